@@ -1,0 +1,103 @@
+#include "base/objects/object.h"
+
+#include <mutex>
+#include <unordered_set>
+#include <vector>
+
+#include "base/objects/type_name.h"
+
+namespace dravik {
+namespace {
+
+/// Keeps references taken inside a destructor from deleting the object a second time.
+constexpr int32_t kCountWhileDying = 1 << 30;
+
+thread_local int t_deferral_depth = 0;
+thread_local std::vector<Object*> t_deferred;
+
+struct Census {
+  std::mutex mutex;
+  std::unordered_set<const Object*> objects;
+};
+
+std::atomic<Census*> g_census;
+
+}  // namespace
+
+Object::~Object() { ExpireWeakRefs(); }
+
+std::string_view Object::TypeName() const { return WithoutNamespaces(QualifiedTypeName(typeid(*this))); }
+
+std::string Object::ToString() const { return std::string(TypeName()); }
+
+void Object::ExpireWeakRefs() {
+  if (!_weak_link) return;
+  _weak_link->object = nullptr;
+  std::exchange(_weak_link, nullptr)->Release();
+}
+
+void Object::Retire() {
+  _retired = true;
+  ExpireWeakRefs();
+}
+
+void Object::OnLastRelease() {
+  if (t_deferral_depth == 0) return Delete();
+  // The queue holds a reference of its own, so the object may be taken up again before the scope ends.
+  _ref_count.store(1, std::memory_order_relaxed);
+  t_deferred.push_back(this);
+}
+
+void Object::Delete() {
+  _ref_count.store(kCountWhileDying, std::memory_order_relaxed);
+  Retire();
+  if (_in_census) {
+    Census& census = *g_census;
+    const std::lock_guard lock(census.mutex);
+    census.objects.erase(this);
+  }
+  delete this;
+}
+
+detail::WeakLink* Object::RetainWeakLink() {
+  if (_retired) return nullptr;
+  if (!_weak_link) _weak_link = new detail::WeakLink{this, 1};
+  _weak_link->Retain();
+  return _weak_link;
+}
+
+DeferredRelease::DeferredRelease() { ++t_deferral_depth; }
+
+DeferredRelease::~DeferredRelease() {
+  // Deleting an object queues its parts, so a long chain is freed without recursion.
+  while (t_deferral_depth == 1 && !t_deferred.empty()) {
+    Object* object = t_deferred.back();
+    t_deferred.pop_back();
+    if (object->_ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) object->Delete();
+  }
+  --t_deferral_depth;
+}
+
+void LiveObjects::StartCounting() {
+  if (!g_census) g_census = new Census;
+}
+
+std::map<std::string, int> LiveObjects::CountByClass() {
+  std::map<std::string, int> counts;
+  if (Census* census = g_census) {
+    const std::lock_guard lock(census->mutex);
+    for (const Object* object : census->objects) ++counts[std::string(QualifiedTypeName(typeid(*object)))];
+  }
+  return counts;
+}
+
+void detail::ObjectAccess::FinishConstruction(Object* object) {
+  if (Census* census = g_census.load(std::memory_order_acquire)) {
+    const std::lock_guard lock(census->mutex);
+    census->objects.insert(object);
+    object->_in_census = true;
+  }
+  object->OnConstructed();
+}
+
+}  // namespace dravik

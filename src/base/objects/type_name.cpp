@@ -1,0 +1,20 @@
+#include "base/objects/type_name.h"
+
+#include <cxxabi.h>
+
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+namespace dravik {
+
+std::string_view QualifiedTypeName(const std::type_info& type) {
+  static std::unordered_map<std::type_index, const char*> names;
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  const char*& name = names[type];
+  if (!name) name = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
+  return name ? name : type.name();
+}
+
+}  // namespace dravik

@@ -1,0 +1,79 @@
+#include "base/system/files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "base/text/format.h"
+#include "base/text/text.h"
+
+namespace dravik::Files {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+[[noreturn]] void Fail(std::string_view action, const Path& path, int error = errno) {
+  throw IoError(Format("cannot {0} {1}: {2}", action, path.native(), std::generic_category().message(error)));
+}
+
+void Put(const Path& path, const char* mode, ByteView content) {
+  std::error_code reported_by_open;
+  std::filesystem::create_directories(path.parent_path(), reported_by_open);
+  const File file(std::fopen(path.c_str(), mode));
+  if (!file) Fail("create", path);
+  const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+  if (!written || std::fflush(file.get()) != 0) Fail("write", path);
+}
+
+}  // namespace
+
+bool Exists(const Path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+Bytes ReadBytes(const Path& path) {
+  const File file(std::fopen(path.c_str(), "rb"));
+  if (!file) Fail("open", path);
+  Bytes content;
+  std::array<uint8_t, 16384> block;
+  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    content.insert(content.end(), block.begin(), block.begin() + count);
+  }
+  if (std::ferror(file.get())) Fail("read", path);
+  return content;
+}
+
+std::string ReadText(const Path& path) { return std::string(AsText(ReadBytes(path))); }
+
+void Write(const Path& path, ByteView content) {
+  const Path temporary = Format("{0}.{1}.tmp", path.native(), gettid());
+  try {
+    Put(temporary, "wb", content);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const IoError&) {
+    Remove(temporary);
+    throw;
+  }
+}
+
+void Write(const Path& path, std::string_view content) { Write(path, AsBytes(content)); }
+
+void Append(const Path& path, std::string_view content) { Put(path, "ab", AsBytes(content)); }
+
+bool Remove(const Path& path) { return unlink(path.c_str()) == 0; }
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && !Contains(name, "/") && StaysInside(name);
+}
+
+bool StaysInside(std::string_view relative_path) {
+  constexpr std::string_view kForbidden("\\\0", 2);
+  return !relative_path.starts_with('/') && relative_path.find_first_of(kForbidden) == relative_path.npos &&
+         !Split(relative_path, '/').Contains("..");
+}
+
+Path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace dravik::Files

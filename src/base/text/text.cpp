@@ -1,0 +1,120 @@
+#include "base/text/text.h"
+
+#include <utf8cpp/utf8.h>
+
+namespace dravik {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsLeadSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsTrailSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+template <class FindSeparator>
+Array<std::string> SplitBy(std::string_view text, size_t width, EmptyPieces empty, FindSeparator find) {
+  Array<std::string> pieces;
+  while (true) {
+    const size_t end = width == 0 ? text.npos : find(text);
+    const std::string_view piece = text.substr(0, end);
+    if (!piece.empty() || empty == EmptyPieces::kKeep) pieces.emplace_back(piece);
+    if (end == text.npos) return pieces;
+    text.remove_prefix(end + width);
+  }
+}
+
+}  // namespace
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  while (true) {
+    const auto good = static_cast<size_t>(utf8::find_invalid(text.begin(), text.end()) - text.begin());
+    valid += text.substr(0, good);
+    if (good == text.size()) return valid;
+    utf8::unchecked::append(kReplacement, std::back_inserter(valid));
+    text.remove_prefix(good + 1);
+  }
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  if (!utf8::is_valid(text.begin(), text.end())) return ToUtf16(ValidUtf8(text));
+  std::u16string units;
+  utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
+  return units;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string bytes;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t code = text[i];
+    if (IsLeadSurrogate(code) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (IsLeadSurrogate(code) || IsTrailSurrogate(code)) {
+      code = kReplacement;
+    }
+    utf8::unchecked::append(code, std::back_inserter(bytes));
+  }
+  return bytes;
+}
+
+int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
+
+std::string Utf16Substring(std::string_view text, int start, int count) {
+  const std::u16string units = ToUtf16(text);
+  const auto length = static_cast<int64_t>(units.size());
+  int64_t first = std::clamp<int64_t>(start, 0, length);
+  int64_t last = std::clamp<int64_t>(int64_t{start} + count, first, length);
+  if (first < last && IsTrailSurrogate(units[first])) ++first;
+  if (first < last && IsLeadSurrogate(units[last - 1])) --last;
+  return ToUtf8(std::u16string_view(units).substr(first, last - first));
+}
+
+std::string_view TrimStart(std::string_view text, std::string_view characters) {
+  return text.substr(std::min(text.find_first_not_of(characters), text.size()));
+}
+
+std::string_view TrimEnd(std::string_view text, std::string_view characters) {
+  return text.substr(0, text.find_last_not_of(characters) + 1);
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+  return TrimEnd(TrimStart(text, characters), characters);
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), LowerOf);
+  return lower;
+}
+
+std::string ToUpper(std::string_view text) {
+  std::string upper(text);
+  std::ranges::transform(upper, upper.begin(), UpperOf);
+  return upper;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, LowerOf, LowerOf); }
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos;) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+Array<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {
+  return Split(text, std::string_view(&separator, 1), empty);
+}
+
+Array<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces empty) {
+  return SplitBy(text, separator.size(), empty, [&](std::string_view rest) { return rest.find(separator); });
+}
+
+Array<std::string> SplitAny(std::string_view text, std::string_view separators, EmptyPieces empty) {
+  return SplitBy(text, 1, empty, [&](std::string_view rest) { return rest.find_first_of(separators); });
+}
+
+}  // namespace dravik

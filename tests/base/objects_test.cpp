@@ -1,0 +1,128 @@
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+struct INamed {
+  virtual ~INamed() = default;
+  virtual std::string Name() const = 0;
+};
+
+struct Node : Object, INamed {
+  std::string Name() const override { return "node"; }
+  void Add(int amount) { total += amount; }
+  void Bump() { ++total; }
+  Routine CountTo(int last) {
+    while (total < last) co_yield ++total;
+  }
+
+  Weak<Node> self = this;
+  Ref<Node> next;
+  int total = 0;
+};
+
+TEST(Ref, NullAndDeadReferencesThrow) {
+  Ref<Node> node = New<Node>();
+  const Weak<INamed> weak = node->self;
+  EXPECT_EQ(weak->Name(), "node");
+  EXPECT_EQ(As<Node>(weak), node);
+  node = nullptr;
+  EXPECT_FALSE(weak);
+  EXPECT_THROW(weak->Name(), NullError);
+  EXPECT_THROW(node->Name(), NullError);
+}
+
+TEST(Ref, ExpiringEndsEarlierWeakReferencesAndRetiringEndsAll) {
+  const auto node = New<Node>();
+  node->ExpireWeakRefs();
+  EXPECT_FALSE(node->self);
+  EXPECT_TRUE(Weak(node));
+  node->Retire();
+  EXPECT_FALSE(Weak(node));
+}
+
+TEST(Ref, DeferredReleaseKeepsObjectsUntilItEndsAndAllowsRescue) {
+  Weak<Node> dropped;
+  Ref<Node> rescued;
+  {
+    const DeferredRelease frame;
+    dropped = New<Node>();
+    const Weak<Node> other = New<Node>();
+    rescued = other;
+    Ref<Node> chain;
+    for (int i = 0; i < 200'000; ++i) {
+      const auto link = New<Node>();
+      link->next = std::exchange(chain, link);
+    }
+    EXPECT_TRUE(dropped);
+  }
+  EXPECT_FALSE(dropped);
+  EXPECT_TRUE(rescued->self);
+}
+
+TEST(LiveObjects, ShowsACycle) {
+  LiveObjects::StartCounting();
+  Weak<Node> leaked;
+  {
+    const auto node = New<Node>();
+    leaked = node->next = node;
+  }
+  EXPECT_THAT(LiveObjects::CountByClass(), testing::ElementsAre(testing::Pair(testing::EndsWith("Node"), 1)));
+  leaked.Lock()->next = nullptr;
+  EXPECT_TRUE(LiveObjects::CountByClass().empty());
+}
+
+TEST(Callback, ComparesByOwnerAndMethodAndDiesWithItsOwner) {
+  auto node = New<Node>();
+  const Action<int> add{node, &Node::Add};
+  EXPECT_EQ(add, (Action<int>{node.get(), &Node::Add}));
+  EXPECT_NE(add, (Action<int>{node, &Node::Bump}));
+  EXPECT_NE(add, (Action<int>{New<Node>(), &Node::Add}));
+  const Callback<int()> read{node, [raw = node.get()] { return raw->total; }};
+  add(5);
+  EXPECT_EQ(read(), 5);
+  node = nullptr;
+  add(1);
+  EXPECT_EQ(read(), 0);
+}
+
+TEST(Multicast, KeepsOwnersRunsOverASnapshotAndStopsAtAThrow) {
+  Multicast<int> list;
+  Weak<Node> node;
+  list.Add(Unowned([&] { list.Remove(node, &Node::Add); }));
+  {
+    const auto owner = New<Node>();
+    node = owner;
+    list.Add(owner, &Node::Add);
+    list.Add([] { throw UsageError("stop"); });
+    list.Add(owner, &Node::Bump);
+  }
+  EXPECT_THROW(list.Invoke(10), UsageError);
+  EXPECT_THROW(list.Invoke(10), UsageError);
+  EXPECT_EQ(node->total, 10);
+}
+
+TEST(Routine, PinsItsObjectAndStartsLazily) {
+  Weak<Node> node;
+  Routine routine = [&] {
+    const auto owner = New<Node>();
+    node = owner;
+    return owner->CountTo(1);
+  }();
+  EXPECT_EQ(node->total, 0);
+  EXPECT_THAT(std::string(routine.Name()), testing::HasSubstr("CountTo"));
+  EXPECT_TRUE(routine.Advance());
+  EXPECT_EQ(routine.Wait(), 1);
+  EXPECT_FALSE(routine.Advance());
+  routine = nullptr;
+  EXPECT_FALSE(node);
+}
+
+static_assert(detail::kSafeRoutineParameters<Node&, int, std::string, Ref<Node>>);
+static_assert(!detail::kSafeRoutineParameters<Node&, const std::string&>);
+static_assert(!detail::kSafeRoutineParameters<const std::string&>);
+static_assert(!detail::kSafeRoutineParameters<std::string_view>);
+static_assert(!detail::kSafeRoutineParameters<int, Node*>);
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,68 @@
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+std::mutex g_mutex;
+ExpectedErrors* g_expected = nullptr;
+
+}  // namespace
+
+ExpectedErrors::ExpectedErrors() {
+  const std::lock_guard lock(g_mutex);
+  _outer = std::exchange(g_expected, this);
+}
+
+ExpectedErrors::~ExpectedErrors() {
+  const std::lock_guard lock(g_mutex);
+  g_expected = _outer;
+}
+
+Array<std::string> ExpectedErrors::Lines() const {
+  const std::lock_guard lock(g_mutex);
+  return _lines;
+}
+
+bool ExpectedErrors::Has(std::string_view part) const {
+  return Lines().Any([&](const std::string& line) { return Contains(line, part); });
+}
+
+void WatchLoggedErrors() {
+  HostLog::AddHook([](LogLevel level, std::string_view text) {
+    if (level < LogLevel::kError) return;
+    const std::lock_guard lock(g_mutex);
+    if (g_expected) {
+      g_expected->_lines.emplace_back(text);
+    } else {
+      ADD_FAILURE() << "Logged an error: " << text.substr(0, text.find('\n'));
+    }
+  });
+}
+
+const Files::Path& TestFolder() {
+  struct Folder {
+    Folder() {
+      std::string pattern = std::filesystem::temp_directory_path() / "dravik-test-XXXXXX";
+      if (!mkdtemp(pattern.data())) throw IoError("cannot make a temporary folder");
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    Files::Path path;
+  };
+  [[clang::always_destroy]] static const Folder folder;
+  return folder.path;
+}
+
+Bytes Hex(std::string_view digits) {
+  const std::string packed = Join(SplitAny(digits, kWhiteSpace), "");
+  Bytes bytes;
+  for (size_t i = 0; i < packed.size(); i += 2) bytes.push_back(std::stoi(packed.substr(i, 2), nullptr, 16));
+  return bytes;
+}
+
+void PrintTo(const Value& value, std::ostream* out) { *out << value.KindName() << ' ' << value.ToString(); }
+
+}  // namespace dravik

@@ -1,0 +1,43 @@
+#pragma once
+
+// What every test includes. Each test runs in a process of its own, and fails on any error that it logs
+// outside an `ExpectedErrors`.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/base.h"
+
+namespace dravik {
+
+/// Collects the errors and exceptions logged while it lives, instead of failing the test.
+class ExpectedErrors {
+ public:
+  ExpectedErrors();
+  ExpectedErrors(const ExpectedErrors&) = delete;
+  ExpectedErrors& operator=(const ExpectedErrors&) = delete;
+  ~ExpectedErrors();
+
+  Array<std::string> Lines() const;
+  int Count() const { return Lines().size(); }
+  bool Has(std::string_view part) const;
+
+ private:
+  friend void WatchLoggedErrors();
+
+  ExpectedErrors* _outer;
+  Array<std::string> _lines;
+};
+
+/// Makes a logged error fail the running test. The test program calls it once.
+void WatchLoggedErrors();
+
+/// An empty folder that is removed when the test's process ends. Every call gives the same one.
+const Files::Path& TestFolder();
+
+/// "01 ff 7A" as bytes.
+Bytes Hex(std::string_view digits);
+
+void PrintTo(const Value& value, std::ostream* out);
+
+}  // namespace dravik
