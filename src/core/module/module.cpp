@@ -1,0 +1,31 @@
+#include "core/module/module.h"
+
+#include "core/log/log.h"
+
+namespace dravik {
+namespace {
+
+Array<Ref<ModuleBase>> g_module_list;
+std::map<std::type_index, Ref<ModuleBase>> g_module_map;
+
+}  // namespace
+
+const Array<Ref<ModuleBase>>& ModuleBase::ModuleList() { return g_module_list; }
+
+const std::map<std::type_index, Ref<ModuleBase>>& ModuleBase::ModuleMap() { return g_module_map; }
+
+// The place is taken now, so that a control stands before the model that it makes while it is constructed.
+ModuleBase::ModuleBase() : _list_index(g_module_list.size()) { g_module_list.emplace_back(); }
+
+void ModuleBase::OnConstructed() {
+  g_module_list[_list_index] = this;
+  if (!g_module_map.emplace(typeid(*this), this).second) Log::LogError("key exist! key:{0}", TypeName());
+}
+
+void Control::HidePanels(const Array<Ref<IShow>>& panels) {
+  for (const auto& panel : panels) {
+    if (panel) panel->Hide();
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,112 @@
+#include "core/module/plugin_mm.h"
+
+#include "core/module/module.h"
+#include "core/module/slot.h"
+#include "core/time/frame_time.h"
+
+// A slot is filled once its control's header is included here.
+
+namespace dravik::PluginMM {
+namespace {
+
+/// The order of creation, and so of initialisation and restart.
+constexpr std::array kSlots{
+    FillSlot<plugin_loader>,
+    FillSlot<character>,
+    FillSlot<network>,
+    FillSlot<mainUI>,
+    FillSlot<stat>,
+    FillSlot<timer>,
+    FillSlot<scene>,
+    FillSlot<scenario>,
+    FillSlot<camera>,
+    FillSlot<hero>,
+    FillSlot<system>,
+    FillSlot<monster>,
+    FillSlot<fight>,
+    FillSlot<task_guide>,
+    FillSlot<task>,
+    FillSlot<package>,
+    FillSlot<hero_summon>,
+    FillSlot<equip_summon>,
+    FillSlot<equip>,
+    FillSlot<zhenrong>,
+    FillSlot<funopen>,
+    FillSlot<conter>,
+    FillSlot<mailbox>,
+    FillSlot<alchemy>,
+    FillSlot<msgnotice>,
+    FillSlot<other>,
+    FillSlot<chengjiu>,
+    FillSlot<lantu>,
+    FillSlot<mainCity>,
+    FillSlot<emptyMainCity>,
+    FillSlot<tollgate>,
+    FillSlot<arena>,
+    FillSlot<gang_boss>,
+    FillSlot<gang_bossnew>,
+    FillSlot<world_boss>,
+    FillSlot<active_boss>,
+    FillSlot<active_tollgate>,
+    FillSlot<babel>,
+    FillSlot<fight_replay>,
+    FillSlot<gangwar>,
+    FillSlot<shop>,
+    FillSlot<rune>,
+    FillSlot<college>,
+    FillSlot<sign>,
+    FillSlot<chat>,
+    FillSlot<chatvoice>,
+    FillSlot<gang>,
+    FillSlot<event_tollgate>,
+    FillSlot<dailytask>,
+    FillSlot<ads>,
+    FillSlot<charge>,
+    FillSlot<toplist>,
+    FillSlot<riskway>,
+    FillSlot<activity>,
+    FillSlot<tujian>,
+    FillSlot<gift>,
+    FillSlot<reddot>,
+    FillSlot<activity_award>,
+    FillSlot<activity_sign>,
+    FillSlot<period_activity>,
+    FillSlot<championship>,
+    FillSlot<friend_>,
+    FillSlot<adventure>,
+    FillSlot<pvp_test>,
+    FillSlot<fight_auto_test>,
+    FillSlot<island>,
+    FillSlot<activity_open>,
+    FillSlot<fund>,
+    FillSlot<sdk>,
+    FillSlot<gm>,
+};
+
+bool g_mm_init = false;
+
+}  // namespace
+
+void Create() {
+  FillSlot<plugin_loader>();
+  FillSlot<sdk>();
+}
+
+Routine FireOnAppInit() {
+  if (std::exchange(g_mm_init, true)) co_return;
+  Create();
+  for (const auto fill : kSlots) {
+    if (fill() && FrameTime::IsFrameTimeout()) co_yield 0;
+  }
+  for (const auto& module : ModuleBase::ModuleList()) {
+    Guarded([&] { module->OnAppInit(); });
+    if (FrameTime::IsFrameTimeout()) co_yield 0;
+  }
+  is_init_app = true;
+}
+
+void FireOnRestart() {
+  for (const auto& module : ModuleBase::ModuleList()) Guarded([&] { module->OnRestart(); });
+}
+
+}  // namespace dravik::PluginMM
