@@ -85,11 +85,10 @@ template <class T>
 concept RoutineParameter = !std::is_reference_v<T> && !std::ranges::borrowed_range<T> &&
                            (!std::is_pointer_v<T> || std::is_function_v<std::remove_pointer_t<T>>);
 
-/// The first parameter of a member routine is its object; that of a lambda is its closure.
+/// The first parameter of a member routine is its object, which is pinned. That of a lambda is its closure.
 template <class T>
 concept FirstRoutineParameter =
-    RoutineParameter<T> || (std::is_lvalue_reference_v<T> && (std::derived_from<std::remove_cvref_t<T>, Object> ||
-                                                              std::is_empty_v<std::remove_cvref_t<T>>));
+    RoutineParameter<T> || (std::is_lvalue_reference_v<T> && PointsTo<std::remove_cvref_t<T>, Object>);
 
 template <class... Args>
 inline constexpr bool kSafeRoutineParameters = true;
@@ -104,6 +103,6 @@ template <class... Args>
 struct std::coroutine_traits<dravik::Routine, Args...> {
   static_assert(dravik::detail::kSafeRoutineParameters<Args...>,
                 "A routine takes its parameters by value (no references, pointers or views), is a member only "
-                "of a class derived from Object, and is never a capturing lambda.");
+                "of a class derived from Object, and is never a lambda.");
   using promise_type = dravik::Routine::Promise;
 };

@@ -17,11 +17,13 @@ class ISafeDictionary {
 template <class K, class Row>
 class SafeDictionary final : public ISafeDictionary {
  public:
-  Ref<Row> operator[](const K& key) const {
+  /// The reference is valid until the dictionary changes.
+  const Ref<Row>& operator[](const K& key) const {
     const auto entry = _dict.find(key);
     if (entry != _dict.end()) return entry->second;
     Log::LogError("Key not exist, key:{0}, type:{1}", key, TypeNameOf<Row>());
-    return nullptr;
+    static const Ref<Row> none;
+    return none;
   }
   bool HasKey(const K& key) const { return _dict.contains(key); }
   int Count() const { return static_cast<int>(_dict.size()); }

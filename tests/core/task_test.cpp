@@ -1,0 +1,152 @@
+#include "core/task/task.h"
+
+#include "core/task/task_runners.h"
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+std::string g_trace;
+
+void Mark(std::string_view step) { g_trace += g_trace.empty() ? std::string(step) : " " + std::string(step); }
+std::string TakeTrace() { return std::exchange(g_trace, {}); }
+Action<> Marker(std::string step) {
+  return [step] { Mark(step); };
+}
+
+Routine Waiter(std::string name, int wait) {
+  Task::SetLeave(Marker("~" + name));
+  Mark(name);
+  co_yield wait;
+}
+
+Routine Caller(std::string name, Routine callee) {
+  Task::SetLeave(Marker("~" + name));
+  co_yield Task::Call(std::move(callee));
+  Mark(name + " resumed");
+}
+
+TEST(Task, CallerResumesInTheUpdateAfterItsCalleeEnds) {
+  Task::Run(Caller("a", Waiter("b", 500)));
+  EXPECT_EQ(TakeTrace(), "b");
+  Task::UpdateAll(499);
+  EXPECT_EQ(TakeTrace(), "");
+  Task::UpdateAll(500);
+  EXPECT_EQ(TakeTrace(), "~b");
+  Task::UpdateAll(501);
+  EXPECT_EQ(TakeTrace(), "a resumed ~a");
+}
+
+TEST(Task, StopLeavesInnermostFirstThenFinishesOnce) {
+  TaskRunner runner;
+  const auto task = runner.Run(Caller("a", Caller("b", Waiter("c", 1))));
+  task->SetFinish([] { Mark("finish"); });
+  task->Stop();
+  task->Stop();
+  EXPECT_EQ(TakeTrace(), "c ~c ~b ~a finish");
+  EXPECT_TRUE(runner.IsDone());
+}
+
+Routine FailWithASubTask() {
+  Task::RunSubTask(Waiter("sub", 1000));
+  Task::SetLeave([] { throw UsageError("bad handler"); });
+  Task::SetLeave(Marker("skipped"));
+  co_yield 0;
+  throw UsageError("bad step");
+}
+
+TEST(Task, AnErrorStopsTheWholeTaskWithItsSubTasks) {
+  const ExpectedErrors errors;
+  Task::Run(Caller("a", FailWithASubTask()));
+  Task::UpdateAll(1);
+  EXPECT_EQ(TakeTrace(), "sub ~sub ~a");
+  EXPECT_EQ(errors.Count(), 2);
+}
+
+Routine RestartOwnTask() {
+  const std::string local = "a local that is too long for a short string";
+  Task::SetLeave(Marker("~old"));
+  Task::CurrentTask()->Start(Waiter("new", 5));
+  Mark(local.substr(0, 7));
+  co_yield 0;
+  Mark("never");
+}
+
+TEST(Task, ARoutineMayRestartItsOwnTaskAndFinishItsStep) {
+  Task::Run(RestartOwnTask());
+  Task::UpdateAll(1);
+  Task::UpdateAll(5);
+  EXPECT_EQ(TakeTrace(), "~old new a local ~new");
+}
+
+Routine Recurse(int depth) {
+  if (depth > 1) co_yield Task::Call(Recurse(depth - 1));
+}
+
+TEST(Task, AThousandNestedCallsFitAndMoreAreAnError) {
+  GameTask::Run(Recurse(1000));
+  const ExpectedErrors errors;
+  EXPECT_TRUE(GameTask::Run(Recurse(1001))->IsDone());
+  EXPECT_TRUE(errors.Has("检测到死循环!"));
+}
+
+Routine Return(int value) { co_return Task::SetRetVal(value); }
+
+Routine ReadReturnValues() {
+  co_yield Task::Call(Return(7));
+  Mark(Task::GetRetVal().ToString());
+  co_yield Task::Call(Recurse(1));
+  Mark(ToText(Task::HasRetValue()));
+}
+
+TEST(Task, ReturnValuesReachTheCallerAndAreClearedByTheNextCall) {
+  Task::Run(ReadReturnValues());
+  Task::UpdateAll(1);
+  Task::UpdateAll(2);
+  EXPECT_EQ(TakeTrace(), "7 False");
+}
+
+Routine CallFromMarkedFrame() {
+  Task::SetUData(4);
+  co_yield Task::Call(Waiter("b", 9));
+}
+
+TEST(Task, InterruptAndSavedStacksFindFramesByTheirBits) {
+  const auto task = GameTask::Run(CallFromMarkedFrame());
+  const CheckHandler marked = [](uint32_t udata) { return udata == 4; };
+  const Task::SavedStack saved = task->RemoveStack(marked);
+  EXPECT_TRUE(task->IsDone());
+  task->RestoreStack(saved);
+  task->Interrupt(Waiter("c", 9), marked);
+  EXPECT_EQ(TakeTrace(), "b ~b c");
+  EXPECT_TRUE(task->CheckUMask(4));
+}
+
+TEST(Task, KeyedDelaysRestartAndNextCallsWaitAFrameEach) {
+  Task::DelayCall("key", 1000, Marker("first"));
+  Task::NextCall([] { Task::NextCall(Marker("next")); });
+  Task::UpdateAll(100);
+  Task::DelayCall("key", 1000, Marker("second"));
+  Task::DelayCall("other", 1, Marker("cancelled"));
+  Task::DelayCallCancel("other");
+  EXPECT_EQ(TakeTrace(), "");
+  Task::UpdateAll(1099);
+  EXPECT_EQ(TakeTrace(), "next");
+  Task::UpdateAll(1100);
+  EXPECT_EQ(TakeTrace(), "second");
+}
+
+TEST(TaskRunners, AGroupReplacesByNameAndASceneStopDropsItsNextCalls) {
+  TaskGroup group;
+  group.AddTask("fade", Waiter("a", 5));
+  group.AddTask("fade", Waiter("b", 5));
+  group.Stop();
+  SceneTask::Run(Waiter("c", 5));
+  SceneTask::NextCall(Marker("dropped"));
+  SceneTask::Stop();
+  SceneTask::Update();
+  EXPECT_EQ(TakeTrace(), "a ~a b ~b c ~c");
+}
+
+}  // namespace
+}  // namespace dravik
