@@ -1,0 +1,21 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+/// The scores of a won campaign battle.
+namespace dravik::PackFight {
+
+struct HeroEvaluate : IPBData {
+  RECORD(HeroEvaluate);
+  FIELD(1, Required<int32_t>, hero_id);
+  FIELD(2, Required<int32_t>, skill_score);
+  FIELD(3, Required<int32_t>, zhu_score);
+};
+
+struct FightEvaluate : IPBData {
+  RECORD(FightEvaluate);
+  FIELD(1, Required<int32_t>, max_combo);
+  FIELD(2, Repeated<HeroEvaluate>, heros_score);  ///< In line-up order.
+};
+
+}  // namespace dravik::PackFight

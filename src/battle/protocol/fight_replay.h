@@ -1,0 +1,39 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+/// Fetching and entering recorded battles.
+namespace dravik::PackFight {
+
+struct C2M_REPLAY : IPBData {
+  MESSAGE(C2M_REPLAY);
+};
+
+struct C2M_FIGHT_REPLAY : IPBData {
+  MESSAGE(C2M_FIGHT_REPLAY);
+  FIELD(1, Required<std::string>, id);
+};
+
+struct M2C_FIGHT_REPLAY : IPBData {
+  MESSAGE(M2C_FIGHT_REPLAY);
+  FIELD(1, Required<std::string>, id);
+  FIELD(2, Required<Bytes>, replay);
+};
+
+struct C2V_FIGHT_REPLAY : IPBData {
+  MESSAGE(C2V_FIGHT_REPLAY);
+  FIELD(1, Required<std::string>, id);
+};
+
+struct V2C_FIGHT_REPLAY : IPBData {
+  MESSAGE(V2C_FIGHT_REPLAY);
+  FIELD(1, Required<std::string>, id);
+  FIELD(2, Required<Bytes>, replay);  ///< Empty when there is no such replay.
+};
+
+struct C2B_FIGHT_ENTRY_REPLAY : IPBData {
+  RECORD(C2B_FIGHT_ENTRY_REPLAY);
+  static constexpr auto kOpcode = OpCodes_C2S::C2M_FIGHT_ENTRY_REPLAY;
+};
+
+}  // namespace dravik::PackFight
