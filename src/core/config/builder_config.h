@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/base.h"
+
+/// What the build of the installed package decided. The platform SDK overrides some of it at start-up.
+namespace dravik::BuilderConfig {
+
+inline constexpr std::string_view app_name = "Dravik2";
+
+/// The platform server's address. It has no default: the launcher supplies it.
+inline std::string platform_url;
+inline std::string lang_id = "cn";
+inline std::string area_id = "cn";
+inline std::string local_version = "1.10.120301";
+/// Of the installed package; newer SDK methods are gated on it.
+inline int32_t vercode = 343934810;
+inline std::string app_id_prefix = "org.dravik.client";
+/// The distribution channel's name and id.
+inline std::string ly_name = "qv";
+inline std::string ly_id = "12233";
+/// A managed-runtime build, which cannot patch its native library.
+inline bool is_mono = false;
+inline std::string so_vercode = "367782145";
+inline std::string app_ext = "apk";
+inline std::string os_name = "android";
+inline bool is_android = true;
+inline bool is_ios = false;
+inline bool is_app_store = false;
+
+/// The SDK's device configuration value under a key; empty when there is none.
+using DeviceConfig = Callback<std::string(const std::string& key)>;
+
+/// Called once at start-up, and only when the SDK is supported. `device` also answers the later questions.
+void SetConfigFromDevice(DeviceConfig device);
+/// Whether a supported SDK has supplied its configuration.
+bool HasDeviceConfig();
+bool isDebugMode();
+/// "old", "new", or anything else to follow the server.
+std::string GetMaincityMode();
+
+std::string GetAppBinName(std::string_view version);
+inline const std::string& GetAppId() { return app_id_prefix; }
+/// The build that the app stores review.
+bool isShenhe();
+bool IsWorld();
+bool IsEurope();
+bool IsWorldEu();
+
+}  // namespace dravik::BuilderConfig
