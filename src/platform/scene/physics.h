@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace dravik {
+
+/// A box in its object's space that rays can hit while it is active and enabled.
+class BoxCollider final : public Component {
+ public:
+  RECORD(BoxCollider, Component);
+  MEMBER(Vector3, center);
+  MEMBER(Vector3, size, 1, 1, 1);
+
+  Bounds WorldBounds() const;
+  /// How far along the ray it enters the box; absent when it misses or starts inside.
+  Optional<float> Intersect(const Ray& ray) const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Marks a collider as one that moves. Nothing is simulated.
+class RigidBody final : public Component {
+ public:
+  RECORD(RigidBody, Component);
+  MEMBER(bool, is_kinematic);
+  MEMBER(bool, use_gravity, true);
+};
+
+struct RayHit {
+  Weak<BoxCollider> collider;
+  Vector3 point;
+  float distance = 0;
+};
+
+namespace Physics {
+
+inline constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+
+/// The hits on the mask's layers, nearest first.
+Array<RayHit> RaycastAll(const Ray& ray, float max_distance = kAnyDistance, int32_t layer_mask = kAllLayers);
+Optional<RayHit> Raycast(const Ray& ray, float max_distance = kAnyDistance, int32_t layer_mask = kAllLayers);
+
+}  // namespace Physics
+}  // namespace dravik
