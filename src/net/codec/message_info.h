@@ -1,0 +1,108 @@
+#pragma once
+
+#include <bitset>
+
+#include "net/codec/message.h"
+
+namespace dravik {
+
+class CPBMessageInfo;
+
+/// The wire form of a field's values.
+enum class PBMSG_DATATYPE : int32_t {
+  PBDT_NONE = 0,
+  PBDT_INT8 = 10,
+  PBDT_INT16,
+  PBDT_INT32,
+  PBDT_INT64,
+  PBDT_UINT8,
+  PBDT_UINT16,
+  PBDT_UINT32,
+  PBDT_BOOL,
+  PBDT_FLOAT,
+  PBDT_UINT64,
+  PBDT_STRING,
+  PBDT_MESSAGE,
+  PBDT_COORD,
+  PBDT_PATH,
+  PBDT_FLOAT1000,
+  PBDT_FLOAT100,
+  PBDT_FLOAT10,
+  PBDT_BLOB,
+};
+
+/// How one field of a record travels.
+struct CPBFieldInfo {
+  /// The flags and the plain wire form that follow from the field's declaration. The other float forms and the
+  /// sign bit can be chosen afterwards, in a description built by hand.
+  explicit CPBFieldInfo(const FieldInfo& declared);
+
+  /// The field's variable, which must be of type `T`.
+  template <class T>
+  T& In(Record& record) const {
+    return *static_cast<T*>(member.In(record));
+  }
+  template <class T>
+  const T& In(const Record& record) const {
+    return *static_cast<const T*>(member.In(record));
+  }
+
+  FieldInfo member;
+  std::string_view strFldName;
+  int32_t fld_id;
+  bool bOptional;
+  bool bRepeat;
+  bool bIsIntHash;
+  bool bSignBitTransferSole = false;
+  /// Of each element, for a list or an int hash.
+  PBMSG_DATATYPE iDataType;
+  const CPBMessageInfo* pMsgInfoRef = nullptr;
+};
+
+/// The description of one record class, which the encoder and the decoder walk.
+class CPBMessageInfo {
+ public:
+  static constexpr int kIdLimit = 256;
+  using IdSet = std::bitset<kIdLimit>;
+
+  /// A description without fields yet.
+  explicit CPBMessageInfo(const RecordType& record_class);
+
+  /// Replaces an earlier field of the same id. An id outside 1 to 255 fails `PBAssert`.
+  void AddFldInfo(const CPBFieldInfo& field);
+  const CPBFieldInfo* GetFldInfoById(uint32_t id) const {
+    return id < kIdLimit && _place_by_id[id] != 0 ? &_fields[_place_by_id[id] - 1] : nullptr;
+  }
+  int GetMaxFieldId() const { return _fields.empty() ? 0 : _fields.back().fld_id; }
+  /// In ascending id.
+  std::span<const CPBFieldInfo> Fields() const { return _fields; }
+  const IdSet& RequiredFlds() const { return _required; }
+
+  std::string_view strMsgName;
+  std::string_view strPkgName;
+  const RecordType* tpCreateMsg;
+
+ private:
+  std::vector<CPBFieldInfo> _fields;
+  /// Counted from 1; 0 for an id that no field has.
+  std::array<uint8_t, kIdLimit> _place_by_id{};
+  IdSet _required;
+};
+
+/// The description of a class derived from `IPBData`, built once from its `FIELD`s. Any thread may ask.
+const CPBMessageInfo& GetPBMsgInfo(const RecordType& record_class);
+template <std::derived_from<IPBData> T>
+const CPBMessageInfo& GetPBMsgInfo() {
+  return GetPBMsgInfo(RecordTypeOf<T>());
+}
+
+/// The descriptions by opcode, of both directions. Socket threads read it while the main thread adds to it.
+namespace CPBBase {
+
+/// Replaces an earlier entry. The description must live as long as the process.
+void RegisterPBMsg(int32_t opcode, const CPBMessageInfo& description);
+/// Null for an opcode that was never registered.
+const CPBMessageInfo* GetPBMsgInfo(int32_t opcode);
+
+}  // namespace CPBBase
+}  // namespace dravik

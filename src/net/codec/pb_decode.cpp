@@ -1,0 +1,216 @@
+#include "net/codec/pb_decode.h"
+
+#include "net/codec/field_values.h"
+#include "net/codec/record_text.h"
+#include "net/wire/bin_byte_buf_reader.h"
+#include "net/wire/pb_logger.h"
+
+namespace dravik::CPBDecode {
+namespace {
+
+using enum PBMSG_DATATYPE;
+using detail::FailCodec;
+
+/// A count is only the peer's claim; a longer list grows as its items arrive.
+constexpr uint32_t kMaxReservedItems = 1024;
+
+/// Only these types report a failed read as a result; the others fail the reader's assertion.
+std::string_view ReadFailureName(PBMSG_DATATYPE type) {
+  switch (type) {
+    case PBDT_INT16: return "int16";
+    case PBDT_INT32: return "int32";
+    case PBDT_UINT16: return "uint16";
+    case PBDT_UINT32: return "uint32";
+    case PBDT_STRING: return "PBDT_STRING";
+    default: return "PBDT_BLOB";
+  }
+}
+
+template <PBMSG_DATATYPE kType, class T>
+bool Read(BinByteBufReader& reader, T& value, bool sign_bit, int index) {
+  if constexpr (kType == PBDT_INT16) return reader.ReadInt16(value, sign_bit);
+  if constexpr (kType == PBDT_INT32) return reader.ReadInt32(value, sign_bit);
+  if constexpr (kType == PBDT_UINT16) return reader.ReadUInt16(value);
+  if constexpr (kType == PBDT_UINT32) return reader.ReadUInt32(value);
+  if constexpr (kType == PBDT_STRING) return reader.ReadString(value);
+  if constexpr (kType == PBDT_BLOB) return reader.ReadBlob(value);
+
+  if constexpr (kType == PBDT_INT8) value = reader.ReadSByte();
+  if constexpr (kType == PBDT_INT64) value = reader.ReadInt64(sign_bit);
+  if constexpr (kType == PBDT_UINT8) value = reader.ReadByte();
+  if constexpr (kType == PBDT_UINT64) value = reader.ReadUInt64();
+  if constexpr (kType == PBDT_BOOL) value = reader.ReadBool();
+  if constexpr (kType == PBDT_FLOAT) value = reader.ReadFloat();
+  if constexpr (kType == PBDT_COORD) value = reader.ReadCoord();
+  if constexpr (kType == PBDT_PATH) value = reader.ReadPath(index);
+  if constexpr (kType == PBDT_FLOAT1000) value = reader.ReadFloat1000();
+  if constexpr (kType == PBDT_FLOAT100) value = reader.ReadFloat100();
+  if constexpr (kType == PBDT_FLOAT10) value = reader.ReadFloat10();
+  return true;
+}
+
+/// What the tables of one payload share.
+struct Progress {
+  BinByteBufReader reader;
+  int depth = 0;
+  int records = 0;
+};
+
+/// Reads one table into a new record.
+class TableDecoder {
+ public:
+  TableDecoder(const CPBMessageInfo& description, Record& record, Progress& progress)
+      : _description(description),
+        _name(description.strMsgName),
+        _record(record),
+        _progress(progress),
+        _reader(progress.reader) {}
+
+  void Decode() {
+    if (++_progress.depth > kMaxDepth) FailCodec("PBDecode_Table error.tables nested too deep.msg:{0}.", _name);
+    if (++_progress.records > kMaxRecords) FailCodec("PBDecode_Table error.too many tables.msg:{0}.", _name);
+    const int max_id = _reader.ReadByte();
+    const ByteView bitmap = ReadBitmap(max_id);
+    CPBMessageInfo::IdSet missing = _description.RequiredFlds();
+    for (int id = 1; id <= max_id; ++id) {
+      if (!(bitmap[id >> 3] & 1 << (id & 7))) continue;
+      missing[id] = false;
+      DecodeField(id);
+    }
+    if (missing.any()) FailMissing(missing);
+    --_progress.depth;
+  }
+
+ private:
+  ByteView ReadBitmap(int max_id) {
+    const int size = detail::BitmapSize(max_id);
+    if (_reader.GetDataLeft() < size) FailCodec("PBDecode_Table error.failed to read field cnt.msg:{0}.", _name);
+    const ByteView bitmap = _reader.GetBuffer().subspan(_reader.GetReadPos(), size);
+    _reader.SkipBytes(size);
+    return bitmap;
+  }
+
+  void DecodeField(int id) {
+    // The length wraps above 65,535, so it serves only to skip a field that is not known.
+    const uint16_t length = _reader.nonPBCReadUShort();
+    if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
+      detail::VisitWireType(
+          field->iDataType, [&]<class Wire>(Wire) { DecodeValues<Wire>(*field); }, [&] { DecodeRecords(*field); });
+    } else if (!_reader.SkipBytes(length)) {
+      throw detail::CodecFailure();
+    }
+  }
+
+  template <class Wire>
+  void DecodeValues(const CPBFieldInfo& field) {
+    using T = typename Wire::Held;
+    if (field.bRepeat) {
+      const uint32_t count = ReadCount(field);
+      Array<T>& items = field.In<Repeated<T>>(_record).Ensure();
+      items.reserve(std::min(count, kMaxReservedItems));
+      for (uint32_t i = 0; i < count; ++i) DecodeValue<Wire>(field, items.emplace_back(), i + 1);
+    } else if (field.bIsIntHash) {
+      DecodeIntHash(field, [&](void* item, int index) { DecodeValue<Wire>(field, *static_cast<T*>(item), index); });
+    } else {
+      T& value = field.bOptional ? field.In<Optional<T>>(_record).emplace() : field.In<Required<T>>(_record).emplace();
+      DecodeValue<Wire>(field, value, 0);
+    }
+  }
+
+  void DecodeRecords(const CPBFieldInfo& field) {
+    const FieldType& type = *field.member.type;
+    if (field.bRepeat) {
+      const uint32_t count = ReadCount(field);
+      void* list = type.emplace(field.member.In(_record));
+      type.reserve(list, std::min(count, kMaxReservedItems));
+      for (uint32_t i = 0; i < count; ++i) DecodeNested(field, type.element->emplace(type.append(list)));
+    } else if (field.bIsIntHash) {
+      DecodeIntHash(field, [&](void* item, int) { DecodeNested(field, type.element->emplace(item)); });
+    } else {
+      DecodeNested(field, type.emplace(field.member.In(_record)));
+    }
+  }
+
+  uint32_t ReadCount(const CPBFieldInfo& field) {
+    uint32_t count = 0;
+    if (!_reader.ReadUInt32(count)) {
+      FailCodec("decoding array error.failed to get element count.field:{0}.{1}.", _name, field.strFldName);
+    }
+    return count;
+  }
+
+  template <class Item>
+  void DecodeIntHash(const CPBFieldInfo& field, Item decode_item) {
+    const FieldType& type = *field.member.type;
+    void* map = type.emplace(field.member.In(_record));
+    const int count = _reader.nonPBCReadUShort();
+    for (int index = 1; index <= count; ++index) {
+      uint32_t key = 0;
+      if (!_reader.ReadUInt32(key)) {
+        FailCodec("decoding inthash error.failed to get key.msg:{0} field:{1}.", _name, field.strFldName);
+      }
+      void* item = type.find_or_add(map, static_cast<int32_t>(key));
+      if (type.count(map) != index)
+        throw KeyError(Format("{0}.{1} has the key {2} twice", _name, field.strFldName, key));
+      decode_item(item, index);
+    }
+  }
+
+  template <class Wire>
+  void DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
+    if (_reader.GetDataLeft() == 0) {
+      FailCodec("error on decoding value.PBDecode Value no more data.msg:{0} field:{1}.", _name, field.strFldName);
+    }
+    if (!Read<Wire::kCode>(_reader, value, detail::UsesSignBit(field), index)) {
+      FailCodec("error on decoding value {0}.field:{1}.{2}.", ReadFailureName(Wire::kCode), _name, field.strFldName);
+    }
+  }
+
+  void DecodeNested(const CPBFieldInfo& field, void* record) {
+    TableDecoder(*field.pMsgInfoRef, *static_cast<Record*>(record), _progress).Decode();
+  }
+
+  [[noreturn]] void FailMissing(const CPBMessageInfo::IdSet& missing) const {
+    std::string_view last;
+    for (const CPBFieldInfo& field : _description.Fields()) {
+      if (missing[field.fld_id]) last = field.strFldName;
+    }
+    FailCodec("required field not found:{0}.{1}!", _name, last);
+  }
+
+  const CPBMessageInfo& _description;
+  const std::string_view& _name;
+  Record& _record;
+  Progress& _progress;
+  BinByteBufReader& _reader;
+};
+
+}  // namespace
+
+Result Decode(const CPBMessageInfo* description, ByteView payload) {
+  if (!description) return {.error = "Decode error.pMsgInfo is null."};
+  Progress progress{BinByteBufReader(payload)};
+  progress.reader.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
+  const Ref<IPBData> record = Cast<IPBData>(description->tpCreateMsg->Create());
+  try {
+    TableDecoder(*description, *record, progress).Decode();
+    if (const int left = progress.reader.GetDataLeft()) {
+      FailCodec(".error on pbc_decode.type_name:{0}.iLenLeft:{1}!=0.", description->strMsgName, left);
+    }
+  } catch (detail::CodecFailure& failure) {
+    return {.error = std::move(failure.text), .bytes_read = progress.reader.GetReadPos()};
+  }
+  return {.record = record,
+          .text = PBLoggerConsole::g_bDumpTableTxt ? RecordText(*description, *record, "BLOB!!!") : "",
+          .bytes_read = progress.reader.GetReadPos()};
+}
+
+Result Decode(int32_t opcode, ByteView payload) { return Decode(CPBBase::GetPBMsgInfo(opcode), payload); }
+
+Ref<IPBData> FromPayload(const CPBMessageInfo& description, ByteView payload) {
+  const Result result = Decode(&description, payload);
+  if (!result.record) throw FormatError(Format("not a {0}: {1}", description.strMsgName, result.error));
+  return result.record;
+}
+
+}  // namespace dravik::CPBDecode

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "net/codec/message.h"
+#include "net/game/socket_info.h"
+
+namespace dravik {
+
+class BinByteBufWriter;
+namespace Net {
+class GameSocket;
+struct NetPack;
+}  // namespace Net
+
+/// The client's one front to its servers: it holds the game connection and the voice connection, and each opcode
+/// chooses between them. A send without a connected connection is dropped. Main thread only.
+///
+///     auto request = New<C2M_ZHENRONG_RENAME>();
+///     request->id = id;
+///     request->nick = nick;
+///     Network::SendProbuf(request);
+///     Network::SendProbuf<C2M_ZHENRONG_LIST>();  // A request without fields.
+namespace Network {
+
+/// A null record sends nothing; one that cannot be encoded is logged and not sent.
+void SendProbuf(OpCodes_C2S opcode, const Ref<IPBData>& record);
+template <ClientMessage Request>
+void SendProbuf(const Ref<Request>& request) {
+  SendProbuf(Request::kOpcode, request);
+}
+template <ClientMessage Request>
+void SendProbuf() {
+  SendProbuf(New<Request>());
+}
+
+/// Encodes a record to be sent later. Returns its text for the logs, or nothing after a logged failure.
+Optional<std::string> EncodeProtoBuffer(OpCodes_C2S opcode, const IPBData& record, BinByteBufWriter& writer);
+void SendProbuf(OpCodes_C2S opcode, const BinByteBufWriter& encoded, std::string_view log_line);
+
+// JSON payloads: a text, a table, or keys and values in turn.
+void SendPacket(OpCodes_C2S opcode, std::string_view json = "{}");
+void SendPacket(OpCodes_C2S opcode, const ValueTable& table);
+void SendPacket(OpCodes_C2S opcode, std::initializer_list<Value> args);
+
+/// The next received packet, the game connection's first; null when there is none.
+Ref<Net::NetPack> GetNextPacket();
+inline constexpr uint32_t kBlockNone = 0;
+inline constexpr uint32_t kBlockAll = 0xFFFFFFFF;
+/// Holds back delivery on both connections from the first packet of this opcode on.
+void SetBlockRecvLuaCode(uint32_t opcode);
+
+/// Closes both connections first.
+void SetMainSocket(Ref<Net::GameSocket> socket);
+void SetVoiceSocket(Ref<Net::GameSocket> socket);
+/// Closes and drops both connections.
+void Close(const std::string& msg);
+
+// About the game connection; false or absent without one.
+bool IsConnected();
+bool IsClosed();
+bool IsKickByOther();
+bool IsSendTimeOut();
+Optional<Net::SocketInfo> GetMainSockInfo();
+
+enum class OpcodeFlag { kGame = 1, kVoice = 3 };
+OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode);
+Ref<Net::GameSocket> GetSendSocket(OpCodes_C2S opcode);
+
+// The opcodes whose binary payloads use compact integers. Any thread may call these two.
+void RegisterPBCBinPkgId(uint32_t opcode);
+bool IsPBCBinPkg(uint32_t opcode);
+
+}  // namespace Network
+}  // namespace dravik

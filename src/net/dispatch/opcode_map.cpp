@@ -1,0 +1,67 @@
+#include "net/dispatch/opcode_map.h"
+
+#include "core/log/log.h"
+#include "net/codec/message_info.h"
+
+namespace dravik::OpcodeMap {
+namespace {
+
+OrderedMap<uint32_t, NetPackJsonCallback> g_json_map;
+OrderedMap<uint32_t, NetPackProbufCallback> g_probuf_map;
+
+Optional<OpCodes_S2C> ReplyOpcodeOf(const RecordType& record_class) {
+  const std::string_view name = record_class.Name();
+  const size_t direction = name.find("2C_");
+  if (direction != 1 && direction != 3) {
+    Log::LogError("AddCallback failed .message name must like X2C_.type:{0}.", name);
+    return std::nullopt;
+  }
+  const Optional<OpCodes_S2C> opcode = ParseEnum<OpCodes_S2C>(name);
+  if (!opcode) Log::LogError("AddCallback failed .opcode not defined yet.type:{0}.", name);
+  return opcode;
+}
+
+void Bind(OpCodes_S2C opcode, const RecordType& record_class, NetPackProbufCallback handler) {
+  CPBBase::RegisterPBMsg(ToInt(opcode), GetPBMsgInfo(record_class));
+  g_probuf_map.Add(ToInt(opcode), std::move(handler));
+}
+
+}  // namespace
+
+void AddCallback(const RecordType& record_class, NetPackProbufCallback handler) {
+  if (const auto opcode = ReplyOpcodeOf(record_class)) Bind(*opcode, record_class, std::move(handler));
+}
+
+void AddCallback(OpCodes_S2C opcode, NetPackProbufCallback handler, const RecordType& record_class) {
+  const Optional<OpCodes_S2C> named = ReplyOpcodeOf(record_class);
+  if (!named) return;
+  if (*named == opcode) Bind(opcode, record_class, std::move(handler));
+  else Log::LogError("AddCallback failed .opcode:{0}!={1}.", opcode, record_class.Name());
+}
+
+void AddCallback(OpCodes_S2C opcode, NetPackJsonCallback handler) { g_json_map.Add(ToInt(opcode), std::move(handler)); }
+
+bool DispatchMessage(uint32_t opcode, bool ok, const ValueTable& data) {
+  const NetPackJsonCallback handler = g_json_map.Get(opcode);
+  handler(ok, data);
+  return static_cast<bool>(handler);
+}
+
+bool DispatchMessage(uint32_t opcode, BinByteBufReader& reader) {
+  // No reply of the protocol has a binary payload, so there is no way to register a handler for one.
+  Log::LogError("DispatchMessage error({0}, no handle found.", opcode);
+  return false;
+}
+
+bool DispatchProbuf(uint32_t opcode, const Ref<IPBData>& record) {
+  const NetPackProbufCallback handler = g_probuf_map.Get(opcode);
+  if (!handler) {
+    Log::LogError("DispatchProbuf error({0}), lua_code:{1}={2}, no handle found.", opcode, static_cast<int32_t>(opcode),
+                  static_cast<OpCodes_S2C>(opcode));
+    return false;
+  }
+  handler(record);
+  return true;
+}
+
+}  // namespace dravik::OpcodeMap

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/objects/callback.h"
+#include "net/codec/message.h"
+
+namespace dravik {
+
+class BinByteBufReader;
+
+/// `ok` is false when the reply carried an error notice.
+using NetPackJsonCallback = Action<bool, ValueTable>;
+/// The record is null when the payload was empty or did not decode.
+using NetPackProbufCallback = Action<Ref<IPBData>>;
+
+/// Binds each received opcode to its one handler, for the life of the process; a second handler for an opcode
+/// throws `KeyError`. Main thread only.
+///
+///     OpcodeMap::AddCallback(this, &ZhenrongModel::RecvChangeName);  // void RecvChangeName(Ref<M2C_...> reply)
+///     OpcodeMap::AddCallback<M2C_ZHENRONG_KUOCHONG>({this, &ZhenrongModel::Refresh});  // Any other callback.
+namespace OpcodeMap {
+
+/// Binds the opcode named like the record class and registers the class's description. A name that is not a
+/// reply's is logged and refused.
+void AddCallback(const RecordType& record_class, NetPackProbufCallback handler);
+/// The same, and refused too when the class's name belongs to another opcode.
+void AddCallback(OpCodes_S2C opcode, NetPackProbufCallback handler, const RecordType& record_class);
+void AddCallback(OpCodes_S2C opcode, NetPackJsonCallback handler);
+
+template <ServerMessage Reply>
+void AddCallback(Action<Ref<Reply>> handler) {
+  AddCallback(RecordTypeOf<Reply>(), [handler](Ref<IPBData> reply) { handler(Cast<Reply>(reply)); });
+}
+template <class Owner, class Class, ServerMessage Reply>
+void AddCallback(Owner* owner, void (Class::*method)(Ref<Reply>)) {
+  AddCallback<Reply>({owner, method});
+}
+template <class Owner, class Class, ServerMessage Reply>
+void AddCallback(Owner* owner, void (Class::*method)(const Ref<Reply>&)) {
+  AddCallback<Reply>({owner, method});
+}
+
+// Each returns whether the opcode has a handler for that kind of payload. A handler's exception passes through.
+bool DispatchMessage(uint32_t opcode, bool ok, const ValueTable& data);
+bool DispatchMessage(uint32_t opcode, BinByteBufReader& reader);
+bool DispatchProbuf(uint32_t opcode, const Ref<IPBData>& record);
+
+}  // namespace OpcodeMap
+}  // namespace dravik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+/// The timed activities that have an entrance on the main screen.
+namespace dravik::PackActive {
+
+/// One current activity; times are server seconds. It is announced from `entrace_time` on.
+struct ActiveList : IPBData {
+  RECORD(ActiveList);
+  FIELD(1, Required<int32_t>, active_id);
+  FIELD(2, Required<int32_t>, start_time);
+  FIELD(3, Required<int32_t>, end_time);
+  /// End of the time after the activity in which its entrance and awards remain; absent: `end_time` is used instead.
+  FIELD(4, Optional<int32_t>, left_time);
+  FIELD(5, Required<int32_t>, entrace_time);
+  FIELD(6, Required<int32_t>, entrace_time_second);
+};
+
+/// The player's score in one activity.
+struct ActiveChange : IPBData {
+  RECORD(ActiveChange);
+  FIELD(1, Required<int32_t>, active_id);
+  /// The player's total score; an activity without an entry counts as score 0.
+  FIELD(2, Required<int32_t>, score);
+};
+
+struct C2M_GET_ACTIVE_ENTRACE_INFO : IPBData {
+  MESSAGE(C2M_GET_ACTIVE_ENTRACE_INFO);
+};
+
+struct M2C_GET_ACTIVE_ENTRACE_INFO : IPBData {
+  MESSAGE(M2C_GET_ACTIVE_ENTRACE_INFO);
+  FIELD(1, Repeated<ActiveList>, active_list);
+};
+
+struct C2M_GET_ACTIVE_ENTRACE_CHANGE : IPBData {
+  MESSAGE(C2M_GET_ACTIVE_ENTRACE_CHANGE);
+};
+
+struct M2C_GET_ACTIVE_ENTRACE_CHANGE : IPBData {
+  MESSAGE(M2C_GET_ACTIVE_ENTRACE_CHANGE);
+  FIELD(1, Repeated<ActiveChange>, active_change);
+};
+
+/// Asks the server to put the activity rewards among the other rewards.
+struct C2M_GET_ACTIVE_SEND_ACTIVE_AWARD : IPBData {
+  MESSAGE(C2M_GET_ACTIVE_SEND_ACTIVE_AWARD);
+};
+
+struct M2C_GET_ACTIVE_SEND_ACTIVE_AWARD : IPBData {
+  MESSAGE(M2C_GET_ACTIVE_SEND_ACTIVE_AWARD);
+};
+
+}  // namespace dravik::PackActive
