@@ -17,7 +17,8 @@ using Cells = Array<std::string>;
 using Bindings = Array<const FieldInfo*>;
 using Rows = Array<Ref<Record>>;
 
-using ChangeTypeDelegate = Value (*)(std::string_view cell, const FieldType& type);
+/// Stores a cell in the variable of type `type` at `field`.
+using ChangeTypeDelegate = void (*)(std::string_view cell, const FieldType& type, void* field);
 /// Builds a record from a line's cells, in place of binding and conversion.
 using ParseLineDelegate = std::function<Ref<Record>(const Cells& cells)>;
 

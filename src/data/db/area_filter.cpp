@@ -1,0 +1,34 @@
+#include "data/db/area_filter.h"
+
+#include "core/config/builder_config.h"
+
+namespace dravik::DB {
+
+const std::string& FilterArea() {
+  static const std::string area_id(BuilderConfig::ly_name == "world2_gg" ? "glb" : BuilderConfig::area_id);
+  return area_id;
+}
+
+bool IsMatchAreaId(std::string_view line, std::string_view area_id) {
+  const size_t comma = line.find(',');
+  if (comma == line.npos) return true;
+  const std::string_view areas = CSV::KeyCell(line.substr(comma + 1));
+  return areas.empty() || (Contains(areas, area_id) && Split(areas, '|').Contains(std::string(area_id)));
+}
+
+void FilterAreaId(CSV::Lines& lines, std::string_view area_id) {
+  if (lines.size() <= CSV::kFirstDataLine || !Contains(lines[CSV::TITLE_LINE_IDX], "world_area_id")) return;
+  int kept = CSV::kFirstDataLine;
+  for (int i = kept; i < lines.size(); ++i) {
+    if (IsMatchAreaId(lines[i], area_id)) lines[kept++] = lines[i];
+  }
+  lines.resize(kept);
+}
+
+void DumpCsv(std::string& text, std::string_view title, const CSV::Lines& lines, bool output) {
+  text += Format("DumpCsv, title:{0}, count:{1}\n", title, lines.size());
+  for (const std::string_view line : lines) text += Format("  {0}\n", line);
+  if (output) HostLog::Error(text);
+}
+
+}  // namespace dravik::DB
