@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace dravik {
+
+class Camera;
+
+NAMED_ENUM(CanvasMode, Overlay = 0, Camera = 1, WorldSpace = 2);
+
+/// Draws the canvas renderers on and below its object, in tree order. A root canvas on the screen or before a camera
+/// places and sizes its own rectangle. A nested canvas answers with its root's mode, camera and scale; disabling it
+/// hides its part of the tree.
+class Canvas final : public Component {
+ public:
+  RECORD(Canvas, Component);
+  MEMBER(bool, pixel_perfect);
+  /// A nested canvas is then sorted among the root canvases and renderers, by its own order and distance.
+  MEMBER(bool, override_sorting);
+  /// Higher orders draw later; within one order, the nearer.
+  MEMBER(int32_t, sorting_order);
+
+  /// Raised each frame after the late updates, and by `ForceUpdateCanvases`: the time to rebuild layouts and meshes.
+  static Multicast<>& WillRender();
+  static void ForceUpdateCanvases();
+  /// The enabled canvases, in the order they were enabled.
+  static const Array<Weak<Canvas>>& All();
+
+  /// No canvas stands above it.
+  bool IsRoot() const { return &Root() == this; }
+  Weak<Canvas> RootCanvas() const { return const_cast<Canvas*>(&Root()); }
+
+  /// A camera canvas without a camera is an overlay.
+  CanvasMode mode() const;
+  void set_mode(CanvasMode mode);
+  Weak<Camera> world_camera() const { return Root()._world_camera; }
+  void set_world_camera(Weak<Camera> camera);
+  /// The camera that turns screen points into points of this canvas; null for an overlay.
+  Weak<Camera> EventCamera() const;
+  float plane_distance() const { return Root()._plane_distance; }
+  void set_plane_distance(float distance);
+  /// Pixels per unit of the canvas.
+  float scale_factor() const { return Root()._scale_factor; }
+  void set_scale_factor(float factor);
+  float reference_pixels_per_unit() const { return Root()._reference_pixels_per_unit; }
+  void set_reference_pixels_per_unit(float pixels) { _reference_pixels_per_unit = pixels; }
+
+  /// The part of the screen that the root covers.
+  Rect PixelRect() const;
+  /// The order that it is sorted by: its own, or that of the canvas it is drawn with.
+  int EffectiveSortingOrder() const;
+  /// The place of its root among all root canvases in the last frame; later ones are in front.
+  int render_order() const { return Root()._render_order; }
+
+  /// A point or rectangle of `element`'s local space moved to whole pixels, if the canvas is pixel-perfect.
+  Vector2 PixelAdjustPoint(Vector2 point, const Transform& element) const;
+  Rect PixelAdjustRect(const Rect& rect, const Transform& element) const;
+
+  void OnParentChanged() override;
+  void CopyStateFrom(const Component& original, const CloneMap& clones) override;
+  bool ReadProperty(std::string_view property, const Value& value) override;
+
+ private:
+  friend class CanvasPass;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  const Canvas& Root() const;
+  void FitToScreen();
+
+  CanvasMode _mode = CanvasMode::Overlay;
+  Weak<Camera> _world_camera;
+  float _plane_distance = 100;
+  float _scale_factor = 1;
+  float _reference_pixels_per_unit = 100;
+  int _render_order = 0;
+};
+
+}  // namespace dravik

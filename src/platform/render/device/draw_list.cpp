@@ -1,0 +1,129 @@
+#include "platform/render/device/draw_list.h"
+
+namespace dravik {
+namespace {
+
+/// How many batches a piece may move back over. Bounds the cost of a list in which nothing can be merged.
+constexpr int kMaxLookBack = 24;
+
+Rect ToRect(const Gpu::PixelBox& box) {
+  return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+          static_cast<float>(box.height)};
+}
+
+Rect Hull(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+Color32 Tinted(Color32 color, Color32 tint) {
+  const auto scale = [](int channel, int factor) { return static_cast<uint8_t>((channel * factor + 127) / 255); };
+  return {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b), scale(color.a, tint.a)};
+}
+
+Vector4 Project(const Matrix4& m, const Vector3& p) {
+  return {m[0].x * p.x + m[1].x * p.y + m[2].x * p.z + m[3].x, m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y,
+          m[0].z * p.x + m[1].z * p.y + m[2].z * p.z + m[3].z, m[0].w * p.x + m[1].w * p.y + m[2].w * p.z + m[3].w};
+}
+
+}  // namespace
+
+DrawList& DrawList::Shared() {
+  static DrawList list;
+  return list;
+}
+
+void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewport) {
+  _view_projection = view_projection;
+  _viewport = viewport;
+  _vertices.clear();
+  _batch_count = 0;
+}
+
+void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
+  const auto [vertices, indices] = piece.geometry;
+  if (indices.empty() || !piece.material) return;
+  const Gpu::PixelBox scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
+  if (scissor.IsEmpty()) return;
+
+  // Sub-meshes share their vertices, and each usually uses one run of them.
+  const auto [lowest, highest] = std::ranges::minmax(indices);
+  if (lowest < 0 || highest >= std::ssize(vertices)) ThrowBadIndex(lowest < 0 ? lowest : highest, vertices.size());
+  const Matrix4 to_clip = _view_projection * local_to_world;
+  const Color32 tint = piece.tint;
+  const size_t first = _vertices.size();
+  for (const Vertex& vertex : vertices.subspan(lowest, highest - lowest + 1)) {
+    _vertices.push_back({Project(to_clip, vertex.position), Tinted(vertex.color, tint), vertex.uv});
+  }
+
+  const Rect area = AreaOf(std::span(_vertices).subspan(first));
+  if (!area.Overlaps(ToRect(scissor))) return _vertices.resize(first);
+
+  Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
+  Batch& batch = BatchFor({piece.material, texture, scissor}, area);
+  batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
+  batch.areas.push_back(area);
+  for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);
+}
+
+void DrawList::Flush() {
+  const std::span batches(_batches.data(), std::exchange(_batch_count, 0));
+  if (batches.empty()) return;
+  _indices.clear();
+  for (const Batch& batch : batches) _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+  Gpu::LoadGeometry(_viewport, _vertices, _indices);
+
+  int first_index = 0;
+  for (const Batch& batch : batches) {
+    Guarded([&] { Gpu::Draw(batch.state, first_index, batch.indices.size()); });
+    first_index += batch.indices.size();
+  }
+  _vertices.clear();
+}
+
+Rect DrawList::ToPixels(const Rect& rect, const Matrix4& local_to_world) const {
+  const Matrix4 to_clip = _view_projection * local_to_world;
+  const auto corner = [&](float x, float y) { return Gpu::ClipVertex{Project(to_clip, {x, y, 0})}; };
+  return AreaOf(std::array{corner(rect.xMin(), rect.yMin()), corner(rect.xMin(), rect.yMax()),
+                           corner(rect.xMax(), rect.yMax()), corner(rect.xMax(), rect.yMin())});
+}
+
+Rect DrawList::AreaOf(std::span<const Gpu::ClipVertex> vertices) const {
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  float left = kHuge, bottom = kHuge, right = -kHuge, top = -kHuge;
+  for (const Gpu::ClipVertex& vertex : vertices) {
+    // A triangle that reaches behind the camera can cover anything.
+    if (!(vertex.position.w > 0)) return ToRect(_viewport);
+    const float x = vertex.position.x / vertex.position.w;
+    const float y = vertex.position.y / vertex.position.w;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+  const Rect view = ToRect(_viewport);
+  const Vector2 half = view.size() / 2.0F;
+  return Rect::FromMinMax(view.center() + Vector2(left, bottom) * half, view.center() + Vector2(right, top) * half);
+}
+
+DrawList::Batch& DrawList::BatchFor(const Gpu::DrawState& state, const Rect& area) {
+  const int earliest = std::max(_batch_count - kMaxLookBack, 0);
+  int match = _batch_count - 1;
+  while (match >= earliest && _batches[match].state != state) --match;
+  if (match >= earliest) {
+    const auto later = std::span(_batches).subspan(match + 1, _batch_count - match - 1);
+    if (std::ranges::none_of(later, [&](const Batch& batch) { return batch.Covers(area); })) return _batches[match];
+  }
+
+  if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
+  Batch& batch = _batches[_batch_count++];
+  batch.state = state;
+  batch.indices.clear();
+  batch.areas.clear();
+  return batch;
+}
+
+bool DrawList::Batch::Covers(const Rect& area) const {
+  return hull.Overlaps(area) && std::ranges::any_of(areas, [&](const Rect& own) { return own.Overlaps(area); });
+}
+
+}  // namespace dravik

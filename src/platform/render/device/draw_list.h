@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/render/device/gpu.h"
+
+namespace dravik {
+
+/// Collects geometry in drawing order and draws it in few calls. A piece joins an earlier batch of the same state
+/// when nothing that was added in between overlaps it on the screen. It keeps its memory from use to use.
+class DrawList {
+ public:
+  /// Materials and textures must live until `Flush`.
+  struct Piece {
+    GeometryView geometry;
+    Material* material = nullptr;
+    /// Null leaves the material's main texture.
+    Texture* texture = nullptr;
+    Color tint = Color::White();
+    /// In pixels of the target.
+    Optional<Rect> clip;
+  };
+
+  /// The one list that all drawing shares.
+  static DrawList& Shared();
+
+  void Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewport);
+  void Add(const Piece& piece, const Matrix4& local_to_world);
+  void Flush();
+
+  /// The pixels that a rectangle in the xy plane of a local space covers.
+  Rect ToPixels(const Rect& rect, const Matrix4& local_to_world) const;
+
+ private:
+  struct Batch {
+    Gpu::DrawState state;
+    std::vector<uint32_t> indices;
+    std::vector<Rect> areas;
+    Rect hull;
+
+    bool Covers(const Rect& area) const;
+  };
+
+  Rect AreaOf(std::span<const Gpu::ClipVertex> vertices) const;
+  Batch& BatchFor(const Gpu::DrawState& state, const Rect& area);
+
+  Matrix4 _view_projection;
+  Gpu::PixelBox _viewport;
+  std::vector<Gpu::ClipVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Batch> _batches;
+  int _batch_count = 0;
+};
+
+}  // namespace dravik

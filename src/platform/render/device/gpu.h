@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/geometry_buffer.h"
+#include "platform/render/material.h"
+#include "platform/render/render_texture.h"
+
+/// The renderer's use of OpenGL ES, apart from the uploads of textures. Clearing, drawing and reading need
+/// `Graphics::IsRasterising`.
+namespace dravik::Gpu {
+
+/// Whole pixels from the lower left corner.
+struct PixelBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  static PixelBox Around(const Rect& rect);
+  PixelBox Intersect(const PixelBox& other) const;
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelBox&) const = default;
+};
+
+/// A vertex after projection.
+struct ClipVertex {
+  Vector4 position;
+  Color32 color;
+  Vector2 uv;
+};
+
+/// What the triangles of one draw call share.
+struct DrawState {
+  Material* material = nullptr;
+  Texture* texture = nullptr;
+  PixelBox scissor;
+
+  bool operator==(const DrawState&) const = default;
+};
+
+const Ref<RenderTexture>& Target();
+void SetTarget(Ref<RenderTexture> target);
+PixelBox TargetBox();
+
+void ClearColor(const PixelBox& area, const Color& color);
+void ClearDepth();
+
+/// Loads the geometry that the following `Draw` calls take their index ranges from.
+void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices, std::span<const uint32_t> indices);
+void Draw(const DrawState& state, int first_index, int index_count);
+int64_t DrawCallCount();
+
+Picture ReadPixels(const PixelBox& area);
+
+}  // namespace dravik::Gpu

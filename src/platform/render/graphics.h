@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/render/geometry_buffer.h"
+#include "platform/render/material.h"
+#include "platform/render/render_texture.h"
+
+/// Drawing outside cameras, and reading back. While the host runs without rasterising, nothing is drawn and every
+/// picture read is transparent.
+namespace dravik::Graphics {
+
+/// Off, frames are not drawn even though the host has a context, which spares a run that needs few pictures.
+void SetRasterising(bool rasterising);
+bool IsRasterising();
+
+/// Where the calls below draw and read; null is the screen. A camera sets its own target while it renders.
+Ref<RenderTexture> ActiveTarget();
+void SetActiveTarget(Ref<RenderTexture> target);
+
+/// Makes a target active until the scope ends.
+class [[nodiscard]] TargetScope {
+ public:
+  explicit TargetScope(Ref<RenderTexture> target) : _previous(ActiveTarget()) { SetActiveTarget(std::move(target)); }
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+  ~TargetScope() { SetActiveTarget(_previous); }
+
+ private:
+  Ref<RenderTexture> _previous;
+};
+
+void Clear(bool depth, bool color, const Color& background);
+/// `area` runs from 0 to 1 over the target, from its lower left corner.
+void DrawQuad(Material& material, const Rect& area = kUnitRect, const Rect& uv = kUnitRect);
+/// Positions and `clip` are in pixels of the target. A null `texture` leaves the material's own.
+void DrawGeometry(GeometryView geometry, Material& material, Texture* texture = nullptr,
+                  const Optional<Rect>& clip = {});
+/// Replaces the target's pixels with the source, stretched over it.
+void Blit(Ref<Texture> source, Ref<RenderTexture> target);
+
+Picture ReadPixels();
+/// `area` is in pixels; what lies outside the target is transparent.
+Picture ReadPixels(const Rect& area);
+
+/// Draw calls since the start of the process.
+int64_t DrawCallCount();
+
+}  // namespace dravik::Graphics

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/render/shader.h"
+#include "platform/render/texture.h"
+
+namespace dravik {
+
+inline constexpr std::string_view kMainTextureProperty = "_MainTex";
+inline constexpr std::string_view kColorProperty = "_Color";
+
+/// A shader with values for its properties and a set of keywords.
+class Material final : public Asset {
+ public:
+  RECORD(Material, Asset);
+  MEMBER(std::string, shader_name, "Sprites/Default");
+  /// The properties "_MainTex" and "_Color".
+  MEMBER(Ref<Texture>, main_texture);
+  MEMBER(Color, color, 1, 1, 1, 1);
+  MEMBER(Array<std::string>, keywords);
+  /// Takes the place of the shader's queue, unless it is negative.
+  MEMBER(int32_t, custom_queue, -1);
+
+  template <class T>
+  using Properties = OrderedMap<std::string, T>;
+  MEMBER(Properties<float>, floats);
+  /// Colours too. The scale and offset of a texture property are the vector of its name.
+  MEMBER(Properties<Vector4>, vectors);
+  MEMBER(Properties<Ref<Texture>>, textures);
+
+  Material() = default;
+  explicit Material(Ref<Shader> shader) { set_shader(std::move(shader)); }
+  /// A new material with the same name, shader, properties and keywords.
+  Ref<Material> Copy() const;
+
+  /// The error shader when there is none of `shader_name`.
+  const Ref<Shader>& shader() const;
+  void set_shader(Ref<Shader> shader);
+  int render_queue() const;
+
+  bool HasProperty(std::string_view property) const;
+  /// A float that the material lacks has its global value, else 0.
+  float GetFloat(std::string_view property) const;
+  void SetFloat(std::string_view property, float value) { floats.Set(property, value); }
+  static void SetGlobalFloat(std::string_view property, float value);
+  Color GetColor(std::string_view property) const;
+  void SetColor(std::string_view property, const Color& value);
+  void SetVector(std::string_view property, Vector4 value) { vectors.Set(property, value); }
+  Ref<Texture> GetTexture(std::string_view property) const;
+  void SetTexture(std::string_view property, Ref<Texture> texture);
+  /// (scale u, scale v, offset u, offset v).
+  Vector4 GetTextureTransform(std::string_view property) const { return vectors.Get(property, {1, 1, 0, 0}); }
+  void SetTextureScale(std::string_view property, Vector2 scale);
+  void SetTextureOffset(std::string_view property, Vector2 offset);
+
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+
+ private:
+  mutable Ref<Shader> _shader;
+};
+
+}  // namespace dravik

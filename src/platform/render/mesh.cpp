@@ -1,0 +1,50 @@
+#include "platform/render/mesh.h"
+
+namespace dravik {
+
+REGISTER_ASSET(Mesh);
+const bool g_quad_registered = BuiltinAssets::Register("Quad", []() -> Ref<Asset> { return Mesh::Quad(); });
+
+Ref<Mesh> Mesh::Quad() {
+  const auto mesh = New<Mesh>();
+  mesh->name = "Quad";
+  mesh->positions = {{-0.5F, -0.5F, 0}, {-0.5F, 0.5F, 0}, {0.5F, 0.5F, 0}, {0.5F, -0.5F, 0}};
+  mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->sub_meshes.push_back({0, 1, 2, 0, 2, 3});
+  return mesh;
+}
+
+void Mesh::Clear() {
+  positions.clear();
+  colors.clear();
+  uvs.clear();
+  sub_meshes.clear();
+  MarkChanged();
+}
+
+int Mesh::TriangleCount() const {
+  int count = 0;
+  for (const auto& indices : sub_meshes) count += indices.size() / 3;
+  return count;
+}
+
+void Mesh::OnLoaded() {
+  for (const auto& indices : sub_meshes) {
+    if (indices.size() % 3 != 0 || indices.Any([&](int32_t index) { return !positions.HasIndex(index); })) {
+      throw FormatError("A triangle is incomplete or names a missing vertex");
+    }
+  }
+}
+
+GeometryView Mesh::SubMesh(int index) {
+  if (_vertices.empty()) {
+    for (int i = 0; i < positions.size(); ++i) {
+      _vertices.push_back(
+          {positions[i], colors.HasIndex(i) ? colors[i] : Color::White(), uvs.HasIndex(i) ? uvs[i] : Vector2()});
+    }
+  }
+  const std::span<const int32_t> indices = sub_meshes[index].span();
+  return {_vertices, indices.first(indices.size() / 3 * 3)};
+}
+
+}  // namespace dravik

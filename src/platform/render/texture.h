@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/bundle/asset.h"
+#include "platform/render/picture.h"
+
+namespace dravik {
+
+NAMED_ENUM(TextureFilter, Linear, Nearest);
+NAMED_ENUM(TextureWrap, Clamp, Repeat);
+
+/// Anything that a material can sample.
+class Texture : public Asset {
+ public:
+  RECORD(Texture, Asset);
+  MEMBER(TextureFilter, filter);
+  MEMBER(TextureWrap, wrap);
+
+  ~Texture() override;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  Vector2 size() const { return {width(), height()}; }
+
+  /// Binds it to the active texture unit, bringing the device's copy up to date first.
+  void Bind();
+
+ protected:
+  /// Defines the content of the bound texture. `is_new` is false when only a part may have changed.
+  virtual void Upload(bool is_new) = 0;
+  void MarkChanged() { _changed = true; }
+  virtual void FreeOnDevice();
+  uint32_t handle() const { return _handle; }
+
+ private:
+  void OnDestroy() override { FreeOnDevice(); }
+
+  uint32_t _handle = 0;
+  bool _changed = false;
+  Optional<std::pair<TextureFilter, TextureWrap>> _sampling;
+};
+
+/// A texture whose pixels are in memory, where they can be read and written. A bundle describes it by
+/// `Describe`, or as `{ file = <the bytes of a PNG or JPEG file> }`; `filter` and `wrap` may be added to both.
+class ImageTexture final : public Texture {
+ public:
+  RECORD(ImageTexture, Texture);
+
+  ImageTexture() = default;
+  explicit ImageTexture(Picture picture);
+  ImageTexture(int width, int height, Color32 fill = {}) : ImageTexture(Picture(width, height, fill)) {}
+  /// One white pixel, shared by all.
+  static Ref<ImageTexture> White();
+  /// The description of a texture for a bundle, in the form that loads fastest.
+  static Value Describe(const Picture& picture);
+
+  int width() const override { return _width; }
+  int height() const override { return _height; }
+
+  const Picture& picture();
+  /// The pixels, to be changed before the texture is next drawn.
+  Picture& Edit();
+
+  void Read(const Value& description, FieldReader& reader) override;
+
+ private:
+  void Upload(bool is_new) override;
+
+  int _width = 0;
+  int _height = 0;
+  Picture _picture;
+  /// The deflated pixels, until something needs them.
+  Bytes _deflated;
+};
+
+}  // namespace dravik
