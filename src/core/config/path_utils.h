@@ -7,6 +7,9 @@ namespace dravik::PathUtils {
 
 inline constexpr std::string_view ShareAssetPath = "share_assetbundles";
 
+/// The content address that the game loader chose. In editor mode, content from a "file:" address is kept apart.
+inline std::string fastest_content_url;
+
 /// The persistent data folder, or a folder in it, which is made when it is missing.
 std::string GetLocalSavePath(std::string_view dir_name, bool end_with_separator_char);
 /// Where downloaded assets are kept, with a trailing "/". The first answer is kept.

@@ -1,6 +1,8 @@
 #include "core/log/log_manager.h"
 
 #include "core/log/log.h"
+#include "util/settings/my_player_prefs.h"
+#include "util/text/string_utils.h"
 
 namespace dravik::LogManager {
 namespace {
@@ -14,12 +16,12 @@ Array<Log2*> g_all_logs;
 void Init() { LoadTags(); }
 
 void LoadTags() {
-  // TODO(util): read KEY_TAGS from the settings store.
+  const Array<std::string> tags = StringUtils::ParseStringArr(MyPlayerPrefs::GetString(KEY_TAGS), ',');
+  for (const std::string& tag : GetOpenedTags()) SetTagEnabled(tag, false);
+  for (const std::string& tag : tags) SetTagEnabled(tag, true);
 }
 
-void SaveTags() {
-  // TODO(util): write KEY_TAGS to the settings store.
-}
+void SaveTags() { MyPlayerPrefs::SetString(KEY_TAGS, Join(GetOpenedTags(), ",")); }
 
 bool IsTagEnabled(std::string_view tag) {
   const std::lock_guard lock(g_mutex);
