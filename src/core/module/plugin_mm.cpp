@@ -5,6 +5,12 @@
 #include "core/time/frame_time.h"
 
 // A slot is filled once its control's header is included here.
+#include "core/unlock/func_open_control.h"
+#include "features/activity/activity_open_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/role/character_control.h"
 
 namespace dravik::PluginMM {
 namespace {

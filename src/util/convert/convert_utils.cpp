@@ -15,6 +15,11 @@ bool IsNumberOrText(const FieldType& type) { return type.kind <= FieldKind::kTex
 void SetScalarCell(std::string_view cell, const FieldType& type, void* field) {
   if (cell.empty()) {
     type.emplace(field);
+  } else if (&type == &FieldTypeOf<int32_t>()) {
+    // Nearly all cells are of these two types, which need no `Value` in between.
+    *static_cast<int32_t*>(field) = Parse<int32_t>(cell);
+  } else if (&type == &FieldTypeOf<std::string>()) {
+    *static_cast<std::string*>(field) = cell;
   } else if (type.kind == FieldKind::kFloat || type.kind == FieldKind::kDouble) {
     type.set(field, Replace(cell, ",", ""));
   } else {
@@ -29,7 +34,12 @@ void SetArrayCell(std::string_view cell, const FieldType& type, void* field) {
   Array<std::string> pieces = StringUtils::ParseStringArr(text, ',');
   if (braced) StringUtils3::RemoveQuote(pieces);
   void* list = type.emplace(field);
-  for (const std::string& piece : pieces) type.element->set(type.append(list), piece);
+  try {
+    for (const std::string& piece : pieces) type.element->set(type.append(list), piece);
+  } catch (const Error&) {
+    type.reset(field);
+    throw;
+  }
 }
 
 }  // namespace

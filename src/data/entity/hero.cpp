@@ -1,0 +1,36 @@
+#include "data/entity/hero.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/skill.h"
+#include "features/hero/hero_control.h"
+#include "ui/common/atlas_name_utils.h"
+
+namespace dravik::entity {
+
+Ref<HeroQualityBase> HeroBase::qualityinfo() {
+  if (!_qualityinfo)
+    _qualityinfo = DB::HeroQualityBaseList.Find([this](const auto& row) { return row->quality == quality; });
+  return _qualityinfo;
+}
+
+Ref<SkillDetail> HeroBase::skillinfo() {
+  if (!_skillinfo) _skillinfo = DB::SkillDetailMap[high_skill_id];
+  return _skillinfo;
+}
+
+int HeroBase::zhenyingSkillIndex() {
+  if (_zhenying_skill_index != 0) return _zhenying_skill_index;
+  const Ref<SkillDetail> skill = skillinfo();
+  for (int index = 1; index <= skill->sub_skill_num; ++index) {
+    const Ref<SkillUpgrade> first_level = PluginMM::hero->model->GetSkillUpgradeInfo(skill->id, 1, index);
+    if (first_level && first_level->is_zhenying_skill == 1) _zhenying_skill_index = index;
+  }
+  return _zhenying_skill_index;
+}
+
+std::string HeroBase::ZhenyingSkillIcon() {
+  return AtlasNameUtils::GetLeaderSkillIcon(skillinfo()->id, zhenyingSkillIndex());
+}
+
+}  // namespace dravik::entity

@@ -1,0 +1,17 @@
+#include "data/entity/item.h"
+
+#include "data/db/db.h"
+
+namespace dravik::entity {
+
+Ref<EquipBase> EquipItem::baseinfo() {
+  if (!_baseinfo) _baseinfo = DB::EquipBaseDic[equip_id];
+  return _baseinfo;
+}
+
+Ref<EquipBase> ChEquip::baseinfo() {
+  if (!_baseinfo) _baseinfo = DB::EquipBaseDic[equip_id];
+  return _baseinfo;
+}
+
+}  // namespace dravik::entity

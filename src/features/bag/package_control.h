@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/bag/package_model.h"
+
+namespace dravik {
+
+/// The bag and its windows.
+class PackageControl : public Control {
+ public:
+  // TODO(bag): the flows and panels.
+  const Ref<PackageModel> model = NewModel<PackageModel>(this);
+};
+
+}  // namespace dravik

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/entity/shop.h"
+
+/// Store products: their prices and their purchase.
+namespace dravik::ChargeUtils {
+
+// TODO(shop): the store's own price text, or else the prefix and the amount.
+inline std::string GetPriceStr(const Ref<entity::VoucherMallBase>& info) { return {}; }
+
+}  // namespace dravik::ChargeUtils
