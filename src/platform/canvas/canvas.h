@@ -24,7 +24,7 @@ class Canvas final : public Component {
   static Multicast<>& WillRender();
   static void ForceUpdateCanvases();
   /// The enabled canvases, in the order they were enabled.
-  static const Array<Weak<Canvas>>& All();
+  static const Array<Canvas*>& All();
 
   /// No canvas stands above it.
   bool IsRoot() const { return &Root() == this; }
@@ -63,6 +63,15 @@ class Canvas final : public Component {
  private:
   friend class CanvasPass;
 
+  struct Placement {
+    Vector2 size;
+    Vector3 position;
+    Quaternion rotation;
+    float scale = 0;
+
+    bool operator==(const Placement&) const = default;
+  };
+
   void OnEnable() override;
   void OnDisable() override;
   const Canvas& Root() const;
@@ -74,6 +83,11 @@ class Canvas final : public Component {
   float _scale_factor = 1;
   float _reference_pixels_per_unit = 100;
   int _render_order = 0;
+
+  Placement _placement;
+  uint32_t _placed_version = 0;
+  mutable const Canvas* _root = nullptr;
+  mutable uint32_t _root_version = 0;
 };
 
 }  // namespace dravik

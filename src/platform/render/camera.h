@@ -38,7 +38,7 @@ class Camera final : public Component {
   /// The one that is drawing now.
   static Weak<Camera> Current();
   /// The enabled cameras, in the order they were enabled.
-  static const Array<Weak<Camera>>& All();
+  static const Array<Camera*>& All();
 
   /// Draws now, even while it is disabled.
   void Render();
@@ -64,6 +64,7 @@ class Camera final : public Component {
   void CopyStateFrom(const Component& original, const CloneMap& clones) override;
 
  private:
+  Vector2 ViewSizeAt(float distance) const { return ViewHeightAt(distance) * Vector2(aspect(), 1); }
   void OnEnable() override;
   void OnDisable() override;
 };

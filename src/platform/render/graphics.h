@@ -38,7 +38,7 @@ void DrawGeometry(GeometryView geometry, Material& material, Texture* texture = 
 void Blit(Ref<Texture> source, Ref<RenderTexture> target);
 
 Picture ReadPixels();
-/// `area` is in pixels; what lies outside the target is transparent.
+/// `area` is in pixels.
 Picture ReadPixels(const Rect& area);
 
 /// Draw calls since the start of the process.

@@ -31,7 +31,7 @@ void Material::set_shader(Ref<Shader> shader) {
 int Material::render_queue() const {
   if (custom_queue >= 0) return custom_queue;
   const int queue = shader()->render_queue;
-  return IsKeywordEnabled("_TRANSPARENT") ? std::max(queue, kTransparentQueue) : queue;
+  return IsKeywordEnabled(kTransparentKeyword) ? std::max(queue, kTransparentQueue) : queue;
 }
 
 bool Material::HasProperty(std::string_view property) const {

@@ -7,6 +7,7 @@ namespace dravik {
 
 inline constexpr std::string_view kMainTextureProperty = "_MainTex";
 inline constexpr std::string_view kColorProperty = "_Color";
+inline constexpr std::string_view kTransparentKeyword = "_TRANSPARENT";
 
 /// A shader with values for its properties and a set of keywords.
 class Material final : public Asset {

@@ -48,13 +48,13 @@ class ImageTexture final : public Texture {
   ImageTexture() = default;
   explicit ImageTexture(Picture picture);
   ImageTexture(int width, int height, Color32 fill = {}) : ImageTexture(Picture(width, height, fill)) {}
-  /// One white pixel, shared by all.
+  /// One white pixel, shared by all: the built-in asset "White".
   static Ref<ImageTexture> White();
   /// The description of a texture for a bundle, in the form that loads fastest.
   static Value Describe(const Picture& picture);
 
-  int width() const override { return _width; }
-  int height() const override { return _height; }
+  int width() const override { return _deflated.empty() ? _picture.width() : _deflated_width; }
+  int height() const override { return _deflated.empty() ? _picture.height() : _deflated_height; }
 
   const Picture& picture();
   /// The pixels, to be changed before the texture is next drawn.
@@ -65,11 +65,11 @@ class ImageTexture final : public Texture {
  private:
   void Upload(bool is_new) override;
 
-  int _width = 0;
-  int _height = 0;
   Picture _picture;
   /// The deflated pixels, until something needs them.
   Bytes _deflated;
+  int _deflated_width = 0;
+  int _deflated_height = 0;
 };
 
 }  // namespace dravik

@@ -6,11 +6,6 @@ namespace {
 /// How many batches a piece may move back over. Bounds the cost of a list in which nothing can be merged.
 constexpr int kMaxLookBack = 24;
 
-Rect ToRect(const Gpu::PixelBox& box) {
-  return {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
-          static_cast<float>(box.height)};
-}
-
 Rect Hull(const Rect& a, const Rect& b) {
   return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
@@ -39,6 +34,15 @@ void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewpo
   _batch_count = 0;
 }
 
+void DrawList::BeginInPixels() {
+  const Gpu::PixelBox target = Gpu::TargetBox();
+  Matrix4 projection(0);
+  projection[0].x = 2.0F / target.width;
+  projection[1].y = 2.0F / target.height;
+  projection[3] = {-1, -1, -1, 1};
+  Begin(projection, target);
+}
+
 void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   const auto [vertices, indices] = piece.geometry;
   if (indices.empty() || !piece.material) return;
@@ -56,9 +60,10 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   }
 
   const Rect area = AreaOf(std::span(_vertices).subspan(first));
-  if (!area.Overlaps(ToRect(scissor))) return _vertices.resize(first);
+  if (!area.Overlaps(scissor.ToRect())) return _vertices.resize(first);
 
   Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
+  if (texture && texture->IsRetired()) texture = nullptr;
   Batch& batch = BatchFor({piece.material, texture, scissor}, area);
   batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
   batch.areas.push_back(area);
@@ -92,7 +97,7 @@ Rect DrawList::AreaOf(std::span<const Gpu::ClipVertex> vertices) const {
   float left = kHuge, bottom = kHuge, right = -kHuge, top = -kHuge;
   for (const Gpu::ClipVertex& vertex : vertices) {
     // A triangle that reaches behind the camera can cover anything.
-    if (!(vertex.position.w > 0)) return ToRect(_viewport);
+    if (!(vertex.position.w > 0)) return _viewport.ToRect();
     const float x = vertex.position.x / vertex.position.w;
     const float y = vertex.position.y / vertex.position.w;
     left = std::min(left, x);
@@ -100,7 +105,7 @@ Rect DrawList::AreaOf(std::span<const Gpu::ClipVertex> vertices) const {
     bottom = std::min(bottom, y);
     top = std::max(top, y);
   }
-  const Rect view = ToRect(_viewport);
+  const Rect view = _viewport.ToRect();
   const Vector2 half = view.size() / 2.0F;
   return Rect::FromMinMax(view.center() + Vector2(left, bottom) * half, view.center() + Vector2(right, top) * half);
 }

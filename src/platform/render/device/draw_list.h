@@ -23,6 +23,8 @@ class DrawList {
   static DrawList& Shared();
 
   void Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewport);
+  /// Positions are pixels of the whole target, in front of everything whatever their z.
+  void BeginInPixels();
   void Add(const Piece& piece, const Matrix4& local_to_world);
   void Flush();
 

@@ -17,6 +17,7 @@ struct PixelBox {
 
   static PixelBox Around(const Rect& rect);
   PixelBox Intersect(const PixelBox& other) const;
+  Rect ToRect() const { return Rect::FromMinMax({x, y}, {x + width, y + height}); }
   bool IsEmpty() const { return width <= 0 || height <= 0; }
   bool operator==(const PixelBox&) const = default;
 };

@@ -1,0 +1,50 @@
+#include "platform/canvas/canvas_renderer.h"
+
+#include "platform/canvas/canvas_pass.h"
+
+namespace dravik {
+
+REGISTER_COMPONENT(CanvasRenderer);
+
+void CanvasRenderer::SetVertices(std::span<const Vector3> positions, std::span<const Color32> colors,
+                                 std::span<const Vector2> uvs) {
+  if (colors.size() != positions.size() || uvs.size() != positions.size()) {
+    throw UsageError("Every vertex needs a position, a colour and texture coordinates");
+  }
+  ClearMesh();
+  _geometry.vertices.reserve(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) _geometry.vertices.push_back({positions[i], colors[i], uvs[i]});
+}
+
+void CanvasRenderer::AddSubMesh(std::span<const int32_t> indices) {
+  const int64_t vertex_count = std::ssize(_geometry.vertices);
+  for (const int32_t index : indices) {
+    if (index < 0 || index >= vertex_count) ThrowBadIndex(index, vertex_count);
+  }
+  _geometry.indices.insert(_geometry.indices.end(), indices.begin(), indices.end() - indices.size() % 3);
+  _sub_mesh_ends.push_back(_geometry.indices.size());
+}
+
+void CanvasRenderer::ClearMesh() {
+  _geometry.Clear();
+  _sub_mesh_ends.clear();
+}
+
+GeometryView CanvasRenderer::SubMesh(int index) const {
+  const int end = _sub_mesh_ends[index];
+  const int first = index > 0 ? _sub_mesh_ends[index - 1] : 0;
+  return {_geometry.vertices, std::span(_geometry.indices).subspan(first, end - first)};
+}
+
+void CanvasRenderer::Clear() {
+  ClearMesh();
+  _materials.clear();
+  texture = nullptr;
+  color = Color::White();
+}
+
+int CanvasRenderer::absolute_depth() const { return _depth_pass == CanvasPass::Count() ? _depth : -1; }
+
+bool CanvasRenderer::HasMoved() const { return _drawn_version != OwningObject().OwnTransform().Version(); }
+
+}  // namespace dravik

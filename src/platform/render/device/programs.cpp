@@ -1,0 +1,158 @@
+#include "platform/render/device/programs.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/host/clock.h"
+
+namespace dravik::Programs {
+namespace {
+
+// Vertices arrive projected. Whatever can be done for each vertex is done there, since pixels are what costs on a
+// software rasteriser.
+constexpr std::string_view kVertexSource = R"(
+layout(location = 0) in vec4 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv;
+uniform vec4 u_color;
+uniform vec4 u_main_transform;
+uniform vec4 u_mask_transform;
+out vec4 v_color;
+out vec2 v_uv;
+out vec2 v_mask_uv;
+
+void main() {
+  gl_Position = a_position;
+  v_color = a_color * u_color;
+  v_uv = a_uv * u_main_transform.xy + u_main_transform.zw;
+  v_mask_uv = a_uv * u_mask_transform.xy + u_mask_transform.zw;
+}
+)";
+
+constexpr std::string_view kFragmentSource = R"(
+precision highp float;
+uniform sampler2D u_main;
+uniform sampler2D u_mask;
+uniform vec3 u_circle;
+in vec4 v_color;
+in vec2 v_uv;
+in vec2 v_mask_uv;
+out vec4 result;
+
+void main() {
+#if defined(FLAT)
+  result = v_color;
+#elif defined(SPOTLIGHT)
+  result = vec4(0.0, 0.0, 0.0, 0.7 * v_color.a * smoothstep(0.9 * u_circle.z, u_circle.z + 1e-5, distance(v_uv, u_circle.xy)));
+#elif defined(SCROLLING)
+  result = texture(u_main, vec2(fract(v_uv.x), v_uv.y)) * v_color;
+#else
+  result = texture(u_main, v_uv) * v_color;
+#endif
+#ifdef GRAY
+  result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#ifdef MASK
+  result.a *= texture(u_mask, v_mask_uv).a;
+#endif
+}
+)";
+
+enum Kind { kTextured, kFlat, kScrolling, kSpotlight, kKindCount };
+constexpr std::array<std::string_view, kKindCount> kKindNames{"TEXTURED", "FLAT", "SCROLLING", "SPOTLIGHT"};
+
+/// Scrolling speeds are in texture widths per this many seconds.
+constexpr double kScrollPeriod = 20;
+constexpr Color kErrorColor{1, 0, 1};
+
+struct Program {
+  GLuint handle = 0;
+  GLint color = -1;
+  GLint main_transform = -1;
+  GLint mask_transform = -1;
+  GLint circle = -1;
+};
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+Program Compile(Kind kind, bool gray, bool mask) {
+  const std::string head = Format("#version 300 es\n#define {0}\n{1}{2}", kKindNames[kind],
+                                  gray ? "#define GRAY\n" : "", mask ? "#define MASK\n" : "");
+  const GLuint handle = glCreateProgram();
+  Attach(handle, GL_VERTEX_SHADER, head + std::string(kVertexSource));
+  Attach(handle, GL_FRAGMENT_SHADER, head + std::string(kFragmentSource));
+  glLinkProgram(handle);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 1024> reason{};
+    glGetProgramInfoLog(handle, reason.size(), nullptr, reason.data());
+    HostLog::Error(Format("The program {0} does not compile: {1}", kKindNames[kind], reason.data()));
+  }
+  glUseProgram(handle);
+  glUniform1i(glGetUniformLocation(handle, "u_mask"), 1);
+  return {handle, glGetUniformLocation(handle, "u_color"), glGetUniformLocation(handle, "u_main_transform"),
+          glGetUniformLocation(handle, "u_mask_transform"), glGetUniformLocation(handle, "u_circle")};
+}
+
+const Program& ProgramFor(Kind kind, bool gray, bool mask) {
+  static Program programs[kKindCount][2][2];
+  Program& program = programs[kind][gray][mask];
+  if (program.handle == 0) program = Compile(kind, gray, mask);
+  return program;
+}
+
+Kind KindOf(ShaderEffect effect, bool has_texture) {
+  if (effect == ShaderEffect::Spotlight) return kSpotlight;
+  if (effect == ShaderEffect::Scrolling && has_texture) return kScrolling;
+  return effect == ShaderEffect::Textured && has_texture ? kTextured : kFlat;
+}
+
+Vector4 MainTransform(const Material& material, Kind kind) {
+  if (kind != kScrolling) return material.GetTextureTransform(kMainTextureProperty);
+  const double travelled = material.GetFloat("_UI_UVAnim_SpeedX") * HostClock::PreciseTime() / kScrollPeriod;
+  return {material.GetFloat("_UI_UVAnim_TilingX"), 1, travelled - std::floor(travelled), 0};
+}
+
+}  // namespace
+
+void Use(const Material& material, Texture* texture) {
+  const ShaderEffect effect = material.shader()->effect;
+  const Kind kind = KindOf(effect, texture && texture != ImageTexture::White().get());
+  const Ref<Texture> mask = material.IsKeywordEnabled("MASK") ? material.GetTexture("_MaskTex") : nullptr;
+  const Program& program = ProgramFor(kind, material.IsKeywordEnabled("GRAY"), mask != nullptr);
+  glUseProgram(program.handle);
+
+  const Color color = effect == ShaderEffect::Error ? kErrorColor : material.color;
+  glUniform4f(program.color, color.r, color.g, color.b, color.a);
+  const Vector4 main_transform = MainTransform(material, kind);
+  glUniform4fv(program.main_transform, 1, &main_transform.x);
+  if (kind == kSpotlight) {
+    glUniform3f(program.circle, material.GetFloat("_CenterX"), material.GetFloat("_CenterY"),
+                material.GetFloat("_Radius"));
+  }
+  if (mask) {
+    const Vector4 mask_transform = material.GetTextureTransform("_MaskTex");
+    glUniform4fv(program.mask_transform, 1, &mask_transform.x);
+    glActiveTexture(GL_TEXTURE1);
+    const ScopeExit back([] { glActiveTexture(GL_TEXTURE0); });
+    mask->Bind();
+  }
+  if (kind == kTextured || kind == kScrolling) texture->Bind();
+}
+
+void CompileAll() {
+  for (int kind = 0; kind < kKindCount; ++kind) ProgramFor(static_cast<Kind>(kind), false, false);
+  ProgramFor(kFlat, true, false);
+  for (const auto& [gray, mask] : {std::pair(true, false), {false, true}, {true, true}})
+    ProgramFor(kTextured, gray, mask);
+}
+
+}  // namespace dravik::Programs

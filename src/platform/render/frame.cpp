@@ -1,0 +1,121 @@
+// What is drawn in a frame, and in which order.
+
+#include "platform/canvas/canvas_pass.h"
+#include "platform/host/host.h"
+#include "platform/render/camera.h"
+#include "platform/render/device/draw_list.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderers/renderer.h"
+
+namespace dravik {
+namespace {
+
+Weak<Camera> g_current_camera;
+
+/// A renderer or a canvas before one camera.
+struct Drawn {
+  Renderer* renderer;
+  Canvas* canvas;
+  int sorting_order;
+  int queue;
+  float distance;
+  size_t arrival;
+
+  /// Opaque things first and from the front, since they hide others; the rest from the back.
+  auto Key() const {
+    const bool is_transparent = queue > kLastOpaqueQueue;
+    return std::tuple(is_transparent, sorting_order, queue, is_transparent ? -distance : distance, arrival);
+  }
+};
+
+void Collect(const Camera& camera, std::vector<Drawn>& all) {
+  const Transform& eye = camera.OwningObject().OwnTransform();
+  const Vector3 origin = eye.Position();
+  const Vector3 forward = eye.Forward();
+  const auto add = [&](Renderer* renderer, Canvas* canvas, int order, int queue, Vector3 position) {
+    const float distance = glm::dot(position - origin, forward);
+    if (!std::isnan(distance)) all.push_back({renderer, canvas, order, queue, distance, all.size()});
+  };
+
+  all.clear();
+  for (Canvas* canvas : Canvas::All()) {
+    if (!CanvasPass::IsDrawnBy(*canvas, &camera)) continue;
+    add(nullptr, canvas, canvas->sorting_order, kTransparentQueue, canvas->OwningObject().OwnTransform().Position());
+  }
+  for (Renderer* renderer : Renderer::All()) {
+    if (!camera.Sees(renderer->OwningObject().layer)) continue;
+    add(renderer, nullptr, renderer->sorting_order, renderer->RenderQueue(), renderer->SortingPoint());
+  }
+  std::ranges::sort(all, {}, &Drawn::Key);
+}
+
+void DrawView(const Camera& camera) {
+  const auto viewport = Gpu::PixelBox::Around(camera.PixelRect());
+  if (viewport.IsEmpty()) return;
+  if (camera.clear_mode != CameraClear::Nothing) Gpu::ClearDepth();
+  if (camera.clear_mode < CameraClear::Depth) Gpu::ClearColor(viewport, camera.background_color);
+
+  static std::vector<Drawn> all;
+  Collect(camera, all);
+  DrawList& list = DrawList::Shared();
+  list.Begin(camera.ProjectionMatrix() * camera.ViewMatrix(), viewport);
+  for (const Drawn& drawn : all) {
+    Guarded([&] { drawn.renderer ? drawn.renderer->Draw(list, camera) : CanvasPass::Draw(*drawn.canvas, list); });
+  }
+  list.Flush();
+}
+
+void DrawOverlays() {
+  static std::vector<Canvas*> overlays;
+  overlays.clear();
+  for (Canvas* canvas : Canvas::All()) {
+    if (!CanvasPass::IsDrawnBy(*canvas, nullptr)) continue;
+    overlays.insert(std::ranges::upper_bound(overlays, canvas->sorting_order, {}, &Canvas::sorting_order), canvas);
+  }
+  DrawList& list = DrawList::Shared();
+  list.BeginInPixels();
+  for (Canvas* canvas : overlays) Guarded([&] { CanvasPass::Draw(*canvas, list); });
+  list.Flush();
+}
+
+void RenderCameras() {
+  // Those that draw into textures come first, so that the screen shows this frame's pictures.
+  const auto key = [](const Weak<Camera>& camera) { return std::pair(!camera->target_texture, camera->depth); };
+  static std::vector<Weak<Camera>> stack;
+  stack.clear();
+  for (Camera* camera : Camera::All()) {
+    stack.insert(std::ranges::upper_bound(stack, key(camera), {}, key), camera);
+  }
+  for (const Weak<Camera>& camera : stack) {
+    if (camera && camera->IsActiveAndEnabled()) Guarded([&] { camera->Render(); });
+  }
+}
+
+void RenderFrame() {
+  CanvasPass::AssignDepths();
+  Graphics::SetActiveTarget(nullptr);
+  Graphics::Clear(true, true, Color::Black());
+  RenderCameras();
+  if (Graphics::IsRasterising()) DrawOverlays();
+}
+
+const bool g_hooked = Host::AddHook(Host::Stage::kBeforeRender, &Canvas::ForceUpdateCanvases) &&
+                      Host::AddHook(Host::Stage::kRender, &RenderFrame);
+
+}  // namespace
+
+Weak<Camera> Camera::Current() { return g_current_camera; }
+
+void Camera::Render() {
+  const Weak<Camera> self = this;
+  const ScopedValue current(g_current_camera, self);
+  OwningObject().NotifyEnabled(&Component::OnPreCull);
+  if (!self) return;
+  const Graphics::TargetScope target(target_texture);
+  OwningObject().NotifyEnabled(&Component::OnPreRender);
+  if (!self) return;
+  if (Graphics::IsRasterising()) DrawView(*this);
+  OwningObject().NotifyEnabled(&Component::OnPostRender);
+}
+
+}  // namespace dravik

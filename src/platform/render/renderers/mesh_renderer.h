@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/mesh.h"
+#include "platform/render/renderers/renderer.h"
+
+namespace dravik {
+
+/// Draws each sub-mesh of a mesh with the material of the same index, or with the first where there is none.
+class MeshRenderer final : public Renderer {
+ public:
+  RECORD(MeshRenderer, Renderer);
+  MEMBER(Ref<Mesh>, mesh);
+
+  Bounds WorldBounds() override;
+  void Draw(DrawList& list, const Camera& camera) override;
+};
+
+}  // namespace dravik

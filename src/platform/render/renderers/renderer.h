@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/render/geometry_buffer.h"
+#include "platform/render/material.h"
+#include "platform/scene/scene_object.h"
+
+namespace dravik {
+
+class Camera;
+class DrawList;
+
+/// A component that cameras draw while it is enabled and its object's layer is in their mask.
+class Renderer : public Component {
+ public:
+  RECORD(Renderer, Component);
+  /// Shared with whatever else uses them.
+  MEMBER(Array<Ref<Material>>, materials);
+  /// Higher orders draw later, among renderers and canvases alike; within one order, the nearer.
+  MEMBER(int32_t, sorting_order);
+  /// Kept for the content's sake: nothing is lit.
+  MEMBER(int32_t, lightmap_index, -1);
+  MEMBER(Vector4, lightmap_scale_offset, 1, 1, 0, 0);
+
+  /// The enabled renderers, in the order they were enabled.
+  static std::span<Renderer* const> All();
+
+  /// The first material; without one, the default that all such renderers share.
+  Ref<Material> shared_material() const;
+  void set_material(Ref<Material> material);
+  /// The first material as this renderer's own copy, which is made on the first call.
+  Ref<Material> material();
+
+  /// The box around what it draws, in the world.
+  virtual Bounds WorldBounds() = 0;
+
+  int RenderQueue() const { return shared_material()->render_queue(); }
+  virtual Vector3 SortingPoint() const { return OwningObject().OwnTransform().Position(); }
+  virtual void Draw(DrawList& list, const Camera& camera) = 0;
+
+  /// Clips drive "material._Color.a" and the like, and floats such as "material._Radius".
+  bool AnimateProperty(std::string_view property, float value) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  const Matrix4& LocalToWorld() const { return OwningObject().OwnTransform().LocalToWorld(); }
+  static Bounds BoundsOf(std::span<const Vertex> vertices, const Matrix4& to_world);
+  /// An empty buffer for geometry that is generated as it is drawn.
+  static GeometryBuffer& Scratch();
+
+ private:
+  Weak<Material> _own_material;
+};
+
+}  // namespace dravik

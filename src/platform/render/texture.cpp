@@ -1,0 +1,118 @@
+#include "platform/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <zlib.h>
+
+#include "platform/bundle/field_reader.h"
+#include "platform/host/host.h"
+
+namespace dravik {
+namespace {
+
+struct ImageDescription : Record {
+  RECORD(ImageDescription);
+  MEMBER(TextureFilter, filter);
+  MEMBER(TextureWrap, wrap);
+  MEMBER(Bytes, file);
+  MEMBER(int32_t, width);
+  MEMBER(int32_t, height);
+  MEMBER(Bytes, deflated);
+};
+
+}  // namespace
+
+REGISTER_ASSET(ImageTexture);
+const bool g_white_registered = BuiltinAssets::Register("White", []() -> Ref<Asset> { return ImageTexture::White(); });
+
+Texture::~Texture() { Texture::FreeOnDevice(); }
+
+void Texture::Bind() {
+  const bool is_new = _handle == 0;
+  if (is_new) glGenTextures(1, &_handle);
+  glBindTexture(GL_TEXTURE_2D, _handle);
+
+  if (_sampling != std::pair(filter, wrap)) {
+    _sampling = std::pair(filter, wrap);
+    for (const GLenum direction : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, direction, filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
+  if (std::exchange(_changed, false) || is_new) Upload(is_new);
+}
+
+void Texture::FreeOnDevice() {
+  if (_handle != 0 && Host::HasGraphics()) glDeleteTextures(1, &_handle);
+  _handle = 0;
+  _sampling.reset();
+}
+
+ImageTexture::ImageTexture(Picture picture) : _picture(std::move(picture)) {}
+
+Ref<ImageTexture> ImageTexture::White() {
+  static const Ref<ImageTexture> texture = [] {
+    const auto made = New<ImageTexture>(1, 1, Color::White());
+    made->name = "White";
+    made->filter = TextureFilter::Nearest;
+    return made;
+  }();
+  return texture;
+}
+
+Value ImageTexture::Describe(const Picture& picture) {
+  const std::span<const Color32> pixels = picture.pixels();
+  uLongf size = compressBound(pixels.size_bytes());
+  std::string deflated(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(pixels.data()),
+                pixels.size_bytes(), Z_BEST_SPEED) != Z_OK) {
+    throw IoError("There is no memory to compress a texture");
+  }
+  deflated.resize(size);
+  return Value::TableOf({{"width", picture.width()}, {"height", picture.height()}, {"deflated", std::move(deflated)}});
+}
+
+void ImageTexture::Read(const Value& description, FieldReader& reader) {
+  ImageDescription image;
+  reader.Fill(image, description);
+  filter = image.filter;
+  wrap = image.wrap;
+  if (!image.file.empty()) {
+    _picture = Picture::Decode(image.file);
+    return;
+  }
+  if (image.deflated.empty() || std::min(image.width, image.height) < 1 ||
+      std::max(image.width, image.height) > Picture::kMaxSide) {
+    throw FormatError("A texture needs a file, or its size and pixels");
+  }
+  _deflated = std::move(image.deflated);
+  _deflated_width = image.width;
+  _deflated_height = image.height;
+}
+
+const Picture& ImageTexture::picture() {
+  if (_deflated.empty()) return _picture;
+  const Bytes deflated = std::exchange(_deflated, {});
+  _picture = Picture(_deflated_width, _deflated_height);
+  const std::span<Color32> pixels = _picture.pixels();
+  uLongf size = pixels.size_bytes();
+  if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size, deflated.data(), deflated.size()) != Z_OK ||
+      size != pixels.size_bytes()) {
+    throw FormatError(Format("The pixels of texture {0} are damaged", name));
+  }
+  return _picture;
+}
+
+Picture& ImageTexture::Edit() {
+  picture();
+  MarkChanged();
+  return _picture;
+}
+
+void ImageTexture::Upload(bool is_new) {
+  const Color32* pixels = picture().pixels().data();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace dravik
