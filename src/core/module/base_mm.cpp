@@ -1,5 +1,6 @@
 #include "core/module/base_mm.h"
 
+#include "battle/engine/lua_manager.h"
 #include "core/module/slot.h"
 #include "platform/scene/scene_object.h"
 

@@ -1,6 +1,8 @@
 #include "core/module/plugin_mm.h"
 
+#include "battle/screen/fight_control.h"
 #include "core/module/module.h"
+#include "core/module/monster_control.h"
 #include "core/module/slot.h"
 #include "core/time/frame_time.h"
 

@@ -1,0 +1,174 @@
+#include "sandbox/server/sample_fight.h"
+
+#include <random>
+
+#include "battle/board/pluzzles_array.h"
+#include "battle/board/pluzzles_match_info.h"
+#include "battle/board/pluzzles_utility.h"
+#include "data/csv/csv.h"
+#include "data/defs/battle_defs.h"
+#include "sandbox/content_folder.h"
+
+namespace dravik::sandbox {
+namespace {
+
+using PackFight::M2C_FIGHT_INFO;
+
+constexpr int32_t kHeroes[] = {10101, 10102, 10103, 10104, 10105};
+constexpr int32_t kMonsters[] = {30101, 30102, 30103, 30104, 30105};
+constexpr int32_t kBoss = 30201;
+constexpr int32_t kAnyMonster = 0;
+constexpr int32_t kHeroLevel = 10;
+
+constexpr int32_t kHealingSpring = 601;
+constexpr int32_t kSpringRound = 2;
+constexpr int32_t kSpringHits = 2;
+
+/// Drops and buffers are numbered from here, clear of the fighters.
+constexpr int32_t kFirstFreeObjectId = 100;
+
+struct Place {
+  int column;
+  int32_t monster = kAnyMonster;
+};
+
+const Array<Array<Place>> kWaves{
+    {{2}, {6}},
+    {{1}, {4}, {7}},
+    {{1}, {3, kBoss}, {7}},
+};
+
+/// Reads single numbers from a sample table. The server does not share the client's `DB`.
+class Table {
+ public:
+  explicit Table(std::string_view name) {
+    const std::string text = Files::ReadText(ContentFolder() / "tables" / Format("{0}.csv", name));
+    for (const std::string_view line : CSV::ParseFile(text)) _lines.push_back(CSV::ParseLine(line));
+  }
+
+  int32_t Number(int32_t id, const std::string& column) const {
+    const CSV::Cells row = _lines.Find([&](const CSV::Cells& cells) { return cells[0] == ToText(id); });
+    return Parse<int32_t>(row[_lines[CSV::TITLE_LINE_IDX].IndexOf(column)]);
+  }
+
+ private:
+  Array<CSV::Cells> _lines;
+};
+
+Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Table& table, int32_t base_id) {
+  const auto number = [&](const char* column) { return table.Number(base_id, column); };
+  const auto effect = New<PackFight::FightEffect>();
+  effect->max_hp = number("max_hp");
+  effect->max_mp = number("max_mp");
+  effect->attack = number("attack");
+  effect->defence = number("defence");
+  effect->c_skill_id = number("common_skill_id");
+  effect->h_skill_id = number("high_skill_id");
+  effect->skill_levels = Array{1};
+
+  auto fighter = New<PackFight::FightObject>();
+  fighter->id = info.objs.size() + 1;
+  fighter->base_id = base_id;
+  fighter->effect = effect;
+  fighter->hp = *effect->max_hp;
+  fighter->mp = 0;
+  fighter->body_size = number("body_size");
+  fighter->c_turn = fighter->wait_round = number("wait_round");
+  info.objs.Ensure().push_back(fighter);
+  return fighter;
+}
+
+void AddHeroes(M2C_FIGHT_INFO& info) {
+  const Table heroes("HeroBase");
+  for (const int32_t base_id : kHeroes) {
+    const auto hero = AddFighter(info, heroes, base_id);
+    hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
+    hero->position = hero->id;
+    hero->wave_id = 0;
+    hero->effect->level = kHeroLevel;
+    info.heros.Ensure().push_back(hero->id);
+  }
+}
+
+void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
+  const Table monsters("MonsterBase");
+  for (const Array<Place>& places : kWaves) {
+    const auto wave = New<PackFight::Wave>();
+    wave->wave_id = info.waves.size() + 1;
+    wave->is_boss = places.Any([](Place place) { return place.monster == kBoss; });
+    wave->is_first_hand = false;
+    for (const auto [column, monster] : places) {
+      const int32_t base_id = monster == kAnyMonster ? kMonsters[random() % std::size(kMonsters)] : monster;
+      const auto enemy = AddFighter(info, monsters, base_id);
+      enemy->obj_type = FightDefs::OBJ_TYPE_MONTER;
+      enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, column).code;
+      enemy->wave_id = wave->wave_id;
+      enemy->is_boss = monster == kBoss;
+      enemy->effect->level = monsters.Number(base_id, "level");
+      wave->enemies.Ensure().push_back(enemy->id);
+    }
+    info.waves.Ensure().push_back(wave);
+  }
+}
+
+/// No run, and at least one move.
+void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
+  const auto board = New<Pluzzles::PluzzlesArray>();
+  board->InitArray();
+  for (Pluzzles::ItemList hint; hint.empty(); Pluzzles::PluzzlesUtility::GetPotentialMatches(*board, hint)) {
+    for (const auto& item : board->Cells()) {
+      do {
+        item->Type = static_cast<Pluzzles::ItemType>(1 + random() % Pluzzles::kColorCount);
+      } while (board->GetMatches(item, Pluzzles::OpType::Auto));
+    }
+  }
+  for (const auto& item : board->Cells()) {
+    const auto record = New<PackFight::PluzzlesItem>();
+    record->zhu_position = item->Postion().code;
+    record->color = ToInt(item->Type);
+    info.items.Ensure().push_back(record);
+  }
+}
+
+void AddRules(M2C_FIGHT_INFO& info) {
+  const auto plain_pieces = New<PackFight::ItemRule>();
+  plain_pieces->rule_id = PluzzelsDefs::RULE_ID_COMMON;
+  plain_pieces->weight = 1;
+  info.rules = Array{plain_pieces};
+
+  const auto spring = New<PackFight::DropConfig>();
+  spring->drop_id = kHealingSpring;
+  spring->drop_type = BattleDropDefs::SORT_ID_ADD_HPMP;
+  spring->drop_params = Array{kSpringRound, kSpringHits};
+  info.drop_configs = Array{spring};
+}
+
+/// The client tells battles apart by it, so two within one second must still differ.
+uint32_t FreshStartTime() {
+  static std::atomic<uint32_t> battles = 0;
+  return TruncToInt<uint32_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) + battles++;
+}
+
+}  // namespace
+
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
+  std::seed_seq spread{seed};
+  std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
+  auto info = New<M2C_FIGHT_INFO>();
+  AddHeroes(*info);
+  AddWaves(*info, random);
+  AddBoard(*info, random);
+  AddRules(*info);
+  info->skill_random = random();
+  info->supply_random = random();
+  info->start_time = FreshStartTime();
+  info->fin_type = FightDefs::FIN_TYPE_COMMON;
+  info->juanzhous.Ensure();
+  info->obj_id_start = kFirstFreeObjectId;
+  info->now_wave = info->packet_seq_id = 1;
+  info->last_op = info->fight_sequence_id = info->env_id = info->move_speed = 0;
+  info->is_not_pack_client = false;
+  return info;
+}
+
+}  // namespace dravik::sandbox
