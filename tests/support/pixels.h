@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/picture.h"
+#include "tests/support/frames.h"
+
+namespace dravik {
+
+/// A fixture whose frames are really drawn.
+class PixelTest : public FrameTest {
+ public:
+  PixelTest() : FrameTest(HostOptions::Display::kOffscreen) {}
+};
+
+/// Runs one frame and reads the screen. The frame is drawn even while `Graphics::SetRasterising` is off, so a long
+/// test need pay only for the frames it looks at; the host must have a context.
+Picture CaptureFrame();
+
+/// Writes NAME.png into the folder that the environment variable DRAVIK_PICTURES names, if it is set.
+void SavePicture(const Picture& picture, std::string_view name);
+
+/// Matches a pixel whose channels are all within `tolerance` of the colour's.
+testing::Matcher<Color32> IsColor(Color32 color, int tolerance = 3);
+/// How many pixels of the area are nearly of the colour.
+int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tolerance = 3);
+
+void PrintTo(const Color32& color, std::ostream* out);
+
+}  // namespace dravik
