@@ -34,9 +34,6 @@ class ClipPlayer final : public Component {
   /// Plays the default clip whenever the player is enabled.
   MEMBER(bool, play_automatically, true);
 
-  ClipPlayer();
-  ~ClipPlayer() override;
-
   /// Under the clip's own name unless one is given. It replaces a clip of that name.
   void AddClip(const Ref<AnimationClip>& clip, std::string_view name = {});
   void RemoveClip(std::string_view name);
@@ -62,16 +59,18 @@ class ClipPlayer final : public Component {
 
  private:
   static void AdvanceAll();
+  static const bool kHooked;
 
   void OnEnable() override;
   void OnDisable() override;
   void AdoptFieldClips();
+  void Begin(const Ref<ClipState>& state);
   void Advance(float seconds);
   void SendEvents(const Ref<ClipState>& state, float from, float to, bool include_from);
 
   Array<Ref<ClipState>> _states;
   Ref<ClipState> _playing;
-  std::unique_ptr<class ClipBinding> _binding;
+  Ref<class ClipBinding> _binding;
   /// The playing clip has not been advanced yet, so an event at its very start is still due.
   bool _just_started = false;
   bool _listed = false;

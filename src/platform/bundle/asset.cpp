@@ -1,11 +1,23 @@
 #include "platform/bundle/asset.h"
 
+#include "platform/bundle/bundle.h"
+
 namespace dravik {
 namespace {
 
 OrderedMap<std::string, AssetKinds::Factory>& Kinds() {
   static OrderedMap<std::string, AssetKinds::Factory> kinds;
   return kinds;
+}
+
+struct Builtin {
+  AssetKinds::Factory make;
+  Ref<Asset> asset;
+};
+
+std::map<std::string, Builtin, std::less<>>& Builtins() {
+  static std::map<std::string, Builtin, std::less<>> builtins;
+  return builtins;
 }
 
 }  // namespace
@@ -19,7 +31,10 @@ void Asset::DestroyNow() {
   OnDestroy();
 }
 
-void Asset::Read(const Value& description, FieldReader& reader) { OnLoaded(); }
+void Asset::Read(const Value& description, FieldReader& reader) {
+  reader.Fill(*this, description);
+  OnLoaded();
+}
 
 bool AssetKinds::Register(std::string_view kind, Factory factory) {
   Kinds().Add(kind, factory);
@@ -27,5 +42,24 @@ bool AssetKinds::Register(std::string_view kind, Factory factory) {
 }
 
 AssetKinds::Factory AssetKinds::Find(std::string_view kind) { return Kinds().Get(kind); }
+
+bool BuiltinAssets::Register(std::string_view name, AssetKinds::Factory make) {
+  Builtins()[std::string(name)] = {make};
+  return true;
+}
+
+Ref<Asset> BuiltinAssets::Find(std::string_view name) {
+  const auto found = Builtins().find(name);
+  if (found == Builtins().end()) {
+    const Ref<Bundle> bundle = Bundle::Builtin();
+    return bundle ? bundle->Load(name) : nullptr;
+  }
+  Builtin& builtin = found->second;
+  if (!builtin.asset || builtin.asset->IsRetired()) {
+    builtin.asset = builtin.make();
+    if (builtin.asset && builtin.asset->name.empty()) builtin.asset->name = name;
+  }
+  return builtin.asset;
+}
 
 }  // namespace dravik

@@ -12,6 +12,8 @@ class Bundle final : public Object {
   static Ref<Bundle> OpenFile(const Files::Path& path);
   static Ref<Bundle> OpenMemory(Bytes bytes);
   static Ref<Bundle> OpenInPackage(std::string_view relative_path);
+  /// The package's bundle "builtin", which stays open; null when the package has none.
+  static Ref<Bundle> Builtin();
   /// Throws `FormatError` for damaged bytes.
   explicit Bundle(Bytes bytes);
   ~Bundle() override;
@@ -53,8 +55,12 @@ class Bundle final : public Object {
  private:
   enum class State { kUnread, kReading, kReady, kFailed };
   struct Entry {
+    bool IsCalled(std::string_view wanted) const;
+
     std::string name;
     std::string kind;
+    /// The name without folder and extension.
+    std::string stem;
     ByteView description;
     Ref<Asset> asset;
     State state = State::kUnread;

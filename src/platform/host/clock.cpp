@@ -45,8 +45,10 @@ void SetTargetFrameRate(int rate) { g_target_frame_rate = rate; }
 
 void Tick() { BeginFrame(RealTime() - g_unscaled_time); }
 
+void Simulate() { g_simulated = true; }
+
 void Advance(double seconds) {
-  g_simulated = true;
+  Simulate();
   BeginFrame(seconds);
 }
 

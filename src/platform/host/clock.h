@@ -33,6 +33,8 @@ void SetTargetFrameRate(int rate);
 void Tick();
 /// Begins a frame of the given length, and makes the clocks simulated from now on.
 void Advance(double seconds);
+/// The same without a frame.
+void Simulate();
 /// `Time` in full precision.
 double PreciseTime();
 

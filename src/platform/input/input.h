@@ -57,7 +57,7 @@ bool WasReleased(Key key);
 /// This frame's keys and characters, in order.
 const Array<KeyEvent>& KeyEvents();
 
-/// Switches the input method on while a field is edited; its candidates appear at `caret`.
+/// Switches typing and the input method on while a field is edited; its candidates appear at `caret`.
 void SetTextEntry(bool active, Vector2 caret = {});
 /// What the input method has not yet committed.
 const std::string& Composition();

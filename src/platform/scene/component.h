@@ -177,6 +177,7 @@ class Component : public Record, public detail::ComponentLookups<Component> {
  private:
   friend class SceneObject;
   friend class Scheduler;
+  friend Component* detail::AttachComponent(SceneObject& object, ComponentFactory factory);
 
   enum Phase : uint8_t { kStart, kFixedStep, kUpdate, kLateUpdate, kGui, kPhaseCount };
 
@@ -188,6 +189,7 @@ class Component : public Record, public detail::ComponentLookups<Component> {
 
   /// Runs whichever of `OnCreate`, `OnEnable` and `OnDisable` is due.
   void Refresh();
+  void RunDestroyCallbacks();
 
   SceneObject* _object = nullptr;
   ComponentFactory _factory = nullptr;

@@ -59,6 +59,7 @@ class RectTransform : public Transform {
   Vector2 AnchorPoint() const;
   /// Derives the rectangle and the local position from the layout values, here and below.
   void Place();
+  void PlaceChildren();
 
   Vector2 _anchor_min{0.5F};
   Vector2 _anchor_max{0.5F};

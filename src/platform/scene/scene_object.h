@@ -99,11 +99,14 @@ class SceneObject final : public Object, public detail::ComponentLookups<SceneOb
   Array<Ref<SceneObject>>* Siblings() const;
   void Link(SceneObject* parent, Scene* scene);
   void Unlink();
+  /// Under the parent, or without one among the roots of the scene.
+  void Move(const Ref<SceneObject>& parent, const Ref<Scene>& scene, Keep keep);
   void RefreshActivity();
   bool UpdateActiveFlags();
   void RefreshComponents();
   void RunDestroyCallbacks();
   void RetireTree();
+  Ref<SceneObject> CopyDetached() const;
   Ref<SceneObject> CopyTree(CloneMap& clones) const;
 
   SceneObject* _parent = nullptr;

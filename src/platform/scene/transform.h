@@ -82,6 +82,8 @@ class Transform : public Component {
   Vector3 _position;
   Quaternion _rotation;
   Vector3 _scale{1};
+  /// The angles that a clip last wrote: a rotation alone cannot tell 100 degrees about x from its twin.
+  Vector3 _animated_angles;
   mutable Matrix4 _local_to_world;
   mutable uint32_t _version = 0;
   /// The descendants of a stale transform are stale too.
