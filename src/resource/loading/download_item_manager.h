@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace dravik {
+
+class DownloadItem2;
+
+/// The queue of items that are loading. It steps the most urgent ones once a frame, and holds each until it is done.
+class DownloadItemManager : public Component {
+ public:
+  static void Init();
+  static void AddLoading(Ref<DownloadItem2> item);
+  static void OnSpeedChanged();
+  /// True for the first who asks in a frame: one bundle file is opened a frame.
+  static bool CanLoadAsync();
+
+  static inline Weak<DownloadItemManager> instance;
+  /// The most items that are stepped in a frame.
+  int max_loading = 30;
+
+ private:
+  void OnUpdate() override;
+};
+
+}  // namespace dravik
