@@ -3,6 +3,15 @@
 #include "battle/engine/lua_manager.h"
 #include "core/module/slot.h"
 #include "platform/scene/scene_object.h"
+#include "resource/lang/localization_manager.h"
+#include "resource/loading/download_item_manager.h"
+#include "resource/loading/loading_manager.h"
+#include "resource/managers/bundle_manager.h"
+#include "resource/managers/font_manager.h"
+#include "resource/managers/sdr_manager.h"
+#include "resource/patch/so_loader_control.h"
+#include "resource/update/version_loader_control.h"
+#include "startup/loader/game_loader_control.h"
 
 // A slot is filled once its class's header is included here.
 
@@ -35,7 +44,8 @@ void BaseMM::Create() {
 }
 
 void BaseMM::InitManagement() {
-  // TODO(resource): call LoadingManager::Init and DownloadItemManager::Init.
+  LoadingManager::Init();
+  DownloadItemManager::Init();
   const Weak<SceneObject> root = SceneObject::Create("management");
   root->KeepAcrossScenes();
   CreateManager(shader, root);

@@ -32,6 +32,9 @@ class HttpRequest final : public Object {
 
   /// Before `Send`. Throws `UsageError` for a line break in either text.
   void SetHeader(std::string_view name, std::string_view value);
+  /// Before `Send`. Connects to this IP address, with or without a port, instead of looking the host up. The
+  /// certificate must still be the host's.
+  void ConnectTo(std::string address) { _connect_to = std::move(address); }
   void Send();
   /// Ends a running request with the error "Request aborted".
   void Cancel();
@@ -66,6 +69,7 @@ class HttpRequest final : public Object {
   void Finish(std::string error);
 
   std::string _url;
+  std::string _connect_to;
   Optional<HttpForm> _form;
   Array<std::string> _request_headers;
   std::unique_ptr<class HttpTransfer> _transfer;

@@ -11,9 +11,7 @@ class Asset;
 /// The assets that were taken from one bundle, the most recently used first.
 class ObjectCache : public Object {
  public:
-  void Add(Ref<Asset> asset) {
-    _list.push_front(std::move(asset));
-  }
+  void Add(Ref<Asset> asset) { _list.push_front(std::move(asset)); }
 
   /// The first asset that passes the test, which moves to the front; or null.
   template <class Test>

@@ -13,7 +13,8 @@ void DeadListCache::Add(const Ref<RefObj>& object) {
 Ref<RefObj> DeadListCache::Get(const std::string& key) {
   if (const auto in_use = _dict.find(key); in_use != _dict.end()) return in_use->second;
 
-  const auto dead = std::ranges::find(_dead_list, key, [](const Ref<RefObj>& object) -> const std::string& { return object->CacheKey(); });
+  const auto dead = std::ranges::find(
+      _dead_list, key, [](const Ref<RefObj>& object) -> const std::string& { return object->CacheKey(); });
   if (dead == _dead_list.end()) return nullptr;
   Ref<RefObj> object = *dead;
   _dead_list.erase(dead);

@@ -7,7 +7,7 @@
 /// The three forms of a file's address.
 namespace dravik {
 
-/// Followed by the absolute path, which begins with a fourth "/".
+/// Followed by the absolute path, with or without its first "/".
 inline constexpr std::string_view kLocalAddress = "file:///";
 /// A file that only the platform's SDK can read.
 inline constexpr std::string_view kPackageAddress = "jar:file:///";

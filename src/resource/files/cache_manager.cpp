@@ -75,7 +75,8 @@ bool UpdateToCache(std::string_view rel_pathname, ByteView bytes, std::string& e
   const Ref<FileInfo> info = g_losted_map.Get(rel_pathname);
   if (!info) return true;
   if (std::ssize(bytes) != info->size) {
-    error = Format("size not match, rel_pathname:{0} remote:{1:N0}, local:{2:N0}", rel_pathname, bytes.size(), info->size);
+    error =
+        Format("size not match, rel_pathname:{0} remote:{1:N0}, local:{2:N0}", rel_pathname, bytes.size(), info->size);
     return false;
   }
   if (!LocalAssetManager::SaveFile(info, bytes)) {

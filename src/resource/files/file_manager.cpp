@@ -4,6 +4,7 @@
 #include "platform/host/folders.h"
 #include "resource/files/addresses.h"
 #include "resource/files/cache_manager.h"
+#include "util/bytes/byte_utils.h"
 #include "util/bytes/zip_utils.h"
 
 namespace dravik::FileManager {
@@ -13,7 +14,7 @@ constexpr std::array<std::string_view, 7> kBundleExtensions = {".ab", ".ani", ".
 
 FileMap g_filemap;
 
-std::string LocalPath(std::string_view url) { return std::string(url.substr(kLocalAddress.size())); }
+std::string LocalPath(std::string_view url) { return Format("/{0}", TrimStart(url.substr(kLocalAddress.size()), "/")); }
 
 std::string PackageName(std::string_view rel_pathname) { return Format("local_assets/{0}", rel_pathname); }
 
@@ -61,7 +62,8 @@ std::string GetDownloadUrl(const Ref<FileInfo>& info) {
 std::string GetDeskPathname(const Ref<FileInfo>& info) {
   const std::string url = GetDownloadUrl(info);
   if (url.starts_with(kLocalAddress)) return LocalPath(url);
-  if (url.starts_with(kPackageAddress)) return Format("{0}!assets/{1}", Folders::Program().string(), PackageName(info->rel_pathname));
+  if (url.starts_with(kPackageAddress))
+    return Format("{0}!assets/{1}", Folders::Program().string(), PackageName(info->rel_pathname));
   return {};
 }
 
@@ -98,7 +100,7 @@ Optional<Bytes> ReadAllBytes(const Ref<FileInfo>& info) {
 Optional<std::string> ReadAllText(const Ref<FileInfo>& info) {
   const Optional<Bytes> bytes = ReadAllBytes(info);
   if (!bytes) return std::nullopt;
-  return ValidUtf8(AsText(*bytes));
+  return ByteUtils::DecodeText(*bytes);
 }
 
 Optional<std::string> ReadAllText(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "resource/loading/config_file.h"
 
 #include "core/log/log.h"
+#include "data/json/json_decoder.h"
 #include "data/text/text_parser.h"
 #include "platform/bundle/bundle.h"
 
@@ -19,7 +20,8 @@ Ref<Record> ConfigFile::Get(std::string_view name, const RecordType& type) {
   if (const Ref<Record>* known = _decoded.Find(name)) return *known;
   Ref<Record> value;
   if (const std::string* text = _texts.Find(name)) {
-    value = JSON_DECODE(*text, type);
+    value = type.Create();
+    myjson::JsonDecoder::Decode(*text, value);
   } else {
     Log::LogError("cant find config! type:{0}, key:{1}", type.Name(), name);
   }

@@ -41,8 +41,9 @@ DataLoader::DataLoader(GetItemHandler get_item) : _get_item_func(std::move(get_i
 DataLoader::~DataLoader() = default;
 
 Ref<DataLoader> DataLoader::ForUser(std::string user) {
-  return New<DataLoader>(
-      [user = std::move(user)](const std::string& name) { return GameResPool::GetItem(name, user, LoadingSpeed::Smooth); });
+  return New<DataLoader>([user = std::move(user)](const std::string& name) {
+    return GameResPool::GetItem(name, user, LoadingSpeed::Smooth);
+  });
 }
 
 void DataLoader::Add(std::string name, ParseDataHandler parser, bool use_thread) {
@@ -73,12 +74,9 @@ void DataLoader::OnLoaded(const Ref<ItemInfo>& file) {
   // A bare pointer, so that no worker drops a last reference. The workers stop before the list is dropped.
   const auto parse = [target = file.get()] { target->Parse(); };
   switch (file->where) {
-    case ParseOn::kMainThread:
-      return parse();
-    case ParseOn::kOwnThread:
-      return Started(_thread, 1).Add(parse);
-    case ParseOn::kThreadPool:
-      return Started(_pool, kPoolThreads).Add(parse);
+    case ParseOn::kMainThread: return parse();
+    case ParseOn::kOwnThread: return Started(_thread, 1).Add(parse);
+    case ParseOn::kThreadPool: return Started(_pool, kPoolThreads).Add(parse);
   }
 }
 

@@ -162,14 +162,10 @@ void DownloadItem2::SetSpeed(LoadingSpeed speed) {
 float DownloadItem2::CalcProgress() const {
   if (!_loading) return 1;
   switch (_state) {
-    case LoadingState::None:
-      return 0;
-    case LoadingState::File:
-      return _www ? _www->DownloadProgress() / 2 : 0;
-    case LoadingState::Bundle:
-      return (1 + (_req ? _req->Progress() : 0)) / 2;
-    case LoadingState::Done:
-      return 1;
+    case LoadingState::None: return 0;
+    case LoadingState::File: return _www ? _www->DownloadProgress() / 2 : 0;
+    case LoadingState::Bundle: return (1 + (_req ? _req->Progress() : 0)) / 2;
+    case LoadingState::Done: return 1;
   }
 }
 

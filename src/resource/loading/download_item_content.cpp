@@ -4,6 +4,7 @@
 #include "resource/files/file_manager.h"
 #include "resource/loading/download_helper.h"
 #include "resource/loading/download_item.h"
+#include "util/bytes/byte_utils.h"
 
 namespace dravik {
 namespace {
@@ -31,7 +32,7 @@ const Bytes& DownloadItem2::Bytes() {
 const std::string& DownloadItem2::Text() {
   static const std::string none;
   if (!_text && !_bytes && !_raw_bytes) return none;
-  if (!_text) _text = ValidUtf8(AsText(Bytes()));
+  if (!_text) _text = ByteUtils::DecodeText(Bytes());
   _bytes.reset();
   return *_text;
 }

@@ -15,9 +15,7 @@ void ProgressInfo::Clear() {
   _bytes_loaded = _bytes_total = 0;
 }
 
-float ProgressInfo::rate() const {
-  return MathUtils::GetRate(_bytes_loaded, _bytes_total);
-}
+float ProgressInfo::rate() const { return MathUtils::GetRate(_bytes_loaded, _bytes_total); }
 
 std::string ProgressInfo::ToString() const { return Format("{0},{1:N3}/{2:N3}", rate(), _bytes_loaded, _bytes_total); }
 

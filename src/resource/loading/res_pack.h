@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resource/loading/download_item.h"
+#include "util/scene/objcleaner.h"
 
 namespace dravik {
 

@@ -27,7 +27,8 @@ Routine SdrManager::InitShader() {
     while (!item->IsDone()) co_yield 0;
     if (item->HasError()) {
       item->Release(USER);
-      co_return BaseLoaderControl::LoadingException.Invoke(Format("{0} shader error,{1}, {2}", kind, file, item->Error()));
+      co_return BaseLoaderControl::LoadingException.Invoke(
+          Format("{0} shader error,{1}, {2}", kind, file, item->Error()));
     }
     AddShader(item);
     _loaded.Set(file, item);

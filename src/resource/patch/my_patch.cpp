@@ -112,7 +112,8 @@ std::string InstallPatch(const Files::Path& path2_path, const std::string& ver) 
       has_library = true;
     }
   }
-  if (!has_library || !has_data_file) return Format(" file miss sofile:{0} havedatafile:{1}", has_library, has_data_file);
+  if (!has_library || !has_data_file)
+    return Format(" file miss sofile:{0} havedatafile:{1}", has_library, has_data_file);
 
   SetPatch3Ver(ver);
   Log::LogInfo("InstallPatch, done");

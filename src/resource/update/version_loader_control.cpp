@@ -25,19 +25,20 @@ namespace dravik {
 namespace {
 
 // What start-up always fetches.
-const Array<int32_t> kIncludeRole = {
-    11331, 11339, 11101, 11102, 11405, 11409, 11308, 11319, 11406, 11348, 11215, 11349, 11210,
-    11219, 11342, 11343, 11229, 11212, 11237, 11207, 11218, 11216, 11203, 11213, 11227, 11222,
-    11228, 11202, 11403, 11234, 11239, 11205, 11236, 13222, 21010, 11221, 11231, 11226, 11235,
-    11223, 11211, 11329, 11313, 11306, 11204, 13229, 11320, 11230, 13213, 11206, 11214, 11323};
+const Array<int32_t> kIncludeRole = {11331, 11339, 11101, 11102, 11405, 11409, 11308, 11319, 11406, 11348, 11215,
+                                     11349, 11210, 11219, 11342, 11343, 11229, 11212, 11237, 11207, 11218, 11216,
+                                     11203, 11213, 11227, 11222, 11228, 11202, 11403, 11234, 11239, 11205, 11236,
+                                     13222, 21010, 11221, 11231, 11226, 11235, 11223, 11211, 11329, 11313, 11306,
+                                     11204, 13229, 11320, 11230, 13213, 11206, 11214, 11323};
 const Array<int32_t> kIncludeScene = {510000, 550001, 550004, 511002, 511000, 510002, 70005,
                                       50051,  510052, 80001,  510004, 510005, 510006};
-const Array<std::string> kIncludeSceneCommon = {"common.ab", "common_2.ab", "dragonisland.ab", "maincity.ab",
-    "maincity_2.ab", "maincity_3.ab", "hundred.ab", "shijieshu.ab", "snow.ab", "cloudtree.ab"};
+const Array<std::string> kIncludeSceneCommon = {"common.ab",     "common_2.ab",   "dragonisland.ab", "maincity.ab",
+                                                "maincity_2.ab", "maincity_3.ab", "hundred.ab",      "shijieshu.ab",
+                                                "snow.ab",       "cloudtree.ab"};
 
 /// The collection book's atlases, which start-up leaves out.
-const Array<std::string> kTujianDependList = {"sa_tujian.ab", "sa_tujian2.ab", "sa_tujian3.ab", "sa_tujian4.ab",
-    "sa_tujian5.ab", "sa_tujianbg.ab", "sa_tujianbg2.ab"};
+const Array<std::string> kTujianDependList = {"sa_tujian.ab",  "sa_tujian2.ab",  "sa_tujian3.ab",  "sa_tujian4.ab",
+                                              "sa_tujian5.ab", "sa_tujianbg.ab", "sa_tujianbg2.ab"};
 
 constexpr int kDependenceDownloads = 20;
 constexpr int kBackgroundDownloads = 3;

@@ -14,7 +14,8 @@ constexpr int kRetryRounds = 3;
 }  // namespace
 
 Routine HttpClientForWeb::Load2Cache() {
-  ReportManager::Instance()->LogToFile(Format("start cache loader count {0}, Time:{1}\n", LostedNum, DateTime::Now()), false);
+  ReportManager::Instance()->LogToFile(Format("start cache loader count {0}, Time:{1}\n", LostedNum, DateTime::Now()),
+                                       false);
   while (const Ref<FileInfo> file = TakeNextLostFile()) co_yield Task::Call(GetAndCacheFile(file));
   for (int round = 0; round < kRetryRounds; ++round) {
     for (const Ref<FileInfo>& file : std::exchange(ErrorFiles, {})) co_yield Task::Call(GetAndCacheFile(file));

@@ -3,6 +3,7 @@
 #include "platform/host/clock.h"
 #include "resource/files/addresses.h"
 #include "util/address/network_utils.h"
+#include "util/bytes/byte_utils.h"
 
 namespace dravik {
 namespace {
@@ -122,7 +123,7 @@ void WWWLoader::SetError(std::string text) {
 }
 
 const std::string& WWWLoader::Text() {
-  if (_loaded_text.empty()) _loaded_text = ValidUtf8(AsText(_loaded_bytes));
+  if (_loaded_text.empty()) _loaded_text = ByteUtils::DecodeText(_loaded_bytes);
   return _loaded_text;
 }
 

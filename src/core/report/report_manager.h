@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+/// The steps of start-up in their order, and two kinds of report that are no steps. Reports carry the names.
+NAMED_ENUM(GamePhase, enter_platform = 1, login_platform = 2, start_base = 3, stream_res = 4, share_res = 5,
+           load_so = 6, so_restart = 7, init_base_left = 8, get_server = 9, select_server = 10, get_proxy = 11,
+           private_res = 12, game_plugin = 13, login_proxy = 14, get_chlist = 15, online = 16, first_enter_scene = 17,
+           on_error = 100, on_wanfa = 101);
+
+// TODO(core/report): send the reports.
+class ReportManager : public Object {
+ public:
+  static Weak<ReportManager> Instance() {
+    static const Ref<ReportManager> instance = New<ReportManager>();
+    return instance;
+  }
+
+  void ReportPhase(GamePhase phase, std::string_view param) {}
+  void ReportPhase_Error(std::string_view error) {}
+  void ReportPhase_Info(std::string_view info) {}
+  void ReportNetworkError(std::string_view error) {}
+  void LogToFile(std::string_view text, bool is_error) {}
+};
+
+}  // namespace dravik

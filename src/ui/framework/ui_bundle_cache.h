@@ -1,0 +1,19 @@
+#pragma once
+
+#include "resource/cache/ref_obj_cache.h"
+#include "resource/loading/loading.h"
+
+namespace dravik {
+
+class UIBundle3;
+
+/// UI bundles by the name of their tree's file.
+class UIBundle3Cache : public RefObjCache {
+ public:
+  using RefObjCache::RefObjCache;
+
+  // TODO(ui/framework): answer with `GetObj`.
+  Ref<UIBundle3> GetBundle(const std::string& key, ResUser user, LoadingSpeed speed) { return nullptr; }
+};
+
+}  // namespace dravik
