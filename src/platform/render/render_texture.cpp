@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/host/host.h"
-
 namespace dravik {
 
 RenderTexture::RenderTexture(int width, int height, int depth_bits, RenderTextureFormat format)
@@ -15,7 +13,7 @@ RenderTexture::RenderTexture(int width, int height, int depth_bits, RenderTextur
 RenderTexture::~RenderTexture() { FreeOnDevice(); }
 
 uint32_t RenderTexture::Framebuffer() {
-  if (_framebuffer != 0) return _framebuffer;
+  if (_framebuffer != 0 && IsOnDevice()) return _framebuffer;
   Bind();
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -36,7 +34,7 @@ void RenderTexture::Upload(bool is_new) {
 }
 
 void RenderTexture::FreeOnDevice() {
-  if (_framebuffer != 0 && Host::HasGraphics()) {
+  if (_framebuffer != 0 && IsOnDevice()) {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteRenderbuffers(1, &_depth_buffer);
   }

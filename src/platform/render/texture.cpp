@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include "platform/bundle/field_reader.h"
-#include "platform/host/host.h"
+#include "platform/render/device/gpu.h"
 
 namespace dravik {
 namespace {
@@ -27,8 +27,12 @@ const bool g_white_registered = BuiltinAssets::Register("White", []() -> Ref<Ass
 Texture::~Texture() { Texture::FreeOnDevice(); }
 
 void Texture::Bind() {
-  const bool is_new = _handle == 0;
-  if (is_new) glGenTextures(1, &_handle);
+  const bool is_new = !IsOnDevice();
+  if (is_new) {
+    FreeOnDevice();
+    glGenTextures(1, &_handle);
+    _context = Gpu::ContextId();
+  }
   glBindTexture(GL_TEXTURE_2D, _handle);
 
   if (_sampling != std::pair(filter, wrap)) {
@@ -43,9 +47,11 @@ void Texture::Bind() {
   if (std::exchange(_changed, false) || is_new) Upload(is_new);
 }
 
+bool Texture::IsOnDevice() const { return _context == Gpu::ContextId(); }
+
 void Texture::FreeOnDevice() {
-  if (_handle != 0 && Host::HasGraphics()) glDeleteTextures(1, &_handle);
-  _handle = 0;
+  if (IsOnDevice()) glDeleteTextures(1, &_handle);
+  _context = 0;
   _sampling.reset();
 }
 

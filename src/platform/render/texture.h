@@ -29,11 +29,13 @@ class Texture : public Asset {
   virtual void Upload(bool is_new) = 0;
   void MarkChanged() { _changed = true; }
   virtual void FreeOnDevice();
+  bool IsOnDevice() const;
   uint32_t handle() const { return _handle; }
 
  private:
   void OnDestroy() override { FreeOnDevice(); }
 
+  int _context = 0;
   uint32_t _handle = 0;
   bool _changed = false;
   Optional<std::pair<TextureFilter, TextureWrap>> _sampling;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/host/host.h"
 #include "platform/host/screen.h"
 #include "platform/render/device/programs.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 Ref<RenderTexture> g_target;
 int64_t g_draw_calls = 0;
+int g_context_id = 1;
+const bool g_hooked = Host::AddCloseHook([] { ++g_context_id; });
 
 /// Until something writes depth, the buffer is neither cleared nor tested against: most frames never touch it.
 bool g_depth_in_use = false;
@@ -76,6 +79,8 @@ PixelBox PixelBox::Intersect(const PixelBox& other) const {
           std::min(y + height, other.y + other.height) - bottom};
 }
 
+int ContextId() { return g_context_id; }
+
 const Ref<RenderTexture>& Target() { return g_target; }
 
 void SetTarget(Ref<RenderTexture> target) {
@@ -99,8 +104,8 @@ void ClearColor(const PixelBox& area, const Color& color) {
 void ClearDepth() { g_depth_in_use = false; }
 
 void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices, std::span<const uint32_t> indices) {
-  static bool has_buffers = false;
-  if (!std::exchange(has_buffers, true)) CreateBuffers();
+  static int buffers_context = 0;
+  if (std::exchange(buffers_context, g_context_id) != g_context_id) CreateBuffers();
   BindTarget();
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);

@@ -38,6 +38,9 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+/// Counts the host's contexts from 1. Whatever was made in an earlier one went with it.
+int ContextId();
+
 const Ref<RenderTexture>& Target();
 void SetTarget(Ref<RenderTexture> target);
 PixelBox TargetBox();

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/host/clock.h"
+#include "platform/render/device/gpu.h"
 
 namespace dravik::Programs {
 namespace {
@@ -65,6 +66,7 @@ constexpr double kScrollPeriod = 20;
 constexpr Color kErrorColor{1, 0, 1};
 
 struct Program {
+  int context = 0;
   GLuint handle = 0;
   GLint color = -1;
   GLint main_transform = -1;
@@ -98,14 +100,18 @@ Program Compile(Kind kind, bool gray, bool mask) {
   }
   glUseProgram(handle);
   glUniform1i(glGetUniformLocation(handle, "u_mask"), 1);
-  return {handle, glGetUniformLocation(handle, "u_color"), glGetUniformLocation(handle, "u_main_transform"),
-          glGetUniformLocation(handle, "u_mask_transform"), glGetUniformLocation(handle, "u_circle")};
+  return {Gpu::ContextId(),
+          handle,
+          glGetUniformLocation(handle, "u_color"),
+          glGetUniformLocation(handle, "u_main_transform"),
+          glGetUniformLocation(handle, "u_mask_transform"),
+          glGetUniformLocation(handle, "u_circle")};
 }
 
 const Program& ProgramFor(Kind kind, bool gray, bool mask) {
   static Program programs[kKindCount][2][2];
   Program& program = programs[kind][gray][mask];
-  if (program.handle == 0) program = Compile(kind, gray, mask);
+  if (program.context != Gpu::ContextId()) program = Compile(kind, gray, mask);
   return program;
 }
 

@@ -1,0 +1,167 @@
+#include "platform/render/graphics.h"
+#include "platform/render/renderers/line_renderer.h"
+#include "platform/render/renderers/sprite_renderer.h"
+#include "tests/platform/render/stage.h"
+#include "tests/support/pixels.h"
+
+namespace dravik {
+namespace {
+
+using CameraGeometry = FrameTest;
+using CameraDrawing = PixelTest;
+using stage::AddCamera;
+using stage::AddSquare;
+
+/// Red at the lower left, green at the lower right, blue at the upper left, transparent at the upper right.
+Ref<ImageTexture> CornerTexture() {
+  const auto texture = New<ImageTexture>(2, 2);
+  texture->filter = TextureFilter::Nearest;
+  texture->Edit().At(0, 0) = Color::Red();
+  texture->Edit().At(1, 0) = Color::Green();
+  texture->Edit().At(0, 1) = Color::Blue();
+  return texture;
+}
+
+TEST_F(CameraGeometry, ConvertsBetweenWorldScreenAndRays) {
+  const auto camera = AddCamera();
+  camera->viewport = {0, 0.5F, 1, 0.5F};
+  camera->orthographic = false;
+  camera->field_of_view = 90;
+  camera->transform()->SetPosition({0, 0, 0});
+  camera->transform()->SetEulerAngles({0, 90, 0});
+
+  // Looking along +x, the right hand is -z; at distance 10 the view is 20 high and 480 pixels.
+  const Vector3 point(10, 5, -5);
+  EXPECT_LT(glm::distance(camera->WorldToScreenPoint(point), Vector3(390, 840, 10)), 0.01F);
+  EXPECT_LT(glm::distance(camera->ScreenToWorldPoint({390, 840, 10}), point), 0.01F);
+  const Ray ray = camera->ScreenPointToRay({390, 840});
+  EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 0.01F);
+}
+
+TEST_F(CameraDrawing, StacksCamerasByDepthWithTheirLayersAndViewports) {
+  const auto top = AddCamera(5, CameraClear::Depth);
+  top->culling_mask = 1 << 8;
+  const auto bottom = AddCamera(1);
+  bottom->culling_mask = 1;
+  bottom->background_color = Color::Blue();
+  const auto inset = AddCamera(9);
+  inset->culling_mask = 0;
+  inset->viewport = {0, 0, 0.1F, 0.1F};
+  inset->background_color = Color::White();
+  AddSquare({0, 0, 0}, 200, Color::Red());
+  AddSquare({100, 0, 300}, 100, Color::Green())->sceneObject()->layer = 8;
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(250, 480), IsColor(Color::Red()));
+  EXPECT_THAT(picture.At(350, 480), IsColor(Color::Green())) << "farther, but before a later camera";
+  EXPECT_THAT(picture.At(53, 95), IsColor(Color::White()));
+  EXPECT_THAT(picture.At(54, 96), IsColor(Color::Blue()));
+}
+
+TEST_F(CameraDrawing, SortsTransparentThingsAndHidesThemBehindSolidOnes) {
+  AddCamera()->orthographic = false;
+  const auto near = AddSquare({0, 0, -10}, 100, Color::Red().WithAlpha(0.5F), "Sprites/Default");
+  const auto far = AddSquare({0, 0, 10}, 100, Color::Green(), "Sprites/Default");
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({128, 127, 0}));
+  far->sorting_order = 1;
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+
+  const auto wall = AddSquare({0, 0, 0}, 100, Color::Blue());
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({128, 0, 127}));
+  wall->transform()->SetEulerAngles({0, 180, 0});
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green())) << "a back face is culled";
+}
+
+TEST_F(CameraDrawing, OwnMaterialsLeaveTheSharedOneAlone) {
+  AddCamera();
+  const auto left = AddSquare({-100, 0, 0}, 100, Color::Red());
+  const auto right = left->sceneObject()->Clone()->GetComponent<Renderer>();
+  right->transform()->SetPosition({100, 0, 0});
+  right->material()->EnableKeyword("_TRANSPARENT");
+  right->AnimateProperty("material._Color.a", 0.5F);
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(170, 480), IsColor(Color::Red()));
+  EXPECT_THAT(picture.At(370, 480), IsColor({128, 0, 0}));
+}
+
+TEST_F(CameraDrawing, DrawsSpritesAndLines) {
+  AddCamera();
+  const auto sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
+  sprite->sprite = New<Sprite>(CornerTexture());
+  sprite->sprite->pixels_per_unit = 0.02F;
+  sprite->flip_x = true;
+  const auto line = SceneObject::Create()->AddComponent<LineRenderer>();
+  line->positions = {{-100, 200, 0}, {100, 200, 0}};
+  line->width_multiplier = 10;
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(300, 450), IsColor(Color::Red()));
+  EXPECT_THAT(picture.At(300, 510), IsColor(Color::Blue()));
+  EXPECT_THAT(picture.At(240, 510), IsColor(Color::Black()));
+  EXPECT_EQ(CountPixels(picture, {0, 600, 540, 200}, Color::White()), 200 * 10);
+}
+
+TEST_F(CameraDrawing, ATextureTargetIsReadBackAndShownInTheSameFrame) {
+  const auto screen = AddCamera(0);
+  screen->culling_mask = 0;
+  const auto room = AddCamera(1);
+  room->target_texture = New<RenderTexture>(64, 64);
+  room->background_color = Color::Clear();
+  AddSquare({0, 240, 0}, 480, Color::Red());
+  stage::AddImage(stage::AddCanvas(), {0, 0, 64, 64}, Color::White(), room->target_texture);
+
+  EXPECT_EQ(CountPixels(CaptureFrame(), {270, 512, 64, 32}, Color::Red()), 32 * 32);
+  const Graphics::TargetScope target(room->target_texture);
+  EXPECT_THAT(Graphics::ReadPixels().At(32, 48), IsColor(Color::Red()));
+  EXPECT_THAT(Graphics::ReadPixels().At(32, 16), IsColor(Color::Clear()));
+  Graphics::DrawQuad(*New<Material>(Shader::Find("SM/fix_color_mask")));
+  EXPECT_THAT(Graphics::ReadPixels().At(32, 16), IsColor(Color::Black()));
+}
+
+TEST_F(CameraDrawing, BlitAndFilesKeepThePictureUpright) {
+  const auto copy = New<RenderTexture>(32, 32, 0);
+  Graphics::Blit(CornerTexture(), copy);
+  const Graphics::TargetScope target(copy);
+  const Picture picture = Graphics::ReadPixels();
+  for (const Bytes& file : {picture.EncodeToPng(), picture.EncodeToJpeg(100)}) {
+    EXPECT_THAT(Picture::Decode(file).At(4, 4), IsColor(Color::Red()));
+    EXPECT_THAT(Picture::Decode(file).At(4, 28), IsColor(Color::Blue()));
+  }
+  EXPECT_THROW(Picture::Decode(Hex("89 50 4e 47 00")), FormatError);
+}
+
+TEST_F(CameraDrawing, EffectsOfTheShaders) {
+  Shader::WarmUpAll();
+  const auto draw = [](std::string_view shader, const std::function<void(Material&)>& set_up) {
+    const auto material = New<Material>(Shader::Find(shader));
+    material->main_texture = CornerTexture();
+    set_up(*material);
+    const Graphics::TargetScope target(New<RenderTexture>(32, 32));
+    Graphics::Clear(true, true, Color::White());
+    Graphics::DrawQuad(*material);
+    return Graphics::ReadPixels();
+  };
+
+  EXPECT_THAT(draw("UI/Default", [](Material& m) { m.EnableKeyword("GRAY"); }).At(4, 4), IsColor({76, 76, 76}));
+  EXPECT_THAT(draw("no such shader", [](Material&) {}).At(4, 4), IsColor({255, 0, 255}));
+
+  const Picture masked = draw("UI/Default", [](Material& m) {
+    m.EnableKeyword("MASK");
+    m.SetTexture("_MaskTex", CornerTexture());
+    m.SetTextureOffset("_MaskTex", {0, 0.5F});
+  });
+  EXPECT_THAT(masked.At(4, 4), IsColor(Color::Red()));
+  EXPECT_THAT(masked.At(28, 4), IsColor(Color::White()));
+
+  Material::SetGlobalFloat("_UI_UVAnim_TilingX", 2);
+  EXPECT_THAT(draw("UI/UV Anim", [](Material&) {}).At(20, 4), IsColor(Color::Red()));
+
+  const Picture spotlight =
+      draw("UI/GUIDE", [](Material& m) { m.floats = {{"_CenterX", 0.25F}, {"_CenterY", 0.75F}, {"_Radius", 0.2F}}; });
+  EXPECT_THAT(spotlight.At(8, 24), IsColor(Color::White()));
+  EXPECT_THAT(spotlight.At(24, 8), IsColor({77, 77, 77}));
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,138 @@
+#include "platform/canvas/canvas_group.h"
+#include "platform/host/screen.h"
+#include "platform/render/graphics.h"
+#include "tests/platform/render/stage.h"
+#include "tests/support/pixels.h"
+
+namespace dravik {
+namespace {
+
+using CanvasLayout = FrameTest;
+using CanvasDrawing = PixelTest;
+using stage::AddCanvas;
+using stage::AddImage;
+
+constexpr Rect kMiddle{-50, -50, 100, 100};
+constexpr Rect kScreen{0, 0, 540, 960};
+
+TEST_F(CanvasLayout, ARootFillsItsCameraAndThenStaysStill) {
+  const auto camera = stage::AddCamera();
+  camera->orthographic_size = 1;
+  camera->transform()->SetPosition({0, -5000, 0});
+  const auto canvas = AddCanvas(camera, 200);
+  canvas->set_scale_factor(0.5F);
+  const auto rect = canvas->rectTransform();
+  EXPECT_EQ(rect->Size(), Vector2(1080, 1920));
+  EXPECT_LT(glm::distance(camera->WorldToScreenPoint(rect->WorldCorners()[2]), Vector3(540, 960, 200)), 0.5F);
+
+  const auto image = AddImage(canvas, kMiddle, Color::Red());
+  EXPECT_TRUE(image->HasMoved());
+  Step();
+  const uint32_t version = rect->Version();
+  Step(2);
+  EXPECT_EQ(rect->Version(), version);
+  EXPECT_FALSE(image->HasMoved());
+
+  Screen::SetResolution(600, 800);
+  Step();
+  EXPECT_EQ(rect->Size(), Vector2(1200, 1600));
+}
+
+TEST_F(CanvasLayout, DepthsFollowTheTreeWithoutRasterising) {
+  const auto canvas = AddCanvas();
+  const auto first = AddImage(canvas, kMiddle, Color::Red());
+  const auto last = AddImage(canvas, kMiddle, Color::Red());
+  const auto empty_child = AddImage(first, kMiddle, Color::Red());
+  empty_child->Clear();
+  const auto depths = [&] {
+    Step();
+    return std::array{first->absolute_depth(), empty_child->absolute_depth(), last->absolute_depth()};
+  };
+
+  EXPECT_EQ(depths(), (std::array{0, 1, 2}));
+  first->cull = true;
+  EXPECT_EQ(depths(), (std::array{-1, 0, 1}));
+  first->sceneObject()->SetActive(false);
+  EXPECT_EQ(depths(), (std::array{-1, -1, 0}));
+  canvas->set_enabled(false);
+  EXPECT_EQ(depths(), (std::array{-1, -1, -1}));
+}
+
+TEST_F(CanvasDrawing, CanvasesSortAmongRenderersAndOverlaysComeLast) {
+  const auto camera = stage::AddCamera();
+  AddImage(AddCanvas(camera, 100), {0, 0, 100, 100}, Color::Red());
+  const auto far = AddCanvas(camera, 300);
+  AddImage(far, {-100, 0, 200, 100}, Color::Blue());
+  stage::AddSquare({0, 50, -300}, 100, Color::Green(), "Particles/Alpha");
+  const auto nested = AddImage(far, {80, 0, 20, 100}, Color::White())->AddComponent<Canvas>();
+  AddImage(AddCanvas(), {-100, 0, 200, 10}, Color::Gray());
+
+  Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(200, 530), IsColor(Color::Blue()));
+  EXPECT_THAT(picture.At(250, 530), IsColor(Color::Green()));
+  EXPECT_THAT(picture.At(290, 530), IsColor(Color::Red()));
+  EXPECT_THAT(picture.At(360, 530), IsColor(Color::Red()));
+
+  nested->override_sorting = true;
+  nested->sorting_order = 1;
+  picture = CaptureFrame();
+  EXPECT_THAT(picture.At(360, 530), IsColor(Color::White()));
+  EXPECT_THAT(picture.At(360, 485), IsColor(Color::Gray()));
+  far->set_enabled(false);
+  EXPECT_THAT(CaptureFrame().At(360, 530), IsColor(Color::Red()));
+}
+
+TEST_F(CanvasDrawing, ClipsInTheSpaceOfTheRoot) {
+  const auto canvas = AddCanvas(stage::AddCamera());
+  canvas->set_scale_factor(2);
+  const auto image = AddImage(canvas, kMiddle, Color::Red());
+  image->transform()->SetLocalPosition({20, 0, 0});
+  image->EnableRectClipping({0, 10, 30, 100});
+
+  const Picture picture = CaptureFrame();
+  EXPECT_EQ(CountPixels(picture, {270, 500, 60, 80}, Color::Red()), 60 * 80);
+  EXPECT_EQ(CountPixels(picture, kScreen, Color::Red()), 60 * 80);
+}
+
+TEST_F(CanvasDrawing, GroupsAndTheRenderersColourMultiply) {
+  const auto canvas = AddCanvas();
+  canvas->AddComponent<CanvasGroup>()->alpha = 0.5F;
+  const auto image = AddImage(canvas, kMiddle, Color::White());
+  const auto group = image->AddComponent<CanvasGroup>();
+  group->alpha = 0.5F;
+  image->color = {1, 0, 1, 0.5F};
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({32, 0, 32}));
+  image->AddComponent<Canvas>()->override_sorting = true;
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({32, 0, 32}));
+  group->ignore_parent_groups = true;
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({64, 0, 64}));
+}
+
+TEST_F(CanvasDrawing, BatchesAcrossTheTreeButNeverPastAnOverlap) {
+  const auto canvas = AddCanvas();
+  stage::AddLabelledGrid(canvas);
+  const int64_t calls_before = Graphics::DrawCallCount();
+  SavePicture(CaptureFrame(), "grid");
+  EXPECT_EQ(Graphics::DrawCallCount() - calls_before, 2);
+
+  const auto atlas = canvas->sceneObject()->Child(0)->GetComponent<CanvasRenderer>()->texture;
+  AddImage(canvas, kMiddle, Color::White(), atlas);
+  EXPECT_EQ(CountPixels(CaptureFrame(), {220, 430, 100, 100}, Color::Blue()), 100 * 100);
+}
+
+TEST_F(CanvasDrawing, ShowsTextAlsoWhenGlyphsArriveLater) {
+  const auto canvas = AddCanvas();
+  stage::AddText(canvas, {-260, 460}, u"Dravik: <b>bold</b> <i>italic</i> <size=48>big</size>\nQuick fox 0123 %+×→★",
+                 28);
+  Step();
+  stage::AddText(canvas, {-260, 300}, u"<color=#ff0000>英雄升级</color> Привет é", 40);
+
+  const Picture picture = CaptureFrame();
+  SavePicture(picture, "text");
+  EXPECT_GT(CountPixels(picture, {0, 840, 540, 100}, Color::White()), 1500);
+  EXPECT_GT(CountPixels(picture, {10, 732, 160, 48}, Color::Red()), 800);
+  EXPECT_EQ(CountPixels(picture, {175, 0, 365, 960}, Color::Red()), 0);
+}
+
+}  // namespace
+}  // namespace dravik
