@@ -2,8 +2,9 @@
 
 #include "util/convert/convert_utils.h"
 
+#include <charconv>
+
 #include "data/text/lua_parse2.h"
-#include "util/text/string_utils.h"
 
 namespace dravik::ConvertUtils {
 namespace {
@@ -12,30 +13,48 @@ constexpr int kUidBits = 36;
 
 bool IsNumberOrText(const FieldType& type) { return type.kind <= FieldKind::kText; }
 
-void SetScalarCell(std::string_view cell, const FieldType& type, void* field) {
-  if (cell.empty()) {
-    type.emplace(field);
-  } else if (&type == &FieldTypeOf<int32_t>()) {
-    // Nearly all cells are of these two types, which need no `Value` in between.
-    *static_cast<int32_t*>(field) = Parse<int32_t>(cell);
+/// Nearly every cell is a bare int32 or a text, which need no `Value` in between.
+void SetFromText(std::string_view text, const FieldType& type, void* field) {
+  if (&type == &FieldTypeOf<int32_t>()) {
+    int32_t number = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool is_bare = problem == std::errc() && end == text.data() + text.size();
+    *static_cast<int32_t*>(field) = is_bare ? number : Parse<int32_t>(text);
   } else if (&type == &FieldTypeOf<std::string>()) {
-    *static_cast<std::string*>(field) = cell;
-  } else if (type.kind == FieldKind::kFloat || type.kind == FieldKind::kDouble) {
-    type.set(field, Replace(cell, ",", ""));
+    *static_cast<std::string*>(field) = text;
   } else {
-    type.set(field, cell);
+    type.set(field, text);
   }
 }
 
-/// From {1,2,3}, {"a","b"} or a,b. Only within braces do quotes mean anything.
+void SetScalarCell(std::string_view cell, const FieldType& type, void* field) {
+  if (cell.empty()) {
+    type.emplace(field);
+  } else if (type.kind == FieldKind::kFloat || type.kind == FieldKind::kDouble) {
+    type.set(field, Replace(cell, ",", ""));
+  } else {
+    SetFromText(cell, type, field);
+  }
+}
+
+void AppendPieces(std::string_view text, bool unquote, const FieldType& type, void* list) {
+  for (size_t start = 0; !text.empty() && start <= text.size();) {
+    std::string_view piece = text.substr(start, text.find(',', start) - start);
+    start += piece.size() + 1;
+    if (unquote && piece.size() > 1 && piece.starts_with('"') && piece.ends_with('"')) {
+      piece = piece.substr(1, piece.size() - 2);
+    }
+    SetFromText(piece, *type.element, type.append(list));
+  }
+}
+
+/// From {1,2,3}, {"a","b"} or a,b. Only within braces do quotes mean anything. A bad piece leaves no half array.
 void SetArrayCell(std::string_view cell, const FieldType& type, void* field) {
   const bool braced = Contains(cell, "{");
-  const std::string text = braced ? Replace(Replace(cell, "{", ""), "}", "") : std::string(cell);
-  Array<std::string> pieces = StringUtils::ParseStringArr(text, ',');
-  if (braced) StringUtils3::RemoveQuote(pieces);
-  void* list = type.emplace(field);
+  std::string text(cell);
+  if (braced) std::erase_if(text, [](char c) { return c == '{' || c == '}'; });
   try {
-    for (const std::string& piece : pieces) type.element->set(type.append(list), piece);
+    AppendPieces(text, braced, type, type.emplace(field));
   } catch (const Error&) {
     type.reset(field);
     throw;

@@ -1,0 +1,68 @@
+// Loading the tables through the resource system.
+
+#include "battle/engine/lua_manager.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
+#include "core/module/base_mm.h"
+#include "core/task/task.h"
+#include "data/db/db.h"
+#include "resource/files/file_manager.h"
+#include "resource/loading/data_loader.h"
+
+namespace dravik::DB {
+namespace {
+
+/// The name under which the table files are held.
+constexpr const char* USER = "DB";
+
+/// Runs off the main thread.
+void CSVLoadedCallBack(const Ref<DownloadItem2>& item, const Ref<LuaManager>& lua) {
+  const std::string& name = item->info()->basename;
+  if (item->HasError()) return Log::LogError("csv download error {0}, {1}", name, item->Error());
+  try {
+    lua->SetCsvCache(name, item->Text());
+    ParseAndInitCsvData(name, item->Text());
+  } catch (const std::exception& error) {
+    Log::LogError("{0}: {1}", name, error);
+    item->SetItemError("parse lua error");
+  }
+}
+
+void RequestTables(DataLoader& loader) {
+  const bool use_pool = App::config->csv_load_use_thread;
+  if (use_pool) Log::LogError("use thread pool");
+  // A weak reference may not be followed on another thread.
+  const ParseDataHandler parse = [lua = BaseMM::lua.Lock()](const Ref<DownloadItem2>& item) {
+    CSVLoadedCallBack(item, lua);
+  };
+
+  for (const TableInfo& table : Tables()) {
+    const std::string file = table.FileName();
+    if (!FileManager::HasFileInfo(file)) {
+      Log::LogError("缺少csv表 {0}", file);
+    } else if (use_pool) {
+      loader.AddToThreadPool(file, parse);
+    } else {
+      loader.Add(file, parse, /*use_thread=*/true);
+    }
+  }
+}
+
+}  // namespace
+
+Routine InitCSV() {
+  ErrorCount = 0;
+  const Ref<DataLoader> loader = DataLoader::ForUser(USER);
+  Task::SetLeave([loader] { loader->ReleaseAllItems(USER); });
+  RequestTables(*loader);
+  co_yield Task::Call(loader->WaitAll());
+
+  ErrorCount = loader->GetErrorCount();
+  if (ErrorCount > 0) {
+    loader->ClearErrorItem();
+  } else {
+    PostLoad();
+  }
+}
+
+}  // namespace dravik::DB
