@@ -6,10 +6,13 @@
 #include "core/log/log.h"
 #include "core/task/task.h"
 #include "platform/host/host.h"
+#include "resource/files/file_manager.h"
+#include "resource/loading/data_loader.h"
 
 namespace dravik {
 namespace {
 
+constexpr const char* kUser = "LuaManager";
 /// In load order.
 constexpr std::string_view kLuaDirs[] = {"clientUtils", "fightUtils", "fightDefs", "entity",
                                          "dao",         "service",    "ctrl",      "clientDao"};
@@ -54,8 +57,27 @@ Routine LuaManager::InitAllLuaFile() {
 }
 
 Routine LuaManager::LoadLuaFiles(Array<std::string> names) {
-  // TODO(resource): fetch the files and run them.
-  co_return;
+  if (names.empty()) co_return;
+  const Ref<DataLoader> loader = DataLoader::ForUser(kUser);
+  Task::SetLeave([loader] { loader->ReleaseAllItems(kUser); });
+
+  const auto texts = SharedMap<std::string, std::string>::Make();
+  Array<std::string> requested;
+  for (const std::string& name : names) {
+    if (!FileManager::HasFileInfo(name)) {
+      Log::LogError("缺少csv表 {0}", name);
+      continue;
+    }
+    requested.push_back(name);
+    loader->Add(name, [texts, name](const Ref<DownloadItem2>& item) { texts->Set(name, item->Text()); }, false);
+  }
+  co_yield Task::Call(loader->WaitAll());
+
+  for (const std::string& name : requested) {
+    const std::string* text = texts->Find(name);
+    if (!text && Host::IsEditor()) Log::LogError("csv download error {0}", Files::Path(name).stem().string());
+    if (!text || !RunScript(name, *text)) _script_failed = true;
+  }
 }
 
 bool LuaManager::RunScript(std::string_view file_name, std::string_view text) {
