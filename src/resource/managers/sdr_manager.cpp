@@ -4,7 +4,7 @@
 #include "platform/render/material.h"
 #include "resource/loading/game_res_pool.h"
 #include "startup/loader/base_loader_control.h"
-#include "util/render/shader_manager.h"
+#include "util/graphics/shader_manager.h"
 
 namespace dravik {
 namespace {
