@@ -36,6 +36,7 @@ int g_calls = 0;
 // Pinned by the step that sets them.
 Task* g_current_task = nullptr;
 TaskUnit* g_current_unit = nullptr;
+std::mutex g_next_call_mutex;
 Multicast<> g_next_call;
 std::unordered_map<std::string, Ref<Task>> g_delay_call_tasks;
 
@@ -54,6 +55,11 @@ Routine Delay(std::string key, int32_t wait_time, Action<> callback) {
   co_yield wait_time;
   g_delay_call_tasks.erase(key);
   callback();
+}
+
+Multicast<> TakeNextCalls() {
+  const std::lock_guard lock(g_next_call_mutex);
+  return std::exchange(g_next_call, {});
 }
 
 }  // namespace
@@ -182,7 +188,8 @@ std::string Task::ToString() const {
 
 void Task::UpdateAll(int32_t time) {
   if (time == 0) time = g_time + TruncToInt(HostClock::DeltaTime() * 1000);
-  EventUtils::ForEachInvokeAndClear(g_next_call);
+  Multicast<> next_calls = TakeNextCalls();
+  EventUtils::ForEachInvokeAndClear(next_calls);
   const ScopedValue no_task(g_current_task, nullptr);
   const ScopedValue no_unit(g_current_unit, nullptr);
   g_time = time;
@@ -203,7 +210,10 @@ void Task::DelayCallCancel(const std::string& key) {
   if (const auto entry = g_delay_call_tasks.extract(key)) entry.mapped()->Stop();
 }
 
-void Task::NextCall(Action<> action) { g_next_call.Add(std::move(action)); }
+void Task::NextCall(Action<> action) {
+  const std::lock_guard lock(g_next_call_mutex);
+  g_next_call.Add(std::move(action));
+}
 
 Ref<Task> Task::CurrentTask() { return g_current_task; }
 

@@ -80,7 +80,7 @@ class Task : public Object {
   /// Another call with the same key restarts the wait and replaces the callback. An empty key is no key.
   static Ref<Task> DelayCall(const std::string& key, int32_t wait_time, Action<> callback);
   static void DelayCallCancel(const std::string& key);
-  /// Runs the action at the start of the next `UpdateAll`.
+  /// Runs the action at the start of the next `UpdateAll`. Any thread may call, with an action that has no owner.
   static void NextCall(Action<> action);
   /// Null outside a step.
   static Ref<Task> CurrentTask();

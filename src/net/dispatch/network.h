@@ -55,11 +55,15 @@ void SetVoiceSocket(Ref<Net::GameSocket> socket);
 void Close(const std::string& msg);
 
 // About the game connection; false or absent without one.
+Ref<Net::GameSocket> GetMainSocket();
 bool IsConnected();
 bool IsClosed();
 bool IsKickByOther();
 bool IsSendTimeOut();
 Optional<Net::SocketInfo> GetMainSockInfo();
+
+/// Keeps a line about a sent or received packet in the network log, and in debug builds writes it out.
+void LogTraffic(std::string_view line);
 
 enum class OpcodeFlag { kGame = 1, kVoice = 3 };
 OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode);

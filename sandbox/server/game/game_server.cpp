@@ -1,0 +1,97 @@
+#include "sandbox/server/game/game_server.h"
+
+#include "net/game/game_socket.h"
+#include "net/wire/bin_byte_buf_reader.h"
+
+namespace dravik::sandbox {
+
+using Net::EncodeType;
+
+GameServer::GameServer(int port) : _listener(port), _thread([this] { Guarded([&] { Run(); }); }) {}
+
+GameServer::~GameServer() {
+  _signal.RequestStop();
+  _thread.join();
+}
+
+void GameServer::Run() {
+  while (!_signal.IsStopRequested()) {
+    std::vector<WakeSignal::Watched> watched{{&_listener, false}};
+    {
+      const std::lock_guard lock(_mutex);
+      while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket));
+      for (Session& session : _sessions) Serve(session);
+      _sessions.remove_if([](const Session& session) { return session._is_closed; });
+      for (const Session& session : _sessions) watched.push_back({&session._socket, !session._queue.empty()});
+    }
+    _signal.Wait(watched);
+  }
+}
+
+void GameServer::Serve(Session& session) {
+  session.Flush();
+  while (const Optional<Request> request = session.Receive()) {
+    if (_recorded) _recorded->push_back(*request);
+    Guarded([&] { Handle(session, *request); });
+  }
+}
+
+void GameServer::Handle(Session& session, const Request& request) {
+  const int opcode = ToInt(request.opcode);
+  if (opcode == Net::kOpRegister) Register(session, request);
+  if (!session._player) return HostLog::Warning(Format("sandbox: {0} before the register packet", request.opcode));
+  if (const Handler scripted = _scripted.Get(request.opcode)) return scripted(session, request);
+
+  switch (opcode) {
+    case Net::kOpRegister: return session.SendFrame(opcode, EncodeType::Binary, Bytes{ToInt(Net::RegisterResult::kOk)});
+    case Net::kOpPing: return session.SendFrame(opcode, EncodeType::Binary);
+    case Net::kOpQueueSize: return session.SendFrame(opcode, EncodeType::Binary, Bytes(sizeof(int32_t), 0));
+    default: break;
+  }
+  const Array<Handler> handlers = Handlers::Find(request.opcode);
+  if (handlers.empty()) HostLog::Warning(Format("sandbox: no handler for {0} ({1})", request.opcode, opcode));
+  for (const Handler& handler : handlers) Guarded([&] { handler(session, request); });
+}
+
+void GameServer::Register(Session& session, const Request& request) {
+  BinByteBufReader reader(request.payload);
+  session.aid = reader.ReadUInt32();
+  session.pid = reader.ReadUInt32();
+  session.key = reader.ReadString();
+  session._player = &_players[session.pid];
+}
+
+void GameServer::On(OpCodes_C2S opcode, Handler handler) {
+  const std::lock_guard lock(_mutex);
+  _scripted.Set(opcode, std::move(handler));
+}
+
+void GameServer::ForEachSession(const std::function<void(Session&)>& action) {
+  const std::lock_guard lock(_mutex);
+  for (Session& session : _sessions) {
+    if (session._player && !session._is_closed) action(session);
+  }
+  _signal.Wake();
+}
+
+void GameServer::RecordRequests() {
+  const std::lock_guard lock(_mutex);
+  _recorded.emplace();
+}
+
+Array<Request> GameServer::Requests(OpCodes_C2S opcode) const {
+  const std::lock_guard lock(_mutex);
+  return _recorded->Where([&](const Request& request) { return request.opcode == opcode; });
+}
+
+bool GameServer::IsSettledWith(const Net::GameSocket& client) const {
+  const std::lock_guard lock(_mutex);
+  const PacketStream::Traffic traffic = client.GetTraffic();
+  return client.IsConnected() && std::ranges::any_of(_sessions, [&](const Session& session) {
+           return !session._is_closed && session._queue.empty() &&
+                  session._received_packets == traffic.queued_packets &&
+                  session._queue.SentPackets() == traffic.received_packets && session._player;
+         });
+}
+
+}  // namespace dravik::sandbox

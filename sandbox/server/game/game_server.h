@@ -1,0 +1,68 @@
+#pragma once
+
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/loopback_listener.h"
+
+namespace dravik::Net {
+class GameSocket;
+}
+
+namespace dravik::sandbox {
+
+/// The game socket's counterpart, on a thread of its own for as long as it lives. It registers anybody, answers
+/// pings, gives each request to the handlers of its opcode, and logs and ignores one that has none.
+class GameServer {
+ public:
+  /// Port 0 takes any free one.
+  explicit GameServer(int port = 0);
+  ~GameServer();
+
+  int Port() const { return _listener.Port(); }
+
+  // For tests, from any thread.
+
+  /// Takes the place of the opcode's usual handlers, those of the system opcodes included.
+  void On(OpCodes_C2S opcode, Handler handler);
+  /// The same for `void(Session&, Ref<Message>)`.
+  template <ClientMessage Message, class Function>
+  void On(Function handle) {
+    On(Message::kOpcode, RecordHandler<Message>(std::move(handle)));
+  }
+  /// To push a message or drop a connection. No handler runs meanwhile.
+  void ForEachSession(const std::function<void(Session&)>& action);
+  /// Starts to keep the requests that arrive, for `Requests`.
+  void RecordRequests();
+  /// The recorded requests of one opcode, oldest first.
+  Array<Request> Requests(OpCodes_C2S opcode) const;
+  template <ClientMessage Message>
+  Array<Ref<Message>> Requests() const {
+    Array<Ref<Message>> records;
+    for (const Request& request : Requests(Message::kOpcode)) {
+      records.push_back(CPBDecode::FromPayload<Message>(request.payload));
+    }
+    return records;
+  }
+  /// Nothing is under way between a connected client and this server: all that it sent has been handled, and all
+  /// answers are in its receive list. A test on a fixed time step waits for this before each frame.
+  bool IsSettledWith(const Net::GameSocket& client) const;
+
+ private:
+  void Run();
+  void Serve(Session& session);
+  void Handle(Session& session, const Request& request);
+  void Register(Session& session, const Request& request);
+
+  LoopbackListener _listener;
+  WakeSignal _signal;
+
+  /// Guards the rest; recursive, because a scripted handler may script the server further.
+  mutable std::recursive_mutex _mutex;
+  std::list<Session> _sessions;
+  std::map<uint32_t, PlayerState> _players;
+  OrderedMap<OpCodes_C2S, Handler> _scripted;
+  Optional<Array<Request>> _recorded;
+
+  std::thread _thread;
+};
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,83 @@
+#include "sandbox/server/game/session.h"
+
+#include "net/codec/pb_encode.h"
+#include "net/socket/net_settings.h"
+#include "net/wire/bin_byte_buf_reader.h"
+#include "platform/json/json.h"
+
+namespace dravik::sandbox {
+namespace {
+
+using namespace Net::Frame;
+
+constexpr FrameFormat kClientFrame{.min_length = kHeadSize + kSendCounterSize,
+                                   .max_length = Net::NetConstant::MAX_SMALL_PKG_SIZE - 1};
+
+Request ToRequest(const Bytes& packet) {
+  return {.opcode = static_cast<OpCodes_C2S>(LoadFixed<uint16_t>(packet, kOpCodeOffset)),
+          .type = LoadFixed<Net::EncodeType>(packet, kEncodeTypeOffset),
+          .payload = Bytes(packet.begin() + kHeadSize, packet.end() - kSendCounterSize)};
+}
+
+}  // namespace
+
+Value Request::Json() const { return Json::Read(BinByteBufReader(payload).ReadString()); }
+
+Session::Session(TcpSocket socket)
+    : _socket(std::move(socket)), _scrambler(NetSettings::scramble_key), _reader(kClientFrame) {}
+
+void Session::SendRecord(OpCodes_S2C opcode, const IPBData& record) {
+  SendFrame(ToInt(opcode), Net::EncodeType::ProBuf, CPBEncode::ToPayload(record));
+}
+
+void Session::SendJson(OpCodes_S2C opcode, const Value& table) {
+  BinByteBufWriter payload;
+  payload.WriteString(Json::Write(table));
+  SendFrame(ToInt(opcode), Net::EncodeType::String, payload.Data());
+}
+
+void Session::SendFrame(int opcode, Net::EncodeType type, ByteView payload) {
+  if (_is_closed) return;
+  BinByteBufWriter packet;
+  packet.WriteUInt32(kHeadSize + payload.size());
+  packet.WriteUInt16(opcode);
+  packet.WriteByte(ToInt(type));
+  packet.WriteBytes(payload);
+  _queue.Push(std::move(packet).TakeData());
+  Flush();
+}
+
+void Session::Close() {
+  _is_closed = true;
+  _socket.Shutdown();
+}
+
+void Session::Flush() {
+  try {
+    _queue.Flush(_socket);
+  } catch (const IoError&) {
+    Close();
+  }
+}
+
+Optional<Request> Session::Receive() {
+  try {
+    while (!_is_closed) {
+      const std::span<uint8_t> room = _reader.Room();
+      const Optional<size_t> count = _socket.Receive(room);
+      if (!count) Close();
+      if (!count || *count == 0) break;
+      _scrambler.Apply(room.first(*count));
+      if (const Optional<Bytes> packet = _reader.Commit(*count)) {
+        ++_received_packets;
+        return ToRequest(*packet);
+      }
+    }
+  } catch (const Error& error) {
+    HostLog::Warning(Format("sandbox: dropping player {0}: {1}", pid, error.what()));
+    Close();
+  }
+  return std::nullopt;
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,28 @@
+// The client's local counterpart. It prints one "name=value" line for each port, and runs until it is interrupted.
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "sandbox/server/game/game_server.h"
+
+int main(int argc, char** argv) {
+  CLI::App options("A local counterpart for the Dravik client, on loopback only.");
+  uint16_t game_port = 0;
+  options.add_option("--game-port", game_port, "The game socket's port; by default a free one");
+  CLI11_PARSE(options, argc, argv);
+
+  // Blocked before any thread starts, so that only the wait below receives them.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop_signals, signal);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  const bool served = dravik::Guarded([&] {
+    const dravik::sandbox::GameServer game_server(game_port);
+    std::cout << "game_port=" << game_server.Port() << std::endl;
+    int received = 0;
+    sigwait(&stop_signals, &received);
+  });
+  return served ? EXIT_SUCCESS : EXIT_FAILURE;
+}

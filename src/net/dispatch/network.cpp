@@ -1,0 +1,129 @@
+#include "net/dispatch/network.h"
+
+#include "core/app/app.h"
+#include "core/config/builder_config.h"
+#include "core/config/config.h"
+#include "core/log/my_log.h"
+#include "net/codec/pb_encode.h"
+#include "net/game/game_socket.h"
+#include "net/game/net_pack.h"
+#include "platform/json/json.h"
+
+namespace dravik::Network {
+namespace {
+
+using Net::GameSocket;
+
+Ref<GameSocket> g_main_sock;
+Ref<GameSocket> g_voice_sock;
+
+std::mutex g_pbc_opcodes_mutex;
+std::unordered_set<uint32_t> g_pbc_opcodes;
+
+void CloseSocket(Ref<GameSocket>& held, const std::string& msg) {
+  if (const Ref<GameSocket> socket = std::exchange(held, nullptr)) socket->Close(msg);
+}
+
+}  // namespace
+
+void LogTraffic(std::string_view line) {
+  if (App::config && App::config->open_netlog) MyLog::AddNetLog(line);
+  if (BuilderConfig::isDebugMode()) HostLog::Info(line);
+}
+
+void SendProbuf(OpCodes_C2S opcode, const Ref<IPBData>& record) {
+  if (!record) return;
+  BinByteBufWriter writer;
+  const Optional<std::string> text = EncodeProtoBuffer(opcode, *record, writer);
+  const Ref<GameSocket> socket = GetSendSocket(opcode);
+  if (!text || !socket) return;
+  SendProbuf(opcode, writer,
+             Format("SendProf ({0}), lua_code:{1}={1}, iDataLen:{2} strDecodeTxt:{3}", socket->Name(), opcode,
+                    writer.GetLength(), *text));
+}
+
+Optional<std::string> EncodeProtoBuffer(OpCodes_C2S opcode, const IPBData& record, BinByteBufWriter& writer) {
+  CPBEncode::Result result;
+  if (!Guarded([&] { result = CPBEncode::Encode(ToInt(opcode), record, writer); })) return std::nullopt;
+  if (result) return std::move(result.text);
+  Log::LogError("probuf encode error op_code {0}, error {1}", opcode, result.error);
+  return std::nullopt;
+}
+
+void SendProbuf(OpCodes_C2S opcode, const BinByteBufWriter& encoded, std::string_view log_line) {
+  const Ref<GameSocket> socket = GetSendSocket(opcode);
+  if (!socket) return;
+  LogTraffic(log_line);
+  socket->SendProbuf(ToInt(opcode), encoded.Data());
+}
+
+void SendPacket(OpCodes_C2S opcode, std::string_view json) {
+  if (const Ref<GameSocket> socket = GetSendSocket(opcode)) socket->SendJson(ToInt(opcode), json);
+}
+
+void SendPacket(OpCodes_C2S opcode, const ValueTable& table) { SendPacket(opcode, Json::Write(table)); }
+
+void SendPacket(OpCodes_C2S opcode, std::initializer_list<Value> args) {
+  const std::span items(args);
+  ValueTable table = ValueTable::Make();
+  for (size_t i = 0; i + 1 < items.size(); i += 2) table->Set(items[i].ToString(), items[i + 1]);
+  SendPacket(opcode, table);
+}
+
+Ref<Net::NetPack> GetNextPacket() {
+  const Ref<Net::NetPack> pack = g_main_sock ? g_main_sock->Read() : nullptr;
+  return pack || !g_voice_sock ? pack : g_voice_sock->Read();
+}
+
+void SetBlockRecvLuaCode(uint32_t opcode) {
+  if (g_main_sock) g_main_sock->block_recv_lua_code = opcode;
+  if (g_voice_sock) g_voice_sock->block_recv_lua_code = opcode;
+}
+
+void SetMainSocket(Ref<GameSocket> socket) {
+  Close("SetMainSocket");
+  g_main_sock = std::move(socket);
+}
+
+void SetVoiceSocket(Ref<GameSocket> socket) {
+  CloseSocket(g_voice_sock, "SetVoiceSocket:" + (socket ? socket->Name() : ""));
+  if (socket && g_main_sock) socket->block_recv_lua_code = g_main_sock->block_recv_lua_code;
+  g_voice_sock = std::move(socket);
+}
+
+void Close(const std::string& msg) {
+  CloseSocket(g_main_sock, msg);
+  CloseSocket(g_voice_sock, msg);
+}
+
+Ref<GameSocket> GetMainSocket() { return g_main_sock; }
+bool IsConnected() { return g_main_sock && g_main_sock->IsConnected(); }
+bool IsClosed() { return g_main_sock && g_main_sock->IsClosed(); }
+bool IsKickByOther() { return g_main_sock && g_main_sock->sock_info().IsKickByOther; }
+bool IsSendTimeOut() { return g_main_sock && g_main_sock->is_send_timeout; }
+
+Optional<Net::SocketInfo> GetMainSockInfo() {
+  if (!g_main_sock) return std::nullopt;
+  return g_main_sock->sock_info();
+}
+
+OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode) {
+  const std::string name = EnumName(opcode);
+  return name.starts_with("C2V_") || name.starts_with("V2C_") ? OpcodeFlag::kVoice : OpcodeFlag::kGame;
+}
+
+Ref<GameSocket> GetSendSocket(OpCodes_C2S opcode) {
+  return GetOpcodeFlag(opcode) == OpcodeFlag::kVoice ? g_voice_sock : g_main_sock;
+}
+
+void RegisterPBCBinPkgId(uint32_t opcode) {
+  const std::lock_guard lock(g_pbc_opcodes_mutex);
+  g_pbc_opcodes.insert(opcode);
+}
+
+bool IsPBCBinPkg(uint32_t opcode) {
+  const std::lock_guard lock(g_pbc_opcodes_mutex);
+  return g_pbc_opcodes.contains(opcode);
+}
+
+}  // namespace dravik::Network

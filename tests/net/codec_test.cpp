@@ -1,0 +1,187 @@
+#include "net/codec/pb_decode.h"
+#include "net/codec/pb_encode.h"
+#include "net/records/character_messages.h"
+#include "net/records/reward.h"
+#include "net/wire/pb_logger.h"
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+using CPBDecode::FromPayload;
+using CPBEncode::ToPayload;
+
+struct Rename : IPBData {
+  RECORD(Rename);
+  FIELD(1, Required<int32_t>, id);
+  FIELD(2, Required<std::string>, nick);
+  MEMBER(int32_t, client_only, 7);
+};
+
+struct Leaf : IPBData {
+  RECORD(Leaf);
+  FIELD(1, Required<int32_t>, n);
+};
+
+/// Declared out of order, with gaps, and nesting itself.
+struct Tree : IPBData {
+  RECORD(Tree);
+  FIELD(9, Optional<bool>, flag);
+  FIELD(1, Repeated<int32_t>, numbers);
+  FIELD(2, Ref<Leaf>, leaf);
+  FIELD(3, IntHash<int32_t>, counts);
+  FIELD(4, Repeated<Leaf>, leaves);
+  FIELD(5, Optional<Bytes>, blob);
+  FIELD(7, Ref<Tree>, child);
+  FIELD(8, IntHash<Leaf>, named);
+};
+
+Ref<Leaf> NewLeaf(int n) {
+  auto leaf = New<Leaf>();
+  leaf->n = n;
+  return leaf;
+}
+
+std::string EncodeError(const CPBMessageInfo& description, const IPBData& record) {
+  BinByteBufWriter writer;
+  return CPBEncode::Encode(&description, &record, writer).error;
+}
+
+TEST(Codec, AFlatRecordHasItsLiteralBytes) {
+  const Bytes bytes = Hex("02 06  01 00 03  03 00 02 61 62");
+  const auto record = FromPayload<Rename>(bytes);
+  EXPECT_EQ(*record->id, 3);
+  EXPECT_EQ(*record->nick, "ab");
+  EXPECT_EQ(ToPayload(*record), bytes);
+  EXPECT_EQ(ToPayload(*New<PackCharacter::C2M_CHARACTER_GET_HEAD_ID>()), Hex("00 00"));
+
+  const auto character = New<PackCharacter::Character>();
+  character->gcid = 1;
+  character->head_drawing_pin_id_time = 0;
+  EXPECT_EQ(ToPayload(*character), Hex("26  02 00 00 00 40  01 00 01  01 00 00"));
+}
+
+TEST(Codec, EveryKindOfFieldHasItsLiteralBytesAndText) {
+  const auto tree = New<Tree>();
+  tree->numbers = Array<int32_t>{1, -1};
+  tree->leaf = NewLeaf(5);
+  tree->counts.Ensure().Set(7, 100);
+  tree->leaves.Ensure();
+  tree->blob = Bytes{0xAB};
+  tree->named.Ensure().Set(-1, NewLeaf(2));
+  tree->flag = false;
+  const Bytes bytes =
+      Hex("09 3e 03  07 00 02 01 ff ff ff ff 0f  05 00 01 02 01 00 05  04 00 01 00 07 64  01 00 00  02 00 01 ab"
+          "0c 00 01 00 ff ff ff ff 0f 01 02 01 00 02  01 00 00");
+  EXPECT_EQ(ToPayload(*tree), bytes);
+
+  EXPECT_EQ(CPBDecode::Decode(&GetPBMsgInfo<Tree>(), bytes).text, "");
+  PBLoggerConsole::g_bDumpTableTxt = true;
+  const CPBDecode::Result result = CPBDecode::Decode(&GetPBMsgInfo<Tree>(), bytes);
+  EXPECT_EQ(result.text,
+            "{numbers={1,-1},leaf={n=5},counts={[7]=100},leaves={},blob='BLOB!!!',named={[-1]={n=2}},flag=false}");
+  EXPECT_EQ(result.bytes_read, bytes.size());
+}
+
+TEST(Codec, TheLengthSlotWrapsAndIsUsedOnlyForSkipping) {
+  const auto tree = New<Tree>();
+  tree->blob = Bytes(69'997, 1);
+  tree->flag = true;
+  const Bytes bytes = ToPayload(*tree);
+  EXPECT_THAT(ByteView(bytes).first(5), testing::ElementsAreArray(Hex("09 20 02 70 11")));
+  EXPECT_TRUE(*FromPayload<Tree>(bytes)->flag);
+
+  const auto with_unknown_fields = FromPayload<Tree>(Hex("0a 40 06  02 00 ff ff  63 00 01  01 00 ff"));
+  EXPECT_TRUE(*with_unknown_fields->flag);
+  EXPECT_FALSE(with_unknown_fields->numbers);
+}
+
+TEST(Codec, TheEncoderNamesWhatItRefuses) {
+  const auto rename = New<Rename>();
+  rename->id = 3;
+  EXPECT_EQ(EncodeError(GetPBMsgInfo<Rename>(), *rename), "field Rename.nick required!");
+  EXPECT_EQ(EncodeError(GetPBMsgInfo<Leaf>(), *rename), "Encode error.type_name:Leaf!=Rename msg:Leaf.");
+
+  const auto tree = New<Tree>();
+  for (int key = 0; key < 32'766; ++key) tree->counts.Ensure().Set(key, 0);
+  EXPECT_EQ(EncodeError(GetPBMsgInfo<Tree>(), *tree), "");
+  tree->blob = Bytes(1'048'574);
+  EXPECT_THAT(EncodeError(GetPBMsgInfo<Tree>(), *tree), testing::HasSubstr("1048577"));
+  tree->leaves.Ensure().push_back(nullptr);
+  EXPECT_THROW(ToPayload(*tree), NullError);
+  tree->counts->Set(-1, 0);
+  EXPECT_THAT(EncodeError(GetPBMsgInfo<Tree>(), *tree), testing::HasSubstr("too many items"));
+}
+
+TEST(Codec, TheDecoderNamesWhatItRefuses) {
+  const auto error = [](const CPBMessageInfo& description, const Bytes& bytes) {
+    const CPBDecode::Result result = CPBDecode::Decode(&description, bytes);
+    EXPECT_FALSE(result.record);
+    return result.error;
+  };
+  const CPBMessageInfo& rename = GetPBMsgInfo<Rename>();
+  const CPBMessageInfo& tree = GetPBMsgInfo<Tree>();
+  EXPECT_EQ(error(rename, Hex("02 02 01 00 03")), "required field not found:Rename.nick!");
+  EXPECT_EQ(error(rename, Hex("02 06 01 00 03 01 00 00 ff")), ".error on pbc_decode.type_name:Rename.iLenLeft:1!=0.");
+  EXPECT_EQ(error(rename, Hex("02 06 01 00 80")), "error on decoding value int32.field:Rename.id.");
+  EXPECT_EQ(error(rename, Hex("02 06 01 00 03 03 00 05 61")), "error on decoding value PBDT_STRING.field:Rename.nick.");
+  EXPECT_EQ(error(rename, Hex("08 06")), "PBDecode_Table error.failed to read field cnt.msg:Rename.");
+  EXPECT_THAT(error(tree, Hex("01 02 00 00 ff ff ff ff 0f 01")), testing::HasSubstr("no more data"));
+  EXPECT_THROW(error(tree, {}), PBAssert::Failure);
+  EXPECT_THROW(error(tree, Hex("03 08 06 00 02 00 07 01 07 02")), KeyError);
+  EXPECT_EQ(CPBDecode::Decode(4755, Hex("00 00")).error, "Decode error.pMsgInfo is null.");
+
+  Bytes deep;
+  for (int i = 0; i < 10'000; ++i) deep.insert(deep.end(), {0x07, 0x80, 0x00, 0x00});
+  EXPECT_THAT(error(tree, deep), testing::HasSubstr("too deep"));
+}
+
+struct Route : IPBData {
+  RECORD(Route);
+  FIELD(1, Required<int32_t>, offset);
+  FIELD(2, Repeated<float>, points);
+};
+
+TEST(Codec, ADescriptionBuiltByHandChoosesOtherForms) {
+  CPBMessageInfo description(RecordTypeOf<Route>());
+  CPBFieldInfo offset(RecordTypeOf<Route>().Fields()[0]);
+  CPBFieldInfo points(RecordTypeOf<Route>().Fields()[1]);
+  offset.bSignBitTransferSole = true;
+  points.iDataType = PBMSG_DATATYPE::PBDT_PATH;
+  description.AddFldInfo(offset);
+  description.AddFldInfo(points);
+
+  const Bytes bytes = Hex("02 06  01 00 03  06 00 04 64 c8 01 0a 15");
+  const auto route = Cast<Route>(FromPayload(description, bytes));
+  EXPECT_EQ(*route->offset, -1);
+  EXPECT_EQ(*route->points, (Array<float>{10, 20, 10.5F, 19}));
+  BinByteBufWriter writer;
+  ASSERT_TRUE(CPBEncode::Encode(&description, route.get(), writer));
+  EXPECT_EQ(std::move(writer).TakeData(), bytes);
+
+  offset.iDataType = PBMSG_DATATYPE::PBDT_STRING;
+  EXPECT_THROW(description.AddFldInfo(offset), UsageError);
+}
+
+struct BadId : IPBData {
+  RECORD(BadId);
+  FIELD(256, Optional<int32_t>, n);
+};
+
+TEST(MessageInfo, IsBuiltOnceAndNeverHalfway) {
+  const CPBMessageInfo& list = GetPBMsgInfo<PackReward::M2C_REWARD_GET>();
+  EXPECT_EQ(list.strPkgName, "PackReward");
+  EXPECT_EQ(list.GetFldInfoById(2)->pMsgInfoRef, &GetPBMsgInfo<PackReward::Reward>());
+  for (const uint32_t id : {0, 6, 10, 1000}) EXPECT_EQ(GetPBMsgInfo<Tree>().GetFldInfoById(id), nullptr);
+  for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(GetPBMsgInfo<BadId>(), PBAssert::Failure);
+}
+
+TEST(OpCodes, KeepTheirNamesInEachDirection) {
+  EXPECT_EQ(DescribeEnum(OpCodes_C2S()).Members().size() + DescribeEnum(OpCodes_S2C()).Members().size(), 704);
+  EXPECT_EQ(EnumName(static_cast<OpCodes_C2S>(4852)), "C2M_REWARD_GET");
+  EXPECT_EQ(EnumName(static_cast<OpCodes_C2S>(4853)), "4853");
+  EXPECT_EQ(ToInt(PackCharacter::B2C_CHARACTER_GET_RANDOM_NICk::kOpcode), 1009);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,195 @@
+#include "net/dispatch/network.h"
+
+#include "net/codec/pb_encode.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/game/game_socket.h"
+#include "net/game/net_pack.h"
+#include "net/records/sys_info.h"
+#include "sandbox/server/game/game_server.h"
+#include "tests/net/raw_peer.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackSysInfo;
+using sandbox::GameServer;
+using sandbox::Session;
+
+struct ClockModel : Object {
+  void RecvTime(Ref<B2C_GET_SERVER_TIME> reply) { replies.push_back(reply); }
+  void RecvGm(const Ref<M2C_COMMON_GM>& reply) { answers.push_back(reply->content); }
+
+  Array<Ref<B2C_GET_SERVER_TIME>> replies;
+  Array<std::string> answers;
+};
+
+struct B2CB_SERVER_TEST : IPBData {
+  MESSAGE(B2CB_SERVER_TEST);
+};
+
+struct M2C_NO_SUCH_OPCODE : IPBData {
+  RECORD(M2C_NO_SUCH_OPCODE);
+};
+
+TEST(OpcodeMap, RefusesWrongNamesAndSecondHandlers) {
+  const ExpectedErrors errors;
+  OpcodeMap::AddCallback(RecordTypeOf<C2B_COMMON_GM>(), [] {});
+  OpcodeMap::AddCallback<B2CB_SERVER_TEST>([] {});
+  OpcodeMap::AddCallback(RecordTypeOf<M2C_NO_SUCH_OPCODE>(), [] {});
+  OpcodeMap::AddCallback(OpCodes_S2C::M2C_SCENE_ENTRY, [] {}, RecordTypeOf<M2C_COMMON_GM>());
+  EXPECT_TRUE(errors.Has("must like X2C_.type:C2B_COMMON_GM.") && errors.Has("X2C_.type:B2CB_SERVER_TEST."));
+  EXPECT_TRUE(errors.Has("opcode not defined yet") && errors.Has("opcode:M2C_SCENE_ENTRY!=M2C_COMMON_GM."));
+  EXPECT_EQ(CPBBase::GetPBMsgInfo(4303), nullptr);
+
+  const auto model = New<ClockModel>();
+  OpcodeMap::AddCallback(model.get(), &ClockModel::RecvTime);
+  EXPECT_THROW(OpcodeMap::AddCallback<B2C_GET_SERVER_TIME>([] {}), KeyError);
+  EXPECT_TRUE(OpcodeMap::DispatchProbuf(904, nullptr));
+  EXPECT_EQ(model->replies.size(), 1);
+}
+
+TEST(OpcodeMap, EachKindOfPayloadHasItsOwnHandlers) {
+  Value got;
+  OpcodeMap::AddCallback(OpCodes_S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
+                         Unowned([&](bool ok, const ValueTable& data) { got = data["port"]; }));
+  EXPECT_TRUE(OpcodeMap::DispatchMessage(1557, true, Value::TableOf({{"port", 80}}).AsTable()));
+  EXPECT_EQ(got, Value(80));
+  EXPECT_FALSE(OpcodeMap::DispatchMessage(904, true, nullptr));
+
+  const ExpectedErrors errors;
+  EXPECT_FALSE(OpcodeMap::DispatchProbuf(1557, nullptr));
+  EXPECT_TRUE(errors.Has("DispatchProbuf error(1557), lua_code:1557=B2C_GET_VOICE_CHAT_SERVER_INFO, no handle found."));
+}
+
+class NetworkTest : public testing::Test {
+ protected:
+  NetworkTest() {
+    OpcodeMap::AddCallback(model.get(), &ClockModel::RecvTime);
+    OpcodeMap::AddCallback(model.get(), &ClockModel::RecvGm);
+    server.RecordRequests();
+    Network::SetMainSocket(Connect("game", server));
+  }
+  ~NetworkTest() override {
+    Network::Close("the test is over");
+    PassSeconds(1);
+  }
+
+  static Ref<Net::GameSocket> Connect(const std::string& name, const GameServer& to) {
+    const auto socket = New<Net::GameSocket>(name);
+    Task::Run(socket->ConnectAndRegister(sandbox::kLoopbackHost, to.Port(), 1, 77, "token"));
+    EXPECT_TRUE(Eventually([&] { return socket->sock_info().state == Net::ConnectState::RegisterOK; }));
+    return socket;
+  }
+  void Settle() {
+    ASSERT_TRUE(Eventually([&] { return server.IsSettledWith(*Network::GetMainSocket()); }));
+  }
+  void Pump() {
+    Settle();
+    while (const Ref<Net::NetPack> pack = Network::GetNextPacket()) {
+      if (!pack->is_probuf) continue;
+      OpcodeMap::DispatchProbuf(pack->lua_code, CPBDecode::Decode(ToInt(pack->Opcode()), pack->Payload()).record);
+    }
+  }
+  static void SendGm(const std::string& content) {
+    const auto request = New<C2B_COMMON_GM>();
+    request->content = content;
+    Network::SendProbuf(request);
+  }
+
+  Ref<LocalizationManager> language = InstallLanguage();
+  GameServer server;
+  Ref<ClockModel> model = New<ClockModel>();
+};
+
+TEST_F(NetworkTest, TheSandboxAnswersPingsAndTheTimeAndIgnoresTheRest) {
+  Network::SendPacket(OpCodes_C2S::C2M_PRESS_TEST);
+  Network::GetMainSocket()->SendPing();
+  Settle();
+  EXPECT_EQ(Network::GetNextPacket()->Opcode(), OpCodes_S2C::CLIENT_PING);
+
+  const auto request = New<C2B_GET_SERVER_TIME>();
+  request->ctime = 123'456'789'012;
+  Network::SendProbuf(request);
+  Pump();
+  ASSERT_EQ(model->replies.size(), 1);
+  EXPECT_EQ(*model->replies[0]->ctime, 123'456'789'012);
+  EXPECT_GT(*model->replies[0]->dtime, 1'600'000'000'000);
+}
+
+TEST_F(NetworkTest, AScriptedHandlerKeepsThePlayersStateOverAReconnect) {
+  struct History {
+    std::string text;
+  };
+  server.On<C2B_COMMON_GM>([](Session& session, Ref<C2B_COMMON_GM> request) {
+    const auto reply = New<M2C_COMMON_GM>();
+    reply->content = session.State<History>().text += *request->content;
+    reply->is_ok = true;
+    session.Send(reply);
+  });
+  SendGm("a");
+  Pump();
+  const Ref<Net::GameSocket> first = Network::GetMainSocket();
+  Network::SetMainSocket(Connect("game", server));
+  EXPECT_EQ(first->sock_info().msg, "SetMainSocket");
+  SendGm("b");
+  Pump();
+  EXPECT_EQ(model->answers, (Array<std::string>{"a", "ab"}));
+
+  server.ForEachSession([](Session& session) { session.SendFrame(Net::kOpKickedByOther, Net::EncodeType::Binary); });
+  EXPECT_TRUE(Eventually([] { return Network::IsKickByOther() && Network::IsClosed(); }));
+}
+
+TEST_F(NetworkTest, ARecordThatCannotBeEncodedIsNotSent) {
+  const ExpectedErrors errors;
+  Network::SendProbuf<C2B_COMMON_GM>();
+  SendGm("fine");
+  Settle();
+  EXPECT_TRUE(errors.Has("probuf encode error op_code C2B_COMMON_GM, error field C2B_COMMON_GM.content required!"));
+  ASSERT_EQ(server.Requests<C2B_COMMON_GM>().size(), 1);
+}
+
+TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {
+  constexpr auto kOpcode = OpCodes_C2S::C2B_WORLD_BOSS_GET_TEN_SCORE;
+  server.On(kOpcode, [](Session&, const sandbox::Request&) {});
+  Network::SendPacket(kOpcode, {"a", 1, "lone"});
+  Network::SendPacket(kOpcode);
+  Settle();
+  EXPECT_EQ(server.Requests(kOpcode)[0].payload, ToBytes("\x07{\"a\":1}"));
+  EXPECT_EQ(server.Requests(kOpcode)[1].payload, ToBytes("\x02{}"));
+}
+
+TEST_F(NetworkTest, VoiceOpcodesUseTheVoiceConnectionWhichIsReadSecond) {
+  constexpr auto kOpcode = OpCodes_C2S::C2V_VOICE_CHAT_DATA;
+  Network::SendPacket(kOpcode);
+  GameServer voice_server;
+  voice_server.On(kOpcode, sandbox::JsonHandler([](Session& session, const Value& request) {
+                    session.SendJson(OpCodes_S2C::V2C_VOICE_CHAT_DATA, request);
+                  }));
+  const Ref<Net::GameSocket> voice = Connect("_VoiceChat", voice_server);
+  Network::SetBlockRecvLuaCode(Network::kBlockAll);
+  Network::SetVoiceSocket(voice);
+  Network::SendPacket(kOpcode, {"n", 5});
+  ASSERT_TRUE(Eventually([&] { return voice_server.IsSettledWith(*voice); }));
+  Network::GetMainSocket()->SendPing();
+  Settle();
+
+  EXPECT_TRUE(server.Requests(kOpcode).empty());
+  EXPECT_FALSE(Network::GetNextPacket());
+  Network::SetBlockRecvLuaCode(Network::kBlockNone);
+  EXPECT_EQ(Network::GetNextPacket()->sock_name, "game");
+  EXPECT_EQ(Network::GetNextPacket()->ht["n"], Value(5));
+}
+
+TEST_F(NetworkTest, LogsAPayloadThatDoesNotMatchItsRegistration) {
+  const ExpectedErrors errors;
+  server.ForEachSession([](Session& session) {
+    session.SendJson(OpCodes_S2C::M2C_COMMON_GM, Value::TableOf({}));
+    session.SendFrame(4313, Net::EncodeType::ProBuf, Hex("00 00"));
+  });
+  Settle();
+  EXPECT_TRUE(errors.Has("lua_code:4303.you have register protobuf") && errors.Has("lua_code:4313, no call back"));
+  EXPECT_TRUE(Network::GetNextPacket() && Network::GetNextPacket());
+}
+
+}  // namespace
+}  // namespace dravik
