@@ -38,7 +38,7 @@ OrderedMap<std::string, Ref<Shader>> MakeBuiltIns() {
     shader->name = row.name;
     shader->effect = row.effect;
     shader->blend = row.blend;
-    shader->writes_depth = shader->culls_back_faces = row.solid;
+    shader->writes_depth = shader->culls_back_faces = shader->in_atmosphere = row.solid;
     shader->render_queue = row.solid ? kOpaqueQueue : kTransparentQueue;
     shaders.Add(row.name, shader);
   }

@@ -26,6 +26,8 @@ class Shader final : public Asset {
   /// A material's floats "_ZWrite" and "_Culling" override these two.
   MEMBER(bool, writes_depth);
   MEMBER(bool, culls_back_faces);
+  /// Tinted by the ambient light, and fogged before a perspective camera.
+  MEMBER(bool, in_atmosphere);
   MEMBER(int32_t, render_queue, kTransparentQueue);
 
   /// A built-in or registered shader; null when there is none of that name.
@@ -35,7 +37,7 @@ class Shader final : public Asset {
   static Array<Ref<Shader>> All();
   /// Plain magenta: what a material without a shader is drawn with.
   static Ref<Shader> ErrorShader();
-  /// Compiles every program now, so that no later frame has to.
+  /// Compiles the programs in common use now, so that no later frame has to.
   static void WarmUpAll();
 
   bool HasProperty(std::string_view property) const;

@@ -1,6 +1,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
+#include "platform/scene/scene.h"
 #include "tests/platform/render/stage.h"
 #include "tests/support/pixels.h"
 
@@ -70,6 +71,22 @@ TEST_F(CameraDrawing, SortsTransparentThingsAndHidesThemBehindSolidOnes) {
   EXPECT_THAT(CaptureFrame().At(270, 480), IsColor({128, 0, 127}));
   wall->transform()->SetEulerAngles({0, 180, 0});
   EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green())) << "a back face is culled";
+}
+
+TEST_F(CameraDrawing, OnlyTheSceneryIsInAmbientLightAndFog) {
+  AddCamera()->orthographic = false;
+  AddSquare({-100, 0, 0}, 100, Color::White());
+  AddSquare({100, 0, 0}, 100, Color::White(), "Sprites/Default");
+  Atmosphere& atmosphere = Scene::atmosphere();
+  atmosphere.ambient_light = Color::Red();
+  atmosphere.fog = true;
+  atmosphere.fog_color = Color::Blue();
+  atmosphere.fog_start = 400;
+  atmosphere.fog_end = 800;
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(100, 480), IsColor({191, 0, 64}));
+  EXPECT_THAT(picture.At(440, 480), IsColor(Color::White()));
 }
 
 TEST_F(CameraDrawing, OwnMaterialsLeaveTheSharedOneAlone) {

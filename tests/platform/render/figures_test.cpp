@@ -128,6 +128,7 @@ TEST_F(Particles, EmitsByBurstAndRateAndStartsAfreshWhenEnabled) {
 
 TEST_F(FigureDrawing, ParticlesScaleWithTheirEmitterAndMayStayBehind) {
   stage::AddCamera();
+  Random::Seed(1);
   const auto emitter = Spawn<ParticleEmitter>("sparks");
   emitter->world_space = true;
   emitter->transform()->SetLocalScale(Vector3(2));

@@ -4,6 +4,7 @@
 
 #include "platform/host/clock.h"
 #include "platform/render/device/gpu.h"
+#include "platform/scene/scene.h"
 
 namespace dravik::Programs {
 namespace {
@@ -34,6 +35,8 @@ precision highp float;
 uniform sampler2D u_main;
 uniform sampler2D u_mask;
 uniform vec3 u_circle;
+uniform vec3 u_fog_color;
+uniform vec4 u_fog;
 in vec4 v_color;
 in vec2 v_uv;
 in vec2 v_mask_uv;
@@ -43,11 +46,17 @@ void main() {
 #if defined(FLAT)
   result = v_color;
 #elif defined(SPOTLIGHT)
-  result = vec4(0.0, 0.0, 0.0, 0.7 * v_color.a * smoothstep(0.9 * u_circle.z, u_circle.z + 1e-5, distance(v_uv, u_circle.xy)));
+  float outside = smoothstep(0.9 * u_circle.z, u_circle.z + 1e-5, distance(v_uv, u_circle.xy));
+  result = vec4(0.0, 0.0, 0.0, 0.7 * v_color.a * outside);
 #elif defined(SCROLLING)
   result = texture(u_main, vec2(fract(v_uv.x), v_uv.y)) * v_color;
 #else
   result = texture(u_main, v_uv) * v_color;
+#endif
+#ifdef FOG
+  float depth = 1.0 / gl_FragCoord.w;
+  float clarity = (u_fog.x + u_fog.y * depth) * exp(-(u_fog.z + u_fog.w * depth) * depth);
+  result.rgb = mix(u_fog_color, result.rgb, clamp(clarity, 0.0, 1.0));
 #endif
 #ifdef GRAY
   result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
@@ -61,6 +70,8 @@ void main() {
 enum Kind { kTextured, kFlat, kScrolling, kSpotlight, kKindCount };
 constexpr std::array<std::string_view, kKindCount> kKindNames{"TEXTURED", "FLAT", "SCROLLING", "SPOTLIGHT"};
 
+enum Option { kGray = 1, kMask = 2, kFog = 4, kOptionSetCount = 8 };
+
 /// Scrolling speeds are in texture widths per this many seconds.
 constexpr double kScrollPeriod = 20;
 constexpr Color kErrorColor{1, 0, 1};
@@ -72,6 +83,8 @@ struct Program {
   GLint main_transform = -1;
   GLint mask_transform = -1;
   GLint circle = -1;
+  GLint fog = -1;
+  GLint fog_color = -1;
 };
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -83,9 +96,11 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   glDeleteShader(shader);
 }
 
-Program Compile(Kind kind, bool gray, bool mask) {
-  const std::string head = Format("#version 300 es\n#define {0}\n{1}{2}", kKindNames[kind],
-                                  gray ? "#define GRAY\n" : "", mask ? "#define MASK\n" : "");
+Program Compile(Kind kind, int options) {
+  std::string head = Format("#version 300 es\n#define {0}\n", kKindNames[kind]);
+  if (options & kGray) head += "#define GRAY\n";
+  if (options & kMask) head += "#define MASK\n";
+  if (options & kFog) head += "#define FOG\n";
   const GLuint handle = glCreateProgram();
   Attach(handle, GL_VERTEX_SHADER, head + std::string(kVertexSource));
   Attach(handle, GL_FRAGMENT_SHADER, head + std::string(kFragmentSource));
@@ -105,13 +120,15 @@ Program Compile(Kind kind, bool gray, bool mask) {
           glGetUniformLocation(handle, "u_color"),
           glGetUniformLocation(handle, "u_main_transform"),
           glGetUniformLocation(handle, "u_mask_transform"),
-          glGetUniformLocation(handle, "u_circle")};
+          glGetUniformLocation(handle, "u_circle"),
+          glGetUniformLocation(handle, "u_fog"),
+          glGetUniformLocation(handle, "u_fog_color")};
 }
 
-const Program& ProgramFor(Kind kind, bool gray, bool mask) {
-  static Program programs[kKindCount][2][2];
-  Program& program = programs[kind][gray][mask];
-  if (program.context != Gpu::ContextId()) program = Compile(kind, gray, mask);
+const Program& ProgramFor(Kind kind, int options) {
+  static Program programs[kKindCount][kOptionSetCount];
+  Program& program = programs[kind][options];
+  if (program.context != Gpu::ContextId()) program = Compile(kind, options);
   return program;
 }
 
@@ -127,16 +144,36 @@ Vector4 MainTransform(const Material& material, Kind kind) {
   return {material.GetFloat("_UI_UVAnim_TilingX"), 1, travelled - std::floor(travelled), 0};
 }
 
+/// At depth d, the part (x + y d) exp(-(z + w d) d) of a colour gets through, which covers all three modes.
+Vector4 FogTerms(const Atmosphere& atmosphere) {
+  const float density = atmosphere.fog_density;
+  if (atmosphere.fog_mode == FogMode::Exponential) return {1, 0, density, 0};
+  if (atmosphere.fog_mode == FogMode::ExponentialSquared) return {1, 0, 0, density * density};
+  const float length = std::max(atmosphere.fog_end - atmosphere.fog_start, 0.001F);
+  return {atmosphere.fog_end / length, -1 / length, 0, 0};
+}
+
+void SetFog(const Program& program, const Atmosphere& atmosphere) {
+  const Vector4 terms = FogTerms(atmosphere);
+  glUniform4fv(program.fog, 1, &terms.x);
+  glUniform3f(program.fog_color, atmosphere.fog_color.r, atmosphere.fog_color.g, atmosphere.fog_color.b);
+}
+
 }  // namespace
 
 void Use(const Material& material, Texture* texture) {
   const ShaderEffect effect = material.shader()->effect;
   const Kind kind = KindOf(effect, texture && texture != ImageTexture::White().get());
   const Ref<Texture> mask = material.IsKeywordEnabled("MASK") ? material.GetTexture("_MaskTex") : nullptr;
-  const Program& program = ProgramFor(kind, material.IsKeywordEnabled("GRAY"), mask != nullptr);
+  const Atmosphere* atmosphere = material.shader()->in_atmosphere ? &Scene::atmosphere() : nullptr;
+  const bool has_fog = atmosphere && atmosphere->fog;
+  const Program& program =
+      ProgramFor(kind, (material.IsKeywordEnabled("GRAY") ? kGray : 0) | (mask ? kMask : 0) | (has_fog ? kFog : 0));
   glUseProgram(program.handle);
 
-  const Color color = effect == ShaderEffect::Error ? kErrorColor : material.color;
+  Color color = effect == ShaderEffect::Error ? kErrorColor : material.color;
+  if (atmosphere) color = color * atmosphere->ambient_light.WithAlpha(1);
+  if (has_fog) SetFog(program, *atmosphere);
   glUniform4f(program.color, color.r, color.g, color.b, color.a);
   const Vector4 main_transform = MainTransform(material, kind);
   glUniform4fv(program.main_transform, 1, &main_transform.x);
@@ -155,10 +192,10 @@ void Use(const Material& material, Texture* texture) {
 }
 
 void CompileAll() {
-  for (int kind = 0; kind < kKindCount; ++kind) ProgramFor(static_cast<Kind>(kind), false, false);
-  ProgramFor(kFlat, true, false);
-  for (const auto& [gray, mask] : {std::pair(true, false), {false, true}, {true, true}})
-    ProgramFor(kTextured, gray, mask);
+  for (const Kind kind : {kTextured, kFlat}) {
+    for (const int options : std::array<int, 5>{0, kGray, kMask, kGray | kMask, kFog}) ProgramFor(kind, options);
+  }
+  for (const Kind kind : {kScrolling, kSpotlight}) ProgramFor(kind, 0);
 }
 
 }  // namespace dravik::Programs

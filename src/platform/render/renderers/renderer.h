@@ -21,6 +21,9 @@ class Renderer : public Component {
   MEMBER(int32_t, lightmap_index, -1);
   MEMBER(Vector4, lightmap_scale_offset, 1, 1, 0, 0);
 
+  /// The textures that `lightmap_index` counts.
+  static inline Array<Ref<Texture>> lightmaps;
+
   /// The enabled renderers, in the order they were enabled.
   static std::span<Renderer* const> All();
 
