@@ -8,6 +8,7 @@ Array<BoxCollider*> g_colliders;
 }  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(RigidBody);
 
 void BoxCollider::OnEnable() { g_colliders.push_back(this); }

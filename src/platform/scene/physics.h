@@ -20,6 +20,14 @@ class BoxCollider final : public Component {
   void OnDisable() override;
 };
 
+/// A sphere in its object's space, for tests of points. Rays pass through it.
+class SphereCollider final : public Component {
+ public:
+  RECORD(SphereCollider, Component);
+  MEMBER(Vector3, center);
+  MEMBER(float, radius, 0.5F);
+};
+
 /// Marks a collider as one that moves. Nothing is simulated.
 class RigidBody final : public Component {
  public:

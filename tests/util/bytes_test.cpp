@@ -1,0 +1,112 @@
+#include "tests/support/test.h"
+#include "util/assets/atlas_infos.h"
+#include "util/bytes/binary_io_utils.h"
+#include "util/bytes/byte_utils.h"
+#include "util/bytes/zip_utils.h"
+
+namespace dravik {
+namespace {
+
+template <class T>
+void ExpectForm(void (*write)(BinaryWriter&, T), T (*read)(BinaryReader&), const std::map<T, const char*>& cases) {
+  for (const auto& [value, hex] : cases) {
+    BinaryWriter writer;
+    write(writer, value);
+    EXPECT_EQ(writer.GetBytes(), Hex(hex)) << value;
+    BinaryReader reader(writer.GetBytes());
+    EXPECT_EQ(read(reader), value);
+    EXPECT_EQ(reader.Remaining(), 0);
+  }
+}
+
+TEST(ByteUtils, VariableLengthIntegers) {
+  using namespace ByteUtils;
+  ExpectForm<int32_t>(Write7BitEncodedInt, Read7BitEncodedInt,
+                      {{0, "00"}, {127, "7f"}, {128, "8001"}, {300, "ac02"}, {-1, "ffffffff0f"}});
+  ExpectForm<int64_t>(Write7BitEncodedInt64, Read7BitEncodedInt64,
+                      {{0, "80"},
+                       {63, "bf"},
+                       {64, "4080"},
+                       {-1, "c0"},
+                       {-64, "ff"},
+                       {1L << 48, "0000000000004000"},
+                       {1L << 50, "0000000000000002"},
+                       {-(1L << 55), "7f7f7f7f7f7f7fbf"}});
+  ExpectForm<int64_t>(writeLongAs2int, readLongBy2int, {{-1, "ffffffff0f ffffff7f"}, {1L << 40, "8020 00"}});
+
+  BinaryWriter writer;
+  EXPECT_THROW(Write7BitEncodedInt64(writer, 1L << 55), OverflowError);
+  int position = 0;
+  EXPECT_THROW(Read7BitEncodedInt(Hex("ffffffffff01"), position), FormatError);
+}
+
+TEST(ByteUtils, MarksDigestsAndDumps) {
+  for (const char* hex : {"41 f09f9880", "efbbbf 41 f09f9880", "fffe 4100 3dd800de", "feff 0041 d83dde00",
+                          "fffe0000 41000000 00f60100", "0000feff 00000041 0001f600"}) {
+    EXPECT_EQ(ByteUtils::DecodeText(Hex(hex)), "A😀") << hex;
+  }
+  EXPECT_EQ(ByteUtils::GetMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(ByteUtils::GetCRC32(AsBytes("123456789")), 0xCBF43926);
+  EXPECT_EQ(ByteUtils::FormatBytes(Hex("ff 000102030405060708090a0b0c0d0e0f10"), 1, 17),
+            "00000000  00 01 02 03 04 05 06 07 - 08 09 0A 0B 0C 0D 0E 0F\n00000010  10 ");
+}
+
+TEST(BinaryIOUtils, LayoutsAndHostileCounts) {
+  BinaryWriter writer;
+  BinaryIOUtils::Write(writer, RectOffset{.left = 1, .right = 3, .top = 2, .bottom = 4});
+  BinaryIOUtils::Write(writer, Quaternion());
+  BinaryIOUtils::WriteArray<std::string>(writer, {"a", ""});
+  EXPECT_EQ(writer.GetBytes(),
+            Hex("01000000 02000000 03000000 04000000  000000000000000000000000 0000803f  02000000 0161 00"));
+  BinaryReader reader(writer.GetBytes());
+  EXPECT_EQ(BinaryIOUtils::Read_RectOffset(reader).top, 2);
+  EXPECT_EQ(BinaryIOUtils::Read_Quaternion(reader), Quaternion());
+  Array<std::string> texts;
+  BinaryIOUtils::ReadArray(reader, texts);
+  EXPECT_THAT(texts, testing::ElementsAre("a", ""));
+
+  for (const Bytes& bytes : {Hex("ffffff7f 01000000"), Hex("ffffffff"), Hex("02000000 01000000")}) {
+    BinaryReader hostile(bytes);
+    Array<int32_t> numbers;
+    EXPECT_THROW(BinaryIOUtils::ReadArray(hostile, numbers), FormatError);
+    EXPECT_TRUE(numbers.empty());
+  }
+}
+
+TEST(AtlasInfos, ReadsOnlyItsVersion) {
+  Bytes bytes =
+      Hex("2d7a3301 01 01000000  0161 00 0000803f 00004040 00000000 00008040  0000803f" + std::string(24, '0'));
+  const AtlasInfos atlas(bytes);
+  ASSERT_TRUE(atlas.Get("a"));
+  EXPECT_EQ(atlas.Get("a")->rect, (Rect{1, 0, 2, 4}));
+  EXPECT_EQ(atlas.Get("a")->border, Vector4(1, 0, 0, 0));
+  bytes.pop_back();
+  EXPECT_THROW(AtlasInfos{bytes}, FormatError);
+  --bytes[0];
+  EXPECT_EQ(AtlasInfos(bytes).NumTex(), 0);
+}
+
+TEST(ZipUtils, UnpacksWholeMembersAndRefusesDamage) {
+  const std::string member = "1f8b0800000000000003 4b4c4a0600 c2412435 03000000";
+  EXPECT_EQ(ZipUtils::DecompressText(Hex(member + member)), "abcabc");
+  EXPECT_TRUE(ZipUtils::Decompress(ZipUtils::Compress({})).empty());
+
+  Bytes packed = Hex(member);
+  EXPECT_THROW(ZipUtils::Decompress(std::span(packed).first(packed.size() - 1)), FormatError);
+  EXPECT_THROW(ZipUtils::Decompress(ZipUtils::EncodeFast(packed)), FormatError);
+  EXPECT_EQ(ZipUtils::Decompress2Text(packed), "abc");
+}
+
+TEST(ZipUtils, SpreadsTheWorkOverFrames) {
+  const Bytes content(ZipUtils::kChunkSize * 2 + 1, 'x');
+  Bytes result;
+  Routine routine =
+      ZipUtils::DecompressAsync(ZipUtils::Compress(content), Unowned([&](Bytes bytes) { result = bytes; }));
+  for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(routine.Advance());
+  EXPECT_TRUE(result.empty());
+  EXPECT_FALSE(routine.Advance());
+  EXPECT_EQ(result, content);
+}
+
+}  // namespace
+}  // namespace dravik

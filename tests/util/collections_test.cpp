@@ -1,0 +1,137 @@
+#include "tests/support/test.h"
+#include "util/collections/data_statistics.h"
+#include "util/collections/dict_utils.h"
+#include "util/collections/hashtable_utils.h"
+#include "util/collections/list_utils.h"
+#include "util/collections/max_size_list.h"
+#include "util/containers/array_dictionary_t.h"
+#include "util/containers/array_list_t.h"
+#include "util/containers/better_list.h"
+#include "util/containers/cached_dictionary.h"
+#include "util/containers/dyn_array.h"
+#include "util/containers/flag_array.h"
+#include "util/containers/ids.h"
+#include "util/containers/runtime_enum.h"
+
+namespace dravik {
+
+// Compiles every member, used or not.
+template class ArrayDictionaryT<int, int>;
+template class ArrayListT<int>;
+template class BetterList<int>;
+template class DynArray<uint8_t>;
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ListUtils, RemovesTheRightItems) {
+  Array list{3, 1, 3, 2, 1};
+  EXPECT_EQ(ListUtils::GetAndRemoveAt(list, 2), 3);
+  EXPECT_THAT(list, ElementsAre(3, 1, 2, 1));
+  ListUtils::RemoveFast(list, 3);
+  EXPECT_THAT(list, ElementsAre(1, 1, 2));
+  ListUtils::Merge(list, Array{0, 2, 0});
+  ListUtils::SortAndRemoveDuplicate(list);
+  EXPECT_THAT(list, ElementsAre(0, 1, 2));
+}
+
+TEST(ListUtils, ToleratesAbsentListsAndBadIndices) {
+  EXPECT_EQ(ArrayUtils::SafeGet(SharedArray<int>(), 0, 7), 7);
+  EXPECT_EQ(ArrayUtils::SafeGet<int>(Value::ListOf({"12"}).AsList(), 0), 12);
+  EXPECT_FALSE(ArrayUtils::Contains(SharedArray<int>(), 0));
+  EXPECT_EQ(ArrayUtils::GetRandom(Array<int>()), 0);
+  EXPECT_EQ(ArrayUtils::MaxIndex({2, 5, 5, 1}), 1);
+  EXPECT_EQ(ArrayUtils::GetAvg({INT32_MAX, INT32_MAX}), INT32_MAX);
+  EXPECT_FALSE(ArrayUtils2::RangeArrayContains({1, 5, 9}, 9));
+}
+
+TEST(SortUtils, SortsStablyAndOnlyTheGivenPart) {
+  Array list{21, 12, 20, 11, 0};
+  SortUtils::InsertionSort(list, 4, [](int a, int b) { return a / 10 - b / 10; });
+  EXPECT_THAT(list, ElementsAre(12, 11, 21, 20, 0));
+}
+
+TEST(DictUtils, ParsesFiltersAndSorts) {
+  StringDict dict = DictUtils::ParseIni("#a=1\nk=v\r=x\r\n//b=2\nk=w\nt=a\\tb\ngone=1", '=');
+  DictUtils::RemoveAll(dict, [](const std::string& value) { return value == "1"; });
+  EXPECT_EQ(StringDictUtils::Dump(dict), "config:\r\n  k = w\r\n  t = a\\tb\r\n");
+
+  const ValueTable table = Value::TableOf({{"B", 0}, {"a1", 0}, {"b", 0}, {"a_z", 0}}).AsTable();
+  EXPECT_THAT(ListUtils::ToArray(HashtableUtils::SortedItems(table), [](const auto& entry) { return entry.first; }),
+              ElementsAre("a_z", "a1", "b", "B"));
+}
+
+TEST(Containers, RingsDropTheOldest) {
+  MaxSizeList<int> list(3);
+  DataStatistics statistics(3);
+  for (const int value : {5, 1, 2, 3}) {
+    list.Add(value);
+    statistics.AddValue(static_cast<float>(value));
+  }
+  list.AddFirst(0);
+  list.SetMaxCount(2);
+  EXPECT_THAT(list.List(), ElementsAre(1, 2));
+  EXPECT_EQ(list.TotalCount(), 5);
+  EXPECT_EQ(Vector3(statistics.MinValue(), statistics.AvgValue(), statistics.MaxValue()), Vector3(1, 2, 3));
+}
+
+TEST(Containers, FlagArrayFindsARunAtTheEnd) {
+  FlagArray flags(8);
+  EXPECT_EQ(flags.Find(8), 0);
+  flags.Set(1, 5, true);
+  EXPECT_EQ(flags.Find(2), 6);
+  EXPECT_EQ(flags.Find(3), -1);
+}
+
+TEST(Containers, CacheEvictsTheLeastRecentlyUsed) {
+  const auto cache = New<CachedDictionary<std::string, int>>("test", 2);
+  Array<int> removed;
+  cache->OnRemoveEvent.Add(Unowned([&](int value) { removed.push_back(value); }));
+  cache->Add("a", 1);
+  cache->Add("b", 2);
+  cache->Add("a", 9);
+  EXPECT_EQ(cache->Get("a"), 1);
+  cache->Add("c", 3);
+  EXPECT_THAT(cache->GetAllKeys(), ElementsAre("c", "a"));
+  CacheManager2::Clear();
+  EXPECT_THAT(removed, ElementsAre(2, 1, 3));
+}
+
+TEST(Containers, SnapshotsLastUntilAChange) {
+  ArrayDictionaryT<int, int> dict;
+  dict.Add(1, 10);
+  const SharedArray<int> values = dict.Values();
+  dict.Remove(2);
+  EXPECT_TRUE(dict.Values() == values);
+  dict.Set(1, 11);
+  EXPECT_EQ(dict.Values()[0], 11);
+  EXPECT_EQ(values[0], 10);
+}
+
+TEST(Containers, IdsRefuseToOverflow) {
+  Ids ids;
+  ids.Reset(2);
+  EXPECT_FALSE(ids.GetIds(3));
+  ids.FreeId(ids.GetId());
+  EXPECT_THROW(ids.FreeId(0), UsageError);
+  EXPECT_THAT(*ids.GetIds(2), ElementsAre(1, 0));
+  EXPECT_EQ(ids.GetId(), -1);
+}
+
+TEST(Containers, RuntimeEnumFindsLowerCaseNames) {
+  struct Element : RuntimeEnum<Element> {};
+  Element::Init(2, true);
+  Element::Add(1, "fire");
+  EXPECT_THROW(Element::Add(2, "ice"), RangeError);
+  EXPECT_FALSE(Element::TryParse("0", true));
+  Ref<Element> fire;
+  Ref<Element> ice;
+  const ExpectedErrors errors;
+  Element::FixMembers({{"Fire", &fire}, {"Ice", &ice}});
+  EXPECT_TRUE(fire && fire == Element::Parse(1));
+  EXPECT_EQ(errors.Count(), 2);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,42 @@
+#include "util/diagnostics/my_expception.h"
+
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(MyExpception, AFailureBorderHoldsWhenASubscriberThrows) {
+  MyExpception::Install();
+  MyExpception::OnExceptionEvent.Add([] { throw Error("second"); });
+  const ExpectedErrors errors;
+  EXPECT_FALSE(Guarded([] { MyExpception::Throw("first {0}", 1); }));
+  EXPECT_THAT(MyExpception::ErrorLines(),
+              testing::ElementsAre(HasSubstr("MyExpception.HandleException, e:Error: first 1, stackTrance:at "),
+                                   HasSubstr("type:Exception, condition:Error: second")));
+}
+
+TEST(MyExpception, RingsAreBoundedAndTakeLinesFromAnyThread) {
+  const auto write = [] {
+    for (int i = 0; i < 150; ++i) MyExpception::OnLogCallback(std::string(1000, 'x'), " s ", LogType::Assert);
+  };
+  {
+    const std::jthread other(write);
+    write();
+  }
+  MyExpception::OnLogCallback(" hello\n", "s", LogType::Log);
+  EXPECT_EQ(MyExpception::ErrorCount(), 300);
+  EXPECT_EQ(MyExpception::ErrorLines().size(), 200);
+  EXPECT_EQ(MyExpception::ErrorLines()[0],
+            "type:Assert, condition:" + std::string(600, 'x') + ", stackTrance:s, tmplog:unimplement GetTempLog()");
+  EXPECT_THAT(MyExpception::InfoLines(), testing::ElementsAre("type:Log, condition:hello"));
+}
+
+TEST(MyExpception, DescribesTheCallStack) {
+  EXPECT_THAT(Split(MyExpception::GetFramesDesc(0, 2, false), '|'),
+              testing::ElementsAre("MyExpception.GetFramesDesc", testing::_));
+}
+
+}  // namespace
+}  // namespace dravik

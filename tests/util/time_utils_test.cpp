@@ -1,0 +1,75 @@
+#include "util/time/time_utils.h"
+
+#include "core/time/app_time.h"
+#include "platform/host/clock.h"
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+using namespace TimeUtils;
+
+void RunFrames(int quarter_seconds) {
+  for (int i = 0; i < quarter_seconds; ++i) {
+    HostClock::Advance(0.25);
+    AppTime::Update();
+    UpdateFrame();
+  }
+}
+
+TEST(TimeUtils, FollowsTheServerFromTheNextFrame) {
+  constexpr int kMidnightInZone8 = 16 * 3600;
+  HostClock::Advance(0);
+  Init();
+  RunFrames(1);
+  const int32_t before = GetServerTimeSec();
+  SetServerTime(GetClientTimeMs() - 301, kMidnightInZone8 * 1000, 8);
+  EXPECT_EQ(GetServerTimeSec(), before);
+  EXPECT_EQ(GetServerTimeAsDateTime(), DateTime(1970, 1, 2, 0, 0, 0, 150));
+
+  SetTimeScale(0);
+  RunFrames(4);
+  EXPECT_NEAR(GetServerTimeMs(), kMidnightInZone8 * 1000 + 1150, 1);
+  EXPECT_TRUE(isBeforeToday(kMidnightInZone8 - 1));
+  EXPECT_FALSE(isBeforeToday(kMidnightInZone8));
+  EXPECT_EQ(GetServerTimeSecByDateTime(GetTimeFromStamp(INT32_MIN)), INT32_MIN);
+
+  Array<int64_t> jumps;
+  OnGameTimeChangeEvent.Add(Unowned([&](int64_t jump) { jumps.push_back(jump); }));
+  SetUseLocalGameTime(true);
+  SetUseLocalGameTime(true);
+  EXPECT_THAT(jumps, testing::ElementsAre(250 - GetServerTimeMs()));
+}
+
+TEST(TimeUtils, WeeksBeginOnMonday) {
+  const DateTime monday(2024, 1, 1);
+  for (const double days : {0.0, 2.5, 6.99}) {
+    EXPECT_EQ(GetNextWeek(monday.AddDays(days)), monday.AddDays(7));
+    EXPECT_TRUE(IsSameWeek(monday.AddDays(days), monday));
+    EXPECT_FALSE(IsSameWeek(monday.AddDays(days), monday.AddDays(7)));
+    EXPECT_FALSE(IsSameWeek(monday.AddDays(days), monday.AddSeconds(-1)));
+  }
+}
+
+TEST(TimeUtils, Durations) {
+  EXPECT_EQ(Format_Time_By_Seconds(3725, true), "01:02:05");
+  EXPECT_EQ(Format_Time_By_Seconds(3725, false), "62:05");
+  EXPECT_EQ(Format_Time_By_Seconds(-5, false), "00:00");
+  EXPECT_EQ(Format_Time_Sec_XX(125), "2'5\"");
+}
+
+TEST(TimeUtils, RateLimiter) {
+  int32_t remain = -1;
+  RunFrames(2);
+  EXPECT_FALSE(CheckFreq("a", 1000));
+  EXPECT_EQ(CheckFreq_LastWaitTimeSec, 1);
+  EXPECT_TRUE(CheckFreq("b", 3000, remain));
+  RunFrames(2);
+  EXPECT_TRUE(CheckFreq("a", 1000));
+  EXPECT_FALSE(CheckFreq("a", 1000));
+  EXPECT_FALSE(CheckFreq("b", 3000, remain));
+  EXPECT_EQ(remain, 3);
+}
+
+}  // namespace
+}  // namespace dravik
