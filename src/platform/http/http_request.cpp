@@ -93,6 +93,12 @@ class HttpTransfer {
     if (!_handle) throw IoError("Cannot start an HTTP request");
     Set(CURLOPT_URL, _request._url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // What was asked for over a verified connection never arrives over a plain one.
+    if (_request._url.starts_with("https:")) Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    if (!_request._connect_to.empty()) {
+      _connect_to.reset(curl_slist_append(nullptr, Format("::{0}", _request._connect_to).c_str()));
+      Set(CURLOPT_CONNECT_TO, _connect_to.get());
+    }
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -175,6 +181,7 @@ class HttpTransfer {
   Files::Path _file;
   std::array<char, CURL_ERROR_SIZE> _reason{};
   Owned<curl_slist, curl_slist_free_all> _headers;
+  Owned<curl_slist, curl_slist_free_all> _connect_to;
   Owned<curl_mime, curl_mime_free> _parts;
   /// Last, so that it goes before what it points to.
   Owned<CURL, curl_easy_cleanup> _handle;

@@ -1,0 +1,168 @@
+#include "sandbox/server/content_server.h"
+
+#include <httplib.h>
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kMediaType = "application/octet-stream";
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+/// More than the requests that an update keeps open, so that stalled ones hold up no others.
+constexpr int kThreads = 40;
+constexpr int kKeptRequests = 1000;
+
+std::string_view WithoutVersion(std::string_view path) {
+  constexpr std::string_view kSuffix = ".VERSION";
+  if (!path.ends_with(kSuffix)) return path;
+  path.remove_suffix(kSuffix.size());
+  return path.substr(0, path.rfind('.'));
+}
+
+ContentServer::Request RequestOf(const httplib::Request& http) {
+  ContentServer::Request request{.method = http.method, .path = http.path, .host = http.get_header_value("Host")};
+  for (const auto& [name, value] : http.params) request.params.Set(name, value);
+  for (const auto& [name, part] : http.files) request.params.Set(name, part.content);
+  return request;
+}
+
+void SendHalfAndBreak(std::string body, httplib::Response& response) {
+  const size_t size = body.size();
+  response.set_content_provider(size, kMediaType, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
+    sink.write(body.data(), body.size() / 2);
+    return false;
+  });
+}
+
+}  // namespace
+
+class ContentServer::Listener {
+ public:
+  Listener(Files::Path folder, int wanted_port) : _folder(std::move(folder)) {
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+      Answer(RequestOf(request), response);
+    };
+    _server.Get(".*", answer).Post(".*", answer);
+    _server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An idle connection would keep its thread, and delay `Stop`.
+    _server.set_keep_alive_max_count(1);
+    _server.set_keep_alive_timeout(1);
+    _server.set_tcp_nodelay(true);
+    Bind(wanted_port);
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+
+  void Stop() {
+    if (!_thread.joinable()) return;
+    SetFault(Fault::kServerError, {});
+    _server.stop();
+    _thread.join();
+  }
+
+  void AddEndpoint(std::string_view path, Endpoint endpoint) {
+    const std::scoped_lock lock(_endpoint_mutex);
+    _endpoints.Set(path, std::move(endpoint));
+  }
+
+  void SetFault(Fault fault, std::string path_part) {
+    const std::scoped_lock lock(_mutex);
+    _fault = fault;
+    _fault_path_part = std::move(path_part);
+    _fault_changed.notify_all();
+  }
+
+  Array<Request> TakeRequests() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_requests, {});
+  }
+
+  int port = 0;
+
+ private:
+  void Bind(int wanted_port) {
+    int listening_socket = -1;
+    _server.set_socket_options([&](int socket) {
+      const int on = 1;
+      setsockopt(listening_socket = socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    });
+    port = wanted_port == 0 ? _server.bind_to_any_port(kLoopback) : wanted_port;
+    if (wanted_port == 0 ? port < 0 : !_server.bind_to_port(kLoopback, port)) {
+      throw IoError(Format("Cannot listen on port {0}", wanted_port));
+    }
+    _server.set_socket_options(nullptr);
+    // The library's own backlog of five makes a burst of connections wait a second for their next attempt.
+    listen(listening_socket, SOMAXCONN);
+  }
+
+  /// Records the request, and waits while it is to stall.
+  Fault Admit(const Request& request) {
+    std::unique_lock lock(_mutex);
+    if (_requests.size() == kKeptRequests) _requests.RemoveAt(0);
+    _requests.push_back(request);
+    const auto fault = [&] { return Contains(request.path, _fault_path_part) ? _fault : Fault::kNone; };
+    _fault_changed.wait(lock, [&] { return fault() != Fault::kStall; });
+    return fault();
+  }
+
+  Optional<std::string> BodyFor(const Request& request) {
+    {
+      const std::scoped_lock lock(_endpoint_mutex);
+      if (const Endpoint* endpoint = _endpoints.Find(request.path)) return (*endpoint)(request);
+    }
+    const std::string_view path = TrimStart(request.path, "/");
+    for (const std::string_view name : {path, WithoutVersion(path)}) {
+      if (Files::StaysInside(name) && Files::Exists(_folder / name)) return Files::ReadText(_folder / name);
+    }
+    return std::nullopt;
+  }
+
+  void Answer(const Request& request, httplib::Response& response) {
+    const Fault fault = Admit(request);
+    Optional<std::string> body;
+    if (fault == Fault::kServerError || !Guarded([&] { body = BodyFor(request); })) {
+      response.status = kServerError;
+    } else if (fault == Fault::kNotFound || !body) {
+      response.status = kNotFound;
+    } else if (fault == Fault::kCutBody && !body->empty()) {
+      SendHalfAndBreak(std::move(*body), response);
+    } else {
+      response.set_content(body->data(), fault == Fault::kShortBody ? body->size() / 2 : body->size(), kMediaType);
+    }
+  }
+
+  const Files::Path _folder;
+  httplib::Server _server;
+  std::thread _thread;
+
+  std::mutex _endpoint_mutex;
+  OrderedMap<std::string, Endpoint> _endpoints;
+
+  std::mutex _mutex;
+  std::condition_variable _fault_changed;
+  Fault _fault = Fault::kNone;
+  std::string _fault_path_part;
+  Array<Request> _requests;
+};
+
+ContentServer::ContentServer(Files::Path folder, int port)
+    : _listener(std::make_unique<Listener>(std::move(folder), port)) {}
+
+ContentServer::~ContentServer() { Stop(); }
+
+int ContentServer::Port() const { return _listener->port; }
+
+std::string ContentServer::Url() const { return Format("http://{0}:{1}/", kLoopback, Port()); }
+
+void ContentServer::AddEndpoint(std::string_view path, Endpoint endpoint) {
+  _listener->AddEndpoint(path, std::move(endpoint));
+}
+
+void ContentServer::SetFault(Fault fault, std::string path_part) { _listener->SetFault(fault, std::move(path_part)); }
+
+Array<ContentServer::Request> ContentServer::TakeRequests() { return _listener->TakeRequests(); }
+
+void ContentServer::Stop() { _listener->Stop(); }
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,93 @@
+#include "core/time/app_time.h"
+#include "resource/cache/ref_obj_cache.h"
+#include "resource/cache/standard_cache.h"
+#include "tests/support/resources.h"
+
+namespace dravik {
+namespace {
+
+struct Thing : RefObj {
+  using RefObj::RefObj;
+  void OnRelease() override { ++releases; }
+  int releases = 0;
+};
+
+struct ThingCache : RefObjCache {
+  using RefObjCache::RefObjCache;
+  Ref<Thing> Get(const std::string& key) {
+    return GetObj<Thing>(key, "test", [&] { return New<Thing>(key, this); });
+  }
+};
+
+TEST(RefObjCache, RevivesADeadObjectUntilItIsEvicted) {
+  const auto cache = New<ThingCache>("things", 0);
+  const Ref<Thing> thing = cache->Get("a");
+  EXPECT_EQ(cache->Get("a"), thing);
+  EXPECT_EQ(thing->RefCount(), 3);
+
+  thing->Release("test");
+  cache->Clear();
+  thing->Release("test");
+  EXPECT_EQ(cache->Get("a"), thing);
+  EXPECT_EQ(thing->releases, 0);
+
+  thing->Release("test");
+  cache->Optimize();
+  EXPECT_EQ(thing->releases, 1);
+  EXPECT_THROW(thing->AddRef("test"), UsageError);
+  EXPECT_THROW(thing->Release("test"), UsageError);
+  EXPECT_NE(cache->Get("a"), thing);
+  EXPECT_EQ(std::pair(cache->GetCount(), cache->MissCount()), std::pair(4, 2));
+}
+
+TEST(RefObjCache, KeepsTheDeadForTheKeepTime) {
+  const auto cache = New<ThingCache>("things", 5);
+  cache->Get("a")->Release("test");
+  AppTime::time = 4.9F;
+  cache->Optimize();
+  EXPECT_EQ(cache->CurCount(), 1);
+  AppTime::time = 5;
+  cache->Optimize();
+  EXPECT_EQ(cache->CurCount(), 0);
+}
+
+using CachePass = ResourceTest;
+
+TEST_F(CachePass, OptimisesOneCacheASecondInCyclesOfTen) {
+  // The pool's two caches come first.
+  const auto cache = New<ThingCache>("third", 0);
+  CacheManager2::Init();
+  for (const double wait : {1.8, 9.6}) {
+    cache->Get("a")->Release("test");
+    RunFor(wait);
+    EXPECT_EQ(cache->CurCount(), 1);
+    RunFor(0.4);
+    EXPECT_EQ(cache->CurCount(), 0);
+  }
+}
+
+struct Idle : Object {
+  explicit Idle(std::string name) : key(std::move(name)) {}
+  std::string CacheKey() const { return key; }
+  void OnCacheClear() { cleared = true; }
+  std::string key;
+  float CacheTime = 0;
+  bool cleared = false;
+};
+
+TEST(StandardCache, LimitsEntriesByKeyNumberAndAge) {
+  const auto cache = New<StandardCache<Idle>>("idle", 2, 3, 2);
+  Array<Ref<Idle>> added;
+  for (const char* key : {"a", "a", "a", "b", "c"}) cache->Add(added.emplace_back(New<Idle>(key)));
+  EXPECT_EQ(added.Where([](const auto& idle) { return idle->cleared; }), (Array<Ref<Idle>>{added[0], added[2]}));
+  EXPECT_EQ(cache->Get("a"), added[1]);
+  EXPECT_FALSE(cache->Get("a"));
+
+  AppTime::time = 2;
+  cache->Optimize();
+  EXPECT_TRUE(added[4]->cleared);
+  EXPECT_FALSE(added[1]->cleared);
+}
+
+}  // namespace
+}  // namespace dravik

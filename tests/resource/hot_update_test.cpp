@@ -1,0 +1,328 @@
+#include "core/app/app.h"
+#include "core/config/builder_config.h"
+#include "core/config/config.h"
+#include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
+#include "core/scene/scene_loading_panel.h"
+#include "data/db/db.h"
+#include "platform/host/folders.h"
+#include "resource/files/cache_manager.h"
+#include "resource/files/file_list_parser.h"
+#include "resource/files/file_manager.h"
+#include "resource/files/local_asset_manager.h"
+#include "resource/patch/my_patch.h"
+#include "resource/patch/so_loader_control.h"
+#include "resource/update/local_file_updater.h"
+#include "resource/update/version_files.h"
+#include "resource/update/version_loader_control.h"
+#include "sandbox/server/content_server.h"
+#include "startup/loader/game_loader_model.h"
+#include "tests/support/resources.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ContentServer;
+using Fault = ContentServer::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+const std::string kShared = "share_assetbundles";
+const std::string kPrivate = "server1";
+
+/// A client and a content server with a shared and a private directory.
+class HotUpdate : public ResourceTest {
+ protected:
+  HotUpdate() {
+    model->Platform = New<PlatformInfo>();
+    model->Platform->res_url = server.Url();
+    model->Platform->config = StringDict();
+    LocalFileUpdater::LoadingStatusUpdate.Add(Unowned([this](const AssetLoadingStatus& status) {
+      if (status.HasError()) errors.push_back(Format("{0}:{1}", status.error_type, status.error));
+    }));
+    Publish(kShared, {{"ui/main.da0", "layout"}, {"base_lang.txt.gz", "ok=OK"}});
+    Publish(kPrivate, {{"data/hero.csv", "heroes"}});
+  }
+  ~HotUpdate() override { updater->StopCndTask(); }
+
+  /// Writes the files into the folder, and gives their list.
+  static std::string WriteFiles(const Files::Path& folder, const StringDict& files) {
+    std::string list;
+    for (const auto& [path, text] : files) {
+      const Bytes stored = Stored(path, AsBytes(text));
+      Files::Write(folder / path, stored);
+      list += FileListParser::FormatLine(path, FileListParser::VersionOf(stored), static_cast<int32_t>(stored.size()));
+    }
+    return list;
+  }
+  /// Adds or replaces files of a directory; an empty text removes one.
+  void Publish(const std::string& dir, const StringDict& changes) {
+    StringDict& files = published.GetOrAdd(dir);
+    for (const auto& [path, text] : changes) text.empty() ? void(files.Remove(path)) : files.Set(path, text);
+    PublishList(dir, WriteFiles(root / dir / "android", files));
+  }
+  void PublishList(const std::string& dir, std::string_view list) {
+    Files::Write(root / dir / "android/filelist.txt", Stored(dir == kShared ? ".gz" : "", AsBytes(list)));
+    model->Platform->config->Set(Format("[version]{0}/android", dir),
+                                 "flist=" + FileListParser::VersionOf(AsBytes(list)));
+  }
+
+  /// What the base loader does. Everything that a new process would have to read is read again.
+  static Routine Update(Ref<LocalFileUpdater> updater) {
+    const Ref<GameLoaderModel> model = GameLoaderModel::Current();
+    model->InitCdn();
+    model->LocalVersionInfo = New<LocalIniFile>(PathUtils::GetLocalSavePath("", false));
+    model->RemoteVersionInfo = New<RemoteIniFile>(kShared, "android", *model->Platform->config);
+    co_yield Task::Call(updater->InitStreanAssetFileList());
+    CacheManager::Init(PathUtils::GetAssetPath());
+    co_yield Task::Call(updater->UpdateShareFileList());
+    co_yield Task::Call(updater->UpdatePrivateFileList(kPrivate, "1.01"));
+    co_yield Task::Call(LocalAssetManager::CheckFileValid());
+  }
+  Routine NextStart() {
+    updater->StopCndTask();
+    updater = New<LocalFileUpdater>();
+    return Update(updater);
+  }
+  /// Runs a start, and gives the files that it fetched, without the shared list, for which every start races.
+  Array<std::string> StartAndListFetched() {
+    Finish(NextStart());
+    Array<std::string> names;
+    for (const ContentServer::Request& request : server.TakeRequests()) {
+      const std::string name = Files::Path(request.path).stem().stem().string();
+      if (name != "filelist.txt" || !Contains(request.path, kShared)) names.push_back(name);
+    }
+    return names;
+  }
+
+  static Files::Path Local(std::string_view path) { return LocalAssetManager::GetAssetPathname(path); }
+  void ExpectUpToDate() const {
+    EXPECT_THAT(errors, IsEmpty());
+    for (const auto& [dir, files] : published) {
+      for (const auto& [path, text] : files) {
+        EXPECT_EQ(Files::ReadBytes(Local(path)), Files::ReadBytes(root / dir / "android" / path)) << path;
+        EXPECT_EQ(FileManager::ReadAllText(path).value_or("unreadable"), text) << path;
+      }
+    }
+  }
+
+  const Files::Path root = TestFolder() / "server";
+  ContentServer server{root};
+  const Ref<GameLoaderModel> model = GameLoaderModel::Current();
+  Ref<LocalFileUpdater> updater = New<LocalFileUpdater>();
+  OrderedMap<std::string, StringDict> published;
+  Array<std::string> errors;
+};
+
+TEST_F(HotUpdate, FetchesEverythingOnceAndThenOnlyWhatChanged) {
+  EXPECT_THAT(StartAndListFetched(), UnorderedElementsAre("main.da0", "base_lang.txt.gz", "filelist.txt", "hero.csv"));
+  ExpectUpToDate();
+  EXPECT_THAT(StartAndListFetched(), IsEmpty());
+
+  Publish(kShared, {{"ui/main.da0", "LAYOUT"}, {"base_lang.txt.gz", ""}});
+  EXPECT_THAT(StartAndListFetched(), ElementsAre("main.da0"));
+  ExpectUpToDate();
+  EXPECT_FALSE(Files::Exists(Local("base_lang.txt.gz")));
+  EXPECT_EQ(Split(Files::ReadText(Local("filelist.txt")), '\n', EmptyPieces::kDrop).size(), 2);
+}
+
+TEST_F(HotUpdate, CurrentFilesOfThePackageAreInstalledOnceInsteadOfFetched) {
+  const Files::Path package = Folders::Package() / "local_assets";
+  Files::Write(package / "filelist.txt", WriteFiles(package, {{"ui/main.da0", "layout"}, {"data/hero.csv", "old"}}));
+  EXPECT_THAT(StartAndListFetched(), UnorderedElementsAre("base_lang.txt.gz", "filelist.txt", "hero.csv"));
+  EXPECT_THAT(StartAndListFetched(), IsEmpty());
+  ExpectUpToDate();
+}
+
+TEST_F(HotUpdate, ADamagedCopyIsNoticedAndFetchedByTheNextStart) {
+  StartAndListFetched();
+  Files::Write(Local("ui/main.da0"), "short");
+  Files::Write(Local("server1-filelist.txt"), "a.txt,1,x");
+  {
+    const ExpectedErrors parse_errors;
+    EXPECT_THAT(StartAndListFetched(), ElementsAre("filelist.txt"));
+  }
+  EXPECT_EQ(LocalAssetManager::InValidNumber, 1);
+  EXPECT_THAT(StartAndListFetched(), ElementsAre("main.da0"));
+  ExpectUpToDate();
+}
+
+TEST_F(HotUpdate, AFirstServerThatFailsIsPassedOver) {
+  ContentServer broken(root);
+  model->Platform->res_url2 = std::exchange(model->Platform->res_url, broken.Url());
+  // The last round finds the server down.
+  for (const Fault fault : {Fault::kNotFound, Fault::kStall, Fault::kCutBody, Fault::kNone}) {
+    fault == Fault::kNone ? broken.Stop() : broken.SetFault(fault);
+    Publish(kShared, {{"ui/main.da0", Format("layout {0}", fault)}});
+    Finish(NextStart());
+    ExpectUpToDate();
+    updater->StopCndTask();
+    EXPECT_THAT(*model->cdn->cdn_url_list, ElementsAre(server.Url(), broken.Url()));
+  }
+}
+
+TEST_F(HotUpdate, AnUpdateThatIsCutOffAnywhereIsCompletedByTheNextStart) {
+  for (int frames = 0, round = 0;; frames += 1 + frames / 3, ++round) {
+    for (const std::string& dir : {kShared, kPrivate}) {
+      StringDict changes;
+      for (int i = 0; i < 4; ++i) changes.Set(Format("{0}_{1}.txt", dir, i), Format("{0:D4} {1}", round, i));
+      Publish(dir, changes);
+    }
+    const Ref<Task> cut_off = Start(NextStart());
+    Step(frames);
+    const bool was_complete = cut_off->IsDone();
+    cut_off->Stop();
+
+    Finish(NextStart());
+    ExpectUpToDate();
+    if (was_complete) break;
+  }
+}
+
+TEST_F(HotUpdate, FailuresAreReportedAndNothingBadIsKept) {
+  StartAndListFetched();
+  const ExpectedErrors logged;
+  server.SetFault(Fault::kNotFound, kShared);
+  Finish(New<LocalFileUpdater>()->UpdateShareFileList());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Network:Load Filelist Error"));
+  EXPECT_EQ(model->LocalVersionInfo->GetFlistVer(kShared + "-filelist.txt"), "0");
+
+  server.SetFault(Fault::kShortBody, "hero.csv");
+  Publish(kPrivate, {{"data/hero.csv", "more heroes"}});
+  Finish(NextStart());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(StartsWith("Network_Update:\nerror count 1\ndata/hero.csv,")));
+  EXPECT_EQ(Files::ReadText(Local("data/hero.csv")), "heroes");
+
+  const std::string saved_list = Files::ReadText(Local("server1-filelist.txt"));
+  PublishList(kPrivate, "../escape.txt,1,1\n");
+  Finish(NextStart());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Network:Download filelist error"));
+  EXPECT_EQ(Files::ReadText(Local("server1-filelist.txt")), saved_list);
+
+  Finish(New<LocalFileUpdater>()->UpdatePrivateFileList("../escape", "1.01"));
+  EXPECT_THAT(errors, ElementsAre("Network:bad content directory:../escape"));
+}
+
+TEST_F(HotUpdate, OtherPrivateFilesNeedARestart) {
+  StartAndListFetched();
+  const auto needs_restart = [&](const std::string& dir) {
+    Finish(updater->UpdatePrivateFileList(dir, "1.01"));
+    return LocalFileUpdater::IsNeedRestart;
+  };
+  EXPECT_TRUE(needs_restart("server2"));
+  EXPECT_FALSE(needs_restart(kPrivate));
+  Publish(kPrivate, {{"data/hero.csv", "new heroes"}});
+  EXPECT_TRUE(needs_restart(kPrivate));
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
+struct Panel : Object, ISceneLoadingPanel {
+  Routine StartShow() override { co_return; }
+  void StartHide() override {}
+  void SetStatus(std::string_view text) override {}
+  void SetResLoadingStatuse(Ref<CacheLoader> loader, std::string text) override { shown = text; }
+  std::string shown;
+};
+
+TEST_F(HotUpdate, LaterBundlesComeWhenASceneNeedsThemOrInTheBackground) {
+  Publish(kShared, {{"scenes/7.ab", "scene"}, {"role/19998.ab", "role"}, {"role/19999.ab", "boss part"}});
+  DB::ParseAndInitCsvData("ArtConfig", "-,-\nid,is_boss_part\n19998,0\n19999,1\n");
+  StartAndListFetched();
+  EXPECT_TRUE(VersionLoaderControl::IsSceneResLost(7));
+
+  const auto panel = New<Panel>();
+  const auto status = New<VersionLoaderControl::LoadingStatus>();
+  const auto check = [&] {
+    Finish(BaseMM::versionloader->CheckDependenceResource({7, 19998, 19999}, panel, true, status));
+  };
+  server.SetFault(Fault::kNotFound, "scenes/");
+  check();
+  EXPECT_EQ(status->ErrorCount, 1);
+  EXPECT_EQ(panel->shown, "{prepare_scene}");
+  server.SetFault(Fault::kNotFound, "role/");
+  check();
+  EXPECT_EQ(status->ErrorCount, 0);
+  EXPECT_FALSE(VersionLoaderControl::IsSceneResLost(7));
+
+  const ExpectedErrors logged;
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  RunFor(1);
+  EXPECT_EQ(CacheManager::LostedNum(), 1);
+  server.SetFault(Fault::kNone);
+  ASSERT_TRUE(RunUntil([&] { return logged.Has("_DownloadLostResourceOnBG DONE!"); }));
+  ExpectUpToDate();
+}
+
+/// Version 200 of the library is announced to a client that runs version 100.
+class NativePatch : public HotUpdate {
+ protected:
+  NativePatch() {
+    // Only the editor has the device's switch in its configuration.
+    Host::SetEditor(true);
+    App::config->so_reload = true;
+    App::config->use_local_res = false;
+    BuilderConfig::so_vercode = "100";
+    model->Platform->config->Set("soconf-cn", "gamever=7");
+    model->Platform->config->Set("[version]7so", " 200 ");
+    Publish(kShared, {{"sopatch/7so_version.txt.gz", "200"},
+                      {"sopatch/7patch.dat", "data"},
+                      {Format("sopatch/7{0}libdravik.so.gz", MyPatch::LibPrefix()), "code"},
+                      {"sopatch/7lib_other_libdravik.so.gz", "foreign code"}});
+  }
+
+  static bool AsksForRestart() {
+    const Ref<Task> task = Start(BaseMM::soloder->LoadSoFile());
+    const bool is_parked = task->IsRunning();
+    task->Stop();
+    return is_parked;
+  }
+
+  /// The start-up texts are missing here.
+  const ExpectedErrors logged;
+};
+
+TEST_F(NativePatch, IsInstalledAndGivenUpWhenItDoesNotTakeEffect) {
+  EXPECT_THAT(StartAndListFetched(), testing::Not(testing::Contains("7lib_other_libdravik.so.gz")));
+  EXPECT_TRUE(AsksForRestart());
+  EXPECT_EQ(Files::ReadText(MyPatch::GetConfigFile()), "ver=200");
+  EXPECT_EQ(Files::ReadText(MyPatch::get_patch_path() / "200/libdravik.so"), "code");
+  EXPECT_EQ(Files::ReadText(MyPatch::get_patch_path() / "200/patch.dat"), "data");
+  {
+    const ScopedValue running(BuilderConfig::so_vercode, "200");
+    EXPECT_FALSE(AsksForRestart());
+  }
+
+  EXPECT_TRUE(AsksForRestart());
+  EXPECT_TRUE(logged.Has("load_so_err，nowso:100 config.txt so:200"));
+  EXPECT_FALSE(Files::Exists(MyPatch::GetConfigFile()));
+  EXPECT_THAT(StartAndListFetched(), testing::Contains("7patch.dat"));
+}
+
+TEST_F(NativePatch, AnIncompleteOneIsNotActivated) {
+  Publish(kShared, {{"sopatch/7patch.dat", ""}});
+  StartAndListFetched();
+  EXPECT_TRUE(AsksForRestart());
+  EXPECT_TRUE(logged.Has("so_error4: file miss sofile:True havedatafile:False"));
+  EXPECT_FALSE(Files::Exists(MyPatch::GetConfigFile()));
+}
+
+TEST_F(NativePatch, NoneIsTakenWhileAServerIsReachedOverPlainHttp) {
+  StartAndListFetched();
+  model->cdn->AddCdnUrl("http://mirror.invalid/");
+  EXPECT_TRUE(SoLoaderControl::DownloadIgnore(FileManager::FindFileInfo("7patch.dat")));
+  EXPECT_FALSE(AsksForRestart());
+  EXPECT_FALSE(Files::Exists(MyPatch::GetConfigFile()));
+}
+
+TEST_F(NativePatch, ADeviceThatTakesNoneClearsWhatIsInstalled) {
+  App::config->so_reload = false;
+  MyPatch::SetPatch3Ver("150");
+  EXPECT_THAT(StartAndListFetched(), testing::Not(testing::Contains("7patch.dat")));
+  EXPECT_FALSE(AsksForRestart());
+  EXPECT_FALSE(std::filesystem::exists(MyPatch::get_patch_path()));
+}
+
+}  // namespace
+}  // namespace dravik

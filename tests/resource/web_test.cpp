@@ -1,0 +1,120 @@
+#include "core/task/task.h"
+#include "platform/host/clock.h"
+#include "resource/files/cache_manager.h"
+#include "resource/files/file_list_parser.h"
+#include "resource/files/local_asset_manager.h"
+#include "resource/web/http_client_for_web.h"
+#include "resource/web/www_loader.h"
+#include "sandbox/server/content_server.h"
+#include "tests/support/resources.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ContentServer;
+using Fault = ContentServer::Fault;
+using testing::HasSubstr;
+
+class Web : public ResourceTest {
+ protected:
+  Web() { Files::Write(folder / "a.txt", "content"); }
+
+  static Ref<WWWLoader> Wait(Ref<WWWLoader> www) {
+    EXPECT_TRUE(RunUntil([&] { return www->IsDone(); }));
+    return www;
+  }
+  /// A run over "a.txt" and the files of the extra lines, none of which is here yet.
+  Ref<CacheLoader> NewRun(const std::string& extra_lines = {}) const {
+    CacheManager::BuildCacheInfo(FileListParser::ParseFilelist(server.Url(), AsBytes("a.txt,v1,7\n" + extra_lines)));
+    Ref<CacheLoader> run = CacheManager::GetCacheLoader(0);
+    run->CdnList = Array<std::string>{server.Url()};
+    return run;
+  }
+
+  const Files::Path folder = TestFolder() / "server";
+  ContentServer server{folder};
+};
+
+TEST_F(Web, AFailingAddressIsTriedFiveTimesAndAMissingFileOnce) {
+  EXPECT_THAT(Wait(New<WWWLoader>(server.Url() + "none.txt"))->Error(), HasSubstr("404"));
+  EXPECT_EQ(server.TakeRequests().size(), 1);
+
+  server.SetFault(Fault::kServerError);
+  const Ref<WWWLoader> www = Wait(New<WWWLoader>(server.Url() + "a.txt?q=1"));
+  EXPECT_THAT(www->Error(), HasSubstr("500"));
+  EXPECT_EQ(www->Url(), server.Url() + "a.txt?q=1&_retry=5");
+  EXPECT_EQ(server.TakeRequests().size(), 5);
+}
+
+TEST_F(Web, APostGoesToTheBackupAddressFirstUnderTheHostsName) {
+  server.AddEndpoint("/login", [](const auto& request) { return request.host + " " + request.params["name"]; });
+  const std::string host = Format("login.invalid:{0}", server.Port());
+  const auto www = New<WWWLoader>(Format("http://{0}/login", host), "127.0.0.1", StringDict{{"name", "a&b"}});
+  EXPECT_EQ(Wait(www)->Text(), host + " a&b");
+}
+
+TEST_F(Web, ABackupAddressNeverTurnsHttpsIntoHttp) {
+  // The server speaks no TLS, so only a downgraded request could get an answer.
+  server.AddEndpoint("/login", [](const auto&) { return "welcome"; });
+  const std::string url = Format("https://login.invalid:{0}/login", server.Port());
+  const auto www = New<WWWLoader>(url, "127.0.0.1", HttpForm());
+  www->IsDone();
+  EXPECT_EQ(www->Url(), url);
+  server.Stop();
+  ASSERT_TRUE(RunUntil([&] { return www->IsDone() || www->Url() != url; }));
+  EXPECT_EQ(www->Url(), url + "?_retry=2") << "an unknown host would not have been tried again";
+}
+
+TEST_F(Web, TheServerKeepsToItsFolder) {
+  Files::Write(TestFolder() / "secret.txt", "secret");
+  EXPECT_THAT(Wait(New<WWWLoader>(server.Url() + "%2e%2e%2fsecret.txt"))->Error(), HasSubstr("404"));
+}
+
+class FailingServer : public Web, public testing::WithParamInterface<Fault> {};
+INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
+                         testing::Values(Fault::kNotFound, Fault::kStall, Fault::kCutBody, Fault::kShortBody));
+
+TEST_P(FailingServer, TheNextServerDeliversTheFile) {
+  ContentServer broken(folder);
+  broken.SetFault(GetParam());
+  const Ref<CacheLoader> run = NewRun();
+  run->CdnList->Insert(0, broken.Url());
+
+  Start(run->Load2Cache("test"));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        // Time stands still while a request is open, so each stalled one is aged by hand.
+        if (GetParam() == Fault::kStall && !broken.TakeRequests().empty()) HostClock::Advance(WWWLoader::TimeOut + 1);
+        return run->IsDone;
+      },
+      60));
+  EXPECT_EQ(run->ErrorCount, 0);
+  EXPECT_EQ(run->GetPercentStr(), "100.00%");
+  EXPECT_EQ(Files::ReadText(LocalAssetManager::GetAssetPathname("a.txt")), "content");
+}
+
+TEST_F(Web, FilesThatAreMissingOfTheWrongSizeOrCannotBeSavedCountAsFailed) {
+  Files::Write(folder / "long.txt", "too long");
+  Files::Write(folder / "blocked/b.txt", "b");
+  Files::Write(LocalAssetManager::GetAssetPathname("blocked"), "a file in the folder's place");
+  const Ref<CacheLoader> run = NewRun("none.txt,v2,1\nlong.txt,v3,1\nblocked/b.txt,v4,1");
+  run->BatchCount = 1;
+  Finish(run->Load2Cache("test"));
+
+  EXPECT_EQ(run->GetError(), "\nerror count 3\nnone.txt,version:v2\nlong.txt,version:v3\nblocked/b.txt,version:v4\n");
+  EXPECT_EQ(run->LastError, "blocked/b.txt\nsave file failed!");
+  EXPECT_EQ(CacheManager::LostedNum(), 3);
+  EXPECT_EQ(Files::ReadText(LocalAssetManager::GetAssetPathname("filelist.txt")), "a.txt,v1,7\n");
+}
+
+TEST_F(Web, TheSequentialDownloaderGivesUpOnAFile) {
+  NewRun("none.txt,v2,1");
+  const auto run = New<HttpClientForWeb>(CacheManager::GetLostedFiles(0));
+  const ExpectedErrors errors;
+  Finish(run->Load2Cache());
+  EXPECT_TRUE(CacheManager::IsCached("a.txt"));
+  EXPECT_EQ(run->ErrorFiles.size(), 1);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,62 @@
+#include "tests/support/resources.h"
+
+#include "core/app/app.h"
+#include "core/config/config.h"
+#include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
+#include "core/task/task.h"
+#include "core/time/app_time.h"
+#include "platform/host/folders.h"
+#include "resource/files/cache_manager.h"
+#include "resource/files/file_list_parser.h"
+#include "resource/files/file_manager.h"
+#include "resource/loading/game_res_pool.h"
+#include "util/bytes/zip_utils.h"
+
+namespace dravik {
+
+ResourceTest::ResourceTest(HostOptions::Display display) : FrameTest(display) {
+  Folders::SetData(TestFolder() / "data");
+  Folders::SetPackage(TestFolder() / "package");
+  Host::AddHook(Host::Stage::kBegin, [] {
+    AppTime::Update();
+    Task::UpdateAll();
+  });
+  App::config = New<Config>();
+  MM::Create();
+  BaseMM::Create();
+  BaseMM::InitManagement();
+  GameResPool::Init();
+  CacheManager::Init(PathUtils::GetAssetPath());
+}
+
+void ResourceTest::AddFile(const std::string& rel_pathname, ByteView content) {
+  const Bytes stored = Stored(rel_pathname, content);
+  const std::string line =
+      FileListParser::FormatLine(rel_pathname, FileListParser::VersionOf(stored), static_cast<int32_t>(stored.size()));
+  const FileList list = FileListParser::ParseFilelist("http://content.test/", AsBytes(line));
+  FileManager::AddFileList(list);
+  CacheManager::BuildCacheInfo(list);
+  std::string error;
+  ASSERT_TRUE(CacheManager::UpdateToCache(rel_pathname, stored, error)) << error;
+}
+
+Bytes ResourceTest::Stored(std::string_view rel_pathname, ByteView content) {
+  if (!rel_pathname.ends_with(".gz")) return {content.begin(), content.end()};
+  Bytes packed = ZipUtils::Compress(content);
+  return ZipUtils::EncodeFast(packed);
+}
+
+Ref<Task> ResourceTest::Start(Routine routine) {
+  Ref<Task> task = New<Task>(true);
+  task->Start(std::move(routine));
+  return task;
+}
+
+void ResourceTest::Finish(Routine routine) {
+  const Ref<Task> task = Start(std::move(routine));
+  EXPECT_TRUE(RunUntil([&] { return task->IsDone(); })) << "still running: " << task->ToString();
+  task->Stop();
+}
+
+}  // namespace dravik
