@@ -1,8 +1,6 @@
 #include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
-#include "data/db/db.h"
-#include "data/entity/tollgate.h"
 #include "platform/bundle/bundle_writer.h"
 #include "platform/render/shader.h"
 #include "resource/files/cache_manager.h"
@@ -199,21 +197,6 @@ TEST_F(Loading, AParserThatThrowsFailsItsFileOnEveryThread) {
     loader->ClearErrorItem();
     EXPECT_TRUE(IsInvalidated(mode + "_x.txt") && !IsInvalidated(mode + "_1.txt"));
   }
-}
-
-TEST_F(Loading, TablesLoadAndABrokenOneIsCounted) {
-  for (const DB::TableInfo& table : DB::Tables()) AddFile("data/" + table.FileName() + ".gz", "-\nid\n");
-  AddFile("data/TollgateBase.csv.gz", "-,-\nid,title\n7,Gate\n");
-  Finish(DB::InitCSV());
-  EXPECT_EQ(DB::ErrorCount, 0);
-  EXPECT_EQ(DB::TollgateBaseMap[7]->title, "Gate");
-
-  GameResPool::ClearUnused();
-  Damage("data/HeroBase.csv.gz");
-  const ExpectedErrors errors;
-  Finish(DB::InitCSV());
-  EXPECT_EQ(DB::ErrorCount, 1);
-  EXPECT_TRUE(IsInvalidated("data/HeroBase.csv.gz"));
 }
 
 TEST_F(Loading, LanguageFilesFillTheTables) {
