@@ -1,14 +1,75 @@
 #pragma once
 
+#include "core/app/base_app.h"
 #include "core/module/module.h"
+#include "core/task/task.h"
+#include "startup/login/server_info.h"
+#include "util/collections/string_dict_utils.h"
 
 namespace dravik {
 
-// TODO(startup): run the phases of base loading.
+class LocalFileUpdater;
+struct AssetLoadingStatus;
+
+class BaseLoaderModel : public Model {
+ public:
+  /// The answer of the last successful login; null before the first.
+  Ref<ServerInfoProxy> ServerProxy;
+};
+
+/// The second stage of start-up (`BaseMM::base_loader`): it updates the shared files, starts the managers, logs in to
+/// the chosen game server, updates that server's files and hands over to the game. It also restarts the client.
 class BaseLoaderControl : public Control {
  public:
+  /// Which private files an area uses.
+  struct VersionEntry {
+    std::string path;
+    std::string code_ver;
+    std::string res_ver;
+  };
+
+  /// Runs this stage from its beginning.
+  void StartBase();
+  /// Runs it from the server list.
+  void StartLogin();
+  /// Runs it from the login proxy. Ignored while a login runs.
+  void LoginGameServer(Ref<ServerInfoRegion> server, RestartType start_type);
+  /// Ignored within three seconds of the last. `None` throws.
+  void Restart(RestartType type, bool is_from_sdk);
+  /// Tells the player to quit and start again; an empty text gives the usual one.
+  static void ShowNeedRestart(std::string text);
+
+  /// The first entry whose key, "5" or "3-10", covers the area, else "default". Absent when there is none, or its
+  /// directory would leave the asset folder.
+  static Optional<VersionEntry> ParseConfig(const StringDict& config, int32_t aid);
+  /// Appends the system, channel, version and language to the address's query.
+  static std::string FillUrlParams(std::string_view url);
+
+  const Ref<BaseLoaderModel> model = NewModel<BaseLoaderModel>(this);
+  /// The shared UI pack is loaded.
+  bool res_has_preload = false;
   /// How a manager reports that its start-up step has failed.
   static inline Multicast<const std::string&> LoadingException;
+
+ private:
+  Routine RunBase();
+  Routine InitManagers();
+  Routine ReLoadPlatform();
+  Routine RunLogin(Ref<ServerInfoRegion> server, RestartType start_type);
+  Routine InitGameServer();
+
+  void OnLoadingStauseUpdate(const AssetLoadingStatus& status);
+  void OnLoadingExcetion(const std::string& error);
+  void OnAbIOError();
+  void StopTasks();
+  /// `StartBase` after a failure, with a pause so that a dead server is not asked in a tight loop.
+  Routine RetryBase();
+
+  const Ref<Task> _task = New<Task>(true);
+  const Ref<Task> _login_task = New<Task>(true);
+  Ref<LocalFileUpdater> _local_file_updater;
+  bool _inited_io_error = false;
+  bool _reload_has_error = false;
 };
 
 }  // namespace dravik

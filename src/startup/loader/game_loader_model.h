@@ -46,6 +46,21 @@ class CdnInfo : public Object {
   bool _verified = true;
 };
 
+/// "major.minor.build". A part that is missing or no number is 0.
+struct VersionNum {
+  explicit VersionNum(std::string_view text);
+
+  bool IsMajorMinorEqual(const VersionNum& other) const { return major == other.major && minor == other.minor; }
+  bool IsMajorMinorLess(const VersionNum& other) const {
+    return std::tie(major, minor) < std::tie(other.major, other.minor);
+  }
+  std::string ToString() const { return Format("{0}.{1}.{2}", major, minor, build); }
+
+  int32_t major = 0;
+  int32_t minor = 0;
+  int32_t build = 0;
+};
+
 /// What the game loader has found out about the platform.
 class GameLoaderModel : public Object {
  public:
@@ -55,7 +70,10 @@ class GameLoaderModel : public Object {
   /// Takes the content servers afresh from the platform, or in the editor from "config.txt".
   void InitCdn();
   void Clear() { Platform = nullptr; }
-  // TODO(startup): add FillUrlParams and LoadPlatformConfig.
+  /// The address of the platform list.
+  static std::string FillUrlParams(std::string_view base_url);
+  /// Leaves the platform's `config` absent when there is none to be had.
+  Routine LoadPlatformConfig(Ref<PlatformInfo> platform);
 
   /// Null until one is chosen.
   Ref<PlatformInfo> Platform;
