@@ -9,6 +9,8 @@ namespace dravik {
 class Camera;
 class DrawList;
 
+NAMED_ENUM(ShadowCasting, Off, On, TwoSided, ShadowsOnly);
+
 /// A component that cameras draw while it is enabled and its object's layer is in their mask.
 class Renderer : public Component {
  public:
@@ -20,6 +22,8 @@ class Renderer : public Component {
   /// Kept for the content's sake: nothing is lit.
   MEMBER(int32_t, lightmap_index, -1);
   MEMBER(Vector4, lightmap_scale_offset, 1, 1, 0, 0);
+  MEMBER(bool, receive_shadows);
+  MEMBER(ShadowCasting, shadow_casting);
 
   /// The textures that `lightmap_index` counts.
   static inline Array<Ref<Texture>> lightmaps;
