@@ -1,0 +1,202 @@
+#pragma once
+
+// A typical panel. Its class name needs no declaring, and "btn_close", "btn_cancel" and "btn_back" close it.
+//
+//     class RenamePanel : public MyPanel2 {  // Opened by `ShowNew<RenamePanel>()`; the stack owns it until it hides.
+//      public:
+//       RenamePanel() : MyPanel2("rename_panel", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {}
+//      private:
+//       void OnShow() override { SetText("btn_ok/price", _price); }
+//       void OnClick(const std::string& id) override {
+//         if (id == "btn_ok") PluginMM::role->SendRename(GetText("name_input"));
+//         else if (id == "btn_exit") PlayHide();
+//       }
+//     };
+
+#include "ui/framework/logic/ui_logic.h"
+#include "ui/framework/panel/ui_manager.h"
+
+namespace dravik {
+
+class DownloadItem2;
+class Graphic;
+class Screenshot;
+class UIAnim;
+class UIBundle3;
+
+/// The base of every screen, dialog and overlay: the root logic of one UI tree, on a canvas of its own.
+///
+/// `Show` loads and builds the tree over at least one frame, and `Hide` gives its nodes back, which ends every `Weak`
+/// to them. So each showing runs `OnInit` and `OnShow`, and each hiding `OnHide` and `OnTerm`.
+class MyPanel2 : public UILogic, public IPanel, public IShow {
+ public:
+  static constexpr Color DEF_SOLID_COLOR{0, 0, 0, 0.68F};
+  static constexpr Color DEF_SCREEN_SHOT_COLOR = Color::Gray();
+
+  /// The tree is the file "ui_<res_name>.da0". Without a name it is an empty root, built inside `Show`.
+  explicit MyPanel2(std::string res_name, int depth = PanelDepth::Normal, ShowMode show_mode = ShowMode::Normal,
+                    BackgroundMode background = BackgroundMode::None, ShowEffect effect = ShowEffect::None);
+
+  /// A panel that is shown or loading is hidden first, and built anew.
+  void Show() final;
+  void Show(bool show) { show ? Show() : Hide(); }
+  /// The tree is built no earlier than that many scaled seconds from now.
+  void DelayShow(float delay_time);
+  /// At once.
+  void Hide() final;
+  /// After the hide animation or effect.
+  void PlayHide();
+  /// For good: every later `Show` is refused.
+  void HideAndClear();
+  void SetCantHide() { _cant_hide = true; }
+  /// Stops the loading and every named task.
+  void StopLoading();
+  static void HideByLeaveScene();
+
+  /// From `Show` to `Hide`, loading included; `Visible` is true only once the tree stands.
+  bool IsShow() const final { return _show; }
+  void SetIsShow(bool show) { _show = show; }
+  /// The panel's own kind, unlike `UILogic::IsTopActive`: whether it blocks the panels below.
+  bool IsTopActive() const { return BlocksPanelsBelow(); }
+  const std::string& res_name() const { return _res_name; }
+  ShowEffect showEffect() const { return _show_effect; }
+  BackgroundMode backgroundMode() const { return _background_mode; }
+
+  Ref<PanelInfo> info() const override { return _info; }
+  int depth() const override { return _depth; }
+  /// Takes effect at the next showing; `ChangeDepth` does now.
+  void set_depth(int depth) { _depth = depth; }
+  void ChangeDepth(int depth);
+  int thickness() const override { return _thickness; }
+  bool ignore_hide_ui() const override { return _ignore_hide_ui; }
+  void set_ignore_hide_ui(bool ignore);
+  bool mouseEnabled() const override { return _mouse_enabled; }
+  void set_mouseEnabled(bool enabled);
+  ShowMode showMode() const override { return _show_mode; }
+  HideFlag hideFlag() const override { return _hide_flag; }
+  void set_hideFlag(HideFlag flag);
+  float hideAlpha() const override { return _hide_alpha; }
+  /// Ignored without a hide flag.
+  void set_hideAlpha(float alpha);
+  float selfAlpha() const override { return _self_alpha; }
+  void set_selfAlpha(float alpha);
+  bool hide_when_leave_scene() const { return _hide_when_leave_scene; }
+  void set_hide_when_leave_scene(bool hide) { _hide_when_leave_scene = hide; }
+
+  /// Replaces the layer of a shown panel.
+  void UpdateBackground(BackgroundMode mode, HideFlag hide_flag);
+  Weak<SceneObject> GetBackGround() const { return _back_go; }
+  void SetBackColor(const Color& color);
+
+  /// An item that the panel holds until it hides. It may still be loading.
+  Ref<DownloadItem2> AddTempItem(const std::string& res_id, LoadingSpeed speed);
+  Weak<SceneObject> BuildByName(std::string_view name, const Weak<UIState>& parent) override;
+
+  void OnClickBelow(const std::string& btn_id) override;
+  bool OnPressBack() override;
+  void Debug_OnClick(const std::string& id) { OnClick(id); }
+  /// Clicks the visible control of that name, if there is one.
+  bool Debug_Click(std::string_view id);
+
+  /// Runs once, at the end of the next `Hide`.
+  Multicast<> OnHideEvent;
+  static inline Multicast<Ref<MyPanel2>> OnStartShowEvent;
+  static inline Multicast<Ref<MyPanel2>> OnStartPlayHideEvent;
+  static inline Multicast<Ref<MyPanel2>> OnStartHideEvent;
+  /// The built-in effects of some panel have ended.
+  static inline Multicast<> OnEffectEndEvent;
+
+ protected:
+  virtual void OnPlayHide() {}
+  bool ProcessDefaultClick(const std::string& id) override;
+
+  /// An effect that hides ends in `Hide`, however it ends.
+  void PlayShowEffect(bool is_show, ShowEffect effect);
+  /// A linear fade of `selfAlpha`, `hideAlpha` or both.
+  Routine ChangeAlpha(float from, float to, float duration, bool use_real_time, bool self_alpha, bool hide_alpha);
+
+  // The settings, for a derived constructor.
+  std::string _res_name;
+  /// The tree is a template inside the package, built inside `Show`.
+  bool _use_local_res;
+  int _depth;
+  int _thickness = 1;
+  ShowMode _show_mode;
+  HideFlag _hide_flag = HideFlag::None;
+  bool _mouse_enabled = true;
+  bool _ignore_hide_ui = false;
+  bool _is_support_vert_screen = false;
+  bool _hide_when_leave_scene = true;
+  bool _hide_when_click_outside = false;
+  bool _hide_when_click_below = false;
+  /// The object below whose press does not close the panel.
+  std::string _hide_when_click_below_ignore_btn_id;
+  /// Every `Hide` is a `HideAndClear`.
+  bool _clear_events_when_hide = false;
+  BackgroundMode _background_mode;
+  Optional<Color> _background_color;
+  std::string _background_res_id = "bg_normal";
+  ScreenshotType _ss_type = ScreenshotType::Scene;
+  ShowEffect _show_effect;
+  /// Seconds.
+  float SHOW_EFFECT_DURATION = 0.2F;
+  bool _effect_use_real_time = false;
+  bool _ui_anim_autoplay = true;
+  /// Builds without waiting for `DelayShow` or for a frame with time to spare.
+  bool _is_fastest = false;
+  // Nothing reads these three.
+  Optional<bool> _use_new_resolution;
+  bool _is_debug = false;
+  bool _uncheck_show_hide_time = false;
+
+  // Of the current showing.
+  Ref<PanelInfo> _info;
+  Weak<SceneObject> _go;
+  /// The tree's own show and hide animations; absent when it has none.
+  SharedArray<Weak<UIAnim>> _ui_anim;
+  float _hide_alpha = 0;
+  float _self_alpha = 0;
+
+ private:
+  Routine ShowRoutine();
+  void CreateCanvas();
+  std::string TreeName() const;
+  Weak<SceneObject> BuildLocalRoot() const;
+  void RequestResources();
+  void Present(const Weak<SceneObject>& root);
+  void TearDown();
+  void ReleaseResources();
+
+  void BuildBackground();
+  void ClearBackground();
+  Color ScreenColor() const;
+
+  Routine PlayHideAnims();
+  Routine PlayEffects(bool is_show, ShowEffect effect);
+  Routine MoveRoot(bool is_show, Vector2 offset);
+
+  bool _show = false;
+  bool _cant_hide = false;
+  bool _has_invoke_hide_and_clear = false;
+  /// Inside `Hide`, whose hooks may hide or show the panel again.
+  bool _is_tearing_down = false;
+  bool _show_after_tear_down = false;
+  float _time_can_show = 0;
+  Ref<Task> _loading_task;
+  Ref<UIBundle3> _bundle3;
+  Ref<UIResPack> _res_pack;
+  Array<Ref<DownloadItem2>> _tmp_objs;
+  Weak<SceneObject> _back_go;
+  Weak<Graphic> _back_img;
+  Ref<Screenshot> _back_screen;
+};
+
+/// Makes a panel and shows it. Its hooks run in a later frame, so the caller may still fill it.
+template <class Panel, class... Args>
+Ref<Panel> ShowNew(Args&&... args) {
+  Ref<Panel> panel = New<Panel>(std::forward<Args>(args)...);
+  panel->Show();
+  return panel;
+}
+
+}  // namespace dravik
