@@ -64,6 +64,8 @@ TEST_P(LoadingAtSpeed, ReadsPlainAndPackedFilesAndBundles) {
   EXPECT_EQ(Load("fx_spark", GetParam())->main_obj<BytesAsset>()->Text(), "inside");
   EXPECT_EQ(Load("d.ab", GetParam())->main_obj<BytesAsset>()->name, "big_d_asset");
   EXPECT_FALSE(Get("d.ab")->dict_obj<Shader>("big_d_asset"));
+  Finish(Get("d.ab")->LoadAllAssetsAsync());
+  EXPECT_TRUE(Get("d.ab")->ContainsName("big_d_asset"));
 }
 
 TEST_P(LoadingAtSpeed, ADamagedOrMissingCopyFailsAndIsFetchedAgain) {

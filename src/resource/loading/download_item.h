@@ -73,6 +73,13 @@ class DownloadItem2 : public RefObj, public ILoading, public ILoading2 {
   Array<Ref<T>> all_objs() const {
     return HasError() || !_ab ? Array<Ref<T>>() : _ab->LoadAll<T>();
   }
+  /// Builds the bundle's `T`s, one a frame, so that `all_objs` need not.
+  template <class T = Asset>
+  Routine LoadAllAssetsAsync() {
+    for (const std::string& name : _ab ? _ab->AssetNames() : Array<std::string>()) {
+      if (dict_obj<T>(name)) co_yield 0;
+    }
+  }
   /// The assets' base names.
   const std::unordered_set<std::string>& name_map();
   bool ContainsName(const std::string& name) { return name_map().contains(name); }
