@@ -8,13 +8,8 @@ namespace {
 
 constexpr std::string_view kOsName = "android";
 constexpr std::string_view kListName = "filelist--len.txt";
-constexpr std::string_view kListVersionName = "list_version.txt";
 
 using Output = std::map<Files::Path, Bytes>;
-
-Files::Path Versioned(const Files::Path& path, std::string_view version) {
-  return Format("{0}.{1}.VERSION", path.native(), version);
-}
 
 /// The path taken apart as the client will.
 Ref<FileInfo> AsListed(std::string_view path) {
@@ -26,11 +21,9 @@ void AddServerDirectory(Output& output, const Files::Path& folder, const Array<C
   for (const ContentTree::File& file : files) {
     const std::string version = FileListParser::VersionOf(file.content);
     list += FileListParser::FormatLine(file.path, version, static_cast<int32_t>(file.content.size()));
-    output[Versioned(folder / file.path, version)] = file.content;
+    output[folder / file.path] = file.content;
   }
-  const std::string version = FileListParser::VersionOf(AsBytes(list));
-  output[Versioned(folder / kListName, version)] = ToBytes(list);
-  output[folder / kListVersionName] = ToBytes(version);
+  output[folder / kListName] = ToBytes(list);
 }
 
 void RemoveOtherFiles(const Files::Path& folder, const Output& output) {
@@ -45,7 +38,7 @@ void RemoveOtherFiles(const Files::Path& folder, const Output& output) {
 }  // namespace
 
 std::string PackedContent::ListVersion(std::string_view directory, const Files::Path& server_folder) {
-  return Files::ReadText(server_folder / directory / kOsName / kListVersionName);
+  return FileListParser::VersionOf(Files::ReadBytes(server_folder / directory / kOsName / kListName));
 }
 
 void ContentTree::Add(File file) {

@@ -14,9 +14,7 @@ class Packer : public testing::Test {
 
   FileList SharedList() {
     const Files::Path server = PackedContent::ServerFolder(_output);
-    const std::string version = PackedContent::ListVersion(PackedContent::kSharedDirectory, server);
-    const std::string name = Format("share_assetbundles/android/filelist--len.txt.{0}.VERSION", version);
-    return FileListParser::ParseFilelist("", Files::ReadBytes(server / name));
+    return FileListParser::ParseFilelist("", Files::ReadBytes(server / "share_assetbundles/android/filelist--len.txt"));
   }
 
   const Files::Path _content = TestFolder() / "content";
@@ -33,7 +31,7 @@ TEST_F(Packer, AVersionChangesExactlyWithItsFile) {
   EXPECT_EQ(Run(), 0);
 
   Source("b.txt", "owt");
-  EXPECT_EQ(Run(), 3) << "the file, its list and the list's version";
+  EXPECT_EQ(Run(), 2) << "the file and its list";
   EXPECT_EQ(SharedList()["a.txt"]->version, before["a.txt"]->version);
   EXPECT_NE(SharedList()["b.txt"]->version, before["b.txt"]->version);
 }
