@@ -1,5 +1,7 @@
-#include "battle/screen/fight_control.h"
-#include "battle/screen/fight_model.h"
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
 #include "core/module/plugin_mm.h"
 #include "tests/battle/headless_board.h"
 #include "tests/battle/sample_engine.h"
@@ -108,6 +110,7 @@ TEST_F(LuaHost, NonsenseFromTheEngineIsReported) {
 }
 
 TEST_F(LuaHost, ARequestsReplyIsDispatchedInsideTheCall) {
+  App::config = New<Config>();
   PluginMM::fight = New<FightControl>();
   Array<int32_t> replies;
   FightModel& model = *PluginMM::fight->model;

@@ -1,7 +1,7 @@
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
 #include "battle/engine/lua_manager.h"
 #include "battle/protocol/fight_messages.h"
-#include "battle/screen/fight_control.h"
-#include "battle/screen/fight_model.h"
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 

@@ -1,6 +1,6 @@
 #include "core/module/plugin_mm.h"
 
-#include "battle/screen/fight_control.h"
+#include "battle/control/fight_control.h"
 #include "core/module/module.h"
 #include "core/module/monster_control.h"
 #include "core/module/slot.h"
@@ -11,8 +11,10 @@
 #include "features/activity/activity_open_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_control.h"
 #include "features/role/character_control.h"
+#include "features/story/scenario_control.h"
 
 namespace dravik::PluginMM {
 namespace {

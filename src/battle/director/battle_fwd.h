@@ -1,0 +1,33 @@
+#pragma once
+
+/// The classes that the battle's headers only name.
+namespace dravik {
+
+class ClipPlayer;
+class BattleService;
+class CommonMessagePanel;
+class FightEffectPanel;
+class FightGuidePanel;
+class FightPanel;
+class ParticalInstance;
+
+namespace entity {
+struct RewardEquipItem;
+}
+
+namespace Pluzzles {
+class PluzzlesArray;
+}
+
+namespace fight {
+class Battle;
+class DropBufferItem;
+class EnemyWave;
+class ExtraItemRules;
+class Fighter;
+class FighterBuffer;
+class FightSkillResult;
+class FightTrimatchResult;
+}  // namespace fight
+
+}  // namespace dravik

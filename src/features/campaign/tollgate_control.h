@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+#include "features/campaign/tollgate_messages.h"
+
+namespace dravik {
+
+// TODO(campaign): receive the progress, the stages' set-ups and the revives.
+class TollgateModel : public Model {
+ public:
+  MyEvent<> EventRevive;
+  Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.
+  Ref<PackTollgate::M2C_TOLLGATE_REVIVE> _tollgate_revive_info;
+  int32_t CurrentTollgateID = 0;  ///< The stage being fought, or 0.
+  int32_t tollgate_id = 0;
+};
+
+// TODO(campaign): be the behaviour of the stage scenes.
+class TollgateControl : public Control {
+ public:
+  // TODO(campaign): whether the player can pay for a revive.
+  bool CheckCanRevive() const { return false; }
+  // TODO(campaign): offer the revive.
+  void TryTollgateRevive(const Action<>& on_decline) { on_decline(); }
+
+  const Ref<TollgateModel> model = NewModel<TollgateModel>(this);
+  int32_t enter_tollgate_id = 0;
+};
+
+}  // namespace dravik

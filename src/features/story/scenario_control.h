@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+// TODO(story): load the scene's triggers and fire them at these events.
+class ScenarioControl : public Control {
+ public:
+  void Stop() {}
+  void ShowDialogPanel(bool show) {}
+  void UpdateSkipAllFlag() {}
+  bool NeedWaitScenarioEnd() const { return false; }
+
+  bool HasFightWaveScenario(int wave_id, bool enemy_has_appear) const { return false; }
+  void OnFightWave(int wave_id, bool enemy_has_appear) {}
+  bool HasFightTurnScenario(int turn) const { return false; }
+  void OnFightTurn(int turn) {}
+  bool HasAssistScenario() const { return false; }
+  void OnFightAssist() {}
+  void OnBeforeAction() {}
+  void OnFightWin() {}
+};
+
+}  // namespace dravik
