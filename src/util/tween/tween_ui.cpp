@@ -2,6 +2,7 @@
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
+#include "ui/widgets/image/image.h"
 #include "util/tween/tween_utils.h"
 
 namespace dravik {
@@ -19,6 +20,15 @@ Routine TweenUtils::ChangeAlpha(Weak<CanvasRenderer> renderer, float alpha1, flo
                                 bool use_real_time, EaseFunc func) {
   for (Progress progress(duration, use_real_time, func); renderer; co_yield 0) {
     renderer->set_alpha(progress.Step(alpha1, alpha2));
+    if (progress.Done()) break;
+  }
+}
+
+Routine TweenUtils::ChangeAlpha(Weak<Image> image, float alpha1, float alpha2, float duration, bool use_real_time,
+                                EaseFunc func) {
+  const Color color = image ? image->color() : Color();
+  for (Progress progress(duration, use_real_time, func); image; co_yield 0) {
+    image->set_color(color.WithAlpha(progress.Step(alpha1, alpha2)));
     if (progress.Done()) break;
   }
 }
@@ -54,6 +64,6 @@ Routine TweenUtils::EffectInSameTime(Weak<Transform> transform, SameEffectClass 
   }
 }
 
-// TODO(ui/text): define ChangeAlpha for an Image, and ChangeTextNumber.
+// TODO(ui/text): define ChangeTextNumber.
 
 }  // namespace dravik

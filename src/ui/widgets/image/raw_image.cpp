@@ -7,6 +7,11 @@
 #include "ui/widgets/core/set_property.h"
 
 namespace dravik {
+namespace {
+
+constexpr std::string_view kRaycastTypeKey = "m_raycastType";
+
+}  // namespace
 
 REGISTER_UI_COMPONENT(14, RawImage);
 REGISTER_UI_COMPONENT(55, FadeRawImage);
@@ -97,6 +102,19 @@ void RawImage::SetNativeSize() {
 
 Vector2 RawImage::GetScreenSize() const {
   return IsActive() && canvas() ? OwnRect().Size() * canvas()->scale_factor() : Vector2(0);
+}
+
+void RawImage::SaveProperties(const ValueTable& properties) const { properties->Set(kRaycastTypeKey, raycastType_); }
+
+void RawImage::LoadProperties(const ValueTable& properties) {
+  const Value* type = properties->Find(kRaycastTypeKey);
+  if (!type) return;
+  if (!type->IsInteger()) ThrowBadCast(type->KindName(), TypeNameOf<RaycastType>());
+  raycastType_ = type->To<RaycastType>();
+}
+
+void RawImage::CollectExtraResources(Array<Ref<Object>>& resources) const {
+  if (_dyn_texture) resources.push_back(_dyn_texture.object());
 }
 
 void RawImage::OnFillVBO(VertexHelper& vh) {

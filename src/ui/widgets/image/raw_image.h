@@ -64,6 +64,11 @@ class RawImage : public MaskableGraphic {
   /// In pixels; zero while it is not shown.
   Vector2 GetScreenSize() const;
 
+  // For tools that keep a widget's settings and list what it has loaded.
+  void SaveProperties(const ValueTable& properties) const;
+  void LoadProperties(const ValueTable& properties);
+  void CollectExtraResources(Array<Ref<Object>>& resources) const;
+
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
   void Clear() override;

@@ -1,0 +1,269 @@
+#include "platform/canvas/canvas_group.h"
+#include "tests/support/pixels.h"
+#include "tests/support/widgets.h"
+#include "ui/widgets/effects/alpha_effects.h"
+#include "ui/widgets/effects/border_effect.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/graphic/graphic_assets.h"
+#include "ui/widgets/image/curve_image.h"
+#include "ui/widgets/image/raw_image_anims.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
+
+namespace dravik {
+namespace {
+
+using testing::ElementsAre;
+
+class Widgets : public WidgetTest {
+ protected:
+  using WidgetTest::WidgetTest;
+
+  static std::span<const Vertex> Vertices(const Weak<Graphic>& graphic) { return graphic->canvasRenderer().vertices(); }
+  /// 30 x 30: a red border of 10 around a blue centre.
+  static Ref<Sprite> Frame() {
+    Picture picture(30, 30, Color::Red());
+    for (int i = 0; i < 100; ++i) picture.At(10 + i % 10, 10 + i / 10) = Color::Blue();
+    const auto texture = New<ImageTexture>(std::move(picture));
+    texture->filter = TextureFilter::Nearest;
+    return New<Sprite>(texture, Rect{0, 0, 30, 30}, Vector4(10));
+  }
+};
+
+class Drawn : public Widgets {
+ protected:
+  Drawn() : Widgets(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(Drawn, FillsSweepFromTheirOriginInTheirDirection) {
+  // The eighths of the square that are covered, clockwise from the one right of the top's middle.
+  const struct {
+    SpriteGeometry::Fill fill;
+    std::string_view eighths;
+  } cases[] = {
+      {{FillMethod::Horizontal, 0.5F, 1, true}, "####...."},  {{FillMethod::Vertical, 0.5F, 0, true}, "..####.."},
+      {{FillMethod::Radial90, 0.5F, 0, true}, "#....###"},    {{FillMethod::Radial90, 0.5F, 1, false}, "...####."},
+      {{FillMethod::Radial180, 0.5F, 0, true}, "....####"},   {{FillMethod::Radial180, 0.5F, 1, false}, "..####.."},
+      {{FillMethod::Radial360, 0.375F, 2, true}, "###....."}, {{FillMethod::Radial360, 0.375F, 2, false}, ".....###"},
+      {{FillMethod::Radial360, 0.125F, 0, true}, "....#..."}, {{FillMethod::Radial360, 0.625F, 1, true}, "..#####."},
+      {{FillMethod::Radial360, 0, 0, true}, "........"},      {{FillMethod::Radial90, 1, 3, true}, "########"}};
+  const auto image = Add("fill");
+  image->set_sprite(New<Sprite>(ImageTexture::White()));
+  image->set_type(ImageDrawType::Filled);
+  image->set_color(Color::Green());
+  for (const auto& [fill, eighths] : cases) {
+    image->set_fillMethod(fill.method);
+    image->set_fillAmount(fill.amount);
+    image->set_fillOrigin(fill.origin);
+    image->set_fillClockwise(fill.clockwise);
+    Picture picture = CaptureFrame();
+    std::string seen;
+    for (int i = 0; i < 8; ++i) {
+      const float angle = (i + 0.5F) * kPi / 4;
+      seen +=
+          picture.At(50 + RoundToInt(40 * std::sin(angle)), 50 + RoundToInt(40 * std::cos(angle))).g > 200 ? '#' : '.';
+    }
+    EXPECT_EQ(seen, eighths) << EnumName(fill.method) << " from " << fill.origin;
+  }
+}
+
+TEST_F(Drawn, ASheetOfImagesEffectsAndMasks) {
+  const auto framed = [&](const Rect& area, ImageDrawType type, const Weak<SceneObject>& parent = nullptr) {
+    const auto image = Add("image", area, parent);
+    image->set_sprite(Frame());
+    image->set_type(type);
+    image->set_fillCenter(true);
+    return image;
+  };
+  framed({10, 10, 100, 60}, ImageDrawType::Sliced);
+  framed({120, 10, 100, 60}, ImageDrawType::Sliced)->set_fillCenter(false);
+  framed({230, 10, 95, 55}, ImageDrawType::Tiled);
+  framed({340, 10, 100, 60}, ImageDrawType::Simple)->set_preserveAspect(true);
+  framed({10, 80, 100, 60}, ImageDrawType::Sliced)->AddComponent<ClipSlider>()->SetValue(0.5F);
+  framed({120, 80, 100, 60}, ImageDrawType::Sliced25)->set_show_type(GraphicShowType::Gray);
+  const auto outline = framed({235, 85, 90, 50}, ImageDrawType::Sliced)->AddComponent<Outline>();
+  outline->set_effectColor(Color::Red());
+  outline->set_effectDistance({4, 4});
+  framed({340, 80, 100, 60}, ImageDrawType::Filled)->set_fillAmount(0.7F);
+  const auto mask = widget_stage::AddNode(canvas, "mask", {10, 150, 50, 60});
+  mask->AddComponent<RectMask2D>();
+  framed({0, 0, 100, 60}, ImageDrawType::Sliced, mask);
+  Add("gradient", {120, 150, 100, 60})->AddComponent<Gradient>()->SetEndColor(Color::Green());
+  Add<FadeRawImage>("fade", {230, 150, 100, 60})->set_texture(Frame()->texture);
+  Add<BorderEffect>("border", {345, 155, 90, 50})->texture = ImageTexture::White();
+  const auto curve = Add<CurveImage>("curve", {10, 220, 200, 60});
+  curve->set_sprite(Frame());
+  curve->set_curve(Curve::EaseInOut(0, -1, 1, 1));
+
+  const Picture picture = CaptureFrame();
+  SavePicture(picture, "widgets");
+  const struct {
+    Rect area;
+    Color color;
+    int pixels;
+  } expected[] = {{{10, 10, 100, 60}, Color::Blue(), 80 * 40},
+                  {{120, 10, 100, 60}, Color::Blue(), 0},
+                  {{120, 10, 100, 60}, Color::Red(), 2800},
+                  {{230, 10, 100, 60}, Color::Blue(), 75 * 35},
+                  {{340, 10, 100, 60}, Color::Blue(), 20 * 20},
+                  {{10, 80, 100, 60}, Color::Blue(), 40 * 40},
+                  {{10, 80, 100, 60}, Color::Red(), 1400},
+                  {{120, 80, 100, 60}, Color::Red(), 0},
+                  {{230, 80, 100, 60}, Color::Red(), 98 * 58 - 70 * 30},
+                  {{10, 150, 100, 60}, Color::Blue(), 40 * 40},
+                  {{340, 150, 100, 60}, Color::White(), 100 * 60 - 80 * 40}};
+  for (const auto& [area, color, pixels] : expected)
+    EXPECT_EQ(CountPixels(picture, area, color), pixels) << area.x << "," << area.y;
+}
+
+TEST_F(Widgets, Sliced25KeepsTheMiddleOfEachEdgeAtItsSize) {
+  const auto image = Add("image", {0, 0, 100, 25});
+  image->set_sprite(Frame());
+  image->set_type(ImageDrawType::Sliced25);
+  Step();
+  const auto vertices = Vertices(image);
+  ASSERT_EQ(vertices.size(), 100);
+  std::vector<float> columns, rows;
+  for (int i = 0; i < 5; ++i) columns.push_back(vertices[i * 20].position.x);
+  for (int i = 0; i < 5; ++i) rows.push_back(vertices[i * 4].position.y);
+  EXPECT_THAT(columns, ElementsAre(-50, -40, -5, 5, 40));
+  EXPECT_THAT(rows, ElementsAre(-12.5, -2.5, -2.5, 2.5, 2.5));
+  EXPECT_EQ(vertices[20].uv.x, vertices[22].uv.x);
+}
+
+TEST_F(Widgets, EffectsRunByOrderAndTheirCopiesLieBehind) {
+  const auto image = Add("image", {0, 0, 250, 100});
+  image->AddComponent<Shadow>()->set_effectDistance({1000, -2});
+  image->AddComponent<Gradient>()->SetEndColor(Color::Red());
+  image->AddComponent<Tiling>();
+  Step();
+  const auto vertices = Vertices(image);
+  ASSERT_EQ(vertices.size(), 16);
+  EXPECT_EQ(vertices[6].position, Vector3(125, 50, 0));
+  EXPECT_EQ(vertices[6].color, Color32(Color::Red()));
+  EXPECT_EQ(vertices[8].position, Vector3(475, -52, 0));
+  EXPECT_EQ(vertices[10].color, Color32(0, 0, 0, 128));
+  EXPECT_EQ(image->canvasRenderer().SubMesh(0).indices[0], 8);
+
+  image->set_color(Color::Clear());
+  Step();
+  EXPECT_TRUE(Vertices(image).empty());
+}
+
+TEST(VertexHelper, DroppingOneGraphicKeepsTheOthersOfItsBatch) {
+  VertexHelper batch, combined;
+  batch.BeginSubMesh();
+  batch.AddQuad(Rect{0, 0, 1, 1}, {}, {});
+  batch.BeginGraphic();
+  batch.AddQuad(Rect{0, 0, 2, 2}, {}, {});
+  batch.ClearCurrent();
+  combined.BeginSubMesh();
+  combined.AddQuad(Rect{}, {}, {});
+  combined.AddOther(batch);
+  EXPECT_EQ(combined.currentVertexCount(), 8);
+  EXPECT_EQ(Join(combined.GetTriangles(1), " "), "4 5 6 4 6 7");
+}
+
+TEST_F(Widgets, NestedMasksIntersectCullAndKeepAFade) {
+  const auto outer = Add<RectMask2D>("outer", {0, 0, 100, 100});
+  const auto inner = Add<RectMask2D>("inner", {50, 0, 100, 100}, outer->sceneObject());
+  const auto item = Add("item", {0, 0, 20, 20}, inner->sceneObject());
+  item->CrossFadeAlpha(0.5F, 0, true);
+  Step();
+  CanvasRenderer& renderer = item->canvasRenderer();
+  EXPECT_EQ(renderer.clip_rect()->size(), Vector2(50, 100));
+  EXPECT_FALSE(outer->graphic()->canvasRenderer().clip_rect());
+
+  for (const bool outside : {true, false, true}) {
+    item->rectTransform()->DockToSide(0, false, outside ? 60 : 0, 20);
+    Step();
+    EXPECT_EQ(Vertices(item).size(), outside ? 0 : 4);
+    EXPECT_EQ(renderer.alpha(), 0.5F);
+  }
+  inner->set_enabled(false);
+  Step();
+  EXPECT_FALSE(renderer.clip_rect());
+  EXPECT_EQ(Vertices(item).size(), 4);
+
+  inner->AddComponent<Canvas>()->override_sorting = true;
+  inner->set_enabled(true);
+  Step();
+  EXPECT_EQ(renderer.clip_rect()->size(), Vector2(100, 100));
+}
+
+struct LateTexture : Object, IDynTexture {
+  const std::string& res_id() const override { return id; }
+  Ref<Texture> GetTexture() const override { return texture; }
+  ImageType GetImageType() const override { return ImageType::ChangeColor_x3; }
+  Color ImageColor() const override { return Color::Red(); }
+  Color ImageColor2() const override { return Color::Gray(); }
+  Color ImageColor3() const override { return Color::Black(); }
+  bool IsDone() const override { return static_cast<bool>(texture); }
+  void AddListener(Action<> callback) override { listener = callback; }
+  void RemoveListener(const Action<>& callback) override {
+    if (callback == listener) listener = nullptr;
+    texture = nullptr;
+  }
+
+  std::string id;
+  Ref<Texture> texture;
+  Action<> listener;
+};
+
+TEST_F(Widgets, ARawImageShowsItsDynamicTextureAndSwitchesToTheNext) {
+  const auto image = Add<RawImage>("raw", {0, 0, 102, 100});
+  const auto first = New<LateTexture>();
+  image->SetDynTexture(first);
+  Step();
+  EXPECT_TRUE(Vertices(image).empty());
+  const Ref<Texture> picture = first->texture = New<ImageTexture>(101, 100);
+  first->listener();
+  Step();
+  ASSERT_EQ(Vertices(image).size(), 16);
+  EXPECT_FLOAT_EQ(Vertices(image)[2].position.x, 50);
+  EXPECT_EQ(Vertices(image)[8].color, Color32(Color::Gray()));
+
+  const auto switcher = image->AddComponent<SwitchRawImage>();
+  switcher->SwitchTexture(Ref<IDynTexture>(New<LateTexture>()));
+  EXPECT_FALSE(first->listener);
+  RunFor(0.26);
+  const auto old = image->sceneObject()->Find("childimage")->GetComponent<RawImage>();
+  EXPECT_EQ(old->texture(), picture);
+  EXPECT_NEAR(old->canvasRenderer().alpha(), 0.74, 0.01);
+  RunFor(0.8);
+  EXPECT_FALSE(old->IsActive());
+  EXPECT_EQ(image->canvasRenderer().alpha(), 1);
+}
+
+TEST_F(Widgets, AMaskTextureFollowsTheFramesOfASheet) {
+  const auto image = Add<RawImage>("raw");
+  image->set_texture(New<ImageTexture>(60, 60));
+  image->SetMaskTexture(ImageTexture::White());
+  image->AddComponent<RawImageUVAnim>()->hide_time = 0.5F;
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(image->uvRect().y, 1 / 3.0F);
+  EXPECT_EQ(image->canvasRenderer().GetMaterial()->GetTextureTransform("_MaskTex"), Vector4(3, 3, -1, -1));
+  image->SetMaskTexture(nullptr);
+  RunFor(0.6);
+  EXPECT_EQ(image->uvRect(), Rect());
+  EXPECT_EQ(image->canvasRenderer().GetMaterial(), GraphicAssets::defaultGraphicMaterial());
+}
+
+TEST_F(Widgets, AGroupFadesOutInStepsButAnInactiveOneAtOnce) {
+  const auto node = Add("node")->sceneObject();
+  const auto group = node->AddComponent<CanvasGroup>();
+  const auto fade = node->AddComponent<CanvasGroupAlpha>();
+  Step(2);
+  EXPECT_EQ(group->alpha, 1);
+  fade->PlayEffect(false, true, 10);
+  Step(2);
+  EXPECT_NEAR(group->alpha, 0.6, 1e-5);
+  Step(5);
+  EXPECT_TRUE(group->alpha == 0 && !fade->enabled() && node->IsActiveSelf());
+  fade->PlayEffect(true, false, 0);
+  canvas->SetActive(false);
+  fade->PlayEffect(false, true, 10);
+  EXPECT_TRUE(group->alpha == 0 && !node->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dravik
