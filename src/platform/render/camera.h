@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class Material;
+
 /// What a camera wipes before it draws. There is no sky, so `Skybox` is the background colour too.
 NAMED_ENUM(CameraClear, Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4);
 
@@ -32,6 +34,8 @@ class Camera final : public Component {
   Ref<RenderTexture> target_texture;
   /// Takes the place of the viewport's own width / height.
   Optional<float> custom_aspect;
+  /// For debugging: everything is drawn with this, in its own texture.
+  Ref<Material> replacement_material;
 
   /// The first enabled camera whose object is tagged "MainCamera".
   static Weak<Camera> Main();

@@ -12,8 +12,7 @@ class UIBundle3Cache : public RefObjCache {
  public:
   using RefObjCache::RefObjCache;
 
-  // TODO(ui/framework): answer with `GetObj`.
-  Ref<UIBundle3> GetBundle(const std::string& key, ResUser user, LoadingSpeed speed) { return nullptr; }
+  Ref<UIBundle3> GetBundle(const std::string& key, ResUser user, LoadingSpeed speed);
 };
 
 }  // namespace dravik

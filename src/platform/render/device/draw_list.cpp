@@ -1,5 +1,7 @@
 #include "platform/render/device/draw_list.h"
 
+#include "platform/render/camera.h"
+
 namespace dravik {
 namespace {
 
@@ -28,6 +30,8 @@ DrawList& DrawList::Shared() {
 }
 
 void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewport) {
+  const Weak<Camera> camera = Camera::Current();
+  _replacement = camera ? camera->replacement_material : nullptr;
   _view_projection = view_projection;
   _viewport = viewport;
   _vertices.clear();
@@ -64,7 +68,7 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
 
   Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
   if (texture && texture->IsRetired()) texture = nullptr;
-  Batch& batch = BatchFor({piece.material, texture, scissor}, area);
+  Batch& batch = BatchFor({_replacement ? _replacement.get() : piece.material, texture, scissor}, area);
   batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
   batch.areas.push_back(area);
   for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);

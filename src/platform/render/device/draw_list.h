@@ -45,6 +45,7 @@ class DrawList {
   Batch& BatchFor(const Gpu::DrawState& state, const Rect& area);
 
   Matrix4 _view_projection;
+  Weak<Material> _replacement;
   Gpu::PixelBox _viewport;
   std::vector<Gpu::ClipVertex> _vertices;
   std::vector<uint32_t> _indices;

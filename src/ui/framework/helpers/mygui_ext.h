@@ -45,9 +45,10 @@ Array<Weak<RectTransform>> GetChildArr(const AnyNode& node);
 
 void SetActive(const AnyNode& node, std::string_view id, bool active, bool raise_error = true);
 inline void SetActive(const AnyNode& node, bool active) { node->SetActive(active); }
-void SetActiveIfNeed(const AnyNode& node, bool active);
 void SetChildsActive(const AnyNode& node, bool active);
-void SetChildsActiveIfNeed(const AnyNode& node, bool active);
+// Setting a flag to what it is costs nothing, so these two are the plain forms.
+inline void SetActiveIfNeed(const AnyNode& node, bool active) { SetActive(node, active); }
+inline void SetChildsActiveIfNeed(const AnyNode& node, bool active) { SetChildsActive(node, active); }
 void SetInteractable(const AnyNode& node, std::string_view id, bool interactable);
 void SetActiveAndInteractable(const AnyNode& node, std::string_view id, bool active, bool interactable);
 void SetAlpha(const AnyNode& node, float alpha, bool include_children = true);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/scene/scene_object.h"
+#include "platform/canvas/canvas.h"
 #include "ui/framework/panel/panel_defs.h"
 
 namespace dravik {
 
 class BaseRaycaster;
-class Canvas;
 class CanvasGroup;
 class CanvasScaler;
 class UIState;
@@ -51,6 +50,8 @@ class IShow {
 
 /// The canvas of one showing of a panel. It keeps the panel alive until it is taken off the stack.
 struct PanelInfo : Object {
+  /// False while the panels above hide it completely.
+  bool IsDrawn() const { return canvas && canvas->enabled(); }
   std::string ToString() const override { return go ? go->name : std::string(); }
 
   Weak<SceneObject> go;
@@ -62,6 +63,8 @@ struct PanelInfo : Object {
   Ref<IPanel> panel;
   /// The parent of the panel's tree.
   Weak<UIState> state;
+  /// Its hide animation plays: it takes no more input.
+  bool is_closing = false;
 };
 
 /// On a panel's canvas, so that any object finds its panel among its parents.

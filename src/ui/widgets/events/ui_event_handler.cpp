@@ -5,7 +5,8 @@ namespace dravik {
 void UIEventHandler::HandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) {
   if (type == UIEvent::OnEnable) {
     CheckInit();
-    CheckShow();
+    // `OnInit` may have closed its own panel.
+    if (_has_init) CheckShow();
   } else if (type == UIEvent::OnDisable) {
     CheckHide();
   } else if (type == UIEvent::OnDestroy) {

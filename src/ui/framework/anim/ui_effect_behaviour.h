@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace dravik {
+
+class Canvas;
+class RectMask2D;
+
+/// On a particle effect inside a panel. Particles cannot be clipped or dimmed as widgets are, so it moves the effect
+/// behind the camera while the panel is not drawn or the effect's node has left its masks.
+class UIEffectBehaviour final : public Component {
+ public:
+  /// How much of its own size the node may stick out of a mask.
+  static constexpr float ERROR_RATE = 0.25F;
+
+  /// Call when the effect has been given its parent and its place.
+  void Bind();
+  void Unbind();
+  bool CalculateVisible() const;
+
+  /// Logs why the effect is hidden.
+  bool DumpReason = false;
+
+ private:
+  void OnLateUpdate() override;
+
+  Weak<RectTransform> _rt;
+  Weak<Canvas> _canvas;
+  /// The nearest first.
+  Array<Weak<RectMask2D>> _filters;
+  /// Absent while it is not bound.
+  Optional<Vector3> _old_pos;
+};
+
+}  // namespace dravik

@@ -1,0 +1,89 @@
+#include "core/log/log.h"
+#include "ui/framework/helpers/dyn_texture.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/ui_res_pool.h"
+#include "ui/widgets/controls/button.h"
+#include "ui/widgets/image/raw_image_anims.h"
+
+namespace dravik::mygui_ext {
+namespace {
+
+Weak<Image> ImageOf(const AnyNode& node) {
+  Weak<Image> image = node.Get<Image>();
+  if (!image) Log::LogError("SetSprite, cant find Image");
+  return image;
+}
+
+Weak<RawImage> RawImageOf(const AnyNode& node) {
+  Weak<RawImage> image = node.Get<RawImage>();
+  if (!image) Log::LogError("SetRawImage, cant find RawImage");
+  return image;
+}
+
+/// Attached first if need be. Null without a raw image.
+Ref<DynTexture2> DynTextureOf(const AnyNode& node) {
+  const Weak<RawImage> image = RawImageOf(node);
+  if (!image) return nullptr;
+  if (!As<DynTexture2>(image->DynTexture())) image->SetDynTexture(New<DynTexture2>());
+  return As<DynTexture2>(image->DynTexture());
+}
+
+}  // namespace
+
+void SetSprite(const AnyNode& node, std::string_view sprite_id) {
+  if (const Weak<Image> image = ImageOf(node)) image->set_sprite(UIResPool::instance->SpriteFromId(image, sprite_id));
+}
+
+void SetSprite(const AnyNode& node, std::string_view img_id, std::string_view sprite_id) {
+  if (const Weak<Image> image = FindChild<Image>(node, img_id)) SetSprite(image, sprite_id);
+}
+
+void CheckAndSetSprite(const AnyNode& node, std::string_view sprite_id) {
+  if (!ImageOf(node) || GetTips(node) == Value(sprite_id)) return;
+  SetSprite(node, sprite_id);
+  SetTips(node, sprite_id);
+}
+
+void SetSpriteAndActive(const AnyNode& node, std::string_view sprite_id) {
+  if (node.Get<Image>()) SetSprite(node, sprite_id);
+  if (node) node->SetActive(!sprite_id.empty());
+}
+
+std::string GetSpriteName(const Weak<Image>& image) { return image && image->sprite() ? image->sprite()->name : ""; }
+std::string GetSpriteName(const Weak<Button>& button) { return GetSpriteName(button->image()); }
+
+void SetRawImage(const AnyNode& node, std::string_view res_id, LoadingSpeed speed) {
+  if (const Ref<DynTexture2> texture = DynTextureOf(node)) texture->Load(res_id, speed);
+}
+
+void SetRawImage(const AnyNode& node, std::string_view id, std::string_view res_id) {
+  SetRawImage(FindChild(node, id), res_id);
+}
+
+void SetRawImage_Color(const AnyNode& node, std::string_view res_id, const Color& color) {
+  if (const Ref<DynTexture2> texture = DynTextureOf(node)) texture->Load_Color(res_id, color, LoadingSpeed::UI);
+}
+
+void SetRawImage_Color(const AnyNode& node, std::string_view res_id, const Color& color, const Color& color2,
+                       const Color& color3) {
+  if (const Ref<DynTexture2> texture = DynTextureOf(node))
+    texture->Load_Color(res_id, color, color2, color3, LoadingSpeed::UI);
+}
+
+void SetRawImageAndActive(const AnyNode& node, std::string_view icon) {
+  SetRawImage(node, icon);
+  if (node) node->SetActive(!icon.empty());
+}
+
+void SwitchRawImage(const AnyNode& node, std::string_view res_id) {
+  if (!RawImageOf(node)) return;
+  node->GetOrAddComponent<dravik::SwitchRawImage>()->SwitchTexture(Ref<IDynTexture>(New<DynTexture2>(res_id)));
+}
+
+void SetChildsColor(const AnyNode& node, const Color& color) {
+  for (const Ref<SceneObject> child : node->Children()) {
+    if (const Weak<Graphic> graphic = child->GetComponent<Graphic>()) graphic->set_color(color);
+  }
+}
+
+}  // namespace dravik::mygui_ext
