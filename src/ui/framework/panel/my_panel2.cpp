@@ -37,7 +37,8 @@ void MyPanel2::DelayShow(float delay_time) {
   Show();
 }
 
-void MyPanel2::Show() {
+void MyPanel2::Show(bool show) {
+  if (!show) return Hide();
   if (_is_tearing_down) {
     _show_after_tear_down = true;
     return;

@@ -13,6 +13,7 @@
 //       }
 //     };
 
+#include "core/module/module.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
 
@@ -38,8 +39,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
                     BackgroundMode background = BackgroundMode::None, ShowEffect effect = ShowEffect::None);
 
   /// A panel that is shown or loading is hidden first, and built anew.
-  void Show() final;
-  void Show(bool show) { show ? Show() : Hide(); }
+  void Show(bool show = true) final;
   /// The tree is built no earlier than that many scaled seconds from now.
   void DelayShow(float delay_time);
   /// At once.

@@ -39,15 +39,6 @@ class IPanel {
   bool BlocksPanelsBelow() const { return showMode() == ShowMode::Modal || Includes(hideFlag(), HideFlag::HideUI); }
 };
 
-class IShow {
- public:
-  virtual ~IShow() = default;
-
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual bool IsShow() const = 0;
-};
-
 /// The canvas of one showing of a panel. It keeps the panel alive until it is taken off the stack.
 struct PanelInfo : Object {
   /// False while the panels above hide it completely.

@@ -8,15 +8,15 @@ namespace dravik {
 /// A light panel: it works before the resource system does, since its tree is a template inside the package and is
 /// built inside `Show`. It has no sub-views, tasks or red dots, and its paths are exact. This class takes the template
 /// from the built-in resources.
-class SimplePanel : public UIEventHandler, public IPanel, public IShow {
+class SimplePanel : public UIEventHandler, public IPanel {
  public:
   explicit SimplePanel(std::string res_id, int depth = PanelDepth::Normal, ShowMode show_mode = ShowMode::Normal);
 
   /// `OnInit` and `OnShow` have run when it returns. Throws `KeyError` for a missing template.
-  void Show() final;
+  void Show();
   /// `OnHide` and `OnTerm` run at the end of the frame, or before the next `Show`.
-  void Hide() final;
-  bool IsShow() const final { return _is_show; }
+  void Hide();
+  bool IsShow() const { return _is_show; }
   Weak<SceneObject> sceneObject() const { return _go; }
 
   /// Null when there is no such object or component.
