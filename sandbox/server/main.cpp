@@ -1,14 +1,16 @@
-// The client's local counterpart. It prints one "name=value" line for each port, and runs until it is interrupted.
+// The client's local counterpart. It prints "platform_url=" and its address, and runs until it is interrupted.
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 
-#include "sandbox/server/game/game_server.h"
+#include "sandbox/server/sandbox.h"
 
 int main(int argc, char** argv) {
   CLI::App options("A local counterpart for the Dravik client, on loopback only.");
+  uint16_t web_port = 8780;
   uint16_t game_port = 0;
+  options.add_option("--web-port", web_port, "The HTTP port, or 0 for a free one")->capture_default_str();
   options.add_option("--game-port", game_port, "The game socket's port; by default a free one");
   CLI11_PARSE(options, argc, argv);
 
@@ -18,9 +20,10 @@ int main(int argc, char** argv) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop_signals, signal);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+  dravik::HostLog::SetConsoleLevel(dravik::LogLevel::kWarning);
   const bool served = dravik::Guarded([&] {
-    const dravik::sandbox::GameServer game_server(game_port);
-    std::cout << "game_port=" << game_server.Port() << std::endl;
+    const dravik::sandbox::Sandbox sandbox(web_port, game_port);
+    std::cout << "platform_url=" << sandbox.web.Url() << std::endl;
     int received = 0;
     sigwait(&stop_signals, &received);
   });

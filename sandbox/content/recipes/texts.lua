@@ -18,3 +18,10 @@ packer.file("shared", "lang/base_lang.txt", language_file "base_lang")
 packer.file("private", "data/lang/lang.txt", language_file "lang")
 packer.file("private", "data/lang/game_ui.txt", language_file "game_ui")
 packer.file("private", "data/lang/error.txt", packer.read "texts/error.json")
+
+-- What start-up needs before anything is downloaded.
+packer.file("package", "device.ini", packer.read "package/device.ini")
+packer.bundle("package", "builtin", {
+  { "BytesAsset", "data/world_config", { bytes = packer.read "package/world_config.json" } },
+  { "BytesAsset", "lang/local_lang--len", { bytes = language_file "local_lang" } },
+})

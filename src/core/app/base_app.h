@@ -26,7 +26,8 @@ namespace BaseApp {
 
 /// Each action runs once, in the next frame.
 inline Multicast<> NextUpdateEvent;
-inline Ref<FpsEx> fps;
+/// Null until `Init`.
+inline std::shared_ptr<FpsEx> fps;
 /// The version label's bottom margin, in design pixels.
 inline int32_t VersionBottomSpace = 0;
 

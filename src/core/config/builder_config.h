@@ -7,8 +7,13 @@ namespace dravik::BuilderConfig {
 
 inline constexpr std::string_view app_name = "Dravik2";
 
-/// The platform server's address. It has no default: the launcher supplies it.
+/// Where the platform list is, ending with "/". Unless the launcher sets it, the area's own address is used.
 inline std::string platform_url;
+/// Offered in an area where the game is not published.
+inline std::string fan_page_url;
+/// The privacy terms of the areas "eu" and "eu9".
+inline std::string privacy_url;
+inline std::string privacy_url_eu9;
 inline std::string lang_id = "cn";
 inline std::string area_id = "cn";
 inline std::string local_version = "1.10.120301";

@@ -11,7 +11,11 @@
 #include "resource/managers/sdr_manager.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/update/version_loader_control.h"
+#include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/login_sdk_control.h"
+#include "ui/common/notice_control.h"
 
 // A slot is filled once its class's header is included here.
 

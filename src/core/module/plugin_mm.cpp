@@ -5,6 +5,7 @@
 #include "core/module/monster_control.h"
 #include "core/module/slot.h"
 #include "core/time/frame_time.h"
+#include "net/dispatch/network_control.h"
 
 // A slot is filled once its control's header is included here.
 #include "core/unlock/func_open_control.h"

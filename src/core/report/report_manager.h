@@ -18,6 +18,14 @@ class ReportManager : public Object {
     return instance;
   }
 
+  static void Create() {}
+
+  void SetReportUrl(std::string_view url, std::string_view crash_url) {}
+  void SetPlayerID(std::string_view pid) {}
+  void ReportDevice() {}
+  void ReportNormalError(std::string_view error) {}
+  void ReportLoadingError(std::string_view error) {}
+  void ReportAction(std::string_view cmd, std::string_view param) {}
   void ReportPhase(GamePhase phase, std::string_view param) {}
   void ReportPhase_Error(std::string_view error) {}
   void ReportPhase_Info(std::string_view info) {}

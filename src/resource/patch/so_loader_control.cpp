@@ -172,6 +172,8 @@ bool SoLoaderControl::NeedDownLoadSo(bool tolog) {
   return remote > local;
 }
 
+void SoLoaderControl::ForgetConfig() { g_config_dic.reset(); }
+
 std::string SoLoaderControl::GetBigVer() { return GetVersionEntry("gamever"); }
 
 std::string SoLoaderControl::GetSoVer() { return GetVersionEntry("sover"); }

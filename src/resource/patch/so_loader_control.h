@@ -24,6 +24,9 @@ class SoLoaderControl : public Control {
   static std::string GetBigVer();
   static std::string GetSoVer();
 
+  /// The next question reads the platform's configuration again.
+  static void ForgetConfig();
+
   void SetLoadingStatus(std::string text);
   static inline Multicast<const AssetLoadingStatus&> LoadingStatusUpdate;
 

@@ -62,13 +62,15 @@ class BaseLoaderControl : public Control {
   void OnLoadingExcetion(const std::string& error);
   void OnAbIOError();
   void StopTasks();
-  /// `StartBase` after a failure, with a pause so that a dead server is not asked in a tight loop.
-  Routine RetryBase();
+  /// Shows the error panel, whose button goes on from the server list.
+  void OfferLogin(const std::string& text);
+  /// Null after a failure, which is then on the screen.
+  Ref<ServerInfoProxy> AcceptAnswer(const ServerInfoRegion& server, const std::string& answer);
+  bool TakeVersionEntry(ServerInfoProxy& proxy);
 
   const Ref<Task> _task = New<Task>(true);
   const Ref<Task> _login_task = New<Task>(true);
   Ref<LocalFileUpdater> _local_file_updater;
-  bool _inited_io_error = false;
   bool _reload_has_error = false;
 };
 

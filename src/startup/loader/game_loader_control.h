@@ -50,7 +50,10 @@ class GameLoaderControl : public Object {
   std::string PlatformBaseUrl();
   Routine SelectPlatform(Array<Ref<PlatformInfo>> platforms);
   Routine EnterPlatform(Ref<PlatformInfo> platform);
+  void ApplyAreaLanguages(const PlatformInfo& platform);
   void CheckAppVersion();
+  void OpenVersionFiles();
+  Routine CheckPrivacy();
 
   const Ref<Task> _start_task = New<Task>(true);
 };

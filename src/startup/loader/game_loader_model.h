@@ -28,6 +28,8 @@ struct PlatformInfo : Record {
 
   /// Absent until it is loaded.
   Shared<StringDict> config;
+
+  bool IsTest() const { return is_test_platform == 1; }
 };
 
 /// The platform's content servers, the fastest first.
@@ -64,12 +66,16 @@ struct VersionNum {
 /// What the game loader has found out about the platform.
 class GameLoaderModel : public Object {
  public:
+  static constexpr const char* kConfigError = "platform version config error!";
+
   /// That of `MM::game_loader`.
   static Ref<GameLoaderModel> Current();
 
   /// Takes the content servers afresh from the platform, or in the editor from "config.txt".
   void InitCdn();
   void Clear() { Platform = nullptr; }
+  /// The system's name in requests: "editor" in an editor that does not pose as a device.
+  static std::string OsName();
   /// The address of the platform list.
   static std::string FillUrlParams(std::string_view base_url);
   /// Leaves the platform's `config` absent when there is none to be had.

@@ -1,0 +1,97 @@
+#include "sandbox/server/sandbox.h"
+
+#include "platform/json/json.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int32_t kServerId = 1;
+constexpr std::string_view kServerName = "Sandbox";
+constexpr int kKeptPhases = 1000;
+
+/// The same for an account in every run, and within the 31 bits that the register packet has for it.
+int32_t PlayerIdOf(std::string_view account) {
+  constexpr uint32_t kIds = 1'000'000'000;
+  return static_cast<int32_t>(std::hash<std::string_view>()(account) % kIds + 1);
+}
+
+}  // namespace
+
+Sandbox::Sandbox(int web_port, int game_port, Files::Path content)
+    : game(game_port), web(content, web_port), _content(std::move(content)) {
+  ServeUsualAnswers();
+}
+
+void Sandbox::ServeUsualAnswers() {
+  using Request = const ContentServer::Request&;
+  web.AddEndpoint("/servinfo.php", [this](Request request) {
+    if (request.params.Get("key") != "serverconfig") return Json::Write(Value::ListOf({PlatformEntry()}));
+    return Json::Write(Value::TableOf({{"forum_url", web.Url() + "forum"}, {"invite_url", web.Url() + "invite"}}));
+  });
+  web.AddEndpoint("/sdk_servers.php", [this](Request) { return Json::Write(Value::ListOf({SdkServerEntry()})); });
+  web.AddEndpoint("/servers.php", [this](Request) {
+    const Value server = Value::TableOf(
+        {{"server_id", kServerId}, {"server_name", kServerName}, {"login_url", web.Url() + "login.php"}});
+    return Json::Write(Value::ListOf({Value::TableOf({{"all", Value::ListOf({server})}})}));
+  });
+  web.AddEndpoint("/login.php",
+                  [this](Request request) { return Json::Write(LoginAnswer(request.params["account"])); });
+
+  web.AddEndpoint("/reports/report_state.php", [this](Request request) {
+    TakeStateReport(request.params);
+    return "ok";
+  });
+  for (const char* report : {"device", "error", "crash"}) {
+    web.AddEndpoint(Format("/reports/report_{0}.php", report), [](Request) { return "ok"; });
+  }
+}
+
+Value Sandbox::PlatformEntry() const {
+  // Read for every request, so that a client finds what was packed after the server had started.
+  std::string config = Format("default:{0},1,1.01\n", PackedContent::kPrivateDirectory);
+  for (const std::string_view directory : {PackedContent::kSharedDirectory, PackedContent::kPrivateDirectory}) {
+    config += Format("[version]{0}/android:flist={1}\n", directory, PackedContent::ListVersion(directory, _content));
+  }
+  return Value::TableOf({{"name", "sandbox"},
+                         {"res_url", web.Url()},
+                         {"servlist_url", web.Url() + "servers.php"},
+                         {"report_url", web.Url() + "reports"},
+                         {"report_crash_url", web.Url() + "reports"},
+                         {"is_test_platform", 0},
+                         {"config_str", config}});
+}
+
+Value Sandbox::SdkServerEntry() const {
+  return Value::TableOf({{"RegionId", kServerId},
+                         {"ServerName", kServerName},
+                         {"ServerUrl", web.Url() + "login.php"},
+                         {"ServerStatus", 1},
+                         {"getServerDate", "2020-01-01 00:00:00"}});
+}
+
+Value Sandbox::LoginAnswer(const std::string& account) const {
+  const int32_t player_id = PlayerIdOf(account);
+  return Value::TableOf({{"err_id", 0},
+                         {"upid", player_id},
+                         {"sdk_pid", ToText(player_id)},
+                         {"aid", kServerId},
+                         {"voucher_aid", kServerId},
+                         {"proxy_host", kLoopbackHost},
+                         {"port", game.Port()},
+                         {"token", Format("session-{0}", player_id)}});
+}
+
+void Sandbox::TakeStateReport(const StringDict& form) {
+  const std::string status = form.Get("now_status");
+  if (status.empty() || status == "on_wanfa") return;
+  const std::scoped_lock lock(_mutex);
+  if (_phases.size() == kKeptPhases) _phases.RemoveAt(0);
+  _phases.push_back(form.Contains("phase") ? status : Format("{0}: {1}", status, form.Get("param")));
+}
+
+Array<std::string> Sandbox::ReportedPhases() const {
+  const std::scoped_lock lock(_mutex);
+  return _phases;
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sandbox/packer/content_tree.h"
+#include "sandbox/server/content_server.h"
+#include "sandbox/server/game/game_server.h"
+
+namespace dravik::sandbox {
+
+/// Everything that the client talks to: one platform with one game server, its content, and the report service.
+/// It lets anybody in.
+class Sandbox {
+ public:
+  /// Port 0 takes any free one.
+  explicit Sandbox(int web_port = 0, int game_port = 0, Files::Path content = PackedContent::ServerFolder());
+  ~Sandbox() { web.Stop(); }
+
+  /// Puts the usual answers in place, also after a test has replaced some.
+  void ServeUsualAnswers();
+  // The usual answers, for a test to change.
+  Value PlatformEntry() const;
+  Value SdkServerEntry() const;
+  Value LoginAnswer(const std::string& account) const;
+
+  /// The start-up phases that clients have reported, oldest first; an error is "on_error: " and its text.
+  Array<std::string> ReportedPhases() const;
+
+  GameServer game;
+  ContentServer web;
+
+ private:
+  void TakeStateReport(const StringDict& form);
+
+  const Files::Path _content;
+  mutable std::mutex _mutex;
+  Array<std::string> _phases;
+};
+
+}  // namespace dravik::sandbox

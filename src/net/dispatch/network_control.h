@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+// TODO(net/dispatch): connect to the game server, and pump its packets through the login gate.
+class NetworkControl : public Control {
+ public:
+  void Update() {}
+};
+
+}  // namespace dravik

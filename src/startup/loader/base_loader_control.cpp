@@ -1,0 +1,239 @@
+#include "startup/loader/base_loader_control.h"
+
+#include "core/app/app.h"
+#include "core/app/plugin_loader_control.h"
+#include "core/config/builder_config.h"
+#include "core/config/local_lang.h"
+#include "core/config/path_utils.h"
+#include "core/log/my_log.h"
+#include "core/module/base_mm.h"
+#include "core/report/report_manager.h"
+#include "core/time/app_time.h"
+#include "platform/host/host.h"
+#include "resource/files/cache_manager.h"
+#include "resource/files/local_asset_manager.h"
+#include "resource/lang/base_local_lang.h"
+#include "resource/lang/localization_manager.h"
+#include "resource/loading/data_loader.h"
+#include "resource/loading/game_res_pool.h"
+#include "resource/managers/bundle_manager.h"
+#include "resource/managers/font_manager.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sdr_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "resource/patch/so_loader_control.h"
+#include "resource/screens/error_msg_panel.h"
+#include "resource/screens/loading_screen_panel.h"
+#include "resource/update/local_file_updater.h"
+#include "startup/loader/game_loader_control.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/default_sdk.h"
+#include "startup/sdk/login_sdk_control.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/ui_res_pool.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kRestartIntervalMs = 3000;
+
+void SetStatus(std::string_view text) { GameLoaderControl::SetLoadingStatus(text); }
+void ReportPhase(GamePhase phase) { ReportManager::Instance()->ReportPhase(phase, ""); }
+void ReportInfo(std::string_view info) { ReportManager::Instance()->ReportPhase_Info(info); }
+
+/// Never ends: the panel's button restarts the application.
+Routine AskForAppRestart(std::string tip) {
+  return MM::game_loader->ShowReStartGame(std::move(tip), [] {
+    ReportPhase(GamePhase::so_restart);
+    App::sdk->Call("doRestart");
+  });
+}
+
+}  // namespace
+
+void BaseLoaderControl::StartBase() { _task->Start(RunBase()); }
+
+void BaseLoaderControl::StartLogin() {
+  MyLog::AddStatLog("StartLogin");
+  BaseMM::login->Start();
+}
+
+Routine BaseLoaderControl::RunBase() {
+  if (_local_file_updater) _local_file_updater->StopCndTask();
+  GameLoaderModel::Current()->InitCdn();
+  LocalFileUpdater::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+  SoLoaderControl::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+  LoadingException.Add(this, &BaseLoaderControl::OnLoadingExcetion);
+  Task::SetLeave({this, [this] {
+                    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+                    SoLoaderControl::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+                    LoadingException.Remove(this, &BaseLoaderControl::OnLoadingExcetion);
+                  }});
+  GameResPool::ClearUnused();
+  MyLog::AddStatLog("_StartBase");
+  SetStatus(BaseLocalLang::stat_load_start_base());
+  LoadingScreenPanel::Instance()->SetError("");
+  _local_file_updater = New<LocalFileUpdater>();
+
+  ReportPhase(GamePhase::stream_res);
+  co_yield Task::Call(_local_file_updater->InitStreanAssetFileList());
+
+  CacheManager::Init(PathUtils::GetAssetPath());
+  App::sdk->AppsflyerEvent("UpdateStart");
+  ReportPhase(GamePhase::share_res);
+  co_yield Task::Call(_local_file_updater->UpdateShareFileList());
+
+  App::sdk->AppsflyerEvent("UpdatePart1");
+  SetStatus(BaseLocalLang::stat_load_So());
+  ReportPhase(GamePhase::load_so);
+  co_yield Task::Call(BaseMM::soloder->LoadSoFile());
+
+  ReportPhase(GamePhase::init_base_left);
+  DownloadItem2::EventIOError = {this, &BaseLoaderControl::OnAbIOError};
+  co_yield Task::Call(InitManagers());
+  StartLogin();
+}
+
+Routine BaseLoaderControl::InitManagers() {
+  co_yield Task::Call(BaseMM::sound->InitSound());
+  ReportInfo("inited sound");
+  co_yield Task::Call(BaseMM::font->InitFont());
+  ReportInfo("inited font");
+  SetStatus(BaseLocalLang::stat_init_shader());
+  co_yield Task::Call(BaseMM::shader->InitShader());
+  ReportInfo("inited shader");
+  SetStatus(BaseLocalLang::stat_init_effect());
+  co_yield Task::Call(BaseMM::partical->InitPartical());
+  ReportInfo("inited partical");
+  co_yield Task::Call(BaseMM::bundle->InitSceneCommonResource());
+  ReportInfo("inited common");
+  co_yield Task::Call(BaseMM::localize->InitShareLang());
+  ReportInfo("inited share lang");
+}
+
+Routine BaseLoaderControl::InitGameServer() {
+  LocalFileUpdater::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+  Task::SetLeave({this, [this] {
+                    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+                  }});
+
+  const Ref<ServerInfoProxy> proxy = model->ServerProxy;
+  ReportPhase(GamePhase::private_res);
+  Log::LogInfo("Update Private Assets, data_path:{0}, res_ver:{1}", proxy->private_data_path, proxy->res_ver);
+  SetStatus(LocalLang::GetString("loading_private_res"));
+  co_yield Task::Call(_local_file_updater->UpdatePrivateFileList(proxy->private_data_path, proxy->res_ver));
+  App::sdk->AppsflyerEvent("UpdatePart2");
+  Log::LogInfo("update private list: IsNeedRestart:{0}", LocalFileUpdater::IsNeedRestart);
+  if (LocalFileUpdater::IsNeedRestart) {
+    co_yield Task::Call(AskForAppRestart(LocalLang::GetString("quit_game_relogin_config")));
+  }
+
+  co_yield Task::Call(LocalAssetManager::CheckFileValid());
+  if (LocalAssetManager::InValidNumber > 0) co_return StartBase();
+
+  if (!res_has_preload) {
+    const Ref<DataLoader> loader = DataLoader::ForUser("BaseLoaderControl");
+    loader->Add("data/ui/game_ui_preload.ab", {UIResPool::instance, &UIResPool::AddSharePack}, false);
+    co_yield Task::Call(loader->WaitAll());
+    res_has_preload = true;
+  }
+
+  App::sdk->AppsflyerEvent("UpdateOver");
+  BaseMM::notice->initNoticeView();
+  New<PluginMain>()->Start();
+}
+
+Routine BaseLoaderControl::ReLoadPlatform() {
+  const Ref<GameLoaderModel> loader_model = GameLoaderModel::Current();
+  App::sdk->AppsflyerEvent("reload_platform");
+  _reload_has_error = true;
+  Log::LogInfo("_ReLoadPlatform time pass:{0}",
+               AppTime::realtimeSinceStartup - loader_model->LastPlatform->config_time);
+  SetStatus(LocalLang::GetString("stat_reload_platform"));
+  Log::LogInfo("reloade platform config");
+  co_yield Task::Call(MM::game_loader->LoadPlatformInfo(loader_model->LastPlatform->name));
+  const Ref<PlatformInfo> platform = loader_model->Platform;
+  if (!platform) co_return;
+
+  co_yield Task::Call(loader_model->LoadPlatformConfig(platform));
+  if (!platform->config)
+    co_return OfferLogin(LocalLang::GetString("stat_check_net_failed", GameLoaderModel::kConfigError));
+  _reload_has_error = false;
+
+  if (!BaseMM::soloder->isSupportSoReload()) co_return;
+  Log::LogInfo("recheck so");
+  SoLoaderControl::ForgetConfig();
+  if (!SoLoaderControl::NeedDownLoadSo(true)) co_return;
+  Log::LogInfo("so need restart!");
+  co_yield Task::Call(AskForAppRestart(LocalLang::GetString("quit_game_relogin_so_change")));
+}
+
+void BaseLoaderControl::Restart(RestartType type, bool is_from_sdk) {
+  if (!TimeUtils::CheckFreq("Restart", kRestartIntervalMs)) return;
+  Log::LogInfo("Restart, type:{0}, is_from_sdk:{1}", type, is_from_sdk);
+  BaseApp::FireRestart(type, is_from_sdk);
+  switch (type) {
+    case RestartType::ChangeAccount:
+      SetStatus(LocalLang::GetString("stat_login_sdk"));
+      return MM::login_sdk->StartLogin();
+    case RestartType::ChangeServer:
+    case RestartType::ChangeChar:
+    case RestartType::Reconnect: return LoginGameServer(BaseMM::login->model->Server, type);
+    default: throw UsageError(Format("未知的类型:{0}", type));
+  }
+}
+
+void BaseLoaderControl::StopTasks() {
+  _task->Stop();
+  _login_task->Stop();
+}
+
+void BaseLoaderControl::OfferLogin(const std::string& text) {
+  ErrorMsgPanel::ShowError({this, &BaseLoaderControl::StartLogin}, text);
+}
+
+void BaseLoaderControl::OnLoadingStauseUpdate(const AssetLoadingStatus& status) {
+  if (!status.HasError()) return SetStatus(status.status);
+
+  const Weak<ReportManager> reports = ReportManager::Instance();
+  const AssetErrorType type = status.error_type;
+  const std::string error = status.error;
+  reports->ReportPhase_Error(Format("{0}:{1}", type, error));
+  StopTasks();
+  if (type == AssetErrorType::Restart) {
+    MyLog::gm_stat.LogError(error);
+    LoadingScreenPanel::Instance()->SetError(error);
+    return ShowNeedRestart("");
+  }
+  type == AssetErrorType::Exception ? reports->ReportNormalError(error) : reports->ReportNetworkError(error);
+  StartBase();
+}
+
+void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
+  StopTasks();
+  ReportManager::Instance()->ReportPhase_Error(error);
+  ReportManager::Instance()->ReportLoadingError(error);
+  Log::LogError("loading err:{0}", error);
+  StartBase();
+}
+
+void BaseLoaderControl::OnAbIOError() {
+  ReportManager::Instance()->ReportAction("IO_ERROR", "");
+  const Ref<PlatformInfo> platform = GameLoaderModel::Current()->Platform;
+  if (platform && platform->IsTest()) CommonMessagePanel::ShowOk("", "aysnc op error", nullptr);
+}
+
+void BaseLoaderControl::ShowNeedRestart(std::string text) {
+  Log::LogInfo("ShowNeedRestart");
+  ErrorMsgPanel::ShowError([] { Host::Quit(); }, text.empty() ? LocalLang::GetString("quit_game_relogin") : text);
+}
+
+std::string BaseLoaderControl::FillUrlParams(std::string_view url) {
+  return Format("{0}{1}os_name={2}&ly_name={3}&version={4}&lang={5}", url, Contains(url, "?") ? '&' : '?',
+                Host::IsEditor() ? "editor" : BuilderConfig::os_name, BuilderConfig::ly_name,
+                BuilderConfig::local_version, BuilderConfig::lang_id);
+}
+
+}  // namespace dravik

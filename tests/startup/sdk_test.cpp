@@ -1,0 +1,106 @@
+#include "core/config/builder_config.h"
+#include "platform/host/folders.h"
+#include "platform/json/json.h"
+#include "platform/scene/scene_object.h"
+#include "platform/sdk/desktop_sdk.h"
+#include "startup/sdk/default_sdk.h"
+#include "tests/support/frames.h"
+
+namespace dravik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SdkTest : public FrameTest {
+ public:
+  SdkTest() {
+    PlatformSdk::current = device;
+    bridge->Init();
+  }
+
+  void Watch(DefaultSdk::TextCallback& callback) {
+    callback.Add(Unowned([this](const std::string& text) { heard.push_back(text); }));
+  }
+  void Send(std::string message, std::string payload) const {
+    device->Post(std::move(message), std::move(payload));
+    Step();
+  }
+
+  const Ref<DesktopSdk> device =
+      New<DesktopSdk>(DesktopSdk::Settings{{"zvek.tdappid", "app"}, {"sdk.token", "s3cret"}});
+  const Weak<DefaultSdk> bridge = SceneObject::Create("main")->AddComponent<DefaultSdk>();
+  Array<std::string> heard;
+};
+
+TEST_F(SdkTest, TheLoginIsAnsweredInALaterFrameAndItsTokenIsNeverLogged) {
+  std::string log;
+  const int hook = HostLog::AddHook([&](LogLevel, std::string_view line) { log += line; });
+  Watch(bridge->LoginCallback);
+  bridge->Login();
+  EXPECT_THAT(heard, IsEmpty());
+  Step();
+  HostLog::RemoveHook(hook);
+
+  ASSERT_EQ(heard.size(), 1);
+  EXPECT_EQ(Json::Read(heard[0])["qvsso"], Value("s3cret"));
+  EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("sdk__LoginSuccess"), Not(testing::HasSubstr("s3cret"))));
+}
+
+TEST_F(SdkTest, AFailedCallIsLoggedAndGivesTheDefault) {
+  const ExpectedErrors errors;
+  EXPECT_EQ(bridge->Call<int32_t>("NoSuchMethod"), 0);
+  bridge->Call("SetProductArea");
+  device->settings.Set("sdk.GetindugleTime", "long");
+  EXPECT_EQ(bridge->Call<int32_t>("GetindugleTime"), 0);
+  EXPECT_TRUE(bridge->AndroidGet("noField").IsNone());
+  EXPECT_EQ(errors.Count(), 4);
+  EXPECT_TRUE(errors.Has("func:NoSuchMethod exception:"));
+  EXPECT_THROW(bridge->Get<int32_t>("noField"), UsageError);
+}
+
+TEST_F(SdkTest, PayloadsAreSplitAtTheirBars) {
+  const auto hear =
+      Unowned([&](const auto&... pieces) { heard.push_back(Join(Array<std::string>{ToText(pieces)...}, ",")); });
+  bridge->CommonSdkcallback.Add(hear);
+  bridge->AndroidPermissionRes.Add(hear);
+  bridge->DialogCallback.Add(hear);
+  for (const char* payload : {"name", "name|one", "name|one|two"}) Send("CommonCallback", payload);
+  Send("onRequestPermissionsResult", "10000|microphone");
+  Send("OnDialogResult", "rate|1");
+  EXPECT_THAT(heard, ElementsAre("name,", "name,one", "name,one|two", "10000,microphone,", "rate,1"));
+
+  EXPECT_FALSE(Host::IsQuitting());
+  Send("OnDialogResult", "download_app|0");
+  EXPECT_TRUE(Host::IsQuitting());
+}
+
+TEST_F(SdkTest, PaymentsAdvertsAndBindingFollowTheScript) {
+  Watch(bridge->Paycallback);
+  Watch(bridge->OnDopayFail);
+  Watch(bridge->OnAdsCallback);
+  bridge->Call("doPay", {"Gems", "item", "1", 499, "order", 26});
+  device->settings.Set("sdk.pay", "cancel");
+  bridge->Call("doPay", {"Gems", 499, "order", 10});
+  bridge->Call("showAdmob", {"a"});
+  Step();
+  EXPECT_THAT(heard, ElementsAre(testing::HasSubstr(R"("pay_amount":"499")"), "-1005|order", "admob_open|a",
+                                 "admob_UserEarnedReward|a", "admob_close|a"));
+
+  bridge->Call("bindAccount");
+  EXPECT_FALSE(bridge->IsUserBind()) << "the default channel has no binding";
+  BuilderConfig::ly_name = "world_gg";
+  EXPECT_TRUE(bridge->IsUserBind());
+}
+
+TEST_F(SdkTest, OnlyFilesInsideThePackageCanBeRead) {
+  Folders::SetPackage(TestFolder() / "package");
+  Files::Write(TestFolder() / "package/a.bin", Hex("00 ff"));
+  Files::Write(TestFolder() / "outside", "x");
+  EXPECT_EQ(*bridge->getBytes("a.bin"), Hex("00 ff"));
+  EXPECT_FALSE(bridge->getBytes("../outside"));
+  EXPECT_FALSE(bridge->IsAssertExist("b.bin"));
+}
+
+}  // namespace
+}  // namespace dravik
