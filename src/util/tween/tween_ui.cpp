@@ -1,7 +1,9 @@
+#include "core/task/task.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
+#include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
 #include "util/tween/tween_utils.h"
 
@@ -64,6 +66,16 @@ Routine TweenUtils::EffectInSameTime(Weak<Transform> transform, SameEffectClass 
   }
 }
 
-// TODO(ui/text): define ChangeTextNumber.
+Routine TweenUtils::ChangeTextNumber(Weak<Text> text, int from, int to, std::string prefix, float duration,
+                                     bool use_real_time, EaseFunc func) {
+  Task::SetLeave([text, last = prefix + ToText(to)] {
+    if (text) text->SetText(last);
+  });
+  for (Progress progress(duration, use_real_time, func); text && text->OwningObject().IsActiveInHierarchy();
+       co_yield 0) {
+    text->SetText(prefix + ToText(from + CeilToInt(progress.Step() * static_cast<float>(to - from))));
+    if (progress.Done()) break;
+  }
+}
 
 }  // namespace dravik

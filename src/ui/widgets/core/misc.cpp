@@ -9,6 +9,8 @@ namespace {
 /// The slope at an end is measured over this much of the curve.
 constexpr float kSlopeSpan = 0.1F;
 
+}  // namespace
+
 bool IsLetterOrDigit(char16_t character) {
   // Latin, Greek to Cyrillic, kana, Chinese and Hangul.
   constexpr std::pair<char16_t, char16_t> kRanges[] = {
@@ -17,8 +19,6 @@ bool IsLetterOrDigit(char16_t character) {
   return std::ranges::any_of(kRanges,
                              [&](auto range) { return character >= range.first && character <= range.second; });
 }
-
-}  // namespace
 
 float EvaluateEx(const Curve& curve, float rate, bool extend) {
   const float end = Clamp01(rate);

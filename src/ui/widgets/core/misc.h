@@ -13,6 +13,7 @@ namespace Misc {
 
 /// Outside 0 to 1 it gives the value at the nearer end, or with `extend` goes on along the slope there.
 float EvaluateEx(const Curve& curve, float rate, bool extend);
+bool IsLetterOrDigit(char16_t character);
 /// Letters and digits stay; any other character becomes "%" and its code in hexadecimal.
 std::string EncodeUrl(char16_t character);
 std::string EncodeUrl(std::string_view text);

@@ -79,6 +79,10 @@ class UIState final : public Component, public IFastComp {
   void RebuildGraphic();
   /// The enabled children that take part in this object's layout group; none without an enabled group.
   const StateList& GetChildrenLayout();
+  /// Takes the child out of that list, for the present layout only.
+  void DropFromChildrenLayout(const Weak<UIState>& child) { _children_layout.Remove(child); }
+  /// Works its own sizes out from those that are stored for its children.
+  void CalculateSelfLayout(int axis);
   bool hasLayoutControl() const { return static_cast<bool>(group); }
   Vector2 GetBestSize() const { return _best_size; }
   float GetBestSize(int axis) const;
@@ -141,7 +145,6 @@ class UIState final : public Component, public IFastComp {
   void Forward(void (UIBehaviour::*notice)());
 
   void CalculateLayout(int axis);
-  void CalculateSelfLayout(int axis);
   float ContentSize(int axis, float group_size) const;
   void SetLayout(int axis);
   void SetChildrenLayout(int axis);
