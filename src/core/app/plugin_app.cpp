@@ -8,6 +8,8 @@
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "platform/input/input.h"
+#include "ui/common/effect_utils.h"
+#include "ui/framework/anim/ui_anim.h"
 #include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::PluginApp {
@@ -42,6 +44,12 @@ void DoUpdate() {
   RaiseWhenDue(EventUpdateInterval_5s, g_update_interval_5s, 5);
 }
 
+/// The animations' empty id is the helpers' absent one.
+template <auto kHandler>
+void ForwardId(const Weak<UIState>& target, const std::string& id) {
+  kHandler(target, id.empty() ? Optional<std::string>() : id);
+}
+
 void OnRestart() {
   Network::Close("OnRestart");
   GameTask::Stop();
@@ -52,7 +60,8 @@ void OnRestart() {
 
 void Init() {
   if (std::exchange(g_init, true)) return;
-  // TODO(ui/common): give `UIAnim` the effect and sound handlers of `EffectUtils`.
+  UIAnim::SetEffectHandler = &ForwardId<EffectUtils::EffectHandler>;
+  UIAnim::PlaySoundHandler = &ForwardId<EffectUtils::audioHandler>;
   App::UpdateEvent.Add(&DoUpdate);
   App::OnAppQuitEvent.Add([] { Network::Close("OnAppQuit"); });
   BaseApp::RestartEvent.Add(&OnRestart);
