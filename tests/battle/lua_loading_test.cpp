@@ -29,7 +29,6 @@ class LuaLoading : public FrameTest {
   /// As the hot update leaves a script on the device.
   static void Install(std::string_view name, std::string_view text) {
     Bytes packed = ZipUtils::Compress(AsBytes(text));
-    ZipUtils::EncodeFast(packed);
     const std::string path = Format("data/lua/{0}.gz", name);
     Files::Write(PathUtils::GetAssetPath() + path, packed);
     const std::string line = FileListParser::FormatLine(path, FileListParser::VersionOf(packed), packed.size());

@@ -43,8 +43,7 @@ void ResourceTest::AddFile(const std::string& rel_pathname, ByteView content) {
 
 Bytes ResourceTest::Stored(std::string_view rel_pathname, ByteView content) {
   if (!rel_pathname.ends_with(".gz")) return {content.begin(), content.end()};
-  Bytes packed = ZipUtils::Compress(content);
-  return ZipUtils::EncodeFast(packed);
+  return ZipUtils::Compress(content);
 }
 
 Ref<Task> ResourceTest::Start(Routine routine) {

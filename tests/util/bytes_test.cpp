@@ -93,7 +93,6 @@ TEST(ZipUtils, UnpacksWholeMembersAndRefusesDamage) {
 
   Bytes packed = Hex(member);
   EXPECT_THROW(ZipUtils::Decompress(std::span(packed).first(packed.size() - 1)), FormatError);
-  EXPECT_THROW(ZipUtils::Decompress(ZipUtils::EncodeFast(packed)), FormatError);
   EXPECT_EQ(ZipUtils::Decompress2Text(packed), "abc");
 }
 

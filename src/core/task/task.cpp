@@ -79,7 +79,7 @@ void Task::Begin(Routine routine) {
     const ScopedValue current(g_current_task, this);
     Call(std::move(routine));
   }
-  if (_runner && !_runner_node) _runner_node = _runner->StartRunning(this);
+  if (_runner) _runner->StartRunning(*this);
 }
 
 void Task::Stop() {
@@ -119,7 +119,7 @@ void Task::Cleanup() {
   const Ref<Task> pin = this;
   Guarded([&] { std::exchange(_on_finish, {}).Invoke(pin); });
   // A leave handler or finish callback may have started the task again.
-  if (_stack.empty() && _runner_node && _runner) _runner->StopRunning(*std::exchange(_runner_node, std::nullopt));
+  if (_stack.empty() && _runner) _runner->StopRunning(*this);
 }
 
 void Task::Interrupt(Routine routine, const CheckHandler& handler) {

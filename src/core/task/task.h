@@ -23,21 +23,23 @@ class TaskRunner : public Object {
   void Update();
   void Stop();
 
-  bool IsDone() const { return _running_list.empty(); }
-  int RunningCount() const { return static_cast<int>(_running_list.size()); }
+  bool IsDone() const { return _running_count == 0; }
+  int RunningCount() const { return _running_count; }
 
   Multicast<> OnAddedEvent;
 
  private:
   friend class Task;
-  using Node = std::list<Ref<Task>>::iterator;
 
-  Node StartRunning(Task* task);
-  void StopRunning(Node node);
+  void StartRunning(Task& task);
+  void StopRunning(Task& task);
+  void DropStalePlaces();
   void ForEachRunning(void (Task::*operation)());
 
-  std::list<Ref<Task>> _running_list;
-  std::vector<Ref<Task>> _spare_snapshot;
+  /// A task that stops keeps its stale place until no pass is under way, so a pass needs no copy of the list.
+  Array<Ref<Task>> _running_list;
+  int _running_count = 0;
+  int _open_passes = 0;
 };
 
 /// A stack of step routines, of which the top one runs. Waits are whole milliseconds of the task clock. An exception
@@ -117,6 +119,9 @@ class Task : public Object {
   int32_t idata = 0;
 
  private:
+  friend class TaskRunner;
+  static constexpr int kNotLinked = -1;
+
   void Begin(Routine routine);
   bool Step(TaskUnit& unit);
   void Cleanup();
@@ -127,7 +132,7 @@ class Task : public Object {
 
   SavedStack _stack;  ///< The top is the last.
   Weak<TaskRunner> _runner;
-  Optional<TaskRunner::Node> _runner_node;
+  int _runner_place = kNotLinked;
   Multicast<Ref<Task>> _on_finish;
 };
 

@@ -47,16 +47,6 @@ class GzipReader {
   bool _ended = false;
 };
 
-/// Flips bits by a fixed sequence, so applying it twice restores the data. It disguises a file; it protects nothing.
-Bytes& Scramble(Bytes& data) {
-  auto state = static_cast<uint32_t>(data.size());
-  for (uint8_t& byte : data) {
-    state = state * 1664525 + 1013904223;
-    byte ^= state >> 24;
-  }
-  return data;
-}
-
 }  // namespace
 
 Bytes Decompress(ByteView data) {
@@ -75,9 +65,7 @@ Routine DecompressAsync(Bytes data, Action<Bytes> ret) {
   ret(std::move(content));
 }
 
-Bytes& DecompressFast(Bytes& data) { return Scramble(data); }
-
-Bytes& EncodeFast(Bytes& data) { return Scramble(data); }
+Bytes& DecompressFast(Bytes& data) { return data; }
 
 Bytes Compress(ByteView content) {
   z_stream stream{};

@@ -14,7 +14,7 @@ std::string DecompressText(ByteView data);
 /// Unpacks one chunk a frame, then hands the whole content to `ret`.
 Routine DecompressAsync(Bytes data, Action<Bytes> ret);
 
-/// Undoes, in place, the encoding of the content server's packed files.
+/// Undoes, in place, the encoding of the content server's packed files. On the desktop they have none.
 Bytes& DecompressFast(Bytes& data);
 /// For a file that is both encoded and compressed.
 inline Bytes Decompress2(Bytes data) { return Decompress(DecompressFast(data)); }
@@ -22,6 +22,5 @@ inline std::string Decompress2Text(Bytes data) { return DecompressText(Decompres
 
 // The packer's side. The same content always gives the same bytes.
 Bytes Compress(ByteView content);
-Bytes& EncodeFast(Bytes& data);
 
 }  // namespace dravik::ZipUtils
