@@ -1,6 +1,6 @@
 #include "resource/managers/font_manager.h"
 
-#include "battle/view/partical_localize.h"
+#include "battle/scenery/partical_localize.h"
 #include "core/config/builder_config.h"
 #include "platform/font/font.h"
 #include "resource/files/file_manager.h"
