@@ -2,6 +2,7 @@
 #include "platform/host/host.h"
 #include "platform/scene/scene.h"
 #include "tests/support/widget_stage.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/framework/tree/ui_tree_writer.h"
 #include "ui/widgets/core/canvas_update_registry.h"
@@ -59,6 +60,16 @@ void BuildAndFreeScreen(benchmark::State& state) {
   state.counters["created"] = ProtoCacheManager::GetCounts().created - created;
 }
 BENCHMARK(BuildAndFreeScreen)->Unit(benchmark::kMicrosecond);
+
+void FindTheLastNode(benchmark::State& state) {
+  const Stage stage;
+  const Weak<SceneObject> root = stage.Show();
+  root->Children().back()->Children().back()->name = "last";
+  mygui_ext::FindChild(root, "last");
+  const AllocationCounter allocations(state);
+  for (auto _ : state) benchmark::DoNotOptimize(mygui_ext::FindChild(root, "last").get());
+}
+BENCHMARK(FindTheLastNode)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "base/base.h"
+#include "util/scene/objcleaner.h"
 
 namespace dravik {
-
-/// An object that resets itself when it goes back to a pool.
-class IClear {
- public:
-  virtual ~IClear() = default;
-  virtual void Clear() = 0;
-};
 
 /// What every pool tells the `PoolManager`, which knows it for as long as it lives.
 class IPool {

@@ -85,7 +85,7 @@ void SetButtonGray(const AnyNode& button, bool gray) {
 
 void SetGrayAll(const AnyNode& node, bool gray, bool images, bool texts) {
   for (const Weak<Graphic> graphic : node->GetComponentsInChildren<Graphic>(true)) {
-    // TODO(ui/text): if (As<Text>(graphic) ? texts : images) ShowGray(*graphic, gray);
+    if (As<Text>(graphic) ? texts : images) ShowGray(*graphic, gray);
   }
 }
 

@@ -54,6 +54,7 @@ class Text : public MaskableGraphic, public IFontChangeReceiver, public ITextOwn
   void SetText(std::string_view text);
   /// Fills the arguments into the text that the widget had at the first such call.
   void SetTextByArgs(const auto&... args) { SetText(Format(RememberedFormat(), args...)); }
+  void SetTextByArgList(std::span<const FormatArg> args) { SetText(FormatList(RememberedFormat(), args)); }
   /// What is laid out: style names are resolved, link tags are gone, and each face is one placeholder.
   const std::u16string& DisplayText();
   /// Null unless the text has faces or links.

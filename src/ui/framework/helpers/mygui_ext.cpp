@@ -10,6 +10,7 @@
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/vertex_effects.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik::mygui_ext {
 namespace {
@@ -194,9 +195,9 @@ void SelectAndMoveTo(const Weak<ToggleGroup>& group, std::string_view child_id) 
   const Weak<SceneObject> child = FindChild(group, child_id);
   if (!child) return Log::LogError("{0} is not found in  ToggleGroup {1}", child_id, group->name());
   group->SelectItemById(child_id);
-  // TODO(ui/widgets): const Weak<ScrollRect> scroll = group->GetComponentInParent<ScrollRect>(true);
-  // TODO(ui/widgets): if (!scroll) return Log::LogError(" ToggleGroup {0} has not ScrollRect parent", group->name());
-  // TODO(ui/widgets): scroll->MoveToTarget(child, false, false, MoveToType::Default);
+  const Weak<ScrollRect> scroll = group->GetComponentInParent<ScrollRect>(true);
+  if (!scroll) return Log::LogError(" ToggleGroup {0} has not ScrollRect parent", group->name());
+  scroll->MoveToTarget(child, false, false, MoveToType::Default);
 }
 
 void ClearToggleGroupSelection() { ToggleGroup::ClearSelectionHistory(); }

@@ -96,7 +96,7 @@ void SetTextAndStyle(const AnyNode& node, const FormatArg& value, int color_id);
 void SetTextAndStyle(const AnyNode& node, std::string_view id, const FormatArg& value, int color_id);
 /// Adds a label in the default font to the node itself.
 Weak<Text> AddText(const AnyNode& node, std::string_view text, int font_size, int color_id, TextAnchor alignment);
-/// The label takes the handler's answer at once, and then every `time_wait` seconds while it is shown.
+/// The label takes the handler's answer in the next update, and then every `time_wait` seconds while it is shown.
 void SetDynText(const AnyNode& text, GetDynTextHandler handler, Value data = {}, float time_wait = 1);
 void SetChildsTextColor(const AnyNode& node, const Color& color);
 void SetChildsStyle(const AnyNode& node, int color_id);

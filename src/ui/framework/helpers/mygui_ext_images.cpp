@@ -20,12 +20,20 @@ Weak<RawImage> RawImageOf(const AnyNode& node) {
   return image;
 }
 
-/// Attached first if need be. Null without a raw image.
-Ref<DynTexture2> DynTextureOf(const AnyNode& node) {
+/// Lets `load` start the image's dynamic texture, which is attached first if need be.
+template <class Load>
+void LoadInto(const AnyNode& node, Load load) {
   const Weak<RawImage> image = RawImageOf(node);
-  if (!image) return nullptr;
+  if (!image) return;
   if (!As<DynTexture2>(image->DynTexture())) image->SetDynTexture(New<DynTexture2>());
-  return As<DynTexture2>(image->DynTexture());
+  DynTexture2& texture = *As<DynTexture2>(image->DynTexture());
+  load(texture);
+  // The image takes a texture's colours only when it is attached. One that is never tinted keeps its own.
+  if (texture.GetImageType() == ImageType::Single && image->imageType() == ImageType::Single) return;
+  image->set_imageType(texture.GetImageType());
+  image->set_color(texture.ImageColor());
+  image->set_color2(texture.ImageColor2());
+  image->set_color3(texture.ImageColor3());
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ std::string GetSpriteName(const Weak<Image>& image) { return image && image->spr
 std::string GetSpriteName(const Weak<Button>& button) { return GetSpriteName(button->image()); }
 
 void SetRawImage(const AnyNode& node, std::string_view res_id, LoadingSpeed speed) {
-  if (const Ref<DynTexture2> texture = DynTextureOf(node)) texture->Load(res_id, speed);
+  LoadInto(node, [&](DynTexture2& texture) { texture.Load(res_id, speed); });
 }
 
 void SetRawImage(const AnyNode& node, std::string_view id, std::string_view res_id) {
@@ -61,13 +69,12 @@ void SetRawImage(const AnyNode& node, std::string_view id, std::string_view res_
 }
 
 void SetRawImage_Color(const AnyNode& node, std::string_view res_id, const Color& color) {
-  if (const Ref<DynTexture2> texture = DynTextureOf(node)) texture->Load_Color(res_id, color, LoadingSpeed::UI);
+  LoadInto(node, [&](DynTexture2& texture) { texture.Load_Color(res_id, color, LoadingSpeed::UI); });
 }
 
 void SetRawImage_Color(const AnyNode& node, std::string_view res_id, const Color& color, const Color& color2,
                        const Color& color3) {
-  if (const Ref<DynTexture2> texture = DynTextureOf(node))
-    texture->Load_Color(res_id, color, color2, color3, LoadingSpeed::UI);
+  LoadInto(node, [&](DynTexture2& texture) { texture.Load_Color(res_id, color, color2, color3, LoadingSpeed::UI); });
 }
 
 void SetRawImageAndActive(const AnyNode& node, std::string_view icon) {

@@ -1,6 +1,7 @@
 #include "ui/framework/helpers/dyn_texture.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/screenshot.h"
+#include "ui/layout/fitters.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/graphic/graphic_assets.h"
@@ -9,6 +10,7 @@ namespace dravik {
 namespace {
 
 constexpr float kBackgroundZ = 500;
+constexpr float kBandAspect = 2;
 
 /// Passes the clicks on a background layer, which lies outside the panel's tree, on to the panel.
 class BackgroundBehaviour final : public UIBehaviour, public IUIEventListener {
@@ -27,7 +29,7 @@ class BackgroundBehaviour final : public UIBehaviour, public IUIEventListener {
   Weak<MyPanel2> _panel;
 };
 
-/// A centred band as tall as the canvas and twice as wide.
+/// A centred band, as tall as the canvas.
 Weak<Graphic> AddTextureBand(const Weak<SceneObject>& layer, const std::string& res_id) {
   const Weak<RawImage> image = layer->AddComponent<RawImage>();
   image->SetDynTexture(New<DynTexture2>(res_id));
@@ -35,9 +37,9 @@ Weak<Graphic> AddTextureBand(const Weak<SceneObject>& layer, const std::string& 
   rect->SetAnchorMin({0.5F, 0});
   rect->SetAnchorMax({0.5F, 1});
   rect->SetSizeDelta({});
-  // TODO(ui/text): const Weak<AspectRatioFitter> fitter = layer->AddComponent<AspectRatioFitter>();
-  // TODO(ui/text): fitter->set_aspectMode(AspectMode::HeightControlsWidth);
-  // TODO(ui/text): fitter->set_aspectRatio(2);
+  const Weak<AspectRatioFitter> fitter = layer->AddComponent<AspectRatioFitter>();
+  fitter->set_aspectMode(AspectMode::HeightControlsWidth);
+  fitter->set_aspectRatio(kBandAspect);
   return image;
 }
 

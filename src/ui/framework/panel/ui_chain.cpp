@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/camera.h"
 #include "ui/framework/panel/canvas_scaler.h"
+#include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/events/input_module.h"
@@ -264,7 +265,7 @@ void InitMouseEnabled(const Weak<SceneObject>& go, ShowMode show_mode) {
 }
 
 void SetFonts(const Weak<SceneObject>& go, const Ref<Font>& font) {
-  // TODO(ui/text): for (const Weak<Text> text : go->GetComponentsInChildren<Text>(true)) text->set_font(font);
+  for (const Weak<Text> text : go->GetComponentsInChildren<Text>(true)) text->set_font(font);
 }
 
 }  // namespace dravik::UIChain

@@ -1,5 +1,6 @@
 #include "ui/framework/panel/ui_manager.h"
 
+#include "battle/scenery/camera_components.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -8,6 +9,8 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/framework/tree/ui_helper.h"
 #include "ui/framework/tree/ui_loader_runtime.h"
+#include "ui/text/art/art_text.h"
+#include "ui/text/rich/rich_text_render.h"
 #include "ui/widgets/events/event_system.h"
 #include "ui/widgets/light/light_graphic.h"
 
@@ -30,10 +33,16 @@ InputLock g_lock;
 void Init(const Weak<IUIResLoader>& ui_loader) {
   UIChain::Init();
   UIResPool::Init(ui_loader);
+  RichTextRender::manager = UIResPool::instance;
+  ArtText::manager = UIResPool::instance;
+  LightGraphic::LoadPrefabHandler = UIResPool::instance;
+  LightGraphic::LoadFontHandler = UIResPool::instance;
   LightGraphic::LoadSpritehandler = UIResPool::instance;
   UIHelper::s_runtime_loader = New<UILoader_Runtime>();
   EventSystem::filterRaycastHandler.Add(&FilterRaycast);
   DragManager2::Init();
+  // Settings of its own keep the scene's fog and light off the UI.
+  RootCamera()->AddComponent<CameraRenderSettings>()->settings = New<MyRenderSettings>();
 }
 
 void LateUpdate() { UpdateLockInput(); }

@@ -14,8 +14,7 @@ void DumpNode(std::string& text, const Weak<RectTransform>& rect, const PanelInf
   text += Format(", offset:{0} {1}", rect->OffsetMin(), rect->OffsetMax());
   text += Format(", pivot:{0}, rect:{1}, size:{2}", rect->Pivot(), RectText(rect->LocalRect()), rect->SizeDelta());
   text += Format(", in-screen:{0}", RectText(GetPosInScreen(rect, info.rt)));
-  // TODO(ui/text): if (const Weak<Text> label = rect->GetComponent<Text>()) text += Format(", text:{0}",
-  // label->text());
+  if (const Weak<Text> label = rect->GetComponent<Text>()) text += Format(", text:{0}", label->text());
   if (const Weak<Canvas> canvas = rect->GetComponent<Canvas>())
     text += Format(", canvas(enabled:{0})", canvas->enabled());
   if (const Weak<CanvasGroup> group = rect->GetComponent<CanvasGroup>())

@@ -31,7 +31,7 @@ void InputField::UpdateLabel() {
   if (!CanShowText()) return;
   std::u16string shown = _units;
   if (_is_focused) shown.insert(_caret, ToUtf16(Input::Composition()));
-  if (inputType_ == InputType::Password) shown.assign(shown.size(), asteriskChar);
+  if (inputType_ == TextInputType::Password) shown.assign(shown.size(), asteriskChar);
   if (placeholder) placeholder->set_enabled(shown.empty());
   textComponent->SetText(ToUtf8(shown));
 }
@@ -54,7 +54,7 @@ void InputField::set_lineType(LineType type) {
   if (SetProperty(lineType_, type) && rules && rules->single_line) contentType_ = ContentType::Custom;
 }
 
-void InputField::set_inputType(InputType type) {
+void InputField::set_inputType(TextInputType type) {
   if (SetProperty(inputType_, type)) contentType_ = ContentType::Custom;
 }
 
@@ -173,6 +173,6 @@ void InputField::Clear() {
 }
 
 void InputField::SaveProperties(const ValueTable& table) const { table->Set("inputType", inputType_); }
-void InputField::LoadProperties(const ValueTable& table) { set_inputType((*table)["inputType"].To<InputType>()); }
+void InputField::LoadProperties(const ValueTable& table) { set_inputType((*table)["inputType"].To<TextInputType>()); }
 
 }  // namespace dravik

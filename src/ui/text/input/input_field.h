@@ -27,7 +27,7 @@ class InputField : public Selectable,
   /// Enabled while the string is empty.
   MEMBER(Weak<Graphic>, placeholder);
   MEMBER(ContentType, contentType_);
-  MEMBER(InputType, inputType_);
+  MEMBER(TextInputType, inputType_);
   MEMBER(KeyboardType, keyboardType_);
   MEMBER(LineType, lineType_);
   /// 0 for none.
@@ -46,8 +46,8 @@ class InputField : public Selectable,
   // Changing one of these against the content type's rules makes that `Custom`.
   LineType lineType() const { return lineType_; }
   void set_lineType(LineType type);
-  InputType inputType() const { return inputType_; }
-  void set_inputType(InputType type);
+  TextInputType inputType() const { return inputType_; }
+  void set_inputType(TextInputType type);
   KeyboardType keyboardType() const { return keyboardType_; }
   void set_keyboardType(KeyboardType type);
   CharacterValidation characterValidation() const { return characterValidation_; }

@@ -69,7 +69,7 @@ void InputField::DeleteTowards(int direction) {
 
 void InputField::CopySelection() const {
   const auto [from, to] = std::minmax(_caret, _selection_end);
-  Input::SetClipboard(inputType_ == InputType::Password ? "" : ToUtf8(_units.substr(from, to - from)));
+  Input::SetClipboard(inputType_ == TextInputType::Password ? "" : ToUtf8(_units.substr(from, to - from)));
 }
 
 void InputField::Append(std::string_view text) {

@@ -10,15 +10,15 @@ constexpr int kCaseDistance = u'a' - u'A';
 
 /// In the order of the content types.
 constexpr ContentRules kContentRules[] = {
-    {false, InputType::Standard, KeyboardType::Default, CharacterValidation::None},
-    {false, InputType::AutoCorrect, KeyboardType::Default, CharacterValidation::None},
-    {true, InputType::Standard, KeyboardType::NumberPad, CharacterValidation::Integer},
-    {true, InputType::Standard, KeyboardType::NumbersAndPunctuation, CharacterValidation::Decimal},
-    {true, InputType::Standard, KeyboardType::ASCIICapable, CharacterValidation::Alphanumeric},
-    {true, InputType::Standard, KeyboardType::Default, CharacterValidation::Name},
-    {true, InputType::Standard, KeyboardType::EmailAddress, CharacterValidation::EmailAddress},
-    {true, InputType::Password, KeyboardType::Default, CharacterValidation::None},
-    {true, InputType::Password, KeyboardType::NumberPad, CharacterValidation::Integer},
+    {false, TextInputType::Standard, KeyboardType::Default, CharacterValidation::None},
+    {false, TextInputType::AutoCorrect, KeyboardType::Default, CharacterValidation::None},
+    {true, TextInputType::Standard, KeyboardType::NumberPad, CharacterValidation::Integer},
+    {true, TextInputType::Standard, KeyboardType::NumbersAndPunctuation, CharacterValidation::Decimal},
+    {true, TextInputType::Standard, KeyboardType::ASCIICapable, CharacterValidation::Alphanumeric},
+    {true, TextInputType::Standard, KeyboardType::Default, CharacterValidation::Name},
+    {true, TextInputType::Standard, KeyboardType::EmailAddress, CharacterValidation::EmailAddress},
+    {true, TextInputType::Password, KeyboardType::Default, CharacterValidation::None},
+    {true, TextInputType::Password, KeyboardType::NumberPad, CharacterValidation::Integer},
 };
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }

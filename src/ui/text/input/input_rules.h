@@ -7,7 +7,7 @@ namespace dravik {
 /// Each but `Custom` fixes the input type, the keyboard and the validation together.
 NAMED_ENUM(ContentType, Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
            Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9);
-NAMED_ENUM(InputType, Standard = 0, AutoCorrect = 1, Password = 2);
+NAMED_ENUM(TextInputType, Standard = 0, AutoCorrect = 1, Password = 2);
 NAMED_ENUM(CharacterValidation, None = 0, Integer = 1, Decimal = 2, Alphanumeric = 3, Name = 4, EmailAddress = 5);
 NAMED_ENUM(LineType, SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2);
 /// For a touch screen. A desktop only stores it.
@@ -19,7 +19,7 @@ struct ContentRules {
   static Optional<ContentRules> Of(ContentType type);
 
   bool single_line;
-  InputType input_type;
+  TextInputType input_type;
   KeyboardType keyboard_type;
   CharacterValidation validation;
 };

@@ -1,0 +1,379 @@
+#include "platform/canvas/canvas_group.h"
+#include "platform/host/folders.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "tests/ui/framework/panel_fixture.h"
+#include "ui/framework/anim/ui_anim.h"
+#include "ui/framework/panel/drag_manager.h"
+#include "ui/framework/panel/simple_panel.h"
+#include "ui/framework/tree/proto_cache.h"
+#include "ui/framework/ui_res_pool.h"
+#include "ui/widgets/events/drag_and_drop.h"
+
+namespace dravik {
+namespace {
+
+using Panel = PanelFixture;
+using PanelStack = PanelFixture;
+
+constexpr int kDepth = PanelDepth::Normal;
+const Vector2 kBesideTheDialog{10, 10};
+
+float AlphaOf(const Ref<ProbePanel>& panel) { return panel->info()->group->alpha; }
+
+Routine Forever(Ref<UILogic> /*held*/) {
+  while (true) co_yield 0;
+}
+
+TEST_F(Panel, EveryShowingBuildsBindsAndFreesTheTree) {
+  const auto panel = New<ProbePanel>("Folder/Dialog.x");
+  panel->AddChild<ProbeView>("bar", "bar");
+  int hidden = 0;
+  panel->OnHideEvent.Add(Unowned([&] { ++hidden; }));
+  for (int round = 0; round < 2; ++round) {
+    panel->Show();
+    EXPECT_TRUE(panel->IsShow() && !panel->Visible() && !UIManager::FindPanel<ProbePanel>());
+    ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+    EXPECT_EQ(TakeHooks(), "p.init p.show bar.init bar.show");
+    EXPECT_EQ(UIManager::FindPanel<ProbePanel>(), panel);
+    const Node button = panel->FindChild("btn_ok");
+    EXPECT_EQ(button->Path(), "UI Root/ProbePanel canvas/dialog/btn_ok");
+    EXPECT_EQ(mygui_ext::GetSpriteName(button->GetComponent<Image>()), "flag_full");
+
+    panel->Hide();
+    EXPECT_EQ(TakeHooks(), "bar.hide bar.term p.hide p.term");
+    EXPECT_FALSE(button || panel->sceneObject() || panel->info());
+  }
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(Panel, AClosedPanelLeavesNothingAlive) {
+  const auto visit = [] {
+    Weak<ProbePanel> panel =
+        ShowNew<ProbePanel>("dialog", kDepth, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel);
+    const Weak<ProbeView> page = panel->AddChild<ProbeView>("page", "page");
+    page->SetLocalVisible(true);
+    ASSERT_TRUE(RunUntil([&] { return page->Visible(); }, 2));
+    page->StartTask("loop", Forever(page));
+    panel->StartTask("loop", Forever(panel));
+    panel->AddTempItem("sa_common", LoadingSpeed::UI);
+    UILogic::AddFlag("ProbePanel/btn_ok", -5, -5);
+    RunFor(0.3);
+    Tap(panel->FindChild("btn_close"));
+    EXPECT_FALSE(panel || page);
+    UILogic::ResetFlags();
+    GameResPool::ClearUnused();
+    UIResPool::instance->ClearUnused();
+    RunFor(2);
+  };
+  // The first visit fills the node pools.
+  visit();
+  LiveObjects::StartCounting();
+  visit();
+  EXPECT_THAT(LiveObjects::CountByClass(), testing::IsEmpty());
+  EXPECT_EQ(ProtoCacheManager::GetCounts().used, 0);
+  EXPECT_EQ(UIManager::RootGo()->ChildCount(), 0);
+  EXPECT_FALSE(UIResPool::instance->GetAtlasInfo("common") || UIResPool::instance->GetAtlasInfo("common2"));
+}
+
+TEST_F(Panel, HooksMayHideOrShowTheirOwnPanel) {
+  for (const auto& [hook, expected] : {std::pair("init", "p.init p.term"), {"show", "p.init p.show p.hide p.term"}}) {
+    const auto panel = New<ProbePanel>("dialog", kDepth, ShowMode::Modal, BackgroundMode::None, ShowEffect::Alpha);
+    panel->AddChild<ProbeView>("bar", "bar");
+    panel->on.Set(hook, {panel, &MyPanel2::Hide});
+    panel->Show();
+    RunFor(0.5);
+    EXPECT_EQ(TakeHooks(), expected);
+    EXPECT_FALSE(panel->IsShow() || panel->Visible());
+    EXPECT_TRUE(UIManager::PanelList().empty());
+  }
+  const auto panel = Open("dialog");
+  panel->on.Set("hide", Unowned([&] { panel->Show(); }));
+  panel->Hide();
+  panel->on.clear();
+  RunFor(0.5);
+  EXPECT_EQ(TakeHooks(), "p.hide p.term p.init p.show");
+  EXPECT_EQ(UIManager::RootGo()->ChildCount(), 1);
+}
+
+TEST_F(Panel, ALoadingPanelWaitsForItsTimeAndCanBeClosed) {
+  const auto panel = New<ProbePanel>("dialog", kDepth, ShowMode::Modal, BackgroundMode::None, ShowEffect::Alpha);
+  panel->DelayShow(1);
+  RunFor(0.9);
+  panel->PlayHide();
+  EXPECT_FALSE(panel->IsShow());
+  RunFor(0.5);
+  EXPECT_EQ(TakeHooks(), "");
+  EXPECT_EQ(UIManager::RootGo()->ChildCount(), 0);
+
+  panel->HideAndClear();
+  const ExpectedErrors errors;
+  panel->Show();
+  EXPECT_TRUE(errors.Has("ProbePanel.Show, 界面已经被清空") && !panel->IsShow());
+}
+
+TEST_F(Panel, ADamagedTreeFailsOnlyItsOwnPanel) {
+  const auto below = Open("dialog");
+  Bytes cut = DialogBytes();
+  cut.resize(cut.size() / 2);
+  AddFile("ui/ui_cut.da0", cut);
+  for (const char* name : {"cut", "unknown"}) {
+    const ExpectedErrors errors;
+    const auto broken = ShowNew<ProbePanel>(name, kDepth, ShowMode::Modal, BackgroundMode::SolidColor);
+    RunFor(0.5);
+    EXPECT_TRUE(errors.Has(Format("LoadTree, key:ui_{0}.da0", name)) && errors.Has("_Show, build go failed!")) << name;
+    Tap(below->FindChild("btn_ok"));
+    EXPECT_EQ(TakeHooks(), "p.btn_ok");
+    broken->Hide();
+  }
+}
+
+TEST_F(Panel, EffectsFadeAndSlideAndEndInHide) {
+  const auto panel =
+      ShowNew<ProbePanel>("dialog", kDepth, ShowMode::Modal, BackgroundMode::None, ShowEffect::TipsPanel);
+  ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+  const Weak<RectTransform> root = panel->cachedRectTransform();
+  EXPECT_EQ(AlphaOf(panel), 0);
+  EXPECT_EQ(root->AnchoredPosition(), Vector2(0, -160));
+  Step(5);
+  EXPECT_NEAR(AlphaOf(panel), 0.5, 0.01);
+  EXPECT_FALSE(UIManager::IsCanInput(panel->FindChild("btn_ok")));
+  Step(7);
+  EXPECT_EQ(root->AnchoredPosition(), Vector2(0));
+  EXPECT_TRUE(UIManager::IsCanInput(panel->FindChild("btn_ok")));
+
+  int hides = 0;
+  MyPanel2::OnStartHideEvent.Add(Unowned([&] { ++hides; }));
+  EXPECT_TRUE(UIManager::OnPressBack());
+  Step(5);
+  EXPECT_NEAR(AlphaOf(panel), 0.5, 0.01);
+  panel->PlayHide();
+  EXPECT_FALSE(panel->IsShow());
+  Open(panel)->PlayHide();
+  panel->Hide();
+  EXPECT_EQ(hides, 2);
+  MyPanel2::OnStartHideEvent.Clear();
+}
+
+TEST_F(Panel, TheTreesOwnAnimationsRunInTurnAndDelayTheHide) {
+  const auto add = [](const Node& node, UIAnim::Timing timing, bool fades) {
+    const Weak<UIAnim> anim = node->AddComponent<UIAnim>();
+    node->AddComponent<CanvasGroup>();
+    anim->timing = timing;
+    anim->change_alpha = fades;
+    return anim;
+  };
+  AddDialog("animated", [&](const Node& root) {
+    const Weak<UIAnim> second = add(root->Find("btn_close"), UIAnim::Timing::Show, true);
+    second->prev_anim = add(root->Find("btn_ok"), UIAnim::Timing::Show, true);
+    second->time_wait = 0.5F;
+    second->play_sound_id = "ding";
+    add(root->Find("bar"), UIAnim::Timing::Hide, true)->time_wait = 0.3F;
+    add(root->Find("page"), UIAnim::Timing::Hide, true);
+  });
+  AddDialog("plain", [&](const Node& root) { add(root->Find("bar"), UIAnim::Timing::Hide, false)->time_wait = 0; });
+  UIAnim::PlaySoundHandler = [](Weak<UIState>, std::string id) {
+    if (!id.empty()) g_hooks.push_back(id);
+  };
+  const auto panel = Open("animated");
+  const auto alpha = [&](const char* id) { return panel->FindChild<CanvasGroup>(id)->alpha; };
+  RunFor(0.4);
+  EXPECT_EQ(Vector3(alpha("btn_ok"), alpha("btn_close"), alpha("bar")), Vector3(1, 0, 1));
+  RunFor(0.4);
+  EXPECT_EQ(alpha("btn_close"), 1);
+  EXPECT_EQ(TakeHooks(), "ding");
+
+  // The animation on the inactive page never runs, and must not be waited for.
+  panel->PlayHide();
+  RunFor(0.44);
+  EXPECT_NEAR(alpha("bar"), 0.5, 0.25);
+  RunFor(0.2);
+  EXPECT_FALSE(panel->IsShow());
+
+  const auto reuser = Open("plain");
+  reuser->FindChild<UIAnim>("bar")->SetTiming(UIAnim::Timing::Hide);
+  RunFor(0.3);
+  EXPECT_EQ(reuser->FindChild<CanvasGroup>("bar")->alpha, 1);
+}
+
+TEST_F(Panel, ClicksOnNothingAreInsideOrOutside) {
+  const auto below = Open("dialog");
+  below->label = "below";
+  for (const ShowMode mode : {ShowMode::Modal, ShowMode::Normal}) {
+    // A normal panel hears them through its background layer.
+    const auto panel =
+        Open("dialog", kDepth, mode, mode == ShowMode::Normal ? BackgroundMode::SolidColor : BackgroundMode::None);
+    TapAt({270, 480});
+    TapAt(kBesideTheDialog);
+    EXPECT_EQ(TakeHooks(), "p.__background__ p.__outside__");
+    panel->_hide_when_click_outside = true;
+    TapAt(kBesideTheDialog);
+    EXPECT_EQ(TakeHooks(), "p.hide p.term");
+  }
+  Open("dialog", kDepth, ShowMode::Effect);
+  Tap(below->FindChild("btn_ok"));
+  EXPECT_EQ(TakeHooks(), "below.btn_ok");
+}
+
+TEST_F(Panel, ADragShowsACopyAndEndsInADrop) {
+  AddDialog("drag", [](const Node& root) {
+    root->Find("btn_ok")->AddComponent<Dragable>();
+    root->Find("btn_close")->AddComponent<Dropable>();
+  });
+  const auto panel = Open("drag");
+  const Vector2 from = CenterOf(panel->FindChild("btn_ok"));
+  Drag(from, kBesideTheDialog);
+  EXPECT_EQ(TakeHooks(), "");
+  panel->on.Set("btn_ok>btn_close", Unowned([&] {
+                  const Node copy = UIManager::PanelList().back()->go->Child(0)->Child(0);
+                  EXPECT_LT(glm::distance(CenterOf(copy), CenterOf(panel->FindChild("btn_close"))), 1);
+                }));
+  Drag(from, CenterOf(panel->FindChild("btn_close")));
+  EXPECT_EQ(TakeHooks(), "p.btn_ok>btn_close");
+  EXPECT_FALSE(DragManager2::IsDraging());
+  EXPECT_EQ(UIManager::PanelList().size(), 1);
+}
+
+TEST_F(PanelStack, SortsByDepthThenByAge) {
+  const auto top = Open("dialog", PanelDepth::Alert);
+  const auto first = Open("dialog");
+  const auto second = Open("dialog");
+  const auto expect_order = [](const Array<Ref<ProbePanel>>& panels) {
+    for (int i = 0; i < panels.size(); ++i) {
+      EXPECT_EQ(UIManager::PanelList()[i], panels[i]->info());
+      EXPECT_EQ(panels[i]->info()->go->SiblingIndex(), i);
+      EXPECT_EQ(panels[i]->info()->canvas->plane_distance(), 300 - 100 * i);
+    }
+    Step();
+    EXPECT_TRUE(UIManager::IsCanInput(panels.back()->FindChild("btn_ok")));
+  };
+  expect_order({first, second, top});
+  UIChain::UpdateOrdersManual(first);
+  expect_order({second, first, top});
+  top->ChangeDepth(0);
+  expect_order({top, second, first});
+  EXPECT_EQ(UIChain::GetPanelListOverPanel(second), Array<Ref<IPanel>>{first});
+}
+
+TEST_F(PanelStack, HideFlagsDimWhatLiesBelow) {
+  const auto spared = Open("");
+  spared->set_ignore_hide_ui(true);
+  const auto bottom = Open("");
+  const auto cover = Open("", kDepth, ShowMode::Normal, BackgroundMode::Texture);
+  EXPECT_EQ(Vector2(AlphaOf(spared), AlphaOf(bottom)), Vector2(1, 0));
+  EXPECT_FALSE(bottom->IsCanvasEnabled());
+  EXPECT_TRUE(UIManager::HideScene());
+  EXPECT_EQ(UIManager::RootCamera()->clear_mode, CameraClear::SolidColor);
+
+  for (const float expected : {0.5F, 0.25F}) {
+    const auto veil = Open("");
+    veil->set_hideFlag(HideFlag::HideUI);
+    veil->set_hideAlpha(0.5F);
+    EXPECT_EQ(AlphaOf(cover), expected);
+  }
+  EXPECT_FALSE(UIManager::HideScene());
+  cover->set_hideFlag(HideFlag::HideAll | HideFlag::ForceHide);
+  EXPECT_TRUE(UIManager::HideScene());
+  EXPECT_EQ(AlphaOf(spared), 0);
+  UIManager::SetHideUI(true);
+  EXPECT_FALSE(UIManager::HideScene() || UIManager::RootCamera()->enabled());
+}
+
+TEST_F(PanelStack, TheBackKeyAndPressesBelowFindTheirPanels) {
+  const auto base = Open("dialog");
+  EXPECT_FALSE(UIManager::OnPressBack());
+  const auto tip = Open("");
+  tip->_hide_when_click_below = true;
+  tip->_hide_when_click_below_ignore_btn_id = "btn_gold";
+  Tap(base->FindChild("btn_gold"));
+  EXPECT_TRUE(tip->IsShow());
+  Tap(base->FindChild("btn_ok"));
+  EXPECT_FALSE(tip->IsShow());
+
+  const auto modal = Open("dialog", kDepth, ShowMode::Modal);
+  const auto effect = Open("", kDepth, ShowMode::ModalEffect);
+  EXPECT_TRUE(UIManager::IsTopActive(modal));
+  EXPECT_FALSE(UIManager::IsTopActive(base));
+  EXPECT_EQ(UIManager::IsTopActive_ret, UIChain::TopActiveReason::kCovered);
+  EXPECT_TRUE(UIManager::OnPressBack());
+  EXPECT_TRUE(!modal->IsShow() && effect->IsShow());
+
+  base->set_hide_when_leave_scene(false);
+  MyPanel2::HideByLeaveScene();
+  EXPECT_TRUE(base->IsShow() && !effect->IsShow());
+  base->Hide();
+}
+
+TEST_F(PanelStack, AnInputLockLastsFourFramesAndNeverOutlivesItsTarget) {
+  const auto panel = Open("dialog");
+  const Node target = panel->FindChild("btn_ok");
+  const Node other = panel->FindChild("btn_close");
+  UIManager::OnLockInputDiscardEvent.Add([](Value content) { g_hooks.push_back(content.ToString()); });
+  UIManager::LockInput(target, "guide");
+  for (int frame = 1; frame <= 5; ++frame) {
+    UIManager::LateUpdate();
+    EXPECT_EQ(UIManager::IsCanInput(other), frame == 5) << frame;
+  }
+  EXPECT_EQ(TakeHooks(), "guide guide guide guide");
+
+  UIManager::LockInput(target);
+  UIManager::LateUpdate();
+  const auto cover = Open("dialog", kDepth, ShowMode::Modal);
+  UIManager::LateUpdate();
+  EXPECT_TRUE(UIManager::IsCanInput(cover->FindChild("btn_close")));
+}
+
+TEST_F(Panel, ALightPanelIsBuiltInsideShow) {
+  const auto panel = New<Probe<SimplePanel2>>("panels/error_msg", PanelDepth::SysAlert, ShowMode::Modal);
+  {
+    const ExpectedErrors errors;
+    panel->Show();
+    EXPECT_TRUE(errors.Has("Failed to load AssetBundle!") && panel->IsShow());
+  }
+  const auto components = [](std::initializer_list<const char*> names) {
+    ValueList list = ValueList::Make();
+    for (const char* name : names) list->push_back(Value::TableOf({{"component", name}}));
+    return list;
+  };
+  const Value button = Value::TableOf({{"name", "btn_retry"},
+                                       {"rect", Value::TableOf({})},
+                                       {"components", components({"UIState", "Image", "Button"})}});
+  const Value tree = Value::TableOf({{"rect", Value::TableOf({})}, {"children", Value::ListOf({button})}});
+  Files::Write(Folders::Package() / "loadingasset", BundleWriter().Add("error_msg", "Template", tree).Finish());
+
+  panel->Show();
+  EXPECT_EQ(TakeHooks(), "p.init p.show");
+  EXPECT_EQ(panel->sceneObject()->name, "ui_error_msg");
+  panel->Show();
+  Step();
+  Tap(panel->FindChild("btn_retry"));
+  EXPECT_EQ(TakeHooks(), "p.hide p.term p.init p.show p.btn_retry");
+  EXPECT_FALSE(UIManager::OnPressBack());
+  panel->Hide();
+  Step();
+  EXPECT_EQ(TakeHooks(), "p.hide p.term");
+
+  const auto missing = New<SimplePanel2>("panels/other");
+  EXPECT_THROW(missing->Show(), KeyError);
+  missing->Hide();
+}
+
+class DrawnPanel : public PanelFixture {
+ protected:
+  DrawnPanel() : PanelFixture(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(DrawnPanel, BackgroundsDimTheScene) {
+  SceneObject::Create("scene camera")->AddComponent<Camera>()->background_color = Color::Red();
+  for (const auto& [mode, red] : {std::pair(BackgroundMode::SolidColor, 82), {BackgroundMode::Screenshot, 128}}) {
+    const auto panel = Open("dialog", kDepth, ShowMode::Modal, mode);
+    const Picture picture = Graphics::ReadPixels();
+    EXPECT_NEAR(picture.At(2, 2).r, red, 2);
+    EXPECT_EQ(picture.At(2, 2).g, 0);
+    EXPECT_GT(picture.At(420, 730).g, 240);
+    panel->Hide();
+  }
+}
+
+}  // namespace
+}  // namespace dravik

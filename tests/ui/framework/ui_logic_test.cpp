@@ -1,0 +1,249 @@
+#include "tests/ui/framework/panel_fixture.h"
+#include "ui/framework/anim/hp_bar_behaviour.h"
+#include "ui/framework/anim/ui_effect_behaviour.h"
+#include "ui/framework/helpers/dyn_texture.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/framework/tree/proto_cache.h"
+#include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/effects/vertex_effects.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
+
+namespace dravik {
+namespace {
+
+using namespace widget_stage;
+using Logic = PanelFixture;
+using NodeHelpers = PanelFixture;
+
+Action<> Noting(std::string text) {
+  return [text] { g_hooks.push_back(text); };
+}
+
+TEST_F(Logic, SubViewsHearTheirOwnWidgetsAndPlaceholdersFillWhenShown) {
+  const auto panel = New<ProbePanel>("dialog");
+  const auto bar = panel->AddChild<ProbeView>("bar", "bar");
+  const auto page = panel->AddChild<ProbeView>("page", "page");
+  const auto stray = panel->AddChild<ProbeView>("no_such_node", "stray");
+  Open(panel);
+  EXPECT_FALSE(page->sceneObject() || stray->sceneObject());
+  page->SetLocalVisible(true);
+  Step();
+  Tap(bar->FindChild("btn_gold"));
+  Tap(page->FindChild("btn_page"));
+  Tap(panel->FindChild("btn_ok"));
+  EXPECT_EQ(TakeHooks(), "page.init page.show bar.btn_gold page.btn_page p.btn_ok");
+  EXPECT_EQ(UILogic::FindLogic(panel->FindChild("btn_page")), page);
+  EXPECT_EQ(page->FindLogicInPanel<ProbeView>(), bar);
+  EXPECT_EQ(page->GetPanel(), panel);
+
+  const int nodes = ProtoCacheManager::GetCounts().used;
+  for (const auto& [rebuilds, hooks] :
+       {std::pair(false, "page.hide page.show"), {true, "page.hide page.term page.init page.show"}}) {
+    page->_destroy_when_hide = rebuilds;
+    page->SetLocalVisible(false);
+    page->SetLocalVisible(true);
+    EXPECT_EQ(TakeHooks(), hooks);
+    EXPECT_EQ(ProtoCacheManager::GetCounts().used, nodes);
+  }
+  EXPECT_THROW(panel->AddChild<ProbePanel>("bar", "dialog"), UsageError);
+  EXPECT_THROW(bar->Bind1(panel->FindChild("bar")), UsageError);
+}
+
+TEST_F(Logic, AClickIsFramedByInputEventsAndShowsTheNearestTips) {
+  const auto panel = Open("dialog");
+  UILogic::InputEvent.Add([](InputType type, Weak<UIBehaviour>) { g_hooks.push_back(EnumName(type)); });
+  UILogic::ShowTipsEvent.Add([](Value tips) { g_hooks.push_back(tips.Text()); });
+  mygui_ext::SetTips(panel->FindChild("bar"), "coins");
+  EXPECT_TRUE(panel->Debug_Click("btn_gold"));
+  EXPECT_EQ(TakeHooks(), "ClickStart p.btn_gold coins ClickEnd");
+  {
+    const ExpectedErrors errors;
+    panel->FindChild<Button>("btn_ok")->FireBroadcastEvent(UIEvent::ScrollMove);
+    panel->FindChild<Button>("btn_ok")->FireBroadcastEvent("Odd");
+    EXPECT_TRUE(errors.Count() == 1 && errors.Has("Unknown event type:Odd"));
+  }
+  Tap(panel->FindChild("btn_close"));
+  EXPECT_EQ(TakeHooks(), "ClickStart p.hide p.term ClickEnd");
+}
+
+TEST_F(Logic, DelayedCallsMergeByNameAndEndWithTheShowing) {
+  const auto panel = Open("dialog");
+  const ExpectedErrors errors;
+  panel->DelayCall("broken", [] { throw UsageError("no"); });
+  panel->DelayCall("view", Noting("first"));
+  panel->DelayCall(300, "timed", Noting("replaced"));
+  panel->DelayCall(300, "timed", Noting("timed"));
+  RunFor(0.1);
+  panel->DelayCall("view", Noting("second"));
+  RunFor(0.14);
+  EXPECT_EQ(TakeHooks(), "second");
+  EXPECT_TRUE(errors.Count() == 1 && errors.Has("_UpdateDelayCall, func:ProbePanel.broken"));
+  EXPECT_TRUE(panel->IsTaskRuning("timed"));
+  RunFor(0.3);
+  EXPECT_EQ(TakeHooks(), "timed");
+
+  panel->DelayCall("view", Noting("pending"));
+  panel->DelayCall(100, "timed", Noting("pending"));
+  panel->SetLocalVisible(false);
+  panel->DelayCall("view", Noting("hidden"));
+  panel->SetLocalVisible(true);
+  RunFor(0.5);
+  EXPECT_EQ(TakeHooks(), "p.hide p.show");
+}
+
+TEST_F(Logic, MarksFollowTheirRegistrations) {
+  UILogic::AddFlag("ProbePanel/bar/btn_gold", -14, -14);
+  UILogic::AddFlag("ProbePanel/missing", 0, 0);
+  const auto panel = Open("dialog");
+  const Node gold = panel->FindChild("btn_gold");
+  const Node dot = gold->Find("flag");
+  EXPECT_LT(glm::distance(CenterOf(dot), CenterOf(gold) + Vector2(36)), 0.5F);
+
+  UILogic::AddFlag("ProbePanel/btn_ok", FlagType::Full, {}, true, 0, 0);
+  const Node ok = panel->FindChild("btn_ok");
+  EXPECT_TRUE(dot && ok->Find("flag"));
+  Tap(ok);
+  EXPECT_FALSE(ok->Find("flag"));
+  UILogic::AddFlag("ProbePanel/bar/btn_gold", FlagType::Full, {}, false, 0, 0);
+  EXPECT_TRUE(!dot && gold->ChildCount() == 1 && ok->Find("flag"));
+
+  for (const int count : {3, 4}) {
+    UILogic::AddFlag("ProbePanel/bar/btn_gold", FlagType::RedDotNumber, count, false, 0, 0);
+    EXPECT_EQ(panel->GetText("btn_gold/number"), ToText(count));
+  }
+
+  UILogic::RemoveFlagsAll("ProbePanel/bar/");
+  EXPECT_EQ(gold->ChildCount(), 0);
+  EXPECT_TRUE(UILogic::HasFlag("ProbePanel/btn_ok") && !UILogic::ContainFlag("ProbePanel", "gold"));
+  const ExpectedErrors errors;
+  UILogic::RemoveFlag("no class");
+  EXPECT_TRUE(errors.Has("RemoveFlag, id:no class"));
+}
+
+TEST_F(NodeHelpers, TheShallowestNamesakeWinsEachStepOfAPath) {
+  const Node root = AddNode(nullptr, "root", {});
+  const auto add = [](const Node& parent, const char* name) { return AddNode(parent, name, {}); };
+  const Node deep = add(add(add(root, "a"), "wrapper"), "btn");
+  const Node shallow = add(add(root, "b"), "btn");
+  add(shallow, "inner");
+  EXPECT_EQ(mygui_ext::FindChild(root, "btn"), shallow);
+  EXPECT_EQ(mygui_ext::FindChild(root, "a/btn"), deep);
+  EXPECT_EQ(mygui_ext::FindChild(root, "."), root);
+  shallow->SetActive(false);
+  EXPECT_EQ(mygui_ext::FindChild(root, "btn", true), deep);
+
+  const ExpectedErrors errors;
+  for (const char* id : {"", "inner", "c/btn", "a/"}) EXPECT_FALSE(mygui_ext::FindChild(root, id, true)) << id;
+  EXPECT_EQ(errors.Count(), 3);
+
+  mygui_ext::SetData(root, 7);
+  mygui_ext::SetData(root->Find("a"), New<FlagInfo>());
+  mygui_ext::SetData(deep, "text");
+  EXPECT_EQ(mygui_ext::FindData<int>(deep), 7);
+  EXPECT_EQ(mygui_ext::FindData<std::string>(deep), "text");
+  EXPECT_TRUE(mygui_ext::FindData<FlagInfo>(deep) && !mygui_ext::FindData<FlagInfo>(shallow));
+}
+
+TEST_F(NodeHelpers, TextsReachTheNodeOrItsLabel) {
+  AddDialog("texts", [](const Node& root) { AddWidget<Text>(root->Find("btn_ok"), "Text")->set_text("{0} of {1}"); });
+  const auto panel = Open("texts");
+  const Node button = panel->FindChild("btn_ok");
+  panel->SetTextByArgs("btn_ok", 1, "two");
+  panel->SetTextByArgs("btn_ok", 3, 4);
+  EXPECT_EQ(panel->GetText("btn_ok"), "3 of 4");
+  panel->SetTextAndActive("btn_ok", "");
+  EXPECT_FALSE(button->IsActiveSelf());
+  panel->SetTextAndActive("btn_ok", 12);
+  EXPECT_TRUE(button->IsActiveSelf());
+  EXPECT_THAT(UIManager::DumpTree(), testing::HasSubstr(", text:12\n"));
+
+  rect_ext::SetGrayAll(button, true, false, true);
+  EXPECT_EQ(button->GetComponent<Image>()->show_type(), GraphicShowType::Default);
+  EXPECT_EQ(panel->FindChild<Text>("Text")->show_type(), GraphicShowType::Gray);
+
+  int refreshes = 0;
+  mygui_ext::SetDynText(button->Find("Text"), Unowned([&] { return ToText(++refreshes); }));
+  RunFor(1.5);
+  button->SetActive(false);
+  RunFor(2);
+  EXPECT_EQ(panel->GetText("btn_ok"), "2");
+
+  const ExpectedErrors errors;
+  panel->SetText("nowhere", "x");
+  panel->SetText("bar", "x");
+  EXPECT_TRUE(errors.Has("FindChild failed, id:nowhere") && errors.Has("cant fint ITextOwner at go:bar"));
+}
+
+TEST_F(NodeHelpers, GreyingTwiceStillRestoresTheGlow) {
+  const Weak<Button> button = AddWidget<Button>(AddCanvas(), "btn");
+  const Weak<Glow> glow = AddWidget<Glow>(button->sceneObject(), "Text");
+  glow->set_effectColor(Color::Red());
+  for (const bool gray : {false, true, true, false}) {
+    mygui_ext::SetCommButtonGray(button, gray);
+    EXPECT_EQ(glow->effectColor() == Color::Red(), !gray);
+    EXPECT_EQ(button->interactable(), !gray);
+    EXPECT_EQ(button->image()->show_type() == GraphicShowType::Gray, gray);
+  }
+}
+
+TEST_F(NodeHelpers, ARawImageShowsOnlyItsLastTextureAndGivesItBack) {
+  for (const std::string name : {"first", "second"}) {
+    AddFile(name + ".ab", BundleWriter().Add(name, "ImageTexture", ImageTexture::Describe(Picture(2, 2))).Finish());
+  }
+  const Weak<RawImage> image = AddWidget<RawImage>(AddCanvas(), "icon");
+  mygui_ext::SetRawImage(image, "first");
+  mygui_ext::SetRawImage(image, "second");
+  RunFor(0.5);
+  EXPECT_EQ(image->texture()->name, "second");
+  mygui_ext::SetRawImage_Color(image, "second", Color::Red());
+  EXPECT_EQ(image->color(), Color::Red());
+
+  const Ref<DownloadItem2> item = GameResPool::GetItem("second", "test", LoadingSpeed::UI);
+  const int holds = item->RefCount();
+  image->sceneObject()->DestroyNow();
+  EXPECT_EQ(item->RefCount(), holds - 1);
+  item->Release("test");
+}
+
+TEST_F(NodeHelpers, AnEffectLeavesWhileItsNodeIsMaskedOut) {
+  const auto panel = Open("dialog");
+  panel->FindChild("bar")->AddComponent<RectMask2D>();
+  const Node host = panel->FindChild("btn_gold");
+  const Weak<UIEffectBehaviour> effect = SceneObject::Create("effect", host)->AddComponent<UIEffectBehaviour>();
+  effect->Bind();
+  for (const auto& [x, shown] : {std::pair(30.0F, true), {20.0F, false}, {50.0F, true}}) {
+    mygui_ext::SetAnchoredX(host, x);
+    Step();
+    EXPECT_EQ(effect->transform()->LocalPosition() == Vector3(0), shown) << x;
+  }
+}
+
+TEST_F(NodeHelpers, AHealthBarTrailsALossAcrossLayers) {
+  const Node node = AddNode(AddCanvas(), "hp", {});
+  for (int i = 0; i < HpBarBehaviour::kPartCount; ++i) AddWidget<ClipSlider>(node, "part");
+  const Weak<HpBarBehaviour> bar = node->AddComponent<HpBarBehaviour>();
+  const auto sprite = [](const char* name) { return Named(New<Sprite>(ImageTexture::White()), name); };
+  bar->bar_list = {sprite("red"), sprite("green")};
+  bar->bar_anim = sprite("trail");
+  const auto shown = [&] {
+    Array<std::string> parts;
+    for (const Weak<ClipSlider> slider : node->GetComponentsInChildren<ClipSlider>()) {
+      const Weak<Image> image = slider->GetComponent<Image>();
+      if (image->enabled())
+        parts.push_back(Format("{0} {1:f1}-{2:f1}", image->sprite()->name, slider->left_, slider->right_));
+    }
+    return Join(parts, ", ");
+  };
+  bar->SetValue(1, 3.2F);
+  bar->SetValue(1, 2.7F);
+  RunFor(0.15);
+  EXPECT_EQ(shown(), "green 0.0-1.0, red 0.0-0.7, trail 0.7-1.0, trail 0.0-0.2");
+  RunFor(0.3);
+  EXPECT_EQ(shown(), "green 0.0-1.0, red 0.0-0.7");
+  bar->SetValue(2, 0.5F);
+  EXPECT_EQ(shown(), "red 0.0-0.5");
+}
+
+}  // namespace
+}  // namespace dravik
