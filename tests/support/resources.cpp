@@ -6,11 +6,15 @@
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
 #include "core/time/app_time.h"
+#include "platform/bundle/bundle_writer.h"
 #include "platform/host/folders.h"
+#include "platform/render/texture.h"
 #include "resource/files/cache_manager.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"
 #include "resource/loading/game_res_pool.h"
+#include "util/assets/atlas_infos.h"
+#include "util/bytes/binary_io_utils.h"
 #include "util/bytes/zip_utils.h"
 
 namespace dravik {
@@ -39,6 +43,22 @@ void ResourceTest::AddFile(const std::string& rel_pathname, ByteView content) {
   CacheManager::BuildCacheInfo(list);
   std::string error;
   ASSERT_TRUE(CacheManager::UpdateToCache(rel_pathname, stored, error)) << error;
+}
+
+void ResourceTest::AddAtlas(const std::string& name, const Array<std::string>& sprites) {
+  BinaryWriter infos;
+  infos.Write(AtlasInfos::VERSION);
+  infos.Write<uint8_t>(1);
+  infos.Write<int32_t>(sprites.size());
+  for (const std::string& sprite : sprites) {
+    infos.Write(sprite);
+    infos.Write<uint8_t>(0);
+    BinaryIOUtils::Write(infos, Rect{1, 2, 5, 2});
+    BinaryIOUtils::Write(infos, Vector4(1, 0, 1, 0));
+  }
+  const Value texture = ImageTexture::Describe(Picture(8, 8));
+  AddFile("atlas/sa_" + name + ".ab",
+          BundleWriter().AddBytes("infos", infos.GetBytes()).Add("sa_" + name, "ImageTexture", texture).Finish());
 }
 
 Bytes ResourceTest::Stored(std::string_view rel_pathname, ByteView content) {

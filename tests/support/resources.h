@@ -15,6 +15,8 @@ class ResourceTest : public FrameTest {
   /// Stores the file as an update would have, so that the `GameResPool` finds it. A name that ends in ".gz" is packed.
   static void AddFile(const std::string& rel_pathname, ByteView content);
   static void AddFile(const std::string& rel_pathname, std::string_view text) { AddFile(rel_pathname, AsBytes(text)); }
+  /// Stores an atlas in which every sprite is 5 x 2.
+  static void AddAtlas(const std::string& name, const Array<std::string>& sprites);
   /// The bytes that a content server holds for the file.
   static Bytes Stored(std::string_view rel_pathname, ByteView content);
 

@@ -7,8 +7,6 @@
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/tree/ui_tree_writer.h"
 #include "ui/widgets/controls/button.h"
-#include "util/assets/atlas_infos.h"
-#include "util/bytes/binary_io_utils.h"
 #include "util/gui/gui_scale.h"
 
 namespace dravik {
@@ -69,22 +67,6 @@ class PanelFixture : public ResourceTest {
     AddDialog("dialog");
   }
   ~PanelFixture() override { MyPanel2::HideByLeaveScene(); }
-
-  static void AddAtlas(const std::string& name, const Array<std::string>& sprites) {
-    BinaryWriter infos;
-    infos.Write(AtlasInfos::VERSION);
-    infos.Write<uint8_t>(1);
-    infos.Write<int32_t>(sprites.size());
-    for (const std::string& sprite : sprites) {
-      infos.Write(sprite);
-      infos.Write<uint8_t>(0);
-      BinaryIOUtils::Write(infos, Rect{0, 0, 6, 6});
-      BinaryIOUtils::Write(infos, Vector4());
-    }
-    const Value texture = ImageTexture::Describe(Picture(8, 8));
-    AddFile("atlas/sa_" + name + ".ab",
-            BundleWriter().AddBytes("infos", infos.GetBytes()).Add("sa_" + name, "ImageTexture", texture).Finish());
-  }
 
   static Bytes DialogBytes(const std::function<void(const Node& root)>& extend = nullptr) {
     using namespace widget_stage;

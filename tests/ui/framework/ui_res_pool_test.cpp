@@ -7,8 +7,6 @@
 #include "resource/loading/game_res_pool.h"
 #include "tests/support/resources.h"
 #include "ui/framework/ui_res_pack.h"
-#include "util/assets/atlas_infos.h"
-#include "util/bytes/binary_io_utils.h"
 
 namespace dravik {
 namespace {
@@ -18,21 +16,8 @@ class ResPool : public ResourceTest {
   ResPool() { UIResPool::Init(GameResPool::instance); }
 
   static UIResPool& Pool() { return *UIResPool::instance; }
-  /// Every sprite is 5 x 2.
   static Ref<UIResPack> LoadAtlas(const std::string& name, const Array<std::string>& sprites) {
-    BinaryWriter infos;
-    infos.Write(AtlasInfos::VERSION);
-    infos.Write<uint8_t>(1);
-    infos.Write<int32_t>(sprites.size());
-    for (const std::string& sprite : sprites) {
-      infos.Write(sprite);
-      infos.Write<uint8_t>(0);
-      BinaryIOUtils::Write(infos, Rect{1, 2, 5, 2});
-      BinaryIOUtils::Write(infos, Vector4(1, 0, 1, 0));
-    }
-    const Value texture = ImageTexture::Describe(Picture(8, 8));
-    AddFile("atlas/sa_" + name + ".ab",
-            BundleWriter().AddBytes("infos", infos.GetBytes()).Add("sa_" + name, "ImageTexture", texture).Finish());
+    AddAtlas(name, sprites);
     const auto pack = New<UIResPack>("test", LoadingSpeed::UI);
     pack->AddItem("sa_" + name + ".ab");
     EXPECT_TRUE(RunUntil([&] { return pack->IsDone(); }));

@@ -6,7 +6,7 @@
 //      public:
 //       RenamePanel() : MyPanel2("rename_panel", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {}
 //      private:
-//       void OnShow() override { SetText("btn_ok/price", _price); }
+//       void OnShow() override { SetText("btn_ok/price", kRenamePrice); }
 //       void OnClick(const std::string& id) override {
 //         if (id == "btn_ok") PluginMM::role->SendRename(GetText("name_input"));
 //         else if (id == "btn_exit") PlayHide();
