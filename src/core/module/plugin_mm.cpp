@@ -8,6 +8,7 @@
 #include "net/dispatch/network_control.h"
 
 // A slot is filled once its control's header is included here.
+#include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/period_activity_control.h"
@@ -16,6 +17,7 @@
 #include "features/hero/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/story/scenario_control.h"
+#include "ui/common/camera_control.h"
 
 namespace dravik::PluginMM {
 namespace {

@@ -94,6 +94,8 @@ int64_t HeapUsedBytes() {
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
+void TrimHeap() { malloc_trim(0); }
+
 float BatteryLevel() {
   int percent = -1;
   SDL_GetPowerInfo(nullptr, &percent);

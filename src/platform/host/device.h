@@ -25,6 +25,8 @@ int MemoryMegabytes();
 /// What the process has taken from the system, and the part of that in use.
 int64_t HeapReservedBytes();
 int64_t HeapUsedBytes();
+/// Gives the part that is not in use back to the system.
+void TrimHeap();
 
 /// From 0 to 1, or -1 without a battery.
 float BatteryLevel();

@@ -6,6 +6,7 @@
 #include "core/task/task.h"
 #include "platform/bundle/template.h"
 #include "resource/loading/game_res_pool.h"
+#include "resource/screens/loading_screen_panel.h"
 #include "startup/loader/base_loader_control.h"
 
 namespace dravik {
@@ -28,7 +29,7 @@ Routine BundleManager::InitSceneCommonResource() {
   const Ref<DownloadItem2> item = GameResPool::GetItem("scenes_deps.txt", USER, LoadingSpeed::Fast);
   while (!item->IsDone()) co_yield 0;
   if (item->HasError()) {
-    // TODO(resource/loading): show "Cant load scene deps, error:" on the loading screen.
+    LoadingScreenPanel::Instance()->SetError("Cant load scene deps, error:" + item->Error());
     co_return item->Release(USER);
   }
   _scene_bundle_deps.ParseDepends(item->Text());

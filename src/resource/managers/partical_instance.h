@@ -5,7 +5,6 @@
 namespace dravik {
 
 class Canvas;
-class UIEffectBehaviour;
 
 /// The carrier of one playing effect: the object "effect_<id>", whose child is a copy of the effect's template.
 /// Carriers are reused, and every `Weak` to one ends when it returns to its pool.
@@ -47,10 +46,11 @@ class ParticalInstance : public Component {
  private:
   void OnUpdate() override;
   void Place();
+  /// Leaves the parent for the manager's object.
+  void Detach();
 
   Weak<Canvas> _canvas;
   Weak<SceneObject> _obj;
-  Weak<UIEffectBehaviour> _ui_effect;
 };
 
 }  // namespace dravik

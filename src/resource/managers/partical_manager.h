@@ -47,7 +47,8 @@ class ParticalManager : public ControlBase {
   std::string EditorInfo() const override;
 
  private:
-  using Carriers = Array<Weak<ParticalInstance>>;
+  /// The scene owns the carriers; a destroyed one is retired.
+  using Carriers = Array<Ref<ParticalInstance>>;
   struct Stock {
     /// In the order they were started.
     Carriers playing;
@@ -61,7 +62,7 @@ class ParticalManager : public ControlBase {
                                         int64_t expire, const Weak<Canvas>& canvas);
   void LoadAppear(ParticalInstance& instance) const;
   Weak<ParticalInstance> GetInstanceFromCache(int32_t res_id);
-  void AddToCacheList(const Weak<ParticalInstance>& instance);
+  void AddToCacheList(const Ref<ParticalInstance>& instance);
   /// Pools the carriers that pass the test, and forgets those that were destroyed.
   template <class Test>
   void ReleaseWhere(Stock& stock, Test test);
@@ -70,6 +71,7 @@ class ParticalManager : public ControlBase {
   Array<Ref<DownloadItem2>> _bundles;
   Stock _normal;
   Stock _prepared;
+  Carriers _tmp_update_list;
 };
 
 }  // namespace dravik

@@ -13,8 +13,6 @@ enum class InputType : int32_t;
 /// that no bank defines is silent.
 class SoundManager : public ControlBase {
  public:
-  static constexpr std::string_view USER = "SoundManager";
-
   void Init() override;
   /// Starts the engine and loads the banks, once. A failure goes to `BaseLoaderControl::LoadingException`.
   Routine InitSound();
@@ -63,6 +61,7 @@ class SoundManager : public ControlBase {
 
   /// The frame in which each UI sound was last posted.
   OrderedMap<std::string, int> _sound_frame;
+  std::string _click_sound;
   bool _has_init = false;
 };
 

@@ -96,6 +96,7 @@ class CameraControl : public Control {
   /// The scene has to be drawn live.
   bool _render_rt = true;
   bool _is_capture = false;
+  bool _scene_has_fog = false;
   /// In pixels.
   Vector2 _main_camera_render_size;
   Rect _scene_camera_rect_back;

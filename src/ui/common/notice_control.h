@@ -8,6 +8,7 @@ namespace dravik {
 class NoticeControl : public Control {
  public:
   void initNoticeView() {}
+  void ShowTip(std::string msg, bool checkSameTip = false, bool mustshow = false, int effect_id = 0) {}
 };
 
 }  // namespace dravik
