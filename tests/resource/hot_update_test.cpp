@@ -219,6 +219,7 @@ TEST_F(HotUpdate, OtherPrivateFilesNeedARestart) {
 }
 
 struct Panel : Object, ISceneLoadingPanel {
+  void SetLoadingHandle(Ref<SceneRequest> op, std::string prefix) override {}
   Routine StartShow() override { co_return; }
   void StartHide() override {}
   void SetStatus(std::string_view text) override {}

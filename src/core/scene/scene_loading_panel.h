@@ -5,6 +5,7 @@
 namespace dravik {
 
 class CacheLoader;
+class SceneRequest;
 
 /// The panel that covers the screen while a scene loads.
 class ISceneLoadingPanel {
@@ -16,7 +17,7 @@ class ISceneLoadingPanel {
   virtual void SetStatus(std::string_view text) = 0;
   /// Follows the download of the files that the scene lacks.
   virtual void SetResLoadingStatuse(Ref<CacheLoader> loader, std::string text) = 0;
-  // TODO(core/scene): add SetLoadingHandle.
+  virtual void SetLoadingHandle(Ref<SceneRequest> op, std::string prefix) = 0;
 };
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
+#include "platform/render/texture.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/tree/ui_helper.h"
@@ -75,6 +76,10 @@ Weak<SceneObject> SimplePanel2::BuildRoot() {
   if (!original) throw KeyError(Format("{0}.Show, cant find res_id:{1}", TypeName(), _res_id));
   original->root()->SetActive(false);
   return original->Instantiate(_info->go);
+}
+
+Ref<Texture> SimplePanel2::LoadTexture(std::string_view name) {
+  return g_loading_bundle ? g_loading_bundle->Load<Texture>(name) : nullptr;
 }
 
 void SimplePanel2::UnloadAssetBundle() {

@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class Texture;
+
 /// A light panel: it works before the resource system does, since its tree is a template inside the package and is
 /// built inside `Show`. It has no sub-views, tasks or red dots, and its paths are exact. This class takes the template
 /// from the built-in resources.
@@ -79,6 +81,10 @@ class SimplePanel2 : public SimplePanel {
 
   /// What was built from the bundle stays, and the next `Show` opens it again.
   static void UnloadAssetBundle();
+
+ protected:
+  /// A picture of that bundle; null when it has none or is not open.
+  static Ref<Texture> LoadTexture(std::string_view name);
 
  private:
   Weak<SceneObject> BuildRoot() override;
