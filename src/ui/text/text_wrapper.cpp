@@ -208,7 +208,8 @@ MyLineInfo TextWrapper2::CalcLineInfo(const MyLineInfo& whole, int start, int en
   for (const Character& character : _characters.span().subspan(start, end - start)) {
     if (!character.TakesRoom()) continue;
     width += character.width;
-    top = std::max(top, character.cursor.y);
+    // A face is as high as the line was before it was broken.
+    top = std::max(top, character.is_face ? whole.top_y : character.cursor.y);
   }
   return {.char_start = start,
           .char_end = end,
@@ -251,7 +252,7 @@ void TextWrapper2::PlaceRichText(RichTextInfo& info) const {
     } else if (const int index = tag.type == TagType::Face ? IndexOfLineWith(_lines, tag.disp_idx) : -1; index >= 0) {
       const MyLineInfo& line = _lines[index];
       tag.vert_rc.x = LeftOf(line, tag.disp_idx) / unit2pixel();
-      tag.vert_rc.y = (_characters[tag.disp_idx].cursor.y + line.char_offset.y - line.height) / unit2pixel();
+      tag.vert_rc.y = line.align_bottom() / unit2pixel();
     }
   }
 }

@@ -71,6 +71,7 @@ TEST_F(Trees, EveryRecordIsReadAndWrittenAsTheseBytes) {
   const std::string color = kOne + kHalf + kZero + kOne;
   const std::string graphic = "01" + color + "02 03";
   const std::string rect = kZero + kHalf + kHalf + kOne;
+  const std::string group = "01 01000000 02000000 03000000 04000000 07 02";
   const std::string selectable = "01 02 00 00000000 02000000 00000000 00 03612f73 00 00000000";
   const struct {
     int id;
@@ -109,6 +110,28 @@ TEST_F(Trees, EveryRecordIsReadAndWrittenAsTheseBytes) {
       {47, "01 00000000 00000000 00000000"},
       {46, selectable + "00000000 00000000 03" + kZero + kOne + "00" + kHalf,
        Value::TableOf({{"direction", 3}, {"maxValue", 1.0F}, {"value", 0.5F}})},
+      {15, graphic + "0000 12 02 01 0b 1e 05 01 00 00" + kHalf + "0000 00 18 0200",
+       Value::TableOf({{"fontSize", 18},
+                       {"fontStyle", 2},
+                       {"resizeTextMinSize", 11},
+                       {"alignment", 5},
+                       {"faceSize", 24},
+                       {"text", "s"}})},
+      {15, "01" + kOne + kOne + kOne + kOne + "00 00  0000 18 00 00 00 00 01 00" + kOne + "c900 18 00 0200",
+       Value::TableOf({{"horizontalOverflow", 1}, {"verticalOverflow", 0}, {"styleId", 201}, {"sizeId", 24}})},
+      {16, selectable + "00000000 00000000 08 02 04 00 06000000",
+       Value::TableOf({{"contentType", 8}, {"characterValidation", 1}, {"characterLimit", 6}})},
+      {60, "01 0161 0162", Value::TableOf({{"format", "a"}, {"text", "b"}})},
+      {29, "01" + kOne + kZero + kZero + kHalf + kZero + kOne + kHalf + kZero,
+       Value::TableOf({{"minWidth", 1.0F}, {"maxHeight", 0.5F}, {"preferredHeight", 1.0F}, {"flexibleWidth", 0.5F}})},
+      {30, group + kHalf + "03", Value::TableOf({{"childAlignment", 7}, {"spacing", 0.5F}, {"childExpandMode", 3}})},
+      {50, group + kHalf + "03" + kOne + "01", Value::TableOf({{"elasticity", 1.0F}, {"sort_by_scale", true}})},
+      {32, group + "03 01" + kOne + kOne + kHalf + kZero + "02 05000000",
+       Value::TableOf({{"startCorner", 3}, {"startAxis", 1}, {"constraint", 2}, {"constraintCount", 5}})},
+      {51, "01 00000000 01000000 02000000 08000000" + kOne + kHalf + "00000000" + kHalf + kOne},
+      {65, "01 00000000 00000000 01 00 01", Value::TableOf({{"lookAtCenter", true}, {"controlHorz", false}})},
+      {52, "01 03" + kHalf, Value::TableOf({{"aspectMode", 3}, {"aspectRatio", 0.5F}})},
+      {53, "01 00000000 00 01", Value::TableOf({{"AlignPos", false}, {"AlignSize", true}})},
       {28, "01"},
       {36, "00"},
       {39, ""},

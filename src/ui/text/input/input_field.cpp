@@ -5,6 +5,7 @@
 #include "ui/framework/tree/ui_registry.h"
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/core/set_property.h"
+#include "ui/widgets/events/event_system.h"
 
 namespace dravik {
 
@@ -71,6 +72,8 @@ void InputField::ActivateInputField() {
   _is_focused = true;
   _original_text = _text;
   _was_canceled = false;
+  // Keys only reach the selected object. The field that had them lets go of the input method first.
+  if (EventSystem::current) Select();
   Input::SetTextEntry(true);
   SelectAll();
   SetCaretVisible();

@@ -186,7 +186,9 @@ void StandaloneInputModule::OnUpdate() {
 
 void StandaloneInputModule::UpdateSelection() {
   const Ref<PointerEventData> left = GetLastPointerEventData(kMouseLeftId);
-  _system->SetSelected(left ? GetEventHandler<ISelectHandler>(left->lastPress()) : nullptr);
+  // Only as a press ends: an input field keeps the focus while the pointer selects its text.
+  const Weak<SceneObject> pressed_before = std::exchange(_pressed, left ? left->pointerPress() : nullptr);
+  if (pressed_before && !_pressed) _system->SetSelected(GetEventHandler<ISelectHandler>(pressed_before));
   Execute(_system->currentSelected(), _system->GetBaseEventData(), &IUpdateSelectedHandler::OnUpdateSelected);
 }
 

@@ -57,6 +57,9 @@ class StandaloneInputModule final : public PointerInputModule {
   void ProcessTouch(const Touch& touch);
   void ProcessMouse();
   void Locate(PointerEventData& pointer, Vector2 position);
+
+  /// What the left button held in the last frame.
+  Weak<SceneObject> _pressed;
 };
 
 }  // namespace dravik
