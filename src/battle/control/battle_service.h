@@ -38,10 +38,13 @@ class BattleService : public Object {
   void OnGetServerAction(Ref<PackFight::M2C_FIGHT_OP_FIN> action) { _last_server_action = std::move(action); }
   void OnGetServerFightUnit(Ref<PackFight::FightUnit> unit, int32_t pack_seq_id);
   void Route(const Ref<PackFight::FightUnit>& unit, int32_t pack_seq_id);
+  /// Runs a step that returns whether it was accepted, and offers to leave when it was not or when it threw.
+  void Attempt(const std::function<bool()>& step);
 
   Weak<FightModel> _fight_model;
   Weak<fight::Battle> _battle;
   Ref<PackFight::M2C_FIGHT_OP_FIN> _last_server_action;
+  Weak<CommonMessagePanel> _failure_box;
   // By sequence id.
   OrderedMap<int32_t, Ref<fight::FightSkillResult>> _hero_skill_entities;
   OrderedMap<int32_t, Ref<fight::FightTrimatchResult>> _trimatch_entitys;

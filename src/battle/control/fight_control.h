@@ -80,6 +80,8 @@ class FightControl : public Control {
   void ShowSettingPanel();
   void SetShowYuansu(bool show);
   void SetShowGrid(bool show);
+  /// Whether the ground's grid shows; battles with moving columns have a setting of their own.
+  bool& GridSetting() const;
 
   /// Whether this stage was last won by automatic play.
   bool IsAutoPlay();
@@ -125,9 +127,11 @@ class FightControl : public Control {
   void PutPanelsInFight();
   void CreateBattle();
   void DestroyBattle();
-  Routine WaitForEnd();
+  Routine PlayTestBattle(Ref<PackFight::M2C_FIGHT_INFO> fight_info);
   void HandleRevive();
-  void LoadAutoPlayConfig();
+  void LoadLessons();
+  /// False where automatic play is not remembered.
+  bool LoadAutoPlayConfig();
   void SaveAutoPlayConfig();
 
   Weak<fight::Battle> _battle;

@@ -234,6 +234,8 @@ class Battle : public Component, public BattleTuning {
   EndCause LoseType = EndCause::kNone;
 
  private:
+  static constexpr int kRoundsPerLuaCollection = 5;
+
   void OnUpdate() override;
   void OnDestroy() override { Clear(); }
   int32_t NextPackSeqID() { return ++_packet_seq_id; }
@@ -244,16 +246,17 @@ class Battle : public Component, public BattleTuning {
   void CheckFightGuide();
   void ListenToBoard(bool listen);
   std::array<TaskRunner*, 8> Runners() const;
-  Routine _InitSceneEffect();
   Routine CheckCameraFadein();
 
   // Waves.
+  Routine _InitSceneEffect();
   Routine _InitNextWave();
   Routine _InitNextWaveEnemy(bool quick_appear);
   /// The first wave or a later one comes on, with its story and boss warning. `arrival` moves the camera there.
   Routine BringOnWave(Routine arrival);
   void InitNextEnemyData();
   void InitWaveGround(int wave_id);
+  void WarnOfBoss();
   bool HasBossNextWave() const;
   void ShowHeadInfoOnce();
 
@@ -265,11 +268,14 @@ class Battle : public Component, public BattleTuning {
   Routine PlayPlayerTurn();
   Routine PlayTurnLessons();
   void StartClock();
+  void FollowDeadline();
   void BeginRound();
   /// Ends the battle if a side has lost, or the time is up. A dead wave with more to come ends nothing.
   bool EndIfDecided();
-  Routine _PlayFightEnd(bool is_win, EndCause lose_type);
+  Routine _PlayFightEnd();
+  Routine PlayUnplayedRoundsHarm();
   Routine _CheckNetWorkOffline();
+  void CloseFight(bool is_win, EndCause lose_type);
   void SendFinish();
   void Reply_OnFightError();
 
@@ -277,6 +283,7 @@ class Battle : public Component, public BattleTuning {
   Routine _DoReplay();
   Routine _OnPlaySelfSkill_Replay(Ref<PackFight::M2C_FIGHT_USE_SKILL> pack);
   Routine _OnEnemyNormalAttack_Replay(Ref<ElimationEntity> attack_info, Ref<PackFight::FightUnit> unit);
+  Routine ReplayBoardStep(Ref<PackFight::FightUnit> unit);
   Routine ReplayEnemyTurn(Ref<PackFight::M2C_FIGHT_OP_FIN> pack);
 
   // Moves, the enemies' turn, hits, buffers and drops.

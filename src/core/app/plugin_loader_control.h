@@ -14,6 +14,8 @@ class PluginMain : public Object, public IGamePlugin {
 // TODO(core/app): start the game's modules, tables, scripts and connection.
 class PluginLoaderControl : public Control {
  public:
+  void StopReconnect() {}
+
   /// Raised with the error's text when the fight scripts cannot be bound.
   static inline Multicast<const std::string&> LoadingException;
 };

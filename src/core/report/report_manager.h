@@ -26,6 +26,7 @@ class ReportManager : public Object {
   void ReportNormalError(std::string_view error) {}
   void ReportLoadingError(std::string_view error) {}
   void ReportAction(std::string_view cmd, std::string_view param) {}
+  void ReportCharacterAttrib(const ValueTable& attributes) {}
   void ReportPhase(GamePhase phase, std::string_view param) {}
   void ReportPhase_Error(std::string_view error) {}
   void ReportPhase_Info(std::string_view info) {}

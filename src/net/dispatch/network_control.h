@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -8,6 +9,8 @@ namespace dravik {
 class NetworkControl : public Control {
  public:
   void Update() {}
+
+  MyEvent<> EventMaintain;
 };
 
 }  // namespace dravik

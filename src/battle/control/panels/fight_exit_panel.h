@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The battle's menu: leave, or open the settings.
+class FightExitPanel : public MyPanel2 {
+ public:
+  FightExitPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik
