@@ -1,8 +1,10 @@
 #include "ui/framework/logic/ui_logic_loader.h"
 
 #include "core/log/log.h"
+#include "ui/framework/helpers/any_node.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/tree/ui_helper.h"
+#include "ui/widgets/compound/view_stack.h"
 #include "ui/widgets/core/ui_state.h"
 
 namespace dravik {
@@ -34,10 +36,10 @@ void UILogicLoader::StartLoad() {
 }
 
 std::string UILogicLoader::GetSubTreeName(const SceneObject& placeholder) {
-  // TODO(ui/widgets): const Weak<ViewStack> stack = AnyNode(placeholder.Parent()).Get<ViewStack>();
-  // TODO(ui/widgets): for (int i = 0; stack && i + 1 < stack->sub_name_arr.size(); i += 2) {
-  // TODO(ui/widgets):   if (stack->sub_name_arr[i] == placeholder.name) return stack->sub_name_arr[i + 1];
-  // TODO(ui/widgets): }
+  const Weak<ViewStack> stack = AnyNode(placeholder.Parent()).Get<ViewStack>();
+  for (int i = 0; stack && i + 1 < stack->sub_name_arr.size(); i += 2) {
+    if (stack->sub_name_arr[i] == placeholder.name) return stack->sub_name_arr[i + 1];
+  }
   return placeholder.name;
 }
 

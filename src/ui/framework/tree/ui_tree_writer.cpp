@@ -9,6 +9,7 @@
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -32,6 +33,7 @@ struct SavedComponent {
 /// In the order of a key: the platform's by their ids, the state, then the widgets as they stand.
 Array<SavedComponent> ComponentsToSave(SceneObject& node) {
   node.GetOrAddComponent<UIState>();
+  if (const Weak<List> list = node.GetComponent<List>()) list->DropIfUnsavable();
   if (const Weak<Graphic> graphic = node.GetComponent<Graphic>()) graphic->canvasRenderer();
 
   Array<SavedComponent> saved;

@@ -9,8 +9,9 @@ class ViewStack : public UIBehaviour, public IInitComps {
  public:
   RECORD(ViewStack, UIBehaviour);
   MEMBER(Weak<ToggleGroup>, toggleGroup_);
-  // These two are only stored.
+  /// Only stored.
   MEMBER(ToggleTransition, toggleTransition, ToggleTransition::Fade);
+  /// Pairs of a view and the sub-tree that is built into it when it is first shown.
   MEMBER(Array<std::string>, sub_name_arr);
 
   /// Called after a change of the selection of any view stack.
@@ -25,7 +26,7 @@ class ViewStack : public UIBehaviour, public IInitComps {
   void ShowView(const Weak<SceneObject>& view, bool play_effect);
   static void PlayEffect(const Weak<SceneObject>& view, bool active, bool use_fade);
   /// Asks the panel for the view, through the event "LoadView". Null when nobody answers.
-  Weak<SceneObject> LoadDynView(std::string view_name);
+  Weak<SceneObject> LoadDynView(std::string_view view_name);
 
   void InitComps(int stage) override;
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/text/font_change_registry.h"
 #include "ui/widgets/core/resource_loaders.h"
 #include "ui/widgets/core/ui_root.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
@@ -31,7 +32,7 @@ using UpdateUIHandlerOf = Action<IUIRoot&, T>;
 
 /// Draws a whole template as one mesh. At each rebuild its filler fills a hidden copy of the template, which all light
 /// graphics share: so the filler must set everything that differs between them.
-class LightGraphic : public MaskableGraphic {
+class LightGraphic : public MaskableGraphic, public IFontChangeReceiver {
  public:
   using Filler = Action<IUIRoot&, const Value&>;
 
@@ -64,6 +65,7 @@ class LightGraphic : public MaskableGraphic {
   void set_raycastType(RaycastType type) override { raycastType_ = type; }
   float GetBestSize(int axis) override;
   void Rebuild(int flags) override;
+  void OnFontTextureChanged(const Ref<Font>& font) override;
 
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
@@ -84,6 +86,7 @@ class LightGraphic : public MaskableGraphic {
 
  private:
   Filler _handler;
+  FontChangeRegistry::Node _font_node;
   // Of the last build.
   bool _has_text = false;
   bool _has_button = false;

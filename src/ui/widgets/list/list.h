@@ -100,6 +100,9 @@ class List : public UIBehaviour {
   /// A dynamic list without a selection selects its first element, if its toggle group wants one.
   bool selectDefault = true;
 
+ protected:
+  void OnDestroy() override { Clear(); }
+
  private:
   friend class DynamicItems;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/widgets/core/ui_behaviour.h"
+#include "ui/widgets/list/stagger.h"
 #include "util/math/rect_offset.h"
 
 namespace dravik {
 
-class Task;
+class ClipPlayer;
 
 /// The fly-in of a list: starts the children's own clips one after the other, on a grid in diagonal waves.
 class ListAnim : public UIBehaviour {
@@ -15,19 +15,19 @@ class ListAnim : public UIBehaviour {
   MEMBER(float, DelayTime, 0.04F);
 
   void PlayAnim();
-  void StopAinm();
+  void StopAinm() { _waiting.clear(); }
 
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
   void Clear() override { StopAinm(); }
 
- protected:
-  void OnDestroy() override { StopAinm(); }
-
  private:
-  void OnLateUpdate() override;
+  void OnLateUpdate() override { StartDueClips(); }
+  void StartDueClips();
 
-  Ref<Task> _task;
+  Stagger _stagger;
+  /// By child; null once started, and empty once all are.
+  Array<Weak<ClipPlayer>> _waiting;
 };
 
 /// Slides the rows of a list in or out across its axis, one after the other, and fades them. The first child stays.
