@@ -220,7 +220,7 @@ class ScrolledLayout : public Layout {
       AddGroup<DampHorizontalLayoutGroup>({400, 20}, {100, 100, 100, 100}, scroll->sceneObject());
 };
 
-TEST_F(ScrolledLayout, DISABLED_ScaleFollowsThePlaceInTheViewportAndOrdersTheDrawing) {
+TEST_F(ScrolledLayout, ScaleFollowsThePlaceInTheViewportAndOrdersTheDrawing) {
   AddModifier<ScaleLayoutModifier>()->curve = Curve::Linear(0, 1, 1, 0.5F);
   row->sort_by_scale = true;
   Step(2);
@@ -233,7 +233,7 @@ TEST_F(ScrolledLayout, DISABLED_ScaleFollowsThePlaceInTheViewportAndOrdersTheDra
   EXPECT_THAT(Child(row, 2)->LocalScale(), IsNear(0.75F, 0.75F, 1));
 }
 
-TEST_F(ScrolledLayout, DISABLED_ACircleBendsTheRowAboutItsCentre) {
+TEST_F(ScrolledLayout, ACircleBendsTheRowAboutItsCentre) {
   const auto circle = AddModifier<CircleLayoutModifier>();
   circle->center = SceneObject::Create("centre", scroll->sceneObject())->transform();
   circle->center->SetLocalPosition({100, -110, 0});

@@ -242,7 +242,7 @@ TEST_F(Texts, NumbersCountUpAndLandWhenCutShort) {
   EXPECT_EQ(text->text(), "x20");
 }
 
-TEST_F(Texts, DISABLED_BitmapTextsAndNumbersShowOneSpriteACharacter) {
+TEST_F(Texts, BitmapTextsAndNumbersShowOneSpriteACharacter) {
   const auto list = Add<SpriteList>("art");
   const auto art = list->AddComponent<ArtText>();
   art->set_text("+5");
