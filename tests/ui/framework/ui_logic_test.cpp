@@ -5,6 +5,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/text/text.h"
+#include "ui/widgets/compound/view_stack.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/effects/vertex_effects.h"
 #include "ui/widgets/mask/rect_mask_2d.h"
@@ -48,6 +49,18 @@ TEST_F(Logic, SubViewsHearTheirOwnWidgetsAndPlaceholdersFillWhenShown) {
   }
   EXPECT_THROW(panel->AddChild<ProbePanel>("bar", "dialog"), UsageError);
   EXPECT_THROW(bar->Bind1(panel->FindChild("bar")), UsageError);
+}
+
+TEST_F(Logic, AViewStackMayGiveAPageAnotherSubTree) {
+  AddDialog("tabs", [](const Node& root) {
+    const Node stack = AddNode(root, "stack", {});
+    stack->AddComponent<ViewStack>()->sub_name_arr = {"other", "tab", "tab", "page"};
+    AddNode(stack, "tab", {});
+  });
+  const auto panel = Open("tabs");
+  const auto tab = panel->AddChild<ProbeView>("tab", "tab");
+  tab->SetLocalVisible(true);
+  EXPECT_TRUE(tab->FindChild("btn_page"));
 }
 
 TEST_F(Logic, AClickIsFramedByInputEventsAndShowsTheNearestTips) {
