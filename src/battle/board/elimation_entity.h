@@ -8,6 +8,7 @@ namespace dravik::fight {
 /// A cleared piece that attacks.
 struct AttackItem {
   bool IsPaoPaoItem() const { return Pluzzles::IsPaoPao(type); }
+  int color_id() const { return Pluzzles::ToColorID(type); }
 
   int row = 0;
   int column = 0;

@@ -183,7 +183,20 @@ class Battle : public Component, public BattleTuning {
 
   // ---- The story's extra characters
 
+  // The ids are the script's own, and unknown ones are ignored. A `fade` of 1 fades; any other value is instant.
+  Routine AddFakeObj(int32_t aoi_id, int32_t res_id, int row, int column, int body_size, int wave_id, int fade);
+  Routine AddFakeObj(int32_t aoi_id, int32_t res_id, Vector3 postion, int body_size, int wave_id, int fade,
+                     FieldPosition pos_2d = FieldPosition(-1));
+  void FakeObjAnim(int32_t aoi_id, std::string_view anim);
+  void FakeObjAnimSpeed(int32_t aoi_id, float speed);
+  void ObjShadow(int32_t aoi_id, bool show);
+  /// Along its column; only for one that was added on a cell.
+  Routine FakeObjMove(int32_t aoi_id, int row, float duration, bool anim);
+  Routine FakeObjMove(int32_t aoi_id, Vector3 target_postion, float duration, bool anim);
+  Routine FakeObjDel(int32_t aoi_id, int fade);
+  void DestroyFakeObj(int32_t aoi_id);
   void ClearFakeObj();
+  Vector3 GetGroundPostionFake(FieldPosition pos, int body_size, int wave_id);
   void AddFightBufferByScenario(int32_t base_id, int32_t pos);
 
   // ---- Balance tests and debugging
@@ -362,6 +375,9 @@ class Battle : public Component, public BattleTuning {
   GroundInfo _ground;   ///< Of the current wave.
   OrderedMap<int, GroundInfo> _ground_info_dict;
   bool _played_boss_effect = false;
+
+  OrderedMap<int32_t, Ref<FakeObjAppear>> _fake_objs;
+  int _placed_fake_objs = 0;
 
   bool _is_re_fight = false;     ///< The loop is starting again after a revive.
   bool _has_action = false;      ///< The player has had a turn.

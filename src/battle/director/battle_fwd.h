@@ -24,6 +24,7 @@ class Battle;
 class DropBufferItem;
 class EnemyWave;
 class ExtraItemRules;
+class FakeObjAppear;
 class Fighter;
 class FighterBuffer;
 class FightSkillResult;

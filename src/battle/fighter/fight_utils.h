@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/board/pluzzles_item.h"
+#include "base/base.h"
 
 namespace dravik::entity {
 struct BufferBase;
@@ -16,21 +16,6 @@ namespace dravik::fight {
 
 class Fighter;
 
-/// A cleared piece on its way to the enemies.
-struct AttackItem {
-  AttackItem() = default;
-  explicit AttackItem(const Pluzzles::PluzzlesItem& item)
-      : row(item.Row), column(item.Column), postion(item.Postion()), type(item.Type) {}
-
-  bool IsPaoPaoItem() const { return IsPaoPao(type); }
-  int color_id() const { return ToColorID(type); }
-
-  int row = 0;
-  int column = 0;
-  ZhuPosition postion;
-  Pluzzles::ItemType type = Pluzzles::ItemType::Invalid;
-};
-
 namespace FightUtils {
 
 /// A fighter without a view: from a battle's set-up, for a test fight, and at full strength for information panels.
@@ -43,6 +28,8 @@ Ref<Fighter> FighterFormat(const Ref<entity::MonsterBase>& monster_base);
 SharedArray<Ref<Fighter>> GetSkillTargets(const Array<Ref<Fighter>>& enemys, int32_t skill_id);
 /// Builds the effects that every battle plays, once in a run.
 void PrepareFightPartical();
+/// The figures that stand for the player come in two versions.
+bool IsPlayerFemale();
 /// The description of a buffer that is carried `count` times.
 std::string GetBufferTips(const Ref<entity::BufferBase>& bbase, int32_t count);
 

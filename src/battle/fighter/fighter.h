@@ -41,6 +41,9 @@ class Fighter : public Object {
   bool IsFullHP() const { return hp >= max_hp; }
   bool IsFullMP() const { return mp >= max_mp; }
   bool IsFullUIMp() const { return ui_mp >= max_mp; }
+  /// How full the bars are; 0 for one without a maximum.
+  float UIHpShare() const { return max_hp == 0 ? 0 : static_cast<float>(ui_hp) / static_cast<float>(max_hp); }
+  float UIMpShare() const { return max_mp == 0 ? 0 : static_cast<float>(ui_mp) / static_cast<float>(max_mp); }
 
   // Asked of the local engine while it is in use.
   bool IsForbiddenMP() const;
@@ -100,8 +103,8 @@ class Fighter : public Object {
   bool IsShiPo_Hand() const { return res_id == MonsterRes::kShiPoLeftHand || res_id == MonsterRes::kShiPoRightHand; }
   bool IsTrain() const { return res_id >= MonsterRes::kFirstCarriage && res_id <= MonsterRes::kLastCarriage; }
   bool HasShadow() const;
-  bool NeedSanTouLong_BeiDong2();
-  int GetSanTouBufferCount();
+  bool NeedSanTouLong_BeiDong2() const;
+  int GetSanTouBufferCount() const;
   void AddShipoHand(const Ref<Fighter>& fighter) { ShiPoHands.push_back(fighter); }
 
   void Notice(FighterNotice notice, const Value& param = {});
@@ -219,7 +222,7 @@ class Fighter : public Object {
 
   SharedArray<Ref<FighterBuffer>> _buffer_list;
   SharedArray<Ref<FighterRetinue>> _retinue_list;
-  int _play_ui_hp_index = 0;
+  int _play_ui_hp_index = 1;
   float _last_play_ui_hp_time = 0;
   HeldEffect _hide_monster_effect;
 };

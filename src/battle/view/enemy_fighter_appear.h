@@ -120,8 +120,12 @@ class EnemyFighterAppear : public FighterAppear {
   bool PlayingDie = false;
 
  private:
+  static constexpr Vector3 kBrowLead{0, 0, 0.5F};
+
   void OnNotice(FighterNotice notice, const Value& param) override;
   void UpdateHeadBar(FighterNotice notice);
+  void UpdateMainBody(FighterNotice notice, const Value& param);
+  Ref<EnemyFighterAppear> MainBodyView() const;
   void OnRelive();
 
   bool IsNearField() const;
@@ -134,6 +138,8 @@ class EnemyFighterAppear : public FighterAppear {
   Weak<SkelBehaviour> EnsureSkelBehaviour();
   /// That share of the way up the body.
   Vector3 AtHeight(float share) const { return {0, share * _role_height, 0}; }
+  Vector3 Chest() const { return AtHeight(0.6F); }
+  Vector3 Brow() const { return AtHeight(0.9F) - kBrowLead; }
 
   std::string_view IdleAnim() const { return HasDropableItem ? IDLE_ANIM : IDLE_ANIM2; }
   bool CanMoveOrStop() const;
@@ -141,16 +147,23 @@ class EnemyFighterAppear : public FighterAppear {
   Routine CheckAnim();
   Routine HoldAfterHits();
 
-  Routine FadeTo(float from, float to, float duration);
+  /// Lets the coloured rectangle on the ground fade in alongside.
+  Routine Fade(float from, float to, float duration);
+  void SetShadowRectAlpha(float alpha);
   Routine Appear(float duration, bool skip_anim);
   Routine Die(bool train_die);
+  Routine Burst();
   void EndDeath(bool train_die);
   void ShowGroundMarks();
   void FitGroundMark(const HeldEffect& mark, bool wide) const;
 
   void CheakAoDingSeed();
+  void LangWaiPo_day(int round);
+  void LangWaiPo_night(int round);
+  void Buffer_MianYi(bool on);
   void PlayBossBarEffect(int32_t effect_id);
-  Routine BreakCarriage(std::string anim, std::string slot, std::string attachment);
+  Routine BreakCarriage(int number);
+  void ShowBrokenCarriage(int number);
 
   FieldFigure _figure;
   Ref<entity::ArtConfig> _art_config;
@@ -167,6 +180,8 @@ class EnemyFighterAppear : public FighterAppear {
   float _drop_item_epxire = 0;
   float _lag_end_time = 0;
   bool _is_boss_virtual_part = false;
+  bool _awaits_model = false;
+  bool _show_on_arrival = false;
   bool _is_walking = false;
   bool _is_stop_anim = false;
   bool _is_rongyan_prepare = false;

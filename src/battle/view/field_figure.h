@@ -37,6 +37,8 @@ class FieldFigure {
 
   /// White with that alpha; the model blends while `transparent`.
   void SetAlpha(float alpha, bool transparent) const;
+  /// Blends from one alpha to the other, and tells the rate in each frame. It stays transparent.
+  static Routine Fade(Ref<Material> material, float from, float to, float duration, Action<float> on_step = nullptr);
   /// An unknown name throws `KeyError`.
   void Loop(std::string_view name) const;
   /// `then_loop` may be empty.

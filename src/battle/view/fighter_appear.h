@@ -24,6 +24,17 @@ class FighterAppear : public Object {
   Weak<Fighter> fighter;
 
  protected:
+  /// Seconds.
+  static constexpr float kEffectTime = 3;
+  static constexpr int kDayRounds = 3;
+  static constexpr int kNightRounds = 6;
+
+  static Weak<SceneObject> PlayEffect(int32_t effect_id, const Weak<SceneObject>& parent, Vector3 offset = {},
+                                      float duration = kEffectTime);
+  /// Of the effect's children "1" to `max_round`, shows only that of the round.
+  static void ShowRound(const Weak<SceneObject>& effect, int round, int max_round);
+  bool CarriesSeed() const { return _res_id == MonsterRes::kSeedBearer && fighter->HasBufferOfKind(BufferKind::kSeed); }
+
   virtual void OnNotice(FighterNotice notice, const Value& param) = 0;
 
   int32_t _res_id;

@@ -16,6 +16,8 @@ class HeldEffect {
             const Weak<Canvas>& canvas = nullptr);
   /// Takes over an effect that plays, in place of the one held.
   void Hold(Weak<ParticalInstance> instance);
+  /// Until it is given back.
+  void SetLayer(int layer);
   void Release();
   /// Lets it end with that clip of its own.
   void Close(std::string_view clip);
@@ -25,7 +27,10 @@ class HeldEffect {
   Weak<SceneObject> sceneObject() const;
 
  private:
+  Weak<ParticalInstance> Take();
+
   Weak<ParticalInstance> _instance;
+  Optional<int> _own_layer;
 };
 
 }  // namespace dravik

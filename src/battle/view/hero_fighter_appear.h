@@ -4,6 +4,7 @@
 #include "core/task/task.h"
 
 namespace dravik {
+class ClipPlayer;
 class ClipSlider;
 class Image;
 class List;
@@ -45,6 +46,7 @@ class HeroFighterAppear : public FighterAppear {
  private:
   void OnNotice(FighterNotice notice, const Value& param) override;
   void UpdateHp();
+  void ShowLowHp(const Weak<Image>& red, bool low) const;
   void UpdateMP();
   void UpdateForrbiddenMP();
   void StopFullMpEffect();
@@ -54,13 +56,15 @@ class HeroFighterAppear : public FighterAppear {
 
   void UpdateBuffer();
   void UpdateRetinue();
-  void OnInitBufferItem(const Weak<SceneObject>& item, const Value& data);
-  void OnInitRetinueItem(const Weak<SceneObject>& item, const Value& data);
+  void OnInitBufferItem(Weak<SceneObject> item, Ref<FighterBuffer> buffer);
+  void OnInitRetinueItem(Weak<SceneObject> item, Ref<FighterRetinue> retinue);
   Routine PlayNewBufferEffect();
+  static Routine PopBufferIcon(Weak<SceneObject> icon);
   void CheakAoDingSeed();
 
   Routine Reveal();
   void MatchPlayerGender();
+  Weak<ClipPlayer> ShowCapacityGain();
   void EndReveal();
 
   Weak<SceneObject> _ui_root;

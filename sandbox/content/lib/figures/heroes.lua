@@ -1,0 +1,96 @@
+-- The sample heroes, by art id: busts, for their cards and their skills' cut-ins.
+local draw = require "figures.draw"
+local shape, oval, patch, spot, line = draw.shape, draw.oval, draw.patch, draw.spot, draw.line
+local both, shade, glow = draw.both, draw.shade, draw.glow
+
+local function face(look)
+  return function(mood)
+    local frown = mood == "fierce" and 8 or look.frown
+    local eye = (mood == "blink" or mood == "hurt") and line("M16 4Q32 14 50 2", 5)
+      or patch("M15 6Q18 -12 34 -12Q48 -12 51 2Q46 17 32 17Q20 17 15 6Z", "#fff") .. spot(32, 3, 11.5, 14, look.iris)
+        .. spot(32, 4, 5.5, 8, draw.INK) .. spot(36, -3, 4, 4, "#fff")
+        .. line("M14 3Q18 -12 34 -12Q46 -12 52 0" .. (look.lashes and "L58 -6" or ""), 5)
+    local lips = mood == "fierce" and shape("M-15 44Q0 40 15 44Q12 62 0 62Q-12 62 -15 44Z", "#8f2440", 3)
+      or line("M-13 46Q0 " .. 56 - look.frown .. " 14 44", 4, look.lips)
+    return both(eye .. line(("M14 %dQ32 -30 52 -24"):format(frown - 25), look.lashes and 4 or 7, look.brows))
+      .. line("M2 18L5 30H-1", 3, "#00000050") .. lips
+  end
+end
+
+-- From back to front: what is behind the head, the clothes, the head, and what is on it.
+local function bust(look)
+  return {
+    portrait = { -140, -335, 140, -55 },
+    face = { y = -178, size = 0.95, draw = face(look) },
+    body = {
+      box = { -165, -370, 165, 5 }, look.behind,
+      shape("M-136 0Q-134 -82 -34 -96H34Q134 -82 136 0Z", look.cloth),
+      shape("M-26 -124V-92Q0 -62 26 -92V-124Z", look.shadow, 4), look.collar,
+      both(oval(70, -172, 11, 17, look.shadow, 4)),
+      shape("M-68 -220Q-68 -276 0 -276Q68 -276 68 -220V-176Q64 -132 22 -110Q0 -100 -22 -110Q-64 -132 -68 -176Z", look.skin, 4.5),
+      both(spot(44, -150, 13, 7, "#ff6a6a", 0.25)), look.front,
+    },
+  }
+end
+
+local brann = bust {
+  skin = "#f6c29a", shadow = "#dc9a72", iris = "#d9661e", brows = "#8f2416", lips = "#7a3428", frown = 6, cloth = "#a8232c",
+  behind = shade("hair", "#ffa63d", "#d8352c") .. shade("steel", "#f1f4fa", "#7c86a3")
+    .. shape("M-76 -176L-104 -214L-86 -220L-112 -268L-78 -264L-82 -312L-44 -292L-22 -340L4 -302L44 -334L48 -292L96 -304L82 -262"
+      .. "L114 -252L86 -222L102 -204L76 -176Z", "url(#hair)"),
+  collar = shape("M-50 -100L0 -70L50 -100L62 -40L0 -4L-62 -40Z", "url(#steel)") .. oval(0, -50, 11, 13, "#ff5a2c", 4)
+    .. both(shape("M58 -100Q136 -126 156 -36Q104 -26 66 -52Z", "url(#steel)") .. line("M72 -58Q108 -38 148 -44", 6, "#f0b73c")),
+  front = shape("M-72 -196L-76 -256Q0 -312 76 -256L72 -196L56 -230L44 -218L30 -246L8 -214L-6 -246L-32 -220L-42 -242L-58 -222Z", "url(#hair)", 4.5)
+    .. line("M40 -160L52 -138M38 -146L52 -152", 3, "#b5604a"),
+}
+
+local maris = bust {
+  skin = "#ffdcc2", shadow = "#eab598", iris = "#1c8fe0", brows = "#1c5fa8", lips = "#d9546e", frown = 0, lashes = true, cloth = "#e6f6ff",
+  behind = shade("hair", "#6fe0f5", "#2a6fdb")
+    .. shape("M0 -304Q92 -304 98 -210Q100 -170 122 -140Q140 -106 116 -84Q140 -50 104 -30H-104Q-140 -50 -116 -84Q-140 -106 -122 -140"
+      .. "Q-100 -170 -98 -210Q-92 -304 0 -304Z", "url(#hair)"),
+  collar = shape("M-90 -76Q0 -16 90 -76L100 0H-100Z", "#2a86e0") .. line("M-34 -92Q0 -52 34 -92", 5, "#fff")
+    .. shape("M0 -76Q16 -54 0 -46Q-16 -54 0 -76Z", "#6fe0f5", 3),
+  front = shape("M-76 -140Q-104 -284 0 -294Q104 -284 76 -140Q70 -204 26 -246Q-4 -212 -60 -206Q-66 -170 -76 -140Z", "url(#hair)", 4.5)
+    .. line("M-56 -254Q-34 -276 -4 -276", 6, "#ffffff90")
+    .. shape("M62 -236L44 -270Q56 -292 72 -282Q92 -286 94 -266Q106 -252 94 -240Z", "#ffc2d6", 4) .. line("M64 -238L70 -276M66 -238L90 -262", 2.5, "#d9779a")
+    .. both(oval(74, -140, 6, 6, "#fff", 3)),
+}
+
+local rowan = bust {
+  skin = "#c98d5f", shadow = "#a86c44", iris = "#3fae4a", brows = "#3d2414", lips = "#2e180c", frown = 3, cloth = "#2f8048",
+  behind = shade("hair", "#86542c", "#4d2c16")
+    .. both(line("M44 -272Q92 -280 104 -330M76 -284L72 -322M96 -304L126 -306", 18) .. line("M44 -272Q92 -280 104 -330M76 -284L72 -322M96 -304L126 -306", 10, "#ead2a0"))
+    .. shape("M0 -296Q88 -294 88 -206L98 -120L60 -104H-60L-98 -120L-88 -206Q-88 -294 0 -296Z", "url(#hair)"),
+  collar = both(shape("M30 -92Q96 -122 146 -62Q86 -44 30 -92Z", "#7fcf62", 4) .. shape("M8 -62Q70 -84 100 -20Q40 -18 8 -62Z", "#58b556", 4)
+    .. line("M44 -90L122 -70", 3, "#2f8048")),
+  front = shape("M-68 -168Q-54 -144 -30 -146Q0 -156 30 -146Q54 -144 68 -168Q72 -104 22 -82L0 -64L-22 -82Q-72 -104 -68 -168Z", "url(#hair)", 4.5)
+    .. spot(0, -130, 21, 10, "#d9a078")
+    .. shape("M-72 -196Q-88 -288 0 -288Q88 -288 72 -196Q56 -234 0 -246Q-56 -234 -72 -196Z", "url(#hair)", 4.5)
+    .. both(shape("M4 -250Q24 -278 50 -256Q30 -236 4 -250Z", "#8fdc6a", 3.5) .. shape("M44 -246Q72 -262 86 -232Q60 -222 44 -246Z", "#58b556", 3.5))
+    .. oval(0, -250, 8, 8, "#ffd835", 3),
+}
+
+local solenne = bust {
+  skin = "#f7cfa3", shadow = "#e0a878", iris = "#c9821a", brows = "#b57a1c", lips = "#cf4f4f", frown = 0, lashes = true, cloth = "#fffaf0",
+  behind = shade("hair", "#fff3b0", "#f0ae2c") .. glow(0, -215, 150, "#fffbe0")
+    .. both(shape("M-14 -300L0 -352L14 -300ZM44 -296L80 -330L68 -280ZM84 -262L132 -272L96 -236ZM98 -212L142 -194L96 -184Z", "#ffc928", 4))
+    .. shape("M0 -300Q94 -300 94 -200L104 -70Q60 -50 0 -70Q-60 -50 -104 -70L-94 -200Q-94 -300 0 -300Z", "url(#hair)"),
+  collar = shape("M-34 -98Q0 -66 34 -98L78 -84Q0 6 -78 -84Z", "#f5b82e") .. line("M-52 -84Q0 -30 52 -84", 3, "#b5651c") .. oval(0, -52, 10, 10, "#ff7a3d", 3),
+  front = both(shape("M0 -290Q96 -284 80 -176Q84 -130 66 -104Q70 -160 62 -200Q18 -214 0 -256Z", "url(#hair)", 4.5) .. line("M24 -272Q50 -264 62 -240", 5, "#ffffffb0"))
+    .. line("M-52 -238Q0 -216 52 -238", 5, "#d98a1c") .. shape("M0 -242L10 -226L0 -210L-10 -226Z", "#ff7a3d", 3),
+}
+
+local vesper = bust {
+  skin = "#ecd0cf", shadow = "#c9a3ad", iris = "#b03df0", brows = "#6a5c96", lips = "#7a2a6e", frown = 6, lashes = true, cloth = "#2e2158",
+  behind = shade("hair", "#fbf8ff", "#a99ad6") .. shade("hood", "#7a4bd0", "#35206e")
+    .. line("M92 -96L134 -196", 20) .. line("M92 -96L134 -196", 11, "#c7cee0") .. shape("M94 -150L140 -130L136 -120L90 -140Z", "#f0b73c", 4)
+    .. shape("M0 -328Q96 -296 108 -190Q116 -120 56 -80H-56Q-116 -120 -108 -190Q-96 -296 0 -328Z", "url(#hood)")
+    .. patch("M0 -296Q80 -270 88 -186Q92 -130 44 -96H-44Q-92 -130 -88 -186Q-80 -270 0 -296Z", "#1a1038"),
+  collar = shape("M-74 -108Q0 -70 74 -108Q90 -80 66 -64Q0 -24 -66 -64Q-90 -80 -74 -108Z", "#8a3cc0") .. line("M-56 -84Q0 -54 56 -84", 3, "#55227e")
+    .. shape("M8 -62A16 16 0 1 0 16 -36A13 13 0 0 1 8 -62Z", "#ffe98a", 3),
+  front = shape("M-74 -122Q-96 -280 0 -286Q94 -280 74 -122L62 -204L44 -238Q20 -210 -16 -204L-8 -226Q-34 -206 -60 -200Z", "url(#hair)", 4.5)
+    .. line("M-50 -246Q-26 -270 8 -268", 4, "#a99ad6"),
+}
+
+return { [10101] = brann, [10102] = maris, [10103] = rowan, [10104] = solenne, [10105] = vesper }

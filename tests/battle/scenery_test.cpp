@@ -1,0 +1,87 @@
+#include "battle/scenery/camera_components.h"
+#include "battle/scenery/light_maps.h"
+#include "battle/scenery/partical_localize.h"
+#include "battle/scenery/train.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "tests/support/frames.h"
+
+namespace dravik {
+namespace {
+
+using Scenery = FrameTest;
+
+Weak<SceneObject> At(float z, const Weak<SceneObject>& parent) {
+  const Weak<SceneObject> object = SceneObject::Create("node", parent);
+  object->transform()->SetLocalPosition({0, 0, z});
+  return object;
+}
+
+float Z(const Weak<SceneObject>& object) { return object->transform()->LocalPosition().z; }
+
+TEST_F(Scenery, TheTrainsLandscapeAndCarsComeRoundAgain) {
+  const auto land = SceneObject::Create();
+  const auto backdrop = land->AddComponent<CarBgBehavior>();
+  backdrop->SceneNode = At(0, land);
+  backdrop->SceneNode2 = At(0, land);
+  backdrop->Distance = 30;
+  At(7, backdrop->SceneNode);
+
+  const auto train = SceneObject::Create();
+  train->SetActive(false);
+  const auto cars = train->AddComponent<CarRootBehavior>();
+  cars->Car1 = At(2, train);
+  cars->Car2 = At(0, train);
+  cars->Car3 = At(-2, train);
+  train->SetActive(true);
+  CarRootBehavior::EventColumnMove.Invoke(2.25F, 2);
+
+  RunFor(2.25);
+  EXPECT_NEAR(Z(land), -45, 0.5);
+  EXPECT_EQ(Z(backdrop->SceneNode), 60);
+  EXPECT_EQ(Z(backdrop->SceneNode2) + Z(backdrop->SceneNode2->Child(0)), 37);
+  EXPECT_EQ(Z(train), -2.25F);
+  EXPECT_EQ(Z(cars->Car1), -4);
+  train->DestroyNow();
+  EXPECT_FALSE(CarRootBehavior::EventColumnMove);
+}
+
+TEST_F(Scenery, AnEffectShowsItsLanguageOrElseEnglish) {
+  const auto effect = SceneObject::Create();
+  const auto english = SceneObject::Create("en", effect), japanese = SceneObject::Create("ja", effect);
+  ParticalLocalize::Lang = "ja";
+  effect->AddComponent<ParticalLocalize>();
+  EXPECT_TRUE(japanese->IsActiveSelf() && !english->IsActiveSelf());
+  ParticalLocalize::Lang = "ko";
+  effect->SetActive(false);
+  effect->SetActive(true);
+  EXPECT_TRUE(english->IsActiveSelf() && !japanese->IsActiveSelf());
+}
+
+TEST_F(Scenery, ARoomsFogAndObjectLastOnlyWhileItsCameraDraws) {
+  const auto room = SceneObject::Create()->AddComponent<RoomConfig>();
+  room->activeWhenRender = SceneObject::Create();
+  room->settings = New<MyRenderSettings>();
+  room->settings->fog = true;
+  room->OnPreCull();
+  room->OnPreRender();
+  EXPECT_TRUE(Scene::atmosphere().fog && room->activeWhenRender->IsActiveSelf());
+  room->OnPostRender();
+  EXPECT_FALSE(Scene::atmosphere().fog || room->activeWhenRender->IsActiveSelf());
+}
+
+TEST_F(Scenery, CapturedLightMapsApplyToModelsOfTheSameNumber) {
+  SceneObject::Create("607 (2)", SceneObject::Create("angle30"))->AddComponent<MeshRenderer>()->lightmap_index = 1;
+  const auto info = SceneObject::Create()->AddComponent<ItemLightMapInfo>();
+  const ExpectedErrors missing_angles;
+  info->RefreshLightMap();
+  EXPECT_EQ(missing_angles.Count(), 8);
+
+  const auto model = SceneObject::Create("607")->AddComponent<MeshRenderer>();
+  info->SetLightMap(model->sceneObject(), LightMapAngleType::angle0, 3);
+  EXPECT_EQ(model->lightmap_index, -1);
+  info->SetLightMap(model->sceneObject(), LightMapAngleType::angle30, 3);
+  EXPECT_EQ(model->lightmap_index, 4);
+}
+
+}  // namespace
+}  // namespace dravik
