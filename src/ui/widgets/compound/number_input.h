@@ -1,18 +1,16 @@
 #pragma once
 
+#include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/button.h"
 
 namespace dravik {
-
-class InputField;
 
 /// An integer spinner of an input field and two buttons. It keeps the number within its limits, and greys the button
 /// that can go no further.
 class NumberInput : public UIBehaviour {
  public:
   RECORD(NumberInput, UIBehaviour);
-  /// An `InputField`.
-  MEMBER(Weak<Selectable>, input);
+  MEMBER(Weak<InputField>, input);
   MEMBER(Weak<Button>, btnAdd);
   MEMBER(Weak<Button>, btnDec);
   // UI-tree files hold steps from 0 to 255.
@@ -40,7 +38,6 @@ class NumberInput : public UIBehaviour {
   void OnDisable() override;
 
  private:
-  Weak<InputField> field() const;
   void Listen(bool on);
   void Refresh() { set_value(value()); }
   void OnAddClick() { AddValue(ClickStep); }
