@@ -1,6 +1,9 @@
 #include "core/module/plugin_mm.h"
 
 #include "battle/control/fight_control.h"
+#include "battle/replay/fight_auto_test_control.h"
+#include "battle/replay/fight_replay_control.h"
+#include "battle/replay/pvp_simulate_control.h"
 #include "core/module/module.h"
 #include "core/module/monster_control.h"
 #include "core/module/slot.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/protocol/fight_info.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::sandbox {
+
+// Rows of the sample `SceneBase`.
+inline constexpr int32_t kReplayScene = 21012;
+/// Played by hand. The client sends no battle requests from it.
+inline constexpr int32_t kPracticeScene = 21002;
+/// Plays itself, and sends every request to be acknowledged.
+inline constexpr int32_t kVerifiedScene = 21016;
+
+/// A player's battle, as `Session::State`.
+struct Fight {
+  int32_t scene_id = kPracticeScene;
+  /// Null between battles. A player who logs in again is sent the same one.
+  Ref<PackFight::M2C_FIGHT_INFO> set_up;
+};
+
+/// Sends the entry into the player's battle scene, then the set-up: a new sample, unless a battle is under way.
+void EnterFight(Session& session);
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,78 @@
+// The client's own engine computes the battle, so its requests are only acknowledged.
+
+#include <random>
+
+#include "battle/protocol/fight_messages.h"
+#include "battle/protocol/fight_replay.h"
+#include "battle/protocol/pvp_test.h"
+#include "core/scene/scene_messages.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/sample_fight.h"
+
+namespace dravik::sandbox {
+
+using namespace PackFight;
+using namespace PackPvpTest;
+using namespace PackScene;
+
+namespace {
+
+void SendEntry(Session& session, int32_t scene_id) {
+  const auto entry = New<M2C_SCENE_ENTRY>();
+  entry->scene_id = scene_id;
+  entry->scene_ins_id = 1;
+  entry->server_time = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  session.Send(entry);
+}
+
+void Acknowledge(Session& session, int32_t packet_seq_id) {
+  const auto receipt = New<M2C_FIGHT_PACKET_RECV>();
+  receipt->packet_seq_id = packet_seq_id;
+  session.Send(receipt);
+}
+
+}  // namespace
+
+void EnterFight(Session& session) {
+  Fight& fight = session.State<Fight>();
+  if (!fight.set_up) fight.set_up = SampleFight(std::random_device()());
+  SendEntry(session, fight.scene_id);
+  const auto battle = New<M2C_PVP_TEST_BATTLE_INFO>();
+  battle->fight_info = fight.set_up;
+  session.Send(battle);
+}
+
+// TODO(main_city): leave to the town.
+HANDLE(C2M_SCENE_LEAVE_SCENE) {
+  session.State<Fight>().set_up = nullptr;
+  EnterFight(session);
+}
+
+HANDLE(C2M_PVP_TEST_START_PK) {
+  session.State<Fight>() = {};
+  EnterFight(session);
+}
+
+HANDLE(C2B_FIGHT_ENTRY_REPLAY) { SendEntry(session, kReplayScene); }
+
+HANDLE(C2M_GAME_START) { Acknowledge(session, request->packet_seq_id); }
+HANDLE(C2M_FIGHT_CHECK) { Acknowledge(session, request->packet_seq_id); }
+HANDLE(C2M_FIGHT_USE_SKILL) { Acknowledge(session, request->packet_seq_id); }
+HANDLE(C2M_FIGHT_OP_FIN) { Acknowledge(session, request->packet_seq_id); }
+HANDLE(C2M_FIGHT_NEXT_WAVE) { Acknowledge(session, request->packet_seq_id); }
+HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
+
+HANDLE(C2M_FIGHT_FINISH) {
+  Acknowledge(session, request->packet_seq_id);
+  session.State<Fight>().set_up = nullptr;
+  const auto reply = New<M2C_FIGHT_FINISH>();
+  reply->packet_seq_id = request->packet_seq_id;
+  reply->is_win = request->is_win;
+  reply->is_quit = request->is_quit;
+  reply->speed_up = request->speed_up;
+  reply->duration = request->duration;
+  session.Send(reply);
+}
+
+}  // namespace dravik::sandbox

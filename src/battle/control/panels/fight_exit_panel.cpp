@@ -1,0 +1,49 @@
+#include "battle/control/panels/fight_exit_panel.h"
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle_scene.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_behavior.h"
+#include "core/scene/scene_control.h"
+#include "data/db/db.h"
+#include "data/entity/activity.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_control.h"
+#include "resource/managers/sound_manager.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kEventStage = 2;
+
+/// Empty outside the campaign.
+std::string StageTitle() {
+  const int32_t id = PluginMM::tollgate->enter_tollgate_id;
+  if (id == 0 || fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE) return {};
+  const auto stage = DB::TollgateBaseMap[id];
+  if (stage->parent_sort_id != kEventStage) return stage->title;
+  const auto entry = DB::EventTollgateList.Find([&](const auto& row) { return row->tollgate_id == id; });
+  return entry ? Format("{0}\n({1})", DB::EventBaseMap[entry->event_id]->title, stage->title) : stage->title;
+}
+
+}  // namespace
+
+FightExitPanel::FightExitPanel()
+    : MyPanel2("system_tips1", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
+  _hide_when_click_outside = true;
+}
+
+void FightExitPanel::OnShow() { SetText("title", StageTitle()); }
+
+void FightExitPanel::OnClick(const std::string& id) {
+  if (id == "tn_exit_game") {
+    BaseMM::sound->PlayUISound("click");
+    PluginMM::scene->CurrentBehavior()->ShowLeave();
+  } else if (id == "btn_setup") {
+    PluginMM::fight->ShowSettingPanel();
+  }
+  PlayHide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,74 @@
+#include "battle/control/panels/fight_reconnect_status_panel.h"
+
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
+#include "battle/director/battle.h"
+#include "core/app/plugin_loader_control.h"
+#include "core/module/plugin_mm.h"
+#include "net/dispatch/network.h"
+#include "net/status/network_status_panel.h"
+#include "platform/host/clock.h"
+#include "resource/lang/lang.h"
+#include "ui/framework/rect_ext.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kRefreshInterval = 500;
+
+Ref<FightReconnectStatusPanel> g_panel;
+
+int WaitingRequests() { return PluginMM::fight->model->GetLeftVeryfyCount(); }
+
+void GiveUp() {
+  Log::LogError("fight disconnect ,left pack {0}, start pack {1}", WaitingRequests(),
+                FightReconnectStatusPanel::START_VERITY_NUM);
+  fight::Battle::FightReconnectFail = true;
+  PluginMM::fight->StopVerify();
+  PluginMM::plugin_loader->StopReconnect();
+  Network::Close("colse_fight_reconnect_fail");
+  NetworkStatusPanel::ShowDisconnect(true, false);
+}
+
+}  // namespace
+
+FightReconnectStatusPanel::FightReconnectStatusPanel() : MyPanel2("ft_network_panel", PanelDepth::Alert + 1) {
+  _uncheck_show_hide_time = true;
+}
+
+void FightReconnectStatusPanel::ShowStatusPanel(bool show) {
+  if (show && !g_panel) g_panel = New<FightReconnectStatusPanel>();
+  if (g_panel && g_panel->IsShow() != show) g_panel->Show(show);
+}
+
+void FightReconnectStatusPanel::OnShow() {
+  SetText("title/Text", Lang::GetString("fight_net_lag"));
+  ShowWaitButton(false);
+  StartTask("up", _Update());
+}
+
+void FightReconnectStatusPanel::OnClick(const std::string& id) {
+  if (id == "btn_wait") ShowWaitButton(true);
+  if (id == "btn_quit" && WaitingRequests() > 0) GiveUp();
+}
+
+void FightReconnectStatusPanel::ShowWaitButton(bool pressed) {
+  SetText("btn_wait/Text", Lang::GetString(pressed ? "fight_ddz" : "fight_jxdd"));
+  rect_ext::SetGrayAll(FindChild("btn_wait"), pressed, true, false);
+}
+
+Routine FightReconnectStatusPanel::_Update() {
+  for (double last_connected = HostClock::RealTime();; co_yield kRefreshInterval) {
+    std::string status = Lang::GetString("fight_net_status", WaitingRequests()) + "\n";
+    if (Network::IsConnected()) {
+      last_connected = HostClock::RealTime();
+      status += Lang::GetString("fight_net_connected");
+    } else {
+      status +=
+          Lang::GetString("fight_net_connecting") + Format("({0})", TruncToInt(HostClock::RealTime() - last_connected));
+    }
+    SetText("content", status);
+  }
+}
+
+}  // namespace dravik

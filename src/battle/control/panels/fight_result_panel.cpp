@@ -1,0 +1,67 @@
+#include "battle/control/panels/fight_result_panel.h"
+
+#include "platform/animation/clip_player.h"
+#include "platform/canvas/canvas.h"
+#include "ui/widgets/graphic/graphic.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kVictoryEffect = 404068;
+constexpr int32_t kDefeatEffect = 404069;
+/// By `ResultType`.
+constexpr std::array<std::string_view, 3> kBannerNames{"win", "lose", "end"};
+
+Ref<FightResultPanel> g_instance;
+
+}  // namespace
+
+Ref<FightResultPanel> FightResultPanel::ShowResult(ResultType type, bool auto_close) {
+  if (!g_instance) g_instance = New<FightResultPanel>();
+  g_instance->_type = type;
+  g_instance->_auto_close = auto_close;
+  g_instance->Show();
+  return g_instance;
+}
+
+void FightResultPanel::CloseResult() {
+  if (g_instance && g_instance->IsShow()) g_instance->PlayHide();
+}
+
+void FightResultPanel::OnShow() {
+  ShowShade();
+  const std::string_view shown = kBannerNames.at(ToInt(_type));
+  for (const std::string_view name : kBannerNames) SetActive(name, name == shown);
+
+  const Weak<SceneObject> banner = FindChild(shown);
+  // The lettering is drawn above its own particles.
+  const Weak<Canvas> canvas = banner->GetOrAddComponent<Canvas>();
+  canvas->override_sorting = true;
+  canvas->sorting_order = 1;
+  const bool is_defeat = _type == ResultType::lose;
+  _effect.Play(is_defeat ? kDefeatEffect : kVictoryEffect, banner);
+
+  const Weak<ClipPlayer> anim = banner->GetComponent<ClipPlayer>();
+  anim->Play(!is_defeat ? "victory_show" : _auto_close ? "defeat_show_always" : "defeat_show");
+  StartTask("_wait_anim", _WaitClose(anim));
+}
+
+void FightResultPanel::ShowShade() {
+  const Weak<Graphic> shade = FindChild<Graphic>("bg");
+  shade->set_color(shade->color().WithAlpha(0.5F));
+  const Weak<ClipPlayer> anim = shade->GetComponent<ClipPlayer>();
+  if (_auto_close) {
+    anim->Play("fight_bg_show");
+  } else {
+    anim->Stop();
+  }
+}
+
+Routine FightResultPanel::_WaitClose(Weak<ClipPlayer> anim) {
+  while (anim->IsPlaying()) co_yield 0;
+  if (!_auto_close) co_return;
+  _effect.Release();
+  PlayHide();
+}
+
+}  // namespace dravik
