@@ -54,10 +54,10 @@ TEST(RefObjCache, KeepsTheDeadForTheKeepTime) {
 using CachePass = ResourceTest;
 
 TEST_F(CachePass, OptimisesOneCacheASecondInCyclesOfTen) {
-  // The pool's two caches come first.
-  const auto cache = New<ThingCache>("third", 0);
+  // The two caches of the pool and that of the models come first.
+  const auto cache = New<ThingCache>("fourth", 0);
   CacheManager2::Init();
-  for (const double wait : {1.8, 9.6}) {
+  for (const double wait : {2.8, 9.6}) {
     cache->Get("a")->Release("test");
     RunFor(wait);
     EXPECT_EQ(cache->CurCount(), 1);

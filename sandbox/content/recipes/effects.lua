@@ -1,4 +1,195 @@
-packer.bundle("shared", "partical/partical_common.ab", {})
+-- Every particle effect, by the id that the game plays it under. An id that is not here shows nothing.
+local looks = require "looks"
+local join = looks.join
+
+local RED, BLUE, GREEN, YELLOW, PURPLE = "#ff5238", "#38a8ff", "#4fdc4a", "#ffcf33", "#b95cff"
+local GOLD, ICE, GRAY, WHITE = "#ffdf80", "#bdeeff", "#9aa0ad", "#ffffff"
+local PIECE_COLORS = { RED, BLUE, GREEN, YELLOW, PURPLE }
+
+-- The layers of `ObjLayer`.
+local UI, GROUND, FIELD, OVERLAY, BATTLE_UI = 5, 17, 25, 27, 29
+-- A cell of the board in pixels, and the field in world units: x runs away from the camera, and z across.
+local CELL, COLUMN, COLUMNS, FIELD_DEPTH = 132, 1.125, 8, 16.3
+
+local function scaled(vector, factor, default)
+  vector = vector or {}
+  return { (vector[1] or default) * factor, (vector[2] or default) * factor, (vector[3] or default) * factor }
+end
+
+-- Makes a function that sizes a look and puts it on the layer. Each node lies `step` in front of the one before.
+local function place(layer, default_size, step)
+  return function(look, size)
+    local nodes = {}
+    size = size or default_size
+    for i, node in ipairs(look) do
+      -- A clip drives its own node, so the size goes on one around it.
+      nodes[i] = { name = node.name, layer = layer, active = node.active, scale = scaled(nil, size, 1), position = { 0, 0, -i * step }, children = { node } }
+      node.name, node.active = "look", nil
+    end
+    return nodes
+  end
+end
+
+local board, ui, overlay = place(BATTLE_UI, CELL, 20), place(UI, 200, 20), place(OVERLAY, CELL, 20)
+local field = place(FIELD, 1.6, 0)
+
+local function card(look) return board(look, 200) end
+
+-- For heroes' cards and enemies alike: wherever it plays, one half is too small or too far away to be seen.
+local function body(look, color) return join(card(look(color)), field(look(color), 3.6)) end
+local function flight(color) return join(board(looks.trail(color), 90), field(looks.trail(color), 1)) end
+
+local function ground(...)
+  local nodes = { ... }
+  for _, node in ipairs(nodes) do node.layer = GROUND end
+  return nodes
+end
+
+local templates, skill_assets = {}, {}
+
+local function effect(ids, nodes, components)
+  for _, id in ipairs(type(ids) == "table" and ids or { ids }) do
+    templates[#templates + 1] = { "Template", tostring(id), { layer = nodes[1].layer, children = nodes, components = components } }
+  end
+end
+
+-- One that shrinks away through the clip "<id>_scale".
+local function closing_effect(id, nodes)
+  local keys = { { 0, { 1, 1, 1 } }, { 0.1, { 1.2, 1.2, 1.2 } }, { 0.35, { 0, 0, 0 } } }
+  skill_assets[#skill_assets + 1] = { "AnimationClip", id .. "_scale", { tracks = { { path = "", property = "scale", keys = keys } } } }
+  effect(id, nodes, { { component = "ClipPlayer", clips = { id .. "_scale" } } })
+end
+
+-- Pieces
+
+for c, color in ipairs(PIECE_COLORS) do
+  effect(401001 + c * 10, board(looks.burst(color)))
+  effect(401002 + c * 10, board(looks.trail(color), 110))
+  effect(401003 + c * 10, board(looks.flash(color), 100))
+  effect(401004 + c * 10, field(looks.trail(color), 1))
+  effect(401005 + c * 10, field(looks.hit(color)))
+  effect(401061 + c, board(looks.blast(color), 190))
+  effect(401071 + c, board(looks.bubble(color)))
+  effect(401076 + c, board(join(looks.ring(color), looks.sparks(color))))
+  effect(401082 + c, board(join(looks.smoke(color), looks.hit(color))))
+  effect(404000 + c, board(looks.trail(color), 50))
+  effect(404010 + c, board(looks.trail(color), 70))
+  effect(404038 + c, card(looks.aura(color)))
+  effect(410170 + c, field(looks.blast(color), 2))
+  effect(412141 + c, body(looks.heal, color))
+end
+effect(401061, board(looks.gather(GOLD), 220))
+effect(401068, board(join(looks.halo(GOLD), looks.twinkle(GOLD))))
+effect(401069, board(join(looks.glow(WHITE), looks.halo(WHITE))))
+effect({ 401088, 404080, 404129 }, board(looks.trail(PURPLE), 80))
+effect(401093, board(looks.beam(GOLD, 5.5)))
+effect(401094, board(looks.burst(ICE)))
+effect(401095, board(looks.twinkle(GOLD)))
+effect(410052, board(looks.gather(PURPLE)))
+
+-- The battle's panels
+
+effect(404007, card(looks.gather(GOLD)))
+effect(404010, overlay(looks.reticle(RED), 170))
+effect(404016, board(join(looks.flash(GOLD), looks.sparks(GOLD)), 220))
+effect(403224, card(looks.hit(GOLD)))
+effect(404065, ui(looks.glow(RED), 900))
+effect(404068, ui(looks.rays(GOLD), 650))
+effect(404069, ui(looks.snow(GRAY, 9, 6), 120))
+effect({ 404084, 404086 }, card(looks.smoke(GRAY)))
+effect({ 404085, 404087 }, card(looks.burst(GRAY)))
+effect({ 404095, 404381 }, card(looks.aura(GOLD)))
+effect({ 404127, 404339 }, board(looks.halo(GOLD), 90))
+effect(404277, board(looks.aura(PURPLE), 110))
+effect({ 404278, 404279 }, overlay(looks.aura(PURPLE), 90))
+effect(404275, overlay(looks.hit(RED)))
+effect(404276, overlay(looks.blast(RED)))
+effect(404382, card(looks.blast(GOLD)))
+effect(404417, overlay(looks.hit(GOLD), 60))
+
+-- Lessons
+
+effect(404100, overlay(looks.arrow(GOLD)))
+effect({ 404124, 404420, 404421 }, overlay(looks.halo(GOLD), 150))
+effect(405035, field(looks.pointer(GOLD)))
+
+-- The field
+
+local function ground_grid()
+  local nodes = ground(looks.mark("fx_lanes", FIELD_DEPTH, COLUMN * COLUMNS, "parent"))
+  for column = 1, COLUMNS do
+    nodes[#nodes + 1] = { name = tostring(column), position = { 0, 0, (COLUMNS / 2 + 0.5 - column) * COLUMN } }
+  end
+  return nodes
+end
+
+effect({ 405001, 402071 }, ground(looks.mark("fx_shadow", 2.4, 1.2)))
+effect({ 405002, 405038 }, ground_grid())
+effect({ 405003, 405033 }, ground(looks.mark("fx_corners", 3.1, COLUMN * 1.05)))
+effect({ 405026, 405048 }, ground(looks.mark("fx_lane", FIELD_DEPTH, COLUMN)))
+effect(405027, ground(looks.mark("fx_plate", 2.7, COLUMN * 0.96)))
+effect({ 405004, 405036 }, field(looks.smoke(GRAY)))
+effect(405005, field(looks.token("coin", GOLD), 1.1))
+effect(405006, field(looks.token("gem", BLUE), 1.1))
+effect(405007, field(looks.token("crown", PURPLE), 1.1))
+effect(405030, field(looks.token("purse", GOLD)))
+effect(405031, field(looks.token("gift", BLUE)))
+effect(405032, field(looks.token("gift", PURPLE)))
+effect({ 405009, 410150 }, field(looks.blast(GOLD), 3.5))
+effect({ 412001, 412002 }, field(join(looks.smoke(GRAY), looks.hit(GOLD)), 2.8))
+effect({ 410176, 410177, 409060, 410095 }, field(looks.burst(RED), 2.2))
+effect(412003, field(looks.trail(GOLD), 2))
+effect(409125, { { name = "weather", layer = FIELD, position = { 0, 0, 20 }, children = looks.snow(WHITE, 10, 10) } })
+effect(411142, ui(looks.blast(PURPLE), 600))
+
+-- Marks on an enemy, and on a hero's card
+
+effect(405039, field(looks.countdown("moon", 6)))
+effect(405040, field(looks.countdown("sun", 3)))
+effect(405041, field(looks.token("sleep", BLUE)))
+effect(405045, field(looks.reticle(RED)))
+effect(405047, field(looks.daze(GOLD)))
+effect(409104, field(looks.token("shield", ICE)))
+effect(411135, field(looks.token("tomb", PURPLE)))
+closing_effect(409058, field(looks.token("seed", GREEN)))
+effect(405042, board(looks.countdown("moon", 6)))
+effect(405043, board(looks.countdown("sun", 3)))
+effect(405044, board(looks.token("sleep", BLUE)))
+effect(409105, board(looks.token("shield", ICE)))
+effect(412135, board(looks.token("tomb", PURPLE)))
+closing_effect(409059, board(looks.token("seed", GREEN)))
+
+-- What happens to a fighter
+
+effect({ 411076, 410108 }, body(looks.heal, GREEN))
+effect({ 411078, 410092, 411157, 412157 }, body(looks.raise, BLUE))
+effect({ 411113, 412113 }, body(looks.lower, BLUE))
+effect({ 411105, 412105, 411043, 409071, 409090 }, body(looks.hit, RED))
+effect({ 411131, 412131 }, body(looks.gather, GOLD))
+effect({ 411130, 412130, 411133, 412133 }, body(looks.raise, GOLD))
+effect({ 411132, 412132, 411134, 412134, 411121, 412121 }, body(looks.lower, PURPLE))
+effect({ 411111, 412111, 411138, 412138, 411150, 412150 }, body(looks.hit, ICE))
+effect({ 411129, 412129, 409097, 409098, 409006, 409150 }, body(looks.smoke, GREEN))
+effect({ 411097, 412097, 409151, 409152, 412120 }, body(looks.burst, PURPLE))
+effect({ 411128, 412128 }, flight(BLUE))
+effect({ 411136, 412136 }, flight(RED))
+
+-- The other screens
+
+effect({ 404025, 404053, 404056, 404057, 404067, 404074, 404128, 404160, 404446 }, ui(looks.hit(GOLD), 120))
+effect({ 404049, 404059, 404073, 404076, 404078, 404135, 404157, 404262, 404416, 404424 }, ui(looks.blast(GOLD)))
+effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
+effect({ 404089, 404136 }, ui(looks.pointer(GOLD), CELL))
+effect(404102, field(looks.pointer(GOLD)))
+effect(404161, ui(looks.trail(GOLD), 70))
+effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
+effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
+effect({
+  404106, 404137, 404141, 404154, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404274, 404296,
+  404404, 404411, 404412, 404414, 404429, 404451,
+}, ui(looks.twinkle(GOLD), CELL))
+
+packer.bundle("shared", "partical/partical_common.ab", require "effect_art")
 packer.bundle("shared", "partical/partical_dropitem.ab", {})
-packer.bundle("shared", "partical/partical_skill.ab", {})
-packer.bundle("shared", "partical/partical.ab", {})
+packer.bundle("shared", "partical/partical_skill.ab", skill_assets)
+packer.bundle("shared", "partical/partical.ab", templates)

@@ -16,7 +16,6 @@ namespace dravik {
 namespace {
 
 constexpr std::array kBanks = {"Music", "UI", "Skills", "Amb"};
-constexpr std::string_view kBankFolder = "audio";
 constexpr float kDefaultVolume = 0.5F;
 constexpr float kFullVolume = 100;
 

@@ -13,6 +13,8 @@ enum class InputType : int32_t;
 /// that no bank defines is silent.
 class SoundManager : public ControlBase {
  public:
+  static constexpr std::string_view kBankFolder = "audio";
+
   void Init() override;
   /// Starts the engine and loads the banks, once. A failure goes to `BaseLoaderControl::LoadingException`.
   Routine InitSound();

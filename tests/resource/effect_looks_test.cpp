@@ -1,0 +1,74 @@
+#include "platform/bundle/bundle.h"
+#include "platform/bundle/template.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "tests/support/pixels.h"
+#include "ui/common/obj_layer.h"
+
+namespace dravik {
+namespace {
+
+/// The sample content's effects.
+class EffectLooks : public PixelTest {
+ protected:
+  static Ref<Bundle> Open(std::string_view name) {
+    return Bundle::OpenFile(Files::ProgramFolder() / "content_server/share_assetbundles/android/partical" / name);
+  }
+
+  const Array<Ref<Bundle>> shared = {Open("partical_common.ab"), Open("partical_skill.ab")};
+  const Ref<Bundle> effects = Open("partical.ab");
+};
+
+TEST_F(EffectLooks, HaveTheChildrenThatTheBattleLooksUp) {
+  const auto root = [&](int id) { return effects->Load<Template>(ToText(id))->root(); };
+  for (const auto& [id, last] : {std::pair(405002, 8),
+                                 {405038, 8},
+                                 {401072, 3},
+                                 {401076, 3},
+                                 {405039, 6},
+                                 {405040, 3},
+                                 {405042, 6},
+                                 {405043, 3}}) {
+    for (int child = 1; child <= last; ++child) EXPECT_TRUE(root(id)->Find(ToText(child))) << id << "/" << child;
+  }
+  for (const int id : {405002, 405038}) EXPECT_TRUE(root(id)->Find("parent"));
+  for (const int id : {405026, 405027}) EXPECT_TRUE(root(id)->Find("Plane")->GetComponent<MeshRenderer>());
+}
+
+TEST_F(EffectLooks, AllDrawSomething) {
+  constexpr int kColumns = 16;
+  constexpr float kTile = 120;
+  constexpr Color32 kBackground(44, 48, 70);
+  const Array<Ref<Template>> all = effects->LoadAll<Template>();
+  const int rows = (all.size() + kColumns - 1) / kColumns;
+  Screen::SetResolution(kColumns * TruncToInt(kTile), rows * TruncToInt(kTile));
+  const Weak<Camera> camera = SceneObject::Create()->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->orthographic_size = Screen::Size().y / 2;
+  camera->background_color = kBackground.ToColor();
+  camera->transform()->SetPosition({Screen::Size() / 2.0F, -700});
+
+  const auto tile = [&](int i) {
+    return Rect{kTile * (i % kColumns), kTile * (rows - 1 - i / kColumns), kTile, kTile};
+  };
+  for (int i = 0; i < all.size(); ++i) {
+    const Weak<SceneObject> effect = all[i]->Instantiate();
+    const bool is_flat = effect->layer == ObjLayer::SceneEffect1;
+    effect->transform()->SetPosition({tile(i).center(), 0});
+    effect->transform()->SetLocalScale(Vector3(is_flat ? 10 : effect->layer == ObjLayer::FightEffect1 ? 25 : 0.35F));
+    if (is_flat) effect->transform()->SetEulerAngles({0, 90, 45});
+  }
+
+  Graphics::SetRasterising(false);
+  RunFor(0.16);
+  const Picture sheet = CaptureFrame();
+  SavePicture(sheet, "effects");
+  for (int i = 0; i < all.size(); ++i) {
+    EXPECT_LT(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 20) << all[i]->name;
+  }
+}
+
+}  // namespace
+}  // namespace dravik
