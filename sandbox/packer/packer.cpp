@@ -78,6 +78,7 @@ void DefineSources(RecipeRunner& runner, const Files::Path& content) {
 
 void DefineEncoders(RecipeRunner& runner) {
   runner.Define("gzip", [](Arguments args) { return Value(AsText(ZipUtils::Compress(AsBytes(args[0].Text())))); });
+  runner.Define("emoji", [](Arguments args) { return Value(EmojiAddress(args[0].Text())); });
   runner.Define("pixels", [](Arguments args) {
     Picture sheet(args[0].To<int32_t>(), args[1].To<int32_t>());
     for (const Value& sprite : ItemsOf(args[2])) {

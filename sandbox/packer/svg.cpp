@@ -57,6 +57,35 @@ Picture RasterizeSvg(std::string_view document, int width, int height) {
   return picture;
 }
 
+std::string EmojiAddress(std::string_view emoji) {
+  // The font's pictures are 136 x 128 pixels at this size.
+  constexpr int kSide = 136;
+  constexpr int kFontSize = 109;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  cairo_t* context = cairo_create(surface);
+  const ScopeExit release([&] {
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+  });
+
+  const std::string character = Replace(emoji, "\uFE0F", "");
+  cairo_select_font_face(context, "Noto Color Emoji", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(context, kFontSize);
+  cairo_text_extents_t box;
+  cairo_text_extents(context, character.c_str(), &box);
+  cairo_move_to(context, (kSide - box.width) / 2 - box.x_bearing, (kSide - box.height) / 2 - box.y_bearing);
+  cairo_show_text(context, character.c_str());
+
+  std::string png;
+  const auto append = [](void* text, const unsigned char* data, unsigned int size) {
+    static_cast<std::string*>(text)->append(AsText({data, size}));
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_write_to_png_stream(surface, append, &png);
+  const std::unique_ptr<char, void (*)(void*)> base64(g_base64_encode(AsBytes(png).data(), png.size()), g_free);
+  return std::string("data:image/png;base64,") + base64.get();
+}
+
 void PasteWithMargin(Picture& sheet, const Picture& sprite, int x, int y) {
   for (const auto& [dx, dy] : {std::pair(-1, -1), {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}}) {
     sheet.Paste(sprite, x + dx, y + dy);

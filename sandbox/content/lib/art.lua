@@ -17,8 +17,9 @@ end
 
 -- The SVG element of an emoji of that size, centred on (x, y).
 function art.glyph(emoji, x, y, size)
-  return ('<text x="%g" y="%g" font-family="Noto Color Emoji" font-size="%g" text-anchor="middle">%s</text>')
-    :format(x, y + size * 0.27, size * 0.78, emoji)
+  local key = "emoji " .. emoji
+  return ('<image x="%g" y="%g" width="%g" height="%g" href="%s"/>')
+    :format(x - size / 2, y - size / 2, size, size, packer.recall(key) or packer.remember(key, packer.emoji(emoji)))
 end
 
 function art.emoji(emoji, size, sprite_fields)

@@ -78,7 +78,7 @@ ground_mark("lane", shape(LENGTHWISE .. '<g fill="url(#along)"><rect width="128"
   .. '<rect width="128" height="8"/><rect y="120" width="128" height="8"/></g>'))
 
 local lines = {}
-for i = 0, 8 do lines[#lines + 1] = ('<rect y="%g" width="128" height="2"/>'):format(i * 510 / 8) end
-ground_mark("lanes", art.svg(SIDE, 512, LENGTHWISE .. '<g fill="url(#along)" opacity=".35">' .. table.concat(lines) .. "</g>"))
+for i = 0, 8 do lines[#lines + 1] = ('<rect y="%g" width="128" height="2"/>'):format(i * 32) end
+ground_mark("lanes", art.svg(SIDE, 258, LENGTHWISE .. '<g fill="url(#along)" opacity=".35">' .. table.concat(lines) .. "</g>"))
 
 return assets

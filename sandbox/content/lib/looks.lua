@@ -49,7 +49,7 @@ local join = looks.join
 function looks.flash(color)
   return {
     paint("glow", color, { count = 1, lifetime = 0.35, size = 1.7, size_over_life = { 0.6, 1, 1.1 }, alpha_over_life = { 0.9, 0.6, 0 } }),
-    light("spark", WHITE, { count = 1, lifetime = 0.25, size = 1.3, size_over_life = { 0.5, 1, 0.2 } }),
+    light("spark", WHITE, { count = 1, lifetime = 0.2, size = 1, size_over_life = { 0.5, 1, 0.2 } }),
   }
 end
 
@@ -106,7 +106,7 @@ local function drift(sprite, color, turn)
   return {
     light("glow", color, { count = 1, lifetime = 0.9, size = 1.7, alpha_over_life = { 0, 0.7, 0.4, 0 } }),
     paint(sprite, color, {
-      rate = 18, duration = 0.5, shape = "Box", box = { 0.9, 0.6, 0 }, lifetime = 0.5, size = { 0.16, 0.3 },
+      count = 3, rate = 18, duration = 0.5, shape = "Box", box = { 0.9, 0.6, 0 }, lifetime = 0.5, size = { 0.22, 0.36 },
       speed = turn == 0 and { 0.6, 1.1 } or { -1.1, -0.6 }, rotation = { turn, turn }, alpha_over_life = BLINK,
     }),
   }
@@ -174,7 +174,7 @@ function looks.rays(color) return join({ turning(picture("rays", color, 1.5), 12
 -- A ball that leaves a tail where it flies.
 function looks.trail(color)
   local function head(make, sprite, tint, size)
-    return make(sprite, tint, { count = 1, lifetime = 1e6, size = size, spin = 200 })
+    return make(sprite, tint, { count = 1, lifetime = 1e6, size = size })
   end
   return {
     paint("ball", color, {
@@ -185,7 +185,7 @@ function looks.trail(color)
       loop = true, world_space = true, rate = 25, radius = 0.25, speed = { 0.2, 0.7 }, lifetime = 0.35, size = { 0.14, 0.3 },
       other_color = color, size_over_life = { 1, 0 },
     }),
-    head(paint, "glow", color, 1.4), head(paint, "ball", color, 0.7), head(light, "glow", WHITE, 0.6), head(light, "spark", WHITE, 0.8),
+    head(paint, "glow", color, 1.4), head(paint, "ball", color, 0.75), head(light, "glow", "#ffffffa0", 0.5),
   }
 end
 

@@ -11,11 +11,6 @@ local UI, GROUND, FIELD, OVERLAY, BATTLE_UI = 5, 17, 25, 27, 29
 -- A cell of the board in pixels, and the field in world units: x runs away from the camera, and z across.
 local CELL, COLUMN, COLUMNS, FIELD_DEPTH = 132, 1.125, 8, 16.3
 
-local function scaled(vector, factor, default)
-  vector = vector or {}
-  return { (vector[1] or default) * factor, (vector[2] or default) * factor, (vector[3] or default) * factor }
-end
-
 -- Makes a function that sizes a look and puts it on the layer. Each node lies `step` in front of the one before.
 local function place(layer, default_size, step)
   return function(look, size)
@@ -23,7 +18,10 @@ local function place(layer, default_size, step)
     size = size or default_size
     for i, node in ipairs(look) do
       -- A clip drives its own node, so the size goes on one around it.
-      nodes[i] = { name = node.name, layer = layer, active = node.active, scale = scaled(nil, size, 1), position = { 0, 0, -i * step }, children = { node } }
+      nodes[i] = {
+        name = node.name, layer = layer, active = node.active, scale = { size, size, size },
+        position = { 0, 0, -i * step }, children = { node },
+      }
       node.name, node.active = "look", nil
     end
     return nodes
@@ -31,7 +29,7 @@ local function place(layer, default_size, step)
 end
 
 local board, ui, overlay = place(BATTLE_UI, CELL, 20), place(UI, 200, 20), place(OVERLAY, CELL, 20)
-local field = place(FIELD, 1.6, 0)
+local field = place(FIELD, 1.6, 0)  -- These turn with their fighters; at one depth they draw in order.
 
 local function card(look) return board(look, 200) end
 

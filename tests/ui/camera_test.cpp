@@ -1,0 +1,104 @@
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/task/task.h"
+#include "features/story/scenario_control.h"
+#include "platform/animation/clip_player.h"
+#include "platform/host/clock.h"
+#include "platform/host/screen.h"
+#include "resource/managers/performance_manager.h"
+#include "tests/support/near.h"
+#include "tests/support/resources.h"
+#include "ui/common/camera_control.h"
+#include "ui/common/camera_utils.h"
+#include "ui/framework/panel/ui_chain.h"
+
+namespace dravik {
+namespace {
+
+class Cameras : public ResourceTest {
+ protected:
+  Cameras() {
+    UIChain::Init();
+    PluginMM::scene = New<SceneControl>();
+    PluginMM::scenario = New<ScenarioControl>();
+    PluginMM::camera = control;
+    control->OnAppInit();
+    main->sceneObject()->tag = "MainCamera";
+    main->viewport = {0, 0.5F, 1, 0.1F};
+  }
+
+  void Enter(int32_t scene_sort_id) {
+    const auto scene = PluginMM::scene->model->SceneBase = New<entity::SceneBase>();
+    scene->scene_sort_id = scene_sort_id;
+    control->InitCamera();
+  }
+
+  /// The cameras that draw, in their order.
+  static std::string Stack() {
+    Array<Camera*> cameras = Camera::All();
+    cameras.Sort([](Camera* a, Camera* b) { return a->depth < b->depth; });
+    Array<std::string> entries;
+    for (Camera* camera : cameras) entries.push_back(Format("{0}:{1}", camera->depth, camera->culling_mask));
+    return Join(entries, " ");
+  }
+
+  static constexpr int32_t kTown = 1;
+  static constexpr int32_t kBattle = 13;
+  const Ref<CameraControl> control = New<CameraControl>();
+  const Weak<SceneObject> rig = SceneObject::Create("rig");
+  const Weak<Camera> main = SceneObject::Create("main", rig)->AddComponent<Camera>();
+};
+
+TEST_F(Cameras, ABattleStacksSceneFightersAndPanels) {
+  Enter(kBattle);
+  EXPECT_EQ(Stack(), "0:2653201 2:268435456 4:102105090 10:536870912 30:32 34:134217728");
+  EXPECT_EQ(control->ObjCamera()->sceneObject()->Path(), "rig/shock_node/main/obj_camera");
+  EXPECT_EQ(control->CameraRoot, rig);
+  EXPECT_EQ(control->ObjCamera()->viewport, (Rect{0, 0.5F, 1, 0.5F}));
+  EXPECT_EQ(control->ObjCamera()->field_of_view, 22);
+  EXPECT_EQ(control->UICameraFightPanel()->transform()->Position(), control->UICamera()->transform()->Position());
+
+  control->ShowHightCamera(true);
+  EXPECT_EQ(Stack(), "0:2653201 2:268435456 4:1441794 10:536870912 12:117440512 30:32 34:134217728");
+}
+
+TEST_F(Cameras, ATallScreenRaisesAndWidensTheView) {
+  Screen::SetResolution(1080, 2400);
+  main->viewport.y = 0.25F;
+  Enter(kBattle);
+  EXPECT_FLOAT_EQ(main->viewport.y, 0.3F);
+  EXPECT_FLOAT_EQ(main->viewport.yMax(), 1);
+  EXPECT_NEAR(control->ObjCamera()->field_of_view, 25.352, 0.01);
+  EXPECT_THAT(control->ObjCamera()->transform()->LocalPosition(), IsNear(0, 0.894, 0));
+}
+
+TEST_F(Cameras, AFullScreenPanelRestsTheTownAfterASecond) {
+  control->InitMcityCamera();
+  control->SetMcityCameraEnable(true);
+  Enter(kTown);
+  EXPECT_EQ(Stack(), "0:-1 30:32 32:256 35:134217728");
+
+  static bool covered = true;
+  PerformanceManager::AddFullScreenPanel([] { return covered; });
+  PluginMM::is_init_app = true;
+  RunFor(0.9);
+  EXPECT_EQ(HostClock::TargetFrameRate(), 40);
+  RunFor(0.2);
+  EXPECT_EQ(HostClock::TargetFrameRate(), 60);
+  covered = false;
+  Step();
+  EXPECT_EQ(HostClock::TargetFrameRate(), 40);
+  EXPECT_TRUE(main->enabled());
+}
+
+TEST_F(Cameras, UtilitiesWorkOnTheCameraTheyAreGiven) {
+  EXPECT_THAT(CameraUtils::World2ScreenPos({0, 0, 5}), IsNear(0, 0));
+  CameraUtils::SetMainCamera(main);
+  CameraUtils::CameraLookAt(main, {1, 2, 3}, {1, 2, 1});
+  EXPECT_THAT(CameraUtils::World2ScreenPos({1, 2, 3}), IsNear(480, 320));
+  EXPECT_NEAR(glm::distance(main->transform()->Position(), Vector3(1, 2, 3)), 4.586, 0.01);
+}
+
+}  // namespace
+}  // namespace dravik
