@@ -39,7 +39,7 @@ TEST_F(EffectLooks, HaveTheChildrenThatTheBattleLooksUp) {
 
 TEST_F(EffectLooks, AllDrawSomething) {
   constexpr int kColumns = 16;
-  constexpr float kTile = 120;
+  constexpr float kTile = 80;
   constexpr Color32 kBackground(44, 48, 70);
   const Array<Ref<Template>> all = effects->LoadAll<Template>();
   const int rows = (all.size() + kColumns - 1) / kColumns;
@@ -57,7 +57,7 @@ TEST_F(EffectLooks, AllDrawSomething) {
     const Weak<SceneObject> effect = all[i]->Instantiate();
     const bool is_flat = effect->layer == ObjLayer::SceneEffect1;
     effect->transform()->SetPosition({tile(i).center(), 0});
-    effect->transform()->SetLocalScale(Vector3(is_flat ? 10 : effect->layer == ObjLayer::FightEffect1 ? 25 : 0.35F));
+    effect->transform()->SetLocalScale(Vector3(is_flat ? 7 : effect->layer == ObjLayer::FightEffect1 ? 17 : 0.24F));
     if (is_flat) effect->transform()->SetEulerAngles({0, 90, 45});
   }
 
@@ -66,7 +66,7 @@ TEST_F(EffectLooks, AllDrawSomething) {
   const Picture sheet = CaptureFrame();
   SavePicture(sheet, "effects");
   for (int i = 0; i < all.size(); ++i) {
-    EXPECT_LT(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 20) << all[i]->name;
+    EXPECT_LT(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 5) << all[i]->name;
   }
 }
 

@@ -79,6 +79,7 @@ class Managers : public ResourceTest {
   /// How many others hold the file.
   static int HoldsOn(const std::string& name) {
     const Ref<DownloadItem2> item = GameResPool::GetItem(name, "test", LoadingSpeed::Fast);
+    EXPECT_TRUE(RunUntil([&] { return item->IsDone(); }));
     item->Release("test");
     return item->RefCount() - 1;
   }
@@ -156,7 +157,10 @@ TEST_F(Managers, AnEffectFollowsItsCanvasAndItsParentsFate) {
     Step();
     EXPECT_EQ(shown(effect), enabled);
   }
+  panel->transform()->SetLocalScale(Vector3(0.5F));
+  const Vector3 scale = effect->transform()->WorldScale();
   effect->Release();
+  EXPECT_EQ(effect->transform()->WorldScale(), scale);
   Step();
   EXPECT_TRUE(shown(Play(panel->transform())));
 

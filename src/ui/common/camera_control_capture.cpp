@@ -70,6 +70,7 @@ void CameraControl::DoCapture(bool capture) {
   _main_camera->target_texture = picture;
   _main_camera->viewport = capture ? Rect{0, 0, 1, 1} : _scene_camera_rect_back;
   if (capture) {
+    // The texture is blank, so the background has to be drawn too.
     CameraUtils::RenderOnce(_main_camera, picture, CameraClear::SolidColor, _main_camera->background_color,
                             ObjLayerMask::Camera_Scene);
   } else {

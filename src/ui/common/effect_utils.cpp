@@ -35,13 +35,21 @@ void ShowAtEnd(const Weak<SceneObject>& text_go, std::string text) {
   });
 }
 
+struct NumberChange {
+  /// Where the old number stands in its text.
+  size_t position;
+  std::string from;
+  std::string to;
+};
+
 /// The first pair of numbers that differ; absent unless both texts have as many.
-Optional<std::pair<std::string, std::string>> FindChange(std::string_view before, std::string_view after) {
+Optional<NumberChange> FindChange(std::string_view before, std::string_view after) {
   static const Regex number(R"([\.\d]+)");
   const Array<Regex::Match> olds = number.FindAll(before);
   const Array<Regex::Match> news = number.FindAll(after);
   for (int i = 0; olds.size() == news.size() && i < olds.size(); ++i) {
-    if (olds[i].Text() != news[i].Text()) return std::pair(std::string(olds[i].Text()), std::string(news[i].Text()));
+    if (olds[i].Text() == news[i].Text()) continue;
+    return NumberChange{olds[i].position, std::string(olds[i].Text()), std::string(news[i].Text())};
   }
   return std::nullopt;
 }
@@ -82,11 +90,11 @@ Routine ChangeTextNum(Weak<SceneObject> text_go, float duration, std::string tex
   const std::string text_from = mygui_ext::GetText(text_go);
   const auto change = FindChange(text_from, text_to);
   if (!change) co_return;
-  const Optional<double> from = TryParse<double>(change->first);
-  const Optional<double> to = TryParse<double>(change->second);
+  const Optional<double> from = TryParse<double>(change->from);
+  const Optional<double> to = TryParse<double>(change->to);
   if (!from || !to) co_return;
-  const size_t point = change->second.find('.');
-  const size_t decimals = point == std::string::npos ? 0 : change->second.size() - point - 1;
+  const size_t point = change->to.find('.');
+  const size_t decimals = point == std::string::npos ? 0 : change->to.size() - point - 1;
 
   for (const float start = AppTime::time; text_go; co_yield 0) {
     const float rate = Progress(AppTime::time - start, duration);
@@ -94,7 +102,7 @@ Routine ChangeTextNum(Weak<SceneObject> text_go, float duration, std::string tex
     const double value = Lerp(*from, *to, rate);
     const std::string shown =
         decimals > 0 ? ToText(value, Format("F{0}", decimals)) : ToText(TruncToInt<int64_t>(value));
-    mygui_ext::SetText(text_go, Replace(text_from, change->first, shown));
+    mygui_ext::SetText(text_go, std::string(text_from).replace(change->position, change->from.size(), shown));
   }
 }
 
