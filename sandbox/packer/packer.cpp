@@ -5,6 +5,7 @@
 #include "platform/bundle/field_reader.h"
 #include "platform/render/texture.h"
 #include "sandbox/packer/content_tree.h"
+#include "sandbox/packer/layout_compiler.h"
 #include "sandbox/packer/recipe_runner.h"
 #include "sandbox/packer/svg.h"
 #include "util/bytes/zip_utils.h"
@@ -79,6 +80,11 @@ void DefineSources(RecipeRunner& runner, const Files::Path& content) {
 void DefineEncoders(RecipeRunner& runner) {
   runner.Define("gzip", [](Arguments args) { return Value(AsText(ZipUtils::Compress(AsBytes(args[0].Text())))); });
   runner.Define("emoji", [](Arguments args) { return Value(EmojiAddress(args[0].Text())); });
+  runner.Define("ui_tree", [](Arguments args) {
+    Array<std::string> atlases;
+    for (const Value& atlas : ItemsOf(args[2])) atlases.push_back(atlas.Text());
+    return Value(AsText(CompileLayout(args[0].Text(), args[1], atlases)));
+  });
   runner.Define("pixels", [](Arguments args) {
     Picture sheet(args[0].To<int32_t>(), args[1].To<int32_t>());
     for (const Value& sprite : ItemsOf(args[2])) {

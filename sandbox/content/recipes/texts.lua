@@ -21,7 +21,7 @@ packer.file("private", "data/lang/error.txt", packer.read "texts/error.json")
 
 -- What start-up needs before anything is downloaded.
 packer.file("package", "device.ini", packer.read "package/device.ini")
-packer.bundle("package", "builtin", {
+packer.bundle("package", "builtin", require("layouts").with_templates("builtin", {
   { "BytesAsset", "data/world_config", { bytes = packer.read "package/world_config.json" } },
   { "BytesAsset", "lang/local_lang--len", { bytes = language_file "local_lang" } },
-})
+}))

@@ -13,6 +13,7 @@
 #include "resource/managers/sdr_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "resource/patch/so_loader_control.h"
+#include "resource/screens/loading_screen_control.h"
 #include "resource/update/version_loader_control.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"

@@ -50,7 +50,9 @@ Array<SavedComponent> ComponentsToSave(SceneObject& node) {
 
 class TreeWriter final : public IResourceSaverEx {
  public:
-  explicit TreeWriter(const Array<UISubTree>& sub_trees) : _sub_trees(sub_trees) {}
+  TreeWriter(const Array<UISubTree>& sub_trees, const Array<std::string>& atlases) : _sub_trees(sub_trees) {
+    for (const std::string& atlas : atlases) Intern(_tables.atlas_names, atlas);
+  }
 
   Bytes Write() {
     _writer.Write<uint32_t>(0);
@@ -153,6 +155,8 @@ class TreeWriter final : public IResourceSaverEx {
 
 }  // namespace
 
-Bytes WriteUITree(const Array<UISubTree>& sub_trees) { return TreeWriter(sub_trees).Write(); }
+Bytes WriteUITree(const Array<UISubTree>& sub_trees, const Array<std::string>& atlases) {
+  return TreeWriter(sub_trees, atlases).Write();
+}
 
 }  // namespace dravik

@@ -1,0 +1,2 @@
+-- Every panel loads this atlas.
+return { blank = require("art").svg(4, 4, "") }

@@ -1,0 +1,1 @@
+return part "message_box"
