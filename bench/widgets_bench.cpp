@@ -1,7 +1,7 @@
 #include "bench/support/allocations.h"
 #include "platform/host/host.h"
 #include "platform/scene/scene.h"
-#include "tests/support/widget_stage.h"
+#include "tests/support/list_stage.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/framework/tree/ui_tree_writer.h"
@@ -41,15 +41,63 @@ struct Stage {
   Ref<UITree> tree;
 };
 
+/// 500 nodes: 100 rows of two images and two texts, under the mouse. Gives the last text.
+Weak<Text> ShowRowsOfTexts(const Stage& stage) {
+  Weak<Text> text;
+  for (int y = 0; y < 100; ++y) {
+    const auto row = widget_stage::AddNode(stage.canvas->sceneObject(), "row", {0, 9.0F * y, 540, 9});
+    for (const float x : {0, 260}) {
+      widget_stage::AddWidget(row, "icon", {x, 0, 120, 9});
+      text = widget_stage::AddWidget<Text>(row, "label", {x + 130, 0, 120, 9});
+      text->set_font(Font::Default());
+      text->SetText(Format("Level {0}", y));
+    }
+  }
+  InputQueue::MoveMouse({100, 400});
+  for (int i = 0; i < 3; ++i) Host::RunFrame();
+  return text;
+}
+
 void StillScreenFrame(benchmark::State& state) {
   const Stage stage;
-  stage.Show();
-  InputQueue::MoveMouse({200, 400});
-  for (int i = 0; i < 3; ++i) Host::RunFrame();
+  ShowRowsOfTexts(stage);
   const AllocationCounter allocations(state);
   for (auto _ : state) Host::RunFrame();
 }
 BENCHMARK(StillScreenFrame)->Unit(benchmark::kMicrosecond);
+
+/// It should cost a still frame and one text. "rebuilt" counts the graphics that one change marks.
+void FrameWithOneChangedText(benchmark::State& state) {
+  const Stage stage;
+  const Weak<Text> text = ShowRowsOfTexts(stage);
+  text->SetText("Level 0");
+  const auto is_marked = [](const Weak<UIState>& node) { return node->IsGraphicDirty(); };
+  state.counters["rebuilt"] = stage.canvas->GetComponentsInChildren<UIState>().Where(is_marked).size();
+  const AllocationCounter allocations(state);
+  for (bool odd = false; auto _ : state) {
+    text->SetText((odd = !odd) ? "Level 1" : "Level 2");
+    Host::RunFrame();
+  }
+}
+BENCHMARK(FrameWithOneChangedText)->Unit(benchmark::kMicrosecond);
+
+/// Back and forth over the middle of the list. The time should hardly depend on its length.
+void DynamicListScrollFrame(benchmark::State& state) {
+  constexpr int kRowPitch = 50;
+  constexpr int kSweepFrames = 100;
+  const Stage stage;
+  const int rows = static_cast<int>(state.range(0));
+  const auto list = widget_stage::BuildList(stage.canvas->sceneObject(), {.dynamic = true, .area = {0, 0, 540, 960}});
+  list->UpdateItems(widget_stage::Numbers(rows), [] {});
+  const Weak<ScrollRect> view = list->scrollRect();
+  const AllocationCounter allocations(state);
+  for (int frame = 0; auto _ : state) {
+    const int swept = std::abs(frame++ % (2 * kSweepFrames) - kSweepFrames);
+    view->SetContentAnchoredPosition({0, rows / 2 * kRowPitch + 10 * swept});
+    Host::RunFrame();
+  }
+}
+BENCHMARK(DynamicListScrollFrame)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void BuildAndFreeScreen(benchmark::State& state) {
   const Stage stage;

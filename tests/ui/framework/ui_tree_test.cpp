@@ -9,6 +9,7 @@
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/effects/vertex_effects.h"
 #include "ui/widgets/events/ui_event_listener.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -121,6 +122,20 @@ TEST_F(Trees, EveryRecordIsReadAndWrittenAsTheseBytes) {
        Value::TableOf({{"horizontalOverflow", 1}, {"verticalOverflow", 0}, {"styleId", 201}, {"sizeId", 24}})},
       {16, selectable + "00000000 00000000 08 02 04 00 06000000",
        Value::TableOf({{"contentType", 8}, {"characterValidation", 1}, {"characterLimit", 6}})},
+      {26, "01 00000000 00 01 02" + kHalf + "00" + kOne + kHalf + "03 01",
+       Value::TableOf({{"horizontal", false}, {"movementType", 2}, {"decelerationRate", 1.0F}, {"itemSnapType", 3}})},
+      {35, "01 00000000 03 00000000 00000000", Value::TableOf({{"dir", 3}})},
+      {62, "01" + kHalf, Value::TableOf({{"DelayTime", 0.5F}})},
+      {34, "01"},
+      {58, graphic + "0000 02", Value::TableOf({{"raycastType", 2}})},
+      {59, "01 0000 01 00", Value::TableOf({{"allowSwitchOff", true}})},
+      {63, "01" + kHalf + kOne + kZero + kHalf + "05000000 06000000",
+       Value::TableOf({{"Duration", 1.0F}, {"EndPos", 6}})},
+      {38, "01 00000000 00000000 00000000 03 04 05000000 06000000",
+       Value::TableOf({{"RepeatStep", 4}, {"MinValue", 5}})},
+      {40, graphic + "02000000 01000000 02000000 03000000 04000000 01 02000000" + kOne + kHalf,
+       Value::TableOf({{"gap", 0.5F}})},
+      {27, "01 00 00000000 01000000 0161", Value::TableOf({{"toggleTransition", 0}})},
       {60, "01 0161 0162", Value::TableOf({{"format", "a"}, {"text", "b"}})},
       {29, "01" + kOne + kZero + kZero + kHalf + kZero + kOne + kHalf + kZero,
        Value::TableOf({{"minWidth", 1.0F}, {"maxHeight", 0.5F}, {"preferredHeight", 1.0F}, {"flexibleWidth", 0.5F}})},
@@ -148,6 +163,16 @@ TEST_F(Trees, EveryRecordIsReadAndWrittenAsTheseBytes) {
     for (const auto& [name, value] : fields.AsTable())
       EXPECT_EQ(widget.Type().FindField(name)->Get(widget), value) << name;
   }
+}
+
+TEST_F(Trees, AListsRecordDescribesItsFirstChild) {
+  const std::string record = "01 01 0161" + kHalf + kOne + "01 00000000";
+  const auto node = BuildNode("2|11|25", kPlainTransform + kPlainState + record);
+  EXPECT_TRUE(node->GetComponent<List>()->isDynamic());
+  const auto item = Add<Toggle>("item", {0, 0, 0.5F, 1}, node);
+  const Bytes expected = Hex(kPlainTransform + kPlainState + record);
+  const Bytes written = RecordsOf(node);
+  EXPECT_EQ(Bytes(written.begin(), written.begin() + std::ssize(expected)), expected);
 }
 
 TEST_F(Trees, TheRectangleTheCanvasSortingAndTheEnabledBit) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/compound/view_stack.h"
 
 #include "core/log/log.h"
+#include "platform/canvas/canvas_group.h"
 #include "ui/framework/tree/ui_registry.h"
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/effects/alpha_effects.h"
@@ -68,6 +69,7 @@ void ViewStack::ShowView(const Weak<SceneObject>& view, bool play_effect) {
 }
 
 void ViewStack::PlayEffect(const Weak<SceneObject>& view, bool active, bool use_fade) {
+  view->GetOrAddComponent<CanvasGroup>();
   view->GetOrAddComponent<CanvasGroupAlpha>()->PlayEffect(active, use_fade, kFadeSpeed);
 }
 

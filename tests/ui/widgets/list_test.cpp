@@ -1,0 +1,205 @@
+#include "platform/canvas/canvas_group.h"
+#include "tests/support/list_stage.h"
+#include "tests/support/widgets.h"
+
+namespace dravik {
+namespace {
+
+using testing::ElementsAre;
+using widget_stage::Numbers;
+
+class Lists : public WidgetTest {
+ protected:
+  void Show(const widget_stage::ListOptions& options, int count) {
+    list = widget_stage::BuildList(canvas, options);
+    view = list->GetComponentInParent<ScrollRect>();
+    Bind(Numbers(count));
+    Step();
+  }
+  void Bind(const Array<int>& numbers) {
+    list->UpdateItems(numbers, Unowned([this](const Weak<SceneObject>& item, int number) {
+                        item->GetComponent<UIState>()->data = number;
+                        if (number == tall) item->rectTransform()->SetSize(1, 140);
+                        ++fills;
+                      }));
+  }
+  /// The data of the list's children.
+  std::string Shown() const {
+    Array<std::string> shown;
+    for (const auto child : list->sceneObject()->Children()) shown.push_back(StateOf(child.get())->data.ToString());
+    return Join(shown, " ");
+  }
+  void ScrollTo(float distance) const {
+    view->SetContentAnchoredPosition({-distance, distance});
+    Step();
+  }
+  Vector3 PlaceOf(int number) const { return list->FindItemByData(number)->transform()->Position(); }
+
+  Weak<List> list;
+  Weak<ScrollRect> view;
+  int fills = 0;
+  int tall = -1;
+};
+
+TEST_F(Lists, AStaticListMakesEveryItemAndSelectsThroughItsGroup) {
+  Show({.toggles = true}, 8);
+  EXPECT_EQ(Shown(), "0 1 2 3 4 5 6 7");
+  Click({120, 230});
+  EXPECT_EQ(list->GetFirstSelectedData(), Value(1));
+  list->SelectItemByData(7);
+  EXPECT_THAT(list->GetSelectedDataList(), ElementsAre(7));
+  EXPECT_FALSE(list->IsDataVisible(7, 0));
+  list->MoveToFirstSelectedItem(false, false);
+  Step();
+  EXPECT_TRUE(list->IsDataVisible(7, 0));
+
+  Bind({5, 6});
+  EXPECT_EQ(list->GetItem(1)->name, "row 9");
+  EXPECT_FALSE(list->HasSelection());
+  list->RemoveItem(0);
+  EXPECT_EQ(Shown(), "6");
+
+  const Array<std::pair<int, std::string>> pairs{{1, "one"}};
+  list->UpdateItems(
+      pairs, [](const Weak<SceneObject>& item, const std::pair<int, std::string>& pair) { item->name = pair.second; });
+  EXPECT_EQ(list->GetFirstItem()->name, "one");
+}
+
+TEST_F(Lists, RefusesWhatItsModeDoesNotAllow) {
+  const auto fails_with = [](const char* text) { return testing::ThrowsMessage<Error>(testing::StrEq(text)); };
+  Show({}, 1);
+  EXPECT_THAT([&] { list->set_isDynamic(true); }, fails_with("List 已经初始化, 不能改变是否动态!"));
+  EXPECT_THAT([&] { list->AppendItem(1); }, fails_with("需要设置为动态列表"));
+  EXPECT_THAT([&] { list->SelectAll(); }, fails_with("需要在 item 中添加 Toggle 组件"));
+  EXPECT_THAT([&] { list->GetItem(1); }, fails_with("index out of bounds!"));
+  list->sceneObject()->SetActive(false);
+  EXPECT_THAT([&] { Bind({1}); }, fails_with("List 必须处理可见状态才能添加 Item"));
+
+  Show({.dynamic = true}, 1);
+  EXPECT_THAT([&] { list->AddItem(); }, fails_with("不能设置为动态列表"));
+  list->RemoveAllItems();
+  EXPECT_THAT([&] { list->AppendItem(1); }, fails_with("必须首先调用 UpdateItems"));
+
+  const ExpectedErrors errors;
+  list->RepaintItems();
+  list->UpdateItems(Numbers(2), [] { throw UsageError("broken"); });
+  EXPECT_EQ(Shown(), "0 1");
+  WriteUITree({{"screen", Add<List>("empty")->sceneObject()}});
+  EXPECT_THAT(errors.Lines(), ElementsAre(testing::HasSubstr("lost handler"), testing::HasSubstr("_DynUpdateItem"),
+                                          testing::HasSubstr("broken"), testing::HasSubstr("no children! list:empty")));
+}
+
+TEST_F(Lists, ADynamicListHasItemsForItsViewportOnly) {
+  for (const int axis : {0, 1}) {
+    Show({.dynamic = true, .horizontal = axis == 0}, 1000);
+    EXPECT_EQ(Shown(), "0 1 2 3 4");
+    fills = 0;
+    ScrollTo(75);
+    EXPECT_EQ(Shown(), "1 2 3 4 5");
+    EXPECT_EQ(fills, 1);
+    ScrollTo(30020);
+    EXPECT_EQ(Shown(), "600 601 602 603 604");
+    EXPECT_EQ(view->content->Size()[axis], 1000 * 50 - 10);
+
+    const Vector3 place = PlaceOf(601);
+    list->AppendItems(Array{-1, -2}, false);
+    list->RemoveItem(Value(602));
+    Step();
+    EXPECT_EQ(Shown(), "600 601 603 604 605");
+    EXPECT_EQ(PlaceOf(601), place);
+
+    Bind(Numbers(6));
+    EXPECT_EQ(Shown(), "");
+    RunFor(3);
+    EXPECT_EQ(Shown(), "1 2 3 4 5");
+    Bind({});
+    EXPECT_EQ(list->layoutGroup()->padding(), RectOffset());
+  }
+}
+
+TEST_F(Lists, ADynamicListRemembersMeasuredSizesAndScrollsPastEqualElements) {
+  tall = 1;
+  Show({.dynamic = true}, 100);
+  ScrollTo(1120);
+  EXPECT_EQ(Shown(), "20 21 22 23 24");
+  EXPECT_EQ(view->content->Size().y, 100 * 50 + 100 - 10);
+
+  Bind(Array<int>(50, 7));
+  ScrollTo(1500);
+  ScrollTo(1520);
+  EXPECT_EQ(view->content->AnchoredPosition().y, 1520);
+  EXPECT_EQ(list->layoutGroup()->padding().top, 1500);
+}
+
+TEST_F(Lists, ADynamicListKeepsTheSelectionOfElementsWithoutItems) {
+  Show({.dynamic = true, .toggles = true}, 100);
+  EXPECT_EQ(list->GetFirstSelectedData(), Value(0));
+  Click({120, 180});
+  ScrollTo(2000);
+  EXPECT_THAT(list->GetSelectedDataList(), ElementsAre(2));
+  ScrollTo(0);
+  EXPECT_TRUE(list->FindItemByData(2)->GetComponent<Toggle>()->isOn());
+
+  list->GetComponent<ToggleGroup>()->allowMultiSelect = true;
+  Click({120, 130});
+  list->SelectItemByData(50, true, false);
+  list->RemoveItem(Value(2));
+  EXPECT_THAT(list->GetSelectedDataList(), ElementsAre(3, 50));
+  list->SelectNothing();
+  EXPECT_THAT(list->GetSelectedDataList(), ElementsAre(0));
+}
+
+TEST_F(Lists, ADynamicListScrollsToElementsWithoutItems) {
+  Show({.dynamic = true}, 1000);
+  for (const auto& [number, animated] : {std::pair(700, true), {300, true}, {900, false}, {100, false}}) {
+    list->MoveToItem(number, true, animated);
+    ASSERT_TRUE(RunUntil([&] { return !view->IsMoveTo(); }));
+    EXPECT_NEAR(PlaceOf(number).y, 200, 3) << number;
+  }
+  list->MoveToFirst(false);
+  Step(3);
+  EXPECT_EQ(list->GetFirstItem(), list->sceneObject()->Child(0));
+
+  list->MoveToItem(-5, true, false);
+  Step();
+  EXPECT_FALSE(view->IsMoveTo());
+  EXPECT_EQ(view->content->AnchoredPosition().y, 0);
+}
+
+TEST_F(Lists, ANewKindOfDataFliesInRowByRow) {
+  list = widget_stage::BuildList(canvas, {.animated = true});
+  const Ref<AnimationClip> clip = New<AnimationClip>();
+  clip->length = 10;
+  const auto bind = [&] {
+    list->UpdateItems(Numbers(3),
+                      [clip](Weak<SceneObject> item, int) { item->GetComponent<ClipPlayer>()->default_clip = clip; });
+  };
+  const auto playing = [&] {
+    return list->GetComponentsInChildren<ClipPlayer>()
+        .Where([](const auto& player) { return player->IsPlaying(); })
+        .size();
+  };
+  bind();
+  EXPECT_EQ(playing(), 1);
+  Step(3);
+  EXPECT_EQ(playing(), 2);
+  bind();
+  Step(5);
+  EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(Lists, RowsSlideOutOneAfterTheOther) {
+  Show({}, 5);
+  const auto slide = list->AddComponent<ListSlideAnim>();
+  slide->StartFlyOut(true);
+  EXPECT_FLOAT_EQ(slide->duration(), 0.28F);
+  Step(5);
+  EXPECT_NEAR(PlaceOf(1).x - PlaceOf(0).x, 8, 0.01F);
+  EXPECT_NEAR(list->GetItem(1)->GetComponent<CanvasGroup>()->alpha, 0, 0.01F);
+  EXPECT_EQ(PlaceOf(4).x, PlaceOf(0).x);
+  Step(10);
+  EXPECT_FALSE(list);
+}
+
+}  // namespace
+}  // namespace dravik
