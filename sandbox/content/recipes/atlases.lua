@@ -7,7 +7,8 @@ local function atlas_infos(sprites)
   local parts = { string.pack("<i4Bi4", ATLAS_INFOS_VERSION, 1, #sprites) }
   for _, asset in ipairs(sprites) do
     local name, sprite = asset[2], asset[3]
-    parts[#parts + 1] = string.pack("<s1Bffff", name, 0, table.unpack(sprite.rect))
+    local x, y, width, height = table.unpack(sprite.rect)
+    parts[#parts + 1] = string.pack("<s1Bffff", name, 0, x, x + width, y, y + height)
       .. string.pack("<ffff", table.unpack(sprite.border or { 0, 0, 0, 0 }))
   end
   return table.concat(parts)

@@ -165,10 +165,10 @@ local function band(name, picture, y, z, height)
 end
 
 -- The camera looks down, so what is far away stands below the terrace.
-upright("sky", texture("sky", sky()), MIDDLE, -42, 130, 126, 38)
-band("far_peaks", mountains(6, 30, "#ffd0b0", { "#8a5aa8", "#e08f9e" }), -20.6, 80, 9)
-band("near_peaks", mountains(5, 70, "#ffb0a0", { "#5d4296", "#a8689e" }), -13.6, 55, 7)
-upright("castle", texture("castle", castle()), 2 * SPOT_GAP + 5, -7.6, 40, 6.5, 6.5)
+upright("sky", texture("sky", sky()), MIDDLE, -34.5, 130, 112, 32)
+band("far_peaks", mountains(6, 30, "#ffd0b0", { "#8a5aa8", "#e08f9e" }), -17.6, 80, 9)
+band("near_peaks", mountains(5, 70, "#ffb0a0", { "#5d4296", "#a8689e" }), -11.9, 55, 7)
+upright("castle", texture("castle", castle()), 2 * SPOT_GAP + 5.6, -6.8, 40, 6.5, 6.5)
 band("forest", forest(), -4.3, 24, 3.6)
 local ground = terrace()
 ground.tiles = true

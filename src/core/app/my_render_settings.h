@@ -6,6 +6,8 @@ namespace dravik {
 
 /// A copy of the world's light and fog, for a camera that draws with its own.
 struct MyRenderSettings : Atmosphere {
+  RECORD(MyRenderSettings, Atmosphere);
+
   void Save() { static_cast<Atmosphere&>(*this) = Scene::atmosphere(); }
 
   /// Flares and halos stay as they are.
