@@ -19,6 +19,18 @@ local function name_of(path) return path:match("([^/]+)%.lua$") end
 
 function scope.part(name, ...) return run("layouts/parts/" .. name .. ".lua", ...) end
 
+local packed_clips = {}
+
+-- Packs an animation clip, the first time that its name is given, and returns the name.
+function scope.clip(name, description)
+  if not packed_clips[name] then packer.bundle("shared", "ui/clips/" .. name .. ".ani", { { "AnimationClip", name, description } }) end
+  packed_clips[name] = true
+  return name
+end
+
+-- A player of these clips that waits to be told.
+function scope.plays(...) return node.component("ClipPlayer", { clips = { ... }, play_automatically = false }) end
+
 function scope.parts(folder)
   local pieces = {}
   for index, path in ipairs(packer.list("layouts/parts/" .. folder, ".lua")) do pieces[index] = run(path) end

@@ -23,7 +23,7 @@
 #include "platform/bundle/template.h"
 #include "platform/host/clock.h"
 #include "resource/loading/game_res_pool.h"
-#include "resource/screens/loading_screen_panel.h"
+#include "resource/screens/loading_screen_control.h"
 #include "startup/loader/game_loader_model.h"
 #include "ui/common/camera_control.h"
 #include "ui/common/common_message_panel.h"
@@ -78,7 +78,7 @@ Routine FightControl::InitSkillConfig() {
   if (item->Error().empty()) {
     _skill_config_item = item;
   } else {
-    LoadingScreenPanel::Instance()->SetStatus("Cant load shader, error:" + item->Error());
+    BaseMM::loading_screen->SetError("Cant load shader, error:" + item->Error());
     item->Release(USER);
   }
 }

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(FixRenderQueue);
 REGISTER_COMPONENT(TargetFps);
 REGISTER_COMPONENT(BatchNode);
 REGISTER_COMPONENT(FixShaderInEditor);
+REGISTER_COMPONENT(ScenarioBehaviour);
 
 void SceneObjAnimRoot::StartAnim() {
   for (const Weak<ClipPlayer>& player : GetComponentsInChildren<ClipPlayer>()) {

@@ -69,7 +69,8 @@ class TargetFps : public Component {
 /// Marks a tree whose meshes are to be drawn together. The renderer batches whatever it can without being told.
 class BatchNode : public Component {};
 
-/// A mark for the content's tools.
+// Marks for the content's tools.
 class FixShaderInEditor : public Component {};
+class ScenarioBehaviour : public Component {};
 
 }  // namespace dravik

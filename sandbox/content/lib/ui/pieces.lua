@@ -209,10 +209,10 @@ end)
 
 ui.slider = define("slider", "style", function(piece, options)
   add(piece, "EmptyImage")
-  prepend(piece, ui.node("handle_area", { fill = { 32, 0 }, ui.image("handle", "knob", { h = "wide" }) }))
+  prepend(piece, ui.node("Handle Slide Area", { fill = { 32, 0 }, ui.image("Handle", "knob", { h = "wide" }) }))
   prepend(piece, ui.image("track", "bar_track", { w = "wide", h = 36,
     ui.node("fill_area", { fill = 6, ui.image("fill", "bar_" .. (options.style or "gold"), { fill = true }) }) }))
-  add(piece, "Slider", { fillRect = "./track/fill_area/fill", handleRect = "./handle_area/handle", transition = "None" })
+  add(piece, "Slider", { fillRect = "./track/fill_area/fill", handleRect = "./Handle Slide Area/Handle", transition = "None" })
   default_size(piece, "wide", 64)
 end)
 

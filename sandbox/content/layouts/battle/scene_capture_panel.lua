@@ -1,0 +1,1 @@
+return screen { picture("capture", { at = "top", w = "wide" }) }
