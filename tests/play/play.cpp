@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "tests/support/pixels.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/button.h"
 
 namespace dravik {
 namespace {
@@ -27,6 +28,22 @@ void CollectNodes(const Ref<SceneObject>& node, std::string_view path_end, Array
 int DepthOf(const Weak<SceneObject>& node) {
   const Weak<Canvas> canvas = node->GetComponentInParent<Canvas>();
   return canvas ? canvas->EffectiveSortingOrder() : std::numeric_limits<int>::min();
+}
+
+void TapWhenReady(std::string_view what, const std::function<Weak<SceneObject>()>& find) {
+  Optional<Vector2> center;
+  PlayTest::WaitUntil(Format("{0} to take input", what), [&] {
+    const Weak<SceneObject> node = find();
+    const bool takes_input = node && UIManager::IsCanInput(node);
+    const Optional<Vector2> before =
+        std::exchange(center, takes_input ? PlayTest::CenterOf(node) : Optional<Vector2>());
+    // A node that is still being laid out or animated would slip from under the press.
+    return center && before && glm::distance(*center, *before) < 1;
+  });
+  const Weak<Button> button = find()->GetComponentInParent<Button>();
+  const float delay = button ? button->DelayInvokeTime : 0;
+  PlayTest::Click(*center);
+  if (delay > 0) PlayTest::RunFor(delay + FrameTest::kStep);
 }
 
 }  // namespace
@@ -95,16 +112,11 @@ Vector2 PlayTest::CenterOf(const Weak<SceneObject>& node) {
 }
 
 void PlayTest::Tap(std::string_view name) {
-  WaitUntil(Format("{0} to take input", name), [&] {
-    const Weak<SceneObject> node = FindNode(name);
-    return node && UIManager::IsCanInput(node);
-  });
-  Click(CenterOf(FindNode(name)));
+  TapWhenReady(name, [&] { return FindNode(name); });
 }
 
 void PlayTest::Tap(const Weak<SceneObject>& node) {
-  WaitUntil(node->Path() + " to take input", [&] { return UIManager::IsCanInput(node); });
-  Click(CenterOf(node));
+  TapWhenReady(node->Path(), [&] { return node; });
 }
 
 void PlayTest::Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to) { Drag(CenterOf(from), CenterOf(to)); }

@@ -47,7 +47,8 @@ class PlayTest : public FrameTest {
   /// The middle of a UI node, in screen pixels.
   static Vector2 CenterOf(const Weak<SceneObject>& node);
 
-  /// Waits until a press on the node's middle would reach it, and clicks there.
+  /// Waits until the node stands still and a press on its middle would reach it, clicks there, and waits out a button's
+  /// delay.
   static void Tap(std::string_view name);
   static void Tap(const Weak<SceneObject>& node);
   using FrameTest::Drag;

@@ -1,0 +1,258 @@
+#include "core/app/app.h"
+#include "core/config/builder_config.h"
+#include "core/config/local_lang.h"
+#include "core/config/save_config.h"
+#include "core/module/base_mm.h"
+#include "platform/host/folders.h"
+#include "platform/host/screen.h"
+#include "platform/input/input.h"
+#include "platform/json/json.h"
+#include "resource/lang/lang.h"
+#include "sandbox/client_process.h"
+#include "startup/loader/base_loader_control.h"
+#include "startup/loader/game_loader_control.h"
+#include "startup/sdk/default_sdk.h"
+#include "tests/play/play.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ContentServer;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+using Fault = ContentServer::Fault;
+
+constexpr std::string_view kHandOver = "game_plugin";
+constexpr std::string_view kRetryButton = "btns_list/btn2";
+
+Value With(Value table, std::initializer_list<std::pair<std::string, Value>> members) {
+  for (const auto& [key, value] : members) table.AsTable()->Set(key, value);
+  return table;
+}
+
+class StartupTest : public PlayTest {
+ public:
+  void Answer(std::string_view path, std::string body) {
+    sandbox.web.AddEndpoint(path, [body = std::move(body)](const ContentServer::Request&) { return body; });
+  }
+  void AddToPlatformConfig(std::string_view lines) {
+    const Value platform = sandbox.PlatformEntry();
+    const std::string config = platform["config_str"].Text() + std::string(lines);
+    Answer("/servinfo.php", Json::Write(Value::ListOf({With(platform, {{"config_str", config}})})));
+  }
+  void SetLoginProxies(std::string urls) {
+    Answer("/sdk_servers.php", Json::Write(Value::ListOf({With(sandbox.SdkServerEntry(), {{"ServerUrl", urls}})})));
+  }
+  Array<ContentServer::Request> TakeRequests(std::string_view path_part) {
+    return sandbox.web.TakeRequests().Where([&](const auto& request) { return Contains(request.path, path_part); });
+  }
+  static std::string ErrorText() {
+    WaitForNode(kRetryButton);
+    return TextOf("desc");
+  }
+};
+
+TEST_F(StartupTest, AFirstStartReportsItsPhasesInOrder) {
+  device.Set("sdk.token", "s3cret");
+  WaitForPhase(kHandOver);
+  // A download that takes long is reported too, which depends on nothing that is tested here.
+  Array<std::string> phases =
+      sandbox.ReportedPhases().Where([](const auto& phase) { return !Contains(phase, "_res_time:"); });
+  phases.resize(phases.IndexOf(std::string(kHandOver)));
+  EXPECT_THAT(phases, testing::ElementsAre("enter_platform", "login_platform", "start_base", "stream_res", "share_res",
+                                           "load_so", "init_base_left", "get_server", "get_proxy", "private_res"));
+
+  const StringDict form = TakeRequests("login.php").front().params;
+  EXPECT_EQ(form.size(), 25);
+  EXPECT_EQ(form["account"], "player");
+  EXPECT_EQ(form["access_token"], "s3cret");
+  const Ref<ServerInfoProxy> proxy = BaseMM::base_loader->model->ServerProxy;
+  EXPECT_EQ(proxy->port, sandbox.game.Port());
+  EXPECT_EQ(proxy->private_data_path, sandbox::PackedContent::kPrivateDirectory);
+}
+
+TEST_F(StartupTest, AStartAfterTheProgramsOwnDownloadsNothing) {
+  sandbox::ClientProcess(sandbox, Folders::Data()).WaitForPhase(kHandOver);
+  ASSERT_THAT(TakeRequests(".ab"), Not(testing::IsEmpty()));
+
+  WaitForPhase(kHandOver);
+  WaitForPhase(kHandOver);
+  // The shared list is also what the content servers are timed with.
+  for (const auto& request : TakeRequests("/android/"))
+    EXPECT_THAT(request.path, HasSubstr("share_assetbundles/android/filelist"));
+}
+
+struct Outage {
+  const char* name;
+  const char* path;
+  /// Null for a server that is down.
+  const char* answer;
+  const char* text_key;
+};
+
+class OutageTest : public StartupTest, public testing::WithParamInterface<Outage> {};
+
+TEST_P(OutageTest, IsShownAndARetrySucceedsOnceItIsOver) {
+  const Outage& outage = GetParam();
+  const ExpectedErrors errors;
+  outage.answer ? Answer(outage.path, outage.answer) : sandbox.web.SetFault(Fault::kServerError, outage.path);
+  Boot();
+  const std::string shown = ErrorText();
+  const std::string expected =
+      Contains(outage.text_key, " ") ? outage.text_key : LocalLang::GetString(outage.text_key, "");
+  EXPECT_THAT(shown, testing::StartsWith(expected));
+
+  sandbox.web.SetFault(Fault::kNone);
+  sandbox.ServeUsualAnswers();
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
+  EXPECT_THAT(shown, Not(HasSubstr("s3cret")));
+  EXPECT_THAT(errors.Lines(), Each(Not(HasSubstr("s3cret"))));
+  EXPECT_THAT(sandbox.ReportedPhases(), Each(Not(HasSubstr("s3cret"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, OutageTest,
+    testing::Values(Outage{"PlatformListDown", "/servinfo.php", nullptr, "stat_check_net_failed"},
+                    Outage{"PlatformWithoutConfiguration", "/servinfo.php", R"([{"name":"a"}])",
+                           "platform version config error!"},
+                    Outage{"ServerListDown", "/sdk_servers.php", nullptr, "server_no_server"},
+                    Outage{"ServerListRubbish", "/sdk_servers.php", "<html>", "server_no_server"},
+                    Outage{"LoginProxyDown", "/login.php", nullptr, "stat_check_net_failed"},
+                    Outage{"LoginProxyRubbish", "/login.php", R"({"token":"s3cret)", "server_proxy is null"},
+                    Outage{"LoginProxyWrongType", "/login.php", R"({"port":"s3cret"})", "stat_check_net_failed"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StartupTest, TheUpdateStartsOverUntilTheContentServerIsBack) {
+  const ExpectedErrors errors;
+  sandbox.web.SetFault(Fault::kShortBody, "base_lang");
+  WaitForPhase("on_error: Network_Update:");
+  sandbox.web.SetFault(Fault::kServerError, sandbox::PackedContent::kPrivateDirectory.data());
+  WaitForPhase("on_error: Network:");
+  sandbox.web.SetFault(Fault::kNone);
+  WaitForPhase(kHandOver);
+}
+
+TEST_F(StartupTest, AFailedSdkStartAndACancelledLoginCanBeRetried) {
+  device.Set("sdk.init_code", "3");
+  device.Set("sdk.login", "cancel");
+  Boot();
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("stat_init_sdk_failed"));
+  sdk->settings.Remove("sdk.init_code");
+  Tap(kRetryButton);
+  EXPECT_EQ(ErrorText(), LocalLang::GetString("stat_login_sdk_failed"));
+  sdk->settings.Remove("sdk.login");
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
+}
+
+TEST_F(StartupTest, ARefusedLoginShowsTheReasonAndQuits) {
+  Answer("/login.php", R"({"err_id":100,"err_msg":"until noon"})");
+  Boot();
+  const std::string shown = ErrorText();
+  EXPECT_EQ(shown, Lang::GetString("server_state3", "until noon"));
+  Tap(kRetryButton);
+  EXPECT_TRUE(Host::IsQuitting());
+}
+
+TEST_F(StartupTest, AnAnswerOfTheSecondProxyChoosesTheSecondLine) {
+  SetLoginProxies(Format("{0}missing.php|{0}login.php", sandbox.web.Url()));
+  const Value answer = With(
+      sandbox.LoginAnswer("a"),
+      {{"proxy_host", "unreachable"}, {"port", 1}, {"proxy_host_2", "127.0.0.1"}, {"port_2", sandbox.game.Port()}});
+  Answer("/login.php", Json::Write(answer));
+  WaitForPhase("private_res");
+  EXPECT_EQ(BaseMM::base_loader->model->ServerProxy->proxy_host, "127.0.0.1");
+  EXPECT_EQ(BaseMM::base_loader->model->ServerProxy->port, sandbox.game.Port());
+}
+
+TEST_F(StartupTest, AnOutdatedAppIsOfferedTheNewOneAndGoesNoFurther) {
+  AddToPlatformConfig(BuilderConfig::GetAppId() + "-qv-android:version=1.11.0&url=./new.apk\n");
+  WaitForPhase("on_error: AppVersionError");
+  EXPECT_EQ(DefaultSdk::DownloadAppUrl, sandbox.web.Url() + "app/new.apk");
+  EXPECT_THAT(MM::game_loader->CheckAppVersionError, HasSubstr("1.11.0"));
+  RunFor(1);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("start_base"));
+}
+
+TEST_F(StartupTest, ANewerPackageWaitsForPrivacyConsent) {
+  device.Set("vercode", "346412405");
+  WaitForPhase("login_platform");
+  RunFor(1);
+  EXPECT_FALSE(sandbox.ReportedPhases().Contains("start_base"));
+  sdk->Post("GetPrivacyAcceptOK");
+  WaitForPhase("start_base");
+  EXPECT_EQ(MyPlayerPrefs::GetInt("accpet_euprivate"), 1);
+}
+
+TEST_F(StartupTest, RestartsRepeatOnlyTheirPartOfTheChain) {
+  WaitForPhase(kHandOver);
+  RunFor(3);
+  const Weak<LuaManager> manager = BaseMM::lua;
+  MyPlayerPrefs::SetString("own", "x");
+  MyPlayerPrefs::SetString("gmt_gm_cmd_3", "kept");
+
+  int restarts = 0;
+  BaseApp::RestartEvent.Add(Unowned([&] { ++restarts; }));
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  BaseMM::base_loader->Restart(RestartType::ChangeServer, false);
+  EXPECT_EQ(restarts, 1);
+  WaitForPhase(kHandOver);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 1);
+
+  RunFor(3);
+  sdk->settings.Set("sdk.account", "other");
+  BaseMM::base_loader->Restart(RestartType::ChangeAccount, true);
+  WaitForPhase(kHandOver);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "share_res"), 2);
+  EXPECT_EQ(TakeRequests("login.php").back().params["account"], "other");
+  EXPECT_TRUE(BaseMM::lua == manager);
+  EXPECT_EQ(MyPlayerPrefs::GetString("own"), "");
+  EXPECT_EQ(MyPlayerPrefs::GetString("gmt_gm_cmd_3"), "kept");
+}
+
+TEST_F(StartupTest, ADeveloperTypesAUserIdAndChoosesAmongPlatforms) {
+  device.Set("Morvane.debugMode", "true");
+  const Value second = With(sandbox.PlatformEntry(), {{"name", "second"}});
+  Answer("/servinfo.php", Json::Write(Value::ListOf({sandbox.PlatformEntry(), second})));
+  Boot();
+  App::save_config->sdk_login = false;
+  MyPlayerPrefs::SetString("account", "4");
+  Tap("uid");
+  InputQueue::SetKey(Key::kEnd, true);
+  InputQueue::Type("2");
+  Step(2);
+  Tap("btn_confirm");
+  RunFor(1);
+  EXPECT_FALSE(GameLoaderModel::Current()->Platform);
+
+  // The two buttons stand above and below the middle of the screen.
+  Click(Screen::Size() / 2.0F - Vector2(0, 30));
+  WaitForPhase("private_res");
+  EXPECT_EQ(GameLoaderModel::Current()->Platform->name, "second");
+  const StringDict form = TakeRequests("login.php").front().params;
+  EXPECT_EQ(form["account"], "42");
+  EXPECT_EQ(form["access_token"], "");
+}
+
+TEST_F(StartupTest, TheHubSurvivesAFailingListenerAndFollowsTheWindow) {
+  Boot();
+  const ExpectedErrors errors;
+  int later_calls = 0;
+  App::UpdateEvent.Add([] {
+    if (App::UpdateCount % 2 == 0) throw Error("listener");
+  });
+  App::UpdateEvent.Add(Unowned([&] { ++later_calls; }));
+  Screen::SetResolution(768, 1024);
+  Step(2);
+  EXPECT_EQ(later_calls, 1);
+  EXPECT_NEAR(App::ScreenSize.x, 1440, 0.01);
+  Screen::SetResolution(540, 1170);
+  Step();
+  EXPECT_NEAR(App::ScreenSize.y, 2340, 0.01);
+}
+
+}  // namespace
+}  // namespace dravik
