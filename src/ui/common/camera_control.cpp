@@ -1,8 +1,8 @@
 #include "ui/common/camera_control.h"
 
+#include "battle/control/panels/scene_capture_panel.h"
 #include "battle/director/battle.h"
 #include "battle/scenery/camera_components.h"
-#include "battle/screen/scene_capture_panel.h"
 #include "core/log/my_log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

@@ -1,5 +1,5 @@
+#include "battle/control/panels/scene_capture_panel.h"
 #include "battle/director/battle.h"
-#include "battle/screen/scene_capture_panel.h"
 #include "battle/skill/camera_focus_target.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
