@@ -1,1 +1,1 @@
-return part "message_box"
+return part("message_box", 0.25)

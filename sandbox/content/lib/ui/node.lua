@@ -12,6 +12,9 @@ local ANCHORS = {
 local SIDES = { left = "LeftOrTop", top = "LeftOrTop", center = "Center", right = "RightOrBottom", bottom = "RightOrBottom" }
 local COMMON_OPTIONS = "size w h at pos pivot fill rect grow side active scale rotation with tap atlases"
 local DEFAULT_SIZE = 100
+local SCREEN = { 1080, 1920 }
+local MAIN_AXIS = { row = 1, column = 2 }
+local FLEXIBLE = { "flexibleWidth", "flexibleHeight" }
 
 function node.is_piece(value) return getmetatable(value) == Piece end
 
@@ -106,26 +109,49 @@ local function rect_of(options, extent)
   return rect
 end
 
--- The rectangle of a piece, and the components that tell the layout about it.
-local function place(piece, parent)
-  local options, state, element = piece.options, {}, {}
-  local extent = { options.w or piece.w or DEFAULT_SIZE, options.h or piece.h or DEFAULT_SIZE }
-  local flow = parent and parent.flow
-  local main = flow and not is_placed(options) and (flow == "row" and 1 or flow == "column" and 2)
-  local FLEXIBLE = { "flexibleWidth", "flexibleHeight" }
+-- What a piece asks for on each axis: a number, "fit" or "wide".
+local function extent_of(piece)
+  local options = piece.options
+  if options.fill or options.rect then return { 0, 0 } end
+  return { options.w or piece.w or DEFAULT_SIZE, options.h or piece.h or DEFAULT_SIZE }
+end
 
-  if options.fill or options.rect then extent = { 0, 0 } end
+-- Its share of the spare room along a row or column, if it takes any.
+local function share_of(piece, axis)
+  return tonumber(piece.options.grow) or (piece.options.grow or extent_of(piece)[axis] == "wide") and 1 or nil
+end
+
+-- The room within a row's or column's padding, and what one share of its spare room comes to. Lists are filled before
+-- the first layout has run, so what stretches is saved at about the size that it will get.
+local function estimate_room(piece, size)
+  local main = MAIN_AXIS[piece.flow]
+  if not main then return { size = size } end
+  local inner = { size[1] - piece.pad[1] - piece.pad[3], size[2] - piece.pad[2] - piece.pad[4] }
+  local spare, shares = inner[main] + piece.gap, 0
+  for _, child in ipairs(piece.children) do
+    if not is_placed(child.options) then
+      local share = share_of(child, main)
+      spare, shares = spare - piece.gap - (not share and tonumber(extent_of(child)[main]) or 0), shares + (share or 0)
+    end
+  end
+  return { size = size, across = math.max(inner[3 - main], 0), share = math.max(spare, 0) / shares }
+end
+
+-- The rectangle of a piece, and the components that tell the layout about it.
+local function place(piece, flow, room)
+  local options, extent, state, element = piece.options, extent_of(piece), {}, {}
+  local main = not is_placed(options) and MAIN_AXIS[flow]
   state.ignoreLayout = flow and is_placed(options) and true or nil
   if main then
-    local across = 3 - main
+    local across, share = 3 - main, share_of(piece, main)
     state.keepSide = options.side and assert(SIDES[options.side], "there is no such side")
     if piece.stretches and across == 1 and not options.w and not options.side then extent[1] = "wide" end
-    if extent[across] == "wide" then extent[across], state.keepSide = 0, "FullSize" end
-    if options.grow or extent[main] == "wide" then
-      extent[main], element[FLEXIBLE[main]] = 0, tonumber(options.grow) or 1
-    end
-    -- A group would otherwise grow whenever one of its children does.
-    for axis = 1, piece.flow and 2 or 0 do element[FLEXIBLE[axis]] = element[FLEXIBLE[axis]] or 0 end
+    if extent[across] == "wide" then extent[across], state.keepSide = room.across, "FullSize" end
+    if share then extent[main], element[FLEXIBLE[main]] = share * room.share, share end
+    -- A column would otherwise widen with a row in it whose children grow, and a row likewise. A grid reports a share
+    -- of -1, which would cancel that of a neighbour.
+    local fixed_axis = piece.flow == "grid" and main or MAIN_AXIS[piece.flow] and 3 - MAIN_AXIS[piece.flow]
+    if fixed_axis then element[FLEXIBLE[fixed_axis]] = element[FLEXIBLE[fixed_axis]] or 0 end
   end
   local fits = (extent[1] == "fit" and 1 or 0) + (extent[2] == "fit" and 2 or 0)
   state.useContentSize = ({ "Width", "Height", "Both" })[fits]
@@ -135,15 +161,25 @@ local function place(piece, parent)
   return rect_of(options, extent), components
 end
 
+local function size_of(rect, parent_size)
+  local function at(key, axis, default) return rect[key] and rect[key][axis] or default end
+  local size = {}
+  for axis = 1, 2 do
+    size[axis] = parent_size[axis] * (at("anchor_max", axis, 0.5) - at("anchor_min", axis, 0.5))
+      + at("size_delta", axis, at("offset_max", axis, 0) - at("offset_min", axis, 0))
+  end
+  return size
+end
+
 local function has_component(description, kind)
   for _, component in ipairs(description.components) do
     if component.component == kind then return true end
   end
 end
 
-local function describe(piece, parent, default_name)
+local function describe(piece, default_name, flow, room)
   local options = piece.options
-  local rect, components = place(piece, parent)
+  local rect, components = place(piece, flow, room)
   for _, list in ipairs { piece.components, options.with or {} } do
     for _, component in ipairs(list) do components[#components + 1] = node.component(component.component, component) end
   end
@@ -157,7 +193,10 @@ local function describe(piece, parent, default_name)
     if not piece.is_graphic then components[#components + 1] = node.component("EmptyImage") end
     components[#components + 1] = node.component("Button", { transition = "None" })
   end
-  for index, child in ipairs(piece.children) do description.children[index] = describe(child, piece, child.kind .. index) end
+  local own_room = estimate_room(piece, size_of(rect, room.size))
+  for index, child in ipairs(piece.children) do
+    description.children[index] = describe(child, child.kind .. index, piece.flow, own_room)
+  end
   return description
 end
 
@@ -193,7 +232,7 @@ local function resolve_links(description, path, trail)
 end
 
 function node.describe(piece, name)
-  local description = describe(piece, nil, name)
+  local description = describe(piece, name, nil, { size = SCREEN })
   resolve_links(description, "", {})
   return description
 end

@@ -39,11 +39,10 @@ end
 
 local function add_group(piece, flow, defaults)
   local options = piece.options
-  piece.flow = flow
+  piece.flow, piece.gap = flow, options.gap or defaults.gap or theme.gap
+  piece.pad = node.edges(options.pad or defaults.pad or options.bg and theme.gap or 0)
   add(piece, flow == "row" and "HorizontalLayoutGroup" or "VerticalLayoutGroup", {
-    spacing = options.gap or defaults.gap or theme.gap,
-    padding = node.edges(options.pad or defaults.pad or options.bg and theme.gap or 0),
-    childAlignment = alignment(options.align or defaults.align),
+    spacing = piece.gap, padding = piece.pad, childAlignment = alignment(options.align or defaults.align),
   })
 end
 
@@ -152,7 +151,7 @@ ui.button = define("button", "style sprite font color", function(piece, options,
       targetGraphic = ".", transition = "SpriteSwap",
       pressedSprite = sprite_id("btn_" .. style .. "_pressed"), disabledSprite = sprite_id "btn_grey",
     })
-    prepend(piece, label(value, { fill = { 20, 6, 20, 18 }, font = options.font or "button", outline = theme.tones[style][3] }))
+    prepend(piece, label(value, { fill = { 22, 14, 22, 24 }, font = options.font or "button", outline = theme.tones[style][3] }))
   end
   add(piece, "ButtonScale", { useRealtime = true })
 end)
@@ -178,9 +177,9 @@ ui.tab = define("tab", "on font", function(piece, options, value)
   default_size(piece, "wide", 100)
 end)
 
-ui.tabs = define("tabs", GROUP_OPTIONS, function(piece)
+ui.tabs = define("tabs", GROUP_OPTIONS .. " remember", function(piece, options)
   add_group(piece, "row", { align = "center", gap = 8 })
-  add(piece, "ToggleGroup")
+  add(piece, "ToggleGroup", { saveMode = options.remember and "ByName" })
   default_size(piece, "wide", "fit")
 end)
 
@@ -239,7 +238,7 @@ local function arrange(piece, options, cell)
   if options.scroll == false then return default_size(piece, "wide", "fit") end
 
   local content = ui.node(piece.name or "content", options.horizontal and { at = "left", w = "fit", h = "wide" } or { at = "top", w = "wide", h = "fit" })
-  content.flow, content.components, content.children = piece.flow, piece.components, piece.children
+  for _, field in ipairs { "flow", "gap", "pad", "components", "children" } do content[field] = piece[field] end
   local view = ui.node("view", { fill = options.bg == false and 0 or 14, content })
   add(view, "EmptyImage")
   add(view, "RectMask2D")
@@ -259,7 +258,7 @@ end)
 
 ui.list = define("list", LIST_OPTIONS .. " dynamic", function(piece, options)
   local item = assert(#piece.children == 1 and piece.children[1], "a list holds one piece, its item")
-  item.name = item.name or piece.name .. "_item"
+  item.name = item.name ~= "" and item.name or piece.name .. "_item"
   item.sub_tree = item.name
   if options.select then
     add(piece, "ToggleGroup")

@@ -137,6 +137,7 @@ class UILogic : public UIEventHandler {
   void Bind1(const Weak<SceneObject>& go);
   /// Binds the subtree, and the sub-views to their targets in it.
   void Bind2(const Weak<SceneObject>& go);
+  bool IsBound() const { return _bind_state != BindState::kUnbound; }
   void UnBind2();
   void Unbind1();
   /// Builds a sub-tree of the panel's file, inactive. Null when there is none.

@@ -1,0 +1,20 @@
+-- Every shared piece once, to look at the theme and to test the pieces. No screen of the game uses it.
+return page { title = "Theme",
+  tabs("tabs", { remember = true, tab("tab_heroes", "Heroes"), tab("tab_items", "Items"), tab("tab_runes", "Runes") }),
+  list("rows", { grow = true, select = true, item {
+    icon_cell { size = 120 },
+    column { gap = 8, text("name", { align = "left", color = "gold" }), bar("hp", "640 / 800", { value = 0.8 }) },
+    button("btn_use", "$btn_ok", { w = 200, h = 100 }),
+  } }),
+  light_list("cells", "icon_cell", { horizontal = true }),
+  column { bg = "plate", pad = 36,
+    text("", "A longer text wraps at the edge of its column, and pushes down whatever follows it.", { color = "dim" }),
+    divider(),
+    row { input("name_input", "Your name"), toggle("toggle", "Sound", { on = true }) },
+    row { button("btn_minus", { sprite = "btn_minus" }), slider "slider", button("btn_plus", { sprite = "btn_plus" }) },
+  },
+  grid { columns = 3, cell = { 320, 116 },
+    button("", "Gold"), button("", "Blue", { style = "blue" }), button("", "Green", { style = "green" }),
+    button("", "Red", { style = "red" }), button("", "A rather long label", { style = "purple" }), button("btn_off", "Disabled"),
+  },
+}

@@ -1,0 +1,76 @@
+#include "tests/ui/panels/panel_rows.h"
+
+#include "core/module/base_mm.h"
+#include "resource/lang/lang.h"
+#include "resource/lang/localization_manager.h"
+#include "resource/screens/loading_screen_control.h"
+#include "startup/loader/base_loader_control.h"
+#include "ui/text/text.h"
+
+namespace dravik {
+namespace {
+
+constexpr double kSettlingSeconds = 0.6;
+
+bool WantsPictures() { return std::getenv("DRAVIK_PICTURES") != nullptr; }
+
+void ExpectNoRawKeys(const SceneObject& root) {
+  for (const Weak<Text> label : root.GetComponentsInChildren<Text>()) {
+    EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex(R"(^\$[a-z_]|\{[A-Za-z_][A-Za-z_0-9]*\})")))
+        << label->OwningObject().Path();
+  }
+}
+
+void ExpectBound(UILogic& logic) {
+  const Weak<UILogic> parent = logic.GetParentLogic();
+  EXPECT_TRUE(logic.IsBound() || !parent || !parent->sceneObject()) << logic.TypeName() << " has no node";
+}
+
+void Close(const Ref<IPanel>& panel) {
+  if (const Ref<MyPanel2> full = As<MyPanel2>(panel)) full->Hide();
+  else Cast<SimplePanel>(panel)->Hide();
+  FrameTest::Step(2);
+  EXPECT_FALSE(panel->info()) << "it is still on the stack";
+}
+
+}  // namespace
+
+Panels::Panels() : PlayTest(WantsPictures() ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+
+void Panels::SetUp() {
+  Boot();
+  // TODO(core/app): `EnterGame()` in place of these three steps.
+  WaitUntil("the private files", [] { return BaseMM::base_loader && BaseMM::base_loader->res_has_preload; });
+  Task::Run(BaseMM::localize->InitPrivateLang());
+  WaitUntil("the texts", [] { return Lang::Contains("btn_shile"); });
+  BaseMM::loading_screen->Hide();
+}
+
+void Panels::WaitUntilShown(const Ref<IPanel>& panel) {
+  WaitUntil(panel.object()->TypeName(), [&] { return Cast<UIEventHandler>(panel)->Visible(); }, 5);
+  RunFor(kSettlingSeconds);
+}
+
+void Panels::Check(Opener open, std::string_view name) {
+  LiveObjects::StartCounting();
+  // The first showing fills pools and caches; a leak grows with each of the others.
+  std::array<std::map<std::string, int>, 3> alive;
+  for (auto& counts : alive) {
+    {
+      const Ref<IPanel> panel = open();
+      WaitUntilShown(panel);
+      if (panel->info()) ExpectNoRawKeys(*panel->info()->go);
+      if (const Ref<UILogic> logic = As<UILogic>(panel)) logic->ForeachLogic(ExpectBound);
+      if (WantsPictures() && &counts == &alive.front()) Screenshot(name);
+      Close(panel);
+    }
+    if (HasFailure()) return;
+    Step();
+    counts = LiveObjects::CountByClass();
+  }
+  for (const auto& [type, count] : alive[2]) {
+    EXPECT_FALSE(alive[0][type] < alive[1][type] && alive[1][type] < count) << type << " piles up";
+  }
+}
+
+}  // namespace dravik

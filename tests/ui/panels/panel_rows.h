@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/play/play.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The client after start-up, with the sample content.
+class Panels : public PlayTest {
+ public:
+  using Opener = Ref<IPanel> (*)();
+
+  /// It draws only when DRAVIK_PICTURES asks for pictures.
+  Panels();
+
+  /// Opens and closes the panel a few times. Fails for a logged error, such as a missing node, sprite or sub-view, for
+  /// a raw language key on the screen, and for objects that pile up.
+  void Check(Opener open, std::string_view name);
+  /// Waits until it stands still.
+  static void WaitUntilShown(const Ref<IPanel>& panel);
+
+ private:
+  void SetUp() override;
+};
+
+/// One row of the panel test. Its body shows a panel with sample data, and returns it:
+///
+///     PANEL_ROW(Rename) { return ShowNew<RenamePanel>("First team"); }
+#define PANEL_ROW(Name)                              \
+  static Ref<IPanel> Open##Name();                   \
+  TEST_F(Panels, Name) { Check(Open##Name, #Name); } \
+  static Ref<IPanel> Open##Name()
+
+}  // namespace dravik

@@ -1,0 +1,69 @@
+#include "core/config/builder_config.h"
+#include "resource/screens/error_msg_panel.h"
+#include "resource/screens/loading_screen_panel.h"
+#include "startup/loader/game_loader_model.h"
+#include "startup/sdk/login_sdk_panel.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/effects/clip_slider.h"
+
+namespace dravik {
+namespace {
+
+PANEL_ROW(LoadingScreen) {
+  LoadingScreenPanel::Instance()->SetStatus("Downloading 5.46/12.00M (45.50%)");
+  return LoadingScreenPanel::Instance();
+}
+
+PANEL_ROW(StartScreen) {
+  const Ref<LoadingScreenPanel> screen = LoadingScreenPanel::Instance();
+  screen->SetStatus("Starting up...");
+  screen->ShowStartScreen();
+  GameLoaderModel::Current()->Platform->is_test_platform = 1;
+  screen->SetError("The server list is empty.");
+  return screen;
+}
+
+PANEL_ROW(StartupError) {
+  return ErrorMsgPanel::ShowError(nullptr, "The servers cannot be reached. Check your connection and try again.");
+}
+
+PANEL_ROW(LoginSdk) {
+  const auto panel = New<LoginSdkPanel>();
+  panel->Show();
+  return panel;
+}
+
+using StartupScreens = Panels;
+
+TEST_F(StartupScreens, TheBarFollowsAPercentageAtOneSpeedHoweverOftenItWasShown) {
+  const Ref<LoadingScreenPanel> screen = LoadingScreenPanel::Instance();
+  for (int i = 0; i < 3; ++i) screen->Show();
+  screen->SetStatus("Loading (50%)");
+  EXPECT_EQ(TextOf("status"), Format("Loading (50%)({0})", ToUpper(BuilderConfig::area_id)));
+  const Weak<ClipSlider> bar = FindNode("progress/img")->GetComponent<ClipSlider>();
+  for (const float shown : {0.26F, 0.39F, 0.455F, 0.4875F, 0.50375F, 0.50375F}) {
+    Step();
+    EXPECT_NEAR(bar->GetValue(), shown, 1e-5);
+  }
+
+  screen->SetStatus("Loading (soon%)", 1);
+  RunFor(0.5);
+  EXPECT_EQ(bar->GetValue(), 1);
+  screen->SetStatus("5% of it (later)");
+  EXPECT_FALSE(FindNode("progress"));
+}
+
+TEST_F(StartupScreens, ARetryThatFailsAtOnceShowsItsError) {
+  ErrorMsgPanel::ShowError([] { ADD_FAILURE() << "it was replaced"; }, "first");
+  ErrorMsgPanel::ShowError([] { ErrorMsgPanel::ShowError(nullptr, "third"); }, "second");
+  EXPECT_EQ(TextOf("desc"), "second");
+  Tap("btn2");
+  RunFor(1);
+  EXPECT_EQ(TextOf("desc"), "third");
+  Tap("btn2");
+  RunFor(1);
+  EXPECT_FALSE(FindNode("desc"));
+}
+
+}  // namespace
+}  // namespace dravik
