@@ -230,7 +230,7 @@ void FightControl::OnClickFighterObject(int32_t aoi_id) {
 }
 
 void FightControl::OnHoldFighterObject(int32_t aoi_id) {
-  if (!_battle || _fight_panel->IsChoosingEquipTarget()) return;
+  if (!_battle || _fight_panel->IsWaitingUseEquipChoose()) return;
   const Ref<fight::Fighter> fighter = _battle->GetFighter(aoi_id);
   if (!fighter) return Log.LogError("fighter is null {0}", aoi_id);
   ShowFighterTipsPanel(fighter);
