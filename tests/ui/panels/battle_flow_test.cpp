@@ -1,0 +1,77 @@
+#include "battle/control/fight_control.h"
+#include "battle/control/panels/fight_effect_panel.h"
+#include "battle/control/panels/fight_exit_panel.h"
+#include "battle/control/panels/fight_reconnect_status_panel.h"
+#include "battle/control/panels/fight_result_panel.h"
+#include "battle/control/panels/fight_setting_panel.h"
+#include "battle/control/panels/scene_capture_panel.h"
+#include "battle/replay/replay_tips_panel.h"
+#include "core/app/app.h"
+#include "core/config/save_config.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/module/slot.h"
+#include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/story/scenario_control.h"
+#include "resource/managers/sound_manager.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/camera_control.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace dravik {
+namespace {
+
+using Result = FightResultPanel::ResultType;
+
+// TODO(core/app): plain `ShowNew`, once the fixture starts the game's modules.
+template <class Panel>
+Ref<Panel> ShowWithModules() {
+  FillSlot<PluginMM::scene>();
+  FillSlot<PluginMM::scenario>();
+  FillSlot<PluginMM::tollgate>();
+  FillSlot<PluginMM::funopen>();
+  FillSlot<PluginMM::fight>();
+  if (FillSlot<PluginMM::camera>()) PluginMM::camera->InitUICamera();
+  return ShowNew<Panel>();
+}
+
+PANEL_ROW(FightExit) { return ShowWithModules<FightExitPanel>(); }
+PANEL_ROW(FightSettings) { return ShowWithModules<FightSettingPanel>(); }
+PANEL_ROW(FightReconnect) { return ShowWithModules<FightReconnectStatusPanel>(); }
+PANEL_ROW(FightEffectLayer) { return ShowWithModules<FightEffectPanel>(); }
+PANEL_ROW(SceneCapture) { return ShowWithModules<SceneCapturePanel>(); }
+PANEL_ROW(FightVictory) { return FightResultPanel::ShowResult(Result::win, true); }
+PANEL_ROW(FightDefeat) { return FightResultPanel::ShowResult(Result::lose, false); }
+PANEL_ROW(ReplayLoading) { return ShowNew<ReplayTipsPanel>(); }
+
+using BattleDialogs = Panels;
+
+TEST_F(BattleDialogs, ABannerClosesItselfOnlyWhenAskedTo) {
+  for (const bool auto_close : {true, false}) {
+    const auto banner = FightResultPanel::ShowResult(Result::lose, auto_close);
+    WaitUntilShown(banner);
+    PressBack();
+    EXPECT_TRUE(banner->IsShow());
+    RunFor(3);
+    EXPECT_EQ(banner->IsShow(), !auto_close);
+  }
+}
+
+TEST_F(BattleDialogs, OnlyThePlayerChangesTheSettings) {
+  App::save_config->SkipTalkTimes = 2;
+  BaseMM::sound->sound_bgm = 1;
+  MyPlayerPrefs::SetFloat("sound_bgm", 1);
+  WaitUntilShown(ShowWithModules<FightSettingPanel>());
+  EXPECT_EQ(App::save_config->SkipTalkTimes, 2);
+
+  for (const char* control : {"side_juqing", "side_grid", "slider_bgm"}) Tap(control);
+  EXPECT_TRUE(App::save_config->StopTalking);
+  EXPECT_EQ(App::save_config->SkipTalkTimes, -1);
+  EXPECT_FALSE(App::save_config->ShowGridEffect);
+  EXPECT_NEAR(MyPlayerPrefs::GetFloat("sound_bgm"), 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace dravik
