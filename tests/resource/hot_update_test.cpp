@@ -10,6 +10,7 @@
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"
 #include "resource/files/local_asset_manager.h"
+#include "resource/loading/game_res_pool.h"
 #include "resource/patch/my_patch.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/update/local_file_updater.h"
@@ -18,6 +19,7 @@
 #include "sandbox/server/content_server.h"
 #include "startup/loader/game_loader_model.h"
 #include "tests/support/resources.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -260,6 +262,7 @@ TEST_F(HotUpdate, LaterBundlesComeWhenASceneNeedsThemOrInTheBackground) {
 class NativePatch : public HotUpdate {
  protected:
   NativePatch() {
+    UIManager::Init(GameResPool::instance);
     // Only the editor has the device's switch in its configuration.
     Host::SetEditor(true);
     App::config->so_reload = true;
@@ -280,7 +283,7 @@ class NativePatch : public HotUpdate {
     return is_parked;
   }
 
-  /// The start-up texts are missing here.
+  /// The start-up texts and screens are missing here.
   const ExpectedErrors logged;
 };
 
