@@ -29,7 +29,8 @@ class BattlefieldTest : public ResourceTest {
     Graphics::SetRasterising(false);
     for (const auto& file : std::filesystem::recursive_directory_iterator(sandbox::PackedContent::ServerFolder())) {
       const std::string path = (file.path().parent_path().filename() / file.path().filename()).string();
-      if (path.ends_with(".ab") || path.ends_with(".da0")) AddFile(path, Files::ReadBytes(file));
+      if (path.ends_with(".ab") || path.ends_with(".da0") || path.ends_with(".ani"))
+        AddFile(path, Files::ReadBytes(file));
     }
     for (const char* table : {"ArtConfig", "BufferBase", "HeroBase", "MonsterBase", "SceneBase"}) {
       DB::ParseAndInitCsvData(table, Files::ReadText(sandbox::ContentFolder() / "tables" / Format("{0}.csv", table)));
