@@ -1,6 +1,8 @@
 #include "tests/play/play.h"
 
 #include "core/app/app.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "net/dispatch/network.h"
 #include "net/game/game_socket.h"
 #include "platform/canvas/canvas.h"
@@ -70,6 +72,11 @@ void PlayTest::WaitForGameServer() const {
 void PlayTest::Boot() {
   sdk = Launch(device);
   Step();
+}
+
+void PlayTest::EnterGame() {
+  WaitForPhase("first_enter_scene");
+  WaitUntil("the scene", [] { return PluginMM::scene->IsSceneLoaded(); });
 }
 
 void PlayTest::WaitForPhase(std::string_view phase) {

@@ -29,7 +29,7 @@ class PlayTest : public FrameTest {
   /// Starts the client, and runs its first frame.
   void Boot();
   /// Boots if need be, and runs until the first scene is entered.
-  void EnterGame() { WaitForPhase("first_enter_scene"); }
+  void EnterGame();
   /// Boots if need be, and runs until the sandbox has been told of this start-up phase since the last such wait.
   void WaitForPhase(std::string_view phase);
 

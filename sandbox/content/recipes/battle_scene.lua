@@ -207,5 +207,6 @@ roots[#roots + 1] = {
   } } } },
 }
 
-table.insert(assets, 1, { "SceneAsset", tostring(RES_ID), { roots = roots } })
+local root = { name = "battlefield", components = { { component = "SceneInfo" } }, children = roots }
+table.insert(assets, 1, { "SceneAsset", tostring(RES_ID), { roots = { root } } })
 packer.bundle("private", ("scenes/%d.ab"):format(RES_ID), assets)

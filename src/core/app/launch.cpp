@@ -62,6 +62,7 @@ ValueTable ConfigValues(const StringDict& settings) {
 Ref<DesktopSdk> Launch(const DesktopSdk::Settings& overrides) {
   const StringDict settings = ReadSettings(overrides);
   BuilderConfig::platform_url = settings.Get("build.platform_url");
+  BuilderConfig::default_crash_url = settings.Get("build.default_crash_url");
   BuilderConfig::fan_page_url = settings.Get("build.fan_page_url");
   BuilderConfig::privacy_url = settings.Get("build.privacy_url");
   BuilderConfig::privacy_url_eu9 = settings.Get("build.privacy_url_eu9");

@@ -9,6 +9,8 @@ inline constexpr std::string_view app_name = "Dravik2";
 
 /// Where the platform list is, ending with "/". Unless the launcher sets it, the area's own address is used.
 inline std::string platform_url;
+/// Where crashes are reported until a platform names its own address; empty sends nothing.
+inline std::string default_crash_url;
 /// Offered in an area where the game is not published.
 inline std::string fan_page_url;
 /// The privacy terms of the areas "eu" and "eu9".

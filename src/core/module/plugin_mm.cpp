@@ -11,15 +11,22 @@
 #include "net/dispatch/network_control.h"
 
 // A slot is filled once its control's header is included here.
+#include "core/app/plugin_loader_control.h"
 #include "core/scene/scene_control.h"
+#include "core/time/timer_control.h"
 #include "core/unlock/func_open_control.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_control.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/stat_control.h"
 #include "features/role/character_control.h"
 #include "features/story/scenario_control.h"
+#include "startup/sdk/sdk_control.h"
+#include "tools/gm_control.h"
 #include "ui/common/camera_control.h"
 
 namespace dravik::PluginMM {

@@ -7,6 +7,11 @@ namespace dravik {
 // TODO(story): load the scene's triggers and fire them at these events.
 class ScenarioControl : public Control {
  public:
+  Routine PrepareDialogPanel() { co_return; }
+  Routine LoadScenario() { co_return; }
+  bool ScenarioLoaded() const { return true; }
+  void OnPrepareScene() {}
+  void OnEnterScene() {}
   void Stop() {}
   void ShowDialogPanel(bool show) {}
   void UpdateSkipAllFlag() {}

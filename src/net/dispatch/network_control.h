@@ -2,15 +2,62 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "core/task/task.h"
+#include "net/codec/message.h"
+#include "util/collections/max_size_list.h"
 
 namespace dravik {
 
-// TODO(net/dispatch): connect to the game server, and pump its packets through the login gate.
+struct ServerInfoProxy;
+namespace Net {
+class GameSocket;
+struct NetPack;
+}  // namespace Net
+namespace network {
+class MaintainPanel;
+}
+
+/// Connects to the game server, hands its packets to their handlers as far as the login has come, and answers a lost
+/// connection with the disconnect panel or, in a battle, a reconnection.
 class NetworkControl : public Control {
  public:
-  void Update() {}
+  enum class LoginState { None, ConnectFailed, Connected, Online, EnterScene };
 
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// `callback` runs once the server has accepted the login. In the background the loading screen is left alone.
+  void ConnectServer(Ref<ServerInfoProxy> server, Action<> callback, bool background);
+  LoginState GetLoginState() const { return _login_state; }
+  /// Once a frame. A record handler's exception passes through, and the later packets wait for the next frame.
+  void Update();
+  /// The packet would be dropped if it arrived now.
+  bool NeedSkipPack(OpCodes_S2C opcode) const;
+  static void HideDisconnect();
+
+  /// Null for no bytes, and after a logged failure.
+  static Ref<IPBData> DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes);
+  /// The last packets fetched, handled or not.
+  const MaxSizeList<Ref<Net::NetPack>>& RecentPackets() const { return _pack_list; }
+
+  /// Raised in every frame while the server announces maintenance.
   MyEvent<> EventMaintain;
+  bool IsConnectingServer = false;
+
+ private:
+  static constexpr int kRecentPackets = 10;
+
+  Routine Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background);
+  void OnConnectEnded(Net::GameSocket& socket, const Action<>& callback);
+  void ShowMaintenance(bool announced);
+  void HandlePacket(Net::NetPack& pack);
+  void AdvanceLogin(OpCodes_S2C opcode);
+  static void OnDisconnect();
+
+  LoginState _login_state = LoginState::None;
+  const Ref<Task> _connect_task = New<Task>(true);
+  Ref<network::MaintainPanel> _maintain_panel;
+  MaxSizeList<Ref<Net::NetPack>> _pack_list{kRecentPackets};
 };
 
 }  // namespace dravik

@@ -1,11 +1,40 @@
 #pragma once
 
+#include "platform/host/clock.h"
+#include "ui/framework/panel/my_panel2.h"
+
 namespace dravik {
 
-// TODO(net/status): show that the client is waiting for the server.
-class ConnectingTipsPanel {
+/// Shown while the server owes an answer.
+class ConnectingTipsPanel : public MyPanel2 {
  public:
-  static void ShowConnectingPanel(bool show) {}
+  /// May be called in every frame.
+  static void ShowConnectingPanel(bool show) {
+    static Ref<ConnectingTipsPanel> panel;
+    if (show) Control::ShowPanelIfHide(panel);
+    else if (panel && panel->IsShow()) panel->Hide();
+  }
+
+  ConnectingTipsPanel() : MyPanel2("connecting_tips_panel", PanelDepth::Alert, ShowMode::Effect) {}
 };
 
+namespace network {
+
+/// A hint that the connection is slow. It goes by itself.
+class DelayPanel : public MyPanel2 {
+ public:
+  DelayPanel() : MyPanel2("net_delay_panel", PanelDepth::Alert, ShowMode::Effect) {}
+
+ private:
+  static constexpr float kShownSeconds = 5;
+
+  void OnShow() override { _time_hide = HostClock::Time() + kShownSeconds; }
+  void OnUpdate() override {
+    if (HostClock::Time() >= _time_hide) PlayHide();
+  }
+
+  float _time_hide = 0;
+};
+
+}  // namespace network
 }  // namespace dravik

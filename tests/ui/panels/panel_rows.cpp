@@ -1,10 +1,7 @@
 #include "tests/ui/panels/panel_rows.h"
 
 #include "core/module/base_mm.h"
-#include "resource/lang/lang.h"
-#include "resource/lang/localization_manager.h"
 #include "resource/screens/loading_screen_control.h"
-#include "startup/loader/base_loader_control.h"
 #include "ui/text/text.h"
 
 namespace dravik {
@@ -38,11 +35,9 @@ void Close(const Ref<IPanel>& panel) {
 Panels::Panels() : PlayTest(WantsPictures() ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
 
 void Panels::SetUp() {
-  Boot();
-  // TODO(core/app): `EnterGame()` in place of these three steps.
-  WaitUntil("the private files", [] { return BaseMM::base_loader && BaseMM::base_loader->res_has_preload; });
-  Task::Run(BaseMM::localize->InitPrivateLang());
-  WaitUntil("the texts", [] { return Lang::Contains("btn_shile"); });
+  // A login that gets no answer leaves the modules and tables ready, and the screen to the panel alone.
+  sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+  WaitForPhase("get_chlist");
   BaseMM::loading_screen->Hide();
 }
 

@@ -1,0 +1,1 @@
+return part("network_hint", "$network_connecting", { at = "center" })

@@ -1,0 +1,1 @@
+return part("network_hint", "", { at = "top", pos = { 0, -220 } })

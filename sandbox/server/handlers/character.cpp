@@ -1,0 +1,77 @@
+// The login conversation. An account has one character, which it is given when it asks to create one.
+
+#include "core/report/report_messages.h"
+#include "net/records/character_messages.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::sandbox {
+
+using namespace PackCharacter;
+using PackReport::C2B_REPORT;
+
+namespace {
+
+constexpr int32_t kNoSuchCharacter = 1;
+
+struct Account {
+  Ref<Character> character;
+};
+
+Ref<Character> NewCharacter(uint64_t gcid) {
+  const auto character = New<Character>();
+  character->gcid = gcid;
+  character->nick = "Wanderer";
+  character->level = 1;
+  character->exp = 0;
+  character->gender = 1;
+  character->vit = character->max_vit = 60;
+  character->max_tollgate_id = 0;
+  return character;
+}
+
+Ref<CharacteBase> ListEntryOf(const Character& character) {
+  const auto entry = New<CharacteBase>();
+  entry->gcid = character.gcid;
+  entry->nick = *character.nick;
+  return entry;
+}
+
+}  // namespace
+
+HANDLE(C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) {
+  const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
+  reply->online_gcid = 0;
+  if (const auto character = session.State<Account>().character) {
+    reply->arr_character.Ensure().push_back(ListEntryOf(*character));
+  }
+  session.Send(reply);
+}
+
+HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
+  Account& account = session.State<Account>();
+  account.character = NewCharacter(session.pid);
+  const auto reply = New<B2C_CHARACTER_CREATE_NEW_CHARACTER>();
+  reply->error_id = 0;
+  reply->character = ListEntryOf(*account.character);
+  session.Send(reply);
+}
+
+HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
+  const Ref<Character> character = session.State<Account>().character;
+  if (!character || *character->gcid != request->gcid) {
+    const auto refusal = New<B2C_CHARACTER_CHARACTER_LOGIN>();
+    refusal->error_id = kNoSuchCharacter;
+    return session.Send(refusal);
+  }
+  const auto base = New<M2C_CHARACTER_GET_CHARACTER_BASE>();
+  base->ch = character;
+  session.Send(base);
+  // At once, because the client drops almost everything that comes between the character and its scene.
+  // TODO(main_city): begin in the town.
+  EnterFight(session);
+}
+
+HANDLE(C2B_REPORT) {}
+
+}  // namespace dravik::sandbox

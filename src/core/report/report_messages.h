@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+namespace dravik::PackReport {
+
+/// Something that the player or the client did. It is not answered.
+struct C2B_REPORT : IPBData {
+  MESSAGE(C2B_REPORT);
+  FIELD(1, Required<uint64_t>, pid);
+  FIELD(2, Required<int32_t>, type);  ///< A `ReportManager::ActionType`.
+  FIELD(3, Optional<std::string>, params1);
+  FIELD(4, Optional<std::string>, params2);
+  FIELD(5, Optional<std::string>, params3);  ///< The server's date and time.
+};
+
+}  // namespace dravik::PackReport

@@ -1,0 +1,255 @@
+#include "net/dispatch/network_control.h"
+
+#include "core/app/app.h"
+#include "core/app/plugin_loader_control.h"
+#include "core/config/builder_config.h"
+#include "core/config/config.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "core/scene/scene_behavior.h"
+#include "core/scene/scene_control.h"
+#include "core/time/stopwatch.h"
+#include "net/codec/pb_decode.h"
+#include "net/dispatch/network.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/game/game_socket.h"
+#include "net/game/net_pack.h"
+#include "net/status/maintain_panel.h"
+#include "net/status/network_status_panel.h"
+#include "net/wire/pb_logger.h"
+#include "platform/host/host.h"
+#include "resource/lang/lang.h"
+#include "resource/screens/error_msg_panel.h"
+#include "resource/screens/loading_screen_panel.h"
+#include "startup/loader/base_loader_control.h"
+#include "ui/common/notice_control.h"
+#include "util/convert/convert_utils.h"
+
+namespace dravik {
+namespace {
+
+using enum OpCodes_S2C;
+using Net::ConnectState;
+using Net::NetPack;
+
+constexpr int kPacketsPerFrame = 10;
+
+constexpr std::array kAwaitedWhenConnected{
+    P2C_OPTIMIZE_DEBUG_FLAGS,
+    B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
+    B2C_CHARACTER_CREATE_NEW_CHARACTER,
+    B2C_CHARACTER_CHARACTER_LOGIN,
+    B2C_GET_SERVER_TIME,
+    M2C_CHARACTER_GET_CHARACTER_BASE,
+    M2C_COMMON_ERROR,
+};
+constexpr std::array kAwaitedWhenOnline{B2C_GET_SERVER_TIME, M2C_BUILDINGS_POSITION_MAIN, M2C_SCENE_ENTRY};
+
+/// A failure is logged and leaves the result without a record.
+CPBDecode::Result DecodeRecord(OpCodes_S2C opcode, ByteView payload) {
+  CPBDecode::Result result;
+  if (payload.empty()) return result;
+  if (!Guarded([&] { result = CPBDecode::Decode(ToInt(opcode), payload); })) {
+    Log::LogError("RecvProf parse pb error:{0}", opcode);
+  } else if (!result.error.empty()) {
+    Log::LogError("resolve pkg error:{0} lua_code:{1}={2}", result.error, ToInt(opcode), opcode);
+  }
+  return result;
+}
+
+/// False for a payload that cannot be handed on.
+bool DecodePacket(NetPack& pack) {
+  if (!pack.HasBytePayload()) {
+    if (pack.ht) return true;
+    Log::LogError("Invalid packet, sock_name:{0}, pack_id:{1}, opcode:{2}", pack.sock_name, pack.packet_id,
+                  pack.Opcode());
+    return false;
+  }
+  if (!pack.is_probuf) {
+    pack.reader.Init(pack.Payload(), 0);
+    pack.reader.SetPBC(Network::IsPBCBinPkg(pack.lua_code));
+    return true;
+  }
+  CPBDecode::Result result = DecodeRecord(pack.Opcode(), pack.Payload());
+  pack.pb_obj = result.record;
+  pack.pb_err = std::move(result.error);
+  pack.pb_str = std::move(result.text);
+  return pack.pb_obj || pack.Payload().empty();
+}
+
+/// Shows the reply's notice of one kind, and says whether it had one.
+bool ParseOKErrId(const ValueTable& reply, std::string_view id_key, std::string_view params_key) {
+  const int32_t id = ConvertUtils::ToInt(reply->Get(id_key).ToString());
+  if (id == 0) return false;
+  SharedArray<std::string> params;
+  if (const Value* given = reply->Find(params_key)) {
+    if (!given->IsList()) Log::LogError("ParseOKErrId, {0} need ArrayList!", params_key);
+    for (const Value& param : given->AsList()) params.Ensure().push_back(param.ToString());
+  }
+  BaseMM::notice->ShowError(id, params, reply->Get("confirm").To<bool>());
+  return true;
+}
+
+void HandleJsonPacket(const NetPack& pack) {
+  try {
+    ParseOKErrId(pack.ht, "ok_id", "ok_params");
+    const bool failed = ParseOKErrId(pack.ht, "err_id", "err_params");
+    Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, !failed, pack.ht); });
+  } catch (const std::exception& error) {
+    ReportManager::Instance()->ReportNormalError(
+        Format("json pack error, lua_code:{0}, error: {1}", pack.lua_code, error.what()));
+  }
+}
+
+void DispatchPacket(NetPack& pack) {
+  if (!pack.HasBytePayload()) HandleJsonPacket(pack);
+  else if (pack.is_probuf) OpcodeMap::DispatchProbuf(pack.lua_code, pack.pb_obj);
+  else Guarded([&] { OpcodeMap::DispatchMessage(pack.lua_code, pack.reader); });
+}
+
+void ShowStatus(std::string_view key) {
+  if (Lang::Contains(key)) LoadingScreenPanel::Instance()->SetStatus(Lang::GetString(key));
+}
+
+}  // namespace
+
+void NetworkControl::OnAppInit() {
+  static PBLogger logger;
+  CPBBase::g_pIPBLogger = &logger;
+  PBLoggerConsole::g_bDumpTableTxt = BuilderConfig::isDebugMode() || (Host::IsEditor() && App::config->protobuf_detail);
+}
+
+void NetworkControl::OnRestart() {
+  _connect_task->Stop();
+  _login_state = LoginState::None;
+  HideDisconnect();
+}
+
+void NetworkControl::ConnectServer(Ref<ServerInfoProxy> server, Action<> callback, bool background) {
+  _connect_task->Start(Connect(std::move(server), std::move(callback), background));
+}
+
+Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background) {
+  ReportManager::Instance()->AreaID = server->aid;
+  _login_state = LoginState::None;
+  const auto socket = New<Net::GameSocket>("game");
+  Network::SetMainSocket(socket);
+  Task::Run(socket->ConnectAndRegister(server->proxy_host, server->port, server->aid, server->upid, server->token));
+  if (!background) ShowStatus("login_register");
+  IsConnectingServer = true;
+  Task::SetLeave({this, [this, socket, callback] { OnConnectEnded(*socket, callback); }});
+
+  bool has_shown_queue = false;
+  while (true) {
+    // Asked first, so that the state is the final one once the socket has closed.
+    const bool is_closed = socket->IsClosed();
+    const ConnectState state = socket->sock_info().state;
+    if (state == ConnectState::RegisterOK) co_return;
+    if (state == ConnectState::Error && !background) ShowStatus("loading_cant_connect_server");
+    if (state == ConnectState::InWaitingList && background && !std::exchange(has_shown_queue, true)) {
+      ErrorMsgPanel::ShowError([] { BaseMM::base_loader->StartBase(); }, Lang::GetString("net_in_waiting_list"));
+    }
+    if (is_closed) break;
+    co_yield 0;
+  }
+  ReportManager::Instance()->ReportNetworkError("Network closed!");
+  _login_state = LoginState::ConnectFailed;
+}
+
+void NetworkControl::OnConnectEnded(Net::GameSocket& socket, const Action<>& callback) {
+  IsConnectingServer = false;
+  if (socket.sock_info().state == ConnectState::RegisterOK) {
+    _login_state = LoginState::Connected;
+    return callback();
+  }
+  // It may have registered and failed within one frame; `Update` does not look at a connection in `None`.
+  _login_state = LoginState::ConnectFailed;
+  socket.Close("_ConnectServer.leave");
+}
+
+void NetworkControl::Update() {
+  if (_login_state == LoginState::None) return;
+  const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
+  if (!info || info->state == ConnectState::Error) return OnDisconnect();
+  if (info->state == ConnectState::RegisterOK) HideDisconnect();
+  ShowMaintenance(info->IsMaintain);
+
+  for (int handled = 0; handled < kPacketsPerFrame;) {
+    const Ref<NetPack> pack = Network::GetNextPacket();
+    if (!pack) break;
+    _pack_list.Add(pack);
+    if (pack->lua_code == Net::kOpPing || NeedSkipPack(pack->Opcode())) continue;
+    pack->used = true;
+    ++handled;
+    HandlePacket(*pack);
+  }
+}
+
+void NetworkControl::ShowMaintenance(bool announced) {
+  if (announced) {
+    EventMaintain.Invoke();
+    ShowPanelIfHide(_maintain_panel);
+  } else if (_maintain_panel && _maintain_panel->IsShow()) {
+    _maintain_panel->Hide();
+  }
+}
+
+bool NetworkControl::NeedSkipPack(OpCodes_S2C opcode) const {
+  switch (_login_state) {
+    case LoginState::None:
+    case LoginState::ConnectFailed: return true;
+    case LoginState::Connected: return std::ranges::count(kAwaitedWhenConnected, opcode) == 0;
+    case LoginState::Online: return std::ranges::count(kAwaitedWhenOnline, opcode) == 0;
+    case LoginState::EnterScene: return opcode == M2C_COMMON_EMPTY;
+  }
+}
+
+void NetworkControl::HandlePacket(NetPack& pack) {
+  Stopwatch stopwatch;
+  stopwatch.Start();
+  const bool is_sound = DecodePacket(pack);
+  pack.time_decode = stopwatch.ElapsedMilliseconds();
+  Network::LogTraffic(Format("Recv({0}), lua_code:{1}={2}, time_decode:{3}, data:{4}", pack.sock_name, pack.lua_code,
+                             pack.Opcode(), pack.time_decode, pack.DataText()));
+  if (!is_sound) return;
+  if (pack.pb_obj) AdvanceLogin(pack.Opcode());
+  StopwatchUtils::ResetAndStart(stopwatch);
+  DispatchPacket(pack);
+  pack.time_dispatch = stopwatch.ElapsedMilliseconds();
+}
+
+void NetworkControl::AdvanceLogin(OpCodes_S2C opcode) {
+  if (_login_state == LoginState::Connected && opcode == M2C_CHARACTER_GET_CHARACTER_BASE) {
+    _login_state = LoginState::Online;
+  } else if (_login_state == LoginState::Online && opcode == M2C_SCENE_ENTRY) {
+    _login_state = LoginState::EnterScene;
+  }
+}
+
+Ref<IPBData> NetworkControl::DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes) {
+  return DecodeRecord(opcode, bytes).record;
+}
+
+void NetworkControl::HideDisconnect() { NetworkStatusPanel::ShowDisconnect(false, false); }
+
+void NetworkControl::OnDisconnect() {
+  if (Network::IsConnected()) return HideDisconnect();
+  const bool is_kicked = Network::IsKickByOther();
+  const Weak<ISceneBehavior> behavior = PluginMM::scene->CurrentBehavior();
+  if (!behavior || !behavior->CanPlayOffline()) return NetworkStatusPanel::ShowDisconnect(true, is_kicked);
+
+  // A connection that is gone was given up for maintenance, and must not be made again.
+  const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
+  if (!info || info->IsMaintain) {
+    PluginMM::plugin_loader->StopReconnect();
+    Network::Close("");
+    NetworkStatusPanel::ShowDisconnect(true, is_kicked);
+  } else {
+    PluginMM::plugin_loader->ReConnectInFightScene();
+    HideDisconnect();
+  }
+}
+
+}  // namespace dravik

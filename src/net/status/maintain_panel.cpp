@@ -1,0 +1,15 @@
+#include "net/status/maintain_panel.h"
+
+#include "net/dispatch/network.h"
+#include "resource/lang/lang.h"
+
+namespace dravik::network {
+
+void MaintainPanel::OnUpdate() {
+  const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
+  if (!info || !info->IsMaintain) return PlayHide();
+  const int64_t seconds = (info->MaintainEndTime - DateTime::Now()).ticks / TimeSpan::kTicksPerSecond;
+  SetText("content", Lang::GetString("network_maintain", std::max<int64_t>(seconds, 0)));
+}
+
+}  // namespace dravik::network
