@@ -6,26 +6,48 @@ namespace dravik {
 
 class EnemyHeadInfoNode;
 
-// TODO(battle/hud): hand out the enemies' head bars.
-class EnemyHeadInfoPanel : public MyPanel2 {
+/// A panel of enemies' bars. It stays for the whole run, and leaves the picture during a skill's close-up.
+class HeadInfoPanel : public MyPanel2 {
  public:
-  EnemyHeadInfoPanel();
-
-  void SetInFight(bool in_fight);
-  Ref<EnemyHeadInfoNode> GetNode();
-  void ReleaseNode(const Ref<EnemyHeadInfoNode>& node);
+  /// Lifts the bars above a tutorial's shade.
   void SetHeadInfoHightLight_FightTest(bool highlight);
+
+ protected:
+  explicit HeadInfoPanel(std::string res_name);
+
+  void OnShow() override;
+
+ private:
+  void OnHide() override;
+  void OnCameraFocus(bool focused);
 };
 
-// TODO(battle/hud): hand out the boss's bar.
-class BossHeadInfoPanel : public MyPanel2 {
+/// Lends out the bars of ordinary enemies.
+class EnemyHeadInfoPanel : public HeadInfoPanel {
  public:
-  BossHeadInfoPanel();
+  EnemyHeadInfoPanel() : HeadInfoPanel("enemy_headinfo_panel") {}
+
+  void SetInFight(bool in_fight);
+  /// Null when all are in use.
+  Ref<EnemyHeadInfoNode> GetNode();
+  void ReleaseNode(const Ref<EnemyHeadInfoNode>& node);
+
+ private:
+  Array<Ref<EnemyHeadInfoNode>> _all_node;
+  Array<Ref<EnemyHeadInfoNode>> _cache_list;
+};
+
+/// Holds the one bar of a lone boss.
+class BossHeadInfoPanel : public HeadInfoPanel {
+ public:
+  BossHeadInfoPanel() : HeadInfoPanel("boss_head_info_panel") {}
 
   void SetInFight(bool in_fight);
   Ref<EnemyHeadInfoNode> GetNode();
   void ReleaseNode(const Ref<EnemyHeadInfoNode>& node);
-  void SetHeadInfoHightLight_FightTest(bool highlight);
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

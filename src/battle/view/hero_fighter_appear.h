@@ -58,8 +58,6 @@ class HeroFighterAppear : public FighterAppear {
   void UpdateRetinue();
   void OnInitBufferItem(Weak<SceneObject> item, Ref<FighterBuffer> buffer);
   void OnInitRetinueItem(Weak<SceneObject> item, Ref<FighterRetinue> retinue);
-  Routine PlayNewBufferEffect();
-  static Routine PopBufferIcon(Weak<SceneObject> icon);
   void CheakAoDingSeed();
 
   Routine Reveal();
