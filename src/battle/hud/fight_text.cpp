@@ -3,7 +3,7 @@
 #include "battle/hud/fight_text_panel.h"
 #include "core/log/log.h"
 #include "platform/animation/clip_player.h"
-#include "platform/host/host_clock.h"
+#include "platform/host/clock.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/text/string_list_builder.h"
 #include "ui/widgets/image/sprite_list.h"

@@ -1,7 +1,7 @@
 #include "battle/hud/scene_object_cache.h"
 
 #include "core/log/log.h"
-#include "platform/host/host_clock.h"
+#include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
