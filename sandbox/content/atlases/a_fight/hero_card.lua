@@ -1,18 +1,10 @@
 -- The frames, backgrounds and bars of the heroes' cards.
 local art = require "art"
+local elements = require "elements"
 local draw = require "figures.draw"
 
 local SIZE = 196
--- Light and dark, by colour; 0 is an empty slot.
-local TONES = {
-  [0] = { "#5a5f7d", "#262942" }, { "#ff9470", "#a31f2c" }, { "#7fd4ff", "#1c4fb8" }, { "#a4e866", "#1f7a3c" },
-  { "#ffe98a", "#c9761a" }, { "#d3a0ff", "#4d2599" },
-}
--- The shapes of the colours, for those who do not tell them apart.
-local MARKS = {
-  "M0 -13Q12 -2 9 6Q0 16 -9 6Q-11 0 -5 -5L-2 0Z", "M0 -13Q16 10 0 12Q-16 10 0 -13Z", "M-10 10Q-13 -11 11 -11Q12 12 -10 10Z",
-  "M0 -14L4 -4L14 0L4 4L0 14L-4 4L-14 0L-4 -4Z", "M3 -12A12 12 0 1 0 11 6A10 10 0 0 1 3 -12Z",
-}
+local TONES = elements.TONES
 
 local function plate(inset, radius, style)
   return ('<rect x="%d" y="%d" width="%d" height="%d" rx="%d" %s/>'):format(inset, inset, SIZE - 2 * inset, SIZE - 2 * inset, radius, style)
@@ -21,7 +13,7 @@ end
 local function frame(color)
   local light, dark = table.unpack(TONES[color])
   local function rim(paint, width) return plate(8, 18, ('fill="none" stroke="%s" stroke-width="%d"'):format(paint, width)) end
-  local mark = MARKS[color] and draw.at(25, 25, 1, draw.oval(0, 0, 22, 22, "url(#rim)", 4) .. draw.shape(MARKS[color], "#fff", 2))
+  local mark = color > 0 and elements.badge(color, 25, 25, 48)
   return art.svg(SIZE, SIZE, draw.shade("rim", light, dark) .. rim(draw.INK, 16) .. rim("url(#rim)", 9) .. (mark or ""))
 end
 

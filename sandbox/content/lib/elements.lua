@@ -1,0 +1,23 @@
+-- The five colours of fighters and pieces.
+local draw = require "figures.draw"
+
+local elements = {}
+
+-- Light and dark, by colour; 0 is an empty slot.
+elements.TONES = {
+  [0] = { "#5a5f7d", "#262942" }, { "#ff9470", "#a31f2c" }, { "#7fd4ff", "#1c4fb8" }, { "#a4e866", "#1f7a3c" },
+  { "#ffe98a", "#c9761a" }, { "#d3a0ff", "#4d2599" },
+}
+-- The shapes of the colours, for those who do not tell them apart.
+elements.MARKS = {
+  "M0 -13Q12 -2 9 6Q0 16 -9 6Q-11 0 -5 -5L-2 0Z", "M0 -13Q16 10 0 12Q-16 10 0 -13Z", "M-10 10Q-13 -11 11 -11Q12 12 -10 10Z",
+  "M0 -14L4 -4L14 0L4 4L0 14L-4 4L-14 0L-4 -4Z", "M3 -12A12 12 0 1 0 11 6A10 10 0 0 1 3 -12Z",
+}
+
+-- A disc of that size around (x, y), with the colour's shape on it.
+function elements.badge(color, x, y, size)
+  return draw.shade("badge" .. color, table.unpack(elements.TONES[color]))
+    .. draw.at(x, y, size / 48, draw.oval(0, 0, 22, 22, "url(#badge" .. color .. ")", 4) .. draw.shape(elements.MARKS[color], "#fff", 2))
+end
+
+return elements
