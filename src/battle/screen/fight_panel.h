@@ -273,6 +273,11 @@ class FightPanel : public MyPanel2 {
   void InitEquipSceneObject();
   void InitEquipItems(const Repeated<PackFight::equip_info>& equip_items);
   void UseEquip(const std::string& equip_item_name);
+  /// These two tell whether there was a target.
+  bool MarkHeroTargets(int32_t equip_id, const entity::SkillDetail& skill);
+  bool MarkEnemyTargets(const entity::SkillDetail& skill);
+  /// Lowers the slots, and takes the markers and their effects away.
+  void ClearEquipTargets();
   void ClearUseEquipData();
 
   void InitAutoPlaySceneObject();
@@ -280,6 +285,10 @@ class FightPanel : public MyPanel2 {
   void ResetAutoPlay();
   void UpdateSpeedStatus();
   void Debug_ChangeHero();
+  /// False, and logged, when the move matches nothing.
+  bool MakeTestMove(const Step& step);
+  /// Returns the step that follows.
+  Step ResolveTestStep(const Step& step, int& combo);
 
   void InitGlobalBufferSceneObject();
   void ResetGlobalBuffers();
@@ -288,12 +297,15 @@ class FightPanel : public MyPanel2 {
   /// The clock stops, and the wave counter and the top right row show where they belong.
   void ResetInfo();
   void InitResultParam();
+  Routine _CheckEndTime();
+  Routine _CountUseTime();
   void InitEnv(int32_t env_id);
   void ShowEnvTips();
   void UpdateAchieveInfo();
   void ToggleAchieveInfo();
   void UpdateIsPVP();
   void InitEnemyJuanzhou(const Repeated<PackFight::EnemyJuanzhou>& juanzhous);
+  Routine _UpdateEJuanzhou(float target);
   void ShowMachineTip();
   void ClearInfoData();
 
@@ -302,6 +314,8 @@ class FightPanel : public MyPanel2 {
   /// Hides the banners, the mask, the warning and the weak point.
   void ResetOverlays();
   void ShowAttribInfo();
+  Routine _ShowAttribInfo();
+  static Routine HideAfterClip(Weak<SceneObject> node, std::string clip);
 
   static inline Log2& Log = Log2::Create("fight_trimatch", false);
 
@@ -343,9 +357,13 @@ class FightPanel : public MyPanel2 {
   // The heroes' cards.
   Weak<SceneObject> _hero_highlight_parent;  ///< Above the shades; also for item slots and copies of cells.
   int _hero_num = 0;
+  Array<Weak<SceneObject>> _heros_obj_list;
+  OrderedMap<int32_t, Weak<SceneObject>> _hero_obj_dict;  ///< Those that show a hero, by its id.
+  Array<int32_t> _waiting_skill_heros;
 
   // Battle items.
   int32_t _waiting_choose_equip_id = 0;
+  Array<HeldEffect> _choose_target_partical;
 
   // Auto-play and speed.
   Weak<Toggle> _toggle_auto;
@@ -353,7 +371,14 @@ class FightPanel : public MyPanel2 {
   bool _is_auto_playing = false;
   SpeedState _speed_status = SpeedState::no;  ///< Kept from battle to battle.
 
+  // The stage's information.
+  HeldEffect _env_partical;
+  Weak<SceneObject> _enemy_juanzhou_obj;  ///< The gauge of the enemy's war machine.
+  int32_t _enemy_juanzhou_id = 0;
+  HeldEffect _juanzhou_effect;
+
   // Banners and overlays.
+  bool _is_masked = false;  ///< Or on the way there.
   Weak<SceneObject> _fight_study_fadein_object;
   Weak<SceneObject> _skill_fadein_object;
   bool _show_attrib = false;     ///< The elements' chart is open.

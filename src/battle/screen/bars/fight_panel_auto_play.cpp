@@ -88,11 +88,11 @@ void FightPanel::AutoFightByFightTest() {
 bool FightPanel::MakeTestMove(const Step& step) {
   step->first = _moving_item->Postion();
   if (!_target_item) {
-    if (!_moving_item->CanClick()) {
+    if (!Pluzzles::IsBonus(_moving_item->Type) && !_moving_item->IsPaoPaoItem()) {
       Log.LogError("不是炸弹，不能点击");
       return false;
     }
-    AddRoundMatchInfo(_moving_item, Pluzzles::OpType::OpType_Click);
+    AddRoundMatchInfo(_moving_item, Pluzzles::OpType::Click);
     ValidateMatchInfo(step);
     return true;
   }
@@ -100,7 +100,7 @@ bool FightPanel::MakeTestMove(const Step& step) {
   _board->model->Swap(_moving_item, _target_item);
   for (const Piece& piece : {_moving_item, _target_item}) {
     BoardView::RectOf(piece)->SetAnchoredPosition(BoardView::GetItemPostion(piece->Row, piece->Column));
-    AddRoundMatchInfo(piece, Pluzzles::OpType::OpType_Move);
+    AddRoundMatchInfo(piece, Pluzzles::OpType::Move);
   }
   ValidateMatchInfo(step);
   if (_round_match_info.empty()) {
@@ -115,7 +115,7 @@ bool FightPanel::MakeTestMove(const Step& step) {
 FightPanel::Step FightPanel::ResolveTestStep(const Step& step, int& combo) {
   Pluzzles::ItemList cleared;
   for (const Ref<Pluzzles::PluzzlesMatchInfo> match : _round_match_info) {
-    for (const Piece piece : match->MatchedItems) {
+    for (const Piece piece : match->MatchedList) {
       if (cleared.Contains(piece)) continue;
       cleared.push_back(piece);
       step->AddAttackItem(*piece);
