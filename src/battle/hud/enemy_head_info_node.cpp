@@ -4,8 +4,8 @@
 #include "battle/hud/fight_sprite.h"
 #include "battle/view/hero_fighter_appear.h"
 #include "battle/view/status_icons.h"
-#include "data/entity/skill.h"
 #include "data/entity/battle.h"
+#include "data/entity/skill.h"
 #include "platform/animation/clip_player.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -80,7 +80,8 @@ void EnemyHeadInfoNode::UpdateUI() {
   if (!IsBossNode) {
     SetSprite(_hp, FightSprite("img_enemy_hp{0}", color));
     const int32_t absorbed = _fighter->color_add_hp;
-    mygui_ext::SetSpriteAndActive(FindChild(go, "icon_absorb"), absorbed < 1 ? "" : FightSprite("icon_absorb{0}", absorbed));
+    mygui_ext::SetSpriteAndActive(FindChild(go, "icon_absorb"),
+                                  absorbed < 1 ? "" : FightSprite("icon_absorb{0}", absorbed));
   }
   mygui_ext::SetRawImage(_flame, "fire", Format("fire{0}", color));
   _flame->SetActive(false);
@@ -203,7 +204,9 @@ void EnemyHeadInfoNode::UpdateRetinue() {
   if (Visible && _fighter->IsRetinueListDirty) ShowRetinues();
 }
 
-void EnemyHeadInfoNode::ShowRetinues() const { _retinue_list->UpdateItems(*_fighter->RetinueList(), &StatusIcons::FillRetinue); }
+void EnemyHeadInfoNode::ShowRetinues() const {
+  _retinue_list->UpdateItems(*_fighter->RetinueList(), &StatusIcons::FillRetinue);
+}
 
 Weak<SceneObject> EnemyHeadInfoNode::GetRetinueObj(int32_t retinue_id) const {
   return StatusIcons::FindRetinue(_retinue_list, retinue_id);

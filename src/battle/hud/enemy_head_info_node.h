@@ -15,8 +15,8 @@ class Fighter;
 class FighterBuffer;
 }  // namespace fight
 
-/// An enemy's bars, countdown, buffers and retinues: above its head, or for a lone boss across the top of the screen. The
-/// enemy's view pushes the values in, and a hidden node keeps them until it shows.
+/// An enemy's bars, countdown, buffers and retinues: above its head, or for a lone boss across the top of the screen.
+/// The enemy's view pushes the values in, and a hidden node keeps them until it shows.
 class EnemyHeadInfoNode : public Object {
  public:
   /// Binds the nodes under `root`, and hides it.

@@ -20,7 +20,9 @@ HeadInfoPanel::HeadInfoPanel(std::string res_name) : MyPanel2(std::move(res_name
 
 void HeadInfoPanel::OnShow() { fight::Battle::EventSkillCameraFocus.AddLisenter(this, &HeadInfoPanel::OnCameraFocus); }
 
-void HeadInfoPanel::OnHide() { fight::Battle::EventSkillCameraFocus.RemoveLisenter(this, &HeadInfoPanel::OnCameraFocus); }
+void HeadInfoPanel::OnHide() {
+  fight::Battle::EventSkillCameraFocus.RemoveLisenter(this, &HeadInfoPanel::OnCameraFocus);
+}
 
 void HeadInfoPanel::OnCameraFocus(bool focused) {
   if (Visible()) SceneObjectUtils::SetLayerRecursively(info()->go, focused ? ObjLayer::Hidden : ObjLayer::UI_Fight);
@@ -34,7 +36,8 @@ void EnemyHeadInfoPanel::SetInFight(bool in_fight) {
   for (const Ref<EnemyHeadInfoNode> node : std::exchange(_all_node, {})) node->OnRelease();
   if (in_fight) {
     UIUtils::SetPanelOnUIFightLayer(this);
-    for (int i = 1; i <= kHeadCount; ++i) _all_node.push_back(New<EnemyHeadInfoNode>(FindChild(Format("head_node{0}", i)), false));
+    for (int i = 1; i <= kHeadCount; ++i)
+      _all_node.push_back(New<EnemyHeadInfoNode>(FindChild(Format("head_node{0}", i)), false));
   }
   _cache_list = _all_node;
   sceneObject()->SetActive(in_fight);

@@ -87,7 +87,8 @@ FightText::Sprites FightTextBuilder::Build() const {
   if (!title1.empty()) names.AppendString(title1);
   if (!num_type.empty()) names.AppendNumber(num_type + "{0}", has_plus, num);
   if (!tail.empty()) names.AppendString(tail);
-  return names.ConvertAll([&](const std::string& name) { return UIResPool::instance->LoadSprite(_atlas_prefix + name); });
+  return names.ConvertAll(
+      [&](const std::string& name) { return UIResPool::instance->LoadSprite(_atlas_prefix + name); });
 }
 
 }  // namespace dravik

@@ -95,7 +95,9 @@ Weak<FightText> FightTextPanel::AddFightText(float pos_x, float pos_y, std::stri
   return text;
 }
 
-void FightTextPanel::DestroyFightText(const FightText& text) { Cache(_debug_mode).Add(text.anim_type, text.sceneObject()); }
+void FightTextPanel::DestroyFightText(const FightText& text) {
+  Cache(_debug_mode).Add(text.anim_type, text.sceneObject());
+}
 
 void FightTextPanel::ClearFightText(std::string_view anim_type) {
   for (const Weak<FightText> text : sceneObject()->GetComponentsInChildren<FightText>(true)) {

@@ -6,8 +6,8 @@
 
 namespace dravik {
 
-/// The numbers and words that rise from the fighters. Positions are from the screen's lower left corner. A panel that is
-/// not visible drops what it is asked to play.
+/// The numbers and words that rise from the fighters. Positions are from the screen's lower left corner. A panel that
+/// is not visible drops what it is asked to play.
 class FightTextPanel : public MyPanel2 {
  public:
   FightTextPanel();

@@ -7,7 +7,8 @@ namespace dravik {
 
 class SceneObject;
 
-/// Parks finished scene objects by name, so that the next one of that name need not be cloned. It lives until `Destroy`.
+/// Parks finished scene objects by name, so that the next one of that name need not be cloned. It lives until
+/// `Destroy`.
 class SceneObjectCache : public Object {
  public:
   /// A `max_same` below 1 is no limit. `inactive` hides what is parked, and `has_rt` is for UI objects.

@@ -123,12 +123,15 @@ void FightPanel::InitGlobalBufferSceneObject() { ResetGlobalBuffers(); }
 
 Routine FightPanel::AddGlobalBuffer(int32_t buf_id) { return ChangeEdge(this, _battle->GetGlobalBuffer(buf_id), true); }
 
-Routine FightPanel::RemoveGlobalBuffer(int32_t buf_id) { return ChangeEdge(this, _battle->GetGlobalBuffer(buf_id), false); }
+Routine FightPanel::RemoveGlobalBuffer(int32_t buf_id) {
+  return ChangeEdge(this, _battle->GetGlobalBuffer(buf_id), false);
+}
 
 Routine FightPanel::UpdateGlobalBuffer(int32_t buf_id) {
   const Ref<fight::FighterBuffer> buffer = _battle->GetGlobalBuffer(buf_id);
   if (!buffer || IsSilent(*buffer)) co_return;
-  if (const EdgeLock* edge = FindEdgeLock(*buffer)) mygui_ext::SetText(FindChild(edge->view), "Text", buffer->left_round);
+  if (const EdgeLock* edge = FindEdgeLock(*buffer))
+    mygui_ext::SetText(FindChild(edge->view), "Text", buffer->left_round);
   co_yield 0;
 }
 
@@ -142,7 +145,8 @@ Routine FightPanel::PlayUIExtractEffect(Ref<fight::Fighter> target, Ref<fight::F
   call_back();
 }
 
-Routine FightPanel::_PlayStealBuffer3D2UI(Ref<fight::Fighter> target, Ref<fight::Fighter> attacker, int32_t buff_id, int delay) {
+Routine FightPanel::_PlayStealBuffer3D2UI(Ref<fight::Fighter> target, Ref<fight::Fighter> attacker, int32_t buff_id,
+                                          int delay) {
   if (delay > 0) co_yield delay;
   if (buff_id < 1 || !target || !attacker) co_return;
   const Vector2 start = ChestPoint(*target);
@@ -152,7 +156,8 @@ Routine FightPanel::_PlayStealBuffer3D2UI(Ref<fight::Fighter> target, Ref<fight:
   co_yield Task::Call(ScreenFlight::Swing(node->rectTransform(), start, CardPoint(*attacker)));
 }
 
-Routine FightPanel::_PlayStealBufferUI23D(Ref<fight::Fighter> target, Ref<fight::Fighter> attacker, int32_t buff_id, int delay) {
+Routine FightPanel::_PlayStealBufferUI23D(Ref<fight::Fighter> target, Ref<fight::Fighter> attacker, int32_t buff_id,
+                                          int delay) {
   co_yield kEnemyStealDelay + std::max(delay, 0);
   if (buff_id < 1 || !target || !attacker) co_return;
   const Vector2 start = CardPoint(*target);

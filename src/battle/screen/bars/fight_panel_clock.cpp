@@ -3,14 +3,12 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "data/db/db.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
-#include "ui/common/count_down_panel.h"
 #include "ui/text/text.h"
 
 namespace dravik {
@@ -24,6 +22,8 @@ constexpr int64_t kFlash = 10'000;
 /// The `parent_sort_id` of the stages that are played against the clock.
 constexpr int32_t kRaceStage = 7;
 
+std::string MinutesAndSeconds(int64_t seconds) { return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60); }
+
 bool ShowsTimeUsed() {
   if (fight::BattleScene::Sort() == SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE) return true;
   const int32_t stage = PluginMM::tollgate->model->CurrentTollgateID;
@@ -34,8 +34,8 @@ void ShowTimeLeft(const Weak<SceneObject>& box, int64_t left) {
   box->SetActive(left <= kShowClock);
   if (left > kShowClock) return;
   const Weak<SceneObject> number = mygui_ext::FindChild(box, "number");
-  mygui_ext::SetText(number, left > kShowMilliseconds ? TimeFormatter::Format_Time_By_Seconds(left / 1000, false)
-                                                      : TimeFormatter::Format_MMTime_By_Seconds(left, false));
+  mygui_ext::SetText(number, left > kShowMilliseconds ? MinutesAndSeconds(left / 1000)
+                                                      : Format("{0:D2}:{1:D3}", left / 1000, left % 1000));
   if (left <= kFlash) number->GetComponent<ClipPlayer>()->Play("fight_time_number");
 }
 
@@ -58,16 +58,11 @@ Routine FightPanel::_CheckEndTime() {
       box->SetActive(false);
       continue;
     }
-    if (const auto cut_in = FightCutInEffect::CutinNow; cut_in && has_started) {
-      // The player loses no time to a cut-in.
-      const float length = cut_in->end_time - cut_in->start_time;
-      while (FightCutInEffect::CutinNow) co_yield 0;
-      _battle->EndTime += length;
-    }
+    // TODO(battle/skill): stand still during a cut-in.
     const float seconds = has_started ? _battle->EndTime - HostClock::Time() : static_cast<float>(_battle->FinParam);
     const auto left = static_cast<int64_t>(std::max(seconds, 0.0F) * 1000);
     if (has_started && left <= kFlash && !_battle->IsEnd && !std::exchange(counts_down, true)) {
-      Task::SetLeave({CountDownPanel::ShowCount(_battle->EndTime), &MyPanel2::Hide});
+      // TODO(ui/common): show the count-down panel until this routine leaves.
     }
     ShowTimeLeft(box, left);
   }
@@ -78,9 +73,9 @@ Routine FightPanel::_CountUseTime() {
   const Weak<SceneObject> box = ShowsTimeUsed() ? FindChild("time_info") : nullptr;
   for (; _battle; co_yield 0) {
     if (box) box->SetActive(true);
-    if (_battle->IsEnd || FightCutInEffect::CutinNow) continue;
+    if (_battle->IsEnd) continue;
     FightUseTime += HostClock::DeltaTime();
-    if (box) mygui_ext::SetText(box, "number", TimeFormatter::Format_Time_By_Seconds(TruncToInt(FightUseTime), false));
+    if (box) mygui_ext::SetText(box, "number", MinutesAndSeconds(TruncToInt(FightUseTime)));
   }
 }
 

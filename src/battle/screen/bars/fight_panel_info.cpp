@@ -17,7 +17,6 @@
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
-#include "ui/common/common_tip_panel.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/image.h"
 #include "util/tween/tween_utils.h"
@@ -172,7 +171,7 @@ void FightPanel::PlayMachineEffect() {
 void FightPanel::ShowMachineTip() {
   if (_enemy_juanzhou_id <= 0) return;
   const Ref<entity::EquipBase> machine = DB::EquipBaseDic[_enemy_juanzhou_id];
-  CommonTipPanel::ShowTip(machine->title, "", machine->intro);
+  // TODO(ui/common): show the machine's title and intro in a tip.
 }
 
 }  // namespace dravik

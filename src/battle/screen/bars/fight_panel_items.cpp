@@ -34,7 +34,8 @@ bool IsUsable(const Ref<PackFight::equip_info>& item) { return item && item->equ
 void FillSlot(const Weak<SceneObject>& slot, const Ref<PackFight::equip_info>& item) {
   const bool usable = IsUsable(item);
   mygui_ext::SetData(slot, item);
-  mygui_ext::SetRawImageAndActive(mygui_ext::FindChild(slot, "icon"), usable ? AtlasNameUtils::GetEquipIcon(item->equip_id) : "");
+  mygui_ext::SetRawImageAndActive(mygui_ext::FindChild(slot, "icon"),
+                                  usable ? AtlasNameUtils::GetEquipIcon(item->equip_id) : "");
   mygui_ext::SetText(slot, "number", usable ? Format("X{0}", *item->equip_num) : "");
   mygui_ext::SetSprite(slot, FightSprite(usable ? "bg_item_border" : "bg_item_empty2"));
 }
@@ -77,7 +78,8 @@ void FightPanel::UseEquip(const std::string& equip_item_name) {
   mygui_ext::SetRawImage(box, "icon", AtlasNameUtils::GetEquipIcon(base->id));
   mygui_ext::SetText(box, "title", base->title);
   mygui_ext::SetText(box, "tips", base->intro);
-  const bool found = skill.target_zhenying == FightDefs::ZHENYING_SELF ? MarkHeroTargets(base->id, skill) : MarkEnemyTargets(skill);
+  const bool found =
+      skill.target_zhenying == FightDefs::ZHENYING_SELF ? MarkHeroTargets(base->id, skill) : MarkEnemyTargets(skill);
   mygui_ext::SetActive(box, "no_target", !found);
 
   _waiting_choose_equip_id = item->equip_id;

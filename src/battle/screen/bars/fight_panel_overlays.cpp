@@ -96,7 +96,8 @@ void FightPanel::ShowForbiddenMask(bool show) {
 }
 
 void FightPanel::UpdateShowYuansuInfo() {
-  SetActive("arrtri_tips", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_KEZHI_GUANXI) && App::save_config->ShowYuansuInfo);
+  SetActive("arrtri_tips",
+            PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_KEZHI_GUANXI) && App::save_config->ShowYuansuInfo);
 }
 
 void FightPanel::ShowAttribInfo() { StartTask("showattrib", _ShowAttribInfo()); }
