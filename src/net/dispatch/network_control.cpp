@@ -134,6 +134,7 @@ void NetworkControl::ConnectServer(Ref<ServerInfoProxy> server, Action<> callbac
 Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background) {
   ReportManager::Instance()->AreaID = server->aid;
   _login_state = LoginState::None;
+  _is_in_maintenance = false;
   const auto socket = New<Net::GameSocket>("game");
   Network::SetMainSocket(socket);
   Task::Run(socket->ConnectAndRegister(server->proxy_host, server->port, server->aid, server->upid, server->token));
@@ -172,9 +173,10 @@ void NetworkControl::OnConnectEnded(Net::GameSocket& socket, const Action<>& cal
 void NetworkControl::Update() {
   if (_login_state == LoginState::None) return;
   const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
+  if (info) _is_in_maintenance = info->IsMaintain;
   if (!info || info->state == ConnectState::Error) return OnDisconnect();
   if (info->state == ConnectState::RegisterOK) HideDisconnect();
-  ShowMaintenance(info->IsMaintain);
+  ShowMaintenance(_is_in_maintenance);
 
   for (int handled = 0; handled < kPacketsPerFrame;) {
     const Ref<NetPack> pack = Network::GetNextPacket();
@@ -240,9 +242,7 @@ void NetworkControl::OnDisconnect() {
   const Weak<ISceneBehavior> behavior = PluginMM::scene->CurrentBehavior();
   if (!behavior || !behavior->CanPlayOffline()) return NetworkStatusPanel::ShowDisconnect(true, is_kicked);
 
-  // A connection that is gone was given up for maintenance, and must not be made again.
-  const Optional<Net::SocketInfo> info = Network::GetMainSockInfo();
-  if (!info || info->IsMaintain) {
+  if (_is_in_maintenance) {
     PluginMM::plugin_loader->StopReconnect();
     Network::Close("");
     NetworkStatusPanel::ShowDisconnect(true, is_kicked);

@@ -52,9 +52,11 @@ class NetworkControl : public Control {
   void ShowMaintenance(bool announced);
   void HandlePacket(Net::NetPack& pack);
   void AdvanceLogin(OpCodes_S2C opcode);
-  static void OnDisconnect();
+  void OnDisconnect();
 
   LoginState _login_state = LoginState::None;
+  /// Outlasts the connection, which is dropped for it and must not be made again in the background.
+  bool _is_in_maintenance = false;
   const Ref<Task> _connect_task = New<Task>(true);
   Ref<network::MaintainPanel> _maintain_panel;
   MaxSizeList<Ref<Net::NetPack>> _pack_list{kRecentPackets};

@@ -1,0 +1,251 @@
+// From the connection to the first scene, and what becomes of both when the server misbehaves.
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/default_loading_panel.h"
+#include "core/scene/scene_behavior.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_messages.h"
+#include "core/unlock/func_open_control.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/network.h"
+#include "net/dispatch/network_control.h"
+#include "net/records/character_messages.h"
+#include "net/status/maintain_panel.h"
+#include "net/status/network_status_panel.h"
+#include "platform/scene/scene.h"
+#include "resource/lang/lang.h"
+#include "resource/screens/loading_screen_panel.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackCharacter;
+using Net::EncodeType;
+using sandbox::Session;
+using Fault = sandbox::ContentServer::Fault;
+using LoginState = NetworkControl::LoginState;
+
+constexpr int32_t kTown = 10001;
+constexpr std::string_view kBattlefield = "61001";
+constexpr std::string_view kRetryButton = "btns_list/btn2";
+constexpr auto kRegister = static_cast<OpCodes_C2S>(Net::kOpRegister);
+
+void SendEntry(Session& session, int32_t scene_id) {
+  const auto entry = New<PackScene::M2C_SCENE_ENTRY>();
+  entry->scene_id = scene_id;
+  entry->scene_ins_id = 1;
+  entry->server_time = 0;
+  session.Send(entry);
+}
+
+void AnswerRegister(Session& session, Net::RegisterResult result) {
+  session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
+}
+
+class BareTown : public SceneBehavior {
+ public:
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+};
+
+class EntryTest : public PlayTest {
+ public:
+  EntryTest() { sandbox.game.RecordRequests(); }
+
+  /// Runs until the modules stand, and counts from then on.
+  void WatchFirstEntries() {
+    WaitForPhase("game_plugin");
+    WaitUntil("the modules", [] { return PluginMM::is_init_app; });
+    PluginMM::scene->FirstEnterScene.AddLisenter(Unowned([this] { ++first_entries; }));
+  }
+  void GoToTown() {
+    PluginMM::scene->RegisterBehavior(1, New<BareTown>());
+    sandbox.game.ForEachSession([](Session& session) { SendEntry(session, kTown); });
+    WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+  }
+  static void WaitForBattle() {
+    WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  }
+  void ExpectDisconnectAndRecover(std::string_view text_key) {
+    WaitForPanel<NetworkStatusPanel>();
+    EXPECT_EQ(TextOf("content/text"), Lang::GetString(text_key));
+    // A restart is ignored in the program's first seconds.
+    RunFor(3);
+    Tap("btn_ok");
+    WaitForPhase("online");
+    EnterGame();
+    WaitForBattle();
+    EXPECT_FALSE(UIManager::FindPanel<NetworkStatusPanel>());
+  }
+  int Count(OpCodes_C2S opcode) const { return sandbox.game.Requests(opcode).size(); }
+
+  int first_entries = 0;
+};
+
+TEST_F(EntryTest, ANewAccountIsGivenACharacterAndEntersItsBattle) {
+  WatchFirstEntries();
+  EnterGame();
+  EXPECT_TRUE(PluginMM::fight->IsFighting);
+  EXPECT_FALSE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
+  RunFor(1);
+  EXPECT_EQ(first_entries, 1);
+  EXPECT_FALSE(UIManager::FindPanel<LoadingScreenPanel>());
+  EXPECT_TRUE(PluginMM::funopen->IsFuncOpen(125));
+  EXPECT_EQ(PluginMM::character->model->Character->level, 1);
+  EXPECT_EQ(Count(OpCodes_C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER), 1);
+
+  const Array<std::string> phases = sandbox.ReportedPhases();
+  EXPECT_THAT(phases.span().subspan(phases.IndexOf("game_plugin")),
+              testing::ElementsAre("game_plugin", "login_proxy", "get_chlist", "online", "first_enter_scene"));
+}
+
+TEST_F(EntryTest, ARefightKeepsItsSceneAndTheTownUnloadsIt) {
+  EnterGame();
+  const Weak<Scene> battlefield = Scene::FindLoaded(kBattlefield);
+  PluginMM::scene->LeaveCurrentScene();
+  PluginMM::scene->LeaveCurrentScene();
+  WaitForPanel<DefaultLoadingPanel>();
+  WaitForBattle();
+  EXPECT_EQ(Count(OpCodes_C2S::C2M_SCENE_LEAVE_SCENE), 1);
+  EXPECT_TRUE(battlefield);
+
+  GoToTown();
+  RunFor(1);
+  EXPECT_FALSE(battlefield);
+  EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
+  EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
+  sandbox.game.ForEachSession(sandbox::EnterFight);
+  WaitForBattle();
+}
+
+TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
+  EnterGame();
+  {
+    const ExpectedErrors errors;
+    sandbox.game.ForEachSession([](Session& session) { SendEntry(session, 4711); });
+    WaitUntil("the error", [&] { return errors.Has("Cannot enter scene 4711"); });
+  }
+  GoToTown();
+}
+
+class BrokenBundle : public EntryTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {
+  WatchFirstEntries();
+  const auto is_it = [](const auto& entry) { return Contains(entry.path().filename().string(), GetParam()); };
+  const auto found = std::find_if(std::filesystem::recursive_directory_iterator(TestFolder()), {}, is_it);
+  ASSERT_NE(found, std::filesystem::recursive_directory_iterator());
+  const Files::Path file = found->path();
+  const Bytes content = Files::ReadBytes(file);
+  Files::Write(file, Bytes(content.size()));
+  sandbox.web.SetFault(Fault::kNotFound, GetParam());
+  {
+    const ExpectedErrors errors;
+    WaitForNode(kRetryButton);
+  }
+  EXPECT_EQ(TextOf("desc"), Lang::GetString("scene_load_failed"));
+  EXPECT_EQ(first_entries, 0);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+
+  sandbox.web.SetFault(Fault::kNone);
+  Files::Write(file, content);
+  Tap(kRetryButton);
+  WaitForBattle();
+  RunFor(0.2);
+  EXPECT_EQ(first_entries, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle, testing::Values("550004", "building2", "61001"));
+
+TEST_F(EntryTest, TheLoginWaitsInTheQueue) {
+  std::atomic<uint8_t> place = 7;
+  sandbox.game.On(kRegister, [](Session& session, auto&) { AnswerRegister(session, Net::RegisterResult::kQueued); });
+  sandbox.game.On(static_cast<OpCodes_C2S>(Net::kOpQueueSize), [&](Session& session, auto&) {
+    session.SendFrame(Net::kOpQueueSize, EncodeType::Binary, Bytes{place, 0, 0, 0});
+  });
+  WaitForPhase("login_proxy");
+  RunFor(1);
+  EXPECT_EQ(Network::GetMainSockInfo()->QueueSize, 7);
+  EXPECT_EQ(Count(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID), 0);
+  place = 0;
+  EnterGame();
+}
+
+class FailingGameServer : public EntryTest, public testing::WithParamInterface<void (*)(Session&)> {};
+
+TEST_P(FailingGameServer, ShowsTheDisconnectPanelWhoseTapLogsInAgain) {
+  sandbox.game.On(kRegister, [](Session& session, auto&) { GetParam()(session); });
+  {
+    const ExpectedErrors errors;
+    WaitForPhase("login_proxy");
+    WaitForPanel<NetworkStatusPanel>();
+  }
+  EXPECT_EQ(TextOf("status"), Lang::GetString("loading_cant_connect_server"));
+  sandbox.game.On(kRegister, [](Session& session, auto&) { AnswerRegister(session, Net::RegisterResult::kOk); });
+  ExpectDisconnectAndRecover("error_net_disconnect");
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryTest, FailingGameServer,
+                         testing::Values([](Session& session) { session.Close(); },
+                                         [](Session& session) { session.SendFrame(17, EncodeType::String, Hex("ff")); },
+                                         [](Session& session) {
+                                           AnswerRegister(session, Net::RegisterResult::kQueueFull);
+                                         }));
+
+TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
+  sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session& session, auto) {
+    session.SendFrame(ToInt(M2C_CHARACTER_GET_CHARACTER_BASE::kOpcode), EncodeType::ProBuf, Hex("01 02 ff ff 09"));
+    sandbox::EnterFight(session);
+  });
+  const ExpectedErrors errors;
+  WaitForPhase("online");
+  RunFor(1);
+  EXPECT_GT(errors.Count(), 0);
+  EXPECT_EQ(PluginMM::network->GetLoginState(), LoginState::Connected);
+  EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
+}
+
+TEST_F(EntryTest, AKickSaysWhy) {
+  EnterGame();
+  GoToTown();
+  sandbox.game.ForEachSession([](Session& session) { session.SendFrame(Net::kOpKickedByOther, EncodeType::Binary); });
+  ExpectDisconnectAndRecover("error_net_kick_by_other");
+}
+
+TEST_F(EntryTest, MaintenanceCountsDownAndEndsABattlesConnectionForGood) {
+  EnterGame();
+  sandbox.game.ForEachSession(
+      [](Session& session) { session.SendFrame(Net::kOpMaintain, EncodeType::Binary, Hex("80 ee 36 00")); });
+  const auto panel = WaitForPanel<network::MaintainPanel>();
+  EXPECT_THAT(panel->GetText("content"), testing::ContainsRegex("in 3[56][0-9][0-9] s"));
+  sandbox.game.ForEachSession(&Session::Close);
+  RunFor(3);
+  EXPECT_EQ(Count(kRegister), 1);
+  ExpectDisconnectAndRecover("error_net_disconnect");
+}
+
+TEST_F(EntryTest, ABattleReconnectsUnseenAndRepeatsALostRequestToLeave) {
+  EnterGame();
+  const auto battle = PluginMM::fight->Battle();
+  const auto drop_and_return = [&] {
+    WaitUntil("the loss", [] { return PluginMM::network->GetLoginState() != LoginState::EnterScene; });
+    WaitUntil("the return", [] { return PluginMM::network->GetLoginState() == LoginState::EnterScene; });
+  };
+  sandbox.game.ForEachSession(&Session::Close);
+  drop_and_return();
+  RunFor(1);
+  EXPECT_TRUE(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().back()->param1.value());
+  EXPECT_EQ(NetworkStatusPanel::GetPanelState(), "Null");
+  EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
+  EXPECT_TRUE(battle && battle == PluginMM::fight->Battle());
+
+  Network::Close("");
+  PluginMM::scene->LeaveCurrentScene();
+  drop_and_return();
+  WaitForPanel<DefaultLoadingPanel>();
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,222 @@
+// The modules that every feature builds on, in a client that is logged in but has no scene.
+
+#include "core/app/app.h"
+#include "core/config/save_config.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/crash_report.h"
+#include "core/report/report_manager.h"
+#include "core/report/report_messages.h"
+#include "core/time/time_formatter.h"
+#include "core/time/timer_control.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/db/db.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/character_messages.h"
+#include "net/records/sys_info.h"
+#include "platform/host/folders.h"
+#include "tests/play/play.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackCharacter;
+using namespace PackOpenFunc;
+using sandbox::Session;
+using testing::HasSubstr;
+
+class ModulesTest : public PlayTest {
+ public:
+  ModulesTest() {
+    sandbox.game.RecordRequests();
+    sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session&, auto) {});
+  }
+
+  void SetServerTime(DateTime time) {
+    sandbox.game.On<PackSysInfo::C2B_GET_SERVER_TIME>([time](Session& session, auto request) {
+      const auto reply = New<PackSysInfo::B2C_GET_SERVER_TIME>();
+      reply->timezone = 0;
+      reply->ctime = request->ctime;
+      reply->dtime = (time - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+      session.Send(reply);
+    });
+  }
+  void ListCharacters(int count, void (*change)(B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID&)) {
+    sandbox.game.On<C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>([=](Session& session, auto) {
+      const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
+      reply->online_gcid = 0;
+      for (int gcid = 1; gcid <= count; ++gcid) {
+        const auto entry = reply->arr_character.Ensure().emplace_back(New<CharacteBase>());
+        entry->gcid = gcid;
+        entry->nick = "Tester";
+      }
+      change(*reply);
+      session.Send(reply);
+    });
+  }
+  template <class Push>
+  static void Dispatch(const Ref<Push>& push) {
+    OpcodeMap::DispatchProbuf(ToInt(Push::kOpcode), push);
+  }
+};
+
+TEST_F(ModulesTest, ABannedCharacterIsToldAndNotLoggedIn) {
+  ListCharacters(1, [](auto& reply) {
+    reply.ban_type = 1;
+    reply.ban_expire = std::numeric_limits<int32_t>::max();
+  });
+  WaitForPhase("get_chlist");
+  EXPECT_THAT(TextOf("desc"), HasSubstr("banned"));
+  EXPECT_TRUE(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().empty());
+}
+
+TEST_F(ModulesTest, ATestServersOtherCharacterStartsWithFreshSettings) {
+  ListCharacters(3, [](auto& reply) { reply.is_test_server = true; });
+  WaitForPhase("game_plugin");
+  App::save_config->enter_role_index = 2;
+  MyPlayerPrefs::SetString("gmt_gm_cmd_9", "./heal");
+  MyPlayerPrefs::SetString("last_tab", "bag");
+  WaitForPhase("online");
+  EXPECT_EQ(*sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().back()->gcid, 2U);
+  EXPECT_EQ(MyPlayerPrefs::GetString("gmt_gm_cmd_9"), "./heal");
+  EXPECT_EQ(MyPlayerPrefs::GetString("last_tab"), "");
+}
+
+TEST_F(ModulesTest, AnUpdateAsksForTheNextLevelAndKeepsALevelUpForTheTown) {
+  WaitForPhase("online");
+  DB::ParseAndInitCsvData("LevelUpgrade", "Levels\nid,exp\n1,100\n");
+  const Ref<CharacterModel> role = PluginMM::character->model;
+  role->Character->level = 0;
+  const auto update = New<Character>();
+  for (const int32_t exp : {99, 100, 100}) {
+    update->exp = exp;
+    role->Roleupdate(update);
+  }
+  Step(2);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>().size(), 1);
+
+  for (const int32_t level : {1, 2}) {
+    update->level = level;
+    role->Roleupdate(update);
+  }
+  EXPECT_EQ(role->last_level, 1);
+  EXPECT_EQ(role->GetExpNeed(), 100) << "the top level shows a full bar";
+}
+
+TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
+  WaitForPhase("online");
+  const Ref<FuncOpenControl> locks = PluginMM::funopen;
+  EXPECT_TRUE(locks->IsFuncOpen(0));
+  EXPECT_EQ(locks->GetFuncOpenState(1), FuncOpenState::Unknown);
+
+  using enum FuncOpenState;
+  const struct {
+    int32_t id, condition;
+    FuncOpenState state;
+  } kLocks[] = {{1, 0, Open},     {2, 999, Disabled}, {3, 9999, Lock},
+                {4, 10001, Lock}, {20, -1, Disabled}, {1024, 0, Unknown}};
+  const auto all = New<M2C_OPENFUNC_BASE_INFO>();
+  for (const auto& lock : kLocks) {
+    const auto entry = all->arr_open_func.Ensure().emplace_back(New<OpenFuncInfo>());
+    entry->open_func_id = lock.id;
+    entry->condition = lock.condition;
+  }
+  {
+    const ExpectedErrors errors;
+    Dispatch(all);
+    for (const auto& lock : kLocks) EXPECT_EQ(locks->GetFuncOpenState(lock.id), lock.state) << lock.id;
+    EXPECT_EQ(errors.Count(), 2) << "both about 1024";
+  }
+
+  std::string events;
+  locks->model->OpenChangeEvent.AddLisenter(Unowned([&] { events += "change "; }));
+  const auto progress = New<Character>();
+  for (const int32_t stage : {10000, 10001, 10002}) {
+    progress->max_tollgate_id = stage;
+    PluginMM::character->model->Roleupdate(progress);
+  }
+  const auto update = New<M2C_OPENFUNC_CHARACTER_UPDATE>();
+  const auto entry = update->character_open_func.Ensure().emplace_back(New<CharacterOpenFunc>());
+  entry->open_func_id = 3;
+  entry->is_open = 1;
+  Dispatch(update);
+  Dispatch(update);
+  EXPECT_EQ(std::exchange(events, ""), "change change ");
+
+  for (const int32_t id : {2, 3, 4, 20}) {
+    locks->AddDestination(id, Unowned([&](int32_t param) { events += Format("{0} ", param); }));
+    locks->GotoFunction(id, id);
+  }
+  EXPECT_EQ(events, "3 4 20 ") << "a locked building may be looked at";
+}
+
+TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {
+  SetServerTime({2021, 3, 31, 23, 59, 55});
+  WaitForPhase("online");
+  using namespace TimeFormatter;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const std::pair<std::string, std::string> kTexts[] = {
+      {DateTimeToDisplayStr({2021, 4, 1, 10, 5}), "Tomorrow  10:05"},
+      {DateTimeToDisplayStr({2021, 3, 30, 0, 0}), "Yesterday  00:00"},
+      {DateTimeToDisplayStr({2021, 3, 1, 9, 0}), "2021/3/1  09:00"},
+      {Format_HourMin_By_Seconds(90'125), "25:02"},
+      {Format_MMTime_By_Seconds(62'754, true), "01:02:7"},
+      {FormatLeftTime(DAY_SECOND), "1d 0h"},
+      {FormatExpireTime2(now - 5, true), ""},
+      {FormatExpireTime3(now - DAY_SECOND + 1), "23 h ago"},
+      {GetFormatTime("2021-03-31 23:59:30"), "1 min ago"},
+      {GetFormatTime("2021-04-02 00:00:00"), ""},
+  };
+  for (const auto& [text, expected] : kTexts) EXPECT_EQ(text, expected);
+
+  int days = 0;
+  PluginMM::timer->DayZeroChangeEvent.Add(Unowned([&] { ++days; }));
+  RunFor(6);
+  EXPECT_EQ(days, 0) << "it waits three seconds for the server";
+  RunFor(4);
+  EXPECT_EQ(days, 1);
+  App::FireOnApplicationFocus(true);
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size(), 2);
+}
+
+TEST_F(ModulesTest, EachErrorIsReportedOnceUpToALimit) {
+  WaitForPhase("online");
+  const auto reports = [&] {
+    Step(3);
+    return sandbox.game.Requests<PackReport::C2B_REPORT>().Where(
+        [](const auto& report) { return *report->params1 == "client__error_report2"; });
+  };
+  const ExpectedErrors errors;
+  Guarded([] { throw Error(std::string(2500, 'x')); });
+  HostLog::Error("CheckOften is not worth a report");
+  ASSERT_EQ(reports().size(), 1);
+  EXPECT_THAT(*reports()[0]->params2, testing::Not(HasSubstr(std::string(2000, 'x'))));
+  EXPECT_THAT(Files::ReadText(Folders::Data() / "error.log"), HasSubstr(std::string(2500, 'x')));
+  for (int i = 0; i < 40; ++i) HostLog::Error("again");
+  EXPECT_EQ(reports().size(), 31);
+}
+
+TEST_F(ModulesTest, TheLastRunsCrashIsReportedWithItsTrail) {
+  Files::Write(Folders::Data() / "crash.txt", "exception:{broken}");
+  Files::Write(Folders::Data() / "cuslog.txt", "online ");
+  WaitForPhase("online");
+  const auto crashes = sandbox.web.TakeRequests().Where([](auto& request) { return Contains(request.path, "_crash"); });
+  ASSERT_EQ(crashes.size(), 1);
+  EXPECT_EQ(crashes[0].params["error"],
+            Format("Custom crash-log:\nexception:{{broken}}\nguid:{0}\nLast Custom-log:\nonline \n",
+                   ReportManager::Instance()->DeviceID));
+  EXPECT_FALSE(Files::Exists(Folders::Data() / "crash.txt"));
+}
+
+TEST(CrashReport, KeepsTheFirstThreadsAndTheirImages) {
+  constexpr std::string_view kKept = "Model: a\nOS: b\n\nThread 2:\n0 game 0x1a 0x10 + 10\n\nThread 3:\n";
+  EXPECT_EQ(QVCrashReport::MinisizeIosCrashLog(
+                Format("{0}0 lib 0x2b 0x20 + 11\n\nBinary Images:\n 0x10 - 0x1f game\n 0x20 - 0x2f lib\n", kKept)),
+            Format("{0}\nBinary Images:\n 0x10 - 0x1f game\n", kKept));
+}
+
+}  // namespace
+}  // namespace dravik
