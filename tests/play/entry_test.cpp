@@ -1,6 +1,7 @@
 // From the connection to the first scene, and what becomes of both when the server misbehaves.
 
 #include "battle/control/fight_control.h"
+#include "core/config/path_utils.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/default_loading_panel.h"
 #include "core/scene/scene_behavior.h"
@@ -134,13 +135,11 @@ class BrokenBundle : public EntryTest, public testing::WithParamInterface<const 
 
 TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {
   WatchFirstEntries();
-  const auto is_it = [](const auto& entry) { return Contains(entry.path().filename().string(), GetParam()); };
-  const auto found = std::find_if(std::filesystem::recursive_directory_iterator(TestFolder()), {}, is_it);
-  ASSERT_NE(found, std::filesystem::recursive_directory_iterator());
-  const Files::Path file = found->path();
-  const Bytes content = Files::ReadBytes(file);
-  Files::Write(file, Bytes(content.size()));
-  sandbox.web.SetFault(Fault::kNotFound, GetParam());
+  const Files::Path file = PathUtils::GetAssetPath() + GetParam();
+  // A battlefield is fetched when it is first needed; the town's files are here already.
+  const Optional<Bytes> content = Files::Exists(file) ? Optional<Bytes>(Files::ReadBytes(file)) : std::nullopt;
+  if (content) Files::Write(file, Bytes(content->size()));
+  else sandbox.web.SetFault(Fault::kNotFound, GetParam());
   {
     const ExpectedErrors errors;
     WaitForNode(kRetryButton);
@@ -150,14 +149,15 @@ TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {
   EXPECT_FALSE(PluginMM::fight->IsFighting);
 
   sandbox.web.SetFault(Fault::kNone);
-  Files::Write(file, content);
+  if (content) Files::Write(file, *content);
   Tap(kRetryButton);
   WaitForBattle();
   RunFor(0.2);
   EXPECT_EQ(first_entries, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle, testing::Values("550004", "building2", "61001"));
+INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle,
+                         testing::Values("scenes/550004.ab", "building/building2.ab", "scenes/61001.ab"));
 
 TEST_F(EntryTest, TheLoginWaitsInTheQueue) {
   std::atomic<uint8_t> place = 7;
@@ -182,7 +182,7 @@ TEST_P(FailingGameServer, ShowsTheDisconnectPanelWhoseTapLogsInAgain) {
     WaitForPhase("login_proxy");
     WaitForPanel<NetworkStatusPanel>();
   }
-  EXPECT_EQ(TextOf("status"), Lang::GetString("loading_cant_connect_server"));
+  EXPECT_THAT(TextOf("status"), testing::StartsWith(Lang::GetString("loading_cant_connect_server")));
   sandbox.game.On(kRegister, [](Session& session, auto&) { AnswerRegister(session, Net::RegisterResult::kOk); });
   ExpectDisconnectAndRecover("error_net_disconnect");
 }

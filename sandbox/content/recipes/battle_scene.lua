@@ -209,4 +209,4 @@ roots[#roots + 1] = {
 
 local root = { name = "battlefield", components = { { component = "SceneInfo" } }, children = roots }
 table.insert(assets, 1, { "SceneAsset", tostring(RES_ID), { roots = { root } } })
-packer.bundle("private", ("scenes/%d.ab"):format(RES_ID), assets)
+packer.bundle("shared", ("scenes/%d.ab"):format(RES_ID), assets)

@@ -1,6 +1,6 @@
 -- The least of a town: the first entry loads it whatever the scene, and a battle hides it.
 -- TODO(main_city): its ground and buildings.
-packer.bundle("private", "scenes/550004.ab", { { "SceneAsset", "550004", { roots = { {
+packer.bundle("shared", "scenes/550004.ab", { { "SceneAsset", "550004", { roots = { {
   name = "town",
   components = { { component = "SceneInfo" } },
   children = {
@@ -8,5 +8,5 @@ packer.bundle("private", "scenes/550004.ab", { { "SceneAsset", "550004", { roots
     { name = "empty_root" },
   },
 } } } } })
-packer.bundle("private", "building/building3.ab", {})
-packer.bundle("private", "building/building2.ab", {})
+packer.bundle("shared", "building/building3.ab", {})
+packer.bundle("shared", "building/building2.ab", {})

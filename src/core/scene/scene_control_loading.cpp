@@ -17,6 +17,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "resource/files/file_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/loading/game_res_pool.h"
 #include "resource/managers/bundle_manager.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/update/version_loader_control.h"
@@ -114,6 +115,8 @@ Routine SceneControl::WaitForRetry(std::string error) {
   _awaits_retry = true;
   ErrorMsgPanel::ShowError({this, [this] { _awaits_retry = false; }}, Lang::GetString("scene_load_failed"));
   while (_awaits_retry) co_yield 0;
+  // The pool would hand out the failed file again.
+  GameResPool::ClearUnused();
 }
 
 Routine SceneControl::KeepOnlyFightScene(int32_t res_id) {

@@ -120,7 +120,7 @@ Routine DownloadInBackground(FileInfos lost) {
   while (true) {
     const Ref<CacheLoader> loader = NewSharedRun(lost, kBackgroundDownloads);
     co_yield Task::Call(loader->Load2Cache("check_lost_bg"));
-    if (loader->ErrorCount == 0) co_return Log::LogError("_DownloadLostResourceOnBG DONE!");
+    if (loader->ErrorCount == 0) co_return Log::LogInfo("_DownloadLostResourceOnBG DONE!");
     co_yield kBackgroundRetryMs;
     co_yield 0;
   }
