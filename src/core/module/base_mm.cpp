@@ -19,6 +19,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/login_sdk_control.h"
+#include "ui/common/notice/server_msg_control.h"
 #include "ui/common/notice_control.h"
 
 // A slot is filled once its class's header is included here.

@@ -1,0 +1,1 @@
+return screen { image("img", "white", { fill = true, color = "#000000" }) }

@@ -1,0 +1,37 @@
+#include "ui/common/notice/server_msg_control.h"
+
+#include "core/module/base_mm.h"
+#include "data/db/db.h"
+#include "data/entity/all.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/common.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
+#include "util/text/string_utils.h"
+
+namespace dravik {
+
+void ServerMsgModel::OnAppInit() { OpcodeMap::AddCallback(this, &ServerMsgModel::RecvM2CCommonOK); }
+
+void ServerMsgModel::RecvM2CCommonOK(Ref<PackCommon::M2C_COMMON_OK> reply) {
+  if (reply && reply->info_id.has_value()) BaseMM::notice->ShowError(reply->info_id, reply->info_params);
+}
+
+Optional<std::string> ServerMsgModel::ParseServerMessage(std::string_view val) {
+  return StringUtils2::ReplaceBrace(val, ParseServerMessageParam);
+}
+
+Optional<std::string> ServerMsgModel::ParseServerMessageParam(const std::string& str) {
+  const Array<std::string> parts = Split(str, ':');
+  const std::string& key = parts[0];
+  const auto id = [&] { return Parse<int32_t>(parts[1]); };
+  if (key == "equip_title") return DB::EquipBaseDic[id()]->title;
+  if (key == "arena_title") return DB::ArenaLevelMap[id()]->title;
+  if (key == "hero_title") return DB::HeroBaseMap[id()]->title;
+  if (key == "gang_job_title") return Lang::GetString(Format("gang_job_{0}", id()));
+  if (key == "monster_title") return DB::MonsterBaseMap[id()]->title;
+  if (key == "activity_title") return DB::ActiveEntraceBaseMap[id()]->title;
+  return {};
+}
+
+}  // namespace dravik
