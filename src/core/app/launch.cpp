@@ -66,6 +66,7 @@ Ref<DesktopSdk> Launch(const DesktopSdk::Settings& overrides) {
   BuilderConfig::fan_page_url = settings.Get("build.fan_page_url");
   BuilderConfig::privacy_url = settings.Get("build.privacy_url");
   BuilderConfig::privacy_url_eu9 = settings.Get("build.privacy_url_eu9");
+  BuilderConfig::questionnaire_url = settings.Get("build.questionnaire_url");
   App::config = New<Config>(ConfigValues(settings));
 
   const Ref<DesktopSdk> sdk = New<DesktopSdk>(settings);

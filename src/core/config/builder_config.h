@@ -16,6 +16,8 @@ inline std::string fan_page_url;
 /// The privacy terms of the areas "eu" and "eu9".
 inline std::string privacy_url;
 inline std::string privacy_url_eu9;
+/// The questionnaire server, ending with "/".
+inline std::string questionnaire_url;
 inline std::string lang_id = "cn";
 inline std::string area_id = "cn";
 inline std::string local_version = "1.10.120301";

@@ -7,6 +7,9 @@ namespace dravik {
 /// The bag and its windows.
 class PackageControl : public Control {
  public:
+  // TODO(bag): open the item's tip.
+  void ShowTip(int32_t itemid) {}
+
   // TODO(bag): the flows and panels.
   const Ref<PackageModel> model = NewModel<PackageModel>(this);
 };

@@ -157,6 +157,11 @@ void DefaultSdk::TdEventPublic(const ValueTable& properties) const {
   if (td_instance) td_instance->SetSuperProperties(properties);
 }
 
+std::pair<std::string, std::string> DefaultSdk::SplitPayload(std::string_view payload, char separator) {
+  const size_t at = payload.find(separator);
+  return {std::string(payload.substr(0, at)), std::string(at == payload.npos ? "" : payload.substr(at + 1))};
+}
+
 bool DefaultSdk::OnMessage(std::string_view method, const Value& argument) {
   const std::string payload = argument.ToString();
   if (method == "LoginSuccess") AppsflyerEvent(method);

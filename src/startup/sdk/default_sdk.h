@@ -19,6 +19,8 @@ class DefaultSdk : public Component {
   using TextCallback = Multicast<const std::string&>;
 
   static bool IsSupported();
+  /// What stands before and after the first separator; without one, the whole payload and nothing.
+  static std::pair<std::string, std::string> SplitPayload(std::string_view payload, char separator);
   /// Once, before any other use.
   void Init();
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/entity/gift.h"
+
+/// Chooses the gift packs to offer.
+namespace dravik::GiftUtils {
+
+// TODO(gift): the first advert offer whose packs can be bought.
+inline Ref<entity::AdsConfig> GetShowGiftAds() { return nullptr; }
+
+}  // namespace dravik::GiftUtils
