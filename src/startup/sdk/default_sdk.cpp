@@ -174,8 +174,8 @@ bool DefaultSdk::OnMessage(std::string_view method, const Value& argument) {
   } else if (method == "OnDialogResult") {
     OnDialogResult(payload);
   } else if (method == "CommonCallback") {
-    const size_t bar = payload.find('|');
-    CommonSdkcallback.Invoke(payload.substr(0, bar), bar == payload.npos ? "" : payload.substr(bar + 1));
+    const auto [name, rest] = SplitPayload(payload, '|');
+    CommonSdkcallback.Invoke(name, rest);
   } else if (method == "onRequestPermissionsResult") {
     HostLog::Info(Format("onRequestPermissionsResult :{0}", payload));
     const Array<std::string> pieces = Pieces(payload, 3);

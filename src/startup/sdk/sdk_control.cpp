@@ -35,7 +35,8 @@ std::string TextIn(const Value& payload, std::string_view key) {
 }
 
 void ShowQuitMessage(std::string title, std::string text, std::string_view button_key) {
-  CommonMessagePanel::ShowOkNoClose(std::move(title), std::move(text), Lang::GetString(button_key), [] { Host::Quit(); });
+  CommonMessagePanel::ShowOkNoClose(std::move(title), std::move(text), Lang::GetString(button_key),
+                                    [] { Host::Quit(); });
 }
 
 }  // namespace
