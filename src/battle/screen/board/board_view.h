@@ -16,7 +16,7 @@ class BoardView : public Object {
   using Moves = Array<Pluzzles::PluzzlesMoveInfo>;
   enum class Edge { kTop, kBottom, kLeft, kRight };
 
-  BoardView(Weak<SceneObject> grid, Weak<Canvas> canvas, std::string_view atlas);
+  BoardView(Weak<SceneObject> grid_node, Weak<Canvas> canvas, std::string_view atlas);
 
   /// The centre of a cell, from the centre of the grid. Rows beyond the last lie below the board.
   static Vector2 GetItemPostion(int row, int column);
@@ -49,6 +49,7 @@ class BoardView : public Object {
   /// Slides the pieces to their cells.
   static Routine MoveAndAnimate(Moves moves);
   static void MoveAndAnimateForTest(const Moves& moves);
+  static void PutInCell(const Piece& piece);
   /// Every piece but the petrified ones rises into its cell.
   Routine FlyIn();
   /// One blink of a hint.
@@ -57,8 +58,6 @@ class BoardView : public Object {
   /// A one-shot effect at the piece's place.
   void PlayEffect(int32_t effect_id, const Piece& piece, float duration = 1) const;
   void PlayColumnBlast(const Piece& piece) const;
-  /// Shakes the camera and the panel.
-  void Shake(const Weak<SceneObject>& panel) const;
 
   const Ref<Pluzzles::PluzzlesArray> model = New<Pluzzles::PluzzlesArray>();
   const Weak<SceneObject> grid;

@@ -1,0 +1,189 @@
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/fighter.h"
+#include "battle/screen/board/board_view.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/app_time.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/tollgate.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/sound_def.h"
+#include "resource/managers/sound_manager.h"
+#include "startup/loader/game_loader_model.h"
+#include "tools/gm_control.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kDoubleSpeedFeature = OpenFuncDefs::ID_JIASU_FIGHT2;
+constexpr int kTripleSpeedFeature = OpenFuncDefs::ID_JIASU_FIGHT;
+
+// The developers' gestures on the elements' button.
+constexpr float kQuickClickSeconds = 2;
+constexpr int kClicksToOpenConsole = 4;
+constexpr float kFinishHoldSeconds = 2;
+
+bool IsUnlocked(int feature) { return PluginMM::funcopen->IsFuncOpen(feature); }
+
+void ShowUnlockTip(int feature) {
+  const auto stage = DB::TollgateBaseMap[PluginMM::funcopen->GetGuankaLimit(feature)];
+  BaseMM::notice->ShowTip(Lang::GetString("fight_pass_open", stage->title));
+}
+
+bool IsTestPlatform() {
+  const auto platform = GameLoaderModel::Current()->Platform;
+  return platform && platform->IsTest();
+}
+
+}  // namespace
+
+void FightPanel::OnClick(const std::string& id) {
+  if (_showing_attrib) return;
+  if (_show_attrib) return CloseAttrib(false);
+  if (std::exchange(WaitingGuideClick, false) || CheckCloseEnvObj()) return;
+  // A battle that could not be set up can still be left.
+  if (!_battle) return id == "btn_exit" ? PluginMM::fight->ShowExitPanel() : void();
+
+  if (const Piece piece = _board->FindPiece(id)) {
+    if (CheckClickFrame()) OnClickGridItem(piece, false);
+  } else if (id.starts_with("heros_item_")) {
+    OnClickHero();
+  } else if (id.starts_with("item")) {
+    OnClickEquip(id);
+  } else if (id.starts_with("targte_choose_")) {
+    const Ref<fight::Fighter> enemy = SenderData<fight::Fighter>();
+    if (enemy && CanDrag() && IsWaitingUseEquipChoose()) UseEquipOn(*enemy);
+  } else {
+    OnClickButton(id);
+  }
+}
+
+void FightPanel::OnClickHero() {
+  if (_battle->IsReplay || _cur_sender->GetComponent<Selectable>()->HasHold()) return;
+  if (!IsWaitAction() || _is_auto_playing || StopAction_FightGuide || IsReInitGrid) return;
+  const Ref<fight::Fighter> hero = SenderData<fight::Fighter>();
+  if (!hero) return;
+  if (!IsWaitingUseEquipChoose()) {
+    if (CheckClickFrame()) EventFighterPlaySkill.Invoke(hero);
+  } else if (!_battle->IsAllCurrentWaveEnemyDead()) {
+    UseEquipOn(*hero);
+  }
+}
+
+void FightPanel::OnClickEquip(const std::string& id) {
+  if (_battle->IsReplay) return;
+  if (_is_pvp) return BaseMM::notice->ShowTip(Lang::GetString("fight_cannot_use_pk"));
+  if (CanDrag() && !_battle->IsHeroTaskPlaying() && CheckClickFrame()) UseEquip(id);
+}
+
+void FightPanel::UseEquipOn(const fight::Fighter& target) {
+  _battle->OnUseEquip(_waiting_choose_equip_id, target.id);
+  ClearUseEquipChooseEffect();
+}
+
+void FightPanel::OnClickButton(const std::string& id) {
+  if (id == "click_study") {
+    if (!_battle->IsReplay) _battle->SetDefaultTarget_FightStudy(ChooseEnemyStudyID);
+  } else if (id == "fadein_black" || id == "use_item_tips") {
+    if (CanDrag() && IsWaitingUseEquipChoose()) ClearUseEquipChooseEffect();
+  } else if (id == "war_machine_progress") {
+    ShowMachineTip();
+  } else if (id == "btn_chengjiu") {
+    ToggleAchieveInfo();
+  } else if (id == "env_btn") {
+    ShowEnvTips();
+  } else if (id == "arrtri_tips") {
+    OnClickAttrib();
+  } else if (id == "btn_view_drop") {
+    ShowDropTips();
+  } else if (id == "btn_exit") {
+    PluginMM::fight->ShowExitPanel();
+    if (!_battle->IsReplay && IsTestPlatform()) SetActive("test", !FindChild("test")->IsActiveSelf());
+  } else if (id == "btn_change_hero") {
+    Debug_ChangeHero();
+  } else if (id == "btn_next_round") {
+    PluginMM::fight->DEBUG_SelfActionEnd();
+  }
+}
+
+void FightPanel::OnClickAttrib() {
+  BaseMM::sound->PlayUISound(SoundDef::ID_UI_CLICK);
+  ShowAttribInfo();
+  const float pause = AppTime::time - std::exchange(_tmp_attrib_click_time, AppTime::time);
+  _tmp_attrib_click = pause > kQuickClickSeconds ? 1 : _tmp_attrib_click + 1;
+  if (_tmp_attrib_click < kClicksToOpenConsole) return;
+  PluginMM::gm->ShowGMPanel();
+  PluginMM::gm->ShowPanel(true);
+}
+
+void FightPanel::OnHold(const std::string& id, bool is_start) {
+  if (!_battle || _battle->IsReplay || StopAction_FightGuide) return;
+  if (id == "arrtri_tips" && GMControl::IsAllowed()) {
+    if (is_start) _debug_finish_time = AppTime::unscaledTime;
+    else if (AppTime::unscaledTime - _debug_finish_time > kFinishHoldSeconds) PluginMM::gm->RunLocalGM("tollgate_finish");
+    return;
+  }
+  const Ref<fight::Fighter> fighter = is_start && !IsWaitingUseEquipChoose() ? SenderData<fight::Fighter>() : nullptr;
+  if (fighter && fighter->CardVisable) PluginMM::fight->ShowFighterTipsPanel(fighter);
+}
+
+void FightPanel::OnPreChange(const std::string& id) {
+  // Widgets share their event's data, and what follows may raise other events.
+  const Ref<UIEventData> event = _cur_event_data;
+  if (id == "toggle_auto") {
+    event->canceled = !AcceptAutoChange();
+  } else if (id == "toggle_speed_up" || id == "toggle_speed_up_teach") {
+    const bool accepted = CycleSpeed();
+    UpdateSpeedStatus();
+    event->canceled = !accepted;
+  }
+}
+
+bool FightPanel::AcceptAutoChange() const {
+  if (!IsUnlocked(OpenFuncDefs::ID_AUTO_FIGHT)) {
+    ShowUnlockTip(OpenFuncDefs::ID_AUTO_FIGHT);
+    return false;
+  }
+  if (!_battle || !_battle->IsFightStudy) return true;
+  Log.LogError("战斗教学中，不可设置自动挂机");
+  return false;
+}
+
+// False when the toggle is to stay as it is.
+bool FightPanel::CycleSpeed() {
+  const bool has_double = IsUnlocked(kDoubleSpeedFeature);
+  const bool has_triple = IsUnlocked(kTripleSpeedFeature);
+  if (!has_double && !has_triple) {
+    ShowUnlockTip(kDoubleSpeedFeature);
+    return false;
+  }
+  if (_speed_status == SpeedState::x2 && has_double && has_triple) {
+    _speed_status = SpeedState::x3;
+    return false;
+  }
+  _speed_status = _speed_status != SpeedState::no ? SpeedState::no : has_double ? SpeedState::x2 : SpeedState::x3;
+  return true;
+}
+
+void FightPanel::OnChange(const std::string& id) {
+  if (id == "toggle_speed_up_teach") {
+    _speedup_toggle->set_isOn(true);
+  } else if (id == "toggle_auto") {
+    _is_auto_playing = _toggle_auto->isOn();
+    if (!_is_auto_playing) PluginMM::fight->CheckSetAutoPlay(false, false);
+    else if (IsWaitAction()) SetTrimatchPhrase(TrimatchPhrase::waiting_action);
+  } else if (id == "toggle_auto_teach") {
+    _toggle_auto->set_isOn(true);
+    OnChange("toggle_auto");
+    WaitingGuideClick = false;
+  }
+}
+
+}  // namespace dravik

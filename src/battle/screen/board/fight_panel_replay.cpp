@@ -1,0 +1,70 @@
+#include "battle/director/battle.h"
+#include "battle/replay/fight_replay_control.h"
+#include "battle/screen/board/elimination_step.h"
+#include "core/module/plugin_mm.h"
+
+namespace dravik {
+namespace {
+
+using Pluzzles::ItemType;
+
+/// From a recorded swap or refill.
+void CopyResults(const auto& record, fight::ElimationEntity& step) {
+  step.clean_combos = record.clean_combos;
+  step.Bonuses = record.bonus;
+  step.ice_bombs = record.ice_bombs;
+}
+
+void CreateRoundBonusItem_Replay(BoardView& board, const fight::ElimationEntity& step) {
+  for (const auto& bonus : step.Bonuses) {
+    const ZhuPosition pos(bonus->zhu_position);
+    const auto piece = board.model->CreateItem(pos.row(), pos.column(), static_cast<ItemType>(*bonus->color));
+    if (piece) board.InitItemObject(piece);
+  }
+}
+
+BoardView::Moves GenerateNewItems_Replay(BoardView& board, const PackFight::FightOpSupply& supply_pack) {
+  BoardView::Moves moves;
+  for (const auto& supply : supply_pack.supplys) {
+    const int count = supply->supply_colors.size();
+    for (int i = 0; i < count; ++i) {
+      const auto type = static_cast<ItemType>(*supply->supply_colors[i]->color);
+      const auto piece = board.model->CreateItem(Pluzzles::PluzzlesArray::Rows - count + i, supply->line - 1, type);
+      moves.push_back(board.InitNewItem(piece, i));
+    }
+  }
+  return moves;
+}
+
+}  // namespace
+
+Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit) {
+  const auto piece_at = [&](int32_t pos) { return pos > 0 ? _board->model->GetItemByPostion(ZhuPosition(pos)) : nullptr; };
+  _moving_item = piece_at(fight_unit->op_swap->first);
+  _target_item = piece_at(fight_unit->op_swap->second.value_or(0));
+  co_yield Task::Call(_target_item ? PlaySwap() : PlayClickDelay(_moving_item));
+
+  Step step = NewMoveStep();
+  CopyResults(*fight_unit->op_swap, *step);
+  int combo = 0;
+  do {
+    const auto elimination = New<EliminationStep>(this, _battle, step);
+    co_yield Task::Call(elimination->RemoveMatchedItems_Replay());
+    CreateRoundBonusItem_Replay(*_board, *step);
+    CountCombo(step, combo);
+    _battle->OnEnemyNormalAttack_Replay(step, fight_unit);
+    Task::RunSubTask(elimination->PlayElimateEffect());
+
+    const Ref<PackFight::FightOpSupply> refill = PluginMM::fight_replay->GetNextSupplyUnit();
+    if (!refill) co_return;
+    step = New<fight::ElimationEntity>();
+    step->Supplys = refill->supplys;
+    CopyResults(*refill, *step);
+    _board->model->Collapse(_collapse_item_list);
+    _reborn_item_list = GenerateNewItems_Replay(*_board, *refill);
+    co_yield Task::Call(SettleBoard());
+    while (Task::IsSubTaskRuning()) co_yield 0;
+  } while (!step->clean_combos.empty());
+}
+
+}  // namespace dravik
