@@ -240,7 +240,13 @@ class FightPanel : public MyPanel2 {
   bool TakeFoundMove();
   Routine _AnimateAction();
   Routine PlayClickDelay(Piece piece);
-  Routine SlideToEachOther(Piece moving, Piece target, int lit_column);
+  /// Swaps the moving piece and its target, or swaps them back.
+  Routine PlaySwap();
+  static bool IsClickable(const Piece& piece);
+  /// False when the move matches nothing.
+  bool CollectMoveMatches();
+  Step NewMoveStep() const;
+  /// Those of a freed side column, and the bubbles whose life is over.
   void CollectExtraMatches();
 
   // The cascade.
@@ -248,14 +254,15 @@ class FightPanel : public MyPanel2 {
   void GetTotalMatchList(const Moves& moves);
   void ValidateMatchInfo(const Step& step);
   void CreateRoundBonusItem(const Step& step);
-  Repeated<PackFight::FightSuppply> GenerateNewItems(Moves& moves);
+  /// Changes the model, and puts the new pieces below the board. Returns the next step, which reports them.
+  Step CollapseAndRefill();
   Routine _CheckAllItemAction();
   Routine _DoTrimatch(Step step);
   void CountCombo(const Step& step, int& combo);
-  /// Sends the step's orbs up, and slides the collapsed and the new pieces to their cells.
-  Routine SettleBoard(Step step);
+  /// Slides the collapsed and the new pieces to their cells.
+  Routine SettleBoard();
   Routine WaitForBoardDrop();
-  Routine _SwapAction_Replay(Ref<PackFight::FightOpSwap> swap_data, Ref<PackFight::FightUnit> fight_unit);
+  void CascadeAtOnce(Step step);
 
   // Flights, the combo counter and loot.
   void InitAddMpEffectSceneObject();
@@ -348,7 +355,6 @@ class FightPanel : public MyPanel2 {
   Array<Ref<Pluzzles::PluzzlesMatchInfo>> _round_match_info;
   Moves _collapse_item_list;
   Moves _reborn_item_list;
-  Moves _ice_item_list;
 
   // Flights: two templates, whose copies are placed at screen points.
   Weak<SceneObject> _add_mp_effect_node;

@@ -1,7 +1,74 @@
--- TODO(battle/screen): the board, the battle items and the bars. The scene's camera covers the top 52 % of the screen.
-local cards = {}
-for slot = 1, 5 do
-  cards[slot] = part("hero_card", "heros_item_" .. slot, { at = "bottom", pos = { (slot - 3) * 210, 143 } })
+-- The battle screen, back to front. The battlefield ends just under the board's top edge, which on any screen lies a
+-- little above the middle; so the board and the cards hang on the middle too.
+local ROWS, COLUMNS, CELL_WIDTH, CELL_HEIGHT = 5, 8, 132, 134
+local GRID_SIZE = { COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT }
+local BOARD_Y, CARDS_Y = -330, -817
+
+local function cell(index)
+  local row, column = index // COLUMNS, index % COLUMNS
+  return node("cell_" .. index, {
+    pos = { (column - (COLUMNS - 1) / 2) * CELL_WIDTH, ((ROWS - 1) / 2 - row) * CELL_HEIGHT }, size = { CELL_WIDTH, CELL_HEIGHT },
+    tap = true, with = { component "DragEventHandler" },
+    image("Image", "a_fight/normal" .. (row * 2 + column) % 5 + 1),
+    image("stone", "a_fight/stone", { active = false }),
+  })
 end
 
-return screen { node("heros", { fill = true, cards }) }
+local cells, cards = {}, {}
+for index = 0, ROWS * COLUMNS - 1 do cells[index + 1] = cell(index) end
+for slot = 1, 5 do cards[slot] = part("hero_card", "heros_item_" .. slot, { pos = { (slot - 3) * 210, CARDS_Y } }) end
+
+local table_top = image("table", "a_fight/board_table", {
+  rect = { anchor_min = { 0, 0 }, anchor_max = { 1, 0.5 }, offset_min = { -40, -40 }, offset_max = { 40, -30 } },
+  solid = true, image("ledge", "a_fight/board_ledge", { at = "top", pos = { 0, 10 }, w = "wide" }),
+})
+
+-- New pieces wait below the window.
+local board = node("board", { pos = { 0, BOARD_Y }, size = { 1080, 700 },
+  image("squares", "a_fight/board_squares", { size = GRID_SIZE, solid = true }),
+  node("window", { size = GRID_SIZE, with = { component "RectMask2D" }, node("grid", { size = GRID_SIZE, cells }) }),
+  parts "fight_board",
+  image("frame", "a_fight/board_frame", { size = { 1084, 700 } }),
+  image("crest", "a_fight/board_crest", { at = "top", pivot = "center", pos = { 0, -4 } }),
+})
+
+local function figures(name, format, options)
+  return node(name, options, { with = { component("SpriteList", { gap = -6 }), component("ArtText", { format = format }) } })
+end
+
+local function scale(value) return { value, value, 1 } end
+
+local combo_pop = clip("combo_pop", { tracks = {
+  { path = "combo_val", property = "scale", ease = "smooth", keys = { { 0, scale(2.4) }, { 0.14, scale(1.1) }, { 0.3, scale(1.3) } } },
+  { path = "bg", property = "scale", ease = "smooth", keys = { { 0, scale(0.5) }, { 0.16, scale(1.25) }, { 0.36, scale(1) } } },
+  { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 1.7, 1 }, { 2, 0 } } },
+} })
+
+local combo = node("combo_node", { pos = { 0, 180 }, size = { 420, 280 }, active = false,
+  with = { component "CanvasGroup", component("ClipPlayer", { default_clip = combo_pop, play_automatically = false }) },
+  image("bg", "a_fight/glow_1", { size = { 560, 380 } }),
+  figures("combo_val", "combo_count_{0}", { pos = { 0, 62 } }),
+  text("combo_word", "$fight_combo", { pos = { 0, -28 }, font = "title", color = "gold", outline = true }),
+  text("attack_word", "$fight_combo_attack", { pos = { 14, -86 }, pivot = "right", color = "white", outline = true }),
+  figures("attck_val", "combo_rate_{0}", { pos = { 18, -84 }, pivot = "left" }),
+})
+
+-- What flies is placed from the screen's lower left corner.
+local function flier(size) return { at = "bottom_left", pivot = "center", size = size } end
+
+return screen { atlases = { "a_fight", "common" },
+  table_top,
+  board,
+  node("heros", { fill = true, cards }),
+  parts "fight_bars",
+  parts "fight_shades",
+  node("heros_hightlight", { fill = true }),
+  node("fight_buffer_effect", flier(0)),
+  node("add_mp_node", { fill = true, node("node", flier(0), { active = false }), picture("buffer_node", flier(64), { active = false }) }),
+  -- In front of the board's effects.
+  node("canvas2", { fill = true, with = { component "Canvas", component "GraphicRaycaster" },
+    combo,
+    node("drop_node", { fill = true, picture("node", flier(120), { active = false }) }),
+    parts "fight_overlays",
+  }),
+}
