@@ -7,6 +7,12 @@ namespace dravik {
 // TODO(tools): the developer console.
 class GMControl : public Control {
  public:
+  /// Whether this player may use the console.
+  static bool IsAllowed();
+  void ShowGMPanel() {}
+  void ShowPanel(bool is_open) {}
+  void RunLocalGM(std::string_view line) {}
+
   bool is_stat_open = false;
 };
 

@@ -54,7 +54,7 @@ int32_t LoopingEffectOf(ItemType type) {
   return Pluzzles::IsPaoPao(type) ? kBubbleEffectBase + Pluzzles::ToColorID(type) : 0;
 }
 
-std::string TypeName(ItemType type) {
+std::string NameOf(ItemType type) {
   return type == ItemType::ShiHua ? "ShiHua" : type == ItemType::Invalid ? "Invalid" : ToText(ToInt(type));
 }
 
@@ -80,7 +80,9 @@ BoardView::BoardView(Weak<SceneObject> grid_node, Weak<Canvas> canvas, std::stri
 void BoardView::InitGridItemSpriteDict(std::string_view atlas) {
   for (int color = 1; color <= Pluzzles::kColorCount; ++color) {
     const auto plain = static_cast<ItemType>(color);
-    const auto sprite = [&](std::string_view name) { return UIResPool::instance->GetSprite(atlas, Format(name, color)); };
+    const auto sprite = [&](std::string_view name) {
+      return UIResPool::instance->GetSprite(atlas, Format(name, color));
+    };
     for (int ice = 0; ice < kIceLooks; ++ice) {
       auto& sprites = _sprites[ice];
       sprites.Set(plain, sprite(std::array{"normal{0}", "normal{0}_freeze1", "normal{0}_freeze2"}[ice]));
@@ -133,7 +135,7 @@ Pluzzles::PluzzlesMoveInfo BoardView::InitNewItem(const Piece& piece, int index)
 void BoardView::SetItemObjTypeImage(const Piece& piece) const {
   const auto& sprites = _sprites[Clamp(piece->ice_layer, 0, kIceLooks - 1)];
   if (!sprites.Contains(piece->Type)) {
-    return Log::LogError("找不到珠子图片，棋子类型 {0}， 冰冻layer {1}", TypeName(piece->Type), piece->ice_layer);
+    return Log::LogError("找不到珠子图片，棋子类型 {0}， 冰冻layer {1}", NameOf(piece->Type), piece->ice_layer);
   }
   Image& image = *CellOf(piece).image;
   image.set_sprite(sprites.Get(piece->Type));

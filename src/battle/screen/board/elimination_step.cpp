@@ -31,9 +31,7 @@ constexpr const char* kCameraShock = "camera_shock";
 
 int32_t RemovalEffect(Pluzzles::ItemType type) { return GetTrimatchID(ToColorID(type), TrimatchEffectType::BaoUI); }
 
-void ReleaseOnLeave(const Weak<ParticalInstance>& effect) {
-  Task::SetLeave({effect, &ParticalInstance::Release});
-}
+void ReleaseOnLeave(const Weak<ParticalInstance>& effect) { Task::SetLeave({effect, &ParticalInstance::Release}); }
 
 }  // namespace
 
@@ -102,8 +100,9 @@ Routine EliminationStep::_Bonus5BomCycleEffect(Piece bonus5) {
       if (!piece->IsSameType(*bonus5) || _hight_items.Contains(piece)) continue;
       if (BoardView::ItemDistance(piece, bonus5) > radius) continue;
       _hight_items.push_back(piece);
-      _boom5_partical_list.push_back(BaseMM::partical->PlayLoopEffect(
-          ParticalDef::ID_5BOOM_LIGHT_SAME_COLOR, _board->grid->transform(), BoardView::RectOf(piece)->LocalPosition()));
+      _boom5_partical_list.push_back(BaseMM::partical->PlayLoopEffect(ParticalDef::ID_5BOOM_LIGHT_SAME_COLOR,
+                                                                      _board->grid->transform(),
+                                                                      BoardView::RectOf(piece)->LocalPosition()));
       if (!Pluzzles::IsBonus5(piece->Type)) continue;
       PluginMM::camera->Shock(kCameraShock);
       Blast(piece);
@@ -239,7 +238,8 @@ Routine EliminationStep::_MoveAttackItem(fight::AttackItem item) {
   const Weak<Transform> grid = _board->grid->transform();
   const Vector3 start(BoardView::GetItemPostion(item.row, item.column), 0);
   const Vector3 end(start.x, Battle::ui_fly_dest_y, 0);
-  const auto orb = BaseMM::partical->PlayLoopEffect(GetTrimatchID(item.color_id(), TrimatchEffectType::FlyUI), grid, start);
+  const auto orb =
+      BaseMM::partical->PlayLoopEffect(GetTrimatchID(item.color_id(), TrimatchEffectType::FlyUI), grid, start);
   ReleaseOnLeave(orb);
   co_yield Battle::emlimation_wait;
   const float duration = (end.y - start.y) / Battle::ui_fly_speed;

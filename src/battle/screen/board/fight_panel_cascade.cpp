@@ -37,8 +37,8 @@ void FightPanel::DEBUG_GetAll_MatchList() {
 }
 
 void FightPanel::ValidateMatchInfo(const Step& step) {
-  const OpenBonuses open{PluginMM::funcopen->IsFuncOpen(OpenBonuses::kBonus4Feature),
-                         PluginMM::funcopen->IsFuncOpen(OpenBonuses::kBonus5Feature)};
+  const OpenBonuses open{PluginMM::funopen->IsFuncOpen(OpenBonuses::kBonus4Feature),
+                         PluginMM::funopen->IsFuncOpen(OpenBonuses::kBonus5Feature)};
   step->clean_combos->Append(Pluzzles::ResolveMatches(_round_match_info, *_board->model, open));
 }
 

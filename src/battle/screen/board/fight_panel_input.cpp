@@ -30,10 +30,10 @@ constexpr float kQuickClickSeconds = 2;
 constexpr int kClicksToOpenConsole = 4;
 constexpr float kFinishHoldSeconds = 2;
 
-bool IsUnlocked(int feature) { return PluginMM::funcopen->IsFuncOpen(feature); }
+bool IsUnlocked(int feature) { return PluginMM::funopen->IsFuncOpen(feature); }
 
 void ShowUnlockTip(int feature) {
-  const auto stage = DB::TollgateBaseMap[PluginMM::funcopen->GetGuankaLimit(feature)];
+  const auto stage = DB::TollgateBaseMap[PluginMM::funopen->GetGuankaLimit(feature)];
   BaseMM::notice->ShowTip(Lang::GetString("fight_pass_open", stage->title));
 }
 
@@ -127,7 +127,8 @@ void FightPanel::OnHold(const std::string& id, bool is_start) {
   if (!_battle || _battle->IsReplay || StopAction_FightGuide) return;
   if (id == "arrtri_tips" && GMControl::IsAllowed()) {
     if (is_start) _debug_finish_time = AppTime::unscaledTime;
-    else if (AppTime::unscaledTime - _debug_finish_time > kFinishHoldSeconds) PluginMM::gm->RunLocalGM("tollgate_finish");
+    else if (AppTime::unscaledTime - _debug_finish_time > kFinishHoldSeconds)
+      PluginMM::gm->RunLocalGM("tollgate_finish");
     return;
   }
   const Ref<fight::Fighter> fighter = is_start && !IsWaitingUseEquipChoose() ? SenderData<fight::Fighter>() : nullptr;

@@ -39,7 +39,9 @@ BoardView::Moves GenerateNewItems_Replay(BoardView& board, const PackFight::Figh
 }  // namespace
 
 Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit) {
-  const auto piece_at = [&](int32_t pos) { return pos > 0 ? _board->model->GetItemByPostion(ZhuPosition(pos)) : nullptr; };
+  const auto piece_at = [&](int32_t pos) {
+    return pos > 0 ? _board->model->GetItemByPostion(ZhuPosition(pos)) : nullptr;
+  };
   _moving_item = piece_at(fight_unit->op_swap->first);
   _target_item = piece_at(fight_unit->op_swap->second.value_or(0));
   co_yield Task::Call(_target_item ? PlaySwap() : PlayClickDelay(_moving_item));
