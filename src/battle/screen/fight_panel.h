@@ -292,10 +292,6 @@ class FightPanel : public MyPanel2 {
   void ResetAutoPlay();
   void UpdateSpeedStatus();
   void Debug_ChangeHero();
-  /// False, and logged, when the move matches nothing.
-  bool MakeTestMove(const Step& step);
-  /// Returns the step that follows.
-  Step ResolveTestStep(const Step& step, int& combo);
 
   void InitGlobalBufferSceneObject();
   void ResetGlobalBuffers();
