@@ -2,7 +2,7 @@
 -- little above the middle; so the board and the cards hang on the middle too.
 local ROWS, COLUMNS, CELL_WIDTH, CELL_HEIGHT = 5, 8, 132, 134
 local GRID_SIZE = { COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT }
-local BOARD_Y, CARDS_Y = -330, -817
+local BOARD_TOP = 980
 
 local function cell(index)
   local row, column = index // COLUMNS, index % COLUMNS
@@ -14,9 +14,8 @@ local function cell(index)
   })
 end
 
-local cells, cards = {}, {}
+local cells = {}
 for index = 0, ROWS * COLUMNS - 1 do cells[index + 1] = cell(index) end
-for slot = 1, 5 do cards[slot] = part("hero_card", "heros_item_" .. slot, { pos = { (slot - 3) * 210, CARDS_Y } }) end
 
 local table_top = image("table", "a_fight/board_table", {
   rect = { anchor_min = { 0, 0 }, anchor_max = { 1, 0.5 }, offset_min = { -40, -40 }, offset_max = { 40, -30 } },
@@ -24,10 +23,10 @@ local table_top = image("table", "a_fight/board_table", {
 })
 
 -- New pieces wait below the window.
-local board = node("board", { pos = { 0, BOARD_Y }, size = { 1080, 700 },
+local board = node("board", { at = "bottom", pivot = "top", pos = { 0, BOARD_TOP }, size = { 1080, 700 },
   image("squares", "a_fight/board_squares", { size = GRID_SIZE, solid = true }),
   node("window", { size = GRID_SIZE, with = { component "RectMask2D" }, node("grid", { size = GRID_SIZE, cells }) }),
-  parts "fight_board",
+  part "fight/board_covers",
   image("frame", "a_fight/board_frame", { size = { 1084, 700 } }),
   image("crest", "a_fight/board_crest", { at = "top", pivot = "center", pos = { 0, -4 } }),
 })
@@ -56,19 +55,19 @@ local combo = node("combo_node", { pos = { 0, 180 }, size = { 420, 280 }, active
 -- What flies is placed from the screen's lower left corner.
 local function flier(size) return { at = "bottom_left", pivot = "center", size = size } end
 
+local shades, notices = part "fight/overlays"
+
 return screen { atlases = { "a_fight", "common" },
   table_top,
-  board,
-  node("heros", { fill = true, cards }),
-  parts "fight_bars",
-  parts "fight_shades",
-  node("heros_hightlight", { fill = true }),
+  node("middle", { size = { 1080, 1920 }, board, part("fight/hero_bar", BOARD_TOP) }),
+  part "fight/top_bar",
+  shades,
   node("fight_buffer_effect", flier(0)),
   node("add_mp_node", { fill = true, node("node", flier(0), { active = false }), picture("buffer_node", flier(64), { active = false }) }),
   -- In front of the board's effects.
   node("canvas2", { fill = true, with = { component "Canvas", component "GraphicRaycaster" },
     combo,
     node("drop_node", { fill = true, picture("node", flier(120), { active = false }) }),
-    parts "fight_overlays",
+    notices,
   }),
 }

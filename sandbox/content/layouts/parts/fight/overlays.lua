@@ -1,4 +1,4 @@
--- What comes over the whole battle screen, back to front: the shades, what is lifted above them, and the banners.
+-- What comes over the whole battle screen, in two lists: the shades with what is lifted above them, and the notices.
 local function shade(name, options) return image(name, "white", { fill = true, color = "#00000000", active = false }, options or {}) end
 
 local function stripe(name, color, y, height, content)
@@ -30,6 +30,7 @@ return {
   shade "fadein_black2",
   shade("fadein_black", { tap = true }),
   node("heros_hightlight", { fill = true }),
+}, {
   node("target_choose_effect", { fill = true, markers }),
   node("click_study", { rect = { anchor_min = { 0, 0.5 }, anchor_max = { 1, 1 }, size_delta = { 0, 0 } }, tap = true, active = false }),
   image("icon_weak", "a_fight/hud_weak", { active = false }),
