@@ -254,7 +254,7 @@ TEST_F(HotUpdate, LaterBundlesComeWhenASceneNeedsThemOrInTheBackground) {
   RunFor(1);
   EXPECT_EQ(CacheManager::LostedNum(), 1);
   server.SetFault(Fault::kNone);
-  ASSERT_TRUE(RunUntil([&] { return logged.Has("_DownloadLostResourceOnBG DONE!"); }));
+  ASSERT_TRUE(RunUntil([&] { return CacheManager::LostedNum() == 0; }));
   ExpectUpToDate();
 }
 
