@@ -49,6 +49,12 @@ void AnswerRegister(Session& session, Net::RegisterResult result) {
 class BareTown : public SceneBehavior {
  public:
   MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  bool TouchScreen(Vector2 pos) override {
+    last_touch = pos;
+    return true;
+  }
+
+  Vector2 last_touch;
 };
 
 class EntryTest : public PlayTest {
@@ -62,7 +68,7 @@ class EntryTest : public PlayTest {
     PluginMM::scene->FirstEnterScene.AddLisenter(Unowned([this] { ++first_entries; }));
   }
   void GoToTown() {
-    PluginMM::scene->RegisterBehavior(1, New<BareTown>());
+    PluginMM::scene->RegisterBehavior(1, town = New<BareTown>());
     sandbox.game.ForEachSession([](Session& session) { SendEntry(session, kTown); });
     WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
   }
@@ -83,6 +89,7 @@ class EntryTest : public PlayTest {
   int Count(OpCodes_C2S opcode) const { return sandbox.game.Requests(opcode).size(); }
 
   int first_entries = 0;
+  Ref<BareTown> town;
 };
 
 TEST_F(EntryTest, ANewAccountIsGivenACharacterAndEntersItsBattle) {
@@ -117,6 +124,8 @@ TEST_F(EntryTest, ARefightKeepsItsSceneAndTheTownUnloadsIt) {
   EXPECT_FALSE(battlefield);
   EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
+  Click({100, 900});
+  EXPECT_EQ(town->last_touch, Vector2(100, 60));
   sandbox.game.ForEachSession(sandbox::EnterFight);
   WaitForBattle();
 }

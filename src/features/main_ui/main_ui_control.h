@@ -4,12 +4,20 @@
 
 namespace dravik {
 
+class BackgroundPanel;
+
 /// The bars that lie over every scene, and the backdrop that turns touches into scene input.
 class MainUIControl : public Control {
  public:
-  // TODO(main_ui): show the parts of the behaviour's `MainUIMode`, and hide them again.
-  Routine EnterScene() { co_return; }
+  void OnAppInit() override;
+  Routine EnterScene();
+  // TODO(main_ui): hide the bars.
   void LeaveScene() {}
+
+ private:
+  void OnGameStart();
+
+  Ref<BackgroundPanel> _background_panel;
 };
 
 }  // namespace dravik

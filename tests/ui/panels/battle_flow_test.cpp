@@ -10,7 +10,6 @@
 #include "core/config/save_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/module/slot.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "features/campaign/tollgate_control.h"
@@ -25,23 +24,11 @@ namespace {
 
 using Result = FightResultPanel::ResultType;
 
-// TODO(core/app): plain `ShowNew`, once the fixture starts the game's modules.
-template <class Panel>
-Ref<Panel> ShowWithModules() {
-  FillSlot<PluginMM::scene>();
-  FillSlot<PluginMM::scenario>();
-  FillSlot<PluginMM::tollgate>();
-  FillSlot<PluginMM::funopen>();
-  FillSlot<PluginMM::fight>();
-  if (FillSlot<PluginMM::camera>()) PluginMM::camera->InitUICamera();
-  return ShowNew<Panel>();
-}
-
-PANEL_ROW(FightExit) { return ShowWithModules<FightExitPanel>(); }
-PANEL_ROW(FightSettings) { return ShowWithModules<FightSettingPanel>(); }
-PANEL_ROW(FightReconnect) { return ShowWithModules<FightReconnectStatusPanel>(); }
-PANEL_ROW(FightEffectLayer) { return ShowWithModules<FightEffectPanel>(); }
-PANEL_ROW(SceneCapture) { return ShowWithModules<SceneCapturePanel>(); }
+PANEL_ROW(FightExit) { return ShowNew<FightExitPanel>(); }
+PANEL_ROW(FightSettings) { return ShowNew<FightSettingPanel>(); }
+PANEL_ROW(FightReconnect) { return ShowNew<FightReconnectStatusPanel>(); }
+PANEL_ROW(FightEffectLayer) { return ShowNew<FightEffectPanel>(); }
+PANEL_ROW(SceneCapture) { return ShowNew<SceneCapturePanel>(); }
 PANEL_ROW(FightVictory) { return FightResultPanel::ShowResult(Result::win, true); }
 PANEL_ROW(FightDefeat) { return FightResultPanel::ShowResult(Result::lose, false); }
 PANEL_ROW(ReplayLoading) { return ShowNew<ReplayTipsPanel>(); }
@@ -63,7 +50,7 @@ TEST_F(BattleDialogs, OnlyThePlayerChangesTheSettings) {
   App::save_config->SkipTalkTimes = 2;
   BaseMM::sound->sound_bgm = 1;
   MyPlayerPrefs::SetFloat("sound_bgm", 1);
-  WaitUntilShown(ShowWithModules<FightSettingPanel>());
+  WaitUntilShown(ShowNew<FightSettingPanel>());
   EXPECT_EQ(App::save_config->SkipTalkTimes, 2);
 
   for (const char* control : {"side_juqing", "side_grid", "slider_bgm"}) Tap(control);
