@@ -19,6 +19,10 @@ struct Fight {
   Ref<PackFight::M2C_FIGHT_INFO> set_up;
 };
 
+/// The next new battles get this seed and those that follow it. Without a call they begin at a random one.
+void SeedFights(uint32_t seed);
+uint32_t LastFightSeed();
+
 /// Sends the entry into the player's battle scene, then the set-up: a new sample, unless a battle is under way.
 void EnterFight(Session& session);
 

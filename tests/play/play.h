@@ -1,74 +1,23 @@
 #pragma once
 
-#include "core/app/launch.h"
-#include "sandbox/server/sandbox.h"
-#include "tests/support/frames.h"
-#include "ui/framework/panel/ui_manager.h"
+#include "sandbox/player/client_driver.h"
+#include "tests/support/pixels.h"
 
 namespace dravik {
 
-class SceneObject;
-
-/// The whole client against a sandbox of its own, over real sockets, from an empty data folder. Time stands still
-/// while either side has work under way, and frames are only drawn for `Screenshot`. A step that cannot be done throws,
-/// and says what is on the screen.
+/// A test of the whole client, which starts from an empty data folder.
 ///
 ///     TEST_F(PlayTest, RenamesALineUp) {
 ///       EnterGame();
 ///       Tap("btn_rename");
 ///       WaitForPanel<RenamePanel>();
-///
-/// A node is named by the end of its path, such as "btn_ok" or "btns_list/btn2". Only active nodes count, and of
-/// several the one on the highest panel.
-class PlayTest : public FrameTest {
+class PlayTest : public testing::Test, public sandbox::ClientDriver {
  public:
-  /// Screenshots need `kOffscreen`, which takes longer to start.
-  explicit PlayTest(HostOptions::Display display = HostOptions::Display::kNone);
-  ~PlayTest() override;
+  explicit PlayTest(HostOptions::Display display = HostOptions::Display::kNone)
+      : ClientDriver(TestFolder() / "data", display) {}
 
-  /// Starts the client, and runs its first frame.
-  void Boot();
-  /// Boots if need be, and runs until the first scene is entered.
-  void EnterGame();
-  /// Boots if need be, and runs until the sandbox has been told of this start-up phase since the last such wait.
-  void WaitForPhase(std::string_view phase);
-
-  static void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = 60);
-  template <class Panel>
-  static Ref<Panel> WaitForPanel() {
-    WaitUntil(TypeNameOf<Panel>(), [] { return UIManager::FindPanel<Panel>() != nullptr; });
-    return UIManager::FindPanel<Panel>();
-  }
-  static Weak<SceneObject> WaitForNode(std::string_view name);
-  /// Null when there is none.
-  static Weak<SceneObject> FindNode(std::string_view name);
-  /// Waits for the label.
-  static std::string TextOf(std::string_view name);
-  /// The middle of a UI node, in screen pixels.
-  static Vector2 CenterOf(const Weak<SceneObject>& node);
-
-  /// Waits until the node stands still and a press on its middle would reach it, clicks there, and waits out a button's
-  /// delay.
-  static void Tap(std::string_view name);
-  static void Tap(const Weak<SceneObject>& node);
-  using FrameTest::Drag;
-  static void Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to);
-  static void PressBack();
   /// Draws a frame, and saves it as `SavePicture` does.
-  static void Screenshot(std::string_view name);
-
-  sandbox::Sandbox sandbox;
-  /// Overrides of "device.ini", for `Boot`.
-  DesktopSdk::Settings device = PlatformSettings(sandbox.web.Url());
-  /// Null until `Boot`.
-  Ref<DesktopSdk> sdk;
-
- private:
-  void WaitForGameServer() const;
-
-  /// Ends the frame hook with this fixture.
-  const Ref<Object> _hook_owner = New<Object>();
-  int _phases_seen = 0;
+  static void Screenshot(std::string_view name) { SavePicture(CaptureFrame(), name); }
 };
 
 /// For tests that take screenshots.

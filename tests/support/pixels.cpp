@@ -1,7 +1,5 @@
 #include "tests/support/pixels.h"
 
-#include "platform/render/graphics.h"
-
 namespace dravik {
 namespace {
 
@@ -14,15 +12,6 @@ MATCHER_P2(NearColor, color, tolerance, "is nearly " + testing::PrintToString(co
 }
 
 }  // namespace
-
-Picture CaptureFrame() {
-  const ScopeExit restore([was_on = Graphics::IsRasterising()] { Graphics::SetRasterising(was_on); });
-  Graphics::SetRasterising(true);
-  Picture picture;
-  Host::CallOnce(Host::Stage::kEnd, Unowned([&] { picture = Graphics::ReadPixels(); }));
-  Host::RunFrame();
-  return picture;
-}
 
 void SavePicture(const Picture& picture, std::string_view name) {
   const char* folder = std::getenv("DRAVIK_PICTURES");

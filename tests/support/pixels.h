@@ -11,9 +11,7 @@ class PixelTest : public FrameTest {
   PixelTest() : FrameTest(HostOptions::Display::kOffscreen) {}
 };
 
-/// Runs one frame and reads the screen. The frame is drawn even while `Graphics::SetRasterising` is off, so a long
-/// test need pay only for the frames it looks at; the host must have a context.
-Picture CaptureFrame();
+inline Picture CaptureFrame() { return sandbox::FrameDriver::CaptureFrame(); }
 
 /// Writes NAME.png into the folder that the environment variable DRAVIK_PICTURES names, if it is set.
 void SavePicture(const Picture& picture, std::string_view name);

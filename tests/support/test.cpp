@@ -1,5 +1,7 @@
 #include "tests/support/test.h"
 
+#include "sandbox/temporary_folder.h"
+
 namespace dravik {
 namespace {
 
@@ -40,19 +42,7 @@ void WatchLoggedErrors() {
 }
 
 const Files::Path& TestFolder() {
-  struct Folder {
-    Folder() {
-      std::string pattern = std::filesystem::temp_directory_path() / "dravik-test-XXXXXX";
-      if (!mkdtemp(pattern.data())) throw IoError("cannot make a temporary folder");
-      path = pattern;
-    }
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    Files::Path path;
-  };
-  [[clang::always_destroy]] static const Folder folder;
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
   return folder.path;
 }
 

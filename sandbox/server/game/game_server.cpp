@@ -20,9 +20,13 @@ void GameServer::Run() {
     {
       const std::lock_guard lock(_mutex);
       while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket));
-      for (Session& session : _sessions) Serve(session);
+      if (!_is_stalled) {
+ for (Session& session : _sessions) Serve(session);
+}
       _sessions.remove_if([](const Session& session) { return session._is_closed; });
-      for (const Session& session : _sessions) watched.push_back({&session._socket, !session._queue.empty()});
+      for (const Session& session : _sessions) {
+ if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
+}
     }
     _signal.Wait(watched);
   }
@@ -71,6 +75,12 @@ void GameServer::ForEachSession(const std::function<void(Session&)>& action) {
   for (Session& session : _sessions) {
     if (session._player && !session._is_closed) action(session);
   }
+  _signal.Wake();
+}
+
+void GameServer::SetStalled(bool stalled) {
+  const std::lock_guard lock(_mutex);
+  _is_stalled = stalled;
   _signal.Wake();
 }
 

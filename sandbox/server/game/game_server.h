@@ -30,6 +30,8 @@ class GameServer {
   }
   /// To push a message or drop a connection. No handler runs meanwhile.
   void ForEachSession(const std::function<void(Session&)>& action);
+  /// While it is stalled, connections stay open but nothing is read or answered.
+  void SetStalled(bool stalled);
   /// Starts to keep the requests that arrive, for `Requests`.
   void RecordRequests();
   /// The recorded requests of one opcode, oldest first.
@@ -57,6 +59,7 @@ class GameServer {
 
   /// Guards the rest; recursive, because a scripted handler may script the server further.
   mutable std::recursive_mutex _mutex;
+  bool _is_stalled = false;
   std::list<Session> _sessions;
   std::map<uint32_t, PlayerState> _players;
   OrderedMap<OpCodes_C2S, Handler> _scripted;

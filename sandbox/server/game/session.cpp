@@ -37,13 +37,17 @@ void Session::SendJson(OpCodes_S2C opcode, const Value& table) {
 }
 
 void Session::SendFrame(int opcode, Net::EncodeType type, ByteView payload) {
-  if (_is_closed) return;
   BinByteBufWriter packet;
   packet.WriteUInt32(kHeadSize + payload.size());
   packet.WriteUInt16(opcode);
   packet.WriteByte(ToInt(type));
   packet.WriteBytes(payload);
-  _queue.Push(std::move(packet).TakeData());
+  SendRaw(std::move(packet).TakeData());
+}
+
+void Session::SendRaw(Bytes bytes) {
+  if (_is_closed) return;
+  _queue.Push(std::move(bytes));
   Flush();
 }
 

@@ -40,6 +40,8 @@ class Session {
   void SendJson(OpCodes_S2C opcode, const Value& table);
   /// Any packet: a system opcode, or a payload that breaks the rules.
   void SendFrame(int opcode, Net::EncodeType type, ByteView payload = {});
+  /// Bytes that need not be a packet at all.
+  void SendRaw(Bytes bytes);
   /// Drops the connection.
   void Close();
 

@@ -18,6 +18,8 @@ using namespace PackScene;
 
 namespace {
 
+std::atomic<uint32_t> g_next_seed = std::random_device()();
+
 void SendEntry(Session& session, int32_t scene_id) {
   const auto entry = New<M2C_SCENE_ENTRY>();
   entry->scene_id = scene_id;
@@ -34,9 +36,13 @@ void Acknowledge(Session& session, int32_t packet_seq_id) {
 
 }  // namespace
 
+void SeedFights(uint32_t seed) { g_next_seed = seed; }
+
+uint32_t LastFightSeed() { return g_next_seed - 1; }
+
 void EnterFight(Session& session) {
   Fight& fight = session.State<Fight>();
-  if (!fight.set_up) fight.set_up = SampleFight(std::random_device()());
+  if (!fight.set_up) fight.set_up = SampleFight(g_next_seed++);
   SendEntry(session, fight.scene_id);
   const auto battle = New<M2C_PVP_TEST_BATTLE_INFO>();
   battle->fight_info = fight.set_up;

@@ -171,6 +171,7 @@ void Host::Quit(int exit_code) {
 }
 
 bool Host::IsQuitting() { return TheLoop().exit_code.has_value(); }
+void Host::SetHoldForIo(bool hold) { TheLoop().options.hold_for_io = hold; }
 bool Host::HasGraphics() { return Window::HasContext(); }
 bool Host::HasFocus() { return TheLoop().has_focus; }
 bool Host::IsEditor() { return TheLoop().is_editor; }

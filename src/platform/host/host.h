@@ -39,6 +39,8 @@ void RunFrame();
 int Run();
 void Quit(int exit_code = 0);
 bool IsQuitting();
+/// Changes `HostOptions::hold_for_io`.
+void SetHoldForIo(bool hold);
 
 /// There is a current OpenGL ES 3.0 context, whose default framebuffer is the screen.
 bool HasGraphics();

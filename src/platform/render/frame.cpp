@@ -53,7 +53,7 @@ void DrawView(const Camera& camera) {
   const auto viewport = Gpu::PixelBox::Around(camera.PixelRect());
   if (viewport.IsEmpty()) return;
   if (camera.clear_mode != CameraClear::Nothing) Gpu::ClearDepth();
-  if (camera.clear_mode < CameraClear::Depth) Gpu::ClearColor(viewport, camera.background_color);
+  if (camera.clear_mode < CameraClear::Depth && Graphics::IsRasterising()) Gpu::ClearColor(viewport, camera.background_color);
 
   static std::vector<Drawn> all;
   Collect(camera, all);
@@ -96,7 +96,7 @@ void RenderFrame() {
   Graphics::SetActiveTarget(nullptr);
   Graphics::Clear(true, true, Color::Black());
   RenderCameras();
-  if (Graphics::IsRasterising()) DrawOverlays();
+  if (Graphics::IsDrawing()) DrawOverlays();
 }
 
 const bool g_hooked = Host::AddHook(Host::Stage::kBeforeRender, &Canvas::ForceUpdateCanvases) &&
@@ -114,7 +114,7 @@ void Camera::Render() {
   const Graphics::TargetScope target(target_texture);
   OwningObject().NotifyEnabled(&Component::OnPreRender);
   if (!self) return;
-  if (Graphics::IsRasterising()) DrawView(*this);
+  if (Graphics::IsDrawing()) DrawView(*this);
   OwningObject().NotifyEnabled(&Component::OnPostRender);
 }
 

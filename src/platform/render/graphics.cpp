@@ -7,12 +7,17 @@ namespace dravik::Graphics {
 namespace {
 
 bool g_rasterising = true;
+bool g_dry_drawing = false;
 
 }  // namespace
 
 void SetRasterising(bool rasterising) { g_rasterising = rasterising; }
 
 bool IsRasterising() { return g_rasterising && Host::HasGraphics(); }
+
+void SetDryDrawing(bool dry_drawing) { g_dry_drawing = dry_drawing; }
+
+bool IsDrawing() { return g_dry_drawing || IsRasterising(); }
 
 Ref<RenderTexture> ActiveTarget() { return Gpu::Target(); }
 
@@ -60,6 +65,6 @@ Picture ReadPixels(const Rect& area) {
   return picture;
 }
 
-int64_t DrawCallCount() { return Gpu::DrawCallCount(); }
+int64_t DrawCallCount() { return DrawList::Shared().DrawCallCount(); }
 
 }  // namespace dravik::Graphics

@@ -11,6 +11,10 @@ namespace dravik::Graphics {
 /// Off, frames are not drawn even though the host has a context, which spares a run that needs few pictures.
 void SetRasterising(bool rasterising);
 bool IsRasterising();
+/// On, a frame that is not rasterised is still collected, batched and counted, so that its cost can be measured.
+void SetDryDrawing(bool dry_drawing);
+/// Frames are batched into draw calls, be it only dry ones.
+bool IsDrawing();
 
 /// Where the calls below draw and read; null is the screen. A camera sets its own target while it renders.
 Ref<RenderTexture> ActiveTarget();

@@ -1,6 +1,7 @@
 #include "platform/render/device/draw_list.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 
 namespace dravik {
 namespace {
@@ -77,8 +78,10 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
 void DrawList::Flush() {
   const std::span batches(_batches.data(), std::exchange(_batch_count, 0));
   if (batches.empty()) return;
+  _draw_calls += std::ssize(batches);
   _indices.clear();
   for (const Batch& batch : batches) _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+  if (!Graphics::IsRasterising()) return _vertices.clear();
   Gpu::LoadGeometry(_viewport, _vertices, _indices);
 
   int first_index = 0;

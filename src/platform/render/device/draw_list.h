@@ -27,6 +27,7 @@ class DrawList {
   void BeginInPixels();
   void Add(const Piece& piece, const Matrix4& local_to_world);
   void Flush();
+  int64_t DrawCallCount() const { return _draw_calls; }
 
   /// The pixels that a rectangle in the xy plane of a local space covers.
   Rect ToPixels(const Rect& rect, const Matrix4& local_to_world) const;
@@ -51,6 +52,7 @@ class DrawList {
   std::vector<uint32_t> _indices;
   std::vector<Batch> _batches;
   int _batch_count = 0;
+  int64_t _draw_calls = 0;
 };
 
 }  // namespace dravik

@@ -10,7 +10,6 @@ namespace dravik::Gpu {
 namespace {
 
 Ref<RenderTexture> g_target;
-int64_t g_draw_calls = 0;
 int g_context_id = 1;
 const bool g_hooked = Host::AddCloseHook([] { ++g_context_id; });
 
@@ -120,10 +119,7 @@ void Draw(const DrawState& state, int first_index, int index_count) {
   ApplyDepthAndCulling(*state.material);
   SetScissor(state.scissor);
   glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first_index * sizeof(uint32_t)));
-  ++g_draw_calls;
 }
-
-int64_t DrawCallCount() { return g_draw_calls; }
 
 Picture ReadPixels(const PixelBox& area) {
   Picture picture(area.width, area.height);

@@ -51,7 +51,6 @@ void ClearDepth();
 /// Loads the geometry that the following `Draw` calls take their index ranges from.
 void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices, std::span<const uint32_t> indices);
 void Draw(const DrawState& state, int first_index, int index_count);
-int64_t DrawCallCount();
 
 Picture ReadPixels(const PixelBox& area);
 

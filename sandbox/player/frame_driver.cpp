@@ -1,0 +1,76 @@
+#include "sandbox/player/frame_driver.h"
+
+#include "platform/host/clock.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/render/picture.h"
+#include "platform/scene/scene.h"
+
+namespace dravik::sandbox {
+namespace {
+
+void PressAt(Vector2 point) {
+  InputQueue::MoveMouse(point);
+  InputQueue::SetButton(MouseButton::kLeft, true);
+  FrameDriver::Step();
+}
+
+void ReleaseButton() {
+  InputQueue::SetButton(MouseButton::kLeft, false);
+  FrameDriver::Step();
+}
+
+}  // namespace
+
+FrameDriver::FrameDriver(HostOptions::Display display) { Host::Open({.display = display, .fixed_step = kStep}); }
+
+FrameDriver::~FrameDriver() {
+  Scene::DestroyEverything();
+  Host::Close();
+}
+
+void FrameDriver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+ before_frame.Invoke();
+ Host::RunFrame();
+ after_frame.Invoke();
+}
+}
+
+void FrameDriver::RunFor(double seconds) {
+  std::ignore = RunUntil([] { return false; }, seconds);
+}
+
+bool FrameDriver::RunUntil(const std::function<bool()>& condition, double seconds) {
+  const double end = HostClock::RealTime() + seconds - kStep / 100;
+  while (!condition()) {
+    if (HostClock::RealTime() >= end) return false;
+    Step();
+  }
+  return true;
+}
+
+void FrameDriver::Click(Vector2 screen_point) {
+  PressAt(screen_point);
+  ReleaseButton();
+}
+
+void FrameDriver::Drag(Vector2 from, Vector2 to, int frames) {
+  PressAt(from);
+  for (int i = 1; i <= frames; ++i) {
+    InputQueue::MoveMouse(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Step();
+  }
+  ReleaseButton();
+}
+
+Picture FrameDriver::CaptureFrame() {
+  const ScopeExit restore([was_on = Graphics::IsRasterising()] { Graphics::SetRasterising(was_on); });
+  Graphics::SetRasterising(true);
+  Picture picture;
+  Host::CallOnce(Host::Stage::kEnd, Unowned([&] { picture = Graphics::ReadPixels(); }));
+  Step();
+  return picture;
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,170 @@
+// Unattended play: the real client and a sandbox in one process, with no display. docs/soak.md describes its uses.
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/host/clock.h"
+#include "platform/render/picture.h"
+#include "sandbox/player/meter.h"
+#include "sandbox/player/mischief.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/temporary_folder.h"
+
+namespace dravik::sandbox {
+namespace {
+
+/// By its end the caches and pools have filled.
+constexpr int kEarlyBattle = 5;
+constexpr int kMovesBeforeScreenshot = 3;
+constexpr int kInputsBetweenChecks = 500;
+
+struct Options {
+  int battles = 1;
+  uint32_t seed = std::random_device()();
+  bool careless = false;
+  std::string screenshot;
+  std::string data;
+  int inputs = 0;
+  int outages = 0;
+  bool verbose = false;
+};
+
+void Declare(CLI::App& command, Options& options) {
+  command.add_flag("--headless", "Is always so");
+  command.add_option("--battles", options.battles, "How many to play; 0 only starts, until the board waits for a move")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  command.add_option("--seed", options.seed, "Of the first battle, and one more for each that follows; by default any");
+  command.add_flag("--careless", options.careless, "Neither aim nor cast skills");
+  command.add_option("--screenshot", options.screenshot, "Save a PNG picture of the first battle")->type_name("FILE");
+  command.add_option("--data", options.data, "Where settings and downloads are kept; by default a temporary folder");
+  command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
+  command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
+  command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
+}
+
+template <class... Args>
+void Print(std::string_view format, const Args&... args) {
+  std::cout << Format(format, args...) << std::endl;
+}
+
+void MakeRandomInputs(int count, Mischief& mischief, Player& player) {
+  for (int made = 1; made <= count; ++made) {
+    mischief.MakeInput();
+    if (made % kInputsBetweenChecks == 0 || made == count) player.PlayMove();
+  }
+  Print("{0} random inputs: the game still takes moves", count);
+}
+
+void ActFor(Player& player, int frames) {
+  const int end = HostClock::FrameCount() + frames;
+  while (HostClock::FrameCount() < end) player.Act();
+}
+
+/// The first outage falls into the start-up, and the others into battles and the way between them.
+void MakeOutages(int count, Mischief& mischief, Player& player) {
+  constexpr int kStartUpFrames = 400;
+  constexpr int kPlayFrames = 3000;
+  /// Beyond the client's time-outs.
+  constexpr int kOutageFrames = 2000;
+  std::map<std::string_view, int> kinds;
+  for (int made = 0; made < count; ++made) {
+    ActFor(player, mischief.Between(0, made == 0 ? kStartUpFrames : kPlayFrames));
+    const std::string_view kind = mischief.BreakNetwork();
+    HostLog::Info(Format("outage {0}: {1}", made + 1, kind));
+    ++kinds[kind];
+    ActFor(player, mischief.Between(1, kOutageFrames));
+    mischief.MendNetwork();
+    player.PlayMove();
+  }
+  // Only the server can start another battle.
+  player.PlayBattle();
+  player.ReachBoard();
+
+  Array<std::string> tally;
+  for (const auto& [kind, times] : kinds) tally.push_back(Format("{0} {1}", times, kind));
+  for (const auto& [dialog, times] : player.dialogs) tally.push_back(Format("{0} {1} answered", times, dialog));
+  Print("{0} outages, and the game went on: {1}", count, Join(tally, ", "));
+}
+
+void TakeScreenshot(const Files::Path& file, Player& player) {
+  for (int move = 0; move < kMovesBeforeScreenshot; ++move) player.PlayMove();
+  player.ReachBoard();
+  Files::Write(std::filesystem::absolute(file), ClientDriver::CaptureFrame().EncodeToPng());
+}
+
+void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
+  const Holdings late = Holdings::Now();
+  const auto milliseconds = [&](double share) { return static_cast<double>(meter.microseconds.Quantile(share)) / 1e3; };
+  std::string growth;
+  if (early) {
+    const std::string changes = late.ChangesSince(*early);
+    if (!changes.empty()) Print("live objects since battle {0}: {1}", kEarlyBattle, changes);
+    growth = Format("; from battle {0} to the last, live objects {1} -> {2} and resident {3:f1} -> {4:f1} MB",
+                    kEarlyBattle, early->ObjectCount(), late.ObjectCount(), early->resident_mb, late.resident_mb);
+  }
+  Print(
+      "{0} frames; CPU per battle frame: median {1:f3} ms, 99th percentile {2:f3} ms; draw calls: median {3}, most {4}; "
+      "peak memory {5:f1} MB{6}",
+      HostClock::FrameCount(), milliseconds(0.5), milliseconds(0.99), meter.draw_calls.Quantile(0.5),
+      meter.draw_calls.Quantile(1), late.peak_resident_mb, growth);
+}
+
+void PlayBattles(const Options& options, Player& player) {
+  const Ref<FrameMeter> meter = New<FrameMeter>();
+  Optional<Holdings> early;
+  player.ReachBoard();
+  if (!options.screenshot.empty()) TakeScreenshot(options.screenshot, player);
+  for (int number = 1; number <= options.battles; ++number) {
+    const double start = HostClock::RealTime();
+    const uint32_t seed = LastFightSeed();
+    const Player::Outcome outcome = player.PlayBattle();
+    Print("battle {0} (seed {1}): {2} in round {3}, after {4:f0} s", number, seed, outcome.is_win ? "won" : "lost",
+          outcome.rounds, HostClock::RealTime() - start);
+    // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
+    if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
+    player.ReachBoard();
+    if (number == kEarlyBattle && number < options.battles) early = Holdings::Now();
+  }
+  PrintSummary(*meter, early);
+}
+
+/// False when an error was logged that no outage explains.
+bool Play(const Options& options, const Files::Path& data) {
+  if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
+  SeedFights(options.seed);
+  Random::Seed(options.seed);
+  ClientDriver client(data, options.screenshot.empty() ? HostOptions::Display::kNone : HostOptions::Display::kOffscreen);
+  if (options.verbose) HostLog::SetConsoleLevel(LogLevel::kInfo);
+  Mischief mischief(client, options.seed);
+  Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
+
+  client.Boot();
+  if (options.outages > 0) MakeOutages(options.outages, mischief, player);
+  const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
+  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, player);
+  PlayBattles(options, player);
+
+  const int errors = HostLog::ErrorCount() - excused_errors;
+  if (errors > 0) std::cerr << Format("dravik_player: {0} errors were logged (--seed {1})\n", errors, options.seed);
+  return errors == 0;
+}
+
+}  // namespace
+}  // namespace dravik::sandbox
+
+int main(int argc, char** argv) {
+  using namespace dravik;
+  CLI::App command("Plays Dravik unattended. Exits with 0 only if every battle ended and no error was logged.");
+  sandbox::Options options;
+  Declare(command, options);
+  CLI11_PARSE(command, argc, argv);
+  try {
+    const sandbox::TemporaryFolder temporary;
+    return Play(options, options.data.empty() ? temporary.path : Files::Path(options.data)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& error) {
+    std::cerr << Format("dravik_player: {0} (--seed {1})\n", error.what(), options.seed);
+    return EXIT_FAILURE;
+  }
+}

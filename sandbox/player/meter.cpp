@@ -1,0 +1,88 @@
+#include "sandbox/player/meter.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "platform/host/clock.h"
+#include "platform/render/graphics.h"
+#include "sandbox/player/frame_driver.h"
+
+namespace dravik::sandbox {
+namespace {
+
+std::chrono::nanoseconds ThreadCpuTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double StatusMegabytes(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == key) status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+}  // namespace
+
+void Histogram::Add(int64_t value) {
+  ++_counts[value];
+  ++_count;
+}
+
+int64_t Histogram::Quantile(double share) const {
+  int64_t seen = 0;
+  for (const auto& [value, count] : _counts) {
+    seen += count;
+    if (static_cast<double>(seen) >= share * static_cast<double>(_count)) return value;
+  }
+  return 0;
+}
+
+void FrameMeter::OnConstructed() {
+  Graphics::SetDryDrawing(true);
+  FrameDriver::before_frame.Add({this, [this] { BeginFrame(); }});
+  FrameDriver::after_frame.Add({this, [this] { EndFrame(); }});
+}
+
+void FrameMeter::BeginFrame() {
+  _draw_calls_before = Graphics::DrawCallCount();
+  _cpu_before = ThreadCpuTime();
+}
+
+void FrameMeter::EndFrame() {
+  const auto spent = ThreadCpuTime() - _cpu_before;
+  // Frames in which time stands still for a download would flatter the figures.
+  if (HostClock::UnscaledDeltaTime() == 0 || Graphics::IsRasterising()) return;
+  if (!PluginMM::fight || !PluginMM::fight->Battle()) return;
+  microseconds.Add(std::chrono::ceil<std::chrono::microseconds>(spent).count());
+  draw_calls.Add(Graphics::DrawCallCount() - _draw_calls_before);
+}
+
+Holdings Holdings::Now() {
+  return {.objects = LiveObjects::CountByClass(),
+          .resident_mb = StatusMegabytes("VmRSS:"),
+          .peak_resident_mb = StatusMegabytes("VmHWM:")};
+}
+
+int Holdings::ObjectCount() const {
+  int total = 0;
+  for (const auto& [name, count] : objects) total += count;
+  return total;
+}
+
+std::string Holdings::ChangesSince(const Holdings& earlier) const {
+  std::map<std::string, int> changes = objects;
+  for (const auto& [name, count] : earlier.objects) changes[name] -= count;
+  Array<std::string> words;
+  for (const auto& [name, change] : changes) {
+    if (change != 0) words.push_back(Format("{0} {1}{2}", name, change > 0 ? "+" : "", change));
+  }
+  return Join(words, ", ");
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik::sandbox {
+
+/// Counts whole numbers by value, so that a long run takes no more memory than a short one.
+class Histogram {
+ public:
+  void Add(int64_t value);
+  int64_t Count() const { return _count; }
+  /// The least value that this share of all does not exceed; 0 without any.
+  int64_t Quantile(double share) const;
+
+ private:
+  std::map<int64_t, int64_t> _counts;
+  int64_t _count = 0;
+};
+
+/// Measures the frames that `FrameDriver` runs during battles, for as long as it lives. A frame's time is this thread's
+/// CPU time, with batching but without the rasteriser.
+class FrameMeter : public Object {
+ public:
+  Histogram microseconds;
+  Histogram draw_calls;
+
+ private:
+  void OnConstructed() override;
+  void BeginFrame();
+  void EndFrame();
+
+  std::chrono::nanoseconds _cpu_before{};
+  int64_t _draw_calls_before = 0;
+};
+
+/// What the process holds at one moment. Objects count from `LiveObjects::StartCounting`.
+struct Holdings {
+  static Holdings Now();
+
+  int ObjectCount() const;
+  /// "Class +2, Other -1"; empty when there is no difference.
+  std::string ChangesSince(const Holdings& earlier) const;
+
+  std::map<std::string, int> objects;
+  double resident_mb = 0;
+  double peak_resident_mb = 0;
+};
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,129 @@
+#include "sandbox/player/player.h"
+
+#include "battle/board/pluzzles_utility.h"
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/screen/board/board_view.h"
+#include "battle/screen/fight_panel.h"
+#include "battle/view/hero_fighter_appear.h"
+#include "core/module/plugin_mm.h"
+#include "platform/host/clock.h"
+#include "platform/scene/scene_object.h"
+
+namespace dravik::sandbox {
+namespace {
+
+/// Simulated seconds without a new round or battle, after which the game counts as stuck.
+constexpr double kPatience = 180;
+constexpr int kMostRounds = 500;
+/// A dialog needs a moment to open, and another to close.
+constexpr double kReadingTime = 0.5;
+/// What lets the game go on: a message's first answer, a reconnection, a retry.
+constexpr std::string_view kOnwardButtons[] = {"btn_group/btn1", "btn_ok", "btns_list/btn2"};
+
+Weak<fight::Battle> CurrentBattle() { return PluginMM::fight ? PluginMM::fight->Battle() : nullptr; }
+
+/// The battle screen, unless a dialog covers it.
+Ref<FightPanel> OpenScreen() {
+  const Weak<fight::Battle> battle = CurrentBattle();
+  const Ref<FightPanel> panel = battle && !battle->IsEnd ? UIManager::FindPanel<FightPanel>() : nullptr;
+  return panel && UIManager::IsTopActive(panel) ? panel : nullptr;
+}
+
+bool IsBoardWaiting() {
+  const Ref<FightPanel> panel = OpenScreen();
+  return panel && panel->CanDrag() && !CurrentBattle()->IsHeroTaskPlaying();
+}
+
+Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
+  return ClientDriver::CenterOf(BoardView::ObjectOf(piece));
+}
+
+}  // namespace
+
+void Player::Act() {
+  if (IsBoardWaiting()) {
+    if (!CastSkill()) Move();
+  } else if (!AnswerDialog()) {
+    ClientDriver::Step();
+  }
+}
+
+void Player::ReachBoard() { ActUntil("the board", IsBoardWaiting); }
+
+void Player::PlayMove() {
+  Weak<fight::Battle> battle;
+  int round = 0;
+  ActUntil("a move to be taken", [&] {
+    if (battle) return battle->Round > round || battle->IsEnd;
+    if (OpenScreen()) {
+      battle = CurrentBattle();
+      round = battle->Round;
+    }
+    return false;
+  });
+}
+
+Player::Outcome Player::PlayBattle() {
+  ActUntil("a battle", OpenScreen);
+  _last_cast_round.clear();
+  const Weak<fight::Battle> battle = CurrentBattle();
+  int rounds = 0;
+  for (; battle && !battle->IsEnd && rounds < kMostRounds; ++rounds) PlayMove();
+  if (!battle || !battle->IsEnd) throw Error("The battle was never decided");
+  return {.is_win = battle->IsWin, .rounds = rounds};
+}
+
+void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) {
+  const double give_up = HostClock::RealTime() + kPatience;
+  while (!goal() && HostClock::RealTime() < give_up) Act();
+  ClientDriver::WaitUntil(what, goal, 0);
+}
+
+bool Player::AnswerDialog() {
+  if (!UIManager::RootCamera()) return false;
+  const Ref<MyPanel2> dialog = As<MyPanel2>(UIManager::FindTopOnlyActive());
+  if (!dialog || As<FightPanel>(dialog)) return false;
+  ClientDriver::RunFor(kReadingTime);
+  if (!UIManager::IsTopActive(dialog)) return true;
+
+  for (const std::string_view name : kOnwardButtons) {
+    const Weak<SceneObject> button = ClientDriver::FindNode(name);
+    if (!button || !UIManager::IsCanInput(button)) continue;
+    ++dialogs[std::string(QualifiedTypeName(typeid(*dialog.get())))];
+    ClientDriver::Click(ClientDriver::CenterOf(button));
+    return true;
+  }
+  ClientDriver::PressBack();
+  return true;
+}
+
+bool Player::CastSkill() {
+  if (_style == Style::kCareless) return false;
+  const Weak<fight::Battle> battle = CurrentBattle();
+  const Ref<fight::Fighter> ready = battle->SelfFighters().Find([&](const Ref<fight::Fighter>& hero) {
+    return !hero->IsDead() && hero->IsFullMP() && hero->IsFullUIMp() && hero->CanUseSkill() &&
+           _last_cast_round.Get(hero->id, -1) != battle->Round;
+  });
+  if (!ready) return false;
+  _last_cast_round.Set(ready->id, battle->Round);
+  ClientDriver::Click(ClientDriver::CenterOf(ready->HeroAppear()->GetCenterUIObj()));
+  ClientDriver::RunFor(kReadingTime);
+  return true;
+}
+
+void Player::Move() {
+  Pluzzles::HintPriority priority;
+  for (int column = 0; _style == Style::kSensible && column < Pluzzles::PluzzlesArray::Columns; ++column) {
+    priority.monster_columns.set(column, CurrentBattle()->HasMonterInColumns(column));
+  }
+  Pluzzles::ItemList move;
+  Pluzzles::PluzzlesUtility::GetPotentialMatches(*OpenScreen()->Board()->model, move, priority);
+  if (move.size() == 1) ClientDriver::Click(CenterOf(move[0]));
+  if (move.size() == 2) ClientDriver::Drag(CenterOf(move[0]), CenterOf(move[1]));
+  // A tip or a chart that lies over the board took the press, and a tap closes it.
+  if (!move.empty() && IsBoardWaiting()) ClientDriver::Click(CenterOf(move[0]));
+  ClientDriver::Step();
+}
+
+}  // namespace dravik::sandbox

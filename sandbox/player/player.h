@@ -1,0 +1,46 @@
+#pragma once
+
+#include "sandbox/player/client_driver.h"
+
+namespace dravik::sandbox {
+
+/// Plays the client's battles as a person would: it looks at the game, and acts only by drags, taps and the back key.
+/// It answers whatever dialog is in its way, so that the game goes on.
+class Player {
+ public:
+  /// A sensible player aims at the enemies and casts skills; a careless one takes the first move and forgets them.
+  enum class Style { kSensible, kCareless };
+
+  struct Outcome {
+    bool is_win = false;
+    int rounds = 0;
+  };
+
+  explicit Player(Style style = Style::kSensible) : _style(style) {}
+
+  /// Makes one move, casts one skill or answers one dialog; with nothing to do, lets a frame pass.
+  void Act();
+
+  // These act until their goal is reached, and throw when the game stops getting anywhere.
+  /// Until the board waits for a move.
+  void ReachBoard();
+  /// Until the game has taken a move.
+  void PlayMove();
+  /// Until the running battle, or else the next, is decided.
+  Outcome PlayBattle();
+
+  /// The dialogs answered so far, by class.
+  std::map<std::string, int> dialogs;
+
+ private:
+  void ActUntil(std::string_view what, const std::function<bool()>& goal);
+  bool AnswerDialog();
+  bool CastSkill();
+  void Move();
+
+  Style _style;
+  /// A skill that the game refuses is not asked for again in the same round.
+  OrderedMap<int32_t, int> _last_cast_round;
+};
+
+}  // namespace dravik::sandbox
