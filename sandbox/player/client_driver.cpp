@@ -131,7 +131,9 @@ void ClientDriver::Tap(const Weak<SceneObject>& node) {
   TapWhenReady(node->Path(), [&] { return node; });
 }
 
-void ClientDriver::Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to) { Drag(CenterOf(from), CenterOf(to)); }
+void ClientDriver::Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to) {
+  Drag(CenterOf(from), CenterOf(to));
+}
 
 void ClientDriver::PressBack() {
   for (const bool down : {true, false}) {

@@ -31,10 +31,10 @@ FrameDriver::~FrameDriver() {
 
 void FrameDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
- before_frame.Invoke();
- Host::RunFrame();
- after_frame.Invoke();
-}
+    before_frame.Invoke();
+    Host::RunFrame();
+    after_frame.Invoke();
+  }
 }
 
 void FrameDriver::RunFor(double seconds) {

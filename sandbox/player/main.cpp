@@ -31,7 +31,7 @@ struct Options {
 };
 
 void Declare(CLI::App& command, Options& options) {
-  command.add_flag("--headless", "Is always so");
+  command.add_flag("--headless")->description("Makes ./run start this program");
   command.add_option("--battles", options.battles, "How many to play; 0 only starts, until the board waits for a move")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
@@ -105,7 +105,8 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
                     kEarlyBattle, early->ObjectCount(), late.ObjectCount(), early->resident_mb, late.resident_mb);
   }
   Print(
-      "{0} frames; CPU per battle frame: median {1:f3} ms, 99th percentile {2:f3} ms; draw calls: median {3}, most {4}; "
+      "{0} frames; CPU per battle frame: median {1:f3} ms, 99th percentile {2:f3} ms; draw calls: median {3}, most "
+      "{4}; "
       "peak memory {5:f1} MB{6}",
       HostClock::FrameCount(), milliseconds(0.5), milliseconds(0.99), meter.draw_calls.Quantile(0.5),
       meter.draw_calls.Quantile(1), late.peak_resident_mb, growth);
@@ -135,7 +136,8 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
   Random::Seed(options.seed);
-  ClientDriver client(data, options.screenshot.empty() ? HostOptions::Display::kNone : HostOptions::Display::kOffscreen);
+  ClientDriver client(data,
+                      options.screenshot.empty() ? HostOptions::Display::kNone : HostOptions::Display::kOffscreen);
   if (options.verbose) HostLog::SetConsoleLevel(LogLevel::kInfo);
   Mischief mischief(client, options.seed);
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
@@ -162,7 +164,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
   try {
     const sandbox::TemporaryFolder temporary;
-    return Play(options, options.data.empty() ? temporary.path : Files::Path(options.data)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Play(options, options.data.empty() ? temporary.path : Files::Path(options.data)) ? EXIT_SUCCESS
+                                                                                            : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << Format("dravik_player: {0} (--seed {1})\n", error.what(), options.seed);
     return EXIT_FAILURE;

@@ -16,9 +16,9 @@ constexpr int kLongestPauseFrames = 4;
 constexpr int kLongestRubbish = 64;
 
 /// Rubbish under an opcode that nobody listens to would never reach a decoder.
-constexpr std::array kHeededOpcodes{M2C_SCENE_ENTRY,  M2C_PVP_TEST_BATTLE_INFO, M2C_FIGHT_FINISH,
-                                    M2C_FIGHT_PACKET_RECV, M2C_COMMON_ERROR, B2C_GET_SERVER_TIME,
-                                    M2C_CHARACTER_GET_CHARACTER_BASE};
+constexpr std::array kHeededOpcodes{
+    M2C_SCENE_ENTRY,     M2C_PVP_TEST_BATTLE_INFO,        M2C_FIGHT_FINISH, M2C_FIGHT_PACKET_RECV, M2C_COMMON_ERROR,
+    B2C_GET_SERVER_TIME, M2C_CHARACTER_GET_CHARACTER_BASE};
 
 }  // namespace
 

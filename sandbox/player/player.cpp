@@ -65,7 +65,7 @@ void Player::PlayMove() {
 }
 
 Player::Outcome Player::PlayBattle() {
-  ActUntil("a battle", OpenScreen);
+  ActUntil("a battle", [] { return OpenScreen() != nullptr; });
   _last_cast_round.clear();
   const Weak<fight::Battle> battle = CurrentBattle();
   int rounds = 0;
@@ -90,7 +90,8 @@ bool Player::AnswerDialog() {
   for (const std::string_view name : kOnwardButtons) {
     const Weak<SceneObject> button = ClientDriver::FindNode(name);
     if (!button || !UIManager::IsCanInput(button)) continue;
-    ++dialogs[std::string(QualifiedTypeName(typeid(*dialog.get())))];
+    const MyPanel2& answered = *dialog;
+    ++dialogs[std::string(QualifiedTypeName(typeid(answered)))];
     ClientDriver::Click(ClientDriver::CenterOf(button));
     return true;
   }

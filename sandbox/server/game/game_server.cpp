@@ -21,12 +21,12 @@ void GameServer::Run() {
       const std::lock_guard lock(_mutex);
       while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket));
       if (!_is_stalled) {
- for (Session& session : _sessions) Serve(session);
-}
+        for (Session& session : _sessions) Serve(session);
+      }
       _sessions.remove_if([](const Session& session) { return session._is_closed; });
       for (const Session& session : _sessions) {
- if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
-}
+        if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
+      }
     }
     _signal.Wait(watched);
   }

@@ -53,7 +53,8 @@ void DrawView(const Camera& camera) {
   const auto viewport = Gpu::PixelBox::Around(camera.PixelRect());
   if (viewport.IsEmpty()) return;
   if (camera.clear_mode != CameraClear::Nothing) Gpu::ClearDepth();
-  if (camera.clear_mode < CameraClear::Depth && Graphics::IsRasterising()) Gpu::ClearColor(viewport, camera.background_color);
+  if (camera.clear_mode < CameraClear::Depth && Graphics::IsRasterising())
+    Gpu::ClearColor(viewport, camera.background_color);
 
   static std::vector<Drawn> all;
   Collect(camera, all);
