@@ -131,7 +131,9 @@ void BattleService::Route(const Ref<PackFight::FightUnit>& unit, int32_t pack_se
       return;
     case FightDefs::OP_MY_MOVE:
     case FightDefs::OP_MY_BUZI:
-      if (const auto step = _trimatch_entitys.Get(pack_seq_id)) step->OnGetServerResult(unit, _battle);
+      if (const auto step = _trimatch_entitys.Get(pack_seq_id)) return step->OnGetServerResult(unit, _battle);
+      // A move's closing refill has nothing to play, but it can be refused.
+      if (unit->error) _battle->OnFightError(unit->error);
       return;
     case FightDefs::OP_MY_XIPAI: return _battle->OnGetXiPaiData(unit);
     case FightDefs::OP_REVIVE: return _battle->OnReliveSelfTeam(unit);

@@ -25,6 +25,7 @@ enum class ItemFlyType { waiting_on_head, fly_behind };
 class Battle : public Component, public BattleTuning {
  public:
   static constexpr int32_t kLastHeroId = 5;  ///< Fighters with higher ids are enemies.
+  static constexpr bool IsEnemyId(int32_t aoi_id) { return aoi_id > kLastHeroId; }
 
   // ---- Set-up and look-ups
 
@@ -107,8 +108,7 @@ class Battle : public Component, public BattleTuning {
   /// Asks for a reshuffle.
   void OnReinitGrid();
   void OnGetXiPaiData(const Ref<PackFight::FightUnit>& unit);
-  // TODO(battle/director): apply the answer's error, fighter updates, buffers and drops.
-  void OnGetTrimatchServerResult(const Ref<PackFight::FightUnit>& fight_unit) {}
+  void OnGetTrimatchServerResult(const Ref<PackFight::FightUnit>& fight_unit);
   void AddTrimatchStartRoundLog();
   void AddTrimatchLog(std::string line);
   void AddTrimatchSkillLog(int32_t aoi_id, int32_t skill_id);
@@ -130,8 +130,8 @@ class Battle : public Component, public BattleTuning {
 
   /// Null when the battle holds none with this id.
   Ref<FighterBuffer> GetGlobalBuffer(int32_t id) const { return _global_buffer_dict.Get(id); }
-  void OnFightBufferTrigger(const Ref<DropBufferItem>& buffer_item,
-                            const Ref<PackFight::BattleDropTrigger>& tigger_data);
+  /// Applies what a drop does when it goes off.
+  void OnFightBufferTrigger(const DropBufferItem& buffer_item, const Ref<PackFight::BattleDropTrigger>& tigger_data);
   void SetTriggerGridData(const Ref<PackFight::BattleDropTrigger>& tigger_data);
   void OnServerBattleDrop(const Ref<PackFight::FightUnit>& unit);
   void AddDropEquip(int32_t equip_id, int32_t num);
@@ -145,7 +145,8 @@ class Battle : public Component, public BattleTuning {
   void StartColumnEffect(int column);
   void MoveColumnEffect(int column);
   void StopColumnEffect();
-  Vector3 GetColumnEffectPostion(int column);
+  /// Zero while there is no grid.
+  Vector3 GetColumnEffectPostion(int column) const;
   /// For a board column, counted from 0.
   bool HasMonterInColumns(int column) const;
   void CheckTrainIsBrokenWhenLoaded();
@@ -299,25 +300,77 @@ class Battle : public Component, public BattleTuning {
   Routine ReplayBoardStep(Ref<PackFight::FightUnit> unit);
   Routine ReplayEnemyTurn(Ref<PackFight::M2C_FIGHT_OP_FIN> pack);
 
-  // Moves, the enemies' turn, hits, buffers and drops.
-  Routine _OnPlayTrimatchHurt(Ref<FightTrimatchResult> result, AttackItem item, int32_t pack_seq_id);
-  Routine _PlayServerAction(Ref<PackFight::M2C_FIGHT_OP_FIN> server_action);
+  // The player's moves.
+  Ref<FightTrimatchResult> SendBoardStep(const ElimationEntity& attack_info);
+  Routine _OnEnemyNormalAttack(Ref<ElimationEntity> attack_info);
+  Routine _OnPlayTrimatchHurt(Ref<FightTrimatchResult> result, AttackItem item);
+  Routine _OnPlayTrimatchHurt_PaoPao(Ref<FightTrimatchResult> result, AttackItem item);
+  Routine LandPiece(AttackItem item, Repeated<PackFight::SkillEffect> harms, Vector3 place, int32_t pack_seq_id);
+  void PlayTrimatchAddMpEffect(Vector3 world_pos, int color_id, bool miss);
+
+  // The answers' data, and what happens between two turns of the player.
   void SysServerActionResult(const Ref<PackFight::M2C_FIGHT_OP_FIN>& server_action);
   void SysServerActionSkillEffectResult(const Ref<PackFight::FightUnit>& unit);
   void SysServerFighterHpMpData(const Repeated<PackFight::FightObjectUpdate>& objs_update);
   /// Applies the result's answer, and is true, once.
   bool CheckSysServerData(const Ref<FightSkillResult>& result);
+  /// Applies the effects' buffers and retinues, and returns the targets of the first section.
+  SharedArray<int32_t> SysSkillEffectData(const Repeated<PackFight::SkillEffect>& effects);
+  Routine _PlayServerAction(Ref<PackFight::M2C_FIGHT_OP_FIN> server_action);
+  Routine PlayEnemyUnits(Repeated<PackFight::FightUnit> units);
+  Routine _PlayEnemyAction(Ref<PackFight::FightUnit> action, bool is_sys);
+  Routine AdvanceEnemy(Ref<PackFight::FightOpUseSkill> move);
+  Routine _EnemyUseSkill(Ref<PackFight::FightUnit> unit);
+  Routine _EnemyUseWeapon(Ref<PackFight::FightUnit> unit);
+  void RetreatAfterAttack(const Ref<Fighter>& attacker, Optional<int32_t> c_turn);
+  void MoveLivingHands(const Fighter& body, bool is_forward);
+  /// To the row of its `left_round`. `is_jitui`: it is knocked back.
   Routine _PlayEnemyMove(Ref<Fighter> fighter, bool is_forward, bool is_jitui);
-  Routine _PlayColumnMoveEffect(int table_move_num, Repeated<PackFight::FightObjectUpdate> objs_update);
+  Routine _AfterActionEffect(Ref<PackFight::FightUnit> unit);
+  Routine _BeforeActionEffect(Ref<PackFight::FightUnit> unit);
+  Routine PlayOtherHarms(Repeated<PackFight::OtherPlayerHarm> other_harms);
+
+  // Hits, deaths and weak points.
+  void OnHpEffect(const Ref<Fighter>& fighter, const PackFight::SkillEffect& effect, FightAnimType anim_type,
+                  const Optional<AttackItem>& attack_item, int32_t pack_seq_id);
   Routine PlayFighterDie(Ref<Fighter> fighter);
+  /// Moves the weak point to that enemy; a hero's id only takes it away.
   void UpdateWeakPoint(int32_t fighter_id, int offset, int weak_cnt);
+  void UpdateWeakPoint(const Ref<Fighter>& fighter, int weak_cnt);
+  /// As the unit says, if it names one.
+  void UpdateWeakPoint(const PackFight::FightUnit& unit);
   Routine PlayLeftRoundHarmEffect(int start, int end, int32_t harm);
   void SetWorldBossSelfHarm(int32_t harm, bool play_anim);
+
+  // Buffers and retinues. All accept a null change.
+  void SysServerFighterBuffer(const Ref<PackBuffer::BufferChange>& buffer_change, bool refresh_ui);
+  void SysServerFighterRetinue(const Ref<PackRetinue::RetinueChange>& retinue_change, bool refresh_ui);
+  void UpdateGlobalBuffer(int32_t buffer_id, int32_t left_round);
+  void RemoveGlobalBuffer(int32_t buffer_id);
+  void PlayAddBufferEffect(const Ref<PackBuffer::BufferChange>& change_data);
+  void PlayCommonBufferEffect(const Repeated<PackFight::PlayEffect>& effects);
+  /// The id is one of `SkillDefs::SKILL_EFFECT_TYPE_*`.
+  void PlayCommonBufferEffect(int32_t buffer_effect_id, const Ref<Fighter>& target,
+                              const Ref<Fighter>& attacker = nullptr, const Repeated<int32_t>& effect_params = nullptr);
+  void PlayStealFlights(const Ref<Fighter>& target, const Ref<Fighter>& attacker, const Repeated<int32_t>& buff_ids);
+  void PlayExtractFlight(const Ref<Fighter>& target, const Ref<Fighter>& attacker, int32_t effect_id, Action<> on_land);
+  Routine _PlayBufferEffect(Repeated<PackFight::SkillEffect> buffer_effects);
+  void ShowBufferHit(const Ref<Fighter>& fighter, const PackFight::SkillEffect& effect);
+  Routine _PlayRetinueSkill(Ref<PackFight::FightOpUseSkill> use_skill_data);
+
+  // The field: drops, the grid and moving columns.
+  Routine _AddDropBufferEffect(Repeated<PackFight::BattleDropItem> drop_buffer);
+  Routine AddDropBufferItem(Ref<PackFight::BattleDropItem> data);
+  void SysServerDrops(const PackFight::BattleDrop& drop);
+  void OnTriggerEffect_HPMP(const PackFight::BattleDropTrigger& tigger_data);
+  Routine _PlayEnemyTriggerFightBuffer(Repeated<PackFight::BattleDropTrigger> triggers);
   /// Takes the drops off the field, for a new wave or the end.
   void ClearDropBuffers();
   void HideGridEffect();
   /// Releases the grid and the column marker, and stops the marker's task.
   void ClearGridEffects();
+  Routine _PlayColumnMoveEffect(int table_move_num, Repeated<PackFight::FightObjectUpdate> objs_update);
+  Routine _PlayFighterColumnMoveEffect(Ref<Fighter> fighter, int table_move_num, int column_offset);
 
   // Skills.
   /// False also stops the skill fade.
@@ -386,11 +439,14 @@ class Battle : public Component, public BattleTuning {
   bool _network_maintain = false;
   Weak<CommonMessagePanel> _fight_error_panel;
 
-  int _normal_attack_sequence = 0;
+  Array<std::string> _trimatch_log;
+  Ref<Fighter> _weak_fighter;
   OrderedMap<int32_t, Ref<FighterBuffer>> _global_buffer_dict;
   OrderedMap<int32_t, Ref<DropBufferItem>> _drop_buffer_dict;
   Array<Ref<entity::RewardEquipItem>> _drop_info;
-  OrderedMap<int, Vector3> _column_effect_pos;  ///< A cache, emptied when the ground moves.
+  Weak<ParticalInstance> _ground_grid_partical;
+  Weak<ParticalInstance> _column_effect;  ///< Marks the column of the piece that the player holds.
+  const Ref<Task> _column_effect_task = New<Task>(true);
 
   int _is_serial_skill_count = 0;
   int32_t _current_self_skill_squence_id = 0;

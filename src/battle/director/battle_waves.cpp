@@ -161,7 +161,6 @@ void Battle::InitNextEnemyData() {
 void Battle::InitWaveGround(int wave_id) {
   if (const Optional<GroundInfo> ground = GroundInfo::AtSpot(wave_id + _start_spot)) {
     _ground = *ground;
-    _column_effect_pos.clear();
   } else {
     _ground.grid_center_obj = nullptr;
   }

@@ -104,7 +104,9 @@ EnemyWave::Drops EnemyWave::GetDropInfo(int32_t aoi_id) const {
   return drops;
 }
 
-void EnemyWave::ClearDrop() {
+void EnemyWave::ClearDrop(int32_t aoi_id) {
+  GetFighter(aoi_id)->DropItems = nullptr;
+  if (aoi_id != _drop_aoi_id) return;
   _drop_equips = nullptr;
   _drop_aoi_id = 0;
 }

@@ -39,7 +39,8 @@ class EnemyWave : public Object {
   /// What falls when that fighter dies; may be absent or empty.
   Drops GetDropInfo(int32_t aoi_id) const;
   Drops GetDropList() const { return _drop_equips; }
-  void ClearDrop();
+  /// Those drops have fallen, and will not again.
+  void ClearDrop(int32_t aoi_id);
 
   /// Every model has loaded.
   bool AppearIsDone() const;

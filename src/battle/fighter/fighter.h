@@ -55,6 +55,10 @@ class Fighter : public Object {
   int show_body_size() const { return is_pvp ? 2 : body_size; }
   /// `column` is a board column, from 0.
   bool InColumn(int column) const;
+  /// An enemy has a model while its leftmost column is between these.
+  static constexpr int LEFT_SHOWN_COLUMN = -2;
+  static constexpr int RIGHT_SHOWN_COLUMN = 11;
+  bool IsNearField() const { return current_column() >= LEFT_SHOWN_COLUMN && current_column() <= RIGHT_SHOWN_COLUMN; }
   bool ColumnInScene() const;
   bool ColumnInFight() const;
   /// Moves `row` and `pos` to where `left_round` puts them.
@@ -111,6 +115,10 @@ class Fighter : public Object {
   /// `appear` as the one kind or the other; null when it is not.
   Ref<EnemyFighterAppear> EnemyAppear() const;
   Ref<HeroFighterAppear> HeroAppear() const;
+  /// The view that has the model: for a virtual part, its parent's.
+  Ref<EnemyFighterAppear> MainBodyAppear() const {
+    return VirtualPartParentFighter ? VirtualPartParentFighter->EnemyAppear() : EnemyAppear();
+  }
   Weak<SceneObject> GetRetinueObj(int32_t retinue_id) const;
   /// Destroys the view.
   void Destroy();

@@ -127,7 +127,7 @@ Routine Battle::_OnEnemyNormalAttack_Replay(Ref<ElimationEntity> attack_info, Re
   const auto result = New<FightTrimatchResult>(NextPackSeqID(), unit);
   result->OnGetServerResult(unit, this);
   for (const AttackItem& item : attack_info->AttackItemList) {
-    Task::RunSubTask(_OnPlayTrimatchHurt(result, item, result->packet_seq_id));
+    Task::RunSubTask(_OnPlayTrimatchHurt(result, item));
   }
   while (Task::IsSubTaskRuning()) co_yield 0;
 }

@@ -73,12 +73,8 @@ void EnemyFighterAppear::InitEnemyAppear(const Ref<EnemyHeadInfoNode>& panel, co
   _check_anim_task->Start(CheckAnim());
 }
 
-bool EnemyFighterAppear::IsNearField() const {
-  return fighter->current_column() >= -2 && fighter->current_column() <= 11;
-}
-
 void EnemyFighterAppear::BuildSkelRole(bool show_now) {
-  if (!IsNearField() && !fighter->IsTrain()) {
+  if (!fighter->IsNearField() && !fighter->IsTrain()) {
     IsDone = true;
   } else if (_is_boss_virtual_part) {
     OnRoleBunldeLoad(nullptr, show_now);
@@ -296,11 +292,6 @@ void EnemyFighterAppear::UpdateMainBody(FighterNotice notice, const Value& param
     case FighterNotice::StopMove: return StopWalkAnim();
     default: return PlayBackAnim();
   }
-}
-
-Ref<EnemyFighterAppear> EnemyFighterAppear::MainBodyView() const {
-  const Weak<Fighter> body = fighter->VirtualPartParentFighter;
-  return (body ? body : fighter)->EnemyAppear();
 }
 
 void EnemyFighterAppear::OnRelive() {

@@ -125,10 +125,8 @@ class EnemyFighterAppear : public FighterAppear {
   void OnNotice(FighterNotice notice, const Value& param) override;
   void UpdateHeadBar(FighterNotice notice);
   void UpdateMainBody(FighterNotice notice, const Value& param);
-  Ref<EnemyFighterAppear> MainBodyView() const;
   void OnRelive();
 
-  bool IsNearField() const;
   void RequestModel(bool show_now);
   void OnRoleBunldeLoad(const Ref<RoleBundle>& bundle, bool show_now);
   void BuildModel(const Ref<RoleBundle>& bundle);

@@ -54,7 +54,7 @@ Routine EnemyFighterAppear::ChangeColor(Color from, Color to, float duration, st
 
 void EnemyFighterAppear::FlashWhite() {
   if (fighter->VirtualPartParentFighter) {
-    if (const auto body = MainBodyView(); body && !body->fighter->VirtualPartParentFighter) body->FlashWhite();
+    if (const auto body = fighter->MainBodyAppear(); body && !body->fighter->VirtualPartParentFighter) body->FlashWhite();
   } else if (PlayingDie || !_figure.model) {
     return;
   } else if (fighter->IsRongyan() && HasDropableItem) {
@@ -85,7 +85,7 @@ void EnemyFighterAppear::PlayAppearEffect(float duration, bool skip_anim) {
 }
 
 Routine EnemyFighterAppear::Appear(float duration, bool skip_anim) {
-  if (!IsNearField() || (fighter->IsDead() && !fighter->IsTrain())) co_return;
+  if (!fighter->IsNearField() || (fighter->IsDead() && !fighter->IsTrain())) co_return;
   IsAppearing = true;
   Task::SetLeave({this, [this] { IsAppearing = false; }});
   if (fighter->HasShadow()) ShowGroundMarks();
@@ -145,7 +145,7 @@ Routine EnemyFighterAppear::Die(bool train_die) {
     PlayOnce(GetHurnAnimName(), IDLE_ANIM2);
     HasDropableItem = false;
   } else if (fighter->IsTrain() && !train_die) {
-    if (const auto body = MainBodyView()) body->PlayHuoPaoDestroy(_res_id, true);
+    if (const auto body = fighter->MainBodyAppear()) body->PlayHuoPaoDestroy(_res_id, true);
   } else {
     co_yield Task::Call(Burst());
   }

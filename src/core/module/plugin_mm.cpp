@@ -18,6 +18,7 @@
 #include "features/activity/activity_open_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
+#include "features/boss/boss_controls.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_control.h"
 #include "features/mail/mail_box_control.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/module/module.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+// TODO(boss): show the world boss's hit points and the player's damage.
+class WorldBossFightHpPanel : public MyPanel2 {
+ public:
+  using MyPanel2::MyPanel2;
+
+  void SetRoleHarm(int32_t harm) {}
+  void PlayTextAnim() {}
+};
+
+// TODO(boss): show the activity boss's hit points and the player's damage.
+class ActiveBossHpPanel : public MyPanel2 {
+ public:
+  using MyPanel2::MyPanel2;
+
+  void SetRoleHarm(int32_t harm) {}
+};
+
+// TODO(boss): be the behaviour of the world boss's scene.
+class WorldBossControl : public Control {
+ public:
+  Ref<WorldBossFightHpPanel> fight_hp_panel;  ///< Null outside its battles.
+};
+
+// TODO(boss): be the behaviour of the activity boss's scene.
+class ActiveBossControl : public Control {
+ public:
+  Ref<ActiveBossHpPanel> fight_hp_panel;  ///< Null outside its battles.
+};
+
+}  // namespace dravik
