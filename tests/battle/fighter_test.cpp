@@ -195,8 +195,10 @@ TEST_F(FighterTest, TheRewardFallsFromTheBossOrElseTheMiddleEnemy) {
   const auto wave = Wave({boss, Record(7, kBoss)}, reward);
   EXPECT_FALSE(wave->GetDropInfo(7));
   EXPECT_THAT(wave->GetDropInfo(6)->Values(), ElementsAre(3, 1));
-  wave->ClearDrop();
-  EXPECT_THAT(wave->GetDropInfo(6)->Values(), ElementsAre(1));
+  wave->ClearDrop(7);
+  EXPECT_THAT(wave->GetDropInfo(6)->Values(), ElementsAre(3, 1));
+  wave->ClearDrop(6);
+  EXPECT_FALSE(wave->GetDropInfo(6));
 
   EXPECT_EQ(Wave({Record(6, kGrunt), Record(7, kGrunt), Record(8, kGrunt)}, reward)->GetDropInfo(7).size(), 2);
 }

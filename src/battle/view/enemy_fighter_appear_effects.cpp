@@ -54,7 +54,8 @@ Routine EnemyFighterAppear::ChangeColor(Color from, Color to, float duration, st
 
 void EnemyFighterAppear::FlashWhite() {
   if (fighter->VirtualPartParentFighter) {
-    if (const auto body = fighter->MainBodyAppear(); body && !body->fighter->VirtualPartParentFighter) body->FlashWhite();
+    if (const auto body = fighter->MainBodyAppear(); body && !body->fighter->VirtualPartParentFighter)
+      body->FlashWhite();
   } else if (PlayingDie || !_figure.model) {
     return;
   } else if (fighter->IsRongyan() && HasDropableItem) {

@@ -103,7 +103,8 @@ Routine Battle::_BeforeActionEffect(Ref<FightUnit> unit) {
     co_yield Task::Call(SysUIAppear_AfterSysOperation());
   }
 
-  if (unit->drop && !unit->drop->insert_drop.empty()) co_yield Task::Call(_AddDropBufferEffect(unit->drop->insert_drop));
+  if (unit->drop && !unit->drop->insert_drop.empty())
+    co_yield Task::Call(_AddDropBufferEffect(unit->drop->insert_drop));
   while (Task::IsSubTaskRuning()) co_yield 0;
   if (const int shift = unit->conveyer_move.value_or(0); before && shift != 0) {
     co_yield Task::Call(_PlayColumnMoveEffect(shift, unit->objs_update));

@@ -66,7 +66,8 @@ Routine Battle::_OnEnemyNormalAttack(Ref<ElimationEntity> attack_info) {
   const Ref<FightTrimatchResult> result = SendBoardStep(*attack_info);
   if (IsFightTesting) co_return;
   for (const AttackItem& item : attack_info->AttackItemList) {
-    Task::RunSubTask(item.IsPaoPaoItem() ? _OnPlayTrimatchHurt_PaoPao(result, item) : _OnPlayTrimatchHurt(result, item));
+    Task::RunSubTask(item.IsPaoPaoItem() ? _OnPlayTrimatchHurt_PaoPao(result, item)
+                                         : _OnPlayTrimatchHurt(result, item));
   }
   while (Task::IsSubTaskRuning()) co_yield 0;
   UpdateWorldBossHarm();

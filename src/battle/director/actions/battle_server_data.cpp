@@ -27,7 +27,8 @@ void CheckDaitiHarm(const Repeated<SkillEffect>& effects, int32_t ori_id, int32_
 
 void SysSkillEffectOriginTargetData(Array<int32_t>& targets, const Repeated<SkillEffect>& effects) {
   for (const auto& effect : effects) {
-    if (effect->is_fentan.value_or(0) == 0 && !targets.Contains(effect->target_id)) targets.push_back(effect->target_id);
+    if (effect->is_fentan.value_or(0) == 0 && !targets.Contains(effect->target_id))
+      targets.push_back(effect->target_id);
   }
 }
 

@@ -28,11 +28,14 @@ Routine Battle::_PlayColumnMoveEffect(int table_move_num, Repeated<PackFight::Fi
         _PlayFighterColumnMoveEffect(GetFighter(update->id), table_move_num, update->column_offset.value_or(0)));
   }
   while (Task::IsSubTaskRuning()) co_yield 0;
-  if (const Ref<Fighter> target = _currnet_enemy->default_enemy; target && !target->ColumnInFight()) SetDefaultTarget(0);
+  if (const Ref<Fighter> target = _currnet_enemy->default_enemy; target && !target->ColumnInFight())
+    SetDefaultTarget(0);
 }
 
 Routine Battle::_PlayFighterColumnMoveEffect(Ref<Fighter> fighter, int table_move_num, int column_offset) {
-  const auto place_at = [&](int offset) { return GetGroundPostion(fighter->pos, fighter->body_size, offset, fighter->id); };
+  const auto place_at = [&](int offset) {
+    return GetGroundPostion(fighter->pos, fighter->body_size, offset, fighter->id);
+  };
   const Vector3 start = place_at(column_offset - table_move_num);
   const Vector3 destination = place_at(column_offset);
   const bool was_on_board = fighter->ColumnInFight();
@@ -47,7 +50,8 @@ Routine Battle::_PlayFighterColumnMoveEffect(Ref<Fighter> fighter, int table_mov
     }
   }
 
-  TweenUtils::Progress progress(ShiftSeconds(table_move_num) / (fighter->IsTrain() ? kTrainSpeedUp : 1), false, nullptr);
+  TweenUtils::Progress progress(ShiftSeconds(table_move_num) / (fighter->IsTrain() ? kTrainSpeedUp : 1), false,
+                                nullptr);
   for (; !progress.Done(); co_yield 0) {
     fighter->postion = progress.Step(start, destination);
     fighter->Notice(FighterNotice::UpdatePostion);
@@ -56,7 +60,9 @@ Routine Battle::_PlayFighterColumnMoveEffect(Ref<Fighter> fighter, int table_mov
   if (view && !fighter->IsTrain() && fighter->current_column() < Fighter::LEFT_SHOWN_COLUMN) view->ReleasSkelRole();
 }
 
-bool Battle::HasMonterInColumns(int column) const { return _currnet_enemy && _currnet_enemy->HasMonterInColumns(column); }
+bool Battle::HasMonterInColumns(int column) const {
+  return _currnet_enemy && _currnet_enemy->HasMonterInColumns(column);
+}
 
 void Battle::CheckTrainIsBrokenWhenLoaded() {
   for (const auto& carriage : GetEnemyList()) {

@@ -75,7 +75,8 @@ void Battle::ClearGridEffects() {
 }
 
 Vector3 Battle::GetColumnEffectPostion(int column) const {
-  const Weak<Transform> place = _ground_grid_partical ? _ground_grid_partical->FindChildByName(ToText(column)) : nullptr;
+  const Weak<Transform> place =
+      _ground_grid_partical ? _ground_grid_partical->FindChildByName(ToText(column)) : nullptr;
   return place ? place->Position() : Vector3();
 }
 
@@ -83,7 +84,8 @@ void Battle::StartColumnEffect(int column) {
   _column_effect_task->Stop();
   if (!_column_effect) _column_effect = BaseMM::partical->PlayLoopEffect(kMarkerEffect, Vector3());
   _column_effect->transform()->SetPosition(GetColumnEffectPostion(column));
-  if (_ground.grid_center_obj) _column_effect->transform()->SetRotation(_ground.grid_center_obj->transform()->Rotation());
+  if (_ground.grid_center_obj)
+    _column_effect->transform()->SetRotation(_ground.grid_center_obj->transform()->Rotation());
   _column_effect->SetEffectObjVisable(true);
 }
 
