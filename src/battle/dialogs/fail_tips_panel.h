@@ -4,12 +4,26 @@
 
 namespace dravik {
 
-// TODO(battle/dialogs): the advice after a defeat.
+/// After a lost stage: suggests how to get stronger, and offers to fight on. Anything else leaves the scene.
 class FailTipsPanel : public MyPanel2 {
  public:
-  FailTipsPanel();
+  enum class FailChioce { none, upgrade, summon };
 
+  FailTipsPanel() : MyPanel2("fight_fail2_panel", PanelDepth::Normal, ShowMode::Modal) {}
+
+  /// While the advice is locked, this leaves the scene at once.
+  static void ShowFailPanel();
   static void HideFailPanel();
+  bool OnPressBack() override { return true; }
+
+  /// What the town opens when the player is back.
+  static inline FailChioce Chioce = FailChioce::none;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OfferRevive() const;
+  void Leave(FailChioce choice);
 };
 
 }  // namespace dravik

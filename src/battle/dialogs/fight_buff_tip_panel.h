@@ -1,13 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-class FightBuffTipPanel {
+/// Describes what a drop on the battlefield does to either side. Any click closes it.
+class FightBuffTipPanel : public MyPanel2 {
  public:
-  // TODO(battle/dialogs): describe the buffer.
-  static void ShowPanel(int32_t id) {}
+  /// A row of `BattleDropBase`.
+  explicit FightBuffTipPanel(int32_t id);
+
+  static Ref<FightBuffTipPanel> ShowPanel(int32_t id) { return ShowNew<FightBuffTipPanel>(id); }
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& /*id*/) override { PlayHide(); }
+
+  int32_t _id;
 };
 
 }  // namespace dravik

@@ -8,12 +8,22 @@ namespace fight {
 class Fighter;
 }
 
-// TODO(battle/dialogs): describe the fighter.
+/// Describes a hero or an enemy: its values, skill, buffers and retinues. Any click closes it.
 class FighterTipsPanel : public MyPanel2 {
  public:
   FighterTipsPanel();
 
   Ref<fight::Fighter> FighterData;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& /*id*/) override { PlayHide(); }
+  void UpdateTitle() const;
+  void UpdateAttrib() const;
+  void UpdateSkill() const;
+  void UpdateTalent() const;
+  void UpdateBuffer() const;
+  void UpdateShiCong() const;
 };
 
 }  // namespace dravik

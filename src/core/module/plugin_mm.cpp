@@ -20,6 +20,8 @@
 #include "features/bag/package_control.h"
 #include "features/boss/boss_controls.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/equip/equip_control.h"
+#include "features/arena/arena_control.h"
 #include "features/hero/hero_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"

@@ -8,6 +8,7 @@ namespace dravik {
 class PackageModel : public Model {
  public:
   // TODO(bag): count these from the bag messages.
+  int64_t GetItemNum(int32_t equip_id) const { return 0; }
   int64_t fruit_num = 0;
   int64_t course_num = 0;
 };

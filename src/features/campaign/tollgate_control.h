@@ -9,11 +9,16 @@ namespace dravik {
 // TODO(campaign): receive the progress, the stages' set-ups and the revives.
 class TollgateModel : public Model {
  public:
+  // TODO(campaign): send these two.
+  void SendC2M_TOLLGATE_REVIVE(int32_t index, int32_t is_ads) {}
+  void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id, bool is_use_color_restrain) {}
+
   MyEvent<> EventRevive;
   Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.
   Ref<PackTollgate::M2C_TOLLGATE_REVIVE> _tollgate_revive_info;
   int32_t CurrentTollgateID = 0;  ///< The stage being fought, or 0.
   int32_t tollgate_id = 0;
+  int32_t revice_cnt = 0;  ///< The revives in this stage.
 };
 
 // TODO(campaign): be the behaviour of the stage scenes.

@@ -11,8 +11,8 @@ struct SkillUpgrade;
 /// The player's heroes, and look-ups in the hero tables.
 class HeroModel : public Model {
  public:
-  // TODO(hero): find the row, and log when there is none.
-  Ref<entity::SkillUpgrade> GetSkillUpgradeInfo(int skillid, int level, int index) { return nullptr; }
+  /// Logs an error and gives null when there is no such row.
+  Ref<entity::SkillUpgrade> GetSkillUpgradeInfo(int skillid, int level, int index) const;
 };
 
 }  // namespace dravik

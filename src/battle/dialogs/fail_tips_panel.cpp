@@ -1,0 +1,103 @@
+#include "battle/dialogs/fail_tips_panel.h"
+
+#include "battle/control/panels/fight_result_panel.h"
+#include "battle/director/battle_scene.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/equip/equip_control.h"
+#include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+
+namespace dravik {
+namespace {
+
+using namespace OpenFuncDefs;
+
+constexpr int32_t kReviveItem = 21011811;
+/// The `parent_sort_id` of the stages that allow no revive.
+constexpr int32_t kHardStage = 2;
+
+Weak<FailTipsPanel> g_fail_panel;
+
+bool IsOpen(int feature) { return PluginMM::funopen->IsFuncOpen(feature); }
+bool HasReviveItem() { return PluginMM::package->model->GetItemNum(kReviveItem) > 0; }
+int32_t RevivePrice() { return PluginMM::equip->model->GetEquipPrice(kReviveItem); }
+
+void SendRevive() {
+  TollgateModel& campaign = *PluginMM::tollgate->model;
+  campaign.SendC2M_TOLLGATE_REVIVE(campaign.revice_cnt, 0);
+}
+
+void BuyRevive() {
+  if (HasReviveItem()) return SendRevive();
+  if (PluginMM::character->model->Character->gold < RevivePrice()) {
+    return BaseMM::notice->ShowTip(Lang::GetString("tollgate_revive_no_gold"));
+  }
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("tollgate_revive_tips2", RevivePrice()), &SendRevive);
+}
+
+}  // namespace
+
+void FailTipsPanel::ShowFailPanel() {
+  if (!IsOpen(ID_ZHANBAI_REMIND)) return fight::BattleScene::Leave();
+  g_fail_panel = ShowNew<FailTipsPanel>();
+}
+
+void FailTipsPanel::HideFailPanel() {
+  if (g_fail_panel && g_fail_panel->IsShow()) g_fail_panel->Hide();
+}
+
+void FailTipsPanel::OnShow() {
+  Chioce = FailChioce::none;
+  const bool advises = IsOpen(ID_ZHANBAI_REMIND);
+  SetActive("btn_summon", advises && IsOpen(ID_ZHAOHUAN_NORMAL));
+  SetText("btn_summon/content", Lang::GetString("fight_fail_tips_summon"));
+  SetActive("btn_upgrade", advises && IsOpen(ID_XUEYUAN));
+  SetText("btn_upgrade/content", Lang::GetString("fight_fail_tips_upgrade"));
+  SetActive("btn_ads", false);
+  SetActive("btn_fight", false);
+  if (advises && IsOpen(ID_RE_FIGHT) && fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE) OfferRevive();
+}
+
+void FailTipsPanel::OfferRevive() const {
+  const int32_t stage_id = PluginMM::tollgate->model->CurrentTollgateID;
+  if (!DB::TollgateBaseMap.HasKey(stage_id)) return;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[stage_id];
+  if (stage->parent_sort_id == kHardStage) return;
+  SetActive("btn_ads", stage->relive_ads == 1 && PluginMM::mainCity->CanPlayAds(AdsViewType::tollgate_relive));
+  SetActive("btn_fight", true);
+  // The icon of the item or of gold, and the amount.
+  const std::string cost = HasReviveItem() ? "#5941" : Format("#572{0}", RevivePrice());
+  SetText("btn_fight/content", Lang::GetString("fight_fail_tips_zaizhan", cost));
+}
+
+void FailTipsPanel::OnClick(const std::string& id) {
+  if (id == "btn_upgrade") return Leave(FailChioce::upgrade);
+  if (id == "btn_summon") return Leave(FailChioce::summon);
+  if (id == "btn_ads") return PluginMM::mainCity->PlayAds(AdsViewType::tollgate_relive);
+  if (id == "btn_fight") return BuyRevive();
+  ReportManager::Instance()->ReportAction("leave_fight_scene", "");
+  Leave(FailChioce::none);
+}
+
+void FailTipsPanel::Leave(FailChioce choice) {
+  FightResultPanel::CloseResult();
+  Chioce = choice;
+  fight::BattleScene::Leave();
+  Hide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,31 @@
+#include "battle/dialogs/fight_buff_tip_panel.h"
+
+#include "core/log/log.h"
+#include "data/db/db.h"
+#include "data/entity/battle.h"
+#include "resource/lang/lang.h"
+
+namespace dravik {
+namespace {
+
+// Values of `BattleDropBase::benefit`.
+constexpr int32_t kOnlyHeroes = 1;
+constexpr int32_t kOnlyEnemies = 2;
+
+}  // namespace
+
+FightBuffTipPanel::FightBuffTipPanel(int32_t id)
+    : MyPanel2("fight_buff_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel), _id(id) {
+  _hide_when_click_outside = true;
+}
+
+void FightBuffTipPanel::OnShow() {
+  if (!DB::BattleDropBaseMap.HasKey(_id)) return Log::LogError("id {0} not exist in BattleDropBaseMap", _id);
+  const Ref<entity::BattleDropBase> drop = DB::BattleDropBaseMap[_id];
+  const std::string nothing = Lang::GetString("fight_benefit_empty");
+  SetText("role_name/Text", drop->title);
+  SetText("content/self_effects/Text", drop->benefit == kOnlyEnemies ? nothing : drop->desc);
+  SetText("content/enemy_effects/Text", drop->benefit == kOnlyHeroes ? nothing : drop->desc);
+}
+
+}  // namespace dravik

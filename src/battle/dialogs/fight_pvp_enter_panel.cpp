@@ -1,0 +1,131 @@
+#include "battle/dialogs/fight_pvp_enter_panel.h"
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "resource/managers/partical_manager.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/battle.h"
+#include "data/entity/hero.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "platform/animation/clip_player.h"
+#include "platform/host/clock.h"
+#include "resource/web/cache_loader.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/ui_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kCardCount = 5;
+constexpr int32_t kBackgroundEffect = 404065;
+constexpr float kShortestStay = 2;
+constexpr int kQuietDownload = 2000;
+constexpr int kFramesBeforeLeaving = 4;
+constexpr float kMegabyte = 1024 * 1024;
+
+void DrawCard(const Weak<SceneObject>& card, int32_t color, int32_t res_id) {
+  mygui_ext::SetSprite(card, "bg", AtlasNameUtils::GetMonsterBg(color));
+  mygui_ext::SetRawImage(mygui_ext::FindChild(card, "raw_image"), AtlasNameUtils::GetHeadCardImage(res_id), true);
+}
+
+void ShowCard(const Weak<SceneObject>& card, int32_t base_id, bool is_monster) {
+  if (is_monster) {
+    const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[base_id];
+    DrawCard(card, monster->color_sort_id, monster->alt_res_id >= 1 ? monster->alt_res_id : monster->res_id);
+  } else {
+    const Ref<entity::HeroBase> hero = DB::HeroBaseMap[base_id];
+    DrawCard(card, hero->color_sort_id, hero->res_id);
+  }
+}
+
+}  // namespace
+
+FightPVPEnterPanel::FightPVPEnterPanel() : MyPanel2("pvp_enter", PanelDepth::BigLoading + 1) { _hide_when_leave_scene = false; }
+
+Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
+  static const Ref<FightPVPEnterPanel> instance = New<FightPVPEnterPanel>();
+  return instance;
+}
+
+void FightPVPEnterPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this); }
+
+void FightPVPEnterPanel::OnShow() {
+  SetText("info", "");
+  if (!SelfInfo || !TargetInfo) return Log::LogError("阵容数据错误");
+  StartTask("fill", _Fill());
+}
+
+Routine FightPVPEnterPanel::_Fill() {
+  co_yield Task::Call(SetNode("player", *SelfInfo));
+  co_yield Task::Call(SetNode("enemy", *TargetInfo));
+}
+
+Routine FightPVPEnterPanel::SetNode(std::string side, VSInfo data) {
+  Guarded([&] { ShowPlayer(FindChild(side + "_info"), data); });
+  for (int i = 0; i < kCardCount; ++i) {
+    co_yield 0;
+    const Weak<SceneObject> card = FindChild(Format("{0}_img/heroitem{1}", side, i + 1));
+    card->SetActive(data.base_ids.HasIndex(i));
+    if (data.base_ids.HasIndex(i)) Guarded([&] { ShowCard(card, data.base_ids[i], data.sort_id != 0); });
+  }
+}
+
+void FightPVPEnterPanel::ShowPlayer(const Weak<SceneObject>& root, const VSInfo& data) const {
+  mygui_ext::SetText(root, "player_name", data.nick);
+  mygui_ext::SetText(root, "title_name", IsArena && data.arena_level != 0 ? DB::ArenaLevelMap[data.arena_level]->title : "");
+  mygui_ext::SetActive(root, "icon_arena_class", IsArena);
+  mygui_ext::SetActive(root, "rolehead", !IsArena);
+  if (IsArena) {
+    PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(root, "icon_arena_class"), data.arena_level, false);
+  } else {
+    mygui_ext::SetRawImage(root, "rolehead/icon", AtlasNameUtils::GetHeroHeadPic(data.head_res));
+  }
+}
+
+Routine FightPVPEnterPanel::StartShow() {
+  Show();
+  while (IsShow() && !Visible()) co_yield 0;
+  if (!Visible()) co_return;
+  _hide_time = HostClock::Time() + kShortestStay;
+  _partical = BaseMM::partical->PlayLoopEffect(kBackgroundEffect, FindChild("effect")->transform());
+  // The change of scene would otherwise destroy it.
+  BaseMM::partical->RemoveFromManager(_partical);
+  co_yield Task::Call(Slide("img_move_in"));
+}
+
+void FightPVPEnterPanel::DestroyEffect() {
+  if (_partical) _partical->sceneObject()->DestroyNow();
+}
+
+Routine FightPVPEnterPanel::Slide(std::string clip) {
+  const Weak<ClipPlayer> anim = sceneObject()->GetComponent<ClipPlayer>();
+  if (anim) anim->Play(clip);
+  while (anim && anim->IsPlaying()) co_yield 0;
+}
+
+Routine FightPVPEnterPanel::_LateHide() {
+  while (HostClock::Time() < _hide_time) co_yield 0;
+  DestroyEffect();
+  for (int frame = 0; frame < kFramesBeforeLeaving; ++frame) co_yield 0;
+  co_yield Task::Call(Slide("img_move_out"));
+  Hide();
+}
+
+void FightPVPEnterPanel::SetResLoadingStatuse(Ref<CacheLoader> loader, std::string /*text*/) {
+  StartTask("update_loading", ShowProgress(std::move(loader)));
+}
+
+Routine FightPVPEnterPanel::ShowProgress(Ref<CacheLoader> loader) {
+  const Weak<SceneObject> line = FindChild("info");
+  Task::SetLeave({line, [line] { mygui_ext::SetText(line, ""); }});
+  co_yield kQuietDownload;
+  for (; loader && !loader->IsDone; co_yield 0) {
+    const float loaded = loader->GetLoaded() / kMegabyte;
+    const float total = loader->GetTotal() / kMegabyte;
+    mygui_ext::SetText(line, Format("{0:N2}/{1:N2}M ({2:N2}%)", loaded, total, total > 0 ? loaded * 100 / total : 0));
+  }
+}
+
+}  // namespace dravik
