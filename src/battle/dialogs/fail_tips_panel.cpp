@@ -69,7 +69,8 @@ void FailTipsPanel::OnShow() {
   SetText("btn_upgrade/content", Lang::GetString("fight_fail_tips_upgrade"));
   SetActive("btn_ads", false);
   SetActive("btn_fight", false);
-  if (advises && IsOpen(ID_RE_FIGHT) && fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE) OfferRevive();
+  if (advises && IsOpen(ID_RE_FIGHT) && fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE)
+    OfferRevive();
 }
 
 void FailTipsPanel::OfferRevive() const {

@@ -10,7 +10,9 @@ class FightAssistPanel : public MyPanel2 {
   explicit FightAssistPanel(Array<int32_t> hero_ids)
       : MyPanel2("yuanjun_panel", PanelDepth::Normal, ShowMode::Modal), _hero_ids(std::move(hero_ids)) {}
 
-  static Ref<FightAssistPanel> ShowAssistPanel(Array<int32_t> hero_ids) { return ShowNew<FightAssistPanel>(std::move(hero_ids)); }
+  static Ref<FightAssistPanel> ShowAssistPanel(Array<int32_t> hero_ids) {
+    return ShowNew<FightAssistPanel>(std::move(hero_ids));
+  }
   bool OnPressBack() override { return true; }
 
  private:

@@ -15,7 +15,9 @@ constexpr int32_t kOnlyEnemies = 2;
 }  // namespace
 
 FightBuffTipPanel::FightBuffTipPanel(int32_t id)
-    : MyPanel2("fight_buff_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel), _id(id) {
+    : MyPanel2("fight_buff_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
+               ShowEffect::TipsPanel),
+      _id(id) {
   _hide_when_click_outside = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
-#include "resource/managers/partical_manager.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/battle.h"
@@ -11,6 +10,7 @@
 #include "features/arena/arena_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
+#include "resource/managers/partical_manager.h"
 #include "resource/web/cache_loader.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/ui_utils.h"
@@ -42,7 +42,9 @@ void ShowCard(const Weak<SceneObject>& card, int32_t base_id, bool is_monster) {
 
 }  // namespace
 
-FightPVPEnterPanel::FightPVPEnterPanel() : MyPanel2("pvp_enter", PanelDepth::BigLoading + 1) { _hide_when_leave_scene = false; }
+FightPVPEnterPanel::FightPVPEnterPanel() : MyPanel2("pvp_enter", PanelDepth::BigLoading + 1) {
+  _hide_when_leave_scene = false;
+}
 
 Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
   static const Ref<FightPVPEnterPanel> instance = New<FightPVPEnterPanel>();
@@ -74,7 +76,8 @@ Routine FightPVPEnterPanel::SetNode(std::string side, VSInfo data) {
 
 void FightPVPEnterPanel::ShowPlayer(const Weak<SceneObject>& root, const VSInfo& data) const {
   mygui_ext::SetText(root, "player_name", data.nick);
-  mygui_ext::SetText(root, "title_name", IsArena && data.arena_level != 0 ? DB::ArenaLevelMap[data.arena_level]->title : "");
+  mygui_ext::SetText(root, "title_name",
+                     IsArena && data.arena_level != 0 ? DB::ArenaLevelMap[data.arena_level]->title : "");
   mygui_ext::SetActive(root, "icon_arena_class", IsArena);
   mygui_ext::SetActive(root, "rolehead", !IsArena);
   if (IsArena) {

@@ -7,7 +7,8 @@ namespace dravik {
 
 class ParticalInstance;
 
-/// The loading screen before a duel: both sides slide in, and stay for at least two seconds. Fill both before showing it.
+/// The loading screen before a duel: both sides slide in, and stay for at least two seconds. Fill both before showing
+/// it.
 class FightPVPEnterPanel : public MyPanel2, public ISceneLoadingPanel {
  public:
   struct VSInfo {

@@ -15,7 +15,9 @@ constexpr int32_t kGuideHero = 11403;
 }  // namespace
 
 FightTalktipsPanel::FightTalktipsPanel(std::string dialog, Action<> callback)
-    : MyPanel2("fight_talktips_panel", PanelDepth::Scenario), _dialog(std::move(dialog)), _callback(std::move(callback)) {
+    : MyPanel2("fight_talktips_panel", PanelDepth::Scenario),
+      _dialog(std::move(dialog)),
+      _callback(std::move(callback)) {
   _hide_flag = HideFlag::HideUI;
   _hide_when_leave_scene = false;
 }
@@ -26,12 +28,15 @@ Ref<FightTalktipsPanel> FightTalktipsPanel::ShowDialogPanel(std::string dialog, 
 
 Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefight(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id) {
   return ShowDialogPanel(Lang::GetString("fight_tongse_refight"), Unowned([=] {
-    fight::Battle::LastIsTongseFight = true;
-    PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, zhenrong_id, active_id, true);
-  }));
+                           fight::Battle::LastIsTongseFight = true;
+                           PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, zhenrong_id, active_id,
+                                                                                 true);
+                         }));
 }
 
-Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefightEnter() { return ShowDialogPanel(Lang::GetString("fight_tongse_refight2"), {}); }
+Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefightEnter() {
+  return ShowDialogPanel(Lang::GetString("fight_tongse_refight2"), {});
+}
 
 void FightTalktipsPanel::OnShow() {
   SetText("bg_dilaog/role_name_info/Text", DB::HeroBaseMap[kGuideHero]->title);

@@ -40,7 +40,9 @@ Array<Ref<FighterBuffer>> BuffersShownAs(fight::Fighter& fighter, int32_t kind) 
 
 void ShowAttrib(const Weak<SceneObject>& label, float value, int32_t base) {
   const auto plain = static_cast<float>(base);
-  const TextStyleId style = value == plain ? TextStyleId::white1 : value > plain ? TextStyleId::green1 : TextStyleId::red1;
+  const TextStyleId style = value == plain  ? TextStyleId::white1
+                            : value > plain ? TextStyleId::green1
+                                            : TextStyleId::red1;
   mygui_ext::SetTextAndStyle(label, value, ToInt(style));
 }
 
@@ -82,7 +84,8 @@ void FillRetinue(Weak<SceneObject> item, Ref<fight::FighterRetinue> retinue) {
 }  // namespace
 
 FighterTipsPanel::FighterTipsPanel()
-    : MyPanel2("role_info_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
+    : MyPanel2("role_info_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
+               ShowEffect::TipsPanel) {
   _hide_when_click_outside = true;
 }
 
@@ -111,7 +114,8 @@ void FighterTipsPanel::UpdateAttrib() const {
     ShowAttrib(FindChild("act_info/value"), fighter.GetAttackWithBuffer(), fighter.attack);
     ShowAttrib(FindChild("def_info/value"), fighter.GetDefenceWithBuffer(), fighter.defence);
   });
-  if (fighter.is_hero) return HeroUtils::updateAttribQuality(FindChild("arrtri_info"), DB::HeroBaseMap[fighter.base_id]);
+  if (fighter.is_hero)
+    return HeroUtils::updateAttribQuality(FindChild("arrtri_info"), DB::HeroBaseMap[fighter.base_id]);
   for (const char* mark : {"hp_info/quality", "def_info/quality", "act_info/quality"}) SetActive(mark, false);
 }
 

@@ -11,7 +11,8 @@ class TollgateModel : public Model {
  public:
   // TODO(campaign): send these two.
   void SendC2M_TOLLGATE_REVIVE(int32_t index, int32_t is_ads) {}
-  void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id, bool is_use_color_restrain) {}
+  void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id,
+                                  bool is_use_color_restrain) {}
 
   MyEvent<> EventRevive;
   Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.

@@ -1,4 +1,4 @@
 -- What "#591" and the like stand for in a text.
 local art = require "art"
 
-return { ["icon-591"] = art.emoji("⚔️", 48) }
+return { ["icon-572"] = art.emoji("🪙", 48), ["icon-591"] = art.emoji("⚔️", 48), ["icon-594"] = art.emoji("💖", 48) }

@@ -3,6 +3,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
 #include "data/db/db.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/tollgate.h"
@@ -22,8 +23,6 @@ constexpr int64_t kFlash = 10'000;
 /// The `parent_sort_id` of the stages that are played against the clock.
 constexpr int32_t kRaceStage = 7;
 
-std::string MinutesAndSeconds(int64_t seconds) { return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60); }
-
 bool ShowsTimeUsed() {
   if (fight::BattleScene::Sort() == SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE) return true;
   const int32_t stage = PluginMM::tollgate->model->CurrentTollgateID;
@@ -34,8 +33,8 @@ void ShowTimeLeft(const Weak<SceneObject>& box, int64_t left) {
   box->SetActive(left <= kShowClock);
   if (left > kShowClock) return;
   const Weak<SceneObject> number = mygui_ext::FindChild(box, "number");
-  mygui_ext::SetText(number, left > kShowMilliseconds ? MinutesAndSeconds(left / 1000)
-                                                      : Format("{0:D2}:{1:D3}", left / 1000, left % 1000));
+  mygui_ext::SetText(number, left > kShowMilliseconds ? TimeFormatter::Format_Time_By_Seconds(left / 1000, false)
+                                                      : TimeFormatter::Format_MMTime_By_Seconds(left, false));
   if (left <= kFlash) number->GetComponent<ClipPlayer>()->Play("fight_time_number");
 }
 
@@ -75,7 +74,7 @@ Routine FightPanel::_CountUseTime() {
     if (box) box->SetActive(true);
     if (_battle->IsEnd) continue;
     FightUseTime += HostClock::DeltaTime();
-    if (box) mygui_ext::SetText(box, "number", MinutesAndSeconds(TruncToInt(FightUseTime)));
+    if (box) mygui_ext::SetText(box, "number", TimeFormatter::Format_Time_By_Seconds(TruncToInt(FightUseTime), false));
   }
 }
 
