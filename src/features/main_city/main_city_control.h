@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "startup/ads/ads_control.h"
 
 namespace dravik {
 
 class SceneObject;
-
-/// Where a rewarded advert is watched.
-enum class AdsViewType : int32_t { mcity = 1, tollgate_relive, jingbiao_time, reward_box, summon };
 
 // TODO(main_city): be the behaviour of the town's scene, and own its buildings and the campaign map.
 class MainCityControl : public Control {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kSettlingSeconds = 0.6;
 
-bool WantsPictures() { return std::getenv("DRAVIK_PICTURES") != nullptr; }
 
 void ExpectNoRawKeys(const SceneObject& root) {
   for (const Weak<Text> label : root.GetComponentsInChildren<Text>()) {
@@ -45,6 +44,8 @@ void Panels::WaitUntilShown(const Ref<IPanel>& panel) {
   WaitUntil(panel.object()->TypeName(), [&] { return Cast<UIEventHandler>(panel)->Visible(); }, 5);
   RunFor(kSettlingSeconds);
 }
+
+bool Panels::WantsPictures() { return std::getenv("DRAVIK_PICTURES") != nullptr; }
 
 void Panels::Check(Opener open, std::string_view name) {
   LiveObjects::StartCounting();

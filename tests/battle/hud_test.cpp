@@ -1,0 +1,153 @@
+#include "battle/fighter/fight_utils.h"
+#include "battle/hud/enemy_head_info_node.h"
+#include "battle/hud/enemy_head_info_panel.h"
+#include "battle/hud/fight_text_panel.h"
+#include "battle/hud/scene_object_cache.h"
+#include "battle/screen/bars/item_targets.h"
+#include "data/db/db.h"
+#include "data/entity/skill.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/effects/clip_slider.h"
+
+namespace dravik {
+namespace {
+
+using mygui_ext::FindChild;
+
+class Hud : public Panels {
+ protected:
+  template <class Panel>
+  static Ref<Panel> ShowInFight() {
+    const auto panel = ShowNew<Panel>();
+    WaitUntilShown(panel);
+    panel->SetInFight(true);
+    return panel;
+  }
+
+  Ref<fight::Fighter> Serve(const Ref<EnemyHeadInfoNode>& node, int32_t monster_id) {
+    const auto enemy = _enemies.emplace_back(fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster_id]));
+    node->SetFighter(enemy);
+    return enemy;
+  }
+
+ private:
+  Array<Ref<fight::Fighter>> _enemies;
+};
+
+TEST_F(Hud, AFlameStandsInForTheCountdownAndAReusedHeadStartsAfresh) {
+  DB::BufferBaseMap[501]->buffer_sort_id = ToInt(fight::BufferKind::kLastRebound);
+  const auto panel = ShowInFight<EnemyHeadInfoPanel>();
+  Ref<EnemyHeadInfoNode> node;
+  for (int i = 0; i < 5; ++i) {
+    node = panel->GetNode();
+    const auto enemy = Serve(node, 30101 + i);
+    if (i > 2) enemy->AddBuffer(New<fight::FighterBuffer>(1, 505 - i, 3, 1));
+    node->SetPostion(110.0F + 215.0F * static_cast<float>(i), 1400);
+    node->SetMpVisable(i > 0);
+    node->SetMp(0.5F * static_cast<float>(i - 1));
+    node->SetLeftRound(3);
+    node->SetVisible(true);
+  }
+  EXPECT_FALSE(panel->GetNode());
+  RunFor(2);
+  if (WantsPictures()) Screenshot("enemy_heads");
+  EXPECT_TRUE(FindNode("head_node5/fanshe"));
+  EXPECT_EQ(TextOf("head_node5/bg_round/round"), "");
+  node->SetMp(0.9F);
+  EXPECT_EQ(TextOf("head_node5/bg_round/round"), "3");
+  EXPECT_FALSE(FindNode("head_node5/bg_round/full_mp"));
+
+  panel->ReleaseNode(node);
+  ASSERT_EQ(panel->GetNode(), node);
+  Serve(node, 30101);
+  node->SetVisible(true);
+  EXPECT_FALSE(FindNode("head_node5/fanshe"));
+  EXPECT_FALSE(FindNode("head_node5/buff/head_node5_buff"));
+  panel->SetInFight(false);
+}
+
+TEST_F(Hud, ABossBarEmptiesLayerByLayer) {
+  const auto node = ShowInFight<BossHeadInfoPanel>()->GetNode();
+  Serve(node, 30201);
+  node->BossHpNum = 4;
+  node->SetMp(0.4F);
+  node->SetMpVisable(true);
+  node->SetVisible(true);
+  const struct {
+    float hp;
+    const char* layers;
+    float front, back;
+  } kCases[] = {{1, "X4", 1, 1}, {0.25F, "X1", 1, 0}, {0, "X0", 0, 0}, {0.375F, "X2", 0.5F, 1}};
+  for (const auto& shown : kCases) {
+    node->SetHp(shown.hp);
+    EXPECT_EQ(TextOf("hp_num"), shown.layers);
+    EXPECT_EQ(FindChild<ClipSlider>(node->go, "hp2")->GetValue(), shown.front) << shown.hp;
+    EXPECT_EQ(FindChild<ClipSlider>(node->go, "hp")->GetValue(), shown.back) << shown.hp;
+  }
+  node->PlaySanTouLongBufferText(3, 17);
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("buffer_text"), "3/17");
+  if (WantsPictures()) Screenshot("boss_head");
+  RunFor(1);
+  EXPECT_FALSE(FindNode("buffer_info"));
+}
+
+TEST_F(Hud, EveryKindOfTextRisesEndsAndIsReused) {
+  const auto panel = ShowNew<FightTextPanel>();
+  panel->PlayImage(0, 0, FightAnimType::MISS_IMG);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(SceneObjectCache::GetAllCaches().empty()) << "it was not visible yet";
+
+  constexpr int kKinds = ToInt(FightAnimType::ON_WEAK);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int kind = 1; kind <= kKinds; ++kind) {
+      const auto type = static_cast<FightAnimType>(kind);
+      const auto y = static_cast<float>(120 * kind);
+      ToText(type).ends_with("_IMG") ? panel->PlayImage(300, y, type) : panel->PlayArtText(700, y, type, "-1290");
+    }
+    RunFor(0.5);
+    EXPECT_EQ(FightText::all_list.size(), kKinds);
+    if (WantsPictures()) Screenshot("fight_texts");
+    RunFor(1);
+    EXPECT_TRUE(FightText::all_list.empty());
+  }
+  EXPECT_EQ(SceneObjectCache::GetAllCaches().front()->MissCount(), kKinds);
+}
+
+TEST_F(FrameTest, TheObjectCacheKeepsTheNewestWithinItsLimits) {
+  const auto cache = New<SceneObjectCache>("test", 3, 2, true, false);
+  Array<Weak<SceneObject>> objects;
+  for (const char* name : {"old", "a", "a", "a", "b"})
+    cache->Add(name, objects.emplace_back(SceneObject::Create(name)));
+  Step();
+  EXPECT_FALSE(objects[0]) << "the oldest of four";
+  EXPECT_FALSE(objects[3]) << "the third of its name";
+  EXPECT_FALSE(objects[4]->IsActiveInHierarchy());
+  EXPECT_EQ(cache->Get("a"), objects[2]);
+  EXPECT_FALSE(cache->Get("old"));
+  cache->Destroy();
+  Step();
+  EXPECT_FALSE(objects[1]);
+}
+
+TEST(ItemTargets, FollowTheSkillsConditions) {
+  const struct {
+    Array<int32_t> conditions;
+    int32_t side;
+    int64_t hp;
+    bool is_target;
+  } kCases[] = {{{}, 1, 9, true},   {{}, 1, 0, false},  {{1}, 1, 9, false},      {{1}, 2, 9, true},
+                {{1}, 2, 0, false}, {{3}, 1, 5, false}, {{1, 7, 4}, 1, 0, true}, {{4}, 1, 5, false}};
+  for (const auto& row : kCases) {
+    const auto skill = New<entity::SkillDetail>();
+    skill->target_conds = row.conditions;
+    skill->target_zhenying = row.side;
+    const auto fighter = New<fight::Fighter>();
+    fighter->max_hp = 9;
+    fighter->hp = row.hp;
+    EXPECT_EQ(CanUseEquipSkill(*fighter, *skill).has_value(), row.is_target) << &row - kCases;
+  }
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,115 @@
+#include "battle/dialogs/fail_tips_panel.h"
+#include "battle/dialogs/fight_assist_panel.h"
+#include "battle/dialogs/fight_buff_tip_panel.h"
+#include "battle/dialogs/fight_guide_panel.h"
+#include "battle/dialogs/fight_pvp_enter_panel.h"
+#include "battle/dialogs/fight_talktips_panel.h"
+#include "battle/dialogs/fighter_tips_panel.h"
+#include "battle/dialogs/left_round_harm_panel.h"
+#include "battle/fighter/fight_utils.h"
+#include "battle/fighter/fighter.h"
+#include "data/db/db.h"
+#include "data/entity/skill.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using testing::HasSubstr;
+
+Ref<FighterTipsPanel> ShowBurningBoss() {
+  const auto panel = New<FighterTipsPanel>();
+  panel->FighterData = fight::FightUtils::FighterFormat(DB::MonsterBaseMap[30201]);
+  for (const int32_t id : {1, 2}) panel->FighterData->AddBuffer(New<fight::FighterBuffer>(id, 502, 101, 1));
+  panel->FighterData->AddBuffer(New<fight::FighterBuffer>(3, 501, 2, 1));
+  panel->Show();
+  return panel;
+}
+
+Ref<FightPVPEnterPanel> FillVersus() {
+  const Ref<FightPVPEnterPanel> panel = FightPVPEnterPanel::Instance();
+  panel->SelfInfo = FightPVPEnterPanel::VSInfo{10101, "Wanderer", 0, 0, {10101, 10102, 10103}};
+  panel->TargetInfo = FightPVPEnterPanel::VSInfo{12201, "Morgrath", 0, 1, {30101, 30102, 30201, 30104, 30105}};
+  return panel;
+}
+
+PANEL_ROW(FighterTips) { return ShowBurningBoss(); }
+PANEL_ROW(DropTips) { return FightBuffTipPanel::ShowPanel(601); }
+PANEL_ROW(DefeatAdvice) { return ShowNew<FailTipsPanel>(); }
+PANEL_ROW(SecondTry) { return FightTalktipsPanel::ShowRefight(1, 1, 0); }
+PANEL_ROW(Assist) { return FightAssistPanel::ShowAssistPanel({10102}); }
+PANEL_ROW(RoundsLeft) { return LeftRoundHarmPanel::ShowEffect(7, 30, 500); }
+PANEL_ROW(FightGuide) {
+  const auto panel = ShowNew<FightGuidePanel>();
+  Panels::WaitUntilShown(panel);
+  panel->ShowGuide(13, true);
+  return panel;
+}
+PANEL_ROW(Versus) {
+  Task::Run(FillVersus()->StartShow());
+  return FightPVPEnterPanel::Instance();
+}
+
+using BattleTips = Panels;
+
+TEST_F(BattleTips, AFightersTipsListHelpfulBuffersFirstAndLeaveThemToBeDrawn) {
+  DB::BufferBaseMap[502]->left_round_tips = 0;
+  const auto panel = ShowBurningBoss();
+  WaitUntilShown(panel);
+  EXPECT_THAT(TextOf("skill_tips"), HasSubstr("◆Deals 45%"));
+  const Weak<SceneObject> list = FindNode("special_effects/list");
+  EXPECT_THAT(mygui_ext::GetText(list->Child(0)), HasSubstr("Attack is raised"));
+  EXPECT_THAT(mygui_ext::GetText(list->Child(1)), HasSubstr("∞"));
+  EXPECT_TRUE(panel->FighterData->IsBuffListDirty);
+  Tap("hp_info");
+  WaitUntil("it closes", [&] { return !panel->IsShow(); }, 2);
+}
+
+TEST_F(BattleTips, EachLentHeroWaitsForATap) {
+  const auto panel = FightAssistPanel::ShowAssistPanel({10101, 10105});
+  for (const char* name : {"Brann", "Vesper"}) {
+    RunFor(2);
+    EXPECT_EQ(TextOf("title/Text"), name);
+    Tap(panel->sceneObject());
+  }
+  RunFor(1);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(BattleTips, AGuidePageThatIsAskedForWhileItClosesStays) {
+  const auto panel = ShowNew<FightGuidePanel>();
+  WaitUntilShown(panel);
+  for (const int page : {1, 2, 1}) {
+    panel->ShowGuide(page, true);
+    Step(3);
+  }
+  RunFor(1);
+  EXPECT_TRUE(FindNode("guide1"));
+  EXPECT_FALSE(FindNode("guide2"));
+  panel->PlayHideEffect();
+  RunFor(0.6);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(BattleTips, TheRoundsLeftAddUpAndTheirPanelGoes) {
+  const auto panel = LeftRoundHarmPanel::ShowEffect(7, 10, 1'000'000'000);
+  WaitUntil("the count ends", [] { return FindNode("harm") && !FindNode("round"); });
+  EXPECT_EQ(TextOf("harm"), "Damage +3000000000");
+  RunFor(1);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(BattleTips, TheVersusScreenStaysTwoSeconds) {
+  const auto panel = FillVersus();
+  Task::Run(panel->StartShow());
+  WaitForNode("player_img");
+  panel->StartHide();
+  RunFor(1.9);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_FALSE(FindNode("player_img/heroitem4"));
+  RunFor(1);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+}  // namespace
+}  // namespace dravik
