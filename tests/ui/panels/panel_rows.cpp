@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kSettlingSeconds = 0.6;
 
-
 void ExpectNoRawKeys(const SceneObject& root) {
   for (const Weak<Text> label : root.GetComponentsInChildren<Text>()) {
     EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex(R"(^\$[a-z_]|\{[A-Za-z_][A-Za-z_0-9]*\})")))
