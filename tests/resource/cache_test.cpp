@@ -54,10 +54,11 @@ TEST(RefObjCache, KeepsTheDeadForTheKeepTime) {
 using CachePass = ResourceTest;
 
 TEST_F(CachePass, OptimisesOneCacheASecondInCyclesOfTen) {
-  // The two caches of the pool and that of the models come first.
-  const auto cache = New<ThingCache>("fourth", 0);
+  const int earlier_caches = CacheManager2::GetAllCaches().size();
+  ASSERT_LT(earlier_caches, 9) << "the cycle would last longer";
+  const auto cache = New<ThingCache>("last", 0);
   CacheManager2::Init();
-  for (const double wait : {2.8, 9.6}) {
+  for (const double wait : {earlier_caches - 0.2, 9.6}) {
     cache->Get("a")->Release("test");
     RunFor(wait);
     EXPECT_EQ(cache->CurCount(), 1);

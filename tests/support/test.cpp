@@ -1,5 +1,6 @@
 #include "tests/support/test.h"
 
+#include "base/text/hex.h"
 #include "sandbox/temporary_folder.h"
 
 namespace dravik {
@@ -46,12 +47,7 @@ const Files::Path& TestFolder() {
   return folder.path;
 }
 
-Bytes Hex(std::string_view digits) {
-  const std::string packed = Join(SplitAny(digits, kWhiteSpace), "");
-  Bytes bytes;
-  for (size_t i = 0; i < packed.size(); i += 2) bytes.push_back(std::stoi(packed.substr(i, 2), nullptr, 16));
-  return bytes;
-}
+Bytes Hex(std::string_view digits) { return *TryParseHex(Join(SplitAny(digits, kWhiteSpace), "")); }
 
 void PrintTo(const Value& value, std::ostream* out) { *out << value.KindName() << ' ' << value.ToString(); }
 

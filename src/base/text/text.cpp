@@ -2,13 +2,13 @@
 
 #include <utf8cpp/utf8.h>
 
+#include "base/text/surrogates.h"
+
 namespace dravik {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsLeadSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsTrailSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -49,7 +49,7 @@ std::string ToUtf8(std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t code = text[i];
     if (IsLeadSurrogate(code) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
-      code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+      code = JoinSurrogates(code, text[++i]);
     } else if (IsLeadSurrogate(code) || IsTrailSurrogate(code)) {
       code = kReplacement;
     }

@@ -6,6 +6,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "data/text/text_parser.h"
+#include "net/socket/net_settings.h"
 #include "platform/gui/gui.h"
 #include "platform/host/folders.h"
 #include "platform/scene/scene_object.h"
@@ -68,6 +69,7 @@ Ref<DesktopSdk> Launch(const DesktopSdk::Settings& overrides) {
   BuilderConfig::privacy_url_eu9 = settings.Get("build.privacy_url_eu9");
   BuilderConfig::questionnaire_url = settings.Get("build.questionnaire_url");
   App::config = New<Config>(ConfigValues(settings));
+  NetSettings::Load(settings);
 
   const Ref<DesktopSdk> sdk = New<DesktopSdk>(settings);
   PlatformSdk::current = sdk;

@@ -7,7 +7,7 @@
 #include "core/task/task.h"
 #include "data/db/db.h"
 #include "resource/files/file_manager.h"
-#include "resource/loading/data_loader.h"
+#include "resource/loading/parsing/data_loader.h"
 
 namespace dravik::DB {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/entity/gift.h"
+#include "data/entity/store/gift.h"
 
 /// Chooses the gift packs to offer.
 namespace dravik::GiftUtils {

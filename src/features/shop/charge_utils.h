@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/entity/shop.h"
+#include "data/entity/store/shop.h"
 
 /// Store products: their prices and their purchase.
 namespace dravik::ChargeUtils {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/collections/array.h"
+#include "base/base.h"
 
 /// What a deployment agrees on with its servers. A connection reads these when it is made.
 namespace dravik::NetSettings {
@@ -13,5 +13,10 @@ inline std::array<int32_t, 8> proxy_scramble_keys = {0x2C41, 0x19E7, 0x7A33, 0x0
 
 /// A longer received packet ends its connection. It also bounds what a compressed payload may unpack to.
 inline uint32_t max_packet_size = 16 << 20;
+
+using Settings = OrderedMap<std::string, std::string>;
+/// Takes those of the above that the device's settings give as "net.NAME": keys as two hexadecimal digits a byte or
+/// word, the size in bytes. Throws `FormatError` for a malformed one.
+void Load(const Settings& settings);
 
 }  // namespace dravik::NetSettings

@@ -1,7 +1,6 @@
 #include "platform/bundle/field_reader.h"
 
-#include <charconv>
-
+#include "base/text/hex.h"
 #include "platform/scene/scene_object.h"
 
 namespace dravik {
@@ -15,12 +14,9 @@ bool Holds(const FieldType& type) {
 }
 
 Color ParseColor(std::string_view text) {
-  uint32_t digits = 0;
-  const bool well_formed = text.starts_with('#') && (text.size() == 7 || text.size() == 9) &&
-                           std::from_chars(text.data() + 1, text.end(), digits, 16).ptr == text.end();
-  if (!well_formed) throw FormatError(Format("\"{0}\" is not a colour", text));
-  if (text.size() == 7) digits = digits << 8 | 0xFF;
-  return Color32(digits >> 24, digits >> 16, digits >> 8, digits).ToColor();
+  const Optional<Color> color = text.starts_with('#') ? TryParseHexColor(text.substr(1)) : std::nullopt;
+  if (!color) throw FormatError(Format("\"{0}\" is not a colour", text));
+  return *color;
 }
 
 Value ListWith(const ValueList& numbers, float last) {

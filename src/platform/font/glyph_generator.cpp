@@ -1,5 +1,6 @@
 #include "platform/font/glyph_generator.h"
 
+#include "base/text/surrogates.h"
 #include "platform/font/markup.h"
 
 namespace dravik {
@@ -8,6 +9,9 @@ namespace {
 /// The first try may find the texture nearly full, and the second one too small.
 constexpr int kTriesToFitTexture = 3;
 constexpr int kBlanksPerTab = 4;
+/// How many pixels of the font's texture one text may take for the glyphs that its markup enlarges.
+constexpr int kEnlargedGlyphsArea = 512 * 256;
+constexpr int kAlwaysSharpSize = 64;
 
 struct Unit {
   Glyph glyph;
@@ -26,16 +30,25 @@ struct Line {
   float top = 0;
 };
 
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-
 /// 0 where the unit only continues a character.
 char32_t CharacterAt(std::u16string_view text, size_t index) {
   const char32_t unit = text[index];
-  if (IsLowSurrogate(unit)) return 0;
-  if (!IsHighSurrogate(unit)) return unit;
+  if (IsTrailSurrogate(unit)) return 0;
+  if (!IsLeadSurrogate(unit)) return unit;
   const char32_t low = index + 1 < text.size() ? text[index + 1] : 0;
-  return IsLowSurrogate(low) ? 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00) : U'\uFFFD';
+  return IsTrailSurrogate(low) ? JoinSurrogates(unit, low) : U'\uFFFD';
+}
+
+int PixelSize(int font_size, const GlyphSettings& settings) {
+  return Clamp(RoundToInt(font_size * settings.scale_factor), 1, Font::kMaxPixelSize);
+}
+
+/// Above `sharp_size`, a stretched glyph of that size.
+Glyph GetGlyph(Font& font, char32_t character, int pixel_size, int sharp_size, FontStyle style) {
+  if (pixel_size <= sharp_size) return font.GetGlyph(character, pixel_size, style);
+  const auto [advance, bounds, uv] = font.GetGlyph(character, sharp_size, style);
+  const float stretch = static_cast<float>(pixel_size) / sharp_size;
+  return {std::round(advance * stretch), Rect::FromMinMax(bounds.min() * stretch, bounds.max() * stretch), uv};
 }
 
 /// The text's units, with the final one, on lines whose first top is 0.
@@ -68,10 +81,11 @@ class Layout {
     _styles.assign(text.size() + 1, base);
     if (settings.rich_text) ApplyMarkup(text, base, _styles);
 
+    const int sharp_size = std::max(PixelSize(font_size, settings), SharpSizeOfEnlarged(font_size));
     units.assign(_styles.size(), {});
     for (size_t i = 0; i < units.size(); ++i) {
       const UnitStyle& style = _styles[i];
-      const int pixel_size = Clamp(RoundToInt(style.size * settings.scale_factor), 1, Font::kMaxPixelSize);
+      const int pixel_size = PixelSize(style.size, settings);
       const char32_t character = i < text.size() && !style.is_markup ? CharacterAt(text, i) : 0;
       Unit& unit = units[i];
       unit.color = style.color;
@@ -79,11 +93,22 @@ class Layout {
       unit.ends_line = character == U'\n';
       unit.is_blank = character == U' ' || character == U'\t' || character == U'\u3000';
       if (character == U'\t') {
-        unit.glyph.advance = kBlanksPerTab * settings.font->GetGlyph(U' ', pixel_size, style.style).advance;
+        unit.glyph.advance =
+            kBlanksPerTab * GetGlyph(*settings.font, U' ', pixel_size, sharp_size, style.style).advance;
       } else if (character >= U' ') {
-        unit.glyph = settings.font->GetGlyph(character, pixel_size, style.style);
+        unit.glyph = GetGlyph(*settings.font, character, pixel_size, sharp_size, style.style);
       }
     }
+  }
+
+  /// Markup comes from other players too. Twenty huge glyphs would overflow the texture, which would then be rebuilt in
+  /// every frame, so the more a text enlarges, the coarser they are drawn.
+  int SharpSizeOfEnlarged(int font_size) const {
+    const int64_t enlarged = std::ranges::count_if(
+        _styles, [&](const UnitStyle& style) { return style.size > font_size && !style.is_markup; });
+    int size = kAlwaysSharpSize;
+    while (size < Font::kMaxPixelSize && enlarged * (2 * size) * (2 * size) <= kEnlargedGlyphsArea) size *= 2;
+    return size;
   }
 
   void BreakLines(float max_width) {

@@ -1,6 +1,6 @@
 #include "platform/font/markup.h"
 
-#include <charconv>
+#include "base/text/hex.h"
 
 namespace dravik {
 namespace {
@@ -37,17 +37,10 @@ Optional<Color> ParseColor(std::string_view text) {
   }
   if (!text.starts_with('#')) return std::nullopt;
   text.remove_prefix(1);
-  const size_t digits = text.size() > 4 ? 2 : 1;
-  if (text.size() != 3 * digits && text.size() != 4 * digits) return std::nullopt;
-
-  std::array<float, 4> channels{1, 1, 1, 1};
-  for (size_t i = 0; i * digits < text.size(); ++i) {
-    const char* first = &text[i * digits];
-    unsigned value = 0;
-    if (std::from_chars(first, first + digits, value, 16).ptr != first + digits) return std::nullopt;
-    channels[i] = value / (digits == 2 ? 255.0F : 15.0F);
-  }
-  return Color(channels[0], channels[1], channels[2], channels[3]);
+  if (text.size() > 4) return TryParseHexColor(text);
+  std::string doubled;
+  for (const char digit : text) doubled.append(2, digit);
+  return TryParseHexColor(doubled);
 }
 
 bool ReadValue(Tag& tag, std::string_view value) {

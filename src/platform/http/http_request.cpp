@@ -99,6 +99,8 @@ class HttpTransfer {
       _connect_to.reset(curl_slist_append(nullptr, Format("::{0}", _request._connect_to).c_str()));
       Set(CURLOPT_CONNECT_TO, _connect_to.get());
     }
+    if (const Files::Path& file = HttpRequest::trusted_certificates_file; !file.empty())
+      Set(CURLOPT_CAINFO, file.c_str());
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);

@@ -30,6 +30,9 @@ class HttpRequest final : public Object {
   HttpRequest(std::string_view url, Optional<HttpForm> form);
   ~HttpRequest() override;
 
+  /// A PEM file of authorities to trust in place of the machine's bundle.
+  static inline Files::Path trusted_certificates_file;
+
   /// Before `Send`. Throws `UsageError` for a line break in either text.
   void SetHeader(std::string_view name, std::string_view value);
   /// Before `Send`. Connects to this IP address, with or without a port, instead of looking the host up. The

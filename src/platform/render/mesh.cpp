@@ -18,6 +18,8 @@ void Mesh::Clear() {
   positions.clear();
   colors.clear();
   uvs.clear();
+  normals.clear();
+  tangents.clear();
   sub_meshes.clear();
   MarkChanged();
 }

@@ -3,7 +3,7 @@
 #include "core/task/task.h"
 #include "data/text/text_parser.h"
 #include "platform/json/json.h"
-#include "resource/loading/data_loader.h"
+#include "resource/loading/parsing/data_loader.h"
 #include "ui/framework/ui_res_pool.h"
 
 namespace dravik {

@@ -36,10 +36,6 @@ const Array<std::string> kIncludeSceneCommon = {"common.ab",     "common_2.ab", 
                                                 "maincity_2.ab", "maincity_3.ab", "hundred.ab",      "shijieshu.ab",
                                                 "snow.ab",       "cloudtree.ab"};
 
-/// The collection book's atlases, which start-up leaves out.
-const Array<std::string> kTujianDependList = {"sa_tujian.ab",  "sa_tujian2.ab",  "sa_tujian3.ab",  "sa_tujian4.ab",
-                                              "sa_tujian5.ab", "sa_tujianbg.ab", "sa_tujianbg2.ab"};
-
 constexpr int kDependenceDownloads = 20;
 constexpr int kBackgroundDownloads = 3;
 constexpr int kBackgroundRetryMs = 500;
@@ -55,7 +51,7 @@ bool IsOutsideCoreSet(const FileInfo& file) {
   const std::string& path = file.rel_pathname;
   const Optional<int32_t> id = TryParse<int32_t>(file.basename);
   if (path.starts_with("role/")) return id && !kIncludeRole.Contains(*id);
-  if (path.starts_with("atlas/")) return kTujianDependList.Contains(file.name_ext);
+  if (path.starts_with("atlas/")) return VersionLoaderControl::TujianDependList.Contains(file.name_ext);
   if (!path.starts_with("scenes/")) return false;
   if (id) return !kIncludeScene.Contains(*id);
   if (!path.starts_with("scenes/scene_") || !path.ends_with("ab")) return false;

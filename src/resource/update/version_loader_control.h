@@ -20,6 +20,11 @@ class VersionLoaderControl : public Control {
   /// "1.01". Files of a later resource version are fetched only when a scene or battle needs them.
   static constexpr uint32_t kBaseResVer = 0x01010000;
 
+  /// The collection book's atlases, which start-up leaves out.
+  static inline const Array<std::string> TujianDependList = {"sa_tujian.ab",   "sa_tujian2.ab", "sa_tujian3.ab",
+                                                             "sa_tujian4.ab",  "sa_tujian5.ab", "sa_tujianbg.ab",
+                                                             "sa_tujianbg2.ab"};
+
   /// Whether start-up leaves this role, scene or collection-book bundle for later.
   static bool IsIgnore(const Ref<FileInfo>& file_info);
   static bool IsRoleResID(int32_t id) { return id >= 10000 && id <= 29998; }

@@ -6,7 +6,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/report/report_manager.h"
 #include "data/db/db.h"
-#include "data/entity/gift.h"
+#include "data/entity/store/gift.h"
 #include "features/bag/item_utils.h"
 #include "features/gift/gift_utils.h"
 #include "features/role/character_control.h"

@@ -2,12 +2,12 @@
 
 #include "data/db/db.h"
 #include "data/defs/equip_defs.h"
+#include "data/entity/activities/task.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/role.h"
 #include "data/entity/skill.h"
-#include "data/entity/task.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::AtlasNameUtils {

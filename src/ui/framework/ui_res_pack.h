@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource/loading/res_pack.h"
+#include "resource/loading/parsing/res_pack.h"
 #include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
 

@@ -1,6 +1,8 @@
 #include "util/diagnostics/profilers.h"
 
 #include "platform/host/device.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
 #include "util/diagnostics/my_expception.h"
 
 namespace dravik {
@@ -36,6 +38,12 @@ int MyProfiler::GetSample() { return g_open_samples.size(); }
 
 void MyProfiler::CheckSample(int count) {
   if (count != GetSample()) Complain("检测到 BeginSample/EndSample 调用次数不匹配!", g_open_samples);
+}
+
+int64_t MyProfiler::GetRuntimeMemorySizeLong(const Ref<Object>& object) {
+  if (const auto texture = As<Texture>(object)) return sizeof(Color32) * texture->width() * texture->height();
+  const auto mesh = As<Mesh>(object);
+  return mesh ? sizeof(Vertex) * mesh->positions.size() + 3 * sizeof(int32_t) * mesh->TriangleCount() : 0;
 }
 
 int64_t MyProfiler::GetTotalAllocatedMemoryLong() { return Device::HeapUsedBytes(); }

@@ -15,6 +15,16 @@ void EndSample(std::string_view name = {});
 int GetSample();
 void CheckSample(int count);
 
+// The platform has no recording profiler, so its switches are only kept.
+inline constexpr bool supported = false;
+inline bool enabled = false;
+inline bool& enableBinaryLog = enabled;
+inline std::string logFile;
+inline int32_t maxUsedMemory = 0;
+
+/// An estimate of the bytes that a texture's pixels or a mesh's vertices take; 0 for any other object.
+int64_t GetRuntimeMemorySizeLong(const Ref<Object>& object);
+
 // The process has one heap, so the managed and the total figures are the same.
 int64_t GetTotalAllocatedMemoryLong();
 int64_t GetTotalReservedMemoryLong();

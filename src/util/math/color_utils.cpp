@@ -1,6 +1,6 @@
 #include "util/math/color_utils.h"
 
-#include <charconv>
+#include "base/text/hex.h"
 
 namespace dravik::ColorUtils {
 namespace {
@@ -8,13 +8,9 @@ namespace {
 constexpr size_t kRgbDigits = 6;
 constexpr size_t kRgbaDigits = 8;
 
+/// What follows the digits is ignored.
 Optional<Color> ParseHex(std::string_view text) {
-  if (text.size() < kRgbDigits) return std::nullopt;
-  const bool has_alpha = text.size() >= kRgbaDigits;
-  const char* end = text.data() + (has_alpha ? kRgbaDigits : kRgbDigits);
-  uint32_t value = 0;
-  if (std::from_chars(text.data(), end, value, 16).ptr != end) return std::nullopt;
-  return HexToColor(has_alpha ? value : value << 8 | 0xFF);
+  return TryParseHexColor(text.substr(0, text.size() >= kRgbaDigits ? kRgbaDigits : kRgbDigits));
 }
 
 Optional<Color> ParseDecimal(std::string_view text) {

@@ -18,6 +18,7 @@ void ParticleSystemUtils::CheckParticleSettings(const Weak<SceneObject>& object)
 
 void MeshUtils::ClearUnusedDatasForAnimat(const Ref<Mesh>& mesh) {
   mesh->colors.clear();
+  mesh->tangents.clear();
   mesh->MarkChanged();
 }
 

@@ -105,5 +105,15 @@ TEST_F(Glyphs, AFullTextureIsRebuiltWithNotice) {
   EXPECT_TRUE(errors.Has("Failed to update dynamic font"));
 }
 
+TEST_F(Glyphs, HugeSizeTagsKeepTheirSizeWithoutFloodingTheTexture) {
+  std::u16string many(100, u'\0');
+  std::iota(many.begin(), many.end(), u'中');
+  EXPECT_EQ(Shown(u"<size=500>" + many + u"</size>"), many);
+  EXPECT_NEAR(generator.size().x, 100 * 500, 100);
+  const int first = std::ssize(std::u16string_view(u"<size=500>"));
+  EXPECT_NEAR(generator.vertices()[4 * first].position.y - generator.vertices()[4 * first + 3].position.y, 480, 60);
+  EXPECT_EQ(Font::RebuildCount(), 0);
+}
+
 }  // namespace
 }  // namespace dravik

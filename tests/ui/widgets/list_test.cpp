@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "tests/support/list_stage.h"
 #include "tests/support/widgets.h"
+#include "ui/widgets/core/ui_root.h"
 
 namespace dravik {
 namespace {
@@ -199,6 +200,29 @@ TEST_F(Lists, RowsSlideOutOneAfterTheOther) {
   EXPECT_EQ(PlaceOf(4).x, PlaceOf(0).x);
   Step(10);
   EXPECT_FALSE(list);
+}
+
+struct CloningCache : IItemCache {
+  Weak<UIState> Alloc(List&, const Weak<SceneObject>& item0) override {
+    return item0->Clone()->GetComponent<UIState>();
+  }
+  void Free(List&, const Weak<SceneObject>& item) override { item->DestroyNow(); }
+};
+
+TEST_F(Lists, AListOutsideATreeGetsCopiesOfItsFirstChildFromTheItemCache) {
+  static CloningCache cache;
+  List::item_cache = &cache;
+  list = widget_stage::AddWidget<List>(canvas, "list", {0, 0, 200, 200});
+  const Weak<SceneObject> row = widget_stage::AddWidget(list->sceneObject(), "row", {0, 0, 40, 30})->sceneObject();
+  Bind(Numbers(3));
+  EXPECT_EQ(Shown(), "0 1 2");
+  EXPECT_EQ(list->GetItem(2)->rectTransform()->Size(), Vector2(40, 30));
+  Bind({7});
+  EXPECT_EQ(Shown(), "7");
+
+  list->sceneObject()->DestroyNow();
+  Step();
+  EXPECT_FALSE(row);
 }
 
 }  // namespace

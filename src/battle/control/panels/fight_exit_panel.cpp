@@ -7,7 +7,7 @@
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
-#include "data/entity/activity.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_control.h"
 #include "resource/managers/sound_manager.h"

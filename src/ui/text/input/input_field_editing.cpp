@@ -1,3 +1,4 @@
+#include "base/text/surrogates.h"
 #include "platform/input/input.h"
 #include "ui/text/input/input_field.h"
 
@@ -10,22 +11,18 @@ constexpr char16_t kDeleteCode = 127;
 constexpr int kBack = -1;
 constexpr int kForth = 1;
 
-bool IsFirstHalf(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsSecondHalf(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-char32_t JoinHalves(char16_t first, char16_t second) { return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00); }
-
 }  // namespace
 
 int InputField::CompositionLength() const { return _is_focused ? Utf16Length(Input::Composition()) : 0; }
 
 int InputField::ValidPosition(int position) const {
   position = Clamp(position, 0, Length());
-  return position < Length() && IsSecondHalf(_units[position]) ? position - 1 : position;
+  return position < Length() && IsTrailSurrogate(_units[position]) ? position - 1 : position;
 }
 
 int InputField::Neighbour(int position, int direction) const {
   const int next = Clamp(position + direction, 0, Length());
-  return next < Length() && IsSecondHalf(_units[next]) ? next + direction : next;
+  return next < Length() && IsTrailSurrogate(_units[next]) ? next + direction : next;
 }
 
 int InputField::WordStart(int position, int direction) const {
@@ -82,10 +79,10 @@ void InputField::Append(char16_t unit) {
   const char16_t first_half = std::exchange(_first_half, 0);
   if (onValidateInput) unit = onValidateInput(_text, caretPosition(), unit);
   else if (enabled()) unit = ValidateCharacter(characterValidation_, _units, caretPosition(), unit);
-  if (IsFirstHalf(unit)) _first_half = unit;
-  if (unit == 0 || IsFirstHalf(unit) || (IsSecondHalf(unit) && first_half == 0)) return;
+  if (IsLeadSurrogate(unit)) _first_half = unit;
+  if (unit == 0 || IsLeadSurrogate(unit) || (IsTrailSurrogate(unit) && first_half == 0)) return;
 
-  const std::u16string character = IsSecondHalf(unit) ? std::u16string{first_half, unit} : std::u16string{unit};
+  const std::u16string character = IsTrailSurrogate(unit) ? std::u16string{first_half, unit} : std::u16string{unit};
   DeleteSelection();
   if (characterLimit > 0 && Length() + std::ssize(character) > characterLimit) return;
   Replace(_caret, _caret, character);
@@ -125,9 +122,9 @@ void InputField::ControlKeyPressed(char letter) {
 void InputField::TypeKey(char16_t unit) {
   if (unit == u'\r' || unit == kEndOfText) unit = u'\n';
   if (unit == u'\t' && !multiLine()) return;
-  if (unit == u'\t' || unit == u'\n' || IsFirstHalf(unit)) return Append(unit);
+  if (unit == u'\t' || unit == u'\n' || IsLeadSurrogate(unit)) return Append(unit);
   if (unit < u' ' || unit == kDeleteCode || !CanShowText()) return;
-  const char32_t character = IsSecondHalf(unit) && _first_half != 0 ? JoinHalves(_first_half, unit) : unit;
+  const char32_t character = IsTrailSurrogate(unit) && _first_half != 0 ? JoinSurrogates(_first_half, unit) : unit;
   if (textComponent->font()->HasCharacter(character)) Append(unit);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/core/record_io.h"
+#include "ui/widgets/core/ui_root.h"
 #include "ui/widgets/list/dynamic_items.h"
 #include "ui/widgets/list/list_anim.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -28,12 +29,24 @@ void List::set_isDynamic(bool dynamic) {
 
 void List::Init() {
   if (_has_init) return;
+  if (!_item_creator && item_cache && !_item0) TakeFirstChildAsTemplate();
   _list_anim = GetComponent<ListAnim>();
   _group = _has_toggle ? GetComponentInParent<ToggleGroup>(true) : nullptr;
   _sr = GetComponentInParent<ScrollRect>(true);
   if (isDynamic_) _dynamic = New<DynamicItems>(*this, _sr);
   if (isDynamic_ && _group) _group->saveMode = SelectionSaveMode::None;
   _has_init = true;
+}
+
+void List::TakeFirstChildAsTemplate() {
+  _item0 = OwningObject().Child(0);
+  _item0->SetActive(true);
+  _item0_size = _item0->rectTransform()->Size();
+  _has_toggle = static_cast<bool>(_item0->GetComponent<Toggle>());
+  _item0->SetActive(false);
+  // Every child counts as an item, so the template waits outside.
+  _item0->SetParent(nullptr, Keep::kLocal);
+  _item0->KeepAcrossScenes();
 }
 
 void List::RequireStatic() {
@@ -53,7 +66,8 @@ Ref<DynamicItems> List::BoundItems() const {
 }
 
 Weak<SceneObject> List::AllocItem() {
-  Weak<SceneObject> item = _item_creator->CreateItem(item_proto_id, state());
+  Weak<SceneObject> item =
+      _item0 ? item_cache->Alloc(*this, _item0)->sceneObject() : _item_creator->CreateItem(item_proto_id, state());
   item->name = Format("{0} {1}", item_proto_id, _alloc_count++);
   if (item->ParentObject() != &OwningObject()) item->SetParent(sceneObject(), Keep::kLocal);
   if (_has_toggle) {
@@ -74,7 +88,8 @@ void List::FreeItem(const Weak<SceneObject>& item) {
     toggle->set_group(nullptr);
     toggle->set_isOn(false);
   }
-  _item_creator->FreeItem(item);
+  if (_item0) item_cache->Free(*this, item);
+  else _item_creator->FreeItem(item);
 }
 
 void List::FreeChildren() {
@@ -273,6 +288,7 @@ void List::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 
 void List::Clear() {
   if (const Ref<DynamicItems> items = std::exchange(_dynamic, nullptr)) items->Detach();
+  if (const Weak<SceneObject> item0 = std::exchange(_item0, nullptr)) item0->DestroyLater();
   _item_creator = nullptr;
   _group = nullptr;
   _sr = nullptr;

@@ -8,6 +8,7 @@ namespace dravik {
 
 class DynamicItems;
 class HorizontalOrVerticalLayoutGroup;
+struct IItemCache;
 class ListAnim;
 class ScrollRect;
 class Toggle;
@@ -31,6 +32,8 @@ class List : public UIBehaviour {
 
   /// Whether a change of the data kind plays the `ListAnim`.
   static inline bool enable_fly_anim = true;
+  /// Supplies the items of lists that come from no UI tree. The first child of such a list is its template.
+  static inline IItemCache* item_cache = nullptr;
 
   List();
   ~List() override;
@@ -107,6 +110,7 @@ class List : public UIBehaviour {
   friend class DynamicItems;
 
   void Init();
+  void TakeFirstChildAsTemplate();
   void RequireStatic();
   void RequireToggles();
   /// Of a dynamic list that has a filler.
@@ -121,6 +125,8 @@ class List : public UIBehaviour {
   void FreeChildren();
 
   Ref<IItemCreator> _item_creator;
+  /// The template, where there is no item creator.
+  Weak<SceneObject> _item0;
   Vector2 _item0_size;
   bool _has_toggle = false;
   bool _has_init = false;

@@ -1,4 +1,4 @@
-#include "data/entity/task.h"
+#include "data/entity/activities/task.h"
 
 #include "features/bag/item_utils.h"
 

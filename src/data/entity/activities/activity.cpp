@@ -1,11 +1,11 @@
-#include "data/entity/activity.h"
+#include "data/entity/activities/activity.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"
-#include "data/entity/gift.h"
+#include "data/entity/store/gift.h"
 #include "features/activity/period_activity_control.h"
 #include "features/role/character_control.h"
 #include "util/time/time_utils.h"

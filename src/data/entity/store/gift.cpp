@@ -1,4 +1,4 @@
-#include "data/entity/gift.h"
+#include "data/entity/store/gift.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"

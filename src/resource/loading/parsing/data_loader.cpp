@@ -1,8 +1,8 @@
-#include "resource/loading/data_loader.h"
+#include "resource/loading/parsing/data_loader.h"
 
 #include "core/log/log.h"
 #include "resource/loading/game_res_pool.h"
-#include "resource/loading/parse_data_thread.h"
+#include "resource/loading/parsing/parse_data_thread.h"
 
 namespace dravik {
 namespace {

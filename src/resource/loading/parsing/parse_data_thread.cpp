@@ -1,4 +1,4 @@
-#include "resource/loading/parse_data_thread.h"
+#include "resource/loading/parsing/parse_data_thread.h"
 
 namespace dravik {
 

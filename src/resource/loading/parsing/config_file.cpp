@@ -1,4 +1,4 @@
-#include "resource/loading/config_file.h"
+#include "resource/loading/parsing/config_file.h"
 
 #include "core/log/log.h"
 #include "data/json/json_decoder.h"

@@ -1,4 +1,4 @@
-#include "data/entity/shop.h"
+#include "data/entity/store/shop.h"
 
 #include "core/config/builder_config.h"
 #include "core/module/plugin_mm.h"
