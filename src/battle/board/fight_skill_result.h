@@ -49,7 +49,8 @@ class FightSkillResult : public Object {
   int64_t end_time = 0;
   bool played_before = false;
   bool played_after = false;
-  bool cancel_cuting = false;  ///< A newer skill has cut the cut-in short.
+  bool played_special = false;  ///< Its board changes and other special effects.
+  bool cancel_cuting = false;   ///< A newer skill has cut the cut-in short.
   float cancel_cuting_times = 0;
   int32_t daiti_target = 0;  ///< Took the hit in the target's place.
   bool has_delay_hit = false;

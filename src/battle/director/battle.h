@@ -180,6 +180,9 @@ class Battle : public Component, public BattleTuning {
   Routine FightStudy_MulXiao();
   Routine FightStudy_Attrib();
   Routine FightStudy_UseEquip();
+  Routine FightStudy_AutoFight();
+  Routine FightStudy_SpeedFight();
+  Routine FightStudy_EnemyMiss();
   bool IsFightStudy = false;
 
   // ---- The story's extra characters
@@ -208,7 +211,19 @@ class Battle : public Component, public BattleTuning {
   Routine Test_ChangeHeros(bool change_self, bool change_target);
   /// Holds a board animation while stepping is on.
   static Routine _DebugWaiting();
+  static void StartOneStepDebug();
   static void StopOnStepDebug();
+  static void DebugNextStep();
+  static void LogDebug(std::string_view format, const auto&... args) { HostLog::Info(LogText(format, args...)); }
+  /// Five of that hero against one.
+  Routine Test_Hero(int32_t hero_id);
+  /// Puts a wave of the tables in the place of the current one, and returns its rows.
+  SharedArray<Ref<entity::TollgateWaveMonster>> Test_LoadWave(int32_t wave_id);
+  /// Applies a designer's edit of one of those monsters.
+  Routine Test_RefreshMonster(Ref<WaveMonsterData> wave_monster, Array<Ref<WaveMonsterData>> monsters);
+  void Test_Huoche();
+  void DumpGirdInfo() const;
+  static std::string FighterStatueString(const Array<Ref<Fighter>>& fighters);
   void DEBUG_HIDE_APPEAR();
 
   static constexpr int kMaxTestRound = 100;
@@ -373,6 +388,15 @@ class Battle : public Component, public BattleTuning {
   Routine _PlayFighterColumnMoveEffect(Ref<Fighter> fighter, int table_move_num, int column_offset);
 
   // Skills.
+  friend class SkillPlayer;
+  void DoPlayHeroSkill(const Ref<Fighter>& hero);
+  void ApplyHeroSkill_FightTest(const Ref<Fighter>& hero);
+  /// A hero's skill, or without a hero a battle item.
+  Ref<FightSkillResult> RequestSkill(int32_t skill_id, int32_t equip_id, const Ref<Fighter>& attacker,
+                                     int32_t default_target_id);
+  Routine _OnPlaySelfSkill(int32_t skill_id, int32_t equip_id, Ref<Fighter> attacker, int32_t default_target_id);
+  /// What follows the presentation, once the answer is there.
+  Routine SettleSelfSkill(Ref<FightSkillResult> result);
   /// False also stops the skill fade.
   void RegisterSkillPlayEvent(bool listen);
   Routine _PlaySkillEffect(Ref<FightSkillResult> result);
@@ -395,6 +419,8 @@ class Battle : public Component, public BattleTuning {
   Routine FightStudy_GangBoss();
   Routine FightStudy_PaoPao(Array<GridPosition> pos_list);
   Routine FightStudy_Tantan();
+  friend class Lesson;
+  void OpenGuidePanel();
   /// Plays the guide panel's hide, if there is one.
   void ClearGuide();
 
@@ -448,10 +474,12 @@ class Battle : public Component, public BattleTuning {
   Weak<ParticalInstance> _column_effect;  ///< Marks the column of the piece that the player holds.
   const Ref<Task> _column_effect_task = New<Task>(true);
 
+  Ref<SkillPlayer> _skill_player;
   int _is_serial_skill_count = 0;
   int32_t _current_self_skill_squence_id = 0;
   bool _fight_study_highlight_camera = false;
 
+  Ref<FightGuidePanel> _guide_panel;  ///< Made by the first lesson that needs it.
   // The lessons that are due.
   bool _teach_use_normal_skill = false;
   bool _teach_sec_useskill = false;

@@ -13,7 +13,8 @@ class ParticalInstance;
 
 namespace entity {
 struct RewardEquipItem;
-}
+struct TollgateWaveMonster;
+}  // namespace entity
 
 namespace Pluzzles {
 class PluzzlesArray;
@@ -29,6 +30,9 @@ class Fighter;
 class FighterBuffer;
 class FightSkillResult;
 class FightTrimatchResult;
+class Lesson;
+class SkillPlayer;
+struct WaveMonsterData;
 }  // namespace fight
 
 }  // namespace dravik

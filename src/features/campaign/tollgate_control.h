@@ -13,6 +13,8 @@ class TollgateModel : public Model {
   void SendC2M_TOLLGATE_REVIVE(int32_t index, int32_t is_ads) {}
   void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id,
                                   bool is_use_color_restrain) {}
+  void OnAppInit() override;
+  void TestFight(int32_t team_id_1, int32_t team_id_2, const Array<int32_t>& colors_weight, int32_t zhupan_id);
 
   MyEvent<> EventRevive;
   Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.

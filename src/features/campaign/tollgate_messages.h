@@ -23,6 +23,22 @@ struct M2C_TOLLGATE_REVIVE : IPBData {
   FIELD(5, Optional<int32_t>, error_id);  ///< Above 0, the revive is refused.
 };
 
+/// Asks for a balance test's battle between two line-ups of `HeroFightTest`.
+struct C2M_TOLLGATE_FIGHT_TEST_GEN : IPBData {
+  MESSAGE(C2M_TOLLGATE_FIGHT_TEST_GEN);
+  FIELD(1, Required<int32_t>, team_id_1);
+  FIELD(2, Required<int32_t>, team_id_2);
+  FIELD(3, Repeated<int32_t>, colors_weight);
+  FIELD(4, Required<int32_t>, zhupan_id);
+};
+
+struct M2C_TOLLGATE_FIGHT_TEST_GEN : IPBData {
+  MESSAGE(M2C_TOLLGATE_FIGHT_TEST_GEN);
+  FIELD(1, Required<int32_t>, team_id_1);
+  FIELD(2, Required<int32_t>, team_id_2);
+  FIELD(3, Required<Ref<PackFight::M2C_FIGHT_INFO>>, fight_info);
+};
+
 /// Asks for a test battle between these heroes.
 struct C2M_TOLLGATE_FIGHT_TEST_GEN1 : IPBData {
   MESSAGE(C2M_TOLLGATE_FIGHT_TEST_GEN1);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "battle/board/position.h"
+#include "battle/director/battle_fwd.h"
+#include "battle/view/held_effect.h"
+
+namespace dravik::fight {
+
+/// A move that a lesson asks for, in the numbers of `GridPosition`. An arrow points from the one cell to the other.
+struct GuidedMove {
+  Array<int32_t> lit;
+  int32_t from = 0;
+  int32_t to = 0;
+};
+
+/// One run of a tutorial: the steps that all are made of, and what they leave on the screen until the end.
+class Lesson : public Object {
+ public:
+  /// The page that says to tap a hero's card.
+  static constexpr int kCastPage = 1;
+  static constexpr int kNoPage = 0;
+
+  Lesson(Weak<Battle> battle, bool with_guide) : _battle(std::move(battle)), _with_guide(with_guide) {}
+
+  /// Opens the guide panel. The lesson ends with the routine that calls this, however that ends.
+  static Ref<Lesson> Begin(Weak<Battle> battle, bool with_guide = true);
+  /// Locks the board, lifts the black screens that a story left, and stops automatic play.
+  static Routine ClearScreen(Weak<FightPanel> panel);
+
+  void LockBoard() const;
+  void FreeBoard() const;
+  Routine FadeIn() const;
+  Routine FadeOut() const;
+  /// Waits for the guide panel first.
+  Routine ShowPage(int page, bool anim = true);
+  /// The same, and the shade comes at once.
+  Routine Explain(int page, bool anim = true);
+
+  /// Lifts the cells above the shade, and allows only that move.
+  void PointAt(const GuidedMove& move);
+  void LightCells(const Array<int32_t>& cells) const;
+  /// Lifts a card, and its glow if it has one yet, above the shade.
+  void LiftHero(const Fighter& hero);
+  void RaiseGlow(const Fighter& hero);
+  void DropHero();
+
+  /// Frees the board and waits until it has taken a move.
+  Routine AwaitMove();
+  /// Locks the board and takes the shade, the arrow and the page away until the player's next turn.
+  Routine AwaitNextTurn();
+  Routine AwaitTap();
+  /// Shows the card and frees the board, and waits until the hero has spent its energy.
+  Routine AwaitCast(Ref<Fighter> hero);
+  Routine AwaitSkillsPlayed();
+
+  // Released and destroyed at the end.
+  HeldEffect mark;
+  Weak<SceneObject> copy;
+
+  bool frees_board_at_end = false;
+  bool keeps_shade_at_end = false;
+
+ private:
+  void End();
+  FightPanel& Panel() const;
+
+  Weak<Battle> _battle;
+  bool _with_guide;
+  int32_t _lifted_hero = 0;
+  Weak<SceneObject> _glow;
+};
+
+}  // namespace dravik::fight
