@@ -189,6 +189,18 @@ function looks.trail(color)
   }
 end
 
+function looks.lifted(look, height) return { { name = "lifted", position = { 0, height, 0 }, children = look } } end
+
+-- A trail that flies `distance` along z, once.
+function looks.bolt(color, distance, seconds)
+  local clip = { tracks = {
+    { path = "ball", property = "position.z", keys = { { 0, 0 }, { seconds, distance } } },
+    { path = "ball", property = "active", keys = { { 0, 1 }, { seconds, 1 }, { seconds + 0.01, 0 } } },
+  } }
+  local ball = { name = "ball", children = looks.trail(color) }
+  return { { name = "bolt", components = { { component = "ClipPlayer", default_clip = clip } }, children = { ball } } }
+end
+
 function looks.bubble(color)
   return join({ pulsing(picture("bubble", color, 0.85)), pulsing(picture("shine", WHITE, 0.85)) }, looks.digits(3, 0.55))
 end

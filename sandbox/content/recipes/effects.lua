@@ -172,6 +172,17 @@ effect({ 411097, 412097, 409151, 409152, 412120 }, body(looks.burst, PURPLE))
 effect({ 411128, 412128 }, flight(BLUE))
 effect({ 411136, 412136 }, flight(RED))
 
+-- Skills; see skills.lua
+
+for c, color in ipairs(PIECE_COLORS) do
+  effect(420000 + c, field(join(looks.ring(WHITE), looks.blast(color)), 2.6))
+  effect(420010 + c, field(looks.lifted(looks.beam(color, 5), 2), 2.2))
+  effect(420020 + c, body(looks.hit, color))
+  effect(420030 + c, field(looks.lifted(looks.gather(color), 0.45), 4))
+  effect(420040 + c, field(looks.bolt(color, 14, 0.2), 1.5))
+end
+effect(420051, overlay(looks.blast(YELLOW), 420))
+
 -- The other screens
 
 effect({ 404025, 404053, 404056, 404057, 404067, 404074, 404128, 404160, 404446 }, ui(looks.hit(GOLD), 120))

@@ -5,7 +5,7 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/shade.h"
 #include "battle/view/hero_fighter_appear.h"
-#include "ui/common/black_screen_panel.h"
+#include "ui/common/fade/screen_fades.h"
 #include "ui/common/obj_layer.h"
 #include "util/scene/scene_object_utils.h"
 
