@@ -23,7 +23,7 @@ local function strike(color)
   }
 end
 
-local function bless(effect_id) return { t.sound(0, "mana_full"), t.hit(0.05, { effect_id = effect_id, target_type = "friend" }) } end
+local function bless(effect_id) return { t.sound(0, "mana_full"), t.hit(0.05, { effect_id = effect_id, target_type = "friend_" }) } end
 
 local function sunburst()
   return { t.sound(0, "match_5_01"), t.particle(0, "on_ui_screen_center", SUNBURST), t.special(0.15, "change_grid_item") }
