@@ -68,6 +68,8 @@ class SdkControl : public Control {
   void OpenHelpCenter() const;
   /// `otherparam` is empty, or further query text that begins with "&".
   void OpenMorvaneQuestion(std::string_view wenjuanid, std::string_view otherparam) const;
+  /// The questionnaire's page, with the player's data in its query.
+  static std::string GetQuestionUrl(std::string_view wenjuanid);
 
   /// Reminds the player of the time played, or asks to quit at night and past the day's limit.
   void CheckOnlineTime();

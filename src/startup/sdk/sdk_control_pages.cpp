@@ -60,6 +60,10 @@ void SdkControl::OpenHelpCenter() const {
 
 void SdkControl::OpenMorvaneQuestion(std::string_view wenjuanid, std::string_view otherparam) const {
   if (BuilderConfig::questionnaire_url.empty()) return Log::LogError("build.questionnaire_url is not set");
+  ShowWeb2(GetQuestionUrl(wenjuanid).append(otherparam));
+}
+
+std::string SdkControl::GetQuestionUrl(std::string_view wenjuanid) {
   const entity::Character& role = *PluginMM::character->model->Character;
   const StringDict query{
       {"survey", std::string(wenjuanid)},
@@ -80,7 +84,7 @@ void SdkControl::OpenMorvaneQuestion(std::string_view wenjuanid, std::string_vie
       {"paymoney", ToText(role.pay_money_total)},
       {"qv_unikey", role.unique_key},
   };
-  ShowWeb2(UrlUtils::AppendGetParams(BuilderConfig::questionnaire_url + "index.php", query).append(otherparam));
+  return UrlUtils::AppendGetParams(BuilderConfig::questionnaire_url + "index.php", query);
 }
 
 }  // namespace dravik

@@ -10,6 +10,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
+#include "ui/common/effects/count_down_panel.h"
 #include "ui/text/text.h"
 
 namespace dravik {
@@ -61,7 +62,7 @@ Routine FightPanel::_CheckEndTime() {
     const float seconds = has_started ? _battle->EndTime - HostClock::Time() : static_cast<float>(_battle->FinParam);
     const auto left = static_cast<int64_t>(std::max(seconds, 0.0F) * 1000);
     if (has_started && left <= kFlash && !_battle->IsEnd && !std::exchange(counts_down, true)) {
-      // TODO(ui/common): show the count-down panel until this routine leaves.
+      Task::SetLeave([panel = CountDownPanel::ShowCount(_battle->EndTime)] { panel->Hide(); });
     }
     ShowTimeLeft(box, left);
   }

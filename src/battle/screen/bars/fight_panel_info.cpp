@@ -17,6 +17,7 @@
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/image.h"
 #include "util/tween/tween_utils.h"
@@ -171,7 +172,7 @@ void FightPanel::PlayMachineEffect() {
 void FightPanel::ShowMachineTip() {
   if (_enemy_juanzhou_id <= 0) return;
   const Ref<entity::EquipBase> machine = DB::EquipBaseDic[_enemy_juanzhou_id];
-  // TODO(ui/common): show the machine's title and intro in a tip.
+  CommonTipPanel::ShowTip(machine->title, "", machine->intro);
 }
 
 }  // namespace dravik

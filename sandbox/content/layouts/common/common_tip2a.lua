@@ -1,0 +1,1 @@
+return part("tip_bubble", 520, "center")

@@ -1,0 +1,1 @@
+return screen { part "icon_fly" }

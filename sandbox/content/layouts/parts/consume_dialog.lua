@@ -1,0 +1,6 @@
+return dialog { title = "$consume_title", close = false,
+  text "intro",
+  (...),
+  node("remember", { w = "wide", h = 64, toggle("toggle_item", "$message_remember") }),
+  row { button("btn_no", "$btn_cancel", { style = "blue" }), button("btn_yes", "$btn_ok") },
+}

@@ -1,0 +1,73 @@
+#include "startup/survey/question_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/equip.h"
+#include "features/bag/item_utils.h"
+#include "features/mail/mail_box_control.h"
+#include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "startup/sdk/sdk_control.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+enum Status { kNotAnswered, kClaimable, kClaimed };
+
+MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
+
+void UpdateReward(Weak<SceneObject> itemgo, Ref<entity::EquipItem> data) {
+  if (!DB::EquipBaseDic.HasKey(data->equip_id)) return;
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = DB::EquipBaseDic[data->equip_id];
+  box->num = data->stack_num;
+  ItemUtils::UpdateItemBoxBase(itemgo, box);
+  mygui_ext::SetData(itemgo, data);
+}
+
+std::string updateTimeout(Weak<Text> text, Value /*data*/) {
+  const int32_t remaining = Mailbox().questionData->over_time - TimeUtils::GetServerTimeSec();
+  mygui_ext::SetActive(text->sceneObject()->Parent(), "icon_clock", remaining >= 1);
+  return remaining >= 1 ? LangUtils::GetTimeStr(remaining) : "";
+}
+
+}  // namespace
+
+QuestionPanel::QuestionPanel()
+    : MyPanel2("qs_reward_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {
+  _hide_when_click_outside = true;
+  Mailbox().OnQuestionupdate.AddLisenter(this, &QuestionPanel::updateview);
+}
+
+Ref<QuestionPanel> QuestionPanel::ShowPanel() {
+  Mailbox().needShowQuestionFlag = false;
+  UIManager::HidePanel<QuestionPanel>();
+  return ShowNew<QuestionPanel>();
+}
+
+void QuestionPanel::updateview() {
+  if (!Visible()) return;
+  const auto offer = Mailbox().questionData;
+  mygui_ext::SetDynText(FindChild("timeout/Text"), updateTimeout, {}, 0.5F);
+  SetText("tip", Lang::GetString("questiong_tip1"));
+  FindChild<List>("rewards/list")->UpdateItems(ItemUtils::ToEquipItems(offer->equips), UpdateReward);
+
+  const int32_t status = offer->status;
+  SetActive("btn_go", status == kNotAnswered);
+  SetActive("btn_get", status == kClaimable || status == kClaimed);
+  SetText("btn_get/Text", Lang::GetString(status == kClaimed ? "questiong_tip3" : "questiong_tip2"));
+  rect_ext::SetButtonGray(FindChild("btn_get"), status == kClaimed);
+}
+
+void QuestionPanel::OnClick(const std::string& id) {
+  if (id == "btn_go") PluginMM::sdk->OpenMorvaneQuestion(*Mailbox().questionData->question_id, "");
+  else if (id == "btn_get") Mailbox().SendQuestionReward(*Mailbox().questionData->question_id);
+  else if (id == "btn_exit") PlayHide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,27 @@
+#include "startup/survey/social_like_panel.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/sdk_control.h"
+
+namespace dravik {
+
+SocialLikePanel::SocialLikePanel(std::string layout)
+    : MyPanel2(std::move(layout), PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {
+  _hide_when_click_outside = true;
+}
+
+Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
+  const ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;
+  if (config.social_url.empty()) return nullptr;
+  return ShowNew<SocialLikePanel>(config.social_panelname.empty() ? "social_tips" : config.social_panelname);
+}
+
+void SocialLikePanel::OnClick(const std::string& id) {
+  const std::string& url = BaseMM::login->model->ServerConfigInfo->social_url;
+  if (id == "btn_go" && !url.empty()) PluginMM::sdk->ShowWeb(url);
+  if (id == "btn_go" || id == "btn_exit") PlayHide();
+}
+
+}  // namespace dravik

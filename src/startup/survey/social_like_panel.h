@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Invites the player to follow the game's social page.
+class SocialLikePanel : public MyPanel2 {
+ public:
+  explicit SocialLikePanel(std::string layout);
+
+  /// Null when the server configuration names no page.
+  static Ref<SocialLikePanel> ShowPanel();
+
+ private:
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik

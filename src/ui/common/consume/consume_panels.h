@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Asks before something is spent. With a dialog id it offers not to ask again: later dialogs of that class and id
+/// confirm at once, and are not shown.
+class ConsumeDialog : public MyPanel2 {
+ public:
+  bool OnPressBack() override;
+
+ protected:
+  using Flags = OrderedMap<std::string, bool>;
+
+  ConsumeDialog(std::string res_name, Flags& skipped);
+
+  void StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId);
+  void OnShow() override;
+
+ private:
+  void OnChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+
+  Flags& _skipped;
+  std::string _dialog_id;
+  std::string _intro;
+  Action<> _call_back;
+};
+
+/// For one or two things, each with the amount held (left) and the amount that remains (right).
+class CommonConsumePanel : public ConsumeDialog {
+ public:
+  using Dialog = Ref<CommonConsumePanel>;
+
+  CommonConsumePanel() : ConsumeDialog("common_cunsume_panel", DialogFlagDic) {}
+
+  /// The premium currency.
+  static Dialog ShowPanel(std::string desc, int32_t left_value, int32_t right_value, Action<> fn_ok,
+                          std::string dialogId = {});
+  static Dialog ShowPanel(std::string desc, int32_t equip_id, int32_t left_value, int32_t right_value, Action<> fn_ok,
+                          std::string dialogId = {});
+  /// An item id of 0 hides its row.
+  static Dialog ShowPanel(std::string desc, int32_t equip_id1, int32_t equip1_left_value, int32_t equip1_right_value,
+                          int32_t equip_id2, int32_t equip2_left_value, int32_t equip2_right_value, Action<> fn_ok,
+                          std::string dialogId = {});
+  /// With the icons' textures in place of item ids.
+  static Dialog ShowPanel2(std::string desc, std::string equip_id_res1, int32_t equip1_left_value,
+                           int32_t equip1_right_value, std::string equip_id_res2, int32_t equip2_left_value,
+                           int32_t equip2_right_value, Action<> fn_ok, std::string dialogId = {});
+
+ private:
+  struct Row {
+    int32_t equip_id = 0;
+    /// Empty for the item's own icon.
+    std::string res_id;
+    int32_t left_value = 0;
+    int32_t right_value = 0;
+  };
+
+  static Dialog Ask(std::string desc, Row first, Row second, Action<> fn_ok, std::string dialogId);
+  static void SetEquipInfo(const Weak<SceneObject>& item, const Row& row);
+
+  void OnShow() override;
+
+  static inline Flags DialogFlagDic;
+
+  Row _first;
+  Row _second;
+};
+
+/// For any number of things.
+class CommonConsume2Panel : public ConsumeDialog {
+ public:
+  struct ConsumeEquip : Object {
+    int32_t equip_id = 0;
+    std::string res_id;  ///< The icon's texture.
+    int64_t left = 0;
+    int64_t right = 0;
+  };
+
+  CommonConsume2Panel() : ConsumeDialog("common_cunsume2_panel", DialogFlagDic) {}
+
+  static Ref<CommonConsume2Panel> ShowPanel(std::string desc, Array<Ref<ConsumeEquip>> equips, Action<> fn_ok,
+                                            std::string dialogId = {});
+
+ private:
+  static void SetEquipInfo(Weak<SceneObject> item, Ref<ConsumeEquip> equip);
+
+  void OnShow() override;
+
+  static inline Flags DialogFlagDic;
+
+  Array<Ref<ConsumeEquip>> _equips;
+};
+
+}  // namespace dravik

@@ -1,0 +1,73 @@
+#include "ui/common/effects/common_danmu_logic.h"
+
+#include "platform/host/clock.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kLanes = 8;
+constexpr int kLabels = 20;
+constexpr int64_t kStartIntervalMs = 2000;
+constexpr float kUnitsPerSecond = 250;
+// A line enters at x = 0. At the first of these its lane takes another, and past the second it is gone.
+constexpr float kLaneFreeX = -800;
+constexpr float kGoneX = -3000;
+
+}  // namespace
+
+void CommonDanmuLogic::OnShow() {
+  _record_list.clear();
+  _lines.clear();
+  const Weak<List> list = FindChild<List>("list");
+  list->RemoveAllItems();
+  for (int i = 0; i < kLabels; ++i) _lines.emplace_back(Line{list->AddItem()}).label->SetActive(false);
+  StartTask("_PlayHistory", _PlayHistory());
+}
+
+Routine CommonDanmuLogic::_PlayHistory() {
+  int64_t last_start = 0;
+  for (;;) {
+    const int64_t now = TimeUtils::GetServerTimeMs();
+    if (!_record_list.empty() && now - last_start > kStartIntervalMs) {
+      last_start = now;
+      StartNextLine();
+    }
+    Drift();
+    co_yield 0;
+  }
+}
+
+bool CommonDanmuLogic::IsLaneFree(int lane) const {
+  return !_lines.Any([&](const Line& line) {
+    return line.lane == lane && line.label->IsActiveSelf() &&
+           line.label->rectTransform()->AnchoredPosition().x > kLaneFreeX;
+  });
+}
+
+void CommonDanmuLogic::StartNextLine() {
+  int lane = Random::Range(0, kLanes);
+  for (int next = 0; next < kLanes && !IsLaneFree(lane); ++next) lane = next;
+  const int idle = _lines.FindIndex([](const Line& line) { return !line.label->IsActiveSelf(); });
+  if (idle < 0 || !IsLaneFree(lane)) return;
+
+  Line& line = _lines[idle];
+  const float strip_height = line.label->Parent()->rectTransform()->Size().y;
+  line.lane = lane;
+  line.label->name = ToText(lane);
+  line.label->SetActive(true);
+  line.label->rectTransform()->SetAnchoredPosition({0, strip_height * static_cast<float>(lane) / kLanes});
+  mygui_ext::SetText(line.label, _record_list.RemoveAt(0));
+}
+
+void CommonDanmuLogic::Drift() const {
+  for (const Line& line : _lines) {
+    if (!line.label->IsActiveSelf()) continue;
+    const float x = line.label->rectTransform()->AnchoredPosition().x;
+    if (x < kGoneX) line.label->SetActive(false);
+    else mygui_ext::SetAnchoredX(line.label, x - kUnitsPerSecond * HostClock::DeltaTime());
+  }
+}
+
+}  // namespace dravik

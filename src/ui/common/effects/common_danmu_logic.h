@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/framework/logic/ui_logic.h"
+
+namespace dravik {
+
+/// Lets lines of text drift across a strip, on the layout part "danmu". Every showing starts empty.
+class CommonDanmuLogic : public UILogic {
+ public:
+  void AddText(std::string text) { _record_list.push_back(std::move(text)); }
+
+ private:
+  struct Line {
+    /// Active while it drifts.
+    Weak<SceneObject> label;
+    int lane = 0;
+  };
+
+  void OnShow() override;
+  Routine _PlayHistory();
+  /// Does nothing unless a label and a lane are free.
+  void StartNextLine();
+  bool IsLaneFree(int lane) const;
+  void Drift() const;
+
+  Array<std::string> _record_list;
+  Array<Line> _lines;
+};
+
+}  // namespace dravik

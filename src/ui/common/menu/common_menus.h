@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// One choice of a menu.
+struct SimpleMenuItem : Object {
+  explicit SimpleMenuItem(std::string title = {}, Value data = {}) : title(std::move(title)), data(std::move(data)) {}
+
+  std::string title;
+  /// The caller's own.
+  Value data;
+  /// False greys it out.
+  bool btn_active = true;
+  /// A sprite; empty for none.
+  std::string icon;
+  bool select_flag = false;
+};
+
+using SimpleMenuItems = Array<Ref<SimpleMenuItem>>;
+using SimpleMenuSelectHandler = Action<Ref<SimpleMenuItem>>;
+
+/// A panel that closes on the first choice, and reports only that one.
+class ChoicePanel : public MyPanel2 {
+ public:
+  using MyPanel2::MyPanel2;
+
+  SimpleMenuItems item_list;
+  Ref<SimpleMenuItem> selected_item;
+  Multicast<Ref<SimpleMenuItem>> OnSelectdEvent;
+
+ protected:
+  void Choose(const Ref<SimpleMenuItem>& item);
+};
+
+/// A pop-up menu beside what the player tapped. A tap elsewhere closes it.
+class CommonMenuPanel : public ChoicePanel {
+ public:
+  CommonMenuPanel();
+
+  using MyPanel2::Show;
+  static void Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Weak<SceneObject> align_go);
+  /// Beside a rectangle in screen pixels.
+  static void Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Vector2 align_pos, Vector2 align_size);
+  /// For developers.
+  static void ShowTest();
+
+  /// Puts any panel beside the object, or without one beside the screen rectangle. `align_order` holds the letters of
+  /// `RectUtils::GetDropDownRect`.
+  static void SetMenuPos(const Weak<MyPanel2>& panel, const Weak<SceneObject>& align_go, const Rect& align_rc,
+                         std::string_view align_order);
+  static void UpdateItem(Weak<SceneObject> go, Ref<SimpleMenuItem> data);
+  static void setItemIcon(const Weak<SceneObject>& parentgo, const Ref<SimpleMenuItem>& data);
+
+  Weak<SceneObject> align_go;
+  Rect align_rc;
+
+ private:
+  static Ref<CommonMenuPanel> Open(SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
+
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+};
+
+/// A modal column of choices, with a title and a hint.
+class CommonMenuPanel2 : public ChoicePanel {
+ public:
+  CommonMenuPanel2();
+
+  using MyPanel2::Show;
+  static void Show(std::string title, std::string tips, SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
+  static void Show(std::string title, SimpleMenuItems item_list, SimpleMenuSelectHandler callback) {
+    Show(std::move(title), "", std::move(item_list), std::move(callback));
+  }
+  /// For developers.
+  static void ShowTest();
+
+  std::string title;
+  std::string tip;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+};
+
+/// A menu inside another panel, on the layout part "menu_list". It stays, and reports every choice.
+class CommonMenuLogic : public UILogic {
+ public:
+  /// The mark moves with the next `updateview`.
+  void SelectItem(const Ref<SimpleMenuItem>& data);
+  void updateview();
+
+  SimpleMenuItems item_list;
+  Multicast<Ref<SimpleMenuItem>> OnSelectdEvent;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik

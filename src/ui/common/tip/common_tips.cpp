@@ -1,0 +1,128 @@
+#include "ui/common/tip/common_tips.h"
+
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/ui_utils.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+using Bubble = CommonTipPanel2::Bubble;
+
+CommonTipPanel::CommonTipPanel()
+    : MyPanel2("common_tip", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
+  _hide_when_click_outside = true;
+}
+
+Ref<CommonTipPanel> CommonTipPanel::ShowTip(std::string title, std::string tip, std::string content, TextAnchor ali) {
+  const auto panel = ShowNew<CommonTipPanel>();
+  panel->title = std::move(title);
+  panel->tip = std::move(tip);
+  panel->text = std::move(content);
+  panel->_alignment = ali;
+  return panel;
+}
+
+void CommonTipPanel::OnShow() {
+  SetText("content", text);
+  FindChild<Text>("content")->set_alignment(_alignment);
+  SetTextAndActive("tip", tip);
+  SetText("title/Text", title.empty() ? Lang::GetString("common_help") : title);
+}
+
+void CommonTipPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit") PlayHide();
+}
+
+CommonTipPanel2::CommonTipPanel2(std::string panelname) : MyPanel2(std::move(panelname)) {
+  _hide_when_click_outside = _hide_when_click_below = true;
+}
+
+Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
+                                Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
+                                std::string align_order, TextAnchor textalign) {
+  if (!tippanel) tippanel = New<CommonTipPanel2>(panelname);
+  tippanel->Hide();
+  tippanel->_res_name = std::move(panelname);
+  tippanel->title = std::move(title);
+  tippanel->text = std::move(content);
+  tippanel->btn1text = std::move(btn1text);
+  tippanel->equiplist = std::move(equiplist);
+  tippanel->Btn1Callback = std::move(btn1callback);
+  tippanel->align_go = std::move(align_go);
+  if (!align_order.empty()) tippanel->align_order = std::move(align_order);
+  tippanel->intro_align = textalign;
+  tippanel->Show();
+  return tippanel;
+}
+
+Bubble CommonTipPanel2::ShowTip(std::string content, Weak<SceneObject> align_go) {
+  return ShowTip("", content, "", align_go);
+}
+
+Bubble CommonTipPanel2::ShowTip(std::string title, std::string content, Weak<SceneObject> align_go) {
+  return ShowTip(title, content, "", align_go);
+}
+
+Bubble CommonTipPanel2::ShowTip(std::string title, std::string content, std::string align_order,
+                                Weak<SceneObject> align_go) {
+  return ShowTip("common_tip2a", title, content, "", nullptr, nullptr, align_go, align_order);
+}
+
+Bubble CommonTipPanel2::ShowTipLeft(std::string content, Weak<SceneObject> align_go) {
+  return ShowTip("common_tip2a", "", content, "", nullptr, nullptr, align_go, "", TextAnchor::UpperLeft);
+}
+
+Bubble CommonTipPanel2::ShowTip1(std::string title, std::string content, Weak<SceneObject> align_go) {
+  return ShowTip("common_tip2", title, content, "", nullptr, nullptr, align_go, "", TextAnchor::UpperLeft);
+}
+
+Bubble CommonTipPanel2::ShowPrestigeTip(std::string title, std::string content, Weak<SceneObject> align_go) {
+  return ShowTip("common_tip2b", title, content, "", nullptr, nullptr, align_go, "", TextAnchor::UpperLeft);
+}
+
+Bubble CommonTipPanel2::ShowZhenrongEquipTip(std::string content, Weak<SceneObject> align_go) {
+  return ShowPrestigeTip("", content, align_go);
+}
+
+void CommonTipPanel2::HideTip() {
+  if (tippanel) tippanel->PlayHide();
+}
+
+void CommonTipPanel2::OnShow() {
+  UIUtils::SetPanelOnUIOverLayer(this);
+  updateview();
+}
+
+void CommonTipPanel2::updateview() {
+  if (!sceneObject()) return;
+  FindChild<Text>("content")->set_alignment(intro_align);
+  SetTextAndActive("content", text);
+  SetTextAndActive("title", title);
+  if (const auto button = FindChild("btn1", false, false)) mygui_ext::SetTextAndActive(button, btn1text);
+  if (const auto list = FindChild<List>("itemlist", false, false)) {
+    mygui_ext::SetActive(list, !equiplist.empty());
+    if (!equiplist.empty()) list->UpdateItems(equiplist, UpdateReward);
+  }
+  CommonMenuPanel::SetMenuPos(this, align_go, align_rc, align_order);
+}
+
+void CommonTipPanel2::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  TollgateUtils::UpdateEquipItemV2(item->Child(0), data);
+}
+
+void CommonTipPanel2::OnClick(const std::string& id) {
+  if (id == "item") {
+    if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+    return;
+  }
+  // Closed first, since the callback may show the next tip.
+  PlayHide();
+  if (id == "btn1") Btn1Callback();
+}
+
+}  // namespace dravik

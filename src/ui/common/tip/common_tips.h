@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace entity {
+struct EquipItem;
+}
+
+/// The modal help window.
+class CommonTipPanel : public MyPanel2 {
+ public:
+  CommonTipPanel();
+
+  /// An empty title stands for "Help". `tip` is one line under the text.
+  static Ref<CommonTipPanel> ShowTip(std::string title, std::string tip, std::string content,
+                                     TextAnchor ali = TextAnchor::MiddleCenter);
+  static Ref<CommonTipPanel> ShowTip(std::string str, TextAnchor ali = TextAnchor::MiddleCenter) {
+    return ShowTip("", "", std::move(str), ali);
+  }
+
+  std::string text;
+  std::string title;
+  std::string tip;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  TextAnchor _alignment = TextAnchor::MiddleCenter;
+};
+
+/// The one tip bubble, beside what the player tapped. A new tip replaces the last, and any tap closes it.
+class CommonTipPanel2 : public MyPanel2 {
+ public:
+  using Bubble = Ref<CommonTipPanel2>;
+  using Items = SharedArray<Ref<entity::EquipItem>>;
+
+  explicit CommonTipPanel2(std::string panelname);
+
+  /// An `align_order` that is not empty also holds for later tips.
+  static Bubble ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
+                        Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go, std::string align_order,
+                        TextAnchor textalign = TextAnchor::UpperCenter);
+  // Centred.
+  static Bubble ShowTip(std::string content, Weak<SceneObject> align_go);
+  static Bubble ShowTip(std::string title, std::string content, Weak<SceneObject> align_go);
+  static Bubble ShowTip(std::string title, std::string content, std::string align_order, Weak<SceneObject> align_go);
+  // Flush left.
+  static Bubble ShowTipLeft(std::string content, Weak<SceneObject> align_go);
+  static Bubble ShowTip1(std::string title, std::string content, Weak<SceneObject> align_go);
+  static Bubble ShowPrestigeTip(std::string title, std::string content, Weak<SceneObject> align_go);
+  static Bubble ShowZhenrongEquipTip(std::string content, Weak<SceneObject> align_go);
+  static void HideTip();
+
+  /// Draws and places a shown tip again, after a change of its fields.
+  void updateview();
+  static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  // What is empty is not shown.
+  std::string title;
+  std::string text;
+  std::string btn1text;
+  Items equiplist;
+  Action<> Btn1Callback;
+  TextAnchor intro_align = TextAnchor::UpperCenter;
+  // As for `CommonMenuPanel::SetMenuPos`.
+  Weak<SceneObject> align_go;
+  Rect align_rc;
+  std::string align_order = "abcdefgi";
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  static inline Bubble tippanel;
+};
+
+}  // namespace dravik

@@ -1,0 +1,139 @@
+#include "core/config/builder_config.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/reward.h"
+#include "startup/ads/ads_control.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/sdk_control.h"
+#include "startup/survey/question_panel.h"
+#include "startup/survey/questionnaire_messages.h"
+#include "startup/survey/social_like_panel.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using testing::HasSubstr;
+
+PANEL_ROW(Questionnaire) {
+  const auto offer = New<PackReward::M2C_SHOW_QUESTION_REWARD>();
+  const auto& gift = offer->equips.Ensure().emplace_back(New<PackChEquip::gift_equip>());
+  gift->equip_id = gift->equip_num = 1;
+  offer->over_time = TimeUtils::GetServerTimeSec() + 90'000;
+  offer->status = 0;
+  PluginMM::mailbox->model->questionData = offer;
+  return QuestionPanel::ShowPanel();
+}
+PANEL_ROW(SocialPrompt) {
+  BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
+  return SocialLikePanel::ShowPanel();
+}
+
+/// Reads what the desktop's SDK is asked to do from the log.
+class PlatformFeatures : public Panels {
+ public:
+  PlatformFeatures() {
+    device.Set("zvek.tdappid", "app");
+    device.Set("sdk.GetindugleTime", "5400");
+    role->nick = "Tom & Co";
+    role->level = 7;
+    role->unique_key = "key";
+  }
+  ~PlatformFeatures() override { HostLog::RemoveHook(_hook); }
+
+  /// What is logged from the message on.
+  std::string Answer(std::string message, std::string payload) {
+    PluginMM::character->model->Character = role;
+    log.clear();
+    sdk->Post(std::move(message), std::move(payload));
+    Step();
+    return log;
+  }
+
+  const Ref<entity::Character> role = New<entity::Character>();
+  std::string log;
+
+ private:
+  const int _hook = HostLog::AddHook([this](LogLevel, std::string_view line) { log.append(line) += '\n'; });
+};
+
+TEST_F(PlatformFeatures, APurchaseIsReportedOnceARun) {
+  const std::string order = R"({"history_id":"7","pay_amount":"0.99","currency_code":"EUR"})";
+  EXPECT_THAT(Answer("paycallback", order), HasSubstr("sdk__purchase"));
+  EXPECT_THAT(Answer("paycallback", order), Not(HasSubstr("sdk__purchase")));
+  PluginMM::sdk->OnRestart();
+  EXPECT_THAT(Answer("paycallback", order), HasSubstr("sdk__purchase"));
+}
+
+TEST_F(PlatformFeatures, ACancelledPurchaseOpensTheQuestionnaireAtMostOnceInItsPause) {
+  BuilderConfig::questionnaire_url = "https://example.org/";
+  BaseMM::login->model->ServerConfigInfo->chargecancel_wenjuan_id = "s1";
+  BaseMM::login->model->ServerConfigInfo->chargecancel_wenjuan_cd = 3600;
+  EXPECT_THAT(Answer("DopayFail", "-1|x"), Not(HasSubstr("index.php")));
+  EXPECT_THAT(Answer("DopayFail", "-1005|gems"), HasSubstr("index.php"));
+  EXPECT_THAT(SdkControl::GetQuestionUrl("s1"),
+              AllOf(HasSubstr("https://example.org/index.php?survey=s1&qv_lang=en&"),
+                    HasSubstr("&qv_role_name=Tom%20%26%20Co&"), testing::EndsWith("&qv_unikey=key")));
+  EXPECT_THAT(Answer("DopayFail", "-1005"), Not(HasSubstr("index.php")));
+}
+
+TEST_F(PlatformFeatures, OnlyTheFirstMilestoneOfAChangeIsReported) {
+  BuilderConfig::area_id = "europe";
+  PluginMM::character->model->EventOnTollgateChange.Invoke(101005, 101035);
+  EXPECT_THAT(log, AllOf(HasSubstr("sdk__1stBattle"), Not(HasSubstr("sdk__Event1"))));
+}
+
+TEST_F(PlatformFeatures, PlayTimeRemindsOnceByDayAndEndsTheGameAtNight) {
+  BuilderConfig::area_id = "cn";
+  const auto check_at = [](int hour) {
+    const DateTime time(2030, 1, 31, hour, 59);
+    TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(),
+                             TruncToInt<int64_t>((time - DateTime::UnixEpoch()).TotalMilliseconds()), 0);
+    PluginMM::sdk->CheckOnlineTime();
+    RunFor(0.5);
+    const auto box = UIManager::FindPanel<CommonMessagePanel>();
+    UIManager::HidePanel<CommonMessagePanel>();
+    return box ? box->intro : "";
+  };
+  EXPECT_THAT(check_at(21), HasSubstr("1 hour 30 minutes"));
+  EXPECT_EQ(check_at(9), "");
+  EXPECT_FALSE(PluginMM::sdk->show_online_flag);
+  EXPECT_THAT(check_at(8), HasSubstr("22:00"));
+  EXPECT_TRUE(PluginMM::sdk->show_online_flag);
+}
+
+TEST_F(PlatformFeatures, AQuestionnaireAppliesUpToItsLastSecondAndLevel) {
+  PluginMM::character->model->Character = role;
+  const auto offer = New<PackQuestionnaire::B2C_QUESTIONNAIRE_ACT>();
+  offer->begin_time = offer->character_level_min = 0;
+  offer->end_time = TimeUtils::GetServerTimeSec();
+  offer->character_level_max = role->level;
+  offer->survey = "s1";
+  ExpectedErrors errors;
+  for (const bool has_join : {false, true}) {
+    offer->has_join = has_join;
+    OpcodeMap::DispatchProbuf(ToInt(offer->kOpcode), offer);
+    EXPECT_EQ(PluginMM::sdk->model->showQuestioncode, !has_join);
+  }
+}
+
+TEST_F(PlatformFeatures, AWatchedAdvertIsCreditedToWhereItWasShown) {
+  std::string heard;
+  AdsModel& ads = *PluginMM::ads->model;
+  ads.OnAdsReady.AddLisenter(Unowned([&](std::string type, std::string id) { heard += Format("ready {0};", id); }));
+  ads.OnAdsFinish.AddLisenter(Unowned([&](std::string id, AdsViewType at) { heard += Format("{0} {1};", at, id); }));
+  PluginMM::ads->loadAds("other", "x");
+  PluginMM::ads->loadAds("google", "a1");
+  Step(2);
+  PluginMM::ads->ShowAds(AdsViewType::summon, "google", "a1");
+  Step(4);
+  EXPECT_EQ(heard, "ready a1;summon a1;");
+}
+
+}  // namespace
+}  // namespace dravik

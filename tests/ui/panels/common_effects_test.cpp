@@ -1,0 +1,190 @@
+#include "battle/skill/fight_cut_in_effect.h"
+#include "core/module/base_mm.h"
+#include "platform/canvas/canvas_renderer.h"
+#include "platform/host/clock.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/effects/common_danmu_logic.h"
+#include "ui/common/effects/count_down_panel.h"
+#include "ui/common/effects/icon_fly_effect.h"
+#include "ui/common/fade/screen_fades.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/notice/broad_cast_panel.h"
+#include "ui/common/notice/notice_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/art/art_text.h"
+
+namespace dravik {
+namespace {
+
+using testing::ElementsAre;
+
+/// Hosts the common sub-views.
+class SubViews : public MyPanel2 {
+ public:
+  SubViews() : MyPanel2("common_sub_views") {
+    menu->item_list = {New<SimpleMenuItem>("Heroes"), New<SimpleMenuItem>("Items")};
+  }
+
+  const Ref<CommonMenuLogic> menu = AddChild<CommonMenuLogic>("menu");
+  const Ref<CommonDanmuLogic> strip = AddChild<CommonDanmuLogic>("strip");
+  const Ref<IconFlyEffectLogic> flights = AddChild<IconFlyEffectLogic>("flights");
+};
+
+template <class Panel>
+Ref<Panel> Shown() {
+  const auto panel = ShowNew<Panel>();
+  Panels::WaitUntilShown(panel);
+  return panel;
+}
+
+Array<std::string> ActiveTexts(const Weak<SceneObject>& list) {
+  Array<std::string> texts;
+  for (const auto& item : list->Children()) {
+    if (item->IsActiveSelf()) texts.push_back(mygui_ext::GetText(item));
+  }
+  return texts;
+}
+
+PANEL_ROW(Tips) {
+  const auto panel = Shown<NoticePanel>();
+  for (const char* tip :
+       {"Not enough energy.", "This feature opens when your castle has reached level 12 and the gate is open."}) {
+    panel->AddTip(tip);
+  }
+  FrameTest::RunFor(0.6);
+  return panel;
+}
+PANEL_ROW(Announcement) {
+  const auto panel = Shown<BroadCastPanel>();
+  panel->AddBroadCast("Mira has summoned a legendary hero!");
+  FrameTest::RunFor(2);
+  return panel;
+}
+PANEL_ROW(WhiteCover) { return WhiteScreenPanel::ShowPanel(0, 0.5F, 0.2F); }
+PANEL_ROW(Flash) { return FileScenePanel::ShowPanel(1, 1, 1, 0.5F, 1, {}, 0); }
+PANEL_ROW(CountDown) { return CountDownPanel::ShowCount(HostClock::Time() + 4); }
+PANEL_ROW(FlyIn) {
+  const auto panel = Shown<IconFlyEffectPanel>();
+  panel->PlayAddNumber({540, 900}, 250);
+  return panel;
+}
+PANEL_ROW(SubViews) {
+  const auto panel = Shown<SubViews>();
+  panel->strip->AddText("Mira dealt 12,400 damage");
+  FrameTest::RunFor(2);
+  return panel;
+}
+
+using CommonEffects = Panels;
+
+TEST_F(CommonEffects, TipsQueueStackAndLeave) {
+  BaseMM::notice->initNoticeView();
+  const auto panel = WaitForPanel<NoticePanel>();
+  WaitUntilShown(panel);
+  const Weak<SceneObject> list = panel->FindChild("text_list");
+  for (const char* tip : {"1", "2", "3", "4", "5"}) BaseMM::notice->ShowTip(tip);
+  RunFor(2);
+  BaseMM::notice->ShowTip("5", true);
+  RunFor(0.2);
+  EXPECT_THAT(ActiveTexts(list), ElementsAre("3", "4", "5"));
+  BaseMM::notice->ShowTip("6");
+  RunFor(0.7);
+  EXPECT_THAT(ActiveTexts(list), ElementsAre("4", "5", "6"));
+  RunFor(3);
+  EXPECT_THAT(ActiveTexts(list), ElementsAre());
+
+  BaseMM::notice->ShowTip("6", true, true);
+  for (const char* tip : {"7", "8", "9"}) BaseMM::notice->ShowTip(tip);
+  RunFor(0.2);
+  EXPECT_THAT(ActiveTexts(list), ElementsAre("6"));
+}
+
+TEST_F(CommonEffects, PriorityAnnouncementsGoFirstAndNoneIsLeftWaiting) {
+  const auto panel = Shown<BroadCastPanel>();
+  const auto wait_for = [&](std::string_view label, std::string_view text, double seconds) {
+    EXPECT_TRUE(RunUntil([&] { return panel->GetText(label) == text; }, seconds)) << text;
+  };
+  panel->AddBroadCast("first");
+  panel->AddBroadCast("second");
+  wait_for("nomralback/info", "first", 1);
+  panel->AddBroadCast("urgent", 2);
+  wait_for("activeback/info", "urgent", 6.5);
+  wait_for("nomralback/info", "second", 14.5);
+  RunFor(5.1);
+  panel->AddBroadCast("during the fade");
+  wait_for("nomralback/info", "during the fade", 1.5);
+}
+
+TEST_F(CommonEffects, OnlyAFinishedFadeCallsBackAndAFadeToZeroHides) {
+  std::string calls;
+  const auto cover = BlackScreenPanel::ShowPanel(0, 1, 2, Unowned([&] { calls += "a"; }));
+  WaitUntilShown(cover);
+  BlackScreenPanel::ShowPanel(0, 0.6F, 0.2F, Unowned([&] { calls += "b"; }));
+  RunFor(3);
+  EXPECT_FLOAT_EQ(cover->FindChild<CanvasRenderer>("img")->alpha(), 0.6F);
+  BlackScreenPanel::ShowPanel(1, 0, 0.2F);
+  RunFor(0.5);
+  EXPECT_FALSE(cover->IsShow());
+
+  WaitUntilShown(FileScenePanel::ShowPanel(5, 5, 0, 0.5F, 1, Unowned([&] { calls += "c"; }), 0));
+  const auto flash = FileScenePanel::ShowPanel(0.3F, 0.3F, 0, 0.5F, 1, Unowned([&] { calls += "d"; }), 0.3F);
+  RunFor(1.5);
+  EXPECT_EQ(calls, "bcd");
+  EXPECT_FALSE(flash->IsShow());
+}
+
+TEST_F(CommonEffects, ACutInCostsTheCountDownNoTime) {
+  const auto panel = CountDownPanel::ShowCount(HostClock::Time() + 5.4F);
+  WaitUntilShown(panel);
+  const Weak<ArtText> number = panel->FindChild<ArtText>("Text");
+  FightCutInEffect::CutinNow = CurrentCutin{HostClock::Time(), HostClock::Time() + 2};
+  RunFor(2);
+  FightCutInEffect::CutinNow.reset();
+  Step(2);
+  EXPECT_EQ(number->text(), "5");
+  RunFor(6);
+  EXPECT_EQ(number->text(), "0");
+}
+
+TEST_F(CommonEffects, EveryFlightCallsBackOnceAndIconsAreReused) {
+  const auto host = Shown<SubViews>();
+  const auto panel = Shown<IconFlyEffectPanel>();
+  const Weak<SceneObject> target = host->FindChild("menu");
+  int arrivals = 0;
+  const Action<> count = Unowned([&] { ++arrivals; });
+  for (int round = 1; round <= 2; ++round) {
+    Task::Run(panel->ShowFlyEffect("common/clock", {0, 0}, target, count));
+    Task::Run(host->flights->ShowFlyEffect("common/clock", {0, 0}, Vector3(2), target, count));
+    RunFor(0.2);
+    EXPECT_EQ(arrivals, 2 * round - 2);
+    RunFor(1);
+    EXPECT_EQ(arrivals, 2 * round);
+  }
+  EXPECT_FALSE(panel->FindChild("item_1", false, false));
+  EXPECT_LT(glm::distance(CenterOf(panel->FindChild("item_2")), mygui_ext::GetScreenPos(target)), 1);
+
+  Task::Run(panel->ShowFlyEffect("common/clock", {0, 0}, target, count));
+  panel->Hide();
+  Task::Run(panel->ShowFlyEffect("common/clock", {0, 0}, target, count));
+  RunFor(1);
+  EXPECT_EQ(arrivals, 6);
+}
+
+TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
+  const auto host = Shown<SubViews>();
+  const Weak<SceneObject> strip = host->FindChild("strip/list");
+  for (const char* line : {"a", "b", "c"}) host->strip->AddText(line);
+  RunFor(3);
+  EXPECT_THAT(ActiveTexts(strip), ElementsAre("a", "b"));
+  EXPECT_NE(strip->Child(0)->name, strip->Child(1)->name) << "they share a lane";
+  RunFor(10);
+  EXPECT_THAT(ActiveTexts(strip), ElementsAre("b", "c"));
+
+  std::string chosen;
+  host->menu->OnSelectdEvent.Add(Unowned([&](Ref<SimpleMenuItem> item) { chosen += item->title; }));
+  for (const int index : {1, 0}) Tap(host->FindChild("menu/list")->Child(index));
+  EXPECT_EQ(chosen, "ItemsHeroes");
+}
+
+}  // namespace
+}  // namespace dravik

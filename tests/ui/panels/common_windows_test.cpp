@@ -1,0 +1,153 @@
+#include "data/entity/item.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/consume/consume_panels.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/input/common_number_panel.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/text/input/input_field.h"
+
+namespace dravik {
+namespace {
+
+constexpr char kIcon[] = "icon_buff_24010502";
+
+SimpleMenuItems Choices() {
+  SimpleMenuItems items{New<SimpleMenuItem>("By level"), New<SimpleMenuItem>("By power"),
+                        New<SimpleMenuItem>("By age")};
+  items[0]->select_flag = true;
+  items[0]->icon = items[1]->icon = "common/clock";
+  items[2]->btn_active = false;
+  return items;
+}
+
+Array<Ref<CommonConsume2Panel::ConsumeEquip>> Costs() {
+  Array<Ref<CommonConsume2Panel::ConsumeEquip>> costs;
+  for (const int64_t held : {12L, 3400L, 5'000'000'000L}) {
+    const auto& cost = costs.emplace_back(New<CommonConsume2Panel::ConsumeEquip>());
+    cost->res_id = kIcon;
+    cost->left = held;
+    cost->right = held - 10;
+  }
+  return costs;
+}
+
+PANEL_ROW(PopUpMenu) {
+  CommonMenuPanel::Show(Choices(), nullptr, {100, 700}, {100, 40});
+  return PlayTest::WaitForPanel<CommonMenuPanel>();
+}
+PANEL_ROW(ChoiceDialog) {
+  CommonMenuPanel2::Show("Sort heroes", "The order is kept for the next visit.", Choices(), nullptr);
+  return PlayTest::WaitForPanel<CommonMenuPanel2>();
+}
+PANEL_ROW(Help) {
+  return CommonTipPanel::ShowTip("", "Resets every day.", "Match three pieces to send troops forward.");
+}
+PANEL_ROW(TipBubble) {
+  const auto tip =
+      CommonTipPanel2::ShowTip("common_tip2", "Stage chest", "Clear the stage with three stars to open it.", "Go",
+                               Array<Ref<entity::EquipItem>>{New<entity::EquipItem>()}, {}, {}, "");
+  tip->align_rc = {100, 700, 100, 40};
+  return tip;
+}
+PANEL_ROW(PlainTipBubble) { return CommonTipPanel2::ShowTip("Energy returns with time.", nullptr); }
+PANEL_ROW(EquipTipBubble) { return CommonTipPanel2::ShowZhenrongEquipTip("Opens at level 20.", nullptr); }
+PANEL_ROW(Number) {
+  return CommonNumberPanel::ShowPanelWithRangeAndMax("Buy", "How many potions?", 1, 1, 99, 1, 2, {}, {}, 40);
+}
+PANEL_ROW(TextInput) {
+  return CommonInputPanel::ShowPanel("", "Type the code to disband the guild.", 4, true, "4821", {});
+}
+PANEL_ROW(Spend) {
+  return CommonConsumePanel::ShowPanel2("Train this hero?", kIcon, 500, 380, kIcon, 9, 8, {}, "train");
+}
+PANEL_ROW(SpendMany) { return CommonConsume2Panel::ShowPanel("Forge this sword?", Costs(), {}); }
+
+using CommonWindows = Panels;
+
+TEST_F(CommonWindows, AMenuOpensWhereItFitsAndReportsOneChoice) {
+  Array<std::string> chosen;
+  const SimpleMenuItems items = Choices();
+  const Vector2 corner{100, 20};
+  CommonMenuPanel::Show(items, Unowned([&](Ref<SimpleMenuItem> item) { chosen.push_back(item->title); }), corner,
+                        {50, 30});
+  const auto menu = WaitForPanel<CommonMenuPanel>();
+  WaitUntilShown(menu);
+  EXPECT_LT(glm::distance(mygui_ext::GetScreenPos(menu), corner + Vector2(0, 30)), 1)
+      << "above, since below is no room";
+
+  Click(CenterOf(menu->sceneObject()->Child(2)));
+  RunFor(1);
+  EXPECT_TRUE(menu->IsShow());
+  Tap(menu->sceneObject()->Child(1));
+  RunFor(1);
+  EXPECT_THAT(chosen, testing::ElementsAre("By power"));
+  EXPECT_TRUE(items[1]->select_flag && !items[0]->select_flag && !menu->IsShow());
+}
+
+TEST_F(CommonWindows, ATipReplacesTheLastWithItsOwnLayout) {
+  const auto first = CommonTipPanel2::ShowTip("a", "first", "d", nullptr);
+  WaitUntilShown(first);
+  int presses = 0;
+  const auto tip = CommonTipPanel2::ShowTip("common_tip2", "", "second", "Go", {}, Unowned([&] { ++presses; }), {}, "");
+  WaitUntilShown(tip);
+  EXPECT_EQ(tip, first);
+  EXPECT_EQ(tip->align_order, "d");
+  EXPECT_EQ(tip->cachedRectTransform()->Size().x, 620);
+  EXPECT_EQ(TextOf("content"), "second");
+  Tap("btn1");
+  RunFor(0.5);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(tip->IsShow());
+}
+
+TEST_F(CommonWindows, ANumberStaysWithinItsRange) {
+  Array<int> seen;
+  int confirmed = 0;
+  // The range lies above the widget's default one.
+  const auto dialog = CommonNumberPanel::ShowUse("", 205, 201, 212, Unowned([&](int32_t n) { confirmed = n; }),
+                                                 Unowned([&](int32_t n, auto) { seen.push_back(n); }));
+  WaitUntilShown(dialog);
+  for (const char* button : {"btn_addten", "btn_delten", "btn_delten", "btn_add"}) {
+ Tap(button);
+ RunFor(1);
+}
+  EXPECT_THAT(seen, testing::ElementsAre(205, 212, 202, 201, 202));
+
+  dialog->FindChild<InputField>("num_input")->set_text("999");
+  dialog->Debug_OnClick("btn_yes");
+  EXPECT_EQ(confirmed, 212);
+}
+
+TEST_F(CommonWindows, TheTextDialogStaysUntilItsCallbackHidesIt) {
+  const auto dialog = CommonInputPanel::ShowPanel("", "", [](std::string text, Ref<MyPanel2> panel) {
+    if (text == "right") panel->Hide();
+  });
+  WaitUntilShown(dialog);
+  for (const char* text : {"wrong", "right"}) {
+    ASSERT_TRUE(dialog->IsShow());
+    dialog->FindChild<InputField>("input")->set_text(text);
+    Tap("btn2");
+ RunFor(1);
+  }
+  EXPECT_FALSE(dialog->IsShow());
+}
+
+TEST_F(CommonWindows, NotAskingAgainOutlastsACancelAndHoldsForOneClass) {
+  int spent = 0;
+  const Action<> spend = Unowned([&] { ++spent; });
+  WaitUntilShown(CommonConsume2Panel::ShowPanel("?", Costs(), spend, "forge"));
+  Tap("toggle_item");
+  Tap("btn_no");
+  RunFor(1);
+  EXPECT_EQ(spent, 0);
+  EXPECT_FALSE(CommonConsume2Panel::ShowPanel("?", Costs(), spend, "forge")->IsShow());
+  EXPECT_EQ(spent, 1);
+
+  WaitUntilShown(CommonConsumePanel::ShowPanel2("?", kIcon, 2, 1, kIcon, 2, 1, spend, "forge"));
+  Tap("btn_yes");
+  EXPECT_EQ(spent, 2);
+}
+
+}  // namespace
+}  // namespace dravik
