@@ -83,7 +83,7 @@ TEST_F(PlatformFeatures, ACancelledPurchaseOpensTheQuestionnaireAtMostOnceInItsP
 }
 
 TEST_F(PlatformFeatures, OnlyTheFirstMilestoneOfAChangeIsReported) {
-  BuilderConfig::area_id = "europe";
+  BuilderConfig::ly_name = "na_gg";
   PluginMM::character->model->EventOnTollgateChange.Invoke(101005, 101035);
   EXPECT_THAT(log, AllOf(HasSubstr("sdk__1stBattle"), Not(HasSubstr("sdk__Event1"))));
 }

@@ -109,9 +109,9 @@ TEST_F(CommonWindows, ANumberStaysWithinItsRange) {
                                                  Unowned([&](int32_t n, auto) { seen.push_back(n); }));
   WaitUntilShown(dialog);
   for (const char* button : {"btn_addten", "btn_delten", "btn_delten", "btn_add"}) {
- Tap(button);
- RunFor(1);
-}
+    Tap(button);
+    RunFor(1);
+  }
   EXPECT_THAT(seen, testing::ElementsAre(205, 212, 202, 201, 202));
 
   dialog->FindChild<InputField>("num_input")->set_text("999");
@@ -128,7 +128,7 @@ TEST_F(CommonWindows, TheTextDialogStaysUntilItsCallbackHidesIt) {
     ASSERT_TRUE(dialog->IsShow());
     dialog->FindChild<InputField>("input")->set_text(text);
     Tap("btn2");
- RunFor(1);
+    RunFor(1);
   }
   EXPECT_FALSE(dialog->IsShow());
 }
