@@ -19,6 +19,7 @@ void SweepEffects(benchmark::State& state) {
   BaseMM::partical->ClearCache();
   Host::RunFrame();
   BaseMM::partical->sceneObject()->DestroyNow();
+  Host::Close();
 }
 BENCHMARK(SweepEffects)->Arg(300);
 
