@@ -1,0 +1,286 @@
+// The board on screen, played with real drags and taps in a real battle.
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/protocol/fight_effects.h"
+#include "battle/screen/board/board_view.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/plugin_mm.h"
+#include "platform/host/screen.h"
+#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/text/art/art_text.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/image.h"
+
+namespace dravik {
+namespace {
+
+using Cell = GridPosition;
+using Pluzzles::ItemType;
+
+struct Change {
+  int cell;  ///< Row and column as two digits.
+  int32_t type;
+  int ice = 0;
+  int life = 0;
+};
+
+/// Row 0 then has a run of three 1s once cell 12 goes up.
+const Array<Change> kOneMove{{1, 1}, {12, 1}, {13, 5}};
+
+class BoardPlay : public PlayTest {
+ protected:
+  BoardPlay() : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+
+  /// A battle on this board without a move, after the changes:
+  ///
+  ///     1 2 3 4 5 1 2 3
+  ///     3 4 5 1 2 3 4 5
+  ///     5 1 2 3 4 5 1 2
+  ///     2 3 4 5 1 2 3 4
+  ///     4 5 1 2 3 4 5 1
+  void Start(const Array<Change>& changes) {
+    for (int i = 0; i < Pluzzles::PluzzlesDef::CellCount; ++i) set_up->items[i]->color = (i / 8 * 2 + i % 8) % 5 + 1;
+    for (const Change& change : changes) {
+      PackFight::PluzzlesItem& item = *set_up->items[Cell(change.cell).row() * 8 + Cell(change.cell).column()];
+      item.color = change.type;
+      item.ice_layer = change.ice;
+      item.bubble_life = change.life;
+    }
+    EnterGame();
+    panel = WaitForPanel<FightPanel>();
+    const Ref<BoardView> first = panel->Board();
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      session.State<sandbox::Fight>().set_up = set_up;
+      sandbox::EnterFight(session);
+    });
+    WaitUntil("the second battle", [&] { return panel->Board() != first && PluginMM::fight->Battle(); });
+    PluginMM::fight->SetTeachedPaoPaoItem(true);
+    for (auto* event : {&panel->EventAttackEnemy, &panel->EventSupplyItems}) {
+      event->AddLisenter(Unowned([this](FightPanel::Step step) { steps.push_back(step); }));
+    }
+    WaitForTurn();
+  }
+
+  const BoardView::Piece& At(int cell) const { return panel->Board()->model->Item(Cell(cell).row(), Cell(cell).column()); }
+  Weak<SceneObject> NodeAt(int cell) const { return BoardView::ObjectOf(At(cell)); }
+  void DragPiece(int from, int to) const { Drag(NodeAt(from), NodeAt(to)); }
+
+  void WaitForTurn() const {
+    WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
+    RunFor(0.2);
+    ExpectScreenShowsModel();
+  }
+
+  void ExpectScreenShowsModel() const {
+    for (const BoardView::Piece& piece : panel->Board()->model->Cells()) {
+      SCOPED_TRACE(piece->PostionFromZero().code);
+      const Weak<SceneObject> node = BoardView::ObjectOf(piece);
+      EXPECT_TRUE(node->IsActiveInHierarchy());
+      EXPECT_EQ(node->rectTransform()->AnchoredPosition(), Vector2(-462 + 132 * piece->Column, 268 - 134 * piece->Row));
+      EXPECT_EQ(node->Find("stone")->IsActiveSelf(), piece->IsShihua());
+      if (piece->IsShihua()) continue;
+      const Weak<Image> image = node->Find("Image")->GetComponent<Image>();
+      EXPECT_EQ(image->enabled() ? image->sprite()->name : "", SpriteOf(*piece));
+      const bool has_effect = node->Children().Any([](const auto& child) { return child->name.starts_with("effect_"); });
+      EXPECT_EQ(has_effect, Pluzzles::IsBonus(piece->Type) || piece->IsPaoPaoItem());
+    }
+  }
+
+  static std::string SpriteOf(const Pluzzles::PluzzlesItem& piece) {
+    const int color = Pluzzles::ToColorID(piece.Type);
+    if (piece.IsPaoPaoItem() || (Pluzzles::IsBonus(piece.Type) && piece.ice_layer > 0)) return "";
+    if (Pluzzles::IsBonus(piece.Type)) return Format(Pluzzles::IsBonus5(piece.Type) ? "bonus{0}" : "bomb4x_{0}", color);
+    return Format(piece.ice_layer > 0 ? "normal{0}_freeze{1}" : "normal{0}", color, piece.ice_layer);
+  }
+
+  /// The cells of a step's attacking pieces, in ascending order.
+  static Array<int> Attackers(const FightPanel::Step& step) {
+    Array<int> cells;
+    for (const fight::AttackItem& item : step->AttackItemList) cells.push_back(Cell(item.row, item.column).code);
+    cells.Sort();
+    return cells;
+  }
+
+  const Ref<PackFight::M2C_FIGHT_INFO> set_up = sandbox::SampleFight(7);
+  Ref<FightPanel> panel;
+  Array<FightPanel::Step> steps;
+};
+
+using testing::ElementsAre;
+
+TEST_F(BoardPlay, ADragThatMatchesIsReportedAndAnyOtherChangesNothing) {
+  Start(kOneMove);
+  const Pluzzles::ItemList before(panel->Board()->model->Cells().begin(), panel->Board()->model->Cells().end());
+  DragPiece(44, 45);
+  EXPECT_FALSE(panel->IsWaitAction());
+  WaitForTurn();
+  Tap(NodeAt(22));
+  Drag(CenterOf(NodeAt(12)), CenterOf(NodeAt(1)), 1);
+  WaitForTurn();
+  EXPECT_TRUE(std::ranges::equal(before, panel->Board()->model->Cells()));
+  EXPECT_TRUE(steps.empty());
+
+  // The hint blinks, and a move puts it out.
+  const Weak<Image> hinted = NodeAt(12)->Find("Image")->GetComponent<Image>();
+  WaitUntil("the hint", [&] { return hinted->color().a < 0.5F; });
+  DragPiece(12, 2);
+  EXPECT_EQ(hinted->color().a, 1);
+  RunFor(0.35);
+  Screenshot("board_match");
+  WaitForTurn();
+  EXPECT_EQ(steps[0]->first.code, 13);
+  EXPECT_EQ(steps[0]->second.code, 23);
+  EXPECT_EQ(steps[0]->combo, 1);
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2));
+  EXPECT_EQ(steps[1]->first.code, 0);
+  EXPECT_EQ(steps[1]->Supplys.size(), 3);
+  EXPECT_TRUE(steps.back()->clean_combos.empty());
+}
+
+TEST_F(BoardPlay, FourInARowLeaveABonusPieceThatClearsItsColumn) {
+  Start({{1, 1}, {3, 1}, {12, 1}, {13, 5}});
+  DragPiece(12, 2);
+  WaitForTurn();
+  ASSERT_EQ(steps[0]->Bonuses.size(), 1);
+  EXPECT_EQ(*steps[0]->Bonuses[0]->color, 401);
+  const int column = ZhuPosition(steps[0]->Bonuses[0]->zhu_position).column();
+  ASSERT_EQ(At(column)->Type, ItemType::Bonus4_1);
+
+  steps.clear();
+  Tap(NodeAt(column));
+  WaitForTurn();
+  EXPECT_EQ(steps[0]->second.code, 0);
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(column, 10 + column, 20 + column, 30 + column, 40 + column));
+}
+
+TEST_F(BoardPlay, IceLosesOneLayerAStepAndDoesNotAttack) {
+  Start({{0, 1, 1}, {1, 1}, {12, 1}, {13, 5}, {11, 4, 2}, {3, 4, 1}});
+  const BoardView::Piece matched = At(0), neighbor = At(11);
+  DragPiece(12, 2);
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(1, 2));
+  EXPECT_THAT(*steps[0]->ice_bombs, testing::UnorderedElementsAre(22, 14));
+  EXPECT_TRUE(matched->Active());
+  EXPECT_EQ(matched->ice_layer, 0);
+  EXPECT_EQ(neighbor->ice_layer, 1);
+  WaitForTurn();
+}
+
+TEST_F(BoardPlay, AColourBombTakesItsColourAndAnExpiredBubbleGoesWithIt) {
+  Start({{21, 501}, {34, 501}, {6, 402}, {23, 403}, {10, 13, 0, 1}, {30, 12, 0, 3}, {16, 4, 1}, {17, 5, 2}, {41, 505}});
+  PluginMM::fight->Battle()->HasNoLifeItem = true;
+  Screenshot("board_kinds");
+  Tap(NodeAt(21));
+  RunFor(0.65);
+  Screenshot("board_bomb");
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  EXPECT_THAT(Attackers(steps[0]), testing::IsSupersetOf({0, 5, 10, 13, 21, 26, 34, 42, 47}));
+  WaitForTurn();
+}
+
+TEST_F(BoardPlay, LockedEdgesRefuseDragsAndAFreedColumnMatchesWithTheNextMove) {
+  Start({{1, 1}, {12, 1}, {13, 5}, {27, 4}, {47, 4}});
+  panel->LockRight(true);
+  panel->LockTop(true);
+  DragPiece(12, 2);
+  DragPiece(36, 37);
+  EXPECT_TRUE(panel->IsWaitAction());
+  ExpectScreenShowsModel();
+  Screenshot("board_stone");
+
+  panel->LockTop(false);
+  panel->LockRight(false);
+  DragPiece(12, 2);
+  WaitUntil("the step", [&] { return !steps.empty(); });
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2, 27, 37, 47));
+  RunFor(0.4);
+  EXPECT_EQ(FindNode("combo_val")->GetComponent<ArtText>()->text(), "2");
+  EXPECT_EQ(FindNode("attck_val")->GetComponent<ArtText>()->text(), "1.05");
+  Screenshot("board_combo");
+  WaitForTurn();
+}
+
+TEST_F(BoardPlay, ALessonsRestrictionLastsUntilADragIsAccepted) {
+  Start(kOneMove);
+  const Array<Cell> allowed{Cell(12), Cell(2), Cell(1)};
+  panel->SetCanMoveGrid(allowed);
+  panel->SetHighLightGrid(allowed);
+  Drag(CenterOf(NodeAt(12)), CenterOf(NodeAt(1)), 1);
+  DragPiece(44, 45);
+  DragPiece(12, 13);
+  EXPECT_TRUE(panel->IsWaitAction());
+
+  DragPiece(12, 2);
+  EXPECT_EQ(panel->FindChild("heros_hightlight")->ChildCount(), 0);
+  WaitForTurn();
+  DragPiece(44, 45);
+  EXPECT_FALSE(panel->IsWaitAction());
+}
+
+TEST_F(BoardPlay, ADropChangesItsPieceAfterTheCascadeAndOneThatNeverComesHoldsOneMoveOnly) {
+  Start(kOneMove);
+  const auto drop = New<PackFight::BattleDropTrigger>();
+  drop->zhu_position = 58;
+  drop->color = 11;
+  DragPiece(12, 2);
+  panel->SetFightBufferGridItem(drop);
+  panel->TriggerFightBufferGridItem(drop, {});
+  WaitUntil("its move", [&] { return steps.Any([](const auto& step) { return step->first.code == 58; }); });
+
+  const ExpectedErrors errors;
+  panel->SetFightBufferGridItem(drop);
+  WaitForTurn();
+  EXPECT_TRUE(errors.Has("不再锁死棋盘"));
+  panel->TriggerFightBufferGridItem(drop, {});
+  EXPECT_TRUE(errors.Has("触发的数据不一致"));
+}
+
+TEST_F(BoardPlay, TheBoardIsChangingUntilItsLastChangeHasEnded) {
+  Start(kOneMove);
+  panel->ChangeItemColor(ZhuPosition(35), 2, true, 0, 100, 0, 0);
+  panel->ChangeItemColor(ZhuPosition(58), 3, true, 0, 100, 0, 0);
+  panel->ChangeItemColor(ZhuPosition(58), 14, true, 0, 500, 2, 0);
+  panel->ChangeItemColor(ZhuPosition(51), 12, false, 0, 0, 3, 0);
+  RunFor(0.3);
+  EXPECT_TRUE(panel->IsChangingGrid());
+  EXPECT_EQ(At(24)->Type, ItemType::Type2);
+  EXPECT_EQ(At(47)->Type, ItemType::Type1);
+  WaitUntil("the change", [&] { return !panel->IsChangingGrid(); });
+  EXPECT_THAT(panel->GetPaoPaoItemList(), ElementsAre(Cell(40), Cell(47)));
+  ExpectScreenShowsModel();
+}
+
+TEST_F(BoardPlay, ABoardWithoutAMoveIsReshuffledAndAutoPlayKeepsScreenAndModelTogether) {
+  Start({});
+  for (const SpeedState speed : {SpeedState::x2, SpeedState::x3, SpeedState::no, SpeedState::x2}) {
+    Tap("toggle_speed_up");
+    EXPECT_EQ(panel->SpeedingStatue(), speed);
+    EXPECT_EQ(FindNode("toggle_speed_up")->GetComponent<Toggle>()->isOn(), speed != SpeedState::no);
+  }
+  int moves = 0;
+  panel->EventSupplyItems.AddLisenter(Unowned([&] {
+    ExpectScreenShowsModel();
+    ++moves;
+  }));
+  Tap("toggle_auto");
+  WaitUntil("six moves", [&] { return moves == 6; }, 120);
+}
+
+class BoardOnScreen : public BoardPlay, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(BoardOnScreen, TakesDrags) {
+  const auto [width, height] = GetParam();
+  Screen::SetResolution(width, height);
+  Start(kOneMove);
+  Screenshot(Format("board_{0}x{1}", width, height));
+  DragPiece(12, 2);
+  WaitForTurn();
+  EXPECT_THAT(Attackers(steps[0]), ElementsAre(0, 1, 2));
+}
+INSTANTIATE_TEST_SUITE_P(TallAndWide, BoardOnScreen, testing::Values(std::pair(450, 975), std::pair(720, 960)));
+
+}  // namespace
+}  // namespace dravik
