@@ -7,8 +7,8 @@
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 #include "platform/host/screen.h"
-#include "sandbox/server/sample_fight.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/sample_fight.h"
 #include "tests/play/play.h"
 #include "ui/text/art/art_text.h"
 #include "ui/widgets/controls/toggle.h"
@@ -32,7 +32,8 @@ const Array<Change> kOneMove{{1, 1}, {12, 1}, {13, 5}};
 
 class BoardPlay : public PlayTest {
  protected:
-  BoardPlay() : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+  BoardPlay()
+      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
 
   /// A battle on this board without a move, after the changes:
   ///
@@ -64,7 +65,9 @@ class BoardPlay : public PlayTest {
     WaitForTurn();
   }
 
-  const BoardView::Piece& At(int cell) const { return panel->Board()->model->Item(Cell(cell).row(), Cell(cell).column()); }
+  const BoardView::Piece& At(int cell) const {
+    return panel->Board()->model->Item(Cell(cell).row(), Cell(cell).column());
+  }
   Weak<SceneObject> NodeAt(int cell) const { return BoardView::ObjectOf(At(cell)); }
   void DragPiece(int from, int to) const { Drag(NodeAt(from), NodeAt(to)); }
 
@@ -84,7 +87,8 @@ class BoardPlay : public PlayTest {
       if (piece->IsShihua()) continue;
       const Weak<Image> image = node->Find("Image")->GetComponent<Image>();
       EXPECT_EQ(image->enabled() ? image->sprite()->name : "", SpriteOf(*piece));
-      const bool has_effect = node->Children().Any([](const auto& child) { return child->name.starts_with("effect_"); });
+      const bool has_effect =
+          node->Children().Any([](const auto& child) { return child->name.starts_with("effect_"); });
       EXPECT_EQ(has_effect, Pluzzles::IsBonus(piece->Type) || piece->IsPaoPaoItem());
     }
   }
