@@ -6,6 +6,8 @@
 #include "core/scene/scene_control.h"
 #include "core/task/task.h"
 #include "platform/animation/clip_player.h"
+#include "platform/host/host.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "resource/managers/performance_manager.h"
 #include "ui/common/camera_control.h"
@@ -65,6 +67,8 @@ void CameraControl::DoCapture(bool capture) {
   if (!_main_camera || capture == _is_capture) return;
   // With nowhere to show the picture, the scene has to stay live.
   if (capture && (!_screen_shoot_rt || !_scene_capture_panel)) return;
+  // A picture taken while drawing is paused would still be blank when it resumes.
+  if (capture && Host::HasGraphics() && !Graphics::IsRasterising()) return;
 
   const Ref<RenderTexture> picture = capture ? _screen_shoot_rt : nullptr;
   _main_camera->target_texture = picture;

@@ -41,7 +41,7 @@ local pictures = {
   board_squares = squares(),
   board_frame = frame(),
   board_crest = crest(),
-  board_table = art.svg(16, 256, draw.shade("table", "#2b2258", "#1a1438", "#0c0920") .. '<rect width="16" height="256" fill="url(#table)"/>'),
+  board_table = art.svg(16, 256, draw.shade("table", "#231b4c", "#352a6c", "#2a2158") .. '<rect width="16" height="256" fill="url(#table)"/>'),
   board_ledge = art.svg(16, 20, GOLD .. ('<rect width="16" height="20" fill="%s"/><rect y="4" width="16" height="10" fill="url(#gold)"/>'):format(draw.INK)),
 }
 for level, color in ipairs { "#3d8bff", "#2fd0c0", "#7be04a", "#ffc92e", "#ff7a24", "#ff2e6a" } do

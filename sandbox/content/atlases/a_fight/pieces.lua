@@ -87,11 +87,14 @@ local function color_bomb(kind)
     .. draw.spot(0, -22, 26, 14, "#fff", 0.35) .. emblem(kind, 0.54)
 end
 
-local THIN_ICE = block(60, 14, 'fill="#bfeaff" fill-opacity=".36" stroke="#e4f8ff" stroke-width="4"')
+-- Most of the ice lies behind the piece, whose colour has to stay plain to see.
+local ICE_BODY = draw.shade("ice", "#9fdcff", "#3f8fd8") .. block(60, 14, 'fill="url(#ice)" opacity=".8"')
+
+local THIN_ICE = block(60, 14, 'fill="#bfeaff" fill-opacity=".16" stroke="#e4f8ff" stroke-width="4"')
   .. draw.patch("M-58 -14L-14 -58H8L-58 8Z", "#fff", 0.35)
   .. draw.line("M59 8L38 16L30 34L12 42L8 59M30 34L44 46M38 16L28 4M-59 30L-44 36L-38 50", 2.5, "#fff")
 
-local THICK_ICE = block(59, 14, 'fill="#d6f3ff" fill-opacity=".52" stroke="#5fb4ea" stroke-width="10"')
+local THICK_ICE = block(59, 14, 'fill="#d6f3ff" fill-opacity=".26" stroke="#5fb4ea" stroke-width="10"')
   .. block(54, 10, 'fill="none" stroke="#fff" stroke-width="5"') .. draw.patch("M-52 14L14 -52H36L-52 36ZM52 4L4 52H18L52 18Z", "#fff", 0.4)
   .. path("M-62 -48Q-62 -63 -46 -63H46Q62 -63 62 -48L54 -26L44 -44L32 -32L22 -45L8 -38L-6 -45L-18 -28L-28 -45L-40 -36L-48 -44L-56 -22Z", "#fff", "#8fd0f5", 2)
 
@@ -104,8 +107,8 @@ local STONE = draw.shade("rock", "#b4b0a8", "#6b6763")
 local pictures = { stone = picture(STONE) }
 for color, kind in ipairs(KINDS) do
   pictures["normal" .. color] = picture(gem(kind, 0.98))
-  pictures["normal" .. color .. "_freeze1"] = picture(gem(kind, 0.86) .. THIN_ICE)
-  pictures["normal" .. color .. "_freeze2"] = picture(gem(kind, 0.8) .. THICK_ICE)
+  pictures["normal" .. color .. "_freeze1"] = picture(ICE_BODY .. gem(kind, 0.86) .. THIN_ICE)
+  pictures["normal" .. color .. "_freeze2"] = picture(ICE_BODY .. gem(kind, 0.8) .. THICK_ICE)
   pictures["bomb4x_" .. color] = picture(column_bomb(kind))
   pictures["bonus" .. color] = picture(color_bomb(kind))
 end
