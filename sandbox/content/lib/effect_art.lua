@@ -58,10 +58,10 @@ for name, picture in pairs(pictures) do named["fx_" .. name] = picture end
 local assets = art.atlas("fx_atlas", named)
 
 -- Marks on the ground are meshes, so each has a texture and a material of its own. They draw before the fighters.
-local function ground_mark(name, picture)
+local function ground_mark(name, picture, color)
   assets[#assets + 1] = art.texture("fx_" .. name .. "_texture", picture)
   assets[#assets + 1] = { "Material", "fx_" .. name, {
-    shader_name = "Particles/Alpha", main_texture = "fx_" .. name .. "_texture", custom_queue = 2900,
+    shader_name = "Particles/Alpha", main_texture = "fx_" .. name .. "_texture", custom_queue = 2900, color = color,
   } }
 end
 
@@ -75,7 +75,7 @@ ground_mark("plate", shape('<rect x="5" y="5" width="118" height="118" rx="16" f
   .. 'stroke="#fff" stroke-opacity=".8" stroke-width="5"/>'))
 ground_mark("corners", shape(around(4, '<path d="M6 38V6H38"' .. outline(8) .. "/>")))
 ground_mark("lane", shape(LENGTHWISE .. '<g fill="url(#along)"><rect width="128" height="128" opacity=".35"/>'
-  .. '<rect width="128" height="8"/><rect y="120" width="128" height="8"/></g>'))
+  .. '<rect width="128" height="8"/><rect y="120" width="128" height="8"/></g>'), "#ffc85380")
 
 local lines = {}
 for i = 0, 8 do lines[#lines + 1] = ('<rect y="%g" width="128" height="2"/>'):format(i * 32) end

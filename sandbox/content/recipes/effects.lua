@@ -31,6 +31,11 @@ end
 local board, ui, overlay = place(BATTLE_UI, CELL, 20), place(UI, 200, 20), place(OVERLAY, CELL, 20)
 local field = place(FIELD, 1.6, 0)  -- These turn with their fighters; at one depth they draw in order.
 
+-- For what stands on the field by itself, turned like the ground: the camera looks along its x axis.
+local function standing(look, size, height)
+  return { { name = "standing", layer = FIELD, position = { 0, height or 0.7, 0 }, rotation = { 0, 90, 0 }, children = field(look, size) } }
+end
+
 local function card(look) return board(look, 200) end
 
 -- For heroes' cards and enemies alike: wherever it plays, one half is too small or too far away to be seen.
@@ -127,12 +132,13 @@ effect({ 405003, 405033 }, ground(looks.mark("fx_corners", 3.1, COLUMN * 1.05)))
 effect({ 405026, 405048 }, ground(looks.mark("fx_lane", FIELD_DEPTH, COLUMN)))
 effect(405027, ground(looks.mark("fx_plate", 2.7, COLUMN * 0.96)))
 effect({ 405004, 405036 }, field(looks.smoke(GRAY)))
-effect(405005, field(looks.token("coin", GOLD), 1.1))
-effect(405006, field(looks.token("gem", BLUE), 1.1))
-effect(405007, field(looks.token("crown", PURPLE), 1.1))
-effect(405030, field(looks.token("purse", GOLD)))
-effect(405031, field(looks.token("gift", BLUE)))
-effect(405032, field(looks.token("gift", PURPLE)))
+effect(405005, standing(looks.token("coin", GOLD), 1.1))
+effect(405006, standing(looks.token("gem", BLUE), 1.1))
+effect(405007, standing(looks.token("crown", PURPLE), 1.1))
+effect(405030, standing(looks.token("purse", GOLD)))
+effect(405031, standing(looks.token("gift", BLUE)))
+effect(405032, standing(looks.token("gift", PURPLE)))
+effect(405060, standing(looks.token("plus", GREEN)))
 effect({ 405009, 410150 }, field(looks.blast(GOLD), 3.5))
 effect({ 412001, 412002 }, field(join(looks.smoke(GRAY), looks.hit(GOLD)), 2.8))
 effect({ 410176, 410177, 409060, 410095 }, field(looks.burst(RED), 2.2))
@@ -145,7 +151,7 @@ effect(411142, ui(looks.blast(PURPLE), 600))
 effect(405039, field(looks.countdown("moon", 6)))
 effect(405040, field(looks.countdown("sun", 3)))
 effect(405041, field(looks.token("sleep", BLUE)))
-effect(405045, field(looks.reticle(RED)))
+effect(405045, standing(looks.reticle(RED), 1.6, 1.2))
 effect(405047, field(looks.daze(GOLD)))
 effect(409104, field(looks.token("shield", ICE)))
 effect(411135, field(looks.token("tomb", PURPLE)))

@@ -1,4 +1,4 @@
--- By the `pic_id` of BufferBase.csv.
+-- By the `pic_id` of a buffer, a retinue or a piece of loot.
 local art = require "art"
 
 local function icon(emoji, color)
@@ -10,4 +10,6 @@ return {
   icon_buff_24010501 = icon("💪", "#2f9a3c"),
   icon_buff_24010502 = icon("🔥", "#7a1c2c"),
   icon_buff_24010503 = icon("💫", "#7a1c2c"),
+  icon_shicong1 = icon("🦉", "#28508c"),
+  ["20001"] = icon("💎", "#28508c"),
 }

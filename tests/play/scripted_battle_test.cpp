@@ -1,0 +1,334 @@
+// How the battle plays what the server computes. The replies are written out here, and arrive when the test says.
+
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/enemy_wave.h"
+#include "battle/hud/fight_text.h"
+#include "battle/screen/board/board_view.h"
+#include "battle/screen/fight_panel.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
+#include "core/config/save_config.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/defs/battle_defs.h"
+#include "data/defs/skill_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "data/entity/skill.h"
+#include "data/json/json_decoder.h"
+#include "platform/scene/scene.h"
+#include "resource/managers/partical_instance.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/text/art/art_text.h"
+
+namespace dravik::fight {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+template <class Row>
+Ref<Row> From(std::string_view text) {
+  const auto row = New<Row>();
+  myjson::JsonDecoder::Decode(text, row);
+  return row;
+}
+
+/// The sample's first wave: enemy 6 stands in column 2, and enemy 7 in column 6. Hero n has the colour n.
+class ScriptedBattle : public PlayTest {
+ protected:
+  ScriptedBattle()
+      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+
+  void SetUp() override {
+    sandbox::SeedFights(7);
+    EnterGame();
+    panel = WaitForPanel<FightPanel>();
+    WaitForTurn();
+    battle = PluginMM::fight->Battle();
+    App::config->use_local_lua = false;
+    App::save_config->TeachedGangBoss = true;
+  }
+
+  void WaitForTurn() const {
+    WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
+  }
+  Fighter& At(int32_t id) const { return *battle->GetFighter(id); }
+
+  /// Sends a move that clears red pieces in these cells.
+  void Clear(const Array<int32_t>& cells, Pluzzles::ItemType type = Pluzzles::ItemType::Type1) const {
+    const auto step = New<ElimationEntity>();
+    step->first = ZhuPosition(cells[0]);
+    for (const int32_t code : cells) {
+      const ZhuPosition cell(code);
+      step->AttackItemList.push_back({cell.row(), cell.column(), cell, type});
+    }
+    battle->OnEnemyNormalAttack(step);
+  }
+  void Answer(std::string_view unit) const {
+    PluginMM::fight->model->EventFightUnit.Invoke(From<PackFight::FightUnit>(unit), battle->PackSeqID());
+  }
+  /// Ends the player's turn, and answers that.
+  void BeginEnemyTurn(std::string_view record) const {
+    const int round = battle->Round;
+    panel->StopAction();
+    WaitUntil("the next round", [&] { return battle->Round > round; });
+    PluginMM::fight->model->EventServerAction.Invoke(From<PackFight::M2C_FIGHT_OP_FIN>(record));
+  }
+  void PlayEnemyTurn(std::string_view record) const {
+    BeginEnemyTurn(record);
+    WaitForTurn();
+  }
+
+  static int Playing(int32_t effect_id) {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id == effect_id && !effect->IsExpire();
+    }
+    return count;
+  }
+  static void WaitForEffect(int32_t effect_id) {
+    WaitUntil(ToText(effect_id), [&] { return Playing(effect_id) > 0; }, 10);
+  }
+  /// The floating numbers by their text, and the floating words as "word".
+  static Array<std::string> Floating() {
+    Array<std::string> shown;
+    for (const auto& text : FightText::all_list) {
+      const Weak<SceneObject> node = text->sceneObject()->Find("Text");
+      const Weak<ArtText> number = node ? node->GetComponent<ArtText>() : nullptr;
+      shown.push_back(number ? number->text() : "word");
+    }
+    return shown;
+  }
+
+  Ref<FightPanel> panel;
+  Weak<Battle> battle;
+};
+
+TEST_F(ScriptedBattle, PiecesWaitForALateAnswerAndThenHitOrMiss) {
+  const int64_t hp = At(6).hp;
+  Clear({12, 22, 18});
+  RunFor(3);
+  EXPECT_EQ(Playing(401014), 3);
+  EXPECT_EQ(Playing(405004), 0);
+
+  Answer(R"({op: 2, objs_update: [{id: 6, hp: 7}, {id: 1, mp: 20}], op_swap: {harms: [
+    {zhu_position: 12, target_row: 7, harms: [{target_id: 6, hp_change: -100, retinue_hp_change: -20, harm_type: 3}]},
+    {zhu_position: 22, target_row: 7, harms: [{target_id: 6, hp_change: -5, harm_type: 3, buffer:
+      {insert_buffers: [{id: 100, buff_id: 502, host_aoi_id: 6, life: 3, caster_aoi_id: 1}]}}]}]}})");
+  RunFor(0.1);
+  Screenshot("actions_hit");
+  EXPECT_THAT(Floating(), UnorderedElementsAre("-120", "-5", "word"));
+  EXPECT_EQ(At(6).ui_hp, hp - 105);
+  EXPECT_TRUE(At(6).GetBuffer(100));
+  EXPECT_EQ(Playing(405004), 1);
+  EXPECT_EQ(Playing(401014), 0);
+  WaitUntil("the energy", [&] { return At(1).ui_mp == 20; });
+
+  PlayEnemyTurn("{packet_seq_id: 0}");
+  EXPECT_EQ(At(6).ui_hp, 7);
+}
+
+TEST_F(ScriptedBattle, ARefusedClosingRefillIsReported) {
+  battle->OnSupplyItems(New<ElimationEntity>());
+  Answer("{op: 3, error: {err_id: 1052}}");
+  WaitForPanel<CommonMessagePanel>();
+}
+
+TEST_F(ScriptedBattle, LootIsCreditedOnceHoweverManyPiecesHitTheDead) {
+  for (const int32_t id : {1, 2, 3}) DB::EquipBaseDic.Set(id, From<entity::EquipBase>("{quality: 2, pic_id: 20001}"));
+  At(6).DropItems = OrderedMap<int32_t, int32_t>{{1, 4}};
+  At(7).DropItems = OrderedMap<int32_t, int32_t>{{2, 1}, {99, 1}, {3, 2}};
+  At(7).is_monster_boss = true;
+  battle->SetDefaultTarget(6);
+  Clear({12, 22, 16}, Pluzzles::ItemType::Type_PaoPao_1);
+  Answer(R"({op: 2, objs_update: [{id: 6, hp: 0}, {id: 7, hp: 0}], op_swap: {harms: [
+    {zhu_position: 12, harms: [{target_id: 6, hp_change: -99999}]},
+    {zhu_position: 22, harms: [{target_id: 6, hp_change: -99999}]},
+    {zhu_position: 16, harms: [{target_id: 7, hp_change: -99999}]}]}})");
+  WaitForEffect(405031);
+  EXPECT_EQ(Playing(405006), 2);
+  EXPECT_FALSE(battle->GetEnemyWave()->default_enemy);
+  RunFor(0.6);
+  Screenshot("actions_loot");
+  RunFor(4);
+  Array<std::pair<int32_t, int32_t>> loot;
+  for (const auto& item : battle->GetDropInfo()) loot.emplace_back(item->equip_id, item->num);
+  EXPECT_THAT(loot, UnorderedElementsAre(std::pair(1, 4), std::pair(2, 1), std::pair(3, 2)));
+  EXPECT_EQ(Playing(405031) + Playing(405006), 0);
+}
+
+TEST_F(ScriptedBattle, EnemiesWalkAndAttackAndASubstituteTakesTheHit) {
+  const Vector3 start = At(7).postion;
+  const int32_t left_round = At(7).left_round;
+  const int64_t hp = At(2).hp;
+  BeginEnemyTurn(Format(R"({{enemy_use_skill: [
+    {{fight_sequence_id: 5, objs_update: [{{id: 2, hp: {1}}}], op_skill: {{fighter_aoi_id: 6, skill_id: 1001, c_turn: 4,
+      original_target: 1, real_target: 2, between: [{{target_id: 2, hp_change: -30}}]}}}},
+    {{op_skill: {{fighter_aoi_id: 7, skill_id: 0, c_turn: {0}}}}}]}})",
+                        left_round - 1, hp - 30));
+  WaitForEffect(412138);
+  EXPECT_EQ(At(2).ui_hp, hp - 30);
+  Screenshot("actions_enemy_attack");
+  WaitForTurn();
+  RunFor(1);
+  EXPECT_LT(glm::distance(At(7).postion, start - battle->Ground().ground_forward), 0.001F);
+  EXPECT_EQ(At(6).row, Fighter::RowOfRound(4));
+  EXPECT_LT(glm::distance(At(6).postion, battle->GetGroundPostion(At(6))), 0.001F);
+}
+
+TEST_F(ScriptedBattle, BuffersTickAndFlyAndEnd) {
+  DB::BufferBaseMap.Set(413, From<entity::BufferBase>("{id: 413}"));
+  At(6).max_mp = At(6).mp = 50;
+  BeginEnemyTurn(R"({my_after: {op_after: {
+    buffer: {insert_buffers: [{id: 100, buff_id: 502, host_aoi_id: 7, life: 3, caster_aoi_id: 1},
+                              {id: 101, buff_id: 413, host_aoi_id: -1, life: 2}]},
+    buffer_effects: [{target_id: 7, hp_change: -90, harm_type: 2, id: 100}, {target_id: 7, hp_change: -1, harm_type: 2},
+                     {target_id: 2, hp_change: -50, retinue_hp_change: 50, mp_change: 5}],
+    play_effects: [{sort_id: 8, target_id: 3, source_id: 6, effect_params: [10]},
+                   {sort_id: 8, target_id: 7, source_id: 6}, {sort_id: 17, target_id: 7, source_id: 4},
+                   {sort_id: 1, target_id: 7, source_id: 1, effect_params: [501, 503]}]}}})");
+  WaitForEffect(412136);
+  EXPECT_THAT(Floating(), UnorderedElementsAre("-90", "-1", "word"));
+  EXPECT_EQ(Playing(411105), 2);
+  EXPECT_EQ(Playing(411078), 1);
+  EXPECT_EQ(Playing(412128), 0);
+  RunFor(0.25);
+  Screenshot("actions_buffers");
+  WaitUntil("the flight's end", [] { return Playing(412136) == 0; });
+  WaitForTurn();
+
+  Clear({12});
+  Answer(R"({op: 2, op_swap: {harms: [
+    {zhu_position: 12, target_row: 0, harms: [{target_id: 6, extra_effect: {effect_type: 5}}]}]}})");
+  PlayEnemyTurn(R"({my_before: {op_before: {buffer: {update_buffers: [
+    {id: 100, host_aoi_id: 7, life: 2}, {id: 101, host_aoi_id: 0, life: 1}, {id: 101, host_aoi_id: 0}]}}}})");
+  EXPECT_EQ(At(7).GetBuffer(100)->left_round, 2);
+  EXPECT_EQ(battle->GetGlobalBuffer(101)->left_round, 1);
+  EXPECT_TRUE(At(7).IsStopAnim);
+
+  PlayEnemyTurn(R"({my_before: {op_before: {buffer: {remove_buffers: [
+    {id: 100, host_aoi_id: 7}, {id: 101, host_aoi_id: 0}]}}}})");
+  EXPECT_FALSE(At(7).GetBuffer(100));
+  EXPECT_FALSE(battle->GetGlobalBuffer(101));
+  EXPECT_FALSE(At(7).IsStopAnim);
+}
+
+TEST_F(ScriptedBattle, RetinuesComeShootAndGo) {
+  DB::RetinueBaseMap.Set(1, From<entity::RetinueBase>("{id: 1, pic_id: 1}"));
+  PlayEnemyTurn(R"({my_before: {op_before: {retinue: {insert_retinues: [
+    {id: 100, retinue_id: 1, host_aoi_id: 1, life: 3, hp: 40, max_hp: 40},
+    {id: 101, retinue_id: 1, host_aoi_id: 7, life: 3, hp: 40, max_hp: 40},
+    {id: 102, retinue_id: 1, host_aoi_id: 30}]}}}})");
+  BeginEnemyTurn(R"({my_after: {op_after: {retinue_effects: [
+    {fighter_aoi_id: 1, retinue_aoi_id: 100, between: [{target_id: 6, hp_change: -11}]},
+    {fighter_aoi_id: 7, retinue_aoi_id: 101, between: [{target_id: 7, hp_change: 12}]},
+    {fighter_aoi_id: 7, between: [{target_id: 1, hp_change: -13}]}],
+    retinue: {update_retinues: [{id: 100, host_aoi_id: 1, life: 2, hp: 9}]}}},
+    my_before: {op_before: {retinue: {remove_retinues: [{id: 101, host_aoi_id: 7}]}}}})");
+  WaitForEffect(403224);
+  EXPECT_THAT(Floating(), IsEmpty());
+  RunFor(0.45);
+  Screenshot("actions_retinues");
+  EXPECT_THAT(Floating(), UnorderedElementsAre("-11", "12"));
+  EXPECT_EQ(Playing(403224), 1);
+  WaitForTurn();
+  EXPECT_EQ(At(1).retinue_dict[100]->hp, 9);
+  EXPECT_TRUE(At(7).retinue_dict.empty());
+}
+
+TEST_F(ScriptedBattle, ADropGoesOffOnceWhenItsLastHitAndItsTriggerHaveBothCome) {
+  constexpr int32_t kCounterOfTwo = 401034;
+  At(1).hp = At(2).hp = 100;
+  PlayEnemyTurn(R"({my_before: {drop: {insert_drop: [
+    {aoi_id: 100, drop_id: 601, position: 74, hp: 2}, {aoi_id: 101, drop_id: 601, position: 78, hp: 1}]}}})");
+  Screenshot("actions_drops");
+  EXPECT_EQ(Playing(kCounterOfTwo), 1);
+  EXPECT_EQ(Playing(412003), 0);
+
+  Clear({14});
+  Answer(R"({op: 2, op_swap: {harms: []}, drop: {triggers: [
+    {aoi_id: 100, trigger_sort_id: 1, drop_effects: [{target_id: 1, hp_change: 30}]}]}})");
+  RunFor(2);
+  EXPECT_EQ(Playing(kCounterOfTwo), 0);
+  EXPECT_EQ(At(1).ui_hp, 100);
+
+  Clear({14, 24, 18});
+  RunFor(2);
+  EXPECT_EQ(At(1).ui_hp, 130);
+  EXPECT_EQ(At(2).ui_hp, 100);
+  const ExpectedErrors errors;
+  Answer(R"({op: 2, op_swap: {harms: []}, drop: {triggers: [
+    {aoi_id: 55}, {aoi_id: 101, trigger_sort_id: 1, drop_effects: [{target_id: 2, hp_change: -40}]}]}})");
+  EXPECT_EQ(At(2).ui_hp, 60);
+  EXPECT_EQ(errors.Count(), 1);
+}
+
+TEST_F(ScriptedBattle, AnEnemyThatReachesASealLocksTheBoard) {
+  DB::BattleDropBaseMap.Add(1, From<entity::BattleDropBase>("{id: 1, sort_id: 1, res_id: 405041}"));
+  DB::BufferBaseMap.Set(1, From<entity::BufferBase>(
+                               Format("{{id: 1, buffer_sort_id: {0}}}", BufferDefs::BUFFER_SORT_ID_FOR_SHIHUA_LEFT)));
+  PlayEnemyTurn("{my_before: {drop: {insert_drop: [{aoi_id: 100, drop_id: 1, position: 62, hp: 1}]}}}");
+  PlayEnemyTurn(R"({enemy_use_skill: [{op_skill: {fighter_aoi_id: 6, skill_id: 0, c_turn: 1}, drop: {triggers: [
+    {aoi_id: 100, trigger_sort_id: 2, buffer: {insert_buffers: [{id: 101, buff_id: 1, host_aoi_id: 0, life: 2}]}}]}}]})");
+  EXPECT_EQ(Playing(405041), 0);
+  EXPECT_TRUE(panel->Board()->HasLock());
+
+  PlayEnemyTurn("{my_before: {op_before: {buffer: {remove_buffers: [{id: 101, host_aoi_id: 0}]}}}}");
+  EXPECT_FALSE(panel->Board()->HasLock());
+}
+
+TEST_F(ScriptedBattle, TheWeakPointMovesAndOtherPlayersHarmAddsUp) {
+  const int64_t hp = At(7).hp;
+  PlayEnemyTurn("{my_after: {weak_obj_id: 6, weak_cnt: 2}}");
+  EXPECT_EQ(At(6).weak_cnt, 2);
+  BeginEnemyTurn(R"({my_before: {weak_obj_id: 7, weak_offset: 1, weak_cnt: 3, other_harms: [
+    {monsters: [{id: 7, hp_change: 100}]}, {monsters: [{id: 7, hp_change: 50}, {id: 40, hp_change: 1}]}]}})");
+  WaitForEffect(410150);
+  EXPECT_EQ(At(7).ui_hp, hp - 150);
+  EXPECT_FALSE(At(6).weak_offset);
+  EXPECT_EQ(At(7).weak_cnt, 3);
+  RunFor(3);
+  EXPECT_EQ(Playing(405045), 1);
+  Screenshot("actions_weak_point");
+}
+
+TEST_F(ScriptedBattle, TheColumnMarkerSlidesAndFadesAndComesBackWhenAFadeIsCutOff) {
+  battle->StartColumnEffect(1);
+  const Weak<SceneObject> marker = Scene::FindObject("effect_405026");
+  battle->MoveColumnEffect(4);
+  RunFor(0.7);
+  EXPECT_LT(glm::distance(marker->transform()->Position(), battle->GetGroundPostion(FieldPosition(8, 4))), 0.001F);
+
+  battle->StartColumnEffect(2);
+  RunFor(2);
+  EXPECT_TRUE(marker->Child(0)->IsActiveSelf());
+  Screenshot("actions_marker");
+  battle->StopColumnEffect();
+  RunFor(1.1);
+  EXPECT_FALSE(marker->Child(0)->IsActiveSelf());
+}
+
+TEST_F(ScriptedBattle, AShiftSlidesTheEnemiesAndDropsATargetThatLeftTheBoard) {
+  const Vector3 start = At(7).postion;
+  battle->SetDefaultTarget(6);
+  const std::string shift =
+      "conveyer_move: -5, objs_update: [{id: 1}, {id: 6, column_offset: -5}, {id: 7, column_offset: -5}]";
+  PlayEnemyTurn("{enemy_after: {" + shift + "}}");
+  EXPECT_EQ(At(7).postion, start);
+
+  PlayEnemyTurn("{enemy_after: {op_after: {after_update: []}, " + shift + "}}");
+  EXPECT_LT(glm::distance(At(7).postion, start - battle->Ground().ground_row * 5.0F), 0.001F);
+  EXPECT_TRUE(battle->HasMonterInColumns(0));
+  EXPECT_FALSE(battle->HasMonterInColumns(5));
+  EXPECT_EQ(battle->GetDefaultEnemy(), 0);
+}
+
+}  // namespace
+}  // namespace dravik::fight
