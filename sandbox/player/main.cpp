@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/host/clock.h"
+#include "platform/render/graphics.h"
 #include "platform/render/picture.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/mischief.h"
@@ -17,6 +18,7 @@ namespace {
 /// By its end the caches and pools have filled.
 constexpr int kEarlyBattle = 5;
 constexpr int kMovesBeforeScreenshot = 3;
+constexpr double kBoardFadeSeconds = 0.5;
 constexpr int kInputsBetweenChecks = 500;
 
 struct Options {
@@ -91,7 +93,9 @@ void MakeOutages(int count, Mischief& mischief, Player& player) {
 void TakeScreenshot(const Files::Path& file, Player& player) {
   for (int move = 0; move < kMovesBeforeScreenshot; ++move) player.PlayMove();
   player.ReachBoard();
+  ClientDriver::RunFor(kBoardFadeSeconds);
   Files::Write(std::filesystem::absolute(file), ClientDriver::CaptureFrame().EncodeToPng());
+  Graphics::SetRasterising(false);
 }
 
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
@@ -116,10 +120,10 @@ void PlayBattles(const Options& options, Player& player) {
   const Ref<FrameMeter> meter = New<FrameMeter>();
   Optional<Holdings> early;
   player.ReachBoard();
-  if (!options.screenshot.empty()) TakeScreenshot(options.screenshot, player);
   for (int number = 1; number <= options.battles; ++number) {
     const double start = HostClock::RealTime();
     const uint32_t seed = LastFightSeed();
+    if (number == 1 && !options.screenshot.empty()) TakeScreenshot(options.screenshot, player);
     const Player::Outcome outcome = player.PlayBattle();
     Print("battle {0} (seed {1}): {2} in round {3}, after {4:f0} s", number, seed, outcome.is_win ? "won" : "lost",
           outcome.rounds, HostClock::RealTime() - start);
@@ -128,17 +132,20 @@ void PlayBattles(const Options& options, Player& player) {
     player.ReachBoard();
     if (number == kEarlyBattle && number < options.battles) early = Holdings::Now();
   }
-  PrintSummary(*meter, early);
+  if (options.battles > 0) PrintSummary(*meter, early);
 }
 
 /// False when an error was logged that no outage explains.
 bool Play(const Options& options, const Files::Path& data) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
   Random::Seed(options.seed);
   ClientDriver client(data,
                       options.screenshot.empty() ? HostOptions::Display::kNone : HostOptions::Display::kOffscreen);
   if (options.verbose) HostLog::SetConsoleLevel(LogLevel::kInfo);
+  // The backdrop is drawn once and kept, so a picture needs the frames before it too.
+  Graphics::SetRasterising(!options.screenshot.empty());
   Mischief mischief(client, options.seed);
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 

@@ -68,10 +68,9 @@ Player::Outcome Player::PlayBattle() {
   ActUntil("a battle", [] { return OpenScreen() != nullptr; });
   _last_cast_round.clear();
   const Weak<fight::Battle> battle = CurrentBattle();
-  int rounds = 0;
-  for (; battle && !battle->IsEnd && rounds < kMostRounds; ++rounds) PlayMove();
+  while (battle && !battle->IsEnd && battle->Round < kMostRounds) PlayMove();
   if (!battle || !battle->IsEnd) throw Error("The battle was never decided");
-  return {.is_win = battle->IsWin, .rounds = rounds};
+  return {.is_win = battle->IsWin, .rounds = battle->Round};
 }
 
 void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) {
@@ -81,20 +80,20 @@ void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) 
 }
 
 bool Player::AnswerDialog() {
-  if (!UIManager::RootCamera()) return false;
-  const Ref<MyPanel2> dialog = As<MyPanel2>(UIManager::FindTopOnlyActive());
-  if (!dialog || As<FightPanel>(dialog)) return false;
-  ClientDriver::RunFor(kReadingTime);
-  if (!UIManager::IsTopActive(dialog)) return true;
-
+  if (HostClock::RealTime() < _next_look || !UIManager::RootCamera()) return false;
+  _next_look = HostClock::RealTime() + kReadingTime;
   for (const std::string_view name : kOnwardButtons) {
     const Weak<SceneObject> button = ClientDriver::FindNode(name);
     if (!button || !UIManager::IsCanInput(button)) continue;
-    const MyPanel2& answered = *dialog;
-    ++dialogs[std::string(QualifiedTypeName(typeid(answered)))];
+    const IPanel& dialog = *UIChain::FindInfoByGo(button)->panel;
+    ++dialogs[std::string(QualifiedTypeName(typeid(dialog)))];
     ClientDriver::Click(ClientDriver::CenterOf(button));
     return true;
   }
+  // One that is still opening gets a second look before it is sent away.
+  const Ref<MyPanel2> cover = As<MyPanel2>(UIManager::FindTopOnlyActive());
+  const Weak<MyPanel2> earlier_cover = std::exchange(_cover, cover);
+  if (!cover || As<FightPanel>(cover) || earlier_cover != cover) return false;
   ClientDriver::PressBack();
   return true;
 }

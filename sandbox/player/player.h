@@ -39,6 +39,9 @@ class Player {
   void Move();
 
   Style _style;
+  double _next_look = 0;
+  /// What covered the screen at the last look.
+  Weak<MyPanel2> _cover;
   /// A skill that the game refuses is not asked for again in the same round.
   OrderedMap<int32_t, int> _last_cast_round;
 };

@@ -1,0 +1,42 @@
+// Whole battles, played by the player of `./run --headless`.
+
+#include "sandbox/player/meter.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::Player;
+
+class UnattendedTest : public PlayTest {
+ public:
+  /// At triple speed. The next battle must start by itself.
+  bool Wins(Player::Style style, uint32_t seed) {
+    sandbox::SeedFights(seed);
+    Boot();
+    Player player(style);
+    player.ReachBoard();
+    for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+    const bool is_win = player.PlayBattle().is_win;
+    player.ReachBoard();
+    EXPECT_EQ(sandbox::LastFightSeed(), seed + 1);
+    return is_win;
+  }
+};
+
+TEST_F(UnattendedTest, ASensiblePlayerWins) { EXPECT_TRUE(Wins(Player::Style::kSensible, 1)); }
+
+TEST_F(UnattendedTest, ACarelessPlayerLoses) { EXPECT_FALSE(Wins(Player::Style::kCareless, 2)); }
+
+TEST(Histogram, GivesTheLeastValueThatCoversTheShare) {
+  sandbox::Histogram histogram;
+  for (const int value : {900, 7, 7, 3}) histogram.Add(value);
+  EXPECT_EQ(histogram.Quantile(0.25), 3);
+  EXPECT_EQ(histogram.Quantile(0.75), 7);
+  EXPECT_EQ(histogram.Quantile(0.76), 900);
+}
+
+}  // namespace
+}  // namespace dravik
