@@ -38,12 +38,12 @@ class EnumInfo {
 /// earlier name.
 ///
 ///     NAMED_ENUM(RestartType, None = 0, ChangeAccount = 1, ChangeServer = 2);
-#define NAMED_ENUM(Name, ...)                                               \
-  enum class Name : int32_t { __VA_ARGS__ };                                \
-  [[maybe_unused]] inline const ::dravik::EnumInfo& DescribeEnum(Name) {    \
-    static const ::dravik::EnumInfo info(#Name, #__VA_ARGS__); \
-    return info;                                                            \
-  }                                                                         \
+#define NAMED_ENUM(Name, ...)                                            \
+  enum class Name : int32_t { __VA_ARGS__ };                             \
+  [[maybe_unused]] inline const ::dravik::EnumInfo& DescribeEnum(Name) { \
+    static const ::dravik::EnumInfo info(#Name, #__VA_ARGS__);           \
+    return info;                                                         \
+  }                                                                      \
   static_assert(true)
 
 template <class E>
