@@ -81,7 +81,9 @@ TEST(Csv, EncodedCellsReadBack) {
 
 TEST(CsvDataCache, BuildsARowOnlyWhenItIsAskedFor) {
   CsvDataCache<int32_t, Sample> cache;
+  LiveObjects::StartCounting();
   cache.Parse(CSV::ParseFile("-\nid,hp\n2,1\n 1 ,bad\n,5\n9\n2,3\n"));
+  EXPECT_THAT(LiveObjects::CountByClass(), testing::IsEmpty());
   EXPECT_EQ(cache.GetAllKeys(), (Array{2, 1}));
 
   const Ref<Sample> row = cache[2];

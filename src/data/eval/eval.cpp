@@ -147,7 +147,7 @@ float Eval::Factor() {
 }
 
 float Eval::Call(const std::string& name) {
-  Take("(");
+  if (!Take("(")) throw Mistake{Format("非法的函数符号:{0}", Peek())};
   Array<float> args;
   if (Peek() != ")") {
     do args.push_back(Expression());
