@@ -1,4 +1,6 @@
+#include "data/csv/csv_utils.h"
 #include "data/db/db.h"
+#include "data/entity/hero.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dravik;
@@ -11,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     DB::ParseAndInitCsvData("MonsterBase", text);
     for (const int32_t id : DB::MonsterBaseMap.GetAllKeys()) DB::MonsterBaseMap[id];
+  } catch (const Error&) {
+  }
+  try {
+    CsvUtils::ParseAll<entity::HeroBase>(text);
   } catch (const Error&) {
   }
   return 0;
