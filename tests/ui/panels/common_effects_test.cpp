@@ -2,7 +2,9 @@
 #include "core/module/base_mm.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
+#include "platform/host/folders.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/camera_utils.h"
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/effects/count_down_panel.h"
 #include "ui/common/effects/icon_fly_effect.h"
@@ -113,6 +115,25 @@ TEST_F(CommonEffects, PriorityAnnouncementsGoFirstAndNoneIsLeftWaiting) {
   RunFor(5.1);
   panel->AddBroadCast("during the fade");
   wait_for("nomralback/info", "during the fade", 1.5);
+}
+
+TEST_F(CommonEffects, ASavedPictureGivesItsPathOnlyWhenItsFileIsWritten) {
+  BaseMM::notice->initNoticeView();
+  const auto panel = WaitForPanel<NoticePanel>();
+  WaitUntilShown(panel);
+  const Bytes picture{0xff, 0xd8, 0xff};
+  const std::string path = CameraUtils::SaveCameraScreenShot(picture);
+  EXPECT_EQ(Files::ReadBytes(path), picture);
+
+  // A file where the folder should be.
+  std::filesystem::remove_all(Folders::Data() / "screenshot");
+  Files::Write(Folders::Data() / "screenshot", picture);
+  EXPECT_EQ(CameraUtils::SaveCameraScreenShot(picture), "");
+  RunFor(1);
+  const Array<std::string> tips = ActiveTexts(panel->FindChild("text_list"));
+  ASSERT_EQ(tips.size(), 2) << Join(tips, "|");
+  EXPECT_EQ(tips[0], "The picture has been saved.");
+  EXPECT_NE(tips[1], tips[0]);
 }
 
 TEST_F(CommonEffects, OnlyAFinishedFadeCallsBackAndAFadeToZeroHides) {
