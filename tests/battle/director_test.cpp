@@ -1,4 +1,5 @@
 #include "battle/control/fight_control.h"
+#include "battle/debug/balance_test.h"
 #include "battle/director/ground_info.h"
 #include "battle/replay/replay_recording.h"
 #include "platform/scene/scene_object.h"
@@ -50,6 +51,46 @@ TEST(ReplayText, IsTakenWholeOrNotAtAll) {
   ASSERT_EQ(recording->units.size(), 2);
   EXPECT_EQ(recording->units[1].op_code, 4461);
   EXPECT_FALSE(recording->units[1].pack);
+}
+
+Ref<FightTestResultEntity> TestedPair(int32_t team_id_2, int total_round, int total_times) {
+  const auto pair = New<FightTestResultEntity>();
+  pair->team_id_1 = 1;
+  pair->team_id_2 = team_id_2;
+  pair->fight_count = 3;
+  pair->total_round = total_round;
+  pair->total_times = total_times;
+  return pair;
+}
+
+TEST(BalanceTestDump, AveragesTheRoundsAndListsCombosAndHarmsAlsoForAPairNeverPlayed) {
+  const auto played = TestedPair(2, 250, 3);
+  played->win_times = 2;
+  played->peace_round = 1;
+  played->combo_info = {{4, 2}, {3, 5}};
+  played->total_harm_info = {{10, 20}, {30}};
+  BalanceTest::fight_result_list = Array{played, TestedPair(3, 0, 0)};
+  const ExpectedErrors errors;
+  BalanceTest::DumpFightTestResult();
+  EXPECT_THAT(errors.Lines(),
+              testing::ElementsAre(testing::EndsWith(
+                  "combo统计:team 1 VS team 2,\t战斗次数 3\t胜利 2 \t平局 1\t平均战斗回合 83\t总回合 250\n"
+                  "combo3 次数5,combo4 次数2,\n 10,20,30"
+                  "combo统计:team 1 VS team 3,\t战斗次数 3\t胜利 0 \t平局 0\t平均战斗回合 0\t总回合 0\n\n ")));
+}
+
+TEST(BalanceTestDump, IsWrittenAHundredPairsAtATimeAndNotAtAllWithoutARun) {
+  {
+    const ExpectedErrors errors;
+    BalanceTest::DumpFightTestResult();
+    EXPECT_EQ(errors.Count(), 0);
+  }
+  BalanceTest::fight_result_list = decltype(BalanceTest::fight_result_list)::Make();
+  for (int i = 0; i < 150; ++i) BalanceTest::fight_result_list->push_back(TestedPair(i, 1, 1));
+  const ExpectedErrors errors;
+  BalanceTest::DumpFightTestResult();
+  ASSERT_EQ(errors.Count(), 2);
+  EXPECT_THAT(errors.Lines()[1], testing::StartsWith("combo统计:team 1 VS team 100,"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/host/screen.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
+#include "tests/play/board_screen.h"
 #include "tests/play/play.h"
 #include "ui/text/art/art_text.h"
 #include "ui/widgets/controls/toggle.h"
@@ -77,28 +78,7 @@ class BoardPlay : public PlayTest {
     ExpectScreenShowsModel();
   }
 
-  void ExpectScreenShowsModel() const {
-    for (const BoardView::Piece& piece : panel->Board()->model->Cells()) {
-      SCOPED_TRACE(piece->PostionFromZero().code);
-      const Weak<SceneObject> node = BoardView::ObjectOf(piece);
-      EXPECT_TRUE(node->IsActiveInHierarchy());
-      EXPECT_EQ(node->rectTransform()->AnchoredPosition(), Vector2(-462 + 132 * piece->Column, 268 - 134 * piece->Row));
-      EXPECT_EQ(node->Find("stone")->IsActiveSelf(), piece->IsShihua());
-      if (piece->IsShihua()) continue;
-      const Weak<Image> image = node->Find("Image")->GetComponent<Image>();
-      EXPECT_EQ(image->enabled() ? image->sprite()->name : "", SpriteOf(*piece));
-      const bool has_effect =
-          node->Children().Any([](const auto& child) { return child->name.starts_with("effect_"); });
-      EXPECT_EQ(has_effect, Pluzzles::IsBonus(piece->Type) || piece->IsPaoPaoItem());
-    }
-  }
-
-  static std::string SpriteOf(const Pluzzles::PluzzlesItem& piece) {
-    const int color = Pluzzles::ToColorID(piece.Type);
-    if (piece.IsPaoPaoItem() || (Pluzzles::IsBonus(piece.Type) && piece.ice_layer > 0)) return "";
-    if (Pluzzles::IsBonus(piece.Type)) return Format(Pluzzles::IsBonus5(piece.Type) ? "bonus{0}" : "bomb4x_{0}", color);
-    return Format(piece.ice_layer > 0 ? "normal{0}_freeze{1}" : "normal{0}", color, piece.ice_layer);
-  }
+  void ExpectScreenShowsModel() const { dravik::ExpectScreenShowsModel(*panel); }
 
   /// The cells of a step's attacking pieces, in ascending order.
   static Array<int> Attackers(const FightPanel::Step& step) {

@@ -1,0 +1,256 @@
+// Whole battles, from the first drag to the result, played by drags and taps against the sandbox.
+
+#include "battle/director/battle.h"
+
+#include "battle/board/pluzzles_utility.h"
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
+#include "battle/control/panels/fight_result_panel.h"
+#include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/fighter.h"
+#include "battle/replay/fight_replay_control.h"
+#include "battle/view/hero_fighter_appear.h"
+#include "core/config/path_utils.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/defs/battle_defs.h"
+#include "net/codec/pb_encode.h"
+#include "net/dispatch/network_control.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/sample_fight.h"
+#include "tests/play/board_screen.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackFight;
+using sandbox::Player;
+using LoginState = NetworkControl::LoginState;
+
+constexpr uint32_t kSeed = 11;
+constexpr int kPatientFrames = 20000;
+
+/// The sample set-up with only its first waves.
+Ref<M2C_FIGHT_INFO> WithWaves(int count, uint32_t seed = kSeed) {
+  const auto set_up = sandbox::SampleFight(seed);
+  while (set_up->waves.size() > count) set_up->waves.Ensure().pop_back();
+  return set_up;
+}
+
+std::string ToHexText(ByteView bytes) {
+  std::string text;
+  for (const uint8_t byte : bytes) text += Format("{0:x2}", int{byte});
+  return text;
+}
+
+/// What each fighter has left.
+std::map<int32_t, int64_t> HitPoints(const fight::Battle& battle) {
+  std::map<int32_t, int64_t> hit_points;
+  for (const auto& fighter : battle.AllFighters()) hit_points[fighter->id] = fighter->hp;
+  return hit_points;
+}
+
+class BattlePlay : public PlayTest {
+ protected:
+  BattlePlay()
+      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+
+  /// Enters a battle on this set-up in that scene, after the one that the game begins with. From then on, the board on
+  /// screen is compared with the model after every move.
+  void Start(const Ref<M2C_FIGHT_INFO>& set_up, int32_t scene_id = sandbox::kPracticeScene) {
+    EnterGame();
+    const Ref<BoardView> first = WaitForPanel<FightPanel>()->Board();
+    sandbox.game.RecordRequests();
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      session.State<sandbox::Fight>() = {scene_id, set_up};
+      sandbox::EnterFight(session);
+    });
+    WaitUntil("the battle", [&] {
+      const Ref<FightPanel> shown = UIManager::FindPanel<FightPanel>();
+      return shown && shown->Board() && shown->Board() != first && PluginMM::fight->Battle();
+    });
+    panel = UIManager::FindPanel<FightPanel>();
+    battle = PluginMM::fight->Battle();
+    panel->EventSupplyItems.AddLisenter(Unowned([this] {
+      ++moves;
+      ExpectScreenShowsModel(*panel);
+    }));
+  }
+
+  /// Until the player's turn, with the board settled.
+  void WaitForTurn() const {
+    WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
+  }
+
+  /// Acts as the player does until the goal is reached.
+  static void PlayUntil(std::string_view what, const std::function<bool()>& goal) {
+    Player player;
+    for (int i = 0; i < kPatientFrames && !goal(); ++i) player.Act();
+    WaitUntil(what, goal, 0);
+  }
+
+  /// The battle requests that reached the server, one for each sequence id, by that id.
+  template <class Request>
+  void Collect(std::map<int32_t, Ref<IPBData>>& requests) const {
+    for (const Ref<Request>& request : sandbox.game.Requests<Request>()) {
+      requests.emplace(request->packet_seq_id, request);
+    }
+  }
+  std::map<int32_t, Ref<IPBData>> BattleRequests() const {
+    std::map<int32_t, Ref<IPBData>> requests;
+    Collect<C2M_GAME_START>(requests);
+    Collect<C2M_FIGHT_CHECK>(requests);
+    Collect<C2M_FIGHT_USE_SKILL>(requests);
+    Collect<C2M_FIGHT_OP_FIN>(requests);
+    Collect<C2M_FIGHT_NEXT_WAVE>(requests);
+    Collect<C2M_FIGHT_FINISH>(requests);
+    return requests;
+  }
+
+  Ref<FightPanel> panel;
+  Weak<fight::Battle> battle;
+  int moves = 0;
+};
+
+TEST_F(BattlePlay, ASensiblePlayerWinsOverTwoWavesWithASkillAndABonusPiece) {
+  Start(WithWaves(2));
+  int casts = 0;
+  bool made_bonus = false;
+  Array<Ref<fight::EnemyWave>> waves;
+  panel->EventFighterPlaySkill.AddLisenter(Unowned([&](const Ref<fight::Fighter>&) { ++casts; }));
+  panel->EventSupplyItems.AddLisenter(Unowned([&] {
+    for (const auto& piece : panel->Board()->model->Cells()) made_bonus |= Pluzzles::IsBonus(piece->Type);
+  }));
+
+  Player player;
+  player.ReachBoard();
+  Screenshot("battle_first_wave");
+  while (!battle->IsEnd) {
+    player.PlayMove();
+    if (!waves.Contains(battle->GetEnemyWave())) {
+      waves.push_back(battle->GetEnemyWave());
+      if (waves.size() == 2) Screenshot("battle_second_wave");
+    }
+  }
+  WaitForPanel<FightResultPanel>();
+  Screenshot("battle_won");
+
+  EXPECT_TRUE(battle->IsWin);
+  EXPECT_EQ(battle->LoseType, fight::EndCause::kDecided);
+  EXPECT_EQ(waves.size(), 2);
+  EXPECT_GT(casts, 0);
+  EXPECT_TRUE(made_bonus);
+  EXPECT_GT(moves, 2);
+}
+
+TEST_F(BattlePlay, AFrailTeamLosesAndIsToldSo) {
+  const auto set_up = WithWaves(3);
+  for (const auto& fighter : set_up->objs) {
+    if (fighter->obj_type == FightDefs::OBJ_TYPE_MY_HERO) fighter->hp = 1;
+  }
+  Start(set_up);
+  const Player::Outcome outcome = Player(Player::Style::kCareless).PlayBattle();
+  WaitForPanel<FightResultPanel>();
+  Screenshot("battle_lost");
+  EXPECT_FALSE(outcome.is_win);
+  EXPECT_TRUE(battle->IsSelfAllDead());
+  EXPECT_EQ(battle->LoseType, fight::EndCause::kDecided);
+}
+
+TEST_F(BattlePlay, LeavingInMidCascadeLeavesNothingBehind) {
+  Start(WithWaves(3));
+  bool is_cascading = false;
+  panel->EventAttackEnemy.AddLisenter(Unowned([&] { is_cascading = true; }));
+  panel->EventSupplyItems.AddLisenter(Unowned([&] { is_cascading = false; }));
+  PlayUntil("a cascade", [&] { return is_cascading; });
+  Tap("btn_exit");
+  Screenshot("battle_leaving");
+  ASSERT_TRUE(is_cascading);
+  Tap("tn_exit_game");
+  WaitUntil("the battle to go", [&] { return !battle; });
+  // The sandbox sends the player into a new battle, which must be playable.
+  WaitUntil("the next battle", [] { return PluginMM::fight->Battle() != nullptr; });
+  panel = WaitForPanel<FightPanel>();
+  Player().PlayMove();
+}
+
+TEST_F(BattlePlay, ClearingInMidSkillStopsItsShadeAndTheColumnMarker) {
+  Start(WithWaves(3));
+  PlayUntil("a skill", [&] { return battle->IsHeroTaskPlaying(); });
+  const Weak<SceneObject> shade = panel->GetSkillFadeInObject();
+  WaitUntil("the skill's shade", [&] { return shade->IsActiveInHierarchy(); });
+  battle->StartColumnEffect(1);
+  battle->MoveColumnEffect(8);
+  Screenshot("battle_skill");
+  // As the scene does when it is left.
+  battle->Clear();
+  RunFor(1.5);
+  EXPECT_FALSE(shade->IsActiveInHierarchy());
+  PluginMM::scene->LeaveCurrentScene();
+  WaitUntil("the battle to go", [&] { return !battle; });
+}
+
+TEST_F(BattlePlay, AConnectionDroppedAndRestoredHasEveryRequestAcknowledgedOnce) {
+  Start(WithWaves(3), sandbox::kVerifiedScene);
+  WaitUntil("two rounds", [&] { return battle->Round >= 2; }, 120);
+  const auto drop_and_return = [&] {
+    sandbox.game.ForEachSession(&sandbox::Session::Close);
+    WaitUntil("the loss", [] { return PluginMM::network->GetLoginState() != LoginState::EnterScene; });
+    WaitUntil("the return", [] { return PluginMM::network->GetLoginState() == LoginState::EnterScene; });
+  };
+  drop_and_return();
+  const int round = battle->Round;
+  WaitUntil("two more rounds", [&] { return battle->IsEnd || battle->Round >= round + 2; }, 120);
+  drop_and_return();
+  WaitUntil("every acknowledgement", [] { return PluginMM::fight->model->GetLeftVeryfyCount() == 0; });
+  EXPECT_TRUE(battle) << "The battle was started again";
+
+  const std::map<int32_t, Ref<IPBData>> requests = BattleRequests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.rbegin()->first - requests.begin()->first + 1, requests.size()) << "A request never arrived";
+  EXPECT_EQ(requests.rbegin()->first, battle->PackSeqID());
+}
+
+TEST_F(BattlePlay, ARecordedBattleIsReplayedToTheSameEnd) {
+  Start(WithWaves(1), sandbox::kVerifiedScene);
+  WaitUntil("the end", [&] { return battle->IsEnd; }, 300);
+  const std::map<int32_t, int64_t> hit_points = HitPoints(*battle);
+  const int rounds = battle->Round;
+  ASSERT_TRUE(battle->IsWin);
+
+  // The server records its answers: those that the client computed come with its requests.
+  std::string text = Format("{0}|{1}*{2}", sandbox::kVerifiedScene, ToInt(M2C_FIGHT_INFO::kOpcode),
+                            ToHexText(CPBEncode::ToPayload(*PluginMM::fight->model->CurrentFightInfo)));
+  const auto add = [&](const IPBData& reply, int32_t opcode) {
+    text += Format("|{0}*{1}", opcode, ToHexText(CPBEncode::ToPayload(reply)));
+  };
+  for (const auto& [id, request] : BattleRequests()) {
+    if (const auto start = As<C2M_GAME_START>(request)) add(*start->client, ToInt(M2C_FIGHT_OP_FIN::kOpcode));
+    if (const auto step = As<C2M_FIGHT_CHECK>(request)) add(*step->client, ToInt(M2C_FIGHT_CHECK::kOpcode));
+    if (const auto skill = As<C2M_FIGHT_USE_SKILL>(request)) add(*skill->client, ToInt(M2C_FIGHT_USE_SKILL::kOpcode));
+    if (const auto turn = As<C2M_FIGHT_OP_FIN>(request)) add(*turn->client, ToInt(M2C_FIGHT_OP_FIN::kOpcode));
+    if (const auto finish = As<C2M_FIGHT_FINISH>(request)) {
+      const auto reply = New<M2C_FIGHT_FINISH>();
+      reply->packet_seq_id = id;
+      reply->is_win = finish->is_win;
+      add(*reply, ToInt(M2C_FIGHT_FINISH::kOpcode));
+    }
+  }
+  Files::Write(Files::Path(PathUtils::GetLocalSavePath("replay", false)) / "recorded", text);
+
+  PluginMM::fight_replay->model->GetReplayData("recorded", false);
+  WaitUntil("the replay", [&] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
+  const Weak<fight::Battle> replay = PluginMM::fight->Battle();
+  RunFor(1);
+  Screenshot("battle_replay");
+  const Ref<CommonMessagePanel> prompt = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(HitPoints(*replay), hit_points);
+  EXPECT_EQ(replay->Round, rounds);
+  EXPECT_TRUE(replay->IsAllEnemyDead());
+}
+
+}  // namespace
+}  // namespace dravik
