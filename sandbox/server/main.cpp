@@ -1,4 +1,5 @@
-// The client's local counterpart. It prints "platform_url=" and its address, and runs until it is interrupted.
+// The client's local counterpart. It prints "platform_url=" and its address, then "game_port=" and the game socket's
+// port, and runs until it is interrupted.
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   const bool served = dravik::Guarded([&] {
     const dravik::sandbox::Sandbox sandbox(web_port, game_port);
     std::cout << "platform_url=" << sandbox.web.Url() << std::endl;
+    std::cout << "game_port=" << sandbox.game.Port() << std::endl;
     int received = 0;
     sigwait(&stop_signals, &received);
   });

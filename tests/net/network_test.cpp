@@ -180,6 +180,24 @@ TEST_F(NetworkTest, VoiceOpcodesUseTheVoiceConnectionWhichIsReadSecond) {
   EXPECT_EQ(Network::GetNextPacket()->ht["n"], Value(5));
 }
 
+TEST_F(NetworkTest, DescriptionsAreAddedWhileTheSocketThreadLooksThemUp) {
+  constexpr int kPackets = 300;
+  const Ref<Net::GameSocket> socket = Network::GetMainSocket();
+  const int64_t before = socket->GetTraffic().received_packets;
+  const auto reply = New<M2C_COMMON_GM>();
+  reply->content = "";
+  reply->is_ok = true;
+  server.ForEachSession([&](Session& session) {
+    for (int i = 0; i < kPackets; ++i) session.Send(reply);
+  });
+  // Each record packet is checked against the descriptions as it is read.
+  for (int opcode = 10'000; socket->GetTraffic().received_packets < before + kPackets && opcode < 200'000; ++opcode) {
+    CPBBase::RegisterPBMsg(opcode, GetPBMsgInfo<M2C_COMMON_GM>());
+  }
+  Settle();
+  for (int i = 0; i < kPackets; ++i) ASSERT_EQ(Network::GetNextPacket()->Opcode(), OpCodes_S2C::M2C_COMMON_GM);
+}
+
 TEST_F(NetworkTest, LogsAPayloadThatDoesNotMatchItsRegistration) {
   const ExpectedErrors errors;
   server.ForEachSession([](Session& session) {
