@@ -2,6 +2,9 @@
 #include "tests/support/pixels.h"
 #include "tests/support/widgets.h"
 #include "ui/layout/grid_layout_group.h"
+#include "ui/layout/linear_layout_group.h"
+#include "ui/text/art/art_number.h"
+#include "ui/text/art/art_text.h"
 #include "ui/text/rich/rich_text_render.h"
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/compound/number_input.h"
@@ -16,6 +19,7 @@
 #include "ui/widgets/image/sprite_list.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/light/light_ui_utils.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
 
 namespace dravik {
 namespace {
@@ -39,10 +43,21 @@ Ref<Sprite> Tile() {
   return tile;
 }
 
-struct Faces final : Object, IRichTextManager {
+/// One of the tile's four quarters, 6 x 6.
+Ref<Sprite> Quarter(int index) {
+  return New<Sprite>(Tile()->texture, Rect{6.0F + 6 * (index % 2), 6.0F + 6 * (index / 2 % 2), 6, 6});
+}
+
+/// Faces are tiles, and a bitmap character is the quarter that its code names.
+struct Faces final : Object, IRichTextManager, IArtTextManager {
   Ref<Sprite> GetSprite(int face_id, float time_start) override { return Tile(); }
   Ref<Sprite> GetUnderLineSprite(bool has_anim) override { return New<Sprite>(Tile()->texture, Rect{1, 1, 2, 2}); }
   bool HasAnim(int face_id) const override { return false; }
+  SharedArray<Ref<Sprite>> GetSpriteList(std::string_view format, std::string_view text) override {
+    Array<Ref<Sprite>> sprites;
+    for (const char character : text) sprites.push_back(Quarter(character));
+    return sprites;
+  }
 };
 
 /// Every kind of widget in a captioned cell of its own.
@@ -50,6 +65,7 @@ class Sheet : public WidgetTest {
  protected:
   Sheet() : WidgetTest(HostOptions::Display::kOffscreen) {
     RichTextRender::manager = faces;
+    ArtText::manager = faces;
     TextWrapper2::WrapBySpace = true;
     Add("paper", {0, 0, 540, 960})->set_color(kPaper.ToColor());
   }
@@ -103,6 +119,11 @@ class Sheet : public WidgetTest {
     Add<BorderEffect>("border", {10, 10, 100, 60}, Cell("BorderEffect"))->texture = Tile()->texture;
     Add<CurveImage>("curve", kWhole, Cell("CurveImage"))->sprite_ = Tile();
     Add<SpriteList>("row", kWhole, Cell("SpriteList"))->SetSpriteList(Array(4, Tile()));
+
+    // Twice the cell's size, cut to it.
+    const Weak<SceneObject> masked = Cell("RectMask2D");
+    masked->AddComponent<RectMask2D>();
+    Add("image", {-60, -40, 240, 160}, masked)->set_sprite(Tile());
   }
 
   void AddTexts() {
@@ -114,6 +135,20 @@ class Sheet : public WidgetTest {
     Label(Cell("Shadow"), "Win 胜利", kWhole, 24)->AddComponent<Shadow>()->effectColor_ = kAmber;
     Label(Cell("Glow"), "Win 胜利", kWhole, 24)->AddComponent<Glow>()->effectColor_ = kAmber;
     Label(Cell("Gradient"), "Win 胜利", kWhole, 24)->AddComponent<Gradient>()->EndColor_ = Color::Green();
+
+    const auto bitmap = Add<SpriteList>("bitmap", {10, 25, 100, 30}, Cell("ArtText"));
+    bitmap->gap = 2;
+    bitmap->size_rate = 4;
+    bitmap->AddComponent<ArtText>()->set_text("0123");
+    const auto number = widget_stage::AddNode(Cell("ArtNumber"), "number", {0, 25, 120, 30})->AddComponent<ArtNumber>();
+    const auto digits = number->AddComponent<HorizontalLayoutGroup>();
+    digits->set_childAlignment(TextAnchor::MiddleCenter);
+    digits->set_spacing(2);
+    // The places of a template's digits.
+    for (int place = 0; place < 5; ++place) Add("place", {0, 0, 20, 24}, number->sceneObject());
+    for (int digit = 0; digit < 10; ++digit) number->digit_list.push_back(Quarter(digit));
+    number->sprite_negative = Quarter(3);
+    number->set_value(-2024);
   }
 
   Weak<InputField> Field(const Weak<SceneObject>& parent, const Rect& area) {
