@@ -29,6 +29,7 @@
 #include "features/main_ui/stat_control.h"
 #include "features/role/character_control.h"
 #include "features/story/scenario_control.h"
+#include "features/task/task_control.h"
 #include "startup/ads/ads_control.h"
 #include "startup/sdk/sdk_control.h"
 #include "tools/gm_control.h"

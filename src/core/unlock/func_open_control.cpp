@@ -6,6 +6,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/main_city/main_city_control.h"
+#include "features/task/task_control.h"
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/logic/ui_logic.h"
@@ -21,6 +22,15 @@ constexpr std::array kShownWhileLocked{ID_GONGYEGANG_UP_LEVEL, ID_HERO_DIAOXIANG
 constexpr std::array kUnderCampaignMap{
     ID_HERO_DIAOXIANG_UP_LEVEL, ID_TEMPLE_UP_LEVEL, ID_SHANGYEGANG_UP_LEVEL, ID_BUILD, ID_XUEYUAN,
     ID_LIANJINGONGFANG,         ID_ZHUCHENG};
+/// Opening these screens counts as a visit for the title tasks, under the feature's own id or the guild's.
+constexpr std::array<std::pair<int32_t, int32_t>, 6> kVisits{{
+    {ID_AREA, ID_AREA},
+    {ID_GANG, ID_GANG},
+    {ID_GANG_ZUJI, ID_GANG},
+    {ID_EVENT, ID_EVENT},
+    {ID_DOUMAN, ID_DOUMAN},
+    {ID_WORLD_BOSS, ID_WORLD_BOSS},
+}};
 
 }  // namespace
 
@@ -76,6 +86,10 @@ void FuncOpenControl::GotoFunction(int32_t id, int32_t param1) const {
   if (std::ranges::count(kUnderCampaignMap, id) > 0 && PluginMM::mainCity->IsTollgatePanelVisable()) {
     PluginMM::mainCity->HideTollgatePanel(false);
   }
+  if (const auto visit = std::ranges::find(kVisits, id, &std::pair<int32_t, int32_t>::first); visit != kVisits.end()) {
+    PluginMM::task->model->ClientFinishTask(visit->second);
+  }
+  // A feature that is not there yet has no screen to open.
   _destinations.Get(id)(param1);
 }
 
