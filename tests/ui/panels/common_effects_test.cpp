@@ -63,6 +63,7 @@ PANEL_ROW(Announcement) {
   return panel;
 }
 PANEL_ROW(WhiteCover) { return WhiteScreenPanel::ShowPanel(0, 0.5F, 0.2F); }
+PANEL_ROW(BlackCover) { return BlackScreenPanel::ShowTopPanel(0, 0.5F, 0.2F); }
 PANEL_ROW(Flash) { return FileScenePanel::ShowPanel(1, 1, 1, 0.5F, 1, {}, 0); }
 PANEL_ROW(CountDown) { return CountDownPanel::ShowCount(HostClock::Time() + 4); }
 PANEL_ROW(FlyIn) {
