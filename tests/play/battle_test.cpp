@@ -10,10 +10,13 @@
 #include "battle/fighter/fighter.h"
 #include "battle/replay/fight_replay_control.h"
 #include "battle/view/hero_fighter_appear.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
 #include "core/config/path_utils.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/defs/battle_defs.h"
+#include "data/json/json_decoder.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
 #include "sandbox/player/player.h"
@@ -61,7 +64,7 @@ class BattlePlay : public PlayTest {
   /// Enters a battle on this set-up in that scene, after the one that the game begins with. From then on, the board on
   /// screen is compared with the model after every move.
   void Start(const Ref<M2C_FIGHT_INFO>& set_up, int32_t scene_id = sandbox::kPracticeScene) {
-    EnterGame();
+    if (!sdk) EnterGame();
     const Ref<BoardView> first = WaitForPanel<FightPanel>()->Board();
     sandbox.game.RecordRequests();
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
@@ -250,6 +253,56 @@ TEST_F(BattlePlay, ARecordedBattleIsReplayedToTheSameEnd) {
   EXPECT_EQ(HitPoints(*replay), hit_points);
   EXPECT_EQ(replay->Round, rounds);
   EXPECT_TRUE(replay->IsAllEnemyDead());
+}
+
+TEST_F(BattlePlay, AScriptedServerComputesTheBattleWhenTheLocalEngineIsOff) {
+  EnterGame();
+  App::config->use_local_lua = false;
+  // The enemies never act. Nothing is acknowledged, since the answers are the server's own.
+  const auto pass_turn = [](sandbox::Session& session, int32_t packet_seq_id) {
+    const auto turn = New<M2C_FIGHT_OP_FIN>();
+    turn->packet_seq_id = packet_seq_id;
+    turn->is_next_wave = false;
+    session.Send(turn);
+  };
+  sandbox.game.On<C2M_GAME_START>([=](sandbox::Session& session, const Ref<C2M_GAME_START>& request) {
+    pass_turn(session, request->packet_seq_id);
+  });
+  sandbox.game.On<C2M_FIGHT_OP_FIN>([=](sandbox::Session& session, const Ref<C2M_FIGHT_OP_FIN>& request) {
+    pass_turn(session, request->packet_seq_id);
+  });
+  // Every move takes a third of each enemy's hit points; the answer to a closing refill changes nothing.
+  const auto moves_answered = std::make_shared<std::atomic<int>>(0);
+  sandbox.game.On<C2M_FIGHT_CHECK>([=](sandbox::Session& session, const Ref<C2M_FIGHT_CHECK>& request) {
+    const auto reply = New<M2C_FIGHT_CHECK>();
+    reply->packet_seq_id = request->packet_seq_id;
+    reply->op_unit = request->op_unit;
+    if (request->op_unit->op == FightDefs::OP_MY_MOVE) {
+      const int left = 2 - (*moves_answered)++;
+      for (const int32_t enemy : {6, 7}) {
+        const auto update = New<FightObjectUpdate>();
+        myjson::JsonDecoder::Decode(Format("{{id: {0}, hp: {1}}}", enemy, std::max(left, 0) * 100), update);
+        reply->op_unit->objs_update.Ensure().push_back(update);
+      }
+    }
+    session.Send(reply);
+  });
+  sandbox.game.On<C2M_FIGHT_FINISH>([](sandbox::Session& session, const Ref<C2M_FIGHT_FINISH>& request) {
+    const auto reply = New<M2C_FIGHT_FINISH>();
+    reply->packet_seq_id = request->packet_seq_id;
+    reply->is_win = request->is_win;
+    session.Send(reply);
+  });
+
+  Start(WithWaves(1), sandbox::kVerifiedScene);
+  WaitUntil("the end", [&] { return battle->IsEnd; }, 120);
+  WaitForPanel<FightResultPanel>();
+  Screenshot("battle_scripted");
+  EXPECT_TRUE(battle->IsWin);
+  EXPECT_EQ(*moves_answered, 3);
+  EXPECT_EQ(battle->Round, 3);
+  EXPECT_EQ(PluginMM::fight->model->GetLeftVeryfyCount(), 0);
+  WaitUntil("the finish", [&] { return sandbox.game.Requests<C2M_FIGHT_FINISH>().size() == 1; });
 }
 
 }  // namespace
