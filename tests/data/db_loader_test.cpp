@@ -67,6 +67,25 @@ TEST_P(DbLoader, CountsFilesThatCannotBeReadOrBuilt) {
   EXPECT_EQ(DB::EquipBaseDic.Count(), 0);
 }
 
+TEST_P(DbLoader, TheTablesChangeOnlyOnTheMainThreadWhenTheLoadEnds) {
+  AddFile("SceneBase.csv", "-\nid\n1\n");
+  // Enough rows to keep a worker busy long after the small table is built.
+  constexpr int kHeroes = 50'000;
+  std::string heroes = "-\nid\n";
+  for (int i = 0; i < kHeroes; ++i) heroes += Format("{0}\n", i);
+  AddFile("HeroBase.csv", heroes);
+
+  const auto done = std::make_shared<bool>();
+  Task::Run(LoadTables(done));
+  while (!*done) {
+    ASSERT_EQ(DB::SceneBaseList.empty(), DB::HeroBaseMap.Count() == 0) << "one table before the other";
+    Step();
+    Task::UpdateAll();
+  }
+  EXPECT_EQ(DB::SceneBaseList.size(), 1);
+  EXPECT_EQ(DB::HeroBaseMap.Count(), kHeroes);
+}
+
 INSTANTIATE_TEST_SUITE_P(OneThreadOrPool, DbLoader, testing::Bool());
 
 }  // namespace

@@ -20,26 +20,48 @@ int ErrorCount = 0;
 namespace {
 
 template <class Row>
-void FillList(Array<Ref<Row>>& list, const CSV::Lines& lines) {
-  list = CSV::Deserialize<Row>(lines);
-}
-
-template <class Row>
 void AddRows(ISafeDictionary& map, const Array<Ref<Row>>& rows) {
   for (const Ref<Row>& row : rows) map.Add(row->id, row);
 }
 
-template <class Row>
-void FillKeyed(Array<Ref<Row>>& list, ISafeDictionary& map, const CSV::Lines& lines) {
-  FillList(list, lines);
-  map.Clear();
-  AddRows(map, list);
+/// The lines of this build's area.
+CSV::Lines AreaLines(std::string_view text) {
+  CSV::Lines lines = CSV::ParseFile(text);
+  FilterAreaId(lines, FilterArea());
+  return lines;
 }
 
-#define TABLE(Name, fill) TableInfo{#Name, RecordTypeOf<entity::Name>, [](const CSV::Lines& lines) { fill; }},
-#define LISTED(Name) TABLE(Name, FillList(Name##List, lines))
-#define KEYED(Name) TABLE(Name, FillKeyed(Name##List, Name##Map, lines))
-#define LAZY(Name) TABLE(Name, Name##Map.Parse(lines))
+template <class Row>
+std::function<void()> BuildList(Array<Ref<Row>>& list, std::string_view text) {
+  return [&list, rows = CSV::Deserialize<Row>(AreaLines(text))]() mutable { list = std::move(rows); };
+}
+
+template <class Row>
+std::function<void()> BuildKeyed(Array<Ref<Row>>& list, SafeDictionary<int32_t, Row>& map, std::string_view text) {
+  Array<Ref<Row>> rows = CSV::Deserialize<Row>(AreaLines(text));
+  SafeDictionary<int32_t, Row> keyed;
+  AddRows(keyed, rows);
+  return [&list, &map, rows = std::move(rows), keyed = std::move(keyed)]() mutable {
+    list = std::move(rows);
+    map = std::move(keyed);
+  };
+}
+
+/// A lazy table keeps the lines of its own copy of the text. Taking them in is little work, and a trial here finds the
+/// keys that do not convert.
+template <class Row>
+std::function<void()> BuildLazy(CsvDataCache<int32_t, Row>& map, std::string_view text) {
+  auto kept = std::make_shared<const std::string>(text);
+  CSV::Lines lines = AreaLines(*kept);
+  CsvDataCache<int32_t, Row>().Parse(lines);
+  return [&map, kept, lines = std::move(lines)] { map.Parse(lines); };
+}
+
+#define TABLE(Name, build) \
+  TableInfo{#Name, RecordTypeOf<entity::Name>, [](std::string_view text) -> std::function<void()> { return build; }},
+#define LISTED(Name) TABLE(Name, BuildList(Name##List, text))
+#define KEYED(Name) TABLE(Name, BuildKeyed(Name##List, Name##Map, text))
+#define LAZY(Name) TABLE(Name, BuildLazy(Name##Map, text))
 constexpr TableInfo kTables[] = {DRAVIK_TABLES(LISTED, KEYED, LAZY)};
 
 const TableInfo* FindTable(std::string_view name) {
@@ -53,13 +75,12 @@ std::span<const TableInfo> Tables() { return kTables; }
 
 bool HasCSV(std::string_view name) { return FindTable(name) != nullptr; }
 
-void ParseAndInitCsvData(std::string_view name, std::string_view text) {
+void ParseAndInitCsvData(std::string_view name, std::string_view text) { PrepareCsvData(name, text)(); }
+
+std::function<void()> PrepareCsvData(std::string_view name, std::string_view text) {
   CSV::ChangeTypeHandler = ConvertUtils::ChangeType4Csv;
   const TableInfo* table = FindTable(name);
-  if (!table) return;
-  CSV::Lines lines = CSV::ParseFile(text);
-  FilterAreaId(lines, FilterArea());
-  table->fill(lines);
+  return table ? table->build(text) : [] {};
 }
 
 void PostLoad() {

@@ -37,15 +37,19 @@ extern int ErrorCount;
 Routine InitCSV();
 
 /// Replaces one table by the text's rows that belong to this build's area. An unknown name does nothing. It throws
-/// when the rows cannot be built. Threads may fill different tables at once.
+/// when the rows cannot be built.
 void ParseAndInitCsvData(std::string_view name, std::string_view text);
+/// The same in two halves: this one builds the rows, on any thread, and the step that it gives puts them in place, on
+/// the main thread, so that no reader of the tables meets one half replaced.
+std::function<void()> PrepareCsvData(std::string_view name, std::string_view text);
 /// Builds what is derived from several tables, once they are all loaded.
 void PostLoad();
 
 struct TableInfo {
   std::string_view name;
   const RecordType& (*row_type)();
-  void (*fill)(const CSV::Lines& lines);
+  /// Builds the rows of a file's text, and gives the step that installs them.
+  std::function<void()> (*build)(std::string_view text);
 
   std::string FileName() const { return Format("{0}.csv", name); }
 };

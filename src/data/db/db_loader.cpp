@@ -1,5 +1,7 @@
 // Loading the tables through the resource system.
 
+#include <mutex>
+
 #include "battle/engine/lua_manager.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
@@ -15,25 +17,42 @@ namespace {
 /// The name under which the table files are held.
 constexpr const char* USER = "DB";
 
+/// The tables that the workers have built, in the order in which they were finished, for the main thread to install.
+class BuiltTables {
+ public:
+  void Add(std::function<void()> install) {
+    const std::scoped_lock lock(_mutex);
+    _installs.push_back(std::move(install));
+  }
+  void InstallAll() {
+    const std::scoped_lock lock(_mutex);
+    for (const std::function<void()>& install : std::exchange(_installs, {})) Guarded(install);
+  }
+
+ private:
+  std::mutex _mutex;
+  std::vector<std::function<void()>> _installs;
+};
+
 /// Runs off the main thread.
-void CSVLoadedCallBack(const Ref<DownloadItem2>& item, const Ref<LuaManager>& lua) {
+void CSVLoadedCallBack(const Ref<DownloadItem2>& item, const Ref<LuaManager>& lua, BuiltTables& built) {
   const std::string& name = item->info()->basename;
   if (item->HasError()) return Log::LogError("csv download error {0}, {1}", name, item->Error());
   try {
     lua->SetCsvCache(name, item->Text());
-    ParseAndInitCsvData(name, item->Text());
+    built.Add(PrepareCsvData(name, item->Text()));
   } catch (const std::exception& error) {
     Log::LogError("{0}: {1}", name, error);
     item->SetItemError("parse lua error");
   }
 }
 
-void RequestTables(DataLoader& loader) {
+void RequestTables(DataLoader& loader, const std::shared_ptr<BuiltTables>& built) {
   const bool use_pool = App::config->csv_load_use_thread;
   if (use_pool) Log::LogError("use thread pool");
   // A weak reference may not be followed on another thread.
-  const ParseDataHandler parse = [lua = BaseMM::lua.Lock()](const Ref<DownloadItem2>& item) {
-    CSVLoadedCallBack(item, lua);
+  const ParseDataHandler parse = [lua = BaseMM::lua.Lock(), built](const Ref<DownloadItem2>& item) {
+    CSVLoadedCallBack(item, lua, *built);
   };
 
   for (const TableInfo& table : Tables()) {
@@ -54,8 +73,11 @@ Routine InitCSV() {
   ErrorCount = 0;
   const Ref<DataLoader> loader = DataLoader::ForUser(USER);
   Task::SetLeave([loader] { loader->ReleaseAllItems(USER); });
-  RequestTables(*loader);
+  const auto built = std::make_shared<BuiltTables>();
+  RequestTables(*loader, built);
   co_yield Task::Call(loader->WaitAll());
+  // Only now, so that no reader on the main thread ever meets a table that a worker is replacing.
+  built->InstallAll();
 
   ErrorCount = loader->GetErrorCount();
   if (ErrorCount > 0) {

@@ -130,7 +130,7 @@ bool VersionLoaderControl::IsIgnore(const Ref<FileInfo>& file_info) {
 }
 
 bool VersionLoaderControl::DownloadOnlyRole(const Ref<FileInfo>& info) {
-  return !info->rel_pathname.starts_with("role/");
+  return !info->rel_pathname.starts_with("role/") || SoLoaderControl::DownloadIgnore(info);
 }
 
 bool VersionLoaderControl::IsSceneResLost(int32_t scene_res_id) {
