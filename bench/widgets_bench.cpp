@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "platform/canvas/canvas.h"
 #include "platform/host/host.h"
 #include "platform/scene/scene.h"
 #include "tests/support/list_stage.h"
@@ -58,11 +59,34 @@ Weak<Text> ShowRowsOfTexts(const Stage& stage) {
   return text;
 }
 
+/// The nodes that the rebuilds of so many more frames find marked, on average. It is not part of the timing.
+double MarkedPerFrame(const Weak<UIState>& canvas, int frames) {
+  static Weak<UIState> g_canvas;
+  static int g_marked = 0;
+  g_canvas = canvas;
+  g_marked = 0;
+  constexpr auto counting_update = +[] {
+    for (const Weak<UIState> node : g_canvas->GetComponentsInChildren<UIState>())
+      g_marked += node->IsGraphicDirty() || node->IsLayoutDirty() ? 1 : 0;
+    CanvasUpdateRegistry::PerformUpdate();
+  };
+  Canvas::WillRender().Remove(&CanvasUpdateRegistry::PerformUpdate);
+  Canvas::WillRender().Add(counting_update);
+  for (int i = 0; i < frames; ++i) Host::RunFrame();
+  Canvas::WillRender().Remove(counting_update);
+  Canvas::WillRender().Add(&CanvasUpdateRegistry::PerformUpdate);
+  return static_cast<double>(g_marked) / frames;
+}
+
+/// "rebuilt" should be 0.
 void StillScreenFrame(benchmark::State& state) {
   const Stage stage;
   ShowRowsOfTexts(stage);
-  const AllocationCounter allocations(state);
-  for (auto _ : state) Host::RunFrame();
+  {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) Host::RunFrame();
+  }
+  state.counters["rebuilt"] = MarkedPerFrame(stage.canvas, 10);
 }
 BENCHMARK(StillScreenFrame)->Unit(benchmark::kMicrosecond);
 
