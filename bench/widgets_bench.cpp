@@ -59,8 +59,9 @@ Weak<Text> ShowRowsOfTexts(const Stage& stage) {
   return text;
 }
 
-/// The nodes that the rebuilds of so many more frames find marked, on average. It is not part of the timing.
-double MarkedPerFrame(const Weak<UIState>& canvas, int frames) {
+/// The nodes that the rebuilds of so many more frames find marked, on average, with `change` made before each. It
+/// is not part of the timing.
+double MarkedPerFrame(const Weak<UIState>& canvas, int frames, const std::function<void()>& change = [] {}) {
   static Weak<UIState> g_canvas;
   static int g_marked = 0;
   g_canvas = canvas;
@@ -72,7 +73,10 @@ double MarkedPerFrame(const Weak<UIState>& canvas, int frames) {
   };
   Canvas::WillRender().Remove(&CanvasUpdateRegistry::PerformUpdate);
   Canvas::WillRender().Add(counting_update);
-  for (int i = 0; i < frames; ++i) Host::RunFrame();
+  for (int i = 0; i < frames; ++i) {
+    change();
+    Host::RunFrame();
+  }
   Canvas::WillRender().Remove(counting_update);
   Canvas::WillRender().Add(&CanvasUpdateRegistry::PerformUpdate);
   return static_cast<double>(g_marked) / frames;
@@ -90,18 +94,20 @@ void StillScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(StillScreenFrame)->Unit(benchmark::kMicrosecond);
 
-/// It should cost a still frame and one text. "rebuilt" counts the graphics that one change marks.
+/// It should cost a still frame and one text, and "rebuilt" should be 1.
 void FrameWithOneChangedText(benchmark::State& state) {
   const Stage stage;
   const Weak<Text> text = ShowRowsOfTexts(stage);
-  text->SetText("Level 0");
-  const auto is_marked = [](const Weak<UIState>& node) { return node->IsGraphicDirty(); };
-  state.counters["rebuilt"] = stage.canvas->GetComponentsInChildren<UIState>().Where(is_marked).size();
-  const AllocationCounter allocations(state);
-  for (bool odd = false; auto _ : state) {
-    text->SetText((odd = !odd) ? "Level 1" : "Level 2");
-    Host::RunFrame();
+  bool odd = false;
+  const auto change = [&] { text->SetText((odd = !odd) ? "Level 1" : "Level 2"); };
+  {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+      change();
+      Host::RunFrame();
+    }
   }
+  state.counters["rebuilt"] = MarkedPerFrame(stage.canvas, 10, change);
 }
 BENCHMARK(FrameWithOneChangedText)->Unit(benchmark::kMicrosecond);
 
