@@ -13,10 +13,13 @@ ByteView BinaryReader::ReadBytes(int64_t count) {
 }
 
 int BinaryReader::CheckCount(int64_t count, int min_item_size) const {
-  if (count < 0 || count > Divide(Remaining(), min_item_size)) {
-    throw FormatError(Format("end of stream: {0} x {1} bytes wanted, {2} left", count, min_item_size, Remaining()));
-  }
+  const int64_t room = min_item_size == 1 ? Remaining() : Divide(Remaining(), min_item_size);
+  if (count < 0 || count > room) ThrowPastEnd(count, min_item_size);
   return static_cast<int>(count);
+}
+
+void BinaryReader::ThrowPastEnd(int64_t count, int item_size) const {
+  throw FormatError(Format("end of stream: {0} x {1} bytes wanted, {2} left", count, item_size, Remaining()));
 }
 
 void BinaryReader::SetPosition(int64_t position) {

@@ -18,8 +18,12 @@ class BinaryReader {
     if constexpr (std::is_same_v<T, bool>) {
       return ReadByte() != 0;
     } else {
+      // Inline, since a UI tree of a few hundred nodes reads tens of thousands of numbers.
+      constexpr int kSize = sizeof(T);
+      if (Remaining() < kSize) ThrowPastEnd(kSize, 1);
       T value;
-      std::memcpy(&value, ReadBytes(sizeof(T)).data(), sizeof(T));
+      std::memcpy(&value, _bytes.data() + _position, kSize);
+      _position += kSize;
       return value;
     }
   }
@@ -47,6 +51,8 @@ class BinaryReader {
   int Remaining() const { return Length() - _position; }
 
  private:
+  [[noreturn]] void ThrowPastEnd(int64_t count, int item_size) const;
+
   ByteView _bytes;
   int _position = 0;
 };
