@@ -6,6 +6,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/control/panels/fight_result_panel.h"
+#include "battle/dialogs/fight_guide_panel.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
 #include "battle/replay/fight_replay_control.h"
@@ -47,6 +48,23 @@ std::string ToHexText(ByteView bytes) {
   std::string text;
   for (const uint8_t byte : bytes) text += Format("{0:x2}", int{byte});
   return text;
+}
+
+/// The first row's pieces become the bubbles of their own colours (types 11 to 15), so the board keeps its moves, and
+/// bubbles may come with the refills.
+Ref<M2C_FIGHT_INFO> WithBubbles() {
+  const auto set_up = WithWaves(1);
+  for (int column = 0; column < Pluzzles::PluzzlesDef::DefaultColumn; ++column) {
+    PackFight::PluzzlesItem& piece = *set_up->items[column];
+    piece.color = piece.color + Pluzzles::kColorCount * 2;
+    piece.bubble_life = 3;
+  }
+  const auto bubbles = New<ItemRule>();
+  bubbles->rule_id = PluzzelsDefs::RULE_ID_BABLE;
+  bubbles->weight = 1;
+  bubbles->value_ex = 3;
+  set_up->rules.Ensure().push_back(bubbles);
+  return set_up;
 }
 
 /// What each fighter has left.
@@ -303,6 +321,47 @@ TEST_F(BattlePlay, AScriptedServerComputesTheBattleWhenTheLocalEngineIsOff) {
   EXPECT_EQ(battle->Round, 3);
   EXPECT_EQ(PluginMM::fight->model->GetLeftVeryfyCount(), 0);
   WaitUntil("the finish", [&] { return sandbox.game.Requests<C2M_FIGHT_FINISH>().size() == 1; });
+}
+
+TEST_F(BattlePlay, TheBubbleLessonHoldsTheBoardUntilATapAndComesOnce) {
+  const auto set_up = WithBubbles();
+  EnterGame();
+  PluginMM::fight->SetTeachedPaoPaoItem(false);
+
+  Start(set_up);
+  const Ref<FightGuidePanel> guide = WaitForPanel<FightGuidePanel>();
+  WaitUntil("the lesson's page", [&] { return panel->WaitingGuideClick; });
+  Screenshot("battle_lesson");
+  EXPECT_TRUE(battle->IsFightStudy);
+  EXPECT_TRUE(panel->StopAction_FightGuide);
+  Click(CenterOf(BoardView::ObjectOf(panel->Board()->model->Item(2, 3))));
+  WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy && !guide->IsShow(); });
+  EXPECT_TRUE(PluginMM::fight->TeachedPaoPaoItem());
+  EXPECT_FALSE(panel->StopAction_FightGuide);
+  const int first_moves = moves;
+  Player player;
+  player.PlayMove();
+  EXPECT_GT(moves, first_moves);
+  player.ReachBoard();
+  EXPECT_FALSE(battle->IsFightStudy);
+  EXPECT_FALSE(guide->IsShow());
+}
+
+TEST_F(BattlePlay, LeavingInMidLessonLeavesTheNextBattleFree) {
+  EnterGame();
+  PluginMM::fight->SetTeachedPaoPaoItem(false);
+  Start(WithBubbles());
+  const Ref<FightGuidePanel> guide = WaitForPanel<FightGuidePanel>();
+  WaitUntil("the lesson's page", [&] { return panel->WaitingGuideClick; });
+  PluginMM::scene->LeaveCurrentScene();
+  WaitUntil("the battle to go", [&] { return !battle; });
+  WaitUntil("the next battle", [] { return PluginMM::fight->Battle() != nullptr; });
+  EXPECT_FALSE(PluginMM::fight->TeachedPaoPaoItem());
+  EXPECT_FALSE(panel->WaitingGuideClick) << "The next battle's first tap would be lost";
+  Player().PlayMove();
+  EXPECT_FALSE(panel->StopAction_FightGuide);
+  EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
+  EXPECT_FALSE(guide->IsShow());
 }
 
 }  // namespace
