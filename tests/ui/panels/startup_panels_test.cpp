@@ -1,6 +1,7 @@
 #include "core/config/builder_config.h"
 #include "resource/screens/error_msg_panel.h"
 #include "resource/screens/loading_screen_panel.h"
+#include "resource/web/cache_loader.h"
 #include "startup/loader/game_loader_model.h"
 #include "startup/sdk/login_sdk_panel.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -50,6 +51,27 @@ TEST_F(StartupScreens, TheBarFollowsAPercentageAtOneSpeedHoweverOftenItWasShown)
   RunFor(0.5);
   EXPECT_EQ(bar->GetValue(), 1);
   screen->SetStatus("5% of it (later)");
+  EXPECT_FALSE(FindNode("progress"));
+}
+
+TEST_F(StartupScreens, ADownloadIsFollowedOnlyUntilTheScreenHides) {
+  constexpr int64_t kMegabyte = 1024 * 1024;
+  const Ref<LoadingScreenPanel> screen = LoadingScreenPanel::Instance();
+  const auto download = New<CacheLoader>(FileInfos());
+  download->LostedSize = 4 * kMegabyte;
+  download->LoadedSize = kMegabyte;
+  screen->SetResLoadingStatuse(download, "Downloading");
+  Step();
+  const std::string area = ToUpper(BuilderConfig::area_id);
+  EXPECT_EQ(TextOf("status"), Format("Downloading/1.00/4.00M (25.00%)({0})", area));
+
+  screen->StartHide();
+  Step(3);
+  EXPECT_FALSE(screen->IsShow()) << "the download showed the screen again";
+  screen->Show();
+  download->LoadedSize = 2 * kMegabyte;
+  Step(3);
+  EXPECT_EQ(TextOf("status"), Format("({0})", area));
   EXPECT_FALSE(FindNode("progress"));
 }
 
