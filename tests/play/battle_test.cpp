@@ -16,6 +16,7 @@
 #include "core/config/path_utils.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task_runners.h"
 #include "data/defs/battle_defs.h"
 #include "data/json/json_decoder.h"
 #include "net/codec/pb_encode.h"
@@ -362,6 +363,41 @@ TEST_F(BattlePlay, LeavingInMidLessonLeavesTheNextBattleFree) {
   EXPECT_FALSE(panel->StopAction_FightGuide);
   EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
   EXPECT_FALSE(guide->IsShow());
+}
+
+TEST_F(BattlePlay, TheFirstMatchLessonTakesOnlyItsOwnMoveAndEndsWithIt) {
+  // Only the lesson's move matches: the 5 of cell 12 goes to cell 13, above the two in column 3.
+  //
+  //     1 2 3 4 5 1 2 3
+  //     3 4 5 1 2 3 4 5
+  //     5 1 2 5 4 5 1 2
+  //     2 3 4 5 1 2 3 4
+  //     4 5 1 2 3 4 5 1
+  const auto set_up = WithWaves(1);
+  for (int i = 0; i < Pluzzles::PluzzlesDef::CellCount; ++i) set_up->items[i]->color = (i / 8 * 2 + i % 8) % 5 + 1;
+  set_up->items[GridPosition(23).row() * 8 + GridPosition(23).column()]->color = 5;
+  Start(set_up);
+  WaitUntil("the player's turn", [&] { return panel->CanDrag(); });
+  const auto node = [&](int cell) {
+    return BoardView::ObjectOf(panel->Board()->model->Item(GridPosition(cell).row(), GridPosition(cell).column()));
+  };
+
+  SceneTask::Run(battle->FightStudy_Trimatch());
+  WaitUntil("the lesson's move", [&] { return battle->IsFightStudy && !panel->StopAction_FightGuide; });
+  WaitForPanel<FightGuidePanel>();
+  RunFor(0.5);
+  Screenshot("battle_lesson_move");
+  Drag(node(12), node(22));
+  RunFor(0.5);
+  EXPECT_TRUE(panel->IsWaitAction());
+  EXPECT_EQ(moves, 0);
+
+  Drag(node(12), node(13));
+  WaitUntil("the lesson's end", [&] { return !battle->IsFightStudy; });
+  WaitUntil("the refill", [&] { return moves == 1; });
+  RunFor(0.5);
+  EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
+  EXPECT_FALSE(UIManager::FindPanel<FightGuidePanel>() && UIManager::FindPanel<FightGuidePanel>()->IsShow());
 }
 
 }  // namespace
