@@ -3,11 +3,14 @@
 #include "core/config/local_lang.h"
 #include "core/config/save_config.h"
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
+#include "resource/screens/error_msg_panel.h"
 #include "sandbox/client_process.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
@@ -56,13 +59,13 @@ class StartupTest : public PlayTest {
 
 TEST_F(StartupTest, AFirstStartReportsItsPhasesInOrder) {
   device.Set("sdk.token", "s3cret");
-  WaitForPhase(kHandOver);
+  EnterGame();
   // A download that takes long is reported too, which depends on nothing that is tested here.
-  Array<std::string> phases =
+  const Array<std::string> phases =
       sandbox.ReportedPhases().Where([](const auto& phase) { return !Contains(phase, "_res_time:"); });
-  phases.resize(phases.IndexOf(std::string(kHandOver)));
   EXPECT_THAT(phases, testing::ElementsAre("enter_platform", "login_platform", "start_base", "stream_res", "share_res",
-                                           "load_so", "init_base_left", "get_server", "get_proxy", "private_res"));
+                                           "load_so", "init_base_left", "get_server", "get_proxy", "private_res",
+                                           "game_plugin", "login_proxy", "get_chlist", "online", "first_enter_scene"));
 
   const StringDict form = TakeRequests("login.php").front().params;
   EXPECT_EQ(form.size(), 25);
@@ -134,6 +137,17 @@ TEST_F(StartupTest, TheUpdateStartsOverUntilTheContentServerIsBack) {
   sandbox.web.SetFault(Fault::kNone);
   WaitForPhase(kHandOver);
 }
+
+class ReportOutageTest : public StartupTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(ReportOutageTest, HoldsNothingUp) {
+  sandbox.web.SetFault(GetParam(), "/reports/");
+  Boot();
+  WaitUntil("the scene", [] { return PluginMM::scene && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_FALSE(UIManager::FindPanel<ErrorMsgPanel>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ReportOutageTest, testing::Values(Fault::kServerError, Fault::kStall));
 
 TEST_F(StartupTest, AFailedSdkStartAndACancelledLoginCanBeRetried) {
   device.Set("sdk.init_code", "3");
