@@ -13,9 +13,12 @@ namespace detail {
 
 struct ReadEntry {
   template <class Map>
-  const auto operator()(Map& map, int index) const {
-    using Value = decltype(map.ValueAt(index));
-    return std::pair<const typename Map::key_type&, Value>(map.KeyAt(index), map.ValueAt(index));
+  using Entry = std::pair<const typename Map::key_type&, decltype(std::declval<Map&>().ValueAt(0))>;
+
+  /// Const, so that `for (auto& [key, value] : map)` binds to it as it would to a stored entry.
+  template <class Map>
+  const Entry<Map> operator()(Map& map, int index) const {
+    return Entry<Map>(map.KeyAt(index), map.ValueAt(index));
   }
 };
 
