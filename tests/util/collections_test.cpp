@@ -46,6 +46,31 @@ TEST(ListUtils, ToleratesAbsentListsAndBadIndices) {
   EXPECT_FALSE(ArrayUtils2::RangeArrayContains({1, 5, 9}, 9));
 }
 
+TEST(ListUtils, AbsentListsAreMadeAndSharedOnesAreCopiedBeforeTheyGrow) {
+  SharedArray<int> list;
+  ListUtils::SafeAdd(list, 1);
+  const SharedArray<int> held = list;
+  ArrayUtils2::Add(list, 2);
+  EXPECT_THAT(*held, ElementsAre(1));
+  EXPECT_THAT(*list, ElementsAre(1, 2));
+  ListUtils::Init(list, 8);
+  EXPECT_TRUE(list && ListUtils::IsEmpty(list));
+
+  int tested = 0;
+  EXPECT_FALSE(ArrayUtils::TrueForAll(Array{1, 0, 1}, [&](int item) { return ++tested, item == 1; }));
+  EXPECT_EQ(tested, 2);
+  EXPECT_TRUE(ArrayUtils::TrueForAll(Array<int>(), [](int) { return false; }));
+}
+
+TEST(ArrayUtils2, SameElementsMeansTheSameObjects) {
+  struct Item : Object {};
+  const SharedArray<Ref<Item>> items(Array{New<Item>(), New<Item>()});
+  EXPECT_TRUE(ArrayUtils2::IsSameElements(items, SharedArray<Ref<Item>>(items.Copy())));
+  EXPECT_FALSE(ArrayUtils2::IsSameElements(items, SharedArray<Ref<Item>>(Array{items[0], New<Item>()})));
+  EXPECT_FALSE(ArrayUtils2::IsSameElements(items, {}));
+  EXPECT_TRUE(ArrayUtils2::IsSameElements<Item>({}, {}));
+}
+
 TEST(SortUtils, SortsStablyAndOnlyTheGivenPart) {
   Array list{21, 12, 20, 11, 0};
   SortUtils::InsertionSort(list, 4, [](int a, int b) { return a / 10 - b / 10; });

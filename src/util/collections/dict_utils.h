@@ -58,5 +58,18 @@ void AddOrRemove(Set& set, const typename Set::key_type& key, bool is_add) {
   }
 }
 
+template <class Set, class Values>
+void AddRange(Set& set, const Values& list) {
+  set.insert(std::begin(list), std::end(list));
+}
+
+/// In the set's own order.
+template <class Set>
+Array<typename Set::key_type> ToArray(const Set& set) {
+  Array<typename Set::key_type> items;
+  for (const auto& item : set) items.push_back(item);
+  return items;
+}
+
 }  // namespace HashSetUtils
 }  // namespace dravik

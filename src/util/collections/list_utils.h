@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 #include "base/base.h"
 
 /// Operations on lists beyond those of `Array`. A `List` that is only read is an `Array` or a `SharedArray`, and an
@@ -112,6 +114,36 @@ void Set_Vector_Comp(Array<glm::vec<N, float>>& list, int index, int axis, float
   list[index][axis] = value;
 }
 
+template <class List>
+bool IsEmpty(const List& list) {
+  return list.size() == 0;
+}
+template <class List>
+int SafeGetCount(const List& list) {
+  return list.size();
+}
+
+/// Reserves room for `capacity` items, or for the next power of two at or above it. Never shrinks.
+template <class T>
+void ExpandCapacity(Array<T>& list, int capacity, bool pow_of_two) {
+  list.reserve(pow_of_two && capacity > 0 ? static_cast<int>(std::bit_ceil(static_cast<uint32_t>(capacity)))
+                                          : capacity);
+}
+/// Empties the list, making it first if it is absent.
+template <class T>
+void Init(SharedArray<T>& list, int capacity) {
+  list.Ensure().clear();
+  ExpandCapacity(*list, capacity, false);
+}
+template <class T>
+void SafeAdd(SharedArray<T>& list, std::type_identity_t<T> obj) {
+  list.Ensure().push_back(std::move(obj));
+}
+template <class T>
+void Swap(Array<T>& list, int idx1, int idx2) {
+  std::swap(list[idx1], list[idx2]);
+}
+
 }  // namespace ListUtils
 
 namespace ArrayUtils {
@@ -164,6 +196,30 @@ Array<T>& CheckSize(Array<T>& arr, int size, bool copy_values) {
   return arr;
 }
 
+template <class T>
+void Fill(Array<T>& arr, const std::type_identity_t<T>& value) {
+  for (T& item : arr.span()) item = value;
+}
+
+/// Appends what the list does not hold yet.
+template <class T, class Values>
+void AddToList(Array<T>& list, const Values& values) {
+  ListUtils::Merge(list, values);
+}
+
+/// Stops at the first item that fails; true for an empty list.
+template <class List, class Test>
+bool TrueForAll(const List& arr, Test fn) {
+  return std::all_of(arr.begin(), arr.end(), fn);
+}
+
+using ListUtils::IsEmpty;
+
+template <class List>
+Array<ItemOfList<List>> MakeClone(const List& arr) {
+  return ListUtils::Slice(arr, 0, arr.size());
+}
+
 /// The first of the largest items; -1 for an empty array.
 int MaxIndex(const Array<int32_t>& arr);
 /// Cut toward zero; 0 for an empty list.
@@ -172,6 +228,32 @@ int32_t GetAvg(const Array<int32_t>& list);
 }  // namespace ArrayUtils
 
 namespace ArrayUtils2 {
+
+template <class List>
+Array<ItemOfList<List>> ToList(const List& arr) {
+  return ArrayUtils::MakeClone(arr);
+}
+
+template <class List>
+int Length(const List& arr) {
+  return arr.size();
+}
+
+/// Replaces the array by a longer copy, so that those who hold the old one keep it unchanged.
+template <class T>
+void Add(SharedArray<T>& arr, std::type_identity_t<T> value) {
+  Array<T> longer = arr.Copy();
+  longer.push_back(std::move(value));
+  arr = std::move(longer);
+}
+
+/// The same objects at the same places; equal but distinct objects differ.
+template <class T>
+bool IsSameElements(const SharedArray<Ref<T>>& arr1, const SharedArray<Ref<T>>& arr2) {
+  if (arr1 == arr2) return true;
+  if (!arr1 || !arr2 || arr1.size() != arr2.size()) return false;
+  return std::ranges::equal(*arr1, *arr2, [](const Ref<T>& a, const Ref<T>& b) { return a.get() == b.get(); });
+}
 
 /// The array holds pairs of bounds, both included.
 bool RangeArrayContains(const Array<int32_t>& range_arr, int32_t value);
