@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "tests/support/test.h"
 
 namespace dravik {
@@ -85,6 +87,11 @@ TEST(Files, RefusesPathsThatLeaveTheirFolderAndKeepsNoTemporary) {
   EXPECT_EQ(Files::ReadText(folder / "file"), "content");
   EXPECT_THROW(Files::Write(folder, "over a folder"), IoError);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TestFolder()), {}), 1);
+
+  // A write that fails before its rename leaves the old file whole.
+  std::filesystem::create_directory(Format("{0}.{1}.tmp", (folder / "file").native(), gettid()));
+  EXPECT_THROW(Files::Write(folder / "file", "new content"), IoError);
+  EXPECT_EQ(Files::ReadText(folder / "file"), "content");
 }
 
 }  // namespace
