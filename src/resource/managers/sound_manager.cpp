@@ -83,6 +83,7 @@ void SoundManager::PostEvent(std::string_view id) {
 }
 
 void SoundManager::PlayUISound(std::string_view id) {
+  const std::scoped_lock lock(_sound_frame_lock);
   const int frame = HostClock::FrameCount();
   if (_sound_frame.Get(id, -1) == frame) return;
   _sound_frame.Set(id, frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/event/my_event.h"
 #include "core/module/control_base.h"
 #include "resource/managers/sound_def.h"
@@ -61,8 +63,9 @@ class SoundManager : public ControlBase {
   void OnInputEvent(InputType type, Weak<UIBehaviour> widget);
   void OnTabChange() { PlayUISound("tabs"); }
 
-  /// The frame in which each UI sound was last posted.
+  /// The frame in which each UI sound was last posted; locked, so that two callers at once cannot post a name twice.
   OrderedMap<std::string, int> _sound_frame;
+  std::mutex _sound_frame_lock;
   std::string _click_sound;
   bool _has_init = false;
 };
