@@ -205,10 +205,20 @@ TEST_F(ModulesTest, TheLastRunsCrashIsReportedWithItsTrail) {
   WaitForPhase("online");
   const auto crashes = sandbox.web.TakeRequests().Where([](auto& request) { return Contains(request.path, "_crash"); });
   ASSERT_EQ(crashes.size(), 1);
+  EXPECT_EQ(crashes[0].path, "/reports/report_crash.php") << "the platform's address, for want of a built-in one";
   EXPECT_EQ(crashes[0].params["error"],
             Format("Custom crash-log:\nexception:{{broken}}\nguid:{0}\nLast Custom-log:\nonline \n",
                    ReportManager::Instance()->DeviceID));
   EXPECT_FALSE(Files::Exists(Folders::Data() / "crash.txt"));
+}
+
+TEST_F(ModulesTest, ACrashBeforeThePlatformGoesToTheBuiltInAddress) {
+  Files::Write(Folders::Data() / "crash.txt", "exception");
+  device.Set("build.default_crash_url", sandbox.web.Url() + "early");
+  WaitForPhase("online");
+  const auto crashes = sandbox.web.TakeRequests().Where([](auto& request) { return Contains(request.path, "_crash"); });
+  ASSERT_EQ(crashes.size(), 1);
+  EXPECT_EQ(crashes[0].path, "/early/report_crash.php");
 }
 
 TEST(CrashReport, KeepsTheFirstThreadsAndTheirImages) {
