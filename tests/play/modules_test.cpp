@@ -12,6 +12,7 @@
 #include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
 #include "features/role/character_control.h"
+#include "net/dispatch/network_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character_messages.h"
 #include "net/records/sys_info.h"
@@ -70,6 +71,18 @@ TEST_F(ModulesTest, ABannedCharacterIsToldAndNotLoggedIn) {
   WaitForPhase("get_chlist");
   EXPECT_THAT(TextOf("desc"), HasSubstr("banned"));
   EXPECT_TRUE(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().empty());
+}
+
+TEST_F(ModulesTest, ARefusedLoginIsShownAsATip) {
+  static constexpr int32_t kRefusal = 4711;
+  sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session& session, auto) {
+    const auto refusal = New<B2C_CHARACTER_CHARACTER_LOGIN>();
+    refusal->error_id = kRefusal;
+    session.Send(refusal);
+  });
+  WaitForPhase("online");
+  WaitUntil("the tip", [] { return Contains(UIManager::DumpTree(), Format("{{{0}}}", kRefusal)); });
+  EXPECT_EQ(PluginMM::network->GetLoginState(), NetworkControl::LoginState::Connected);
 }
 
 TEST_F(ModulesTest, ATestServersOtherCharacterStartsWithFreshSettings) {
