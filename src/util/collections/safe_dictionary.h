@@ -20,10 +20,7 @@ class SafeDictionary final : public ISafeDictionary {
   /// The reference is valid until the dictionary changes.
   const Ref<Row>& operator[](const K& key) const {
     const auto entry = _dict.find(key);
-    if (entry != _dict.end()) return entry->second;
-    Log::LogError("Key not exist, key:{0}, type:{1}", key, TypeNameOf<Row>());
-    static const Ref<Row> none;
-    return none;
+    return entry != _dict.end() ? entry->second : Missing(key);
   }
   bool HasKey(const K& key) const { return _dict.contains(key); }
   int Count() const { return static_cast<int>(_dict.size()); }
@@ -41,6 +38,13 @@ class SafeDictionary final : public ISafeDictionary {
   void Clear() override { _dict.clear(); }
 
  private:
+  /// Kept out of the look-up, which is then small enough to be inlined into every caller.
+  [[gnu::cold, gnu::noinline]] static const Ref<Row>& Missing(const K& key) {
+    Log::LogError("Key not exist, key:{0}, type:{1}", key, TypeNameOf<Row>());
+    static const Ref<Row> none;
+    return none;
+  }
+
   std::unordered_map<K, Ref<Row>> _dict;
 };
 
