@@ -21,7 +21,7 @@ void RunnerPass(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(RunnerPass)->Args({10'000, 1000})->Args({100, 0})->Args({100'000, 0});
+BENCHMARK(RunnerPass)->Args({10'000, 1000})->Args({100, 0})->Args({1'000, 0})->Args({10'000, 0})->Args({100'000, 0});
 
 struct Row : Object {
   void Hear(int amount) { total += amount; }
