@@ -60,10 +60,14 @@ TEST(Rows, SalesEndAsTheirLastDayBegins) {
 }
 
 TEST(Rows, GiftLimitsRefreshWithTheirPeriod) {
-  SetServerClock({2024, 3, 15, 12});
   const auto gift = New<GiftBase>();
-  const std::pair<int, DateTime> cases[] = {{1, {2024, 3, 16}}, {2, {2024, 3, 18}}, {3, {2024, 4, 1}}};
-  for (const auto& [buy_type, time] : cases) {
+  const DateTime march{2024, 3, 15, 12};
+  const std::tuple<DateTime, int, DateTime> cases[] = {{march, 1, {2024, 3, 16}},
+                                                       {march, 2, {2024, 3, 18}},
+                                                       {march, 3, {2024, 4, 1}},
+                                                       {{2024, 12, 20, 12}, 3, {2025, 1, 1}}};
+  for (const auto& [now, buy_type, time] : cases) {
+    SetServerClock(now);
     gift->buy_type = buy_type;
     EXPECT_EQ(gift->GetNextRefreshTime().ToString(), time.ToString());
   }
