@@ -5,14 +5,27 @@
 namespace dravik::CSV {
 namespace {
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+/// The characters that end a run of plain text: the escape character and what ends the section.
+using Stops = std::array<bool, 256>;
+
+constexpr Stops MakeStops(std::string_view ends) {
+  Stops stops{};
+  stops['\\'] = true;
+  for (const char c : ends) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+
+constexpr Stops kQuotedStops = MakeStops("\"");
+constexpr Stops kLineStops = MakeStops(",");
+constexpr Stops kRowStops = MakeStops(",\r\n");
 
 /// Cuts a text into rows of cells.
 class RowReader {
  public:
   enum class Breaks { kAreText, kEndRows };
 
-  RowReader(std::string_view text, Breaks breaks) : _text(text), _breaks(breaks) {}
+  RowReader(std::string_view text, Breaks breaks)
+      : _text(text), _cell_stops(breaks == Breaks::kEndRows ? kRowStops : kLineStops) {}
 
   bool AtEnd() const { return _pos >= _text.size(); }
 
@@ -43,18 +56,19 @@ class RowReader {
     cell.clear();
     if (Take('"')) {
       while (true) {
-        ReadUntil(cell, [](char c) { return c == '"'; });
+        ReadUntil(cell, kQuotedStops);
         if (!Take('"') || !Take('"')) break;
         cell += '"';
       }
     }
-    ReadUntil(cell, [this](char c) { return c == ',' || (_breaks == Breaks::kEndRows && IsLineBreak(c)); });
+    ReadUntil(cell, _cell_stops);
   }
 
-  void ReadUntil(std::string& cell, auto is_end) {
+  /// Reads up to a stop other than the escape character.
+  void ReadUntil(std::string& cell, const Stops& stops) {
     while (true) {
       size_t end = _pos;
-      while (end < _text.size() && _text[end] != '\\' && !is_end(_text[end])) ++end;
+      while (end < _text.size() && !stops[static_cast<unsigned char>(_text[end])]) ++end;
       cell.append(_text.data() + _pos, end - _pos);
       _pos = end;
       if (!Take('\\')) return;
@@ -63,7 +77,7 @@ class RowReader {
   }
 
   std::string_view _text;
-  Breaks _breaks;
+  const Stops& _cell_stops;
   size_t _pos = 0;
 };
 
