@@ -4,10 +4,12 @@ namespace dravik {
 namespace {
 
 Array<BoxCollider*> g_colliders;
+Array<BoxCollider2D*> g_colliders_2d;
 
 }  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(BoxCollider2D);
 REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(RigidBody);
 
@@ -49,6 +51,22 @@ Optional<float> BoxCollider::Intersect(const Ray& ray) const {
   return static_cast<float>(enters);
 }
 
+void BoxCollider2D::OnEnable() { g_colliders_2d.push_back(this); }
+void BoxCollider2D::OnDisable() { g_colliders_2d.Remove(this); }
+
+Optional<float> BoxCollider2D::Intersect(const Ray& ray) const {
+  // The object's space keeps the ray's parameter, so the crossing of its plane z = 0 gives the distance.
+  const Matrix4 to_local = transform()->WorldToLocal();
+  const Vector3 origin = TransformPoint(to_local, ray.origin);
+  const Vector3 direction = Vector3(to_local * Vector4(ray.direction, 0));
+  if (direction.z == 0) return std::nullopt;
+  const float distance = -origin.z / direction.z;
+  if (!(distance >= 0)) return std::nullopt;
+  const Vector2 point = Vector2(origin + direction * distance) - offset;
+  if (std::abs(point.x) > size.x / 2 || std::abs(point.y) > size.y / 2) return std::nullopt;
+  return distance;
+}
+
 Array<RayHit> Physics::RaycastAll(const Ray& ray, float max_distance, int32_t layer_mask) {
   Array<RayHit> hits;
   for (BoxCollider* collider : g_colliders) {
@@ -64,6 +82,16 @@ Optional<RayHit> Physics::Raycast(const Ray& ray, float max_distance, int32_t la
   const Array<RayHit> hits = RaycastAll(ray, max_distance, layer_mask);
   if (hits.empty()) return std::nullopt;
   return hits.front();
+}
+
+Array<RayHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float length, int32_t layer_mask) {
+  Array<RayHit2D> hits;
+  for (BoxCollider2D* collider : g_colliders_2d) {
+    if (!MaskHasLayer(layer_mask, collider->OwningObject().layer)) continue;
+    const Optional<float> distance = collider->Intersect(ray);
+    if (distance && *distance <= length) hits.push_back({collider, ray.PointAt(*distance), *distance / length});
+  }
+  return hits;
 }
 
 }  // namespace dravik

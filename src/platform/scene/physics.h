@@ -28,6 +28,21 @@ class SphereCollider final : public Component {
   MEMBER(float, radius, 0.5F);
 };
 
+/// A rectangle in its object's XY plane that rays cross while it is active and enabled.
+class BoxCollider2D final : public Component {
+ public:
+  RECORD(BoxCollider2D, Component);
+  MEMBER(Vector2, offset);
+  MEMBER(Vector2, size, 1, 1);
+
+  /// How far along the ray it crosses the rectangle; absent when it misses, or lies behind the ray's origin.
+  Optional<float> Intersect(const Ray& ray) const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Marks a collider as one that moves. Nothing is simulated.
 class RigidBody final : public Component {
  public:
@@ -42,6 +57,13 @@ struct RayHit {
   float distance = 0;
 };
 
+struct RayHit2D {
+  Weak<BoxCollider2D> collider;
+  Vector3 point;
+  /// Of the ray's length that was asked for.
+  float fraction = 0;
+};
+
 namespace Physics {
 
 inline constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
@@ -51,4 +73,11 @@ Array<RayHit> RaycastAll(const Ray& ray, float max_distance = kAnyDistance, int3
 Optional<RayHit> Raycast(const Ray& ray, float max_distance = kAnyDistance, int32_t layer_mask = kAllLayers);
 
 }  // namespace Physics
+
+namespace Physics2D {
+
+/// The rectangles on the mask's layers that the ray crosses within `length`, in the order they were enabled.
+Array<RayHit2D> GetRayIntersectionAll(const Ray& ray, float length, int32_t layer_mask = kAllLayers);
+
+}  // namespace Physics2D
 }  // namespace dravik

@@ -79,6 +79,26 @@ TEST_F(Pointer, ACollidersHitComesAfterThatOfACameraCanvasUnlessItBlocks) {
   EXPECT_EQ(Hit({270, 480}), "box");
 }
 
+TEST_F(Pointer, AFlatColliderIsHitInItsPlaneAndBlocksOnlyAsSuch) {
+  const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+  camera->AddComponent<Physics2DRaycaster>();
+  const auto card = SceneObject::Create("card");
+  card->transform()->SetPosition({0, 0, 5});
+  card->AddComponent<BoxCollider2D>()->size = {0.2F, 0.2F};
+  canvas->GetComponent<Canvas>()->set_mode(CanvasMode::Camera);
+  canvas->GetComponent<Canvas>()->set_world_camera(camera);
+  Add("panel", {200, 400, 140, 160});
+  const Weak<GraphicRaycaster> raycaster = canvas->GetComponent<GraphicRaycaster>();
+  EXPECT_EQ(Hit({270, 480}), "panel");
+  raycaster->blockingObjects = BlockingObjects::ThreeD;
+  EXPECT_EQ(Hit({270, 480}), "panel");
+  raycaster->blockingObjects = BlockingObjects::TwoD;
+  EXPECT_EQ(Hit({270, 480}), "card");
+  EXPECT_EQ(Hit({210, 410}), "panel");
+  card->SetActive(false);
+  EXPECT_EQ(Hit({270, 480}), "panel");
+}
+
 TEST_F(Pointer, ALongPressRepeatsHoldsAndStillClicks) {
   const auto button = Add<Button>("b");
   Step();

@@ -30,6 +30,7 @@ bool IsHit(const Graphic& graphic, const Ray& ray) {
 
 REGISTER_UI_COMPONENT(39, GraphicRaycaster);
 REGISTER_COMPONENT(PhysicsRaycaster);
+REGISTER_COMPONENT(Physics2DRaycaster);
 
 const Array<Weak<BaseRaycaster>>& RaycasterManager::GetRaycasters() { return g_raycasters; }
 
@@ -51,10 +52,17 @@ const Weak<Canvas>& GraphicRaycaster::OwnCanvas() const {
 Weak<Camera> GraphicRaycaster::eventCamera() const { return OwnCanvas() ? _canvas->EventCamera() : nullptr; }
 
 float GraphicRaycaster::BlockingDistance(const Weak<Camera>& camera, const Ray& ray) const {
-  const bool blocks = blockingObjects == BlockingObjects::ThreeD || blockingObjects == BlockingObjects::All;
-  if (!camera || !blocks) return Physics::kAnyDistance;
-  const Optional<RayHit> hit = Physics::Raycast(ray, camera->far_clip - camera->near_clip, blockingMask);
-  return hit ? hit->distance : Physics::kAnyDistance;
+  float blocking = Physics::kAnyDistance;
+  if (!camera || blockingObjects == BlockingObjects::None) return blocking;
+  const float length = camera->far_clip - camera->near_clip;
+  if (blockingObjects == BlockingObjects::ThreeD || blockingObjects == BlockingObjects::All) {
+    if (const Optional<RayHit> hit = Physics::Raycast(ray, length, blockingMask)) blocking = hit->distance;
+  }
+  if (blockingObjects == BlockingObjects::TwoD || blockingObjects == BlockingObjects::All) {
+    const Array<RayHit2D> hits = Physics2D::GetRayIntersectionAll(ray, length, blockingMask);
+    if (!hits.empty()) blocking = std::min(blocking, length * hits.front().fraction);
+  }
+  return blocking;
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& pointer, Array<RaycastResult>& results) {
@@ -102,6 +110,18 @@ void PhysicsRaycaster::Raycast(const PointerEventData& pointer, Array<RaycastRes
   const Ray ray = camera->ScreenPointToRay(pointer.position);
   for (const RayHit& hit : Physics::RaycastAll(ray, camera->far_clip - camera->near_clip, finalEventMask())) {
     results.push_back({hit.collider->sceneObject(), this, hit.distance, results.size()});
+  }
+}
+
+void Physics2DRaycaster::Raycast(const PointerEventData& pointer, Array<RaycastResult>& results) {
+  const Weak<Camera> camera = eventCamera();
+  if (!camera) return;
+  const Ray ray = camera->ScreenPointToRay(pointer.position);
+  const Vector3 eye = camera->transform()->Position();
+  for (const RayHit2D& hit :
+       Physics2D::GetRayIntersectionAll(ray, camera->far_clip - camera->near_clip, finalEventMask())) {
+    const Weak<SceneObject> object = hit.collider->sceneObject();
+    results.push_back({object, this, glm::distance(eye, object->transform()->Position()), results.size()});
   }
 }
 

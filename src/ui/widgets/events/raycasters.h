@@ -30,7 +30,7 @@ const Array<Weak<BaseRaycaster>>& GetRaycasters();
 
 }  // namespace RaycasterManager
 
-/// Which colliders in front of a canvas keep the pointer from it. All colliders here are three-dimensional.
+/// Which colliders in front of a canvas keep the pointer from it.
 NAMED_ENUM(BlockingObjects, None = 0, TwoD = 1, ThreeD = 2, All = 3);
 
 /// Hits the graphics of the canvas on its object. Its record is empty.
@@ -74,6 +74,14 @@ class PhysicsRaycaster : public BaseRaycaster {
  protected:
   /// A camera is no UI object, so there is no state to bind to.
   void OnCreate() override {}
+};
+
+/// Hits the flat colliders that the camera on its object sees, in the order they were enabled.
+class Physics2DRaycaster final : public PhysicsRaycaster {
+ public:
+  RECORD(Physics2DRaycaster, PhysicsRaycaster);
+
+  void Raycast(const PointerEventData& pointer, Array<RaycastResult>& results) override;
 };
 
 }  // namespace dravik
