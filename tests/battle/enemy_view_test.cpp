@@ -62,6 +62,20 @@ TEST_F(EnemyView, GivesEverythingBackOnceWhenDestroyed) {
   EXPECT_THAT(Effects(), testing::UnorderedElementsAre(405001, 405027, 405047, 405033, 409104));
 
   view->Destroy();
+  view->Destroy();
+  Step(2);
+  EXPECT_THAT(Effects(), IsEmpty());
+  EXPECT_FALSE(Scene::FindObject("role_12101") || IsHeld(kImpArt));
+
+  // What still reaches the view, from the fighter that keeps it or from a routine that holds it, shows nothing.
+  view->Notice(FighterNotice::BufferMianYi, true);
+  view->Notice(FighterNotice::OnSetDefaultEnemy);
+  view->Notice(FighterNotice::LangWaiPo_day, 1);
+  view->fighter->weak_offset = Vector3();
+  view->SetWeakPoint();
+  view->PlayAppearEffect(0, true);
+  view->PlayDieEffect();
+  view->CheckSkelCreated();
   Step(2);
   EXPECT_THAT(Effects(), IsEmpty());
   EXPECT_FALSE(Scene::FindObject("role_12101") || IsHeld(kImpArt));

@@ -74,8 +74,20 @@ TEST_F(HeroCard, ShowsDangerReadinessBuffersAndDeath) {
   buffed->UpdateBuffer(1, 2);
   buffed->Notice(FighterNotice::UpdateBuffer);
   ready->Notice(FighterNotice::BufferMianYi, true);
+  const Ref<HeroFighterAppear> card = ready->HeroAppear();
   for (const Ref<Fighter>& hero : fighters) hero->Destroy();
   EXPECT_THAT(Effects(), testing::IsEmpty());
+
+  // A routine that still holds the card shows nothing on it.
+  card->Notice(FighterNotice::BufferMianYi, true);
+  card->SetWaitingSkillIndex(1);
+  card->PlayShowCard();
+  card->SetHeroCardHide();
+  card->UpdateUIPostion();
+  card->Destroy();
+  RunFor(0.2);
+  EXPECT_THAT(Effects(), testing::IsEmpty());
+  EXPECT_FALSE(card->IsShowCard);
 }
 
 TEST_F(HeroCard, TurnsFromTheAssistantToTheHero) {

@@ -2,6 +2,7 @@
 #include "battle/scenery/light_maps.h"
 #include "battle/scenery/partical_localize.h"
 #include "battle/scenery/train.h"
+#include "battle/skill/camera_focus_target.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "tests/support/frames.h"
 
@@ -81,6 +82,45 @@ TEST_F(Scenery, CapturedLightMapsApplyToModelsOfTheSameNumber) {
   EXPECT_EQ(model->lightmap_index, -1);
   info->SetLightMap(model->sceneObject(), LightMapAngleType::angle30, 3);
   EXPECT_EQ(model->lightmap_index, 4);
+}
+
+TEST_F(Scenery, ACloseUpComesBackToWhereTheCameraStoodAndAResetEndsTheMove) {
+  const auto rig = SceneObject::Create("rig");
+  rig->transform()->SetPosition({0, 0, -10});
+  const auto camera = SceneObject::Create("camera", rig);
+  camera->transform()->SetLocalPosition({0, 5, 0});
+  const Weak<CameraFocusTarget> focus = camera->AddComponent<CameraFocusTarget>();
+  focus->target = SceneObject::Create("target")->transform();
+  const auto at = [&] { return camera->transform()->Position(); };
+  const auto is_near = [](Vector3 a, Vector3 b) { return glm::distance(a, b) < 1e-3F; };
+  const Vector3 home(0, 5, -10);
+  // 17 back from a point 1 above the target, looking along z turned 12 degrees down and then 90 degrees round.
+  const float tilt = glm::radians(12.0F);
+  const Vector3 close_up = Vector3(0, 1, 0) - 17.0F * Vector3(std::cos(tilt), -std::sin(tilt), 0);
+
+  focus->StartFoucus();
+  EXPECT_THROW(focus->StartFoucus(), UsageError);
+  RunFor(0.6);
+  EXPECT_TRUE(is_near(at(), close_up)) << at().x << "," << at().y << "," << at().z;
+  EXPECT_FALSE(focus->Reseted());
+
+  // Turned back half way, it goes close again; its way home is still the first one.
+  focus->StopFoucus();
+  RunFor(0.1);
+  focus->StartFoucus();
+  RunFor(0.6);
+  focus->StopFoucus();
+  RunFor(0.6);
+  EXPECT_TRUE(is_near(at(), home));
+  EXPECT_TRUE(focus->Reseted());
+  EXPECT_THROW(focus->StopFoucus(), UsageError);
+
+  focus->StartFoucus();
+  RunFor(0.1);
+  focus->CheckReseted();
+  EXPECT_TRUE(is_near(at(), home) && focus->Reseted());
+  RunFor(0.6);
+  EXPECT_TRUE(is_near(at(), home)) << "The move went on after the reset";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ void ReapplyBrokenCarriages() {
 }  // namespace
 
 void EnemyFighterAppear::InitEnemyAppear(const Ref<EnemyHeadInfoNode>& panel, const Weak<SceneObject>& center_spot) {
+  _destroyed = false;
   _art_config = FieldFigure::ArtOf(_res_id);
   _is_boss_virtual_part = _art_config->is_boss_part == 1;
   _role_height =
@@ -74,6 +75,7 @@ void EnemyFighterAppear::InitEnemyAppear(const Ref<EnemyHeadInfoNode>& panel, co
 }
 
 void EnemyFighterAppear::BuildSkelRole(bool show_now) {
+  if (_destroyed) return;
   if (!fighter->IsNearField() && !fighter->IsTrain()) {
     IsDone = true;
   } else if (_is_boss_virtual_part) {
@@ -84,7 +86,7 @@ void EnemyFighterAppear::BuildSkelRole(bool show_now) {
 }
 
 void EnemyFighterAppear::CheckSkelCreated() {
-  if (!_is_boss_virtual_part) RequestModel(true);
+  if (!_is_boss_virtual_part && !_destroyed) RequestModel(true);
 }
 
 void EnemyFighterAppear::RequestModel(bool show_now) {
@@ -161,6 +163,7 @@ void EnemyFighterAppear::ReleasSkelRole() {
 }
 
 void EnemyFighterAppear::Destroy() {
+  _destroyed = true;
   for (const Ref<Task>& task :
        {_huopao_task, _check_anim_task, _die_effect_task, _appear_task, _flash_effect_task, _lag_task}) {
     task->Stop();
@@ -190,6 +193,11 @@ Vector2 EnemyFighterAppear::GetCenterUIPostion(bool for_string_effect) const {
 
 void EnemyFighterAppear::InitHeadInfoNode(const Ref<EnemyHeadInfoNode>& panel) {
   if (fighter->noumenon_obj_id >= 1) return;
+  if (_destroyed) {
+    // Bound to nothing that shows, the bar would be lost to the pool.
+    if (panel) PluginMM::fight->ReleaseEnemyHeadNode(panel);
+    return;
+  }
   _head_info_node = panel;
   if (panel) panel->SetFighter(fighter);
   ShowHeadInfo(true);
@@ -226,6 +234,7 @@ Weak<SceneObject> EnemyFighterAppear::GetRetinueObj(int32_t retinue_id) const {
 }
 
 void EnemyFighterAppear::OnNotice(FighterNotice notice, const Value& param) {
+  if (_destroyed) return;
   switch (notice) {
     case FighterNotice::UpdateBuffer: {
       const bool changed = fighter->IsBuffListDirty;  // The bar's update clears the mark.

@@ -183,6 +183,8 @@ class EnemyFighterAppear : public FighterAppear {
   bool _is_walking = false;
   bool _is_stop_anim = false;
   bool _is_rongyan_prepare = false;
+  /// Past `Destroy`: what still arrives, from notices or from routines that hold the view, shows nothing.
+  bool _destroyed = false;
   Array<int32_t> _destroyed_huoche;
 
   HeldEffect _shadow;

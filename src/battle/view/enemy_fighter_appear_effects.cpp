@@ -82,7 +82,7 @@ Routine EnemyFighterAppear::SetInTrasparent(bool transparent) {
 }
 
 void EnemyFighterAppear::PlayAppearEffect(float duration, bool skip_anim) {
-  _appear_task->Start(Appear(duration, skip_anim));
+  if (!_destroyed) _appear_task->Start(Appear(duration, skip_anim));
 }
 
 Routine EnemyFighterAppear::Appear(float duration, bool skip_anim) {
@@ -121,11 +121,11 @@ Color EnemyFighterAppear::GetShadowColor(int32_t color_id) {
 }
 
 void EnemyFighterAppear::PlayDieEffect() {
-  if (_die_effect_task->IsDone()) _die_effect_task->Start(Die(false));
+  if (_die_effect_task->IsDone() && !_destroyed) _die_effect_task->Start(Die(false));
 }
 
 void EnemyFighterAppear::PlayTrainDieEffect() {
-  if (_die_effect_task->IsDone()) _die_effect_task->Start(Die(true));
+  if (_die_effect_task->IsDone() && !_destroyed) _die_effect_task->Start(Die(true));
 }
 
 Routine EnemyFighterAppear::Die(bool train_die) {
@@ -193,7 +193,7 @@ Weak<ParticalInstance> EnemyFighterAppear::PlayHeadEffect(std::string_view node_
 }
 
 void EnemyFighterAppear::SetDefaultEnemy(bool is_default) {
-  if (fighter->is_hide_monster) return;
+  if (fighter->is_hide_monster || _destroyed) return;
   if (!is_default) return _default_enemy.Release();
   if (_default_enemy.Play(kDefaultTargetEffect, _figure.root)) {
     FitGroundMark(_default_enemy, _res_id == MonsterRes::kWide);
@@ -201,13 +201,14 @@ void EnemyFighterAppear::SetDefaultEnemy(bool is_default) {
 }
 
 void EnemyFighterAppear::SetWeakPoint() {
+  if (_destroyed) return;
   _weak_effect.Play(kWeakPointEffect, nullptr);
   _weak_column.Play(kWeakColumnEffect, nullptr);
   UpdateWeakPoint();
 }
 
 void EnemyFighterAppear::UpdateWeakPoint() {
-  if (_weak_effect) {
+  if (_weak_effect && _figure.root) {
     const Weak<Transform> root = _figure.root->transform();
     const Weak<Transform> mark = _weak_effect.sceneObject()->transform();
     mark->SetRotation(root->Rotation());

@@ -129,6 +129,7 @@ void HeroFighterAppear::InitHeroAppear(const Weak<SceneObject>& ui_root) {
 }
 
 void HeroFighterAppear::UpdateUIPostion() {
+  if (!_ui_root) return;
   const Vector2 seen = PluginMM::camera->UICamera()->WorldToViewportPoint(_ui_root->transform()->Position());
   _center_postion = seen * App::ScreenSize + Vector2(0, kHeadOffset);
 }
@@ -250,6 +251,7 @@ void HeroFighterAppear::PlayDieEffect() {
 }
 
 void HeroFighterAppear::SetHeroCardHide() {
+  if (!_ui_root) return;
   ShowStatus(_ui_root, false);
   SetActive(_ui_root, "now", false);
   SetActive(_ui_root, "pre_bg", true);
@@ -257,7 +259,9 @@ void HeroFighterAppear::SetHeroCardHide() {
   SetSprite(_ui_root, "pre_border", Frame(0));
 }
 
-void HeroFighterAppear::PlayShowCard() { _show_card_task->Start(Reveal()); }
+void HeroFighterAppear::PlayShowCard() {
+  if (_ui_root) _show_card_task->Start(Reveal());
+}
 
 Routine HeroFighterAppear::Reveal() {
   IsShowCard = true;
