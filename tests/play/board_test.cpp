@@ -237,6 +237,29 @@ TEST_F(BoardPlay, TheBoardIsChangingUntilItsLastChangeHasEnded) {
   ExpectScreenShowsModel();
 }
 
+TEST_F(BoardPlay, AChangeOfACellOffTheBoardIsLoggedAndTheBoardPlaysOn) {
+  Start(kOneMove);
+  const auto types = [&] {
+    Array<ItemType> all;
+    for (const auto& piece : panel->Board()->model->Cells()) all.push_back(piece->Type);
+    return all;
+  };
+  const Array<ItemType> before = types();
+  const ExpectedErrors errors;
+  for (const int32_t code : {0, 10, 19, 60, 61, -11}) {
+    panel->ChangeItemColor(ZhuPosition(code), 2, false, 0, 0, 0, 0);
+    panel->ChangeItemColor(ZhuPosition(code), 2, true, 0, 100, 0, 0);
+  }
+  EXPECT_EQ(errors.Count(), 12);
+  EXPECT_TRUE(errors.Has("No piece to change at 60"));
+  EXPECT_FALSE(panel->IsChangingGrid());
+  EXPECT_EQ(types(), before);
+
+  DragPiece(12, 2);
+  WaitUntil("the move", [&] { return !steps.empty(); });
+  WaitForTurn();
+}
+
 TEST_F(BoardPlay, ABoardWithoutAMoveIsReshuffledAndAutoPlayKeepsScreenAndModelTogether) {
   Start({});
   for (const SpeedState speed : {SpeedState::x2, SpeedState::x3, SpeedState::no, SpeedState::x2}) {

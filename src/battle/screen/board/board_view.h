@@ -25,6 +25,8 @@ class BoardView : public Object {
   static float ItemDistance(const Piece& a, const Piece& b);
   /// The piece that the cell object of that name shows; null for any other name.
   Piece FindPiece(std::string_view name) const;
+  /// Null for an empty cell, or one off the board.
+  Piece PieceAt(ZhuPosition pos) const { return pos.IsOnBoard() ? model->GetItemByPostion(pos) : nullptr; }
 
   /// Loads the model and places every piece.
   void SetItems(const SharedArray<Ref<PackFight::PluzzlesItem>>& items);

@@ -196,7 +196,8 @@ bool EliminationStep::PlayRecordedBlasts() const {
   bool has_shaken = false;
   for (const auto& combo : _step->clean_combos) {
     for (const auto& unit : combo->match_infos) {
-      const Piece piece = _board->model->GetItemByPostion(ZhuPosition(unit->item_info[0]->position));
+      const Piece piece =
+          unit->item_info.empty() ? nullptr : _board->PieceAt(ZhuPosition(unit->item_info[0]->position));
       if (!piece || !Pluzzles::IsBonus(piece->Type)) continue;
       has_bonus = true;
       if (Pluzzles::IsBonus4(piece->Type)) {
@@ -214,7 +215,7 @@ bool EliminationStep::PlayRecordedBlasts() const {
 }
 
 void EliminationStep::RemoveRecorded(const PackFight::MatchUnitItem& record) {
-  const Piece piece = _board->model->GetItemByPostion(ZhuPosition(record.position));
+  const Piece piece = _board->PieceAt(ZhuPosition(record.position));
   if (!piece) return;
   // A piece that loses its last layer stays too, and is recorded with 0 layers.
   if (record.ice_layer && (*record.ice_layer != 0 || piece->ice_layer > 0)) {

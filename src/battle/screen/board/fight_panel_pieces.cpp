@@ -48,7 +48,7 @@ Routine FightPanel::PlayStartEffect(bool phrase_start, bool skill_change) {
 void FightPanel::OnZhuUpdate(const Repeated<PackFight::PluzzlesItem>& items) {
   for (const auto& item : items) {
     const ZhuPosition pos(item->zhu_position);
-    const Piece piece = pos.IsOnBoard() ? _board->model->GetItemByPostion(pos) : nullptr;
+    const Piece piece = _board->PieceAt(pos);
     if (!piece || ToInt(piece->Type) != item->color || !piece->IsPaoPaoItem() || !item->bubble_life) continue;
     piece->Life = *item->bubble_life;
     BoardView::ValidateItemLife(piece);
@@ -68,7 +68,12 @@ Array<GridPosition> FightPanel::GetPaoPaoItemList() const {
 
 void FightPanel::ChangeItemColor(ZhuPosition pos, int32_t color, bool anim, int32_t effect_id, int wait_time, int life,
                                  int ice_layer) {
-  if (!anim) return ChangePiece(*_board, pos, color, life, ice_layer);
+  // The cell comes from the server or a skill's data.
+  if (!pos.IsOnBoard()) return Log.LogError("No piece to change at {0}", pos.code);
+  if (!anim) {
+    return _board->PieceAt(pos) ? ChangePiece(*_board, pos, color, life, ice_layer)
+                                : Log.LogError("No piece to change at {0}", pos.code);
+  }
   StartTask(Format("change item color{0}", pos.code),
             _ChangeItemColor(pos, color, effect_id, wait_time, life, ice_layer));
 }
@@ -77,8 +82,12 @@ Routine FightPanel::_ChangeItemColor(ZhuPosition pos, int32_t color, int32_t eff
                                      int ice) {
   ++_running_changes;
   Task::SetLeave({this, [this] { --_running_changes; }});
-  if (effect_id > 0) _board->PlayEffect(effect_id, _board->model->GetItemByPostion(pos), kChangeEffectSeconds);
+  if (const Piece piece = _board->PieceAt(pos); piece && effect_id > 0) {
+    _board->PlayEffect(effect_id, piece, kChangeEffectSeconds);
+  }
   if (wait_time > 0) co_yield wait_time;
+  // A cascade may have emptied the cell meanwhile.
+  if (!_board->PieceAt(pos)) co_return Log.LogError("No piece to change at {0}", pos.code);
   ChangePiece(*_board, pos, color, life, ice);
 }
 
@@ -133,7 +142,7 @@ Routine FightPanel::_TriggerFightBufferGridItem(Vector3 world_pos) {
   co_yield Task::Call(_ChangeItemColor(pos, *trigger->color, ParticalDef::ID_CHANGE_GRID_ITEM, kDropChangeTime, 0, 0));
   co_yield kDropChangeTime;
   _target_item = nullptr;
-  OnClickGridItem(_board->model->GetItemByPostion(pos), true);
+  if (const Piece piece = _board->PieceAt(pos)) OnClickGridItem(piece, true);
 }
 
 }  // namespace dravik

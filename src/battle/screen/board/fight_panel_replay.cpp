@@ -15,22 +15,30 @@ void CopyResults(const auto& record, fight::ElimationEntity& step) {
   step.ice_bombs = record.ice_bombs;
 }
 
-void CreateRoundBonusItem_Replay(BoardView& board, const fight::ElimationEntity& step) {
+void CreateRoundBonusItem_Replay(BoardView& board, const fight::ElimationEntity& step, Log2& log) {
   for (const auto& bonus : step.Bonuses) {
     const ZhuPosition pos(bonus->zhu_position);
+    if (!pos.IsOnBoard()) {
+      log.LogError("A recorded bonus piece is off the board at {0}", pos.code);
+      continue;
+    }
     const auto piece = board.model->CreateItem(pos.row(), pos.column(), static_cast<ItemType>(*bonus->color));
     if (piece) board.InitItemObject(piece);
   }
 }
 
-BoardView::Moves GenerateNewItems_Replay(BoardView& board, const PackFight::FightOpSupply& supply_pack) {
+BoardView::Moves GenerateNewItems_Replay(BoardView& board, const PackFight::FightOpSupply& supply_pack, Log2& log) {
   BoardView::Moves moves;
   for (const auto& supply : supply_pack.supplys) {
     const int count = supply->supply_colors.size();
+    if (count > Pluzzles::PluzzlesArray::Rows || !Pluzzles::IsOnBoard(0, supply->line - 1)) {
+      log.LogError("A recorded refill of {0} pieces in column {1} does not fit the board", count, supply->line);
+      continue;
+    }
     for (int i = 0; i < count; ++i) {
       const auto type = static_cast<ItemType>(*supply->supply_colors[i]->color);
       const auto piece = board.model->CreateItem(Pluzzles::PluzzlesArray::Rows - count + i, supply->line - 1, type);
-      moves.push_back(board.InitNewItem(piece, i));
+      if (piece) moves.push_back(board.InitNewItem(piece, i));
     }
   }
   return moves;
@@ -39,11 +47,10 @@ BoardView::Moves GenerateNewItems_Replay(BoardView& board, const PackFight::Figh
 }  // namespace
 
 Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit) {
-  const auto piece_at = [&](int32_t pos) {
-    return pos > 0 ? _board->model->GetItemByPostion(ZhuPosition(pos)) : nullptr;
-  };
+  const auto piece_at = [&](int32_t pos) { return _board->PieceAt(ZhuPosition(pos)); };
   _moving_item = piece_at(fight_unit->op_swap->first);
   _target_item = piece_at(fight_unit->op_swap->second.value_or(0));
+  if (!_moving_item) co_return Log.LogError("A recorded move starts off the board at {0}", fight_unit->op_swap->first);
   co_yield Task::Call(_target_item ? PlaySwap() : PlayClickDelay(_moving_item));
 
   Step step = NewMoveStep();
@@ -52,7 +59,7 @@ Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit)
   do {
     const auto elimination = New<EliminationStep>(this, _battle, step);
     co_yield Task::Call(elimination->RemoveMatchedItems_Replay());
-    CreateRoundBonusItem_Replay(*_board, *step);
+    CreateRoundBonusItem_Replay(*_board, *step, Log);
     CountCombo(step, combo);
     _battle->OnEnemyNormalAttack_Replay(step, fight_unit);
     Task::RunSubTask(elimination->PlayElimateEffect());
@@ -63,7 +70,7 @@ Routine FightPanel::_OnPlayTrimatch_Replay(Ref<PackFight::FightUnit> fight_unit)
     step->Supplys = refill->supplys;
     CopyResults(*refill, *step);
     _board->model->Collapse(_collapse_item_list);
-    _reborn_item_list = GenerateNewItems_Replay(*_board, *refill);
+    _reborn_item_list = GenerateNewItems_Replay(*_board, *refill, Log);
     co_yield Task::Call(SettleBoard());
     while (Task::IsSubTaskRuning()) co_yield 0;
   } while (!step->clean_combos.empty());

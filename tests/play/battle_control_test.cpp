@@ -1,0 +1,106 @@
+// The battle module's own controls, in the battle that the game begins with: speed, remembered automatic play, and a
+// set-up that the fight engine refuses.
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/scene.h"
+#include "features/role/character_control.h"
+#include "platform/host/clock.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/sample_fight.h"
+#include "startup/loader/game_loader_model.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace dravik {
+namespace {
+
+class BattleControl : public PlayTest {
+ protected:
+  void SetUp() override {
+    EnterGame();
+    WaitUntil("the battle", [] { return PluginMM::fight->Battle() != nullptr; });
+    panel = WaitForPanel<FightPanel>();
+  }
+
+  Ref<FightPanel> panel;
+};
+
+TEST_F(BattleControl, ALessonsPauseAndResumeKeepTheChosenSpeed) {
+  Tap("toggle_speed_up");
+  ASSERT_EQ(panel->SpeedingStatue(), SpeedState::x2);
+  EXPECT_FLOAT_EQ(HostClock::TimeScale(), 1.5F);
+
+  const struct {
+    float asked, set;
+  } kScales[] = {{0, 0}, {1, 1.5F}, {0.5F, 0.75F}, {0, 0}, {1, 1.5F}};
+  for (const auto& scale : kScales) {
+    PluginMM::fight->SetTimeScale(scale.asked);
+    EXPECT_FLOAT_EQ(HostClock::TimeScale(), scale.set) << scale.asked;
+  }
+
+  Tap("toggle_speed_up");
+  ASSERT_EQ(panel->SpeedingStatue(), SpeedState::x3);
+  PluginMM::fight->SetTimeScale(0.5F);
+  EXPECT_FLOAT_EQ(HostClock::TimeScale(), 1);
+}
+
+TEST_F(BattleControl, EachCharacterRemembersItsOwnAutomaticStages) {
+  // Only campaign stages are remembered.
+  entity::SceneBase& scene = *PluginMM::scene->model->SceneBase;
+  EXPECT_FALSE(PluginMM::fight->IsAutoPlay());
+  const int32_t sort = std::exchange(scene.scene_sort_id, SceneDefs::SCENE_SORT_ID_TOLLGATE);
+
+  entity::Character& character = *PluginMM::character->model->Character;
+  const uint64_t first = character.gcid;
+  const auto key = [](uint64_t gcid) { return Format("AutoPlaySceneID_{0}", gcid); };
+  MyPlayerPrefs::SetString(key(first), Format("3001,x,{0}", scene.id));
+  EXPECT_TRUE(PluginMM::fight->IsAutoPlay());
+
+  character.gcid = first + 1;
+  EXPECT_FALSE(PluginMM::fight->IsAutoPlay());
+  PluginMM::fight->CheckSetAutoPlay(true, true);
+  EXPECT_EQ(MyPlayerPrefs::GetString(key(first + 1)), Format("{0}", scene.id));
+
+  character.gcid = first;
+  EXPECT_TRUE(PluginMM::fight->IsAutoPlay());
+  PluginMM::fight->CheckSetAutoPlay(true, false);
+  EXPECT_EQ(MyPlayerPrefs::GetString(key(first)), "3001,0");
+  EXPECT_FALSE(PluginMM::fight->IsAutoPlay());
+
+  scene.scene_sort_id = sort;
+}
+
+TEST_F(BattleControl, ASetUpThatTheEngineRefusesOffersOnlyTheWayOut) {
+  const ExpectedErrors errors;
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  const auto set_up = sandbox::SampleFight(3);
+  // The screen can show a wave without enemies, but the engine cannot play it.
+  set_up->waves->back()->enemies->clear();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    session.State<sandbox::Fight>().set_up = set_up;
+    sandbox::EnterFight(session);
+  });
+  WaitUntil("the box", [&] {
+    return PluginMM::fight->Battle() != first && UIManager::FindPanel<CommonMessagePanel>() != nullptr;
+  });
+  EXPECT_TRUE(errors.Has("InitFightInfo fail ret"));
+  EXPECT_TRUE(errors.Has("refused the battle's set-up"));
+  EXPECT_TRUE(PluginMM::fight->IsFighting);
+  const Ref<PlatformInfo> platform = GameLoaderModel::Current()->Platform;
+  EXPECT_THAT(TextOf("content"),
+              testing::HasSubstr(platform && platform->IsTest() ? "The fight engine refused the battle's set-up"
+                                                                : "Data error, please try again!"));
+
+  Tap("btn_group/btn1");
+  WaitUntil("the way out", [] { return !PluginMM::fight->IsFighting && !PluginMM::fight->Battle(); });
+}
+
+}  // namespace
+}  // namespace dravik
