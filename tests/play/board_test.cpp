@@ -5,7 +5,9 @@
 #include "battle/protocol/fight_effects.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
+#include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/plugin_mm.h"
+#include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
@@ -258,6 +260,27 @@ TEST_F(BoardPlay, AChangeOfACellOffTheBoardIsLoggedAndTheBoardPlaysOn) {
   DragPiece(12, 2);
   WaitUntil("the move", [&] { return !steps.empty(); });
   WaitForTurn();
+}
+
+TEST_F(BoardPlay, TheClocksStandStillDuringACutIn) {
+  set_up->fin_type = ToInt(fight::FinishRule::kTimeLimit);
+  set_up->fin_param = 60;
+  Start(kOneMove);
+  const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+  ASSERT_NE(battle->EndTime, 0);
+  const float deadline = battle->EndTime;
+
+  const float now = HostClock::Time();
+  FightCutInEffect::CutinNow = CurrentCutin{now, now + 2};
+  RunFor(0.5);
+  const float used = panel->FightUseTime;
+  RunFor(0.5);
+  EXPECT_EQ(panel->FightUseTime, used);
+  EXPECT_EQ(battle->EndTime, deadline);
+  FightCutInEffect::CutinNow.reset();
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(battle->EndTime, deadline + 2);
+  EXPECT_GT(panel->FightUseTime, used);
 }
 
 TEST_F(BoardPlay, ABoardWithoutAMoveIsReshuffledAndAutoPlayKeepsScreenAndModelTogether) {

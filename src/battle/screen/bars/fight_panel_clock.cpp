@@ -58,7 +58,12 @@ Routine FightPanel::_CheckEndTime() {
       box->SetActive(false);
       continue;
     }
-    // TODO(battle/skill): stand still during a cut-in.
+    // The clock stands still during a cut-in.
+    if (const auto cutin = FightCutInEffect::CutinNow; has_started && cutin) {
+      while (FightCutInEffect::CutinNow) co_yield 0;
+      if (!_battle) co_return;
+      _battle->EndTime += cutin->end_time - cutin->start_time;
+    }
     const float seconds = has_started ? _battle->EndTime - HostClock::Time() : static_cast<float>(_battle->FinParam);
     const auto left = static_cast<int64_t>(std::max(seconds, 0.0F) * 1000);
     if (has_started && left <= kFlash && !_battle->IsEnd && !std::exchange(counts_down, true)) {
@@ -73,7 +78,7 @@ Routine FightPanel::_CountUseTime() {
   const Weak<SceneObject> box = ShowsTimeUsed() ? FindChild("time_info") : nullptr;
   for (; _battle; co_yield 0) {
     if (box) box->SetActive(true);
-    if (_battle->IsEnd) continue;
+    if (_battle->IsEnd || FightCutInEffect::CutinNow) continue;
     FightUseTime += HostClock::DeltaTime();
     if (box) mygui_ext::SetText(box, "number", TimeFormatter::Format_Time_By_Seconds(TruncToInt(FightUseTime), false));
   }
