@@ -119,6 +119,7 @@ TEST_P(OutageTest, IsShownAndARetrySucceedsOnceItIsOver) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, OutageTest,
     testing::Values(Outage{"PlatformListDown", "/servinfo.php", nullptr, "stat_check_net_failed"},
+                    Outage{"PlatformListRubbish", "/servinfo.php", R"([{"name":"a)", "stat_check_net_failed"},
                     Outage{"PlatformWithoutConfiguration", "/servinfo.php", R"([{"name":"a"}])",
                            "platform version config error!"},
                     Outage{"ServerListDown", "/sdk_servers.php", nullptr, "server_no_server"},

@@ -28,6 +28,16 @@ constexpr int kListAttempts = 5;
 constexpr int32_t kLastWithoutPrivacyDialog = 346412404;
 constexpr std::string_view kPrivacySettledKey = "accpet_euprivate";
 
+/// A cut or garbled answer is a failed download. Read as a list without platforms, it would end the start for good.
+bool IsJson(std::string_view text) {
+  try {
+    Json::Read(text);
+    return true;
+  } catch (const FormatError&) {
+    return false;
+  }
+}
+
 /// An element that does not convert is logged and left out.
 Array<Ref<PlatformInfo>> ParsePlatforms(std::string_view text) {
   Log::LogInfo("GetPlatformList, text:{0}", text);
@@ -92,6 +102,8 @@ Routine GameLoaderControl::LoadPlatformInfo(Optional<std::string> last_platform)
     while (!www->IsDone()) co_yield 0;
     if (www->HasError()) {
       error = www->Error();
+    } else if (!IsJson(www->Text())) {
+      error = "the platform list is not JSON";
     } else {
       text = www->Text();
     }
