@@ -1,6 +1,5 @@
 #include "net/proxy/packed_socket.h"
 
-#include "core/app/app_utils.h"
 #include "net/socket/net_settings.h"
 
 namespace dravik::network {
@@ -18,29 +17,17 @@ PackedSocket::PackedSocket(SocketParam param, int min_packet_size)
       _scrambler(Bytes(NetSettings::proxy_scramble_keys.begin(), NetSettings::proxy_scramble_keys.end()),
                  kFirstKeyPosition) {}
 
-void PackedSocket::Connect() {
-  State expected = State::None;
-  if (_state.compare_exchange_strong(expected, State::Connecting)) {
-    _stream.Start({_param.ip, _param.port, _param.nodelay, _frame});
-  }
-}
+void PackedSocket::Connect() { Open({_param.ip, _param.port, _param.nodelay, _frame}); }
 
 void PackedSocket::Send(Bytes packet) {
   if (!IsConnected()) return;
   _scrambler.Apply(packet);
-  if (_stream.Send(std::move(packet)) >= MAX_SEND_PACK) Log::LogError("too many send-pack");
+  if (Stream().Send(std::move(packet)) >= MAX_SEND_PACK) Log::LogError("too many send-pack");
 }
 
 void PackedSocket::Close(const std::string& msg) {
-  if (_state == State::None) throw UsageError("不需要 Close");
-  const bool was_open = _state.exchange(State::Closed) != State::Closed;
-  _stream.Stop();
-  if (!was_open) return;
-  try {
-    OnClose(msg);
-  } catch (const std::exception& error) {
-    SetError("Close: {0}", error.what());
-  }
+  if (GetState() == State::None) throw UsageError("不需要 Close");
+  StreamSocket::Close(msg);
 }
 
 Optional<std::string> PackedSocket::Error() const {
@@ -54,18 +41,7 @@ void PackedSocket::Fail(const std::string& text) {
     if (_error) return;
     _error = text;
   }
-  OnError(text);
-  Close(text);
-}
-
-void PackedSocket::OnStreamConnected() {
-  OnConnect();
-  State expected = State::Connecting;
-  _state.compare_exchange_strong(expected, State::Connected);
-}
-
-void PackedSocket::OnStreamFailed(const PacketStream::Failure& failure) {
-  if (!AppUtils::IsAppQuit) Fail(failure.Text());
+  StreamSocket::Fail(text);
 }
 
 }  // namespace dravik::network

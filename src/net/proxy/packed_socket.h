@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/log/log.h"
-#include "net/socket/packet_stream.h"
 #include "net/socket/scrambler.h"
+#include "net/socket/stream_socket.h"
 
 /// A second transport, for a game proxy. The game's own connections do not use it.
 namespace dravik::network {
@@ -19,10 +18,8 @@ struct SocketParam {
 };
 
 /// A connection on a thread of its own that scrambles what it sends and hands each whole packet to `OnRecv`.
-class PackedSocket : public Object, private PacketStream::Listener {
+class PackedSocket : public StreamSocket {
  public:
-  enum class State { None, Connecting, Connected, Closed };
-
   /// So many waiting packets are worth a log line.
   static constexpr int MAX_SEND_PACK = 100;
 
@@ -30,17 +27,16 @@ class PackedSocket : public Object, private PacketStream::Listener {
   /// Takes a whole packet, and ignores it unless connected. One thread at a time.
   void Send(Bytes packet);
   /// Closes once; throws `UsageError` before `Connect`.
-  void Close(const std::string& msg);
+  void Close(const std::string& msg) override;
 
   const SocketParam& Param() const { return _param; }
   const std::string& Name() const { return _param.name; }
   bool IsBigSize() const { return _param.is_big_size; }
-  bool IsConnected() const { return _state == State::Connected; }
-  bool IsClosed() const { return _state == State::Closed; }
+  bool IsConnected() const { return GetState() == State::Connected; }
   /// The first error.
   Optional<std::string> Error() const;
   bool HasError() const { return Error().has_value(); }
-  int GetSendQueueSize() const { return IsConnected() ? _stream.QueueSize() : 0; }
+  int GetSendQueueSize() const { return IsConnected() ? Stream().QueueSize() : 0; }
 
   // Since the last `ClearStatistics`; for the main thread.
   int64_t TotalSendSize() const { return Counted(&Traffic::sent_bytes); }
@@ -50,41 +46,31 @@ class PackedSocket : public Object, private PacketStream::Listener {
   /// A connected socket is always waiting for one more packet.
   int64_t BeginRecvCount() const { return EndRecvCount() + (IsConnected() ? 1 : 0); }
   int64_t EndRecvCount() const { return Counted(&Traffic::received_packets); }
-  void ClearStatistics() { _cleared = _stream.GetTraffic(); }
+  void ClearStatistics() { _cleared = Stream().GetTraffic(); }
 
   bool is_open_detail_log = false;
 
  protected:
   /// A packet shorter than `min_packet_size` is an error.
   explicit PackedSocket(SocketParam param, int min_packet_size = 0);
-  /// The final class's destructor must call this, before the members that its hooks use are gone.
-  void StopThread() { _stream.Stop(); }
-  /// The first error calls `OnError` and closes; later ones are ignored.
-  void SetError(std::string_view format, const auto&... args) { Fail(LogText(format, args...)); }
 
-  virtual void OnConnect() {}
-  virtual void OnError(const std::string& msg) {}
-  virtual void OnClose(const std::string& reason) {}
   /// On the socket's thread, with the length field in front.
   virtual void OnRecv(Bytes buffer) = 0;
 
  private:
   using Traffic = PacketStream::Traffic;
 
-  int64_t Counted(int64_t Traffic::* total) const { return _stream.GetTraffic().*total - _cleared.*total; }
-  void Fail(const std::string& text);
-  void OnStreamConnected() final;
+  int64_t Counted(int64_t Traffic::* total) const { return Stream().GetTraffic().*total - _cleared.*total; }
+  /// Only the first error calls `OnError` and closes.
+  void Fail(const std::string& text) override;
   void OnStreamPacket(Bytes packet) final { OnRecv(std::move(packet)); }
-  void OnStreamFailed(const PacketStream::Failure& failure) final;
 
   const SocketParam _param;
   const FrameFormat _frame;
   Scrambler _scrambler;
   Traffic _cleared;
-  std::atomic<State> _state = State::None;
   mutable std::mutex _error_mutex;
   Optional<std::string> _error;
-  PacketStream _stream{*this};
 };
 
 }  // namespace dravik::network
