@@ -24,13 +24,6 @@ constexpr double kResendSeconds = 5;
 
 bool UsesLocalEngine() { return App::config->use_local_lua; }
 
-template <class Request>
-Ref<Request> NewRequest(int32_t sequence_id) {
-  auto request = New<Request>();
-  request->packet_seq_id = sequence_id;
-  return request;
-}
-
 }  // namespace
 
 /// A queued request. It is encoded at once, because playing its answer changes the records that it holds.

@@ -8,6 +8,7 @@
 namespace dravik {
 namespace {
 
+using PackFight::NewRequest;
 using Read = LuaManager::IInterface::Read;
 
 FightModel& BattleModel() { return *PluginMM::fight->model; }
@@ -16,13 +17,6 @@ bool Accepted(std::string_view method, const LuaManager::IInterface::Answer& ans
   if (!answer.flag)
     Log::LogError("LUA : {0} return error outdata {1}", method, answer.has_data ? "has data" : "is null");
   return answer.flag;
-}
-
-template <class Request>
-Ref<Request> NewRequest(int32_t sequence_id) {
-  auto request = New<Request>();
-  request->packet_seq_id = sequence_id;
-  return request;
 }
 
 }  // namespace

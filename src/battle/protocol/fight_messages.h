@@ -125,4 +125,11 @@ struct M2C_FIGHT_PACKET_RECV : IPBData {
   FIELD(2, Repeated<OtherPlayerHarm>, other_harms);
 };
 
+template <class Request>
+Ref<Request> NewRequest(int32_t packet_seq_id) {
+  auto request = New<Request>();
+  request->packet_seq_id = packet_seq_id;
+  return request;
+}
+
 }  // namespace dravik::PackFight
