@@ -25,7 +25,7 @@ LookUp LookUpHost(const std::string& host, int port, int flags) {
                        .ai_family = Contains(host, ":") ? AF_INET6 : AF_INET,
                        .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
-  LookUp result{.error = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found)};
+  LookUp result{.error = getaddrinfo(host.c_str(), ToText(port).c_str(), &hints, &found)};
   for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
     std::memcpy(&result.addresses.emplace_back(), entry->ai_addr, entry->ai_addrlen);
   }

@@ -85,7 +85,7 @@ inline void AddLabelledGrid(const Weak<Canvas>& canvas) {
   for (int i = 0; i < 250; ++i) {
     const Vector2 corner(i % 10 * 54 - 270, i / 10 * 38 - 480);
     AddImage(canvas, {corner.x, corner.y, 52, 36}, Color::White(), atlas);
-    AddText(canvas, corner + Vector2(4, 30), ToUtf16(std::to_string(i)), 20);
+    AddText(canvas, corner + Vector2(4, 30), ToUtf16(ToText(i)), 20);
   }
 }
 
