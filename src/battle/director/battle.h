@@ -158,6 +158,8 @@ class Battle : public Component, public BattleTuning {
   bool IsHeroTaskPlaying() const { return !_hero_skill_tasks->IsDone(); }
   bool IsInSerialSkill() const { return _is_serial_skill_count > 0; }
   void UpdateForbbidenMP();
+  /// After a skill's effects: every fighter's buffer and retinue icons, then the blocked energy.
+  void UpdateStatusAfterSkill();
   void UpdateWaitingSkillHero(const Array<int32_t>& waiting_list);
   void StopSkillFadeIn();
   static void CameraShock(std::string name);

@@ -105,11 +105,7 @@ Routine Battle::_OnPlaySelfSkill(int32_t skill_id, int32_t equip_id, Ref<Fighter
 Routine Battle::SettleSelfSkill(Ref<FightSkillResult> result) {
   CheckSysServerData(result);
   _skill_player->PlayMissedBoardChanges(result);
-  for (const auto& fighter : AllFighters()) {
-    fighter->Notice(FighterNotice::UpdateBuffer);
-    fighter->Notice(FighterNotice::UpdateRetinue);
-  }
-  UpdateForbbidenMP();
+  UpdateStatusAfterSkill();
 
   const Ref<PackFight::FightUnit> unit = result->fight_unit;
   if (unit->error) {
@@ -143,6 +139,14 @@ void Battle::UpdateForbbidenMP() {
     fighter->forbidden = !fighter->IsDead() && !fighter->IsFullMP() && fighter->IsForbiddenMP();
     fighter->Notice(FighterNotice::ForrbiddenMP);
   }
+}
+
+void Battle::UpdateStatusAfterSkill() {
+  for (const auto& fighter : AllFighters()) {
+    fighter->Notice(FighterNotice::UpdateBuffer);
+    fighter->Notice(FighterNotice::UpdateRetinue);
+  }
+  UpdateForbbidenMP();
 }
 
 void Battle::UpdateWaitingSkillHero(const Array<int32_t>& waiting_list) {

@@ -109,11 +109,7 @@ Routine Battle::_OnPlaySelfSkill_Replay(Ref<M2C_FIGHT_USE_SKILL> pack) {
   co_yield Task::Call(_PlaySkillEffect(result));
 
   CheckSysServerData(result);
-  for (const auto& fighter : AllFighters()) {
-    fighter->Notice(FighterNotice::UpdateBuffer);
-    fighter->Notice(FighterNotice::UpdateRetinue);
-  }
-  UpdateForbbidenMP();
+  UpdateStatusAfterSkill();
   co_yield 0;
 }
 
