@@ -36,13 +36,12 @@ std::string_view CastRefusal(const Fighter& hero) {
   return {};
 }
 
-void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
-
 }  // namespace
 
 void Battle::OnHeroPlaySkill(Ref<Fighter> hero) {
   if (hero->IsDead() || !hero->CardVisable || IsAllCurrentWaveEnemyDead() || !hero->IsFullMP()) return;
-  if (const std::string_view tip = CastRefusal(*hero); !tip.empty()) return ShowTip(tip);
+  if (const std::string_view tip = CastRefusal(*hero); !tip.empty())
+    return BaseMM::notice->ShowTip(Lang::GetString(tip));
   IsFightTesting ? ApplyHeroSkill_FightTest(hero) : DoPlayHeroSkill(hero);
 }
 
@@ -63,7 +62,8 @@ void Battle::DoPlayHeroSkill(const Ref<Fighter>& hero) {
 }
 
 void Battle::OnUseEquip(int32_t equip_id, int32_t default_target) {
-  if (App::config->use_local_lua && !BaseMM::lua->IsCanUseEquip(equip_id)) return ShowTip(kNoTargetTip);
+  if (App::config->use_local_lua && !BaseMM::lua->IsCanUseEquip(equip_id))
+    return BaseMM::notice->ShowTip(Lang::GetString(kNoTargetTip));
   _hero_skill_tasks->Run(_OnPlaySelfSkill(0, equip_id, nullptr, default_target));
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 using namespace PackFight;
 
-void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
-
 /// Ids come from the server, so one that is no plain file name has no file.
 Optional<Files::Path> FileOf(const std::string& id) {
   if (!Files::IsPlainName(id)) return std::nullopt;
@@ -41,7 +39,7 @@ void FightReplayModel::GetReplayData(const std::string& id, bool show_confirm) {
 
 void FightReplayModel::DoGetReplayData(const std::string& id) {
   const Optional<Files::Path> file = FileOf(id);
-  if (!file) return ShowTip("replay_data_error");
+  if (!file) return BaseMM::notice->ShowTip(Lang::GetString("replay_data_error"));
   if (Files::Exists(*file)) return PlayFile(*file, id);
   if (IsFetching()) return;
 
@@ -58,7 +56,7 @@ void FightReplayModel::ON_M2C_FIGHT_REPLAY(const Ref<V2C_FIGHT_REPLAY>& reply) {
     if (IsFetching()) PlayFile(*file, reply->id);
   } else if (IsFetching()) {
     _tips_panel->Hide();
-    ShowTip("fight_pvp_replay_null");
+    BaseMM::notice->ShowTip(Lang::GetString("fight_pvp_replay_null"));
   }
 }
 
@@ -79,7 +77,7 @@ bool FightReplayControl::DecodePack(std::string_view text, const std::string& id
   LastReplayId.reset();
   Optional<ReplayRecording> recording = ReplayRecording::Parse(text);
   if (!recording || !PlayReplay(std::move(*recording))) {
-    ShowTip("replay_data_error");
+    BaseMM::notice->ShowTip(Lang::GetString("replay_data_error"));
     return false;
   }
   LastReplayId = id;
