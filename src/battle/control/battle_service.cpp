@@ -16,16 +16,11 @@
 #include "ui/common/common_message_panel.h"
 
 namespace dravik {
-namespace {
-
-bool ServerComputes() { return !App::config->use_local_lua; }
-
-}  // namespace
 
 bool BattleService::Init(const Ref<PackFight::M2C_FIGHT_INFO>& fight_info, Weak<fight::Battle> battle) {
   _battle = std::move(battle);
   _fight_model = PluginMM::fight->model;
-  if (!ServerComputes() && !BaseMM::lua->InitFightInfo(fight_info)) {
+  if (App::config->use_local_lua && !BaseMM::lua->InitFightInfo(fight_info)) {
     FightControl::Log.LogError("InitFightInfo fail ret {0}", false);
     return false;
   }
@@ -55,7 +50,7 @@ void BattleService::Attempt(const std::function<bool()>& step) {
 }
 
 void BattleService::FightStart() {
-  if (ServerComputes()) return _fight_model->FightStart(_battle->PackSeqID());
+  if (!App::config->use_local_lua) return _fight_model->FightStart(_battle->PackSeqID());
   Attempt([&] {
     BaseMM::lua->FightStart(_battle->PackSeqID());  // Its answer is played whatever its flag.
     return true;
@@ -67,7 +62,7 @@ void BattleService::RegisterTrimatchUnit(Ref<fight::FightTrimatchResult> result,
 }
 
 void BattleService::CheckTrimatchUnit(const Ref<PackFight::FightUnit>& unit, int32_t pack_seq_id) {
-  if (ServerComputes()) return _fight_model->CheckTrimatchUnit(unit, pack_seq_id);
+  if (!App::config->use_local_lua) return _fight_model->CheckTrimatchUnit(unit, pack_seq_id);
   Attempt([&] { return BaseMM::lua->CheckTrimatchUnit(unit, pack_seq_id); });
 }
 
@@ -80,30 +75,31 @@ void BattleService::CalHeroSkillResult(const Ref<fight::FightSkillResult>& play_
       return computer.HeroPlaySkill(use.packet_seq_id, use.skill_detail_id, use.equip_id,
                                     use.attacker ? use.attacker->id : 0, use.default_effectors);
     };
-    if (!ServerComputes()) return send_to(*BaseMM::lua);
+    if (App::config->use_local_lua) return send_to(*BaseMM::lua);
     send_to(*_fight_model);
     return true;
   });
 }
 
 void BattleService::StartNextServerAction(int32_t sequence_id) {
-  if (ServerComputes()) return _fight_model->SelfOperationgEnd(sequence_id);
+  if (!App::config->use_local_lua) return _fight_model->SelfOperationgEnd(sequence_id);
   Attempt([&] { return BaseMM::lua->SelfOperationgEnd(sequence_id, _fight_model->GetOtherHarms()); });
 }
 
 void BattleService::StartNextWave(int32_t sequence_id) {
-  if (ServerComputes()) return _fight_model->StartNextWave(sequence_id);
+  if (!App::config->use_local_lua) return _fight_model->StartNextWave(sequence_id);
   Attempt([&] { return BaseMM::lua->StartNextWave(sequence_id); });
 }
 
 void BattleService::ReliveSelfTeam(int32_t sequence_id, int32_t index, int32_t token, int64_t skill_random,
                                    int64_t supply_random) {
-  if (ServerComputes()) return _fight_model->ReliveSelfTeam(sequence_id, index, token, skill_random, supply_random);
+  if (!App::config->use_local_lua)
+    return _fight_model->ReliveSelfTeam(sequence_id, index, token, skill_random, supply_random);
   Attempt([&] { return BaseMM::lua->ReliveSelfTeam(sequence_id, index, token, skill_random, supply_random); });
 }
 
 void BattleService::AddFightBufferByScenario(int32_t sequence_id, int32_t base_id, int32_t pos) {
-  if (ServerComputes()) return _fight_model->AddFightBufferByScenario(sequence_id, base_id, pos);
+  if (!App::config->use_local_lua) return _fight_model->AddFightBufferByScenario(sequence_id, base_id, pos);
   Attempt([&] { return BaseMM::lua->AddFightBufferByScenario(sequence_id, base_id, pos); });
 }
 

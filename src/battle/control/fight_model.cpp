@@ -22,8 +22,6 @@ using namespace PackFight;
 constexpr int kRequestsInFlight = 4;
 constexpr double kResendSeconds = 5;
 
-bool UsesLocalEngine() { return App::config->use_local_lua; }
-
 }  // namespace
 
 /// A queued request. It is encoded at once, because playing its answer changes the records that it holds.
@@ -50,7 +48,7 @@ void FightModel::OnAppInit() {
 
 void FightModel::OnGetFightInfo(const Ref<M2C_FIGHT_INFO>& fight_info) {
   CurrentFightInfo = fight_info;
-  if (!UsesLocalEngine()) return;
+  if (!App::config->use_local_lua) return;
   const auto previous = std::exchange(_current_fight_info, fight_info);
   if (previous && *previous->start_time == *fight_info->start_time) return;
   ForgetBattle();
@@ -156,7 +154,7 @@ void FightModel::AddFightBufferByScenario(int32_t sequence_id, int32_t base_id, 
 
 void FightModel::AddVerifyPack(int32_t sequence_id, OpCodes_C2S op_code, const Ref<IPBData>& data) {
   if (!control->NeedServerVerify()) return;
-  if (!UsesLocalEngine()) return Network::SendProbuf(op_code, data);
+  if (!App::config->use_local_lua) return Network::SendProbuf(op_code, data);
   const auto& battle = control->Battle();
   if (fight::Battle::IsFightTesting || (battle && battle->IsTestingFight) || _verify_dict.contains(sequence_id)) return;
 
@@ -217,7 +215,7 @@ void FightModel::ON_M2C_STORY_DROP(const Ref<M2C_STORY_DROP>& reply) {
 }
 
 void FightModel::ON_M2C_FIGHT_PACKET_RECV(const Ref<M2C_FIGHT_PACKET_RECV>& reply) {
-  if (!UsesLocalEngine()) return Log::LogError("非lua计算战斗，不该受到顺序校验包");
+  if (!App::config->use_local_lua) return Log::LogError("非lua计算战斗，不该受到顺序校验包");
   if (_verify_dict.erase(reply->packet_seq_id) == 0) return;
   for (const auto& harm : reply->other_harms) _unhandle_other_harm.Set(harm->index, harm);
 }
@@ -225,7 +223,7 @@ void FightModel::ON_M2C_FIGHT_PACKET_RECV(const Ref<M2C_FIGHT_PACKET_RECV>& repl
 void FightModel::ON_M2C_FIGHT_FINISH(const Ref<M2C_FIGHT_FINISH>& reply) {
   fight::Battle::LastFail = !reply->is_win;
   fight::Battle::IsFightEnd = true;
-  if (UsesLocalEngine()) {
+  if (App::config->use_local_lua) {
     _current_fight_info = nullptr;
     ForgetBattle();
   }

@@ -32,7 +32,6 @@ constexpr int32_t kHardStage = 2;
 
 Weak<FailTipsPanel> g_fail_panel;
 
-bool IsOpen(int feature) { return PluginMM::funopen->IsFuncOpen(feature); }
 bool HasReviveItem() { return PluginMM::package->model->GetItemNum(kReviveItem) > 0; }
 int32_t RevivePrice() { return PluginMM::equip->model->GetEquipPrice(kReviveItem); }
 
@@ -52,7 +51,7 @@ void BuyRevive() {
 }  // namespace
 
 void FailTipsPanel::ShowFailPanel() {
-  if (!IsOpen(ID_ZHANBAI_REMIND)) return fight::BattleScene::Leave();
+  if (!PluginMM::funopen->IsFuncOpen(ID_ZHANBAI_REMIND)) return fight::BattleScene::Leave();
   g_fail_panel = ShowNew<FailTipsPanel>();
 }
 
@@ -62,14 +61,15 @@ void FailTipsPanel::HideFailPanel() {
 
 void FailTipsPanel::OnShow() {
   Chioce = FailChioce::none;
-  const bool advises = IsOpen(ID_ZHANBAI_REMIND);
-  SetActive("btn_summon", advises && IsOpen(ID_ZHAOHUAN_NORMAL));
+  const bool advises = PluginMM::funopen->IsFuncOpen(ID_ZHANBAI_REMIND);
+  SetActive("btn_summon", advises && PluginMM::funopen->IsFuncOpen(ID_ZHAOHUAN_NORMAL));
   SetText("btn_summon/content", Lang::GetString("fight_fail_tips_summon"));
-  SetActive("btn_upgrade", advises && IsOpen(ID_XUEYUAN));
+  SetActive("btn_upgrade", advises && PluginMM::funopen->IsFuncOpen(ID_XUEYUAN));
   SetText("btn_upgrade/content", Lang::GetString("fight_fail_tips_upgrade"));
   SetActive("btn_ads", false);
   SetActive("btn_fight", false);
-  if (advises && IsOpen(ID_RE_FIGHT) && fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE)
+  if (advises && PluginMM::funopen->IsFuncOpen(ID_RE_FIGHT) &&
+      fight::BattleScene::Sort() != SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE)
     OfferRevive();
 }
 

@@ -30,8 +30,6 @@ constexpr float kQuickClickSeconds = 2;
 constexpr int kClicksToOpenConsole = 4;
 constexpr float kFinishHoldSeconds = 2;
 
-bool IsUnlocked(int feature) { return PluginMM::funopen->IsFuncOpen(feature); }
-
 void ShowUnlockTip(int feature) {
   const auto stage = DB::TollgateBaseMap[PluginMM::funopen->GetGuankaLimit(feature)];
   BaseMM::notice->ShowTip(Lang::GetString("fight_pass_open", stage->title));
@@ -148,7 +146,7 @@ void FightPanel::OnPreChange(const std::string& id) {
 }
 
 bool FightPanel::AcceptAutoChange() const {
-  if (!IsUnlocked(OpenFuncDefs::ID_AUTO_FIGHT)) {
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AUTO_FIGHT)) {
     ShowUnlockTip(OpenFuncDefs::ID_AUTO_FIGHT);
     return false;
   }
@@ -159,8 +157,8 @@ bool FightPanel::AcceptAutoChange() const {
 
 // False when the toggle is to stay as it is.
 bool FightPanel::CycleSpeed() {
-  const bool has_double = IsUnlocked(kDoubleSpeedFeature);
-  const bool has_triple = IsUnlocked(kTripleSpeedFeature);
+  const bool has_double = PluginMM::funopen->IsFuncOpen(kDoubleSpeedFeature);
+  const bool has_triple = PluginMM::funopen->IsFuncOpen(kTripleSpeedFeature);
   if (!has_double && !has_triple) {
     ShowUnlockTip(kDoubleSpeedFeature);
     return false;
