@@ -77,23 +77,15 @@ std::map<int32_t, int64_t> HitPoints(const fight::Battle& battle) {
 
 class BattlePlay : public PlayTest {
  protected:
-  BattlePlay()
-      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+  BattlePlay() : PlayTest(DisplayForPictures()) {}
 
   /// Enters a battle on this set-up in that scene, after the one that the game begins with. From then on, the board on
   /// screen is compared with the model after every move.
   void Start(const Ref<M2C_FIGHT_INFO>& set_up, int32_t scene_id = sandbox::kPracticeScene) {
     if (!sdk) EnterGame();
-    const Ref<BoardView> first = WaitForPanel<FightPanel>()->Board();
+    WaitForPanel<FightPanel>();
     sandbox.game.RecordRequests();
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      session.State<sandbox::Fight>() = {scene_id, set_up};
-      sandbox::EnterFight(session);
-    });
-    WaitUntil("the battle", [&] {
-      const Ref<FightPanel> shown = UIManager::FindPanel<FightPanel>();
-      return shown && shown->Board() && shown->Board() != first && PluginMM::fight->Battle();
-    });
+    EnterBattle(set_up, scene_id);
     panel = UIManager::FindPanel<FightPanel>();
     battle = PluginMM::fight->Battle();
     panel->EventSupplyItems.AddLisenter(Unowned([this] {

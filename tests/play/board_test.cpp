@@ -35,8 +35,7 @@ const Array<Change> kOneMove{{1, 1}, {12, 1}, {13, 5}};
 
 class BoardPlay : public PlayTest {
  protected:
-  BoardPlay()
-      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+  BoardPlay() : PlayTest(DisplayForPictures()) {}
 
   /// A battle on this board without a move, after the changes:
   ///
@@ -54,13 +53,8 @@ class BoardPlay : public PlayTest {
       item.bubble_life = change.life;
     }
     EnterGame();
-    panel = WaitForPanel<FightPanel>();
-    const Ref<BoardView> first = panel->Board();
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      session.State<sandbox::Fight>().set_up = set_up;
-      sandbox::EnterFight(session);
-    });
-    WaitUntil("the second battle", [&] { return panel->Board() != first && PluginMM::fight->Battle(); });
+    EnterBattle(set_up, sandbox::kPracticeScene);
+    panel = UIManager::FindPanel<FightPanel>();
     PluginMM::fight->SetTeachedPaoPaoItem(true);
     for (auto* event : {&panel->EventAttackEnemy, &panel->EventSupplyItems}) {
       event->AddLisenter(Unowned([this](FightPanel::Step step) { steps.push_back(step); }));

@@ -3,6 +3,10 @@
 #include "sandbox/player/client_driver.h"
 #include "tests/support/pixels.h"
 
+namespace dravik::PackFight {
+struct M2C_FIGHT_INFO;
+}
+
 namespace dravik {
 
 /// A test of the whole client, which starts from an empty data folder.
@@ -16,8 +20,16 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
   explicit PlayTest(HostOptions::Display display = HostOptions::Display::kNone)
       : ClientDriver(TestFolder() / "data", display) {}
 
+  /// For a test that draws only when its pictures are wanted.
+  static HostOptions::Display DisplayForPictures() {
+    return WantsPictures() ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone;
+  }
+
   /// Draws a frame, and saves it as `SavePicture` does.
   static void Screenshot(std::string_view name) { SavePicture(CaptureFrame(), name); }
+
+  /// Replaces the battle on the screen by one on this set-up in that scene, and waits until its board shows.
+  void EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id);
 };
 
 /// For tests that take screenshots.

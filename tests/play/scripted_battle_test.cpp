@@ -43,8 +43,7 @@ Ref<Row> From(std::string_view text) {
 /// The sample's first wave: enemy 6 stands in column 2, and enemy 7 in column 6. Hero n has the colour n.
 class ScriptedBattle : public PlayTest {
  protected:
-  ScriptedBattle()
-      : PlayTest(std::getenv("DRAVIK_PICTURES") ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+  ScriptedBattle() : PlayTest(DisplayForPictures()) {}
 
   void SetUp() override {
     sandbox::SeedFights(7);

@@ -18,6 +18,8 @@ void SavePicture(const Picture& picture, std::string_view name) {
   if (folder) Files::Write(Files::Path(folder) / Format("{0}.png", name), picture.EncodeToPng());
 }
 
+bool WantsPictures() { return std::getenv("DRAVIK_PICTURES") != nullptr; }
+
 testing::Matcher<Color32> IsColor(Color32 color, int tolerance) { return NearColor(color, tolerance); }
 
 int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tolerance) {

@@ -15,6 +15,8 @@ inline Picture CaptureFrame() { return sandbox::FrameDriver::CaptureFrame(); }
 
 /// Writes NAME.png into the folder that the environment variable DRAVIK_PICTURES names, if it is set.
 void SavePicture(const Picture& picture, std::string_view name);
+/// Whether DRAVIK_PICTURES is set.
+bool WantsPictures();
 
 /// Matches a pixel whose channels are all within `tolerance` of the colour's.
 testing::Matcher<Color32> IsColor(Color32 color, int tolerance = 3);

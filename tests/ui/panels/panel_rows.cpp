@@ -30,7 +30,7 @@ void Close(const Ref<IPanel>& panel) {
 
 }  // namespace
 
-Panels::Panels() : PlayTest(WantsPictures() ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone) {}
+Panels::Panels() : PlayTest(DisplayForPictures()) {}
 
 void Panels::SetUp() {
   // A login that gets no answer leaves the modules and tables ready, and the screen to the panel alone.
@@ -43,8 +43,6 @@ void Panels::WaitUntilShown(const Ref<IPanel>& panel) {
   WaitUntil(panel.object()->TypeName(), [&] { return Cast<UIEventHandler>(panel)->Visible(); }, 5);
   RunFor(kSettlingSeconds);
 }
-
-bool Panels::WantsPictures() { return std::getenv("DRAVIK_PICTURES") != nullptr; }
 
 void Panels::Check(Opener open, std::string_view name) {
   LiveObjects::StartCounting();

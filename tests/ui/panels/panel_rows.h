@@ -16,7 +16,6 @@ class Panels : public PlayTest {
   /// Opens and closes the panel a few times. Fails for a logged error, such as a missing node, sprite or sub-view, for
   /// a raw language key on the screen, and for objects that pile up.
   void Check(Opener open, std::string_view name);
-  static bool WantsPictures();
   /// Waits until it stands still.
   static void WaitUntilShown(const Ref<IPanel>& panel);
 
