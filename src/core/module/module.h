@@ -40,7 +40,7 @@ class Model : public ModuleBase {};
 ///     class BagControl : public Control {
 ///      public:
 ///       const Ref<BagModel> model = NewModel<BagModel>(this);
-///       void ShowBag(bool show) { ShowPanel(_panel, show); }
+///       void ShowBag(bool show);  // ShowPanel(_panel, show) in the source file, which includes the panel's header.
 class Control : public ModuleBase {
  public:
   /// Shows the panel in the slot, making it the first time, or plays its hide.
