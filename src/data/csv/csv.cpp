@@ -160,7 +160,16 @@ Bindings ParseHeader(const RecordType& type, const Cells& header) {
 
 Ref<Record> ParseObj(const Bindings& bindings, const Cells& cells, const RecordType& type) {
   const ChangeTypeDelegate handler = ChangeTypeHandler;
-  const ChangeTypeDelegate convert = handler ? handler : ConvertPlainly;
+  return FillRecord(bindings, cells, type, handler ? handler : ConvertPlainly,
+                    [](const RecordType& row_type, const FieldInfo& field, std::string_view cell, const Error& error) {
+                      Log::LogError("CSV.ParseObj error! obj_type:{0}, field:{1}, fileType:{2}, value:{3}, msg:{4}",
+                                    row_type.Name(), field.name, field.type->name, cell, error);
+                      ReportException(error);
+                    });
+}
+
+Ref<Record> FillRecord(const Bindings& bindings, const Cells& cells, const RecordType& type, ChangeTypeDelegate convert,
+                       CellErrorDelegate on_error) {
   Ref<Record> record = type.Create();
   const int columns = std::min(bindings.size(), cells.size());
   for (int i = 0; i < columns; ++i) {
@@ -169,9 +178,7 @@ Ref<Record> ParseObj(const Bindings& bindings, const Cells& cells, const RecordT
     try {
       convert(cells[i], *field->type, field->In(*record));
     } catch (const Error& error) {
-      Log::LogError("CSV.ParseObj error! obj_type:{0}, field:{1}, fileType:{2}, value:{3}, msg:{4}", type.Name(),
-                    field->name, field->type->name, cells[i], error);
-      ReportException(error);
+      on_error(type, *field, cells[i], error);
     }
   }
   return record;

@@ -41,6 +41,13 @@ Bindings ParseHeader(const RecordType& type, const Cells& header);
 /// A cell that does not convert is logged, and its member keeps the default.
 Ref<Record> ParseObj(const Bindings& bindings, const Cells& cells, const RecordType& type);
 
+/// Told of a cell that does not convert; its member keeps the default.
+using CellErrorDelegate = void (*)(const RecordType& type, const FieldInfo& field, std::string_view cell,
+                                   const Error& error);
+/// A record of the bound cells, each stored by `convert`. The two readers of records differ only in these two.
+Ref<Record> FillRecord(const Bindings& bindings, const Cells& cells, const RecordType& type, ChangeTypeDelegate convert,
+                       CellErrorDelegate on_error);
+
 Rows Deserialize(std::string_view text, const RecordType& type, const ParseLineDelegate& build_row = nullptr);
 Rows Deserialize(const Lines& lines, const RecordType& type, const ParseLineDelegate& build_row = nullptr);
 

@@ -19,20 +19,13 @@ CSV::Bindings ParseFields(const RecordType& type, std::string_view header) {
 Ref<Record> ParseObj(const CSV::Bindings& bindings, std::string_view line, const RecordType& type) {
   CSV::ChangeTypeDelegate convert = ChangeTypeHandler;
   if (!convert) convert = ConvertUtils::ChangeType4Csv;
-  const CSV::Cells cells = SplitLine(line);
-  Ref<Record> record = type.Create();
-  for (int i = 0; i < std::min(bindings.size(), cells.size()); ++i) {
-    const FieldInfo* field = bindings[i];
-    if (!field) continue;
-    try {
-      convert(cells[i], *field->type, field->In(*record));
-    } catch (const Error& error) {
-      ReportException(error);
-      Log::LogError("CsvUtils.ParseObj error! type:{0}, fi:{1}, FieldType:{2}, col_str:\"{3}\"\nerr:{4}", type.Name(),
-                    field->name, field->type->name, cells[i], error);
-    }
-  }
-  return record;
+  return CSV::FillRecord(
+      bindings, SplitLine(line), type, convert,
+      [](const RecordType& row_type, const FieldInfo& field, std::string_view cell, const Error& error) {
+        ReportException(error);
+        Log::LogError("CsvUtils.ParseObj error! type:{0}, fi:{1}, FieldType:{2}, col_str:\"{3}\"\nerr:{4}",
+                      row_type.Name(), field.name, field.type->name, cell, error);
+      });
 }
 
 std::string EncodeField(std::string_view text) {
