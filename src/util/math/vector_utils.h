@@ -20,6 +20,17 @@ inline float Distance2D(Vector3 a, Vector3 b) { return glm::distance(XZ(a), XZ(b
 inline Vector2 RoundToInt(Vector2 v) { return {RoundHalfEven(v.x), RoundHalfEven(v.y)}; }
 inline Vector3 RoundToInt(Vector3 v) { return {RoundHalfEven(v.x), RoundHalfEven(v.y), RoundHalfEven(v.z)}; }
 
+/// The axis of a `Vector2`; any other than 0 or 1 throws `RangeError`.
+inline int CheckedAxis(int axis) {
+  if (axis != 0 && axis != 1) throw RangeError("Invalid Vector2 index!");
+  return axis;
+}
+/// The vector with one component replaced.
+inline Vector2 WithAxis(Vector2 vector, int axis, float value) {
+  vector[CheckedAxis(axis)] = value;
+  return vector;
+}
+
 }  // namespace VectorUtils
 
 namespace FastSqrt {

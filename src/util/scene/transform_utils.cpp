@@ -2,10 +2,13 @@
 
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "util/math/vector_utils.h"
 #include "util/scene/scene_object_utils.h"
 
 namespace dravik::TransformUtils {
 namespace {
+
+using VectorUtils::WithAxis;
 
 /// Whether there was a child to show.
 bool ShowOnly(const Node& t, std::string_view prefix, std::string_view name) {
@@ -17,12 +20,6 @@ bool ShowOnly(const Node& t, std::string_view prefix, std::string_view name) {
     found |= is_meant;
   }
   return found;
-}
-
-Vector2 WithAxis(Vector2 vector, int axis, float value) {
-  if (axis != 0 && axis != 1) throw RangeError("Invalid Vector2 index!");
-  vector[axis] = value;
-  return vector;
 }
 
 void SetLayout(const RectNode& rt, float value) {

@@ -2,9 +2,12 @@
 
 #include "platform/render/camera.h"
 #include "ui/widgets/core/set_property.h"
+#include "util/math/vector_utils.h"
 
 namespace dravik {
 namespace {
+
+using VectorUtils::WithAxis;
 
 Vector2 Swapped(Vector2 value) { return {value.y, value.x}; }
 
@@ -19,17 +22,12 @@ void SwapPlacementAxes(RectTransform& rect) {
   rect.SetAnchorMax(Swapped(rect.AnchorMax()));
 }
 
-Vector2 With(Vector2 vector, int axis, float value) {
-  vector[axis] = value;
-  return vector;
-}
-
 void MirrorPlacement(RectTransform& rect, int axis) {
   const Vector2 min = rect.AnchorMin();
   const Vector2 max = rect.AnchorMax();
-  rect.SetAnchorMin(With(min, axis, 1 - max[axis]));
-  rect.SetAnchorMax(With(max, axis, 1 - min[axis]));
-  rect.SetAnchoredPosition(With(rect.AnchoredPosition(), axis, -rect.AnchoredPosition()[axis]));
+  rect.SetAnchorMin(WithAxis(min, axis, 1 - max[axis]));
+  rect.SetAnchorMax(WithAxis(max, axis, 1 - min[axis]));
+  rect.SetAnchoredPosition(WithAxis(rect.AnchoredPosition(), axis, -rect.AnchoredPosition()[axis]));
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ void TrackControl::SetDirection(SlideDirection direction, bool include_rect_layo
         if (is_part) SwapPlacementAxes(*rect);
       }
       if (reverseValue() != was_reversed) {
-        rect->SetPivot(With(rect->Pivot(), axis(), 1 - rect->Pivot()[axis()]));
+        rect->SetPivot(WithAxis(rect->Pivot(), axis(), 1 - rect->Pivot()[axis()]));
         if (is_part) MirrorPlacement(*rect, axis());
       }
     }
@@ -77,8 +75,8 @@ bool TrackControl::IsOverHandle(const PointerEventData& event) const {
 }
 
 void TrackControl::Span(RectTransform& part, float from, float to) const {
-  part.SetAnchorMin(With(Vector2(0), axis(), reverseValue() ? 1 - to : from));
-  part.SetAnchorMax(With(Vector2(1), axis(), reverseValue() ? 1 - from : to));
+  part.SetAnchorMin(WithAxis(Vector2(0), axis(), reverseValue() ? 1 - to : from));
+  part.SetAnchorMax(WithAxis(Vector2(1), axis(), reverseValue() ? 1 - from : to));
 }
 
 }  // namespace dravik

@@ -6,9 +6,12 @@
 #include "ui/widgets/core/canvas_update_registry.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/light/light_builder.h"
+#include "util/math/vector_utils.h"
 
 namespace dravik {
 namespace {
+
+using VectorUtils::CheckedAxis;
 
 constexpr int kSizeFromParent = 4;
 
@@ -34,11 +37,6 @@ const UIState::StateList& Take(Batch& batch) {
 template <class T>
 bool IsOn(const Ref<T>& component) {
   return component && component->enabled() && !component->IsRetired();
-}
-
-int CheckedAxis(int axis) {
-  if (axis != 0 && axis != 1) throw RangeError("Invalid Vector2 index!");
-  return axis;
 }
 
 /// Alphabetical; of names that differ only in case, the lower one first.
