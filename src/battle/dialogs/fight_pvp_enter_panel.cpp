@@ -11,6 +11,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/host/clock.h"
 #include "resource/managers/partical_manager.h"
+#include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/ui_utils.h"
@@ -23,7 +24,6 @@ constexpr int32_t kBackgroundEffect = 404065;
 constexpr float kShortestStay = 2;
 constexpr int kQuietDownload = 2000;
 constexpr int kFramesBeforeLeaving = 4;
-constexpr float kMegabyte = 1024 * 1024;
 
 void DrawCard(const Weak<SceneObject>& card, int32_t color, int32_t res_id) {
   mygui_ext::SetSprite(card, "bg", AtlasNameUtils::GetMonsterBg(color));
@@ -124,11 +124,7 @@ Routine FightPVPEnterPanel::ShowProgress(Ref<CacheLoader> loader) {
   const Weak<SceneObject> line = FindChild("info");
   Task::SetLeave({line, [line] { mygui_ext::SetText(line, ""); }});
   co_yield kQuietDownload;
-  for (; loader && !loader->IsDone; co_yield 0) {
-    const float loaded = loader->GetLoaded() / kMegabyte;
-    const float total = loader->GetTotal() / kMegabyte;
-    mygui_ext::SetText(line, Format("{0:N2}/{1:N2}M ({2:N2}%)", loaded, total, total > 0 ? loaded * 100 / total : 0));
-  }
+  for (; loader && !loader->IsDone; co_yield 0) mygui_ext::SetText(line, LocalFileUpdater::GetProgressInfo(*loader));
 }
 
 }  // namespace dravik

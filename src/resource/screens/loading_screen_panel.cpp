@@ -8,6 +8,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/scene/scene.h"
+#include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
 #include "startup/loader/game_loader_model.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -22,7 +23,6 @@ constexpr std::string_view kBarFill = "info/progress_info/progress/img";
 constexpr float kFadeSeconds = 0.5F;
 /// A scene that loads faster shows no progress.
 constexpr float kQuietSeconds = 2;
-constexpr float kMegabyte = 1024 * 1024;
 
 bool UsesEuLogo() { return BuilderConfig::IsWorldEu() || BuilderConfig::ly_name == "world2_gg"; }
 
@@ -181,10 +181,8 @@ Routine LoadingScreenPanel::FollowDownload(Ref<CacheLoader> loader, std::string 
                     if (IsShow()) SetStatus("");
                   }});
   while (loader && !loader->IsDone) {
-    const float loaded = loader->LoadedSize / kMegabyte;
-    const float total = loader->LostedSize / kMegabyte;
-    const float percent = total > 0 ? loaded * 100 / total : 0;
-    SetStatus(Format("{0}/{1:N2}/{2:N2}M ({3:N2}%)", text, loaded, total, percent), percent / 100);
+    const float rate = loader->LostedSize > 0 ? loader->GetLoaded() / loader->GetTotal() : 0;
+    SetStatus(Format("{0}/{1}", text, LocalFileUpdater::GetProgressInfo(*loader)), rate);
     co_yield 0;
   }
 }
