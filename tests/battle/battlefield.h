@@ -16,7 +16,7 @@
 #include "sandbox/packer/content_tree.h"
 #include "tests/battle/sample_engine.h"
 #include "tests/support/resources.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/gui/gui_scale.h"
 

@@ -3,7 +3,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "tests/support/frames.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik {
 namespace {

@@ -9,8 +9,8 @@
 #include "resource/managers/performance_manager.h"
 #include "tests/support/near.h"
 #include "tests/support/resources.h"
-#include "ui/common/camera_control.h"
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_control.h"
+#include "ui/common/camera/camera_utils.h"
 #include "ui/framework/panel/ui_chain.h"
 
 namespace dravik {

@@ -25,7 +25,7 @@
 #include "resource/loading/game_res_pool.h"
 #include "resource/screens/loading_screen_control.h"
 #include "startup/loader/game_loader_model.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/panel/panel_info.h"
 

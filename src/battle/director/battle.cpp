@@ -22,7 +22,7 @@
 #include "data/entity/scene.h"
 #include "features/campaign/tollgate_control.h"
 #include "platform/host/host.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::fight {

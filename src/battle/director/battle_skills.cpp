@@ -18,7 +18,7 @@
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
 

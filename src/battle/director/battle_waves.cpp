@@ -13,7 +13,7 @@
 #include "features/story/scenario_control.h"
 #include "platform/animation/clip_player.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/director/battle.h"
 #include "battle/hud/scene_object_cache.h"
 #include "core/module/plugin_mm.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/obj_layer.h"
 #include "ui/common/ui_utils.h"
 #include "ui/framework/panel/panel_info.h"

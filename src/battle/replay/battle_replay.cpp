@@ -13,7 +13,7 @@
 #include "data/entity/skill.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/partical_def.h"
 

@@ -3,7 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik {
 

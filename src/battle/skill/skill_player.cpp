@@ -11,7 +11,7 @@
 #include "data/entity/skill.h"
 #include "platform/bundle/template.h"
 #include "platform/host/clock.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::fight {

@@ -5,7 +5,7 @@
 #include "battle/view/enemy_fighter_appear.h"
 #include "core/module/base_mm.h"
 #include "resource/managers/partical_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/module/base_mm.h"
 #include "core/task/task_runners.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::fight {

@@ -15,7 +15,7 @@
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/managers/bundle_manager.h"
 #include "resource/managers/skel_behaviour.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/obj_layer.h"
 
 namespace dravik::fight {

@@ -12,7 +12,7 @@
 #include "resource/managers/skel_behaviour.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/obj_layer.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/managers/world_bundles.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "util/tween/tween_utils.h"
 
 namespace dravik::fight {

@@ -15,7 +15,7 @@
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/obj_layer.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"

@@ -2,7 +2,7 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik {
 

@@ -33,7 +33,7 @@
 #include "startup/ads/ads_control.h"
 #include "startup/sdk/sdk_control.h"
 #include "tools/gm_control.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik::PluginMM {
 namespace {

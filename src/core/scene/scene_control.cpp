@@ -18,7 +18,7 @@
 #include "platform/skeleton/skeleton_renderer.h"
 #include "resource/managers/bundle_manager.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/obj_layer.h"
 #include "util/convert/convert_utils.h"

@@ -35,7 +35,7 @@
 #include "resource/managers/world_bundles.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "resource/update/version_loader_control.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/events/event_system.h"

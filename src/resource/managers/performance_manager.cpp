@@ -13,7 +13,7 @@
 #include "platform/host/screen.h"
 #include "resource/cache/cache.h"
 #include "resource/cache/object_cache.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/framework/ui_res_pool.h"
 
 namespace dravik {

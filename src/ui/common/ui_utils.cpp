@@ -1,7 +1,7 @@
 #include "ui/common/ui_utils.h"
 
 #include "core/module/plugin_mm.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "util/scene/scene_object_utils.h"
 

@@ -16,7 +16,7 @@
 #include "features/story/scenario_control.h"
 #include "resource/managers/sound_manager.h"
 #include "tests/ui/panels/panel_rows.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {

@@ -4,7 +4,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "tests/ui/panels/panel_rows.h"
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_utils.h"
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/effects/count_down_panel.h"
 #include "ui/common/effects/icon_fly_effect.h"

@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/task/task.h"
 #include "resource/managers/partical_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 namespace dravik::fight {
 

@@ -8,7 +8,7 @@
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/partical_def.h"
 #include "util/tween/tween_utils.h"
 

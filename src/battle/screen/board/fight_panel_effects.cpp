@@ -13,7 +13,7 @@
 #include "resource/managers/sound_def.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"

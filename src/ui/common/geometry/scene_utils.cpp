@@ -2,7 +2,7 @@
 
 #include "platform/host/screen.h"
 #include "platform/scene/physics.h"
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_utils.h"
 #include "ui/common/obj_layer.h"
 
 namespace dravik::SceneUtils {

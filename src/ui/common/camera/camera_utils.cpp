@@ -1,4 +1,4 @@
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_utils.h"
 
 #include "core/app/app.h"
 #include "core/config/builder_config.h"

@@ -10,8 +10,8 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "resource/managers/performance_manager.h"
-#include "ui/common/camera_control.h"
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_control.h"
+#include "ui/common/camera/camera_utils.h"
 #include "util/graphics/render_texture_utils.h"
 
 namespace dravik {

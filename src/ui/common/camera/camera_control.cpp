@@ -1,4 +1,4 @@
-#include "ui/common/camera_control.h"
+#include "ui/common/camera/camera_control.h"
 
 #include "battle/control/panels/scene_capture_panel.h"
 #include "battle/director/battle.h"
@@ -13,7 +13,7 @@
 #include "platform/audio/sound_components.h"
 #include "platform/host/screen.h"
 #include "resource/managers/partical_manager.h"
-#include "ui/common/camera_utils.h"
+#include "ui/common/camera/camera_utils.h"
 #include "ui/framework/panel/ui_chain.h"
 
 namespace dravik {
