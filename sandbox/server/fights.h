@@ -19,6 +19,9 @@ struct Fight {
   Ref<PackFight::M2C_FIGHT_INFO> set_up;
 };
 
+/// Sends the player into that scene.
+void SendEntry(Session& session, int32_t scene_id);
+
 /// The next new battles get this seed and those that follow it. Without a call they begin at a random one.
 void SeedFights(uint32_t seed);
 uint32_t LastFightSeed();

@@ -34,14 +34,6 @@ constexpr std::string_view kBattlefield = "61001";
 constexpr std::string_view kRetryButton = "btns_list/btn2";
 constexpr auto kRegister = static_cast<OpCodes_C2S>(Net::kOpRegister);
 
-void SendEntry(Session& session, int32_t scene_id) {
-  const auto entry = New<PackScene::M2C_SCENE_ENTRY>();
-  entry->scene_id = scene_id;
-  entry->scene_ins_id = 1;
-  entry->server_time = 0;
-  session.Send(entry);
-}
-
 void AnswerRegister(Session& session, Net::RegisterResult result) {
   session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
 }
@@ -69,7 +61,7 @@ class EntryTest : public PlayTest {
   }
   void GoToTown() {
     PluginMM::scene->RegisterBehavior(1, town = New<BareTown>());
-    sandbox.game.ForEachSession([](Session& session) { SendEntry(session, kTown); });
+    sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, kTown); });
     WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
   }
   static void WaitForBattle() {
@@ -134,7 +126,7 @@ TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
   EnterGame();
   {
     const ExpectedErrors errors;
-    sandbox.game.ForEachSession([](Session& session) { SendEntry(session, 4711); });
+    sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, 4711); });
     WaitUntil("the error", [&] { return errors.Has("Cannot enter scene 4711"); });
   }
   GoToTown();

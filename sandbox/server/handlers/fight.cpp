@@ -20,14 +20,6 @@ namespace {
 
 std::atomic<uint32_t> g_next_seed = std::random_device()();
 
-void SendEntry(Session& session, int32_t scene_id) {
-  const auto entry = New<M2C_SCENE_ENTRY>();
-  entry->scene_id = scene_id;
-  entry->scene_ins_id = 1;
-  entry->server_time = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
-  session.Send(entry);
-}
-
 void Acknowledge(Session& session, int32_t packet_seq_id) {
   const auto receipt = New<M2C_FIGHT_PACKET_RECV>();
   receipt->packet_seq_id = packet_seq_id;
@@ -35,6 +27,14 @@ void Acknowledge(Session& session, int32_t packet_seq_id) {
 }
 
 }  // namespace
+
+void SendEntry(Session& session, int32_t scene_id) {
+  const auto entry = New<M2C_SCENE_ENTRY>();
+  entry->scene_id = scene_id;
+  entry->scene_ins_id = 1;
+  entry->server_time = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  session.Send(entry);
+}
 
 void SeedFights(uint32_t seed) { g_next_seed = seed; }
 
