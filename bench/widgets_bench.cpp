@@ -15,9 +15,7 @@ namespace {
 struct Stage {
   Stage() {
     Host::Open({.display = HostOptions::Display::kNone, .fixed_step = 0.02});
-    UIHelper::s_runtime_loader = New<widget_stage::StandInLoader>();
-    widget_stage::AddEventSystem();
-    canvas = widget_stage::AddCanvas()->GetComponent<UIState>();
+    canvas = widget_stage::AddStage();
     const auto screen = widget_stage::AddNode(nullptr, "screen", {0, 0, 540, 960});
     for (int y = 0; y < 100; ++y) {
       const auto row = widget_stage::AddNode(screen, "row", {0, 9.0F * y, 540, 9});

@@ -9,9 +9,7 @@ Weak<UIState> OpenStage() {
   HostLog::SetConsoleLevel(LogLevel::kException);
   SetExceptionHandler([](const std::exception&) {});
   Host::Open({.display = HostOptions::Display::kNone, .fixed_step = 0.02});
-  UIHelper::s_runtime_loader = New<widget_stage::StandInLoader>();
-  widget_stage::AddEventSystem();
-  return widget_stage::AddCanvas()->GetComponent<UIState>();
+  return widget_stage::AddStage();
 }
 
 }  // namespace

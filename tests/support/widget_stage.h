@@ -64,4 +64,11 @@ class StandInLoader final : public UILoader {
   Ref<AnimationClip> OnReadClip(const std::string& name) override { return Named(New<AnimationClip>(), name); }
 };
 
+/// On an open host: the stand-in loader, an event system and a canvas.
+inline Weak<UIState> AddStage() {
+  UIHelper::s_runtime_loader = New<StandInLoader>();
+  AddEventSystem();
+  return AddCanvas()->GetComponent<UIState>();
+}
+
 }  // namespace dravik::widget_stage
