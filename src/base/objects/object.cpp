@@ -22,23 +22,30 @@ struct Census {
 
 std::atomic<Census*> g_census;
 
+/// Ends the references that share the link, and lets the object make a new one when asked.
+void DropWeakLink(detail::WeakLink*& link) {
+  if (!link) return;
+  link->object = nullptr;
+  std::exchange(link, nullptr)->Release();
+}
+
 }  // namespace
 
-Object::~Object() { ExpireWeakRefs(); }
+Object::~Object() { DropWeakLink(_weak_link); }
 
 std::string_view Object::TypeName() const { return WithoutNamespaces(QualifiedTypeName(typeid(*this))); }
 
 std::string Object::ToString() const { return std::string(TypeName()); }
 
 void Object::ExpireWeakRefs() {
-  if (!_weak_link) return;
-  _weak_link->object = nullptr;
-  std::exchange(_weak_link, nullptr)->Release();
+  // A link that only the object holds has no references to end, and pooled objects expire theirs at every
+  // return, so it stays for the next use.
+  if (_weak_link && _weak_link->count.load(std::memory_order_acquire) > 1) DropWeakLink(_weak_link);
 }
 
 void Object::Retire() {
   _retired = true;
-  ExpireWeakRefs();
+  DropWeakLink(_weak_link);
 }
 
 void Object::OnLastRelease() {

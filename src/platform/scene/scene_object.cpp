@@ -10,23 +10,19 @@ int g_last_id = 0;
 uint32_t g_structure_version = 1;
 
 /// The components that a round of callbacks goes to, fixed beforehand because callbacks change the tree. Nested
-/// rounds share one stack, so a round allocates nothing.
+/// rounds share one stack, so a round allocates nothing. A component that loses its last reference during the
+/// round lives on until the round ends, retired, so the stack needs no counted references.
 class Recipients {
  public:
   Recipients() : _first(stack.size()) {}
   Recipients(const Recipients&) = delete;
   Recipients& operator=(const Recipients&) = delete;
-  ~Recipients() {
-    while (stack.size() > _first) {
-      // Released only once it is off the stack, since a destructor may begin a round of its own.
-      const Ref<Component> last = std::move(stack.back());
-      stack.pop_back();
-    }
-  }
+  ~Recipients() { stack.resize(_first); }
 
   /// The transform has no callbacks.
   void Add(const SceneObject& object) {
-    for (const Ref<Component>& component : object.Components().span() | std::views::drop(1)) stack.push_back(component);
+    for (const Ref<Component>& component : object.Components().span() | std::views::drop(1))
+      stack.push_back(component.get());
   }
   void AddTree(const SceneObject& object, bool include_inactive) {
     Add(object);
@@ -44,8 +40,10 @@ class Recipients {
   }
 
  private:
-  static constinit inline std::vector<Ref<Component>> stack;
+  static constinit inline std::vector<Component*> stack;
 
+  // Ends after the stack is trimmed: deleting what the round released may begin rounds of its own.
+  DeferredRelease _keep;
   size_t _first;
 };
 
@@ -251,7 +249,9 @@ void SceneObject::Move(const Ref<SceneObject>& parent, const Ref<Scene>& scene, 
   const Ref<SceneObject> pin = this;
   const bool changes_parent = parent.get() != _parent;
   const auto refuse_cycle = [&] {
-    if (parent && parent->IsChildOf(this)) throw UsageError(Format("\"{0}\" cannot go under its own tree", name));
+    for (const SceneObject* above = parent.get(); above; above = above->_parent) {
+      if (above == this) throw UsageError(Format("\"{0}\" cannot go under its own tree", name));
+    }
   };
   refuse_cycle();
   if (changes_parent && !_dying) NotifyTree(&Component::OnBeforeParentChanged);

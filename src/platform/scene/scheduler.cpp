@@ -5,10 +5,13 @@
 namespace dravik {
 namespace {
 
+/// Below this many gaps a list waits for its phase to close them.
+constexpr size_t kGapsClosedOnJoin = 64;
+
 /// In the order they were enabled. One that leaves becomes a gap, so the list may change while it is walked.
 struct PhaseList {
   std::vector<Component*> members;
-  bool has_gaps = false;
+  size_t gaps = 0;
   bool is_running = false;
 };
 
@@ -29,8 +32,11 @@ void Scheduler::Join(Component& component) {
   static_assert(g_phases.size() == Component::kPhaseCount);
   for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
     if (component._finished_phases & 1 << phase) continue;
-    component._phase_slots[phase] = static_cast<int32_t>(g_phases[phase].members.size());
-    g_phases[phase].members.push_back(&component);
+    PhaseList& list = g_phases[phase];
+    // Many showings and hidings between two frames leave mostly gaps.
+    if (list.gaps >= kGapsClosedOnJoin && 2 * list.gaps > list.members.size()) CloseGaps(static_cast<Phase>(phase));
+    component._phase_slots[phase] = static_cast<int32_t>(list.members.size());
+    list.members.push_back(&component);
   }
 }
 
@@ -42,7 +48,7 @@ void Scheduler::Leave(Component& component, Phase phase) {
   const int32_t slot = std::exchange(component._phase_slots[phase], -1);
   if (slot < 0) return;
   g_phases[phase].members[slot] = nullptr;
-  g_phases[phase].has_gaps = true;
+  ++g_phases[phase].gaps;
 }
 
 void Scheduler::Finish(Component& component, Phase phase) {
@@ -52,7 +58,7 @@ void Scheduler::Finish(Component& component, Phase phase) {
 
 void Scheduler::CloseGaps(Phase phase) {
   PhaseList& list = g_phases[phase];
-  if (list.is_running || !std::exchange(list.has_gaps, false)) return;
+  if (list.is_running || std::exchange(list.gaps, 0) == 0) return;
   std::erase(list.members, nullptr);
   for (size_t slot = 0; slot < list.members.size(); ++slot) {
     list.members[slot]->_phase_slots[phase] = static_cast<int32_t>(slot);
@@ -61,12 +67,15 @@ void Scheduler::CloseGaps(Phase phase) {
 
 void Scheduler::RunStarts() {
   // What a start enables is started in the same pass.
-  const std::vector<Component*>& waiting = g_phases[Component::kStart].members;
-  for (size_t slot = 0; slot < waiting.size(); ++slot) {
-    const Ref<Component> component = waiting[slot];
-    if (!component) continue;
-    Finish(*component, Component::kStart);
-    Guarded([&] { component->OnStart(); });
+  PhaseList& waiting = g_phases[Component::kStart];
+  {
+    const ScopedValue running(waiting.is_running, true);
+    for (size_t slot = 0; slot < waiting.members.size(); ++slot) {
+      const Ref<Component> component = waiting.members[slot];
+      if (!component) continue;
+      Finish(*component, Component::kStart);
+      Guarded([&] { component->OnStart(); });
+    }
   }
   CloseGaps(Component::kStart);
 }

@@ -104,6 +104,38 @@ TEST_F(SceneObjectTest, DestructionCopesWithRescuedChildrenAndDestroyedParents) 
   EXPECT_TRUE(saved->IsActiveAndEnabled());
 }
 
+TEST_F(SceneObjectTest, ARoundSkipsWhatItsCallbacksDestroy) {
+  const auto a = MakeSpy("a");
+  const Weak<Spy> second = a->sceneObject()->AddComponent<Spy>();
+  Weak<Spy> added;
+  a->script.Set("disable", [a, second, &added] {
+    second->DestroyNow();
+    added = a->sceneObject()->AddComponent<Spy>();
+  });
+  TakeCalls();
+  a->sceneObject()->SetActive(false);
+  // The second component is told once, by its own destruction, and the one added meanwhile is not told.
+  EXPECT_EQ(TakeCalls(), "a.disable a.disable a.destroy");
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(added);
+  EXPECT_EQ(a->sceneObject()->Components().size(), 3);
+}
+
+TEST_F(SceneObjectTest, ManyShowingsBetweenFramesKeepEachUpdateOnceInOrder) {
+  const auto a = MakeSpy("a");
+  const auto b = MakeSpy("b");
+  const auto c = MakeSpy("c");
+  Step();
+  for (int i = 0; i < 300; ++i) {
+    b->sceneObject()->SetActive(false);
+    b->sceneObject()->SetActive(true);
+    a->sceneObject()->SetActive(i % 2 == 1);
+  }
+  TakeCalls();
+  Step();
+  EXPECT_EQ(TakeCalls(), "c.update b.update a.update c.late b.late a.late");
+}
+
 TEST_F(SceneObjectTest, FindsChildrenAndComponents) {
   const auto root = SceneObject::Create("root");
   SceneObject::Create("a", root);

@@ -15,6 +15,11 @@ using NodeList = Array<Ref<SceneObject>>;
 
 constexpr int kInitStages = 3;
 
+/// The nodes of the build in progress, kept so that a build allocates nothing. A build that a load begins takes a
+/// list of its own.
+NodeList g_shared_nodes;
+bool g_shared_nodes_taken = false;
+
 Weak<SceneObject> ObjectOf(const Weak<UIState>& state) { return state ? state->sceneObject() : nullptr; }
 
 void LoadComps(SceneObject& node, const ProtoCache& proto, UILoader& loader) {
@@ -76,7 +81,7 @@ void ClearComps(const Weak<SceneObject>& node, const ProtoCache& proto) {
 }
 
 // A listener that is destroyed on the way runs a panel's code, which may free any of these nodes itself.
-void FreeAll(const Weak<SceneObject>& node) {
+void FreeAll(Weak<SceneObject> node) {
   const UIState* state = StateOf(node.get());
   ProtoCache* proto = state ? state->proto_cache : nullptr;
   if (!proto) return node->DestroyNow();
@@ -86,7 +91,8 @@ void FreeAll(const Weak<SceneObject>& node) {
   for (int i = node ? node->ChildCount() - 1 : -1; i >= 0 && node; --i) {
     if (i < node->ChildCount()) FreeAll(node->Child(i));
   }
-  if (node) proto->Free(*node);
+  // Let go first: a node that nobody else references keeps its weak link for the next use.
+  if (SceneObject* const freed = std::exchange(node, nullptr).get()) proto->Free(*freed);
 }
 
 }  // namespace
@@ -94,7 +100,13 @@ void FreeAll(const Weak<SceneObject>& node) {
 Ref<UITree> Load(Bytes file) { return New<UITree>(std::move(file)); }
 
 Weak<SceneObject> Build(const Ref<UITree>& tree, std::string_view name, const Weak<UIState>& parent) {
-  NodeList nodes;
+  NodeList own_nodes;
+  const bool shares = !std::exchange(g_shared_nodes_taken, true);
+  NodeList& nodes = shares ? g_shared_nodes : own_nodes;
+  const ScopeExit give_back([&] {
+    nodes.clear();
+    if (shares) g_shared_nodes_taken = false;
+  });
   try {
     const int index = name.empty() ? 0 : tree->sub_name_arr.IndexOf(std::string(name));
     if (index < 0) throw KeyError("The file has no such sub-tree");
@@ -114,7 +126,7 @@ Weak<SceneObject> Build(const Ref<UITree>& tree, std::string_view name, const We
 
 void Free(Weak<SceneObject> root) {
   if (root) root->SetActive(false);
-  if (root) FreeAll(root);
+  if (root) FreeAll(std::move(root));
 }
 
 Weak<SceneObject> BuildLocal(std::string_view res_id, const Weak<UIState>& parent) {
