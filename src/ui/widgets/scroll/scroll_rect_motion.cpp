@@ -13,7 +13,7 @@ constexpr float kInstantStep = 100;
 /// How quickly the speed follows the pointer in a drag, per second.
 constexpr float kDragResponse = 10;
 
-Vector2 Rounded(Vector2 point) { return {RoundHalfEven(point.x), RoundHalfEven(point.y)}; }
+using VectorUtils::RoundToInt;
 
 }  // namespace
 
@@ -21,15 +21,15 @@ void ScrollRect::OnLateUpdate() {
   if (!content) return;
   const Weak<ScrollRect> this_use = this;
   Measure();
-  Vector2 position = Rounded(content->AnchoredPosition());
+  Vector2 position = RoundToInt(content->AnchoredPosition());
   if (!_dragging) {
     FollowSelection();
     StartSnap();
   }
 
   const float step = IsMoveTo() && !_move_to.play_anim ? kInstantStep : HostClock::UnscaledDeltaTime();
-  const Vector2 to_go = IsMoveTo() ? Rounded(GetMoveToTarget()) - position : Vector2(0);
-  const Vector2 offset = Rounded(to_go + CalculateOffset(to_go));
+  const Vector2 to_go = IsMoveTo() ? RoundToInt(GetMoveToTarget()) - position : Vector2(0);
+  const Vector2 offset = RoundToInt(to_go + CalculateOffset(to_go));
   if (!_dragging && (MathUtils::HasValue(offset, kTolerance) || MathUtils::HasValue(velocity, kTolerance))) {
     position = Glide(position, offset, step);
   }
@@ -51,7 +51,8 @@ void ScrollRect::FollowSelection() {
 }
 
 void ScrollRect::StartSnap() {
-  if (!_has_snap && itemSnapType != ItemSnapType::None) StartMoveTo(Rounded(GetStopSnapPos()), true, MoveToType::Snap);
+  if (!_has_snap && itemSnapType != ItemSnapType::None)
+    StartMoveTo(RoundToInt(GetStopSnapPos()), true, MoveToType::Snap);
 }
 
 Vector2 ScrollRect::Glide(Vector2 from, Vector2 offset, float step) {
@@ -70,9 +71,9 @@ Vector2 ScrollRect::Glide(Vector2 from, Vector2 offset, float step) {
       to[axis] += speed * step;
     }
   }
-  to = Rounded(to);
+  to = RoundToInt(to);
   if (to == from) return from;
-  if (movementType == MovementType::Clamped) to = Rounded(to + CalculateOffset(to - from));
+  if (movementType == MovementType::Clamped) to = RoundToInt(to + CalculateOffset(to - from));
   SetContentAnchoredPosition(to);
   return to;
 }
