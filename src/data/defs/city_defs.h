@@ -96,7 +96,7 @@ inline constexpr int32_t JUANZHOU_STATUS_YANJIU_ING = 2;
 inline constexpr int32_t JUANZHOU_STATUS_CAN_BUILD = 3;
 }  // namespace LianJinHouseDefs
 
-/// Watch tower.
+/// The watch tower: its reward cool-down, modes and rewards.
 namespace WatchTowerDefs {
 inline constexpr int32_t REWARD_CD_SECONDS = 3600;
 inline constexpr int32_t SORT_ID_FOR_NORMAL = 1;

@@ -146,7 +146,7 @@ inline constexpr int32_t FUND_TASK_ID_FOR_TOLLGATE = 1;
 inline constexpr int32_t FUND_TASK_ID_FOR_TEMPLE = 2;
 }  // namespace FundDefs
 
-/// Gold bag.
+/// The gold bag: what it gives a day.
 namespace GoldBagDefs {
 inline constexpr int32_t SINGLE_DAY_GOLD = 30;
 }  // namespace GoldBagDefs

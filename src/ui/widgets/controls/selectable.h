@@ -93,7 +93,6 @@ class Selectable : public UIBehaviour,
   float click_cd = default_click_cd;
 
  protected:
-  /// Active and interactable.
   bool TakesInput() const { return IsActive() && IsInteractable(); }
   bool TakesInput(const PointerEventData& event) const { return event.button == InputButton::Left && TakesInput(); }
   virtual void AdoptOwnGraphic();
