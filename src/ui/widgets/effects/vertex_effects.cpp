@@ -35,14 +35,8 @@ void Shadow::set_useGraphicAlpha(bool use) {
 }
 
 void Shadow::AddCopies(VertexHelper& vh, std::initializer_list<Vector2> directions) const {
-  const int start = vh.graphicVertexId();
-  const int end = vh.currentVertexCount();
-  const int copies = static_cast<int>(directions.size());
-  vh.ExpandVertexCapacity(copies * (end - start));
-  for (const Vector2& direction : directions) {
-    vh.DulicateVerties(start, end, effectColor_, Vector3(direction * effectDistance_, 0));
-  }
-  vh.DuplicateTriangles(start, end, copies);
+  vh.CopyGraphic(static_cast<int>(directions.size()), effectColor_,
+                 [&](int copy) { return Vector3(directions.begin()[copy] * effectDistance_, 0); });
 }
 
 void Shadow::Save(IResourceSaverEx& saver, BinaryWriter& writer) const {
@@ -99,13 +93,11 @@ void Tiling::ModifyVertices(VertexHelper& vh) {
   }
   ShowOnlySpriteCenter(vh);
 
-  const Color32 color = vh.GetColorList()[start];
-  const int cells = columns * rows;
-  vh.ExpandVertexCapacity(cells * (end - start));
-  for (int i = 1; i < cells; ++i) {
-    vh.DulicateVerties(start, end, color, Vector3(cell * Vector2(i % columns, -(i / columns)), 0));
-  }
-  vh.DuplicateTriangles(start, end, cells - 1);
+  // The first cell is the graphic itself.
+  vh.CopyGraphic(columns * rows - 1, vh.GetColorList()[start], [&](int copy) {
+    const int index = copy + 1;
+    return Vector3(cell * Vector2(index % columns, -(index / columns)), 0);
+  });
 }
 
 void Tiling::ShowOnlySpriteCenter(VertexHelper& vh) const {

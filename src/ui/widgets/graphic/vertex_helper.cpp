@@ -118,6 +118,14 @@ void VertexHelper::DuplicateTriangles(int start, int end, int times) {
   }
 }
 
+void VertexHelper::CopyGraphic(int copies, Color32 color, const std::function<Vector3(int copy)>& offset) {
+  const int start = graphicVertexId();
+  const int end = currentVertexCount();
+  ExpandVertexCapacity(copies * (end - start));
+  for (int copy = 0; copy < copies; ++copy) DulicateVerties(start, end, color, offset(copy));
+  DuplicateTriangles(start, end, copies);
+}
+
 void VertexHelper::SetGradient(Color32 left, Color32 right) {
   for (int i = _graphic_vertex_id; i < currentVertexCount(); ++i) {
     _colors[i] = (i - _graphic_vertex_id) % 4 < 2 ? left : right;

@@ -48,6 +48,8 @@ class VertexHelper {
   void DulicateVerties(int start, int end, Color32 color, Vector3 offset);
   /// Indexes `times` such copies, which follow `end`, so that they are drawn behind the quads they came from.
   void DuplicateTriangles(int start, int end, int times);
+  /// Both for the current graphic: `copies` copies in one colour, copy i moved by `offset(i)`.
+  void CopyGraphic(int copies, Color32 color, const std::function<Vector3(int copy)>& offset);
   /// Colours the left and the right edge of each quad of the current graphic.
   void SetGradient(Color32 left, Color32 right);
 
