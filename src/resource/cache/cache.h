@@ -4,7 +4,7 @@
 
 namespace dravik {
 
-/// What `CacheManager2` asks of every cache. The implementing class derives from `Object`.
+/// What `CacheManager2` asks of every cache. The implementing class derives from `Object`, and from `CountingCache`.
 class ICache {
  public:
   virtual ~ICache() = default;
@@ -19,6 +19,30 @@ class ICache {
   virtual void Optimize() = 0;
   /// Drops everything that is idle.
   virtual void Clear() = 0;
+};
+
+/// The name and the request counts, which every cache keeps alike.
+class CountingCache : public ICache {
+ public:
+  explicit CountingCache(std::string name) : _name(std::move(name)) {}
+
+  std::string Name() const final { return _name; }
+  int GetCount() const final { return _get_count; }
+  int MissCount() const final { return _miss_count; }
+  void ResetCounter() final { _get_count = _miss_count = 0; }
+
+ protected:
+  /// Counts a request, and passes on whether it found something.
+  bool CountRequest(bool found) {
+    ++_get_count;
+    if (!found) ++_miss_count;
+    return found;
+  }
+
+ private:
+  std::string _name;
+  int _get_count = 0;
+  int _miss_count = 0;
 };
 
 /// The registry of all caches, which keeps them for the rest of the run and optimises one of them a second.

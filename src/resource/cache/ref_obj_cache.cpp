@@ -39,7 +39,8 @@ void DeadListCache::ClearDeads(int keep_count, int keep_time) {
 }
 
 RefObjCache::RefObjCache(std::string name, int keep_time)
-    : _name(std::move(name)), _dead_list(keep_time, [](const Ref<RefObj>& object) { object->Release(object); }) {
+    : CountingCache(std::move(name)),
+      _dead_list(keep_time, [](const Ref<RefObj>& object) { object->Release(object); }) {
   CacheManager2::AddCache(this);
 }
 

@@ -34,17 +34,15 @@ class DeadListCache {
 /// A named cache of `RefObj`s. A derived cache offers a typed request:
 ///
 ///     return GetObj<RoleBundle>(key, user, [&] { return New<RoleBundle>(key, this, speed); });
-class RefObjCache : public Object, public ICache {
+class RefObjCache : public Object, public CountingCache {
  public:
   RefObjCache(std::string name, int keep_time);
 
   /// The key's object with one more hold. `create` makes a missing one, with this cache as its user.
   template <class T, class Create>
   Ref<T> GetObj(const std::string& key, ResUser user, Create create) {
-    ++_get_count;
     Ref<RefObj> object = _dead_list.Get(key);
-    if (!object) {
-      ++_miss_count;
+    if (!CountRequest(object != nullptr)) {
       object = create();
       _dead_list.Add(object);
     }
@@ -54,19 +52,12 @@ class RefObjCache : public Object, public ICache {
   /// The object's last user has let go.
   void OnPrepRelease(const Ref<RefObj>& object) { _dead_list.AddToDeadList(object); }
 
-  std::string Name() const override { return _name; }
   int CurCount() const override { return _dead_list.TotalCount(); }
-  int GetCount() const override { return _get_count; }
-  int MissCount() const override { return _miss_count; }
-  void ResetCounter() override { _get_count = _miss_count = 0; }
   void Optimize() override { _dead_list.ClearDeads_Expired(); }
   void Clear() override { _dead_list.ClearDeads(); }
 
  private:
-  std::string _name;
   DeadListCache _dead_list;
-  int _get_count = 0;
-  int _miss_count = 0;
 };
 
 }  // namespace dravik

@@ -11,16 +11,16 @@ namespace dravik {
 /// A pool of idle objects by key: `Get` takes one out and `Add` gives it back. `T` has `CacheKey()` and `CacheTime`,
 /// and is told of its fate if it has `OnCacheAdd()`, `OnCacheGet()` or `OnCacheClear()`.
 template <class T>
-class StandardCache : public Object, public ICache {
+class StandardCache : public Object, public CountingCache {
  public:
   /// Entries expire after `expire` seconds, and at most `max_same` share a key; 0 switches either off.
   StandardCache(std::string name, int expire, int max_item, int max_same)
-      : _name(std::move(name)), _expire(expire), _max_item(max_item), _max_same(max_same) {
+      : CountingCache(std::move(name)), _expire(expire), _max_item(max_item), _max_same(max_same) {
     CacheManager2::AddCache(this);
   }
 
   void Add(const Ref<T>& object) {
-    if (!object) return Log::LogError("StandardCache.Add, obj is null! name:{0}", _name);
+    if (!object) return Log::LogError("StandardCache.Add, obj is null! name:{0}", Name());
     if (_max_same > 0 && std::ranges::count(_list, object->CacheKey(), KeyOf) >= _max_same) return OnClear(object);
     object->CacheTime = AppTime::time;
     if constexpr (requires { object->OnCacheAdd(); }) object->OnCacheAdd();
@@ -30,12 +30,8 @@ class StandardCache : public Object, public ICache {
 
   /// The newest entry of the key, or null.
   Ref<T> Get(const std::string& key) {
-    ++_get_count;
     const auto entry = std::ranges::find(_list, key, KeyOf);
-    if (entry == _list.end()) {
-      ++_miss_count;
-      return nullptr;
-    }
+    if (!CountRequest(entry != _list.end())) return nullptr;
     Ref<T> object = *entry;
     _list.erase(entry);
     if constexpr (requires { object->OnCacheGet(); }) object->OnCacheGet();
@@ -46,11 +42,7 @@ class StandardCache : public Object, public ICache {
   int MaxItem() const { return _max_item; }
   int MaxSame() const { return _max_same; }
 
-  std::string Name() const override { return _name; }
   int CurCount() const override { return static_cast<int>(_list.size()); }
-  int GetCount() const override { return _get_count; }
-  int MissCount() const override { return _miss_count; }
-  void ResetCounter() override { _get_count = _miss_count = 0; }
   void Optimize() override {
     const float limit = AppTime::time - static_cast<float>(_expire);
     while (_expire > 0 && !_list.empty() && _list.back()->CacheTime <= limit) ClearOldest();
@@ -70,14 +62,11 @@ class StandardCache : public Object, public ICache {
     OnClear(oldest);
   }
 
-  std::string _name;
   int _expire;
   int _max_item;
   int _max_same;
   /// The most recently added first.
   std::list<Ref<T>> _list;
-  int _get_count = 0;
-  int _miss_count = 0;
 };
 
 }  // namespace dravik

@@ -6,24 +6,16 @@ namespace dravik {
 
 /// A small map that drops its least recently used entry when it is full. The cache manager keeps it.
 template <class K, class V>
-class CachedDictionary : public Object, public ICache {
+class CachedDictionary : public Object, public CountingCache {
  public:
-  CachedDictionary(std::string name, int max_count) : _name(std::move(name)), _max_count(max_count) {}
+  CachedDictionary(std::string name, int max_count) : CountingCache(std::move(name)), _max_count(max_count) {}
 
-  std::string Name() const override { return _name; }
   int MaxCount() const { return _max_count; }
   int CurCount() const override { return _dict.size(); }
-  int GetCount() const override { return _get_count; }
-  int MissCount() const override { return _miss_count; }
-  void ResetCounter() override { _get_count = _miss_count = 0; }
   void Optimize() override {}
 
   bool TryGetValue(const K& key, V& value) {
-    ++_get_count;
-    if (!ContainsKey(key)) {
-      ++_miss_count;
-      return false;
-    }
+    if (!CountRequest(ContainsKey(key))) return false;
     value = _dict[key];
     Use(key);
     return true;
@@ -68,12 +60,9 @@ class CachedDictionary : public Object, public ICache {
  private:
   void OnConstructed() override { CacheManager2::AddCache(this); }
 
-  std::string _name;
   OrderedMap<K, V> _dict;
   Array<K> _recent;
   int _max_count;
-  int _get_count = 0;
-  int _miss_count = 0;
 };
 
 }  // namespace dravik
