@@ -1,8 +1,8 @@
 -- The battle screen, back to front. The battlefield ends just under the board's top edge, which on any screen lies a
--- little above the middle; so the board and the cards hang on the middle too.
+-- little above the middle; so the board hangs on the middle too, and the cards take what is left below it.
 local ROWS, COLUMNS, CELL_WIDTH, CELL_HEIGHT = 5, 8, 132, 134
 local GRID_SIZE = { COLUMNS * CELL_WIDTH, ROWS * CELL_HEIGHT }
-local BOARD_TOP = 980
+local BOARD_TOP, BOARD_HEIGHT = 980, 700
 
 local function cell(index)
   local row, column = index // COLUMNS, index % COLUMNS
@@ -23,7 +23,7 @@ local table_top = image("table", "a_fight/board_table", {
 })
 
 -- New pieces wait below the window.
-local board = node("board", { at = "bottom", pivot = "top", pos = { 0, BOARD_TOP }, size = { 1080, 700 },
+local board = node("board", { at = "bottom", pivot = "top", pos = { 0, BOARD_TOP }, size = { 1080, BOARD_HEIGHT },
   image("squares", "a_fight/board_squares", { size = GRID_SIZE, solid = true }),
   node("window", { size = GRID_SIZE, with = { component "RectMask2D" }, node("grid", { size = GRID_SIZE, cells }) }),
   part "fight/board_covers",
@@ -56,10 +56,12 @@ local combo = node("combo_node", { pos = { 0, 180 }, size = { 420, 280 }, active
 local function flier(size) return { at = "bottom_left", pivot = "center", size = size } end
 
 local shades, notices = part "fight/overlays"
+local cards, items = part("fight/hero_bar", BOARD_TOP, BOARD_HEIGHT)
 
 return screen { atlases = { "a_fight", "common" },
   table_top,
-  node("middle", { size = { 1080, 1920 }, board, part("fight/hero_bar", BOARD_TOP) }),
+  node("middle", { size = { 1080, 1920 }, board, items }),
+  cards,
   part "fight/top_bar",
   shades,
   node("fight_buffer_effect", flier(0)),

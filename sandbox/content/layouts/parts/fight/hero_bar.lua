@@ -1,9 +1,11 @@
--- The heroes' cards along the bottom of the screen, and the battle items: part("fight/hero_bar", y of the board's top edge).
-local board_top = ...
+-- The heroes' cards and the battle items, in two lists: part("fight/hero_bar", y of the board's top edge, its height).
+-- The cards sit in the middle of what the board leaves of the screen below it, however tall the screen is.
+local board_top, board_height = ...
+local SCREEN_MIDDLE = 960
 
 local cards, slots = {}, {}
 for slot = 1, 5 do
-  cards[slot] = part("hero_card", "heros_item_" .. slot, { at = "bottom", pos = { (slot - 3) * 210, 143 } })
+  cards[slot] = part("hero_card", "heros_item_" .. slot, { at = "center", pos = { (slot - 3) * 210, 0 } })
 end
 for slot = 1, 4 do
   slots[slot] = image("item" .. slot, "a_fight/bg_item_empty2", { at = "bottom", pivot = "center", pos = { 42 + slot * 108, board_top + 58 }, size = 100, tap = true,
@@ -12,8 +14,11 @@ for slot = 1, 4 do
   })
 end
 
+local below_board = { anchor_min = { 0, 0 }, anchor_max = { 1, 0.5 }, offset_min = { 0, 0 }, offset_max = { 0, board_top - board_height - SCREEN_MIDDLE } }
 return {
-  node("heros", { fill = true, cards }),
+  image("hero_tray", "well", { rect = below_board }),
+  node("heros", { rect = below_board, cards }),
+}, {
   node("item_group", { fill = true, slots }),
   node("bg_item_empty", { active = false }),
 }
