@@ -111,11 +111,13 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
   }
 }
 
-/// No run, and at least one move.
+/// No run, and at least one move. A piece is drawn against those drawn before it only, or the colour that a new
+/// board starts with would rarely survive.
 void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
   const auto board = New<Pluzzles::PluzzlesArray>();
   board->InitArray();
   for (Pluzzles::ItemList hint; hint.empty(); Pluzzles::PluzzlesUtility::GetPotentialMatches(*board, hint)) {
+    for (const auto& item : board->Cells()) item->Type = Pluzzles::ItemType::Invalid;
     for (const auto& item : board->Cells()) {
       do {
         item->Type = static_cast<Pluzzles::ItemType>(1 + random() % Pluzzles::kColorCount);

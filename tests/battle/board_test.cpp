@@ -55,6 +55,20 @@ std::string Report(const Array<Ref<PackFight::CleanCombo>>& combos) {
   return Join(texts, " | ");
 }
 
+TEST(Board, TheSampleBattleStartsWithEveryColourAlike) {
+  constexpr int kBattles = 25;
+  std::array<int, kColorCount + 1> counts{};
+  for (uint32_t seed = 1; seed <= kBattles; ++seed) {
+    const auto info = sandbox::SampleFight(seed);
+    for (const auto& piece : *info->items) ++counts.at(piece->color);
+  }
+  const int fair = kBattles * PluzzlesDef::CellCount / kColorCount;
+  for (int color = 1; color <= kColorCount; ++color) {
+    EXPECT_GT(counts[color], fair * 3 / 4) << color;
+    EXPECT_LT(counts[color], fair * 5 / 4) << color;
+  }
+}
+
 TEST(Board, RefusesBadSetUps) {
   const auto board = BoardOf("11:2");
   const auto info = sandbox::SampleFight(1);
