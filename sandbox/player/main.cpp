@@ -6,6 +6,7 @@
 #include "platform/host/clock.h"
 #include "platform/render/graphics.h"
 #include "platform/render/picture.h"
+#include "sandbox/player/log_tail.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/mischief.h"
 #include "sandbox/player/player.h"
@@ -20,6 +21,8 @@ constexpr int kEarlyBattle = 5;
 constexpr int kMovesBeforeScreenshot = 3;
 constexpr double kBoardFadeSeconds = 0.5;
 constexpr int kInputsBetweenChecks = 500;
+/// Shown when a run fails: enough for the minutes before it.
+constexpr size_t kLogLinesKept = 3000;
 
 struct Options {
   int battles = 1;
@@ -169,12 +172,14 @@ int main(int argc, char** argv) {
   sandbox::Options options;
   Declare(command, options);
   CLI11_PARSE(command, argc, argv);
+  const sandbox::LogTail log(sandbox::kLogLinesKept);
   try {
     const sandbox::TemporaryFolder temporary;
     return Play(options, options.data.empty() ? temporary.path : Files::Path(options.data)) ? EXIT_SUCCESS
                                                                                             : EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << Format("dravik_player: {0} (--seed {1})\n", error.what(), options.seed);
+    if (!options.verbose) std::cerr << "The client's last log lines, with frame and time:\n" << log.Text();
     return EXIT_FAILURE;
   }
 }

@@ -7,6 +7,8 @@
 #include "battle/screen/fight_panel.h"
 #include "battle/view/hero_fighter_appear.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "net/dispatch/network.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
 
@@ -33,6 +35,30 @@ Ref<FightPanel> OpenScreen() {
 bool IsBoardWaiting() {
   const Ref<FightPanel> panel = OpenScreen();
   return panel && panel->CanDrag() && !CurrentBattle()->IsHeroTaskPlaying();
+}
+
+/// What keeps the board from waiting, for a run that failed.
+std::string DescribeGame() {
+  if (!PluginMM::scene) return "not loaded";
+  std::string text = Format("scene {0}, {1}", PluginMM::scene->model->SceneID,
+                            PluginMM::scene->IsSceneLoaded() ? "entered" : "being entered");
+  text += Network::IsConnected() ? ", connected" : ", not connected";
+  const Weak<fight::Battle> battle = CurrentBattle();
+  if (!battle) return text + ", no battle";
+  text +=
+      Format("; battle in round {0}{1}{2}{3}", battle->Round, battle->IsEnd ? ", ended" : "",
+             battle->IsHeroTaskPlaying() ? ", a skill playing" : "", battle->IsInSerialSkill() ? ", serial skill" : "");
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+  if (!panel) return text + "; no battle screen";
+  const Ref<IPanel> cover = UIManager::FindTopOnlyActive();
+  text += Format("; battle screen {0}, top {1}", UIManager::IsTopActive(panel) ? "on top" : "covered",
+                 cover ? cover.object()->TypeName() : "none");
+  text += panel->IsWaitAction() ? ", waits for a move" : panel->IsAction() ? ", plays a move" : ", stopped";
+  if (panel->IsAuto()) text += ", auto";
+  if (panel->IsReInitGrid) text += ", reshuffle asked";
+  if (panel->IsPlayingStartEffect) text += ", start effect";
+  if (panel->StopAction_FightGuide) text += ", held by a lesson";
+  return text + "; " + battle->DescribeTasks();
 }
 
 Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
@@ -76,7 +102,7 @@ Player::Outcome Player::PlayBattle() {
 void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) {
   const double give_up = HostClock::RealTime() + kPatience;
   while (!goal() && HostClock::RealTime() < give_up) Act();
-  ClientDriver::WaitUntil(what, goal, 0);
+  if (!goal()) ClientDriver::WaitUntil(Format("{0} ({1})", what, DescribeGame()), goal, 0);
 }
 
 bool Player::AnswerDialog() {

@@ -172,6 +172,14 @@ std::array<TaskRunner*, 8> Battle::Runners() const {
           _die_effect_tasks.get(), _other_skill_effect_tasks.get()};
 }
 
+std::string Battle::DescribeTasks() const {
+  Array<std::string> tasks{_task->ToString()};
+  for (const TaskRunner* runner : Runners()) {
+    if (!runner->IsDone()) tasks.push_back(runner->ToString());
+  }
+  return Join(tasks, "; ");
+}
+
 void Battle::OnUpdate() {
   if (EndTime != 0) FollowDeadline();
   for (TaskRunner* runner : Runners()) runner->Update();

@@ -156,6 +156,8 @@ class Battle : public Component, public BattleTuning {
   void OnHeroPlaySkill(Ref<Fighter> hero);
   void OnUseEquip(int32_t equip_id, int32_t default_target);
   bool IsHeroTaskPlaying() const { return !_hero_skill_tasks->IsDone(); }
+  /// The routines under way in the loop and in the runners, for a report on a battle that stands still.
+  std::string DescribeTasks() const;
   bool IsInSerialSkill() const { return _is_serial_skill_count > 0; }
   void UpdateForbbidenMP();
   /// After a skill's effects: every fighter's buffer and retinue icons, then the blocked energy.

@@ -25,6 +25,8 @@ class TaskRunner : public Object {
 
   bool IsDone() const { return _running_count == 0; }
   int RunningCount() const { return _running_count; }
+  /// The running tasks, each as `Task::ToString` gives it.
+  std::string ToString() const override;
 
   Multicast<> OnAddedEvent;
 

@@ -14,6 +14,14 @@ Ref<Task> TaskRunner::Run(Routine routine) {
   return task;
 }
 
+std::string TaskRunner::ToString() const {
+  Array<std::string> tasks;
+  for (int place = 0; place < _running_list.size(); ++place) {
+    if (_running_list[place]->_runner_place == place) tasks.push_back(_running_list[place]->ToString());
+  }
+  return Join(tasks, "; ");
+}
+
 void TaskRunner::Update() { ForEachRunning(&Task::Update); }
 
 void TaskRunner::Stop() { ForEachRunning(&Task::Stop); }
