@@ -16,6 +16,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character_messages.h"
 #include "net/records/sys_info.h"
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "tests/play/play.h"
 #include "util/settings/my_player_prefs.h"
@@ -193,6 +194,20 @@ TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {
   App::FireOnApplicationFocus(true);
   RunFor(1);
   EXPECT_EQ(sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size(), 2);
+}
+
+TEST_F(ModulesTest, TheServersTimeKeepsPaceWithTheClientsSoThatNoExchangeSetsItBack) {
+  WaitForPhase("online");
+  const auto exchanges = [&] { return sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size(); };
+  ASSERT_TRUE(RunUntil([&] { return exchanges() > 0; }));
+  RunFor(1);
+  const size_t first_exchanges = exchanges();
+  const int64_t server_before = TimeUtils::GetServerTimeMs();
+  const double client_before = HostClock::RealTime();
+  // The client asks every 30 seconds of its time, which here passes faster than the wall clock.
+  RunFor(65);
+  ASSERT_GE(exchanges(), first_exchanges + 2);
+  EXPECT_NEAR(TimeUtils::GetServerTimeMs() - server_before, (HostClock::RealTime() - client_before) * 1000, 100);
 }
 
 TEST_F(ModulesTest, EachErrorIsReportedOnceUpToALimit) {

@@ -1,5 +1,7 @@
 #include "sandbox/server/game/handler.h"
 
+#include "platform/host/clock.h"
+
 namespace dravik::sandbox {
 namespace {
 
@@ -12,6 +14,13 @@ std::map<OpCodes_C2S, HandlersByFile>& Table() {
 }
 
 }  // namespace
+
+int64_t ServerTimeMs() {
+  static const int64_t wall_at_start =
+      (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  static const double host_at_start = HostClock::RealTime();
+  return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
+}
 
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view file, Handler handler) {
   Table()[opcode][file] = std::move(handler);

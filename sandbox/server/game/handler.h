@@ -10,8 +10,9 @@
 //       session.Send(reply);
 //     }
 //
-// Handlers run one at a time on the server's thread, so they keep away from the client's modules and clocks. Several
-// files may handle one opcode, as each feature does for the logged-in data; they run in the order of their names.
+// Handlers run one at a time on the server's thread, so they keep away from the client's modules and clocks, and tell
+// the time by `ServerTimeMs`. Several files may handle one opcode, as each feature does for the logged-in data; they
+// run in the order of their names.
 
 #include "net/codec/pb_decode.h"
 #include "sandbox/server/game/session.h"
@@ -33,6 +34,11 @@ template <class Function>
 Handler JsonHandler(Function handle) {
   return [handle](Session& session, const Request& request) mutable { handle(session, request.Json()); };
 }
+
+/// Now, in Unix milliseconds. The server's clock runs at the pace of the host's, which a driver may simulate: a client
+/// whose time runs faster than the wall clock would otherwise see the server's time fall behind its own, and every
+/// exchange of the time would set its clocks back.
+int64_t ServerTimeMs();
 
 /// The handlers that the files declare.
 namespace Handlers {

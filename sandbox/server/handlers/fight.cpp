@@ -32,7 +32,7 @@ void SendEntry(Session& session, int32_t scene_id) {
   const auto entry = New<M2C_SCENE_ENTRY>();
   entry->scene_id = scene_id;
   entry->scene_ins_id = 1;
-  entry->server_time = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  entry->server_time = ServerTimeMs();
   session.Send(entry);
 }
 

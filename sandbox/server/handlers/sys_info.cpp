@@ -10,7 +10,7 @@ HANDLE(C2B_GET_SERVER_TIME) {
   auto reply = New<B2C_GET_SERVER_TIME>();
   reply->timezone = 0;
   reply->ctime = request->ctime;
-  reply->dtime = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
+  reply->dtime = ServerTimeMs();
   session.Send(reply);
 }
 
