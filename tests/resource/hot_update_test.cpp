@@ -198,6 +198,14 @@ TEST_F(HotUpdate, FailuresAreReportedAndNothingBadIsKept) {
   EXPECT_EQ(Files::ReadText(Local("data/hero.csv")), "heroes");
 
   const std::string saved_list = Files::ReadText(Local("server1-filelist.txt"));
+  // Half of it still parses.
+  server.SetFault(Fault::kShortBody, kPrivate + "/android/filelist");
+  Publish(kPrivate, {{"data/skill.csv", "skills"}});
+  Finish(NextStart());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Network:Download filelist error"));
+  EXPECT_EQ(Files::ReadText(Local("server1-filelist.txt")), saved_list);
+  server.SetFault(Fault::kNone);
+
   PublishList(kPrivate, "../escape.txt,1,1\n");
   Finish(NextStart());
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Network:Download filelist error"));

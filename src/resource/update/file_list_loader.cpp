@@ -34,6 +34,13 @@ Optional<Bytes> ReadCurrentCopy(const LocalIniFile& local_vi, const std::string&
   return FileManager::ReadAllBytes(std::string(kLocalAddress) + pathname, name, false);
 }
 
+/// A list that was cut short on its way may still parse. A version in the form that carries a check was made for the
+/// whole list.
+bool IsWhole(ByteView text, std::string_view version) {
+  const auto size = static_cast<int32_t>(text.size());
+  return !FileListParser::DecodeVersion(version, size) || FileListParser::CheckVersion(version, size);
+}
+
 /// The version comes last, so that an interrupted save leads to a new fetch.
 bool SaveCopy(LocalIniFile& local_vi, const std::string& name, const std::string& version, ByteView text) {
   return FileIO::SaveFileData(PathUtils::GetAssetPath() + name, text) &&
@@ -66,10 +73,11 @@ Routine FileListLoader::LoadRemoteFilelist(Ref<RemoteIniFile> remote_vi, Ref<Loc
   const std::string unverified_key = name + ".unverified";
   const bool distrusted = cdn->IsVerified() && local_vi->GetValue(unverified_key) == "1";
   const Optional<Bytes> copy = distrusted ? std::nullopt : ReadCurrentCopy(*local_vi, name, version);
-  if (copy && TryParse(dir_name, *copy, skip_prefix)) co_return;
+  if (copy && IsWhole(*copy, version) && TryParse(dir_name, *copy, skip_prefix)) co_return;
 
   Optional<Bytes> text = std::move(filelist_data);
-  for (int next_server = 0; !text || !TryParse(dir_name, *text, skip_prefix); ++next_server) {
+  for (int next_server = 0; !text || !IsWhole(*text, version) || !TryParse(dir_name, *text, skip_prefix);
+       ++next_server) {
     if (next_server >= cdn->cdn_url_list.size()) {
       Error = "Download filelist error";
       co_return;
