@@ -117,6 +117,7 @@ TEST(Task, InterruptAndSavedStacksFindFramesByTheirBits) {
   const Task::SavedStack saved = task->RemoveStack(marked);
   EXPECT_TRUE(task->IsDone());
   task->RestoreStack(saved);
+  EXPECT_THROW(task->RestoreStack(saved), UsageError);
   task->Interrupt(Waiter("c", 9), marked);
   EXPECT_EQ(TakeTrace(), "b ~b c");
   EXPECT_TRUE(task->CheckUMask(4));

@@ -5,26 +5,43 @@
 
 namespace dravik {
 
-/// One frame of a task's stack.
+/// One frame of a task's stack. A runner pass reads only its first members; the rest, which most frames never use,
+/// is made on first use.
 class TaskUnit : public Object {
  public:
+  struct Extras {
+    Array<Action<>> leave;
+    Array<Ref<Task>> sub_tasks;
+    Value data;
+    Value ret_val;
+    bool is_debug = false;
+  };
+
   explicit TaskUnit(Routine routine) : routine(std::move(routine)) {}
 
+  Extras& Extra() {
+    if (!_extras) _extras = std::make_unique<Extras>();
+    return *_extras;
+  }
+  /// Null until a frame first needs it.
+  Extras* TryExtra() const { return _extras.get(); }
+
   void InvokeLeave() {
-    for (const auto& task : std::exchange(sub_tasks, {})) task->Stop();
+    if (!_extras) return;
+    for (const auto& task : std::exchange(_extras->sub_tasks, {})) task->Stop();
     Guarded([&] {
-      for (const Action<>& handler : std::exchange(leave, {})) handler();
+      for (const Action<>& handler : std::exchange(_extras->leave, {})) handler();
     });
   }
 
   Routine routine;
   int32_t time = 0;  ///< When it is due, on the task clock.
-  Array<Action<>> leave;
-  Array<Ref<Task>> sub_tasks;
-  bool is_debug = false;
-  Value data;
   uint32_t udata = 0;
-  Value ret_val;
+  Ref<TaskUnit> below;  ///< The caller, while the frame is on a stack.
+  bool on_stack = false;
+
+ private:
+  std::unique_ptr<Extras> _extras;
 };
 
 namespace {
@@ -49,6 +66,10 @@ template <class T>
 T& InsideStep(T* current) {
   if (!current) throw UsageError("only a running routine may ask for its task");
   return *current;
+}
+
+void ClearRetVal(const TaskUnit& unit) {
+  if (TaskUnit::Extras* extras = unit.TryExtra()) extras->ret_val = {};
 }
 
 Routine Delay(std::string key, int32_t wait_time, Action<> callback) {
@@ -84,21 +105,31 @@ void Task::Begin(Routine routine) {
 
 void Task::Stop() {
   const Ref<Task> pin = this;
-  Leave(TakeFramesFrom(0));
+  Leave(TakeFramesAbove(nullptr));
   Cleanup();
 }
 
+Task::~Task() {
+  // Unlinked one by one, so a deep stack is not freed by recursion.
+  while (_top) {
+    Ref<TaskUnit> below = std::move(_top->below);
+    _top->on_stack = false;
+    _top = std::move(below);
+  }
+}
+
 void Task::Update() {
-  if (_stack.empty()) return Cleanup();
-  if (_stack.back()->time > g_time || _stack.back()->routine.IsInStep()) return;
+  TaskUnit* const top = _top.get();
+  if (!top) return Cleanup();
+  if (top->time > g_time || top->routine.IsInStep()) return;
 
   const Ref<Task> pin = this;
-  const Ref<TaskUnit> unit = _stack.back();
+  const Ref<TaskUnit> unit = top;
   const ScopedValue current(g_current_task, this);
   if (Step(*unit)) return;
-  // By identity: in its last step the routine may have pushed a callee above itself.
-  _stack.Remove(unit);
-  if (_stack.empty()) Cleanup();
+  // Wherever it is: in its last step the routine may have pushed a callee above itself.
+  Unlink(*unit);
+  if (!_top) Cleanup();
 }
 
 bool Task::Step(TaskUnit& unit) {
@@ -119,33 +150,55 @@ void Task::Cleanup() {
   const Ref<Task> pin = this;
   Guarded([&] { std::exchange(_on_finish, {}).Invoke(pin); });
   // A leave handler or finish callback may have started the task again.
-  if (_stack.empty() && _runner) _runner->StopRunning(*this);
+  if (!_top && _runner) _runner->StopRunning(*this);
+}
+
+void Task::Push(Ref<TaskUnit> unit) {
+  if (unit->on_stack) throw UsageError("the frame is on a stack already");
+  unit->on_stack = true;
+  unit->below = std::move(_top);
+  _top = std::move(unit);
+}
+
+bool Task::Unlink(const TaskUnit& unit) {
+  if (!unit.on_stack) return false;
+  Ref<TaskUnit>* link = &_top;
+  while (*link && link->get() != &unit) link = &(*link)->below;
+  if (!*link) return false;
+  const Ref<TaskUnit> taken = std::move(*link);
+  *link = std::move(taken->below);
+  taken->on_stack = false;
+  return true;
 }
 
 void Task::Interrupt(Routine routine, const CheckHandler& handler) {
   const Ref<Task> pin = this;
-  if (handler) Leave(TakeFramesFrom(FindFrame(handler) + 1));
+  if (handler) Leave(TakeFramesAbove(FindFrame(handler)));
   if (routine) Begin(std::move(routine));
 }
 
 Task::SavedStack Task::RemoveStack(const CheckHandler& check) {
-  const int index = FindFrame(check);
-  return index < 0 ? SavedStack() : TakeFramesFrom(index);
+  const TaskUnit* const found = FindFrame(check);
+  return found ? TakeFramesAbove(found->below.get()) : SavedStack();
 }
 
 void Task::RestoreStack(const SavedStack& saved) {
-  for (int i = saved.size() - 1; i >= 0; --i) _stack.push_back(saved[i]);
+  for (int i = saved.size() - 1; i >= 0; --i) Push(saved[i]);
 }
 
-int Task::FindFrame(const CheckHandler& check) const {
-  int index = _stack.size() - 1;
-  while (index >= 0 && !check(_stack[index]->udata)) --index;
-  return index;
+TaskUnit* Task::FindFrame(const CheckHandler& check) const {
+  TaskUnit* frame = _top.get();
+  while (frame && !check(frame->udata)) frame = frame->below.get();
+  return frame;
 }
 
-Task::SavedStack Task::TakeFramesFrom(int index) {
+Task::SavedStack Task::TakeFramesAbove(const TaskUnit* keep) {
   SavedStack top_first;
-  while (_stack.size() > index) top_first.push_back(_stack.RemoveAt(_stack.size() - 1));
+  while (_top && _top.get() != keep) {
+    Ref<TaskUnit> below = std::move(_top->below);
+    _top->on_stack = false;
+    top_first.push_back(std::exchange(_top, std::move(below)));
+  }
   return top_first;
 }
 
@@ -162,27 +215,31 @@ bool Task::IsCurrent() const { return g_current_task == this; }
 
 Array<Value> Task::GetDatas() const {
   Array<Value> datas;
-  for (const auto& unit : _stack) {
-    if (!unit->data.IsNone()) datas.Insert(0, unit->data);
+  for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) {
+    TaskUnit::Extras* extras = unit->TryExtra();
+    if (extras && !extras->data.IsNone()) datas.push_back(extras->data);
   }
   return datas;
 }
 
 Array<uint32_t> Task::GetUDatas() const {
   Array<uint32_t> udatas;
-  for (const auto& unit : _stack) {
-    if (unit->udata != 0) udatas.Insert(0, unit->udata);
+  for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) {
+    if (unit->udata != 0) udatas.push_back(unit->udata);
   }
   return udatas;
 }
 
 bool Task::CheckUMask(uint32_t mask) const {
-  return _stack.Any([mask](const Ref<TaskUnit>& unit) { return (unit->udata & mask) != 0; });
+  for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) {
+    if ((unit->udata & mask) != 0) return true;
+  }
+  return false;
 }
 
 std::string Task::ToString() const {
   std::string text = Format("Task({0}):", name);
-  for (int i = _stack.size() - 1; i >= 0; --i) text += Format(" {0}", _stack[i]->routine.Name());
+  for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) text += Format(" {0}", unit->routine.Name());
   return text;
 }
 
@@ -221,8 +278,8 @@ int32_t Task::Call(Routine routine) {
   Task& task = InsideStep(g_current_task);
   const ScopedValue depth(g_calls, g_calls + 1);
   if (g_calls > kMaxNestedCalls) throw UsageError("检测到死循环!");
-  if (task.IsRunning()) task._stack.back()->ret_val = {};
-  task._stack.push_back(New<TaskUnit>(std::move(routine)));
+  if (task._top) ClearRetVal(*task._top);
+  task.Push(New<TaskUnit>(std::move(routine)));
   task.Update();
   return 0;
 }
@@ -236,31 +293,35 @@ Ref<Task> Task::RunSubTask(Routine routine) {
   const Weak<TaskRunner>& runner = InsideStep(g_current_task)._runner;
   if (!runner) throw UsageError("RunSubTask, 必须存在 runner");
   const auto task = New<Task>(runner);
-  Array<Ref<Task>>& sub_tasks = InsideStep(g_current_unit).sub_tasks;
-  sub_tasks.push_back(task);
+  InsideStep(g_current_unit).Extra().sub_tasks.push_back(task);
   task->Start(std::move(routine));
   return task;
 }
 
 bool Task::IsSubTaskRuning() {
-  return InsideStep(g_current_unit).sub_tasks.Any([](const Ref<Task>& task) { return task->IsRunning(); });
+  TaskUnit::Extras* extras = InsideStep(g_current_unit).TryExtra();
+  return extras && extras->sub_tasks.Any([](const Ref<Task>& task) { return task->IsRunning(); });
 }
 
 void Task::StopCurrent() { InsideStep(g_current_task).Stop(); }
 
-void Task::SetLeave(Action<> action) { InsideStep(g_current_unit).leave.push_back(std::move(action)); }
+void Task::SetLeave(Action<> action) { InsideStep(g_current_unit).Extra().leave.push_back(std::move(action)); }
 
 void Task::InvokeLeave() { InsideStep(g_current_unit).InvokeLeave(); }
 
 void Task::InvokeLeave(const Action<>& action) {
-  if (InsideStep(g_current_unit).leave.Remove(action)) EventUtils::SafeInvoke(action);
+  TaskUnit::Extras* extras = InsideStep(g_current_unit).TryExtra();
+  if (extras && extras->leave.Remove(action)) EventUtils::SafeInvoke(action);
 }
 
-void Task::SetDebug(bool is_debug) { InsideStep(g_current_unit).is_debug = is_debug; }
+void Task::SetDebug(bool is_debug) { InsideStep(g_current_unit).Extra().is_debug = is_debug; }
 
-void Task::SetData(Value data) { InsideStep(g_current_unit).data = std::move(data); }
+void Task::SetData(Value data) { InsideStep(g_current_unit).Extra().data = std::move(data); }
 
-Value Task::GetData() { return InsideStep(g_current_unit).data; }
+Value Task::GetData() {
+  TaskUnit::Extras* extras = InsideStep(g_current_unit).TryExtra();
+  return extras ? extras->data : Value();
+}
 
 void Task::SetUData(uint32_t udata) { InsideStep(g_current_unit).udata = udata; }
 
@@ -269,11 +330,14 @@ uint32_t Task::GetUData() { return InsideStep(g_current_unit).udata; }
 bool Task::HasUData(uint32_t mask) { return InsideStep(g_current_task).CheckUMask(mask); }
 
 void Task::SetRetVal(Value value) {
-  const SavedStack& stack = InsideStep(g_current_task)._stack;
-  if (stack.size() < 2) throw UsageError("the routine has no caller to return a value to");
-  stack[stack.size() - 2]->ret_val = std::move(value);
+  TaskUnit* const top = InsideStep(g_current_task)._top.get();
+  if (!top || !top->below) throw UsageError("the routine has no caller to return a value to");
+  top->below->Extra().ret_val = std::move(value);
 }
 
-Value Task::GetRetVal() { return InsideStep(g_current_unit).ret_val; }
+Value Task::GetRetVal() {
+  TaskUnit::Extras* extras = InsideStep(g_current_unit).TryExtra();
+  return extras ? extras->ret_val : Value();
+}
 
 }  // namespace dravik

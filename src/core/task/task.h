@@ -48,7 +48,11 @@ class TaskRunner : public Object {
 /// in a step is reported and stops the whole task. A routine may stop or restart its own task: the leave handlers run
 /// at once, and the step goes on to its next yield.
 class Task : public Object {
+  // What every step reads comes first, beside the object's count, so a pass over many tasks touches little memory.
+  Ref<TaskUnit> _top;  ///< The frame that runs; each frame links the one below it.
+
  public:
+  /// Frames taken off a stack, the top first.
   using SavedStack = Array<Ref<TaskUnit>>;
 
   /// On the global runner, or on none: then its owner calls `Update`.
@@ -56,6 +60,9 @@ class Task : public Object {
   explicit Task(Weak<TaskRunner> runner) : _runner(std::move(runner)) {}
   explicit Task(TaskRunner* runner) : _runner(runner) {}
   Task(bool auto_run, Weak<TaskRunner> runner);
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() override;
 
   /// Stops what was running and runs the routine's first step now.
   void Start(Routine routine);
@@ -70,7 +77,7 @@ class Task : public Object {
   /// Called once when the task finishes; at once if it is not running.
   void SetFinish(TaskFinish finish);
 
-  bool IsDone() const { return _stack.empty(); }
+  bool IsDone() const { return !_top; }
   bool IsRunning() const { return !IsDone(); }
   bool IsCurrent() const;
   Array<Value> GetDatas() const;
@@ -127,12 +134,15 @@ class Task : public Object {
   void Begin(Routine routine);
   bool Step(TaskUnit& unit);
   void Cleanup();
-  /// The index of the topmost frame that `check` accepts, or -1.
-  int FindFrame(const CheckHandler& check) const;
-  SavedStack TakeFramesFrom(int index);
+  void Push(Ref<TaskUnit> unit);
+  /// Takes the frame off the stack wherever it is; false when it is not on it.
+  bool Unlink(const TaskUnit& unit);
+  /// The topmost frame that `check` accepts, or null.
+  TaskUnit* FindFrame(const CheckHandler& check) const;
+  /// Takes off the frames above `keep`, or all of them when it is null.
+  SavedStack TakeFramesAbove(const TaskUnit* keep);
   static void Leave(const SavedStack& frames);
 
-  SavedStack _stack;  ///< The top is the last.
   Weak<TaskRunner> _runner;
   int _runner_place = kNotLinked;
   Multicast<Ref<Task>> _on_finish;
