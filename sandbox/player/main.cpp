@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/host/clock.h"
+#include "platform/host/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/render/picture.h"
 #include "sandbox/player/log_tail.h"
@@ -29,6 +30,7 @@ struct Options {
   uint32_t seed = std::random_device()();
   bool careless = false;
   std::string screenshot;
+  bool rasterise = false;
   std::string data;
   int inputs = 0;
   int outages = 0;
@@ -43,6 +45,8 @@ void Declare(CLI::App& command, Options& options) {
   command.add_option("--seed", options.seed, "Of the first battle, and one more for each that follows; by default any");
   command.add_flag("--careless", options.careless, "Neither aim nor cast skills");
   command.add_option("--screenshot", options.screenshot, "Save a PNG picture of the first battle")->type_name("FILE");
+  command.add_flag("--rasterise", options.rasterise,
+                   "Draw every frame on the software rasteriser, and time the battle frames by the wall clock");
   command.add_option("--data", options.data, "Where settings and downloads are kept; by default a temporary folder");
   command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
   command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
@@ -98,7 +102,14 @@ void TakeScreenshot(const Files::Path& file, Player& player) {
   player.ReachBoard();
   ClientDriver::RunFor(kBoardFadeSeconds);
   Files::Write(std::filesystem::absolute(file), ClientDriver::CaptureFrame().EncodeToPng());
-  Graphics::SetRasterising(false);
+}
+
+/// "; rasterised at 540 x 960: median 61.3 frames/s, 5th percentile 48.0" when every frame was drawn.
+std::string FrameRates(const FrameMeter& meter) {
+  if (meter.wall_microseconds.Count() == 0) return "";
+  const auto rate = [&](double share) { return 1e6 / static_cast<double>(meter.wall_microseconds.Quantile(share)); };
+  return Format("; rasterised at {0} x {1}: median {2:f1} frames/s, 5th percentile {3:f1}", Screen::Width(),
+                Screen::Height(), rate(0.5), rate(0.95));
 }
 
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
@@ -113,20 +124,22 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
   }
   Print(
       "{0} frames; CPU per battle frame: median {1:f3} ms, 99th percentile {2:f3} ms; draw calls: median {3}, most "
-      "{4}; "
-      "peak memory {5:f1} MB{6}",
+      "{4}{5}; peak memory {6:f1} MB{7}",
       HostClock::FrameCount(), milliseconds(0.5), milliseconds(0.99), meter.draw_calls.Quantile(0.5),
-      meter.draw_calls.Quantile(1), late.peak_resident_mb, growth);
+      meter.draw_calls.Quantile(1), FrameRates(meter), late.peak_resident_mb, growth);
 }
 
 void PlayBattles(const Options& options, Player& player) {
-  const Ref<FrameMeter> meter = New<FrameMeter>();
+  const Ref<FrameMeter> meter = New<FrameMeter>(options.rasterise);
   Optional<Holdings> early;
   player.ReachBoard();
   for (int number = 1; number <= options.battles; ++number) {
     const double start = HostClock::RealTime();
     const uint32_t seed = LastFightSeed();
-    if (number == 1 && !options.screenshot.empty()) TakeScreenshot(options.screenshot, player);
+    if (number == 1 && !options.screenshot.empty()) {
+      TakeScreenshot(options.screenshot, player);
+      Graphics::SetRasterising(options.rasterise);
+    }
     const Player::Outcome outcome = player.PlayBattle();
     Print("battle {0} (seed {1}): {2} in round {3}, after {4:f0} s", number, seed, outcome.is_win ? "won" : "lost",
           outcome.rounds, HostClock::RealTime() - start);
@@ -144,11 +157,11 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
   Random::Seed(options.seed);
-  ClientDriver client(data,
-                      options.screenshot.empty() ? HostOptions::Display::kNone : HostOptions::Display::kOffscreen);
+  const bool draws = options.rasterise || !options.screenshot.empty();
+  ClientDriver client(data, draws ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone);
   if (options.verbose) HostLog::SetConsoleLevel(LogLevel::kInfo);
   // The backdrop is drawn once and kept, so a picture needs the frames before it too.
-  Graphics::SetRasterising(!options.screenshot.empty());
+  Graphics::SetRasterising(draws);
   Mischief mischief(client, options.seed);
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 

@@ -51,15 +51,19 @@ void FrameMeter::OnConstructed() {
 
 void FrameMeter::BeginFrame() {
   _draw_calls_before = Graphics::DrawCallCount();
+  _wall_before = std::chrono::steady_clock::now();
   _cpu_before = ThreadCpuTime();
 }
 
 void FrameMeter::EndFrame() {
+  Graphics::Finish();
   const auto spent = ThreadCpuTime() - _cpu_before;
+  const auto lasted = std::chrono::steady_clock::now() - _wall_before;
   // Frames in which time stands still for a download would flatter the figures.
-  if (HostClock::UnscaledDeltaTime() == 0 || Graphics::IsRasterising()) return;
+  if (HostClock::UnscaledDeltaTime() == 0 || Graphics::IsRasterising() != _rasterised) return;
   if (!PluginMM::fight || !PluginMM::fight->Battle()) return;
   microseconds.Add(std::chrono::ceil<std::chrono::microseconds>(spent).count());
+  if (_rasterised) wall_microseconds.Add(std::chrono::ceil<std::chrono::microseconds>(lasted).count());
   draw_calls.Add(Graphics::DrawCallCount() - _draw_calls_before);
 }
 

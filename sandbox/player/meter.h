@@ -17,11 +17,16 @@ class Histogram {
   int64_t _count = 0;
 };
 
-/// Measures the frames that `FrameDriver` runs during battles, for as long as it lives. A frame's time is this thread's
-/// CPU time, with batching but without the rasteriser.
+/// Measures the frames that `FrameDriver` runs during battles, for as long as it lives: those drawn dry, whose CPU time
+/// is this thread's with batching but without the rasteriser; or, when `rasterised`, those drawn in full, whose CPU
+/// time includes the driver's work on this thread and whose wall time lasts until the rasteriser has finished.
 class FrameMeter : public Object {
  public:
+  explicit FrameMeter(bool rasterised) : _rasterised(rasterised) {}
+
   Histogram microseconds;
+  /// Only when rasterised.
+  Histogram wall_microseconds;
   Histogram draw_calls;
 
  private:
@@ -29,7 +34,9 @@ class FrameMeter : public Object {
   void BeginFrame();
   void EndFrame();
 
+  bool _rasterised;
   std::chrono::nanoseconds _cpu_before{};
+  std::chrono::steady_clock::time_point _wall_before;
   int64_t _draw_calls_before = 0;
 };
 

@@ -1,5 +1,6 @@
 // Whole battles, played by the player of `./run --headless`.
 
+#include "platform/render/graphics.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -29,6 +30,26 @@ class UnattendedTest : public PlayTest {
 TEST_F(UnattendedTest, ASensiblePlayerWins) { EXPECT_TRUE(Wins(Player::Style::kSensible, 1)); }
 
 TEST_F(UnattendedTest, ACarelessPlayerLoses) { EXPECT_FALSE(Wins(Player::Style::kCareless, 3)); }
+
+class MeteredBattle : public DrawnPlayTest {};
+
+TEST_F(MeteredBattle, ADryMeterTakesOnlyDryFramesAndARasterisedOneOnlyDrawnOnes) {
+  Boot();
+  Player(Player::Style::kSensible).ReachBoard();
+  const auto dry = New<sandbox::FrameMeter>(false);
+  const auto rasterised = New<sandbox::FrameMeter>(true);
+  Graphics::SetRasterising(true);
+  Step(3);
+  Graphics::SetRasterising(false);
+  Step(2);
+
+  EXPECT_EQ(rasterised->microseconds.Count(), 3);
+  EXPECT_EQ(rasterised->wall_microseconds.Count(), 3);
+  EXPECT_GE(rasterised->wall_microseconds.Quantile(0), 1);
+  EXPECT_GT(rasterised->draw_calls.Quantile(0), 0);
+  EXPECT_EQ(dry->microseconds.Count(), 2);
+  EXPECT_EQ(dry->wall_microseconds.Count(), 0);
+}
 
 TEST(Histogram, GivesTheLeastValueThatCoversTheShare) {
   sandbox::Histogram histogram;

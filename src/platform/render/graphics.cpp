@@ -65,6 +65,10 @@ Picture ReadPixels(const Rect& area) {
   return picture;
 }
 
+void Finish() {
+  if (IsRasterising()) Gpu::Finish();
+}
+
 int64_t DrawCallCount() { return DrawList::Shared().DrawCallCount(); }
 
 }  // namespace dravik::Graphics

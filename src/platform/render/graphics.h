@@ -45,6 +45,9 @@ Picture ReadPixels();
 /// `area` is in pixels.
 Picture ReadPixels(const Rect& area);
 
+/// Waits until everything asked of the rasteriser so far is in the target, as showing a frame would.
+void Finish();
+
 /// Draw calls since the start of the process.
 int64_t DrawCallCount();
 

@@ -128,4 +128,6 @@ Picture ReadPixels(const PixelBox& area) {
   return picture;
 }
 
+void Finish() { glFinish(); }
+
 }  // namespace dravik::Gpu

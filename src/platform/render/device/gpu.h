@@ -53,5 +53,6 @@ void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices
 void Draw(const DrawState& state, int first_index, int index_count);
 
 Picture ReadPixels(const PixelBox& area);
+void Finish();
 
 }  // namespace dravik::Gpu
