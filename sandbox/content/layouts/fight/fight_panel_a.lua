@@ -27,7 +27,7 @@ local board = node("board", { at = "bottom", pivot = "top", pos = { 0, BOARD_TOP
   image("squares", "a_fight/board_squares", { size = GRID_SIZE, solid = true }),
   node("window", { size = GRID_SIZE, with = { component "RectMask2D" }, node("grid", { size = GRID_SIZE, cells }) }),
   part "fight/board_covers",
-  image("frame", "a_fight/board_frame", { size = { 1084, 700 } }),
+  image("frame", "a_fight/board_frame", { size = { 1084, 700 }, fields = { fillCenter = false } }),
   image("crest", "a_fight/board_crest", { at = "top", pivot = "center", pos = { 0, -4 } }),
 })
 

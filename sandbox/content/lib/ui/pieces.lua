@@ -24,7 +24,7 @@ local function add_image(piece, sprite, is_solid, fields)
   local image = node.component("Image", fields)
   image.sprite, image.color = id, color(piece.options.color)
   image.raycastType = (is_solid or piece.options.tap) and "Default" or "Never"
-  image.fillCenter = true
+  if image.fillCenter == nil then image.fillCenter = true end
   image.type = image.type or (piece.options.sliced or id and atlases.picture(id).border) and "Sliced" or "Simple"
   table.insert(piece.components, image)
   piece.is_graphic = true
