@@ -241,12 +241,16 @@ void SceneObject::Unlink() {
 
 void SceneObject::SetParent(const Weak<SceneObject>& parent, Keep keep) {
   if (parent.get() == _parent) return;
-  const Weak<Scene> scene = GetScene();
-  Move(parent, scene ? scene : Scene::Active(), keep);
+  const SceneObject* root = this;
+  while (root->_parent) root = root->_parent;
+  Scene* const scene = root->_scene && !root->_scene->IsRetired() ? root->_scene : nullptr;
+  Move(parent, scene ? Ref<Scene>(scene) : Ref<Scene>(Scene::Active()), keep);
 }
 
 void SceneObject::Move(const Ref<SceneObject>& parent, const Ref<Scene>& scene, Keep keep) {
   const Ref<SceneObject> pin = this;
+  // Keeps the old parent in memory whatever the callbacks let go of.
+  const DeferredRelease keep_memory;
   const bool changes_parent = parent.get() != _parent;
   const auto refuse_cycle = [&] {
     for (const SceneObject* above = parent.get(); above; above = above->_parent) {
@@ -258,13 +262,13 @@ void SceneObject::Move(const Ref<SceneObject>& parent, const Ref<Scene>& scene, 
   if (_dying || (parent && parent->IsRetired())) return;
   refuse_cycle();
 
-  const Ref<SceneObject> old_parent = _parent;
+  SceneObject* const old_parent = _parent;
   Optional<WorldPose> pose;
   if (keep == Keep::kWorld && changes_parent) pose = WorldPose(*this);
   Unlink();
   Link(parent.get(), scene.get());
   const bool activity_changed = UpdateActiveFlags();
-  if (_rect_transform) Ref(_rect_transform)->Place();
+  if (_rect_transform) _rect_transform->Place();
   if (pose && !_dying) pose->Restore(*this);
 
   // Before the enable callbacks, so that those find the caches of the new place.

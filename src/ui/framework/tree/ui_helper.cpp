@@ -41,11 +41,11 @@ void AllocNodes(const UITree& tree, const Array<UINode>& records, const Weak<Sce
   nodes.reserve(records.size());
   for (const UINode& record : records) {
     const bool is_root = nodes.empty();
-    const Ref<SceneObject> node = tree.proto_caches[record.proto_id]->Alloc();
-    node->name = tree.str_arr[record.name_id];
-    node->SetParent(is_root ? parent : Weak(nodes[record.parent_id]), Keep::kLocal);
-    if (!is_root && (record.flags & UINode::kActiveSelf) != 0) node->SetActive(true);
-    nodes.push_back(node);
+    nodes.push_back(tree.proto_caches[record.proto_id]->Alloc());
+    SceneObject& node = *nodes[nodes.size() - 1];
+    node.name = tree.str_arr[record.name_id];
+    node.SetParent(is_root ? parent : Weak(nodes[record.parent_id]), Keep::kLocal);
+    if (!is_root && (record.flags & UINode::kActiveSelf) != 0) node.SetActive(true);
   }
 }
 
@@ -70,13 +70,14 @@ void PostLoadNodes(const NodeList& nodes) {
   }
 }
 
+// The free's deferred release keeps a component that a clearing destroys in memory.
 void ClearComps(const Weak<SceneObject>& node, const ProtoCache& proto) {
   for (int i = node->Components().size() - 1; i >= 0 && node; --i) {
     if (!node->Components().HasIndex(i)) continue;
-    const Ref<Component> component = node->Components()[i];
+    Component& component = *node->Components().span()[i];
     if (IFastComp* fast = proto.FastCompAt(*node, i)) Guarded([&] { fast->Clear(); });
-    else PlatformRecords::Clear(*component);
-    if (i >= proto.comp_types().size()) component->DestroyNow();
+    else PlatformRecords::Clear(component);
+    if (i >= proto.comp_types().size()) component.DestroyNow();
   }
 }
 
@@ -125,6 +126,7 @@ Weak<SceneObject> Build(const Ref<UITree>& tree, std::string_view name, const We
 }
 
 void Free(Weak<SceneObject> root) {
+  const DeferredRelease keep_memory;
   if (root) root->SetActive(false);
   if (root) FreeAll(std::move(root));
 }

@@ -13,7 +13,17 @@ namespace {
 
 /// By the id of the canvas's object.
 std::unordered_map<int, StandardRegistry<Graphic>> g_graphics_by_canvas;
+/// The entry of the last canvas that lost all its graphics, for the next one: mostly the same screen shown again.
+decltype(g_graphics_by_canvas)::node_type g_spare_entry;
 StandardRegistry<Graphic> g_fading;
+
+StandardRegistry<Graphic>& GraphicsOf(int canvas_id) {
+  if (const auto found = g_graphics_by_canvas.find(canvas_id); found != g_graphics_by_canvas.end())
+    return found->second;
+  if (g_spare_entry.empty()) return g_graphics_by_canvas[canvas_id];
+  g_spare_entry.key() = canvas_id;
+  return g_graphics_by_canvas.insert(std::move(g_spare_entry)).position->second;
+}
 
 }  // namespace
 
@@ -59,7 +69,7 @@ void Graphic::RegisterGraphicForCanvas() {
   _reg_canvas = canvas();
   if (!_reg_canvas) return;
   _reg_canvas_id = _reg_canvas->OwningObject().Id();
-  g_graphics_by_canvas[_reg_canvas_id].Register(_reg_node, this);
+  GraphicsOf(_reg_canvas_id).Register(_reg_node, this);
   // Marks made while there was no canvas are still waiting.
   OwnState().SetGraphicDrity(0);
 }
@@ -68,7 +78,9 @@ void Graphic::UnregisterFromCanvas() {
   _reg_node.Unregister();
   _reg_canvas = nullptr;
   const auto entry = g_graphics_by_canvas.find(std::exchange(_reg_canvas_id, 0));
-  if (entry != g_graphics_by_canvas.end() && entry->second.empty()) g_graphics_by_canvas.erase(entry);
+  if (entry == g_graphics_by_canvas.end() || !entry->second.empty()) return;
+  if (g_spare_entry.empty()) g_spare_entry = g_graphics_by_canvas.extract(entry);
+  else g_graphics_by_canvas.erase(entry);
 }
 
 void Graphic::ClearRenderer() {
@@ -139,9 +151,11 @@ void Graphic::CollectVertexModifies(Array<Ref<IVertexModifier>>& modifiers) cons
 void Graphic::UpdateMaterial() {
   if (!IsActive()) return;
   CanvasRenderer& renderer = canvasRenderer();
-  renderer.set_material_count(std::max(1, renderer.material_count()));
-  renderer.SetMaterial(materialForRendering(), 0);
-  renderer.texture = mainTexture();
+  if (renderer.material_count() < 1) renderer.set_material_count(1);
+  // A pooled node is mostly shown again as it was.
+  if (Ref<Material> material = materialForRendering(); material != renderer.GetMaterial(0))
+    renderer.SetMaterial(std::move(material), 0);
+  if (Ref<Texture> texture = mainTexture(); texture != renderer.texture) renderer.texture = std::move(texture);
 }
 
 void Graphic::OnFillVBO(VertexHelper& vh) { vh.AddQuad(GetPixelAdjustedRect(), Vector4(1), color_); }
