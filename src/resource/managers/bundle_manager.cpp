@@ -6,8 +6,8 @@
 #include "core/task/task.h"
 #include "platform/bundle/template.h"
 #include "resource/loading/game_res_pool.h"
+#include "resource/managers/start_up_file.h"
 #include "resource/screens/loading_screen_panel.h"
-#include "startup/loader/base_loader_control.h"
 
 namespace dravik {
 namespace {
@@ -51,11 +51,7 @@ Routine BundleManager::Hold(Ref<DownloadItem2> BundleManager::* slot, std::strin
   if (this->*slot) co_return;
   const Ref<DownloadItem2> item = GameResPool::GetItem(file, USER, LoadingSpeed::Fast);
   while (!item->IsDone()) co_yield 0;
-  if (item->HasError()) {
-    item->Release(USER);
-    co_return BaseLoaderControl::LoadingException.Invoke(Format("Init mcity res Error,{0}, {1}", file, item->Error()));
-  }
-  this->*slot = item;
+  if (StartUpFileLoaded(item, USER, "Init mcity res Error,{0}, {1}", file)) this->*slot = item;
 }
 
 void BundleManager::GetRole(int32_t res_id, ResUser user, RoleBundleCallback call_back) {

@@ -5,7 +5,7 @@
 #include "platform/font/font.h"
 #include "resource/files/file_manager.h"
 #include "resource/loading/game_res_pool.h"
-#include "startup/loader/base_loader_control.h"
+#include "resource/managers/start_up_file.h"
 #include "ui/framework/ui_res_pool.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
@@ -37,10 +37,7 @@ Routine FontManager::InitFont() {
   const std::string name = FileManager::HasFileInfo(FontName()) ? FontName() : std::string(DefaultFontName);
   const Ref<DownloadItem2> item = GameResPool::GetItem(name, USER, LoadingSpeed::Fast);
   while (!item->IsDone()) co_yield 0;
-  if (item->HasError()) {
-    item->Release(USER);
-    co_return BaseLoaderControl::LoadingException.Invoke(Format("Init font Error,{0}", item->Error()));
-  }
+  if (!StartUpFileLoaded(item, USER, "Init font Error,{0}")) co_return;
 
   _font_item = item;
   const Array<Ref<Font>> fonts = item->all_objs<Font>();

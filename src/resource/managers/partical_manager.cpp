@@ -4,7 +4,7 @@
 #include "core/task/task_runners.h"
 #include "platform/bundle/template.h"
 #include "resource/loading/game_res_pool.h"
-#include "startup/loader/base_loader_control.h"
+#include "resource/managers/start_up_file.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -31,10 +31,7 @@ Routine ParticalManager::InitPartical() {
     const EffectBundle& next = kEffectBundles[_bundles.size()];
     const Ref<DownloadItem2> item = GameResPool::GetItem(next.file, USER, LoadingSpeed::Fast);
     while (!item->IsDone()) co_yield 0;
-    if (item->HasError()) {
-      item->Release(USER);
-      co_return BaseLoaderControl::LoadingException.Invoke(Format(next.failure, item->Error()));
-    }
+    if (!StartUpFileLoaded(item, USER, next.failure)) co_return;
     _bundles.push_back(item);
   }
 }

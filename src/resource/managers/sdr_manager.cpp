@@ -3,7 +3,7 @@
 #include "core/report/report_manager.h"
 #include "platform/render/material.h"
 #include "resource/loading/game_res_pool.h"
-#include "startup/loader/base_loader_control.h"
+#include "resource/managers/start_up_file.h"
 #include "util/graphics/shader_manager.h"
 
 namespace dravik {
@@ -25,11 +25,7 @@ Routine SdrManager::InitShader() {
     if (_loaded.Contains(file)) continue;
     const Ref<DownloadItem2> item = GameResPool::GetItem(file, USER, LoadingSpeed::Fast);
     while (!item->IsDone()) co_yield 0;
-    if (item->HasError()) {
-      item->Release(USER);
-      co_return BaseLoaderControl::LoadingException.Invoke(
-          Format("{0} shader error,{1}, {2}", kind, file, item->Error()));
-    }
+    if (!StartUpFileLoaded(item, USER, "{0} shader error,{1}, {2}", kind, file)) co_return;
     AddShader(item);
     _loaded.Set(file, item);
     ReportManager::Instance()->ReportPhase_Info(Format("inited {0} shader", kind));
