@@ -4,6 +4,7 @@
 
 #include "resource/files/addresses.h"
 #include "resource/files/file_list_parser.h"
+#include "util/diagnostics/attempt.h"
 
 namespace dravik::FileIO {
 namespace {
@@ -22,13 +23,7 @@ void FireError(const std::string& fname, const std::exception& error) {
 
 template <class Step>
 bool TryWrite(const std::string& fname, Step write) {
-  try {
-    write();
-    return true;
-  } catch (const std::exception& error) {
-    FireError(fname, error);
-    return false;
-  }
+  return Attempt(write, [&](const std::exception& error) { FireError(fname, error); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "startup/loader/base_loader_control.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/widgets/compound/view_stack.h"
+#include "util/diagnostics/attempt.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -21,13 +22,9 @@ constexpr float kFullVolume = 100;
 
 /// False, after telling the start-up, when the step throws.
 bool TryStep(std::string_view failure, const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& error) {
+  return Attempt(step, [&](const std::exception& error) {
     BaseLoaderControl::LoadingException.Invoke(Format(failure, error.what()));
-    return false;
-  }
+  });
 }
 
 void StopEarlierEngine() {

@@ -18,6 +18,7 @@
 #include "resource/update/version_loader_control.h"
 #include "resource/web/cache_loader.h"
 #include "startup/loader/game_loader_model.h"
+#include "util/diagnostics/attempt.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -201,13 +202,9 @@ void LocalFileUpdater::SetFileListDirty(std::string_view dir_name) {
 }
 
 bool LocalFileUpdater::TryStep(std::string_view prefix, std::string_view dir_name, const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& error) {
+  return Attempt(step, [&](const std::exception& error) {
     FailList(AssetErrorType::Exception, Format("{0}{1}", prefix, error), dir_name);
-    return false;
-  }
+  });
 }
 
 void LocalFileUpdater::FailList(AssetErrorType type, std::string text, std::string_view dir_name) {
