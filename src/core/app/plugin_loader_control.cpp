@@ -33,8 +33,6 @@ constexpr int kReconnectPauseMs = 1000;
 
 void SetStatus(std::string_view text) { LoadingScreenPanel::Instance()->SetStatus(text); }
 
-Ref<ServerInfoProxy> GameServer() { return BaseMM::base_loader->model->ServerProxy; }
-
 }  // namespace
 
 void PluginMain::Start() {
@@ -82,7 +80,7 @@ Routine PluginLoaderControl::Load() {
     PluginMM::gm->is_stat_open = true;
     PluginMM::stat->ShowStatPanel(true);
   }
-  Log::LogInfo("proxy_info host:{0}", GameServer()->proxy_host);
+  Log::LogInfo("proxy_info host:{0}", BaseMM::base_loader->model->ServerProxy->proxy_host);
   ConnectToServer();
 }
 
@@ -95,7 +93,8 @@ void PluginLoaderControl::OnLoadingExcetion(const std::string& error) {
 
 void PluginLoaderControl::ConnectToServer() {
   ReportManager::Instance()->ReportPhase(GamePhase::login_proxy, "");
-  PluginMM::network->ConnectServer(GameServer(), {this, &PluginLoaderControl::OnConnectToServer}, false);
+  PluginMM::network->ConnectServer(BaseMM::base_loader->model->ServerProxy,
+                                   {this, &PluginLoaderControl::OnConnectToServer}, false);
 }
 
 void PluginLoaderControl::OnConnectToServer() {
@@ -115,7 +114,7 @@ Routine PluginLoaderControl::Reconnect() {
   const Ref<NetworkControl> network = PluginMM::network;
   ReportManager::Instance()->ReportPhase_Info("reconnect_in_fight");
   while (true) {
-    network->ConnectServer(GameServer(), nullptr, true);
+    network->ConnectServer(BaseMM::base_loader->model->ServerProxy, nullptr, true);
     while (network->IsConnectingServer) co_yield 0;
     if (network->GetLoginState() == NetworkControl::LoginState::Connected && Network::IsConnected()) break;
     co_yield kReconnectPauseMs;

@@ -25,7 +25,6 @@ constexpr std::pair<int32_t, std::string_view> kMilestones[] = {
     {101010, "1stBattle"}, {101030, "Event1"}, {101060, "Event2"}, {102020, "Event3"}};
 
 Ref<entity::Character> Role() { return PluginMM::character->model->Character; }
-Ref<ServerInfoProxy> Proxy() { return BaseMM::base_loader->model->ServerProxy; }
 
 void IdentifyUser(const entity::Character& role, const ServerInfoProxy& proxy) {
   App::sdk->Call("AppsflyerEventSetUserid", {Format("{0}|{1}|{2}", proxy.voucher_aid, proxy.sdk_pid, role.gcid)});
@@ -58,6 +57,7 @@ std::string SdkControl::GetRoleSubmitData(const Ref<entity::Character>& characte
     return {};
   }
   const Optional<DateTime> created = DateTime::TryParse(character->created);
+  const Ref<ServerInfoProxy> proxy = BaseMM::base_loader->model->ServerProxy;
   const ValueTable data = OrderedMap<std::string, Value>{
       {"roleId", ToText(character->id)},
       {"roleLevel", ToText(character->level)},
@@ -67,13 +67,13 @@ std::string SdkControl::GetRoleSubmitData(const Ref<entity::Character>& characte
       {"roleBalance", ToText(character->gold)},
       {"roleName", character->nick},
       {"extension1", ToText(character->head_id)},
-      {"serverId", Proxy() ? ToText(Proxy()->voucher_aid) : ""},
+      {"serverId", proxy ? ToText(proxy->voucher_aid) : ""},
       {"roleType", ToText(type)},
       {"roleCTime", ToText(created ? TimeUtils::GetServerTimeSecByDateTime(*created) : 0)},
   };
   if (type == Role_Create) {
     data->Set("remark", "");
-    if (!Proxy()) Log::LogError("ServerProxyinfo is null");
+    if (!proxy) Log::LogError("ServerProxyinfo is null");
     else if (!MM::login_sdk->model->account_info) Log::LogError("accountinfo is null");
   }
   return Json::Write(data);
@@ -89,7 +89,7 @@ void SdkControl::OnLoginOK() const {
   Log::LogInfo("OnLoginOK:");
   SubmitRoleData(Role(), Role_Enter);
   App::sdk->AppsflyerEvent("gameEnter");
-  if (DefaultSdk::IsSupported()) IdentifyUser(*Role(), *Proxy());
+  if (DefaultSdk::IsSupported()) IdentifyUser(*Role(), *BaseMM::base_loader->model->ServerProxy);
   ReportManager::Instance()->ReportCharacterAttrib(OrderedMap<std::string, Value>{
       {"version", BuilderConfig::local_version},
       {"apkso_vercode", App::sdk->GetConfig("zvek.sovercode")},
