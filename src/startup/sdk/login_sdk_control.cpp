@@ -14,11 +14,6 @@
 #include "startup/sdk/login_sdk_panel.h"
 
 namespace dravik {
-namespace {
-
-void ReportInfo(std::string_view info) { ReportManager::Instance()->ReportPhase_Info(info); }
-
-}  // namespace
 
 void LoginSdkControl::init() {
   App::sdk->LoginCallback.Add(this, &LoginSdkControl::OnAccountRecord);
@@ -33,11 +28,11 @@ void LoginSdkControl::StartLogin() {
   App::sdk->AppsflyerEvent("startlogin");
   if (App::save_config->dont_need_sdk_login()) {
     if (!App::save_config->enter_userid.empty()) return LoginSdkSuccess(App::save_config->enter_userid, "", false);
-    ReportInfo("login_local");
+    ReportManager::Instance()->ReportPhase_Info("login_local");
     return New<LoginSdkPanel>()->Show();
   }
   if (BaseApp::restart_type == RestartType::ChangeAccount) {
-    ReportInfo(model->account_info ? "relogin" : "login");
+    ReportManager::Instance()->ReportPhase_Info(model->account_info ? "relogin" : "login");
     if (model->account_info) return App::sdk->Call("ShowReLogin");
   }
   App::sdk->Login();
@@ -49,7 +44,7 @@ void LoginSdkControl::OnAccountRecord(const std::string& text) {
   if (!record.IsTable()) return MM::game_loader->OnLoginSDKError(": unreadable account record");
 
   App::sdk->AppsflyerEvent("loginok");
-  ReportInfo("login_succ");
+  ReportManager::Instance()->ReportPhase_Info("login_succ");
   loginpid = record["userid"].ToString();
   last_nodelist = record["last_areas"].ToString();
   const Value last_areas = record["last_gamearea"];
@@ -80,7 +75,7 @@ void LoginSdkControl::SettleWorldArea() {
 }
 
 void LoginSdkControl::LoginSdkSuccess(std::string account, std::string token, bool isnew) {
-  ReportInfo("login_succ");
+  ReportManager::Instance()->ReportPhase_Info("login_succ");
   Log::LogInfo("LoginSdkSuccess account:{0},  isnew:{1}", account, isnew);
   model->isSdkLogin = true;
   model->LoginSdkSuccess(std::move(account), std::move(token), isnew);
@@ -97,7 +92,7 @@ void LoginSdkControl::LoginCancel(const std::string& error) {
 }
 
 void LoginSdkControl::LoginOut() {
-  ReportInfo("login_out");
+  ReportManager::Instance()->ReportPhase_Info("login_out");
   model->isSdkLogin = false;
   model->LoginSdkOut();
   if (App::sdk->td_instance) App::sdk->td_instance->Logout();
