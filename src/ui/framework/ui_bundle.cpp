@@ -5,6 +5,7 @@
 #include "ui/framework/ui_bundle_cache.h"
 #include "ui/framework/ui_res_loader.h"
 #include "ui/framework/ui_res_pool.h"
+#include "util/diagnostics/my_expception.h"
 
 namespace dravik {
 
@@ -40,8 +41,7 @@ bool UIBundle3::LoadTree() {
   try {
     _tree = UIHelper::Load(item->Bytes());
   } catch (const std::exception& error) {
-    const auto* traced = dynamic_cast<const dravik::Error*>(&error);
-    SetError("LoadTree, key:{0}, err:{1}, stack:{2}", CacheKey(), error.what(), traced ? traced->StackTrace() : "");
+    SetError("LoadTree, key:{0}, err:{1}, stack:{2}", CacheKey(), error.what(), MyExpception::StackTraceOf(error));
   }
   ReleaseLoading();
   return _tree != nullptr;

@@ -95,6 +95,11 @@ Array<std::string> WarningLines() { return g_warnings.Lines(); }
 
 Array<std::string> InfoLines() { return g_infos.Lines(); }
 
+std::string StackTraceOf(const std::exception& error) {
+  const auto* traced = dynamic_cast<const Error*>(&error);
+  return traced ? traced->StackTrace() : "";
+}
+
 std::string GetFramesDesc(int start, int count, bool newline) {
   Array<std::string> names;
   for (const std::string& frame : StringUtils::ParseLines(Error("").StackTrace()))

@@ -30,6 +30,8 @@ Array<std::string> ErrorLines();
 Array<std::string> WarningLines();
 Array<std::string> InfoLines();
 
+/// The stack trace of one of our own exceptions; empty for any other.
+std::string StackTraceOf(const std::exception& error);
 /// "Class.Method" of `count` stack frames from `start`; frame 0 is this function.
 std::string GetFramesDesc(int start, int count, bool newline);
 

@@ -7,6 +7,7 @@
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/widgets/core/ui_state.h"
 #include "util/bytes/binary_stream.h"
+#include "util/diagnostics/my_expception.h"
 
 namespace dravik::UIHelper {
 namespace {
@@ -117,9 +118,8 @@ Weak<SceneObject> Build(const Ref<UITree>& tree, std::string_view name, const We
     PostLoadNodes(nodes);
     return nodes[0];
   } catch (const std::exception& error) {
-    const auto* traced = dynamic_cast<const Error*>(&error);
     Log::LogError("Build, tree:{0}, name:{1}, err:{2}, stack:{3}", tree ? tree->name() : "", name, error.what(),
-                  traced ? traced->StackTrace() : "");
+                  MyExpception::StackTraceOf(error));
     if (!nodes.empty()) Free(nodes[0]);
     return nullptr;
   }
