@@ -40,8 +40,9 @@ bool IsBoardWaiting() {
 /// What keeps the board from waiting, for a run that failed.
 std::string DescribeGame() {
   if (!PluginMM::scene) return "not loaded";
-  std::string text = Format("scene {0}, {1}", PluginMM::scene->model->SceneID,
-                            PluginMM::scene->IsSceneLoaded() ? "entered" : "being entered");
+  std::string text =
+      Format("scene {0}, {1}", PluginMM::scene->model->SceneID,
+             PluginMM::scene->IsSceneLoaded() ? "entered" : "being entered: " + PluginMM::scene->DescribeEntry());
   text += Network::IsConnected() ? ", connected" : ", not connected";
   const Weak<fight::Battle> battle = CurrentBattle();
   if (!battle) return text + ", no battle";

@@ -76,6 +76,8 @@ void SceneControl::RegisterBehavior(int32_t scene_sort_id, Weak<ISceneBehavior> 
   _behaviors.Add(scene_sort_id, std::move(behavior));
 }
 
+std::string SceneControl::DescribeEntry() const { return _enter_task->ToString(); }
+
 bool SceneControl::InTrainScene() const {
   return model->SceneBase && std::ranges::count(kTrainScenes, model->SceneBase->res_id) > 0;
 }

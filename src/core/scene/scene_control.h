@@ -34,6 +34,8 @@ class SceneControl : public Control {
   Weak<ISceneBehavior> CurrentBehavior() const { return _cur_behavior; }
   /// The entry has come to its end.
   bool IsSceneLoaded() const { return _scene_loaded; }
+  /// The routines of the entry under way, for a report on a game that stands still.
+  std::string DescribeEntry() const;
   bool InTrainScene() const;
   /// Asks the server, once for each entry.
   void LeaveCurrentScene();
