@@ -236,11 +236,20 @@ TEST_F(GameSocketTest, ASlowReaderGetsEverythingAndAStalledOneIsDropped) {
   EXPECT_EQ(socket->sock_info().msg, "too many send-pack");
 }
 
-TEST_F(GameSocketTest, ClosesFromAnyState) {
+TEST_F(GameSocketTest, ClosesOnceStarted) {
   socket = New<GameSocket>("game");
-  socket->Close("never started");
-  socket->Start(kLoopbackHost, peer.Port());
-  EXPECT_TRUE(socket->IsClosed());
+  try {
+    socket->Close("never started");
+    ADD_FAILURE() << "closed a socket that was never started";
+  } catch (const UsageError& error) {
+    EXPECT_STREQ(error.what(), "不需要 Close");
+  }
+  task->Start(socket->ConnectAndRegister(kLoopbackHost, peer.Port(), 7, 0x1'0000'0009, "ky"));
+  peer.Accept();
+  EXPECT_EQ(peer.Receive(kRegisterSize).size(), kRegisterSize);
+  socket->Close("closed");
+  socket->Close("closed again");
+  EXPECT_EQ(socket->sock_info().msg, "closed");
 
   for (int i = 0; i < 50; ++i) {
     Start(peer.Port());

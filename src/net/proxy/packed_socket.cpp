@@ -25,11 +25,6 @@ void PackedSocket::Send(Bytes packet) {
   if (Stream().Send(std::move(packet)) >= MAX_SEND_PACK) Log::LogError("too many send-pack");
 }
 
-void PackedSocket::Close(const std::string& msg) {
-  if (GetState() == State::None) throw UsageError("不需要 Close");
-  StreamSocket::Close(msg);
-}
-
 Optional<std::string> PackedSocket::Error() const {
   const std::lock_guard lock(_error_mutex);
   return _error;

@@ -26,8 +26,6 @@ class PackedSocket : public StreamSocket {
   void Connect();
   /// Takes a whole packet, and ignores it unless connected. One thread at a time.
   void Send(Bytes packet);
-  /// Closes once; throws `UsageError` before `Connect`.
-  void Close(const std::string& msg) override;
 
   const SocketParam& Param() const { return _param; }
   const std::string& Name() const { return _param.name; }

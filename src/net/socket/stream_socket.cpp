@@ -10,7 +10,11 @@ void StreamSocket::Open(PacketStream::Options options) {
 }
 
 void StreamSocket::Close(const std::string& msg) {
-  const bool was_open = _state.exchange(State::Closed) != State::Closed;
+  State state = _state;
+  do {
+    if (state == State::None) throw UsageError("不需要 Close");
+  } while (state != State::Closed && !_state.compare_exchange_weak(state, State::Closed));
+  const bool was_open = state != State::Closed;
   _stream.Stop();
   if (!was_open) return;
   try {

@@ -11,8 +11,9 @@ class StreamSocket : public Object, private PacketStream::Listener {
  public:
   enum class State { None, Connecting, Connected, Closed };
 
-  /// Closes once, from any state. Unless the socket's own thread calls, no packet arrives after the return.
-  virtual void Close(const std::string& msg);
+  /// Closes once; throws `UsageError` before `Open`. Unless the socket's own thread calls, no packet arrives after the
+  /// return.
+  void Close(const std::string& msg);
 
   bool IsClosed() const { return _state == State::Closed; }
 
