@@ -128,6 +128,8 @@ class ContentServer::Listener {
     } else if (fault == Fault::kCutBody && !body->empty()) {
       SendHalfAndBreak(std::move(*body), response);
     } else {
+      if (fault == Fault::kGarbledBody)
+        std::ranges::for_each(*body, [](char& byte) { byte = static_cast<char>(~byte); });
       response.set_content(body->data(), fault == Fault::kShortBody ? body->size() / 2 : body->size(), kMediaType);
     }
   }

@@ -28,6 +28,8 @@ class ContentServer {
     kCutBody,
     /// Half of the body is passed off as the whole.
     kShortBody,
+    /// The body has its length but not one of its bytes.
+    kGarbledBody,
   };
 
   /// Port 0 takes any free one. Throws `IoError` when the port cannot be had.

@@ -139,6 +139,22 @@ TEST_F(StartupTest, TheUpdateStartsOverUntilTheContentServerIsBack) {
   WaitForPhase(kHandOver);
 }
 
+TEST_F(StartupTest, AStepThatKeepsFailingStartsOverOnlyUntilThePlayerIsAsked) {
+  const ExpectedErrors errors;
+  sandbox.web.SetFault(Fault::kGarbledBody, "font_en");
+  const auto runs = [&] { return std::ranges::count(sandbox.ReportedPhases(), "stream_res"); };
+  Boot();
+  EXPECT_THAT(ErrorText(), testing::StartsWith("Init font Error,"));
+  RunFor(3);
+  EXPECT_EQ(runs(), 3);
+
+  Tap(kRetryButton);
+  WaitUntil("three more runs", [&] { return runs() == 6; });
+  EXPECT_THAT(ErrorText(), testing::StartsWith("Init font Error,"));
+  RunFor(3);
+  EXPECT_EQ(runs(), 6);
+}
+
 class ReportOutageTest : public StartupTest, public testing::WithParamInterface<Fault> {};
 
 TEST_P(ReportOutageTest, HoldsNothingUp) {

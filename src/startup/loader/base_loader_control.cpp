@@ -38,6 +38,9 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kRestartIntervalMs = 3000;
+/// A manager's step that fails again and again, a damaged local file say, would otherwise start the sequence over for
+/// ever: after so many runs in a row the player is asked.
+constexpr int kFailedRunsBeforeAsking = 3;
 
 void SetStatus(std::string_view text) { GameLoaderControl::SetLoadingStatus(text); }
 void ReportPhase(GamePhase phase) { ReportManager::Instance()->ReportPhase(phase, ""); }
@@ -93,6 +96,7 @@ Routine BaseLoaderControl::RunBase() {
   ReportPhase(GamePhase::init_base_left);
   DownloadItem2::EventIOError = {this, &BaseLoaderControl::OnAbIOError};
   co_yield Task::Call(InitManagers());
+  _failed_runs = 0;
   StartLogin();
 }
 
@@ -216,7 +220,13 @@ void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
   ReportManager::Instance()->ReportPhase_Error(error);
   ReportManager::Instance()->ReportLoadingError(error);
   Log::LogError("loading err:{0}", error);
-  StartBase();
+  if (++_failed_runs < kFailedRunsBeforeAsking) return StartBase();
+  ErrorMsgPanel::ShowError({this,
+                            [this] {
+                              _failed_runs = 0;
+                              StartBase();
+                            }},
+                           error);
 }
 
 void BaseLoaderControl::OnAbIOError() {

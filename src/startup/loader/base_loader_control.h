@@ -72,6 +72,8 @@ class BaseLoaderControl : public Control {
   const Ref<Task> _login_task = New<Task>(true);
   Ref<LocalFileUpdater> _local_file_updater;
   bool _reload_has_error = false;
+  /// Runs in a row that a manager's step has ended.
+  int _failed_runs = 0;
 };
 
 }  // namespace dravik
