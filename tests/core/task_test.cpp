@@ -123,6 +123,26 @@ TEST(Task, InterruptAndSavedStacksFindFramesByTheirBits) {
   EXPECT_TRUE(task->CheckUMask(4));
 }
 
+Routine MarkedFrame(Value data, uint32_t udata, Routine callee) {
+  Task::SetData(std::move(data));
+  Task::SetUData(udata);
+  co_yield Task::Call(std::move(callee));
+}
+
+TEST(Task, FramesDataAndBitsComeTopFirstInOneSharedList) {
+  const auto outer = GameTask::Run(MarkedFrame(1, 0, MarkedFrame(Value(), 2, MarkedFrame(3, 8, Waiter("a", 9)))));
+  const auto other = GameTask::Run(MarkedFrame("other", 16, Waiter("b", 9)));
+  const Array<Value>& datas = outer->GetDatas();
+  EXPECT_EQ(datas, (Array<Value>{3, 1}));
+  EXPECT_EQ(outer->GetUDatas(), (Array<uint32_t>{8, 2}));
+  EXPECT_EQ(&other->GetDatas(), &datas);
+  EXPECT_EQ(datas, Array<Value>{"other"});
+  EXPECT_EQ(other->GetUDatas(), Array<uint32_t>{16});
+  outer->Stop();
+  other->Stop();
+  TakeTrace();
+}
+
 TEST(Task, KeyedDelaysRestartAndNextCallsWaitAFrameEach) {
   Task::DelayCall("key", 1000, Marker("first"));
   Task::NextCall([] { Task::NextCall(Marker("next")); });

@@ -213,8 +213,9 @@ void Task::SetFinish(TaskFinish finish) {
 
 bool Task::IsCurrent() const { return g_current_task == this; }
 
-Array<Value> Task::GetDatas() const {
-  Array<Value> datas;
+const Array<Value>& Task::GetDatas() const {
+  static Array<Value> datas;
+  datas.clear();
   for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) {
     TaskUnit::Extras* extras = unit->TryExtra();
     if (extras && !extras->data.IsNone()) datas.push_back(extras->data);
@@ -222,8 +223,9 @@ Array<Value> Task::GetDatas() const {
   return datas;
 }
 
-Array<uint32_t> Task::GetUDatas() const {
-  Array<uint32_t> udatas;
+const Array<uint32_t>& Task::GetUDatas() const {
+  static Array<uint32_t> udatas;
+  udatas.clear();
   for (const TaskUnit* unit = _top.get(); unit; unit = unit->below.get()) {
     if (unit->udata != 0) udatas.push_back(unit->udata);
   }

@@ -80,8 +80,9 @@ class Task : public Object {
   bool IsDone() const { return !_top; }
   bool IsRunning() const { return !IsDone(); }
   bool IsCurrent() const;
-  Array<Value> GetDatas() const;
-  Array<uint32_t> GetUDatas() const;
+  // The data and bits that frames have set, the top first, in one list for all tasks that the next call refills.
+  const Array<Value>& GetDatas() const;
+  const Array<uint32_t>& GetUDatas() const;
   bool CheckUMask(uint32_t mask) const;
   std::string ToString() const override;
 
