@@ -44,14 +44,15 @@ std::string Describe(const std::exception& error);
 void ReportException(const std::exception& error);
 void SetExceptionHandler(void (*handler)(const std::exception&));
 
-/// Runs one step at a failure border: an exception is reported and the result is false.
-template <class Step>
-bool Guarded(Step&& step) {
+/// Runs one step at a failure border: an exception goes to `report`, by default the exception handler, and the result
+/// is false.
+template <class Step, class Report = void (*)(const std::exception&)>
+bool Guarded(Step&& step, Report&& report = ReportException) {
   try {
     step();
     return true;
   } catch (const std::exception& error) {
-    ReportException(error);
+    report(error);
     return false;
   }
 }

@@ -4,7 +4,6 @@
 
 #include "resource/files/addresses.h"
 #include "resource/files/file_list_parser.h"
-#include "util/diagnostics/attempt.h"
 
 namespace dravik::FileIO {
 namespace {
@@ -23,7 +22,7 @@ void FireError(const std::string& fname, const std::exception& error) {
 
 template <class Step>
 bool TryWrite(const std::string& fname, Step write) {
-  return Attempt(write, [&](const std::exception& error) { FireError(fname, error); });
+  return Guarded(write, [&](const std::exception& error) { FireError(fname, error); });
 }
 
 }  // namespace

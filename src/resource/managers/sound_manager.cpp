@@ -10,7 +10,6 @@
 #include "startup/loader/base_loader_control.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/widgets/compound/view_stack.h"
-#include "util/diagnostics/attempt.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -22,7 +21,7 @@ constexpr float kFullVolume = 100;
 
 /// False, after telling the start-up, when the step throws.
 bool TryStep(std::string_view failure, const std::function<void()>& step) {
-  return Attempt(step, [&](const std::exception& error) {
+  return Guarded(step, [&](const std::exception& error) {
     BaseLoaderControl::LoadingException.Invoke(Format(failure, error.what()));
   });
 }

@@ -18,7 +18,6 @@
 #include "resource/update/version_loader_control.h"
 #include "resource/web/cache_loader.h"
 #include "startup/loader/game_loader_model.h"
-#include "util/diagnostics/attempt.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -202,7 +201,7 @@ void LocalFileUpdater::SetFileListDirty(std::string_view dir_name) {
 }
 
 bool LocalFileUpdater::TryStep(std::string_view prefix, std::string_view dir_name, const std::function<void()>& step) {
-  return Attempt(step, [&](const std::exception& error) {
+  return Guarded(step, [&](const std::exception& error) {
     FailList(AssetErrorType::Exception, Format("{0}{1}", prefix, error), dir_name);
   });
 }
