@@ -24,7 +24,8 @@ local function switch(name, face)
     image("mark", "a_fight/hud_on"), face })
 end
 
-local function speed_mark(name, value) return label(name, value, { at = "bottom", pos = { 0, -16 }, color = "gold", active = false }) end
+-- Under the sign, inside the ring.
+local function speed_mark(name, value) return label(name, value, { pos = { 0, -22 }, font = 22, color = "gold", active = false }) end
 
 return {
   row("counters", { at = "top_left", pos = { 16, -16 }, gap = 12,
@@ -37,7 +38,7 @@ return {
     button("btn_view_drop", { sprite = "a_fight/hud_loot", active = false,
       image("number_info", "flag_red_dot", { at = "top_right", pos = { 6, 6 } }), label("Text", "0", { at = "top_right", pos = { 6, 6 }, size = 44 }) }),
     switch("toggle_auto", label("Text", "$fight_auto", { font = 24 })),
-    switch("toggle_speed_up", { image("sign", "a_fight/hud_forward"), speed_mark("x2", "×2"), speed_mark("x3", "×3") }),
+    switch("toggle_speed_up", { image("sign", "a_fight/hud_forward", { pos = { 0, 10 }, size = 72 }), speed_mark("x2", "×2"), speed_mark("x3", "×3") }),
   }),
   node("upleft_info", { at = "top_left", pivot = "center", pos = { 96, -180 }, size = { 160, 106 },
     button("arrtri_tips", { sprite = "a_fight/hud_chart", fill = true }) }),
