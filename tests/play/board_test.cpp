@@ -120,6 +120,20 @@ TEST_F(BoardPlay, ADragThatMatchesIsReportedAndAnyOtherChangesNothing) {
   EXPECT_TRUE(steps.back()->clean_combos.empty());
 }
 
+TEST_F(BoardPlay, TheNextBattleLetsGoOfTheLastBoardsPiecesAfterACascade) {
+  Start(kOneMove);
+  DragPiece(12, 2);
+  WaitForTurn();
+  ASSERT_FALSE(steps.empty());
+  Array<Weak<Pluzzles::PluzzlesItem>> last_board;
+  for (const BoardView::Piece& piece : panel->Board()->model->Cells()) last_board.push_back(piece);
+
+  EnterBattle(set_up, sandbox::kPracticeScene);
+  panel = UIManager::FindPanel<FightPanel>();
+  WaitForTurn();
+  EXPECT_EQ(std::ranges::count_if(last_board, [](const auto& piece) { return static_cast<bool>(piece); }), 0);
+}
+
 TEST_F(BoardPlay, FourInARowLeaveABonusPieceThatClearsItsColumn) {
   Start({{1, 1}, {3, 1}, {12, 1}, {13, 5}});
   DragPiece(12, 2);

@@ -51,6 +51,8 @@ void FightPanel::InitData() {
   _moving_item = _target_item = nullptr;
   _potential_list.clear();
   _round_match_info.clear();
+  _collapse_item_list.clear();
+  _reborn_item_list.clear();
   _release_lock_this_round = false;
   _grid_item_trigger_data = nullptr;
   _can_move_grid_list.reset();
