@@ -113,7 +113,7 @@ std::string FrameRates(const FrameMeter& meter) {
 }
 
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
-  const Holdings late = Holdings::Now();
+  const Holdings late = early ? Holdings::Settled() : Holdings::Now();
   const auto milliseconds = [&](double share) { return static_cast<double>(meter.microseconds.Quantile(share)) / 1e3; };
   std::string growth;
   if (early) {
@@ -146,7 +146,7 @@ void PlayBattles(const Options& options, Player& player) {
     // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
     if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
     player.ReachBoard();
-    if (number == kEarlyBattle && number < options.battles) early = Holdings::Now();
+    if (number == kEarlyBattle && number < options.battles) early = Holdings::Settled();
   }
   if (options.battles > 0) PrintSummary(*meter, early);
 }

@@ -7,6 +7,7 @@
 #include "core/module/plugin_mm.h"
 #include "platform/host/clock.h"
 #include "platform/render/graphics.h"
+#include "resource/cache/cache.h"
 #include "sandbox/player/frame_driver.h"
 
 namespace dravik::sandbox {
@@ -71,6 +72,21 @@ Holdings Holdings::Now() {
   return {.objects = LiveObjects::CountByClass(),
           .resident_mb = StatusMegabytes("VmRSS:"),
           .peak_resident_mb = StatusMegabytes("VmHWM:")};
+}
+
+Holdings Holdings::Settled() {
+  // Freeing a dead object can send what it held to another cache's dead list, which may come earlier in the pass.
+  constexpr int kMostPasses = 8;
+  const auto cached = [] {
+    int count = 0;
+    for (const Ref<ICache>& cache : CacheManager2::GetAllCaches()) count += cache->CurCount();
+    return count;
+  };
+  for (int pass = 0, before = -1; pass < kMostPasses && cached() != before; ++pass) {
+    before = cached();
+    CacheManager2::Optimize();
+  }
+  return Now();
 }
 
 int Holdings::ObjectCount() const {

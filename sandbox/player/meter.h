@@ -43,6 +43,9 @@ class FrameMeter : public Object {
 /// What the process holds at one moment. Objects count from `LiveObjects::StartCounting`.
 struct Holdings {
   static Holdings Now();
+  /// First frees what waits in the caches' dead lists, as their periodic pass would within seconds, so that the count
+  /// does not depend on how long ago the last battle ended.
+  static Holdings Settled();
 
   int ObjectCount() const;
   /// "Class +2, Other -1"; empty when there is no difference.

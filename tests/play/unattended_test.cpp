@@ -1,6 +1,7 @@
 // Whole battles, played by the player of `./run --headless`.
 
 #include "platform/render/graphics.h"
+#include "resource/loading/game_res_pool.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -49,6 +50,25 @@ TEST_F(MeteredBattle, ADryMeterTakesOnlyDryFramesAndARasterisedOneOnlyDrawnOnes)
   EXPECT_GT(rasterised->draw_calls.Quantile(0), 0);
   EXPECT_EQ(dry->microseconds.Count(), 2);
   EXPECT_EQ(dry->wall_microseconds.Count(), 0);
+}
+
+TEST_F(UnattendedTest, SettledHoldingsFreeWhatNoUserHoldsAndKeepTheRest) {
+  EnterGame();
+  const ResUser user("test");
+  const Ref<DownloadItem2> kept = GameResPool::GetItem("fire1", user, LoadingSpeed::UIFast);
+  Weak<DownloadItem2> dropped;
+  {
+    const Ref<DownloadItem2> item = GameResPool::GetItem("fire2", user, LoadingSpeed::UIFast);
+    ASSERT_TRUE(item->IsDone() && !item->HasError()) << item->Error();
+    item->Release(user);
+    dropped = item;
+  }
+  ASSERT_TRUE(dropped) << "the item waits in the dead list";
+
+  sandbox::Holdings::Settled();
+  EXPECT_FALSE(dropped);
+  EXPECT_EQ(kept->Error(), "");
+  kept->Release(user);
 }
 
 TEST(Histogram, GivesTheLeastValueThatCoversTheShare) {
