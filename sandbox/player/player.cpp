@@ -11,6 +11,7 @@
 #include "net/dispatch/network.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
+#include "sandbox/player/move_choice.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -71,7 +72,7 @@ Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
 void Player::Act() {
   if (IsBoardWaiting()) {
     if (!CastSkill()) Move();
-  } else if (!AnswerDialog()) {
+  } else if (!FollowLesson() && !AnswerDialog()) {
     ClientDriver::Step();
   }
 }
@@ -104,6 +105,24 @@ void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) 
   const double give_up = HostClock::RealTime() + kPatience;
   while (!goal() && HostClock::RealTime() < give_up) Act();
   if (!goal()) ClientDriver::WaitUntil(Format("{0} ({1})", what, DescribeGame()), goal, 0);
+}
+
+bool Player::FollowLesson() {
+  const Ref<FightPanel> panel = UIManager::FindPanel<FightPanel>();
+  if (!panel || !panel->WaitingGuideClick) {
+    _lesson_read_at.reset();
+    return false;
+  }
+  if (!_lesson_read_at) _lesson_read_at = HostClock::RealTime() + kReadingTime;
+  if (HostClock::RealTime() < *_lesson_read_at) {
+    ClientDriver::Step();
+    return true;
+  }
+  _lesson_read_at.reset();
+  const Ref<Pluzzles::PluzzlesItem>& middle =
+      panel->Board()->model->Item(Pluzzles::PluzzlesArray::Rows / 2, Pluzzles::PluzzlesArray::Columns / 2);
+  middle ? ClientDriver::Click(CenterOf(middle)) : ClientDriver::Step();
+  return true;
 }
 
 bool Player::AnswerDialog() {
@@ -140,12 +159,17 @@ bool Player::CastSkill() {
 }
 
 void Player::Move() {
-  Pluzzles::HintPriority priority;
-  for (int column = 0; _style == Style::kSensible && column < Pluzzles::PluzzlesArray::Columns; ++column) {
-    priority.monster_columns.set(column, CurrentBattle()->HasMonterInColumns(column));
-  }
+  const Pluzzles::PluzzlesArray& board = *OpenScreen()->Board()->model;
   Pluzzles::ItemList move;
-  Pluzzles::PluzzlesUtility::GetPotentialMatches(*OpenScreen()->Board()->model, move, priority);
+  if (_style == Style::kSensible) {
+    std::bitset<Pluzzles::PluzzlesArray::Columns> enemy_columns;
+    for (int column = 0; column < Pluzzles::PluzzlesArray::Columns; ++column) {
+      enemy_columns.set(column, CurrentBattle()->HasMonterInColumns(column));
+    }
+    move = ChooseMove(board, enemy_columns);
+  }
+  // The careless player takes the game's hint, and so does anyone when the board is still settling.
+  if (move.empty()) Pluzzles::PluzzlesUtility::GetPotentialMatches(board, move);
   if (move.size() == 1) ClientDriver::Click(CenterOf(move[0]));
   if (move.size() == 2) ClientDriver::Drag(CenterOf(move[0]), CenterOf(move[1]));
   // A tip or a chart that lies over the board took the press, and a tap closes it.

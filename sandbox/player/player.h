@@ -5,10 +5,11 @@
 namespace dravik::sandbox {
 
 /// Plays the client's battles as a person would: it looks at the game, and acts only by drags, taps and the back key.
-/// It answers whatever dialog is in its way, so that the game goes on.
+/// It answers whatever dialog is in its way and taps through the lessons' pages, so that the game goes on.
 class Player {
  public:
-  /// A sensible player aims at the enemies and casts skills; a careless one takes the first move and forgets them.
+  /// A sensible player weighs its moves (`ChooseMove`) and casts skills; a careless one takes the first move and
+  /// forgets them.
   enum class Style { kSensible, kCareless };
 
   struct Outcome {
@@ -34,6 +35,8 @@ class Player {
 
  private:
   void ActUntil(std::string_view what, const std::function<bool()>& goal);
+  /// A lesson's page that waits for a tap gets one on the board, once it has been read.
+  bool FollowLesson();
   bool AnswerDialog();
   bool CastSkill();
   void Move();
@@ -44,6 +47,7 @@ class Player {
   Weak<MyPanel2> _cover;
   /// A skill that the game refuses is not asked for again in the same round.
   OrderedMap<int32_t, int> _last_cast_round;
+  Optional<double> _lesson_read_at;
 };
 
 }  // namespace dravik::sandbox

@@ -20,6 +20,17 @@ constexpr int32_t kBoss = 30201;
 constexpr int32_t kAnyMonster = 0;
 constexpr int32_t kHeroLevel = 10;
 
+/// Refills: mostly plain pieces, now and then a bubble that lasts three turns, or a piece under two layers of ice.
+struct Refill {
+  int32_t rule_id;
+  int32_t weight;
+  Optional<int32_t> value_ex;
+};
+const Refill kRefills[] = {
+    {PluzzelsDefs::RULE_ID_COMMON, 16}, {PluzzelsDefs::RULE_ID_BABLE, 1, 3}, {PluzzelsDefs::RULE_ID_ICE, 2, 2}};
+/// The first board shows a few pieces under one layer of ice.
+constexpr int kIcedAtStart = 3;
+
 constexpr int32_t kHealingSpring = 601;
 constexpr int32_t kSpringRound = 2;
 constexpr int32_t kSpringHits = 2;
@@ -112,7 +123,7 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
 }
 
 /// No run, and at least one move. A piece is drawn against those drawn before it only, or the colour that a new
-/// board starts with would rarely survive.
+/// board starts with would rarely survive. Ice does not change what matches.
 void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
   const auto board = New<Pluzzles::PluzzlesArray>();
   board->InitArray();
@@ -130,13 +141,22 @@ void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
     record->color = ToInt(item->Type);
     info.items.Ensure().push_back(record);
   }
+  for (int iced = 0; iced < kIcedAtStart;) {
+    PackFight::PluzzlesItem& piece = *info.items[random() % Pluzzles::PluzzlesDef::CellCount];
+    if (piece.ice_layer) continue;
+    piece.ice_layer = 1;
+    ++iced;
+  }
 }
 
 void AddRules(M2C_FIGHT_INFO& info) {
-  const auto plain_pieces = New<PackFight::ItemRule>();
-  plain_pieces->rule_id = PluzzelsDefs::RULE_ID_COMMON;
-  plain_pieces->weight = 1;
-  info.rules = Array{plain_pieces};
+  for (const auto [rule_id, weight, value_ex] : kRefills) {
+    const auto rule = New<PackFight::ItemRule>();
+    rule->rule_id = rule_id;
+    rule->weight = weight;
+    rule->value_ex = value_ex;
+    info.rules.Ensure().push_back(rule);
+  }
 
   const auto spring = New<PackFight::DropConfig>();
   spring->drop_id = kHealingSpring;

@@ -16,29 +16,6 @@ using fight::FightUtils::TrimatchRandom;
 
 constexpr OpenBonuses kAllOpen{true, true};
 
-/// "11:2 12:402* ..." puts types at protocol positions, with a star for each layer of ice. The rest is petrified.
-Ref<PluzzlesArray> BoardOf(std::string_view pieces) {
-  auto board = New<PluzzlesArray>();
-  board->InitArray();
-  for (const auto& item : board->Cells()) item->SetShihua(true);
-  for (const std::string& piece : Split(pieces, ' ', EmptyPieces::kDrop)) {
-    const auto& item = board->GetItemByPostion(ZhuPosition(Parse<int32_t>(piece.substr(0, 2))));
-    item->Type = static_cast<ItemType>(Parse<int32_t>(TrimEnd(piece.substr(3), "*")));
-    item->ice_layer = std::ranges::count(piece, '*');
-  }
-  return board;
-}
-
-Ref<PluzzlesItem> At(const Ref<PluzzlesArray>& board, int position) {
-  return board->GetItemByPostion(ZhuPosition(position));
-}
-
-std::string Positions(const ItemList& items) {
-  Array<int32_t> codes;
-  for (const auto& item : items) codes.push_back(item->Postion().code);
-  return Join(codes, " ");
-}
-
 /// "kind(position position/ice left ...)" for each entry, with " | " between combos.
 std::string Report(const Array<Ref<PackFight::CleanCombo>>& combos) {
   Array<std::string> texts;
@@ -258,7 +235,7 @@ bool AnySwapMatches(PluzzlesArray& board) {
 /// Plays random hints, checking the board after each, and returns a digest of all that was reported.
 size_t PlayRandomMoves(uint32_t seed, int count) {
   const auto info = sandbox::SampleFight(seed);
-  info->rules = seed % 2 ? MixedItemRules() : info->rules;
+  info->rules = seed % 2 ? info->rules : Array{NewItemRule(PluzzelsDefs::RULE_ID_COMMON, 1)};
   HeadlessBoard game(*info);
   const auto& board = game.board;
   const ItemList pieces(board->Cells().begin(), board->Cells().end());

@@ -116,6 +116,29 @@ class HeadlessBoard {
   ItemList _scratch;
 };
 
+/// "11:2 12:402* ..." puts types at protocol positions, with a star for each layer of ice. The rest is petrified.
+inline Ref<PluzzlesArray> BoardOf(std::string_view pieces) {
+  auto board = New<PluzzlesArray>();
+  board->InitArray();
+  for (const auto& item : board->Cells()) item->SetShihua(true);
+  for (const std::string& piece : Split(pieces, ' ', EmptyPieces::kDrop)) {
+    const auto& item = board->GetItemByPostion(ZhuPosition(Parse<int32_t>(piece.substr(0, 2))));
+    item->Type = static_cast<ItemType>(Parse<int32_t>(TrimEnd(piece.substr(3), "*")));
+    item->ice_layer = std::ranges::count(piece, '*');
+  }
+  return board;
+}
+
+inline Ref<PluzzlesItem> At(const Ref<PluzzlesArray>& board, int position) {
+  return board->GetItemByPostion(ZhuPosition(position));
+}
+
+inline std::string Positions(const ItemList& items) {
+  Array<int32_t> codes;
+  for (const auto& item : items) codes.push_back(item->Postion().code);
+  return Join(codes, " ");
+}
+
 inline Ref<PackFight::ItemRule> NewItemRule(int32_t rule_id, int32_t weight, Optional<int32_t> value_ex = {}) {
   auto rule = New<PackFight::ItemRule>();
   rule->rule_id = rule_id;

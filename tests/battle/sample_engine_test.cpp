@@ -143,11 +143,13 @@ class Duel {
     EXPECT_FALSE(unit->error);
     if (unit->op_swap || unit->op_supply) {
       for (const auto& harm : unit->op_swap ? unit->op_swap->harms : unit->op_supply->harms) Apply(harm->harms);
+      if (!(unit->op_swap ? unit->op_swap->ice_bombs : unit->op_supply->ice_bombs).empty()) seen.insert("ice");
     }
     if (unit->op_skill) Apply(unit->op_skill->between);
     if (unit->op_before) Apply(unit->op_before->buffer_effects);
     for (const auto& bubble : unit->op_after ? unit->op_after->zhu_updates : nullptr) {
       _game.board->GetItemByPostion(ZhuPosition(bubble->zhu_position))->Life = *bubble->bubble_life;
+      seen.insert("bubble");
     }
     for (const auto& trigger : unit->drop ? unit->drop->triggers : nullptr) {
       for (const auto& effect : trigger->drop_effects) ChangeHp(effect->target_id, *effect->hp_change);
@@ -190,7 +192,7 @@ TEST_F(SampleEngine, ASensiblePlayerWinsAndSeesEveryKindOfEffect) {
     seen.merge(duel.seen);
   }
   EXPECT_THAT(seen, testing::UnorderedElementsAre("harm 1", "harm 2", "harm 3", "heal", "buffer 501", "buffer 502",
-                                                  "buffer 503", "board change", "drop"));
+                                                  "buffer 503", "board change", "drop", "ice", "bubble"));
 }
 
 TEST_F(SampleEngine, ACarelessPlayerOftenLosesAndCanWinAfterARevive) {
