@@ -38,5 +38,21 @@ TEST(MyExpception, DescribesTheCallStack) {
               testing::ElementsAre("MyExpception.GetFramesDesc", testing::_));
 }
 
+TEST(MyExpception, NamesAFrameAlikeEachTimeAndOnAnyThread) {
+  const auto describe = [] { return Error("").StackTrace(); };
+  std::array<std::string, 2> traces;
+  for (std::string& trace : traces) trace = describe();
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_THAT(traces[0], testing::AllOf(testing::StartsWith("  at "), HasSubstr(" +0x")));
+
+  std::array<std::string, 4> firsts;
+  {
+    std::array<std::jthread, firsts.size()> threads;
+    for (size_t i = 0; i < firsts.size(); ++i)
+      threads[i] = std::jthread([&, i] { firsts[i] = MyExpception::GetFramesDesc(0, 1, false); });
+  }
+  EXPECT_THAT(firsts, testing::Each("MyExpception.GetFramesDesc"));
+}
+
 }  // namespace
 }  // namespace dravik

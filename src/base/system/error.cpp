@@ -5,6 +5,8 @@
 #include <execinfo.h>
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/objects/type_name.h"
 #include "base/system/host_log.h"
@@ -30,6 +32,16 @@ std::string DescribeFrame(void* address) {
   return Format("{0} +0x{1:x}", name, static_cast<char*>(address) - static_cast<char*>(info.dli_fbase) - 1);
 }
 
+/// Naming a frame searches the symbol tables, which costs more than most failures that log it. Code does not move, so
+/// each address is named once.
+const std::string& NamedFrame(void* address) {
+  static std::mutex mutex;
+  static std::unordered_map<void*, std::string> names;
+  const std::lock_guard lock(mutex);
+  if (const auto known = names.find(address); known != names.end()) return known->second;
+  return names.emplace(address, DescribeFrame(address)).first->second;
+}
+
 }  // namespace
 
 Error::Error(const std::string& message)
@@ -37,7 +49,7 @@ Error::Error(const std::string& message)
 
 std::string Error::StackTrace() const {
   std::string trace;
-  for (int i = 1; i < _frame_count; ++i) trace += "  at " + DescribeFrame(_frames[i]) + "\n";
+  for (int i = 1; i < _frame_count; ++i) trace += "  at " + NamedFrame(_frames[i]) + "\n";
   return trace;
 }
 
