@@ -139,6 +139,20 @@ TEST_F(NetworkTest, AScriptedHandlerKeepsThePlayersStateOverAReconnect) {
   EXPECT_TRUE(Eventually([] { return Network::IsKickByOther() && Network::IsClosed(); }));
 }
 
+TEST_F(NetworkTest, AHoldBackStaysInForceOnTheNextConnection) {
+  Network::SetBlockRecvLuaCode(Network::kBlockAll);
+  Network::Close("lost");
+  Network::SetMainSocket(Connect("game", server));
+  const auto request = New<C2B_GET_SERVER_TIME>();
+  request->ctime = 1;
+  Network::SendProbuf(request);
+  Pump();
+  EXPECT_TRUE(model->replies.empty());
+  Network::SetBlockRecvLuaCode(Network::kBlockNone);
+  Pump();
+  EXPECT_EQ(model->replies.size(), 1);
+}
+
 TEST_F(NetworkTest, ARecordThatCannotBeEncodedIsNotSent) {
   const ExpectedErrors errors;
   Network::SendProbuf<C2B_COMMON_GM>();

@@ -1,6 +1,7 @@
 // From the connection to the first scene, and what becomes of both when the server misbehaves.
 
 #include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
 #include "core/config/path_utils.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/default_loading_panel.h"
@@ -246,6 +247,21 @@ TEST_F(EntryTest, ABattleReconnectsUnseenAndRepeatsALostRequestToLeave) {
   PluginMM::scene->LeaveCurrentScene();
   drop_and_return();
   WaitForPanel<DefaultLoadingPanel>();
+}
+
+TEST_F(EntryTest, ABattleWhoseEntryLosesTheConnectionStartsOnTheSetUpSentAgain) {
+  EnterGame();
+  PluginMM::scene->LeaveCurrentScene();
+  // The entry has begun and holds the new set-up back, and the old battle is not left yet, so it reconnects unseen.
+  WaitForPanel<DefaultLoadingPanel>();
+  ASSERT_TRUE(PluginMM::fight->IsFighting);
+  sandbox.game.ForEachSession(&Session::Close);
+  WaitForBattle();
+  const Array<Ref<C2B_CHARACTER_CHARACTER_LOGIN>> logins = sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>();
+  ASSERT_EQ(logins.size(), 2);
+  EXPECT_TRUE(logins.back()->param1.value());
+  RunFor(1);
+  EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ using Net::GameSocket;
 
 Ref<GameSocket> g_main_sock;
 Ref<GameSocket> g_voice_sock;
+/// Stays in force over a change of connection: a scene being entered must not get what the server sends a new
+/// connection before it is ready for it.
+uint32_t g_block_recv_lua_code = kBlockNone;
 
 std::mutex g_pbc_opcodes_mutex;
 std::unordered_set<uint32_t> g_pbc_opcodes;
@@ -76,12 +79,14 @@ Ref<Net::NetPack> GetNextPacket() {
 }
 
 void SetBlockRecvLuaCode(uint32_t opcode) {
+  g_block_recv_lua_code = opcode;
   if (g_main_sock) g_main_sock->block_recv_lua_code = opcode;
   if (g_voice_sock) g_voice_sock->block_recv_lua_code = opcode;
 }
 
 void SetMainSocket(Ref<GameSocket> socket) {
   Close("SetMainSocket");
+  if (socket) socket->block_recv_lua_code = g_block_recv_lua_code;
   g_main_sock = std::move(socket);
 }
 

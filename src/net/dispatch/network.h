@@ -45,7 +45,8 @@ void SendPacket(OpCodes_C2S opcode, std::initializer_list<Value> args);
 Ref<Net::NetPack> GetNextPacket();
 inline constexpr uint32_t kBlockNone = 0;
 inline constexpr uint32_t kBlockAll = 0xFFFFFFFF;
-/// Holds back delivery on both connections from the first packet of this opcode on.
+/// Holds back delivery on both connections from the first packet of this opcode on, and on every game connection
+/// that is set until it is changed.
 void SetBlockRecvLuaCode(uint32_t opcode);
 
 /// Closes both connections first.
