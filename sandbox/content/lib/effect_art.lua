@@ -1,6 +1,7 @@
 -- The pictures that particle effects are made of. Shapes are white, so that an effect can tint them, and each is one
 -- unit wide. The sprite of `name` is "fx_name".
 local art = require "art"
+local elements = require "elements"
 
 local SIDE = 128
 
@@ -39,6 +40,11 @@ local pictures = {
   reticle = shape('<circle cx="64" cy="64" r="44"' .. outline(5) .. "/>" .. around(4, '<path d="M64 6V34"' .. outline(7) .. "/>")),
   arrow = shape('<path d="M64 8 112 62H82V118H46V62H16z" fill="#fff" stroke="#543" stroke-width="7" stroke-linejoin="round"/>'),
 }
+
+-- The colours' shapes, as their heroes' cards show them, for what a piece's colour alone would not tell.
+for color, mark in ipairs(elements.MARKS) do
+  pictures["mark" .. color] = shape(('<path d="%s" fill="#fff" transform="translate(64 64) scale(4.2)"/>'):format(mark))
+end
 
 for name, emoji in pairs {
   tomb = "🪦", seed = "🌱", sleep = "💤", shield = "🛡️", coin = "🪙", purse = "💰", gem = "💎", gift = "🎁", crown = "👑",

@@ -201,8 +201,10 @@ function looks.bolt(color, distance, seconds)
   return { { name = "bolt", components = { { component = "ClipPlayer", default_clip = clip } }, children = { ball } } }
 end
 
-function looks.bubble(color)
-  return join({ pulsing(picture("bubble", color, 0.85)), pulsing(picture("shine", WHITE, 0.85)) }, looks.digits(3, 0.55))
+-- The shape of its colour in the middle, and the rounds it has left at the side.
+function looks.bubble(color, number)
+  return join({ pulsing(picture("bubble", color, 0.85)), pulsing(picture("mark" .. number, "#ffffffd0", 0.5)),
+    pulsing(picture("shine", WHITE, 0.85)) }, looks.digits(3, 0.42, { 0.25, -0.24 }))
 end
 
 function looks.token(icon, color) return join(looks.glow(color), { bobbing(picture(icon, WHITE, 0.8), 0.1) }) end

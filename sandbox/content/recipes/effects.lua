@@ -72,7 +72,7 @@ for c, color in ipairs(PIECE_COLORS) do
   effect(401004 + c * 10, field(looks.trail(color), 1))
   effect(401005 + c * 10, field(looks.hit(color)))
   effect(401061 + c, board(looks.blast(color), 190))
-  effect(401071 + c, board(looks.bubble(color)))
+  effect(401071 + c, board(looks.bubble(color, c)))
   effect(401076 + c, board(join(looks.ring(color), looks.sparks(color))))
   effect(401082 + c, board(join(looks.smoke(color), looks.hit(color))))
   effect(404000 + c, board(looks.trail(color), 50))
