@@ -22,6 +22,8 @@ constexpr int kEarlyBattle = 5;
 constexpr int kMovesBeforeScreenshot = 3;
 constexpr double kBoardFadeSeconds = 0.5;
 constexpr int kInputsBetweenChecks = 500;
+/// Before live objects are counted on the waiting board: bundle files are unloaded 3 s after their assets were taken.
+constexpr double kSettleSeconds = 4;
 /// Shown when a run fails: enough for the minutes before it.
 constexpr size_t kLogLinesKept = 3000;
 
@@ -112,8 +114,13 @@ std::string FrameRates(const FrameMeter& meter) {
                 Screen::Height(), rate(0.5), rate(0.95));
 }
 
+Holdings SettledHoldings() {
+  ClientDriver::RunFor(kSettleSeconds);
+  return Holdings::Settled();
+}
+
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
-  const Holdings late = early ? Holdings::Settled() : Holdings::Now();
+  const Holdings late = early ? SettledHoldings() : Holdings::Now();
   const auto milliseconds = [&](double share) { return static_cast<double>(meter.microseconds.Quantile(share)) / 1e3; };
   std::string growth;
   if (early) {
@@ -146,7 +153,7 @@ void PlayBattles(const Options& options, Player& player) {
     // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
     if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
     player.ReachBoard();
-    if (number == kEarlyBattle && number < options.battles) early = Holdings::Settled();
+    if (number == kEarlyBattle && number < options.battles) early = SettledHoldings();
   }
   if (options.battles > 0) PrintSummary(*meter, early);
 }
