@@ -11,8 +11,8 @@ class StreamSocket : public Object, private PacketStream::Listener {
  public:
   enum class State { None, Connecting, Connected, Closed };
 
-  /// Closes once; throws `UsageError` before `Open`. Unless the socket's own thread calls, no packet arrives after the
-  /// return.
+  /// Closes once, and throws `UsageError` on a socket that was never started. Unless the socket's own thread calls, no
+  /// packet arrives after the return.
   void Close(const std::string& msg);
 
   bool IsClosed() const { return _state == State::Closed; }
