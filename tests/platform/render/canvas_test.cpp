@@ -120,6 +120,28 @@ TEST_F(CanvasDrawing, BatchesAcrossTheTreeButNeverPastAnOverlap) {
   EXPECT_EQ(CountPixels(CaptureFrame(), {220, 430, 100, 100}, Color::Blue()), 100 * 100);
 }
 
+TEST_F(CanvasDrawing, MovesAPieceBackToTheEarliestBatchThatNothingInBetweenOverlaps) {
+  // A row of cards, each a back and a rim from one texture with a face from another between them.
+  const auto canvas = AddCanvas();
+  const auto frames = New<ImageTexture>(4, 4, Color::White());
+  const auto faces = New<ImageTexture>(4, 4, Color::Red());
+  for (int card = 0; card < 5; ++card) {
+    const float left = -250 + card * 100;
+    AddImage(canvas, {left, 0, 90, 90}, Color::Blue(), frames);
+    AddImage(canvas, {left + 10, 10, 70, 70}, Color::White(), faces);
+    AddImage(canvas, {left + 30, 30, 30, 30}, Color::Green(), frames);
+  }
+  const int64_t calls_before = Graphics::DrawCallCount();
+  const Picture picture = CaptureFrame();
+  EXPECT_EQ(Graphics::DrawCallCount() - calls_before, 3);
+  for (int card = 0; card < 5; ++card) {
+    const int left = 20 + card * 100;
+    EXPECT_THAT(picture.At(left + 5, 485), IsColor(Color::Blue())) << card;
+    EXPECT_THAT(picture.At(left + 15, 495), IsColor(Color::Red())) << card;
+    EXPECT_THAT(picture.At(left + 45, 525), IsColor(Color::Green())) << card;
+  }
+}
+
 TEST_F(CanvasDrawing, ShowsTextAlsoWhenGlyphsArriveLater) {
   const auto canvas = AddCanvas();
   stage::AddText(canvas, {-260, 460}, u"Dravik: <b>bold</b> <i>italic</i> <size=48>big</size>\nQuick fox 0123 %+×→★",

@@ -118,13 +118,16 @@ Rect DrawList::AreaOf(std::span<const Gpu::ClipVertex> vertices) const {
 }
 
 DrawList::Batch& DrawList::BatchFor(const Gpu::DrawState& state, const Rect& area) {
+  // The piece moves back as far as nothing that it overlaps lets it: it may join a batch that it overlaps, since it
+  // comes last in it, but none before that. The earliest batch of its state on the way takes it, which leaves the
+  // later ones free for pieces that lie under it, as the parts of a row of cards alternate between two textures.
   const int earliest = std::max(_batch_count - kMaxLookBack, 0);
-  int match = _batch_count - 1;
-  while (match >= earliest && _batches[match].state != state) --match;
-  if (match >= earliest) {
-    const auto later = std::span(_batches).subspan(match + 1, _batch_count - match - 1);
-    if (std::ranges::none_of(later, [&](const Batch& batch) { return batch.Covers(area); })) return _batches[match];
+  int match = -1;
+  for (int i = _batch_count - 1; i >= earliest; --i) {
+    if (_batches[i].state == state) match = i;
+    if (_batches[i].Covers(area)) break;
   }
+  if (match >= 0) return _batches[match];
 
   if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
   Batch& batch = _batches[_batch_count++];

@@ -4,8 +4,9 @@
 
 namespace dravik {
 
-/// Collects geometry in drawing order and draws it in few calls. A piece joins an earlier batch of the same state
-/// when nothing that was added in between overlaps it on the screen. It keeps its memory from use to use.
+/// Collects geometry in drawing order and draws it in few calls. A piece joins the earliest batch of the same state
+/// that it can move back to: one after which nothing that it overlaps on the screen was added. It keeps its memory
+/// from use to use.
 class DrawList {
  public:
   /// Materials and textures must live until `Flush`.
