@@ -23,11 +23,16 @@ class Texture : public Asset {
 
   /// Binds it to the active texture unit, bringing the device's copy up to date first.
   void Bind();
+  /// Counts the changes of its content, so that copies of it can tell when they are out of date.
+  uint32_t version() const { return _version; }
 
  protected:
   /// Defines the content of the bound texture. `is_new` is false when only a part may have changed.
   virtual void Upload(bool is_new) = 0;
-  void MarkChanged() { _changed = true; }
+  void MarkChanged() {
+    _changed = true;
+    ++_version;
+  }
   virtual void FreeOnDevice();
   bool IsOnDevice() const;
   uint32_t handle() const { return _handle; }
@@ -38,6 +43,7 @@ class Texture : public Asset {
   int _context = 0;
   uint32_t _handle = 0;
   bool _changed = false;
+  uint32_t _version = 0;
   Optional<std::pair<TextureFilter, TextureWrap>> _sampling;
 };
 

@@ -121,10 +121,12 @@ TEST_F(CanvasDrawing, BatchesAcrossTheTreeButNeverPastAnOverlap) {
 }
 
 TEST_F(CanvasDrawing, MovesAPieceBackToTheEarliestBatchThatNothingInBetweenOverlaps) {
-  // A row of cards, each a back and a rim from one texture with a face from another between them.
+  // A row of cards, each a back and a rim from one texture with a face from another between them. Sharp textures
+  // keep their own, so that the pieces keep two.
   const auto canvas = AddCanvas();
   const auto frames = New<ImageTexture>(4, 4, Color::White());
   const auto faces = New<ImageTexture>(4, 4, Color::Red());
+  frames->filter = faces->filter = TextureFilter::Nearest;
   for (int card = 0; card < 5; ++card) {
     const float left = -250 + card * 100;
     AddImage(canvas, {left, 0, 90, 90}, Color::Blue(), frames);
@@ -139,6 +141,70 @@ TEST_F(CanvasDrawing, MovesAPieceBackToTheEarliestBatchThatNothingInBetweenOverl
     EXPECT_THAT(picture.At(left + 5, 485), IsColor(Color::Blue())) << card;
     EXPECT_THAT(picture.At(left + 15, 495), IsColor(Color::Red())) << card;
     EXPECT_THAT(picture.At(left + 45, 525), IsColor(Color::Green())) << card;
+  }
+}
+
+TEST_F(CanvasDrawing, SmallTexturesShareACallAndSampleAsThemselvesUpToTheirEdges) {
+  // The faces of a row of cards have a texture each, between the back and the rim of their frames, whose texture
+  // is sharp and so keeps its own.
+  const auto canvas = AddCanvas();
+  const auto frames = New<ImageTexture>(4, 4, Color::White());
+  frames->filter = TextureFilter::Nearest;
+  const std::array<Color, 5> colors{Color::Red(), Color::Green(), {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  std::vector<Ref<ImageTexture>> faces;
+  for (int card = 0; card < 5; ++card) {
+    const float left = -250 + card * 100;
+    faces.push_back(New<ImageTexture>(4, 4, colors[card]));
+    AddImage(canvas, {left, 0, 90, 90}, Color::Blue(), frames);
+    AddImage(canvas, {left + 10, 10, 70, 70}, Color::White(), faces.back());
+    AddImage(canvas, {left + 40, 40, 10, 10}, Color::Black(), frames);
+  }
+  const int64_t calls_before = Graphics::DrawCallCount();
+  Picture picture = CaptureFrame();
+  EXPECT_EQ(Graphics::DrawCallCount() - calls_before, 3);
+  for (int card = 0; card < 5; ++card) {
+    const int left = 30 + card * 100;
+    for (const auto [x, y] : {std::pair(0, 0), {69, 0}, {0, 69}, {69, 69}}) {
+      EXPECT_THAT(picture.At(left + x, 490 + y), IsColor(colors[card])) << card << " at " << x << ", " << y;
+    }
+    EXPECT_THAT(picture.At(left - 5, 485), IsColor(Color::Blue())) << card;
+    EXPECT_THAT(picture.At(left + 35, 525), IsColor(Color::Black())) << card;
+  }
+
+  faces[2]->Edit().At(3, 3) = Color::Blue();
+  picture = CaptureFrame();
+  EXPECT_THAT(picture.At(299, 559), IsColor(Color::Blue()));
+  EXPECT_THAT(picture.At(230, 490), IsColor(colors[2]));
+}
+
+TEST_F(CanvasDrawing, TexturesThatCannotShareACopyDrawFromTheirOwn) {
+  const auto canvas = AddCanvas();
+  Picture halves(2, 1, Color::Red());
+  halves.At(1, 0) = Color::Blue();
+  // Beyond its edges a clamped texture repeats them, and a repeating one starts again.
+  const auto clamped = New<ImageTexture>(halves);
+  const auto repeating = New<ImageTexture>(halves);
+  repeating->wrap = TextureWrap::Repeat;
+  for (const auto& [texture, bottom] : {std::pair(clamped, 0), {repeating, 100}}) {
+    GeometryBuffer quad;
+    quad.AddQuad({-90, static_cast<float>(bottom), 180, 60}, {-1, 0, 3, 1}, Color::White());
+    stage::AddGeometry(canvas, quad, texture);
+  }
+  // More small textures than the page has cells.
+  std::vector<Ref<ImageTexture>> many;
+  for (int i = 0; i < 20; ++i) {
+    many.push_back(New<ImageTexture>(2, 2, Color32(i * 12, 255 - i * 12, 0)));
+    AddImage(canvas, {-250 + i * 25.0F, -200, 20, 20}, Color::White(), many.back());
+  }
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(224, 510), IsColor(Color::Red()));
+  EXPECT_THAT(picture.At(353, 510), IsColor(Color::Blue()));
+  EXPECT_THAT(picture.At(224, 610), IsColor(Color::Blue(), 10));
+  EXPECT_THAT(picture.At(314, 610), IsColor(Color::Red(), 10));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_THAT(picture.At(20 + i * 25, 280), IsColor(Color32(i * 12, 255 - i * 12, 0))) << i;
+    EXPECT_THAT(picture.At(39 + i * 25, 299), IsColor(Color32(i * 12, 255 - i * 12, 0))) << i;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/device/draw_list.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/device/shared_page.h"
 #include "platform/render/graphics.h"
 
 namespace dravik {
@@ -21,6 +22,16 @@ Color32 Tinted(Color32 color, Color32 tint) {
 Vector4 Project(const Matrix4& m, const Vector3& p) {
   return {m[0].x * p.x + m[1].x * p.y + m[2].x * p.z + m[3].x, m[0].y * p.x + m[1].y * p.y + m[2].y * p.z + m[3].y,
           m[0].z * p.x + m[1].z * p.y + m[2].z * p.z + m[3].z, m[0].w * p.x + m[1].w * p.y + m[2].w * p.z + m[3].w};
+}
+
+/// A copy on the shared page samples as the texture would only where the coordinates stay within it, and only for a
+/// program that takes them as they come.
+bool CanDrawFromCopy(const Material& material, std::span<const Gpu::ClipVertex> vertices) {
+  if (material.shader()->effect != ShaderEffect::Textured || material.IsKeywordEnabled("MASK")) return false;
+  if (material.GetTextureTransform(kMainTextureProperty) != Vector4(1, 1, 0, 0)) return false;
+  return std::ranges::all_of(vertices, [](const Gpu::ClipVertex& vertex) {
+    return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
+  });
 }
 
 }  // namespace
@@ -69,7 +80,17 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
 
   Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
   if (texture && texture->IsRetired()) texture = nullptr;
-  Batch& batch = BatchFor({_replacement ? _replacement.get() : piece.material, texture, scissor}, area);
+  Material* material = _replacement ? _replacement.get() : piece.material;
+  const std::span added = std::span(_vertices).subspan(first);
+  if (texture && SharedPage::Takes(*texture) && CanDrawFromCopy(*material, added)) {
+    if (const auto place = SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*texture))) {
+      const Vector2 scale(place->transform.x, place->transform.y);
+      const Vector2 offset(place->transform.z, place->transform.w);
+      for (Gpu::ClipVertex& vertex : added) vertex.uv = vertex.uv * scale + offset;
+      texture = place->page;
+    }
+  }
+  Batch& batch = BatchFor({material, texture, scissor}, area);
   batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
   batch.areas.push_back(area);
   for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);

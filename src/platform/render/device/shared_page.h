@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+namespace dravik {
+
+/// Small textures that are drawn near one another, such as the faces on a row of cards, would take a draw call each.
+/// The page copies each of them into a cell of one texture, with a rim of its edge texels around it so that smooth
+/// sampling at its edges finds what clamping would, and their pieces then share the page's calls.
+class SharedPage {
+ public:
+  static constexpr int kSide = 1024;
+  static constexpr int kCellSide = 256;
+  /// A cell goes to another texture only when its own has not been drawn for this many frames, so that a screen with
+  /// more small textures than cells does not copy them over one another in every frame.
+  static constexpr int kKeptFrames = 120;
+
+  /// Where a texture's copy lies: on `page`, at texture coordinates scaled by `transform.xy` and offset by `zw`.
+  struct Place {
+    Texture* page;
+    Vector4 transform;
+  };
+
+  /// The one page that all drawing shares.
+  static SharedPage& Shared();
+
+  /// A smooth, clamped image that fits into a cell with its rim.
+  static bool Takes(const Texture& texture);
+  /// The place of a texture that `Takes`, in a cell that it takes now if need be, for a piece drawn in this frame.
+  /// None while every cell holds another texture drawn lately. The copy is brought up to date while rasterising.
+  Optional<Place> PlaceOf(ImageTexture& texture);
+
+ private:
+  static constexpr int kCellsPerRow = kSide / kCellSide;
+
+  struct Cell {
+    Weak<ImageTexture> texture;
+    int last_frame = 0;
+    /// The texture's version that the page holds, if any.
+    Optional<uint32_t> copied;
+  };
+
+  int CellFor(ImageTexture& texture);
+  void Copy(ImageTexture& texture, int cell);
+
+  /// Its pixels are made at the first copy, so that a run that never rasterises does not hold them.
+  Ref<ImageTexture> _page;
+  std::array<Cell, kCellsPerRow * kCellsPerRow> _cells;
+};
+
+}  // namespace dravik
