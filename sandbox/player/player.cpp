@@ -60,6 +60,7 @@ std::string DescribeGame() {
   if (panel->IsReInitGrid) text += ", reshuffle asked";
   if (panel->IsPlayingStartEffect) text += ", start effect";
   if (panel->StopAction_FightGuide) text += ", held by a lesson";
+  if (panel->WaitingGuideClick) text += ", a lesson's page waits for a tap";
   return text + "; " + battle->DescribeTasks();
 }
 
@@ -168,7 +169,8 @@ void Player::Move() {
     }
     move = ChooseMove(board, enemy_columns);
   }
-  // The careless player takes the game's hint, and so does anyone when the board is still settling.
+  // The careless player takes the game's hint, and so does the sensible one when nothing else is worth a move, such as
+  // a bubble in its last round.
   if (move.empty()) Pluzzles::PluzzlesUtility::GetPotentialMatches(board, move);
   if (move.size() == 1) ClientDriver::Click(CenterOf(move[0]));
   if (move.size() == 2) ClientDriver::Drag(CenterOf(move[0]), CenterOf(move[1]));
