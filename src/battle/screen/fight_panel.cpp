@@ -53,9 +53,11 @@ void FightPanel::InitData() {
   _round_match_info.clear();
   _collapse_item_list.clear();
   _reborn_item_list.clear();
-  _release_lock_this_round = false;
+  _is_action = _release_lock_this_round = false;
   _grid_item_trigger_data = nullptr;
   _can_move_grid_list.reset();
+  ClearHighLightItem();
+  ClearEquipTargets();
   _waiting_choose_equip_id = 0;
   IsReInitGrid = StopAction_FightGuide = WaitingGuideClick = WaitingStudyUseEquip = false;
   CheckTeachedNormalSkill = true;
