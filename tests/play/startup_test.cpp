@@ -11,6 +11,7 @@
 #include "platform/json/json.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/error_msg_panel.h"
+#include "resource/update/local_file_updater.h"
 #include "sandbox/client_process.h"
 #include "startup/loader/base_loader_control.h"
 #include "startup/loader/game_loader_control.h"
@@ -153,6 +154,24 @@ TEST_F(StartupTest, AStepThatKeepsFailingStartsOverOnlyUntilThePlayerIsAsked) {
   EXPECT_THAT(ErrorText(), testing::StartsWith("Init font Error,"));
   RunFor(3);
   EXPECT_EQ(runs(), 6);
+}
+
+TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAsked) {
+  const ExpectedErrors errors;
+  // What the updater reports when registering the private list throws, each time the base sequence has gone well.
+  AssetLoadingStatus failure;
+  failure.error = "Build private cache info error:broken";
+  failure.error_type = AssetErrorType::Exception;
+  for (int run = 1; run <= 3; ++run) {
+    WaitForPhase("private_res");
+    LocalFileUpdater::LoadingStatusUpdate.Invoke(failure);
+  }
+  EXPECT_EQ(ErrorText(), failure.error);
+  RunFor(3);
+  EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 3);
+
+  Tap(kRetryButton);
+  WaitForPhase(kHandOver);
 }
 
 class ReportOutageTest : public StartupTest, public testing::WithParamInterface<Fault> {};

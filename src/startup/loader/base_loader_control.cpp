@@ -38,8 +38,8 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kRestartIntervalMs = 3000;
-/// A manager's step that fails again and again, a damaged local file say, would otherwise start the sequence over for
-/// ever: after so many runs in a row the player is asked.
+/// A step that fails again and again, a damaged local file say, would otherwise start the sequence over for ever:
+/// after so many runs in a row the player is asked.
 constexpr int kFailedRunsBeforeAsking = 3;
 
 void SetStatus(std::string_view text) { GameLoaderControl::SetLoadingStatus(text); }
@@ -96,7 +96,6 @@ Routine BaseLoaderControl::RunBase() {
   ReportPhase(GamePhase::init_base_left);
   DownloadItem2::EventIOError = {this, &BaseLoaderControl::OnAbIOError};
   co_yield Task::Call(InitManagers());
-  _failed_runs = 0;
   StartLogin();
 }
 
@@ -145,6 +144,8 @@ Routine BaseLoaderControl::InitGameServer() {
   }
 
   App::sdk->AppsflyerEvent("UpdateOver");
+  // A failure of the private update comes after a base run that went well, so only the hand-over ends a row.
+  _failed_runs = 0;
   BaseMM::notice->initNoticeView();
   New<PluginMain>()->Start();
 }
@@ -211,8 +212,13 @@ void BaseLoaderControl::OnLoadingStauseUpdate(const AssetLoadingStatus& status) 
     LoadingScreenPanel::Instance()->SetError(error);
     return ShowNeedRestart("");
   }
-  type == AssetErrorType::Exception ? reports->ReportNormalError(error) : reports->ReportNetworkError(error);
-  StartBase();
+  if (type != AssetErrorType::Exception) {
+    reports->ReportNetworkError(error);
+    return StartBase();
+  }
+  // A file list that could not be taken in fails the same way on every run.
+  reports->ReportNormalError(error);
+  StartBaseOrAsk(error);
 }
 
 void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
@@ -220,6 +226,10 @@ void BaseLoaderControl::OnLoadingExcetion(const std::string& error) {
   ReportManager::Instance()->ReportPhase_Error(error);
   ReportManager::Instance()->ReportLoadingError(error);
   Log::LogError("loading err:{0}", error);
+  StartBaseOrAsk(error);
+}
+
+void BaseLoaderControl::StartBaseOrAsk(const std::string& error) {
   if (++_failed_runs < kFailedRunsBeforeAsking) return StartBase();
   ErrorMsgPanel::ShowError({this,
                             [this] {

@@ -60,6 +60,8 @@ class BaseLoaderControl : public Control {
 
   void OnLoadingStauseUpdate(const AssetLoadingStatus& status);
   void OnLoadingExcetion(const std::string& error);
+  /// After a failure that may well come again: starts over, or after too many in a row asks the player first.
+  void StartBaseOrAsk(const std::string& error);
   void OnAbIOError();
   void StopTasks();
   /// Shows the error panel, whose button goes on from the server list.
@@ -72,7 +74,7 @@ class BaseLoaderControl : public Control {
   const Ref<Task> _login_task = New<Task>(true);
   Ref<LocalFileUpdater> _local_file_updater;
   bool _reload_has_error = false;
-  /// Runs in a row that a manager's step has ended.
+  /// Runs in a row that a manager's step, or the taking in of a file list, has ended; until the hand-over.
   int _failed_runs = 0;
 };
 
