@@ -17,9 +17,28 @@ end
 local cells = {}
 for index = 0, ROWS * COLUMNS - 1 do cells[index + 1] = cell(index) end
 
-local table_top = image("table", "a_fight/board_table", {
+-- The board's squares are opaque, and the table under them would be drawn for nothing. It shows through three windows
+-- instead, below the squares and beside them, each with the whole table in it so that its shading stays the same.
+-- The windows reach a little under the squares, whose bottom lies SQUARES_DOWN below the table's top and whose sides
+-- lie SQUARES_OUT from its middle.
+local SQUARES_DOWN, SQUARES_OUT, UNDER = 635, 528, 2
+local function table_window(name, rect, table_rect)
+  return node(name, { rect = rect, with = { component "RectMask2D" },
+    image("table", "a_fight/board_table", { rect = table_rect, solid = true }) })
+end
+local across = 2 * (SQUARES_OUT - UNDER)
+local function spans(anchor_min, anchor_max, offset_min, offset_max)
+  return { anchor_min = anchor_min, anchor_max = anchor_max, offset_min = offset_min, offset_max = offset_max }
+end
+local table_top = node("table", {
   rect = { anchor_min = { 0, 0 }, anchor_max = { 1, 0.5 }, offset_min = { -40, -40 }, offset_max = { 40, -30 } },
-  solid = true, image("ledge", "a_fight/board_ledge", { at = "top", pos = { 0, 10 }, w = "wide" }),
+  table_window("below", spans({ 0, 0 }, { 1, 1 }, { 0, 0 }, { 0, UNDER - SQUARES_DOWN }),
+    spans({ 0, 0 }, { 1, 1 }, { 0, 0 }, { 0, SQUARES_DOWN - UNDER })),
+  table_window("left", spans({ 0, 0 }, { 0.5, 1 }, { 0, 0 }, { UNDER - SQUARES_OUT, 0 }),
+    spans({ 0, 0 }, { 2, 1 }, { 0, 0 }, { across, 0 })),
+  table_window("right", spans({ 0.5, 0 }, { 1, 1 }, { SQUARES_OUT - UNDER, 0 }, { 0, 0 }),
+    spans({ -1, 0 }, { 1, 1 }, { -across, 0 }, { 0, 0 })),
+  image("ledge", "a_fight/board_ledge", { at = "top", pos = { 0, 10 }, w = "wide" }),
 })
 
 -- New pieces wait below the window.
