@@ -122,8 +122,11 @@ Holdings SettledHoldings() {
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
   const Holdings late = early ? SettledHoldings() : Holdings::Now();
   const auto milliseconds = [&](double share) { return static_cast<double>(meter.microseconds.Quantile(share)) / 1e3; };
+  // No lower than any resident size that was read, nor than what the line itself shows.
+  double peak_mb = std::max({late.peak_resident_mb, late.resident_mb, meter.peak_resident_mb});
   std::string growth;
   if (early) {
+    peak_mb = std::max(peak_mb, early->resident_mb);
     const std::string changes = late.ChangesSince(*early);
     if (!changes.empty()) Print("live objects since battle {0}: {1}", kEarlyBattle, changes);
     growth = Format("; from battle {0} to the last, live objects {1} -> {2} and resident {3:f1} -> {4:f1} MB",
@@ -133,7 +136,7 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
       "{0} frames; CPU per battle frame: median {1:f3} ms, 99th percentile {2:f3} ms; draw calls: median {3}, most "
       "{4}{5}; peak memory {6:f1} MB{7}",
       HostClock::FrameCount(), milliseconds(0.5), milliseconds(0.99), meter.draw_calls.Quantile(0.5),
-      meter.draw_calls.Quantile(1), FrameRates(meter), late.peak_resident_mb, growth);
+      meter.draw_calls.Quantile(1), FrameRates(meter), peak_mb, growth);
 }
 
 void PlayBattles(const Options& options, Player& player) {

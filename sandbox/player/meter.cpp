@@ -1,5 +1,7 @@
 #include "sandbox/player/meter.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
 
@@ -26,6 +28,15 @@ double StatusMegabytes(std::string_view key) {
     if (word == key) status >> kilobytes;
   }
   return kilobytes / 1024;
+}
+
+/// What `VmRSS` counts, from the shorter file that is cheap enough to read after every frame.
+double ResidentMegabytes() {
+  static const double kPageMegabytes = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0;
+  statm >> pages >> pages;
+  return pages * kPageMegabytes;
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ void FrameMeter::EndFrame() {
   Graphics::Finish();
   const auto spent = ThreadCpuTime() - _cpu_before;
   const auto lasted = std::chrono::steady_clock::now() - _wall_before;
+  peak_resident_mb = std::max(peak_resident_mb, ResidentMegabytes());
   // Frames in which time stands still for a download would flatter the figures.
   if (HostClock::UnscaledDeltaTime() == 0 || Graphics::IsRasterising() != _rasterised) return;
   if (!PluginMM::fight || !PluginMM::fight->Battle()) return;

@@ -28,6 +28,9 @@ class FrameMeter : public Object {
   /// Only when rasterised.
   Histogram wall_microseconds;
   Histogram draw_calls;
+  /// The most that the process held after any frame, battle or not. The kernel's high-water mark alone can read less
+  /// than a resident size taken earlier: it is raised lazily, and a peak that is given back in between can be missed.
+  double peak_resident_mb = 0;
 
  private:
   void OnConstructed() override;
