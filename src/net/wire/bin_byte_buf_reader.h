@@ -85,6 +85,14 @@ class BinByteBufReader {
     }
     if (Rest().empty()) [[unlikely]]
       Fail(operation);
+    // A number below 128 is its own single byte.
+    if (const uint8_t first = _buffer[_read_pos]; first < CPBBase::kMoreBytesFlag && !sign_bit) [[likely]] {
+      value = static_cast<T>(first);
+      ++_read_pos;
+      if (_trace) [[unlikely]]
+        TraceInteger(operation, value, std::is_signed_v<T>, sign_bit);
+      return true;
+    }
     int64_t number = 0;
     const int used = CPBBase::pbc_decode_int64(Rest(), number, sign_bit);
     value = static_cast<T>(number);

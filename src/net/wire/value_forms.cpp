@@ -121,7 +121,13 @@ int pbc_decode_string(ByteView data, std::string& text) {
     text.clear();
     return -1;
   }
-  text = ValidUtf8(AsText(content));
+  // Plain ASCII, the usual case, needs no check of its sequences and no copy beyond the one into the text.
+  const std::string_view raw = AsText(content);
+  if (std::ranges::all_of(raw, [](char byte) { return static_cast<uint8_t>(byte) < kMoreBytesFlag; })) {
+    text.assign(raw);
+  } else {
+    text = ValidUtf8(raw);
+  }
   return used;
 }
 

@@ -85,6 +85,11 @@ int pbc_encode_path(float value, int index, Room room, PathState& path,
 /// Fails with -1 for no data, -2 when the data end within the first four bytes and -3 when they end later.
 inline int pbc_decode_i64_no_sign_bit(ByteView data, int64_t& value) {
   constexpr size_t kLongestNumber = 10;
+  // Most numbers on the wire are below 128.
+  if (!data.empty() && data[0] < kMoreBytesFlag) {
+    value = data[0];
+    return 1;
+  }
   uint64_t bits = 0;
   value = 0;
   for (size_t used = 0; used < kLongestNumber; ++used) {
