@@ -118,6 +118,20 @@ TEST(BinByteBufReader, AFailedReadLeavesThePosition) {
   EXPECT_THROW(CompactReader(Bytes(21, 0x80)).ReadInt32WithSignBit(), PBAssert::Failure);
 }
 
+TEST(BinByteBufReader, KeepsValidTextAndReplacesInvalidBytes) {
+  for (const auto& [hex, text] : {std::pair{"00", ""},
+                                  {"03 61 62 63", "abc"},
+                                  {"04 61 e4 bd a0", "a\u4f60"},
+                                  {"03 61 ff 62", "a\uFFFDb"},
+                                  {"02 e4 bd", "\uFFFD\uFFFD"}}) {
+    SCOPED_TRACE(hex);
+    const Bytes bytes = Hex(hex);
+    Reader reader = CompactReader(bytes);
+    EXPECT_EQ(reader.ReadString(), text);
+    EXPECT_EQ(reader.GetDataLeft(), 0);
+  }
+}
+
 TEST(PBLogger, GetsTracesWhenAskedAndFailuresAlways) {
   struct Lines : IPBLogger {
     void WriteLog(std::string_view level, std::string_view tag, std::string_view text) override {
