@@ -146,7 +146,8 @@ DrawList::Batch& DrawList::BatchFor(const Gpu::DrawState& state, const Rect& are
   int match = -1;
   for (int i = _batch_count - 1; i >= earliest; --i) {
     if (_batches[i].state == state) match = i;
-    if (_batches[i].Covers(area)) break;
+    // Nothing lies before the earliest batch, so what it holds cannot keep the piece from going further.
+    if (i == earliest || _batches[i].Covers(area)) break;
   }
   if (match >= 0) return _batches[match];
 
