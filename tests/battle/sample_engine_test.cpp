@@ -112,9 +112,9 @@ class Duel {
       EXPECT_EQ(_lua->IsCanUserSkill(id), is_ready);
       if (!is_ready) continue;
       Apply(Ask(New<C2M_FIGHT_USE_SKILL>(), [&](auto& request) {
-              request.skill_id = hero.effect->h_skill_id;
-              request.fighter_aoi_id = id;
-            })->fight_result);
+        request.skill_id = hero.effect->h_skill_id;
+        request.fighter_aoi_id = id;
+      })->fight_result);
     }
   }
 

@@ -177,8 +177,8 @@ TEST_F(NetworkTest, VoiceOpcodesUseTheVoiceConnectionWhichIsReadSecond) {
   Network::SendPacket(kOpcode);
   GameServer voice_server;
   voice_server.On(kOpcode, sandbox::JsonHandler([](Session& session, const Value& request) {
-                    session.SendJson(OpCodes_S2C::V2C_VOICE_CHAT_DATA, request);
-                  }));
+    session.SendJson(OpCodes_S2C::V2C_VOICE_CHAT_DATA, request);
+  }));
   const Ref<Net::GameSocket> voice = Connect("_VoiceChat", voice_server);
   Network::SetBlockRecvLuaCode(Network::kBlockAll);
   Network::SetVoiceSocket(voice);

@@ -190,11 +190,9 @@ TEST_P(FailingGameServer, ShowsTheDisconnectPanelWhoseTapLogsInAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, FailingGameServer,
-                         testing::Values([](Session& session) { session.Close(); },
-                                         [](Session& session) { session.SendFrame(17, EncodeType::String, Hex("ff")); },
-                                         [](Session& session) {
-                                           AnswerRegister(session, Net::RegisterResult::kQueueFull);
-                                         }));
+                         testing::Values([](Session& session) { session.Close(); }, [](Session& session) {
+                           session.SendFrame(17, EncodeType::String, Hex("ff"));
+                         }, [](Session& session) { AnswerRegister(session, Net::RegisterResult::kQueueFull); }));
 
 TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
   sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session& session, auto) {

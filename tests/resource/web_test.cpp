@@ -81,13 +81,11 @@ TEST_P(FailingServer, TheNextServerDeliversTheFile) {
   run->CdnList->Insert(0, broken.Url());
 
   Start(run->Load2Cache("test"));
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        // Time stands still while a request is open, so each stalled one is aged by hand.
-        if (GetParam() == Fault::kStall && !broken.TakeRequests().empty()) HostClock::Advance(WWWLoader::TimeOut + 1);
-        return run->IsDone;
-      },
-      60));
+  ASSERT_TRUE(RunUntil([&] {
+    // Time stands still while a request is open, so each stalled one is aged by hand.
+    if (GetParam() == Fault::kStall && !broken.TakeRequests().empty()) HostClock::Advance(WWWLoader::TimeOut + 1);
+    return run->IsDone;
+  }, 60));
   EXPECT_EQ(run->ErrorCount, 0);
   EXPECT_EQ(run->GetPercentStr(), "100.00%");
   EXPECT_EQ(Files::ReadText(LocalAssetManager::GetAssetPathname("a.txt")), "content");

@@ -11,12 +11,10 @@ namespace {
 
 void KeepLibrariesLoaded() {
   Array<std::string> paths;
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, size_t, void* list) {
-        static_cast<Array<std::string>*>(list)->push_back(library->dlpi_name);
-        return 0;
-      },
-      &paths);
+  dl_iterate_phdr([](dl_phdr_info* library, size_t, void* list) {
+    static_cast<Array<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  }, &paths);
   for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 

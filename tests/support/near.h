@@ -10,9 +10,9 @@ auto IsNear(Numbers... numbers) {
   using Vector = glm::vec<sizeof...(Numbers), float>;
   constexpr float kTolerance = 1e-3F;
   const Vector expected(numbers...);
-  return testing::ResultOf(
-      "its distance from " + ToText(expected),
-      [expected](const Vector& actual) { return glm::distance(actual, expected); }, testing::Lt(kTolerance));
+  return testing::ResultOf("its distance from " + ToText(expected), [expected](const Vector& actual) {
+    return glm::distance(actual, expected);
+  }, testing::Lt(kTolerance));
 }
 
 }  // namespace dravik

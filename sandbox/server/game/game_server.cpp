@@ -98,10 +98,9 @@ bool GameServer::IsSettledWith(const Net::GameSocket& client) const {
   const std::lock_guard lock(_mutex);
   const PacketStream::Traffic traffic = client.GetTraffic();
   return client.IsConnected() && std::ranges::any_of(_sessions, [&](const Session& session) {
-           return !session._is_closed && session._queue.empty() &&
-                  session._received_packets == traffic.queued_packets &&
-                  session._queue.SentPackets() == traffic.received_packets && session._player;
-         });
+    return !session._is_closed && session._queue.empty() && session._received_packets == traffic.queued_packets &&
+           session._queue.SentPackets() == traffic.received_packets && session._player;
+  });
 }
 
 }  // namespace dravik::sandbox

@@ -96,12 +96,14 @@ T& FieldAt(const void* field) {
 /// The operations that do not depend on the kind, for a field that is its own payload.
 template <class T>
 constexpr FieldType PlainType(FieldKind kind) {
-  return {.kind = kind,
-          .name = QualifiedTypeName<T>(),
-          .peek = [](const void* field) { return field; },
-          .emplace = [](void* field) -> void* { return &(FieldAt<T>(field) = T{}); },
-          .reset = [](void* field) { FieldAt<T>(field) = T{}; },
-          .copy = [](void* to, const void* from) { FieldAt<T>(to) = FieldAt<T>(from); }};
+  return {
+      .kind = kind,
+      .name = QualifiedTypeName<T>(),
+      .peek = [](const void* field) { return field; },
+      .emplace = [](void* field) -> void* { return &(FieldAt<T>(field) = T{}); },
+      .reset = [](void* field) { FieldAt<T>(field) = T{}; },
+      .copy = [](void* to, const void* from) { FieldAt<T>(to) = FieldAt<T>(from); },
+  };
 }
 
 template <class T>

@@ -51,19 +51,17 @@ Value Value::TableOf(std::initializer_list<std::pair<std::string, Value>> entrie
 
 template <class T>
 T Value::ToNumber() const {
-  return std::visit(
-      [&]<class Held>(const Held& held) -> T {
-        if constexpr (std::is_same_v<Held, std::monostate>) {
-          return T{};
-        } else if constexpr (std::is_arithmetic_v<Held>) {
-          return ConvertNumber<T>(held);
-        } else if constexpr (std::is_same_v<Held, std::string>) {
-          return Parse<T>(held);
-        } else {
-          ThrowBadCast(KindName(), TypeNameOf<T>());
-        }
-      },
-      _data);
+  return std::visit([&]<class Held>(const Held& held) -> T {
+    if constexpr (std::is_same_v<Held, std::monostate>) {
+      return T{};
+    } else if constexpr (std::is_arithmetic_v<Held>) {
+      return ConvertNumber<T>(held);
+    } else if constexpr (std::is_same_v<Held, std::string>) {
+      return Parse<T>(held);
+    } else {
+      ThrowBadCast(KindName(), TypeNameOf<T>());
+    }
+  }, _data);
 }
 
 template bool Value::ToNumber() const;
@@ -79,17 +77,15 @@ template float Value::ToNumber() const;
 template double Value::ToNumber() const;
 
 std::string Value::ToString() const {
-  return std::visit(
-      [&]<class Held>(const Held& held) -> std::string {
-        if constexpr (std::is_same_v<Held, std::monostate>) {
-          return {};
-        } else if constexpr (std::is_same_v<Held, ValueList> || std::is_same_v<Held, ValueTable>) {
-          return NestedText(*this, 0);
-        } else {
-          return ToText(held);
-        }
-      },
-      _data);
+  return std::visit([&]<class Held>(const Held& held) -> std::string {
+    if constexpr (std::is_same_v<Held, std::monostate>) {
+      return {};
+    } else if constexpr (std::is_same_v<Held, ValueList> || std::is_same_v<Held, ValueTable>) {
+      return NestedText(*this, 0);
+    } else {
+      return ToText(held);
+    }
+  }, _data);
 }
 
 const std::string& Value::Text() const {

@@ -180,17 +180,15 @@ void AppendPlaceholder(std::string& out, std::string_view placeholder, std::span
 }  // namespace
 
 void FormatArg::AppendTo(std::string& out, std::string_view format) const {
-  std::visit(
-      [&]<class T>(const T& value) {
-        if constexpr (std::is_arithmetic_v<T>) {
-          out += FormatNumber(value, format);
-        } else if constexpr (std::is_same_v<T, DateTime>) {
-          out += format.empty() ? value.ToString() : value.ToString(format);
-        } else {
-          out += value;
-        }
-      },
-      _value);
+  std::visit([&]<class T>(const T& value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      out += FormatNumber(value, format);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+      out += format.empty() ? value.ToString() : value.ToString(format);
+    } else {
+      out += value;
+    }
+  }, _value);
 }
 
 void FormatArg::SetValue(const Value& value) {

@@ -42,8 +42,8 @@ void FightModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &FightModel::ON_M2C_STORY_DROP);
   OpcodeMap::AddCallback<PackTollgate::M2C_TOLLGATE_FIGHT_TEST_GEN1>(
       {this, [this](const Ref<PackTollgate::M2C_TOLLGATE_FIGHT_TEST_GEN1>& reply) {
-         SceneTask::Run(control->FightTest_ChangeHero(reply->fight_info));
-       }});
+    SceneTask::Run(control->FightTest_ChangeHero(reply->fight_info));
+  }});
 }
 
 void FightModel::OnGetFightInfo(const Ref<M2C_FIGHT_INFO>& fight_info) {

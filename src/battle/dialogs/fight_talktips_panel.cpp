@@ -28,10 +28,9 @@ Ref<FightTalktipsPanel> FightTalktipsPanel::ShowDialogPanel(std::string dialog, 
 
 Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefight(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id) {
   return ShowDialogPanel(Lang::GetString("fight_tongse_refight"), Unowned([=] {
-                           fight::Battle::LastIsTongseFight = true;
-                           PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, zhenrong_id, active_id,
-                                                                                 true);
-                         }));
+    fight::Battle::LastIsTongseFight = true;
+    PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, zhenrong_id, active_id, true);
+  }));
 }
 
 Ref<FightTalktipsPanel> FightTalktipsPanel::ShowRefightEnter() {

@@ -170,8 +170,8 @@ Routine Battle::PlayExtraEffect(Ref<Fighter> fighter, Ref<PackFight::SpecailEffe
 Routine Battle::_PlaySkillFadeIn(float begin, float end, float time) {
   const Weak<SceneObject> shade = _panel->GetSkillFadeInObject();
   Task::SetLeave({shade, [shade] {
-                    if (Shade::IsClear(shade)) Shade::Hide(shade);
-                  }});
+    if (Shade::IsClear(shade)) Shade::Hide(shade);
+  }});
   co_yield Task::Call(Shade::Fade(shade, begin, end, time));
 }
 

@@ -105,10 +105,10 @@ Routine Battle::FightStudy_ChooseEnemey() {
   if (!enemy || !attacker) co_return;
 
   Task::SetLeave({this, [this] {
-                    _teach_choose_enemy = false;
-                    App::save_config->TeachedChooseEnemy = true;
-                    App::save_config->SetDirty();
-                  }});
+    _teach_choose_enemy = false;
+    App::save_config->TeachedChooseEnemy = true;
+    App::save_config->SetDirty();
+  }});
   const auto lesson = Lesson::Begin(this);
   lesson->LockBoard();
   SetDefaultTarget(0);

@@ -94,9 +94,9 @@ void EnemyFighterAppear::RequestModel(bool show_now) {
   _show_on_arrival |= show_now;
   if (std::exchange(_awaits_model, true)) return;
   BaseMM::bundle->GetRole(_res_id, this, {this, [this](const Ref<RoleBundle>& bundle) {
-                                            _awaits_model = false;
-                                            OnRoleBunldeLoad(bundle, std::exchange(_show_on_arrival, false));
-                                          }});
+    _awaits_model = false;
+    OnRoleBunldeLoad(bundle, std::exchange(_show_on_arrival, false));
+  }});
 }
 
 void EnemyFighterAppear::OnRoleBunldeLoad(const Ref<RoleBundle>& bundle, bool show_now) {

@@ -86,10 +86,10 @@ Routine DefaultLoadingPanel::ShowDownload(Ref<CacheLoader> loader) {
   _progress->SetActive(true);
   slider->SetValue(0);
   Task::SetLeave({this, [this] {
-                    if (!_progress) return;
-                    SetText("info", "");
-                    _progress->SetActive(false);
-                  }});
+    if (!_progress) return;
+    SetText("info", "");
+    _progress->SetActive(false);
+  }});
   while (loader && !loader->IsDone) {
     const float loaded = loader->GetLoaded() / kMegabyte;
     const float total = loader->GetTotal() / kMegabyte;

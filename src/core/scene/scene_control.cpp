@@ -119,11 +119,11 @@ Routine SceneControl::PresentEventRole(Ref<RoleBundle> bundle, Weak<SceneObject>
   const Weak<SceneObject> role = BuildEventRole(*bundle, parent);
   IsInFightSceneEvent = true;
   Task::SetLeave({this, [this, bundle, role] {
-                    BlackScreenPanel::ShowPanel(1, 0, kFadeSeconds);
-                    IsInFightSceneEvent = false;
-                    bundle->Release(USER);
-                    if (role) role->DestroyLater();
-                  }});
+    BlackScreenPanel::ShowPanel(1, 0, kFadeSeconds);
+    IsInFightSceneEvent = false;
+    bundle->Release(USER);
+    if (role) role->DestroyLater();
+  }});
   // The scene may have been left while the model loaded.
   if (!parent) co_return;
   const Weak<ClipPlayer> player = parent->GetComponent<ClipPlayer>();

@@ -162,10 +162,10 @@ Ref<Record> ParseObj(const Bindings& bindings, const Cells& cells, const RecordT
   const ChangeTypeDelegate handler = ChangeTypeHandler;
   return FillRecord(bindings, cells, type, handler ? handler : ConvertPlainly,
                     [](const RecordType& row_type, const FieldInfo& field, std::string_view cell, const Error& error) {
-                      Log::LogError("CSV.ParseObj error! obj_type:{0}, field:{1}, fileType:{2}, value:{3}, msg:{4}",
-                                    row_type.Name(), field.name, field.type->name, cell, error);
-                      ReportException(error);
-                    });
+    Log::LogError("CSV.ParseObj error! obj_type:{0}, field:{1}, fileType:{2}, value:{3}, msg:{4}", row_type.Name(),
+                  field.name, field.type->name, cell, error);
+    ReportException(error);
+  });
 }
 
 Ref<Record> FillRecord(const Bindings& bindings, const Cells& cells, const RecordType& type, ChangeTypeDelegate convert,

@@ -22,10 +22,10 @@ Ref<Record> ParseObj(const CSV::Bindings& bindings, std::string_view line, const
   return CSV::FillRecord(
       bindings, SplitLine(line), type, convert,
       [](const RecordType& row_type, const FieldInfo& field, std::string_view cell, const Error& error) {
-        ReportException(error);
-        Log::LogError("CsvUtils.ParseObj error! type:{0}, fi:{1}, FieldType:{2}, col_str:\"{3}\"\nerr:{4}",
-                      row_type.Name(), field.name, field.type->name, cell, error);
-      });
+    ReportException(error);
+    Log::LogError("CsvUtils.ParseObj error! type:{0}, fi:{1}, FieldType:{2}, col_str:\"{3}\"\nerr:{4}", row_type.Name(),
+                  field.name, field.type->name, cell, error);
+  });
 }
 
 std::string EncodeField(std::string_view text) {

@@ -60,9 +60,9 @@ void CharacterModel::OnAppInit() {
   AddCallback<M2C_CHARACTERS_UPGRADE>([] {});
   AddCallback<M2C_CHARACTER_SOCIAL_WINDOW>({this, [this] { needShow_likeWindow = true; }});
   AddCallback<M2C_RECOVERY_UPDATE>({this, [this](auto push) {
-                                      Recoverylist = push->recovery;
-                                      EventOnRecovery.Invoke();
-                                    }});
+    Recoverylist = push->recovery;
+    EventOnRecovery.Invoke();
+  }});
   ListenToProfile();
 }
 
@@ -70,27 +70,27 @@ void CharacterModel::ListenToProfile() {
   using OpcodeMap::AddCallback;
   AddCallback<B2C_CHARACTER_GET_RANDOM_NICk>({this, [this](auto reply) { OnRandNameGet.Invoke(reply->random_nick); }});
   AddCallback<M2C_CHARACTER_RENAME>({this, [this] {
-                                       control->ShowChangeName(false);
-                                       control->ShowChangeGender(false);
-                                     }});
+    control->ShowChangeName(false);
+    control->ShowChangeGender(false);
+  }});
   AddCallback<M2C_CHARACTER_GENDER_SET>({this, [this] {
-                                           App::sdk->AppsflyerEvent("GenderSelect");
-                                           control->ShowChangeGender(false);
-                                         }});
+    App::sdk->AppsflyerEvent("GenderSelect");
+    control->ShowChangeGender(false);
+  }});
   AddCallback<M2C_CHARACTER_REPLACE_HEAD_ID>([] { BaseMM::notice->ShowTip(Lang::GetString("role_changename_tip3")); });
   AddCallback<M2C_CHARACTER_SHOW_HEAD_ID>({this, [this](auto push) { control->ShowNewHeads(push->head_id_list); }});
   AddCallback<M2C_CHARACTER_GET_HEAD_ID>({this, [this](auto reply) {
-                                            role_own_heads = reply->head_id_list;
-                                            EventOnHeadUpdate.Invoke();
-                                          }});
+    role_own_heads = reply->head_id_list;
+    EventOnHeadUpdate.Invoke();
+  }});
   AddCallback<M2C_CHARACTER_GET_HEAD_FRAME_ID>({this, [this](auto reply) {
-                                                  HeadFramesList = reply->head_frame_list;
-                                                  OnHeadFrameUpdate.Invoke();
-                                                }});
+    HeadFramesList = reply->head_frame_list;
+    OnHeadFrameUpdate.Invoke();
+  }});
   AddCallback<M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID>({this, [this](auto reply) {
-                                                        HeadPinList = reply->head_drawing_pin_list;
-                                                        RecvHeadPin.Invoke();
-                                                      }});
+    HeadPinList = reply->head_drawing_pin_list;
+    RecvHeadPin.Invoke();
+  }});
 }
 
 void CharacterModel::OnRestart() {

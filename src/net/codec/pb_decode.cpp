@@ -94,8 +94,8 @@ class TableDecoder {
     // The length wraps above 65,535, so it serves only to skip a field that is not known.
     const uint16_t length = _reader.nonPBCReadUShort();
     if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
-      detail::VisitWireType(
-          field->iDataType, [&]<class Wire>(Wire) { DecodeValues<Wire>(*field); }, [&] { DecodeRecords(*field); });
+      detail::VisitWireType(field->iDataType, [&]<class Wire>(Wire) { DecodeValues<Wire>(*field); },
+                            [&] { DecodeRecords(*field); });
     } else if (!_reader.SkipBytes(length)) {
       throw detail::CodecFailure();
     }

@@ -66,8 +66,8 @@ class TableEncoder {
   void Encode() {
     WriteHead();
     for (const CPBFieldInfo& field : _description.Fields()) {
-      detail::VisitWireType(
-          field.iDataType, [&]<class Wire>(Wire) { EncodeValues<Wire>(field); }, [&] { EncodeRecords(field); });
+      detail::VisitWireType(field.iDataType, [&]<class Wire>(Wire) { EncodeValues<Wire>(field); },
+                            [&] { EncodeRecords(field); });
     }
   }
 

@@ -32,9 +32,9 @@ T FactorAt(const Array<T>& steps, float life, const T& neutral) {
 
 Ref<Asset> MaterialOf(std::string_view shader) { return New<Material>(Shader::Find(shader)); }
 
-const bool g_materials_registered =
-    BuiltinAssets::Register("Additive", [] { return MaterialOf("Particles/Additive"); }) &&
-    BuiltinAssets::Register("Alpha", [] { return MaterialOf("Particles/Alpha"); });
+const bool g_materials_registered = BuiltinAssets::Register("Additive", [] {
+  return MaterialOf("Particles/Additive");
+}) && BuiltinAssets::Register("Alpha", [] { return MaterialOf("Particles/Alpha"); });
 
 }  // namespace
 

@@ -123,9 +123,9 @@ void DesktopSdk::SetField(std::string_view field, const Value& value) {
 
 void DesktopSdk::Post(std::string message, std::string payload) {
   Host::CallOnce(Host::Stage::kBegin, {this, [this, message, payload] {
-                                         const Weak<SceneObject> target = Scene::FindObject("/" + _callback_object);
-                                         if (target) target->SendMessage(message, payload);
-                                       }});
+    const Weak<SceneObject> target = Scene::FindObject("/" + _callback_object);
+    if (target) target->SendMessage(message, payload);
+  }});
 }
 
 std::string DesktopSdk::Outcome(std::string_view service) const {

@@ -178,8 +178,8 @@ void LoadingScreenPanel::SetLoadingHandle(Ref<SceneRequest> op, std::string pref
 
 Routine LoadingScreenPanel::FollowDownload(Ref<CacheLoader> loader, std::string text) {
   Task::SetLeave({this, [this] {
-                    if (IsShow()) SetStatus("");
-                  }});
+    if (IsShow()) SetStatus("");
+  }});
   while (loader && !loader->IsDone) {
     const float rate = loader->LostedSize > 0 ? loader->GetLoaded() / loader->GetTotal() : 0;
     SetStatus(Format("{0}/{1}", text, LocalFileUpdater::GetProgressInfo(*loader)), rate);

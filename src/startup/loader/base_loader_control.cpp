@@ -70,10 +70,10 @@ Routine BaseLoaderControl::RunBase() {
   SoLoaderControl::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
   LoadingException.Add(this, &BaseLoaderControl::OnLoadingExcetion);
   Task::SetLeave({this, [this] {
-                    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
-                    SoLoaderControl::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
-                    LoadingException.Remove(this, &BaseLoaderControl::OnLoadingExcetion);
-                  }});
+    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+    SoLoaderControl::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+    LoadingException.Remove(this, &BaseLoaderControl::OnLoadingExcetion);
+  }});
   GameResPool::ClearUnused();
   MyLog::AddStatLog("_StartBase");
   SetStatus(BaseLocalLang::stat_load_start_base());
@@ -119,8 +119,8 @@ Routine BaseLoaderControl::InitManagers() {
 Routine BaseLoaderControl::InitGameServer() {
   LocalFileUpdater::LoadingStatusUpdate.Add(this, &BaseLoaderControl::OnLoadingStauseUpdate);
   Task::SetLeave({this, [this] {
-                    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
-                  }});
+    LocalFileUpdater::LoadingStatusUpdate.Remove(this, &BaseLoaderControl::OnLoadingStauseUpdate);
+  }});
 
   const Ref<ServerInfoProxy> proxy = model->ServerProxy;
   ReportPhase(GamePhase::private_res);
@@ -233,9 +233,9 @@ void BaseLoaderControl::StartBaseOrAsk(const std::string& error) {
   if (++_failed_runs < kFailedRunsBeforeAsking) return StartBase();
   ErrorMsgPanel::ShowError({this,
                             [this] {
-                              _failed_runs = 0;
-                              StartBase();
-                            }},
+    _failed_runs = 0;
+    StartBase();
+  }},
                            error);
 }
 

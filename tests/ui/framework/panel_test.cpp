@@ -225,9 +225,9 @@ TEST_F(Panel, ADragShowsACopyAndEndsInADrop) {
   Drag(from, kBesideTheDialog);
   EXPECT_EQ(TakeHooks(), "");
   panel->on.Set("btn_ok>btn_close", Unowned([&] {
-                  const Node copy = UIManager::PanelList().back()->go->Child(0)->Child(0);
-                  EXPECT_LT(glm::distance(CenterOf(copy), CenterOf(panel->FindChild("btn_close"))), 1);
-                }));
+    const Node copy = UIManager::PanelList().back()->go->Child(0)->Child(0);
+    EXPECT_LT(glm::distance(CenterOf(copy), CenterOf(panel->FindChild("btn_close"))), 1);
+  }));
   Drag(from, CenterOf(panel->FindChild("btn_close")));
   EXPECT_EQ(TakeHooks(), "p.btn_ok>btn_close");
   EXPECT_FALSE(DragManager2::IsDraging());

@@ -71,10 +71,10 @@ TEST_F(Light, ElementsShareABatchByLayerAndTexture) {
   EXPECT_THAT(graphic->canvasRenderer().vertices()[8].position, IsNear(-10, -10, 0));
   EXPECT_THAT(draw([](IUIRoot& ui) { ui.SetActives("back", 2, false); }), ElementsAre(1));
   EXPECT_THAT(draw([](IUIRoot& ui) {
-                ui.HideChildren();
-                ui.Find("back");
-                LightUIUtils::Find<Image>(ui, "cell/buy")->renderLayer = RenderLayer::Layer1;
-              }),
+    ui.HideChildren();
+    ui.Find("back");
+    LightUIUtils::Find<Image>(ui, "cell/buy")->renderLayer = RenderLayer::Layer1;
+  }),
               ElementsAre(1, 1));
 
   const ExpectedErrors errors;

@@ -19,10 +19,10 @@ class Lists : public WidgetTest {
   }
   void Bind(const Array<int>& numbers) {
     list->UpdateItems(numbers, Unowned([this](const Weak<SceneObject>& item, int number) {
-                        item->GetComponent<UIState>()->data = number;
-                        if (number == tall) item->rectTransform()->SetSize(1, 140);
-                        ++fills;
-                      }));
+      item->GetComponent<UIState>()->data = number;
+      if (number == tall) item->rectTransform()->SetSize(1, 140);
+      ++fills;
+    }));
   }
   /// The data of the list's children.
   std::string Shown() const {
@@ -176,9 +176,9 @@ TEST_F(Lists, ANewKindOfDataFliesInRowByRow) {
                       [clip](Weak<SceneObject> item, int) { item->GetComponent<ClipPlayer>()->default_clip = clip; });
   };
   const auto playing = [&] {
-    return list->GetComponentsInChildren<ClipPlayer>()
-        .Where([](const auto& player) { return player->IsPlaying(); })
-        .size();
+    return list->GetComponentsInChildren<ClipPlayer>().Where([](const auto& player) {
+      return player->IsPlaying();
+    }).size();
   };
   bind();
   EXPECT_EQ(playing(), 1);

@@ -199,9 +199,9 @@ class Sheet : public WidgetTest {
                                                 {.dynamic = !horizontal, .horizontal = horizontal, .area = kWhole});
       list->GetComponentInParent<Image>()->set_color(kSlate);
       list->UpdateItems(widget_stage::Numbers(20), Unowned([this](const Weak<SceneObject>& item, int number) {
-                          item->GetComponent<Image>()->set_color({0.2F, 0.55F, 0.3F});
-                          Label(item, ToText(number), {0, 0, 40, 40});
-                        }));
+        item->GetComponent<Image>()->set_color({0.2F, 0.55F, 0.3F});
+        Label(item, ToText(number), {0, 0, 40, 40});
+      }));
       list->MoveToLast(false);
     }
 

@@ -106,9 +106,9 @@ Routine FightPanel::_ShowAttribInfo() {
   _showing_attrib = true;
   _show_attrib = false;
   Task::SetLeave({this, [this] {
-                    _show_attrib = true;
-                    _showing_attrib = false;
-                  }});
+    _show_attrib = true;
+    _showing_attrib = false;
+  }});
   co_yield Task::Call(_battle->ShowAttribGuide());
   ShowChart(FindChild("arrtri_study"));
 }

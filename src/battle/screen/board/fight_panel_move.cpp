@@ -40,8 +40,8 @@ void FightPanel::OnPhraseStart() {
 
 Routine FightPanel::_WaitingAction() {
   Task::SetLeave({this, [this] {
-                    for (const Piece& piece : _potential_list) BoardView::SetAlpha(piece, 1);
-                  }});
+    for (const Piece& piece : _potential_list) BoardView::SetAlpha(piece, 1);
+  }});
   IsReInitGrid = false;
   _board->UpdateIsLock();
   FindMove();

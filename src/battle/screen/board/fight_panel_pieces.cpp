@@ -126,9 +126,9 @@ Routine FightPanel::_TriggerFightBufferGridItem(Vector3 world_pos) {
   node->SetAnchoredPosition(start);
   const Weak<ParticalInstance> orb = BaseMM::partical->PlayLoopEffect(kDropFlightEffect, node);
   Task::SetLeave({this, [this, orb, trigger] {
-                    if (orb) orb->Release();
-                    if (_grid_item_trigger_data == trigger) _grid_item_trigger_data = nullptr;
-                  }});
+    if (orb) orb->Release();
+    if (_grid_item_trigger_data == trigger) _grid_item_trigger_data = nullptr;
+  }});
   const ZhuPosition pos(trigger->zhu_position.value_or(0));
   if (!pos.IsOnBoard() || !trigger->color) co_return Log.LogError("战场buffer 补子数据不对");
 

@@ -63,8 +63,8 @@ void DataLoader::Add(std::string name, ParseDataHandler parser, ParseOn where) {
   file->where = where;
   _item_list.push_back(file);
   file->item->SetCallback({this, [this, held = Weak(file)] {
-                             if (held) OnLoaded(held);
-                           }});
+    if (held) OnLoaded(held);
+  }});
 }
 
 void DataLoader::OnLoaded(const Ref<ItemInfo>& file) {

@@ -96,9 +96,9 @@ void FileScenePanel::OnShow() {
 
 Routine FileScenePanel::_showAndHide() {
   Task::SetLeave({this, [this] {
-                    if (_callback_waittime == 0) Guarded(_callback);
-                    PlayHide();
-                  }});
+    if (_callback_waittime == 0) Guarded(_callback);
+    PlayHide();
+  }});
   const Weak<Graphic> image = FindChild<Graphic>("img");
   co_yield Task::Call(FadeImage(image, _hideAlpha, _showAlpha, _showtime));
   co_yield RoundToInt(_waittime * 1000);
