@@ -5,27 +5,15 @@
 #include "util/collections/safe_dictionary.h"
 
 namespace dravik::entity {
-
-#define DRAVIK_ROW(Name) struct Name;
-DRAVIK_TABLES(DRAVIK_ROW, DRAVIK_ROW, DRAVIK_ROW)
-#undef DRAVIK_ROW
 struct EquipBase;
-
 }  // namespace dravik::entity
 
 /// The configuration database: for each table of tables.h a list (`DB::HeroBaseList`), a map by id
-/// (`DB::HeroBaseMap[id]`, which logs and gives null for a missing id), or both. The row classes are in data/entity/.
+/// (`DB::HeroBaseMap[id]`, which logs and gives null for a missing id), or both. The row classes are in data/entity/;
+/// the tables of one subject are declared in data/db/tables/, for the files that need no others.
 /// Rows are shared and mutable, and a reload leaves the old ones to their holders. Nothing may read the tables while
 /// `InitCSV` runs, nor change a list or table that came from a cell.
 namespace dravik::DB {
-
-#define DRAVIK_LISTED(Name) extern Array<Ref<entity::Name>> Name##List;
-#define DRAVIK_KEYED(Name) DRAVIK_LISTED(Name) extern SafeDictionary<int32_t, entity::Name> Name##Map;
-#define DRAVIK_LAZY(Name) extern CsvDataCache<int32_t, entity::Name> Name##Map;
-DRAVIK_TABLES(DRAVIK_LISTED, DRAVIK_KEYED, DRAVIK_LAZY)
-#undef DRAVIK_LISTED
-#undef DRAVIK_KEYED
-#undef DRAVIK_LAZY
 
 /// Every item of the three item tables; filled by `PostLoad`.
 extern SafeDictionary<int32_t, entity::EquipBase> EquipBaseDic;
@@ -44,15 +32,6 @@ void ParseAndInitCsvData(std::string_view name, std::string_view text);
 std::function<void()> PrepareCsvData(std::string_view name, std::string_view text);
 /// Builds what is derived from several tables, once they are all loaded.
 void PostLoad();
-
-struct TableInfo {
-  std::string_view name;
-  const RecordType& (*row_type)();
-  /// Builds the rows of a file's text, and gives the step that installs them.
-  std::function<void()> (*build)(std::string_view text);
-
-  std::string FileName() const { return Format("{0}.csv", name); }
-};
 
 /// All tables, in the order in which they are requested.
 std::span<const TableInfo> Tables();

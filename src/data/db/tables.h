@@ -1,128 +1,47 @@
 #pragma once
 
-/// Every configuration table, in the order in which the files are requested. A table's name is that of its row
-/// class in `entity` and of its file, Name.csv.
+/// Every configuration table, by subject: the tables whose rows are in data/entity/NAME.h are listed in
+/// data/db/tables/NAME.h, and defined in its .cpp. A table's name is that of its row class in `entity` and of its file,
+/// Name.csv. A subject's list says for each table
 ///
 ///     LISTED(Name)   DB::NameList, the rows in file order
 ///     KEYED(Name)    DB::NameList, and DB::NameMap with the same rows by `id`
 ///     LAZY(Name)     DB::NameMap by the first cell; a row is built when it is first asked for
+///
+/// A file that needs the tables of one subject includes only its header.
+
+#include "data/db/tables/activity.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/gang.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/mode.h"
+#include "data/db/tables/role.h"
+#include "data/db/tables/scene.h"
+#include "data/db/tables/shop.h"
+#include "data/db/tables/skill.h"
+#include "data/db/tables/summon.h"
+#include "data/db/tables/task.h"
+#include "data/db/tables/tollgate.h"
+
+/// The subjects, in the order in which their files are requested; a new subject also needs its line here.
 // clang-format off
-#define DRAVIK_TABLES(LISTED, KEYED, LAZY) \
-  KEYED(SceneBase) \
-  KEYED(HeroBase) \
-  LAZY(MonsterBase) \
-  KEYED(SkillDetail) \
-  LISTED(HeroTagBase) \
-  LISTED(EquipDJtypedetail) \
-  KEYED(BufferBase) \
-  KEYED(ArtConfig) \
-  LISTED(SkillUpgrade) \
-  KEYED(ZhenyingBase) \
-  LISTED(HeroTuPoBase) \
-  LISTED(HeroUpLevelBase) \
-  LISTED(HeroUpStarBase) \
-  LISTED(HeroQualityBase) \
-  LISTED(HeroStarBase) \
-  LISTED(HeroFightTest) \
-  LISTED(HeroTalentBase) \
-  KEYED(HeroPool) \
-  LISTED(HeroPoolHeros) \
-  LISTED(HeroPoolRatio) \
-  KEYED(EquipPool) \
-  LISTED(EquipPoolEquips) \
-  LISTED(EquipPoolRatio) \
-  KEYED(ExtraEffectRandom) \
-  LISTED(EquipDJBase) \
-  LISTED(EquipZBBase) \
-  LISTED(EquipSPBase) \
-  LISTED(DropPackBase) \
-  LISTED(WanfaShowResTips) \
-  LISTED(ItemGetBase) \
-  KEYED(TollgateBase) \
-  LISTED(TollgateWaveBase) \
-  LISTED(TollgateWaveMonster) \
-  LISTED(TollgateMapBase) \
-  LISTED(TollgateChapterBase) \
-  LISTED(MapChapterPos) \
-  KEYED(ShopEquipBasic) \
-  LAZY(ShopEquipExchange) \
-  LAZY(ShopEquipRand) \
-  LAZY(ShopSeed) \
-  KEYED(ArenaLevel) \
-  KEYED(BuildingsPosition) \
-  KEYED(BuildingsBase) \
-  LISTED(BuildingsUpgrade) \
-  LISTED(BuildingsLianJinHouse) \
-  LISTED(CollegeNoticeTips) \
-  KEYED(RetinueBase) \
-  LAZY(LevelUpgrade) \
-  KEYED(RuneBase) \
-  LISTED(CollegeCourse) \
-  KEYED(TaskBase) \
-  LISTED(PeerageBase) \
-  KEYED(SignBase) \
-  LISTED(SignDetail) \
-  LISTED(DailySign) \
-  LAZY(NpcBase) \
-  LAZY(BattleDropBase) \
-  LAZY(SceneEnvBase) \
-  LAZY(TollgateAchieve) \
-  LISTED(WatchTower) \
-  LISTED(WanfaMain) \
-  LISTED(WanfaMainTips) \
-  LISTED(SkelData) \
-  LISTED(StrongWay) \
-  LISTED(GangBadge) \
-  LISTED(GangBossReward) \
-  LISTED(GangBossNewBox) \
-  LISTED(GangBossNewReward) \
-  LISTED(GangWarBuff) \
-  KEYED(EventBase) \
-  LISTED(EventTollgate) \
-  LISTED(NormalAchieve) \
-  LISTED(WorldBossReward) \
-  KEYED(HeadPortraitBase) \
-  KEYED(TimeReward) \
-  KEYED(RiskWay) \
-  KEYED(VoucherMallBase) \
-  LISTED(RewardConf) \
-  KEYED(GiftBase) \
-  LISTED(VoucherAchieve) \
-  KEYED(DiyGiftDetail) \
-  KEYED(DiyGiftEvent) \
-  KEYED(BabelBase) \
-  LISTED(LantuBase) \
-  LISTED(LantuVisionBase) \
-  KEYED(OneInfoBase) \
-  LISTED(CollectPicture) \
-  LISTED(TalkTip) \
-  LISTED(BigTempleUpgrade) \
-  LISTED(HeadFrameBase) \
-  LISTED(HeadDrawingPin) \
-  KEYED(ActiveEntraceBase) \
-  KEYED(ScoreAward) \
-  LISTED(ActivitySign) \
-  LISTED(ActiveEntraceFunction) \
-  LISTED(PointRank) \
-  LISTED(HeroPoolStamp) \
-  LISTED(GiftDiyHero) \
-  LISTED(AwardAddition) \
-  LISTED(HeroPoolMonthHeros) \
-  LISTED(ActivityTollgate) \
-  LISTED(ActivityTollgateTopRank) \
-  KEYED(ZhenrongRules) \
-  LISTED(ChampionShipReward) \
-  KEYED(AdsConfig) \
-  LISTED(FriendInvite) \
-  KEYED(IslandExploreBase) \
-  KEYED(IslandExploreTask) \
-  KEYED(IslandExploreTeam) \
-  LISTED(FundBase) \
-  KEYED(FundTask) \
-  LISTED(EquipUpgrade) \
-  LISTED(Adventure) \
-  LISTED(DailyTaskReward) \
-  LISTED(HeroLevelDecompose) \
-  LISTED(HeroStarSignEffect) \
-  LISTED(HeroStarSignBase)
+#define DRAVIK_TABLE_SUBJECTS(SUBJECT) \
+  SUBJECT(Scene) \
+  SUBJECT(Hero) \
+  SUBJECT(Battle) \
+  SUBJECT(Skill) \
+  SUBJECT(Equip) \
+  SUBJECT(Summon) \
+  SUBJECT(Tollgate) \
+  SUBJECT(Mode) \
+  SUBJECT(Shop) \
+  SUBJECT(City) \
+  SUBJECT(Role) \
+  SUBJECT(Task) \
+  SUBJECT(Gang) \
+  SUBJECT(Activity) \
+  SUBJECT(Gift)
 // clang-format on

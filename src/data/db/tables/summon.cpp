@@ -1,0 +1,6 @@
+#include "data/db/tables/summon.h"
+
+#include "data/db/table_define.h"
+#include "data/entity/store/summon.h"
+
+DRAVIK_DEFINE_TABLES(Summon, DRAVIK_SUMMON_TABLES);

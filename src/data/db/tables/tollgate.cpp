@@ -1,0 +1,6 @@
+#include "data/db/tables/tollgate.h"
+
+#include "data/db/table_define.h"
+#include "data/entity/tollgate.h"
+
+DRAVIK_DEFINE_TABLES(Tollgate, DRAVIK_TOLLGATE_TABLES);
