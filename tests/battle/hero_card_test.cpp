@@ -37,7 +37,7 @@ class HeroCard : public BattlefieldTest {
   }
 
  private:
-  const Ref<MyPanel2> _panel = New<MyPanel2>("fight_panel_a");
+  const Ref<MyPanel2> _panel = New<MyPanel2>(PanelSettings{.tree = "fight_panel_a"});
 };
 
 TEST_F(HeroCard, ShowsDangerReadinessBuffersAndDeath) {

@@ -9,7 +9,7 @@ class FailTipsPanel : public MyPanel2 {
  public:
   enum class FailChioce { none, upgrade, summon };
 
-  FailTipsPanel() : MyPanel2("fight_fail2_panel", PanelDepth::Normal, ShowMode::Modal) {}
+  FailTipsPanel() : MyPanel2({.tree = "fight_fail2_panel", .mode = ShowMode::Modal}) {}
 
   /// While the advice is locked, this leaves the scene at once.
   static void ShowFailPanel();

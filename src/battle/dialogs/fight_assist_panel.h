@@ -8,7 +8,7 @@ namespace dravik {
 class FightAssistPanel : public MyPanel2 {
  public:
   explicit FightAssistPanel(Array<int32_t> hero_ids)
-      : MyPanel2("yuanjun_panel", PanelDepth::Normal, ShowMode::Modal), _hero_ids(std::move(hero_ids)) {}
+      : MyPanel2({.tree = "yuanjun_panel", .mode = ShowMode::Modal}), _hero_ids(std::move(hero_ids)) {}
 
   static Ref<FightAssistPanel> ShowAssistPanel(Array<int32_t> hero_ids) {
     return ShowNew<FightAssistPanel>(std::move(hero_ids));

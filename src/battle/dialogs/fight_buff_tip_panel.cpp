@@ -15,11 +15,12 @@ constexpr int32_t kOnlyEnemies = 2;
 }  // namespace
 
 FightBuffTipPanel::FightBuffTipPanel(int32_t id)
-    : MyPanel2("fight_buff_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::TipsPanel),
-      _id(id) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = "fight_buff_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::TipsPanel,
+                .closes_on = {CompId::OUTSIDE}}),
+      _id(id) {}
 
 void FightBuffTipPanel::OnShow() {
   if (!DB::BattleDropBaseMap.HasKey(_id)) return Log::LogError("id {0} not exist in BattleDropBaseMap", _id);

@@ -7,7 +7,7 @@ namespace dravik {
 /// The pages of the battle's lessons: the children "guide1", "guide2" and so on. It takes no input.
 class FightGuidePanel : public MyPanel2 {
  public:
-  FightGuidePanel() : MyPanel2("fight_guide_panel", PanelDepth::Normal, ShowMode::Effect) {}
+  FightGuidePanel() : MyPanel2({.tree = "fight_guide_panel", .mode = ShowMode::Effect}) {}
 
   /// Shows that page alone; 0 shows none.
   void ShowGuide(int index, bool need_anim);

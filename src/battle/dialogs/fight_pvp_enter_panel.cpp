@@ -42,9 +42,8 @@ void ShowCard(const Weak<SceneObject>& card, int32_t base_id, bool is_monster) {
 
 }  // namespace
 
-FightPVPEnterPanel::FightPVPEnterPanel() : MyPanel2("pvp_enter", PanelDepth::BigLoading + 1) {
-  _hide_when_leave_scene = false;
-}
+FightPVPEnterPanel::FightPVPEnterPanel()
+    : MyPanel2({.tree = "pvp_enter", .depth = PanelDepth::BigLoading + 1, .hide_when_leave_scene = false}) {}
 
 Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
   static const Ref<FightPVPEnterPanel> instance = New<FightPVPEnterPanel>();

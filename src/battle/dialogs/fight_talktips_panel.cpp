@@ -15,12 +15,12 @@ constexpr int32_t kGuideHero = 11403;
 }  // namespace
 
 FightTalktipsPanel::FightTalktipsPanel(std::string dialog, Action<> callback)
-    : MyPanel2("fight_talktips_panel", PanelDepth::Scenario),
+    : MyPanel2({.tree = "fight_talktips_panel",
+                .depth = PanelDepth::Scenario,
+                .hide_flag = HideFlag::HideUI,
+                .hide_when_leave_scene = false}),
       _dialog(std::move(dialog)),
-      _callback(std::move(callback)) {
-  _hide_flag = HideFlag::HideUI;
-  _hide_when_leave_scene = false;
-}
+      _callback(std::move(callback)) {}
 
 Ref<FightTalktipsPanel> FightTalktipsPanel::ShowDialogPanel(std::string dialog, Action<> callback) {
   return ShowNew<FightTalktipsPanel>(std::move(dialog), std::move(callback));

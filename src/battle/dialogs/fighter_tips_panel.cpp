@@ -84,10 +84,11 @@ void FillRetinue(Weak<SceneObject> item, Ref<fight::FighterRetinue> retinue) {
 }  // namespace
 
 FighterTipsPanel::FighterTipsPanel()
-    : MyPanel2("role_info_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::TipsPanel) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = "role_info_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::TipsPanel,
+                .closes_on = {CompId::OUTSIDE}}) {}
 
 void FighterTipsPanel::OnShow() {
   SetActive("btn_exit", false);

@@ -8,7 +8,7 @@ namespace dravik {
 class LeftRoundHarmPanel : public MyPanel2 {
  public:
   LeftRoundHarmPanel(int start, int end, int32_t harm)
-      : MyPanel2("left_round_harm_panel", PanelDepth::Normal, ShowMode::Effect),
+      : MyPanel2({.tree = "left_round_harm_panel", .mode = ShowMode::Effect}),
         _start_round(start),
         _end_round(end),
         _harm_each_round(harm) {}

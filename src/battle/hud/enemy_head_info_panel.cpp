@@ -14,9 +14,8 @@ constexpr int kHeadCount = 5;
 
 }  // namespace
 
-HeadInfoPanel::HeadInfoPanel(std::string res_name) : MyPanel2(std::move(res_name), PanelDepth::HeadInfo) {
-  _hide_when_leave_scene = false;
-}
+HeadInfoPanel::HeadInfoPanel(std::string res_name)
+    : MyPanel2({.tree = std::move(res_name), .depth = PanelDepth::HeadInfo, .hide_when_leave_scene = false}) {}
 
 void HeadInfoPanel::OnShow() { fight::Battle::EventSkillCameraFocus.AddLisenter(this, &HeadInfoPanel::OnCameraFocus); }
 

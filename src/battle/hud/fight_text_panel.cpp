@@ -26,7 +26,8 @@ std::string TemplateName(FightAnimType anim_type) { return ToLower(ToText(anim_t
 
 }  // namespace
 
-FightTextPanel::FightTextPanel() : MyPanel2("fight_text_panel", PanelDepth::Alert, ShowMode::Effect) {}
+FightTextPanel::FightTextPanel()
+    : MyPanel2({.tree = "fight_text_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 
 void FightTextPanel::OnInit() {
   UIUtils::SetPanelOnUIOverLayer(this);

@@ -8,10 +8,6 @@
 
 namespace dravik {
 
-void ReplayTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") PlayHide();
-}
-
 Routine ReplayTipsPanel::RunOutOfTime() {
   constexpr float kPatienceSeconds = 10;
   const Weak<Image> bar = FindChild<Image>("silder");

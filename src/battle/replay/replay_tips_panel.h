@@ -7,11 +7,14 @@ namespace dravik {
 /// Shown while a recording is fetched. It gives up after ten seconds.
 class ReplayTipsPanel : public MyPanel2 {
  public:
-  ReplayTipsPanel() : MyPanel2("replay_loading", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {}
+  ReplayTipsPanel()
+      : MyPanel2({.tree = "replay_loading",
+                  .mode = ShowMode::Modal,
+                  .background = BackgroundMode::SolidColor,
+                  .closes_on = {"btn_exit"}}) {}
 
  private:
   void OnShow() override { StartTask("auto", RunOutOfTime()); }
-  void OnClick(const std::string& id) override;
   Routine RunOutOfTime();
 };
 

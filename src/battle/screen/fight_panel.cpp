@@ -17,7 +17,8 @@ constexpr int kFrontCanvasOrder = 2;
 
 }  // namespace
 
-FightPanel::FightPanel(std::string res_name) : MyPanel2(std::move(res_name), kDepth) { _hide_when_leave_scene = false; }
+FightPanel::FightPanel(std::string res_name)
+    : MyPanel2({.tree = std::move(res_name), .depth = kDepth, .hide_when_leave_scene = false}) {}
 
 FightPanel::~FightPanel() = default;
 

@@ -22,9 +22,8 @@ Ref<DefaultLoadingPanel> DefaultLoadingPanel::Instance() {
   return panel;
 }
 
-DefaultLoadingPanel::DefaultLoadingPanel() : MyPanel2("default_load_scene_panel", PanelDepth::BigLoading) {
-  _hide_when_leave_scene = false;
-}
+DefaultLoadingPanel::DefaultLoadingPanel()
+    : MyPanel2({.tree = "default_load_scene_panel", .depth = PanelDepth::BigLoading, .hide_when_leave_scene = false}) {}
 
 void DefaultLoadingPanel::OnInit() {
   _img = FindChild<CanvasRenderer>("img");

@@ -13,7 +13,7 @@ namespace dravik {
 /// Lies unseen under all other panels, and passes the touches that none of them takes on to the scene.
 class BackgroundPanel : public MyPanel2 {
  public:
-  BackgroundPanel() : MyPanel2("", PanelDepth::Background) { _hide_when_leave_scene = false; }
+  BackgroundPanel() : MyPanel2({.depth = PanelDepth::Background, .hide_when_leave_scene = false}) {}
 
   void UpdateLayer() {
     if (PluginMM::fight->IsFighting) UIUtils::SetPanelOnUIFightLayer(this);

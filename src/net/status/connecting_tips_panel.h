@@ -15,7 +15,8 @@ class ConnectingTipsPanel : public MyPanel2 {
     else if (panel && panel->IsShow()) panel->Hide();
   }
 
-  ConnectingTipsPanel() : MyPanel2("connecting_tips_panel", PanelDepth::Alert, ShowMode::Effect) {}
+  ConnectingTipsPanel()
+      : MyPanel2({.tree = "connecting_tips_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 };
 
 namespace network {
@@ -23,7 +24,7 @@ namespace network {
 /// A hint that the connection is slow. It goes by itself.
 class DelayPanel : public MyPanel2 {
  public:
-  DelayPanel() : MyPanel2("net_delay_panel", PanelDepth::Alert, ShowMode::Effect) {}
+  DelayPanel() : MyPanel2({.tree = "net_delay_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 
  private:
   static constexpr float kShownSeconds = 5;

@@ -7,7 +7,7 @@ namespace dravik::network {
 /// Counts the seconds until the server closes for maintenance.
 class MaintainPanel : public MyPanel2 {
  public:
-  MaintainPanel() : MyPanel2("maintain_panel", PanelDepth::Alert, ShowMode::Effect) {}
+  MaintainPanel() : MyPanel2({.tree = "maintain_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 
  private:
   void OnShow() override { OnUpdate(); }

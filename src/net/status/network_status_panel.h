@@ -15,7 +15,10 @@ class NetworkStatusPanel : public MyPanel2 {
   static std::string_view GetPanelState();
 
   explicit NetworkStatusPanel(BackgroundMode background = BackgroundMode::None)
-      : MyPanel2("network_status_panel", PanelDepth::Disconnect, ShowMode::Modal, background) {}
+      : MyPanel2({.tree = "network_status_panel",
+                  .depth = PanelDepth::Disconnect,
+                  .mode = ShowMode::Modal,
+                  .background = background}) {}
 
   bool OnPressBack() override { return false; }
 

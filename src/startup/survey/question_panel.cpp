@@ -39,8 +39,10 @@ std::string updateTimeout(Weak<Text> text, Value /*data*/) {
 }  // namespace
 
 QuestionPanel::QuestionPanel()
-    : MyPanel2("qs_reward_tips", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {
-  _hide_when_click_outside = true;
+    : MyPanel2({.tree = "qs_reward_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
   Mailbox().OnQuestionupdate.AddLisenter(this, &QuestionPanel::updateview);
 }
 
@@ -67,7 +69,6 @@ void QuestionPanel::updateview() {
 void QuestionPanel::OnClick(const std::string& id) {
   if (id == "btn_go") PluginMM::sdk->OpenMorvaneQuestion(*Mailbox().questionData->question_id, "");
   else if (id == "btn_get") Mailbox().SendQuestionReward(*Mailbox().questionData->question_id);
-  else if (id == "btn_exit") PlayHide();
 }
 
 }  // namespace dravik

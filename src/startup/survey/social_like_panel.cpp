@@ -8,9 +8,10 @@
 namespace dravik {
 
 SocialLikePanel::SocialLikePanel(std::string layout)
-    : MyPanel2(std::move(layout), PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = std::move(layout),
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
 
 Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
   const ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;
@@ -20,8 +21,9 @@ Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
 
 void SocialLikePanel::OnClick(const std::string& id) {
   const std::string& url = BaseMM::login->model->ServerConfigInfo->social_url;
-  if (id == "btn_go" && !url.empty()) PluginMM::sdk->ShowWeb(url);
-  if (id == "btn_go" || id == "btn_exit") PlayHide();
+  if (id != "btn_go") return;
+  if (!url.empty()) PluginMM::sdk->ShowWeb(url);
+  PlayHide();
 }
 
 }  // namespace dravik

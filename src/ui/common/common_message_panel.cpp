@@ -16,10 +16,11 @@ constexpr int32_t BitOf(int btn_index) { return 1 << (btn_index - 1); }
 }  // namespace
 
 CommonMessagePanel::CommonMessagePanel(std::string stylename)
-    : MyPanel2(std::move(stylename), PanelDepth::ComfirmPanel, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::CommonMessagePanel) {
-  _uncheck_show_hide_time = true;
-}
+    : MyPanel2({.tree = std::move(stylename),
+                .depth = PanelDepth::ComfirmPanel,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::CommonMessagePanel}) {}
 
 void CommonMessagePanel::StartShowPanel() {
   RemoveFlag("CommonMessagePanel/btn1");

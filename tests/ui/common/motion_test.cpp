@@ -9,7 +9,7 @@ namespace {
 class CommonMotion : public Panels {
  public:
   Weak<RectTransform> Add(Vector2 position, Weak<SceneObject> parent = nullptr) {
-    if (!_panel) _panel = ShowNew<MyPanel2>("");
+    if (!_panel) _panel = ShowNew<MyPanel2>(PanelSettings{});
     const auto rect = SceneObject::CreateRect("node", parent ? parent : _panel->sceneObject())->rectTransform();
     rect->SetAnchoredPosition(position);
     return rect;

@@ -43,9 +43,12 @@ class ProbeView : public Probe<UILogic> {
 
 class ProbePanel : public Probe<MyPanel2> {
  public:
-  using MyPanel2::_hide_flag, MyPanel2::_hide_when_click_below, MyPanel2::_hide_when_click_below_ignore_btn_id,
-      MyPanel2::_hide_when_click_outside;
-  using Probe::Probe;
+  explicit ProbePanel(PanelSettings settings) : Probe(std::move(settings)) {}
+  /// The settings that the tests vary most.
+  explicit ProbePanel(std::string tree, int depth = PanelDepth::Normal, ShowMode mode = ShowMode::Normal,
+                      BackgroundMode background = BackgroundMode::None, ShowEffect effect = ShowEffect::None)
+      : ProbePanel(
+            {.tree = std::move(tree), .depth = depth, .mode = mode, .background = background, .effect = effect}) {}
 
  private:
   void OnDrop(const Weak<SceneObject>& from, const Weak<SceneObject>& to) override {

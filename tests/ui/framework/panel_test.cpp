@@ -196,17 +196,29 @@ TEST_F(Panel, TheTreesOwnAnimationsRunInTurnAndDelayTheHide) {
   EXPECT_EQ(reuser->FindChild<CanvasGroup>("bar")->alpha, 1);
 }
 
+TEST_F(Panel, ItsClosingClicksHideItWithoutReachingOnClick) {
+  for (const char* button : {"btn_ok", "btn_close"}) {
+    const auto panel = Open(New<ProbePanel>(PanelSettings{.tree = "dialog", .closes_on = {"btn_ok"}}));
+    Tap(panel->FindChild("btn_gold"));
+    Tap(panel->FindChild(button));
+    EXPECT_EQ(TakeHooks(), "p.btn_gold p.hide p.term") << button;
+  }
+}
+
 TEST_F(Panel, ClicksOnNothingAreInsideOrOutside) {
   const auto below = Open("dialog");
   below->label = "below";
   for (const ShowMode mode : {ShowMode::Modal, ShowMode::Normal}) {
     // A normal panel hears them through its background layer.
-    const auto panel =
-        Open("dialog", kDepth, mode, mode == ShowMode::Normal ? BackgroundMode::SolidColor : BackgroundMode::None);
+    const BackgroundMode background = mode == ShowMode::Normal ? BackgroundMode::SolidColor : BackgroundMode::None;
+    const auto panel = Open("dialog", kDepth, mode, background);
     TapAt({270, 480});
     TapAt(kBesideTheDialog);
     EXPECT_EQ(TakeHooks(), "p.__background__ p.__outside__");
-    panel->_hide_when_click_outside = true;
+    panel->Hide();
+    TakeHooks();
+    Open(New<ProbePanel>(PanelSettings{
+        .tree = "dialog", .depth = kDepth, .mode = mode, .background = background, .closes_on = {CompId::OUTSIDE}}));
     TapAt(kBesideTheDialog);
     EXPECT_EQ(TakeHooks(), "p.hide p.term");
   }
@@ -282,9 +294,8 @@ TEST_F(PanelStack, HideFlagsDimWhatLiesBelow) {
 TEST_F(PanelStack, TheBackKeyAndPressesBelowFindTheirPanels) {
   const auto base = Open("dialog");
   EXPECT_FALSE(UIManager::OnPressBack());
-  const auto tip = Open("");
-  tip->_hide_when_click_below = true;
-  tip->_hide_when_click_below_ignore_btn_id = "btn_gold";
+  const auto tip =
+      Open(New<ProbePanel>(PanelSettings{.closes_on_press_below = true, .press_below_ignores = "btn_gold"}));
   Tap(base->FindChild("btn_gold"));
   EXPECT_TRUE(tip->IsShow());
   Tap(base->FindChild("btn_ok"));

@@ -23,7 +23,7 @@ using testing::ElementsAre;
 /// Hosts the common sub-views.
 class SubViews : public MyPanel2 {
  public:
-  SubViews() : MyPanel2("common_sub_views") {
+  SubViews() : MyPanel2({.tree = "common_sub_views"}) {
     menu->item_list = {New<SimpleMenuItem>("Heroes"), New<SimpleMenuItem>("Items")};
   }
 

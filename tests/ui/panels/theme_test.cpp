@@ -11,7 +11,7 @@ namespace {
 
 class ThemeSampler : public MyPanel2 {
  public:
-  ThemeSampler() : MyPanel2("theme_sampler") {}
+  ThemeSampler() : MyPanel2({.tree = "theme_sampler"}) {}
 
  private:
   void OnShow() override {

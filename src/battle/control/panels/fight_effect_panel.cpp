@@ -7,10 +7,12 @@
 
 namespace dravik {
 
-FightEffectPanel::FightEffectPanel() : MyPanel2("fight_effect_panel", PanelDepth::Alert, ShowMode::Effect) {
-  _ignore_hide_ui = true;
-  _hide_when_leave_scene = false;
-}
+FightEffectPanel::FightEffectPanel()
+    : MyPanel2({.tree = "fight_effect_panel",
+                .depth = PanelDepth::Alert,
+                .mode = ShowMode::Effect,
+                .ignore_hide_ui = true,
+                .hide_when_leave_scene = false}) {}
 
 void FightEffectPanel::OnInit() {
   _cutin_img = FindChild<RawImage>("cutin");

@@ -30,9 +30,11 @@ std::string StageTitle() {
 }  // namespace
 
 FightExitPanel::FightExitPanel()
-    : MyPanel2("system_tips1", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = "system_tips1",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::TipsPanel,
+                .closes_on = {CompId::OUTSIDE}}) {}
 
 void FightExitPanel::OnShow() { SetText("title", StageTitle()); }
 

@@ -32,9 +32,8 @@ void GiveUp() {
 
 }  // namespace
 
-FightReconnectStatusPanel::FightReconnectStatusPanel() : MyPanel2("ft_network_panel", PanelDepth::Alert + 1) {
-  _uncheck_show_hide_time = true;
-}
+FightReconnectStatusPanel::FightReconnectStatusPanel()
+    : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1}) {}
 
 void FightReconnectStatusPanel::ShowStatusPanel(bool show) {
   if (show && !g_panel) g_panel = New<FightReconnectStatusPanel>();

@@ -12,7 +12,7 @@ class FightResultPanel : public MyPanel2 {
  public:
   enum class ResultType { win, lose, end };
 
-  FightResultPanel() : MyPanel2("fight_result", PanelDepth::Normal, ShowMode::Modal) {}
+  FightResultPanel() : MyPanel2({.tree = "fight_result", .mode = ShowMode::Modal}) {}
 
   /// Without `auto_close` the banner stays until `CloseResult`.
   static Ref<FightResultPanel> ShowResult(ResultType type, bool auto_close);

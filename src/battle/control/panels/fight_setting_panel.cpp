@@ -45,9 +45,11 @@ void SetShowStory(bool show) {
 }  // namespace
 
 FightSettingPanel::FightSettingPanel()
-    : MyPanel2("system_tips2", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = "system_tips2",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::TipsPanel,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
 
 void FightSettingPanel::OnShow() {
   _yuansu_toggle = FindChild<Toggle>("display_setup/setting_yuansu/side_yuansu");
@@ -88,10 +90,6 @@ void FightSettingPanel::OnChange(const std::string& id) {
   } else if (id == "slider_se") {
     TakeVolume(_effect, BaseMM::sound->sound_eft, "sound_eft");
   }
-}
-
-void FightSettingPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") PlayHide();
 }
 
 }  // namespace dravik

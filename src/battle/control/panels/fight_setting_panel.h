@@ -15,7 +15,6 @@ class FightSettingPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
 
   Weak<Toggle> _yuansu_toggle;
   Weak<Toggle> _grid_toggle;

@@ -13,10 +13,11 @@ float ScreenHeight() { return std::max(1920.0F, 1080 * Screen::Size().y / Screen
 
 }  // namespace
 
-SceneCapturePanel::SceneCapturePanel() : MyPanel2("scene_capture_panel", PanelDepth::Normal, ShowMode::Effect) {
-  _ignore_hide_ui = true;
-  _hide_when_leave_scene = false;
-}
+SceneCapturePanel::SceneCapturePanel()
+    : MyPanel2({.tree = "scene_capture_panel",
+                .mode = ShowMode::Effect,
+                .ignore_hide_ui = true,
+                .hide_when_leave_scene = false}) {}
 
 void SceneCapturePanel::OnInit() {
   _img = FindChild<RawImage>("capture");

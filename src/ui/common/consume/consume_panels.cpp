@@ -20,8 +20,11 @@ void FillRow(const Weak<SceneObject>& row, std::string_view icon, int64_t left, 
 }  // namespace
 
 ConsumeDialog::ConsumeDialog(std::string res_name, Flags& skipped)
-    : MyPanel2(std::move(res_name), PanelDepth::Alert, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::CommonMessagePanel),
+    : MyPanel2({.tree = std::move(res_name),
+                .depth = PanelDepth::Alert,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::CommonMessagePanel}),
       _skipped(skipped) {}
 
 void ConsumeDialog::StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId) {

@@ -8,7 +8,7 @@ namespace dravik {
 class CountDownPanel : public MyPanel2 {
  public:
   explicit CountDownPanel(float expire)
-      : MyPanel2("count_down_pane", PanelDepth::Normal, ShowMode::Effect), Expire(expire) {}
+      : MyPanel2({.tree = "count_down_pane", .mode = ShowMode::Effect}), Expire(expire) {}
 
   static Ref<CountDownPanel> ShowCount(float expire) { return ShowNew<CountDownPanel>(expire); }
 

@@ -32,7 +32,8 @@ class FlyingIcons {
 /// Flies icons across the whole screen, at a constant speed and with a random bend.
 class IconFlyEffectPanel : public MyPanel2, public FlyingIcons {
  public:
-  IconFlyEffectPanel() : MyPanel2("icon_fly_effect_panel", PanelDepth::Effect, ShowMode::Effect) {}
+  IconFlyEffectPanel()
+      : MyPanel2({.tree = "icon_fly_effect_panel", .depth = PanelDepth::Effect, .mode = ShowMode::Effect}) {}
 
   /// One icon. The callback runs once: when it arrives, is cut short or cannot start.
   Routine ShowFlyEffect(std::string img, Vector2 start_pos, Weak<SceneObject> to, Action<> call_back);

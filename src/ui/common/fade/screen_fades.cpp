@@ -23,9 +23,8 @@ void PlayHideIfShown(const Ref<MyPanel2>& panel) {
 
 }  // namespace
 
-ScreenCoverPanel::ScreenCoverPanel(Color color, int depth) : MyPanel2(kTree, depth, ShowMode::Effect), _color(color) {
-  _ignore_hide_ui = true;
-}
+ScreenCoverPanel::ScreenCoverPanel(Color color, int depth)
+    : MyPanel2({.tree = kTree, .depth = depth, .mode = ShowMode::Effect, .ignore_hide_ui = true}), _color(color) {}
 
 void ScreenCoverPanel::Start(float begin, float end, float duration, Action<> call_back) {
   _begin = begin;
@@ -71,7 +70,8 @@ void WhiteScreenPanel::HideAllPanel() {
   PlayHideIfShown(_top_panel);
 }
 
-FileScenePanel::FileScenePanel() : MyPanel2(kTree, PanelDepth::BlackScreen, ShowMode::Effect) {}
+FileScenePanel::FileScenePanel()
+    : MyPanel2({.tree = kTree, .depth = PanelDepth::BlackScreen, .mode = ShowMode::Effect}) {}
 
 Ref<FileScenePanel> FileScenePanel::ShowPanel(float showtime, float hidetime, float waittime, float hidealpha,
                                               float showalpha, Action<> call_back, float callback_waittime) {

@@ -6,8 +6,11 @@
 namespace dravik {
 
 CommonInputPanel::CommonInputPanel()
-    : MyPanel2("common_input_panel", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::CommonMessagePanel) {}
+    : MyPanel2({.tree = "common_input_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::CommonMessagePanel,
+                .closes_on = {"btn1", "btn_exit"}}) {}
 
 CommonInputPanel::Dialog CommonInputPanel::ShowPanel(std::string title, std::string text, int32_t limitnum, bool iscode,
                                                      std::string code, Confirm SureCallback) {
@@ -32,7 +35,6 @@ void CommonInputPanel::OnShow() {
 
 void CommonInputPanel::OnClick(const std::string& id) {
   if (id == "btn2") callbackFun(FindChild<InputField>("input")->text(), this);
-  else if (id == "btn1" || id == "btn_exit") PlayHide();
 }
 
 }  // namespace dravik

@@ -9,8 +9,11 @@ namespace dravik {
 using Dialog = CommonNumberPanel::Dialog;
 
 CommonNumberPanel::CommonNumberPanel()
-    : MyPanel2("common_number_panel", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor,
-               ShowEffect::CommonMessagePanel) {}
+    : MyPanel2({.tree = "common_number_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::CommonMessagePanel,
+                .closes_on = {"btn_exit"}}) {}
 
 Dialog CommonNumberPanel::ShowPanel(std::string title, std::string desc, Action<> callback_cancel,
                                     Confirm callback_confirm) {
@@ -113,7 +116,7 @@ void CommonNumberPanel::OnClick(const std::string& id) {
 
   if (id == "btn_yes") Guarded([&] { callback_confirm(Number()); });
   else if (id == "btn_no") Guarded(callback_cancel);
-  else if (id != "btn_exit") return;
+  else return;
   PlayHide();
 }
 

@@ -45,10 +45,11 @@ void ChoicePanel::Choose(const Ref<SimpleMenuItem>& item) {
 }
 
 CommonMenuPanel::CommonMenuPanel()
-    : ChoicePanel("common_menu_panel", PanelDepth::Normal + 1, ShowMode::Normal, BackgroundMode::None,
-                  ShowEffect::Alpha) {
-  _hide_when_click_outside = _hide_when_click_below = true;
-}
+    : ChoicePanel({.tree = "common_menu_panel",
+                   .depth = PanelDepth::Normal + 1,
+                   .effect = ShowEffect::Alpha,
+                   .closes_on = {CompId::OUTSIDE},
+                   .closes_on_press_below = true}) {}
 
 Ref<CommonMenuPanel> CommonMenuPanel::Open(SimpleMenuItems item_list, SimpleMenuSelectHandler callback) {
   const auto menu = ShowNew<CommonMenuPanel>();
@@ -111,7 +112,11 @@ void CommonMenuPanel::setItemIcon(const Weak<SceneObject>& parentgo, const Ref<S
 }
 
 CommonMenuPanel2::CommonMenuPanel2()
-    : ChoicePanel("common_menu2", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::Alpha) {}
+    : ChoicePanel({.tree = "common_menu2",
+                   .mode = ShowMode::Modal,
+                   .background = BackgroundMode::SolidColor,
+                   .effect = ShowEffect::Alpha,
+                   .closes_on = {"btn_exit"}}) {}
 
 void CommonMenuPanel2::Show(std::string title, std::string tips, SimpleMenuItems item_list,
                             SimpleMenuSelectHandler callback) {
@@ -131,8 +136,7 @@ void CommonMenuPanel2::OnShow() {
 }
 
 void CommonMenuPanel2::OnClick(const std::string& id) {
-  if (id == "btn_exit") PlayHide();
-  else if (const Ref<SimpleMenuItem> item = SenderData<SimpleMenuItem>()) Choose(item);
+  if (const Ref<SimpleMenuItem> item = SenderData<SimpleMenuItem>()) Choose(item);
 }
 
 void CommonMenuLogic::SelectItem(const Ref<SimpleMenuItem>& data) { MarkOnly(item_list, data); }

@@ -30,9 +30,11 @@ Routine SlideAcross(Weak<RectTransform> label, std::string text, int hold_ms) {
 
 }  // namespace
 
-BroadCastPanel::BroadCastPanel() : MyPanel2("broad_panel", PanelDepth::Notice, ShowMode::Effect) {
-  _hide_when_leave_scene = false;
-}
+BroadCastPanel::BroadCastPanel()
+    : MyPanel2({.tree = "broad_panel",
+                .depth = PanelDepth::Notice,
+                .mode = ShowMode::Effect,
+                .hide_when_leave_scene = false}) {}
 
 void BroadCastPanel::OnShow() {
   for (const std::string_view banner : {_normal.node, _active.node}) {

@@ -29,9 +29,11 @@ void Place(const Weak<SceneObject>& tip, float y, float alpha) {
 
 }  // namespace
 
-NoticePanel::NoticePanel() : MyPanel2("notice_panel", PanelDepth::Notice, ShowMode::Effect) {
-  _hide_when_leave_scene = false;
-}
+NoticePanel::NoticePanel()
+    : MyPanel2({.tree = "notice_panel",
+                .depth = PanelDepth::Notice,
+                .mode = ShowMode::Effect,
+                .hide_when_leave_scene = false}) {}
 
 void NoticePanel::OnInit() { TextList = FindChild<List>("text_list"); }
 

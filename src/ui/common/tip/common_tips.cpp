@@ -14,9 +14,11 @@ namespace dravik {
 using Bubble = CommonTipPanel2::Bubble;
 
 CommonTipPanel::CommonTipPanel()
-    : MyPanel2("common_tip", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor, ShowEffect::TipsPanel) {
-  _hide_when_click_outside = true;
-}
+    : MyPanel2({.tree = "common_tip",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::TipsPanel,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
 
 Ref<CommonTipPanel> CommonTipPanel::ShowTip(std::string title, std::string tip, std::string content, TextAnchor ali) {
   const auto panel = ShowNew<CommonTipPanel>();
@@ -34,20 +36,15 @@ void CommonTipPanel::OnShow() {
   SetText("title/Text", title.empty() ? Lang::GetString("common_help") : title);
 }
 
-void CommonTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") PlayHide();
-}
-
-CommonTipPanel2::CommonTipPanel2(std::string panelname) : MyPanel2(std::move(panelname)) {
-  _hide_when_click_outside = _hide_when_click_below = true;
-}
+CommonTipPanel2::CommonTipPanel2(std::string panelname)
+    : MyPanel2({.tree = std::move(panelname), .closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true}) {}
 
 Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
                                 Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
                                 std::string align_order, TextAnchor textalign) {
   if (!tippanel) tippanel = New<CommonTipPanel2>(panelname);
   tippanel->Hide();
-  tippanel->_res_name = std::move(panelname);
+  tippanel->set_res_name(std::move(panelname));
   tippanel->title = std::move(title);
   tippanel->text = std::move(content);
   tippanel->btn1text = std::move(btn1text);

@@ -26,7 +26,6 @@ class CommonTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
 
   TextAnchor _alignment = TextAnchor::MiddleCenter;
 };

@@ -10,7 +10,7 @@ namespace {
 /// Carries the copy, above the normal panels.
 class DragDropPanel final : public MyPanel2 {
  public:
-  DragDropPanel() : MyPanel2({}, UIDefs::PD_DRAG_DROP_3500, ShowMode::Effect) {}
+  DragDropPanel() : MyPanel2({.depth = UIDefs::PD_DRAG_DROP_3500, .mode = ShowMode::Effect}) {}
 
   void Init(Dragable& item) {
     Clear();

@@ -22,13 +22,9 @@ Array<Ref<MyPanel2>> g_show_panel_list;
 
 }  // namespace
 
-MyPanel2::MyPanel2(std::string res_name, int depth, ShowMode show_mode, BackgroundMode background, ShowEffect effect)
-    : _res_name(std::move(res_name)),
-      _use_local_res(_res_name.empty()),
-      _depth(depth),
-      _show_mode(show_mode),
-      _background_mode(background),
-      _show_effect(effect) {}
+MyPanel2::MyPanel2(PanelSettings settings) : _settings(std::move(settings)) {}
+
+bool MyPanel2::UsesLocalTree() const { return _settings.local_tree || _settings.tree.empty(); }
 
 // Showing
 
@@ -53,11 +49,11 @@ void MyPanel2::Show(bool show) {
 
   _show = true;
   g_show_panel_list.push_back(this);
-  if (_background_mode == BackgroundMode::Texture) _background_mode = BackgroundMode::Screenshot;
-  if (_background_mode == BackgroundMode::Screenshot) _hide_flag = HideFlag::HideAll;
-  _hide_alpha = _hide_flag == HideFlag::None ? 0 : 1;
+  if (_settings.background == BackgroundMode::Texture) _settings.background = BackgroundMode::Screenshot;
+  if (_settings.background == BackgroundMode::Screenshot) _settings.hide_flag = HideFlag::HideAll;
+  _hide_alpha = _settings.hide_flag == HideFlag::None ? 0 : 1;
   _self_alpha = 1;
-  if (_show_mode == ShowMode::Effect) _mouse_enabled = false;
+  if (_settings.mode == ShowMode::Effect) _settings.mouse_enabled = false;
 
   const Ref<Task> task = _loading_task = New<Task>(true);
   OnStartShowEvent.InvokeGuarded(this);
@@ -67,12 +63,12 @@ void MyPanel2::Show(bool show) {
 Routine MyPanel2::ShowRoutine() {
   const int first_frame = AppTime::frameCount;
   CreateCanvas();
-  if (_use_local_res) co_return Present(BuildLocalRoot());
+  if (UsesLocalTree()) co_return Present(BuildLocalRoot());
   if (!_is_fast_ui) co_return Log::LogError("MyPanel.show, unsupport!");
 
   RequestResources();
   while (!_bundle3->IsDone() || !_res_pack->IsDone()) co_yield 0;
-  while (!_is_fastest && (AppTime::time < _time_can_show || FrameTime::IsFrameTimeout())) co_yield 0;
+  while (!_settings.fastest && (AppTime::time < _time_can_show || FrameTime::IsFrameTimeout())) co_yield 0;
   if (AppTime::frameCount == first_frame) co_yield 0;
 
   const Weak<SceneObject> root = _bundle3->Build({}, _info->state);
@@ -83,18 +79,18 @@ Routine MyPanel2::ShowRoutine() {
 
 void MyPanel2::CreateCanvas() {
   _info = UIManager::CreatePanelInfo(TypeName(), this);
-  if (_is_support_vert_screen) _info->scaler->set_referenceResolution(kVerticalResolution);
+  if (_settings.vertical_screen) _info->scaler->set_referenceResolution(kVerticalResolution);
 }
 
-std::string MyPanel2::TreeName() const { return ToLower(Files::Path(_res_name).stem().string()); }
+std::string MyPanel2::TreeName() const { return ToLower(Files::Path(_settings.tree).stem().string()); }
 
 Weak<SceneObject> MyPanel2::BuildLocalRoot() const {
   Weak<SceneObject> root;
-  if (_res_name.empty()) {
+  if (_settings.tree.empty()) {
     root = SceneObject::CreateRect(TypeName(), _info->go);
     root->SetActive(false);
   } else {
-    root = UIHelper::BuildLocal(_res_name, _info->state);
+    root = UIHelper::BuildLocal(_settings.tree, _info->state);
     root->name = TreeName();
   }
   root->GetOrAddComponent<UIState>();
@@ -111,10 +107,10 @@ void MyPanel2::RequestResources() {
 void MyPanel2::Present(const Weak<SceneObject>& root) {
   // Hooks run from here on, and any of them may hide the panel or show it anew.
   const Ref<PanelInfo> showing = _info;
-  if (_background_mode != BackgroundMode::None) BuildBackground();
+  if (_settings.background != BackgroundMode::None) BuildBackground();
   _go = root;
   _ui_anim = UIAnim::GetLastAnim();
-  if (_mouse_enabled) UIChain::InitMouseEnabled(root, _show_mode);
+  if (_settings.mouse_enabled) UIChain::InitMouseEnabled(root, _settings.mode);
   Bind1(root);
   if (_info != showing) return;
   UIManager::ShowPanel(showing);
@@ -124,9 +120,9 @@ void MyPanel2::Present(const Weak<SceneObject>& root) {
   if (_info != showing || showing->is_closing) return;
 
   if (_ui_anim) {
-    if (_ui_anim_autoplay) UIAnim::PlayShow(_ui_anim);
-  } else if (_show_effect != ShowEffect::None) {
-    PlayShowEffect(true, _show_effect);
+    if (_settings.ui_anim_autoplay) UIAnim::PlayShow(_ui_anim);
+  } else if (_settings.effect != ShowEffect::None) {
+    PlayShowEffect(true, _settings.effect);
   }
 }
 
@@ -154,10 +150,10 @@ void MyPanel2::PlayHide() {
   if (_info != showing) return;
 
   // Nothing steps the tasks of a panel that is still loading, so its animation would never end.
-  const bool has_anims = _ui_anim && _ui_anim_autoplay;
-  if (!Visible() || (!has_anims && _show_effect == ShowEffect::None)) Hide();
+  const bool has_anims = _ui_anim && _settings.ui_anim_autoplay;
+  if (!Visible() || (!has_anims && _settings.effect == ShowEffect::None)) Hide();
   else if (has_anims) StartTask("ui_anim", PlayHideAnims());
-  else PlayShowEffect(false, _show_effect);
+  else PlayShowEffect(false, _settings.effect);
 }
 
 void MyPanel2::Hide() {
@@ -165,7 +161,7 @@ void MyPanel2::Hide() {
   if (!_show || _cant_hide || _is_tearing_down) return;
   const Ref<MyPanel2> pin = this;
   TearDown();
-  if (_clear_events_when_hide) _has_invoke_hide_and_clear = true;
+  if (_settings.clear_when_hide) _has_invoke_hide_and_clear = true;
   const bool show_again = std::exchange(_show_after_tear_down, false);
   std::exchange(OnHideEvent, {}).InvokeGuarded();
   if (show_again) Show();
@@ -178,7 +174,7 @@ void MyPanel2::TearDown() {
   _show = false;
   g_show_panel_list.Remove(this);
   Unbind1();
-  if (!_use_local_res) UIBundle3::Free(_go);
+  if (!UsesLocalTree()) UIBundle3::Free(_go);
   _go = nullptr;
   _ui_anim = nullptr;
   if (const Ref<PanelInfo> info = std::exchange(_info, nullptr)) UIManager::HidePanel(info);
@@ -200,38 +196,39 @@ void MyPanel2::HideAndClear() {
 
 void MyPanel2::HideByLeaveScene() {
   for (const Ref<MyPanel2> panel : Array<Ref<MyPanel2>>(g_show_panel_list)) {
-    if (panel->_hide_when_leave_scene) Guarded([&] { panel->Hide(); });
+    if (panel->_settings.hide_when_leave_scene) Guarded([&] { panel->Hide(); });
   }
 }
 
 // Properties
 
 void MyPanel2::ChangeDepth(int depth) {
-  if (std::exchange(_depth, depth) != depth) UIManager::UpdateOrder(_info);
+  if (std::exchange(_settings.depth, depth) != depth) UIManager::UpdateOrder(_info);
 }
 
 void MyPanel2::set_ignore_hide_ui(bool ignore) {
-  if (std::exchange(_ignore_hide_ui, ignore) != ignore) UIManager::UpdateAlpha(_info);
+  if (std::exchange(_settings.ignore_hide_ui, ignore) != ignore) UIManager::UpdateAlpha(_info);
 }
 
 void MyPanel2::set_mouseEnabled(bool enabled) {
-  if (std::exchange(_mouse_enabled, enabled) == enabled || !_info) return;
+  if (std::exchange(_settings.mouse_enabled, enabled) == enabled || !_info) return;
   _info->ray->set_enabled(enabled && !_info->is_closing);
   UIManager::UpdateAlpha(_info);
 }
 
 void MyPanel2::set_hideFlag(HideFlag flag) {
-  if (std::exchange(_hide_flag, flag) != flag) UIManager::UpdateAlpha(_info);
+  if (std::exchange(_settings.hide_flag, flag) != flag) UIManager::UpdateAlpha(_info);
 }
 
 void MyPanel2::set_hideAlpha(float alpha) {
-  if (_hide_flag != HideFlag::None && std::exchange(_hide_alpha, alpha) != alpha) UIManager::UpdateAlpha(_info);
+  if (_settings.hide_flag != HideFlag::None && std::exchange(_hide_alpha, alpha) != alpha)
+    UIManager::UpdateAlpha(_info);
 }
 
 void MyPanel2::set_selfAlpha(float alpha) {
   if (std::exchange(_self_alpha, alpha) == alpha) return;
   UIManager::UpdateAlpha(_info);
-  if (_background_mode == BackgroundMode::Screenshot) SetBackColor(ScreenColor());
+  if (_settings.background == BackgroundMode::Screenshot) SetBackColor(ScreenColor());
 }
 
 // Resources
@@ -251,14 +248,14 @@ Weak<SceneObject> MyPanel2::BuildByName(std::string_view name, const Weak<UIStat
 // Input
 
 bool MyPanel2::ProcessDefaultClick(const std::string& id) {
-  const bool closes = id == CompId::BTN_BACK || id == CompId::BTN_CANCEL || id == CompId::BTN_CLOSE ||
-                      (id == CompId::OUTSIDE && _hide_when_click_outside);
+  const bool closes =
+      id == CompId::BTN_BACK || id == CompId::BTN_CANCEL || id == CompId::BTN_CLOSE || _settings.closes_on.Contains(id);
   if (closes) PlayHide();
   return closes;
 }
 
 void MyPanel2::OnClickBelow(const std::string& btn_id) {
-  if (_hide_when_click_below && btn_id != _hide_when_click_below_ignore_btn_id) PlayHide();
+  if (_settings.closes_on_press_below && btn_id != _settings.press_below_ignores) PlayHide();
 }
 
 bool MyPanel2::OnPressBack() {

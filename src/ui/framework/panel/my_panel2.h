@@ -1,15 +1,20 @@
 #pragma once
 
-// A typical panel. Its class name needs no declaring, and "btn_close", "btn_cancel" and "btn_back" close it.
+// A typical panel. Its class name needs no declaring; "btn_close", "btn_cancel", "btn_back" and the ids in `closes_on`
+// close it.
 //
 //     class RenamePanel : public MyPanel2 {  // Opened by `ShowNew<RenamePanel>()`; the stack owns it until it hides.
 //      public:
-//       RenamePanel() : MyPanel2("rename_panel", PanelDepth::Normal, ShowMode::Modal, BackgroundMode::SolidColor) {}
+//       RenamePanel()
+//           : MyPanel2({.tree = "rename_panel",
+//                       .mode = ShowMode::Modal,
+//                       .background = BackgroundMode::SolidColor,
+//                       .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+//
 //      private:
 //       void OnShow() override { SetText("btn_ok/price", kRenamePrice); }
 //       void OnClick(const std::string& id) override {
 //         if (id == "btn_ok") PluginMM::role->SendRename(GetText("name_input"));
-//         else if (id == "btn_exit") PlayHide();
 //       }
 //     };
 
@@ -25,6 +30,48 @@ class Screenshot;
 class UIAnim;
 class UIBundle3;
 
+/// How a panel looks and behaves, given once to its constructor, by name:
+/// `MyPanel2({.tree = "rename_panel", .mode = ShowMode::Modal, .closes_on = {"btn_exit", CompId::OUTSIDE}})`.
+struct PanelSettings {
+  /// The tree is the file "ui_<tree>.da0". Without a name it is an empty root, built inside `Show`.
+  std::string tree;
+  int depth = PanelDepth::Normal;
+  ShowMode mode = ShowMode::Normal;
+  BackgroundMode background = BackgroundMode::None;
+  ShowEffect effect = ShowEffect::None;
+  /// The clicks that close the panel besides "btn_close", "btn_cancel" and "btn_back"; `CompId::OUTSIDE` is a tap
+  /// beside its root.
+  Array<std::string> closes_on;
+  /// A press on a panel lower in the stack closes it, unless it is on the object named `press_below_ignores`.
+  bool closes_on_press_below = false;
+  std::string press_below_ignores;
+  HideFlag hide_flag = HideFlag::None;
+  /// Stays fully visible when the panels above dim the UI.
+  bool ignore_hide_ui = false;
+  bool hide_when_leave_scene = true;
+  bool mouse_enabled = true;
+  /// The distance units the panel takes in the stack.
+  int thickness = 1;
+  /// Of a `SolidColor` layer, or the tint of a `Screenshot` one.
+  Optional<Color> background_color;
+  /// Of a `Texture` layer.
+  std::string background_res_id = "bg_normal";
+  ScreenshotType screenshot = ScreenshotType::Scene;
+  /// Seconds each built-in effect takes.
+  float effect_duration = 0.2F;
+  bool effect_use_real_time = false;
+  /// Plays the tree's own show and hide animations.
+  bool ui_anim_autoplay = true;
+  /// Builds without waiting for `DelayShow` or for a frame with time to spare.
+  bool fastest = false;
+  /// The tree is a template inside the package, built inside `Show`.
+  bool local_tree = false;
+  /// The canvas uses the portrait reference resolution.
+  bool vertical_screen = false;
+  /// Every `Hide` is a `HideAndClear`.
+  bool clear_when_hide = false;
+};
+
 /// The base of every screen, dialog and overlay: the root logic of one UI tree, on a canvas of its own.
 ///
 /// `Show` loads and builds the tree over at least one frame, and `Hide` gives its nodes back, which ends every `Weak`
@@ -34,9 +81,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   static constexpr Color DEF_SOLID_COLOR{0, 0, 0, 0.68F};
   static constexpr Color DEF_SCREEN_SHOT_COLOR = Color::Gray();
 
-  /// The tree is the file "ui_<res_name>.da0". Without a name it is an empty root, built inside `Show`.
-  explicit MyPanel2(std::string res_name, int depth = PanelDepth::Normal, ShowMode show_mode = ShowMode::Normal,
-                    BackgroundMode background = BackgroundMode::None, ShowEffect effect = ShowEffect::None);
+  explicit MyPanel2(PanelSettings settings);
 
   /// A panel that is shown or loading is hidden first, and built anew.
   void Show(bool show = true) final;
@@ -58,30 +103,32 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   void SetIsShow(bool show) { _show = show; }
   /// The panel's own kind, unlike `UILogic::IsTopActive`: whether it blocks the panels below.
   bool IsTopActive() const { return BlocksPanelsBelow(); }
-  const std::string& res_name() const { return _res_name; }
-  ShowEffect showEffect() const { return _show_effect; }
-  BackgroundMode backgroundMode() const { return _background_mode; }
+  const std::string& res_name() const { return _settings.tree; }
+  /// Takes effect at the next showing.
+  void set_res_name(std::string tree) { _settings.tree = std::move(tree); }
+  ShowEffect showEffect() const { return _settings.effect; }
+  BackgroundMode backgroundMode() const { return _settings.background; }
 
   Ref<PanelInfo> info() const override { return _info; }
-  int depth() const override { return _depth; }
+  int depth() const override { return _settings.depth; }
   /// Takes effect at the next showing; `ChangeDepth` does now.
-  void set_depth(int depth) { _depth = depth; }
+  void set_depth(int depth) { _settings.depth = depth; }
   void ChangeDepth(int depth);
-  int thickness() const override { return _thickness; }
-  bool ignore_hide_ui() const override { return _ignore_hide_ui; }
+  int thickness() const override { return _settings.thickness; }
+  bool ignore_hide_ui() const override { return _settings.ignore_hide_ui; }
   void set_ignore_hide_ui(bool ignore);
-  bool mouseEnabled() const override { return _mouse_enabled; }
+  bool mouseEnabled() const override { return _settings.mouse_enabled; }
   void set_mouseEnabled(bool enabled);
-  ShowMode showMode() const override { return _show_mode; }
-  HideFlag hideFlag() const override { return _hide_flag; }
+  ShowMode showMode() const override { return _settings.mode; }
+  HideFlag hideFlag() const override { return _settings.hide_flag; }
   void set_hideFlag(HideFlag flag);
   float hideAlpha() const override { return _hide_alpha; }
   /// Ignored without a hide flag.
   void set_hideAlpha(float alpha);
   float selfAlpha() const override { return _self_alpha; }
   void set_selfAlpha(float alpha);
-  bool hide_when_leave_scene() const { return _hide_when_leave_scene; }
-  void set_hide_when_leave_scene(bool hide) { _hide_when_leave_scene = hide; }
+  bool hide_when_leave_scene() const { return _settings.hide_when_leave_scene; }
+  void set_hide_when_leave_scene(bool hide) { _settings.hide_when_leave_scene = hide; }
 
   /// Replaces the layer of a shown panel.
   void UpdateBackground(BackgroundMode mode, HideFlag hide_flag);
@@ -115,40 +162,6 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   /// A linear fade of `selfAlpha`, `hideAlpha` or both.
   Routine ChangeAlpha(float from, float to, float duration, bool use_real_time, bool self_alpha, bool hide_alpha);
 
-  // The settings, for a derived constructor.
-  std::string _res_name;
-  /// The tree is a template inside the package, built inside `Show`.
-  bool _use_local_res;
-  int _depth;
-  int _thickness = 1;
-  ShowMode _show_mode;
-  HideFlag _hide_flag = HideFlag::None;
-  bool _mouse_enabled = true;
-  bool _ignore_hide_ui = false;
-  bool _is_support_vert_screen = false;
-  bool _hide_when_leave_scene = true;
-  bool _hide_when_click_outside = false;
-  bool _hide_when_click_below = false;
-  /// The object below whose press does not close the panel.
-  std::string _hide_when_click_below_ignore_btn_id;
-  /// Every `Hide` is a `HideAndClear`.
-  bool _clear_events_when_hide = false;
-  BackgroundMode _background_mode;
-  Optional<Color> _background_color;
-  std::string _background_res_id = "bg_normal";
-  ScreenshotType _ss_type = ScreenshotType::Scene;
-  ShowEffect _show_effect;
-  /// Seconds.
-  float SHOW_EFFECT_DURATION = 0.2F;
-  bool _effect_use_real_time = false;
-  bool _ui_anim_autoplay = true;
-  /// Builds without waiting for `DelayShow` or for a frame with time to spare.
-  bool _is_fastest = false;
-  // Nothing reads these three.
-  Optional<bool> _use_new_resolution;
-  bool _is_debug = false;
-  bool _uncheck_show_hide_time = false;
-
   // Of the current showing.
   Ref<PanelInfo> _info;
   Weak<SceneObject> _go;
@@ -160,6 +173,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
  private:
   Routine ShowRoutine();
   void CreateCanvas();
+  bool UsesLocalTree() const;
   std::string TreeName() const;
   Weak<SceneObject> BuildLocalRoot() const;
   void RequestResources();
@@ -175,6 +189,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   Routine PlayEffects(bool is_show, ShowEffect effect);
   Routine MoveRoot(bool is_show, Vector2 offset);
 
+  PanelSettings _settings;
   bool _show = false;
   bool _cant_hide = false;
   bool _has_invoke_hide_and_clear = false;

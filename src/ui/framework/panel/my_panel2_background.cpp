@@ -53,13 +53,13 @@ void MyPanel2::BuildBackground() {
   _back_go->AddComponent<BackgroundBehaviour>()->Init(this);
   mygui_ext::AlignFullSize(_back_go);
 
-  if (_background_mode == BackgroundMode::SolidColor) {
+  if (_settings.background == BackgroundMode::SolidColor) {
     _back_img = _back_go->AddComponent<Image>();
-    _back_img->set_color(_background_color.value_or(DEF_SOLID_COLOR));
-  } else if (_background_mode == BackgroundMode::Texture) {
-    _back_img = AddTextureBand(_back_go, _background_res_id);
-  } else if (_background_mode == BackgroundMode::Screenshot) {
-    if (!_back_screen) _back_screen = New<Screenshot>(_ss_type);
+    _back_img->set_color(_settings.background_color.value_or(DEF_SOLID_COLOR));
+  } else if (_settings.background == BackgroundMode::Texture) {
+    _back_img = AddTextureBand(_back_go, _settings.background_res_id);
+  } else if (_settings.background == BackgroundMode::Screenshot) {
+    if (!_back_screen) _back_screen = New<Screenshot>(_settings.screenshot);
     const Ref<Texture> picture = _back_screen->GetTexture();
     const Weak<RawImage> image = _back_go->AddComponent<RawImage>();
     image->set_texture(picture);
@@ -77,7 +77,7 @@ void MyPanel2::ClearBackground() {
 
 void MyPanel2::UpdateBackground(BackgroundMode mode, HideFlag hide_flag) {
   ClearBackground();
-  _background_mode = mode;
+  _settings.background = mode;
   BuildBackground();
   set_hideFlag(hide_flag);
 }
@@ -87,7 +87,7 @@ void MyPanel2::SetBackColor(const Color& color) {
 }
 
 Color MyPanel2::ScreenColor() const {
-  return Lerp(Color::White(), _background_color.value_or(DEF_SCREEN_SHOT_COLOR), _self_alpha);
+  return Lerp(Color::White(), _settings.background_color.value_or(DEF_SCREEN_SHOT_COLOR), _self_alpha);
 }
 
 }  // namespace dravik

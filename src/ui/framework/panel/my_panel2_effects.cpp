@@ -25,8 +25,8 @@ void MyPanel2::PlayShowEffect(bool is_show, ShowEffect effect) {
 Routine MyPanel2::PlayEffects(bool is_show, ShowEffect effect) {
   if (!_show) co_return;
   if (Includes(effect, ShowEffect::Alpha)) {
-    Task::RunSubTask(
-        ChangeAlpha(is_show ? 0 : 1, is_show ? 1 : 0, SHOW_EFFECT_DURATION, _effect_use_real_time, true, true));
+    Task::RunSubTask(ChangeAlpha(is_show ? 0 : 1, is_show ? 1 : 0, _settings.effect_duration,
+                                 _settings.effect_use_real_time, true, true));
   }
   const float sideways = SlideDistance(Screen::Width());
   if (Includes(effect, ShowEffect::Slide)) Task::RunSubTask(MoveRoot(is_show, {0, -SlideDistance(Screen::Height())}));
@@ -54,7 +54,7 @@ Routine MyPanel2::MoveRoot(bool is_show, Vector2 offset) {
   const Weak<RectTransform> rect = _go ? _go->rectTransform() : nullptr;
   if (!rect) co_return;
   const Vector2 home = rect->AnchoredPosition();
-  const UTween::Progress progress(SHOW_EFFECT_DURATION, _effect_use_real_time);
+  const UTween::Progress progress(_settings.effect_duration, _settings.effect_use_real_time);
   while (rect) {
     const float rate = progress.Rate();
     rect->SetAnchoredPosition(home + offset * (is_show ? 1 - rate : rate));

@@ -65,12 +65,12 @@ inline constexpr int PD_SYS_ALERT_8000 = PanelDepth::SysAlert;
 namespace CompId {
 
 /// A click on nothing in particular, within the root's rectangle or beside it.
-inline constexpr std::string_view BACKGROUND = "__background__";
-inline constexpr std::string_view OUTSIDE = "__outside__";
+inline constexpr char BACKGROUND[] = "__background__";
+inline constexpr char OUTSIDE[] = "__outside__";
 // These close their panel.
-inline constexpr std::string_view BTN_CANCEL = "btn_cancel";
-inline constexpr std::string_view BTN_CLOSE = "btn_close";
-inline constexpr std::string_view BTN_BACK = "btn_back";
+inline constexpr char BTN_CANCEL[] = "btn_cancel";
+inline constexpr char BTN_CLOSE[] = "btn_close";
+inline constexpr char BTN_BACK[] = "btn_back";
 
 }  // namespace CompId
 
