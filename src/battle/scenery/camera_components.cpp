@@ -7,7 +7,6 @@
 
 namespace dravik {
 
-REGISTER_COMPONENT(CameraRenderSettings);
 REGISTER_COMPONENT(RoomConfig);
 REGISTER_COMPONENT(RoomCamera);
 REGISTER_COMPONENT(FixColorMask);
@@ -16,17 +15,6 @@ REGISTER_COMPONENT(FollowCameraControl3);
 REGISTER_COMPONENT(SceneCameraEventHandle);
 [[maybe_unused]] static const bool g_registered_silent_room =
     ComponentKinds::Register("components.RoomConfig", detail::MakeComponent<components::RoomConfig>);
-
-void CameraRenderSettings::OnPreRender() {
-  _save.reset();
-  if (!settings) return;
-  _save.emplace().Save();
-  settings->Apply();
-}
-
-void CameraRenderSettings::OnPostRender() {
-  if (_save) _save->Apply();
-}
 
 void components::RoomConfig::OnPostRender() {
   ShowObject(false);

@@ -1,24 +1,11 @@
 #pragma once
 
-#include "core/app/my_render_settings.h"
+#include "core/app/camera_render_settings.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
 
 /// What scenes put on their cameras.
 namespace dravik {
-
-/// Draws its camera with a light and fog of its own, if it has `settings`.
-class CameraRenderSettings : public Component {
- public:
-  RECORD(CameraRenderSettings, Component);
-  MEMBER(Ref<MyRenderSettings>, settings);
-
-  void OnPreRender() override;
-  void OnPostRender() override;
-
- private:
-  Optional<MyRenderSettings> _save;
-};
 
 namespace components {
 

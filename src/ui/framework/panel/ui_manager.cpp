@@ -1,6 +1,6 @@
 #include "ui/framework/panel/ui_manager.h"
 
-#include "battle/scenery/camera_components.h"
+#include "core/app/camera_render_settings.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
