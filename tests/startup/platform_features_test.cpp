@@ -20,7 +20,7 @@ namespace {
 
 using testing::HasSubstr;
 
-PANEL_ROW(Questionnaire) {
+PANEL_ROW(QuestionPanel) {
   const auto offer = New<PackReward::M2C_SHOW_QUESTION_REWARD>();
   const auto& gift = offer->equips.Ensure().emplace_back(New<PackChEquip::gift_equip>());
   gift->equip_id = gift->equip_num = 1;
@@ -29,7 +29,7 @@ PANEL_ROW(Questionnaire) {
   PluginMM::mailbox->model->questionData = offer;
   return QuestionPanel::ShowPanel();
 }
-PANEL_ROW(SocialPrompt) {
+PANEL_ROW(SocialLikePanel) {
   BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
   return SocialLikePanel::ShowPanel();
 }

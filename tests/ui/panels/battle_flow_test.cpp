@@ -24,14 +24,14 @@ namespace {
 
 using Result = FightResultPanel::ResultType;
 
-PANEL_ROW(FightExit) { return ShowNew<FightExitPanel>(); }
-PANEL_ROW(FightSettings) { return ShowNew<FightSettingPanel>(); }
-PANEL_ROW(FightReconnect) { return ShowNew<FightReconnectStatusPanel>(); }
-PANEL_ROW(FightEffectLayer) { return ShowNew<FightEffectPanel>(); }
-PANEL_ROW(SceneCapture) { return ShowNew<SceneCapturePanel>(); }
-PANEL_ROW(FightVictory) { return FightResultPanel::ShowResult(Result::win, true); }
-PANEL_ROW(FightDefeat) { return FightResultPanel::ShowResult(Result::lose, false); }
-PANEL_ROW(ReplayLoading) { return ShowNew<ReplayTipsPanel>(); }
+PANEL_ROW(FightExitPanel) { return ShowNew<FightExitPanel>(); }
+PANEL_ROW(FightSettingPanel) { return ShowNew<FightSettingPanel>(); }
+PANEL_ROW(FightReconnectStatusPanel) { return ShowNew<FightReconnectStatusPanel>(); }
+PANEL_ROW(FightEffectPanel) { return ShowNew<FightEffectPanel>(); }
+PANEL_ROW(SceneCapturePanel) { return ShowNew<SceneCapturePanel>(); }
+PANEL_ROW(FightResultPanel) { return FightResultPanel::ShowResult(Result::win, true); }
+PANEL_ROW(FightResultPanel_Defeat) { return FightResultPanel::ShowResult(Result::lose, false); }
+PANEL_ROW(ReplayTipsPanel) { return ShowNew<ReplayTipsPanel>(); }
 
 using BattleDialogs = Panels;
 

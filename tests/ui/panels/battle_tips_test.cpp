@@ -33,19 +33,19 @@ Ref<FightPVPEnterPanel> FillVersus() {
   return panel;
 }
 
-PANEL_ROW(FighterTips) { return ShowBurningBoss(); }
-PANEL_ROW(DropTips) { return FightBuffTipPanel::ShowPanel(601); }
-PANEL_ROW(DefeatAdvice) { return ShowNew<FailTipsPanel>(); }
-PANEL_ROW(SecondTry) { return FightTalktipsPanel::ShowRefight(1, 1, 0); }
-PANEL_ROW(Assist) { return FightAssistPanel::ShowAssistPanel({10102}); }
-PANEL_ROW(RoundsLeft) { return LeftRoundHarmPanel::ShowEffect(7, 30, 500); }
-PANEL_ROW(FightGuide) {
+PANEL_ROW(FighterTipsPanel) { return ShowBurningBoss(); }
+PANEL_ROW(FightBuffTipPanel) { return FightBuffTipPanel::ShowPanel(601); }
+PANEL_ROW(FailTipsPanel) { return ShowNew<FailTipsPanel>(); }
+PANEL_ROW(FightTalktipsPanel) { return FightTalktipsPanel::ShowRefight(1, 1, 0); }
+PANEL_ROW(FightAssistPanel) { return FightAssistPanel::ShowAssistPanel({10102}); }
+PANEL_ROW(LeftRoundHarmPanel) { return LeftRoundHarmPanel::ShowEffect(7, 30, 500); }
+PANEL_ROW(FightGuidePanel) {
   const auto panel = ShowNew<FightGuidePanel>();
   Panels::WaitUntilShown(panel);
   panel->ShowGuide(13, true);
   return panel;
 }
-PANEL_ROW(Versus) {
+PANEL_ROW(FightPVPEnterPanel) {
   Task::Run(FillVersus()->StartShow());
   return FightPVPEnterPanel::Instance();
 }

@@ -47,7 +47,7 @@ Array<std::string> ActiveTexts(const Weak<SceneObject>& list) {
   return texts;
 }
 
-PANEL_ROW(Tips) {
+PANEL_ROW(NoticePanel) {
   const auto panel = Shown<NoticePanel>();
   for (const char* tip :
        {"Not enough energy.", "This feature opens when your castle has reached level 12 and the gate is open."}) {
@@ -56,17 +56,17 @@ PANEL_ROW(Tips) {
   FrameTest::RunFor(0.6);
   return panel;
 }
-PANEL_ROW(Announcement) {
+PANEL_ROW(BroadCastPanel) {
   const auto panel = Shown<BroadCastPanel>();
   panel->AddBroadCast("Mira has summoned a legendary hero!");
   FrameTest::RunFor(2);
   return panel;
 }
-PANEL_ROW(WhiteCover) { return WhiteScreenPanel::ShowPanel(0, 0.5F, 0.2F); }
-PANEL_ROW(BlackCover) { return BlackScreenPanel::ShowTopPanel(0, 0.5F, 0.2F); }
-PANEL_ROW(Flash) { return FileScenePanel::ShowPanel(1, 1, 1, 0.5F, 1, {}, 0); }
-PANEL_ROW(CountDown) { return CountDownPanel::ShowCount(HostClock::Time() + 4); }
-PANEL_ROW(FlyIn) {
+PANEL_ROW(WhiteScreenPanel) { return WhiteScreenPanel::ShowPanel(0, 0.5F, 0.2F); }
+PANEL_ROW(BlackScreenPanel) { return BlackScreenPanel::ShowTopPanel(0, 0.5F, 0.2F); }
+PANEL_ROW(FileScenePanel) { return FileScenePanel::ShowPanel(1, 1, 1, 0.5F, 1, {}, 0); }
+PANEL_ROW(CountDownPanel) { return CountDownPanel::ShowCount(HostClock::Time() + 4); }
+PANEL_ROW(IconFlyEffectPanel) {
   const auto panel = Shown<IconFlyEffectPanel>();
   panel->PlayAddNumber({540, 900}, 250);
   return panel;

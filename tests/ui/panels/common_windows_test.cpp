@@ -32,36 +32,36 @@ Array<Ref<CommonConsume2Panel::ConsumeEquip>> Costs() {
   return costs;
 }
 
-PANEL_ROW(PopUpMenu) {
+PANEL_ROW(CommonMenuPanel) {
   CommonMenuPanel::Show(Choices(), nullptr, {100, 700}, {100, 40});
   return PlayTest::WaitForPanel<CommonMenuPanel>();
 }
-PANEL_ROW(ChoiceDialog) {
+PANEL_ROW(CommonMenuPanel2) {
   CommonMenuPanel2::Show("Sort heroes", "The order is kept for the next visit.", Choices(), nullptr);
   return PlayTest::WaitForPanel<CommonMenuPanel2>();
 }
-PANEL_ROW(Help) {
+PANEL_ROW(CommonTipPanel) {
   return CommonTipPanel::ShowTip("", "Resets every day.", "Match three pieces to send troops forward.");
 }
-PANEL_ROW(TipBubble) {
+PANEL_ROW(CommonTipPanel2) {
   const auto tip =
       CommonTipPanel2::ShowTip("common_tip2", "Stage chest", "Clear the stage with three stars to open it.", "Go",
                                Array<Ref<entity::EquipItem>>{New<entity::EquipItem>()}, {}, {}, "");
   tip->align_rc = {100, 700, 100, 40};
   return tip;
 }
-PANEL_ROW(PlainTipBubble) { return CommonTipPanel2::ShowTip("Energy returns with time.", nullptr); }
-PANEL_ROW(EquipTipBubble) { return CommonTipPanel2::ShowZhenrongEquipTip("Opens at level 20.", nullptr); }
-PANEL_ROW(Number) {
+PANEL_ROW(CommonTipPanel2_Plain) { return CommonTipPanel2::ShowTip("Energy returns with time.", nullptr); }
+PANEL_ROW(CommonTipPanel2_Equip) { return CommonTipPanel2::ShowZhenrongEquipTip("Opens at level 20.", nullptr); }
+PANEL_ROW(CommonNumberPanel) {
   return CommonNumberPanel::ShowPanelWithRangeAndMax("Buy", "How many potions?", 1, 1, 99, 1, 2, {}, {}, 40);
 }
-PANEL_ROW(TextInput) {
+PANEL_ROW(CommonInputPanel) {
   return CommonInputPanel::ShowPanel("", "Type the code to disband the guild.", 4, true, "4821", {});
 }
-PANEL_ROW(Spend) {
+PANEL_ROW(CommonConsumePanel) {
   return CommonConsumePanel::ShowPanel2("Train this hero?", kIcon, 500, 380, kIcon, 9, 8, {}, "train");
 }
-PANEL_ROW(SpendMany) { return CommonConsume2Panel::ShowPanel("Forge this sword?", Costs(), {}); }
+PANEL_ROW(CommonConsume2Panel) { return CommonConsume2Panel::ShowPanel("Forge this sword?", Costs(), {}); }
 
 using CommonWindows = Panels;
 

@@ -6,14 +6,14 @@ namespace {
 
 using Box = CommonMessagePanel;
 
-PANEL_ROW(MessageBox) {
+PANEL_ROW(CommonMessagePanel) {
   return Box::ShowYesNo("", "Spend <color=gold8>200 gems</color> to make room for ten more heroes?", {}, {}, "room",
                         30);
 }
-PANEL_ROW(MessageBoxOfThree) {
+PANEL_ROW(CommonMessagePanel_ThreeButtons) {
   return Box::ShowCustom3NoCancel({}, "The battle was cut short.", "Resume", "Start again", "Give up");
 }
-PANEL_ROW(MessageBoxOk) { return Box::ShowOneButton("Victory", "The gate is open.", "", nullptr); }
+PANEL_ROW(CommonMessagePanel_OneButton) { return Box::ShowOneButton("Victory", "The gate is open.", "", nullptr); }
 
 std::string g_calls;
 

@@ -6,13 +6,13 @@
 namespace dravik {
 namespace {
 
-PANEL_ROW(Disconnect) {
+PANEL_ROW(NetworkStatusPanel) {
   NetworkStatusPanel::ShowMaintain("The connection to the server has been lost.", nullptr);
   return PlayTest::WaitForPanel<NetworkStatusPanel>();
 }
-PANEL_ROW(ConnectingTips) { return ShowNew<ConnectingTipsPanel>(); }
-PANEL_ROW(NetDelay) { return ShowNew<network::DelayPanel>(); }
-PANEL_ROW(SceneLoading) {
+PANEL_ROW(ConnectingTipsPanel) { return ShowNew<ConnectingTipsPanel>(); }
+PANEL_ROW(DelayPanel) { return ShowNew<network::DelayPanel>(); }
+PANEL_ROW(DefaultLoadingPanel) {
   Task::Run(DefaultLoadingPanel::Instance()->StartShow());
   return DefaultLoadingPanel::Instance();
 }

@@ -23,9 +23,13 @@ class Panels : public PlayTest {
   void SetUp() override;
 };
 
-/// One row of the panel test. Its body shows a panel with sample data, and returns it:
+/// One row of the panel test. Its body shows a panel with sample data, and returns it. The row is named after the
+/// panel's class, and a further state of that class adds a word after an underscore:
 ///
-///     PANEL_ROW(Rename) { return ShowNew<RenamePanel>("First team"); }
+///     PANEL_ROW(RenamePanel) { return ShowNew<RenamePanel>("First team"); }
+///     PANEL_ROW(RenamePanel_Empty) { return ShowNew<RenamePanel>(""); }
+///
+/// `PanelRows` fails for a panel of src/ without a row; tests/ui/panels/panel_rows_test.cpp lists the exceptions.
 #define PANEL_ROW(Name)                              \
   static Ref<IPanel> Open##Name();                   \
   TEST_F(Panels, Name) { Check(Open##Name, #Name); } \

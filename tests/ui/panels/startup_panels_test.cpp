@@ -10,12 +10,12 @@
 namespace dravik {
 namespace {
 
-PANEL_ROW(LoadingScreen) {
+PANEL_ROW(LoadingScreenPanel) {
   LoadingScreenPanel::Instance()->SetStatus("Downloading 5.46/12.00M (45.50%)");
   return LoadingScreenPanel::Instance();
 }
 
-PANEL_ROW(StartScreen) {
+PANEL_ROW(LoadingScreenPanel_StartScreen) {
   const Ref<LoadingScreenPanel> screen = LoadingScreenPanel::Instance();
   screen->SetStatus("Starting up...");
   screen->ShowStartScreen();
@@ -24,11 +24,11 @@ PANEL_ROW(StartScreen) {
   return screen;
 }
 
-PANEL_ROW(StartupError) {
+PANEL_ROW(ErrorMsgPanel) {
   return ErrorMsgPanel::ShowError(nullptr, "The servers cannot be reached. Check your connection and try again.");
 }
 
-PANEL_ROW(LoginSdk) {
+PANEL_ROW(LoginSdkPanel) {
   const auto panel = New<LoginSdkPanel>();
   panel->Show();
   return panel;

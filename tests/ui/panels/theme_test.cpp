@@ -26,7 +26,7 @@ class ThemeSampler : public MyPanel2 {
   }
 };
 
-PANEL_ROW(Theme) { return ShowNew<ThemeSampler>(); }
+PANEL_ROW(ThemeSampler) { return ShowNew<ThemeSampler>(); }
 
 using Pieces = Panels;
 
