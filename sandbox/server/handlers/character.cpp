@@ -3,6 +3,7 @@
 #include "core/report/report_messages.h"
 #include "net/records/character_messages.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {
@@ -13,22 +14,6 @@ using PackReport::C2B_REPORT;
 namespace {
 
 constexpr int32_t kNoSuchCharacter = 1;
-
-struct Account {
-  Ref<Character> character;
-};
-
-Ref<Character> NewCharacter(uint64_t gcid) {
-  const auto character = New<Character>();
-  character->gcid = gcid;
-  character->nick = "Wanderer";
-  character->level = 1;
-  character->exp = 0;
-  character->gender = 1;
-  character->vit = character->max_vit = 60;
-  character->max_tollgate_id = 0;
-  return character;
-}
 
 Ref<CharacteBase> ListEntryOf(const Character& character) {
   const auto entry = New<CharacteBase>();
@@ -42,15 +27,15 @@ Ref<CharacteBase> ListEntryOf(const Character& character) {
 HANDLE(C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) {
   const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
   reply->online_gcid = 0;
-  if (const auto character = session.State<Account>().character) {
+  if (const auto character = AccountOf(session).character) {
     reply->arr_character.Ensure().push_back(ListEntryOf(*character));
   }
   session.Send(reply);
 }
 
 HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
-  Account& account = session.State<Account>();
-  account.character = NewCharacter(session.pid);
+  Account& account = AccountOf(session);
+  account.character = NewCharacter(session);
   const auto reply = New<B2C_CHARACTER_CREATE_NEW_CHARACTER>();
   reply->error_id = 0;
   reply->character = ListEntryOf(*account.character);
@@ -58,7 +43,7 @@ HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
 }
 
 HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
-  const Ref<Character> character = session.State<Account>().character;
+  const Ref<Character> character = AccountOf(session).character;
   if (!character || *character->gcid != request->gcid) {
     const auto refusal = New<B2C_CHARACTER_CHARACTER_LOGIN>();
     refusal->error_id = kNoSuchCharacter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
 #include "data/entity/item.h"
 
 namespace dravik {
@@ -21,6 +23,12 @@ namespace dravik::ItemUtils {
 // TODO(bag): one item for each {item id, count, optional data} entry.
 inline SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info) {
   return SharedArray<Ref<entity::EquipItem>>::Make();
+}
+
+/// An equipment piece, of one of the four piece sorts.
+inline bool isEquip(const Ref<entity::EquipBase>& base) {
+  return base && base->equip_sort_id >= EquipDefs::EQUIP_SORT_ID_ZB_BEG &&
+         base->equip_sort_id <= EquipDefs::EQUIP_SORT_ID_ZB_END;
 }
 
 /// From any records with an `equip_id` and an `equip_num`.

@@ -31,6 +31,9 @@ class TollgateControl : public Control {
   bool CheckCanRevive() const { return false; }
   // TODO(campaign): offer the revive.
   void TryTollgateRevive(const Action<>& on_decline) { on_decline(); }
+  // TODO(campaign): the stages passed, and which may be swept.
+  bool CheckTollgateFighted(int32_t tollgate_id) const { return false; }
+  bool CheckCanAutoFight(int32_t tollgate_id) const { return false; }
 
   const Ref<TollgateModel> model = NewModel<TollgateModel>(this);
   int32_t enter_tollgate_id = 0;

@@ -1,0 +1,210 @@
+#include "sandbox/server/game/account.h"
+
+#include "platform/json/json.h"
+#include "sandbox/content_folder.h"
+#include "util/convert/convert_utils.h"
+
+namespace dravik::sandbox {
+
+using namespace PackChItemPackage;
+
+namespace {
+
+const ValueTable& SeedTable() {
+  static const ValueTable table = Json::Read(Files::ReadText(ContentFolder() / "accounts/new_player.json")).AsTable();
+  return table;
+}
+
+template <class T>
+Ref<T> RecordOf(const Value& value) {
+  const auto record = New<T>();
+  ConvertUtils::SetProperty(record, value.AsTable());
+  return record;
+}
+
+template <class T>
+Array<Ref<T>> RecordsOf(const Value& value) {
+  Array<Ref<T>> records;
+  if (value.IsList()) {
+    for (const Value& item : value.AsList()) records.push_back(RecordOf<T>(item));
+  }
+  return records;
+}
+
+IntHash<int32_t> MapOf(const Value& value) {
+  if (!value.IsTable()) return nullptr;
+  IntHash<int32_t> map = IntHash<int32_t>::Make();
+  for (const auto& [key, id] : value.AsTable()) map->Set(Parse<int32_t>(key), id.To<int32_t>());
+  return map;
+}
+
+void Seed(Account& account) {
+  // Every account reads its own records from the table, so that none shares an object with another.
+  const ValueTable& seed = SeedTable();
+  account.heroes = RecordsOf<PackHero::HeroDetail>(seed->Get("heroes"));
+  for (const auto& piece : RecordsOf<PackChEquip::ChEquip>(seed->Get("pieces"))) {
+    account.pieces[piece->id] = piece;
+    account.next_instance = std::max(account.next_instance, *piece->id + 1);
+  }
+  for (const auto& entry : RecordsOf<ItemPackage>(seed->Get("bag"))) {
+    account.bag[entry->order_by] = entry;
+    account.next_slot = static_cast<int16_t>(std::max<int>(account.next_slot, *entry->order_by + 1));
+    account.next_instance = std::max(account.next_instance, *entry->ch_equip_id + 1);
+  }
+  for (const auto& hero : account.heroes)
+    account.next_instance = std::max(account.next_instance, *hero->ch_hero_id + 1);
+  account.size_show = seed->Get("size_show").To<int16_t>();
+  account.size_show_zb = seed->Get("size_show_zb").To<int16_t>();
+  account.lineups = RecordsOf<PackZhenRong::ZhenRongDetail>(seed->Get("lineups"));
+  account.defense_zhenrong = MapOf(seed->Get("defense_zhenrong"));
+  account.attack_zhenrong = MapOf(seed->Get("attack_zhenrong"));
+  for (const auto& counter : RecordsOf<PackCounters::counter>(seed->Get("counters")))
+    account.counters[counter->base_id] = counter;
+  account.sub_counters = RecordsOf<PackCounters::SubCounter>(seed->Get("sub_counters"));
+  account.book = RecordsOf<PackCollectPicture::picture_item_info>(seed->Get("book"));
+}
+
+struct Seeded {
+  bool done = false;
+};
+
+}  // namespace
+
+Ref<PackHero::HeroDetail> Account::FindHero(int32_t ch_hero_id) const {
+  for (const auto& hero : heroes) {
+    if (hero->ch_hero_id == ch_hero_id) return hero;
+  }
+  return nullptr;
+}
+
+Ref<PackZhenRong::ZhenRongDetail> Account::FindLineup(int32_t id) const {
+  for (const auto& lineup : lineups) {
+    if (lineup->id == id) return lineup;
+  }
+  return nullptr;
+}
+
+int64_t Account::CountOf(int32_t equip_id) const {
+  int64_t total = 0;
+  for (const auto& [slot, entry] : bag) {
+    if (entry->equip_id == equip_id) total += entry->stack_num;
+  }
+  return total;
+}
+
+Account& AccountOf(Session& session) {
+  Account& account = session.State<Account>();
+  if (Seeded& seeded = session.State<Seeded>(); !seeded.done) {
+    seeded.done = true;
+    Seed(account);
+  }
+  return account;
+}
+
+Ref<PackCharacter::Character> NewCharacter(Session& session) {
+  const auto character = RecordOf<PackCharacter::Character>(SeedTable()->Get("character"));
+  character->gcid = session.pid;
+  character->unique_key = Format("player-{0}", session.pid);
+  return character;
+}
+
+void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
+  if (count <= 0) return;
+  if (is_piece) {
+    for (int64_t i = 0; i < count; ++i) {
+      const auto piece = New<PackChEquip::ChEquip>();
+      piece->id = _account.next_instance++;
+      piece->equip_id = equip_id;
+      piece->level = 0;
+      _account.pieces[piece->id] = piece;
+      const auto entry = New<ItemPackage>();
+      entry->order_by = _account.next_slot++;
+      entry->equip_id = equip_id;
+      entry->ch_equip_id = piece->id;
+      entry->stack_num = 1;
+      _account.bag[entry->order_by] = entry;
+      Changed(entry);
+    }
+    return;
+  }
+  for (const auto& [slot, entry] : _account.bag) {
+    if (entry->equip_id == equip_id && entry->stack_num > 0) {
+      entry->stack_num += count;
+      return Changed(entry);
+    }
+  }
+  const auto entry = New<ItemPackage>();
+  entry->order_by = _account.next_slot++;
+  entry->equip_id = equip_id;
+  entry->ch_equip_id = _account.next_instance++;
+  entry->stack_num = count;
+  _account.bag[entry->order_by] = entry;
+  Changed(entry);
+}
+
+bool AccountChange::TakeItem(int32_t equip_id, int64_t count) {
+  if (_account.CountOf(equip_id) < count) return false;
+  for (const auto& [slot, entry] : _account.bag) {
+    if (count == 0) break;
+    if (entry->equip_id != equip_id || entry->stack_num == 0) continue;
+    const int64_t taken = std::min<int64_t>(count, entry->stack_num);
+    entry->stack_num -= taken;
+    count -= taken;
+    Changed(entry);
+  }
+  return true;
+}
+
+bool AccountChange::TakeFromSlot(int16_t slot, int64_t count) {
+  const auto found = _account.bag.find(slot);
+  if (found == _account.bag.end() || found->second->stack_num < count) return false;
+  found->second->stack_num -= count;
+  Changed(found->second);
+  return true;
+}
+
+bool AccountChange::AddMoney(std::string_view field, int64_t amount) {
+  const Ref<PackCharacter::Character>& character = _account.character;
+  const FieldInfo* info = character->Type().FindField(field);
+  if (!info) throw UsageError(Format("the character has no amount {0}", field));
+  const int64_t now = info->Get(*character).To<int64_t>() + amount;
+  if (now < 0) return false;
+  const auto table = ValueTable::Make();
+  table->Set(std::string(field), now);
+  ConvertUtils::SetProperty(character, table);
+  if (!_money) {
+    _money = New<PackCharacter::Character>();
+    _money->gcid = character->gcid;
+  }
+  ConvertUtils::SetProperty(_money, table);
+  return true;
+}
+
+void AccountChange::Changed(const Ref<ItemPackage>& entry) {
+  if (!_entries.Contains(entry)) _entries.push_back(entry);
+}
+
+void AccountChange::Send() {
+  if (!_entries.empty()) {
+    const auto update = New<M2C_CHITEM_PACKAGE_UPDATE>();
+    for (const auto& entry : _entries) {
+      // A copy, so that a later change cannot reach a message still waiting to be sent.
+      const auto copy = New<ItemPackage>();
+      copy->order_by = entry->order_by;
+      copy->equip_id = entry->equip_id;
+      copy->ch_equip_id = entry->ch_equip_id;
+      copy->stack_num = entry->stack_num;
+      update->items.Ensure().push_back(copy);
+    }
+    _session.Send(update);
+    _entries.clear();
+  }
+  if (_money) {
+    const auto attrib = New<PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB>();
+    attrib->ch = _money;
+    _session.Send(attrib);
+    _money = nullptr;
+  }
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the sandbox keeps of one player: the records that the server would hold, as the client receives them. Each
+// feature's handler reads and changes its part; `AccountChange` tells the client what one action changed.
+
+#include "features/bag/package_messages.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/tujian_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "net/records/character_messages.h"
+#include "net/records/counters.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::sandbox {
+
+struct Account {
+  /// Null until the player creates it; then it is made from the seed.
+  Ref<PackCharacter::Character> character;
+  /// In the order of the roster.
+  Array<Ref<PackHero::HeroDetail>> heroes;
+  /// Owned pieces by instance id.
+  std::map<int32_t, Ref<PackChEquip::ChEquip>> pieces;
+  /// Bag entries by slot. A slot is never used twice, since the client matches changes by slot alone.
+  std::map<int16_t, Ref<PackChItemPackage::ItemPackage>> bag;
+  int16_t size_show = 0;
+  int16_t size_show_zb = 0;
+  /// In the order of their ids, and the maps of mode to line-up id.
+  Array<Ref<PackZhenRong::ZhenRongDetail>> lineups;
+  IntHash<int32_t> defense_zhenrong;  ///< Null while the server holds none.
+  IntHash<int32_t> attack_zhenrong;
+  std::map<int32_t, Ref<PackCounters::counter>> counters;
+  Array<Ref<PackCounters::SubCounter>> sub_counters;
+  Array<Ref<PackCollectPicture::picture_item_info>> book;
+
+  int16_t next_slot = 1;
+  int32_t next_instance = 1;
+
+  Ref<PackHero::HeroDetail> FindHero(int32_t ch_hero_id) const;
+  Ref<PackZhenRong::ZhenRongDetail> FindLineup(int32_t id) const;
+  /// The total of every stack of the item.
+  int64_t CountOf(int32_t equip_id) const;
+};
+
+/// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.
+Account& AccountOf(Session& session);
+/// A new character of the seed's, for the player's id.
+Ref<PackCharacter::Character> NewCharacter(Session& session);
+
+/// The bag's and the money's changes of one action: at most one 4552 and one 4169, sent by `Send`, which comes before
+/// the reply that relies on them.
+class AccountChange {
+ public:
+  AccountChange(Session& session, Account& account) : _session(session), _account(account) {}
+
+  /// Onto the item's first stack, or into a new slot. A piece gets an instance and a slot of its own for each.
+  void AddItem(int32_t equip_id, int64_t count, bool is_piece = false);
+  /// False, changing nothing, when the bag holds fewer.
+  bool TakeItem(int32_t equip_id, int64_t count);
+  /// From one entry; false when it holds fewer.
+  bool TakeFromSlot(int16_t slot, int64_t count);
+  /// Silver, gold, energy and the other amounts of the character, by field name; false when it would fall below 0.
+  bool AddMoney(std::string_view field, int64_t amount);
+  void Send();
+
+ private:
+  void Changed(const Ref<PackChItemPackage::ItemPackage>& entry);
+
+  Session& _session;
+  Account& _account;
+  Array<Ref<PackChItemPackage::ItemPackage>> _entries;
+  Ref<PackCharacter::Character> _money;
+};
+
+}  // namespace dravik::sandbox

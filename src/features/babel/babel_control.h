@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+class HeroInfo;
+
+// TODO(babel): the tower's state.
+class BabelModel : public Model {
+ public:
+  /// The hero's health in the tower.
+  int64_t GetHeroHp(const Ref<HeroInfo>& hero) const { return 0; }
+};
+
+// TODO(babel): the tower's windows.
+class BabelControl : public Control {
+ public:
+  const Ref<BabelModel> model = NewModel<BabelModel>(this);
+};
+
+}  // namespace dravik

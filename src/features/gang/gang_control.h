@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+// TODO(gang): the guild's state and messages.
+class GangModel : public Model {
+ public:
+  /// Asks for a guild's summary.
+  void SendC2B_GANG_SIMPLE_INFO(int32_t gang_id, std::string_view unique_key = "") {}
+};
+
+// TODO(gang): the guild's windows.
+class GangControl : public Control {
+ public:
+  const Ref<GangModel> model = NewModel<GangModel>(this);
+};
+
+}  // namespace dravik

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Raises a hero's skills.
+class HeroSkillUpPanel : public MyPanel2 {
+ public:
+  HeroSkillUpPanel();
+};
+
+}  // namespace dravik

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// A star-sign point's description.
+class HeroStarSignPointTip : public MyPanel2 {
+ public:
+  HeroStarSignPointTip();
+};
+
+}  // namespace dravik

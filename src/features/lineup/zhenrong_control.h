@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/lineup/zhenrong_model.h"
+
+namespace dravik {
+
+class ZhenrongLogic;
+class ZhenrongPanel;
+class ZhenrongSelectJuanzhouPanel;
+
+/// Where every mode gets its line-up and opens the editor with its own rules.
+class ZhenrongControl : public Control {
+ public:
+  /// The line-up that the mode uses in that role, made on first request for a mode of its own.
+  Ref<ZhenRongDetail> GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid);
+  /// Opens the editor; `initcallback` sets the mode's hooks before it shows.
+  Ref<ZhenrongPanel> ShowMain(int32_t selectTeamId = 0, const Action<const Ref<ZhenrongLogic>&>& initcallback = {});
+  void InitParam(int32_t selectTeamId);
+  void HideZhenrongPanel();
+  bool IsZhenrongPanelVisable() const;
+  void ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
+                       const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
+                       const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback);
+  void ShowJuanzhouSelect(const Array<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
+                          const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
+                          const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc);
+
+  const Ref<ZhenrongModel> model = NewModel<ZhenrongModel>(this);
+  Ref<ZhenrongPanel> zhenrongpanel;
+  Ref<ZhenrongSelectJuanzhouPanel> juanzhoupanel;
+};
+
+}  // namespace dravik

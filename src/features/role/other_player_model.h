@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+#include "features/hero/hero_info.h"
+#include "features/lineup/zhenrong_info.h"
+
+namespace dravik {
+
+class OtherPlayerControl;
+
+/// Another player's looks and guild.
+struct ViewOtherAppear : Object {
+  int32_t gender = 0;
+  int32_t head_frame_id = 0;
+  int32_t head_frame_id_time = 0;
+  int32_t gang_id = 0;
+  std::string gang_title;
+  int32_t gang_job = 0;
+  int32_t head_drawing_pin_id = 0;
+  int32_t head_drawing_pin_id_time = 0;
+};
+
+/// Another player's profile.
+struct OtherRoleInfo : Object {
+  std::string unique_key;
+  int32_t arena_level = 0;
+  std::string nick;
+  int32_t level = 0;
+  int32_t head_id = 0;
+  Ref<RoleZhenrongInfo> zhengrongData;
+  Ref<ViewOtherAppear> appear;
+};
+
+/// Other players' profiles, heroes and pieces.
+class OtherPlayerModel : public Model {
+ public:
+  /// The player's own hero for the own key; for another player a preview of the row, cached by nothing yet.
+  Ref<HeroInfo> GetHeroinfo(int32_t ch_heroid, int32_t hero_baseid, const std::string& unique_key) const;
+  /// The same for pieces.
+  Ref<entity::ChEquip> GetEquipInfo(int32_t ch_euqipid, int32_t equipid, const std::string& unique_key) const;
+  Ref<entity::ChEquip> GetEquipInfo(int32_t ch_euqipid, const Ref<entity::EquipBase>& baseinfo,
+                                    const std::string& unique_key) const;
+  /// Whether the key is empty or the player's own.
+  static bool IsOwnKey(const std::string& unique_key);
+
+  Weak<OtherPlayerControl> control;
+  /// Another player's piece arrived.
+  MyEvent<> OnOtherEquipChange;
+};
+
+// TODO(role): the profiles of other players and their windows.
+class OtherPlayerControl : public Control {
+ public:
+  const Ref<OtherPlayerModel> model = NewModel<OtherPlayerModel>(this);
+};
+
+}  // namespace dravik

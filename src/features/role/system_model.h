@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+#include "net/records/common.h"
+
+namespace dravik {
+
+class SystemControl;
+
+/// The player's settings kept on the server.
+class SystemModel : public Model {
+ public:
+  // TODO(role): ask for the settings and save them.
+  void SendSaveSysConfig() {}
+
+  Weak<SystemControl> control;
+  /// The automatic feeding's selection of six, until the server sends the player's own.
+  const Ref<PackCommon::sys_config> sys_config = [] {
+    const auto config = New<PackCommon::sys_config>();
+    config->hero_up_set = Array<int32_t>{0, 0, 0, 0, 0, 0};
+    return config;
+  }();
+  MyEvent<> SysConfigUpdateEvent;
+};
+
+// TODO(role): the settings' windows.
+class SystemControl : public Control {
+ public:
+  const Ref<SystemModel> model = NewModel<SystemModel>(this);
+};
+
+}  // namespace dravik
