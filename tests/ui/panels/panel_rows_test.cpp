@@ -9,7 +9,22 @@ namespace {
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
+    {"HeroInfoPanel", "hero"},
+    {"HeroPanel", "hero"},
+    {"HeroSkillUpPanel", "hero"},
+    {"HeroSplitPanel", "hero"},
+    {"HeroStarSignPointTip", "hero"},
+    {"HeroStarSignResetPanel", "hero"},
+    {"HeroStoryPanel", "hero"},
+    {"HeroTujianPanel", "hero"},
+    {"HeroTupoResPanel", "hero"},
+    {"HeroUpStarPanel", "hero"},
+    {"SkillTipPanel", "hero"},
     {"WorldBossFightHpPanel", "boss"},
+    {"ZhenrongPanel", "lineup"},
+    {"ZhenrongSelectEquipPanel", "lineup"},
+    {"ZhenrongSelectJuanzhouPanel", "lineup"},
+    {"ZhenyingTipPanel", "hero"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.
