@@ -9,6 +9,10 @@ OrderedMap<std::string, float> g_global_floats;
 
 REGISTER_ASSET(Material);
 
+Material::Material() = default;
+
+Material::Material(Ref<Shader> shader) { set_shader(std::move(shader)); }
+
 Ref<Material> Material::Copy() const {
   const auto copy = New<Material>();
   for (const FieldInfo& field : Type().Fields()) field.type->copy(field.In(*copy), field.In(*this));

@@ -28,8 +28,9 @@ class Material final : public Asset {
   MEMBER(Properties<Vector4>, vectors);
   MEMBER(Properties<Ref<Texture>>, textures);
 
-  Material() = default;
-  explicit Material(Ref<Shader> shader) { set_shader(std::move(shader)); }
+  // Out of line, so that only material.cpp builds the field table.
+  Material();
+  explicit Material(Ref<Shader> shader);
   /// A new material with the same name, shader, properties and keywords.
   Ref<Material> Copy() const;
 
