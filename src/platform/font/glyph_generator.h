@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/font/font.h"
+#include "platform/font/text_anchor.h"
 #include "platform/render/geometry_buffer.h"
 
 namespace dravik {
 
-NAMED_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-           LowerCenter, LowerRight);
 NAMED_ENUM(HorizontalOverflow, Wrap = 0, Overflow = 1);
 NAMED_ENUM(VerticalOverflow, Truncate = 0, Overflow = 1);
-
-/// x: 0 left, 0.5 centre, 1 right; y: 1 upper, 0.5 middle, 0 lower.
-Vector2 AnchorPivot(TextAnchor anchor);
 
 /// Sizes and extents are in the text's units; the results are in pixels, which are units x `scale_factor`.
 struct GlyphSettings {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/font/glyph_generator.h"
+#include "platform/font/text_anchor.h"
 #include "resource/loading/loading.h"
 #include "ui/framework/helpers/any_node.h"
 

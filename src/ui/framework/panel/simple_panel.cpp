@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
+#include "platform/font/font.h"
 #include "platform/render/texture.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_chain.h"
