@@ -4,8 +4,8 @@
 
 namespace dravik {
 
-/// The modal message box. Each `Show...` makes a new one and returns it at once; the callbacks, which may be null, run
-/// when the player answers.
+/// The modal message box. `Show` makes a new one of a `Form` and returns it at once; the callbacks, which may be null,
+/// run when the player answers. The named forms below are `Show` with the usual texts filled in.
 ///
 /// An empty title stands for the default one, and a `Title` that is absent (`{}`) for none. A box with a dialog id
 /// offers to remember the answer: later boxes with that id run its callback at once, and are not shown. After
@@ -16,6 +16,34 @@ class CommonMessagePanel : public MyPanel2 {
   using Title = Optional<std::string>;
 
   explicit CommonMessagePanel(std::string stylename = "common_message_panel");
+
+  /// A button: an empty text hides it.
+  struct Choice {
+    std::string text;
+    Action<> callback;
+  };
+  /// What sets one box apart from the others.
+  struct Form {
+    std::string style = "common_message_panel";
+    Choice first;
+    Choice second;
+    Choice third;
+    Choice cancel;
+    /// The close button's.
+    Action<> close;
+    std::string dialog_id;
+    int32_t timeout_sec = 0;
+    TextAnchor align = TextAnchor::UpperCenter;
+    bool show_close = true;
+    /// The back key runs `close`, or without one `cancel`.
+    bool invoke_cancel = true;
+    /// The back key closes the box.
+    bool can_exit = true;
+  };
+
+  /// An empty title stands for the default one here too.
+  static Box Show(const Title& title, std::string text, const Form& form);
+  using MyPanel2::Show;
 
   static Box ShowYesNo(std::string title, std::string desc, Action<> fn_ok = {}, Action<> fn_cancel = {},
                        std::string dialogId = {}, int32_t confirm_timeout_sec = 0);

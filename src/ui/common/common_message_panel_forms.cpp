@@ -8,36 +8,17 @@ namespace {
 using Box = CommonMessagePanel::Box;
 using Title = CommonMessagePanel::Title;
 
-struct Choice {
-  std::string text;
-  Action<> callback;
-};
-
-/// What sets one form of the box apart from the others.
-struct Form {
-  std::string style = "common_message_panel";
-  Choice first;
-  Choice second;
-  Choice third;
-  Choice cancel;
-  Action<> close;
-  std::string dialog_id;
-  int32_t timeout_sec = 0;
-  TextAnchor align = TextAnchor::UpperCenter;
-  bool show_close = true;
-  bool invoke_cancel = true;
-  bool can_exit = true;
-};
-
 std::string TextOr(const std::string& text, std::string_view key) { return text.empty() ? Lang::GetString(key) : text; }
 std::string OrOk(const std::string& text) { return TextOr(text, "btn_ok"); }
 std::string Yes() { return Lang::GetString("btn_shile"); }
 std::string No() { return Lang::GetString("btn_bule"); }
 
-Box Open(const Title& title, const std::string& desc, const Form& form) {
+}  // namespace
+
+Box CommonMessagePanel::Show(const Title& title, std::string text, const Form& form) {
   const Box box = New<CommonMessagePanel>(form.style);
   box->title = title ? TextOr(*title, "common_tishi") : "";
-  box->intro = desc;
+  box->intro = std::move(text);
   box->intro_align = form.align;
   box->btn1_title = form.first.text;
   box->btn2_title = form.second.text;
@@ -57,22 +38,30 @@ Box Open(const Title& title, const std::string& desc, const Form& form) {
   return box;
 }
 
-}  // namespace
-
 Box CommonMessagePanel::ShowYesNo(std::string title, std::string desc, Action<> fn_ok, Action<> fn_cancel,
                                   std::string dialogId, int32_t confirm_timeout_sec) {
-  return ShowYesNo2(title, desc, fn_ok, fn_cancel, fn_cancel, dialogId, confirm_timeout_sec);
+  return Show(title, desc,
+              {.first = {Yes(), fn_ok},
+               .cancel = {No(), fn_cancel},
+               .close = fn_cancel,
+               .dialog_id = dialogId,
+               .timeout_sec = confirm_timeout_sec});
 }
 
 Box CommonMessagePanel::ShowYesNo2(std::string title, std::string desc, Action<> fn_ok, Action<> fn_cancel,
                                    Action<> close_fun, std::string dialogId, int32_t confirm_timeout_sec) {
-  return ShowYesNo3(title, desc, fn_ok, fn_cancel, close_fun, {}, {}, dialogId, confirm_timeout_sec);
+  return Show(title, desc,
+              {.first = {Yes(), fn_ok},
+               .cancel = {No(), fn_cancel},
+               .close = close_fun,
+               .dialog_id = dialogId,
+               .timeout_sec = confirm_timeout_sec});
 }
 
 Box CommonMessagePanel::ShowYesNo3(std::string title, std::string desc, Action<> fn_ok, Action<> fn_cancel,
                                    Action<> fn_close, std::string btn_1, std::string btn_2, std::string dialogId,
                                    int32_t confirm_timeout_sec) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {TextOr(btn_1, "btn_shile"), fn_ok},
                .cancel = {TextOr(btn_2, "btn_bule"), fn_cancel},
                .close = fn_close,
@@ -82,7 +71,7 @@ Box CommonMessagePanel::ShowYesNo3(std::string title, std::string desc, Action<>
 
 Box CommonMessagePanel::ShowOk(std::string title, std::string desc, Action<> surefun, std::string dialogId,
                                int32_t confirm_timeout_sec, TextAnchor intro_align) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {Yes(), surefun},
                .cancel = {"", surefun},
                .dialog_id = dialogId,
@@ -91,18 +80,18 @@ Box CommonMessagePanel::ShowOk(std::string title, std::string desc, Action<> sur
 }
 
 Box CommonMessagePanel::ShowOkNoClose(std::string title, std::string desc, std::string btnstr, Action<> surefun) {
-  return Open(title, desc, {.first = {btnstr, surefun}, .cancel = {"", surefun}, .close = surefun, .can_exit = false});
+  return Show(title, desc, {.first = {btnstr, surefun}, .cancel = {"", surefun}, .close = surefun, .can_exit = false});
 }
 
-Box CommonMessagePanel::ShowNoButton(std::string title, std::string desc) { return Open(title, desc, {}); }
+Box CommonMessagePanel::ShowNoButton(std::string title, std::string desc) { return Show(title, desc, {}); }
 
 Box CommonMessagePanel::ShowOneButton(std::string title, std::string desc, std::string btn_str, Action<> surefun) {
-  return ShowCustom1NoCancel(title, desc, btn_str, surefun);
+  return Show(title, desc, {.first = {OrOk(btn_str), surefun}});
 }
 
 Box CommonMessagePanel::ShowCustom1(Title title, std::string desc, std::string btnstring, Action<> callback_fun,
                                     Action<> callback_cancel, int32_t confirm_timeout_sec) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {OrOk(btnstring), callback_fun},
                .cancel = {No(), callback_cancel},
                .close = callback_cancel,
@@ -111,7 +100,7 @@ Box CommonMessagePanel::ShowCustom1(Title title, std::string desc, std::string b
 
 Box CommonMessagePanel::ShowCustom2Cancel(Title title, std::string desc, std::string btn1string, std::string btn2string,
                                           Action<> callback_fun1, Action<> callback_fun2, Action<> callback_cancel) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {OrOk(btn1string), callback_fun1},
                .second = {btn2string, callback_fun2},
                .cancel = {No(), callback_cancel},
@@ -121,7 +110,7 @@ Box CommonMessagePanel::ShowCustom2Cancel(Title title, std::string desc, std::st
 Box CommonMessagePanel::ShowCustom3NoCancel(Title title, std::string desc, std::string btn1string,
                                             std::string btn2string, std::string btn3string, Action<> callback_fun1,
                                             Action<> callback_fun2, Action<> callback_fun3, Action<> callback_cancel) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.style = "common_message_panel2",
                .first = {OrOk(btn1string), callback_fun1},
                .second = {btn2string, callback_fun2},
@@ -132,7 +121,7 @@ Box CommonMessagePanel::ShowCustom3NoCancel(Title title, std::string desc, std::
 Box CommonMessagePanel::ShowCustom1AndCancel(Title title, std::string desc, std::string btn1string,
                                              std::string cancelstring, Action<> callback_fun1, Action<> cancel_fun,
                                              bool need_invokecancel) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {OrOk(btn1string), callback_fun1},
                .cancel = {cancelstring, cancel_fun},
                .show_close = false,
@@ -141,14 +130,14 @@ Box CommonMessagePanel::ShowCustom1AndCancel(Title title, std::string desc, std:
 
 Box CommonMessagePanel::ShowCustom1AndClose(Title title, std::string desc, std::string btn1string,
                                             Action<> callback_fun1, Action<> Close_fun, bool need_invokecancel) {
-  return ShowCustom1AndCancelAndClose(title, desc, btn1string, "", callback_fun1, nullptr, Close_fun,
-                                      need_invokecancel);
+  return Show(title, desc,
+              {.first = {OrOk(btn1string), callback_fun1}, .close = Close_fun, .invoke_cancel = need_invokecancel});
 }
 
 Box CommonMessagePanel::ShowCustom1AndCancelAndClose(Title title, std::string desc, std::string btn1string,
                                                      std::string cancelstring, Action<> callback_fun1,
                                                      Action<> cancel_fun, Action<> Close_fun, bool need_invokecancel) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {OrOk(btn1string), callback_fun1},
                .cancel = {cancelstring, cancel_fun},
                .close = Close_fun,
@@ -157,12 +146,12 @@ Box CommonMessagePanel::ShowCustom1AndCancelAndClose(Title title, std::string de
 
 Box CommonMessagePanel::ShowCustom2NoCancel(Title title, std::string desc, std::string btn1string,
                                             std::string btn2string, Action<> callback_fun1, Action<> callback_fun2) {
-  return Open(title, desc, {.first = {OrOk(btn1string), callback_fun1}, .second = {btn2string, callback_fun2}});
+  return Show(title, desc, {.first = {OrOk(btn1string), callback_fun1}, .second = {btn2string, callback_fun2}});
 }
 
 Box CommonMessagePanel::ShowCustom1NoCancel(Title title, std::string desc, std::string btn1string,
                                             Action<> callback_fun1) {
-  return ShowCustom2NoCancel(title, desc, btn1string, "", callback_fun1);
+  return Show(title, desc, {.first = {OrOk(btn1string), callback_fun1}});
 }
 
 Box CommonMessagePanel::ShowPanel(Title title, std::string desc, Action<> callback_fun1, Action<> callback_fun2,
@@ -170,7 +159,7 @@ Box CommonMessagePanel::ShowPanel(Title title, std::string desc, Action<> callba
                                   std::string btn_title2, std::string btn_title3, std::string btn_cancel,
                                   Action<> fu_close, std::string dialogId, int32_t confirm_timeout_sec,
                                   TextAnchor intro_align, bool showClosebtn) {
-  return Open(title, desc,
+  return Show(title, desc,
               {.first = {btn_title1, callback_fun1},
                .second = {btn_title2, callback_fun2},
                .third = {btn_title3, callback_fun3},

@@ -82,6 +82,26 @@ TEST_F(MessageBoxes, ACountDownConfirmsOnceUnlessThePlayerWasFirst) {
   EXPECT_EQ(g_calls, "yn");
 }
 
+TEST_F(MessageBoxes, AFormShowsItsTextsAndOnlyItsButtons) {
+  const Box::Box box = Box::Show("Storm", "The pass is closed.",
+                                 {.style = "common_message_panel2",
+                                  .first = {"Wait", Note<'w'>},
+                                  .third = {"Turn back", Note<'t'>},
+                                  .show_close = false});
+  WaitUntilShown(box);
+  EXPECT_EQ(TextOf("title/Text"), "Storm");
+  EXPECT_EQ(TextOf("content"), "The pass is closed.");
+  EXPECT_EQ(TextOf("btn_group/btn1"), "Wait");
+  EXPECT_EQ(TextOf("btn_group/btn3"), "Turn back");
+  for (const char* hidden : {"btn_group/btn2", "btn_group/btn_no", "btn_exit", "check_info"}) {
+    EXPECT_EQ(FindNode(hidden), nullptr) << hidden;
+  }
+  Tap("btn_group/btn3");
+  RunFor(1);
+  EXPECT_EQ(g_calls, "t");
+  EXPECT_FALSE(box->IsShow());
+}
+
 Routine AskThenNote() {
   co_yield Task::Call(Box::ConfirmContinue("?"));
   Note<'y'>();
