@@ -20,9 +20,7 @@ Routine FightAssistPanel::Introduce() {
 }
 
 Routine FightAssistPanel::PlayClip(std::string clip) {
-  const Weak<ClipPlayer> anim = FindChild<ClipPlayer>("node");
-  anim->Play(clip);
-  while (anim->IsPlaying()) co_yield 0;
+  return PlayClipToEnd(FindChild<ClipPlayer>("node"), std::move(clip));
 }
 
 void FightAssistPanel::ShowHero(int32_t hero_id) const {

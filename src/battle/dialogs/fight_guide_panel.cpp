@@ -8,9 +8,7 @@ namespace {
 constexpr int kHideDelay = 500;
 
 Routine ClosePage(Weak<SceneObject> page) {
-  const Weak<ClipPlayer> anim = mygui_ext::FindChild<ClipPlayer>(page, "item");
-  anim->Play("guide_dialog_hide");
-  while (anim->IsPlaying()) co_yield 0;
+  co_yield Task::Call(PlayClipToEnd(mygui_ext::FindChild<ClipPlayer>(page, "item"), "guide_dialog_hide"));
   page->SetActive(false);
 }
 

@@ -102,9 +102,7 @@ void FightPVPEnterPanel::DestroyEffect() {
 }
 
 Routine FightPVPEnterPanel::Slide(std::string clip) {
-  const Weak<ClipPlayer> anim = sceneObject()->GetComponent<ClipPlayer>();
-  if (anim) anim->Play(clip);
-  while (anim && anim->IsPlaying()) co_yield 0;
+  return PlayClipToEnd(sceneObject()->GetComponent<ClipPlayer>(), std::move(clip));
 }
 
 Routine FightPVPEnterPanel::_LateHide() {

@@ -36,11 +36,7 @@ std::string CameraClipName(int32_t scene_res_id, int from_spot) {
   return Format("scene_{0}_camera0{1}", scene_res_id, from_spot);
 }
 
-Routine PlayCameraClip(std::string name) {
-  const Weak<ClipPlayer> camera = CameraClips();
-  if (camera) camera->Play(name);
-  while (camera && camera->IsPlaying()) co_yield 0;
-}
+Routine PlayCameraClip(std::string name) { return PlayClipToEnd(CameraClips(), std::move(name)); }
 
 /// The two scenes named here open with a story instead.
 bool SkipsOpeningClip(const entity::SceneBase& scene) {

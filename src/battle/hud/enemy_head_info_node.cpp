@@ -221,9 +221,7 @@ Routine EnemyHeadInfoNode::ShowStackCount(std::string text) {
   Task::SetLeave({info, [info] { info->SetActive(false); }});
   info->SetActive(true);
   SetText(info, "buffer_text", text);
-  const Weak<ClipPlayer> anim = FindChild<ClipPlayer>(info, "buffer_text");
-  anim->Play("boss_head_text");
-  while (anim && anim->IsPlaying()) co_yield 0;
+  co_yield Task::Call(PlayClipToEnd(FindChild<ClipPlayer>(info, "buffer_text"), "boss_head_text"));
 }
 
 }  // namespace dravik

@@ -172,4 +172,9 @@ void ClipPlayer::SendEvents(const Ref<ClipState>& state, float from, float to, b
   }
 }
 
+Routine PlayClipToEnd(Weak<ClipPlayer> player, std::string clip) {
+  if (!player || !player->Play(clip)) co_return;
+  while (player && player->IsPlaying(clip)) co_yield 0;
+}
+
 }  // namespace dravik

@@ -76,4 +76,8 @@ class ClipPlayer final : public Component {
   bool _listed = false;
 };
 
+/// Plays the clip and waits for its end. It ends at once when there is no player or no such clip, and when the player
+/// goes, another clip takes over or the object is deactivated.
+Routine PlayClipToEnd(Weak<ClipPlayer> player, std::string clip);
+
 }  // namespace dravik

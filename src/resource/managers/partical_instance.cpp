@@ -69,8 +69,7 @@ void ParticalInstance::HideAppear() {
 Routine ParticalInstance::DelayDestroy(std::string anim_name) {
   Task::SetLeave({this, [this] { sceneObject()->DestroyLater(); }});
   const Weak<ClipPlayer> player = _obj ? _obj->GetComponent<ClipPlayer>() : nullptr;
-  if (!player || !player->Play(anim_name)) co_return;
-  while (player && player->IsPlaying(anim_name)) co_yield 0;
+  co_yield Task::Call(PlayClipToEnd(player, anim_name));
 }
 
 void ParticalInstance::OnUpdate() {

@@ -114,5 +114,26 @@ TEST_F(ClipTest, NeverKeepsAWaiterWaiting) {
   EXPECT_EQ(Lamp::heard, "1");
 }
 
+TEST_F(ClipTest, PlayingToTheEndWaitsForTheLastPoseOnly) {
+  Add("fade", R"({"tracks": [{"component": "Lamp", "property": "color.a", "keys": [[0, 0], [0.2, 1]]}]})");
+  // The frames that a routine waits.
+  const auto frames = [](Routine routine) {
+    int count = 0;
+    for (; routine.Advance(); ++count) Step();
+    return count;
+  };
+  EXPECT_GE(frames(PlayClipToEnd(player, "fade")), 10);
+  EXPECT_EQ(lamp->color.a, 1);
+  EXPECT_FALSE(player->IsPlaying());
+
+  EXPECT_EQ(frames(PlayClipToEnd(player, "missing")), 0);
+  EXPECT_EQ(frames(PlayClipToEnd(nullptr, "fade")), 0);
+  Routine gone = PlayClipToEnd(player, "fade");
+  ASSERT_TRUE(gone.Advance());
+  Step(2);
+  root->DestroyNow();
+  EXPECT_FALSE(gone.Advance());
+}
+
 }  // namespace
 }  // namespace dravik

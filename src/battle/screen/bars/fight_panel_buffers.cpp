@@ -77,9 +77,8 @@ Routine ChangeEdge(Ref<FightPanel> panel, Ref<fight::FighterBuffer> buffer, bool
     mygui_ext::SetText(view, "Text", lock ? buffer->left_round - 1 : 0);
     PlayUntilLeave(motion.effect_id, view);
     const Weak<ClipPlayer> anim = view->GetComponent<ClipPlayer>();
-    anim->Stop();
-    anim->Play(motion.clip);
-    while (anim->IsPlaying()) co_yield 0;
+    if (anim) anim->Stop();
+    co_yield Task::Call(PlayClipToEnd(anim, std::string(motion.clip)));
     (*panel.*edge->lock)(lock);
   }
   co_yield kLockPause;

@@ -64,9 +64,7 @@ void FightPanel::ResetOverlays() {
 }
 
 Routine FightPanel::HideAfterClip(Weak<SceneObject> node, std::string clip) {
-  const Weak<ClipPlayer> anim = node->GetComponent<ClipPlayer>();
-  anim->Play(clip);
-  while (anim->IsPlaying()) co_yield 0;
+  co_yield Task::Call(PlayClipToEnd(node->GetComponent<ClipPlayer>(), clip));
   node->SetActive(false);
 }
 
