@@ -51,10 +51,7 @@ void UILogic::PostHide() {
   _StopDelayCall();
 }
 
-void UILogic::PostUpdate() {
-  _tasks.Update();
-  RunDueCalls();
-}
+void UILogic::PostUpdate() { UpdateTasks(); }
 
 // Binding
 

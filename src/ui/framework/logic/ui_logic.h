@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/task/task_runners.h"
 #include "ui/framework/helpers/mygui_ext.h"
-#include "ui/framework/logic/flag_info.h"
+#include "ui/framework/logic/ui_logic_flags.h"
 #include "ui/framework/panel/panel_defs.h"
 #include "ui/widgets/core/ui_behaviour.h"
-#include "ui/widgets/events/ui_event_handler.h"
 
 namespace dravik {
 
@@ -20,12 +18,10 @@ NAMED_ENUM(InputType, None = 0, ClickStart = 1, ClickEnd = 2, Change = 3);
 /// Runs one part of a screen: a panel, or a sub-view that a panel or another sub-view adds with `AddChild`. It hears
 /// the widgets of its subtree by their names, except those of its own sub-views.
 ///
-/// Keep nodes and widgets in `Weak` fields: they end by themselves when the tree is freed.
-class UILogic : public UIEventHandler {
+/// Keep nodes and widgets in `Weak` fields: they end by themselves when the tree is freed. Its widget hooks are in
+/// ui_logic_hooks.h, its tasks in ui_logic_tasks.h and its marks in ui_logic_flags.h.
+class UILogic : public UILogicFlags {
  public:
-  /// Seconds that a delayed call by name waits.
-  static constexpr float DELAY_TIME = 0.2F;
-
   /// The root of its subtree; null while there is none.
   Weak<SceneObject> sceneObject() const { return _go2; }
   Weak<RectTransform> cachedRectTransform() const { return _go2->rectTransform(); }
@@ -98,41 +94,6 @@ class UILogic : public UIEventHandler {
   }
   static Array<Ref<UILogic>> GetAllLogics();
 
-  // Named tasks are stepped while the logic is shown, and stopped when it hides. Starting a name again replaces it.
-  Ref<Task> StartTask(std::string_view name, Routine routine) { return _tasks.AddTask(name, std::move(routine)); }
-  Ref<Task> GetTask(std::string_view name) { return _tasks.GetTask(name, false); }
-  bool IsTaskRuning(std::string_view name);
-  void StopTask(std::string_view name) { _tasks.Stop(name); }
-  void StopTasks() { _tasks.Stop(); }
-  /// A named task that first waits `delay` milliseconds.
-  Ref<Task> DelayCall(int delay, std::string_view name, Routine routine);
-  Ref<Task> DelayCall(int delay, std::string_view name, Action<> action);
-  /// Makes a burst of requests one call: the last one's, `DELAY_TIME` after the first. A hidden logic drops them.
-  ///
-  ///     DelayCall("updateview", {this, &TeamPanel::updateview});
-  void DelayCall(std::string_view func_name, Action<> call);
-  void _StopDelayCall() { _dc_list.clear(); }
-
-  // Marks are registered as "ClassName/path", whether or not such a logic exists, and each one that is shown wears
-  // them.
-  static void AddFlag(std::string_view id, FlagType type, Value param, bool click_hide, float offx, float offy);
-  /// A plain red dot.
-  static void AddFlag(std::string_view id, float offx, float offy) {
-    AddFlag(id, FlagType::RedDot, {}, false, offx, offy);
-  }
-  static void RemoveFlag(std::string_view id);
-  static void RemoveFlagsAll(std::string_view id_prefix);
-  static bool HasFlag(std::string_view id) { return GetFlagInfo(id) != nullptr; }
-  static Ref<FlagInfo> GetFlagInfo(std::string_view id);
-  /// Whether a path of that class's marks contains `content`.
-  static bool ContainFlag(std::string_view logic_name, std::string_view content);
-  static void ResetFlags();
-  /// Appends the visible objects that such an id names.
-  static void FindVisibleNodes(std::string_view id, Array<Weak<SceneObject>>& nodes);
-  void UpdateFlags();
-  /// Destroys all marks, or those that the last refresh did not confirm.
-  void ClearFlags(bool clear_all);
-
   /// Binds the target object. Unless that is an empty placeholder, it is the subtree too.
   void Bind1(const Weak<SceneObject>& go);
   /// Binds the subtree, and the sub-views to their targets in it.
@@ -158,50 +119,12 @@ class UILogic : public UIEventHandler {
   static inline Callback<bool(int func_id)> GetFuncOpenHandler;
 
  protected:
-  // Beside `OnInit`, `OnShow`, `OnUpdate`, `OnHide` and `OnTerm`. `id` is the name of the widget's object.
-  virtual void OnClick(const std::string& id) {}
-  virtual void OnRepeat(const std::string& id) {}
-  virtual void OnHold(const std::string& id, bool is_start) {}
-  virtual void OnDown(const std::string& id) {}
-  virtual void OnUp(const std::string& id, bool is_same_go) {}
-  /// `_cur_event_data->canceled` refuses the change.
-  virtual void OnPreChange(const std::string& id) {}
-  virtual void OnChange(const std::string& id) {}
-  /// The only one that also reaches a hidden logic.
-  virtual void OnInitComp(const std::string& id) {}
-  virtual void OnScrollReachEdge(const std::string& id, MoveDirection dir) {}
-  virtual void OnScrollStart(const std::string& id) {}
-  virtual void OnScrollStop(const std::string& id) {}
-  virtual void OnCountDownEnd(const std::string& id) {}
-  virtual void OnBeginDrag(const std::string& id) {}
-  virtual void OnDrag(const std::string& id) {}
-  virtual void OnEndDrag(const std::string& id) {}
-  virtual void OnDrop(const Weak<SceneObject>& from, const Weak<SceneObject>& to) {}
-  virtual void OnGridLayout(const std::string& id, int horz_count) {}
-  virtual void OnRectChange() {}
-  /// True keeps the click from `OnClick`.
-  virtual bool ProcessDefaultClick(const std::string& id) { return false; }
-  /// At construction and before every refresh of the marks, shown or not.
-  virtual void ModifyFlags(const FlagList& flags) {}
-
-  /// Inside a hook: the `T` attached to the widget, or to the list item that it lies in.
-  template <class T>
-  auto SenderData() const {
-    return mygui_ext::FindData<T>(_cur_sender);
-  }
-  /// Inside `OnChange`: the data of the toggle that changed, or none.
-  Value OnChange_GetToggleData() const;
-  std::string TranslateClickId(const std::string& id) const;
-
   void OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) override;
   void PostShow() override;
   void PostHide() override;
   void PostUpdate() override;
   void PostTerm() override { ClearFlags(true); }
 
-  // Of the event that is being handled; null otherwise.
-  Weak<UIBehaviour> _cur_sender;
-  Ref<UIEventData> _cur_event_data;
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
   /// A subtree that fills a placeholder is built anew each time that is shown.
@@ -211,19 +134,6 @@ class UILogic : public UIEventHandler {
   friend class UILogicLoader;
 
   enum class BindState { kUnbound, kTarget, kSubtree };
-  struct DelayCallUnit {
-    std::string func_name;
-    Action<> call;
-    float time_run;
-  };
-  /// A mark that is shown.
-  struct Flag {
-    Ref<FlagInfo> info;
-    Weak<SceneObject> target_go;
-    Weak<SceneObject> flag_go;
-    /// The refresh that last confirmed it.
-    int time;
-  };
 
   template <class T>
   static bool Is(const Ref<UILogic>& logic) {
@@ -241,11 +151,7 @@ class UILogic : public UIEventHandler {
 
   void Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data);
   void DispatchClick(const std::string& id);
-  void RunDueCalls();
-
-  static void RefreshFlagsOf(std::string_view class_name);
-  void ShowFlag(const Ref<FlagInfo>& info);
-  void DestroyFlags(const std::function<bool(const Flag&)>& test);
+  std::string TranslateClickId(const std::string& id) const;
 
   BindState _bind_state = BindState::kUnbound;
   Weak<SceneObject> _go1;
@@ -257,11 +163,6 @@ class UILogic : public UIEventHandler {
   std::string _go_id;
   Weak<UILogic> _parent;
   Array<Ref<UILogic>> _children;
-
-  TaskGroup _tasks;
-  Array<DelayCallUnit> _dc_list;
-  Array<Flag> _added_flags;
-  int _flag_time = 0;
 };
 
 }  // namespace dravik

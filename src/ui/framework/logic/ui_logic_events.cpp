@@ -69,7 +69,7 @@ std::string UILogic::TranslateClickId(const std::string& id) const {
   return std::string(inside ? CompId::BACKGROUND : CompId::OUTSIDE);
 }
 
-Value UILogic::OnChange_GetToggleData() const {
+Value UILogicHooks::OnChange_GetToggleData() const {
   const Weak<Toggle> toggle = _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
   return toggle ? toggle->data() : Value();
 }

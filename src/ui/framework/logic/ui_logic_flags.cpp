@@ -57,7 +57,9 @@ Weak<SceneObject> CreateMark(const FlagInfo& info, const Weak<SceneObject>& targ
 
 }  // namespace
 
-void UILogic::AddFlag(std::string_view id, FlagType type, Value param, bool click_hide, float offx, float offy) {
+const UILogic& UILogicFlags::Self() const { return static_cast<const UILogic&>(*this); }
+
+void UILogicFlags::AddFlag(std::string_view id, FlagType type, Value param, bool click_hide, float offx, float offy) {
   const Optional<FlagId> parts = SplitId(id, "AddFlag, id:{0}, e:{1}");
   if (!parts) return;
   const Ref<FlagInfo> info = New<FlagInfo>();
@@ -71,47 +73,47 @@ void UILogic::AddFlag(std::string_view id, FlagType type, Value param, bool clic
   RefreshFlagsOf(parts->class_name);
 }
 
-void UILogic::RemoveFlag(std::string_view id) {
+void UILogicFlags::RemoveFlag(std::string_view id) {
   const Optional<FlagId> parts = SplitId(id, "RemoveFlag, id:{0}, e:{1}");
   if (parts && Unregister(*parts)) RefreshFlagsOf(parts->class_name);
 }
 
-void UILogic::RemoveFlagsAll(std::string_view id_prefix) {
+void UILogicFlags::RemoveFlagsAll(std::string_view id_prefix) {
   const Optional<FlagId> parts = SplitId(id_prefix, "RemoveFlagsAll, id_prefix{0}, e:{1}");
   if (parts && Unregister(*parts, [&](const std::string& path) { return path.starts_with(parts->path); })) {
     RefreshFlagsOf(parts->class_name);
   }
 }
 
-Ref<FlagInfo> UILogic::GetFlagInfo(std::string_view id) {
+Ref<FlagInfo> UILogicFlags::GetFlagInfo(std::string_view id) {
   const Optional<FlagId> parts = SplitId(id, "GetFlagInfo, id:{0}, e:{1}");
   const FlagList flags = parts ? g_all_flags.Get(parts->class_name) : nullptr;
   return flags ? flags->Find([&](const Ref<FlagInfo>& flag) { return flag->go_name == parts->path; }) : nullptr;
 }
 
-bool UILogic::ContainFlag(std::string_view logic_name, std::string_view content) {
+bool UILogicFlags::ContainFlag(std::string_view logic_name, std::string_view content) {
   const FlagList flags = g_all_flags.Get(logic_name);
   return flags && flags->Any([&](const Ref<FlagInfo>& flag) { return Contains(flag->go_name, content); });
 }
 
-void UILogic::ResetFlags() { g_all_flags.clear(); }
+void UILogicFlags::ResetFlags() { g_all_flags.clear(); }
 
-void UILogic::FindVisibleNodes(std::string_view id, Array<Weak<SceneObject>>& nodes) {
+void UILogicFlags::FindVisibleNodes(std::string_view id, Array<Weak<SceneObject>>& nodes) {
   const Optional<FlagId> parts = SplitId(id, "FindVisibleNodes, id:{0}, e:{1}");
   if (!parts) return;
-  for (const Ref<UILogic> logic : GetAllLogics()) {
+  for (const Ref<UILogic> logic : UILogic::GetAllLogics()) {
     if (!logic->IsCanvasEnabled() || logic->TypeName() != parts->class_name) continue;
     if (const Weak<SceneObject> node = logic->FindChild(parts->path, true, false)) nodes.push_back(node);
   }
 }
 
-void UILogic::RefreshFlagsOf(std::string_view class_name) {
-  for (const Ref<UILogic> logic : GetAllLogics()) {
+void UILogicFlags::RefreshFlagsOf(std::string_view class_name) {
+  for (const Ref<UILogic> logic : UILogic::GetAllLogics()) {
     if (logic->TypeName() == class_name) logic->UpdateFlags();
   }
 }
 
-void UILogic::UpdateFlags() {
+void UILogicFlags::UpdateFlags() {
   const FlagList flags = g_all_flags.Get(TypeName());
   ModifyFlags(flags);
   if (!Visible()) return;
@@ -120,23 +122,23 @@ void UILogic::UpdateFlags() {
   ClearFlags(false);
 }
 
-void UILogic::ShowFlag(const Ref<FlagInfo>& info) {
+void UILogicFlags::ShowFlag(const Ref<FlagInfo>& info) {
   const int shown = _added_flags.FindIndex([&](const Flag& flag) {
     return flag.flag_go && flag.info->go_name == info->go_name && flag.info->type == info->type &&
            flag.info->param == info->param;
   });
   if (shown >= 0) {
     _added_flags[shown].time = _flag_time;
-  } else if (const Weak<SceneObject> target = FindChild(info->go_name, false, false)) {
+  } else if (const Weak<SceneObject> target = Self().FindChild(info->go_name, false, false)) {
     _added_flags.push_back({info, target, CreateMark(*info, target), _flag_time});
   }
 }
 
-void UILogic::ClearFlags(bool clear_all) {
+void UILogicFlags::ClearFlags(bool clear_all) {
   DestroyFlags([&](const Flag& flag) { return clear_all || flag.time != _flag_time; });
 }
 
-void UILogic::DestroyFlags(const std::function<bool(const Flag&)>& test) {
+void UILogicFlags::DestroyFlags(const std::function<bool(const Flag&)>& test) {
   const Array<Flag> outdated = _added_flags.Where(test);
   _added_flags.RemoveIf(test);
   for (const Flag& flag : outdated) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/events/ui_event_handler.h"
+
+namespace dravik {
+
+/// The widget hooks of a `UILogic`, which its subclasses override, and what they read of the event that is being
+/// handled. `id` is the name of the widget's object.
+class UILogicHooks : public UIEventHandler {
+ protected:
+  // Beside `OnInit`, `OnShow`, `OnUpdate`, `OnHide` and `OnTerm`.
+  virtual void OnClick(const std::string& id) {}
+  virtual void OnRepeat(const std::string& id) {}
+  virtual void OnHold(const std::string& id, bool is_start) {}
+  virtual void OnDown(const std::string& id) {}
+  virtual void OnUp(const std::string& id, bool is_same_go) {}
+  /// `_cur_event_data->canceled` refuses the change.
+  virtual void OnPreChange(const std::string& id) {}
+  virtual void OnChange(const std::string& id) {}
+  /// The only one that also reaches a hidden logic.
+  virtual void OnInitComp(const std::string& id) {}
+  virtual void OnScrollReachEdge(const std::string& id, MoveDirection dir) {}
+  virtual void OnScrollStart(const std::string& id) {}
+  virtual void OnScrollStop(const std::string& id) {}
+  virtual void OnCountDownEnd(const std::string& id) {}
+  virtual void OnBeginDrag(const std::string& id) {}
+  virtual void OnDrag(const std::string& id) {}
+  virtual void OnEndDrag(const std::string& id) {}
+  virtual void OnDrop(const Weak<SceneObject>& from, const Weak<SceneObject>& to) {}
+  virtual void OnGridLayout(const std::string& id, int horz_count) {}
+  virtual void OnRectChange() {}
+  /// True keeps the click from `OnClick`.
+  virtual bool ProcessDefaultClick(const std::string& id) { return false; }
+
+  /// Inside a hook: the `T` attached to the widget, or to the list item that it lies in.
+  template <class T>
+  auto SenderData() const {
+    return mygui_ext::FindData<T>(_cur_sender);
+  }
+  /// Inside `OnChange`: the data of the toggle that changed, or none.
+  Value OnChange_GetToggleData() const;
+
+  // Of the event that is being handled; null otherwise.
+  Weak<UIBehaviour> _cur_sender;
+  Ref<UIEventData> _cur_event_data;
+};
+
+}  // namespace dravik
