@@ -17,7 +17,29 @@ for name, piece in pairs(require "ui.pieces") do scope[name] = piece end
 local function run(path, ...) return assert(loadfile(packer.path(path), "t", scope))(...) end
 local function name_of(path) return path:match("([^/]+)%.lua$") end
 
-function scope.part(name, ...) return run("layouts/parts/" .. name .. ".lua", ...) end
+function scope.part(name, options) return run("layouts/parts/" .. name .. ".lua", options) end
+
+-- Those of a part's options that `names` lists, and the others.
+local function split(given, names)
+  local listed, own, others = {}, {}, {}
+  for option in names:gmatch("%S+") do listed[option] = true end
+  for key, value in pairs(given or {}) do
+    if listed[key] then own[key] = value else others[key] = value end
+  end
+  return own, others
+end
+
+-- A part's options: `local o = options(..., "width title")`. Any other stops the build.
+function scope.options(given, names)
+  local own, others = split(given, names)
+  local unknown = next(others)
+  if unknown ~= nil then error(("the part has no option %q"):format(tostring(unknown)), 2) end
+  return own
+end
+
+-- The options of a part that places a piece: those that `names` lists, and the others for that piece, which refuses
+-- what it does not know.
+function scope.options_with_placement(given, names) return split(given, names) end
 
 local packed_clips = {}
 

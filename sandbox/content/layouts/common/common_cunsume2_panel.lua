@@ -1,1 +1,1 @@
-return part("consume_dialog", list("arrtir_list", { scroll = false, part("consume_row", "cost") }))
+return part("consume_dialog", { body = list("arrtir_list", { scroll = false, part("consume_row", { name = "cost" }) }) })

@@ -1,1 +1,3 @@
-return part("consume_dialog", column { gap = 14, part("consume_row", "gold_info"), part("consume_row", "equip_info") })
+return part("consume_dialog", {
+  body = column { gap = 14, part("consume_row", { name = "gold_info" }), part("consume_row", { name = "equip_info" }) },
+})

@@ -1,1 +1,1 @@
-return part("message_box", 0.25)
+return part("message_box", { margin = 0.25 })

@@ -1,6 +1,6 @@
 -- A sample of how a panel hosts the common sub-views.
 return screen {
-  part("danmu", "strip", { at = "top", pos = { 0, -200 } }),
+  part("danmu", { name = "strip", at = "top", pos = { 0, -200 } }),
   column("menu", { w = 420, part "menu_list" }),
   node("flights", { fill = true, part "icon_fly" }),
 }

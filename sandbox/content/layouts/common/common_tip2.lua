@@ -1,1 +1,1 @@
-return part("tip_bubble", 620, "left")
+return part("tip_bubble", { width = 620, title = "left" })

@@ -1,1 +1,1 @@
-return part("tip_bubble", 520, "center")
+return part("tip_bubble", { width = 520, title = "center" })

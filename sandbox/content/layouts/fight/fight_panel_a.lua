@@ -75,7 +75,7 @@ local combo = node("combo_node", { pos = { 0, 180 }, size = { 420, 280 }, active
 local function flier(size) return { at = "bottom_left", pivot = "center", size = size } end
 
 local shades, notices = part "fight/overlays"
-local cards, items = part("fight/hero_bar", BOARD_TOP, BOARD_HEIGHT)
+local cards, items = part("fight/hero_bar", { board_top = BOARD_TOP, board_height = BOARD_HEIGHT })
 
 return screen { atlases = { "a_fight", "common" },
   table_top,

@@ -1,1 +1,1 @@
-return part("network_hint", "$network_connecting", { at = "center" })
+return part("network_hint", { text = "$network_connecting", at = "center" })

@@ -1,1 +1,1 @@
-return part("network_hint", "", { at = "top", pos = { 0, -220 } })
+return part("network_hint", { text = "", at = "top", pos = { 0, -220 } })

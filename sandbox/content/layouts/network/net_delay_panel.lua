@@ -1,1 +1,1 @@
-return part("network_hint", "$network_delay", { at = "top", pos = { 0, -340 } })
+return part("network_hint", { text = "$network_delay", at = "top", pos = { 0, -340 } })

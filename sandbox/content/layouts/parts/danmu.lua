@@ -1,7 +1,8 @@
--- A strip of drifting lines, which enter at its right edge. It takes its name and its place.
-local name, options = ...
+-- A strip of drifting lines, which enter at its right edge: part("danmu", { name = "strip", at = "top" }), with the
+-- options that place it.
+local o, placement = options_with_placement(..., "name")
 
-return node(name, { w = "wide", h = 400, with = { component "RectMask2D" } }, options or {},
+return node(o.name, { w = "wide", h = 400, with = { component "RectMask2D" } }, placement,
   node("list", { fill = true, with = { component("List", { item_proto_id = "danmu_line" }) },
     template(text("danmu_line", { at = "bottom_right", pivot = "bottom_left", font = 34, outline = true })),
   }))

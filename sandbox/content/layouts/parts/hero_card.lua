@@ -1,5 +1,7 @@
--- A hero's card, 196 x 254: part("hero_card", name, placement). It is placed by its centre, where effects play.
-local name, placement = ...
+-- A hero's card, 196 x 254: part("hero_card", { name = "heros_item_1", at = "center" }), with the options that
+-- place it. It is placed by its centre, where effects play.
+local o, placement = options_with_placement(..., "name")
+local name = o.name
 
 local SIZE = 196
 local FOOT = { at = "bottom", size = SIZE }
@@ -21,7 +23,7 @@ local function label(label_name, options) return text(label_name, { font = "smal
 -- The picture stands on the bars. The reveal lets "now" grow from there.
 local ON_BARS = { at = "bottom", pos = { 0, 58 }, size = SIZE }
 
-return node(name, placement or {}, { size = { SIZE, 254 }, pivot = "center", tap = true, atlases = { "common" }, with = clip "hero_icon_up",
+return node(name, placement, { size = { SIZE, 254 }, pivot = "center", tap = true, atlases = { "common" }, with = clip "hero_icon_up",
   node("anim_node", { fill = true,
     image("pre_bg", "a_fight/bg_head0_b", ON_BARS, { active = false, portrait "pre_" }),
     node("now", ON_BARS, { with = { component "RectMask2D" }, image("bg", "a_fight/bg_head0_b", FOOT), portrait "" }),

@@ -1,6 +1,7 @@
--- The buttons share the width, so any number of them fits.
-local margin_share = ...
-local margin = margin_share and space { grow = margin_share }
+-- The buttons share the width, so any number of them fits: part("message_box", { margin = 0.25 }) leaves that share
+-- of the spare width on each side of them.
+local o = options(..., "margin")
+local margin = o.margin and space { grow = o.margin }
 
 return dialog { title = "", close = "btn_exit",
   space { h = 4 },

@@ -1,7 +1,9 @@
-local width, title_alignment = ...
+-- A plate with a title, a text, items and a button: part("tip_bubble", { width = 520, title = "left" }), where
+-- `title` aligns the title.
+local o = options(..., "width title")
 
-return column { bg = "plate", w = width, pad = { 36, 30 }, gap = 16,
-  column("title", { text("Text", { color = "gold", align = title_alignment }) }),
+return column { bg = "plate", w = o.width, pad = { 36, 30 }, gap = 16,
+  column("title", { text("Text", { color = "gold", align = o.title }) }),
   text("content", { font = 34 }),
   list("itemlist", { horizontal = true, scroll = false, node("slot", { size = 130, icon_cell("item", { size = 130, tap = true }) }) }),
   button("btn1", { h = 100 }),

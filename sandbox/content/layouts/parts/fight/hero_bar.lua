@@ -1,11 +1,13 @@
--- The heroes' cards and the battle items, in two lists: part("fight/hero_bar", y of the board's top edge, its height).
--- The cards sit in the middle of what the board leaves of the screen below it, however tall the screen is.
-local board_top, board_height = ...
+-- The heroes' cards and the battle items, in two lists: part("fight/hero_bar", { board_top = y, board_height = h }),
+-- the y of the board's top edge and its height. The cards sit in the middle of what the board leaves of the screen
+-- below it, however tall the screen is.
+local o = options(..., "board_top board_height")
+local board_top, board_height = o.board_top, o.board_height
 local SCREEN_MIDDLE = 960
 
 local cards, slots = {}, {}
 for slot = 1, 5 do
-  cards[slot] = part("hero_card", "heros_item_" .. slot, { at = "center", pos = { (slot - 3) * 210, 0 } })
+  cards[slot] = part("hero_card", { name = "heros_item_" .. slot, at = "center", pos = { (slot - 3) * 210, 0 } })
 end
 for slot = 1, 4 do
   slots[slot] = image("item" .. slot, "a_fight/bg_item_empty2", { at = "bottom", pivot = "center", pos = { 42 + slot * 108, board_top + 58 }, size = 100, tap = true,
