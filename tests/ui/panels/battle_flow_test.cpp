@@ -5,6 +5,7 @@
 #include "battle/control/panels/fight_result_panel.h"
 #include "battle/control/panels/fight_setting_panel.h"
 #include "battle/control/panels/scene_capture_panel.h"
+#include "battle/hud/fight_text_panel.h"
 #include "battle/replay/replay_tips_panel.h"
 #include "core/app/app.h"
 #include "core/config/save_config.h"
@@ -32,6 +33,13 @@ PANEL_ROW(SceneCapturePanel) { return ShowNew<SceneCapturePanel>(); }
 PANEL_ROW(FightResultPanel) { return FightResultPanel::ShowResult(Result::win, true); }
 PANEL_ROW(FightResultPanel_Defeat) { return FightResultPanel::ShowResult(Result::lose, false); }
 PANEL_ROW(ReplayTipsPanel) { return ShowNew<ReplayTipsPanel>(); }
+PANEL_ROW(FightTextPanel) {
+  const auto panel = ShowNew<FightTextPanel>();
+  Panels::WaitUntilShown(panel);
+  panel->PlayArtText(400, 600, FightAnimType::STRONG, "-1290");
+  panel->PlayImage(700, 500, FightAnimType::MISS_IMG);
+  return panel;
+}
 
 using BattleDialogs = Panels;
 

@@ -34,7 +34,6 @@ const std::map<std::string_view, std::string_view> kShownWithin = {
     {"DragDropPanel", "a drag, tests/ui/framework/panel_test.cpp"},
     {"EnemyHeadInfoPanel", "a battle, tests/battle/hud_test.cpp"},
     {"FightPanel", "a battle, tests/play/battle_test.cpp"},
-    {"FightTextPanel", "a battle, tests/battle/hud_test.cpp"},
     {"MaintainPanel", "a server's notice of maintenance, which no test sends yet"},
 };
 
