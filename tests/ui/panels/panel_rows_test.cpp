@@ -51,7 +51,13 @@ std::set<std::string, std::less<>> RowNames() {
   return names;
 }
 
-std::string_view ClassOfRow(std::string_view row) { return row.substr(0, row.find('_')); }
+/// The longest part before an underscore that names a panel, since a class's own name may hold one; or empty.
+std::string_view ClassOfRow(std::string_view row, const std::set<std::string, std::less<>>& panels) {
+  for (std::string_view name = row;; name = name.substr(0, name.rfind('_'))) {
+    if (panels.contains(name)) return name;
+    if (!Contains(name, "_")) return {};
+  }
+}
 
 std::set<std::string, std::less<>> Names(const Array<SourceClass>& classes) {
   std::set<std::string, std::less<>> names;
@@ -65,13 +71,13 @@ TEST(PanelRows, EveryPanelHasOneNamedAfterItsClass) {
   for (SourceClass& each : SourceClasses("tests")) everything.push_back(std::move(each));
 
   const std::set<std::string, std::less<>> rows = RowNames();
-  std::set<std::string, std::less<>> shown;
-  for (const std::string& row : rows) shown.insert(std::string(ClassOfRow(row)));
   ASSERT_GT(rows.size(), 10U) << "the rows were not found";
-
   const std::set<std::string, std::less<>> panels = Names(DerivedFrom(everything, "IPanel"));
+  std::set<std::string, std::less<>> shown;
   for (const std::string& row : rows) {
-    EXPECT_TRUE(panels.contains(ClassOfRow(row)))
+    const std::string_view shows = ClassOfRow(row, panels);
+    shown.insert(std::string(shows));
+    EXPECT_FALSE(shows.empty())
         << "Panels." << row << ": a row is named after the panel class that it shows, such as Panels.FailTipsPanel, "
         << "and a further state of that class adds a word: Panels.FailTipsPanel_Second";
   }
