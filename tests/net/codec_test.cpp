@@ -174,6 +174,11 @@ TEST(MessageInfo, IsBuiltOnceAndNeverHalfway) {
   EXPECT_EQ(list.GetFldInfoById(2)->pMsgInfoRef, &GetPBMsgInfo<PackReward::Reward>());
   for (const uint32_t id : {0, 6, 10, 1000}) EXPECT_EQ(GetPBMsgInfo<Tree>().GetFldInfoById(id), nullptr);
   for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THROW(GetPBMsgInfo<BadId>(), PBAssert::Failure);
+
+  std::array<FieldInfo, 2> fields{RecordTypeOf<Route>().Fields()[0], RecordTypeOf<Route>().Fields()[1]};
+  fields[1].id = fields[0].id;
+  const RecordType repeated("Repeated", nullptr, nullptr, fields);
+  EXPECT_THROW(GetPBMsgInfo(repeated), UsageError) << "one field would be lost";
 }
 
 TEST(OpCodes, KeepTheirNamesInEachDirection) {

@@ -1,9 +1,11 @@
 #include "net/dispatch/network.h"
 
+#include "core/event/my_event.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/records/reward.h"
 #include "net/records/sys_info.h"
 #include "sandbox/server/game/game_server.h"
 #include "tests/net/raw_peer.h"
@@ -61,6 +63,25 @@ TEST(OpcodeMap, EachKindOfPayloadHasItsOwnHandlers) {
   EXPECT_TRUE(errors.Has("DispatchProbuf error(1557), lua_code:1557=B2C_GET_VOICE_CHAT_SERVER_INFO, no handle found."));
 }
 
+struct RewardModel : Object {
+  SharedArray<Ref<PackReward::Reward>> rewards;
+  MyEvent<> OnRewards;
+};
+
+TEST(OpcodeMap, StoresAFieldOfTheReplyBeforeItRaisesTheEvent) {
+  using PackReward::M2C_REWARD_GET;
+  const auto model = New<RewardModel>();
+  const auto stranger = New<RewardModel>();
+  EXPECT_THROW(OpcodeMap::StoreAndRaise(model.get(), &M2C_REWARD_GET::reward, stranger->rewards, model->OnRewards),
+               UsageError);
+  OpcodeMap::StoreAndRaise(model.get(), &M2C_REWARD_GET::reward, model->rewards, model->OnRewards);
+  Array<size_t> seen;
+  model->OnRewards.AddLisenter(Unowned([&] { seen.push_back(model->rewards.size()); }));
+  const auto reply = Make<M2C_REWARD_GET>([](auto& r) { r.reward.Ensure().push_back(New<PackReward::Reward>()); });
+  EXPECT_TRUE(OpcodeMap::DispatchProbuf(ToInt(M2C_REWARD_GET::kOpcode), reply));
+  EXPECT_EQ(seen, Array<size_t>{1});
+}
+
 class NetworkTest : public testing::Test {
  protected:
   NetworkTest() {
@@ -91,9 +112,7 @@ class NetworkTest : public testing::Test {
     }
   }
   static void SendGm(const std::string& content) {
-    const auto request = New<C2B_COMMON_GM>();
-    request->content = content;
-    Network::SendProbuf(request);
+    Network::SendProbuf(Make<C2B_COMMON_GM>([&](auto& r) { r.content = content; }));
   }
 
   Ref<LocalizationManager> language = InstallLanguage();
@@ -107,9 +126,7 @@ TEST_F(NetworkTest, TheSandboxAnswersPingsAndTheTimeAndIgnoresTheRest) {
   Settle();
   EXPECT_EQ(Network::GetNextPacket()->Opcode(), OpCodes_S2C::CLIENT_PING);
 
-  const auto request = New<C2B_GET_SERVER_TIME>();
-  request->ctime = 123'456'789'012;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_GET_SERVER_TIME>([](auto& r) { r.ctime = 123'456'789'012; }));
   Pump();
   ASSERT_EQ(model->replies.size(), 1);
   EXPECT_EQ(*model->replies[0]->ctime, 123'456'789'012);
@@ -143,9 +160,7 @@ TEST_F(NetworkTest, AHoldBackStaysInForceOnTheNextConnection) {
   Network::SetBlockRecvLuaCode(Network::kBlockAll);
   Network::Close("lost");
   Network::SetMainSocket(Connect("game", server));
-  const auto request = New<C2B_GET_SERVER_TIME>();
-  request->ctime = 1;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_GET_SERVER_TIME>([](auto& r) { r.ctime = 1; }));
   Pump();
   EXPECT_TRUE(model->replies.empty());
   Network::SetBlockRecvLuaCode(Network::kBlockNone);
@@ -160,6 +175,15 @@ TEST_F(NetworkTest, ARecordThatCannotBeEncodedIsNotSent) {
   Settle();
   EXPECT_TRUE(errors.Has("probuf encode error op_code C2B_COMMON_GM, error field C2B_COMMON_GM.content required!"));
   ASSERT_EQ(server.Requests<C2B_COMMON_GM>().size(), 1);
+}
+
+TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
+  const ExpectedErrors unregistered;  // No model here takes the pushes.
+  Network::SendPacket(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA);
+  Settle();
+  Array<OpCodes_S2C> pushes;
+  while (const Ref<Net::NetPack> pack = Network::GetNextPacket()) pushes.push_back(pack->Opcode());
+  EXPECT_EQ(pushes, Array<OpCodes_S2C>{OpCodes_S2C::M2C_OPENFUNC_BASE_INFO});
 }
 
 TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {

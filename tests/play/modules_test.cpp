@@ -38,9 +38,8 @@ class ModulesTest : public PlayTest {
 
   void SetServerTime(DateTime time) {
     sandbox.game.On<PackSysInfo::C2B_GET_SERVER_TIME>([time](Session& session, auto request) {
-      const auto reply = New<PackSysInfo::B2C_GET_SERVER_TIME>();
+      const auto reply = sandbox::Echo<PackSysInfo::B2C_GET_SERVER_TIME>(request);
       reply->timezone = 0;
-      reply->ctime = request->ctime;
       reply->dtime = (time - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
       session.Send(reply);
     });

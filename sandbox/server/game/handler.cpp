@@ -5,11 +5,14 @@
 namespace dravik::sandbox {
 namespace {
 
-using HandlersByFile = std::map<std::string_view, Handler>;
+struct OpcodeHandlers {
+  std::multimap<std::string_view, Handler> by_step;
+  Optional<Array<std::string_view>> order;
+};
 
 // Made on first use, because the handlers add themselves before `main`.
-std::map<OpCodes_C2S, HandlersByFile>& Table() {
-  static std::map<OpCodes_C2S, HandlersByFile> table;
+std::map<OpCodes_C2S, OpcodeHandlers>& Table() {
+  static std::map<OpCodes_C2S, OpcodeHandlers> table;
   return table;
 }
 
@@ -22,16 +25,37 @@ int64_t ServerTimeMs() {
   return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
 }
 
-bool Handlers::Add(OpCodes_C2S opcode, std::string_view file, Handler handler) {
-  Table()[opcode][file] = std::move(handler);
+bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
+  Table()[opcode].by_step.emplace(step, std::move(handler));
+  return true;
+}
+
+bool Handlers::Order(OpCodes_C2S opcode, Array<std::string_view> steps) {
+  Table()[opcode].order = std::move(steps);
   return true;
 }
 
 Array<Handler> Handlers::Find(OpCodes_C2S opcode) {
   const auto entry = Table().find(opcode);
   if (entry == Table().end()) return {};
-  const auto handlers = std::views::values(entry->second);
-  return {handlers.begin(), handlers.end()};
+  const OpcodeHandlers& handlers = entry->second;
+  if (!handlers.order) {
+    if (handlers.by_step.size() > 1) throw UsageError(Format("{0} has several handlers and no order", opcode));
+    return {std::views::values(handlers.by_step).begin(), std::views::values(handlers.by_step).end()};
+  }
+  Array<Handler> found;
+  for (const std::string_view step : *handlers.order) {
+    const auto [first, last] = handlers.by_step.equal_range(step);
+    if (first == last) throw UsageError(Format("the order of {0} names {1}, which no handler has", opcode, step));
+    if (std::next(first) != last) throw UsageError(Format("{0} has two handlers named {1}", opcode, step));
+    found.push_back(first->second);
+  }
+  for (const std::string_view step : std::views::keys(handlers.by_step)) {
+    if (!handlers.order->Contains(step)) {
+      throw UsageError(Format("{0} has a handler named {1} that its order leaves out", opcode, step));
+    }
+  }
+  return found;
 }
 
 }  // namespace dravik::sandbox

@@ -4,18 +4,21 @@
 //
 //     using namespace PackZhenRong;
 //
-//     HANDLE(C2M_ZHENRONG_RENAME) {
-//       auto reply = New<M2C_ZHENRONG_RENAME>();
-//       reply->id = request->id;
-//       session.Send(reply);
+//     HANDLE(C2M_ZHENRONG_RENAME) { session.Send(Echo<M2C_ZHENRONG_RENAME>(request)); }
+//
+//     LOGIN_STEP(LineUps) {  // Named in login_sequence.cpp, in the place where the client needs the push.
+//       const Account& account = AccountOf(session);
+//       session.Send(Make<M2C_ZHENRONG_LIST>([&](auto& r) { r.defense_zhenrong = account.defense_zhenrong; }));
 //     }
 //
 // Handlers run one at a time on the server's thread, so they keep away from the client's modules and clocks, and tell
-// the time by `ServerTimeMs`. Several files may handle one opcode, as each feature does for the logged-in data; they
-// run in the order of their names.
+// the time by `ServerTimeMs`. An opcode has one handler, except the request for the logged-in data: each feature that
+// pushes something then writes a `LOGIN_STEP`, and puts its name in its place in login_sequence.cpp, which gives the
+// order of all of them.
 
 #include "net/codec/pb_decode.h"
 #include "sandbox/server/game/session.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
 
@@ -35,6 +38,12 @@ Handler JsonHandler(Function handle) {
   return [handle](Session& session, const Request& request) mutable { handle(session, request.Json()); };
 }
 
+/// A reply with the request's fields of the same names, those that are present: the ids of what was asked about, say.
+template <ServerMessage Reply, class Message>
+Ref<Reply> Echo(const Ref<Message>& request) {
+  return ConvertUtils::CopyProbufFields(request, New<Reply>());
+}
+
 /// Now, in Unix milliseconds. The server's clock runs at the pace of the host's, which a driver may simulate: a client
 /// whose time runs faster than the wall clock would otherwise see the server's time fall behind its own, and every
 /// exchange of the time would set its clocks back.
@@ -43,24 +52,39 @@ int64_t ServerTimeMs();
 /// The handlers that the files declare.
 namespace Handlers {
 
-/// Returns true, to initialise a variable with.
-bool Add(OpCodes_C2S opcode, std::string_view file, Handler handler);
+/// Returns true, to initialise a variable with. `step` names the handler in the opcode's `Order`, and is empty for an
+/// opcode's only handler.
+bool Add(OpCodes_C2S opcode, std::string_view step, Handler handler);
+/// Gives the order in which the named steps of the opcode run. Returns true.
+bool Order(OpCodes_C2S opcode, Array<std::string_view> steps);
+/// In their order. Throws `UsageError` when the order names a step that no file adds, leaves out one that a file
+/// adds, or when an opcode without an order has more than one handler.
 Array<Handler> Find(OpCodes_C2S opcode);
 
 }  // namespace Handlers
 
 /// The body that follows has `Session& session` and `Ref<Message> request`.
-#define HANDLE(Message)                                                                   \
-  static void Handle##Message(Session& session, Ref<Message> request);                    \
-  [[maybe_unused]] static const bool kHandles##Message =                                  \
-      Handlers::Add(Message::kOpcode, __FILE__, RecordHandler<Message>(Handle##Message)); \
+#define HANDLE(Message)                                                             \
+  static void Handle##Message(Session& session, Ref<Message> request);              \
+  [[maybe_unused]] static const bool kHandles##Message =                            \
+      Handlers::Add(Message::kOpcode, {}, RecordHandler<Message>(Handle##Message)); \
   static void Handle##Message(Session& session, Ref<Message> request)
 
 /// For an opcode that is sent as JSON. The body that follows has `Session& session` and `Value request`.
-#define HANDLE_JSON(Opcode)                                                      \
-  static void Handle##Opcode(Session& session, Value request);                   \
-  [[maybe_unused]] static const bool kHandles##Opcode =                          \
-      Handlers::Add(OpCodes_C2S::Opcode, __FILE__, JsonHandler(Handle##Opcode)); \
+#define HANDLE_JSON(Opcode)                                                \
+  static void Handle##Opcode(Session& session, Value request);             \
+  [[maybe_unused]] static const bool kHandles##Opcode =                    \
+      Handlers::Add(OpCodes_C2S::Opcode, {}, JsonHandler(Handle##Opcode)); \
   static void Handle##Opcode(Session& session, Value request)
+
+/// One step of the answer to the request for the logged-in data, which pushes what one feature's screens wait for.
+/// Its name goes into login_sequence.cpp, in the place where the client needs its pushes. The body that follows has
+/// `Session& session`.
+#define LOGIN_STEP(Name)                                                                             \
+  static void LoginStep##Name(Session& session);                                                     \
+  [[maybe_unused]] static const bool kLoginStep##Name =                                              \
+      Handlers::Add(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, #Name,                             \
+                    [](Session& session, const Request& /*request*/) { LoginStep##Name(session); }); \
+  static void LoginStep##Name(Session& session)
 
 }  // namespace dravik::sandbox

@@ -21,9 +21,7 @@ namespace {
 std::atomic<uint32_t> g_next_seed = std::random_device()();
 
 void Acknowledge(Session& session, int32_t packet_seq_id) {
-  const auto receipt = New<M2C_FIGHT_PACKET_RECV>();
-  receipt->packet_seq_id = packet_seq_id;
-  session.Send(receipt);
+  session.Send(Make<M2C_FIGHT_PACKET_RECV>([&](auto& r) { r.packet_seq_id = packet_seq_id; }));
 }
 
 }  // namespace
@@ -44,9 +42,7 @@ void EnterFight(Session& session) {
   Fight& fight = session.State<Fight>();
   if (!fight.set_up) fight.set_up = SampleFight(g_next_seed++);
   SendEntry(session, fight.scene_id);
-  const auto battle = New<M2C_PVP_TEST_BATTLE_INFO>();
-  battle->fight_info = fight.set_up;
-  session.Send(battle);
+  session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
 // TODO(main_city): leave to the town.
@@ -72,13 +68,7 @@ HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 HANDLE(C2M_FIGHT_FINISH) {
   Acknowledge(session, request->packet_seq_id);
   session.State<Fight>().set_up = nullptr;
-  const auto reply = New<M2C_FIGHT_FINISH>();
-  reply->packet_seq_id = request->packet_seq_id;
-  reply->is_win = request->is_win;
-  reply->is_quit = request->is_quit;
-  reply->speed_up = request->speed_up;
-  reply->duration = request->duration;
-  session.Send(reply);
+  session.Send(Echo<M2C_FIGHT_FINISH>(request));
 }
 
 }  // namespace dravik::sandbox

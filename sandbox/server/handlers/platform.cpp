@@ -18,16 +18,14 @@ struct PushSettings {
 }  // namespace
 
 HANDLE(C2B_COMMON_SERVER_INFO_GET) {
-  auto reply = New<B2C_COMMON_SERVER_INFO_GET>();
-  reply->serv_open_date = 0;
-  reply->is_open_report = true;
-  session.Send(reply);
+  session.Send(Make<B2C_COMMON_SERVER_INFO_GET>([](auto& r) {
+    r.serv_open_date = 0;
+    r.is_open_report = true;
+  }));
 }
 
 HANDLE(C2M_GET_PUSH_MESSAGE_INFO) {
-  auto reply = New<M2C_GET_PUSH_MESSAGE_INFO>();
-  reply->set_list = session.State<PushSettings>().list;
-  session.Send(reply);
+  session.Send(Make<M2C_GET_PUSH_MESSAGE_INFO>([&](auto& r) { r.set_list = session.State<PushSettings>().list; }));
 }
 
 HANDLE(C2M_SET_PUSH_MESSAGE_INFO) {
@@ -36,15 +34,9 @@ HANDLE(C2M_SET_PUSH_MESSAGE_INFO) {
 }
 
 HANDLE(C2M_AD_GET_INFO) {
-  auto reply = New<M2C_AD_GET_INFO>();
-  reply->is_has_ad = 1;
-  session.Send(reply);
+  session.Send(Make<M2C_AD_GET_INFO>([](auto& r) { r.is_has_ad = 1; }));
 }
 
-HANDLE(C2M_AD_GET_REWARD) {
-  auto reply = New<M2C_AD_GET_REWARD>();
-  reply->reward_type = request->reward_type;
-  session.Send(reply);
-}
+HANDLE(C2M_AD_GET_REWARD) { session.Send(Echo<M2C_AD_GET_REWARD>(request)); }
 
 }  // namespace dravik::sandbox

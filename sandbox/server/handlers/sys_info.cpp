@@ -7,9 +7,8 @@ namespace dravik::sandbox {
 using namespace PackSysInfo;
 
 HANDLE(C2B_GET_SERVER_TIME) {
-  auto reply = New<B2C_GET_SERVER_TIME>();
+  const auto reply = Echo<B2C_GET_SERVER_TIME>(request);
   reply->timezone = 0;
-  reply->ctime = request->ctime;
   reply->dtime = ServerTimeMs();
   session.Send(reply);
 }

@@ -156,6 +156,16 @@ Ref<T> New(Args&&... args) {
   return ref;
 }
 
+/// A new `T` that `fill` sets up, so that a request is one line:
+///
+///     Network::SendProbuf(Make<C2M_CHARACTER_REPLACE_HEAD_ID>([&](auto& r) { r.head_id = head_id; }));
+template <class T, class Fill>
+Ref<T> Make(Fill&& fill) {
+  Ref<T> ref = New<T>();
+  std::forward<Fill>(fill)(*ref);
+  return ref;
+}
+
 /// The same object as a `T`, or null when it is absent or of another class.
 template <class T, class U>
 Ref<T> As(const Ref<U>& ref) {

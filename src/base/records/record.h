@@ -76,12 +76,17 @@ class Record : public Object {
 };
 
 /// Opens the field table of a class derived from `Record`. A class that inherits fields names its base too:
-/// `RECORD(Derived, Base)`.
-#define RECORD(Name, ...)                                         \
-  using RecordSelf = Name;                                        \
-  using RecordBase = ::dravik::detail::BaseRecordOf<__VA_ARGS__>; \
-  enum : int { kFieldCounterStart = __COUNTER__ };                \
-  static void DescribeField();                                    \
+/// `RECORD(Derived, Base)`. The name must be the enclosing class's own, so that a copied record cannot keep the
+/// name, and with it the table, of the one it was copied from.
+#define RECORD(Name, ...)                                                                           \
+  using RecordSelf = Name;                                                                          \
+  using RecordBase = ::dravik::detail::BaseRecordOf<__VA_ARGS__>;                                   \
+  enum : int { kFieldCounterStart = __COUNTER__ };                                                  \
+  static void DescribeField();                                                                      \
+  void CheckRecordName() const {                                                                    \
+    static_assert(std::is_same_v<Name, std::remove_cvref_t<decltype(*this)>>,                       \
+                  "RECORD and MESSAGE name the class they stand in: this one names another class"); \
+  }                                                                                                 \
   [[no_unique_address]] ::dravik::detail::StampOf<Name> record_type_stamp { this }
 
 /// A field that tables and JSON fill by name, with an optional default.
@@ -129,8 +134,58 @@ constexpr int CountFields() {
   }
 }
 
+/// The class whose table a base has, or void.
+template <class Base>
+struct TableOf {
+  using Type = void;
+};
+template <class Base>
+  requires requires { typename Base::RecordSelf; }
+struct TableOf<Base> {
+  using Type = typename Base::RecordSelf;
+};
+template <class T>
+using TableBaseOf = typename TableOf<typename T::RecordBase::Type>::Type;
+
+template <class T>
+constexpr int CountAllFields() {
+  using Base = TableBaseOf<T>;
+  if constexpr (std::is_void_v<Base>) {
+    return CountFields<T>();
+  } else {
+    return CountAllFields<Base>() + CountFields<T>();
+  }
+}
+
+/// The wire numbers of the fields of `T` and of its bases, 0 for a field that does not travel.
+template <class T>
+constexpr std::array<int32_t, CountAllFields<T>()> FieldNumbers() {
+  std::array<int32_t, CountAllFields<T>()> numbers{};
+  size_t next = 0;
+  using Base = TableBaseOf<T>;
+  if constexpr (!std::is_void_v<Base>) {
+    for (const int32_t number : FieldNumbers<Base>()) numbers[next++] = number;
+  }
+  [&]<int... kIndex>(std::integer_sequence<int, kIndex...>) {
+    ((numbers[next++] = T::DescribeField(static_cast<T*>(nullptr), FieldIndex<kIndex>()).id), ...);
+  }(std::make_integer_sequence<int, CountFields<T>()>());
+  return numbers;
+}
+
+template <class T>
+constexpr bool RepeatsFieldNumber() {
+  constexpr auto numbers = FieldNumbers<T>();
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    for (size_t j = i + 1; j < numbers.size(); ++j) {
+      if (numbers[i] != 0 && numbers[i] == numbers[j]) return true;
+    }
+  }
+  return false;
+}
+
 template <class T, int... kIndex>
 const RecordType* NewRecordType(std::integer_sequence<int, kIndex...> /*indices*/) {
+  static_assert(!RepeatsFieldNumber<T>(), "Two fields of this record, or of it and its base, have one number");
   std::array<FieldInfo, sizeof...(kIndex)> fields{T::DescribeField(static_cast<T*>(nullptr), FieldIndex<kIndex>())...};
   // Offsets count from the `Record` within the object, which another base class may precede.
   alignas(T) char storage[sizeof(T)];

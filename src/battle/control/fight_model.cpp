@@ -142,10 +142,10 @@ void FightModel::FightReplay_OnError() { Network::SendProbuf<C2M_REPLAY>(); }
 void FightModel::Test_ChangeHero(const SharedArray<int32_t>& self, const SharedArray<int32_t>& target) {
   PluginMM::scenario->Stop();
   PluginMM::scenario->ShowDialogPanel(false);
-  const auto request = New<PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN1>();
-  request->my_heros = self;
-  request->enemy_heros = target;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN1>([&](auto& r) {
+    r.my_heros = self;
+    r.enemy_heros = target;
+  }));
 }
 
 void FightModel::AddFightBufferByScenario(int32_t sequence_id, int32_t base_id, int32_t pos) {

@@ -127,9 +127,7 @@ struct M2C_FIGHT_PACKET_RECV : IPBData {
 
 template <class Request>
 Ref<Request> NewRequest(int32_t packet_seq_id) {
-  auto request = New<Request>();
-  request->packet_seq_id = packet_seq_id;
-  return request;
+  return Make<Request>([&](auto& r) { r.packet_seq_id = packet_seq_id; });
 }
 
 }  // namespace dravik::PackFight

@@ -44,9 +44,7 @@ void FightReplayModel::DoGetReplayData(const std::string& id) {
   if (IsFetching()) return;
 
   Control::ShowPanel(_tips_panel, true);
-  const auto request = New<C2V_FIGHT_REPLAY>();
-  request->id = id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2V_FIGHT_REPLAY>([&](auto& r) { r.id = id; }));
 }
 
 void FightReplayModel::ON_M2C_FIGHT_REPLAY(const Ref<V2C_FIGHT_REPLAY>& reply) {

@@ -18,10 +18,10 @@ void PVPSimulateModel::OnAppInit() {
 
 void PVPSimulateModel::TestPVP(int32_t attack_zhenrong_id, int32_t defence_zhenrong_id, int32_t wanfa_id) {
   WanfaID = wanfa_id;
-  const auto request = New<C2M_PVP_TEST_START_PK>();
-  request->attack_zhenrong_id = attack_zhenrong_id;
-  request->defence_zhenrong_id = defence_zhenrong_id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_PVP_TEST_START_PK>([&](auto& r) {
+    r.attack_zhenrong_id = attack_zhenrong_id;
+    r.defence_zhenrong_id = defence_zhenrong_id;
+  }));
 }
 
 }  // namespace dravik

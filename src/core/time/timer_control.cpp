@@ -35,9 +35,7 @@ DateTime LaggingServerTime() { return TimeUtils::GetServerTimeAsDateTime_Offset(
 void TimerModel::OnAppInit() { OpcodeMap::AddCallback(this, &TimerModel::ON_B2C_GET_SERVER_TIME); }
 
 void TimerModel::SendGetServerTime() {
-  const auto request = New<C2B_GET_SERVER_TIME>();
-  request->ctime = TimeUtils::GetClientTimeMs();
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_GET_SERVER_TIME>([](auto& r) { r.ctime = TimeUtils::GetClientTimeMs(); }));
 }
 
 void TimerModel::ON_B2C_GET_SERVER_TIME(Ref<B2C_GET_SERVER_TIME> reply) {

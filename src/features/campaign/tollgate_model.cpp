@@ -11,12 +11,12 @@ void TollgateModel::OnAppInit() {
 
 void TollgateModel::TestFight(int32_t team_id_1, int32_t team_id_2, const Array<int32_t>& colors_weight,
                               int32_t zhupan_id) {
-  const auto request = New<PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN>();
-  request->team_id_1 = team_id_1;
-  request->team_id_2 = team_id_2;
-  request->colors_weight = colors_weight;
-  request->zhupan_id = zhupan_id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN>([&](auto& r) {
+    r.team_id_1 = team_id_1;
+    r.team_id_2 = team_id_2;
+    r.colors_weight = colors_weight;
+    r.zhupan_id = zhupan_id;
+  }));
 }
 
 }  // namespace dravik

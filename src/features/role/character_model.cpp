@@ -59,10 +59,7 @@ void CharacterModel::OnAppInit() {
   // The new level arrives as an update.
   AddCallback<M2C_CHARACTERS_UPGRADE>([] {});
   AddCallback<M2C_CHARACTER_SOCIAL_WINDOW>({this, [this] { needShow_likeWindow = true; }});
-  AddCallback<M2C_RECOVERY_UPDATE>({this, [this](auto push) {
-    Recoverylist = push->recovery;
-    EventOnRecovery.Invoke();
-  }});
+  OpcodeMap::StoreAndRaise(this, &M2C_RECOVERY_UPDATE::recovery, Recoverylist, EventOnRecovery);
   ListenToProfile();
 }
 
@@ -79,18 +76,10 @@ void CharacterModel::ListenToProfile() {
   }});
   AddCallback<M2C_CHARACTER_REPLACE_HEAD_ID>([] { BaseMM::notice->ShowTip(Lang::GetString("role_changename_tip3")); });
   AddCallback<M2C_CHARACTER_SHOW_HEAD_ID>({this, [this](auto push) { control->ShowNewHeads(push->head_id_list); }});
-  AddCallback<M2C_CHARACTER_GET_HEAD_ID>({this, [this](auto reply) {
-    role_own_heads = reply->head_id_list;
-    EventOnHeadUpdate.Invoke();
-  }});
-  AddCallback<M2C_CHARACTER_GET_HEAD_FRAME_ID>({this, [this](auto reply) {
-    HeadFramesList = reply->head_frame_list;
-    OnHeadFrameUpdate.Invoke();
-  }});
-  AddCallback<M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID>({this, [this](auto reply) {
-    HeadPinList = reply->head_drawing_pin_list;
-    RecvHeadPin.Invoke();
-  }});
+  using OpcodeMap::StoreAndRaise;
+  StoreAndRaise(this, &M2C_CHARACTER_GET_HEAD_ID::head_id_list, role_own_heads, EventOnHeadUpdate);
+  StoreAndRaise(this, &M2C_CHARACTER_GET_HEAD_FRAME_ID::head_frame_list, HeadFramesList, OnHeadFrameUpdate);
+  StoreAndRaise(this, &M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID::head_drawing_pin_list, HeadPinList, RecvHeadPin);
 }
 
 void CharacterModel::OnRestart() {
@@ -118,9 +107,7 @@ void CharacterModel::RecvCharacterList(Ref<B2C_CHARACTER_GET_CHARACTER_LIST_BY_P
 }
 
 void CharacterModel::CreateCharacter(std::string_view nick) {
-  const auto request = New<C2B_CHARACTER_CREATE_NEW_CHARACTER>();
-  request->nick = std::string(nick);
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_CHARACTER_CREATE_NEW_CHARACTER>([&](auto& r) { r.nick = std::string(nick); }));
 }
 
 void CharacterModel::RecvCreated(Ref<B2C_CHARACTER_CREATE_NEW_CHARACTER> reply) {
@@ -133,10 +120,10 @@ void CharacterModel::RecvCreated(Ref<B2C_CHARACTER_CREATE_NEW_CHARACTER> reply) 
 void CharacterModel::Online(uint64_t gcid, bool isreconnect) {
   Log::LogDebug("send online");
   IsFightReconnectOnline = isreconnect;
-  const auto request = New<C2B_CHARACTER_CHARACTER_LOGIN>();
-  request->gcid = gcid;
-  request->param1 = isreconnect;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_CHARACTER_CHARACTER_LOGIN>([&](auto& r) {
+    r.gcid = gcid;
+    r.param1 = isreconnect;
+  }));
 }
 
 void CharacterModel::RecvCharacterBase(Ref<M2C_CHARACTER_GET_CHARACTER_BASE> reply) {
@@ -175,9 +162,7 @@ void CharacterModel::SetRoleExp(int32_t new_exp, bool send_update_event) {
 }
 
 void CharacterModel::LevelUp() {
-  const auto request = New<C2M_CHARACTERS_UPGRADE>();
-  request->level = Character->level + 1;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTERS_UPGRADE>([&](auto& r) { r.level = Character->level + 1; }));
 }
 
 int32_t CharacterModel::GetExpNeed() const {
@@ -193,38 +178,30 @@ int32_t CharacterModel::vit_recover_time() {
 }
 
 void CharacterModel::GetRandName() {
-  const auto request = New<C2B_CHARACTER_GET_RANDOM_NICk>();
-  request->lang = BuilderConfig::lang_id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2B_CHARACTER_GET_RANDOM_NICk>([](auto& r) { r.lang = BuilderConfig::lang_id; }));
 }
 
 void CharacterModel::ChangeName(std::string_view newname, int32_t gender) {
-  const auto request = New<C2M_CHARACTER_RENAME>();
-  request->nick = std::string(newname);
-  request->gender = gender;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_RENAME>([&](auto& r) {
+    r.nick = std::string(newname);
+    r.gender = gender;
+  }));
 }
 
 void CharacterModel::ChangeGender(int32_t gender) {
-  const auto request = New<C2M_CHARACTER_GENDER_SET>();
-  request->gender = gender;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_GENDER_SET>([&](auto& r) { r.gender = gender; }));
 }
 
 void CharacterModel::GetHeadOwn() { Network::SendProbuf<C2M_CHARACTER_GET_HEAD_ID>(); }
 
 void CharacterModel::ChangeHead(int32_t headid) {
-  const auto request = New<C2M_CHARACTER_REPLACE_HEAD_ID>();
-  request->head_id = headid;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_REPLACE_HEAD_ID>([&](auto& r) { r.head_id = headid; }));
 }
 
 void CharacterModel::GetHeadFrameInfo() { Network::SendProbuf<C2M_CHARACTER_GET_HEAD_FRAME_ID>(); }
 
 void CharacterModel::ChangeHeadFrame(int32_t id) {
-  const auto request = New<C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>();
-  request->head_frame_id = id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>([&](auto& r) { r.head_frame_id = id; }));
 }
 
 void CharacterModel::SendC2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID() {
@@ -232,15 +209,11 @@ void CharacterModel::SendC2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID() {
 }
 
 void CharacterModel::SendC2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID(int32_t id) {
-  const auto request = New<C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID>();
-  request->head_drawing_pin_id = id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID>([&](auto& r) { r.head_drawing_pin_id = id; }));
 }
 
 void CharacterModel::SendUserBindInfo() {
-  const auto request = New<C2M_CHARACTER_BIND_ACCOUNT>();
-  request->is_bind = 1;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHARACTER_BIND_ACCOUNT>([](auto& r) { r.is_bind = 1; }));
 }
 
 }  // namespace dravik

@@ -91,7 +91,12 @@ const CPBMessageInfo& GetPBMsgInfo(const RecordType& record_class) {
   g_being_built.push_back(&record_class);
   try {
     for (const FieldInfo& field : record_class.Fields()) {
-      if (field.id != 0) description.AddFldInfo(CPBFieldInfo(field));
+      if (field.id == 0) continue;
+      // A declared record cannot repeat a number; a table made by hand is refused here.
+      if (description.GetFldInfoById(field.id)) {
+        throw UsageError(Format("{0}.{1} repeats the number {2}", record_class.Name(), field.name, field.id));
+      }
+      description.AddFldInfo(CPBFieldInfo(field));
     }
   } catch (...) {
     // No half-built description may stay, nor one that refers to it.

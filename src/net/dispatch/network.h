@@ -14,10 +14,10 @@ struct NetPack;
 /// The client's one front to its servers: it holds the game connection and the voice connection, and each opcode
 /// chooses between them. A send without a connected connection is dropped. Main thread only.
 ///
-///     auto request = New<C2M_ZHENRONG_RENAME>();
-///     request->id = id;
-///     request->nick = nick;
-///     Network::SendProbuf(request);
+///     Network::SendProbuf(Make<C2M_ZHENRONG_RENAME>([&](auto& r) {
+///       r.id = id;
+///       r.nick = nick;
+///     }));
 ///     Network::SendProbuf<C2M_ZHENRONG_LIST>();  // A request without fields.
 namespace Network {
 

@@ -17,6 +17,7 @@ using NetPackProbufCallback = Action<Ref<IPBData>>;
 ///
 ///     OpcodeMap::AddCallback(this, &ZhenrongModel::RecvChangeName);  // void RecvChangeName(Ref<M2C_...> reply)
 ///     OpcodeMap::AddCallback<M2C_ZHENRONG_KUOCHONG>({this, &ZhenrongModel::Refresh});  // Any other callback.
+///     OpcodeMap::StoreAndRaise(this, &M2C_ZHENRONG_LIST::data, zhenrongs, OnListUpdate);
 namespace OpcodeMap {
 
 /// Binds the opcode named like the record class and registers the class's description. A name that is not a
@@ -37,6 +38,21 @@ void AddCallback(Owner* owner, void (Class::*method)(Ref<Reply>)) {
 template <class Owner, class Class, ServerMessage Reply>
 void AddCallback(Owner* owner, void (Class::*method)(const Ref<Reply>&)) {
   AddCallback<Reply>({owner, method});
+}
+
+/// A model's usual reply: keeps one of its fields in a member of the owner, then invokes the owner's event without
+/// arguments. The member and the event must belong to the owner, as the reply comes for as long as the owner lives.
+template <class Owner, ServerMessage Reply, class Field, class Member, class Event>
+void StoreAndRaise(Owner* owner, Field Reply::* field, Member& member, Event& event) {
+  const auto within = [owner](const void* part) {
+    const auto* start = reinterpret_cast<const char*>(owner);
+    return part >= start && part < start + sizeof(Owner);
+  };
+  if (!within(&member) || !within(&event)) throw UsageError("StoreAndRaise keeps and raises only the owner's members");
+  AddCallback<Reply>({owner, [field, member = &member, event = &event](const Ref<Reply>& reply) {
+    *member = (*reply).*field;
+    event->Invoke();
+  }});
 }
 
 // Each returns whether the opcode has a handler for that kind of payload. A handler's exception passes through.

@@ -50,9 +50,7 @@ void AdsModel::RecvInfo(Ref<M2C_AD_GET_INFO> reply) {
 }
 
 void AdsModel::GetReward(int32_t type) {
-  const auto request = New<C2M_AD_GET_REWARD>();
-  request->reward_type = type;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_AD_GET_REWARD>([&](auto& r) { r.reward_type = type; }));
 }
 
 void AdsModel::RecvFinish(Ref<M2C_AD_GET_REWARD> reply) {

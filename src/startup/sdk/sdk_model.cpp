@@ -51,9 +51,7 @@ void SdkModel::getPushinfo(Ref<M2C_GET_PUSH_MESSAGE_INFO> reply) {
 }
 
 void SdkModel::sendSetPushInfo() {
-  const auto request = New<C2M_SET_PUSH_MESSAGE_INFO>();
-  request->set_list = pushsetlist;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_SET_PUSH_MESSAGE_INFO>([&](auto& r) { r.set_list = pushsetlist; }));
 }
 
 void SdkModel::RecvGetQuestionInfo(Ref<PackQuestionnaire::B2C_QUESTIONNAIRE_ACT> offer) {

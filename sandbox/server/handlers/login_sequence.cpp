@@ -1,0 +1,16 @@
+// What answers the request for the logged-in data: each feature's pushes, in the order that the client needs them.
+// A feature writes its step with LOGIN_STEP(Name) in its own file, and puts the name here, in its place.
+
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::sandbox {
+namespace {
+
+const Array<std::string_view> kLoginSequence = {
+    "OpenFeatures",  // First, since the other screens ask what is unlocked.
+};
+
+[[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);
+
+}  // namespace
+}  // namespace dravik::sandbox
