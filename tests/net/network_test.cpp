@@ -138,10 +138,10 @@ TEST_F(NetworkTest, AScriptedHandlerKeepsThePlayersStateOverAReconnect) {
     std::string text;
   };
   server.On<C2B_COMMON_GM>([](Session& session, Ref<C2B_COMMON_GM> request) {
-    const auto reply = New<M2C_COMMON_GM>();
-    reply->content = session.State<History>().text += *request->content;
-    reply->is_ok = true;
-    session.Send(reply);
+    session.Send(Make<M2C_COMMON_GM>([&](auto& r) {
+      r.content = session.State<History>().text += *request->content;
+      r.is_ok = true;
+    }));
   });
   SendGm("a");
   Pump();

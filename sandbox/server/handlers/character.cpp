@@ -36,10 +36,10 @@ HANDLE(C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) {
 HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
   Account& account = AccountOf(session);
   account.character = NewCharacter(session);
-  const auto reply = New<B2C_CHARACTER_CREATE_NEW_CHARACTER>();
-  reply->error_id = 0;
-  reply->character = ListEntryOf(*account.character);
-  session.Send(reply);
+  session.Send(Make<B2C_CHARACTER_CREATE_NEW_CHARACTER>([&](auto& r) {
+    r.error_id = 0;
+    r.character = ListEntryOf(*account.character);
+  }));
 }
 
 HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
