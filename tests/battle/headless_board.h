@@ -4,6 +4,7 @@
 #include "battle/board/pluzzles_match_info.h"
 #include "battle/board/pluzzles_utility.h"
 #include "battle/board/refill.h"
+#include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_unit.h"
 #include "data/defs/battle_defs.h"
 

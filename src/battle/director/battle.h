@@ -5,11 +5,17 @@
 #include "battle/director/battle_tuning.h"
 #include "battle/director/ground_info.h"
 #include "battle/hud/fight_anim_type.h"
-#include "battle/protocol/fight_messages.h"
+#include "battle/protocol/fight_unit.h"
 #include "core/event/my_event.h"
 #include "core/log/log.h"
 #include "core/task/task.h"
 #include "platform/scene/component.h"
+
+namespace dravik::PackFight {
+struct M2C_FIGHT_INFO;
+struct M2C_FIGHT_OP_FIN;
+struct M2C_FIGHT_USE_SKILL;
+}  // namespace dravik::PackFight
 
 namespace dravik::fight {
 

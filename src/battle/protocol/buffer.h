@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/codec/message.h"
+#include "net/codec/ipb_data.h"
 
 /// Timed effects on a fighter or, with a `host_aoi_id` below 1, on the whole battlefield.
 namespace dravik::PackBuffer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/codec/message.h"
+#include "net/codec/ipb_data.h"
 
 /// The scores of a won campaign battle.
 namespace dravik::PackFight {

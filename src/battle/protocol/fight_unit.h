@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/protocol/fight_effects.h"
-#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_objects.h"
 
 /// One step of a battle. The client fills in what happened on the board, and the answer adds the effects.
 namespace dravik::PackFight {

@@ -4,6 +4,7 @@
 #include "battle/director/battle_scene.h"
 #include "battle/engine/lua_manager.h"
 #include "battle/fighter/enemy_wave.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/replay/fight_replay_control.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/base_mm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/codec/message.h"
+#include "net/codec/ipb_data.h"
 
 namespace dravik {
 

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "base/records/record.h"
+#include "net/codec/ipb_data.h"
 #include "net/codec/opcodes.h"
 
 namespace dravik {
 
-/// The base of every record that travels on the wire. A new record has every field absent. Members declared
-/// without `FIELD` stay on the client.
-///
-///     struct RewardEquipItem : IPBData {
-///       RECORD(RewardEquipItem);
-///       FIELD(1, Required<uint32_t>, equip_id);
-///     };
+/// Opens the field table of a record that travels under the opcode of its own name, which becomes `kOpcode`.
 ///
 ///     struct M2C_REWARD_GET : IPBData {
 ///       MESSAGE(M2C_REWARD_GET);
 ///       FIELD(1, Required<uint32_t>, sort_id);
 ///       FIELD(2, Repeated<Reward>, reward);
 ///     };
-class IPBData : public Record {};
-
-/// Opens the field table of a record that travels under the opcode of its own name, which becomes `kOpcode`.
 #define MESSAGE(Name)                                                                            \
   static constexpr auto kOpcode = std::conditional_t < (#Name)[0] == 'C', ::dravik::OpCodes_C2S, \
                         ::dravik::OpCodes_S2C > ::Name;                                          \

@@ -2,6 +2,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/fighter.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 

@@ -1,6 +1,7 @@
 #include "battle/board/fight_skill_result.h"
 #include "battle/director/battle.h"
 #include "battle/fighter/fighter.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/screen/fight_panel.h"
 #include "data/defs/skill_defs.h"
 
