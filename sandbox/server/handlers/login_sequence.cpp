@@ -8,6 +8,8 @@ namespace {
 
 const Array<std::string_view> kLoginSequence = {
     "OpenFeatures",  // First, since the other screens ask what is unlocked.
+    "Counters",
+    "LineUps",  // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

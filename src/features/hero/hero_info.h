@@ -39,6 +39,8 @@ struct ChheroEvaluate : Object {
 class HeroInfo : public Object {
  public:
   Ref<entity::HeroBase> base_info() const { return DB::HeroBaseMap[heroid]; }
+  /// The instance id; 0 without a record.
+  int32_t ch_heroid() const { return ch_info ? ch_info->ch_hero_id : 0; }
 
   Ref<ChHerodata> ch_info;  ///< Absent only in grid placeholders.
   int32_t heroid = 0;

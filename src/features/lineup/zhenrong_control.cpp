@@ -1,23 +1,108 @@
 #include "features/lineup/zhenrong_control.h"
 
-#include "features/bag/package_messages.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/defs/equip_defs.h"
+#include "data/entity/equip.h"
+#include "features/bag/package_control.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_select_equip_panel.h"
+#include "features/lineup/zhenrong_select_juanzhou_panel.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
-// TODO(lineup): the line-ups of the modes, the editor and its pickers.
-Ref<ZhenRongDetail> ZhenrongControl::GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid) { return nullptr; }
+Ref<ZhenRongDetail> ZhenrongControl::GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid) {
+  if (wanfaid == 0) {
+    Log::LogError("wanfaid 是0");
+    return nullptr;
+  }
+  if (const Ref<ZhenRongDetail> mapped = model->zhenrongData->GetZhenrong(zhenrongtype, wanfaid)) return mapped;
+  const bool emptyhero = ZhenrongUtils::is_champion(wanfaid) || ZhenrongUtils::isActivityBoss(wanfaid);
+  return model->GetDefaultZhenrong(wanfaid, emptyhero);
+}
+
 Ref<ZhenrongPanel> ZhenrongControl::ShowMain(int32_t selectTeamId,
                                              const Action<const Ref<ZhenrongLogic>&>& initcallback) {
-  return nullptr;
+  InitParam(selectTeamId);
+  if (initcallback) initcallback(zhenrongpanel->ZhenrongView);
+  ShowPanel(zhenrongpanel, true);
+  return zhenrongpanel;
 }
-void ZhenrongControl::InitParam(int32_t selectTeamId) {}
-void ZhenrongControl::HideZhenrongPanel() {}
-bool ZhenrongControl::IsZhenrongPanelVisable() const { return false; }
+
+void ZhenrongControl::InitParam(int32_t selectTeamId) {
+  if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
+  zhenrongpanel->OncloseCallback = {};
+  ZhenrongLogic& view = *zhenrongpanel->ZhenrongView;
+  view.InitChangeHero = false;
+  view.SelectTeamId = selectTeamId;
+  view.Btn1_text = "";
+  view.Btn1_pricetext = "";
+  view.Showvit = false;
+  view.ShowJuanzhou = true;
+  view.NotHide = false;
+  view.Check_valid = true;
+  view.Can_changeTeam = true;
+  view.Btn1_callback = {};
+  view.ShowTeamName = true;
+  view.CanEditTeamName = true;
+  view.Wanfaid = 0;
+  view.show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+  view.param = nullptr;
+  view.EnemyZhenrong = nullptr;
+  view.ShowSimulate = false;
+  view.ShowAutoTeam = false;
+}
+
+void ZhenrongControl::HideZhenrongPanel() {
+  if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
+  zhenrongpanel->Hide();
+}
+
+bool ZhenrongControl::IsZhenrongPanelVisable() const { return zhenrongpanel && zhenrongpanel->IsShow(); }
+
 void ZhenrongControl::ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
                                       const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
-                                      const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback) {}
+                                      const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback) {
+  const auto picker = New<ZhenrongSelectEquipPanel>();
+  picker->equiplist = equiplist;
+  picker->curinfo = curinfo;
+  picker->teaminfo = teaminfo;
+  picker->callback = callback;
+  picker->Show(true);
+}
+
 void ZhenrongControl::ShowJuanzhouSelect(const Array<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
                                          const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
-                                         const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc) {}
+                                         const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc) {
+  // The bag's scrolls, one for each item with the stacks' counts added.
+  Array<Ref<entity::EquipItem>> scrolls;
+  for (const auto& stack : PluginMM::package->model->ItemList) {
+    const Ref<entity::EquipBase> base = stack->equipbase();
+    if (!base || stack->stack_num <= 0 || base->equip_sort_id != EquipDefs::EQIIP_SORT_ID_SKILL) continue;
+    Ref<entity::EquipItem> item =
+        scrolls.Find([&](const Ref<entity::EquipItem>& known) { return known->equip_id == base->id; });
+    if (item) {
+      item->stack_num += static_cast<int32_t>(stack->stack_num);
+      continue;
+    }
+    item = scrolls.emplace_back(New<entity::EquipItem>());
+    item->equip_id = base->id;
+    item->stack_num = static_cast<int32_t>(stack->stack_num);
+    item->data = juanzhoulist.Find(
+        [&](const Ref<ZhenrongJuanzhouInfo>& slot) { return slot->base_info && slot->base_info->id == base->id; });
+  }
+  if (scrolls.empty()) return BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
+  juanzhoupanel = New<ZhenrongSelectJuanzhouPanel>();
+  juanzhoupanel->juanzhoulist = juanzhoulist;
+  juanzhoupanel->callback = callback;
+  juanzhoupanel->canaddlist = scrolls;
+  juanzhoupanel->LimitFunc = LimitFunc;
+  juanzhoupanel->SelectFunc = SelectFunc;
+  juanzhoupanel->Show(true);
+}
 
 }  // namespace dravik

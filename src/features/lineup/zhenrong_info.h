@@ -36,6 +36,13 @@ struct ZhenRongHeroInfo : Object {
   bool redflag = false;
 };
 
+/// A position's mark of the better-hero search.
+struct ZhenrongBetterMark : Object {
+  explicit ZhenrongBetterMark(bool is_marked) : marked(is_marked) {}
+
+  bool marked;
+};
+
 /// A hero's health, as an enemy position shows it.
 struct ZhenrongHeroHp : Object {
   ZhenrongHeroHp(int32_t cur, int32_t total) : cur_hp(cur), total_hp(total) {}

@@ -11,8 +11,13 @@ namespace PackChItemPackage {
 struct ItemPackage;
 }
 namespace PackZhenRong {
+struct M2C_REMOVE_ZHENRONG_EQUIP;
+struct M2C_ZHENRONG_KUOCHONG;
+struct M2C_ZHENRONG_LIST;
+struct M2C_ZHENRONG_RENAME;
+struct M2C_ZHENRONG_UPDATE;
 struct ZhenRongDetail;
-}
+}  // namespace PackZhenRong
 
 /// The player's line-ups, their messages, and the copies that the editor edits.
 class ZhenrongModel : public Model {
@@ -51,10 +56,20 @@ class ZhenrongModel : public Model {
 
   void updateRedflag();
   void updateEquipRedFlag(const Ref<ZhenRongDetail>& curteaminfo);
+  /// A fitting piece of the list beats the worn one in power and quality.
+  bool haveBetterEquip(const Array<Ref<PackChItemPackage::ItemPackage>>& itemlist,
+                       const Ref<ZhenrongEquipInfo>& curequip, const Ref<ZhenRongHeroInfo>& heroinfo, int32_t Wanfaid,
+                       const Ref<Object>& Params) const;
   void ClearEquipBetterFlag(const Ref<ZhenRongDetail>& curteaminfo, const Ref<ZhenrongEquipInfo>& clickEquip);
 
   void OnAppInit() override;
   void OnRestart() override;
+
+  // The replies and pushes.
+  void SendRecv(const Ref<PackZhenRong::M2C_ZHENRONG_LIST>& list);
+  void RecvChangeName(const Ref<PackZhenRong::M2C_ZHENRONG_RENAME>& reply);
+  void RecvExtend(const Ref<PackZhenRong::M2C_ZHENRONG_KUOCHONG>& reply);
+  void RecvWanfaZhenrongUpdate(const Ref<PackZhenRong::M2C_ZHENRONG_UPDATE>& push);
 
   Weak<ZhenrongControl> control;
   const Ref<RoleZhenrongInfo> zhenrongData = New<RoleZhenrongInfo>();

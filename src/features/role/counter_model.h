@@ -18,6 +18,9 @@ class CounterModel : public Model {
 
   void OnAppInit() override;
   void OnRestart() override;
+  /// Stores what came, keeping the others, and tells the screens.
+  void RecvCounts(const SharedArray<Ref<PackCounters::counter>>& list,
+                  const SharedArray<Ref<PackCounters::SubCounter>>& sub_list);
 
   Weak<CounterControl> control;
   std::unordered_map<int32_t, Ref<PackCounters::counter>> counters;
@@ -44,6 +47,10 @@ class CounterControl : public Control {
   const Ref<CounterModel> model = NewModel<CounterModel>(this);
   /// The server's day of the year when the day's data was last asked for.
   int32_t counter_update_day = 0;
+
+ private:
+  /// Asks for the day's data once on a later day.
+  void CheckNewDay();
 };
 
 }  // namespace dravik

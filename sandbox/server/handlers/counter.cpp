@@ -1,0 +1,58 @@
+// The usage counters, kept in the account. Each names its next refresh at the next midnight of the server.
+
+#include "net/records/counters.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::sandbox {
+
+using namespace PackCounters;
+
+namespace {
+
+constexpr int64_t kDay = 24 * 60 * 60;
+
+/// Every counter, refreshed tomorrow, so that the client never finds one overdue.
+Array<Ref<counter>> CountersOf(Account& account) {
+  const auto tomorrow = static_cast<int32_t>((ServerTimeMs() / 1000 / kDay + 1) * kDay);
+  Array<Ref<counter>> list;
+  for (const auto& [id, entry] : account.counters) {
+    entry->update_sec = tomorrow;
+    list.push_back(entry);
+  }
+  return list;
+}
+
+void PushCounters(Session& session) {
+  Account& account = AccountOf(session);
+  const auto reply = New<M2C_COUNTER_GET_COUNTER>();
+  reply->counters = CountersOf(account);
+  reply->sub_counters = account.sub_counters;
+  session.Send(reply);
+}
+
+}  // namespace
+
+LOGIN_STEP(Counters) { PushCounters(session); }
+
+HANDLE(C2M_COUNTER_GET_COUNTER) { PushCounters(session); }
+
+HANDLE(C2B_COUNTER_GET_COUNTER) {
+  const auto reply = New<B2C_COUNTER_GET_COUNTER>();
+  reply->counters = CountersOf(AccountOf(session));
+  session.Send(reply);
+}
+
+/// A watched advert gives the counter's uses back.
+HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
+  Account& account = AccountOf(session);
+  const auto found = account.counters.find(request->base_id);
+  session.Send(Echo<M2C_COUNTER_AD_RESET_TIMES>(request));
+  if (found == account.counters.end()) return;
+  found->second->count = 0;
+  const auto update = New<M2C_COUNTER_UPDATE>();
+  update->counters = Array{found->second};
+  session.Send(update);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,140 @@
+// The player's line-ups and the maps of the modes to them, kept in the account.
+
+#include "features/lineup/zhenrong_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::sandbox {
+
+using namespace PackZhenRong;
+
+namespace {
+
+/// The positions and scrolls that the client sent, under the stored name and colour, which it never sends.
+void Store(Account& account, const Ref<ZhenRongDetail>& sent) {
+  const Ref<ZhenRongDetail> stored = account.FindLineup(sent->id);
+  if (!stored) return account.lineups.push_back(sent);
+  sent->nick = stored->nick;
+  sent->color = stored->color;
+  account.lineups[account.lineups.IndexOf(stored)] = sent;
+}
+
+Ref<M2C_ZHENRONG_UPDATE> UpdateOf(const Array<Ref<ZhenRongDetail>>& lineups) {
+  const auto update = New<M2C_ZHENRONG_UPDATE>();
+  update->data = lineups;
+  return update;
+}
+
+Ref<ZhenRongDetail> EmptyTeam(int32_t id) {
+  const auto team = New<ZhenRongDetail>();
+  team->id = id;
+  team->sort_id = 1;
+  team->color = 0;
+  for (int i = 0; i < 5; ++i) {
+    const auto& position = team->hero_info.Ensure().emplace_back(New<ZhenRongHeroInfo>());
+    position->hero_id = 0;
+    position->ch_hero_id = 0;
+  }
+  return team;
+}
+
+}  // namespace
+
+namespace {
+
+void PushLineups(Session& session) {
+  const Account& account = AccountOf(session);
+  const auto list = New<M2C_ZHENRONG_LIST>();
+  list->data = account.lineups;
+  list->defense_zhenrong = account.defense_zhenrong;
+  list->attack_zhenrong = account.attack_zhenrong;
+  session.Send(list);
+}
+
+}  // namespace
+
+/// The whole list, after the heroes, pieces and bag that it names.
+LOGIN_STEP(LineUps) { PushLineups(session); }
+
+HANDLE(C2M_ZHENRONG_LIST) { PushLineups(session); }
+
+HANDLE(C2M_ZHENRONG_RENAME) {
+  const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->id);
+  if (!lineup) return;
+  lineup->nick = request->nick;
+  session.Send(Echo<M2C_ZHENRONG_RENAME>(request));
+}
+
+HANDLE(C2M_ZHENRONG_KUOCHONG) {
+  Account& account = AccountOf(session);
+  int32_t id = 1;
+  for (const auto& lineup : account.lineups) {
+    if (lineup->id < 99) id = std::max(id, *lineup->id + 1);
+  }
+  const Ref<ZhenRongDetail> team = EmptyTeam(id);
+  account.lineups.push_back(team);
+  const auto reply = New<M2C_ZHENRONG_KUOCHONG>();
+  reply->data = Array{team};
+  session.Send(reply);
+}
+
+HANDLE(C2M_ZHENRONG_CHANGE) {
+  Account& account = AccountOf(session);
+  Store(account, request->data);
+  session.Send<M2C_ZHENRONG_CHANGE>();
+  session.Send(UpdateOf({account.FindLineup(request->data->id)}));
+}
+
+HANDLE(C2M_ZHENRONG_SET_DEFENSE) {
+  Account& account = AccountOf(session);
+  if (request->data) Store(account, request->data);
+  account.defense_zhenrong.Ensure().Set(request->wanfa_id, request->id);
+  session.Send(Echo<M2C_ZHENRONG_SET_DEFENSE>(request));
+  const auto update = New<M2C_ZHENRONG_UPDATE>();
+  update->defense_zhenrong = account.defense_zhenrong;
+  if (request->data) update->data = Array{account.FindLineup(request->id)};
+  session.Send(update);
+}
+
+HANDLE(C2M_ZHENRONG_SET_ATTACK) {
+  Account& account = AccountOf(session);
+  account.attack_zhenrong.Ensure().Set(request->wanfa_id, request->id);
+  session.Send(Echo<M2C_ZHENRONG_SET_ATTACK>(request));
+  const auto update = New<M2C_ZHENRONG_UPDATE>();
+  update->attack_zhenrong = account.attack_zhenrong;
+  session.Send(update);
+}
+
+/// A mode's own line-up; the client keeps its record and expects no answer.
+HANDLE(C2M_ZHENRONG_ADD) {
+  Account& account = AccountOf(session);
+  if (!account.FindLineup(request->data->id)) account.lineups.push_back(request->data);
+}
+
+HANDLE(C2M_SET_HERO_LEADER) {
+  if (const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->zhenrong_id)) {
+    lineup->leader_hero_id = request->hero_id;
+  }
+}
+
+/// Takes the pieces off every line-up: the changed ones first, then the answer.
+HANDLE(C2M_REMOVE_ZHENRONG_EQUIP) {
+  Account& account = AccountOf(session);
+  Array<Ref<ZhenRongDetail>> changed;
+  for (const auto& lineup : account.lineups) {
+    bool took = false;
+    for (const auto& position : lineup->hero_info) {
+      for (const auto& piece : position->equips) {
+        if (piece->id == 0 || !request->ch_equip_ids.Copy().Contains(piece->id)) continue;
+        piece->id = 0;
+        piece->equip_id = 0;
+        took = true;
+      }
+    }
+    if (took) changed.push_back(lineup);
+  }
+  if (!changed.empty()) session.Send(UpdateOf(changed));
+  session.Send<M2C_REMOVE_ZHENRONG_EQUIP>();
+}
+
+}  // namespace dravik::sandbox
