@@ -25,6 +25,8 @@ void SendEntry(Session& session, int32_t scene_id);
 /// The next new battles get this seed and those that follow it. Without a call they begin at a random one.
 void SeedFights(uint32_t seed);
 uint32_t LastFightSeed();
+/// The seed of a new battle.
+uint32_t TakeFightSeed();
 
 /// Sends the entry into the player's battle scene, then the set-up: a new sample, unless a battle is under way.
 void EnterFight(Session& session);

@@ -89,9 +89,9 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Table& table,
   return fighter;
 }
 
-void AddHeroes(M2C_FIGHT_INFO& info) {
+void AddHeroes(M2C_FIGHT_INFO& info, const Array<int32_t>& base_ids) {
   const Table heroes("HeroBase");
-  for (const int32_t base_id : kHeroes) {
+  for (const int32_t base_id : base_ids) {
     const auto hero = AddFighter(info, heroes, base_id);
     hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
     hero->position = hero->id;
@@ -174,10 +174,14 @@ uint32_t FreshStartTime() {
 }  // namespace
 
 Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
+  return SampleFight(seed, Array<int32_t>(std::begin(kHeroes), std::end(kHeroes)));
+}
+
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<int32_t>& heroes) {
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
   auto info = New<M2C_FIGHT_INFO>();
-  AddHeroes(*info);
+  AddHeroes(*info, heroes);
   AddWaves(*info, random);
   AddBoard(*info, random);
   AddRules(*info);

@@ -6,6 +6,7 @@
 #include "battle/protocol/fight_replay.h"
 #include "battle/protocol/pvp_test.h"
 #include "core/scene/scene_messages.h"
+#include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/sample_fight.h"
@@ -38,15 +39,18 @@ void SeedFights(uint32_t seed) { g_next_seed = seed; }
 
 uint32_t LastFightSeed() { return g_next_seed - 1; }
 
+uint32_t TakeFightSeed() { return g_next_seed++; }
+
 void EnterFight(Session& session) {
   Fight& fight = session.State<Fight>();
-  if (!fight.set_up) fight.set_up = SampleFight(g_next_seed++);
+  if (!fight.set_up) fight.set_up = SampleFight(TakeFightSeed());
   SendEntry(session, fight.scene_id);
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
 // TODO(main_city): leave to the town.
 HANDLE(C2M_SCENE_LEAVE_SCENE) {
+  EndStageBattle(session.State<Campaign>());
   session.State<Fight>().set_up = nullptr;
   EnterFight(session);
 }
@@ -69,6 +73,7 @@ HANDLE(C2M_FIGHT_FINISH) {
   Acknowledge(session, request->packet_seq_id);
   session.State<Fight>().set_up = nullptr;
   session.Send(Echo<M2C_FIGHT_FINISH>(request));
+  FinishStage(session, *request);
 }
 
 }  // namespace dravik::sandbox

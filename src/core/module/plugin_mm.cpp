@@ -21,6 +21,7 @@
 #include "features/babel/babel_control.h"
 #include "features/bag/package_control.h"
 #include "features/boss/boss_controls.h"
+#include "features/campaign/riskway/riskway_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/chat/chat_control.h"
 #include "features/college/college_control.h"

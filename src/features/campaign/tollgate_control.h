@@ -1,42 +1,78 @@
 #pragma once
 
-#include "core/event/my_event.h"
-#include "core/module/module.h"
-#include "features/campaign/tollgate_messages.h"
+#include "core/scene/scene_behavior.h"
+#include "features/campaign/tollgate_model.h"
 
 namespace dravik {
 
-// TODO(campaign): receive the progress, the stages' set-ups and the revives.
-class TollgateModel : public Model {
+class HeroInfo;
+class List;
+class ZhenRongDetail;
+namespace entity {
+struct MonsterBase;
+struct TollgateBase;
+}  // namespace entity
+
+/// The campaign: the behaviour of the stage scenes (sorts 2 and 3), the way from a chosen line-up to the entry
+/// request, the presentation of every stage result, and the rules of which stages are open and passed.
+class TollgateControl : public SceneBehavior {
  public:
-  // TODO(campaign): send these two.
-  void SendC2M_TOLLGATE_REVIVE(int32_t index, int32_t is_ads) {}
-  void SendC2M_TOLLGATE_ENTRY_NEW(int32_t tollgate_id, int32_t zhenrong_id, int32_t active_id,
-                                  bool is_use_color_restrain) {}
+  static constexpr int32_t FUNCTION_EQUIP_ID_REVIVE = 21011811;
+
   void OnAppInit() override;
-  void TestFight(int32_t team_id_1, int32_t team_id_2, const Array<int32_t>& colors_weight, int32_t zhupan_id);
+  void EnterScene() override;
+  void LeaveScene() override;
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::Tollgate; }
+  void ShowLeave() override;
+  Ref<ISceneLoadingPanel> GetLoadingPanel() override;
+  bool NeedTriggerScenario() const override;
+  bool PlayBossWarning() const override;
+  int32_t GetAchieveID() const override { return model->CurrentAchieveID; }
 
-  MyEvent<> EventRevive;
-  Ref<PackTollgate::M2C_TOLLGATE_INFO> _tollgote_info;  ///< Null until the server has sent it.
-  Ref<PackTollgate::M2C_TOLLGATE_REVIVE> _tollgate_revive_info;
-  int32_t CurrentTollgateID = 0;  ///< The stage being fought, or 0.
-  int32_t tollgate_id = 0;
-  int32_t revice_cnt = 0;  ///< The revives in this stage.
-};
+  /// The editor's fight action for a stage: checks the bag, suggests training, then enters.
+  void HandleCallback(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
+  void CheckPackageCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
+  void CheckFullCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
+  void HandleEnterTollgate(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id);
 
-// TODO(campaign): be the behaviour of the stage scenes.
-class TollgateControl : public Control {
- public:
-  // TODO(campaign): whether the player can pay for a revive.
-  bool CheckCanRevive() const { return false; }
-  // TODO(campaign): offer the revive.
-  void TryTollgateRevive(const Action<>& on_decline) { on_decline(); }
-  // TODO(campaign): the stages passed, and which may be swept.
-  bool CheckTollgateFighted(int32_t tollgate_id) const { return false; }
-  bool CheckCanAutoFight(int32_t tollgate_id) const { return false; }
+  /// The player holds the revive item, or the gold for its price.
+  bool CheckCanRevive() const;
+  /// Offers a revive by advert, item or gold; `on_decline` runs when none follows.
+  void TryTollgateRevive(Action<> on_decline);
+  /// Passed, and not only with a revive.
+  bool CheckCanAutoFight(int32_t tollgate_id) const;
+
+  bool CheckTollgateOpen(int32_t tollgate_id) const;
+  /// Never throws: a failure logs and answers false.
+  bool CheckTollgateFighted(int32_t tollgate_id) const;
+  /// 0 or 1 a stage with an achievement: `type` 0 normal then hard, 1 normal, 2 hard.
+  Array<int32_t> GetAchiveCnt(int32_t chapter_id, int32_t type) const;
+  /// The chapter's coins in all, and those won.
+  std::pair<int32_t, int32_t> GetChapterSummonCoin(int32_t chapter_id, int32_t difficulty) const;
+  int32_t CalulateFightedEasyChapter() const;
+  int32_t CalulateFightedHardChapter() const;
+
+  /// The chest of a reward stage.
+  void ShowNormalRewardTollgate(const Ref<entity::TollgateBase>& stage);
+  /// Reveals the items of a reward list one by one; a tap shows them all.
+  static Routine _PlayListAnim(Weak<List> list, bool need_slide, int32_t maxcount);
 
   const Ref<TollgateModel> model = NewModel<TollgateModel>(this);
+  MyEvent<> MapExpandEnd;  ///< An island of the map has finished opening.
   int32_t enter_tollgate_id = 0;
+  /// The opponents and line-up of a duel stage, which its entry panel sets.
+  SharedArray<Ref<entity::MonsterBase>> monsterlist;
+  Ref<ZhenRongDetail> zhenrong;
+  /// The training hint was shown; the entry panel clears it at each redraw.
+  bool hasshow = false;
+
+ private:
+  void HandleTollgateFinish();
+  void ShowMapTollgateFinish(const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish);
+  void ShowDefeat();
+  /// The hero to train before a main-line stage that the line-up is too weak for, or null.
+  Ref<HeroInfo> SuggestedHero(const ZhenRongDetail& data, int32_t tollgate_id) const;
 };
 
 }  // namespace dravik

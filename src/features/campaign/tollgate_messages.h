@@ -2,6 +2,7 @@
 
 #include "battle/protocol/fight_evaluate.h"
 #include "battle/protocol/fight_info.h"
+#include "features/bag/package_messages.h"
 #include "net/records/reward.h"
 
 /// The campaign's records: entering a stage, its set-up and result, the progress, revives, sweeps, chests, the
@@ -115,7 +116,7 @@ struct M2C_TOLLGATE_FINISH : IPBData {
   FIELD(8, Optional<int32_t>, achieve_id);          ///< The achievement made in this battle; 0 or absent for none.
   /// With it a won stage shows the won panel, without it the reward panel.
   FIELD(9, Ref<PackFight::FightEvaluate>, evaluate);
-  // TODO(campaign): field 10, `reward_equips_ex`, the items added to the bag, once the bag's records exist.
+  FIELD(10, Repeated<PackChItemPackage::ItemPackageAdd>, reward_equips_ex);  ///< The items put into the bag.
   FIELD(11, Ref<TollgateActiveFinishInfo>, active_finish);
   FIELD(12, Ref<ActivityTollgateFinishInfo>, activity_tollgate_finish);
   FIELD(13, Ref<AdventureFinishInfo>, adventure_finish);

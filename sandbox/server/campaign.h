@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::sandbox {
+
+/// A player's campaign, as `Session::State`: the progress, the stage battle under way, the milestones and the timed
+/// reward.
+struct Campaign {
+  int32_t pass_tollgate_id = 0;  ///< The furthest normal stage passed.
+  Array<int32_t> passed_hard_tollgates;
+  Array<int32_t> revive_tollgates;  ///< Won only after a revive.
+  Array<int32_t> achieves;
+
+  /// The stage battle under way; 0 between battles. A player who logs in again is sent back into it.
+  int32_t tollgate_id = 0;
+  Ref<PackFight::M2C_FIGHT_INFO> set_up;
+  int32_t zhenrong_id = 0;
+  bool revived = false;
+
+  Array<int32_t> rewarded_ids;  ///< The milestones claimed.
+  int32_t rewarded_id = 0;      ///< The last timed reward claimed.
+  int32_t cd_expire = 0;        ///< Server seconds from which the next timed reward can be claimed.
+};
+
+/// The progress push, which the town's entry sends; then the entry into a stage battle still under way.
+void SendCampaignProgress(Session& session);
+
+/// Hands the end of a stage's battle to the campaign: a win, or a loss once the revive is declined, sends the changes,
+/// the progress and the result. False when no stage battle is under way.
+bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& finish);
+/// Leaving the scene ends a stage battle in it.
+void EndStageBattle(Campaign& campaign);
+
+}  // namespace dravik::sandbox

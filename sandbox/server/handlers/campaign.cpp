@@ -1,0 +1,289 @@
+// The campaign's progress, its stage battles and their ends, the chests and the sweeps. A stage's set-up is the
+// sample battle with the line-up's heroes; its scores and the heroes' growth are stand-ins.
+
+#include "sandbox/server/campaign.h"
+
+#include <random>
+
+#include "core/scene/scene_messages.h"
+#include "data/entity/hero.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_messages.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/sample_fight.h"
+#include "sandbox/server/sample_tables.h"
+
+namespace dravik::sandbox {
+
+using namespace PackTollgate;
+using PackChItemPackage::ItemPackageAdd;
+
+namespace {
+
+constexpr int32_t kNormal = 1;
+constexpr int32_t kHard = 2;
+constexpr int32_t kExpPerBattle = 40;
+/// The `fail_code` of a battle that the player left.
+constexpr int32_t kLeft = 4;
+constexpr int32_t kReviveItem = 21011811;
+constexpr int32_t kSweepTicket = 21011704;
+constexpr int kPositions = 5;
+
+using Stage = Ref<entity::TollgateBase>;
+
+Stage StageOf(int32_t id) {
+  return SampleRows<entity::TollgateBase>("TollgateBase").Find([&](const Stage& stage) { return stage->id == id; });
+}
+
+/// The normal stage to play next; null once the line is passed.
+Stage CurrentStage(const Campaign& campaign) {
+  const auto& stages = SampleRows<entity::TollgateBase>("TollgateBase");
+  if (campaign.pass_tollgate_id == 0) return stages.empty() ? nullptr : stages[0];
+  return stages.Find([&](const Stage& stage) {
+    return stage->pre_tollgate_id == campaign.pass_tollgate_id && stage->difficulty == kNormal;
+  });
+}
+
+void AddOnce(Array<int32_t>& list, int32_t id) {
+  if (!list.Contains(id)) list.push_back(id);
+}
+
+/// The heroes of the line-up's positions, in order; null for an empty one.
+Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, int32_t zhenrong_id) {
+  Array<Ref<PackHero::HeroDetail>> heroes;
+  const auto lineup = account.FindLineup(zhenrong_id);
+  if (!lineup) return heroes;
+  for (const auto& position : lineup->hero_info) heroes.push_back(account.FindHero(position->ch_hero_id));
+  return heroes;
+}
+
+Ref<PackFight::M2C_FIGHT_INFO> StageFight(Session& session, int32_t zhenrong_id) {
+  Array<int32_t> base_ids;
+  for (const auto& hero : HeroesOf(AccountOf(session), zhenrong_id)) {
+    if (hero) base_ids.push_back(hero->hero_id);
+  }
+  return SampleFight(TakeFightSeed(), base_ids);
+}
+
+/// The entry into the stage's scene, then its set-up.
+void SendStageBattle(Session& session, const Campaign& campaign) {
+  const Stage stage = StageOf(campaign.tollgate_id);
+  const auto entry = New<PackScene::M2C_SCENE_ENTRY>();
+  entry->scene_id = stage->scene_id;
+  entry->scene_ins_id = 1;
+  entry->server_time = ServerTimeMs();
+  entry->tollgate_id = stage->id;
+  session.Send(entry);
+  const auto info = New<M2C_TOLLGATE_FIGHT_INFO>();
+  info->fight_info = campaign.set_up;
+  info->tollgate_id = stage->id;
+  info->achieve_id = std::max(stage->achieve_id, 0);
+  session.Send(info);
+}
+
+/// The experience needed to leave the level; 0 at the top, or without a row.
+int32_t NeedExp(int32_t level, int32_t quality) {
+  const auto row = SampleRows<entity::HeroUpLevelBase>("HeroUpLevelBase").Find([&](const auto& candidate) {
+    return candidate->level == level && candidate->quality == quality;
+  });
+  return row ? row->need_exp : 0;
+}
+
+int32_t QualityOf(int32_t hero_id) {
+  const auto row = SampleRows<entity::HeroBase>("HeroBase").Find([&](const auto& hero) { return hero->id == hero_id; });
+  return row ? row->quality : 0;
+}
+
+/// Gives the line-up's heroes their experience; one entry a position, an empty one unchanged.
+Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
+  Array<Ref<upgrade_info>> upgrades;
+  const auto changed = New<PackHero::M2C_HERO_ATTR_UPGRADE>();
+  Array<Ref<PackHero::HeroDetail>> heroes = HeroesOf(AccountOf(session), zhenrong_id);
+  heroes.resize(kPositions);
+  for (const auto& hero : heroes) {
+    const auto& upgrade = upgrades.emplace_back(New<upgrade_info>());
+    const int32_t level = hero ? hero->level.value_or(1) : 0;
+    const int32_t exp = hero ? hero->exp_own.value_or(0) : 0;
+    upgrade->old_level = level;
+    upgrade->old_exp = exp;
+    upgrade->new_level = level;
+    upgrade->new_exp = exp;
+    if (!hero) continue;
+    int32_t new_level = level;
+    int32_t new_exp = exp + kExpPerBattle;
+    const int32_t quality = QualityOf(hero->hero_id);
+    for (int32_t need = NeedExp(new_level, quality); need > 0 && new_exp >= need; need = NeedExp(new_level, quality)) {
+      new_exp -= need;
+      ++new_level;
+    }
+    hero->level = upgrade->new_level = new_level;
+    hero->exp_own = upgrade->new_exp = new_exp;
+    changed->data.Ensure().push_back(hero);
+  }
+  if (changed->data) session.Send(changed);
+  return upgrades;
+}
+
+/// Scores drawn from the battle's seed, so that one battle always scores alike.
+Ref<PackFight::FightEvaluate> Scores(const Campaign& campaign) {
+  std::minstd_rand random(static_cast<uint32_t>(campaign.set_up->skill_random) | 1U);
+  const auto evaluate = New<PackFight::FightEvaluate>();
+  evaluate->max_combo = 3 + random() % 6;
+  auto& scores = evaluate->heros_score.Ensure();
+  for (const auto& fighter : campaign.set_up->objs) {
+    if (!campaign.set_up->heros->Contains(fighter->id)) continue;
+    const auto& score = scores.emplace_back(New<PackFight::HeroEvaluate>());
+    score->hero_id = fighter->base_id;
+    score->skill_score = 100 + random() % 400;
+    score->zhu_score = 100 + random() % 400;
+  }
+  return evaluate;
+}
+
+/// Puts the [item, count] entries into the bag, and lists them.
+void GiveItems(AccountChange& change, const ValueList& entries, M2C_TOLLGATE_FINISH& finish) {
+  for (const Value& entry : entries) {
+    const int32_t item = entry[0].To<int32_t>();
+    const int32_t count = entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1;
+    change.AddItem(item, count);
+    const auto& added = finish.reward_equips_ex.Ensure().emplace_back(New<ItemPackageAdd>());
+    added->equip_id = item;
+    added->equip_num = count;
+    auto& counts = finish.reward_equips.Ensure();
+    counts.Set(item, (counts.Find(item) ? *counts.Find(item) : 0) + count);
+  }
+}
+
+/// Moves the progress for a won stage, and says whether it was its first win.
+bool RecordWin(Campaign& campaign, const entity::TollgateBase& stage) {
+  bool first = false;
+  if (stage.difficulty == kHard) {
+    first = !campaign.passed_hard_tollgates.Contains(stage.id);
+    AddOnce(campaign.passed_hard_tollgates, stage.id);
+  } else if (const Stage current = CurrentStage(campaign); current && current->id == stage.id) {
+    first = true;
+    campaign.pass_tollgate_id = stage.id;
+  }
+  if (campaign.revived) AddOnce(campaign.revive_tollgates, stage.id);
+  return first;
+}
+
+}  // namespace
+
+void EndStageBattle(Campaign& campaign) {
+  campaign.tollgate_id = 0;
+  campaign.set_up = nullptr;
+  campaign.revived = false;
+}
+
+void SendCampaignProgress(Session& session) {
+  const Campaign& campaign = session.State<Campaign>();
+  const auto info = New<M2C_TOLLGATE_INFO>();
+  info->pass_tollgate_id = campaign.pass_tollgate_id;
+  info->passed_hard_tollgates = campaign.passed_hard_tollgates;
+  info->revive_tollgates = campaign.revive_tollgates;
+  info->achieves = campaign.achieves;
+  session.Send(info);
+  if (campaign.set_up) SendStageBattle(session, campaign);
+}
+
+bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
+  Campaign& campaign = session.State<Campaign>();
+  if (!campaign.set_up) return false;
+  // A first loss leaves the revive offer open.
+  if (!request.is_win && !request.is_quit.value_or(true)) return true;
+
+  const Stage stage = StageOf(campaign.tollgate_id);
+  const auto finish = New<M2C_TOLLGATE_FINISH>();
+  finish->is_win = request.is_win;
+  finish->tollgate_id = stage->id;
+  AccountChange change(session, AccountOf(session));
+  if (request.is_win) {
+    const bool first = RecordWin(campaign, *stage);
+    finish->is_first = first;
+    finish->achieve_id = 0;
+    if (stage->achieve_id > 0 && !campaign.achieves.Contains(stage->id)) {
+      campaign.achieves.push_back(stage->id);
+      finish->achieve_id = stage->achieve_id;
+    }
+    finish->evaluate = Scores(campaign);
+    if (first) GiveItems(change, stage->first_reward_equips_list, *finish);
+    GiveItems(change, stage->reward_equips_list, *finish);
+    finish->reward_equips_ex.Ensure();
+  } else {
+    finish->fail_code = request.fail_code;
+    finish->is_leave = request.fail_code.value_or(0) == kLeft;
+  }
+  change.Send();
+  if (request.is_win) finish->heros_upgrade = GrowHeroes(session, campaign.zhenrong_id);
+  EndStageBattle(campaign);
+  SendCampaignProgress(session);
+  session.Send(finish);
+  return true;
+}
+
+HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
+  const Stage stage = StageOf(request->tollgate_id);
+  if (!stage) return;
+  Campaign& campaign = session.State<Campaign>();
+  campaign.tollgate_id = stage->id;
+  campaign.zhenrong_id = request->zhenrong_id;
+  campaign.revived = false;
+  campaign.set_up = StageFight(session, request->zhenrong_id);
+  SendStageBattle(session, campaign);
+}
+
+HANDLE(C2M_TOLLGATE_REVIVE) {
+  Campaign& campaign = session.State<Campaign>();
+  AccountChange change(session, AccountOf(session));
+  if (request->is_ad.value_or(0) == 0) change.TakeItem(kReviveItem, 1);
+  change.Send();
+  campaign.revived = true;
+  const uint32_t seed = TakeFightSeed();
+  std::minstd_rand random(seed | 1U);
+  const auto reply = New<M2C_TOLLGATE_REVIVE>();
+  reply->index = request->index;
+  reply->token = static_cast<int32_t>(seed % 100000);
+  reply->skill_random = random();
+  reply->supply_random = random();
+  session.Send(reply);
+}
+
+HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
+  Campaign& campaign = session.State<Campaign>();
+  const Stage stage = StageOf(request->tollgate_id);
+  if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
+    campaign.pass_tollgate_id = stage->id;
+    AccountChange change(session, AccountOf(session));
+    for (const Value& entry : stage->reward_equips_list) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
+    change.Send();
+    SendCampaignProgress(session);
+  }
+  const auto reply = New<M2C_TOLLGATE_FETCH_REWARD>();
+  reply->tollgate_id = request->tollgate_id;
+  session.Send(reply);
+}
+
+HANDLE(C2M_TOLLGATE_QUICK_FIN) {
+  const Stage stage = StageOf(request->tollgate_id);
+  AccountChange change(session, AccountOf(session));
+  if (!stage || request->times < 1 || !change.TakeItem(kSweepTicket, request->times)) return;
+  const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();
+  reply->tollgate_id = stage->id;
+  for (int32_t time = 0; time < request->times; ++time) {
+    const auto& reward = reply->rewards.Ensure().emplace_back(New<OneTimeReward>());
+    reward->equips.Ensure();
+    for (const Value& entry : stage->reward_equips_list) {
+      const auto& item = reward->equips->emplace_back(New<PackReward::RewardEquipItem>());
+      item->equip_id = entry[0].To<uint32_t>();
+      item->num = 1;
+      change.AddItem(*item->equip_id, 1);
+    }
+  }
+  change.Send();
+  session.Send(reply);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class GuiRoomImage;
+class MoneyBarLogic;
+class ZhenRongDetail;
+
+/// A stage before its battle: bosses, enemy colours, rewards, the achievement, and the ways to fight or sweep it.
+class TollgateEnterPanel : public MyPanel2 {
+ public:
+  TollgateEnterPanel();
+
+  /// A new panel each time, which becomes `p`.
+  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id);
+  /// For a stage of a period activity.
+  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id, int32_t active_id);
+  /// Draws the enemies' colours, (colour, strongest `monster_sort_id`) pairs, into `go`'s element row.
+  static void UpdateElementsItem(const Weak<SceneObject>& go, const Array<std::pair<int32_t, int32_t>>& elements);
+
+  /// The editor's fight action.
+  void HandleReturn(Ref<ZhenRongDetail> data);
+
+  static inline Weak<TollgateEnterPanel> p;
+  int32_t tollgate_id = 0;
+  int32_t active_id = 0;  ///< 0 for the campaign.
+  Array<std::pair<int32_t, int32_t>> elements;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+  void HandleUpdateRewards();
+
+  Weak<MoneyBarLogic> _money_bar;
+  Weak<GuiRoomImage> _room_img;  ///< Only for a stage whose boss stands in a room.
+};
+
+}  // namespace dravik
