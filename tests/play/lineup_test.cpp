@@ -4,6 +4,7 @@
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/counter_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -152,6 +153,88 @@ TEST_F(LineupTest, APastRefreshTimeAsksAgainAtEveryLookUpUntilTheAnswer) {
   PluginMM::conter->GetCounter(2);
   RunFor(0.5);
   EXPECT_EQ(sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size(), 2);
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+TEST(LineupRules, EachModeHasItsLineUpIdAndGroup) {
+  const std::vector<std::pair<int32_t, int32_t>> ids = {{0, 1},    {1, 1},    {6, 1},    {7, 99}, {8, 1},
+                                                        {9, 100},  {19, 110}, {20, 111}, {21, 1}, {23, 1},
+                                                        {24, 112}, {31, 119}, {32, 1}};
+  for (const auto& [mode, id] : ids) EXPECT_EQ(ZhenrongUtils::GetZhenrongid(mode), id) << mode;
+  EXPECT_FALSE(ZhenrongUtils::isActivityBoss(8));
+  EXPECT_TRUE(ZhenrongUtils::is_champion(13));
+  EXPECT_TRUE(ZhenrongUtils::IsNormalZhenrong(98));
+  EXPECT_FALSE(ZhenrongUtils::IsNormalZhenrong(99));
+}
+
+class LineupFillTest : public LineupTest {
+ public:
+  /// Heroes of the sample rows, whose colour is the last digit of the row.
+  Ref<HeroInfo> Owned(int32_t ch_hero_id, int32_t colour, int32_t fight) {
+    const Ref<HeroInfo> hero = Hero(ch_hero_id, 10100 + colour);
+    hero->ch_info->fight_capacity = fight;
+    PluginMM::hero->model->heroList.push_back(hero);
+    PluginMM::hero->model->herodic[ch_hero_id] = hero;
+    return hero;
+  }
+  static Array<int32_t> Placed(const Ref<ZhenRongDetail>& team) {
+    Array<int32_t> ids;
+    for (const auto& position : team->heroList) ids.push_back(position->ch_hero ? position->ch_hero->ch_heroid() : 0);
+    return ids;
+  }
+};
+
+TEST_F(LineupFillTest, TheAutomaticTeamGivesEachPositionItsColourFirst) {
+  EnterWithLineups();
+  Owned(1, 1, 500);
+  Owned(2, 1, 400);
+  Owned(3, 3, 450);
+  Owned(4, 3, 100);
+  Owned(5, 1, 50);
+  const Ref<ZhenRongDetail> team = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  EXPECT_TRUE(ZhenrongUtils::AutoHeroUp(team, nullptr));
+  EXPECT_EQ(Placed(team), (Array<int32_t>{1, 3, 4, 2, 5}));
+  EXPECT_EQ(ZhenrongUtils::UpdateZhenrongFight(team), 1500);
+  EXPECT_EQ(ZhenrongUtils::getZhenrongFight(team, 3), 550);
+  // Heroes without an attribute set attack with nothing.
+  EXPECT_EQ(ZhenrongUtils::getZhuZiZhenrongFight(team, 0), 1);
+}
+
+TEST_F(LineupFillTest, TooFewHeroesLeaveNoHeroTwiceAndCapsRefuseOrWarn) {
+  EnterWithLineups();
+  const Ref<HeroInfo> strong = Owned(1, 1, 500);
+  Owned(2, 2, 400);
+  const Ref<ZhenRongDetail> team = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  team->heroList[3]->ch_hero = strong;
+  EXPECT_TRUE(ZhenrongUtils::AutoHeroUp(team, nullptr));
+  EXPECT_EQ(Placed(team), (Array<int32_t>{1, 2, 0, 0, 0}));
+
+  // The sample heroes are of quality 3, the cap of the easy modes; the championship tests colour first.
+  EXPECT_EQ(ZhenrongUtils::CanHeroSelectRes(9, strong, nullptr), ZhenrongUtils::ZhenrongHeroOk);
+  const Ref<HeroInfo> above = Hero(9, 10101);
+  const auto rules = New<ChampionshipZhenrongData>();
+  rules->color_list = {2};
+  rules->quality_list = {1};
+  EXPECT_EQ(ZhenrongUtils::CanHeroSelectRes(13, strong, rules), ZhenrongUtils::ZhenrongHeroColorErr);
+  EXPECT_EQ(ZhenrongUtils::CanHeroSelectRes(13, strong, nullptr), ZhenrongUtils::ZhenrongHeroOk);
+  EXPECT_FALSE(ZhenrongUtils::IsWanfaQualityOk(13, 3, rules));
+  EXPECT_TRUE(ZhenrongUtils::IsWanfaQualityOk(9, 3, nullptr));
+  EXPECT_FALSE(ZhenrongUtils::IsWanfaQualityOk(15, 4, nullptr));
+
+  team->sort_id = 13;
+  team->wanfa_data = rules;
+  team->heroList[1]->ch_hero = nullptr;
+  EXPECT_FALSE(ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(team, above));
+  team->wanfa_data = nullptr;
+  EXPECT_TRUE(ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(team, above));
+  EXPECT_EQ(Placed(team), (Array<int32_t>{1, 9, 0, 0, 0}));
+  EXPECT_TRUE(ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(team, strong));
+  EXPECT_EQ(Placed(team), (Array<int32_t>{0, 9, 0, 0, 0}));
 }
 
 }  // namespace
