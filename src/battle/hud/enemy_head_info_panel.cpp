@@ -15,16 +15,12 @@ constexpr int kHeadCount = 5;
 }  // namespace
 
 HeadInfoPanel::HeadInfoPanel(std::string res_name)
-    : MyPanel2({.tree = std::move(res_name), .depth = PanelDepth::HeadInfo, .hide_when_leave_scene = false}) {}
-
-void HeadInfoPanel::OnShow() { fight::Battle::EventSkillCameraFocus.AddLisenter(this, &HeadInfoPanel::OnCameraFocus); }
-
-void HeadInfoPanel::OnHide() {
-  fight::Battle::EventSkillCameraFocus.RemoveLisenter(this, &HeadInfoPanel::OnCameraFocus);
+    : MyPanel2({.tree = std::move(res_name), .depth = PanelDepth::HeadInfo, .hide_when_leave_scene = false}) {
+  RefreshOn(fight::Battle::EventSkillCameraFocus, &HeadInfoPanel::OnCameraFocus);
 }
 
 void HeadInfoPanel::OnCameraFocus(bool focused) {
-  if (Visible()) SceneObjectUtils::SetLayerRecursively(info()->go, focused ? ObjLayer::Hidden : ObjLayer::UI_Fight);
+  SceneObjectUtils::SetLayerRecursively(info()->go, focused ? ObjLayer::Hidden : ObjLayer::UI_Fight);
 }
 
 void HeadInfoPanel::SetHeadInfoHightLight_FightTest(bool highlight) {
@@ -51,10 +47,7 @@ void EnemyHeadInfoPanel::ReleaseNode(const Ref<EnemyHeadInfoNode>& node) {
   _cache_list.push_back(node);
 }
 
-void BossHeadInfoPanel::OnShow() {
-  HeadInfoPanel::OnShow();
-  SetActive("buffer_info", false);
-}
+void BossHeadInfoPanel::OnShow() { SetActive("buffer_info", false); }
 
 void BossHeadInfoPanel::SetInFight(bool in_fight) {
   if (in_fight) {

@@ -15,10 +15,7 @@ class HeadInfoPanel : public MyPanel2 {
  protected:
   explicit HeadInfoPanel(std::string res_name);
 
-  void OnShow() override;
-
  private:
-  void OnHide() override;
   void OnCameraFocus(bool focused);
 };
 

@@ -27,7 +27,9 @@ std::string TemplateName(FightAnimType anim_type) { return ToLower(ToText(anim_t
 }  // namespace
 
 FightTextPanel::FightTextPanel()
-    : MyPanel2({.tree = "fight_text_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
+    : MyPanel2({.tree = "fight_text_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {
+  RefreshOn(fight::Battle::EventSkillCameraFocus, &FightTextPanel::OnCameraFocus);
+}
 
 void FightTextPanel::OnInit() {
   UIUtils::SetPanelOnUIOverLayer(this);
@@ -38,13 +40,9 @@ void FightTextPanel::OnInit() {
   }
 }
 
-void FightTextPanel::OnShow() {
-  fight::Battle::EventSkillCameraFocus.AddLisenter(this, &FightTextPanel::OnCameraFocus);
-  PluginMM::camera->CameraMoveEvent.Add(this, &FightTextPanel::UpdatePos);
-}
+void FightTextPanel::OnShow() { PluginMM::camera->CameraMoveEvent.Add(this, &FightTextPanel::UpdatePos); }
 
 void FightTextPanel::OnHide() {
-  fight::Battle::EventSkillCameraFocus.RemoveLisenter(this, &FightTextPanel::OnCameraFocus);
   PluginMM::camera->CameraMoveEvent.Remove(this, &FightTextPanel::UpdatePos);
   // The copies are no part of the tree that goes back to the pool.
   for (const std::string& name : _seeds.Keys()) ClearFightText(name);

@@ -4,15 +4,13 @@
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
-#include "ui/widgets/image/image.h"
 
 namespace dravik {
 
 Routine ReplayTipsPanel::RunOutOfTime() {
   constexpr float kPatienceSeconds = 10;
-  const Weak<Image> bar = FindChild<Image>("silder");
   for (const float start = HostClock::Time(); HostClock::Time() - start < kPatienceSeconds; co_yield 0) {
-    bar->set_fillAmount((HostClock::Time() - start) / kPatienceSeconds);
+    _bar->set_fillAmount((HostClock::Time() - start) / kPatienceSeconds);
   }
   BaseMM::notice->ShowTip(Lang::GetString("fight_pvp_replay_error"));
   Hide();

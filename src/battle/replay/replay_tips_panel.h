@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/panel/my_panel2.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 
@@ -16,6 +17,8 @@ class ReplayTipsPanel : public MyPanel2 {
  private:
   void OnShow() override { StartTask("auto", RunOutOfTime()); }
   Routine RunOutOfTime();
+
+  Node<Image> _bar{this, "silder"};
 };
 
 }  // namespace dravik

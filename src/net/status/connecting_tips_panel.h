@@ -10,9 +10,9 @@ class ConnectingTipsPanel : public MyPanel2 {
  public:
   /// May be called in every frame.
   static void ShowConnectingPanel(bool show) {
-    static Ref<ConnectingTipsPanel> panel;
-    if (show) Control::ShowPanelIfHide(panel);
-    else if (panel && panel->IsShow()) panel->Hide();
+    const auto panel = FindOne<ConnectingTipsPanel>();
+    if (show && !(panel && panel->IsShow())) ShowOne<ConnectingTipsPanel>();
+    else if (!show && panel) panel->Hide();
   }
 
   ConnectingTipsPanel()

@@ -5,19 +5,13 @@
 #include "startup/loader/base_loader_control.h"
 
 namespace dravik {
-namespace {
-
-Ref<NetworkStatusPanel> g_disconnect_panel;
-
-}  // namespace
-
 void NetworkStatusPanel::ShowDisconnect(bool show, bool is_kick_by_other) {
-  if (show == (g_disconnect_panel && g_disconnect_panel->IsShow())) return;
-  if (!show) return g_disconnect_panel->PlayHide();
-  if (!g_disconnect_panel) g_disconnect_panel = New<NetworkStatusPanel>(BackgroundMode::SolidColor);
-  g_disconnect_panel->_text = Lang::GetString(is_kick_by_other ? "error_net_kick_by_other" : "error_net_disconnect");
-  g_disconnect_panel->_click_callback = [] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); };
-  g_disconnect_panel->Show();
+  const auto shown = FindOne<NetworkStatusPanel>();
+  if (show == (shown && shown->IsShow())) return;
+  if (!show) return shown->PlayHide();
+  const auto panel = ShowOne<NetworkStatusPanel>(BackgroundMode::SolidColor);
+  panel->_text = Lang::GetString(is_kick_by_other ? "error_net_kick_by_other" : "error_net_disconnect");
+  panel->_click_callback = [] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); };
 }
 
 void NetworkStatusPanel::ShowMaintain(std::string text, Action<> callback) {
@@ -27,9 +21,10 @@ void NetworkStatusPanel::ShowMaintain(std::string text, Action<> callback) {
 }
 
 std::string_view NetworkStatusPanel::GetPanelState() {
-  if (!g_disconnect_panel) return "Null";
-  if (g_disconnect_panel->Visible()) return "Visible";
-  return g_disconnect_panel->IsShow() ? "IsShow" : "Not Show";
+  const auto panel = FindOne<NetworkStatusPanel>();
+  if (!panel) return "Null";
+  if (panel->Visible()) return "Visible";
+  return panel->IsShow() ? "IsShow" : "Not Show";
 }
 
 void NetworkStatusPanel::OnClick(const std::string& id) {

@@ -43,17 +43,15 @@ QuestionPanel::QuestionPanel()
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
-  Mailbox().OnQuestionupdate.AddLisenter(this, &QuestionPanel::updateview);
+  RefreshOn(Mailbox().OnQuestionupdate);
 }
 
 Ref<QuestionPanel> QuestionPanel::ShowPanel() {
   Mailbox().needShowQuestionFlag = false;
-  UIManager::HidePanel<QuestionPanel>();
-  return ShowNew<QuestionPanel>();
+  return ShowOne<QuestionPanel>();
 }
 
 void QuestionPanel::updateview() {
-  if (!Visible()) return;
   const auto offer = Mailbox().questionData;
   mygui_ext::SetDynText(FindChild("timeout/Text"), updateTimeout, {}, 0.5F);
   SetText("tip", Lang::GetString("questiong_tip1"));

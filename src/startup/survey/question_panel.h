@@ -13,7 +13,7 @@ class QuestionPanel : public MyPanel2 {
   static Ref<QuestionPanel> ShowPanel();
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void updateview();
 };

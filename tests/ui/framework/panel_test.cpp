@@ -369,6 +369,68 @@ TEST_F(Panel, ALightPanelIsBuiltInsideShow) {
   missing->Hide();
 }
 
+class RefreshedPanel : public ProbePanel {
+ public:
+  explicit RefreshedPanel(MyEvent<int>& changed) : ProbePanel("dialog") {
+    RefreshOn(changed);
+    RefreshOn(changed, &RefreshedPanel::Heard);
+  }
+
+ private:
+  void OnRefresh() override { Note("refresh"); }
+  void Heard(int n) { Note(Format("heard {0}", n)); }
+};
+
+TEST_F(Panel, ItsRefreshRunsAfterOnShowAndAtEachEventWhileItIsShown) {
+  MyEvent<int> changed;
+  Ref<RefreshedPanel> panel = New<RefreshedPanel>(changed);
+  changed.Invoke(1);
+  panel->Show();
+  changed.Invoke(2);
+  ASSERT_TRUE(RunUntil([&] { return panel->Visible(); }, 2));
+  changed.Invoke(3);
+  EXPECT_EQ(TakeHooks(), "p.init p.show p.refresh p.refresh p.heard 3");
+  panel->Hide();
+  changed.Invoke(4);
+  EXPECT_EQ(TakeHooks(), "p.hide p.term");
+  panel = nullptr;
+  changed.Invoke(5);
+  EXPECT_EQ(changed.ListenerCount(), 0);
+}
+
+TEST_F(Panel, ShowOneKeepsOneInstanceOfItsClass) {
+  EXPECT_FALSE(FindOne<ProbePanel>());
+  const auto first = ShowOne<ProbePanel>("dialog");
+  ASSERT_TRUE(RunUntil([&] { return first->Visible(); }, 2));
+  const auto again = ShowOne<ProbePanel>("other");
+  ASSERT_TRUE(RunUntil([&] { return again->Visible(); }, 2));
+  EXPECT_TRUE(again == first && FindOne<ProbePanel>() == first);
+  EXPECT_EQ(again->res_name(), "dialog");
+  EXPECT_EQ(TakeHooks(), "p.init p.show p.hide p.term p.init p.show");
+  first->Hide();
+}
+
+class HandledPanel : public ProbePanel {
+ public:
+  using ProbePanel::ProbePanel;
+  Node<Button> ok{this, "btn_ok"};
+  Node<SceneObject> page{this, "page"};
+  Node<Button> gone{this, "btn_gone"};
+};
+
+TEST_F(Panel, ItsNodeHandlesAreFoundWhenItsTreeBindsAndAMissingOneIsLoggedThen) {
+  const auto panel = New<HandledPanel>("dialog");
+  {
+    const ExpectedErrors errors;
+    Open(panel);
+    EXPECT_TRUE(errors.Count() == 1 && errors.Has("HandledPanel: the tree has no node \"btn_gone\""));
+  }
+  EXPECT_TRUE(panel->ok && panel->page && !panel->gone);
+  EXPECT_EQ(panel->ok.get(), panel->FindChild<Button>("btn_ok"));
+  panel->Hide();
+  EXPECT_FALSE(panel->ok || panel->page);
+}
+
 class DrawnPanel : public PanelFixture {
  protected:
   DrawnPanel() : PanelFixture(HostOptions::Display::kOffscreen) {}

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kRefreshInterval = 500;
 
-Ref<FightReconnectStatusPanel> g_panel;
-
 int WaitingRequests() { return PluginMM::fight->model->GetLeftVeryfyCount(); }
 
 void GiveUp() {
@@ -36,8 +34,9 @@ FightReconnectStatusPanel::FightReconnectStatusPanel()
     : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1}) {}
 
 void FightReconnectStatusPanel::ShowStatusPanel(bool show) {
-  if (show && !g_panel) g_panel = New<FightReconnectStatusPanel>();
-  if (g_panel && g_panel->IsShow() != show) g_panel->Show(show);
+  const auto panel = FindOne<FightReconnectStatusPanel>();
+  if (show && !(panel && panel->IsShow())) ShowOne<FightReconnectStatusPanel>();
+  else if (!show && panel) panel->Hide();
 }
 
 void FightReconnectStatusPanel::OnShow() {

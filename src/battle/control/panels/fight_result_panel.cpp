@@ -12,20 +12,17 @@ constexpr int32_t kDefeatEffect = 404069;
 /// By `ResultType`.
 constexpr std::array<std::string_view, 3> kBannerNames{"win", "lose", "end"};
 
-Ref<FightResultPanel> g_instance;
-
 }  // namespace
 
 Ref<FightResultPanel> FightResultPanel::ShowResult(ResultType type, bool auto_close) {
-  if (!g_instance) g_instance = New<FightResultPanel>();
-  g_instance->_type = type;
-  g_instance->_auto_close = auto_close;
-  g_instance->Show();
-  return g_instance;
+  const auto panel = ShowOne<FightResultPanel>();
+  panel->_type = type;
+  panel->_auto_close = auto_close;
+  return panel;
 }
 
 void FightResultPanel::CloseResult() {
-  if (g_instance && g_instance->IsShow()) g_instance->PlayHide();
+  if (const auto panel = FindOne<FightResultPanel>()) panel->PlayHide();
 }
 
 void FightResultPanel::OnShow() {

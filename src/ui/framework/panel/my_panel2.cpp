@@ -20,9 +20,38 @@ constexpr const char* kSharedAtlas = "sa_common2";
 /// The panels between `Show` and `Hide`, the oldest first.
 Array<Ref<MyPanel2>> g_show_panel_list;
 
+/// Lets the listeners it owns be heard only while its panel is shown.
+class ShownListenerOwner : public Object, public IMyEventHandler {
+ public:
+  explicit ShownListenerOwner(MyPanel2* panel) : _panel(panel) {}
+  bool IsAlive() const override { return static_cast<bool>(_panel); }
+  bool CanReceive() const override { return _panel && _panel->Visible(); }
+
+ private:
+  Weak<MyPanel2> _panel;
+};
+
 }  // namespace
 
+PanelNode::PanelNode(MyPanel2* panel, std::string path) : _path(std::move(path)) { panel->_nodes.push_back(this); }
+
+void PanelNode::ReportMissing(const MyPanel2& panel, bool has_node) const {
+  if (has_node)
+    Log::LogError("{0}: the node \"{1}\" lacks the component that its handle names", panel.TypeName(), _path);
+  else Log::LogError("{0}: the tree has no node \"{1}\"", panel.TypeName(), _path);
+}
+
 MyPanel2::MyPanel2(PanelSettings settings) : _settings(std::move(settings)) {}
+
+const Ref<Object>& MyPanel2::ShownListeners() {
+  if (!_shown_listeners) _shown_listeners = New<ShownListenerOwner>(this);
+  return _shown_listeners;
+}
+
+void MyPanel2::PostShow() {
+  UILogic::PostShow();
+  OnRefresh();
+}
 
 bool MyPanel2::UsesLocalTree() const { return _settings.local_tree || _settings.tree.empty(); }
 
@@ -112,6 +141,7 @@ void MyPanel2::Present(const Weak<SceneObject>& root) {
   _ui_anim = UIAnim::GetLastAnim();
   if (_settings.mouse_enabled) UIChain::InitMouseEnabled(root, _settings.mode);
   Bind1(root);
+  for (PanelNode* node : _nodes) node->Resolve(*this);
   if (_info != showing) return;
   UIManager::ShowPanel(showing);
   UIHelper::InitComps(root);
@@ -174,6 +204,7 @@ void MyPanel2::TearDown() {
   _show = false;
   g_show_panel_list.Remove(this);
   Unbind1();
+  for (PanelNode* node : _nodes) node->Clear();
   if (!UsesLocalTree()) UIBundle3::Free(_go);
   _go = nullptr;
   _ui_anim = nullptr;

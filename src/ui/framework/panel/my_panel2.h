@@ -1,7 +1,8 @@
 #pragma once
 
-// A typical panel. Its class name needs no declaring; "btn_close", "btn_cancel", "btn_back" and the ids in `closes_on`
-// close it.
+// A typical panel. Its class name needs no declaring. "btn_close", "btn_cancel", "btn_back" and the ids in
+// `closes_on` close it without reaching `OnClick`; `OnRefresh` runs after `OnShow` and at each `RefreshOn` event while
+// the panel is shown; a `Node` that its tree lacks is logged at its first showing.
 //
 //     class RenamePanel : public MyPanel2 {  // Opened by `ShowNew<RenamePanel>()`; the stack owns it until it hides.
 //      public:
@@ -9,15 +10,24 @@
 //           : MyPanel2({.tree = "rename_panel",
 //                       .mode = ShowMode::Modal,
 //                       .background = BackgroundMode::SolidColor,
-//                       .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+//                       .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+//         RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+//       }
 //
 //      private:
-//       void OnShow() override { SetText("btn_ok/price", kRenamePrice); }
+//       void OnRefresh() override { _price->set_text(ToText(kRenamePrice)); }
 //       void OnClick(const std::string& id) override {
-//         if (id == "btn_ok") PluginMM::role->SendRename(GetText("name_input"));
+//         if (id == "btn_ok") PluginMM::character->model->ChangeName(GetText("name_input"), _gender);
 //       }
+//
+//       Node<Text> _price{this, "btn_ok/price"};
+//       int32_t _gender = 0;
 //     };
+//
+// A window that keeps its state between showings, one instance of its class, opens by `ShowOne<RenamePanel>()`, and
+// `FindOne<RenamePanel>()` finds it.
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -26,6 +36,7 @@ namespace dravik {
 
 class DownloadItem2;
 class Graphic;
+class MyPanel2;
 class Screenshot;
 class UIAnim;
 class UIBundle3;
@@ -70,6 +81,45 @@ struct PanelSettings {
   bool vertical_screen = false;
   /// Every `Hide` is a `HideAndClear`.
   bool clear_when_hide = false;
+};
+
+/// A node of a panel's tree that the panel finds when its tree binds, so that a missing one is logged at the first
+/// showing, and not only in the branch that touches it. Null while the panel is hidden.
+class PanelNode {
+ public:
+  PanelNode(const PanelNode&) = delete;
+  PanelNode& operator=(const PanelNode&) = delete;
+  const std::string& path() const { return _path; }
+
+ protected:
+  PanelNode(MyPanel2* panel, std::string path);
+  ~PanelNode() = default;
+  void ReportMissing(const MyPanel2& panel, bool has_node) const;
+
+ private:
+  friend class MyPanel2;
+  virtual void Resolve(const MyPanel2& panel) = 0;
+  virtual void Clear() = 0;
+
+  std::string _path;
+};
+
+/// A member of the panel: `Node<Text> tip{this, "tip"};`, then `tip->set_text(...)`.
+template <class T>
+class Node final : public PanelNode {
+ public:
+  Node(MyPanel2* panel, std::string path) : PanelNode(panel, std::move(path)) {}
+
+  const Weak<T>& get() const { return _node; }
+  operator const Weak<T>&() const { return _node; }
+  T* operator->() const { return _node.operator->(); }
+  explicit operator bool() const { return static_cast<bool>(_node); }
+
+ private:
+  void Resolve(const MyPanel2& panel) override;
+  void Clear() override { _node = nullptr; }
+
+  Weak<T> _node;
 };
 
 /// The base of every screen, dialog and overlay: the root logic of one UI tree, on a canvas of its own.
@@ -156,6 +206,22 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
  protected:
   virtual void OnPlayHide() {}
   bool ProcessDefaultClick(const std::string& id) override;
+  void PostShow() override;
+
+  /// Draws the window from its models: after `OnShow`, and at each event given to `RefreshOn` while it is shown.
+  virtual void OnRefresh() {}
+  /// From the constructor: the event runs `OnRefresh` while the panel is shown, and is not heard while it is hidden. A
+  /// window that must hear an event while hidden keeps a plain listener.
+  template <class... Args>
+  void RefreshOn(MyEvent<Args...>& event) {
+    event.AddLisenter(ShownListeners(), [panel = this](const Args&...) { panel->OnRefresh(); });
+  }
+  /// The same, with a method of the panel that takes the event's arguments in place of `OnRefresh`.
+  template <class... Args, class Self, class... Params>
+  void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
+    event.AddLisenter(ShownListeners(),
+                      [panel = static_cast<Self*>(this), method](const Args&... args) { (panel->*method)(args...); });
+  }
 
   /// An effect that hides ends in `Hide`, however it ends.
   void PlayShowEffect(bool is_show, ShowEffect effect);
@@ -171,6 +237,10 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   float _self_alpha = 0;
 
  private:
+  friend class PanelNode;
+
+  /// The owner of the listeners that `RefreshOn` adds: they are heard only while the panel is shown.
+  const Ref<Object>& ShownListeners();
   Routine ShowRoutine();
   void CreateCanvas();
   bool UsesLocalTree() const;
@@ -190,6 +260,8 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   Routine MoveRoot(bool is_show, Vector2 offset);
 
   PanelSettings _settings;
+  Array<PanelNode*> _nodes;
+  Ref<Object> _shown_listeners;
   bool _show = false;
   bool _cant_hide = false;
   bool _has_invoke_hide_and_clear = false;
@@ -205,6 +277,38 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   Weak<Graphic> _back_img;
   Ref<Screenshot> _back_screen;
 };
+
+template <class T>
+void Node<T>::Resolve(const MyPanel2& panel) {
+  const Weak<SceneObject> node = panel.FindChild(path(), false, false);
+  if constexpr (std::is_same_v<T, SceneObject>) {
+    _node = node;
+  } else {
+    _node = node ? node->GetComponent<T>() : nullptr;
+  }
+  if (!_node) ReportMissing(panel, static_cast<bool>(node));
+}
+
+namespace detail {
+template <class Panel>
+inline Ref<Panel> g_one_panel;
+}  // namespace detail
+
+/// Shows the one instance of a window that the game keeps: made by the first call, with its arguments, and shown again
+/// (rebuilt, if it is shown) by every later one, whose arguments are then unused.
+template <class Panel, class... Args>
+Ref<Panel> ShowOne(Args&&... args) {
+  Ref<Panel>& one = detail::g_one_panel<Panel>;
+  if (!one) one = New<Panel>(std::forward<Args>(args)...);
+  one->Show();
+  return one;
+}
+
+/// The instance that `ShowOne` keeps, or null before its first call.
+template <class Panel>
+Ref<Panel> FindOne() {
+  return detail::g_one_panel<Panel>;
+}
 
 /// Makes a panel and shows it. Its hooks run in a later frame, so the caller may still fill it.
 template <class Panel, class... Args>
