@@ -183,7 +183,9 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
   Settle();
   Array<OpCodes_S2C> pushes;
   while (const Ref<Net::NetPack> pack = Network::GetNextPacket()) pushes.push_back(pack->Opcode());
-  EXPECT_EQ(pushes, Array<OpCodes_S2C>{OpCodes_S2C::M2C_OPENFUNC_BASE_INFO});
+  using enum OpCodes_S2C;
+  EXPECT_EQ(pushes, (Array<OpCodes_S2C>{M2C_OPENFUNC_BASE_INFO, M2C_COUNTER_GET_COUNTER, M2C_CHITEM_PACKAGE_GET,
+                                        M2C_CH_EQUIP_GET, M2C_CH_EQUIP_GET_LANGUAGE_PRICE, M2C_ZHENRONG_LIST}));
 }
 
 TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {

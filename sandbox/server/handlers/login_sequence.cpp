@@ -9,6 +9,9 @@ namespace {
 const Array<std::string_view> kLoginSequence = {
     "OpenFeatures",  // First, since the other screens ask what is unlocked.
     "Counters",
+    "Bag",     // Before the pieces' details, which fill the entries' pieces.
+    "Pieces",  // Every piece and timed item, so that no screen asks for them.
+    "Prices",
     "LineUps",  // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
 };
 

@@ -21,6 +21,8 @@ class NoticeControl : public Control {
   static std::string GetServerString(int32_t lang_id, const SharedArray<std::string>& info_params = nullptr);
   /// Every type but `BroadCastPanel::NOMAR_NOTICE` has priority.
   void ShowBroadcast(std::string msg, int32_t messagetype);
+  /// The last tip shown.
+  const std::string& LastTip() const { return m_lastTip; }
 
  private:
   Ref<NoticePanel> m_noticeview;

@@ -1,0 +1,126 @@
+// The bag and the pieces of a logged-in player, against the sandbox's account.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackChItemPackage;
+using PackChEquip::C2M_CH_EQUIP_GET;
+using PackChEquip::C2M_CH_EQUIP_USE_EQUIP;
+
+constexpr int32_t kSilverPouch = 21010301;  // A stack of 150, used in batches.
+constexpr int32_t kTimedCharm = 21010801;
+constexpr int32_t kWardensMail = 22010501;
+
+class BagTest : public PlayTest {
+ public:
+  BagTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<PackageModel>& bag() { return PluginMM::package->model; }
+
+  void EnterWithBag() {
+    EnterGame();
+    WaitUntil("the bag", [] { return bag()->HasBag(); });
+  }
+
+  /// Hands the client a change of the bag, as if the server had sent it.
+  static void Change(std::initializer_list<std::tuple<int16_t, int32_t, int64_t>> entries) {
+    const auto change = New<M2C_CHITEM_PACKAGE_UPDATE>();
+    for (const auto& [slot, item, count] : entries) {
+      change->items.Ensure().push_back(Make<ItemPackage>([&](auto& e) {
+        e.order_by = slot;
+        e.equip_id = item;
+        e.ch_equip_id = 9000 + slot;
+        e.stack_num = count;
+      }));
+    }
+    OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode), change);
+  }
+  static Ref<ItemPackage> Slot(int16_t slot) {
+    return bag()->ItemList.Find([&](const auto& entry) { return entry->order_by == slot; });
+  }
+};
+
+TEST_F(BagTest, TheLoginFillsTheBagAndEveryPieceWithoutAsking) {
+  EnterWithBag();
+  EXPECT_EQ(bag()->ItemList.size(), 36);
+  EXPECT_EQ(bag()->Equiplist.size(), 12);
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+  EXPECT_EQ(bag()->fruit_num, 120 + 40 + 10);
+  EXPECT_EQ(bag()->course_num, 50);
+  EXPECT_EQ(bag()->size_show(), 200);
+
+  WaitUntil("the pieces", [] { return PluginMM::equip->model->EquipDic.size() == 13; });
+  const Ref<ItemPackage> mail =
+      bag()->GetChItemsBySortID(1002).Find([](const auto& e) { return e->ch_equip_id == 111; });
+  ASSERT_TRUE(mail);
+  EXPECT_EQ(mail->ch_equipinfo()->level, 5);
+  EXPECT_EQ(mail->ch_equipinfo()->equip_id, kWardensMail);
+  EXPECT_EQ(mail->ch_equipinfo()->addi_attrib->size(), 1);
+  EXPECT_GT(PluginMM::equip->model->GetEquip(201, kTimedCharm)->use_expire, TimeUtils::GetServerTimeSec());
+  for (const auto& entry : bag()->Equiplist) EXPECT_GE(entry->ch_equipinfo()->level, 1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CH_EQUIP_GET>().empty());
+}
+
+TEST_F(BagTest, AChangeIsMatchedBySlotAlone) {
+  EnterWithBag();
+  Change({{100, kSilverPouch, 5}});
+  EXPECT_TRUE(Slot(100)->is_new);
+  EXPECT_EQ(Slot(100)->add_num, 0);
+  const Ref<ItemPackage> stack = Slot(100);
+
+  Change({{100, kSilverPouch, 8}});
+  Change({{100, kWardensMail, 9}});  // A known slot keeps its item.
+  EXPECT_EQ(Slot(100), stack);
+  EXPECT_EQ(stack->equip_id, kSilverPouch);
+  EXPECT_EQ(stack->add_num, 1);
+  Change({{100, kSilverPouch, 4}});
+  EXPECT_EQ(stack->add_num, 1);
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 154);
+
+  Change({{100, kSilverPouch, 0}, {101, kSilverPouch, 0}});
+  EXPECT_FALSE(Slot(100));
+  EXPECT_FALSE(Slot(101));
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+
+  bag()->ClearNoticeCount();
+  EXPECT_EQ(bag()->GetChItemNoticeCount(0), 0);
+}
+
+TEST_F(BagTest, AStackUsedInABatchLosesThatMany) {
+  EnterWithBag();
+  const Ref<ItemPackage> pouch = bag()->GetItemByEquipid(kSilverPouch);
+  PluginMM::equip->model->SendUse(pouch, 3, 0);
+  WaitUntil("the use", [] { return bag()->GetItemNum(kSilverPouch) == 147; });
+  WaitUntil("its tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("equip_tip1"); });
+  const auto uses = sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>();
+  ASSERT_EQ(uses.size(), 1);
+  const auto& use = uses[0];
+  EXPECT_EQ(use->order_by, pouch->order_by);
+  EXPECT_EQ(use->use_num, 3);
+  EXPECT_EQ(use->ex_value, 0);
+}
+
+TEST_F(BagTest, AUseTheServerRefusesShowsItsTextAndKeepsTheBag) {
+  sandbox.game.On<C2M_CH_EQUIP_USE_EQUIP>([](sandbox::Session& session, Ref<C2M_CH_EQUIP_USE_EQUIP>) {
+    const auto error = ValueTable::Make();
+    error->Set("err_id", 2102);
+    session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, error);
+  });
+  EnterWithBag();
+  PluginMM::equip->model->SendUse(bag()->GetItemByEquipid(kSilverPouch), 3, 0);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(2102); });
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+}
+
+}  // namespace
+}  // namespace dravik
