@@ -1,7 +1,7 @@
 #include "features/hero/hero_model.h"
 
 #include "core/log/log.h"
-#include "data/db/db.h"
+#include "data/db/tables/skill.h"
 #include "data/entity/skill.h"
 
 namespace dravik {

@@ -5,7 +5,7 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/report/report_manager.h"
-#include "data/db/db.h"
+#include "data/db/tables/gift.h"
 #include "data/entity/store/gift.h"
 #include "features/bag/item_utils.h"
 #include "features/gift/gift_utils.h"

@@ -2,7 +2,8 @@
 
 #include "core/config/builder_config.h"
 #include "core/log/log.h"
-#include "data/db/db.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/mode.h"
 #include "data/entity/battle.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"

@@ -8,7 +8,8 @@
 #include "battle/dialogs/left_round_harm_panel.h"
 #include "battle/fighter/fight_utils.h"
 #include "battle/fighter/fighter.h"
-#include "data/db/db.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/skill.h"
 #include "data/entity/skill.h"
 #include "tests/ui/panels/panel_rows.h"
 

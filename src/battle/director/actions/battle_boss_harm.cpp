@@ -8,7 +8,7 @@
 #include "core/config/config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/battle.h"
 #include "data/entity/battle.h"
 #include "features/boss/boss_controls.h"
 #include "resource/lang/lang.h"

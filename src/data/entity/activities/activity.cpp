@@ -1,7 +1,9 @@
 #include "data/entity/activities/activity.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/tollgate.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/day_number.h"

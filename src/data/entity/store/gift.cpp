@@ -1,7 +1,8 @@
 #include "data/entity/store/gift.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/shop.h"
 #include "data/defs/activity_defs.h"
 #include "data/defs/shop_defs.h"
 #include "data/entity/character.h"
