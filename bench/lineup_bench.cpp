@@ -1,0 +1,96 @@
+#include "bench/support/allocations.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
+#include "features/hero/hero_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_utils.h"
+
+namespace dravik {
+namespace {
+
+/// Five heroes and five pieces of colours 1 to 5, and the controls that the line-ups ask.
+void SetUpTables() {
+  static const bool done = [] {
+    DB::ParseAndInitCsvData("HeroBase", "-\nid,color_sort_id,quality\n1,1,3\n2,2,3\n3,3,3\n4,4,3\n5,5,3\n");
+    DB::ParseAndInitCsvData("EquipZBBase",
+                            "-\nid,equip_sort_id,color_sort_id,quality\n11,1001,1,2\n12,1001,2,2\n13,1001,3,2\n"
+                            "14,1001,4,2\n15,1001,5,2\n");
+    DB::PostLoad();
+    PluginMM::hero = New<HeroControl>();
+    PluginMM::package = New<PackageControl>();
+    PluginMM::equip = New<EquipControl>();
+    PluginMM::zhenrong = New<ZhenrongControl>();
+    return true;
+  }();
+  (void)done;
+}
+
+Ref<HeroInfo> NewHero(int32_t id) {
+  const auto hero = New<HeroInfo>();
+  hero->heroid = id % 5 + 1;
+  hero->ch_info = New<ChHerodata>();
+  hero->ch_info->ch_hero_id = id;
+  hero->ch_info->hero_id = hero->heroid;
+  hero->ch_info->star_level = 1;
+  hero->ch_info->fight_capacity = (id * 7919) % 10'000;
+  return hero;
+}
+
+Ref<ZhenRongDetail> NewTeam(int32_t id, const Array<Ref<HeroInfo>>& heroes) {
+  const auto team = New<ZhenRongDetail>();
+  team->id = id;
+  team->sort_id = 1;
+  team->heroList = Array<Ref<ZhenRongHeroInfo>>();
+  for (int i = 0; i < 5; ++i) {
+    const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
+    position->hero_index = i;
+    position->ch_hero = heroes[(id * 5 + i) % heroes.size()];
+    const auto& slot = position->equips.emplace_back(New<ZhenrongEquipInfo>());
+    slot->hero_index = i;
+    slot->ch_equip = New<entity::ChEquip>();
+    slot->ch_equip->id = 100'000 + id * 5 + i;
+    slot->ch_equip->equip_id = 11 + (id * 5 + i) % 5;
+    slot->ch_equip->fight_capacity = 100;
+  }
+  team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
+  return team;
+}
+
+/// The automatic team over a roster of that many heroes.
+void AutoHeroUp(benchmark::State& state) {
+  SetUpTables();
+  Array<Ref<HeroInfo>>& roster = PluginMM::hero->model->heroList;
+  roster.clear();
+  for (int i = 1; i <= state.range(0); ++i) roster.push_back(NewHero(i));
+  const Ref<ZhenRongDetail> team = NewTeam(1, roster);
+  for (auto _ : state) benchmark::DoNotOptimize(ZhenrongUtils::AutoHeroUp(team, nullptr));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AutoHeroUp)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
+
+/// The better-piece red flags of ten teams against a bag of that many pieces.
+void LineupRedFlags(benchmark::State& state) {
+  SetUpTables();
+  Array<Ref<HeroInfo>> heroes;
+  for (int i = 1; i <= 50; ++i) heroes.push_back(NewHero(i));
+  const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
+  model->zhenrongData->clearZhenrong();
+  for (int id = 1; id <= 10; ++id) model->zhenrongData->addOneZhenrong(NewTeam(id, heroes));
+  Array<Ref<PackChItemPackage::ItemPackage>>& bag = PluginMM::package->model->Equiplist;
+  bag.clear();
+  for (int i = 0; i < state.range(0); ++i) {
+    const auto& entry = bag.emplace_back(New<PackChItemPackage::ItemPackage>());
+    entry->order_by = static_cast<int16_t>(i + 1);
+    entry->equip_id = 11 + i % 5;
+    entry->ch_equip_id = i + 1;
+    entry->stack_num = 1;
+  }
+  for (auto _ : state) model->updateRedflag();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LineupRedFlags)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// After a lost battle, early in the campaign: the ways to get stronger, each with a button to its feature.
+class FightFailPanel : public MyPanel2 {
+ public:
+  FightFailPanel();
+
+  /// Only while the advice is unlocked and the player has not passed stage 106100.
+  static void ShowPanel(int32_t last_scene_sort_id);
+
+  static inline Ref<FightFailPanel> failpanel;
+  int32_t last_scene_sortid = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik
