@@ -199,8 +199,17 @@ TEST_F(LineupFillTest, TheAutomaticTeamGivesEachPositionItsColourFirst) {
   const Ref<ZhenRongDetail> team = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
   EXPECT_TRUE(ZhenrongUtils::AutoHeroUp(team, nullptr));
   EXPECT_EQ(Placed(team), (Array<int32_t>{1, 3, 4, 2, 5}));
-  EXPECT_EQ(ZhenrongUtils::UpdateZhenrongFight(team), 1500);
-  EXPECT_EQ(ZhenrongUtils::getZhenrongFight(team, 3), 550);
+  // The power is the heroes' and the pieces' that the team took from the bag, of colour 3 only for the colour.
+  int32_t pieces = 0;
+  int32_t pieces_of_3 = 0;
+  for (const auto& position : team->heroList) {
+    const Ref<entity::ChEquip>& piece = position->equips[0]->ch_equip;
+    pieces += piece ? piece->fight_capacity : 0;
+    if (position->hero_index == 1 || position->hero_index == 2) pieces_of_3 += piece ? piece->fight_capacity : 0;
+  }
+  EXPECT_EQ(ZhenrongUtils::UpdateZhenrongFight(team), 1500 + pieces);
+  EXPECT_EQ(team->fight_capacity, 1500 + pieces);
+  EXPECT_EQ(ZhenrongUtils::getZhenrongFight(team, 3), 550 + pieces_of_3);
   // Heroes without an attribute set attack with nothing.
   EXPECT_EQ(ZhenrongUtils::getZhuZiZhenrongFight(team, 0), 1);
 }
