@@ -1,6 +1,8 @@
 // The line-ups and counters of a logged-in player, against the sandbox's account.
 
 #include "core/module/plugin_mm.h"
+#include "data/entity/equip.h"
+#include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -57,6 +59,13 @@ TEST_F(LineupTest, TheLoginGivesTheTeamsInColourOrderWithTheirMapsAndTheCounters
   EXPECT_EQ(lineups[0]->nick(), Lang::GetString("zhenrong_tip16", 1));
   EXPECT_EQ(lineups[0]->heroList.size(), 5);
   EXPECT_EQ(lineups[0]->items.size(), 4);
+  // The pieces are the cache's own, and the scrolls their rows.
+  const Ref<entity::ChEquip>& worn = lineups[0]->heroList[0]->equips[0]->ch_equip;
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn, PluginMM::equip->model->GetEquip(101, 22010101));
+  ASSERT_TRUE(lineups[0]->items[1]->base_info);
+  EXPECT_EQ(lineups[0]->items[1]->base_info->id, 21010402);
+  EXPECT_FALSE(lineups[0]->items[2]->base_info);
   EXPECT_EQ(PluginMM::zhenrong->GetZhenrongByWanfa(ZHENRONG_DEFENSE, 1), lineups[0]);
   EXPECT_FALSE(model()->zhenrongData->Attack_zhenrong);
 
