@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -7,6 +8,9 @@ namespace dravik {
 /// The timed offers that the server has opened for this player.
 class ActivityOpenModel : public Model {
  public:
+  // TODO(activity): the server's list.
+  bool HasServerData() const { return false; }
+  MyEvent<> EventActivityUpdate;
   // TODO(activity): answer both from the server's list.
   bool IsActivityOpen(int sort_id, int item_id) const { return false; }
   /// In server seconds; 0 when there is no such entry.

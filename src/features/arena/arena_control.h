@@ -10,7 +10,14 @@ struct ArenaLevel;
 }
 
 // TODO(arena): the player's arena state.
-class ArenaModel : public Model {};
+class ArenaModel : public Model {
+ public:
+  // TODO(arena): the records.
+  /// The arena record, or null.
+  Ref<Record> arena_info;
+  /// The last battle's end, or null.
+  Ref<Record> arena_finish_info;
+};
 
 // TODO(arena): be the behaviour of the arena's scene, and draw the classes' icons.
 class ArenaControl : public Control {
@@ -19,6 +26,11 @@ class ArenaControl : public Control {
   /// Draws a class's badge, with its title and score as asked.
   void UpdateArenaIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data, bool showtext = true,
                        bool showscore = false) {}
+
+  /// An attack on the player's base is not read yet.
+  bool IsBaseAttacked() const { return false; }
+  void ShowArenaNoticePanel() {}
+  void ShowArenaVsPanel() {}
 
   const Ref<ArenaModel> model = NewModel<ArenaModel>(this);
 };

@@ -9,6 +9,8 @@ class HeroInfo;
 // TODO(babel): the tower's state.
 class BabelModel : public Model {
  public:
+  /// The tower's window is opened again on return.
+  bool Showpanel = false;
   /// The hero's health in the tower.
   int64_t GetHeroHp(const Ref<HeroInfo>& hero) const { return 0; }
 };
@@ -16,6 +18,8 @@ class BabelModel : public Model {
 // TODO(babel): the tower's windows.
 class BabelControl : public Control {
  public:
+  // TODO(babel): the tower's window.
+  void ShowMain(bool showeffect) {}
   const Ref<BabelModel> model = NewModel<BabelModel>(this);
 };
 

@@ -31,6 +31,9 @@ class WorldBossControl : public Control {
 // TODO(boss): be the behaviour of the activity boss's scene.
 class ActiveBossControl : public Control {
  public:
+  /// The window of an end reward that waits, or null.
+  // TODO(boss): show a waiting end reward.
+  Ref<MyPanel2> CheckOldActiveReward(int active_id) { return nullptr; }
   Ref<ActiveBossHpPanel> fight_hp_panel;  ///< Null outside its battles.
 };
 

@@ -20,6 +20,8 @@ class CollegeControl : public Control {
  public:
   /// Opens the training on that one hero.
   void TrainHero(const Ref<HeroInfo>& heroinfo) {}
+  /// Opens the choice of a hero to train in that college.
+  void ShowTrain(const Ref<PackBuildings::BuildingsPositionDetail>& detail) {}
 
   const Ref<CollegeModel> model = NewModel<CollegeModel>(this);
 };

@@ -14,6 +14,11 @@ class GangModel : public Model {
 // TODO(gang): the guild's windows.
 class GangControl : public Control {
  public:
+  // TODO(gang): the membership and the guild's window.
+  bool HasGang() const { return false; }
+  void ShowGangPanel() {}
+  /// On the tab of that name.
+  void ShowGangMainPanel(std::string_view tag) {}
   const Ref<GangModel> model = NewModel<GangModel>(this);
 };
 

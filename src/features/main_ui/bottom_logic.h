@@ -1,20 +1,23 @@
 #pragma once
 
-#include "base/base.h"
+#include "features/main_ui/menu_bar_base.h"
 
 namespace dravik {
 
-/// The buttons of the main screen's bottom menu.
-enum class BottomMenuType {
-  Friend = 1,  ///< The hero roster.
-  Bag = 7,
-};
+NAMED_ENUM(BottomMenuType, Risk = 0, Friend = 1, Task = 2, Gang = 3, Shop = 4, Mail = 5, Tiplist = 6, Bag = 7,
+           Count = 8, None = 9);
 
-// TODO(main_ui): the bottom menu.
-class BottomLogic {
+/// The main screen's bottom bar, which opens the game's main windows.
+class BottomLogic : public mainui::MenuBar_Base<BottomMenuType> {
  public:
-  /// Adds or removes the red dot of a button.
-  static void AddRedFlags(BottomMenuType type, bool add) {}
+  /// Also on the campaign map's bar, for every icon but the risk.
+  static void AddRedFlags(BottomMenuType type, bool add);
+
+  int holdtime = 0;  ///< Server seconds at which the last press on "risk" or "friend" began.
+
+ protected:
+  void InitInfos() override;
+  void OnClick(BottomMenuType type) override;
 };
 
 }  // namespace dravik

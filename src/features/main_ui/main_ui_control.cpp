@@ -4,6 +4,10 @@
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/left_bottom_logic.h"
+#include "features/main_ui/left_logic.h"
+#include "features/main_ui/top_right_logic.h"
 #include "ui/common/ui_utils.h"
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/widgets/image/empty_image.h"
@@ -38,5 +42,14 @@ Routine MainUIControl::EnterScene() {
   // TODO(main_ui): show the bars of the behaviour's `MainUIMode`.
   co_return;
 }
+
+// TODO(main_ui): the main panel and its parts, the exit button, the modes and the replays.
+void MainUIControl::LeaveScene() {}
+void MainUIControl::TempHide(bool bHide) { _temp_hide = bHide; }
+void MainUIControl::PlayMainUIAnim() {}
+Weak<IPanel> MainUIControl::GetMainUIPanel() const { return nullptr; }
+void MainUIControl::PlayEffect(int effectid) {}
+void MainUIControl::PlayEffectLoop(int effectid) {}
+void MainUIControl::CheckMainUI(Ref<MyPanel2> panel) {}
 
 }  // namespace dravik

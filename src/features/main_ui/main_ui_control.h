@@ -1,23 +1,63 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "features/main_ui/main_ui_mode.h"
 
 namespace dravik {
 
 class BackgroundPanel;
+class BottomLogic;
+class DailyTaskLogic;
+class ExitButtonPanel;
+class HeadLogic;
+class IPanel;
+class LeftBottomLogic;
+class LeftLogic;
+class MainUIPanel;
+class MoneyBarLogic;
+class MyPanel2;
+class TaskListLogic;
+class TopRightLogic;
 
-/// The bars that lie over every scene, and the backdrop that turns touches into scene input.
+/// The bars that lie over every scene, as the scene's `MainUIMode` asks, and the backdrop that turns touches into
+/// scene input. Other features reach a bar as `PluginMM::mainUI->bottom` and the like.
 class MainUIControl : public Control {
  public:
   void OnAppInit() override;
   Routine EnterScene();
-  // TODO(main_ui): hide the bars.
-  void LeaveScene() {}
+  void LeaveScene();
+  /// Hides every part while on; off shows the scene's mode again.
+  void TempHide(bool bHide);
+  /// Replays the parts' show animations.
+  void PlayMainUIAnim();
+  /// Null before `OnAppInit`.
+  Weak<IPanel> GetMainUIPanel() const;
+  void PlayEffect(int effectid);
+  void PlayEffectLoop(int effectid);
+
+  // The main panel's parts.
+  Ref<BottomLogic> bottom;
+  Ref<TopRightLogic> topright;
+  Ref<HeadLogic> head;
+  Ref<MoneyBarLogic> moneybar;
+  Ref<TaskListLogic> task;
+  Ref<DailyTaskLogic> dailyTask;
+  Ref<LeftBottomLogic> leftbottom;
+  Ref<LeftLogic> leftlogic;
+  Ref<MainUIPanel> mainui_panel;
+  /// Panels whose closing replays the main screen's animations.
+  Array<std::string> containPanel;
+  int64_t lasttime = 0;  ///< Server milliseconds of the last replay.
 
  private:
   void OnGameStart();
+  void CheckMainUI(Ref<MyPanel2> panel);
 
   Ref<BackgroundPanel> _background_panel;
+  Ref<ExitButtonPanel> _exit_panel;
+  MainUIMode _mode = MainUIMode::None;
+  bool _temp_hide = false;
+  MainUIMode _mode_visible = MainUIMode::None;
 };
 
 }  // namespace dravik

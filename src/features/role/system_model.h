@@ -6,6 +6,8 @@
 
 namespace dravik {
 
+class MyPanel2;
+
 class SystemControl;
 
 /// The player's settings kept on the server.
@@ -27,6 +29,8 @@ class SystemModel : public Model {
 // TODO(role): the settings' windows.
 class SystemControl : public Control {
  public:
+  // TODO(role): the account-bind prompt.
+  Ref<MyPanel2> CheckShowBindTip() { return nullptr; }
   const Ref<SystemModel> model = NewModel<SystemModel>(this);
 };
 

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "features/story/scenario_model.h"
 
 namespace dravik {
 
 // TODO(story): load the scene's triggers and fire them at these events.
 class ScenarioControl : public Control {
  public:
+  const Ref<ScenarioModel> model = NewModel<ScenarioModel>(this);
+  // TODO(story): the stories of cleared stages.
+  bool HasPassTollgateScenario(int tollgate_id) const { return false; }
+  void OnPassTollgate(int tollgate_id) {}
   Routine PrepareDialogPanel() { co_return; }
   Routine LoadScenario() { co_return; }
   bool ScenarioLoaded() const { return true; }

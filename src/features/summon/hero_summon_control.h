@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "features/summon/hero_summon_model.h"
 #include "features/summon/summon_messages.h"
 
 namespace dravik {
@@ -8,6 +9,15 @@ namespace dravik {
 // TODO(summon): the pools, the draws and their windows.
 class HeroSummonControl : public Control {
  public:
+  const Ref<HeroSummonModel> model = NewModel<HeroSummonModel>(this);
+  // TODO(summon): the main pool's state and the triple-rate offer.
+  /// Of the main pool, or null while the pool list or the free summon is missing.
+  Ref<Record> GetSummonPoolInfo() { return nullptr; }
+  bool HasSummon3x(int& end_time) const {
+    end_time = 0;
+    return false;
+  }
+  void ShowSummon3xPanel() {}
   void ShowSummonListPanel() {}
   /// Shows the heroes that an item or a draw gave.
   void OnSummonSeveralHero(const SharedArray<Ref<PackGetHero::GetOneHero>>& heros) {}

@@ -9,6 +9,14 @@ namespace {
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
+    {"ArenaRecordPanel", "arena"},
+    {"CityBuildingListPanel", "main_city"},
+    {"CityBuildingMovePanel", "main_city"},
+    {"CityBuildingResSpeedPanel", "main_city"},
+    {"CityBuildingSpeedupPanel", "main_city"},
+    {"CityBuildingTipPanel", "main_city"},
+    {"CityBuildingTotalPanel", "main_city"},
+    {"CityBuildingUpgradePanel", "main_city"},
     {"HeroInfoPanel", "hero"},
     {"HeroPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},
@@ -29,6 +37,7 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"TollgatePassRewardPanel", "campaign"},
     {"WanfaMainPanel", "wanfa"},
     {"WorldBossFightHpPanel", "boss"},
+    {"YuekaTipsPanel", "main_city"},
     {"ZhenrongPanel", "lineup"},
     {"ZhenrongSelectEquipPanel", "lineup"},
     {"ZhenrongSelectJuanzhouPanel", "lineup"},

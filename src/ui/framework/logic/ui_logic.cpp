@@ -23,6 +23,7 @@ bool g_visible_changed = false;
 void UILogic::OnConstructed() {
   g_all_logics.push_back(this);
   UpdateFlags();
+  PostConstruct();
 }
 
 Array<Ref<UILogic>> UILogic::GetAllLogics() {

@@ -119,6 +119,9 @@ class UILogic : public UILogicFlags {
   static inline Callback<bool(int func_id)> GetFuncOpenHandler;
 
  protected:
+  /// Once, right after construction, where virtual calls reach the derived class.
+  virtual void PostConstruct() {}
+
   void OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) override;
   void PostShow() override;
   void PostHide() override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+namespace entity {
+struct EventBase;
+}
+
+// TODO(activity): the event stages.
+class EventModel : public Model {
+ public:
+  /// A star change to show, or null.
+  Ref<entity::EventBase> changeEventbase;
+};
+
+// TODO(activity): the event stages' windows.
+class EventControl : public Control {
+ public:
+  void ShowEventPanel() {}
+  /// The event's stage entry.
+  void GoToFight(int eventid) {}
+  void ShowEventStarUpdatePanel(int oldrate, const Ref<entity::EventBase>& baseinfo) {}
+
+  const Ref<EventModel> model = NewModel<EventModel>(this);
+};
+
+}  // namespace dravik

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+
+namespace dravik {
+
+namespace entity {
+struct DiyGiftDetail;
+struct GiftBase;
+}  // namespace entity
+
+// TODO(gift): the gift packs offered.
+class GiftModel : public Model {
+ public:
+  void ActiveityUpdateInfo() {}
+  bool giftdataget = false;
+  bool need_show_giftInfo = false;
+  // Null when there is none.
+  Ref<entity::GiftBase> showActivityGift;
+  Ref<entity::GiftBase> showDayGift;
+  SharedArray<Ref<entity::GiftBase>> ShowMultiGiftList;
+  MyEvent<> OnGiftUpdate;
+};
+
+// TODO(gift): the offers' windows.
+class GiftControl : public Control {
+ public:
+  bool CheckEquipSSCharge() const { return false; }
+  bool CheckEquipSCharge() const { return false; }
+  bool CheckMultiLevelFirstCharge() const { return false; }
+  bool CheckFirstCharge() const { return false; }
+  bool CheckSummonSSCharge() const { return false; }
+  /// The first home visit's offer.
+  void HandleUpdateFirstShow() {}
+  void showDiyGiftPanel(const Ref<entity::DiyGiftDetail>& detail) {}
+
+  const Ref<GiftModel> model = NewModel<GiftModel>(this);
+};
+
+}  // namespace dravik

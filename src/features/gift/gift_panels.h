@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+class MyPanel2;
+namespace entity {
+struct GiftBase;
+}
+
+/// One gift pack, styled by its row.
+struct CommonGiftChargePanel {
+  // TODO(gift): the window.
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift) { return nullptr; }
+};
+
+/// Several gift packs; null for no list.
+struct MultiGiftPanel {
+  // TODO(gift): the window.
+  static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& list) { return nullptr; }
+};
+
+}  // namespace dravik

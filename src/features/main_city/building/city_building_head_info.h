@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "features/main_city/building_speed_up_sort.h"
+
+namespace dravik {
+
+class CityBuilding;
+class CityBuildingHeadNode;
+class ParticalInstance;
+class SceneObject;
+class Task;
+class TaskGroup;
+namespace PackBuildings {
+struct BuildingsCdInfo;
+struct BuildingsPositionDetail;
+}  // namespace PackBuildings
+
+/// The overlay over one building: the lock, the progress of building or work, the collect bubble and the free
+/// finish above; the title, level and, while selected, the buttons below. It borrows a node of the head panel only
+/// while it is shown.
+class CityBuildingHeadInfo : public Object {
+ public:
+  using Detail = Ref<PackBuildings::BuildingsPositionDetail>;
+
+  explicit CityBuildingHeadInfo(const Weak<CityBuilding>& building);
+  ~CityBuildingHeadInfo() override;
+
+  /// Keeps a detail that is not null, and redraws.
+  void UpdateBuildingInfo(Detail detail);
+  void Show();
+  void Hide();
+  /// Shows or hides on a change only.
+  void SetVisible(bool visible);
+  void Destroy();
+  void UpdateUI();
+  void UpdateHead();
+  void UpdateAttrib();
+  void SetSelected(bool selected);
+  void OnClick(const std::string& id);
+  void OnClickCollectButton();
+  void SetHeadPostion(Vector2 position);
+  void SetAttribPostion(Vector2 position);
+  void PlayGuideEffect(bool on);
+  Weak<SceneObject> GetHeadObject() const;
+  Weak<SceneObject> GetHeadIconObject() const;
+  bool IsVisable() const { return _panel_node != nullptr; }
+  void SetHeadPanelIndex(int index);
+  void SetHeadPanelLastIndex();
+
+  /// Starting a name again replaces its routine; the first step runs at once.
+  Ref<Task> StartTask(std::string_view name, Routine routine);
+  void StopTask(std::string_view name);
+  Ref<Task> GetTask(std::string_view name);
+  void StopAllTask();
+
+  void OnMailUpdate();
+  void OnMailUpdate(int sort_id) { OnMailUpdate(); }
+  void OnPackageUpdate();
+
+ private:
+  Ref<CityBuildingHeadNode> _panel_node;
+  Weak<CityBuilding> _building;
+  Detail _building_info;
+  bool _visible = false;
+  bool _is_selected = false;
+  /// Stepped by the building's late update while visible.
+  std::unique_ptr<TaskGroup> _tasks;
+  BuildingSpeedUpSort _speed_sort = BuildingSpeedUpSort::invalid;
+  Ref<PackBuildings::BuildingsCdInfo> _cd_info;
+  bool _free_ten = false;  ///< The bar shows a build or an upgrade, which may finish free.
+  Weak<ParticalInstance> _guide_effect;
+};
+
+}  // namespace dravik

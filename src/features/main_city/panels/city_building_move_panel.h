@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
+/// The move of a building: the town stays live under it, and a tap on another position moves it there.
+class CityBuildingMovePanel : public MyPanel2 {
+ public:
+  CityBuildingMovePanel();
+
+  /// Sends the move and closes.
+  void SetTargetPostion(int postion_id);
+
+  /// Set before each show.
+  Ref<PackBuildings::BuildingsPositionDetail> StartMoveBuilding;
+};
+
+}  // namespace dravik

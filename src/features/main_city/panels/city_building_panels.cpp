@@ -1,0 +1,51 @@
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
+#include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_move_panel.h"
+#include "features/main_city/panels/city_building_res_speed_panel.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/main_city/panels/city_building_total_panel.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/main_city/panels/yueka_tips_panel.h"
+
+namespace dravik {
+
+// TODO(main_city): the building windows' layouts, drawing and clicks.
+CityBuildingTotalPanel::CityBuildingTotalPanel()
+    : MyPanel2({.tree = "building_total_panel",
+                .depth = 2999,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor}) {}
+
+CityBuildingUpgradePanel::CityBuildingUpgradePanel()
+    : MyPanel2({.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor}) {}
+
+CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_list_panel"}) {}
+
+CityBuildingMovePanel::CityBuildingMovePanel()
+    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {}
+
+void CityBuildingMovePanel::SetTargetPostion(int postion_id) {}
+
+CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
+    : MyPanel2({.tree = "building_speedup_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {}
+
+CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
+    : MyPanel2({.tree = "building_res_speed_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {}
+
+void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {}
+
+YuekaTipsPanel::YuekaTipsPanel()
+    : MyPanel2({.tree = "yueka_stips_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true}) {}
+
+}  // namespace dravik

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The month-card offer that brings the second building team.
+class YuekaTipsPanel : public MyPanel2 {
+ public:
+  YuekaTipsPanel();
+};
+
+}  // namespace dravik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+class MyPanel2;
+namespace entity {
+struct AdsConfig;
+}
+
+/// The first charge.
+struct FirstChargePanel2 {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The first charge in steps.
+struct MultiLevelFirstChargePanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The hero of choice, "first_charge_panel3".
+struct ChargeHeroSPanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The best equipment gift.
+struct EquipSSChargePanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The equipment gift, "equip_ss_gift_panel".
+struct EquipSChargePanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The summon gift.
+struct SummonSSPanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The month card.
+struct MonthTip2Panel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// The charge goals, "recharge_aim_panel".
+struct ChargeAchievePanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+/// An advert's gift, "ads_gift_tips".
+struct AdsGiftChargePanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::AdsConfig>& adsinfo) { return nullptr; }
+};
+
+/// The exchange shop.
+struct ExchangeShopPanel {
+  // TODO(shop): the window.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+};
+
+}  // namespace dravik

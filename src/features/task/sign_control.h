@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/module/module.h"
+
+namespace dravik {
+
+// TODO(task): the sign-in lists.
+class SignModel : public Model {
+ public:
+  /// Sign lists by id.
+  std::map<int, Ref<Record>> signdic;
+};
+
+// TODO(task): the sign-in window.
+class SignControl : public Control {
+ public:
+  void ShowSignPanel(int id) {}
+
+  const Ref<SignModel> model = NewModel<SignModel>(this);
+};
+
+}  // namespace dravik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+
+namespace dravik {
+
+// TODO(task): the tutorial guides.
+class TaskGuideControl : public Control {
+ public:
+  /// The guides check their steps again.
+  MyEvent<> RecvGuideUpdate;
+};
+
+}  // namespace dravik
