@@ -42,6 +42,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_empty_control.h"
 #include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/red_dot_control.h"
 #include "features/main_ui/stat_control.h"
 #include "features/role/character_control.h"
 #include "features/role/counter_model.h"

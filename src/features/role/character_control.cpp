@@ -8,6 +8,7 @@
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
+#include "features/main_ui/head_get_panel.h"
 #include "platform/gui/gui.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -144,5 +145,7 @@ void CharacterControl::ShowChangeHead() {
   model->GetHeadFrameInfo();
   model->SendC2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID();
 }
+
+void CharacterControl::ShowNewHeads(const SharedArray<int32_t>& head_ids) { HeadGetPanel::Showpanel(head_ids.Copy()); }
 
 }  // namespace dravik

@@ -25,8 +25,8 @@ class CharacterControl : public Control {
   // TODO(role): show or hide the one `RoleChangeNamePanel` or `RoleChangeGenderPanel`, and return it.
   void ShowChangeName(bool show) {}
   void ShowChangeGender(bool show) {}
-  // TODO(main_ui): open `HeadGetPanel`.
-  void ShowNewHeads(const SharedArray<int32_t>& head_ids) {}
+  /// A new window each time.
+  void ShowNewHeads(const SharedArray<int32_t>& head_ids);
 
   const Ref<CharacterModel> model = NewModel<CharacterModel>(this);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The button that leaves the scene, shown by the mode bit `Exit` above the other panels.
+class ExitButtonPanel : public MyPanel2 {
+ public:
+  ExitButtonPanel() : MyPanel2({.tree = "leave_scene", .depth = PanelDepth::Alert}) {}
+
+ private:
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik

@@ -1,0 +1,29 @@
+#include "features/main_ui/head_get_panel.h"
+
+#include "ui/common/atlas_name_utils.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+HeadGetPanel::HeadGetPanel(Array<int32_t> head_ids)
+    : MyPanel2({.tree = "head_get_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}),
+      headids(std::move(head_ids)) {}
+
+Ref<HeadGetPanel> HeadGetPanel::Showpanel(Array<int32_t> headlist) {
+  return ShowNew<HeadGetPanel>(std::move(headlist));
+}
+
+void HeadGetPanel::OnShow() {
+  const Weak<List> list = FindChild<List>("rewards/list");
+  list->RemoveAllItems();
+  for (const int32_t head_id : headids) {
+    const Weak<SceneObject> item = list->AddItem();
+    mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetRoleHeadPic(head_id));
+    item->name = Format("headitem{0}", head_id);
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Lists the head pictures that the player has just gained.
+class HeadGetPanel : public MyPanel2 {
+ public:
+  explicit HeadGetPanel(Array<int32_t> head_ids);
+
+  /// A new window each time.
+  static Ref<HeadGetPanel> Showpanel(Array<int32_t> headlist);
+
+  const Array<int32_t> headids;
+
+ private:
+  void OnShow() override;
+};
+
+}  // namespace dravik

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+namespace dravik::PackRedFlag {
+
+/// The raised red dots that the login server knows of, by the servers' own numbering.
+struct B2C_RED_FLAGS : IPBData {
+  MESSAGE(B2C_RED_FLAGS);
+  FIELD(1, Repeated<int32_t>, redflag_ids);
+};
+
+/// The raised red dots that the game server knows of.
+struct M2C_RED_FLAGS : IPBData {
+  MESSAGE(M2C_RED_FLAGS);
+  FIELD(1, Repeated<int32_t>, redflag_ids);
+};
+
+}  // namespace dravik::PackRedFlag
