@@ -30,6 +30,15 @@ class ZhenrongLogic : public UILogic {
   // Kept from one opening to the next unless the mode sets them.
   int32_t tollgateid = 0;
   Action<> OnClosePanel;
+  /// Shows another player's line-ups, or the player's own for an empty key.
+  void SetZhenrongData(std::string owner_key, Array<Ref<ZhenRongDetail>> lineups) {
+    unique_key = std::move(owner_key);
+    zhenrong_list = std::move(lineups);
+  }
+
+  // Kept from one opening to the next as well.
+  std::string unique_key;
+  Array<Ref<ZhenRongDetail>> zhenrong_list;
   // TODO(lineup): the drawing of the line-ups, the positions and the pickers.
 };
 

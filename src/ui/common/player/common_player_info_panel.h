@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/role/other_player_model.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ArenaModel;
+class ZhenrongLogic;
+
+/// Another player's card: head, level, name, arena class, guild, and the line-ups that a game mode shows.
+class CommonPlayerInfoPanel : public MyPanel2 {
+ public:
+  CommonPlayerInfoPanel();
+
+  /// Mode 0 stands for the arena; the type is the attack (0) or the defence (1).
+  static Ref<CommonPlayerInfoPanel> ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id = 0,
+                                              int32_t zhenrong_type = 1);
+  void UpdateUI();
+
+  static inline Ref<CommonPlayerInfoPanel> p;
+  int32_t wanfa_id = 1;
+  int32_t zhenrong_type = 1;
+  Ref<OtherRoleInfo> playerinfo;
+  const Ref<ZhenrongLogic> ZhenrongView;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnClick(const std::string& id) override;
+  /// The name of the mode's line-up.
+  std::string LineupName() const;
+  Array<Ref<ZhenRongDetail>> LineupsToShow(Ref<ZhenRongDetail>& selected) const;
+
+  const Ref<ArenaModel> _model;
+};
+
+}  // namespace dravik
