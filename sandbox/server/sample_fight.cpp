@@ -5,9 +5,8 @@
 #include "battle/board/pluzzles_array.h"
 #include "battle/board/pluzzles_match_info.h"
 #include "battle/board/pluzzles_utility.h"
-#include "data/csv/csv.h"
 #include "data/defs/battle_defs.h"
-#include "sandbox/content_folder.h"
+#include "sandbox/server/sample_table.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -49,24 +48,7 @@ const Array<Array<Place>> kWaves{
     {{1}, {3, kBoss}, {7}},
 };
 
-/// Reads single numbers from a sample table. The server does not share the client's `DB`.
-class Table {
- public:
-  explicit Table(std::string_view name) {
-    const std::string text = Files::ReadText(ContentFolder() / "tables" / Format("{0}.csv", name));
-    for (const std::string_view line : CSV::ParseFile(text)) _lines.push_back(CSV::ParseLine(line));
-  }
-
-  int32_t Number(int32_t id, const std::string& column) const {
-    const CSV::Cells row = _lines.Find([&](const CSV::Cells& cells) { return cells[0] == ToText(id); });
-    return Parse<int32_t>(row[_lines[CSV::TITLE_LINE_IDX].IndexOf(column)]);
-  }
-
- private:
-  Array<CSV::Cells> _lines;
-};
-
-Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Table& table, int32_t base_id) {
+Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const SampleTable& table, int32_t base_id) {
   const auto number = [&](const char* column) { return table.Number(base_id, column); };
   const auto effect = New<PackFight::FightEffect>();
   effect->max_hp = number("max_hp");
@@ -90,7 +72,7 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Table& table,
 }
 
 void AddHeroes(M2C_FIGHT_INFO& info, const Array<int32_t>& base_ids) {
-  const Table heroes("HeroBase");
+  const SampleTable heroes("HeroBase");
   for (const int32_t base_id : base_ids) {
     const auto hero = AddFighter(info, heroes, base_id);
     hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
@@ -102,7 +84,7 @@ void AddHeroes(M2C_FIGHT_INFO& info, const Array<int32_t>& base_ids) {
 }
 
 void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
-  const Table monsters("MonsterBase");
+  const SampleTable monsters("MonsterBase");
   for (const Array<Place>& places : kWaves) {
     const auto wave = New<PackFight::Wave>();
     wave->wave_id = info.waves.size() + 1;

@@ -1,0 +1,454 @@
+// The home town. Each player's positions, building teams and timers are kept here, seeded from the sample tables, and
+// every timer runs on the server's clock. A producer steps every 10 s, so that its hourly output, which the client
+// counts as 360 steps, agrees with what it gives.
+
+#include "data/defs/city_defs.h"
+#include "features/main_city/main_city_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/sample_table.h"
+#include "sandbox/server/town.h"
+
+namespace dravik::sandbox {
+
+using namespace PackBuildings;
+using namespace BuildingsDefs;
+using PackWatchTower::C2M_WATCH_TOWER_GET_REWARD;
+using PackWatchTower::M2C_WATCH_TOWER_GET_REWARD;
+using PackWatchTower::WatchTower;
+
+namespace {
+
+using Detail = Ref<BuildingsPositionDetail>;
+
+constexpr int32_t kStepSeconds = 10;
+constexpr int32_t kStatueStepSeconds = 600;
+/// Gold pays a shortfall of this much silver, or of iron, a piece.
+constexpr int64_t kSilverPerGold = 625;
+constexpr int64_t kIronPerGold = 1250;
+/// The last ten minutes of a build or an upgrade are free, and the rest costs a gold a minute.
+constexpr int32_t kFreeSeconds = BUILDINGS_FREE_CD;
+constexpr int32_t kSecondsPerGold = 60;
+/// The only stage whose lots a new player has cleared.
+constexpr int32_t kClearedStage = 101010;
+constexpr int32_t kMineFieldLeft = 30 * 60;
+
+int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
+
+const SampleTable& Positions() {
+  static const SampleTable table("BuildingsPosition");
+  return table;
+}
+const SampleTable& Kinds() {
+  static const SampleTable table("BuildingsBase");
+  return table;
+}
+const SampleTable& Levels() {
+  static const SampleTable table("BuildingsUpgrade");
+  return table;
+}
+const SampleTable& Towers() {
+  static const SampleTable table("WatchTower");
+  return table;
+}
+
+/// The upgrade row of a kind at a level, or 0.
+int32_t LevelRow(int32_t kind, int32_t level) { return Levels().Find({{"buildings_base_id", kind}, {"level", level}}); }
+
+struct Town {
+  bool seeded = false;
+  std::map<int32_t, Detail> positions;
+  int32_t team_total = BUILDINGS_DEFAULT_TEAM_NUM;
+  int32_t team_expire = 0;  ///< Of the second team; 0 without one.
+
+  int32_t Busy() const {
+    return std::ranges::count_if(positions, [](const auto& entry) {
+      const Optional<int32_t>& status = entry.second->status;
+      return status == BUILDINGS_POSITION_STATUS_BUILDING || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+    });
+  }
+  int32_t Free() const { return std::max(0, team_total - Busy()); }
+  Detail Find(int32_t position_id) const {
+    const auto found = positions.find(position_id);
+    return found == positions.end() ? nullptr : found->second;
+  }
+};
+
+Ref<BuildingsCdInfo> Timer(int32_t cd_id, int32_t begin, int32_t end) {
+  const auto timer = New<BuildingsCdInfo>();
+  timer->cd_id = cd_id;
+  timer->begin_time = begin;
+  timer->end_time = end;
+  return timer;
+}
+
+/// What a kind produces at a level: silver, iron or energy, from its upgrade row.
+void GiveProduction(const Detail& detail, int32_t now) {
+  const int32_t kind = detail->buildings_base_id.value_or(0);
+  const int32_t row = LevelRow(kind, detail->buildings_level.value_or(0));
+  detail->data_res = nullptr;
+  detail->data_watch_tower = nullptr;
+  if ((kind == BUILDINGS_BASE_ID_MARKET || kind == BUILDINGS_BASE_ID_MINE_FIELD) && row) {
+    const int32_t sort = kind == BUILDINGS_BASE_ID_MARKET ? BUILDINGS_CD_SORT_ID_SILVER : BUILDINGS_CD_SORT_ID_IRON;
+    const auto timer = Timer(sort + detail->position_id, now, 0);
+    timer->end_time.reset();
+    timer->updated = now;
+    timer->cd = kStepSeconds;
+    timer->unit = Levels().Real(row, "chan_liang") / 360;
+    timer->max_value = Levels().Number(row, "rong_liang");
+    timer->collected = 0;
+    detail->data_res = New<BuildingsMadeRes>();
+    detail->data_res->cd_info = timer;
+  } else if (kind == BUILDINGS_BASE_ID_HEROIC_STATUE && row) {
+    const auto timer = Timer(BUILDINGS_CD_SORT_ID_HEROIC_STATUE + detail->position_id, now, 0);
+    timer->end_time.reset();
+    timer->updated = now;
+    timer->cd = kStatueStepSeconds;
+    timer->unit = 1;
+    timer->max_value = Levels().Number(row, "max_vit");
+    timer->collected = 0;
+    detail->data_res = New<BuildingsMadeRes>();
+    detail->data_res->cd_info = timer;
+  } else if (kind == BUILDINGS_BASE_ID_BUSINESS_BAY || kind == BUILDINGS_BASE_ID_INDUSTRIAL_PORT) {
+    const int32_t tower_row = Towers().Find({{"building_base_id", kind}, {"level", *detail->buildings_level}});
+    if (!tower_row) return;
+    const auto tower = New<WatchTower>();
+    tower->building_base_id = kind;
+    tower->reward_hour_nums = Towers().Number(tower_row, "reward_hour_nums");
+    tower->reward_max = Towers().Number(tower_row, "reward_max");
+    tower->reward2_hour_nums = Towers().Number(tower_row, "reward2_hour_nums");
+    tower->reward2_max = Towers().Number(tower_row, "reward2_max");
+    tower->last_collect_time = now;
+    tower->cd_time = now;
+    tower->statics_num = tower->statics_num2 = 0;
+    tower->passed_num = 0;
+    detail->data_watch_tower = tower;
+  }
+}
+
+Detail NewPosition(int32_t position_id, int32_t status) {
+  const auto detail = New<BuildingsPositionDetail>();
+  detail->position_id = position_id;
+  detail->status = status;
+  return detail;
+}
+
+Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
+  const Detail detail = NewPosition(position_id, BUILDINGS_POSITION_STATUS_FREE);
+  detail->buildings_base_id = kind;
+  detail->buildings_level = level;
+  GiveProduction(detail, now);
+  return detail;
+}
+
+/// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded,
+/// an empty plot, and the lots of the one stage a new player has cleared, ready to be opened.
+void Seed(Town& town) {
+  const int32_t now = NowSec();
+  const std::map<int32_t, int32_t> start_levels{{BUILDINGS_BASE_ID_BIG_TEMPLE, 3}};
+  const Array<std::pair<int32_t, int32_t>> plots{{BUILDINGS_BASE_ID_MARKET, 2},
+                                                 {BUILDINGS_BASE_ID_GOLD_STORAGE, 2},
+                                                 {BUILDINGS_BASE_ID_MINE_FIELD, 1},
+                                                 {BUILDINGS_BASE_ID_MINERAL_STORAGE, 1}};
+  int next_plot = 0;
+  for (const int32_t id : Positions().Ids()) {
+    const int32_t sort = Positions().Number(id, "sort_id");
+    const int32_t kind = Positions().Number(id, "buildings_base_id");
+    const int32_t stage = Positions().Number(id, "tollgate_id");
+    if (sort != 2 && kind > 0) {
+      const auto level = start_levels.find(kind);
+      town.positions[id] = Built(id, kind, level == start_levels.end() ? 1 : level->second, now);
+    } else if (sort == 2 && stage == 0) {
+      if (next_plot < plots.size()) {
+        town.positions[id] = Built(id, plots[next_plot].first, plots[next_plot].second, now);
+      } else if (next_plot == plots.size()) {
+        town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_HAS_OPEN);
+      }
+      ++next_plot;
+    } else if (sort == 2 && stage == kClearedStage) {
+      town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
+    }
+  }
+  // The mine field is being upgraded with half an hour left, which keeps the one team busy.
+  for (const auto& [id, detail] : town.positions) {
+    if (detail->buildings_base_id != BUILDINGS_BASE_ID_MINE_FIELD) continue;
+    const int32_t row = LevelRow(BUILDINGS_BASE_ID_MINE_FIELD, *detail->buildings_level);
+    const int32_t length = Levels().Number(row, "up_to_next_cd");
+    detail->status = BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+    detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + id, now + kMineFieldLeft - length, now + kMineFieldLeft);
+    break;
+  }
+}
+
+Town& TownOf(Session& session) {
+  Town& town = session.State<Town>();
+  if (!std::exchange(town.seeded, true)) Seed(town);
+  return town;
+}
+
+/// A timer that has ended settles: the building stands at its new level, and its team is free.
+void Settle(const Detail& detail, int32_t now) {
+  const bool building = detail->status == BUILDINGS_POSITION_STATUS_BUILDING;
+  if (!building && detail->status != BUILDINGS_POSITION_STATUS_LEVEL_UPING) return;
+  if (!detail->cd_info || detail->cd_info->end_time.value_or(0) > now) return;
+  detail->status = BUILDINGS_POSITION_STATUS_FREE;
+  detail->buildings_level = building ? 1 : detail->buildings_level.value_or(0) + 1;
+  detail->cd_info = nullptr;
+  GiveProduction(detail, now);
+}
+
+void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed) {
+  const auto push = New<M2C_BUILDINGS_POSITION_UPDATE>();
+  for (const Detail& detail : changed) push->data.Ensure().push_back(detail);
+  push->team_num_total = town.team_total;
+  push->team_num_free = town.Free();
+  if (town.team_expire > 0) push->team_expire = town.team_expire;
+  session.Send(push);
+}
+
+/// Takes silver and iron, and gold for the shortfall when the player pays with it; false, taking nothing, when the
+/// player cannot pay.
+bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron, bool use_gold) {
+  const auto& character = *account.character;
+  const int64_t short_silver = std::max<int64_t>(0, silver - character.silver.value_or(0));
+  const int64_t short_iron = std::max<int64_t>(0, iron - character.iron.value_or(0));
+  if ((short_silver > 0 || short_iron > 0) && !use_gold) return false;
+  const int64_t gold =
+      (short_silver + kSilverPerGold - 1) / kSilverPerGold + (short_iron + kIronPerGold - 1) / kIronPerGold;
+  if (gold > character.gold.value_or(0)) return false;
+  return change.AddMoney("silver", short_silver - silver) && change.AddMoney("iron", short_iron - iron) &&
+         change.AddMoney("gold", -gold);
+}
+
+/// What a producing timer holds now, as the client counts it; the timer then starts again from now.
+int32_t Collect(const Ref<BuildingsCdInfo>& timer, int32_t now) {
+  const int32_t start = timer->updated.value_or(timer->begin_time.value_or(now));
+  const int32_t steps = timer->cd.value_or(0) > 0 ? (now - start) / *timer->cd : 0;
+  const int32_t produced = static_cast<int32_t>(std::floor(timer->unit.value_or(0) * static_cast<float>(steps)));
+  const int32_t held = std::min(timer->collected.value_or(0) + std::max(0, produced), timer->max_value.value_or(0));
+  timer->updated = now;
+  timer->collected = 0;
+  return held;
+}
+
+}  // namespace
+
+void SendTown(Session& session) {
+  const Town& town = TownOf(session);
+  const auto push = New<M2C_BUILDINGS_POSITION_MAIN>();
+  for (const auto& [id, detail] : town.positions) push->data.Ensure().push_back(detail);
+  push->team_num_total = town.team_total;
+  push->team_num_free = town.Free();
+  if (town.team_expire > 0) push->team_expire = town.team_expire;
+  session.Send(push);
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
+  Town& town = TownOf(session);
+  const auto reply = New<M2C_BUILDINGS_POSITION_OPEN>();
+  Array<Detail> opened;
+  for (const int32_t id : Positions().Ids()) {
+    if (Positions().Number(id, "tollgate_id") != request->tollgate_id) continue;
+    const Detail detail = town.Find(id);
+    if (!detail || detail->status != BUILDINGS_POSITION_STATUS_CAN_OPEN) continue;
+    detail->status = BUILDINGS_POSITION_STATUS_HAS_OPEN;
+    reply->position_id.Ensure().push_back(id);
+    opened.push_back(detail);
+  }
+  session.Send(reply);
+  SendUpdate(session, town, opened);
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  const int32_t kind = request->buildings_base_id;
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || town.Free() < 1 || !Kinds().Has(kind)) return;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  const int32_t item = Kinds().Number(kind, "equip_id");
+  if (item > 0 && !change.TakeItem(item, 1)) return;
+  if (!Pay(change, account, Kinds().Number(kind, "cost_silver"), Kinds().Number(kind, "cost_iron"),
+           request->use_gold.value_or(false))) {
+    return;
+  }
+  const int32_t row = LevelRow(kind, 1);
+  const int32_t exp = row ? Levels().Number(row, "add_master_exp") : 0;
+  change.AddMoney("exp", exp);
+  change.Send();
+
+  const int32_t now = NowSec();
+  detail->status = BUILDINGS_POSITION_STATUS_BUILDING;
+  detail->buildings_base_id = kind;
+  detail->buildings_level = 0;
+  detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_BUILD + detail->position_id, now, now + Kinds().Number(kind, "need_cd"));
+  const auto reply = Echo<M2C_BUILDINGS_POSITION_BULILD>(request);
+  reply->use_gold = request->use_gold.value_or(false);
+  reply->add_value = exp;
+  reply->now_value = account.character->exp.value_or(0);
+  session.Send(reply);
+  SendUpdate(session, town, {detail});
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || town.Free() < 1) return;
+  const int32_t kind = detail->buildings_base_id.value_or(0);
+  const int32_t level = detail->buildings_level.value_or(0);
+  const int32_t row = LevelRow(kind, level);
+  if (!row || !LevelRow(kind, level + 1)) return;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (!Pay(change, account, Levels().Number(row, "cost_silver"), Levels().Number(row, "cost_iron"),
+           request->use_gold.value_or(false))) {
+    return;
+  }
+  change.Send();
+
+  const int32_t now = NowSec();
+  detail->status = BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+  detail->cd_info =
+      Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + detail->position_id, now, now + Levels().Number(row, "up_to_next_cd"));
+  const auto reply = Echo<M2C_BUILDINGS_POSITION_UP_LEVEL>(request);
+  reply->use_gold = request->use_gold.value_or(false);
+  reply->add_value = 0;
+  reply->now_value = account.character->exp.value_or(0);
+  session.Send(reply);
+  SendUpdate(session, town, {detail});
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_GET) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  if (!detail) return;
+  Settle(detail, NowSec());
+  SendUpdate(session, town, {detail});
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
+  Town& town = TownOf(session);
+  const Detail from = town.Find(request->from_position_id);
+  const Detail to = town.Find(request->to_position_id);
+  if (!from || !to || from == to) return;
+  // The two positions trade what stands on them.
+  std::swap(town.positions[request->from_position_id], town.positions[request->to_position_id]);
+  from->position_id = request->to_position_id;
+  to->position_id = request->from_position_id;
+  session.Send(Echo<M2C_BUILDINGS_POSITION_MOVE>(request));
+  SendUpdate(session, town, {to, from});
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  if (!detail) return;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  const auto reply = Echo<M2C_BUILDINGS_POSITION_AWARD>(request);
+  const char* field = nullptr;
+  switch (request->buildings_base_id) {
+    case BUILDINGS_BASE_ID_MARKET: field = "silver"; break;
+    case BUILDINGS_BASE_ID_MINE_FIELD: field = "iron"; break;
+    case BUILDINGS_BASE_ID_HEROIC_STATUE: field = "vit"; break;
+    default: break;
+  }
+  if (field && detail->data_res && detail->data_res->cd_info) {
+    const int32_t amount = Collect(detail->data_res->cd_info, NowSec());
+    change.AddMoney(field, amount);
+    reply->add_value = amount;
+    reply->now_value = account.character->Type().FindField(field)->Get(*account.character).To<int32_t>();
+  }
+  change.Send();
+  reply->data = detail;
+  session.Send(reply);
+}
+
+HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) return;
+  const int32_t now = NowSec();
+  const Ref<BuildingsCdInfo>& timer = detail->cd_info;
+  const int32_t left = timer->end_time.value_or(now) - now;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (request->use_gold.value_or(false)) {
+    const int32_t minutes = std::max(0, (left - kFreeSeconds + kSecondsPerGold - 1) / kSecondsPerGold);
+    if (!change.AddMoney("gold", -minutes)) return;
+    timer->end_time = now;
+  } else if (request->equip_num > 0) {
+    const SampleTable items("EquipDJBase");
+    if (!items.Has(request->equip_id) || !change.TakeItem(request->equip_id, request->equip_num)) return;
+    timer->end_time = *timer->end_time - items.Number(request->equip_id, "function_value1") * request->equip_num;
+  }
+  if (timer->end_time.value_or(0) - now <= kFreeSeconds) timer->end_time = now;
+  change.Send();
+  Settle(detail, now);
+
+  const auto reply = Echo<M2C_BUILDINGS_POSITION_CD_SPEED_UP>(request);
+  reply->use_gold = request->use_gold.value_or(false);
+  session.Send(reply);
+  SendUpdate(session, town, {detail});
+}
+
+HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
+  Town& town = TownOf(session);
+  const Detail detail = town.Find(request->position_id);
+  if (!detail || !detail->data_res) return;
+  // TODO(main_city): read the item's bonus and length from its row once the item tables are here.
+  const int32_t add_time = 3600 * request->item_count;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (request->is_use_gold ? !change.AddMoney("gold", -request->item_count)
+                           : !change.TakeItem(request->item_id, request->item_count)) {
+    return;
+  }
+  change.Send();
+  const int32_t now = NowSec();
+  const Ref<BuildingsMadeRes>& res = detail->data_res;
+  res->add_value = res->cd_info ? res->cd_info->unit.value_or(0) : 0;
+  res->end_time = std::max(now, res->end_time.value_or(0)) + add_time;
+  session.Send(Make<M2C_BUILDINGS_USE_EXTRA_ADD_ITEM>([&](auto& r) {
+    r.buildings_base_id = request->buildings_base_id;
+    r.add_time = add_time;
+  }));
+  SendUpdate(session, town, {detail});
+}
+
+HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
+  Town& town = TownOf(session);
+  Detail tower_position;
+  for (const auto& [id, detail] : town.positions) {
+    if (detail->buildings_base_id == request->building_base_id && detail->data_watch_tower) tower_position = detail;
+  }
+  if (!tower_position) return;
+  const Ref<WatchTower>& tower = tower_position->data_watch_tower;
+  const int32_t now = NowSec();
+  const auto held = [&](int32_t per_hour, int32_t stored, int32_t cap) {
+    const float rate = (1 + static_cast<float>(5 * *tower->passed_num) / 100) * static_cast<float>(per_hour);
+    return std::min(cap, stored + static_cast<int32_t>(
+                                      std::floor(rate / 3600 * static_cast<float>(now - *tower->last_collect_time))));
+  };
+  const int32_t silver = held(tower->reward_hour_nums, tower->statics_num, tower->reward_max);
+  const int32_t iron = held(tower->reward2_hour_nums, tower->statics_num2, tower->reward2_max);
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  change.AddMoney("silver", silver);
+  change.AddMoney("iron", iron);
+  change.Send();
+  tower->last_collect_time = now;
+  tower->statics_num = tower->statics_num2 = 0;
+
+  const auto reply = New<M2C_WATCH_TOWER_GET_REWARD>();
+  reply->building_base_id = request->building_base_id;
+  reply->add_silver = silver;
+  reply->now_silver = account.character->silver.value_or(0);
+  reply->add_iron = iron;
+  reply->now_iron = account.character->iron.value_or(0);
+  session.Send(reply);
+  // The client keeps the tower's own record as it was, so it is sent anew.
+  SendUpdate(session, town, {tower_position});
+}
+
+}  // namespace dravik::sandbox

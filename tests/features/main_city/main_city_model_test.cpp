@@ -1,0 +1,168 @@
+#include "features/main_city/main_city_model.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/city.h"
+#include "data/entity/city.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/features/main_city/town_records.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackBuildings;
+using namespace town_records;
+
+/// The client after start-up, with the town's tables; records reach the model as if from the server.
+class TownModel : public Panels {
+ public:
+  /// Once the modules stand.
+  void Listen() {
+    PluginMM::character->model->Character = New<entity::Character>();
+    for (auto* event : {&model().EventBuildingTeamUpdate, &model().EventGetSecondTeam, &model().EventSecondTeamUpdate,
+                        &model().EventResourceSpeedUpdate}) {
+      event->AddLisenter(Unowned([this, event] { heard.push_back(event); }));
+    }
+    model().EventBuildingInfoUpdate.AddLisenter(Unowned([this](Detail detail) { changed.push_back(detail); }));
+  }
+
+  template <class Record>
+  static void Push(const Ref<Record>& record) {
+    OpcodeMap::DispatchProbuf(ToInt(Record::kOpcode), record);
+  }
+  void Forget() {
+    heard.clear();
+    changed.clear();
+  }
+
+  MainCityModel& model() const { return *PluginMM::mainCity->model; }
+  Array<MyEventBase*> heard;
+  Array<Detail> changed;
+};
+
+TEST_F(TownModel, AFullListKeepsPositionsByIdAndNamesTheNextPlot) {
+  Listen();
+  // Position 12 is a plot, 16 an empty one; the town hall's level is the city's.
+  Push(Main({Plot(16, 1), Building(12, 21, 2), Building(1, 1, 4)}, 1, 1));
+  EXPECT_THAT(Keys(model().BuildingDict), testing::ElementsAre(1, 12, 16));
+  EXPECT_EQ(model().McityLevel, 4);
+  EXPECT_EQ(model().NextBuildPostionID, 16);
+  EXPECT_TRUE(changed.empty());
+
+  // A build on it moves the suggestion on, and tells the new one's overlay.
+  Forget();
+  Push(Update({Plot(16, 2), Plot(13, 1)}));
+  EXPECT_EQ(model().NextBuildPostionID, 13);
+  ASSERT_EQ(changed.size(), 3);
+  EXPECT_EQ(*changed[2]->position_id, 13);
+
+  // A suggestion that is still an empty plot stays, and no one is told again.
+  Forget();
+  Push(Update({Building(12, 21, 3)}));
+  EXPECT_EQ(model().NextBuildPostionID, 13);
+  EXPECT_EQ(changed.size(), 1);
+
+  // A restart empties the map; the remembered plot is looked for anew rather than trusted.
+  model().OnRestart();
+  Push(Update({Building(14, 22, 1)}));
+  EXPECT_EQ(model().NextBuildPostionID, 0);
+}
+
+TEST_F(TownModel, TeamCountsFireTheEventsTheyMean) {
+  Listen();
+  const auto expect = [this](Ref<M2C_BUILDINGS_POSITION_UPDATE> update, Array<MyEventBase*> events) {
+    Forget();
+    Push(update);
+    EXPECT_EQ(heard, events);
+  };
+  Push(Main({}, 1, 0));
+  const auto totals = [](int total) {
+    const auto update = Update({});
+    update->team_num_total = total;
+    return update;
+  };
+  // The second team comes with its own event alone; any other change is an update of the teams.
+  expect(totals(2), {&model().EventGetSecondTeam});
+  expect(totals(3), {&model().EventBuildingTeamUpdate});
+  const auto free = Update({});
+  free->team_num_free = 1;
+  expect(free, {&model().EventBuildingTeamUpdate});
+  EXPECT_EQ(model().BuildingTeamFree, 1);
+
+  const auto expiry = Update({});
+  expiry->team_expire = 5000;
+  expiry->add_expire_time = 0;
+  expect(expiry, {&model().EventSecondTeamUpdate});
+  EXPECT_EQ(model().SecondTeamExpire, 5000);
+  EXPECT_EQ(model().SecondTeamTotalTime, 0);
+}
+
+TEST_F(TownModel, HourlyOutputRoundsHalvesToEvenAndCountsOnlyRunningBoosts) {
+  Listen();
+  const int now = SetServerNow(100'000);
+  const auto market = [](int position, float unit) {
+    const Detail detail = Building(position, 21, 1);
+    detail->data_res = Production(unit);
+    return detail;
+  };
+  const Detail boosted = market(12, 2.5F);
+  boosted->data_res->add_value = 1.0F;
+  boosted->data_res->end_time = now + 1;
+  const Detail without_timer = Building(15, 23, 1);
+  without_timer->data_res = New<BuildingsMadeRes>();
+  without_timer->data_res->add_value = 5.0F;
+  without_timer->data_res->end_time = now + 100;
+  const Detail tower = Building(8, 8, 1);
+  tower->data_watch_tower = Tower(100, 3);
+  tower->data_watch_tower->add_value = 20;
+  tower->data_watch_tower->end_time = now + 1;
+
+  Push(Main({boosted, market(13, 0.0625F), market(14, 0.1875F), without_timer, tower}, 1, 1));
+  EXPECT_EQ(model().SilverEachHour, 900 + 22 + 68 + 115 + 20);
+  EXPECT_EQ(model().SilverEachHour_Add, 360 + 20);
+  EXPECT_EQ(model().IronEachHour, 0);
+  EXPECT_EQ(model().IronEachHour_Add, 0);
+
+  SetServerNow(now + 1);
+  model().UpdateEachHourResource();
+  EXPECT_EQ(model().SilverEachHour, 900 + 22 + 68 + 115);
+  EXPECT_EQ(model().SilverEachHour_Add, 0);
+}
+
+TEST_F(TownModel, ARefreshIsAskedAtMostOnceInTwoSecondsUntilAnswered) {
+  Listen();
+  sandbox.game.RecordRequests();
+  Push(Main({Building(5, 4, 1)}, 1, 1));
+  const auto asked_at = [&](int second) {
+    SetServerNow(second);
+    model().RefreshPostion(5);
+    Step(3);
+    return sandbox.game.Requests(OpCodes_C2S::C2M_BUILDINGS_POSITION_GET).size();
+  };
+  EXPECT_EQ(asked_at(100), 1);
+  EXPECT_EQ(asked_at(100), 1);
+  EXPECT_EQ(asked_at(101), 1);
+  EXPECT_EQ(asked_at(102), 2);
+  Push(Update({Building(5, 4, 1)}));
+  EXPECT_EQ(asked_at(102), 3);
+}
+
+TEST_F(TownModel, TheUpgradeTableKeepsTheLastRowOfAKindAndLevel) {
+  Listen();
+  const auto later = New<entity::BuildingsUpgrade>();
+  later->buildings_base_id = 21;
+  later->level = 1;
+  later->up_to_next_cd = 12345;
+  DB::BuildingsUpgradeList.push_back(later);
+  EXPECT_EQ(model().GetBuildingUpgradeInfo(21, 1), later);
+  EXPECT_EQ(model().GetBuildingUpgradeInfo(21, 2)->level, 2);
+  EXPECT_FALSE(model().GetBuildingUpgradeInfo(99, 1));
+  EXPECT_FALSE(model().GetBuildingUpgradeInfo(21, 99));
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,138 @@
+#include "core/module/plugin_mm.h"
+#include "features/main_city/building_team_status.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/features/main_city/town_records.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackBuildings;
+using namespace town_records;
+using Status = BuilddingTeamStatus::Status;
+
+struct Timer {
+  Optional<int> updated, begin, end, cd, max, collected;
+  Optional<float> unit;
+};
+
+Ref<BuildingsCdInfo> Make(const Timer& fields) {
+  const auto timer = New<BuildingsCdInfo>();
+  timer->cd_id = 1;
+  timer->updated = fields.updated;
+  timer->begin_time = fields.begin;
+  timer->end_time = fields.end;
+  timer->cd = fields.cd;
+  timer->unit = fields.unit;
+  timer->max_value = fields.max;
+  timer->collected = fields.collected;
+  return timer;
+}
+
+TEST(TownQueries, ATimerDividesBeforeItMultipliesAndStopsAtItsEndAndCap) {
+  struct Case {
+    int now;
+    Timer timer;
+    int held;
+  };
+  const Timer base{.updated = 1000, .cd = 60, .collected = 3, .unit = 2.5F};
+  const auto with = [&](auto change) {
+    Timer timer = base;
+    change(timer);
+    return timer;
+  };
+  const Case cases[] = {
+      {1150, base, 8},
+      {1119, base, 5},
+      {1150, with([](Timer& t) { t.max = 6; }), 6},
+      {5000, with([](Timer& t) { t.end = 1100; }), 5},
+      {1060, with([](Timer& t) { t.unit = 0.4F; }), 3},
+      {900, base, 3},
+      {1150, with([](Timer& t) { t.updated.reset(), t.begin = 1030; }), 3 + 5},
+      // A timer without a step or a start, which the server never sends, holds what it had collected.
+      {1150, with([](Timer& t) { t.cd = 0; }), 3},
+      {1150, with([](Timer& t) { t.cd.reset(), t.max = 2; }), 2},
+      {1150, with([](Timer& t) { t.updated.reset(), t.collected.reset(); }), 0},
+  };
+  for (const Case& c : cases) {
+    SetServerNow(c.now);
+    EXPECT_EQ(MainCityControl::GetCurrentNumByCdInfo(Make(c.timer)), c.held) << "at " << c.now;
+  }
+  EXPECT_EQ(MainCityControl::GetCurrentNumByCdInfo(nullptr), 0);
+}
+
+TEST(TownQueries, TheWatchTowerFillsByTheHourUpToItsCap) {
+  const auto tower = Tower(100, 3);
+  tower->statics_num = 10;
+  tower->last_collect_time = 1000;
+  EXPECT_FLOAT_EQ(MainCityControl::GetTowerChanliang(tower), 115);
+  SetServerNow(1000 + 1800);
+  EXPECT_EQ(MainCityControl::GetCurrentNumInTower(tower), 67);
+  SetServerNow(1000 + 36000);
+  EXPECT_EQ(MainCityControl::GetCurrentNumInTower(tower), 500);
+  ExpectedErrors errors;
+  EXPECT_EQ(MainCityControl::GetCurrentNumInTower(nullptr), 0);
+}
+
+/// The town control over positions that the server has sent.
+class TownQueriesInGame : public Panels {
+ public:
+  void Push(const Array<Detail>& details, int total) { OpcodeMap::DispatchProbuf(5002, Main(details, total, 0)); }
+
+  static MainCityControl& town() { return *PluginMM::mainCity; }
+};
+
+TEST_F(TownQueriesInGame, AnUpgradeFinishesFreeInItsLastTenMinutes) {
+  const int now = SetServerNow(50'000);
+  const auto upgrading = [&](int position, int left) {
+    const Detail detail = Building(position, 21, 1);
+    detail->status = 4;
+    detail->cd_info = Make({.begin = now - 100, .end = now + left});
+    return detail;
+  };
+  Push({upgrading(12, 600), upgrading(13, 601), Building(14, 21, 1)}, 1);
+  EXPECT_TRUE(town().IsCanFreeUpgrade(12));
+  EXPECT_FALSE(town().IsCanFreeUpgrade(13));
+  EXPECT_FALSE(town().IsCanFreeUpgrade(14));
+  EXPECT_FALSE(town().IsCanFreeUpgrade(99));
+}
+
+TEST_F(TownQueriesInGame, EveryBuildingIsAtItsLastLevelOnlyWithoutPlotsAndNextRows) {
+  Push({Building(1, 1, 6), Building(12, 21, 5)}, 1);
+  EXPECT_TRUE(town().IsAllBuildingMaxLevel());
+  Push({Building(1, 1, 6), Building(12, 21, 5), Plot(16, 1)}, 1);
+  EXPECT_FALSE(town().IsAllBuildingMaxLevel());
+  Push({Building(1, 1, 5)}, 1);
+  EXPECT_FALSE(town().IsAllBuildingMaxLevel());
+}
+
+TEST_F(TownQueriesInGame, TheTeamsShowAsMuchWorkAsTheyAreGranted) {
+  const auto working = [](int position, Optional<int> end) {
+    const Detail detail = Building(position, 21, 1);
+    detail->status = position % 2 == 0 ? 2 : 4;
+    if (end) detail->cd_info = Make({.end = end});
+    return detail;
+  };
+  const auto slots = [&] {
+    town().UpdateBuildingTeamStatus();
+    Array<std::tuple<Status, int, int>> seen;
+    for (const auto& slot : town().GetBuildingTeamStatus()) {
+      seen.push_back({slot->status, slot->expire, slot->buidling_info ? *slot->buidling_info->position_id : 0});
+    }
+    return seen;
+  };
+  using T = std::tuple<Status, int, int>;
+  Push({}, 1);
+  EXPECT_THAT(slots(), testing::ElementsAre(T{Status::idle, 0, 0}, T{Status::unopen, 0, 0}));
+  Push({}, 2);
+  EXPECT_THAT(slots(), testing::ElementsAre(T{Status::idle, 0, 0}, T{Status::idle, 0, 0}));
+  Push({working(13, 900), working(12, std::nullopt), Building(1, 1, 3)}, 2);
+  EXPECT_THAT(slots(), testing::ElementsAre(T{Status::working, 0, 12}, T{Status::working, 900, 13}));
+  Push({working(13, 900), working(12, std::nullopt)}, 1);
+  EXPECT_THAT(slots(), testing::ElementsAre(T{Status::working, 0, 12}, T{Status::unopen, 0, 0}));
+}
+
+}  // namespace
+}  // namespace dravik

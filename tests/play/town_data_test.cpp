@@ -1,0 +1,106 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "sandbox/server/town.h"
+#include "tests/play/play.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackBuildings;
+
+constexpr int kMarket = 12;
+constexpr int kMine = 14;
+constexpr int kEmptyPlot = 16;
+constexpr int kMineCharter = 21030023;
+constexpr int kHourglass = 21040001;
+
+/// A fresh account's town, as the sandbox keeps it, through the client's own model.
+class TownData : public PlayTest {
+ public:
+  void EnterTown() {
+    EnterGame();
+    sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendTown(session); });
+    WaitUntil("the town", [] { return !town().BuildingDict.empty(); });
+    WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
+  }
+  static MainCityModel& town() { return *PluginMM::mainCity->model; }
+  static const MainCityModel::Detail& At(int position) { return town().BuildingDict.at(position); }
+  static entity::Character& Role() { return *PluginMM::character->model->Character; }
+  /// Until the position's status is that, and the reply and its push have both come.
+  static void WaitForStatus(int position, int status) {
+    WaitUntil(Format("position {0} at {1}", position, status), [&] { return At(position)->status == status; });
+    Step(5);
+  }
+};
+
+TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
+  EnterTown();
+  EXPECT_EQ(town().McityLevel, 3);
+  EXPECT_EQ(town().BuildingTeamTotal, 1);
+  EXPECT_EQ(town().BuildingTeamFree, 0);
+  EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
+  EXPECT_EQ(town().SilverEachHour, 900 + 100);  // The level-2 market and the watch tower.
+  EXPECT_EQ(*At(18)->status, 0);                // The cleared stage's lot.
+  const Ref<BuildingsCdInfo> upgrade = At(kMine)->cd_info;
+  ASSERT_TRUE(upgrade);
+  EXPECT_NEAR(*upgrade->end_time - TimeUtils::GetServerTimeSec(), 1800, 5);
+
+  // Gold finishes the mine's upgrade, at a gold a minute before the free last ten, and frees the team.
+  const int gold = Role().gold;
+  town().SpeedUpBuilding(kMine, 23, upgrade->cd_id, 0, 0, true);
+  WaitForStatus(kMine, 3);
+  EXPECT_EQ(*At(kMine)->buildings_level, 2);
+  EXPECT_EQ(town().BuildingTeamFree, 1);
+  EXPECT_NEAR(gold - Role().gold, 20, 1);
+
+  // A mine on the empty plot takes its charter and the team.
+  town().Build(kEmptyPlot, 23, false);
+  WaitForStatus(kEmptyPlot, 2);
+  EXPECT_EQ(town().BuildingTeamFree, 0);
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kMineCharter), 0);
+  EXPECT_EQ(town().NextBuildPostionID, 0);
+
+  // Hourglasses shorten it; once the last ten minutes are reached it is done.
+  town().SpeedUpBuilding(kEmptyPlot, 23, At(kEmptyPlot)->cd_info->cd_id, kHourglass, 5, false);
+  WaitForStatus(kEmptyPlot, 3);
+  EXPECT_EQ(*At(kEmptyPlot)->buildings_level, 1);
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kHourglass), 0);
+
+  // The market's silver comes in steps of 10 s, and the collection starts it over.
+  RunFor(21);
+  const int silver = Role().silver;
+  const int held = MainCityControl::GetCurrentNumByCdInfo(At(kMarket)->data_res->cd_info);
+  EXPECT_GE(held, 5);
+  town().FetchResource(kMarket, 21, At(kMarket)->data_res->cd_info->cd_id);
+  WaitUntil("the silver", [&] { return Role().silver > silver; });
+  EXPECT_NEAR(Role().silver - silver, held, 3);
+  EXPECT_LE(MainCityControl::GetCurrentNumByCdInfo(At(kMarket)->data_res->cd_info), 3);
+
+  // The cleared stage opens its lots; a move trades two positions.
+  town().OpenEmptyArea(101010);
+  WaitForStatus(18, 1);
+  EXPECT_EQ(*At(19)->status, 1);
+  town().ChangePostion(kMarket, 18);
+  WaitUntil("the move", [] { return At(18)->buildings_base_id == 21; });
+  EXPECT_EQ(*At(kMarket)->status, 1);
+}
+
+TEST_F(TownData, TheWatchTowerPaysSilverAndIron) {
+  EnterTown();
+  RunFor(100);
+  const int silver = Role().silver;
+  town().FectchTower(8);
+  WaitUntil("the tower's silver", [&] { return Role().silver > silver; });
+  EXPECT_GT(Role().iron, 0);
+  EXPECT_EQ(MainCityControl::GetCurrentNumInTower(At(8)->data_watch_tower), 0);
+}
+
+}  // namespace
+}  // namespace dravik
