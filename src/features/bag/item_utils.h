@@ -3,33 +3,69 @@
 #include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "net/records/gift_equip.h"
 
 namespace dravik {
 
 class SceneObject;
 
 /// An item or a reward as a box shows it.
-// TODO(bag): the owned piece, and the other switches of the box.
 struct ItemBoxInfo : Object {
   Ref<entity::EquipBase> baseinfo;  ///< Null for an empty box.
+  /// An owned piece: the box shows its level in place of the count.
+  Ref<entity::ChEquip> equipinfo;
   int64_t num = 0;
+  /// Shows a count of 1 too.
+  bool force_show_num = false;
+  bool gray = false;
+  /// The caller's own record; the box never reads it.
+  Ref<Object> Data;
 };
 
 }  // namespace dravik
 
-/// Turns the reward lists of tables and messages into items, and shows them.
+/// Tells the kinds of items apart, turns the reward lists of tables and messages into items, and draws item boxes.
 namespace dravik::ItemUtils {
 
-// TODO(bag): one item for each {item id, count, optional data} entry.
-inline SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info) {
-  return SharedArray<Ref<entity::EquipItem>>::Make();
+/// An equipment piece, of one of the four piece sorts.
+inline bool isEquip(int32_t equip_sort_id) {
+  return equip_sort_id >= EquipDefs::EQUIP_SORT_ID_ZB_BEG && equip_sort_id <= EquipDefs::EQUIP_SORT_ID_ZB_END;
+}
+inline bool isEquip(const Ref<entity::EquipBase>& base) { return base && isEquip(base->equip_sort_id); }
+bool isEquipByEquipid(int32_t equipid);
+inline bool isEquipChip(int32_t equip_sort_id) {
+  return equip_sort_id >= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_BEG && equip_sort_id <= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_END;
+}
+inline bool isEquipChip(const Ref<entity::EquipBase>& base) { return base && isEquipChip(base->equip_sort_id); }
+bool isEquipChipByEquipid(int32_t equipid);
+inline bool IsHeroChip(int32_t equip_sort_id) { return equip_sort_id == EquipDefs::EQIIP_SORT_ID_HERO; }
+inline bool IsHeroChip(const Ref<entity::EquipBase>& base) { return base && IsHeroChip(base->equip_sort_id); }
+inline bool IsHero(int32_t equip_sort_id) { return equip_sort_id == EquipDefs::EQIIP_SORT_ID_HERO_ALL; }
+inline bool IsHero(const Ref<entity::EquipBase>& base) { return base && IsHero(base->equip_sort_id); }
+inline bool isHeroCardOrChip(const Ref<entity::EquipBase>& base) { return IsHeroChip(base) || IsHero(base); }
+inline bool isTupoEquip(int32_t equip_sort_id) { return equip_sort_id == EquipDefs::EQIIP_SORT_ID_HERO_TUPO; }
+inline bool IsRoleHeadEquip(const Ref<entity::EquipBase>& base) {
+  return base && base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_HEAD;
 }
 
-/// An equipment piece, of one of the four piece sorts.
-inline bool isEquip(const Ref<entity::EquipBase>& base) {
-  return base && base->equip_sort_id >= EquipDefs::EQUIP_SORT_ID_ZB_BEG &&
-         base->equip_sort_id <= EquipDefs::EQUIP_SORT_ID_ZB_END;
-}
+/// Breakthrough items needed at this item's level value; 0 for any other item.
+int32_t GetTupoNeedItemNum(const Ref<entity::EquipBase>& baseinfo);
+/// The fragments held and needed: for a piece's, against its piece; for a hero's, against the hero's assembly or its
+/// next star. Any other item leaves both.
+void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, int32_t& neednum);
+/// A hero fragment whose hero, not yet owned, can be assembled now.
+bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
+/// Up to 99999 the digits; above, whole thousands "K", millions "M" or billions "B", rounded down.
+std::string ShortNumber(int64_t num);
+
+/// From [item id, count] lists; null for null.
+SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info);
+/// From a table of item id to count; null for null.
+SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info);
+SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
+/// One item for each [item id, count, optional data] entry.
+SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info);
+SharedArray<Ref<entity::EquipItem>> GetItemlist3(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
 
 /// From any records with an `equip_id` and an `equip_num`.
 template <class Entries>
@@ -43,7 +79,9 @@ Array<Ref<entity::EquipItem>> ToEquipItems(const Entries& entries) {
   return items;
 }
 
-// TODO(bag): draw the item's icon, frame and count.
-inline void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {}
+/// Draws the item's background, badges, count or level, and picture into a box of the item-box part.
+void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
+/// The same on the borderless background; the box keeps `info` as its data.
+void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
 
 }  // namespace dravik::ItemUtils

@@ -37,10 +37,15 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/layout/grid_layout_group.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/tween/tween_utils.h"
 
 namespace dravik {
 namespace {
@@ -351,8 +356,47 @@ void TollgateControl::ShowNormalRewardTollgate(const Ref<entity::TollgateBase>& 
 }
 
 Routine TollgateControl::_PlayListAnim(Weak<List> list, bool need_slide, int32_t maxcount) {
-  // TODO(campaign): reveal the items one by one.
-  co_return;
+  constexpr int32_t kRevealEffect = 404064;
+  const Weak<RectTransform> rect = list->rectTransform();
+  const Weak<GridLayoutGroup> grid = list->GetComponent<GridLayoutGroup>();
+  const float row_height = grid ? grid->cellSize().y + grid->spacing().y : 0.0F;
+  rect->SetAnchoredPosition({0, 0});
+  // A tap anywhere shows every item at once, and ends the reveal after its current step.
+  const auto stopped = std::make_shared<bool>(false);
+  const Action<UIBehaviour&, std::string_view, const Ref<UIEventData>&> on_tap =
+      [list, rect, row_height, stopped](UIBehaviour&, std::string_view type, const Ref<UIEventData>&) {
+    if (type != "Click" || !list) return;
+    const int count = list->ItemCount();
+    for (int i = 0; i < count; ++i) list->GetItem(i)->Child(0)->SetActive(true);
+    if (count > 8) {
+      const float rows = std::ceil(static_cast<float>(count) * 0.25F) - 2;
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, row_height * rows});
+    }
+    *stopped = true;
+  };
+  UIBehaviour::BordcastEvent.Add(on_tap);
+  Task::SetLeave([on_tap] { UIBehaviour::BordcastEvent.Remove(on_tap); });
+  if (need_slide) co_yield 500;
+  const Weak<SceneObject> holder = list->sceneObject()->Parent();
+  if (!holder || !holder->GetComponent<ScrollRect>()) {
+    Log::LogError("component ScrollRect not exist fail");
+    co_return;
+  }
+  for (int i = 0; list && i < list->ItemCount() && !*stopped; ++i) {
+    const Weak<SceneObject> box = list->GetItem(i)->Child(0);
+    box->SetActive(true);
+    co_yield Task::Call(TweenUtils::ScaleAndMoveby(box->rectTransform(), {0, 50}, {1.5F, 1.5F}, 0.08F, true, nullptr));
+    BaseMM::partical->PlayOnceEffect(kRevealEffect, box->transform(), {0, 0, 0}, 3);
+    const int count = list->ItemCount();
+    if (need_slide && count > maxcount && i >= maxcount - 1 && (i + 1) % 4 == 0 && i + 1 != count) {
+      const Vector2 at = rect->AnchoredPosition();
+      const float y = at.y + row_height * static_cast<float>((i + 5 - maxcount) / 4);
+      co_yield Task::Call(TweenUtils::MovePos(rect, {at.x, y}, 0.1F, false, nullptr));
+    } else {
+      co_yield 70;
+    }
+  }
+  co_yield 0;
 }
 
 void TollgateControl::HandleTollgateFinish() {

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "data/entity/item.h"
+#include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-// TODO(ui/common): show the titled list of items.
-class CommonEquipListInfoPanel {
+/// A titled list of items with their counts, such as what a battle has dropped so far.
+class CommonEquipListInfoPanel : public MyPanel2 {
  public:
-  static void ShowTip(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list) {}
+  CommonEquipListInfoPanel();
+  static Ref<CommonEquipListInfoPanel> ShowTip(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list);
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  static void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info);
+
+  std::string _title;
+  Array<Ref<entity::RewardEquipItem>> _equip_list;
 };
 
 }  // namespace dravik

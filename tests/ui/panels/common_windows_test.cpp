@@ -46,7 +46,11 @@ PANEL_ROW(CommonTipPanel) {
 PANEL_ROW(CommonTipPanel2) {
   const auto tip =
       CommonTipPanel2::ShowTip("common_tip2", "Stage chest", "Clear the stage with three stars to open it.", "Go",
-                               Array<Ref<entity::EquipItem>>{New<entity::EquipItem>()}, {}, {}, "");
+                               Array{Make<entity::EquipItem>([](auto& item) {
+    item.equip_id = 21010115;  // Growth fruit.
+    item.stack_num = 5;
+  })},
+                               {}, {}, "");
   tip->align_rc = {100, 700, 100, 40};
   return tip;
 }

@@ -1,21 +1,62 @@
 #pragma once
 
 #include "data/entity/item.h"
+#include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-/// Shows rewards that were received or can be claimed.
-class CommonRewardPanel {
+class List;
+
+/// Shows rewards that were received or can be claimed: a title, a text, the items popping in one by one, and one
+/// button whose look tells the claim state.
+class CommonRewardPanel : public MyPanel2 {
  public:
-  // For `get_status`.
+  // For `get_status`; any other value leaves the button as the layout has it.
   static constexpr int32_t kNotClaimable = 1;
   static constexpr int32_t kClaimable = 2;
   static constexpr int32_t kClaimed = 3;
 
-  // TODO(ui/common): show the panel, and return it.
-  static void ShowPanel(std::string title, std::string desc, std::string button_str,
-                        SharedArray<Ref<entity::EquipItem>> equiplist, int32_t get_status, Action<> callback_ok = {},
-                        Action<> Callback_Close = {}, bool showclose = true, bool show_anim = true) {}
+  CommonRewardPanel();
+  static Ref<CommonRewardPanel> ShowPanel(std::string title, std::string desc, std::string button_str,
+                                          SharedArray<Ref<entity::EquipItem>> equiplist, int32_t get_status,
+                                          Action<> callback_ok = {}, Action<> Callback_Close = {},
+                                          bool showclose = true, bool show_anim = true);
+
+  std::string title;
+  std::string desc;
+  std::string buttonstr;
+  SharedArray<Ref<entity::EquipItem>> equiplist;
+  int32_t get_status = 0;
+  Action<> callback_ok;
+  Action<> Callback_Close;
+  bool showclose = true;
+  bool showanim = true;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  /// Closes, and leaves the key to the window below.
+  bool OnPressBack() override;
+  void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  Node<List> _list{this, "rewards/list"};
+};
+
+/// An explanation with the rewards that go with it.
+class CommonRewardAndTipsPanel : public MyPanel2 {
+ public:
+  CommonRewardAndTipsPanel();
+  static Ref<CommonRewardAndTipsPanel> ShowPanel(std::string title, std::string desc,
+                                                 SharedArray<Ref<entity::EquipItem>> equipItems);
+
+  std::string title;
+  std::string desc;
+  SharedArray<Ref<entity::EquipItem>> equipItems;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
 };
 
 }  // namespace dravik

@@ -1,0 +1,26 @@
+-- The item boxes' backgrounds by colour grade (0 an empty box), borderless ("c"), the legendary badge and the masks.
+local art = require "art"
+
+local GRADES = {
+  [0] = { "#2a2d55", "#1a1b3c" }, { "#8a8fa6", "#4d5166" }, { "#5fcf6a", "#25743a" }, { "#55a8ff", "#2446a8" },
+  { "#c07cff", "#5e2aa8" }, { "#ffc65a", "#b4601a" },
+}
+
+local function face(light, dark, border)
+  return ('<linearGradient id="f" x2="0" y2="1"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'):format(light, dark)
+    .. ('<rect x="2" y="2" width="124" height="124" rx="20" fill="url(#f)"%s/>'):format(border and ' stroke="#140f24" stroke-width="4"' or "")
+    .. '<rect x="10" y="10" width="108" height="54" rx="14" fill="#ffffff" fill-opacity="0.12"/>'
+end
+
+local pictures = {
+  icon_quaility2_5l = art.svg(120, 80, '<rect x="4" y="8" width="112" height="64" rx="14" fill="#ff7a2a" stroke="#140f24" stroke-width="5"/>'
+    .. '<text x="60" y="56" font-family="DejaVu Sans" font-weight="bold" font-size="40" text-anchor="middle" fill="#fff6d0">L</text>'),
+  fragment_mask = art.svg(64, 64, '<path d="M32 2L62 32L32 62L2 32Z" fill="#fff"/>'),
+  head_mask = art.svg(64, 64, '<circle cx="32" cy="32" r="30" fill="#fff"/>'),
+  head_mask2 = art.svg(64, 64, '<rect x="2" y="2" width="60" height="60" rx="12" fill="#fff"/>'),
+}
+for grade, tones in pairs(GRADES) do
+  pictures["bg_item_bag" .. grade] = art.svg(128, 128, face(tones[1], tones[2], true))
+  pictures["bg_item_bag" .. grade .. "c"] = art.svg(128, 128, face(tones[1], tones[2], false))
+end
+return pictures

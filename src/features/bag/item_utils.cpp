@@ -1,0 +1,180 @@
+#include "features/bag/item_utils.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "platform/scene/scene_object.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/effects/clip_slider.h"
+
+namespace dravik::ItemUtils {
+
+bool isEquipByEquipid(int32_t equipid) { return isEquip(DB::EquipBaseDic[equipid]); }
+bool isEquipChipByEquipid(int32_t equipid) { return isEquipChip(DB::EquipBaseDic[equipid]); }
+
+int32_t GetTupoNeedItemNum(const Ref<entity::EquipBase>& baseinfo) {
+  if (!baseinfo || !isTupoEquip(baseinfo->equip_sort_id)) return 0;
+  const int32_t value = baseinfo->function_value1;
+  if (value == 10 || value == 20 || value == 30 || value == 40) return 10;
+  if (value == 50) return 4;
+  return value >= 60 ? 6 : 0;
+}
+
+void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, int32_t& neednum) {
+  if (isEquipChip(baseinfo)) {
+    havenum = static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
+    neednum = baseinfo->need_chip_num;
+  } else if (IsHeroChip(baseinfo)) {
+    // TODO(bag): the assembly cost of the hero's quality, and the next star's against star fruit, from the hero
+    // helpers.
+    const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoByHeroid(baseinfo->function_value1);
+    havenum = hero && hero->ch_info ? hero->ch_info->piece_own
+                                    : static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
+  }
+}
+
+bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo) {
+  if (!IsHeroChip(baseinfo)) return false;
+  const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoByHeroid(baseinfo->function_value1);
+  if (hero && hero->ch_info && hero->ch_info->star_level >= 1) return false;
+  int32_t have = 0;
+  int32_t need = 0;
+  GetChipNeedNum(baseinfo, have, need);
+  return have >= need;
+}
+
+std::string ShortNumber(int64_t num) {
+  if (num > 99999999999) return Format("{0}B", num / 1000000000);
+  if (num > 99999999) return Format("{0}M", num / 1000000);
+  if (num > 99999) return Format("{0}K", num / 1000);
+  return ToText(num);
+}
+
+namespace {
+
+Ref<ItemBoxInfo> Box(int32_t equip_id, int64_t num) {
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = DB::EquipBaseDic[equip_id];
+  box->num = num;
+  return box;
+}
+
+Ref<entity::EquipItem> Item(int32_t equip_id, int32_t num) {
+  const auto item = New<entity::EquipItem>();
+  item->equip_id = equip_id;
+  item->stack_num = num;
+  return item;
+}
+
+}  // namespace
+
+SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info) {
+  if (!info) return nullptr;
+  auto list = SharedArray<Ref<ItemBoxInfo>>::Make();
+  for (const Value& entry : info) list->push_back(Box(entry[0].To<int32_t>(), entry[1].To<int32_t>()));
+  return list;
+}
+
+SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueTable& info) {
+  if (!info) return nullptr;
+  auto list = SharedArray<Ref<ItemBoxInfo>>::Make();
+  for (const auto& [key, count] : *info) list->push_back(Box(Parse<int32_t>(key), count.To<int32_t>()));
+  return list;
+}
+
+SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gift_equip>>& info) {
+  if (!info) return nullptr;
+  auto list = SharedArray<Ref<ItemBoxInfo>>::Make();
+  for (const auto& entry : info) list->push_back(Box(entry->equip_id, entry->equip_num));
+  return list;
+}
+
+SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info) {
+  auto list = SharedArray<Ref<entity::EquipItem>>::Make();
+  for (const Value& entry : info) {
+    const Ref<entity::EquipItem>& item = list->emplace_back(Item(entry[0].To<int32_t>(), entry[1].To<int32_t>()));
+    if (entry.AsList().size() >= 3) item->data = entry[2];
+  }
+  return list;
+}
+
+SharedArray<Ref<entity::EquipItem>> GetItemlist3(const SharedArray<Ref<PackChEquip::gift_equip>>& info) {
+  if (!info) return nullptr;
+  auto list = SharedArray<Ref<entity::EquipItem>>::Make();
+  for (const auto& entry : info) list->push_back(Item(entry->equip_id, entry->equip_num));
+  return list;
+}
+
+void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {
+  using namespace mygui_ext;
+  for (const std::string_view part : {"bottombox", "fragment", "quality", "icon", "hero", "quality_l"}) {
+    SetActive(go, part, false);
+  }
+  const Weak<SceneObject> head = FindChild(go, "head_hero", false, false);
+  if (head) head->SetActive(false);
+  const Ref<entity::EquipBase> base = info ? info->baseinfo : nullptr;
+  if (!base) return SetSprite(go, "bg", AtlasNameUtils::GetItemBg(0));
+
+  rect_ext::SetGrayAll(go, info->gray, true, false);
+  SetSprite(go, "bg", AtlasNameUtils::GetItemBg(base->color_sort_id));
+  if (base->quality > 0) {
+    SetActive(go, "quality", true);
+    SetSprite(go, "quality", AtlasNameUtils::GetEquipQualityIcon(base->quality));
+  }
+  SetActive(go, "bottombox", true);
+  SetActive(go, "bottom1", false);
+  SetActive(go, "bottom1/starbox", false);
+  SetActive(go, "bottom2", false);
+  SetActive(go, "quality_l", base->is_legendary == 1);
+  if (base->star > 0) {
+    SetActive(go, "bottom1", true);
+    SetActive(go, "bottom1/starbox", true);
+    SetText(go, "bottom1/starbox/num", base->star);
+  }
+  const auto count = [&](std::string text) {
+    SetActive(go, "bottom1", true);
+    SetText(go, "bottom1/num", text);
+  };
+  SetText(go, "bottom1/num", "");
+  if (info->num > 1 || (info->num == 1 && info->force_show_num)) count(ShortNumber(info->num));
+  if (isEquip(base) && info->equipinfo) count(Format("Lv.{0}", info->equipinfo->level));
+
+  const std::string icon = AtlasNameUtils::GetItemIcon(base);
+  if (isEquipChip(base) || IsHeroChip(base)) {
+    SetActive(go, "fragment", true);
+    SetActive(go, "bottom2", true);
+    int32_t have = 0;
+    int32_t need = 0;
+    GetChipNeedNum(base, have, need);
+    SetText(go, "bottom2/expbox/percent", need == 0 ? ToText(have) : Format("{0}/{1}", have, need));
+    if (const Weak<ClipSlider> slider = FindChild<ClipSlider>(go, "bottom2/expbox/slider")) {
+      slider->SetValue(need == 0 ? 0.0F : std::min(1.0F, static_cast<float>(have) / static_cast<float>(need)));
+    }
+    const std::string_view shown = isEquipChip(base) ? "fragment/icon_equip" : "fragment/icon_hero";
+    SetActive(go, "fragment/icon_equip", false);
+    SetActive(go, "fragment/icon_hero", false);
+    SetActive(go, shown, true);
+    SetRawImage(go, shown, icon);
+  } else if (IsHero(base) || (IsRoleHeadEquip(base) && !head)) {
+    SetActive(go, "hero", true);
+    SetRawImage(go, "hero", icon);
+  } else if (IsRoleHeadEquip(base)) {
+    head->SetActive(true);
+    SetRawImage(head, "icon", icon);
+  } else {
+    SetActive(go, "icon", true);
+    SetRawImage(go, "icon", icon);
+  }
+}
+
+void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {
+  mygui_ext::SetData(go, info);
+  UpdateItemBoxBase(go, info);
+  mygui_ext::SetActive(go, "bg", true);
+  mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
+}
+
+}  // namespace dravik::ItemUtils

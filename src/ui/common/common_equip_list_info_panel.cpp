@@ -1,0 +1,44 @@
+#include "ui/common/common_equip_list_info_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+CommonEquipListInfoPanel::CommonEquipListInfoPanel()
+    : MyPanel2({.tree = "drop_item_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::Alpha | ShowEffect::Slide,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+Ref<CommonEquipListInfoPanel> CommonEquipListInfoPanel::ShowTip(std::string title,
+                                                                Array<Ref<entity::RewardEquipItem>> equip_list) {
+  const auto panel = ShowNew<CommonEquipListInfoPanel>();
+  panel->_title = std::move(title);
+  panel->_equip_list = std::move(equip_list);
+  return panel;
+}
+
+void CommonEquipListInfoPanel::OnShow() {
+  SetText("title_style2/Text", _title);
+  FindChild<List>("items_group")->UpdateItems(_equip_list, &CommonEquipListInfoPanel::OnInitItem);
+}
+
+void CommonEquipListInfoPanel::OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info) {
+  mygui_ext::SetData(item, info);
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = DB::EquipBaseDic[info->equip_id];
+  box->num = info->num;
+  ItemUtils::UpdateItemBoxBase(item, box);
+}
+
+void CommonEquipListInfoPanel::OnClick(const std::string& id) {
+  if (!id.starts_with("item")) return;
+  if (const auto item = SenderData<entity::RewardEquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+}  // namespace dravik
