@@ -1,5 +1,9 @@
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "features/role/recovery_messages.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
@@ -10,10 +14,12 @@
 #include "ui/common/effects/icon_fly_effect.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/menu/common_menus.h"
+#include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice/broad_cast_panel.h"
 #include "ui/common/notice/notice_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/art/art_text.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -30,6 +36,7 @@ class SubViews : public MyPanel2 {
   const Ref<CommonMenuLogic> menu = AddChild<CommonMenuLogic>("menu");
   const Ref<CommonDanmuLogic> strip = AddChild<CommonDanmuLogic>("strip");
   const Ref<IconFlyEffectLogic> flights = AddChild<IconFlyEffectLogic>("flights");
+  const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("money_bar");
 };
 
 template <class Panel>
@@ -71,8 +78,29 @@ PANEL_ROW(IconFlyEffectPanel) {
   panel->PlayAddNumber({540, 900}, 250);
   return panel;
 }
+/// Silver at its store's size, and energy on its way back.
+void GiveMoney() {
+  const auto role = New<entity::Character>();
+  role->gold = 12'500'000;
+  role->silver = role->max_silver = 100'000;
+  role->iron = 2'400;
+  role->max_iron = 50'000;
+  role->vit = 50;
+  role->max_vit = 60;
+  role->honor = 320;
+  role->max_honor = 10'000;
+  role->fruit_capacity = role->course_capacity = 1'000;
+  PluginMM::character->model->Character = role;
+  const auto energy = New<PackRecovery::Recovery>();
+  energy->sort_id = 1;
+  energy->tm = TimeUtils::GetGameTimeSec() + 75;
+  PluginMM::character->model->Recoverylist = Array{energy};
+}
+
 PANEL_ROW(SubViews) {
+  GiveMoney();
   const auto panel = Shown<SubViews>();
+  panel->money->set_mask(255);
   panel->strip->AddText("Mira dealt 12,400 damage");
   FrameTest::RunFor(2);
   return panel;

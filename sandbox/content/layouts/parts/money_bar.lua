@@ -1,0 +1,18 @@
+-- The money bar: part("money_bar") where a panel adds `MoneyBarLogic` on "money_bar". An entry is what a tap
+-- reaches, so its plus is an image that passes the tap on.
+local o, placement = options_with_placement(..., "name")
+
+local function entry(kind, stored)
+  return row(kind .. "_item", { tap = true, bg = "well", pad = { 12, 6 }, gap = 8, size = { 250, 80 } },
+    image("icon", "common/icon_money_" .. kind, { size = 44 }),
+    column { grow = true, gap = 2, align = "left",
+      text("Text", "0", { font = "small", align = "left", wrap = false }),
+      bar("progress_bar", { fill_name = "bar", w = 140, h = 20, active = stored }),
+      text("times", "", { font = 20, color = "dim", wrap = false, active = false }) },
+    image("btn_add", "common/btn_plus", { size = 40 }),
+    node("pos", { size = 4 }))
+end
+
+return grid(o.name or "money_bar", { columns = 4, gap = 8, cell = { 250, 80 } }, placement,
+  entry("gold"), entry("silver", true), entry("iron", true), entry("energy"),
+  entry("honor"), entry("guoshi"), entry("course"), entry("seed"))
