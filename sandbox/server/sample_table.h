@@ -15,6 +15,7 @@ class SampleTable {
   /// Throws for a missing row or column.
   int32_t Number(int32_t id, const std::string& column) const;
   float Real(int32_t id, const std::string& column) const;
+  const std::string& Text(int32_t id, const std::string& column) const { return Cell(id, column); }
   /// The first row whose columns hold these numbers, or 0.
   int32_t Find(const std::vector<std::pair<std::string, int32_t>>& cells) const;
 

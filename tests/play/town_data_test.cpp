@@ -16,10 +16,12 @@ namespace {
 using namespace PackBuildings;
 
 constexpr int kMarket = 12;
+constexpr int kVault = 13;
 constexpr int kMine = 14;
 constexpr int kEmptyPlot = 16;
 constexpr int kMineCharter = 21030023;
 constexpr int kHourglass = 21040001;
+constexpr int kSilverBellows = 21010117;
 
 /// A fresh account's town, as the sandbox keeps it, through the client's own model.
 class TownData : public PlayTest {
@@ -82,6 +84,21 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   WaitUntil("the silver", [&] { return Role().silver > silver; });
   EXPECT_NEAR(Role().silver - silver, held, 3);
   EXPECT_LE(MainCityControl::GetCurrentNumByCdInfo(At(kMarket)->data_res->cd_info), 3);
+
+  // A bellows doubles the market's silver for an hour.
+  town().SpeedUpRes(kMarket, 21, kSilverBellows, 1, false);
+  WaitUntil("the boost", [] { return town().SilverEachHour_Add > 0; });
+  EXPECT_EQ(town().SilverEachHour_Add, 900);
+  EXPECT_NEAR(*At(kMarket)->data_res->end_time - TimeUtils::GetServerTimeSec(), 3600, 5);
+
+  // An upgrade takes its silver, and gold for the iron that the player lacks.
+  const int gold_before = Role().gold;
+  const int silver_before = Role().silver;
+  town().UpGradeBuilding(kVault, 22, true, 1);
+  WaitForStatus(kVault, 4);
+  EXPECT_EQ(gold_before - Role().gold, 1);
+  EXPECT_EQ(silver_before - Role().silver, 2000);
+  EXPECT_EQ(town().BuildingTeamFree, 0);
 
   // The cleared stage opens its lots; a move trades two positions.
   town().OpenEmptyArea(101010);

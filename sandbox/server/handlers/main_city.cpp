@@ -3,6 +3,7 @@
 // counts as 360 steps, agrees with what it gives.
 
 #include "data/defs/city_defs.h"
+#include "data/text/lua_parse2.h"
 #include "features/main_city/main_city_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -32,6 +33,8 @@ constexpr int32_t kSecondsPerGold = 60;
 /// The only stage whose lots a new player has cleared.
 constexpr int32_t kClearedStage = 101010;
 constexpr int32_t kMineFieldLeft = 30 * 60;
+/// Gold a boost item costs, as the prices at login say.
+constexpr int32_t kBoostPrice = 20;
 
 int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
 
@@ -220,6 +223,25 @@ bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t 
          change.AddMoney("gold", -gold);
 }
 
+struct Boost {
+  float bonus;
+  int32_t seconds;
+};
+
+/// A boost item's bonus and length for a kind: the list of its `function_value2` that begins with the kind.
+Optional<Boost> BoostOf(int32_t item_id, int32_t kind) {
+  const SampleTable items("EquipDJBase");
+  if (!items.Has(item_id)) return std::nullopt;
+  const Value lists = LuaParse2::ParseString(items.Text(item_id, "function_value2"));
+  if (!lists.IsTable()) return std::nullopt;
+  for (const auto& [key, list] : lists.AsTable()) {
+    if (list.IsList() && list.AsList().size() >= 3 && list.AsList()[0].To<int32_t>() == kind) {
+      return Boost{list.AsList()[1].To<float>(), list.AsList()[2].To<int32_t>()};
+    }
+  }
+  return std::nullopt;
+}
+
 /// What a producing timer holds now, as the client counts it; the timer then starts again from now.
 int32_t Collect(const Ref<BuildingsCdInfo>& timer, int32_t now) {
   const int32_t start = timer->updated.value_or(timer->begin_time.value_or(now));
@@ -395,22 +417,33 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
 HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  if (!detail || !detail->data_res) return;
-  // TODO(main_city): read the item's bonus and length from its row once the item tables are here.
-  const int32_t add_time = 3600 * request->item_count;
+  const int32_t kind = request->buildings_base_id;
+  const Optional<Boost> boost = BoostOf(request->item_id, kind);
+  if (!detail || !boost || request->item_count < 1) return;
+  const bool is_tower = kind == BUILDINGS_BASE_ID_BUSINESS_BAY;
+  if (is_tower ? !detail->data_watch_tower : !detail->data_res || !detail->data_res->cd_info) return;
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (request->is_use_gold ? !change.AddMoney("gold", -request->item_count)
+  if (request->is_use_gold ? !change.AddMoney("gold", -kBoostPrice * request->item_count)
                            : !change.TakeItem(request->item_id, request->item_count)) {
     return;
   }
   change.Send();
+
+  // A boost that runs is lengthened; its bonus is the item's, per hour on the tower and per step elsewhere.
   const int32_t now = NowSec();
-  const Ref<BuildingsMadeRes>& res = detail->data_res;
-  res->add_value = res->cd_info ? res->cd_info->unit.value_or(0) : 0;
-  res->end_time = std::max(now, res->end_time.value_or(0)) + add_time;
+  const int32_t add_time = boost->seconds * request->item_count;
+  if (is_tower) {
+    const Ref<WatchTower>& tower = detail->data_watch_tower;
+    tower->add_value = static_cast<int32_t>(boost->bonus);
+    tower->end_time = std::max(now, tower->end_time.value_or(0)) + add_time;
+  } else {
+    const Ref<BuildingsMadeRes>& res = detail->data_res;
+    res->add_value = res->cd_info->unit.value_or(0) * boost->bonus;
+    res->end_time = std::max(now, res->end_time.value_or(0)) + add_time;
+  }
   session.Send(Make<M2C_BUILDINGS_USE_EXTRA_ADD_ITEM>([&](auto& r) {
-    r.buildings_base_id = request->buildings_base_id;
+    r.buildings_base_id = kind;
     r.add_time = add_time;
   }));
   SendUpdate(session, town, {detail});

@@ -99,6 +99,28 @@ TEST_F(TownQueriesInGame, AnUpgradeFinishesFreeInItsLastTenMinutes) {
   EXPECT_FALSE(town().IsCanFreeUpgrade(99));
 }
 
+TEST_F(TownQueriesInGame, TheLastTenMinutesAndAnEndedTrainingAreFinishedWithoutAWindow) {
+  sandbox.game.RecordRequests();
+  const int now = SetServerNow(50'000);
+  const Detail upgrading = Building(12, 21, 1);
+  upgrading->status = 4;
+  upgrading->cd_info = Make({.begin = now - 100, .end = now + 600});
+  const Detail college = Building(13, 26, 1);
+  college->data_college = New<BuildingsCollege>();
+  college->data_college->cd_info = Make({.begin = now - 100, .end = now});
+  college->data_college->cd_info->cd_id = 7;
+  town().ShowSpeedupPanel(upgrading, BuildingSpeedUpSort::build);
+  town().ShowSpeedupPanel(college, BuildingSpeedUpSort::xueyuan);
+  Step(5);
+  const auto sent = sandbox.game.Requests<C2M_BUILDINGS_POSITION_CD_SPEED_UP>();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(*sent[0]->position_id, 12);
+  EXPECT_EQ(*sent[0]->equip_num, 0);
+  EXPECT_FALSE(*sent[0]->use_gold);
+  EXPECT_EQ(*sent[1]->cd_id, 7);
+  EXPECT_TRUE(*sent[1]->use_gold);
+}
+
 TEST_F(TownQueriesInGame, EveryBuildingIsAtItsLastLevelOnlyWithoutPlotsAndNextRows) {
   Push({Building(1, 1, 6), Building(12, 21, 5)}, 1);
   EXPECT_TRUE(town().IsAllBuildingMaxLevel());
