@@ -30,6 +30,7 @@ class IconFlyEffectLogic;
 class IconFlyEffectPanel;
 class LockViewCameraController;
 class MoneyBarLogic;
+enum class MoneyType;
 class MyPanel2;
 class PointerEventData;
 class TollgateMapPanel;
@@ -232,10 +233,10 @@ class MainCityControl : public SceneBehavior {
 
   // Resource fly effects (main_city_control_fly.cpp).
   void PlayAddBuildingResEffect(int pos_id, int building_base_id, int add, int now_value);
-  void PlayAddBuildingResEffect(int pos_id, int money_type, int max_value, int add, int now_value);
+  void PlayAddBuildingResEffect(int pos_id, MoneyType money_type, int max_value, int add, int now_value);
   static int GetFlyNum(int add, int max_value);
-  Routine PlayIconFlyEffect(Weak<SceneObject> obj, Ref<MoneyBarLogic> money_bar, int money_type, int add, int now_value,
-                            int max_value, Weak<CityBuilding> building);
+  Routine PlayIconFlyEffect(Weak<SceneObject> obj, Ref<MoneyBarLogic> money_bar, MoneyType money_type, int add,
+                            int now_value, int max_value, Weak<CityBuilding> building);
   Routine PlayCommonIconFlyEffect(Weak<SceneObject> start_obj, Weak<SceneObject> target_obj, std::string img, int add,
                                   int fly_num, int fly_time, Weak<IIconFlyInterface> inter);
   static Routine PlayCommonIconFlyEffect(Ref<IconFlyEffectLogic> panel, Weak<SceneObject> start_obj,

@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"
 
@@ -33,9 +34,6 @@ namespace {
 
 /// The experience of a finished build flies to the head bar in this many icons.
 constexpr int kBuildExpIcons = 10;
-// The money bar's kinds.
-constexpr int kMoneySilver = 1;
-constexpr int kMoneyIron = 2;
 
 entity::Character& Role() { return *PluginMM::character->model->Character; }
 
@@ -237,12 +235,12 @@ void MainCityModel::ON_M2C_BUILDINGS_POSITION_UP_LEVEL(Ref<M2C_BUILDINGS_POSITIO
   entity::Character& role = Role();
   if (msg->now_silver && msg->add_silver.value_or(0) > 0) {
     role.silver = *msg->now_silver;
-    control->PlayAddBuildingResEffect(msg->position_id, kMoneySilver, role.max_silver, *msg->add_silver,
+    control->PlayAddBuildingResEffect(msg->position_id, MoneyType::Silver, role.max_silver, *msg->add_silver,
                                       *msg->now_silver);
   }
   if (msg->now_iron && msg->add_iron.value_or(0) > 0) {
     role.iron = *msg->now_iron;
-    control->PlayAddBuildingResEffect(msg->position_id, kMoneyIron, role.max_iron, *msg->add_iron, *msg->now_iron);
+    control->PlayAddBuildingResEffect(msg->position_id, MoneyType::Iron, role.max_iron, *msg->add_iron, *msg->now_iron);
   }
 }
 
