@@ -29,8 +29,17 @@ class WorldBossControl : public Control {
 };
 
 // TODO(boss): be the behaviour of the activity boss's scene.
+// TODO(boss): the activity boss's results.
+class ActiveBossModel : public Model {
+ public:
+  /// The last results by activity id.
+  std::map<int, Ref<Record>> finish_info;
+  int pre_active_id = 0;  ///< The activity of the last fight.
+};
+
 class ActiveBossControl : public Control {
  public:
+  const Ref<ActiveBossModel> model = NewModel<ActiveBossModel>(this);
   /// The window of an end reward that waits, or null.
   // TODO(boss): show a waiting end reward.
   Ref<MyPanel2> CheckOldActiveReward(int active_id) { return nullptr; }
