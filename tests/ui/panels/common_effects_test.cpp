@@ -12,6 +12,7 @@
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/effects/count_down_panel.h"
 #include "ui/common/effects/icon_fly_effect.h"
+#include "ui/common/effects/num_change_effects.h"
 #include "ui/common/fade/screen_fades.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/money/money_bar_logic.h"
@@ -95,6 +96,27 @@ void GiveMoney() {
   energy->sort_id = 1;
   energy->tm = TimeUtils::GetGameTimeSec() + 75;
   PluginMM::character->model->Recoverylist = Array{energy};
+}
+
+/// Halfway through their changes.
+PANEL_ROW(SubViews_NumberEffects) {
+  GiveMoney();
+  const auto panel = Shown<SubViews>();
+  const Weak<SceneObject> root = panel->sceneObject();
+  const auto power = mygui_ext::FindChild(root, "numbers/power")->GetOrAddComponent<NumChangeEffect>();
+  power->set_Value(1000);
+  FrameTest::RunFor(1.2);
+  power->set_Value(1500);
+  const auto gain = mygui_ext::FindChild(root, "numbers/gain")->GetOrAddComponent<NumChangeEffect2>();
+  gain->set_Value(100);
+  gain->CanChange = true;
+  gain->set_Value(130);
+  const auto bars = mygui_ext::FindChild(root, "numbers/progress_bar")->GetOrAddComponent<ExpChangeEffect>();
+  bars->init();
+  bars->updateview(New<LevelExpInfo>(50, 100, 5, 10), New<LevelExpInfo>(50, 100, 5, 10));
+  bars->playEffect(New<LevelExpInfo>(50, 100, 5, 10), New<LevelExpInfo>(20, 200, 7, 10));
+  FrameTest::RunFor(0.45);
+  return panel;
 }
 
 PANEL_ROW(SubViews) {
