@@ -29,10 +29,9 @@ void SetUpTables() {
 
 Ref<HeroInfo> NewHero(int32_t id) {
   const auto hero = New<HeroInfo>();
-  hero->heroid = id % 5 + 1;
   hero->ch_info = New<ChHerodata>();
   hero->ch_info->ch_hero_id = id;
-  hero->ch_info->hero_id = hero->heroid;
+  hero->ch_info->hero_id = id % 5 + 1;
   hero->ch_info->star_level = 1;
   hero->ch_info->fight_capacity = (id * 7919) % 10'000;
   return hero;

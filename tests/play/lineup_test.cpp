@@ -40,7 +40,6 @@ class LineupTest : public PlayTest {
   /// A roster hero that the line-ups can hold.
   static Ref<HeroInfo> Hero(int32_t ch_hero_id, int32_t hero_id) {
     const auto hero = New<HeroInfo>();
-    hero->heroid = hero_id;
     hero->ch_info = New<ChHerodata>();
     hero->ch_info->ch_hero_id = ch_hero_id;
     hero->ch_info->hero_id = hero_id;
@@ -84,6 +83,7 @@ TEST_F(LineupTest, AnEditedCopyIsSavedAndComesBackWithTheUpdate) {
   EXPECT_NE(copy->heroList[0], team->heroList[0]);
 
   // An empty position is refused before anything is sent.
+  copy->heroList[4]->ch_hero = nullptr;
   model()->SendChange(copy);
   RunFor(0.5);
   EXPECT_TRUE(Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip14")));

@@ -30,6 +30,7 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -150,7 +151,7 @@ Ref<ISceneLoadingPanel> TollgateControl::GetLoadingPanel() {
   self.head_res = character->gender == kFemale ? kFemaleHead : kMaleHead;
   if (zhenrong) {
     for (const auto& position : zhenrong->heroList) {
-      if (position->ch_hero) self.base_ids.push_back(position->ch_hero->heroid);
+      if (position->ch_hero) self.base_ids.push_back(position->ch_hero->heroid());
     }
   }
   panel->SelfInfo = self;
@@ -179,9 +180,10 @@ void TollgateControl::HandleCallback(Ref<ZhenRongDetail> data, int32_t tollgate_
 
 void TollgateControl::CheckPackageCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id) {
   if (!DB::TollgateBaseMap.HasKey(tollgate_id)) return;
-  // TODO(hero): `HeroUtils::CheckShowResTipByWanfa` with the stage's mode, which warns only before a sweep, so that
-  // an entry goes on at once.
-  CheckFullCallBack(std::move(data), tollgate_id, active_id);
+  // The stores are warned of only before a sweep, so an entry goes on at once.
+  HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_TOLLGATE, {this, [this, data, tollgate_id, active_id] {
+    CheckFullCallBack(data, tollgate_id, active_id);
+  }});
 }
 
 void TollgateControl::CheckFullCallBack(Ref<ZhenRongDetail> data, int32_t tollgate_id, int32_t active_id) {

@@ -10,21 +10,43 @@ class HeroSkillUpPanel;
 class HeroStoryPanel;
 class HeroTujianPanel;
 class SkillTipPanel;
+class ZhenRongDetail;
+struct ZhenRongHeroInfo;
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
 
 /// The hero roster and its windows.
 class HeroControl : public Control {
  public:
-  // TODO(hero): the flows and panels.
-  void ShowMain() {}
-  void ShowInfoPanel(const Ref<HeroInfo>& info) {}
-  void ShowSkillTip(const Ref<HeroInfo>& info) {}
-  void ShowSkillTip(const Ref<entity::HeroBase>& baseinfo) {}
-  void ShowSkillUpPanel(const Ref<HeroInfo>& info) {}
-  void ShowStoryInfoPanel(const Ref<HeroInfo>& info) {}
-  void ShowTujianPanel() {}
-  bool HeroPanelVisabel() const { return false; }
+  void OnAppInit() override;
+
+  void ShowMain();
+  bool HeroPanelVisabel() const;
+  Ref<SkillTipPanel> ShowSkillTip(const Ref<HeroInfo>& info);
+  /// A preview at the quality's highest skill levels.
+  Ref<SkillTipPanel> ShowSkillTip(const Ref<entity::HeroBase>& baseinfo);
+  /// Hides the open one first.
+  void ShowInfoPanel(const Action<Ref<HeroInfoPanel>>& initparam);
+  void ShowInfoPanel(const Ref<HeroInfo>& info);
+  void ShowInfoPanel(const Ref<HeroInfo>& info, const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo);
+  void ShowInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist,
+                     const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo, int32_t paneltype);
+  /// Pages through the line-up's filled positions.
+  void ShowInfoPanel(const Ref<ZhenRongDetail>& zhenrong, const Ref<ZhenRongHeroInfo>& heroinfo);
+  void ShowHeroInfoOfMy(int32_t ch_heroid);
+  void HideInfoPanel();
+  void ShowStoryInfoPanel(const Ref<HeroInfo>& info);
+  void ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist);
+  void ShowSkillUpPanel(const Ref<HeroInfo>& info);
+  void CloseSkillUpPanel();
+  void HideSkillUpPanel() { CloseSkillUpPanel(); }
+  void ShowTujianPanel();
 
   const Ref<HeroModel> model = NewModel<HeroModel>(this);
+  Ref<HeroSkillUpPanel> m_skilluppanel;
+  Ref<SkillTipPanel> m_skillpanel;
+  Ref<HeroPanel> m_heropanel;
 };
 
 }  // namespace dravik

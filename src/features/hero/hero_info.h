@@ -3,6 +3,8 @@
 #include "data/db/db.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
+#include "data/entity/skill.h"
+#include "features/bag/item_utils.h"
 
 namespace dravik {
 
@@ -35,17 +37,38 @@ struct ChheroEvaluate : Object {
   int32_t zhu_score = 0;
 };
 
-// TODO(hero): the properties of the record, and `skill_levels` into `ch_info`.
+/// A hero: the player's, another player's, a preview from its row, or a grid's empty place.
 class HeroInfo : public Object {
  public:
-  Ref<entity::HeroBase> base_info() const { return DB::HeroBaseMap[heroid]; }
   /// The instance id; 0 without a record.
   int32_t ch_heroid() const { return ch_info ? ch_info->ch_hero_id : 0; }
+  int32_t heroid() const { return ch_info->hero_id; }
+  int32_t hero_level() const { return ch_info->level; }
+  /// Null for an id that the table lacks, and for a grid placeholder.
+  Ref<entity::HeroBase> base_info() const;
+  Ref<entity::HeroQualityBase> qualityinfo() const;
+  Ref<entity::SkillDetail> skilinfo() const;
+  Ref<entity::HeroUpLevelBase> level_upinfo() const;
+  /// The level that players see.
+  int32_t hero_client_level() const;
+  bool isMyhero() const { return !is_other && get; }
+  bool canUpSkillLevel() const;
+  bool haveSkillUpRedFlag() const;
+  bool heroStarOpen() const;
+  bool heroSplitOpen() const;
+  int32_t total_skill_level() const;
+  /// Each sub-skill's description at its level, one a line; kept until `ch_info` is replaced.
+  const std::string& SkillDesc() const;
+
+  /// Offers the multi-level button.
+  bool canuplevel() const;
+  SharedArray<Ref<ItemBoxInfo>> GetSplitItemList() const;
+  /// The rows of the activated star-sign points.
+  Array<Ref<entity::HeroStarSignBase>> GetStarSignEffect() const;
+  /// What resetting every star sign gives back, paid with the reset item (1) or with diamonds (2).
+  Array<Ref<ItemBoxInfo>> GetRestXingzuoItemList(int32_t resettype) const;
 
   Ref<ChHerodata> ch_info;  ///< Absent only in grid placeholders.
-  int32_t heroid = 0;
-  /// One for each sub-skill.
-  SharedArray<int32_t> skill_levels;
   bool is_new = false;
   bool get = true;  ///< Built from a server record.
   bool is_other = false;
@@ -57,6 +80,16 @@ class HeroInfo : public Object {
   Ref<ChHeroLevelUp> levelinfo;
   Ref<ChheroEvaluate> evaluate;
   Ref<Object> data;
+  SharedArray<Ref<ItemBoxInfo>> splitReturnList;  ///< Null until the server answers the preview.
+
+ private:
+  friend class HeroModel;
+
+  mutable Ref<entity::HeroBase> _baseinfo;
+  mutable std::string _SkillDesc;
+  /// The record that `_SkillDesc` describes: a new one builds it again.
+  mutable Ref<ChHerodata> _skill_desc_of;
+  mutable Ref<entity::SkillDetail> _skilinfo;
 };
 
 /// What an experience bar shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -8,6 +9,8 @@ namespace dravik {
 class HeroSkillUpPanel : public MyPanel2 {
  public:
   HeroSkillUpPanel();
+
+  Ref<HeroInfo> heroinfo;
 };
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -8,6 +9,11 @@ namespace dravik {
 class HeroSplitPanel : public MyPanel2 {
  public:
   HeroSplitPanel();
+
+  static void showPanel(const Ref<HeroInfo>& info);
+  static void hidepanel();
+
+  Ref<HeroInfo> heroinfo;
 };
 
 }  // namespace dravik

@@ -8,6 +8,8 @@ namespace dravik {
 class HeroStarSignPointTip : public MyPanel2 {
  public:
   HeroStarSignPointTip();
+
+  static void hidepanel();
 };
 
 }  // namespace dravik

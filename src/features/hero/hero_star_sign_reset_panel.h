@@ -8,6 +8,8 @@ namespace dravik {
 class HeroStarSignResetPanel : public MyPanel2 {
  public:
   HeroStarSignResetPanel();
+
+  static void hidepanel();
 };
 
 }  // namespace dravik

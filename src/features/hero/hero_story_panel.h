@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -8,6 +9,9 @@ namespace dravik {
 class HeroStoryPanel : public MyPanel2 {
  public:
   HeroStoryPanel();
+
+  Array<Ref<HeroInfo>> Herolist;
+  int32_t select_index = 0;
 };
 
 }  // namespace dravik

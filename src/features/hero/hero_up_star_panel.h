@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -8,6 +9,12 @@ namespace dravik {
 class HeroUpStarPanel : public MyPanel2 {
  public:
   HeroUpStarPanel();
+
+  /// The hero after and before its new star.
+  static void ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& oldinfo);
+
+  Ref<HeroInfo> heroinfo;
+  Ref<HeroInfo> oldinfo;
 };
 
 }  // namespace dravik

@@ -129,7 +129,7 @@ void UpdateNewSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, int
 }
 
 void UpdateMainSkillbox(const Node& go, const Ref<HeroInfo>& info) {
-  UpdateMainSkillbox(go, info->base_info()->skillinfo(), info->skill_levels[0]);
+  UpdateMainSkillbox(go, info->base_info()->skillinfo(), info->ch_info->skill_levels[0]);
 }
 
 void UpdateMainSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, int level) {

@@ -1,0 +1,300 @@
+// The roster and its growth. The sandbox takes what the client's own checks show a growth costs (the course's fruit,
+// the level's silver, the breakthrough's and the star's items) from the sample tables, and refuses nothing else.
+
+#include "data/entity/hero.h"
+
+#include "data/entity/city.h"
+#include "features/hero/hero_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+
+namespace dravik::sandbox {
+
+using namespace PackHero;
+
+namespace {
+
+/// The text that refuses to split a hero who stands in a line-up.
+constexpr const char* kInLineupText = "3005";
+constexpr int32_t kStarFruit = 21010114;
+/// The fragments that each star step costs, and so the merge of the first ones.
+constexpr std::array<int32_t, 10> kStarPieces{5, 5, 10, 20, 40, 80, 80, 80, 80, 80};
+
+template <class Row, class Test>
+Ref<Row> Find(const char* name, Test test) {
+  return FindSampleRow<Row>(name, test);
+}
+
+template <class Row>
+const Array<Ref<Row>>& Table(const char* name) {
+  return SampleTable<Row>(name);
+}
+
+Ref<entity::HeroBase> BaseOf(const HeroDetail& hero) {
+  return Find<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == *hero.hero_id; });
+}
+
+Ref<entity::HeroQualityBase> QualityOf(const HeroDetail& hero) {
+  const Ref<entity::HeroBase> base = BaseOf(hero);
+  const int32_t quality = base ? base->quality : 0;
+  return Find<entity::HeroQualityBase>("HeroQualityBase", [&](const auto& row) { return row->quality == quality; });
+}
+
+Ref<entity::HeroUpLevelBase> LevelRowOf(const HeroDetail& hero) {
+  const Ref<entity::HeroBase> base = BaseOf(hero);
+  const int32_t quality = base ? base->quality : 0;
+  return Find<entity::HeroUpLevelBase>("HeroUpLevelBase", [&](const auto& row) {
+    return row->level == hero.level.value_or(0) && row->quality == quality;
+  });
+}
+
+bool InLineup(const Account& account, int32_t ch_hero_id) {
+  for (const auto& lineup : account.lineups) {
+    for (const auto& position : lineup->hero_info) {
+      if (position->ch_hero_id == ch_hero_id) return true;
+    }
+  }
+  return false;
+}
+
+/// Takes [item id, count] pairs; false, taking nothing, when one is short.
+bool TakeItems(Account& account, AccountChange& change, const ValueList& items) {
+  for (const Value& pair : items) {
+    if (account.CountOf(pair[0].To<int32_t>()) < pair[1].To<int64_t>()) return false;
+  }
+  for (const Value& pair : items) change.TakeItem(pair[0].To<int32_t>(), pair[1].To<int64_t>());
+  return true;
+}
+
+void SendUpdate(Session& session, const Ref<HeroDetail>& hero, int32_t op_type) {
+  session.Send(Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+    r.data = Array<Ref<HeroDetail>>{hero};
+    r.op_type = op_type;
+  }));
+}
+
+/// The fruit of a level-up: one course's uses of it finish the level.
+int32_t FruitTypeOf(int32_t equip_id) {
+  switch (equip_id) {
+    case 21010115: return 1;
+    case 21010346: return 2;
+    case 21010347: return 3;
+    default: return 0;
+  }
+}
+
+/// One level, paid with the fruit's uses and the level's silver as the client counts them.
+void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item) {
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(ch_hero_id);
+  if (!hero) return;
+  const Ref<entity::HeroUpLevelBase> level_row = LevelRowOf(*hero);
+  const Ref<entity::HeroQualityBase> quality = QualityOf(*hero);
+  const Ref<entity::CollegeCourse> course = Table<entity::CollegeCourse>("CollegeCourse").empty()
+                                                ? nullptr
+                                                : Table<entity::CollegeCourse>("CollegeCourse")[0];
+  const int fruit = FruitTypeOf(fruit_item);
+  const int64_t per_use = course ? course->getExp(fruit) : 0;
+  AccountChange change(session, account);
+  const bool can = level_row && quality && per_use > 0 && hero->level.value_or(0) < quality->max_level;
+  const int64_t missing = can ? level_row->need_exp - hero->exp_own.value_or(0) : 0;
+  const int64_t uses = missing <= 0 ? 0 : (missing + per_use - 1) / per_use;
+  if (!can || account.CountOf(fruit_item) < uses * course->getCostItemNum(fruit) ||
+      !change.AddMoney("silver", -static_cast<int64_t>(level_row->need_silver))) {
+    return SendUpdate(session, hero, 5);
+  }
+  change.TakeItem(fruit_item, uses * course->getCostItemNum(fruit));
+  hero->level = hero->level.value_or(0) + 1;
+  hero->exp_own = 0;
+  change.Send();
+  SendUpdate(session, hero, 4);
+}
+
+}  // namespace
+
+LOGIN_STEP(Heroes) {
+  const Account& account = AccountOf(session);
+  session.Send(Make<M2C_HERO_LIST>([&](auto& r) { r.data = account.heroes; }));
+}
+
+HANDLE(C2M_HERO_LIST) {
+  const Account& account = AccountOf(session);
+  session.Send(Make<M2C_HERO_LIST>([&](auto& r) { r.data = account.heroes; }));
+}
+
+HANDLE(C2M_HERO_MERGE) {
+  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id.value_or(0));
+  const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
+  if (!quality || hero->star_level.value_or(0) > 0) return;
+  int32_t need = 0;
+  for (int i = 0; i < std::min<int>(quality->merge_init_star_level, kStarPieces.size()); ++i) need += kStarPieces[i];
+  if (hero->piece_own.value_or(0) < need) return;
+  hero->piece_own = hero->piece_own.value_or(0) - need;
+  hero->star_level = quality->merge_init_star_level;
+  hero->level = std::max(1, hero->level.value_or(0));
+  SendUpdate(session, hero, 1);
+}
+
+HANDLE(C2M_HERO_UP_STAR) {
+  Account& account = AccountOf(session);
+  Ref<HeroDetail> hero;
+  for (const auto& owned : account.heroes) {
+    if (owned->hero_id == request->hero_id && owned->star_level.value_or(0) > 0) hero = owned;
+  }
+  const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
+  const int32_t star = hero ? hero->star_level.value_or(0) : 0;
+  if (!quality || star >= quality->max_star || star >= quality->need_item_num.size()) return;
+  AccountChange change(session, account);
+  if (!change.TakeItem(kStarFruit, quality->need_item_num[star].To<int64_t>())) return;
+  hero->star_level = star + 1;
+  change.Send();
+  SendUpdate(session, hero, 2);
+}
+
+HANDLE(C2M_HERO_UP_LEVEL) { LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0)); }
+
+HANDLE(C2M_HERO_UP_SINGLE_LEVEL) {
+  LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0));
+}
+
+HANDLE(C2M_HERO_TUPO) {
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
+  if (!level_row) return;
+  const Ref<entity::HeroTuPoBase> step = Find<entity::HeroTuPoBase>("HeroTuPoBase", [&](const auto& row) {
+    return row->hero_id == *hero->hero_id && row->tupo_id == level_row->tupo_id;
+  });
+  if (!step || hero->level.value_or(0) < step->tupo_level) return;
+  AccountChange change(session, account);
+  if (!TakeItems(account, change, step->need_equips)) return;
+  if (!change.AddMoney("silver", -static_cast<int64_t>(step->need_silver))) return;
+  hero->last_tupo_level = hero->level.value_or(0);
+  hero->level = hero->level.value_or(0) + 1;
+  change.Send();
+  SendUpdate(session, hero, 3);
+}
+
+HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
+  if (!base) return;
+  int64_t added = 0;
+  for (const int32_t add : request->skill_levels_add) added += add;
+  AccountChange change(session, account);
+  if (!change.TakeItem(base->skill_up_eid, added)) return;
+  Array<int32_t> levels = hero->skill_levels.Copy();
+  for (int i = 0; i < request->skill_levels_add.size(); ++i) {
+    if (i >= levels.size()) levels.push_back(0);
+    levels[i] += request->skill_levels_add[i];
+  }
+  hero->skill_levels = std::move(levels);
+  change.Send();
+  SendUpdate(session, hero, 6);
+}
+
+HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
+  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id.value_or(0));
+  if (!hero) return;
+  Array<int32_t> levels = hero->skill_levels.Copy();
+  for (int32_t& level : levels) level = 1;
+  hero->skill_levels = std::move(levels);
+  SendUpdate(session, hero, 7);
+  session.Send(Echo<M2C_HERO_SKILL_LEVEL_RESET>(request));
+}
+
+HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
+  if (!base) return;
+  const Ref<entity::HeroStarSignBase> point = Find<entity::HeroStarSignBase>("HeroStarSignBase", [&](const auto& row) {
+    return row->star_sign_sort == base->star_sign_sort && row->quality == base->quality &&
+           row->point_id == request->point_id;
+  });
+  if (!point) return;
+  AccountChange change(session, account);
+  if (!TakeItems(account, change, point->active_item)) return;
+  if (!change.AddMoney("silver", -static_cast<int64_t>(point->active_silver))) return;
+  hero->star_sign_list.Ensure().Set(request->point_id, 2);
+  for (const Value& next : point->next_point) {
+    if (!hero->star_sign_list->Contains(next.To<int32_t>())) hero->star_sign_list->Set(next.To<int32_t>(), 1);
+  }
+  change.Send();
+  SendUpdate(session, hero, 9);
+}
+
+HANDLE(C2M_RESET_HERO_STAR_SIGN) {
+  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
+  if (!hero) return;
+  for (auto& [point, state] : hero->star_sign_list) {
+    if (state == 2) state = 1;
+  }
+  SendUpdate(session, hero, 10);
+}
+
+HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  // A stand-in for the capacity steps: each item, or each purchase, adds fifty places.
+  const int64_t items = request->is_buy == 1 ? 1 : int64_t{*request->use_equip_num};
+  if (request->is_buy != 1 && !change.TakeItem(21011737, items)) return;
+  change.AddMoney("fruit_capacity", 50 * items);
+  change.Send();
+  session.Send(New<M2C_ADD_GROW_FRUIT_CAPACITY>());
+}
+
+HANDLE(C2M_HERO_STAR_TUJIAN) { session.Send(New<M2C_HERO_STAR_TUJIAN>()); }
+
+HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
+  Account& account = AccountOf(session);
+  const Ref<entity::HeroStarBase> row = Find<entity::HeroStarBase>(
+      "HeroStarBase", [&](const auto& star) { return star->need_star == request->star_num; });
+  AccountChange change(session, account);
+  if (row) {
+    for (const Value& pair : row->equips) change.AddItem(pair[0].To<int32_t>(), pair[1].To<int64_t>());
+  }
+  change.Send();
+  session.Send(Echo<M2C_HERO_STAR_TUJIAN_AWARD>(request));
+}
+
+HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
+  const Account& account = AccountOf(session);
+  session.Send(Make<M2C_CHECK_HERO_CAN_DECOMPOSE>([&](auto& r) {
+    r.hero_id = request->hero_id;
+    r.ch_hero_id = request->ch_hero_id;
+    if (InLineup(account, request->ch_hero_id)) r.lang_id = std::string(kInLineupText);
+  }));
+}
+
+HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
+  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
+  session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
+    r.hero_id = request->hero_id;
+    r.ch_hero_id = request->ch_hero_id;
+    // A stand-in: a hundred silver for each level.
+    r.return_silver = hero ? 100 * hero->level.value_or(0) : 0;
+  }));
+}
+
+HANDLE(C2M_HERO_DECOMPOSE) {
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  if (!hero || InLineup(account, request->ch_hero_id)) return;
+  const int32_t silver = 100 * hero->level.value_or(0);
+  account.heroes.RemoveAt(account.heroes.IndexOf(hero));
+  AccountChange change(session, account);
+  change.AddMoney("silver", silver);
+  change.Send();
+  session.Send(Make<M2C_HERO_DECOMPOSE>([&](auto& r) {
+    r.hero_id = request->hero_id;
+    r.ch_hero_id = request->ch_hero_id;
+    r.return_silver = silver;
+  }));
+}
+
+HANDLE(C2M_SET_AUTO_DECOMPOSE) { session.Send(Echo<M2C_SET_AUTO_DECOMPOSE>(request)); }
+
+}  // namespace dravik::sandbox

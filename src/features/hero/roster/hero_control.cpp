@@ -1,0 +1,126 @@
+#include "features/hero/hero_control.h"
+
+#include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "features/college/college_control.h"
+#include "features/hero/hero_info_panel.h"
+#include "features/hero/hero_panel.h"
+#include "features/hero/hero_skill_up_panel.h"
+#include "features/hero/hero_story_panel.h"
+#include "features/hero/hero_tujian_panel.h"
+#include "features/hero/skill_tip_panel.h"
+#include "features/lineup/zhenrong_info.h"
+#include "resource/managers/performance_manager.h"
+#include "ui/framework/panel/ui_manager.h"
+
+namespace dravik {
+
+namespace {
+
+int32_t IndexOf(const Array<Ref<HeroInfo>>& herolist, const Ref<HeroInfo>& info) {
+  return herolist.FindIndex([&](const Ref<HeroInfo>& hero) { return hero->ch_heroid() == info->ch_heroid(); });
+}
+
+}  // namespace
+
+void HeroControl::OnAppInit() {
+  // The roster opens from the levelling and hero features, the collection book from its own.
+  const auto& open = PluginMM::funopen;
+  open->AddDestination(OpenFuncDefs::ID_HERO_UP_LEVEL, {this, [this](int32_t) { ShowMain(); }});
+  open->AddDestination(OpenFuncDefs::ID_HERO, {this, [this](int32_t) { ShowMain(); }});
+  open->AddDestination(OpenFuncDefs::ID_HERO_TUJIAN, {this, [this](int32_t) { ShowTujianPanel(); }});
+  PerformanceManager::AddFullScreenPanel({this, &HeroControl::HeroPanelVisabel});
+}
+
+void HeroControl::ShowMain() { ShowPanel(m_heropanel, true); }
+
+bool HeroControl::HeroPanelVisabel() const { return m_heropanel && m_heropanel->IsShow(); }
+
+Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) {
+  if (!m_skillpanel) m_skillpanel = New<SkillTipPanel>();
+  m_skillpanel->heroinfo = info;
+  m_skillpanel->Show();
+  return m_skillpanel;
+}
+
+Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& baseinfo) {
+  const Ref<HeroInfo> preview = model->CreateHeroInfoByHeroBase(baseinfo);
+  Array<int32_t> levels;
+  for (int i = 0; i < baseinfo->skillinfo()->sub_skill_num; ++i)
+    levels.push_back(preview->qualityinfo()->max_skill_level);
+  preview->ch_info->skill_levels = std::move(levels);
+  return ShowSkillTip(preview);
+}
+
+void HeroControl::ShowInfoPanel(const Action<Ref<HeroInfoPanel>>& initparam) {
+  HideInfoPanel();
+  const auto panel = New<HeroInfoPanel>();
+  if (initparam) initparam(panel);
+  panel->Show();
+}
+
+void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info) {
+  ShowInfoPanel(info, PluginMM::college->model->buildinfo());
+}
+
+void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info,
+                                const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo) {
+  ShowInfoPanel([info, Buildinfo](const Ref<HeroInfoPanel>& panel) {
+    panel->select_index = 0;
+    panel->Herolist = {info};
+    panel->Buildinfo = Buildinfo;
+  });
+}
+
+void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist,
+                                const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo, int32_t paneltype) {
+  ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
+    panel->select_index = IndexOf(herolist, info);
+    panel->Herolist = herolist;
+    panel->Buildinfo = Buildinfo;
+    panel->panel_type = paneltype;
+  }));
+}
+
+void HeroControl::ShowInfoPanel(const Ref<ZhenRongDetail>& zhenrong, const Ref<ZhenRongHeroInfo>& heroinfo) {
+  Array<Ref<HeroInfo>> heroes;
+  for (const auto& position : zhenrong->heroList) {
+    if (position->ch_hero) heroes.push_back(position->ch_hero);
+  }
+  ShowInfoPanel(heroinfo->ch_hero, heroes, PluginMM::college->model->buildinfo(), HeroInfoPanel::Panel_type_Info);
+}
+
+void HeroControl::ShowHeroInfoOfMy(int32_t ch_heroid) {
+  const Ref<HeroInfo> hero = model->GetHeroinfo(ch_heroid);
+  if (!hero) return Log::LogError("自己没有这个英雄:{0}", ch_heroid);
+  ShowInfoPanel(hero);
+}
+
+void HeroControl::HideInfoPanel() {
+  if (const auto panel = UIManager::FindPanel<HeroInfoPanel>()) panel->Hide();
+}
+
+void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info) { ShowStoryInfoPanel(info, {info}); }
+
+void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist) {
+  const auto panel = New<HeroStoryPanel>();
+  panel->Herolist = herolist;
+  panel->select_index = IndexOf(herolist, info);
+  panel->Show();
+}
+
+void HeroControl::ShowSkillUpPanel(const Ref<HeroInfo>& info) {
+  if (!m_skilluppanel) m_skilluppanel = New<HeroSkillUpPanel>();
+  m_skilluppanel->heroinfo = info;
+  m_skilluppanel->Show();
+}
+
+void HeroControl::CloseSkillUpPanel() {
+  if (m_skilluppanel) m_skilluppanel->PlayHide();
+}
+
+void HeroControl::ShowTujianPanel() { ShowNew<HeroTujianPanel>(); }
+
+}  // namespace dravik

@@ -1,0 +1,64 @@
+#include "features/hero/utils/entity_utils.h"
+
+#include <charconv>
+
+#include "data/eval/eval.h"
+
+namespace dravik::EntityUtils {
+
+namespace {
+
+bool IsNumber(const FieldInfo& field) { return field.type->kind <= FieldKind::kDouble; }
+
+double NumberOf(const FieldInfo& field, const Record& record) { return field.Get(record).To<double>(); }
+
+}  // namespace
+
+Ref<Record> EntityObjSum(const Record& entity1, const Record& entity2) {
+  const Ref<Record> sum = entity1.Type().Create();
+  EntityObjSum(*sum, entity1);
+  EntityObjSum(*sum, entity2);
+  return sum;
+}
+
+void EntityObjSum(Record& entity_total, const Record& entity_tmp) {
+  for (const FieldInfo& field : entity_total.Type().Fields()) {
+    if (!IsNumber(field)) continue;
+    const FieldInfo* other = entity_tmp.Type().FindField(field.name);
+    if (!other || !IsNumber(*other)) continue;
+    // The standard conversion rounds half to even into an integer field.
+    field.Set(entity_total, NumberOf(field, entity_total) + NumberOf(*other, entity_tmp));
+  }
+}
+
+void EntityObjSum(Record& entity_total, std::string_view effect_type, double value) {
+  const FieldInfo* field = entity_total.Type().FindField(effect_type);
+  if (field && IsNumber(*field)) field->Set(entity_total, NumberOf(*field, entity_total) + value);
+}
+
+std::string GetFiledStr(const Record& info, std::string_view filedname) {
+  const FieldInfo* text_field = info.Type().FindField(filedname);
+  if (!text_field) return {};
+  const std::string text = text_field->Get(info).ToString();
+  eval::Eval evaluator([&info](std::string_view name, const Array<float>* /*args*/) -> float {
+    const FieldInfo* field = info.Type().FindField(name);
+    return field && IsNumber(*field) ? static_cast<float>(NumberOf(*field, info)) : 0.0F;
+  });
+  std::string result;
+  size_t at = 0;
+  while (true) {
+    const size_t open = text.find('{', at);
+    const size_t close = open == std::string::npos ? open : text.find('}', open + 1);
+    if (close == std::string::npos) break;
+    result.append(text, at, open - at);
+    const float value = evaluator.GetNumber(std::string_view(text).substr(open + 1, close - open - 1));
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    result.append(digits, written.ptr);
+    at = close + 1;
+  }
+  result.append(text, at);
+  return result;
+}
+
+}  // namespace dravik::EntityUtils

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/base.h"
+
+/// Field-by-field arithmetic on records, and description texts computed from a record's numbers.
+namespace dravik::EntityUtils {
+
+/// A new record of the same class whose number fields are the sums.
+Ref<Record> EntityObjSum(const Record& entity1, const Record& entity2);
+template <class T>
+Ref<T> EntityObjSum(const Ref<T>& entity1, const Ref<T>& entity2) {
+  return static_cast<T*>(EntityObjSum(static_cast<const Record&>(*entity1), *entity2).get());
+}
+/// Adds each number field of `entity_tmp` into the total.
+void EntityObjSum(Record& entity_total, const Record& entity_tmp);
+/// Adds `value` to the field named `effect_type`, if the record has one.
+void EntityObjSum(Record& entity_total, std::string_view effect_type, double value);
+
+/// The text field with each "{expression}" replaced by its value over the record's numbers, shortest form.
+std::string GetFiledStr(const Record& info, std::string_view filedname);
+
+}  // namespace dravik::EntityUtils

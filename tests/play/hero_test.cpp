@@ -1,0 +1,213 @@
+// The roster of a logged-in player, and its growth against the sandbox's account.
+
+#include "data/db/tables/hero.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/defs/equip_defs.h"
+#include "data/defs/hero_defs.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_split_panel.h"
+#include "features/hero/hero_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "tests/support/test.h"
+#include "ui/common/notice_control.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackHero;
+
+constexpr int32_t kBrann = 1;   // In team 1, with a skill book in the bag.
+constexpr int32_t kTamsin = 6;  // Quality 1, in no team, waiting at a breakthrough at level 10.
+constexpr int32_t kOren = 7;    // Quality 4 at level 42, one star sign activated.
+constexpr int32_t kIsolde = 8;  // Only fragments.
+constexpr int32_t kGrowthFruit = 21010115;
+
+class HeroTest : public PlayTest {
+ public:
+  HeroTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<HeroModel>& heroes() { return PluginMM::hero->model; }
+
+  void EnterWithHeroes() {
+    EnterGame();
+    WaitUntil("the roster", [] { return !heroes()->heroList.empty(); });
+  }
+
+  /// Hands the client a hero reply, as if the server had sent it.
+  static void Update(int32_t op_type, std::initializer_list<Ref<HeroDetail>> details) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_HERO_ATTR_UPGRADE::kOpcode), Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+      r.data = Array<Ref<HeroDetail>>(details);
+      r.op_type = op_type;
+    }));
+  }
+  static Ref<HeroDetail> Detail(int32_t ch_hero_id, int32_t hero_id, int32_t level) {
+    return Make<HeroDetail>([&](auto& d) {
+      d.ch_hero_id = ch_hero_id;
+      d.hero_id = hero_id;
+      d.level = level;
+      d.star_level = 1;
+      d.skill_levels = Array<int32_t>{2};
+    });
+  }
+};
+
+TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
+  EnterWithHeroes();
+  const auto& model = heroes();
+  ASSERT_EQ(model->heroList.size(), 8);
+  EXPECT_EQ(model->herodic.size(), 8u);
+  EXPECT_EQ(model->HaveHeroNum, 7);
+  EXPECT_EQ(model->total_star, 5 + 2 + 3);
+  EXPECT_EQ(model->GetHeroinfo(kIsolde)->ch_info->star_level, 0);
+  EXPECT_EQ(model->GetHeroNum(10203), 1);
+  EXPECT_FALSE(model->HasHeroByheroid(10203));
+  EXPECT_EQ(model->GetHeroinfoByHeroid(10101), model->GetHeroinfo(kBrann));
+  // A hero of the list without attributes would read them as zeros; the seed's all carry them.
+  EXPECT_EQ(model->GetHeroinfo(kOren)->ch_info->attrs->attack, 350);
+  EXPECT_EQ(model->GetHeroinfo(kOren)->hero_client_level(), 42);
+
+  WaitUntil("the line-ups", [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty(); });
+  const auto& team = PluginMM::zhenrong->model->zhenrongData->zhenrongList[0];
+  EXPECT_EQ(team->heroList[0]->ch_hero, model->GetHeroinfo(kBrann));
+}
+
+TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes) {
+  EnterWithHeroes();
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  const Ref<ChHerodata> before = brann->ch_info;
+  const std::string first_desc = brann->SkillDesc();
+  Ref<HeroInfo> old_hero;
+  Ref<HeroInfo> new_hero;
+  int32_t op = -1;
+  const Ref<Object> listener = New<Object>();
+  heroes()->OnHeroUpdate.AddLisenter({listener, [&](int32_t type, Ref<HeroInfo> was, Ref<HeroInfo> now) {
+    op = type;
+    old_hero = was;
+    new_hero = now;
+  }});
+
+  Update(HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC, {Detail(kBrann, 10101, 2), Detail(40, 10102, 1)});
+  EXPECT_EQ(op, HeroDefs::HERO_OP_TYPE_UP_LEVEL_SUCC);
+  EXPECT_EQ(heroes()->GetHeroinfo(kBrann), brann);
+  EXPECT_NE(brann->ch_info, before);
+  EXPECT_EQ(brann->hero_level(), 2);
+  // The old hero is the snapshot of the known one; the new one is the last record's, which joined as new.
+  ASSERT_TRUE(old_hero && new_hero);
+  EXPECT_EQ(old_hero->ch_info->level, 1);
+  EXPECT_NE(old_hero, brann);
+  EXPECT_EQ(new_hero->ch_heroid(), 40);
+  EXPECT_TRUE(new_hero->is_new);
+  EXPECT_EQ(heroes()->heroList.size(), 9);
+  // The description follows the new skill level.
+  EXPECT_NE(brann->SkillDesc(), first_desc);
+  EXPECT_NE(brann->SkillDesc().find("Lv.2"), std::string::npos);
+
+  const Ref<HeroInfo> copy = HeroModel::CopyInfo(brann);
+  EXPECT_NE(copy->ch_info, brann->ch_info);
+  EXPECT_EQ(copy->ch_info->skill_levels, brann->ch_info->skill_levels);
+
+  heroes()->SendGetHerolist();
+  WaitUntil("a new list", [&] { return heroes()->GetHeroinfo(kBrann) != brann; });
+  EXPECT_EQ(heroes()->heroList.size(), 8);
+}
+
+TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
+  EnterWithHeroes();
+  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kBrann));
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(3005); });
+  EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
+
+  heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kTamsin));
+  EXPECT_EQ(WaitForPanel<HeroSplitPanel>()->heroinfo, heroes()->GetHeroinfo(kTamsin));
+}
+
+TEST_F(HeroTest, ASplitRemovesTheHeroAndRecountsTheRoster) {
+  EnterWithHeroes();
+  heroes()->SendSpitHero(heroes()->GetHeroinfo(kTamsin));
+  WaitUntil("the split", [] { return heroes()->GetHeroinfo(kTamsin) == nullptr; });
+  EXPECT_EQ(heroes()->heroList.size(), 7);
+  EXPECT_EQ(heroes()->HaveHeroNum, 6);
+  EXPECT_EQ(heroes()->total_star, 5 + 3);
+}
+
+TEST_F(HeroTest, ALevelUpPaysTheCourseAndTheSilverThatTheClientCounts) {
+  EnterWithHeroes();
+  WaitUntil("the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kGrowthFruit) > 0; });
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kOren);
+  const int64_t fruit = PluginMM::package->model->GetEquipNumberByID(kGrowthFruit);
+  const int32_t silver = PluginMM::character->model->Character->silver;
+  const int32_t need_silver = tamsin->level_upinfo()->need_silver;
+  heroes()->SendUpdateOne(tamsin, 0, kGrowthFruit);
+  WaitUntil("the level", [&] { return tamsin->hero_level() == 43; });
+  // Level 42 of quality 4 needs 940 experience, 100 a fruit: ten uses of one course of one fruit.
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kGrowthFruit), fruit - 10);
+  EXPECT_EQ(PluginMM::character->model->Character->silver, silver - need_silver);
+}
+
+TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
+  EnterWithHeroes();
+  const auto& model = heroes();
+  EXPECT_EQ(model->GetSkillUpgradeInfo(2001, 3, 1)->id, 200103);
+  {
+    ExpectedErrors errors;
+    EXPECT_EQ(model->GetSkillUpgradeInfo(2001, 3, 2), nullptr);
+    EXPECT_TRUE(errors.Has("skillid 2001 level:3 index:2"));
+  }
+  const Ref<HeroInfo> tamsin = model->GetHeroinfo(kTamsin);
+  EXPECT_TRUE(HeroUtils::NeedTupo(tamsin));
+  EXPECT_FALSE(HeroUtils::NeedTupo(model->GetHeroinfo(kOren)));
+  EXPECT_EQ(HeroUtils::GetHechengNeed(model->GetHeroinfo(kIsolde)), 20);
+  // Twelve fragments of the twenty: no merge yet.
+  EXPECT_FALSE(model->CanUpStar(model->GetHeroinfo(kIsolde)));
+  EXPECT_FALSE(model->GetHeroinfo(kIsolde)->canUpSkillLevel());
+
+  // A preview at level 1 carries its row's attributes only, and its power in single precision.
+  const Ref<HeroInfo> preview = model->CreateHeroInfoByHeroBase(10202);
+  EXPECT_FALSE(preview->get);
+  EXPECT_EQ(preview->ch_info->star_level, 3);
+  EXPECT_EQ(preview->ch_info->attrs->max_hp, 1300);
+  const float hp = 1300, attack = 150, defence = 60;
+  EXPECT_EQ(preview->ch_info->fight_capacity,
+            RoundToInt(std::sqrt(hp * attack / (1.0F - defence / ((1 + 35.0F) * 16.0F + defence)))));
+  const Ref<HeroInfo> full = model->CreateHeroInfoMax(DB::HeroBaseMap[10202]);
+  EXPECT_EQ(full->ch_info->attrs->attack, 150 + 5 * 49);
+}
+
+TEST_F(HeroTest, ReturnsRoundHalvesToEven) {
+  EnterWithHeroes();
+  // Oren's activated point costs ten seeds, 25 silver and 10 iron.
+  const Ref<HeroInfo> oren = heroes()->GetHeroinfo(kOren);
+  const auto with_item = oren->GetRestXingzuoItemList(HeroDefs::STAR_SIGN_RESET_TYPE_USE_EQUIP);
+  ASSERT_EQ(with_item.size(), 3);
+  EXPECT_EQ(with_item[0]->num, 10);
+  EXPECT_EQ(with_item[1]->baseinfo->id, EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW);
+  EXPECT_EQ(with_item[1]->num, 5);
+  EXPECT_EQ(with_item[2]->num, 2);
+  const auto with_gold = oren->GetRestXingzuoItemList(HeroDefs::STAR_SIGN_RESET_TYPE_USE_GLOD);
+  ASSERT_EQ(with_gold.size(), 1);
+  EXPECT_EQ(with_gold[0]->num, 10);  // 9.5
+
+  const std::pair<int, int64_t> cases[] = {{3, 4}, {5, 8}, {30, 45}};
+  for (const auto& [count, expected] : cases) {
+    HeroUtils::ItemSum sum;
+    HeroUtils::addSpiltItem(sum, ValueList(Array<Value>{Value::ListOf({21010344, count})}), 1.5);
+    EXPECT_EQ(sum.in_order[0]->num, expected) << count;
+  }
+  HeroUtils::ItemSum twice;
+  HeroUtils::addSpiltItem(twice, ValueList(Array<Value>{Value::ListOf({21010344, 30}), Value::ListOf({21010344, 30})}),
+                          0.95);
+  ASSERT_EQ(twice.in_order.size(), 1);
+  EXPECT_EQ(twice.in_order[0]->num, 56);  // 28.5 twice
+}
+
+}  // namespace
+}  // namespace dravik
