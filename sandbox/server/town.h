@@ -6,5 +6,7 @@ namespace dravik::sandbox {
 
 /// Pushes every position of the player's town, and the building teams (5002).
 void SendTown(Session& session);
+/// A stage is cleared: its lots can be opened now, which a 5011 tells.
+void UnlockLots(Session& session, int32_t tollgate_id);
 
 }  // namespace dravik::sandbox

@@ -109,6 +109,17 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   EXPECT_EQ(*At(kMarket)->status, 1);
 }
 
+TEST_F(TownData, AClearedStageUnlocksItsLotsToBeOpened) {
+  EnterTown();
+  EXPECT_FALSE(town().GetBuildingDetail(20));
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, 101050); });
+  WaitUntil("the lot", [] { return town().GetBuildingDetail(20) != nullptr; });
+  EXPECT_EQ(*At(20)->status, 0);
+  town().OpenEmptyArea(101050);
+  WaitForStatus(20, 1);
+  EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
+}
+
 TEST_F(TownData, TheWatchTowerPaysSilverAndIron) {
   EnterTown();
   RunFor(100);

@@ -265,6 +265,16 @@ void SendTown(Session& session) {
   session.Send(push);
 }
 
+void UnlockLots(Session& session, int32_t tollgate_id) {
+  Town& town = TownOf(session);
+  Array<Detail> unlocked;
+  for (const int32_t id : Positions().Ids()) {
+    if (Positions().Number(id, "tollgate_id") != tollgate_id || town.Find(id)) continue;
+    unlocked.push_back(town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN));
+  }
+  if (!unlocked.empty()) SendUpdate(session, town, unlocked);
+}
+
 HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
   Town& town = TownOf(session);
   const auto reply = New<M2C_BUILDINGS_POSITION_OPEN>();
