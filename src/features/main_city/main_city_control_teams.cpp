@@ -27,10 +27,8 @@ void MainCityControl::UpdateBuildingTeamStatus() {
   }
   if (model->BuildingTeamTotal <= 1) _building_team_status[1]->status = Status::unopen;
   // At most as many works as teams, and never more than the two slots.
-  const int shown = std::min<int>(model->BuildingTeamTotal, _building_team_status.size());
   int i = 0;
   for (const auto& [position_id, detail] : model->BuildingDict) {
-    if (i >= shown) break;
     if (!detail) continue;
     if (detail->status != BUILDINGS_POSITION_STATUS_BUILDING && detail->status != BUILDINGS_POSITION_STATUS_LEVEL_UPING)
       continue;
@@ -38,6 +36,7 @@ void MainCityControl::UpdateBuildingTeamStatus() {
     slot->status = Status::working;
     if (detail->cd_info) slot->expire = detail->cd_info->end_time.value_or(0);
     slot->buidling_info = detail;
+    if (i >= model->BuildingTeamTotal || i >= _building_team_status.size()) break;
   }
   EventTeamStatusUpdate.Invoke();
 }
