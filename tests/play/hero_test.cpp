@@ -12,6 +12,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_split_panel.h"
 #include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_lists.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -207,6 +208,33 @@ TEST_F(HeroTest, ReturnsRoundHalvesToEven) {
                           0.95);
   ASSERT_EQ(twice.in_order.size(), 1);
   EXPECT_EQ(twice.in_order[0]->num, 56);  // 28.5 twice
+}
+
+TEST_F(HeroTest, OwnedHeroesRankFirstAndTiesFallToTheRowId) {
+  EnterWithHeroes();
+  const auto& model = heroes();
+  const Ref<HeroInfo> fragments = model->GetHeroinfo(kIsolde);
+  const Ref<HeroInfo> weak = model->GetHeroinfo(kTamsin);
+  fragments->ch_info->fight_capacity = 900;
+  for (const int rankset : {1, 2, 3, 4}) {
+    EXPECT_LT(HeroUtils::sortHero(weak, fragments, rankset), 0) << rankset;
+    EXPECT_GT(HeroUtils::sortHero(fragments, weak, rankset), 0) << rankset;
+  }
+  // Powers far apart compare without overflowing.
+  const Ref<HeroInfo> strong = model->GetHeroinfo(kOren);
+  strong->ch_info->fight_capacity = std::numeric_limits<int32_t>::max();
+  weak->ch_info->fight_capacity = std::numeric_limits<int32_t>::min();
+  EXPECT_LT(HeroUtils::sortHero(strong, weak, 1), 0);
+  // Quality first puts the quality 4 hero before Brann's 3; the same hero ties, and falls to its id.
+  EXPECT_LT(HeroUtils::sortHero(strong, model->GetHeroinfo(kBrann), 2), 0);
+  EXPECT_EQ(HeroUtils::sortHero(strong, strong, 3), 0);
+
+  const Array<Ref<HeroInfo>> mine = HeroUtils::GetMyHeroList();
+  EXPECT_EQ(mine.size(), 7);
+  EXPECT_FALSE(mine.Contains(fragments));
+  Array<Ref<HeroInfo>> colour;
+  HeroUtils::GetValidHerolist(model->heroList, colour, 3);
+  EXPECT_EQ(colour.size(), 2);  // Rowan and Oren.
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "features/hero/utils/hero_lists.h"
+
+#include "core/module/plugin_mm.h"
+#include "features/hero/hero_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::HeroUtils {
+
+namespace {
+
+/// Negative, zero or positive as `first` should come before, beside or after `second`; never a difference, which
+/// could overflow.
+int Compare(int64_t first, int64_t second) { return first < second ? -1 : (first > second ? 1 : 0); }
+
+}  // namespace
+
+void GetValidHerolist(const Array<Ref<HeroInfo>>& allherolist, Array<Ref<HeroInfo>>& outherolist, int32_t selecttype,
+                      const std::function<bool(const Ref<HeroInfo>&)>& ignore) {
+  outherolist.clear();
+  for (const auto& hero : allherolist) {
+    if (ignore && ignore(hero)) continue;
+    if (selecttype >= 1 && hero->base_info()->color_sort_id != selecttype) continue;
+    outherolist.push_back(hero);
+  }
+}
+
+Array<Ref<HeroInfo>> GetMyHeroList() {
+  Array<Ref<HeroInfo>> heroes;
+  GetValidHerolist(PluginMM::hero->model->heroList, heroes, 0,
+                   [](const Ref<HeroInfo>& hero) { return hero->ch_info->star_level < 1; });
+  return heroes;
+}
+
+int sortHero(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b, int rankset) {
+  const bool owned_a = a->ch_info->star_level > 0;
+  const bool owned_b = b->ch_info->star_level > 0;
+  if (owned_a != owned_b) return owned_a ? -1 : 1;
+  const auto& base_a = a->base_info();
+  const auto& base_b = b->base_info();
+  // Higher first: the second against the first.
+  const int power = Compare(b->ch_info->fight_capacity, a->ch_info->fight_capacity);
+  const int quality = Compare(base_b->quality, base_a->quality);
+  int order = 0;
+  switch (rankset) {
+    case 1: order = power != 0 ? power : quality; break;
+    case 2: order = quality != 0 ? quality : power; break;
+    case 3: {
+      const int colour = Compare(base_a->color_sort_id, base_b->color_sort_id);
+      order = colour != 0 ? colour : (power != 0 ? power : quality);
+      break;
+    }
+    default: break;
+  }
+  return order != 0 ? order : Compare(base_a->id, base_b->id);
+}
+
+void ShowRankSelectMenu(const Weak<SceneObject>& go, Action<int> callback) {
+  SimpleMenuItems items;
+  for (int rankset = 1; rankset <= 3; ++rankset) {
+    items.push_back(New<SimpleMenuItem>(Lang::GetString(Format("heros_menu{0}", rankset)), rankset));
+  }
+  CommonMenuPanel::Show(std::move(items),
+                        [callback](const Ref<SimpleMenuItem>& item) { callback(item->data.To<int>()); }, go);
+}
+
+Array<Ref<HeroInfoRow>> GetHeroRows(const Array<Ref<HeroInfo>>& showheros, int col, int /*row*/) {
+  Array<Ref<HeroInfoRow>> rows;
+  for (int start = 0; col > 0 && start < showheros.size(); start += col) {
+    const auto& line = rows.emplace_back(New<HeroInfoRow>());
+    line->rowindex = rows.size();
+    for (int i = start; i < std::min(start + col, showheros.size()); ++i) line->herolist.push_back(showheros[i]);
+  }
+  return rows;
+}
+
+int GetNeedAddNum(int total, int col, int row) {
+  if (row < 1 || col < 1) return 0;
+  if (total < col * row) return col * row - total;
+  if (total % col == 0) return 0;
+  return col * (total / col + 1) - total;
+}
+
+void InitGridHero(Array<Ref<HeroInfo>>& showheros, int col, int row) {
+  const int add = GetNeedAddNum(showheros.size(), col, row);
+  for (int i = 0; i < add; ++i) {
+    const auto& empty = showheros.emplace_back(New<HeroInfo>());
+    empty->get = false;
+    empty->index = i;
+  }
+}
+
+Weak<SceneObject> GuidselectHeroGo(const Weak<List>& rowlistgo, const Array<Ref<HeroInfoRow>>& rowlistdata,
+                                   int32_t chheroid) {
+  const Ref<List> list = rowlistgo.Lock();
+  if (!list) return {};
+  for (const auto& row : rowlistdata) {
+    for (const auto& hero : row->herolist) {
+      if (!hero->get || hero->ch_heroid() != chheroid) continue;
+      const Weak<SceneObject> item = list->FindItemByData(row);
+      if (!item.Lock()) return {};
+      return mygui_ext::FindChild(item, Format("heroitem{0}", chheroid), false, false);
+    }
+  }
+  return {};
+}
+
+}  // namespace dravik::HeroUtils
