@@ -1,9 +1,21 @@
 // The item, reward and bag windows.
 
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/entity/item.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/gift_panels.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_tip_panel.h"
+#include "features/equip/item_get_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -51,6 +63,74 @@ PANEL_ROW(CommonEquipListInfoPanel) {
     drop->num = num;
   }
   return CommonEquipListInfoPanel::ShowTip("Drops", drops);
+}
+
+using PackChItemPackage::ItemPackage;
+
+/// A bag entry, which the bag also holds.
+Ref<ItemPackage> Held(int16_t slot, int32_t item, int32_t instance, int64_t count) {
+  const auto entry = Make<ItemPackage>([&](auto& e) {
+    e.order_by = slot;
+    e.equip_id = item;
+    e.ch_equip_id = instance;
+    e.stack_num = count;
+  });
+  const auto bag = Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([&](auto& r) {
+    r.items = Array{entry};
+    r.size_show = 200;
+  });
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode), bag);
+  return entry;
+}
+
+Ref<entity::ChEquip> Piece(int32_t instance, int32_t item, int32_t level) {
+  const Ref<entity::ChEquip> piece = PluginMM::equip->model->GetEquip(0, item);
+  piece->id = instance;
+  piece->level = level;
+  piece->addi_attrib = Array{Make<entity::Effects>([](auto& set) { set.attack = 12; })};
+  return piece;
+}
+
+PANEL_ROW(DaojuTipsPanel) { return DaojuTipsPanel::ShowPanel(nullptr, DB::EquipBaseDic[21010115]); }
+PANEL_ROW(DaojuTipsPanel_Batch) {
+  return DaojuTipsPanel::ShowPanel(Held(20, 21010301, 308, 150), DB::EquipBaseDic[21010301]);
+}
+PANEL_ROW(DaojuTipsPanel_Timed) {
+  const auto charm = New<entity::ChEquip>();
+  charm->id = 201;
+  charm->equip_id = 21010801;
+  charm->use_expire = TimeUtils::GetServerTimeSec() + 3 * 86400 + 600;
+  PluginMM::equip->model->EquipDic[201] = charm;
+  return DaojuTipsPanel::ShowPanel(Held(34, 21010801, 201, 1), DB::EquipBaseDic[21010801]);
+}
+PANEL_ROW(EquipTipPanel) { return PluginMM::equip->ShowEquipTip(Piece(107, 22010301, 4), true); }
+PANEL_ROW(EquipTipPanel_Legendary) { return PluginMM::equip->ShowEquipTip(Piece(103, 22010104, 3)); }
+PANEL_ROW(EquipTipPanel_Fragment) {
+  PluginMM::equip->ShowEquipChipTip(nullptr, DB::EquipBaseDic[23010101]);
+  return PluginMM::equip->Tippanel;
+}
+PANEL_ROW(ItemGetPanel) {
+  PluginMM::equip->ShowItemGet(23010301);
+  return PluginMM::equip->itemgetpanel;
+}
+PANEL_ROW(GiftEquipListPanel) {
+  return GiftEquipListPanel::ShowPanel(Array{Make<entity::EquipItem>([](auto& item) {
+    item.equip_id = 21010346;
+    item.stack_num = 15;
+  }),
+                                             Make<entity::EquipItem>([](auto& item) {
+    item.equip_id = 21010114;
+    item.stack_num = 5;
+  })});
+}
+PANEL_ROW(GiftEquipSelectPanel) { return GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, 5)); }
+PANEL_ROW(GiftEquipSelectPanel_Summary) {
+  const auto panel = GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, 5));
+  Panels::WaitUntilShown(panel);
+  const Weak<SceneObject> second = panel->FindChild<List>("select_box/itemlist")->GetItem(1);
+  second->GetComponent<Toggle>()->Set(true, true);
+  panel->Debug_Click("btn_select");
+  return panel;
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+-- A choice gift: choose one of its items and how many gifts to open, then confirm on the summary.
+local function choice(name)
+  return node(name, { size = 170, part("item_box", { name = "itembox", at = "center" }), image("select", "check", { at = "top_right", size = 44 }) })
+end
+local function ten(name, label) return button(name, label, { style = "blue", w = 150, h = 96 }) end
+
+return dialog { title = "$gift_select_title", close = "btn_exit",
+  text("Text", { w = 780, wrap = true }),
+  column("select_box", { gap = 24,
+    list("itemlist", { columns = 4, cell = { 170, 170 }, h = 380, w = 780, select = true, choice "choice" }),
+    row { gap = 12,
+      ten("btn_delten", "-10"),
+      row("input_bar", { gap = 4,
+        with = { component("NumberInput", { input = ref "num_input", btnAdd = ref "btn_add", btnDec = ref "btn_del" }) },
+        button("btn_del", { sprite = "btn_minus" }),
+        input("num_input", { w = 200, content = "IntegerNumber", limit = 9 }),
+        button("btn_add", { sprite = "btn_plus" }),
+      }),
+      ten("btn_addten", "+10"),
+    },
+    button("btn_select", "$gift_select_choose", { w = 360 }),
+  }),
+  column("sure_box", { gap = 24,
+    list("itemlist", { horizontal = true, scroll = false, choice "picked" }),
+    row { gap = 16, button("btn_no", "$gift_select_back", { style = "blue", w = 300 }), button("btn_ok", "$gift_select_open", { w = 300 }) },
+  }),
+}

@@ -1,0 +1,150 @@
+#include "features/bag/daoju_tips_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/chat/chat_control.h"
+#include "features/equip/equip_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/compound/number_input.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr int32_t kSecondsADay = 86400;
+
+/// Whole days left, counting a part of one as one.
+int64_t DaysLeft(int32_t use_expire) {
+  const int64_t days = (int64_t{use_expire} - TimeUtils::GetServerTimeSec()) / kSecondsADay;
+  return days == 0 ? 1 : days;
+}
+
+}  // namespace
+
+DaojuTipsPanel::DaojuTipsPanel()
+    : MyPanel2({.tree = "daoju_tips_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
+                                              const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow) {
+  const auto panel = New<DaojuTipsPanel>();
+  panel->iteminfo = iteminfo;
+  panel->equipbase = baseinfo;
+  if (beforeShow) beforeShow(panel);
+  panel->Show();
+  return panel;
+}
+
+void DaojuTipsPanel::callback(int32_t selindex) { PluginMM::chat->SendItemShare(selindex, iteminfo->equip_id, 0); }
+
+void DaojuTipsPanel::OnShow() {
+  is_max = false;
+  SetActive("input_bar", false);
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = equipbase;
+  box->num = iteminfo ? *iteminfo->stack_num : 0;
+  ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox"), box);
+  SetText("topbox/name", equipbase->title);
+  if (iteminfo) {
+    SetActive("btn_share", true);
+    const int32_t expire = PluginMM::equip->model->GetEquip(iteminfo->ch_equip_id, equipbase)->use_expire;
+    SetActive("topbox/validtime", expire >= 1);
+    if (expire >= 1) SetText("topbox/validtime", Lang::GetString("package_item_validtime", DaysLeft(expire)));
+    const bool open = PluginMM::funopen->IsFuncOpen(equipbase->open_function_id);
+    SetActive("topbox/validlevel", !open);
+    // The feature locks keep no level of their own here: the lock's own text says what opens it.
+    if (!open) SetText("topbox/validlevel", PluginMM::funopen->GetFuncNotOpenTip(equipbase->open_function_id));
+    if (equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
+      SetTextAndActive("btn1/Text", Lang::GetString("package_tip_summon_discount"));
+      SetActive("btn1", true);
+    } else if (equipbase->is_use == 1) {
+      SetActive("btn1", open);
+      if (open) {
+        SetText("btn1/Text", Button_text1.empty() ? Lang::GetString("package_tip_use") : Button_text1);
+        if (equipbase->is_use_batch == 1) PrepareNumber();
+      }
+    } else {
+      SetActive("btn1", !Button_text1.empty());
+      SetText("btn1/Text", Button_text1);
+    }
+  } else {
+    SetActive("btn1", static_cast<bool>(Button_callback1));
+    SetText("btn1/Text", Button_text1.empty() ? Lang::GetString("package_tip_confirm") : Button_text1);
+    SetActive("topbox/validlevel", false);
+    SetActive("topbox/validtime", false);
+    SetActive("btn_share", false);
+  }
+  SetActive("lock_tips", !lock_text.empty());
+  SetText("lock_tips/Text", lock_text);
+  SetText("content", equipbase->intro);
+}
+
+void DaojuTipsPanel::PrepareNumber() {
+  SetActive("input_bar", true);
+  const int64_t held = PluginMM::package->model->GetItemNum(equipbase->id);
+  // The count as a 32-bit number, held at its limit rather than wrapped.
+  int32_t most = static_cast<int32_t>(std::clamp<int64_t>(held, 0, std::numeric_limits<int32_t>::max()));
+  if (max_num >= 1 && max_num < most) most = max_num;
+  _input->SetMinValue(1);
+  _input->SetMaxValue(most);
+  _input->set_value(1);
+  if (held >= 100) {
+    is_max = true;
+    SetText("btn_addten/Text", "MAX");
+  }
+  UpdateNumber(0);
+}
+
+void DaojuTipsPanel::UpdateNumber(int32_t num_changed) {
+  const int64_t target = int64_t{_input->value()} + num_changed;
+  const bool can_add = target + 10 <= _input->MaxValue();
+  const bool can_take = target - 10 >= _input->MinValue();
+  mygui_ext::SetCommButtonGray(FindChild("btn_addten"), !can_add);
+  SetInteractable("btn_addten", can_add);
+  mygui_ext::SetCommButtonGray(FindChild("btn_delten"), !can_take);
+  SetInteractable("btn_delten", can_take);
+  if (target >= _input->MinValue() && target <= _input->MaxValue()) _input->set_value(target);
+}
+
+void DaojuTipsPanel::Act() {
+  if (Button_callback1) {
+    Button_callback1(iteminfo, equipbase, _input->value());
+  } else if (equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
+    PluginMM::hero_summon->ShowSummonListPanel();
+  } else if (equipbase->is_use == 1 && iteminfo) {
+    PluginMM::equip->model->SendUse(iteminfo, equipbase->is_use_batch == 1 ? _input->value() : 1, 0);
+  }
+}
+
+void DaojuTipsPanel::OnClick(const std::string& id) {
+  if (id == "btn1") {
+    Act();
+    Hide();
+  } else if (id == "btn_share") {
+    CommonMenuPanel::Show(
+        {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
+        {this, [this](const Ref<SimpleMenuItem>& entry) { callback(entry->data.To<int32_t>()); }},
+        FindChild("btn_share"));
+  } else if (id == "btn_addten") {
+    if (is_max) {
+      _input->set_value(_input->MaxValue());
+      UpdateNumber(0);
+    } else {
+      UpdateNumber(10);
+    }
+  } else if (id == "btn_delten") {
+    UpdateNumber(-10);
+  } else if (id == "btn_add" || id == "btn_del") {
+    UpdateNumber(0);
+  }
+}
+
+}  // namespace dravik

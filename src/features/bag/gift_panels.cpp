@@ -1,0 +1,141 @@
+#include "features/bag/gift_panels.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/equip/equip_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+GiftEquipListPanel::GiftEquipListPanel()
+    : MyPanel2({.tree = "gift_equip_list_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}) {}
+
+Ref<GiftEquipListPanel> GiftEquipListPanel::ShowPanel(Array<Ref<entity::EquipItem>> equiplist) {
+  const auto panel = ShowNew<GiftEquipListPanel>();
+  panel->equiplist = std::move(equiplist);
+  return panel;
+}
+
+void GiftEquipListPanel::OnShow() {
+  equiplist.Sort([](const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {
+    const int32_t rank_a = a->baseinfo() ? a->baseinfo()->rank_weight : 0;
+    const int32_t rank_b = b->baseinfo() ? b->baseinfo()->rank_weight : 0;
+    return rank_a > rank_b;
+  });
+  FindChild<List>("rewards/list")->UpdateItems(equiplist, &TollgateUtils::UpdateEquipItemV2);
+}
+
+void GiftEquipListPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+GiftEquipSelectPanel::GiftEquipSelectPanel()
+    : MyPanel2({.tree = "gift_select_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}) {}
+
+Ref<GiftEquipSelectPanel> GiftEquipSelectPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info) {
+  const auto panel = ShowNew<GiftEquipSelectPanel>();
+  panel->baginfo = info;
+  return panel;
+}
+
+void GiftEquipSelectPanel::OnInit() {
+  m_selectGroup = FindChild("select_box/itemlist")->GetComponent<ToggleGroup>();
+  m_selectGroup->allowSwitchOff = true;
+  m_selectGroup->selectDefault = false;
+}
+
+void GiftEquipSelectPanel::OnShow() {
+  m_showFinal = false;
+  updateview();
+}
+
+void GiftEquipSelectPanel::updateview() {
+  SetActive("select_box", !m_showFinal);
+  SetActive("sure_box", m_showFinal);
+  const Ref<entity::EquipBase> gift = baginfo->equipbase();
+  const ValueList offered = gift->function_value2 ? gift->function_value2->Get("get_equips").AsList() : nullptr;
+  m_canselectitems = ItemUtils::GetItemList(offered);
+  if (m_showFinal) {
+    SetText("Text", Lang::GetString("bag_gift_select_tip2"));
+    const Weak<List> summary = FindChild<List>("sure_box/itemlist");
+    summary->UpdateItems(Array{m_selectItem}, [](Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
+      ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(cell, "itembox"), info);
+      mygui_ext::SetActive(cell, "select", false);
+    });
+    return;
+  }
+  const int64_t stack = baginfo->stack_num;
+  SetActive("input_bar", stack >= 2);
+  if (stack >= 2) {
+    m_input_go->SetMinValue(0);
+    m_input_go->SetMaxValue(static_cast<int32_t>(std::min<int64_t>(stack, std::numeric_limits<int32_t>::max())));
+    m_input_go->ClickStep = 1;
+    m_input_go->RepeatStep = 1;
+    m_input_go->set_value(1);
+    SetText("Text", Lang::GetString("bag_gift_select_tip4", stack, m_canselectitems.size()));
+  } else {
+    SetText("Text", Lang::GetString("bag_gift_select_tip1", m_canselectitems.size()));
+  }
+  FindChild<List>("select_box/itemlist")->UpdateItems(m_canselectitems, {this, &GiftEquipSelectPanel::FillChoice});
+  m_selectGroup->SetAllTogglesOff();
+}
+
+void GiftEquipSelectPanel::FillChoice(Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
+  cell->GetComponent<Toggle>()->set_isOn(false);
+  ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(cell, "itembox"), info);
+  mygui_ext::SetData(cell, info);
+  mygui_ext::SetActive(cell, "select", true);
+}
+
+Ref<ItemBoxInfo> GiftEquipSelectPanel::Chosen() const {
+  const Weak<Toggle> toggle = m_selectGroup->GetSelectedItem();
+  return toggle ? mygui_ext::GetData(toggle->sceneObject()).As<ItemBoxInfo>() : nullptr;
+}
+
+void GiftEquipSelectPanel::OnPreChange(const std::string& id) {
+  const Ref<ItemBoxInfo> tapped = SenderData<ItemBoxInfo>();
+  if (!tapped || tapped != Chosen()) return;
+  PluginMM::package->ShowTip(tapped->baseinfo->id);
+  _cur_event_data->canceled = true;
+}
+
+void GiftEquipSelectPanel::OnClick(const std::string& id) {
+  const bool stack = baginfo->stack_num >= 2;
+  if (id == "btn_select") {
+    const Ref<ItemBoxInfo> chosen = Chosen();
+    if (!chosen) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip3"));
+    if (stack && m_input_go->value() == 0) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip5"));
+    m_selectItem = New<ItemBoxInfo>();
+    m_selectItem->baseinfo = chosen->baseinfo;
+    m_selectItem->num = stack ? chosen->num * m_input_go->value() : chosen->num;
+    m_showFinal = true;
+    updateview();
+  } else if (id == "btn_no") {
+    m_showFinal = false;
+    updateview();
+  } else if (id == "btn_addten") {
+    m_input_go->set_value(std::min(m_input_go->value() + 10, m_input_go->MaxValue()));
+  } else if (id == "btn_delten") {
+    m_input_go->set_value(std::max(m_input_go->value() - 10, m_input_go->MinValue()));
+  } else if (id == "btn_ok") {
+    m_showFinal = false;
+    const int32_t count = stack ? m_input_go->value() : 1;
+    PluginMM::equip->model->SendUse(baginfo, count, m_selectItem->baseinfo->id);
+    Hide();
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "features/bag/item_utils.h"
+#include "features/bag/package_messages.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class NumberInput;
+class ToggleGroup;
+
+/// The items that a gift gave, the highest ranked first; a tap opens an item's tip.
+class GiftEquipListPanel : public MyPanel2 {
+ public:
+  GiftEquipListPanel();
+  static Ref<GiftEquipListPanel> ShowPanel(Array<Ref<entity::EquipItem>> equiplist);
+
+  Array<Ref<entity::EquipItem>> equiplist;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+};
+
+/// A choice gift: the player picks one of the items it offers and, for a stack, how many gifts to open, confirms on a
+/// summary, and the gift is used with the chosen item.
+class GiftEquipSelectPanel : public MyPanel2 {
+ public:
+  GiftEquipSelectPanel();
+  static Ref<GiftEquipSelectPanel> ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info);
+
+  Ref<PackChItemPackage::ItemPackage> baginfo;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  /// Tapping the chosen item opens its tip and keeps it chosen.
+  void OnPreChange(const std::string& id) override;
+  void updateview();
+  Ref<ItemBoxInfo> Chosen() const;
+  void FillChoice(Weak<SceneObject> cell, Ref<ItemBoxInfo> info);
+
+  Ref<ItemBoxInfo> m_selectItem;
+  bool m_showFinal = false;
+  SharedArray<Ref<ItemBoxInfo>> m_canselectitems;
+  Weak<ToggleGroup> m_selectGroup;
+  Node<NumberInput> m_input_go{this, "input_bar"};
+};
+
+}  // namespace dravik

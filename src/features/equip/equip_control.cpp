@@ -1,0 +1,99 @@
+#include "features/equip/equip_control.h"
+
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_tip_panel.h"
+#include "features/equip/item_get_panel.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+
+namespace dravik {
+
+void EquipControl::OnAppInit() {
+  model->RecvGetHero.AddLisenter(this, &EquipControl::HandleGetHero);
+  Tippanel = New<EquipTipPanel>();
+}
+
+void EquipControl::initParam() {
+  Tippanel->AutoHide = true;
+  Tippanel->Button_text1.clear();
+  Tippanel->Button_pricetext.clear();
+  Tippanel->Button_callback1 = nullptr;
+  Tippanel->zhenrongFlag = false;
+  Tippanel->ShowShare = false;
+  Tippanel->lock_text.clear();
+  Tippanel->mix_baseinfo = nullptr;
+}
+
+Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<entity::ChEquip>& info, bool showshare,
+                                              const BeforeShow& beforeShow) {
+  initParam();
+  Tippanel->chinfo = info;
+  Tippanel->ShowShare = showshare;
+  // TODO(equip): the upgrade button, "equip_tip19", which opens the upgrade window of the piece.
+  if (beforeShow) beforeShow(Tippanel);
+  ShowPanel(Tippanel, true);
+  Tippanel->updateview();
+  return Tippanel;
+}
+
+Ref<EquipTipPanel> EquipControl::ShowEquipTip(int32_t ch_equipid, bool showshare, int32_t equipid) {
+  return ShowEquipTip(model->GetEquip(ch_equipid, equipid), showshare);
+}
+
+Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<PackChItemPackage::ItemPackage>& info,
+                                              const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow) {
+  return ShowEquipTip(model->GetEquip(info ? *info->ch_equip_id : 0, baseinfo), info != nullptr, beforeShow);
+}
+
+void EquipControl::UnbindZhenrongEquip(const Ref<PackChItemPackage::ItemPackage>& info) {
+  initParam();
+  Tippanel->chinfo = model->GetEquip(info->ch_equip_id, info->equipbase());
+  Tippanel->Button_text1 = Lang::GetString("zhenrong_tip24");
+  Tippanel->zhenrongFlag = true;
+  Tippanel->Button_callback1 = [](const Ref<entity::ChEquip>& piece) {
+    const int32_t id = piece->id;
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("zhenrong_tip25"),
+                                  Unowned([id] { PluginMM::zhenrong->model->SendUnbindEquip(Array<int32_t>{id}); }));
+  };
+  Tippanel->ShowShare = true;
+  ShowPanel(Tippanel, true);
+  Tippanel->updateview();
+}
+
+void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& info,
+                                    const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow) {
+  if (!info) {
+    ShowEquipTip(model->GetEquip(0, baseinfo), false, beforeShow);
+    return;
+  }
+  if (PluginMM::package->model->GetEquipNumberByID(baseinfo->id) < baseinfo->need_chip_num) {
+    ShowItemGet(baseinfo->id);
+    return;
+  }
+  const Ref<entity::ChEquip> piece = model->GetEquip(info->ch_equip_id, baseinfo);
+  initParam();
+  Tippanel->chinfo = piece;
+  Tippanel->Button_text1 = Lang::GetString("equip_tip9");
+  // It stays open to play the synthesis.
+  Tippanel->AutoHide = false;
+  Tippanel->Button_callback1 = {this, [this](const Ref<entity::ChEquip>& chip) { model->SendMix(chip->equip_id); }};
+  ShowPanel(Tippanel, true);
+  Tippanel->updateview();
+}
+
+void EquipControl::ShowItemGet(int32_t itemid, int32_t from, const Ref<Object>& param) {
+  if (!itemgetpanel) itemgetpanel = New<ItemGetPanel>();
+  itemgetpanel->NeedItemid = itemid;
+  itemgetpanel->source_panel_type = from;
+  itemgetpanel->source_panel_param = param;
+  ShowPanel(itemgetpanel, true);
+}
+
+void EquipControl::HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data) {
+  PluginMM::hero_summon->OnSummonSeveralHero(data->heros);
+}
+
+}  // namespace dravik

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/entity/item.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// One piece, or one fragment with the piece it makes: its box, name, attributes, an action button, the share button,
+/// the line-ups that wear it and a lock notice. `EquipControl` keeps the one instance and sets it up for each showing.
+class EquipTipPanel : public MyPanel2 {
+ public:
+  EquipTipPanel();
+
+  Ref<entity::ChEquip> chinfo;
+  /// For a fragment, the piece that it makes.
+  Ref<entity::EquipBase> mix_baseinfo;
+  /// The action button's caption; empty, no button.
+  std::string Button_text1;
+  /// Not empty: the action button is the buy button, with this price.
+  std::string Button_pricetext;
+  bool ShowShare = false;
+  Action<Ref<entity::ChEquip>> Button_callback1;
+  /// Hides after the action button.
+  bool AutoHide = true;
+  std::string lock_text;
+  /// Shows the line-up mark beside the name.
+  bool zhenrongFlag = false;
+
+  void updateview();
+  /// Plays the synthesis of a piece while the panel is shown.
+  void MixOk(int32_t ch_equipid, int32_t equipid);
+
+ private:
+  void OnRefresh() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  Routine mixeffect(int32_t ch_equipid, int32_t equipid);
+  bool IsMixing();
+};
+
+}  // namespace dravik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/entity/equip.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Where an item can be had: the sources of the table that name it, each leading to its feature, or into the sweep of
+/// a campaign stage.
+class ItemGetPanel : public MyPanel2 {
+ public:
+  static constexpr int32_t FROM_OTHER = 0;
+  static constexpr int32_t FROM_DAXUE = 1;
+  static constexpr int32_t FROM_COLLEGE = 2;
+
+  ItemGetPanel();
+
+  /// Adds the table's sources of the item, each once.
+  static void GetWay(Array<Ref<entity::ItemGetBase>>& getlist, int32_t needitemid);
+  /// Open features first, then the higher `order_by`.
+  static bool sortpath(const Ref<entity::ItemGetBase>& itema, const Ref<entity::ItemGetBase>& itemb);
+  static void AddOneFunction(Array<Ref<entity::ItemGetBase>>& getlist, int32_t functionid, std::string pic);
+  static void DoGoGetItem(const Ref<entity::ItemGetBase>& data);
+
+  int32_t NeedItemid = 0;
+  /// Read by the home town, which reopens the window that asked when the player comes back.
+  int32_t source_panel_type = FROM_OTHER;
+  Ref<Object> source_panel_param;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> info);
+
+  Array<Ref<entity::ItemGetBase>> m_getList;
+};
+
+}  // namespace dravik
