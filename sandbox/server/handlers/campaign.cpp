@@ -122,7 +122,7 @@ Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
     hero->exp_own = upgrade->new_exp = new_exp;
     changed->data.Ensure().push_back(hero);
   }
-  if (changed->data) session.Send(changed);
+  // TODO(campaign): send `changed` (4354) once the client's hero model takes it.
   return upgrades;
 }
 

@@ -3,6 +3,14 @@
 #include "data/entity/item.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
+namespace dravik {
+class HeroInfo;
+struct ZhenRongHeroInfo;
+namespace entity {
+struct MonsterBase;
+}
+}  // namespace dravik
+
 /// Fills the cells of the campaign's windows.
 namespace dravik::TollgateUtils {
 
@@ -11,5 +19,19 @@ namespace dravik::TollgateUtils {
 void UpdateEquipItemV2(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
 /// The same with the bordered box.
 void UpdateEquipItemV2WithBorder(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
+// TODO(bag): the bar of a capped store under the item's box.
+inline void UpdateRate(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {}
+
+/// Pieces first, then their fragments, then by the items' weight: for sorting reward lists.
+int32_t compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b);
+/// The boss's picture, its other one when it has one.
+void UpdateEnterBoss(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& data);
+/// The hero card of a stage's result: its head and old level, its scores, its bar; then `callback` fills the bar on.
+void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info,
+                              const Action<Weak<SceneObject>, Ref<HeroInfo>>& callback);
+/// The achievement row of a result: earned, or greyed as still open.
+void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id, int32_t tollgate_id, bool is_get);
+/// The stage's achievement, its first reward and whether it is got; hidden for a stage without one.
+void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate_id, int32_t active_id);
 
 }  // namespace dravik::TollgateUtils

@@ -1,9 +1,77 @@
 #include "features/campaign/panels/tollgate_enter_panel.h"
 
+#include "battle/control/fight_control.h"
+#include "battle/fighter/fight_utils.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
+#include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
+namespace {
+
+using Elements = Array<std::pair<int32_t, int32_t>>;
+
+constexpr int32_t kBoss = 2;
+constexpr int32_t kRoomShow = 1;
+constexpr int32_t kSweepTicket = 21011704;
+constexpr int kElementSlots = 5;
+constexpr int kShownBosses = 3;
+constexpr float kBossElement = 84;
+constexpr float kElement = 56;
+constexpr int32_t kHomeSorts[] = {1, 5};
+
+const entity::TollgateBase* Row(int32_t id) {
+  return DB::TollgateBaseMap.HasKey(id) ? DB::TollgateBaseMap[id].get() : nullptr;
+}
+
+/// The stage's wave monsters, wave by wave in table order.
+Array<Ref<entity::TollgateWaveMonster>> WaveMonsters(int32_t tollgate_id) {
+  Array<Ref<entity::TollgateWaveMonster>> monsters;
+  for (const auto& wave : DB::TollgateWaveBaseList) {
+    if (wave->tollgate_id != tollgate_id) continue;
+    for (const auto& monster : DB::TollgateWaveMonsterList) {
+      if (monster->wave_id == wave->id) monsters.push_back(monster);
+    }
+  }
+  return monsters;
+}
+
+Ref<entity::TollgateBase> CampaignStage(int32_t tollgate_id) { return DB::TollgateBaseMap[tollgate_id]; }
+
+Ref<ZhenRongDetail> CampaignLineup() {
+  return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+}
+
+bool InHome() {
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  return scene && std::ranges::find(kHomeSorts, scene->scene_sort_id) != std::end(kHomeSorts);
+}
+
+}  // namespace
 
 TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}) {}
 
@@ -14,23 +82,219 @@ Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id, int32
   panel->tollgate_id = tollgate_id;
   panel->active_id = active_id;
   p = panel;
-  // TODO(campaign): show the entry panel once its layout exists.
+  panel->Show();
   return panel;
 }
 
-// TODO(campaign): the enemies' colours.
-void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go,
-                                            const Array<std::pair<int32_t, int32_t>>& elements) {}
+void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const Elements& elements) {
+  Elements sorted = elements;
+  sorted.Sort([](const auto& a, const auto& b) { return a.second > b.second; });
+  for (int slot = 1; slot <= kElementSlots; ++slot) {
+    const Weak<SceneObject> item = mygui_ext::FindChild(go, Format("item_{0}", slot));
+    if (slot > sorted.size()) {
+      mygui_ext::SetActive(item, false);
+      continue;
+    }
+    const auto& [color, kind] = sorted[slot - 1];
+    mygui_ext::SetActive(item, true);
+    mygui_ext::SetSprite(item, "", AtlasNameUtils::GetMonsterIcon(color));
+    const float size = kind == kBoss ? kBossElement : kElement;
+    item->rectTransform()->SetSizeDelta({size, size});
+  }
+}
 
 void TollgateEnterPanel::HandleReturn(Ref<ZhenRongDetail> data) {
   PluginMM::tollgate->HandleCallback(std::move(data), tollgate_id, active_id);
 }
 
-// TODO(campaign): draw the stage.
-void TollgateEnterPanel::OnInit() {}
-void TollgateEnterPanel::OnShow() {}
-void TollgateEnterPanel::OnClick(const std::string& id) {}
-bool TollgateEnterPanel::OnPressBack() { return false; }
-void TollgateEnterPanel::HandleUpdateRewards() {}
+void TollgateEnterPanel::OnInit() {
+  // TODO(lineup): the money bar on "money_bar", showing energy only.
+  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateEnterPanel::HandleUpdateRewards);
+}
+
+void TollgateEnterPanel::OnShow() { UpdateUI(); }
+
+void TollgateEnterPanel::OnHide() {
+  // TODO(main_city): the town's sounds again, `MainCityControl::PlayMainCitySound`, when the map is not shown.
+}
+
+void TollgateEnterPanel::UpdateUI() {
+  if (!Visible()) return;
+  PluginMM::tollgate->hasshow = false;
+  elements.clear();
+  const entity::TollgateBase* stage = Row(tollgate_id);
+  if (!stage) return;
+  const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == stage->chapter_id; });
+  SetText("stage_name/title", chapter ? Format("{0} {1}", chapter->title, stage->title) : stage->title);
+
+  const Array<Ref<entity::TollgateWaveMonster>> monsters = WaveMonsters(tollgate_id);
+  Array<Ref<entity::MonsterBase>> bosses;
+  try {
+    for (const auto& wave_monster : monsters) {
+      const auto monster = DB::MonsterBaseMap[wave_monster->monster_id];
+      const int index = elements.FindIndex([&](const auto& pair) { return pair.first == monster->color_sort_id; });
+      if (index < 0) {
+        elements.push_back({monster->color_sort_id, monster->monster_sort_id});
+      } else if (elements[index].second == 1 && monster->monster_sort_id == kBoss) {
+        elements.RemoveAt(index);
+        elements.push_back({monster->color_sort_id, kBoss});
+      }
+      if (monster->monster_sort_id == kBoss && !bosses.Any([&](const auto& boss) { return boss->id == monster->id; })) {
+        bosses.push_back(monster);
+      }
+    }
+  } catch (const std::exception& e) {
+    Log::LogError(std::string("get monster list data error ") + e.what());
+  }
+  if (bosses.empty()) {
+    return Log::LogError(Format("tollgate {0} shows no boss: its waves have none", tollgate_id));
+  }
+  UpdateEnemies(*stage, monsters, bosses);
+  UpdateRewards();
+  TollgateUtils::UpdateTollgateAchieve(FindChild("enemy/chengjiu_info"), tollgate_id, active_id);
+  UpdateElementsItem(FindChild("elements"), elements);
+  UpdateSweep();
+  // TODO(campaign): the colour-restraint advice after a loss, and the bonus banner.
+  SetActive("addition_item", false);
+  SetActive("btn_tiaozhan", false);
+  // TODO(main_city): stop the town's sounds, `MainCityControl::StopMainCitySound`.
+}
+
+void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,
+                                       const Array<Ref<entity::TollgateWaveMonster>>& monsters,
+                                       const Array<Ref<entity::MonsterBase>>& bosses) {
+  static constexpr std::string_view kGroups[] = {"oneenemy", "twoenemy", "threeenemy"};
+  const int shown = std::min(bosses.size(), kShownBosses);
+  for (int group = 0; group < kShownBosses; ++group) SetActive(Format("enemy/{0}", kGroups[group]), group + 1 == shown);
+  if (shown == 1) {
+    Ref<entity::MonsterBase> boss = bosses[0];
+    if (stage.show_type == kRoomShow && bosses.size() != 1) {
+      const auto first = monsters.Find([](const auto& monster) { return monster->parent_id == 0; });
+      boss = first ? DB::MonsterBaseMap[first->monster_id] : nullptr;
+      if (!boss) Log::LogError(Format("no boss monster with parent_id zero in tollgate {0}", tollgate_id));
+    }
+    // TODO(campaign): the boss of a `show_type` 1 stage as a model in the room "tollgate_room".
+    if (boss) TollgateUtils::UpdateEnterBoss(FindChild("enemy/oneenemy"), boss);
+    mygui_ext::SetData(FindChild("enemy/oneenemy/btn_monster"), bosses[0]);
+  } else {
+    const std::string group = Format("enemy/{0}", kGroups[shown - 1]);
+    for (int index = 0; index < shown; ++index) {
+      TollgateUtils::UpdateEnterBoss(FindChild(Format("{0}/enemy{1}", group, index + 1)), bosses[index]);
+      mygui_ext::SetData(FindChild(Format("{0}/btn_monster{1}", group, index + 1)), bosses[index]);
+    }
+  }
+  if (!stage.bg_res_id.empty()) SetRawImage("enemy/bg", stage.bg_res_id);
+}
+
+void TollgateEnterPanel::UpdateRewards() {
+  const entity::TollgateBase& stage = *Row(tollgate_id);
+  const bool passed = PluginMM::tollgate->CheckTollgateFighted(tollgate_id);
+  Array<Ref<entity::EquipItem>> rewards;
+  const auto add = [&](int32_t id, int32_t count, bool first) {
+    const auto& item = rewards.emplace_back(New<entity::EquipItem>());
+    item->equip_id = id;
+    item->stack_num = count;
+    item->isfirst = first;
+  };
+  if (!passed) {
+    for (const Value& entry : stage.first_reward_equips_list) add(entry[0].To<int32_t>(), entry[1].To<int32_t>(), true);
+  }
+  Array<Ref<entity::EquipItem>> ordinary;
+  for (const Value& entry : stage.reward_equips_list) {
+    const auto& item = ordinary.emplace_back(New<entity::EquipItem>());
+    item->equip_id = entry[0].To<int32_t>();
+    item->stack_num = 1;
+    item->isfirst = false;
+  }
+  // TODO(bag): the items of the stage's drop packs, `ItemUtils::GetDropPacksItems`.
+  ordinary.Sort(&TollgateUtils::compEquip);
+  for (const auto& item : ordinary) rewards.push_back(item);
+
+  const std::string first_text = Lang::GetString(passed ? "tollgate_first_hasget" : "tollgate_first_enter");
+  FindChild<List>("content/rewards/list")
+      ->UpdateItems(rewards, Unowned([first_text](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    mygui_ext::SetData(cell, item);
+    mygui_ext::SetActive(mygui_ext::FindChild(cell, "Text"), item->isfirst);
+    if (item->isfirst) mygui_ext::SetText(cell, "Text", first_text);
+    TollgateUtils::UpdateEquipItemV2(mygui_ext::FindChild(cell, "itembox2x"), item);
+    TollgateUtils::UpdateRate(cell, item);
+  }));
+}
+
+void TollgateEnterPanel::UpdateSweep() {
+  const bool passed = PluginMM::tollgate->CheckTollgateFighted(tollgate_id);
+  const bool shown = IsFuncOpen(OpenFuncDefs::ID_FAST_FIGHT) && passed;
+  SetActive("btns/btn_sweep_group", shown);
+  SetActive("btns/tips", shown);
+  if (!shown) return;
+  SetText("btns/tips",
+          Lang::GetString("tollgate_enter_ticket_tip", PluginMM::package->model->GetItemNum(kSweepTicket)));
+  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  SetActive("btns/btn_sweep/icon", info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id));
+}
+
+void TollgateEnterPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (const auto item = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(item->id);
+  if (const auto monster = SenderData<entity::MonsterBase>()) {
+    return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
+  }
+  if (id == "elements") {
+    CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
+  } else if (id == "btn_exit") {
+    OnPressBack();
+  } else if (id == "btn_enter") {
+    Enter();
+  } else if (id == "btn_sweep") {
+    Sweep();
+  }
+}
+
+void TollgateEnterPanel::Enter() {
+  const Ref<ZhenRongDetail> lineup = CampaignLineup();
+  if (!IsFuncOpen(OpenFuncDefs::ID_ZHENRONG)) {
+    // The line-up's own id: the teams are sorted by colour, so a place in the list names another team.
+    return PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, lineup->id, active_id, false);
+  }
+  const Ref<entity::TollgateBase> stage = CampaignStage(tollgate_id);
+  const auto colours = New<TollgateElements>();
+  colours->elements = elements;
+  PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, stage, colours](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("tollgate_fight");
+    view->Btn1_pricetext = Format("#577{0}", stage->vit);
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
+    view->NotHide = true;
+    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }};
+    view->Showvit = true;
+    view->Check_valid = true;
+    view->tollgateid = tollgate_id;
+    view->param = colours;
+  }});
+}
+
+void TollgateEnterPanel::Sweep() {
+  if (!PluginMM::tollgate->CheckTollgateFighted(tollgate_id)) {
+    return Log::LogError(Format("tollgate {0} not passed", tollgate_id));
+  }
+  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  if (info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id)) {
+    CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_sweep_notice"), {});
+    return;
+  }
+  TollgateAutoFightPanel::ShowPanel(tollgate_id);
+}
+
+bool TollgateEnterPanel::OnPressBack() {
+  if (InHome()) {
+    PlayHide();
+  } else {
+    PluginMM::scene->LeaveCurrentScene();
+  }
+  return true;
+}
+
+void TollgateEnterPanel::HandleUpdateRewards() {
+  if (Visible() && Row(tollgate_id)) UpdateRewards();
+}
 
 }  // namespace dravik

@@ -7,6 +7,16 @@ namespace dravik {
 class GuiRoomImage;
 class MoneyBarLogic;
 class ZhenRongDetail;
+namespace entity {
+struct MonsterBase;
+struct TollgateBase;
+struct TollgateWaveMonster;
+}  // namespace entity
+
+/// A stage's enemy colours, which the editor shows as its rules: (colour, strongest `monster_sort_id`) pairs.
+struct TollgateElements : Object {
+  Array<std::pair<int32_t, int32_t>> elements;
+};
 
 /// A stage before its battle: bosses, enemy colours, rewards, the achievement, and the ways to fight or sweep it.
 class TollgateEnterPanel : public MyPanel2 {
@@ -31,9 +41,19 @@ class TollgateEnterPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void HandleUpdateRewards();
+
+  void UpdateUI();
+  void UpdateEnemies(const entity::TollgateBase& stage, const Array<Ref<entity::TollgateWaveMonster>>& monsters,
+                     const Array<Ref<entity::MonsterBase>>& bosses);
+  /// First-clear rewards first while the stage is not passed, then the others in their order.
+  void UpdateRewards();
+  void UpdateSweep();
+  void Enter();
+  void Sweep();
 
   Weak<MoneyBarLogic> _money_bar;
   Weak<GuiRoomImage> _room_img;  ///< Only for a stage whose boss stands in a room.

@@ -4,15 +4,31 @@
 
 namespace dravik {
 
-/// A won stage with its rating: the heroes' scores and growth, and the way on to the rewards.
+class HeroInfo;
+class TollgateModel;
+
+/// A won stage with its rating: a card for each hero of the line-up, its experience filling level by level, its two
+/// scores as numbers and bars, and the best hero marked. "btn_next" goes on to the rewards.
 class TollgatePassOKPanel : public MyPanel2 {
  public:
   TollgatePassOKPanel();
 
   static Ref<TollgatePassOKPanel> ShowPanel();
 
+  /// The card's callback: fills the hero's bar from its old level and experience.
+  void HandleLevelUpNew(Weak<SceneObject> card, Ref<HeroInfo> hero);
+
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
+
+  Routine _PlayListAnim();
+  Routine _LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero, int32_t level, int32_t exp);
+
+  Weak<TollgateModel> _model;
+  int32_t music_time = 0;  ///< Server seconds of the last level-up sound.
 };
 
 }  // namespace dravik

@@ -1,8 +1,51 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/mode_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
+namespace {
+
+using namespace TollgateDefs;
+
+constexpr int kShowDelayMs = 700;
+constexpr int kAchieveDelayMs = 100;
+constexpr int32_t kRevealed = 8;
+constexpr int32_t kAchieveEffect = 404114;
+constexpr float kEffectSeconds = 3;
+
+Ref<entity::TollgateBase> StageOf(int32_t id) {
+  return DB::TollgateBaseList.Find([&](const auto& stage) { return stage->id == id; });
+}
+
+std::string Title(const entity::TollgateBase& stage) {
+  switch (stage.parent_sort_id) {
+    case PARENT_SORT_ID_LINE:
+    case PARENT_SORT_ID_ACTIVE: return stage.title;
+    // TODO(activity): an event stage's title, "{0}-{1}" with its event's.
+    default: Log::LogError(Format("invalid parent_sort_id tollgate_id {0}", stage.id)); return "";
+  }
+}
+
+}  // namespace
 
 TollgatePassRewardPanel::TollgatePassRewardPanel()
     : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}) {}
@@ -11,16 +54,119 @@ Ref<TollgatePassRewardPanel> TollgatePassRewardPanel::ShowPanel(bool hide_bg, in
   const auto panel = New<TollgatePassRewardPanel>();
   panel->hide_bg = hide_bg;
   panel->active_id = active_id;
-  // TODO(campaign): the reward panel and its layout.
+  panel->Show();
   return panel;
 }
 
-// TODO(campaign): the reward entry.
-void TollgatePassRewardPanel::UpdateReward(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {}
+void TollgatePassRewardPanel::OnShow() {
+  if (hide_bg) {
+    if (const auto background = sceneObject()->GetComponent<Image>()) background->set_enabled(false);
+    for (const char* part : {"bg", "title_info", "wenli"}) SetActive(part, false);
+  }
+  finish_info = PluginMM::tollgate->model->_finish_info;
+  if (!finish_info) return Log::LogError("finish_info null fail");
+  const auto stage = StageOf(finish_info->tollgate_id);
+  SetText("text_info/Text", Lang::GetString("tollgate_rewardpass_title", Title(*stage)));
+  rect_ext::SetGrayAll(FindChild("title"), false, true, false);
+  SetActive("content/result", false);
+  SetActive("desc", false);
+  SetActive("btn_list/btn_next", stage->sort_id != SORT_ID_PVP && stage->parent_sort_id != PARENT_SORT_ID_EVENT &&
+                                     IsFuncOpen(OpenFuncDefs::ID_REPLAY_FIGHT));
+  SetActive("btn_list/btn_retry", false);
+  SetActive("btn_list/btn_leave", true);
+  equipItems.clear();
+  for (const auto& added : finish_info->reward_equips_ex) {
+    const auto& item = equipItems.emplace_back(New<entity::EquipItem>());
+    item->equip_id = added->equip_id;
+    item->stack_num = added->equip_num;
+    item->ch_equip_id = added->ch_equip_id.value_or(0);
+  }
+  equipItems.Sort(&TollgatePassRewardPanel::compEquip);
+  FindChild<List>("content/list")->UpdateItems(equipItems, &TollgatePassRewardPanel::UpdateReward);
+  SetActive("chengjiu_info", false);
+  StartTask("_UpdatePanel", _UpdatePanel());
+}
 
-// TODO(campaign): the entries' order.
+void TollgatePassRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox3x");
+  TollgateUtils::UpdateEquipItemV2(box, data);
+  TollgateUtils::UpdateRate(item, data);
+  mygui_ext::SetActive(box, false);
+  mygui_ext::SetActive(mygui_ext::FindChild(item, "reward"), false);
+}
+
 int32_t TollgatePassRewardPanel::compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {
-  return 0;
+  return TollgateUtils::compEquip(a, b);
+}
+
+Routine TollgatePassRewardPanel::_UpdatePanel() {
+  co_yield kShowDelayMs;
+  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kRevealed));
+  co_yield kAchieveDelayMs;
+  co_yield Task::Call(_UpdateChengjiu());
+  co_yield 0;
+  // TODO(mail): the badges of the running reward additions, from `MailBoxModel::_addition_award_list`.
+  // TODO(role): on a first clear of a stage with `show_rate` 1, offer the store rating,
+  // `SystemControl::CheckShowRatePanel` with sort 4.
+}
+
+Routine TollgatePassRewardPanel::_UpdateChengjiu() {
+  const auto stage = StageOf(finish_info->tollgate_id);
+  const Weak<SceneObject> row = FindChild("chengjiu_info");
+  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  if (finish_info->achieve_id.value_or(0) >= 1) {
+    TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, true);
+    PlayAnim("chengjiu_info");
+    BaseMM::partical->PlayOnceEffect(kAchieveEffect, row->transform(), {}, kEffectSeconds);
+  } else if (active_id == 0 && info && info->achieves && !info->achieves->Contains(stage->id) &&
+             stage->achieve_id >= 1) {
+    // TODO(activity): a period activity's stage hides the row when the activity holds its achievement.
+    TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, false);
+    mygui_ext::FindChild(row, "left_img")->transform()->SetLocalScale({1, 1, 1});
+    PlayAnim("chengjiu_info");
+  } else {
+    SetActive("chengjiu_info", false);
+  }
+  co_yield 0;
+}
+
+void TollgatePassRewardPanel::HandleReturn(Ref<ZhenRongDetail> data) {
+  PluginMM::tollgate->HandleCallback(std::move(data), finish_info->tollgate_id, active_id);
+}
+
+void TollgatePassRewardPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (id == "btn_leave") {
+    PluginMM::scene->LeaveCurrentScene();
+  } else if (id == "btn_next") {
+    FightAgain();
+  }
+}
+
+void TollgatePassRewardPanel::FightAgain() {
+  const int32_t tollgate_id = finish_info->tollgate_id;
+  const auto lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  if (!IsFuncOpen(OpenFuncDefs::ID_ZHENRONG)) {
+    // The line-up's own id: the teams are sorted by colour, so a place in the list names another team.
+    return PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, lineup->id, active_id, false);
+  }
+  const int32_t vit = DB::TollgateBaseMap[tollgate_id]->vit;
+  PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, tollgate_id, vit](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("tollgate_fight");
+    view->Btn1_pricetext = Format("#577{0}", vit);
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
+    view->NotHide = true;
+    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }};
+    view->Showvit = true;
+    view->Check_valid = true;
+    view->tollgateid = tollgate_id;
+  }});
+}
+
+bool TollgatePassRewardPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
 }
 
 }  // namespace dravik

@@ -3,24 +3,43 @@
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
+
+class ZhenRongDetail;
 namespace entity {
 struct EquipItem;
 }  // namespace entity
+namespace PackTollgate {
+struct M2C_TOLLGATE_FINISH;
+}  // namespace PackTollgate
 
-/// The rewards of a won stage, revealed one by one, with the ways to fight again or leave.
+/// The rewards of a won stage, revealed one by one, with the achievement, and the ways to fight again or leave.
 class TollgatePassRewardPanel : public MyPanel2 {
  public:
   TollgatePassRewardPanel();
 
-  /// A new panel each time. `hide_bg` when it opens over the won panel.
+  /// A new panel each time. `hide_bg` when it opens over another result panel.
   static Ref<TollgatePassRewardPanel> ShowPanel(bool hide_bg, int32_t active_id);
-  /// Fills one reward entry.
-  static void UpdateReward(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data);
-  /// The display order of the entries.
+  /// Fills one reward entry, hidden until the reveal.
+  static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+  /// Pieces first, then their fragments, then the rest.
   static int32_t compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b);
+
+  /// The editor's fight action.
+  void HandleReturn(Ref<ZhenRongDetail> data);
 
   bool hide_bg = false;
   int32_t active_id = 0;
+  Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish_info;
+  Array<Ref<entity::EquipItem>> equipItems;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+
+  Routine _UpdatePanel();
+  Routine _UpdateChengjiu();
+  void FightAgain();
 };
 
 }  // namespace dravik

@@ -1,0 +1,58 @@
+-- A stage before its battle: its bosses over the stage's picture, the enemies' colours, the rewards with the
+-- first-clear ones first, the achievement, and the buttons to fight or sweep it.
+local function boss(name, size, position)
+  return node(name, { size = size, pos = position, picture("img", { fill = true }), node("btn_monster", { fill = true, tap = true }) })
+end
+
+local function group(name, count)
+  if count == 1 then return node(name, { fill = true, active = false, picture("img", { at = "center", pos = { 0, 40 }, size = 340 }), node("btn_monster", { fill = true, tap = true }) }) end
+  local children = { fill = true, active = false }
+  for index = 1, count do
+    local x = (index - (count + 1) / 2) * 300
+    children[#children + 1] = node("enemy" .. index, { at = "center", pos = { x, 0 }, size = 280, picture("img", { fill = true }) })
+    children[#children + 1] = node("btn_monster" .. index, { at = "center", pos = { x, 0 }, size = 280, tap = true })
+  end
+  return node(name, children)
+end
+
+local elements = {}
+for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_element" .. index, { size = 56 }) end
+
+return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
+  column("stage_name", { text("title", { font = "heading", color = "gold" }) }),
+  node("enemy", { size = { 900, 520 },
+    picture("bg", { fill = true, color = "#1d1e48" }),
+    group("oneenemy", 1), group("twoenemy", 2), group("threeenemy", 3),
+    row("chengjiu_info", { at = "bottom", pos = { 0, 16 }, gap = 14, bg = "well", pad = { 20, 10 },
+      text("chengjiu_desc", { font = "small", w = 560, align = "left", shrink = true }),
+      picture("reward", { size = 72, tap = true }),
+      text("number", { font = "small" }),
+      image("icon_get", "check", { size = 56 }),
+    }),
+  }),
+  row { gap = 16,
+    text("elements_title", "$tollgate_enter_elements_title", { font = "small", color = "dim" }),
+    row("elements", { gap = 10, tap = true, elements }),
+  },
+  column("content", { gap = 10,
+    text("rewards_title", "$tollgate_enter_rewards", { font = "small", color = "dim" }),
+    node("rewards", { size = { 900, 210 },
+      list("list", { horizontal = true, gap = 12, fill = true,
+        column("reward", { gap = 4, w = 150,
+          part("item_box", { name = "itembox2x" }),
+          text("Text", "", { font = 24, color = "gold" }),
+        }),
+      }),
+    }),
+  }),
+  row("addition_item", { active = false, node("item1", { size = { 600, 60 }, tap = true, text("Text", { fill = true }) }) }),
+  column("btns", { gap = 12,
+    text("tips", { font = "small", color = "dim" }),
+    row { gap = 30,
+      row("btn_sweep_group", { button("btn_sweep", "$tollgate_sweep", { style = "blue", w = 300, image("icon", "flag_red_dot", { at = "top_right", size = 44, active = false }) }) }),
+      button("btn_enter", "$tollgate_enter_fight", { w = 360 }),
+      button("btn_tiaozhan", "$tollgate_enter_fight", { w = 300, active = false }),
+    },
+  }),
+  node("money_bar", { at = "top", pos = { 0, 120 }, size = { 10, 10 } }),
+}

@@ -1,0 +1,200 @@
+#include "sandbox/server/campaign.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackTollgate;
+
+class Campaign : public PlayTest {
+ public:
+  /// The progress as the server pushes it.
+  static void Progress(int32_t pass, Array<int32_t> hard = {}, Array<int32_t> achieves = {}) {
+    const auto info = Make<M2C_TOLLGATE_INFO>([&](auto& r) {
+      r.pass_tollgate_id = pass;
+      if (!hard.empty()) r.passed_hard_tollgates = hard;
+      if (!achieves.empty()) r.achieves = achieves;
+    });
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
+  }
+
+  static TollgateModel& Model() { return *PluginMM::tollgate->model; }
+  static TollgateControl& Control() { return *PluginMM::tollgate; }
+
+  sandbox::Campaign SandboxState() {
+    sandbox::Campaign state;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { state = session.State<sandbox::Campaign>(); });
+    return state;
+  }
+};
+
+TEST_F(Campaign, TheProgressNamesTheNextNormalStage) {
+  EnterGame();
+  const struct {
+    int32_t pass;
+    int32_t current;
+    int32_t chapter;
+    bool all_passed;
+  } cases[] = {
+      {0, 111010, 10111, false},       // The first row of the table.
+      {111010, 111020, 10111, false},  //
+      {111080, 112010, 10112, false},  // Not the hard stage that follows it.
+      {113080, -1, -1, true},          // The end of the line.
+  };
+  for (const auto& c : cases) {
+    Progress(c.pass);
+    EXPECT_EQ(Model().curInfo.cur_tollgate_id, c.current) << c.pass;
+    EXPECT_EQ(Model().curInfo.cur_chapter_id, c.chapter) << c.pass;
+    EXPECT_EQ(Model().curInfo.tollgate_all_pass, c.all_passed) << c.pass;
+  }
+}
+
+TEST_F(Campaign, StagesAreOpenAndPassedByChapterAndOrder) {
+  EnterGame();
+  Progress(111030);  // 111040 is current.
+  EXPECT_TRUE(Control().CheckTollgateOpen(111040));
+  EXPECT_FALSE(Control().CheckTollgateOpen(111050));
+  EXPECT_TRUE(Control().CheckTollgateFighted(111030));
+  EXPECT_FALSE(Control().CheckTollgateFighted(111040));
+  EXPECT_FALSE(Control().CheckTollgateOpen(112010));
+  // A hard stage of the current chapter is neither open nor passed.
+  EXPECT_FALSE(Control().CheckTollgateOpen(111510));
+  {
+    const ExpectedErrors errors;
+    EXPECT_FALSE(Control().CheckTollgateFighted(111510));  // No list of hard stages yet.
+  }
+
+  Progress(112020, {111510});
+  EXPECT_TRUE(Control().CheckTollgateOpen(111510));
+  EXPECT_TRUE(Control().CheckTollgateFighted(111510));
+  EXPECT_FALSE(Control().CheckTollgateFighted(111520));
+  EXPECT_TRUE(Control().CheckTollgateFighted(111080));
+  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 1);
+  EXPECT_EQ(Control().CalulateFightedHardChapter(), 2);  // 10112 and 10113 have no hard stage.
+
+  Progress(113080, {111510, 111520});
+  EXPECT_TRUE(Control().CheckTollgateOpen(113080));
+  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 3);
+  EXPECT_EQ(Control().CalulateFightedHardChapter(), 3);
+}
+
+TEST_F(Campaign, AChapterCountsItsAchievementsAndCoins) {
+  EnterGame();
+  Progress(0);
+  EXPECT_EQ(Control().GetAchiveCnt(10111, 0), (Array<int32_t>{}));  // Reached, but no list of achievements.
+  Progress(111010, {}, {111010});
+  EXPECT_EQ(Control().GetAchiveCnt(10111, 1), (Array<int32_t>{1}));
+  EXPECT_EQ(Control().GetAchiveCnt(10112, 1), (Array<int32_t>{}));
+  EXPECT_EQ(Control().GetAchiveCnt(10111, 5), (Array<int32_t>{}));
+
+  // First clears of 5 a stage, 10 for the first and 20 from the chest.
+  const auto [total, won] = Control().GetChapterSummonCoin(10111, 1);
+  EXPECT_EQ(total, 10 + 5 * 6 + 20);
+  EXPECT_EQ(won, 10);
+  EXPECT_EQ(Control().GetChapterSummonCoin(10199, 1), (std::pair{0, 0}));
+}
+
+TEST_F(Campaign, OnlyTheFirstWinOfAChaptersLastStageConquersIt) {
+  EnterGame();
+  EXPECT_TRUE(Model().CheckEndTollgate(111080));
+  EXPECT_FALSE(Model().CheckEndTollgate(111070));
+  EXPECT_FALSE(Model().CheckEndTollgate(111520));  // Hard.
+  EXPECT_FALSE(Model().CheckEndTollgate(999999));
+
+  const auto finish = [](int32_t stage, bool win, Optional<bool> first) {
+    const auto record = Make<M2C_TOLLGATE_FINISH>([&](auto& r) {
+      r.is_win = win;
+      r.tollgate_id = stage;
+      r.is_first = first;
+      r.is_leave = true;  // No window opens.
+    });
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+  };
+  finish(111080, true, true);
+  EXPECT_TRUE(Model().tollgateendconquer);
+  EXPECT_EQ(Model().prefight_tollgateid, 111080);
+  finish(111080, true, std::nullopt);
+  EXPECT_FALSE(Model().tollgateendconquer);
+  finish(111070, true, true);
+  EXPECT_FALSE(Model().tollgateendconquer);
+
+  Model().revice_cnt = 0;
+  finish(111070, false, std::nullopt);
+  finish(111070, false, std::nullopt);
+  EXPECT_EQ(Model().revice_cnt, 2);  // The second revive of a visit carries index 2.
+}
+
+TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
+  EnterGame();
+  sandbox.game.RecordRequests();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  const auto entry = sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0];
+  EXPECT_EQ(*entry->zhenrong_id, 1);
+  EXPECT_EQ(entry->active_id.value_or(-1), 0);
+  EXPECT_EQ(entry->is_use_color_restrain.value_or(true), false);
+  EXPECT_EQ(Model().CurrentAchieveID, 1);
+  EXPECT_EQ(SandboxState().tollgate_id, 111010);
+
+  // The sandbox's answer to the battle's end: the progress comes before the result, which the won panel shows.
+  int pushes = 0;
+  int32_t current_at_finish = 0;
+  const Ref<Object> owner = New<Object>();
+  Model().EventTollgateUpdate.AddLisenter(owner, [&] { ++pushes; });
+  Model().EventTollgateFinish.AddLisenter(owner, [&] { current_at_finish = Model().curInfo.cur_tollgate_id; });
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::FinishStage(session, *Make<PackFight::C2M_FIGHT_FINISH>([](auto& r) {
+      r.packet_seq_id = 1;
+      r.is_win = true;
+      r.is_quit = false;
+    }));
+  });
+  WaitForPanel<TollgatePassOKPanel>();
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(current_at_finish, 111020);
+  const auto& result = Model()._finish_info;
+  EXPECT_TRUE(result->is_first.value_or(false));
+  EXPECT_EQ(result->achieve_id.value_or(0), 1);
+  EXPECT_EQ(result->evaluate->heros_score->size(), 5);
+  EXPECT_EQ(result->heros_upgrade->size(), 5);
+  EXPECT_EQ(*(*result->heros_upgrade)[0]->new_exp - *(*result->heros_upgrade)[0]->old_exp, 40);
+  EXPECT_EQ((*result->reward_equips)[21010119], 10);
+
+  const sandbox::Campaign state = SandboxState();
+  EXPECT_EQ(state.pass_tollgate_id, 111010);
+  EXPECT_EQ(state.achieves, (Array<int32_t>{111010}));
+  EXPECT_EQ(state.tollgate_id, 0);
+}
+
+TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
+  EnterGame();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  const auto end = [&](Optional<bool> quit, Optional<int32_t> fail_code) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::FinishStage(session, *Make<PackFight::C2M_FIGHT_FINISH>([&](auto& r) {
+        r.packet_seq_id = 1;
+        r.is_win = false;
+        r.is_quit = quit;
+        r.fail_code = fail_code;
+      }));
+    });
+  };
+  end(false, std::nullopt);
+  EXPECT_EQ(SandboxState().tollgate_id, 111010);  // The revive offer is open.
+  end(true, 4);
+  WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
+  EXPECT_FALSE(Model()._finish_info->is_win);
+  EXPECT_TRUE(Model()._finish_info->is_leave.value_or(false));
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+}
+
+}  // namespace
+}  // namespace dravik
