@@ -57,7 +57,7 @@ void ZhenrongModel::OnAppInit() {
   using OpcodeMap::AddCallback;
   AddCallback<M2C_ZHENRONG_LIST>({this, [this](auto list) { SendRecv(list); }});
   AddCallback<M2C_ZHENRONG_RENAME>({this, [this](auto reply) { RecvChangeName(reply); }});
-  AddCallback<M2C_ZHENRONG_CHANGE>([] {});
+  AddCallback<M2C_ZHENRONG_CHANGE>({this, [this](auto reply) { RecvChange(reply); }});
   AddCallback<M2C_ZHENRONG_KUOCHONG>({this, [this](auto reply) { RecvExtend(reply); }});
   AddCallback<M2C_ZHENRONG_UPDATE>({this, [this](auto push) { RecvWanfaZhenrongUpdate(push); }});
   AddCallback<M2C_ZHENRONG_SET_DEFENSE>([] { ShowTip("zhenrong_tip15"); });
@@ -128,6 +128,16 @@ void ZhenrongModel::SendRecv(const Ref<M2C_ZHENRONG_LIST>& list) {
   updateRedflag();
   OnZhenrongUpdate.Invoke();
   OnWanfaZhenrongUpdate.Invoke();
+}
+
+// The saved content, and the maps, come with a later update or list.
+void ZhenrongModel::RecvChange(const Ref<M2C_ZHENRONG_CHANGE>& /*reply*/) {}
+void ZhenrongModel::RecvSetDefence(const Ref<M2C_ZHENRONG_SET_DEFENSE>& /*reply*/) { ShowTip("zhenrong_tip15"); }
+void ZhenrongModel::RecvSetAttack(const Ref<M2C_ZHENRONG_SET_ATTACK>& /*reply*/) {}
+
+void ZhenrongModel::RecvUnbindEquip(const Ref<M2C_REMOVE_ZHENRONG_EQUIP>& /*reply*/) {
+  ShowTip("zhenrong_tip23");
+  OnEquipUnbind.Invoke(unbindequips.value_or(Array<int32_t>()));
 }
 
 void ZhenrongModel::RecvChangeName(const Ref<M2C_ZHENRONG_RENAME>& reply) {

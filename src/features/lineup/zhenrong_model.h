@@ -12,9 +12,12 @@ struct ItemPackage;
 }
 namespace PackZhenRong {
 struct M2C_REMOVE_ZHENRONG_EQUIP;
+struct M2C_ZHENRONG_CHANGE;
 struct M2C_ZHENRONG_KUOCHONG;
 struct M2C_ZHENRONG_LIST;
 struct M2C_ZHENRONG_RENAME;
+struct M2C_ZHENRONG_SET_ATTACK;
+struct M2C_ZHENRONG_SET_DEFENSE;
 struct M2C_ZHENRONG_UPDATE;
 struct ZhenRongDetail;
 }  // namespace PackZhenRong
@@ -69,6 +72,10 @@ class ZhenrongModel : public Model {
   void SendRecv(const Ref<PackZhenRong::M2C_ZHENRONG_LIST>& list);
   void RecvChangeName(const Ref<PackZhenRong::M2C_ZHENRONG_RENAME>& reply);
   void RecvExtend(const Ref<PackZhenRong::M2C_ZHENRONG_KUOCHONG>& reply);
+  void RecvChange(const Ref<PackZhenRong::M2C_ZHENRONG_CHANGE>& reply);
+  void RecvSetDefence(const Ref<PackZhenRong::M2C_ZHENRONG_SET_DEFENSE>& reply);
+  void RecvSetAttack(const Ref<PackZhenRong::M2C_ZHENRONG_SET_ATTACK>& reply);
+  void RecvUnbindEquip(const Ref<PackZhenRong::M2C_REMOVE_ZHENRONG_EQUIP>& reply);
   void RecvWanfaZhenrongUpdate(const Ref<PackZhenRong::M2C_ZHENRONG_UPDATE>& push);
 
   Weak<ZhenrongControl> control;

@@ -1,0 +1,118 @@
+// The money bar and the number effects, on the sample sub-views of a client that is not logged in.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "platform/scene/scene_object.h"
+#include "resource/screens/loading_screen_control.h"
+#include "tests/play/play.h"
+#include "ui/common/effects/num_change_effects.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
+
+namespace dravik {
+namespace {
+
+class MoneyHost : public MyPanel2 {
+ public:
+  MoneyHost() : MyPanel2({.tree = "common_sub_views"}) {}
+
+  const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("money_bar");
+};
+
+class CommonWindowsTest : public PlayTest {
+ public:
+  void SetUp() override {
+    sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+    WaitForPhase("get_chlist");
+    BaseMM::loading_screen->Hide();
+    role = New<entity::Character>();
+    role->gold = 9'999'999;
+    role->silver = 99'999;
+    role->max_silver = 100'000;
+    role->iron = 5;
+    role->max_iron = 0;
+    role->vit = role->max_vit = 60;
+    PluginMM::character->model->Character = role;
+    host = ShowNew<MoneyHost>();
+    WaitUntil("the bar", [this] { return host->Visible(); });
+    host->money->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver) |
+                          static_cast<int32_t>(MoneyMask::Iron) | static_cast<int32_t>(MoneyMask::Energy));
+  }
+
+  Weak<SceneObject> Entry(std::string_view name) const { return mygui_ext::FindChild(host->sceneObject(), name); }
+  std::string ValueOf(std::string_view name) const {
+    return mygui_ext::GetText(mygui_ext::FindChild(Entry(name), "Text"));
+  }
+  std::string FillOf(std::string_view name) const {
+    return mygui_ext::GetSpriteName(mygui_ext::FindChild(Entry(name), "progress_bar/bar")->GetComponent<Image>());
+  }
+
+  Ref<entity::Character> role;
+  Ref<MoneyHost> host;
+};
+
+TEST_F(CommonWindowsTest, TheBarShowsItsMaskRedAtAFullStoreAndAnEmptyStoreAsFull) {
+  EXPECT_TRUE(Entry("gold_item")->IsActiveSelf());
+  EXPECT_FALSE(Entry("honor_item")->IsActiveSelf());
+  EXPECT_EQ(ValueOf("gold_item"), "9999999");
+  EXPECT_EQ(FillOf("silver_item"), "img_money_progress1");
+  EXPECT_EQ(ValueOf("energy_item"), "<color=#ff4562>60/60</color>");
+  // A store of no size is full, not infinitely so.
+  EXPECT_EQ(FillOf("iron_item"), "img_money_progress2");
+  EXPECT_FALSE(mygui_ext::FindChild(Entry("energy_item"), "progress_bar")->IsActiveSelf());
+
+  role->gold = 10'000'000;
+  role->silver = 100'000;
+  host->money->UpdateUI();
+  EXPECT_NE(ValueOf("gold_item"), "10000000");
+  EXPECT_THAT(ValueOf("silver_item"), testing::StartsWith("<color=#ff4562>"));
+  EXPECT_EQ(FillOf("silver_item"), "img_money_progress2");
+  EXPECT_TRUE(host->money->GetTypePosObj(MoneyType::Iron));
+}
+
+TEST_F(CommonWindowsTest, ATapOnAnEntryActsAndItsPlusPassesTheTapOn) {
+  role->silver = 100'000;
+  host->money->UpdateUI();
+  // The plus takes no taps of its own: the entry under it gets the tap.
+  RunFor(0.3);
+  Click(CenterOf(mygui_ext::FindChild(Entry("silver_item"), "btn_add")));
+  WaitForPanel<CommonTipPanel2>();
+}
+
+TEST_F(CommonWindowsTest, APowerRollsUpFromItsOldValueAndSettles) {
+  const Weak<SceneObject> power = mygui_ext::FindChild(host->sceneObject(), "numbers/power");
+  const auto effect = power->GetOrAddComponent<NumChangeEffect>();
+  effect->set_Value(1000);
+  RunFor(1.2);
+  effect->set_Value(1500);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(power, "Text")), "1500");
+  RunFor(0.5);
+  const int shown = std::stoi(mygui_ext::GetText(mygui_ext::FindChild(power, "Text")));
+  EXPECT_GT(shown, 1000);
+  EXPECT_LT(shown, 1500);
+  EXPECT_TRUE(mygui_ext::FindChild(power, "up")->IsActiveSelf());
+  RunFor(0.7);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(power, "Text")), "1500");
+  EXPECT_FALSE(mygui_ext::FindChild(power, "up")->IsActiveSelf());
+  EXPECT_FALSE(effect->CanChange);
+}
+
+TEST_F(CommonWindowsTest, AGainDrainsIntoItsNumber) {
+  const Weak<SceneObject> text = mygui_ext::FindChild(host->sceneObject(), "numbers/gain");
+  const auto effect = text->GetOrAddComponent<NumChangeEffect2>();
+  effect->set_Value(100);
+  EXPECT_EQ(mygui_ext::GetText(text), "100");
+  effect->CanChange = true;
+  effect->set_Value(130);
+  RunFor(1.2);
+  EXPECT_EQ(mygui_ext::GetText(text), "100 <color=green2>+30</color>");
+  RunFor(1.5);
+  EXPECT_EQ(mygui_ext::GetText(text), "130");
+}
+
+}  // namespace
+}  // namespace dravik
