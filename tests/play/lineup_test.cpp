@@ -58,6 +58,15 @@ TEST_F(LineupTest, TheLoginGivesTheTeamsInColourOrderWithTheirMapsAndTheCounters
   EXPECT_EQ(lineups[0]->nick(), Lang::GetString("zhenrong_tip16", 1));
   EXPECT_EQ(lineups[0]->heroList.size(), 5);
   EXPECT_EQ(lineups[0]->items.size(), 4);
+  // The heroes are the roster's own, and the power is theirs and their pieces'.
+  int32_t power = 0;
+  for (const auto& position : lineups[0]->heroList) {
+    ASSERT_TRUE(position->ch_hero);
+    EXPECT_EQ(position->ch_hero, PluginMM::hero->model->GetHeroinfo(position->ch_hero->ch_heroid()));
+    power += position->ch_hero->ch_info->fight_capacity;
+    power += position->equips[0]->ch_equip ? position->equips[0]->ch_equip->fight_capacity : 0;
+  }
+  EXPECT_EQ(lineups[0]->fight_capacity, power);
   // The pieces are the cache's own, and the scrolls their rows.
   const Ref<entity::ChEquip>& worn = lineups[0]->heroList[0]->equips[0]->ch_equip;
   ASSERT_TRUE(worn);
@@ -183,6 +192,12 @@ TEST(LineupRules, EachModeHasItsLineUpIdAndGroup) {
 
 class LineupFillTest : public LineupTest {
  public:
+  /// The login's roster makes way for the heroes of each test.
+  void EnterWithoutRoster() {
+    EnterWithLineups();
+    PluginMM::hero->model->heroList.clear();
+    PluginMM::hero->model->herodic.clear();
+  }
   /// Heroes of the sample rows, whose colour is the last digit of the row.
   Ref<HeroInfo> Owned(int32_t ch_hero_id, int32_t colour, int32_t fight) {
     const Ref<HeroInfo> hero = Hero(ch_hero_id, 10100 + colour);
@@ -199,7 +214,7 @@ class LineupFillTest : public LineupTest {
 };
 
 TEST_F(LineupFillTest, TheAutomaticTeamGivesEachPositionItsColourFirst) {
-  EnterWithLineups();
+  EnterWithoutRoster();
   Owned(1, 1, 500);
   Owned(2, 1, 400);
   Owned(3, 3, 450);
@@ -224,10 +239,11 @@ TEST_F(LineupFillTest, TheAutomaticTeamGivesEachPositionItsColourFirst) {
 }
 
 TEST_F(LineupFillTest, TooFewHeroesLeaveNoHeroTwiceAndCapsRefuseOrWarn) {
-  EnterWithLineups();
+  EnterWithoutRoster();
   const Ref<HeroInfo> strong = Owned(1, 1, 500);
   Owned(2, 2, 400);
   const Ref<ZhenRongDetail> team = model()->GetZherongCopy(model()->zhenrongData->GetZhenrong(1));
+  for (const auto& position : team->heroList) position->clearHero();
   team->heroList[3]->ch_hero = strong;
   EXPECT_TRUE(ZhenrongUtils::AutoHeroUp(team, nullptr));
   EXPECT_EQ(Placed(team), (Array<int32_t>{1, 2, 0, 0, 0}));
