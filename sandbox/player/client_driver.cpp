@@ -1,18 +1,26 @@
 #include "sandbox/player/client_driver.h"
 
+#include "battle/control/fight_control.h"
 #include "core/app/app.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "features/main_city/building/city_building.h"
+#include "features/main_city/main_city_control.h"
 #include "net/dispatch/network.h"
 #include "net/game/game_socket.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/folders.h"
+#include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
+#include "sandbox/server/fights.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/button.h"
+#include "ui/widgets/events/event_system.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -20,6 +28,10 @@ namespace {
 /// After this much real time a frame goes ahead anyway, so that a stalled server meets the client's time-outs.
 constexpr auto kLongestSettling = std::chrono::seconds(5);
 constexpr auto kPauseForThreads = std::chrono::microseconds(200);
+/// Drags of the town before a building that stays under the bars counts as out of reach.
+constexpr int kMostTownDrags = 8;
+/// Frames in which a building's place on the screen must not move, for the camera to count as resting.
+constexpr int kRestingFrames = 5;
 
 void CollectNodes(const Ref<SceneObject>& node, std::string_view path_end, Array<Weak<SceneObject>>& found) {
   if (!node->IsActiveSelf()) return;
@@ -46,6 +58,51 @@ void TapWhenReady(std::string_view what, const std::function<Weak<SceneObject>()
   const float delay = button ? button->DelayInvokeTime : 0;
   ClientDriver::Click(*center);
   if (delay > 0) ClientDriver::RunFor(delay + FrameDriver::kStep);
+}
+
+/// Where a tap on the town goes: no bar or window takes a press there, only the panel beneath them all.
+bool IsClearOfTheBars(Vector2 point) {
+  if (point.x < 0 || point.y < 0 || point.x >= Screen::Width() || point.y >= Screen::Height()) return false;
+  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  const Ref<PanelInfo> info = hit ? UIChain::FindInfoByGo(hit) : nullptr;
+  return info && info->panel->depth() == PanelDepth::Background;
+}
+
+Weak<BoxCollider> ColliderAt(int position) {
+  const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+  if (!building) throw Error(Format("The town has no building at position {0}", position));
+  const Weak<BoxCollider> collider = building->sceneObject()->GetComponentInChildren<BoxCollider>();
+  if (!collider) throw Error(Format("The building at position {0} has no collider", position));
+  return collider;
+}
+
+/// The middle of the building's collider, on the screen, once the camera has come to rest.
+Vector2 RestingPlaceOf(int position) {
+  Optional<Vector2> place;
+  int still = 0;
+  ClientDriver::WaitUntil(Format("the camera to rest on position {0}", position), [&] {
+    const Weak<Camera> camera = PluginMM::camera->ObjCamera();
+    if (!camera) return false;
+    const Vector2 now = WorldToScreenPoint(camera, ColliderAt(position)->WorldBounds().center);
+    still = place && glm::distance(now, *place) < 0.5F ? still + 1 : 0;
+    place = now;
+    return still >= kRestingFrames;
+  });
+  return *place;
+}
+
+/// Drags the town from the middle of the screen until the building lies clear of the bars, and gives its place.
+Vector2 BringIntoReach(int position) {
+  const Vector2 middle = Screen::Size() * 0.5F;
+  for (int drag = 0; drag <= kMostTownDrags; ++drag) {
+    const Vector2 place = RestingPlaceOf(position);
+    if (IsClearOfTheBars(place)) return place;
+    if (!IsClearOfTheBars(middle)) break;
+    // The town follows the finger: moving it from the middle by the building's distance to it brings the building in.
+    ClientDriver::Drag(middle, middle + (middle - place), 10);
+  }
+  throw Error(Format("The building at position {0} stays out of reach, behind the bars. On the screen:\n{1}", position,
+                     UIManager::DumpTree()));
 }
 
 }  // namespace
@@ -82,6 +139,21 @@ void ClientDriver::Boot() {
 void ClientDriver::EnterGame() {
   WaitForPhase("first_enter_scene");
   WaitUntil("the scene", [] { return PluginMM::scene->IsSceneLoaded(); });
+}
+
+void ClientDriver::ReachHome() {
+  if (!sdk) Boot();
+  WaitUntil("home", IsHome);
+}
+
+void ClientDriver::StartBattle() {
+  WaitUntil("home or a battle", [] { return IsHome() || PluginMM::fight->IsFighting; });
+  if (!PluginMM::fight->IsFighting) sandbox.game.ForEachSession(EnterFight);
+  WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+}
+
+bool ClientDriver::IsHome() {
+  return PluginMM::scene && PluginMM::scene->IsSceneLoaded() && !PluginMM::scene->InFightScene;
 }
 
 void ClientDriver::WaitForPhase(std::string_view phase) {
@@ -140,6 +212,12 @@ void ClientDriver::PressBack() {
     InputQueue::SetKey(Key::kEscape, down);
     Step();
   }
+}
+
+void ClientDriver::TapInTown(int position) { Click(BringIntoReach(position)); }
+
+void ClientDriver::HoldInTown(int position) {
+  Hold(BringIntoReach(position), EventSystem::current->holdThreshold + 3 * kStep);
 }
 
 }  // namespace dravik::sandbox

@@ -26,6 +26,13 @@ class ClientDriver : public FrameDriver {
   void Boot();
   /// Boots if need be, and runs until the first scene is entered.
   void EnterGame();
+  /// Boots if need be, and runs until home shows: the town, or the home without it.
+  void ReachHome();
+  /// Whether home is the scene, entered.
+  static bool IsHome();
+  /// Runs until home or a battle shows. Unless a battle is under way, the sandbox then sends one, as a stage of the
+  /// campaign would; and it runs until the battle's scene is entered.
+  void StartBattle();
   /// Boots if need be, and runs until the sandbox has been told of this start-up phase since the last such wait.
   void WaitForPhase(std::string_view phase);
 
@@ -50,6 +57,13 @@ class ClientDriver : public FrameDriver {
   using FrameDriver::Drag;
   static void Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to);
   static void PressBack();
+
+  // The town's buildings, by position. The town is dragged until the middle of the building's collider lies clear of
+  // the bars and windows, the camera is let come to rest, and the press goes there, so that it passes through
+  // `BackgroundPanel` and the scene's own raycast as a finger's would.
+  static void TapInTown(int position);
+  /// Held until the town takes it as a hold.
+  static void HoldInTown(int position);
 
   Sandbox sandbox;
   /// Overrides of "device.ini", for `Boot`.

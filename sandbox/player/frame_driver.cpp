@@ -64,6 +64,18 @@ void FrameDriver::Drag(Vector2 from, Vector2 to, int frames) {
   ReleaseButton();
 }
 
+void FrameDriver::Hold(Vector2 screen_point, double seconds) {
+  PressAt(screen_point);
+  RunFor(seconds);
+  ReleaseButton();
+}
+
+void FrameDriver::TurnWheel(Vector2 screen_point, float notches) {
+  InputQueue::MoveMouse(screen_point);
+  InputQueue::TurnWheel({0, notches});
+  Step();
+}
+
 Picture FrameDriver::CaptureFrame() {
   const ScopeExit restore([was_on = Graphics::IsRasterising()] { Graphics::SetRasterising(was_on); });
   Graphics::SetRasterising(true);

@@ -29,6 +29,10 @@ class FrameDriver {
   /// Presses and releases the left mouse button there, and steps until both have been seen.
   static void Click(Vector2 screen_point);
   static void Drag(Vector2 from, Vector2 to, int frames = 5);
+  /// Presses there, keeps the button down for that much unscaled time, and releases it.
+  static void Hold(Vector2 screen_point, double seconds);
+  /// With the mouse there; a positive turn moves the wheel away from the user.
+  static void TurnWheel(Vector2 screen_point, float notches);
 
   /// Runs one frame and reads the screen. The frame is drawn even while `Graphics::SetRasterising` is off, so a long
   /// run need pay only for the frames it looks at; the host must have a context.

@@ -11,6 +11,7 @@
 #include "sandbox/player/meter.h"
 #include "sandbox/player/mischief.h"
 #include "sandbox/player/player.h"
+#include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/temporary_folder.h"
 
@@ -37,11 +38,16 @@ struct Options {
   int inputs = 0;
   int outages = 0;
   bool verbose = false;
+  bool tour = false;
+  std::string screenshots;
 };
 
 void Declare(CLI::App& command, Options& options) {
   command.add_flag("--headless")->description("Makes ./run start this program");
-  command.add_option("--battles", options.battles, "How many to play; 0 only starts, until the board waits for a move")
+  command
+      .add_option("--battles", options.battles,
+                  "How many to play, each begun from home; 0 only starts: until home shows, or the board of a battle "
+                  "that the login entered")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   command.add_option("--seed", options.seed, "Of the first battle, and one more for each that follows; by default any");
@@ -53,6 +59,9 @@ void Declare(CLI::App& command, Options& options) {
   command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
   command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
+  command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
+  command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
+      ->type_name("DIR");
 }
 
 template <class... Args>
@@ -60,10 +69,13 @@ void Print(std::string_view format, const Args&... args) {
   std::cout << Format(format, args...) << std::endl;
 }
 
-void MakeRandomInputs(int count, Mischief& mischief, Player& player) {
+void MakeRandomInputs(int count, Mischief& mischief, ClientDriver& client, Player& player) {
   for (int made = 1; made <= count; ++made) {
     mischief.MakeInput();
-    if (made % kInputsBetweenChecks == 0 || made == count) player.PlayMove();
+    if (made % kInputsBetweenChecks == 0 || made == count) {
+      player.ReachBattle(client);
+      player.PlayMove();
+    }
   }
   Print("{0} random inputs: the game still takes moves", count);
 }
@@ -74,7 +86,7 @@ void ActFor(Player& player, int frames) {
 }
 
 /// The first outage falls into the start-up, and the others into battles and the way between them.
-void MakeOutages(int count, Mischief& mischief, Player& player) {
+void MakeOutages(int count, Mischief& mischief, ClientDriver& client, Player& player) {
   constexpr int kStartUpFrames = 400;
   constexpr int kPlayFrames = 3000;
   /// Beyond the client's time-outs.
@@ -87,11 +99,12 @@ void MakeOutages(int count, Mischief& mischief, Player& player) {
     ++kinds[kind];
     ActFor(player, mischief.Between(1, kOutageFrames));
     mischief.MendNetwork();
+    player.ReachBattle(client);
     player.PlayMove();
   }
   // Only the server can start another battle.
   player.PlayBattle();
-  player.ReachBoard();
+  player.ReachBattle(client);
 
   Array<std::string> tally;
   for (const auto& [kind, times] : kinds) tally.push_back(Format("{0} {1}", times, kind));
@@ -139,10 +152,12 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
       meter.draw_calls.Quantile(1), FrameRates(meter), peak_mb, growth);
 }
 
-void PlayBattles(const Options& options, Player& player) {
+/// Until the campaign gives a road of taps to a stage, each battle begins at home by the sandbox's hand.
+void PlayBattles(const Options& options, ClientDriver& client, Player& player) {
+  if (options.battles == 0) return player.ReachHomeOrBoard();
   const Ref<FrameMeter> meter = New<FrameMeter>(options.rasterise);
   Optional<Holdings> early;
-  player.ReachBoard();
+  player.ReachBattle(client);
   for (int number = 1; number <= options.battles; ++number) {
     const double start = HostClock::RealTime();
     const uint32_t seed = LastFightSeed();
@@ -155,10 +170,10 @@ void PlayBattles(const Options& options, Player& player) {
           outcome.rounds, HostClock::RealTime() - start);
     // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
     if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
-    player.ReachBoard();
+    player.ReachBattle(client);
     if (number == kEarlyBattle && number < options.battles) early = SettledHoldings();
   }
-  if (options.battles > 0) PrintSummary(*meter, early);
+  PrintSummary(*meter, early);
 }
 
 /// False when an error was logged that no outage explains.
@@ -167,7 +182,7 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
   Random::Seed(options.seed);
-  const bool draws = options.rasterise || !options.screenshot.empty();
+  const bool draws = options.rasterise || !options.screenshot.empty() || !options.screenshots.empty();
   ClientDriver client(data, draws ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone);
   if (options.verbose) HostLog::SetConsoleLevel(LogLevel::kInfo);
   // The backdrop is drawn once and kept, so a picture needs the frames before it too.
@@ -176,10 +191,16 @@ bool Play(const Options& options, const Files::Path& data) {
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
   client.Boot();
-  if (options.outages > 0) MakeOutages(options.outages, mischief, player);
+  if (options.outages > 0) MakeOutages(options.outages, mischief, client, player);
   const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
-  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, player);
-  PlayBattles(options, player);
+  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, client, player);
+  if (options.tour) {
+    const Optional<Files::Path> pictures =
+        options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);
+    Tour::PrintSummary(Tour::Run(client, pictures, std::cout), std::cout);
+  } else {
+    PlayBattles(options, client, player);
+  }
 
   const int errors = HostLog::ErrorCount() - excused_errors;
   if (errors > 0) std::cerr << Format("dravik_player: {0} errors were logged (--seed {1})\n", errors, options.seed);

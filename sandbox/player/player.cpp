@@ -80,6 +80,16 @@ void Player::Act() {
 
 void Player::ReachBoard() { ActUntil("the board", IsBoardWaiting); }
 
+void Player::ReachBattle(ClientDriver& client) {
+  ReachHomeOrBoard();
+  if (!IsBoardWaiting()) client.StartBattle();
+  ReachBoard();
+}
+
+void Player::ReachHomeOrBoard() {
+  ActUntil("home or the board", [] { return IsBoardWaiting() || ClientDriver::IsHome(); });
+}
+
 void Player::PlayMove() {
   Weak<fight::Battle> battle;
   int round = 0;

@@ -25,6 +25,11 @@ class Player {
   // These act until their goal is reached, and throw when the game stops getting anywhere.
   /// Until the board waits for a move.
   void ReachBoard();
+  /// Until the board waits for a move. A player at home has the sandbox start a battle, as long as no road of taps
+  /// leads from home to one.
+  void ReachBattle(ClientDriver& client);
+  /// Until home shows, or the board of a battle that the game entered by itself.
+  void ReachHomeOrBoard();
   /// Until the game has taken a move.
   void PlayMove();
   /// Until the running battle, or else the next, is decided.

@@ -25,7 +25,7 @@ class BattleControl : public PlayTest {
  protected:
   void SetUp() override {
     EnterGame();
-    WaitUntil("the battle", [] { return PluginMM::fight->Battle() != nullptr; });
+    StartBattle();
     panel = WaitForPanel<FightPanel>();
   }
 

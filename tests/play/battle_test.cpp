@@ -83,7 +83,6 @@ class BattlePlay : public PlayTest {
   /// screen is compared with the model after every move.
   void Start(const Ref<M2C_FIGHT_INFO>& set_up, int32_t scene_id = sandbox::kPracticeScene) {
     if (!sdk) EnterGame();
-    WaitForPanel<FightPanel>();
     sandbox.game.RecordRequests();
     EnterBattle(set_up, scene_id);
     panel = UIManager::FindPanel<FightPanel>();

@@ -8,7 +8,8 @@
 namespace dravik {
 
 void PlayTest::EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id) {
-  const Ref<BoardView> first = WaitForPanel<FightPanel>()->Board();
+  const Ref<FightPanel> earlier = UIManager::FindPanel<FightPanel>();
+  const Ref<BoardView> first = earlier ? earlier->Board() : nullptr;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     session.State<sandbox::Fight>() = {scene_id, set_up};
     sandbox::EnterFight(session);

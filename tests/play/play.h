@@ -28,7 +28,7 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
   /// Draws a frame, and saves it as `SavePicture` does.
   static void Screenshot(std::string_view name) { SavePicture(CaptureFrame(), name); }
 
-  /// Replaces the battle on the screen by one on this set-up in that scene, and waits until its board shows.
+  /// Enters a battle on this set-up in that scene, in place of any on the screen, and waits until its board shows.
   void EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id);
 };
 

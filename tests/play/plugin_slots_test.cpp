@@ -2,8 +2,8 @@
 
 #include "core/module/module.h"
 #include "core/module/plugin_mm.h"
+#include "sandbox/player/source_classes.h"
 #include "tests/play/play.h"
-#include "tests/support/sources.h"
 #include "util/text/regex.h"
 
 namespace dravik {

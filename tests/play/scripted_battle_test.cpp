@@ -48,6 +48,7 @@ class ScriptedBattle : public PlayTest {
   void SetUp() override {
     sandbox::SeedFights(7);
     EnterGame();
+    StartBattle();
     panel = WaitForPanel<FightPanel>();
     WaitForTurn();
     battle = PluginMM::fight->Battle();

@@ -156,6 +156,8 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   const std::string& res_name() const { return _settings.tree; }
   /// Takes effect at the next showing.
   void set_res_name(std::string tree) { _settings.tree = std::move(tree); }
+  /// The clicks that close it besides the standard close buttons.
+  const Array<std::string>& closes_on() const { return _settings.closes_on; }
   ShowEffect showEffect() const { return _settings.effect; }
   BackgroundMode backgroundMode() const { return _settings.background; }
 

@@ -1,4 +1,4 @@
-#include "tests/support/sources.h"
+#include "sandbox/player/source_classes.h"
 
 #include "util/text/regex.h"
 

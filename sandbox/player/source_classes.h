@@ -13,7 +13,7 @@ struct SourceClass {
   Array<std::string> bases;
 };
 
-/// The repository, as seen from a program in build/<preset>/.
+/// The repository, as seen from a program in build/<preset>/: the tests, and the tour, which counts the windows.
 Files::Path SourceFolder();
 
 /// Every class that the headers and sources under the repository's folder define (a forward declaration defines

@@ -1,0 +1,136 @@
+#include "sandbox/player/tour.h"
+
+#include <ostream>
+
+#include "platform/render/picture.h"
+#include "sandbox/player/source_classes.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik::sandbox {
+namespace {
+
+/// The opening effect of a window, before its picture is taken.
+constexpr double kOpeningSeconds = 0.5;
+constexpr std::string_view kWindowFolders[] = {"src/features/", "src/ui/common/"};
+constexpr std::string_view kNoStep = "no step of the tour opens it yet";
+
+struct Step {
+  std::string file;
+  std::string name;
+  TourRoad road;
+};
+
+Array<Step>& Registered() {
+  static Array<Step> steps;
+  return steps;
+}
+
+/// In the order of their files' names, and within a file in their own.
+Array<Step> Steps() {
+  Array<Step> steps = Registered();
+  steps.Sort([](const Step& a, const Step& b) { return a.file < b.file; });
+  return steps;
+}
+
+std::map<std::string, std::string, std::less<>>& Reasons() {
+  static std::map<std::string, std::string, std::less<>> reasons;
+  return reasons;
+}
+
+std::string ClassNameOf(const MyPanel2& panel) {
+  const std::string_view name = QualifiedTypeName(typeid(panel));
+  const size_t colons = name.rfind("::");
+  return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
+}
+
+/// The window classes of the game that a player may meet, without the bases that only others derive from.
+std::set<std::string> WindowClasses() {
+  const Array<SourceClass> panels = DerivedFrom(SourceClasses("src"), "MyPanel2");
+  std::set<std::string> bases;
+  for (const SourceClass& panel : panels) bases.insert(panel.bases.begin(), panel.bases.end());
+  std::set<std::string> windows;
+  for (const SourceClass& panel : panels) {
+    const bool is_window =
+        std::ranges::any_of(kWindowFolders, [&](std::string_view folder) { return panel.file.starts_with(folder); });
+    if (is_window && !bases.contains(panel.name)) windows.insert(panel.name);
+  }
+  return windows;
+}
+
+/// The active node of the window's tree whose path ends in the name, and that takes a press; null when none does.
+Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
+  Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK};
+  for (const std::string& name : panel.closes_on()) {
+    if (name != CompId::OUTSIDE) names.push_back(name);
+  }
+  const Weak<SceneObject> root = panel.sceneObject();
+  for (const std::string& name : names) {
+    const Weak<SceneObject> button = ClientDriver::FindNode(name);
+    if (button && root && button->IsChildOf(root) && UIManager::IsCanInput(button)) return button;
+  }
+  return nullptr;
+}
+
+void Close(const Ref<MyPanel2>& panel, const std::string& name) {
+  const Weak<SceneObject> button = CloseButtonOf(*panel);
+  button ? ClientDriver::Tap(button) : ClientDriver::PressBack();
+  ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !panel->IsShow(); });
+  ClientDriver::WaitUntil(Format("home, after {0}", name), ClientDriver::IsHome);
+}
+
+}  // namespace
+
+bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
+  Registered().push_back({std::filesystem::path(file).filename().string(), std::string(name), std::move(road)});
+  return true;
+}
+
+bool Tour::NotReached(std::string_view panel_class, std::string_view why) {
+  Reasons()[std::string(panel_class)] = why;
+  return true;
+}
+
+Array<std::string> Tour::StepNames() {
+  Array<std::string> names;
+  for (const Step& step : Steps()) names.push_back(step.name);
+  return names;
+}
+
+Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {
+  if (pictures) std::filesystem::create_directories(*pictures);
+  driver.ReachHome();
+
+  Result result;
+  std::set<std::string> opened;
+  for (const Step& step : Steps()) {
+    const Ref<MyPanel2> panel = step.road(driver);
+    if (!panel || !panel->IsShow())
+      throw Error(Format("The tour's step {0} ({1}) opened no window", step.name, step.file));
+    const std::string name = ClassNameOf(*panel);
+    ClientDriver::RunFor(kOpeningSeconds);
+    out << "opened " << name << std::endl;
+    if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
+    result.opened.push_back(name);
+    opened.insert(name);
+    Close(panel, name);
+  }
+
+  const std::set<std::string> windows = WindowClasses();
+  result.window_classes = windows.size();
+  for (const std::string& window : windows) {
+    if (opened.contains(window)) continue;
+    const auto reason = Reasons().find(window);
+    result.not_reached[window] = reason == Reasons().end() ? std::string(kNoStep) : reason->second;
+  }
+  return result;
+}
+
+void Tour::PrintSummary(const Result& result, std::ostream& out) {
+  out << Format("{0} windows opened", result.opened.size()) << std::endl;
+  out << Format("{0} of the {1} window classes in src/features and src/ui/common opened; not reached:",
+                result.window_classes - result.not_reached.size(), result.window_classes)
+      << std::endl;
+  for (const auto& [window, why] : result.not_reached) out << Format("  {0}: {1}", window, why) << std::endl;
+}
+
+}  // namespace dravik::sandbox

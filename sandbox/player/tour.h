@@ -1,0 +1,64 @@
+#pragma once
+
+// The tour: from home, by taps, holds and drags, to every window that a player can reach. Each feature writes its
+// steps in sandbox/player/tour/<feature>.cpp, and nothing else needs to know of them:
+//
+//     TOUR_STEP(BuildingOverview) {  // Gives back the window that the road ends in, shown.
+//       driver.TapInTown(1);
+//       driver.Tap("btn_func");
+//       return driver.WaitForPanel<CityBuildingTotalPanel>();
+//     }
+//
+//     TOUR_NOT_REACHED(BackgroundPanel, "lies unseen under every window");
+//
+// The steps run in the order of their files' names, and within a file in their own. The tour closes each window by its
+// close button, or else the back key, and expects home again before the next step.
+
+#include "sandbox/player/client_driver.h"
+
+namespace dravik {
+class MyPanel2;
+}
+
+namespace dravik::sandbox {
+
+using TourRoad = std::function<Ref<MyPanel2>(ClientDriver& driver)>;
+
+namespace Tour {
+
+/// Returns true, to initialise a variable with.
+bool Add(std::string_view file, std::string_view name, TourRoad road);
+/// A window class that no step opens, with the reason. Returns true.
+bool NotReached(std::string_view panel_class, std::string_view why);
+
+/// The names of the steps, in the order in which they run.
+Array<std::string> StepNames();
+
+struct Result {
+  /// The classes of the windows opened, in the order of the steps.
+  Array<std::string> opened;
+  /// The window classes of src/features and src/ui/common, bases of others left out.
+  size_t window_classes = 0;
+  /// Those of them that no step opened, each with its reason.
+  std::map<std::string, std::string> not_reached;
+};
+
+/// Reaches home and runs every step, printing "opened ClassName" for each window. With a folder, each window's picture
+/// is saved in it as "ClassName.png". A step that cannot be done throws.
+Result Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out);
+
+/// "10 windows opened", then the count against the window classes, and those not reached with their reasons.
+void PrintSummary(const Result& result, std::ostream& out);
+
+}  // namespace Tour
+
+/// The body that follows has `ClientDriver& driver`, and returns the window that the road ends in.
+#define TOUR_STEP(Name)                                                                            \
+  static Ref<MyPanel2> TourStep##Name(ClientDriver& driver);                                       \
+  [[maybe_unused]] static const bool kTourStep##Name = Tour::Add(__FILE__, #Name, TourStep##Name); \
+  static Ref<MyPanel2> TourStep##Name([[maybe_unused]] ClientDriver& driver)
+
+#define TOUR_NOT_REACHED(PanelClass, why) \
+  [[maybe_unused]] static const bool kTourNotReached##PanelClass = Tour::NotReached(#PanelClass, why)
+
+}  // namespace dravik::sandbox

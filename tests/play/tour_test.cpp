@@ -1,0 +1,33 @@
+// The tour of ./run --headless --tour, from home through every window that its steps reach.
+
+#include "sandbox/player/tour.h"
+
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::Tour::Result;
+
+class TourTest : public PlayTest {};
+
+TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
+  EnterGame();
+  if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
+  std::ostringstream out;
+  const Result result = sandbox::Tour::Run(*this, std::nullopt, out);
+  sandbox::Tour::PrintSummary(result, out);
+
+  EXPECT_EQ(result.opened.size(), sandbox::Tour::StepNames().size());
+  for (const std::string& window : result.opened) {
+    EXPECT_THAT(out.str(), testing::HasSubstr("opened " + window + "\n"));
+    EXPECT_FALSE(result.not_reached.contains(window)) << window;
+  }
+  EXPECT_THAT(out.str(), testing::HasSubstr(Format("\n{0} windows opened\n", result.opened.size())));
+  EXPECT_GE(result.window_classes, result.not_reached.size());
+  EXPECT_THAT(result.not_reached.at("BackgroundPanel"), testing::HasSubstr("unseen"));
+  EXPECT_FALSE(result.not_reached.contains("MyPanel2")) << "a base is not a window";
+}
+
+}  // namespace
+}  // namespace dravik
