@@ -111,8 +111,7 @@ void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHer
   mygui_ext::SetActive(mygui_ext::FindChild(head, "red_dot"), false);
   mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), false);
   mygui_ext::SetSprite(go, "icon_shuxing", AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
-  if (HeroUtils::IsMaxLevel(hero->levelinfo->old_level, hero))
-    return mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), true);
+  if (HeroUtils::IsMaxLevel(hero)) return mygui_ext::SetActive(mygui_ext::FindChild(go, "max"), true);
   const int32_t need = HeroUtils::GetUpNeedExp(hero->ch_info ? hero->ch_info->level : 0, hero);
   if (const auto bar = mygui_ext::FindChild<ClipSlider>(head, "expbar/slider")) {
     bar->SetValues(

@@ -63,11 +63,4 @@ void AddOneSpitItem(ItemSum& itemdic, int32_t itemid, int64_t num);
 // TODO(hero): show the ratings of health, defence and attack.
 inline void updateAttribQuality(const Weak<SceneObject>& go, const Ref<entity::HeroBase>& baseinfo) {}
 
-// TODO(hero): the experience to leave the level, from the level-up rows of the hero's quality.
-inline int32_t GetUpNeedExp(int32_t level, const Ref<HeroInfo>& hero) { return 0; }
-// TODO(hero): the top level of the hero's quality.
-inline bool IsMaxLevel(int32_t level, const Ref<HeroInfo>& hero) { return false; }
-// TODO(hero): whether the hero waits for a breakthrough.
-inline bool NeedTupo(const Ref<HeroInfo>& hero) { return false; }
-
 }  // namespace dravik::HeroUtils

@@ -118,7 +118,7 @@ Routine TollgatePassOKPanel::_PlayListAnim() {
 }
 
 void TollgatePassOKPanel::HandleLevelUpNew(Weak<SceneObject> card, Ref<HeroInfo> hero) {
-  StartTask(Format("HandleLevelUp{0}", hero->heroid),
+  StartTask(Format("HandleLevelUp{0}", hero->heroid()),
             _LevelUp(card, hero, hero->levelinfo->old_level, hero->levelinfo->old_exp));
 }
 
@@ -129,7 +129,7 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
   const int32_t need = HeroUtils::GetUpNeedExp(level, hero);
   if (need == 0) {
     Log::LogError(
-        Format("error need_exp 0 heroid {0} quality {1} level {2}", hero->heroid, hero->base_info()->quality, level));
+        Format("error need_exp 0 heroid {0} quality {1} level {2}", hero->heroid(), hero->base_info()->quality, level));
     co_return;
   }
   const ChHeroLevelUp& change = *hero->levelinfo;
@@ -152,10 +152,10 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
       BaseMM::sound->PlayUISound("music_1004");
       music_time = now;
     }
-    StartTask(Format("HandleLevelUp{0}", hero->heroid), _LevelUp(card, hero, level + 1, 0));
+    StartTask(Format("HandleLevelUp{0}", hero->heroid()), _LevelUp(card, hero, level + 1, 0));
     co_return;
   }
-  if (HeroUtils::IsMaxLevel(level, hero)) {
+  if (HeroUtils::IsMaxLevel(hero)) {
     mygui_ext::SetActive(mygui_ext::FindChild(head, "max"), true);
   } else if (HeroUtils::NeedTupo(hero)) {
     mygui_ext::SetActive(mygui_ext::FindChild(card, "Image"), true);
