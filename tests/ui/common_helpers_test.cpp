@@ -1,4 +1,6 @@
+#include "core/module/plugin_mm.h"
 #include "core/task/task.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "resource/managers/sound_def.h"
 #include "tests/support/resources.h"
@@ -30,6 +32,11 @@ TEST(PictureNames, FollowTheirRules) {
 
 class CommonHelpers : public ResourceTest {
  protected:
+  // The level box shows display levels, which the heroes' model looks up.
+  void SetUp() override {
+    ResourceTest::SetUp();
+    PluginMM::hero = New<HeroControl>();
+  }
   const Weak<SceneObject> root = widget_stage::AddCanvas();
 };
 
