@@ -4,8 +4,11 @@
 #include "data/db/db.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -194,6 +197,26 @@ TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
   EXPECT_FALSE(Model()._finish_info->is_win);
   EXPECT_TRUE(Model()._finish_info->is_leave.value_or(false));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+}
+
+TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
+  sandbox::SeedFights(1);
+  EnterGame();
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachHomeOrBoard();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_TRUE(player.PlayBattle().is_win);
+
+  WaitForPanel<TollgatePassOKPanel>();
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+  WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
+  EXPECT_EQ(Model().curInfo.cur_tollgate_id, 111020);
 }
 
 }  // namespace
