@@ -17,6 +17,7 @@
 #include "features/hero/hero_utils.h"
 #include "features/hero/tujian_model.h"
 #include "features/hero/utils/college_utils.h"
+#include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/entity_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -225,7 +226,7 @@ bool HeroModel::HaveUpLevelRedFlag(const Ref<HeroInfo>& info, const Ref<entity::
 bool HeroModel::HaveUpLevelRedFlag(const Ref<HeroInfo>& info, const Ref<entity::CollegeCourse>& collegeinfo,
                                    int fruittype) const {
   if (!collegeinfo || !CanUp(info)) return false;
-  const int64_t num = CollegeUtils::getNeedUpNum(collegeinfo, info, fruittype);
+  const int64_t num = HeroUpLogic::getNeedUpNum(collegeinfo, info, fruittype);
   if (num == 0) return false;
   const auto& character = PluginMM::character->model->Character;
   const Ref<entity::HeroUpLevelBase> level_row = info->level_upinfo();

@@ -60,7 +60,7 @@ int32_t GetUpStarNeedNum(const Ref<HeroInfo>& info);
 void addSpiltItem(ItemSum& itemdic, const ValueList& info, double addrate = 0);
 void AddOneSpitItem(ItemSum& itemdic, int32_t itemid, int64_t num);
 
-// TODO(hero): show the ratings of health, defence and attack.
-inline void updateAttribQuality(const Weak<SceneObject>& go, const Ref<entity::HeroBase>& baseinfo) {}
+/// The rating letters of health, defence and attack.
+void updateAttribQuality(const Weak<SceneObject>& go, const Ref<entity::HeroBase>& baseinfo);
 
 }  // namespace dravik::HeroUtils

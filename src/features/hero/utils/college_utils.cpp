@@ -1,6 +1,5 @@
 #include "features/hero/utils/college_utils.h"
 
-#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/city.h"
@@ -32,20 +31,6 @@ std::string GetHeroTupoTips(const Ref<HeroInfo>& info) {
 int32_t getCostSilver(const Ref<HeroInfo>& info) {
   const Ref<entity::HeroUpLevelBase> row = info->level_upinfo();
   return row ? row->need_silver : 0;
-}
-
-int64_t getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info, int fruit_type) {
-  if (!collegeinfo) return 0;
-  if (!info->ch_info) {
-    Log::LogError("getNeedUpNum chinfo is null");
-    return 0;
-  }
-  const int64_t need = HeroUtils::GetUpNeedExp(info->ch_info->level, info);
-  const int64_t per = collegeinfo->getExp(fruit_type);
-  // A course whose fruit gives nothing can finish no level.
-  if (per <= 0) return 0;
-  const int64_t missing = need - info->ch_info->exp_own;
-  return missing <= 0 ? 0 : (missing + per - 1) / per;
 }
 
 std::string GetTimeStr(int min) {

@@ -25,8 +25,6 @@ int64_t GetFruitEquipNum(int fruit_type);
 /// Empty below the level cap, else the college's warning.
 std::string GetHeroTupoTips(const Ref<HeroInfo>& info);
 int32_t getCostSilver(const Ref<HeroInfo>& info);
-/// Uses of the fruit that finish the hero's level; 0 where a use gives no experience.
-int64_t getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info, int fruit_type);
 /// A short duration from minutes: "2d", "1h", "30m".
 std::string GetTimeStr(int min);
 

@@ -1,0 +1,24 @@
+-- The small hero card of the hero grids, 180 x 220: head, frame, quality, marks, breakthrough box, level and power,
+-- or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that place it.
+local o, placement = options_with_placement(..., "name")
+
+local function label(name, options) return text(name, "", { font = "small", color = "white", outline = true }, options) end
+
+return node(o.name or "heroitem", placement, { size = { 180, 220 }, tap = true,
+  image("empty", "cell", { fill = true }),
+  image("bg", "common/head_color1", { at = "top", size = 172 }),
+  picture("icon", "head_10101", { at = "top", pos = { 0, -6 }, size = 160 }),
+  image("border", "common/bg_head_box1", { at = "top", size = 172 }),
+  image("quality", "common/icon_quaility2_1", { at = "top_left", pos = { 4, -4 }, size = { 60, 40 } }),
+  image("xingzuo_info", "hero_star_icon/img_star1", { at = "top_right", pos = { -4, -4 }, size = 40 }),
+  image("icon_zhenrong", "hero_card/icon_zhenrong", { at = "top_right", pos = { -4, -48 }, size = 36 }),
+  node("star_info", { at = "top", size = { 160, 28 } }),
+  part("tupo_level_box", { at = "top", pos = { 0, -136 } }),
+  label("level", { at = "top_left", pos = { 8, -100 }, align = "left", size = { 160, 30 } }),
+  row("arrtri_info", { at = "bottom", size = { 172, 40 }, gap = 6, image("icon", "hero_card/icon_pmw", { size = 28 }), label("power") }),
+  node("suipian_info", { at = "bottom", size = { 172, 40 },
+    image("icon", "common/icon_fragment", { at = "left", size = 32 }),
+    node("bar", { at = "right", size = { 132, 26 }, image("track", "bar_track", { fill = true }),
+      image("slider", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
+      label("percent", { fill = true }) }) }),
+})

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The quality tiers that the automatic feeding may take, as the player's saved settings hold them.
+class AutoEatSetPanel : public MyPanel2 {
+ public:
+  enum class ConfigType { HERO_UPDATE_CONF = 0 };
+
+  AutoEatSetPanel();
+
+  static Ref<AutoEatSetPanel> ShowPanel(ConfigType config_type);
+
+  ConfigType config_type = ConfigType::HERO_UPDATE_CONF;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void FillTier(const Weak<SceneObject>& item, const Value& tier);
+};
+
+}  // namespace dravik

@@ -1,0 +1,223 @@
+#include "features/hero/utils/hero_cards.h"
+
+#include "battle/fighter/fight_utils.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/hero.h"
+#include "data/defs/open_func_defs.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_utils.h"
+#include "features/hero/zhenying_tip_panel.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::HeroUtils {
+
+using namespace mygui_ext;
+using Node = Weak<SceneObject>;
+
+namespace {
+
+std::string StarSignMark(const Ref<entity::HeroBase>& base) {
+  return Format("hero_star_icon/img_star{0}", base->star_sign_sort);
+}
+
+}  // namespace
+
+void updateHeroItem(const Node& heroitemgo, const Ref<HeroInfo>& info) {
+  SetChildsActive(heroitemgo, false);
+  if (!info->get || !info->ch_info) return SetActive(heroitemgo, "empty", true);
+  const Ref<entity::HeroBase> base = info->base_info();
+  SetActive(heroitemgo, "bg", true);
+  SetSprite(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+  SetActive(heroitemgo, "icon", true);
+  SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+  SetActive(heroitemgo, "quality", true);
+  SetSprite(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  SetActive(heroitemgo, "border", true);
+  SetSprite(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  if (info->heroStarOpen()) {
+    SetActive(heroitemgo, "xingzuo_info", true);
+    SetSprite(heroitemgo, "xingzuo_info", StarSignMark(base));
+  }
+  updateTupoLevelBox(FindChild(heroitemgo, "tupolevelbox"), info);
+  updateHeroItemRightIcon(heroitemgo, info);
+  if (info->ch_info->star_level == 0) {
+    SetActive(heroitemgo, "suipian_info", true);
+    PrefabUtils::UpdateExp(FindChild(heroitemgo, "suipian_info/bar"), info->ch_info->piece_own, GetHechengNeed(info));
+    return;
+  }
+  const int32_t level = info->hero_client_level();
+  SetActive(heroitemgo, "level", true);
+  SetText(heroitemgo, "level",
+          App::config->show_hero_id ? Lang::GetString("common_lv", Format("{0} \nID:{1}", level, info->heroid()))
+                                    : Lang::GetString("common_lv", level));
+  SetActive(heroitemgo, "arrtri_info", true);
+  SetText(heroitemgo, "arrtri_info/power", info->ch_info->fight_capacity);
+}
+
+void updateHeroItemRightIcon(const Node& heroitemgo, const Ref<HeroInfo>& info) {
+  SetActive(heroitemgo, "icon_zhenrong", false);
+  if (info->in_zhenrong_pos > 0) {
+    SetActive(heroitemgo, "icon_zhenrong", true);
+    SetSprite(heroitemgo, "icon_zhenrong", "hero_card/icon_zhenrong");
+  }
+}
+
+Node updateTupoLevelBox(const Node& go, const Ref<HeroInfo>& info) {
+  return updateTupoLevelBox(go, info->level_upinfo());
+}
+
+Node updateTupoLevelBox(const Node& go, int32_t herolevel, int32_t hero_id) {
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero_id];
+  return updateTupoLevelBox(go, base ? GetUpLevelInfo(herolevel, base->quality) : nullptr);
+}
+
+Node updateTupoLevelBox(const Node& go, const Ref<entity::HeroUpLevelBase>& levelinfo) {
+  if (!go || !levelinfo) return {};
+  go->SetActive(true);
+  SetChildsActive(go, false);
+  const Node box = FindChild(go, Format("icon_tupo{0}", levelinfo->quality));
+  if (!box) return {};
+  box->SetActive(true);
+  for (const auto& child : box->Children()) {
+    if (child->name.starts_with("effect")) BaseMM::partical->ClearEffect(child->transform());
+  }
+  SetChildsActive(box, false);
+  for (int step = 1; step <= levelinfo->tupo_id; ++step) SetActive(box, Format("item{0}", step), true, false);
+  return box;
+}
+
+Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo>& info, bool effect) {
+  const Ref<entity::HeroBase> base = info->base_info();
+  Weak<ParticalInstance> started;
+  SetRawImage(itemgo, "raw_img", AtlasNameUtils::GetHeadCardImage(base->res_id));
+  if (effect && base->card_partical > 0) {
+    started = BaseMM::partical->PlayLoopEffect(base->card_partical, FindChild(itemgo, "raw_img")->transform());
+  }
+  if (base->bg_pic_id > 0) SetRawImage(itemgo, "hero_card", Format("hero_bg_{0}", base->bg_pic_id));
+  SetSprite(itemgo, "attribox/bg", AtlasNameUtils::GetHeroCardAttrBg(base->color_sort_id));
+  SetSprite(itemgo, "power_info", AtlasNameUtils::GetHeroCardPowerBg(base->color_sort_id));
+  SetText(itemgo, "power_info/value", info->ch_info->fight_capacity);
+  SetRawImage(FindChild(itemgo, "border"), AtlasNameUtils::GetHeroCardBorder(base->color_sort_id), true);
+  const Node namebox = FindChild(itemgo, "titlebox/namebox");
+  SetSprite(namebox, "element", AtlasNameUtils::GetMonsterIcon(base->color_sort_id));
+  SetText(namebox, "name", base->title);
+  SetSprite(itemgo, "icon_pz", AtlasNameUtils::GetHeroQualityPic_BIG(base->quality, false));
+
+  const Weak<List> camps = FindChild<List>(itemgo, "zhenyinglist");
+  const bool camps_open = PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP);
+  SetActive(itemgo, "zhenyinglist", camps_open);
+  if (camps_open && camps) {
+    camps->RemoveAllItems();
+    for (const int32_t camp : base->zhenyings) {
+      const Node item = camps->AddItem();
+      item->name = "zhenyingitem";
+      SetData(item, DB::ZhenyingBaseMap[camp]);
+      SetSprite(item, AtlasNameUtils::GetHeroZhenying(camp));
+    }
+  }
+  if (FindChild(itemgo, "hero_starsign_icon", false, false)) {
+    SetActive(itemgo, "hero_starsign_icon", info->heroStarOpen());
+    if (info->heroStarOpen()) SetSprite(itemgo, "hero_starsign_icon", StarSignMark(base));
+  }
+  updateAttribQuality(FindChild(itemgo, "attribox"), base);
+  SetActive(itemgo, "title", false, false);
+  SetActive(itemgo, "starbox", false, false);
+  return started;
+}
+
+void updateAttribQuality(const Node& go, const Ref<entity::HeroBase>& baseinfo) {
+  if (!baseinfo) return;
+  SetSprite(go, "hp_info/quality", AtlasNameUtils::GetHeroCardAttribQuality(baseinfo->pingjia_max_hp));
+  SetSprite(go, "def_info/quality", AtlasNameUtils::GetHeroCardAttribQuality(baseinfo->pingjia_defence));
+  SetSprite(go, "act_info/quality", AtlasNameUtils::GetHeroCardAttribQuality(baseinfo->pingjia_attack));
+}
+
+void UpdateStarbox(const Node& starboxgo, int showstar) {
+  for (int star = 1; star <= 10; ++star) SetActive(starboxgo, Format("star{0}", star), star <= showstar, false);
+}
+
+int64_t updateSkillBar(const Node& parentgo, const Ref<HeroInfo>& heroinfo) {
+  const Node item = FindChild(parentgo, "money_bar/skill_point_item");
+  SetData(item, heroinfo);
+  const Ref<entity::HeroBase> base = heroinfo && heroinfo->get ? heroinfo->base_info() : nullptr;
+  if (!base || base->skill_up_eid == 0) {
+    SetActive(parentgo, "money_bar", false);
+    return 0;
+  }
+  SetActive(parentgo, "money_bar", true);
+  const int64_t count = PluginMM::package->model->GetEquipNumberByID(base->skill_up_eid);
+  SetText(item, "Text", count);
+  SetSprite(item, "icon", AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
+  return count;
+}
+
+Ref<entity::HeroQualityBase> GetHeroQualityInfo(const Ref<entity::HeroBase>& baseinfo) {
+  return DB::HeroQualityBaseList.Find([&](const auto& row) { return row->quality == baseinfo->quality; });
+}
+
+std::string GetTalentStr(int32_t star_level, int32_t color) {
+  const auto row = DB::HeroTalentBaseList.Find(
+      [&](const auto& talent) { return talent->star_level == star_level && talent->color == color; });
+  if (!row) {
+    Log2::Empty().LogDevice("HeroTalentBase天赋表不存在：星级:{0} color:{1}", star_level, color);
+    return {};
+  }
+  std::string text;
+  for (const Value& buffer : row->buffer_ids) {
+    if (!text.empty()) text += '\n';
+    text += fight::FightUtils::GetBufferTips(DB::BufferBaseMap[buffer.To<int32_t>()], 1);
+  }
+  return text;
+}
+
+void ShowCommonTip(const Node& targetgo, std::string_view id, const Ref<HeroInfo>& info) {
+  const Ref<entity::HeroBase> base = info->base_info();
+  const auto plain = [&](std::string title, std::string text, std::string order = {}) {
+    CommonTipPanel2::ShowTip("common_tip2a", std::move(title), std::move(text), "", nullptr, {}, targetgo,
+                             std::move(order), TextAnchor::MiddleCenter);
+  };
+  if (id == "def_info") return plain("", Lang::GetString("hero_def_tip_title"));
+  if (id == "hp_info") return plain("", Lang::GetString("hero_hp_tip_title"));
+  if (id == "act_info") return plain("", Lang::GetString("hero_attack_tip_title"));
+  if (id == "power_info") return plain(Lang::GetString("hero_power_tip_title"), Lang::GetString("hero_power_tip_text"));
+  if (id == "lv_info") return plain(Lang::GetString("hero_level_tip_title"), Lang::GetString("hero_level_tip_text"));
+  if (id == "quality") {
+    return plain(Lang::GetString("hero_quality_tip_title"), Lang::GetString("hero_quality_tip_text"));
+  }
+  if (id == "element") {
+    return plain("", Lang::GetString("hero_info_tip2", LangUtils::GetElementName(base->color_sort_id)));
+  }
+  if (id == "starbox") {
+    const int32_t star = info->ch_info->star_level;
+    return plain(Lang::GetString("hero_star_tip_title", star),
+                 Lang::GetString("hero_star_tip_text", GetTalentStr(star, base->color_sort_id)), "ebacdf");
+  }
+  if (id == "tupolevelbox") {
+    const Ref<entity::HeroTuPoBase> step = GetCurTupoInfo(info);
+    const int32_t level = step ? GetUpDisplayLevel(step->tupo_level, base->quality) : 0;
+    CommonTipPanel2::ShowTip("common_tip2", Lang::GetString("hero_tupolevel_tip_title"),
+                             Lang::GetString("hero_tupolevel_tip_content", level), "", nullptr, {}, targetgo, "",
+                             TextAnchor::MiddleLeft);
+    return;
+  }
+  if (id == "zhenyingitem") {
+    if (const auto camp = GetData(targetgo).As<entity::ZhenyingBase>()) ZhenyingTipPanel::ShowTip(camp, targetgo);
+  }
+}
+
+}  // namespace dravik::HeroUtils

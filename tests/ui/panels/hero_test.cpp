@@ -1,0 +1,80 @@
+#include "core/module/plugin_mm.h"
+#include "features/hero/growth/auto_eat_set_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/role/system_model.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik {
+namespace {
+
+/// A sample of the hero templates.
+class HeroCards : public MyPanel2 {
+ public:
+  HeroCards() : MyPanel2({.tree = "hero_cards"}) {}
+};
+
+Ref<HeroInfo> Hero(int32_t hero_id, int32_t level, int32_t star) {
+  return PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+    d.ch_hero_id = 7;
+    d.hero_id = hero_id;
+    d.level = level;
+    d.star_level = star;
+    d.fight_capacity = 2860;
+    d.piece_own = 12;
+    d.skill_levels = Array<int32_t>{3};
+  }));
+}
+
+Ref<HeroCards> ShownCards() {
+  const auto panel = ShowNew<HeroCards>();
+  Panels::WaitUntilShown(panel);
+  return panel;
+}
+
+Weak<SceneObject> Part(const Ref<HeroCards>& panel, std::string_view name) { return panel->FindChild(name); }
+
+PANEL_ROW(HeroCards_Owned) {
+  const auto panel = ShownCards();
+  const Ref<HeroInfo> hero = Hero(10202, 42, 3);
+  hero->in_zhenrong_pos = 2;
+  HeroUtils::updateHeroItem(Part(panel, "owned"), hero);
+  return panel;
+}
+
+PANEL_ROW(HeroCards_FragmentsOnly) {
+  const auto panel = ShownCards();
+  HeroUtils::updateHeroItem(Part(panel, "fragments"), Hero(10203, 1, 0));
+  return panel;
+}
+
+PANEL_ROW(HeroCards_Empty) {
+  const auto panel = ShownCards();
+  const auto empty = New<HeroInfo>();
+  empty->get = false;
+  HeroUtils::updateHeroItem(Part(panel, "empty"), empty);
+  return panel;
+}
+
+PANEL_ROW(HeroCards_Breakthrough) {
+  const auto panel = ShownCards();
+  HeroUtils::updateTupoLevelBox(Part(panel, "tupo"), 35, 10203);
+  return panel;
+}
+
+PANEL_ROW(HeroCards_LargeCard) {
+  const auto panel = ShownCards();
+  HeroUtils::updateHeroCardBase(Part(panel, "large"), Hero(10101, 12, 1), false);
+  return panel;
+}
+
+/// Green and purple chosen.
+PANEL_ROW(AutoEatSetPanel) {
+  PluginMM::system->model->sys_config->hero_up_set = Array<int32_t>{0, 1, 0, 1, 0, 0};
+  return AutoEatSetPanel::ShowPanel(AutoEatSetPanel::ConfigType::HERO_UPDATE_CONF);
+}
+
+}  // namespace
+}  // namespace dravik
