@@ -3,9 +3,11 @@
 #include "data/db/db.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "net/dispatch/opcode_map.h"
 
 namespace dravik {
 namespace {
@@ -22,6 +24,7 @@ void SetUpTables() {
     PluginMM::package = New<PackageControl>();
     PluginMM::equip = New<EquipControl>();
     PluginMM::zhenrong = New<ZhenrongControl>();
+    PluginMM::equip->model->OnAppInit();
     return true;
   }();
   (void)done;
@@ -79,6 +82,16 @@ void LineupRedFlags(benchmark::State& state) {
   for (int id = 1; id <= 10; ++id) model->zhenrongData->addOneZhenrong(NewTeam(id, heroes));
   Array<Ref<PackChItemPackage::ItemPackage>>& bag = PluginMM::package->model->Equiplist;
   bag.clear();
+  // The pieces' details are in the equipment cache, as after the login.
+  const auto details = New<PackChEquip::M2C_CH_EQUIP_GET>();
+  for (int i = 0; i < state.range(0); ++i) {
+    const auto& piece = details->arr_ch_equip.Ensure().emplace_back(New<PackChEquip::ChEquip>());
+    piece->id = i + 1;
+    piece->equip_id = 11 + i % 5;
+    piece->fight_capacity = (i * 37) % 300;
+    piece->level = 1;
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackChEquip::M2C_CH_EQUIP_GET::kOpcode), details);
   for (int i = 0; i < state.range(0); ++i) {
     const auto& entry = bag.emplace_back(New<PackChItemPackage::ItemPackage>());
     entry->order_by = static_cast<int16_t>(i + 1);

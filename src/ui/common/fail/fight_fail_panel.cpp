@@ -32,6 +32,8 @@ void FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   failpanel->Show(true);
 }
 
+void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }
+
 void FightFailPanel::OnShow() {
   const std::string scene = std::to_string(last_scene_sortid);
   Array<Ref<entity::StrongWay>> ways;
@@ -40,7 +42,7 @@ void FightFailPanel::OnShow() {
     if (!way->notshow_scene_sortid.empty() && Split(way->notshow_scene_sortid, ',').Contains(scene)) continue;
     ways.push_back(way);
   }
-  FindChild<List>("list")->UpdateItems(ways, [](Weak<SceneObject> item, Ref<entity::StrongWay> way) {
+  m_itemlist->UpdateItems(ways, [](Weak<SceneObject> item, Ref<entity::StrongWay> way) {
     mygui_ext::SetText(item, "title", way->title);
     mygui_ext::SetText(item, "content", way->desc);
     mygui_ext::SetRawImage(item, "Image", way->icon);

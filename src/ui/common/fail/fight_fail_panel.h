@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 /// After a lost battle, early in the campaign: the ways to get stronger, each with a button to its feature.
 class FightFailPanel : public MyPanel2 {
  public:
@@ -16,8 +18,11 @@ class FightFailPanel : public MyPanel2 {
   int32_t last_scene_sortid = 0;
 
  private:
+  void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;
+
+  Weak<List> m_itemlist;
 };
 
 }  // namespace dravik

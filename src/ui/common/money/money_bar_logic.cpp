@@ -48,7 +48,8 @@ float Fill(int64_t held, int64_t size) {
   return size <= 0 ? 1.0F : static_cast<float>(held) / static_cast<float>(size);
 }
 
-std::string EnergyCountdown(Weak<Text> /*text*/, Value /*data*/) {
+/// The energy countdown, read every half second while its text lives.
+std::string updateVitTime(Weak<Text> /*text*/, Value /*data*/) {
   const auto& model = PluginMM::character->model;
   if (!model->Recoverylist || !model->Character) return "";
   const Ref<PackRecovery::Recovery> energy =
@@ -143,7 +144,7 @@ void MoneyBarLogic::UpdateItemValue(MoneyType type, Ref<MoneyItemInfo> info, con
   const Weak<SceneObject> times = mygui_ext::FindChild(go, "times");
   if (times) {
     times->SetActive(type == MoneyType::Energy);
-    if (type == MoneyType::Energy) mygui_ext::SetDynText(times, EnergyCountdown, {}, 0.5F);
+    if (type == MoneyType::Energy) mygui_ext::SetDynText(times, updateVitTime, {}, 0.5F);
   }
   if (const Weak<SceneObject> add = mygui_ext::FindChild(go, "btn_add")) add->SetActive(static_cast<int>(type) <= 3);
   const bool stored = type == MoneyType::Silver || type == MoneyType::Iron;
