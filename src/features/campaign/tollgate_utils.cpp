@@ -96,7 +96,7 @@ void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate
 void UpdateTollgateHeroBoxNew(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info,
                               const Action<Weak<SceneObject>, Ref<HeroInfo>>& callback) {
   const Ref<HeroInfo>& hero = info->ch_hero;
-  if (!hero->levelinfo) return Log::LogError("a result's hero card needs the hero's level change");
+  if (!hero->levelinfo) return Log::LogError("此处不适用调此方法");
   const Ref<entity::HeroBase> base = hero->base_info();
   const Weak<SceneObject> head = mygui_ext::FindChild(go, "hero_head");
   mygui_ext::SetRawImage(head, "icon", Format("head_{0}", base->res_id));

@@ -147,7 +147,7 @@ void TollgateEnterPanel::UpdateUI() {
     Log::LogError(std::string("get monster list data error ") + e.what());
   }
   if (bosses.empty()) {
-    return Log::LogError(Format("tollgate {0} shows no boss: its waves have none", tollgate_id));
+    return Log::LogError(Format("tollgate {0} 展示怪物头像失败，没有boss怪物，csv表错误", tollgate_id));
   }
   UpdateEnemies(*stage, monsters, bosses);
   UpdateRewards();
@@ -173,7 +173,8 @@ void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,
       boss = first ? DB::MonsterBaseMap[first->monster_id] : nullptr;
       if (!boss) Log::LogError(Format("no boss monster with parent_id zero in tollgate {0}", tollgate_id));
     }
-    // TODO(campaign): the boss of a `show_type` 1 stage as a model in the room "tollgate_room".
+    // TODO(campaign): the boss of a `show_type` 1 stage as a model in the room "tollgate_room", once its model's
+    // bundle can be had from the entry window; its picture meanwhile.
     if (boss) TollgateUtils::UpdateEnterBoss(FindChild("enemy/oneenemy"), boss);
     mygui_ext::SetData(FindChild("enemy/oneenemy/btn_monster"), bosses[0]);
   } else {
