@@ -19,6 +19,7 @@
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/home.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -30,7 +31,6 @@ using sandbox::Session;
 using Fault = sandbox::ContentServer::Fault;
 using LoginState = NetworkControl::LoginState;
 
-constexpr int32_t kTown = 10001;
 constexpr std::string_view kBattlefield = "61001";
 constexpr std::string_view kRetryButton = "btns_list/btn2";
 constexpr auto kRegister = static_cast<OpCodes_C2S>(Net::kOpRegister);
@@ -62,7 +62,7 @@ class EntryTest : public PlayTest {
   }
   void GoToTown() {
     PluginMM::scene->RegisterBehavior(1, town = New<BareTown>());
-    sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, kTown); });
+    sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
   }
   static void WaitForBattle() {

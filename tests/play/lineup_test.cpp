@@ -1,5 +1,6 @@
 // The line-ups and counters of a logged-in player, against the sandbox's account.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"
 #include "features/equip/equip_control.h"
@@ -11,6 +12,7 @@
 #include "features/role/counter_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
 
@@ -130,12 +132,10 @@ TEST_F(LineupTest, AModesOwnLineUpIsMadeOnceAndKept) {
   WaitUntil("the new line-up", [&] { return sandbox.game.Requests<C2M_ZHENRONG_ADD>().size() == 1; });
   EXPECT_EQ(PluginMM::zhenrong->GetZhenrongByWanfa(ZHENRONG_ATTACK, 2)->id, 1);
 
-  // The server keeps it: the next list carries it.
-  model()->SendReq();
-  WaitUntil("the list", [&] { return sandbox.game.Requests<C2M_ZHENRONG_LIST>().size() == 1; });
-  RunFor(0.5);
+  // The server keeps it across a reconnection.
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the list again", [&] { return model()->zhenrongData->GetZhenrong(104) != nullptr; });
   EXPECT_NE(model()->zhenrongData->GetZhenrong(104), first);
-  EXPECT_TRUE(model()->zhenrongData->GetZhenrong(104));
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_ADD>().size(), 1);
 }
 

@@ -94,15 +94,18 @@ void GiftEquipSelectPanel::updateview() {
 }
 
 void GiftEquipSelectPanel::FillChoice(Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
-  cell->GetComponent<Toggle>()->set_isOn(false);
   ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(cell, "itembox"), info);
   mygui_ext::SetData(cell, info);
   mygui_ext::SetActive(cell, "select", true);
 }
 
 Ref<ItemBoxInfo> GiftEquipSelectPanel::Chosen() const {
-  const Weak<Toggle> toggle = m_selectGroup->GetSelectedItem();
-  return toggle ? mygui_ext::GetData(toggle->sceneObject()).As<ItemBoxInfo>() : nullptr;
+  const Weak<List> choices = FindChild<List>("select_box/itemlist");
+  for (int i = 0; i < choices->ItemCount(); ++i) {
+    const Weak<SceneObject> cell = choices->GetItem(i);
+    if (cell->GetComponent<Toggle>()->isOn()) return mygui_ext::FindData<ItemBoxInfo>(cell);
+  }
+  return nullptr;
 }
 
 void GiftEquipSelectPanel::OnPreChange(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -9,6 +10,9 @@ class GangModel : public Model {
  public:
   /// Asks for a guild's summary.
   void SendC2B_GANG_SIMPLE_INFO(int32_t gang_id, std::string_view unique_key = "") {}
+
+  MyEvent<> RecvGangInfo;
+  MyEvent<> RecvGangMemberLeave;
 };
 
 // TODO(gang): the guild's windows.

@@ -6,8 +6,9 @@
 namespace dravik {
 
 namespace PackReward {
+struct M2C_AWARD_ADDITION;
 struct M2C_SHOW_QUESTION_REWARD;
-}
+}  // namespace PackReward
 
 // TODO(mail): receive the mails, the notices and the questionnaire's reward.
 class MailBoxModel : public Model {
@@ -15,6 +16,9 @@ class MailBoxModel : public Model {
   /// With the mail sort that changed.
   MyEvent<uint32_t> EventUpdate;
   MyEvent<> RecvAdditionAward;
+  /// The timed bonuses; null until the server sends them.
+  // TODO(mail): keep the server's list of bonuses.
+  Ref<PackReward::M2C_AWARD_ADDITION> _addition_award_list;
   /// The other rewards' notice, or null.
   Ref<Record> notice_info;
   bool notice_is_get = false;

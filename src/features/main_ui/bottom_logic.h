@@ -18,6 +18,16 @@ class BottomLogic : public mainui::MenuBar_Base<BottomMenuType> {
  protected:
   void InitInfos() override;
   void OnClick(BottomMenuType type) override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
+  /// A long press on "risk" or "friend" opens the developer tools.
+  void OnHold(const std::string& id, bool is_start) override;
+
+ private:
+  /// The menu waits for the adventure's unlock.
+  void UpdateBottom();
+  void OnGangMemberLeave() { UpdateBottom(); }
 };
 
 }  // namespace dravik

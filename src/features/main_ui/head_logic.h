@@ -5,13 +5,22 @@
 
 namespace dravik {
 
-// TODO(main_ui): the role's head, level, experience and energy.
-/// The main screen's head bar; experience flies to its icon.
+/// The main screen's head bar: the role's picture, frame, pin, level and experience; experience flies to its icon.
 class HeadLogic : public UILogic, public IIconFlyInterface {
  public:
+  HeadLogic();
+
+  /// The level and the experience bar of a head box.
+  static void updateHeadBox(const Weak<SceneObject>& go, int rolelevel, int exp);
   /// The child "icon".
   Weak<SceneObject> GetHeadGo() const { return FindChild("icon"); }
-  void OnFlyToTarget(int index, int total, int add_value) override {}
+  /// The box counts up as the icons land.
+  void OnFlyToTarget(int index, int total, int add_value) override;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateview();
 };
 
 }  // namespace dravik

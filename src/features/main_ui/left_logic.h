@@ -4,6 +4,9 @@
 
 namespace dravik {
 
+class BuilddingTeamStatus;
+class CommonTipPanel2;
+
 NAMED_ENUM(LeftMenuType, Item1 = 0, Item2 = 1, Count = 2, None = 3);
 
 /// The main screen's building-team bar: one item for each team.
@@ -11,9 +14,31 @@ class LeftLogic : public mainui::MenuBar_Base<LeftMenuType> {
  public:
   static void AddRedFlags(LeftMenuType type, bool add);
 
+ public:
+  /// Redraws both teams.
+  void HandleTeamStatusUpdate();
+  /// The effect that flies to the second team.
+  void OnGetSecondTeam();
+  /// Plays the fold-out or the fold-in, as `isshow` says.
+  void UpdateUI(bool onshow);
+
+  bool isshow = true;  ///< The list of teams is folded out.
+  const std::string showanim = "building_team_show";
+  const std::string hideanim = "building_team_hide";
+
  protected:
   void InitInfos() override;
   void OnClick(LeftMenuType type) override {}
+  /// Clicks by the object's name; the base's show and hide are not this bar's.
+  void OnClick(const std::string& id) override;
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  void UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTeamStatus>& data, int index);
+  Routine _TimeDown(Weak<SceneObject> text, int32_t expire);
+  Routine ticket_timedown(Ref<CommonTipPanel2> tip);
+  Routine FlyToSecondTeam();
 };
 
 }  // namespace dravik

@@ -46,12 +46,32 @@ class MainUIControl : public Control {
   Ref<LeftLogic> leftlogic;
   Ref<MainUIPanel> mainui_panel;
   /// Panels whose closing replays the main screen's animations.
-  Array<std::string> containPanel;
+  Array<std::string> containPanel = {"alchemy_main_panel",
+                                     "wanfa_main_panel",
+                                     "recharge_aim_panel",
+                                     "hero_summon_list_panel",
+                                     "player_info",
+                                     "activity_panel",
+                                     "chat_panel",
+                                     "hero_panel",
+                                     "task_main_panel",
+                                     "shop",
+                                     "rune",
+                                     "bag_panel",
+                                     "arena_record_panel",
+                                     "hero_summon_panel",
+                                     "mailbox_panel",
+                                     "building_list_panel",
+                                     "sign_panel",
+                                     "gang_info_panel",
+                                     "toplist_enter_panel"};
   int64_t lasttime = 0;  ///< Server milliseconds of the last replay.
 
  private:
   void OnGameStart();
   void CheckMainUI(Ref<MyPanel2> panel);
+  /// The scene's mode, or none while hidden for a while.
+  void _UpdateVisible();
 
   Ref<BackgroundPanel> _background_panel;
   Ref<ExitButtonPanel> _exit_panel;

@@ -28,4 +28,9 @@ enum class MainUIMode : int32_t {
              ACTIVITY | DOWN_ARROW | Addition_Item,
 };
 
+/// Whether the mode holds any of the bits.
+constexpr bool HasAny(MainUIMode mode, MainUIMode bits) {
+  return (static_cast<int32_t>(mode) & static_cast<int32_t>(bits)) != 0;
+}
+
 }  // namespace dravik

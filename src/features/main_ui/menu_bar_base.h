@@ -10,6 +10,22 @@ class RectTransform;
 
 namespace mainui {
 
+/// What the bars share whatever their enum.
+namespace detail {
+/// For the bar's life.
+void OnUnlockChange(Action<> update);
+void LogMissingIcon(const std::string& name);
+Weak<RectTransform> ShakeChild(const Weak<SceneObject>& icon);
+void ResetShake(const Weak<RectTransform>& shake);
+void SetShake(const Weak<RectTransform>& shake, float angle);
+float ShakeAngle(float max_angle, float cycle);
+/// Loops the icon's effect, on the campaign map's canvas for a bar of the map, else on the main screen's.
+Weak<ParticalInstance> StartIconEffect(const Weak<SceneObject>& bar, const Weak<SceneObject>& icon);
+void ClearIconEffects(const Weak<SceneObject>& icon);
+/// Among the direct children of `root` that are active; -1 for another object.
+int ActiveChildIndex(const Weak<SceneObject>& root, const Weak<SceneObject>& go);
+}  // namespace detail
+
 /// A row of icon buttons keyed by a menu enum: each value binds the descendant of its name in lower case, shows
 /// while the bar's own switch is on and its feature is unlocked, and may loop an effect and wobble. A concrete bar
 /// declares its icons in `InitInfos` and says what a click does.
@@ -83,9 +99,36 @@ class MenuBar_Base : public UILogic {
   Ref<MenuInfo> GetInfo(T type) { return _menu_infos[GetIndex(type)]; }
   Ref<MenuInfo> GetInfo(const Weak<SceneObject>& go) const { return mygui_ext::GetData(go).template As<MenuInfo>(); }
 
-  // TODO(main_ui): the icons' binding, effects and wobble; the unlock subscription.
-  void PostConstruct() override { InitInfos(); }
-  void OnClick(const std::string& id) override {}
+  /// Declares the icons before anything else, and follows unlocking for the bar's life; a hidden bar catches up at
+  /// its next show.
+  void PostConstruct() override {
+    InitInfos();
+    detail::OnUnlockChange({this, [this] {
+      if (Visible()) UpdateState();
+    }});
+  }
+  void OnInit() override { BindInfos(); }
+  void OnShow() override { UpdateState(); }
+  void OnHide() override { ClearEffect(); }
+  void OnUpdate() override { UpdateShake(); }
+  /// A click on an icon, not on the bar's other controls.
+  void OnClick(const std::string& id) override {
+    if (!_cur_sender) return;
+    if (const Ref<MenuInfo> info = GetInfo(_cur_sender->sceneObject())) OnClick(info->type);
+  }
+
+  void BindInfos() {
+    for (const Ref<MenuInfo>& info : _menu_infos) {
+      const std::string name = ToLower(EnumName(info->type));
+      info->go = FindChild(name, false, false);
+      if (!info->go) {
+        detail::LogMissingIcon(name);
+        continue;
+      }
+      mygui_ext::SetData(info->go, Value(info));
+      info->shake_rt = detail::ShakeChild(info->go);
+    }
+  }
   void UpdateState() {
     _visible_count = 0;
     bool changed = false;
@@ -97,7 +140,38 @@ class MenuBar_Base : public UILogic {
     UpdateUI();
     if (changed) IconChangeEvent.Invoke();
   }
-  void UpdateUI() {}
+  /// Only while the bar is on screen.
+  void UpdateUI() {
+    if (!Visible() || !sceneObject() || !sceneObject()->IsActiveInHierarchy()) return;
+    for (const Ref<MenuInfo>& info : _menu_infos) {
+      if (!info->go) continue;
+      info->go->SetActive(info->visible);
+      if (info->visible && !info->play_shake && info->shake_rt) detail::ResetShake(info->shake_rt);
+      if (info->visible && info->play_effect) {
+        if (!info->eft) info->eft = detail::StartIconEffect(sceneObject(), info->go);
+      } else if (info->eft) {
+        detail::ClearIconEffects(info->go);
+        info->eft = nullptr;
+      }
+    }
+    UpdateShake();
+    OnUpdateUI();
+  }
+  /// Every wobbling icon of the bar turns by the same angle, computed once.
+  void UpdateShake() {
+    Optional<float> angle;
+    for (const Ref<MenuInfo>& info : _menu_infos) {
+      if (!info->visible || !info->play_shake || !info->shake_rt) continue;
+      if (!angle) angle = detail::ShakeAngle(SHAKE_ANGLE, SHAKE_CYCLE);
+      detail::SetShake(info->shake_rt, *angle);
+    }
+  }
+  void ClearEffect() {
+    for (const Ref<MenuInfo>& info : _menu_infos) {
+      if (info->go) detail::ClearIconEffects(info->go);
+      info->eft = nullptr;
+    }
+  }
 
   /// At the index that `GetIndex` gives.
   Array<Ref<MenuInfo>> _menu_infos;
@@ -106,7 +180,7 @@ class MenuBar_Base : public UILogic {
 
 template <NamedEnum T>
 int MenuBar_Base<T>::GetVisibleIndex(const Weak<SceneObject>& go) const {
-  return -1;
+  return detail::ActiveChildIndex(sceneObject(), go);
 }
 
 }  // namespace mainui

@@ -32,6 +32,9 @@ class ChargeModel : public Model {
   void UpdateRedDot() {}
   /// The plus month card, or null.
   Ref<PackMonthCard::month_card_info> month_plusinfo;
+  /// The plus month card is held.
+  // TODO(shop): `month_plusinfo` and its `haveCard`.
+  bool HasPlusMonthCard() const { return false; }
   MyEvent<> OnReceiveFirstCharge;
   MyEvent<> OnRecvVoucherAchieveInfo;
   MyEvent<> OnRecvVoucherAchieveUpdate;

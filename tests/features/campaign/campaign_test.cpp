@@ -1,11 +1,15 @@
 #include "sandbox/server/campaign.h"
 
+#include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -193,6 +197,49 @@ TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
   WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
   EXPECT_FALSE(Model()._finish_info->is_win);
   EXPECT_TRUE(Model()._finish_info->is_leave.value_or(false));
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+}
+
+TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
+  EnterGame();
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachHomeOrBoard();
+  sandbox::SeedFights(1);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_TRUE(player.PlayBattle().is_win);
+
+  WaitForPanel<TollgatePassOKPanel>();
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+  WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
+  EXPECT_EQ(Model().curInfo.cur_tollgate_id, 111020);
+}
+
+TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
+  EnterGame();
+  sandbox::Player player(sandbox::Player::Style::kCareless);
+  player.ReachHomeOrBoard();
+  sandbox::SeedFights(3);
+  sandbox.game.RecordRequests();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_FALSE(player.PlayBattle().is_win);
+
+  WaitForPanel<FailTipsPanel>();
+  EXPECT_FALSE(Model()._finish_info->is_win);
+  EXPECT_EQ(Model().revice_cnt, 1);
+  // Without the item or the gold for a revive, the battle's end is sent once more, as given up.
+  const auto ends = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
+  ASSERT_EQ(ends.size(), 2);
+  EXPECT_FALSE(ends[0]->is_quit.value_or(true));
+  EXPECT_TRUE(ends[1]->is_quit.value_or(false));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
 }
 

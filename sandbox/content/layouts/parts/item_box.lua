@@ -1,11 +1,13 @@
 -- The box that every window draws an item, reward or cost in, 150 x 150: part("item_box", { name = "itembox" }),
--- with the options that place it. ItemUtils::UpdateItemBoxBase shows the parts that the item needs.
-local o, placement = options_with_placement(..., "name")
+-- with the options that place it; `tap = false` leaves the taps to what holds it. ItemUtils::UpdateItemBoxBase shows
+-- the parts that the item needs.
+local o, placement = options_with_placement(..., "name tap")
+local taps = o.tap ~= false
 
 local function label(name, options) return text(name, { font = "small", color = "white", outline = true }, options) end
 
-return node(o.name, placement, { size = 150, tap = true,
-  image("bg", "bg_item_bag0", { fill = true, solid = true }),
+return node(o.name, placement, { size = 150, tap = taps,
+  image("bg", "bg_item_bag0", { fill = true, solid = taps }),
   picture("icon", { fill = 16, active = false }),
   picture("hero", { fill = 12, active = false }),
   node("fragment", { fill = 12, active = false,

@@ -43,6 +43,8 @@ constexpr int kShownBosses = 3;
 constexpr float kBossElement = 84;
 constexpr float kElement = 56;
 constexpr int32_t kHomeSorts[] = {1, 5};
+/// A line-up with more heroes of the colour that beats the stage's needs no advice.
+constexpr int kEnoughRestraint = 3;
 
 const entity::TollgateBase* Row(int32_t id) {
   return DB::TollgateBaseMap.HasKey(id) ? DB::TollgateBaseMap[id].get() : nullptr;
@@ -154,7 +156,8 @@ void TollgateEnterPanel::UpdateUI() {
   TollgateUtils::UpdateTollgateAchieve(FindChild("enemy/chengjiu_info"), tollgate_id, active_id);
   UpdateElementsItem(FindChild("elements"), elements);
   UpdateSweep();
-  // TODO(campaign): the colour-restraint advice after a loss, and the bonus banner.
+  if (!_advised) UpdateRestraintAdvice(*stage);
+  // TODO(mail): the bonus banner, from `MailBoxModel::_addition_award_list`.
   SetActive("addition_item", false);
   SetActive("btn_tiaozhan", false);
   // TODO(main_city): stop the town's sounds, `MainCityControl::StopMainCitySound`.
@@ -232,6 +235,28 @@ void TollgateEnterPanel::UpdateSweep() {
           Lang::GetString("tollgate_enter_ticket_tip", PluginMM::package->model->GetItemNum(kSweepTicket)));
   const auto& info = PluginMM::tollgate->model->_tollgote_info;
   SetActive("btns/btn_sweep/icon", info && info->revive_tollgates && info->revive_tollgates->Contains(tollgate_id));
+}
+
+void TollgateEnterPanel::UpdateRestraintAdvice(const entity::TollgateBase& stage) {
+  const TollgateModel& campaign = *PluginMM::tollgate->model;
+  const auto& finish = campaign._finish_info;
+  if (!finish || finish->is_win || finish->tollgate_id != tollgate_id ||
+      campaign.curInfo.cur_tollgate_id != tollgate_id) {
+    return;
+  }
+  const Ref<ZhenRongDetail> lineup = CampaignLineup();
+  if (!lineup || stage.parent_sort_id != 1 || stage.is_show_failtip != 1 || stage.tollgate_color == 0) return;
+  const int restraint = FightControl::GetKezhiColor(stage.tollgate_color);
+  int count = 0;
+  for (const auto& position : lineup->heroList) {
+    if (position->ch_hero && position->ch_hero->base_info()->color_sort_id == restraint) ++count;
+  }
+  if (count > kEnoughRestraint) return;
+  // Once an opening: the advice is for the attempt just lost, not for every redraw.
+  _advised = true;
+  const auto colour = [](int color) { return Lang::GetString(Format("element_color_{0}", color)); };
+  CommonMessagePanel::ShowOk(
+      "", Lang::GetString("tollgate_enter_failtip", colour(stage.tollgate_color), colour(restraint)), {});
 }
 
 void TollgateEnterPanel::OnClick(const std::string& id) {

@@ -52,11 +52,14 @@ class TollgateEnterPanel : public MyPanel2 {
   /// First-clear rewards first while the stage is not passed, then the others in their order.
   void UpdateRewards();
   void UpdateSweep();
+  /// After a lost attempt at the current stage, with few heroes of the colour that beats it.
+  void UpdateRestraintAdvice(const entity::TollgateBase& stage);
   void Enter();
   void Sweep();
 
   Weak<MoneyBarLogic> _money_bar;
   Weak<GuiRoomImage> _room_img;  ///< Only for a stage whose boss stands in a room.
+  bool _advised = false;
 };
 
 }  // namespace dravik

@@ -1,0 +1,128 @@
+-- The main screen: every part sits on its own node, and the nine that replay their entrance have a clip.
+local function appear(name)
+  return { component "CanvasGroup", plays(clip(name, { tracks = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 0 }, { 0.35, 1 } } } } })) }
+end
+
+-- A bar's button: its picture, caption and countdown.
+local function icon(name, caption, size)
+  size = size or 140
+  return node(name, { size = { size, size + 24 }, tap = true,
+    image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
+    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
+    text("timer", { at = "bottom", pos = { 0, -6 }, w = size + 30, font = "small", color = "gold", outline = true, shrink = true }),
+  })
+end
+
+local function team(name)
+  return node(name, { size = 130, tap = true,
+    image("icon", "plate", { fill = true, image("pic", "mainui/builder", { size = 84,
+      with = { plays(clip("icon_pic_rot", { wrap = "Loop", tracks = { { path = "", property = "rotation.z", keys = { { 0, 0 }, { 1, -360 } } } } })) } }) }),
+    image("lock", "mainui/lock", { at = "bottom_right", size = 56 }),
+    text("Text", { at = "bottom", pos = { 0, -30 }, w = 220, font = "small", color = "gold", outline = true, shrink = true }),
+  })
+end
+
+local top_right = {}
+for _, entry in ipairs {
+  { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
+  { "firstcharge", "$mainui_firstcharge" }, { "riskway", "$mainui_riskway" }, { "custom_gift", "$mainui_custom_gift" },
+  { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
+  { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
+  { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
+} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100) end
+
+local left_bottom = {}
+for _, entry in ipairs {
+  { "lantu", "$mainui_lantu" }, { "activity_gift", "$mainui_activity_gift" }, { "ads_gift", "$mainui_ads_gift" },
+  { "day_gift", "$mainui_day_gift" }, { "multi_gift", "$mainui_multi_gift" }, { "chargeachieve", "$mainui_chargeachieve" },
+  { "gift_list", "$mainui_gift_list" },
+} do left_bottom[#left_bottom + 1] = icon(entry[1], entry[2], 120) end
+
+local bottom = {}
+for _, entry in ipairs {
+  { "friend", "$mainui_friend" }, { "task", "$mainui_task" }, { "gang", "$mainui_gang" }, { "risk", "$mainui_risk" },
+  { "shop", "$mainui_shop" }, { "mail", "$mainui_mail" }, { "tiplist", "$mainui_tiplist" }, { "bag", "$mainui_bag" },
+} do bottom[#bottom + 1] = icon(entry[1], entry[2], entry[1] == "risk" and 170 or 130) end
+
+-- The pin lies by the head picture, at the box's top right.
+local head = node("head", { at = "top_left", pos = { 20, -20 }, size = { 420, 170 },
+  image("icon_bg", "cell", { at = "left", size = 160 }),
+  picture("icon", "head_10101", { at = "left", pos = { 10, 0 }, size = 140 }),
+  node("head", { at = "left", size = { 420, 170 }, tap = true,
+    image("border", "common/bg_head", { at = "left", size = 160 }),
+    image("icon_pin", "mainui/sign", { at = "left", pos = { 120, 56 }, size = 48, active = false }),
+    image("level_bg", "round", { at = "left", pos = { 120, -56 }, size = 56, color = "#140f24d0" }),
+    text("level", { at = "left", pos = { 120, -56 }, size = 56, font = "small", outline = true }),
+    image("slider_bg", "bar_track", { at = "left", pos = { 176, -40 }, size = { 230, 28 } }),
+    image("slider", "white", { at = "left", pos = { 180, -40 }, size = { 222, 20 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal" } }),
+  }),
+  text("cid", { at = "left", pos = { 180, 20 }, w = 230, font = "small", color = "dim", align = "left" }),
+})
+
+return screen {
+  node("top", { at = "top", size = { 1080, 210 }, with = appear("mainui_top_show"),
+    head,
+    part("money_bar", { at = "top_right", pos = { -14, -20 }, scale = 0.6 }),
+  }),
+  node("topleft", { at = "top_left", pos = { 20, -230 }, size = { 300, 300 }, with = appear("mainui_topleft_show"),
+    node("dailytask", { at = "top_left", size = { 140, 160 }, image("icon", "mainui/daily", { at = "top", size = 110 }) }),
+    node("addition_item", { at = "top_left", pos = { 150, 0 }, size = { 140, 160 },
+      node("item1", { fill = true, tap = true, active = false,
+        image("icon", "mainui/bonus", { at = "top", size = 110 }),
+        text("Text", { at = "bottom", w = 200, font = "small", color = "gold", outline = true, shrink = true }),
+      }),
+    }),
+  }),
+  node("scroll_rect_topright", { at = "top_right", pos = { -20, -230 }, size = { 150, 1150 },
+    node("topright", { fill = true, column("topright", { at = "top", gap = 4, top_right }) }),
+  }),
+  node("topright", { at = "top_right", pos = { -180, -230 }, size = { 150, 700 }, with = appear("mainui_topright_show"),
+    list("list", { at = "top", scroll = false, gap = 6, node("item", { size = { 140, 164 }, tap = true,
+      image("icon", "mainui/act_festival", { at = "top", size = 110 }),
+      text("text", { at = "bottom", pos = { 0, 24 }, w = 170, font = "small", outline = true, shrink = true }),
+      text("timer", { at = "bottom", pos = { 0, -6 }, w = 170, font = "small", color = "gold", outline = true, shrink = true }),
+      image("redflag", "flag_red_dot", { at = "top_right", size = 40 }),
+    }) }),
+  }),
+  node("downright", { at = "bottom_right", pos = { -20, 520 }, size = 10, with = appear("mainui_downright_show"), node "content" }),
+  node("leftbottom", { at = "bottom_left", pos = { 20, 520 }, size = { 150, 1000 }, with = appear("mainui_leftbottom_show"),
+    column("icons", { at = "bottom", gap = 6, left_bottom }),
+  }),
+  node("building_team", { at = "left", pos = { 0, 160 }, size = { 170, 330 }, with = appear("mainui_building_team_show"),
+    node("content", { fill = true, with = { plays(
+        clip("building_team_show", { tracks = { { path = "", property = "anchored_position.x", ease = "smooth", keys = { { 0, -150 }, { 0.25, 0 } } } } }),
+        clip("building_team_hide", { tracks = { { path = "", property = "anchored_position.x", ease = "smooth", keys = { { 0, 0 }, { 0.25, -150 } } } } })) },
+      column("item_list", { at = "top", gap = 40, team "item1", team "item2" }),
+    }),
+    button("arrow", "", { sprite = "mainui/arrow", at = "bottom_right", pos = { 40, -10 }, size = 64 }),
+  }),
+  node("second_building_team", { at = "left", pos = { 0, -260 }, size = { 170, 170 },
+    node("navigation_list", { fill = true, with = appear("mainui_navigation_show"),
+      node("item", { size = { 150, 170 }, tap = true,
+        image("icon", "mainui/team", { at = "top", size = 110 }),
+        text("Text", { at = "bottom", w = 200, font = "small", color = "gold", outline = true, shrink = true }),
+      }),
+    }),
+    node("startpos", { size = 10 }),
+    image("bg_black", "white", { size = { 4000, 4000 }, color = "shade", active = false }),
+    text("team_get_tips", { pos = { 540, 0 }, w = 900, font = "heading", color = "gold", outline = true, active = false }),
+  }),
+  node("bottom_info", { at = "bottom", pos = { 0, 250 }, size = { 1080, 110 },
+    node("tasklist", { at = "left", pos = { 20, 0 }, size = { 620, 100 }, with = appear("mainui_tasklist_show"),
+      node("list", { fill = true,
+        node("taskitem", { fill = true, tap = true, active = false,
+          image("bg", "plate", { fill = true }),
+          text("title", { fill = { 24, 8 }, align = "left", shrink = true }),
+          image("effect", "glow", { fill = -10, color = "#ffd76e80" }),
+        }),
+      }),
+    }),
+    node("chat_info", { at = "right", pos = { -20, 0 }, size = { 380, 100 }, image("icon", "mainui/chat", { at = "right", size = 90 }) }),
+  }),
+  node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("mainui_bottom_show"),
+    image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),
+    image("bg2", "divider", { at = "top", pos = { 0, -40 }, w = 1080 }),
+    row("menu", { at = "bottom", pos = { 0, 12 }, gap = 2, bottom }),
+  }),
+  node("downarrow", { at = "bottom", pos = { 0, 360 }, size = 10, node "content" }),
+}

@@ -1,0 +1,68 @@
+#include "features/main_ui/addition_item_logic.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/equip.h"
+#include "features/mail/mail_box_control.h"
+#include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/tip/common_tips.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kStageBonus = 2;
+
+MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
+
+/// The first bonus of the second kind that runs now, or null.
+Ref<PackReward::AwardAdditionList> CurrentAward() {
+  const auto& awards = Mailbox()._addition_award_list;
+  if (!awards) return nullptr;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
+    if (award && award->type == kStageBonus && *award->start_time <= now && *award->end_time >= now) return award;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AdditionItemLogic::OnShow() {
+  Mailbox().RecvAdditionAward.AddLisenter(this, &AdditionItemLogic::HandleRecvAdditionAward);
+  UpdateUI();
+}
+
+void AdditionItemLogic::OnHide() {
+  Mailbox().RecvAdditionAward.RemoveLisenter(this, &AdditionItemLogic::HandleRecvAdditionAward);
+}
+
+void AdditionItemLogic::UpdateUI() {
+  const Ref<PackReward::AwardAdditionList> award = CurrentAward();
+  SetActive("item1", award != nullptr);
+  if (award) StartTask("_UpdateTime", _UpdateTime(FindChild("item1/Text"), award->end_time));
+}
+
+Routine AdditionItemLogic::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
+  while (end_time >= TimeUtils::GetServerTimeSec()) {
+    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec()));
+    co_yield 200;
+  }
+  co_yield 200;
+  UpdateUI();
+}
+
+void AdditionItemLogic::OnClick(const std::string& id) {
+  if (id != "item1") return;
+  const Ref<PackReward::AwardAdditionList> award = CurrentAward();
+  if (!award || !award->equip_id || !DB::EquipBaseDic.HasKey(*award->equip_id)) return;
+  const auto item = DB::EquipBaseDic[*award->equip_id];
+  const int32_t left = award->end_time - TimeUtils::GetServerTimeSec();
+  CommonTipPanel2::ShowTip(
+      Lang::GetString("addition_award_tips", item->title, item->intro, LangUtils::GetTimeStr(left)),
+      _cur_sender->sceneObject());
+}
+
+}  // namespace dravik

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/framework/logic/ui_logic.h"
+
+namespace dravik {
+
+namespace PackReward {
+struct AwardAdditionList;
+}
+
+/// The main screen's item of the running stage bonus, with its time left; a tap explains it.
+class AdditionItemLogic : public UILogic {
+ public:
+  void UpdateUI();
+  void HandleRecvAdditionAward() { UpdateUI(); }
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  Routine _UpdateTime(Weak<SceneObject> text, int32_t end_time);
+};
+
+}  // namespace dravik

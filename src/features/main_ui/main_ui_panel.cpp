@@ -1,0 +1,84 @@
+#include "features/main_ui/main_ui_panel.h"
+
+#include "features/chat/chat_logic.h"
+#include "features/main_ui/addition_item_logic.h"
+#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/head_logic.h"
+#include "features/main_ui/left_bottom_logic.h"
+#include "features/main_ui/left_logic.h"
+#include "features/main_ui/navigation_logic.h"
+#include "features/main_ui/op_active_logic.h"
+#include "features/main_ui/task_list_logic.h"
+#include "features/main_ui/top_right_logic.h"
+#include "features/task/daily_task_logic.h"
+#include "ui/common/money/money_bar_logic.h"
+
+namespace dravik {
+namespace {
+
+/// Gold, silver, iron, energy and course.
+constexpr int32_t kMainScreenMoney = 79;
+
+}  // namespace
+
+MainUIPanel::MainUIPanel()
+    : MyPanel2({.tree = "mainui_panel", .depth = PanelDepth::MainUIDefault, .hide_when_leave_scene = false}) {
+  InitLogics();
+}
+
+void MainUIPanel::InitLogics() {
+  money_bar = AddChild<MoneyBarLogic>("money_bar");
+  top_right_info = AddChild<TopRightLogic>("scroll_rect_topright/topright/topright");
+  down_right_info = AddChild<DownRightLogic>("downright");
+  bottom_info = AddChild<BottomLogic>("bottom");
+  task = AddChild<TaskListLogic>("bottom_info/tasklist");
+  navigation = AddChild<NavigationLogic>("second_building_team");
+  headbar = AddChild<HeadLogic>("head");
+  chat = AddChild<ChatLogic>("bottom_info/chat_info");
+  dailytask = AddChild<DailyTaskLogic>("topleft/dailytask");
+  left_bottom_info = AddChild<LeftBottomLogic>("leftbottom");
+  left_info = AddChild<LeftLogic>("building_team");
+  op_activity = AddChild<OpActiveLogic>("topright");
+  arrow = AddChild<DownArrowLogic>("downarrow");
+  addition_item = AddChild<AdditionItemLogic>("topleft/addition_item");
+  chat->ShowChatBtn = true;
+}
+
+void MainUIPanel::ShowPanel(MainUIMode mode) {
+  if (!IsShow() || mode != _cur_mode) Show();
+  _cur_mode = mode;
+  using enum MainUIMode;
+  ShowLogic(headbar, HEAD_BAR);
+  ShowLogic(down_right_info, DOWN_RIGHT);
+  ShowLogic(bottom_info, BOTTOM);
+  ShowLogic(money_bar, MONEY_BAR);
+  ShowLogic(task, Task_BAR);
+  ShowLogic(navigation, NAVIGATION);
+  ShowLogic(chat, CHAT_INFO);
+  ShowLogic(dailytask, DAILY_TASK);
+  ShowLogic(left_bottom_info, LEFT_BOTTOM);
+  ShowLogic(left_info, LEFT);
+  ShowLogic(top_right_info, TOP_RIGHT);
+  ShowLogic(op_activity, ACTIVITY);
+  ShowLogic(arrow, DOWN_ARROW);
+  ShowLogic(addition_item, Addition_Item);
+  if (money_bar->LocalVisible() && money_bar->mask() != static_cast<MoneyMask>(kMainScreenMoney)) {
+    money_bar->set_mask(kMainScreenMoney);
+  }
+}
+
+void MainUIPanel::ShowLogic(const Ref<UILogic>& logic, MainUIMode mode) {
+  logic->SetLocalVisible(HasAny(mode, _cur_mode));
+}
+
+void MainUIPanel::ShowLogic(const Weak<SceneObject>& go, MainUIMode mode) {
+  if (go) go->SetActive(HasAny(mode, _cur_mode));
+}
+
+void MainUIPanel::ShowLogic(const Ref<UILogic>& logic, bool visible) { logic->SetLocalVisible(visible); }
+
+void MainUIPanel::OnClick(const std::string& id) {
+  if (id == "taskitem") task->OutClick(id);
+}
+
+}  // namespace dravik

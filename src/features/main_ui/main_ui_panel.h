@@ -1,0 +1,60 @@
+#pragma once
+
+#include "features/main_ui/main_ui_mode.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class AdditionItemLogic;
+class BottomLogic;
+class ChatLogic;
+class DailyTaskLogic;
+class HeadLogic;
+class LeftBottomLogic;
+class LeftLogic;
+class MoneyBarLogic;
+class NavigationLogic;
+class OpActiveLogic;
+class TaskListLogic;
+class TopRightLogic;
+
+/// Parts that are only shown and hidden by their bits.
+class DownRightLogic : public UILogic {};
+class DownArrowLogic : public UILogic {};
+
+/// The heads-up layer over every scene: one part for each bit of `MainUIMode`.
+class MainUIPanel : public MyPanel2 {
+ public:
+  MainUIPanel();
+
+  /// Shows the parts of the mode and hides the others; a change of mode builds the panel anew.
+  void ShowPanel(MainUIMode mode);
+  /// Shown when the mode shares a bit with the one last shown.
+  void ShowLogic(const Ref<UILogic>& logic, MainUIMode mode);
+  void ShowLogic(const Weak<SceneObject>& go, MainUIMode mode);
+  void ShowLogic(const Ref<UILogic>& logic, bool visible);
+  MainUIMode cur_mode() const { return _cur_mode; }
+
+  Ref<MoneyBarLogic> money_bar;
+  Ref<TopRightLogic> top_right_info;
+  Ref<DownRightLogic> down_right_info;
+  Ref<BottomLogic> bottom_info;
+  Ref<TaskListLogic> task;
+  Ref<NavigationLogic> navigation;
+  Ref<HeadLogic> headbar;
+  Ref<ChatLogic> chat;
+  Ref<DailyTaskLogic> dailytask;
+  Ref<LeftBottomLogic> left_bottom_info;
+  Ref<LeftLogic> left_info;
+  Ref<OpActiveLogic> op_activity;
+  Ref<DownArrowLogic> arrow;
+  Ref<AdditionItemLogic> addition_item;
+
+ private:
+  void InitLogics();
+  void OnClick(const std::string& id) override;
+
+  MainUIMode _cur_mode = MainUIMode::None;
+};
+
+}  // namespace dravik

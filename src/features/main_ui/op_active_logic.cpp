@@ -1,0 +1,116 @@
+#include "features/main_ui/op_active_logic.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
+#include "net/records/active.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/lang_utils.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kStageFunction = 8;
+
+PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+
+bool IsOpen() { return Activities().model->ActiveList && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_Active); }
+
+}  // namespace
+
+OpActiveLogic::OpActiveLogic() {
+  const Action<> refresh{this, [this] {
+    UpdateUI();
+    FirstShowGetActiveTollgateInfo();
+  }};
+  Activities().model->EventActivityUpdate.AddLisenter(refresh);
+  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(refresh);
+  Activities().EventReddotUpdate.AddLisenter(this, &OpActiveLogic::UpdateRedDots);
+}
+
+void OpActiveLogic::UpdateUI() {
+  if (!Visible() || !IsOpen()) return;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  Array<Ref<PackActive::ActiveList>> shown;
+  for (const Ref<PackActive::ActiveList>& record : Activities().model->ActiveList) {
+    if (!record->active_id || !record->start_time || !record->end_time || !record->entrace_time) continue;
+    const int32_t left = record->left_time.value_or(0);
+    const int32_t end = left >= 1 ? left : *record->end_time >= 1 ? *record->end_time : 0;
+    if (now < end && *record->entrace_time < now) shown.push_back(record);
+  }
+  FindChild<List>("list")->UpdateItems(shown, {this, &OpActiveLogic::UpdateItem});
+}
+
+void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveList> record) {
+  const int32_t id = record->active_id;
+  item->name = Format("active_{0}", id);
+  if (DB::ActiveEntraceBaseMap.HasKey(id)) {
+    const auto row = DB::ActiveEntraceBaseMap[id];
+    if (!row->pic_id.empty()) mygui_ext::SetSprite(item, "icon", "mainui/" + row->pic_id);
+    mygui_ext::SetText(item, "text", row->title);
+    BaseMM::partical->ClearEffect(item->transform());
+    if (row->mainui_effect_id > 0) {
+      if (const auto effect = BaseMM::partical->PlayLoopEffect(row->mainui_effect_id, item->transform()))
+        effect->BindUI();
+    }
+  }
+  const std::string task = Format("_PlayEndTime{0}", id);
+  StopTask(task);
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const bool running = *record->start_time <= now && now < *record->end_time;
+  mygui_ext::SetActive(item, "timer", running);
+  if (running) StartTask(task, _PlayEndTime(mygui_ext::FindChild(item, "timer"), *record->end_time));
+  mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
+}
+
+void OpActiveLogic::UpdateRedDots() {
+  if (!Visible()) return;
+  const Weak<List> list = FindChild<List>("list");
+  for (int index = 0; index < list->ItemCount(); ++index) {
+    const Weak<SceneObject> item = list->GetItem(index);
+    if (const auto record = mygui_ext::FindData<PackActive::ActiveList>(item)) {
+      mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(record->active_id));
+    }
+  }
+}
+
+Routine OpActiveLogic::_PlayEndTime(Weak<SceneObject> timer, int32_t end) {
+  while (true) {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    if (end < now) {
+      co_yield 0;
+      UpdateUI();
+      co_return;
+    }
+    mygui_ext::SetText(timer, LangUtils::GetTimeStr(end - now));
+    co_yield 300;
+  }
+}
+
+void OpActiveLogic::OnClick(const std::string& id) {
+  if (const auto record = SenderData<PackActive::ActiveList>()) Activities().ShowActityPanel(record->active_id);
+}
+
+void OpActiveLogic::FirstShowGetActiveTollgateInfo() {
+  if (hasget || !IsOpen()) return;
+  for (const Ref<PackActive::ActiveList>& record : Activities().model->ActiveList) {
+    if (!Activities().GetAcitveDetail(record->active_id, kStageFunction)) continue;
+    // TODO(activity): the stage lists' model has no slot yet.
+    if (!PluginMM::active_tollgate) continue;
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+      PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_LIST(record->active_id, difficulty);
+    }
+  }
+  hasget = true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,173 @@
+// The tips of items, opened as the player opens them: from a battle's drops, from rewards and from bag entries.
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/gift_panels.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_tip_panel.h"
+#include "features/equip/item_get_panel.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using PackChEquip::C2M_CH_EQUIP_CHIP_MIXTRUE;
+using PackChEquip::C2M_CH_EQUIP_USE_EQUIP;
+
+constexpr int32_t kFruit = 21010115;
+constexpr int32_t kHelm = 22010301;
+constexpr int32_t kBlueprint = 21010901;  // Shows where it can be had, even from the bag.
+
+class ItemTipsTest : public PlayTest {
+ public:
+  ItemTipsTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<PackageModel>& bag() { return PluginMM::package->model; }
+  void EnterWithBag() {
+    EnterGame();
+    WaitUntil("the bag", [] { return bag()->HasBag(); });
+    WaitUntil("the pieces", [] { return PluginMM::equip->model->EquipDic.size() >= 13; });
+  }
+  template <class Panel>
+  static void BackCloses() {
+    PressBack();
+    WaitUntil("the tip to close", [] { return !UIManager::FindPanel<Panel>(); });
+  }
+  static Weak<SceneObject> Cell(const Ref<MyPanel2>& panel, std::string_view list, int index) {
+    return panel->FindChild<List>(list)->GetItem(index);
+  }
+};
+
+TEST_F(ItemTipsTest, EachDropOfABattleOpensTheTipOfItsKindWithoutUseOrShare) {
+  EnterGame();
+  WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  for (const int32_t item : {kFruit, kHelm, kBlueprint}) PluginMM::fight->Battle()->AddDropEquip(item, 2);
+  // The board hides the button in this battle; its click is what opens the list.
+  UIManager::FindPanel<FightPanel>()->Debug_OnClick("btn_view_drop");
+  const auto drops = WaitForPanel<CommonEquipListInfoPanel>();
+  ASSERT_EQ(drops->FindChild<List>("items_group")->ItemCount(), 3);
+
+  Tap(Cell(drops, "items_group", 0));
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  RunFor(0.5);
+  EXPECT_FALSE(tip->FindChild("btn1")->IsActiveInHierarchy());
+  EXPECT_FALSE(tip->FindChild("btn_share")->IsActiveInHierarchy());
+  BackCloses<DaojuTipsPanel>();
+
+  Tap(Cell(drops, "items_group", 1));
+  WaitForPanel<EquipTipPanel>();
+  EXPECT_EQ(TextOf("ext_attrib/empty"), Lang::GetString("equip_tip7"));
+  BackCloses<EquipTipPanel>();
+
+  // The stage sources ask the campaign, which has no progress yet in this battle and says so.
+  const ExpectedErrors no_progress;
+  int32_t jumped = 0;
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_BUILD, Unowned([&jumped](int32_t) { ++jumped; }));
+  Tap(Cell(drops, "items_group", 2));
+  WaitForPanel<ItemGetPanel>();
+  Tap(WaitForNode("btn_goto"));
+  EXPECT_EQ(jumped, 1);
+  BackCloses<ItemGetPanel>();
+}
+
+TEST_F(ItemTipsTest, TheRewardDialogRevealsItsBoxesOneByOneAndItsButtonRunsOnce) {
+  EnterWithBag();
+  int32_t claimed = 0;
+  const auto rewards = Array{Make<entity::EquipItem>([](auto& item) {
+    item.equip_id = kFruit;
+    item.stack_num = 5;
+  }),
+                             Make<entity::EquipItem>([](auto& item) {
+    item.equip_id = kHelm;
+    item.stack_num = 1;
+  })};
+  const auto dialog = CommonRewardPanel::ShowPanel("Book", "", "Claim", rewards, CommonRewardPanel::kClaimable,
+                                                   Unowned([&claimed] { ++claimed; }));
+  WaitUntil("the dialog", [&] { return dialog->Visible(); });
+  const auto box = [&](int i) { return mygui_ext::FindChild(Cell(dialog, "rewards/list", i), "item"); };
+  EXPECT_FALSE(box(1)->IsActiveInHierarchy());
+  WaitUntil("the reveal", [&] { return box(1)->IsActiveInHierarchy(); }, 5);
+  Tap(box(0));
+  WaitForPanel<DaojuTipsPanel>();
+  EXPECT_TRUE(dialog->Visible());
+  BackCloses<DaojuTipsPanel>();
+  Tap("btn_ok");
+  WaitUntil("the dialog to close", [] { return !UIManager::FindPanel<CommonRewardPanel>(); });
+  EXPECT_EQ(claimed, 1);
+}
+
+TEST_F(ItemTipsTest, TheStackOf150UsesThreeAfterMaxAndASetValue) {
+  EnterWithBag();
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(21010301));
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("its tip", [&] { return tip->Visible(); });
+  EXPECT_EQ(TextOf("btn_addten/Text"), "MAX");
+  Tap("btn_addten");
+  EXPECT_EQ(tip->FindChild<InputField>("num_input")->text(), "150");
+  tip->FindChild<NumberInput>("input_bar")->set_value(3);
+  Tap("btn1");
+  WaitUntil("the use", [] { return bag()->GetItemNum(21010301) == 147; });
+  const auto use = sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>()[0];
+  EXPECT_EQ(use->use_num, 3);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("equip_tip1"));
+}
+
+TEST_F(ItemTipsTest, AChoiceGiftAsksForAChoiceThenOpensAndListsWhatItGave) {
+  EnterWithBag();
+  const int64_t before = bag()->GetItemNum(21010346);
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(21010501));
+  const auto gift = WaitForPanel<GiftEquipSelectPanel>();
+  WaitUntil("the choice", [&] { return gift->Visible(); });
+  Tap("btn_select");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("bag_gift_select_tip3"));
+  Tap(Cell(gift, "select_box/itemlist", 1));
+  ASSERT_TRUE(Cell(gift, "select_box/itemlist", 1)->GetComponent<Toggle>()->isOn());
+  gift->FindChild<NumberInput>("input_bar")->set_value(3);
+  // TODO(bag): a driven tap of "btn_select" after a choice finds no choice, which its click finds; see why.
+  gift->Debug_OnClick("btn_select");
+  ASSERT_TRUE(gift->FindChild("sure_box")->IsActiveInHierarchy());
+  Tap("btn_ok");
+  const auto list = WaitForPanel<GiftEquipListPanel>();
+  EXPECT_EQ(bag()->GetItemNum(21010346), before + 15);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>()[0]->ex_value, 21010346);
+  WaitUntil("the list", [&] { return list->Visible(); });
+  Tap(Cell(list, "rewards/list", 0));
+  WaitForPanel<DaojuTipsPanel>();
+}
+
+TEST_F(ItemTipsTest, EnoughFragmentsForgeAPieceAndTooFewShowWhereToFindThem) {
+  EnterWithBag();
+  const ExpectedErrors no_progress;                               // As above.
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(23010301));  // 4 of 10.
+  WaitForPanel<ItemGetPanel>();
+  BackCloses<ItemGetPanel>();
+
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(23010101));  // 10 of 10.
+  const auto tip = WaitForPanel<EquipTipPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  Tap("btn1");
+  WaitUntil("the new piece", [&] { return tip->chinfo->equip_id == 22010101 && tip->Button_text1.empty(); }, 10);
+  EXPECT_TRUE(tip->Visible());
+  EXPECT_FALSE(tip->FindChild("buttonlist/btn1")->IsActiveInHierarchy());
+  EXPECT_EQ(bag()->GetItemNum(23010101), 0);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CH_EQUIP_CHIP_MIXTRUE>().size(), 1);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,143 @@
+// The main screen over the scenes: the parts that each scene's mode shows, the replays and the bars' marks.
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_behavior.h"
+#include "core/scene/scene_control.h"
+#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/exit_button_panel.h"
+#include "features/main_ui/head_logic.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
+#include "features/main_ui/navigation_logic.h"
+#include "features/main_ui/top_right_logic.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::Session;
+
+constexpr int32_t kTown = 10001;
+
+/// The town's behaviour, with the mode that a test gives it.
+class StandInTown : public SceneBehavior {
+ public:
+  MainUIMode GetMainUIMode() const override { return mode; }
+
+  MainUIMode mode = MainUIMode::MainCity;
+};
+
+/// A window that stands for one of the game's, by its tree's name.
+class Listed : public MyPanel2 {
+ public:
+  Listed() : MyPanel2({}) {}
+};
+
+class MainScreen : public PlayTest {
+ public:
+  void SetUp() override {
+    EnterGame();
+    PluginMM::scene->RegisterBehavior(1, town);
+  }
+
+  void GoToTown(MainUIMode mode) {
+    town->mode = mode;
+    sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, kTown); });
+    WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+    if (mode != MainUIMode::None) WaitUntil("the main screen", [] { return Screen()->Visible(); });
+  }
+  void GoToBattle() {
+    sandbox.game.ForEachSession(sandbox::EnterFight);
+    WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  }
+  static Ref<MainUIPanel> Screen() { return PluginMM::mainUI->mainui_panel; }
+  /// The parts that are shown, by their nodes' names.
+  static Array<std::string> ShownParts() {
+    Array<std::string> shown;
+    Screen()->ForeachLogic([&](UILogic& part) {
+      if (&part != Screen().get() && part.GetParentLogic() == Screen() && part.LocalVisible()) {
+        shown.push_back(part.sceneObject() ? part.sceneObject()->name : "?");
+      }
+    });
+    return shown;
+  }
+  static bool ExitShown() {
+    const auto exit = UIManager::FindPanel<ExitButtonPanel>();
+    return exit && exit->IsShow();
+  }
+
+  const Ref<StandInTown> town = New<StandInTown>();
+};
+
+TEST_F(MainScreen, EachSceneShowsThePartsOfItsModeAndAnEmptyModeEmptiesThePanel) {
+  EXPECT_FALSE(Screen()->IsShow());
+  GoToTown(MainUIMode::MainCity);
+  EXPECT_THAT(ShownParts(), testing::UnorderedElementsAre("money_bar", "topright", "bottom", "tasklist", "head",
+                                                          "chat_info", "dailytask", "leftbottom", "building_team",
+                                                          "topright", "downarrow", "addition_item"));
+  EXPECT_FALSE(ExitShown());
+
+  // A temporary hide forces the empty mode, and lifting it shows the scene's again.
+  PluginMM::mainUI->TempHide(true);
+  EXPECT_TRUE(ShownParts().empty());
+  EXPECT_TRUE(Screen()->IsShow());
+  PluginMM::mainUI->TempHide(false);
+  WaitUntil("the parts again", [] { return Screen()->Visible() && PluginMM::mainUI->bottom->LocalVisible(); });
+
+  GoToBattle();
+  EXPECT_TRUE(Screen()->IsShow());
+  EXPECT_TRUE(ShownParts().empty());
+  EXPECT_FALSE(ExitShown());
+
+  // No scene of the game asks for the second team's strip or the way out, but a behaviour may.
+  GoToTown(static_cast<MainUIMode>(ToInt(MainUIMode::NAVIGATION) | ToInt(MainUIMode::Exit)));
+  EXPECT_THAT(ShownParts(), testing::ElementsAre("second_building_team"));
+  WaitUntil("the way out", [] { return ExitShown(); });
+  EXPECT_EQ(UIManager::FindPanel<ExitButtonPanel>()->depth(), PanelDepth::Alert);
+}
+
+TEST_F(MainScreen, TwoListedWindowsClosingWithinASecondInTheTownReplayTheEntranceOnce) {
+  const auto close_as = [](std::string_view tree) {
+    const Ref<Listed> panel = ShowNew<Listed>();
+    WaitUntil("the window", [&] { return panel->Visible(); });
+    panel->set_res_name(std::string(tree));
+    panel->Hide();
+  };
+  GoToTown(MainUIMode::MainCity);
+  close_as("some_other_panel");
+  EXPECT_EQ(PluginMM::mainUI->lasttime, 0);
+  close_as("bag_panel");
+  const int64_t first = PluginMM::mainUI->lasttime;
+  EXPECT_NE(first, 0);
+  close_as("hero_panel");
+  EXPECT_EQ(PluginMM::mainUI->lasttime, first);
+  RunFor(1.1);
+  close_as("hero_panel");
+  EXPECT_GT(PluginMM::mainUI->lasttime, first);
+
+  // Outside the town nothing replays.
+  GoToBattle();
+  const int64_t last = PluginMM::mainUI->lasttime;
+  RunFor(1.1);
+  close_as("bag_panel");
+  EXPECT_EQ(PluginMM::mainUI->lasttime, last);
+}
+
+TEST_F(MainScreen, TheBarsKeepTheirDotsByTheirClassName) {
+  BottomLogic::AddRedFlags(BottomMenuType::Bag, true);
+  BottomLogic::AddRedFlags(BottomMenuType::Risk, true);
+  EXPECT_TRUE(UILogic::HasFlag("BottomLogic/bag"));
+  EXPECT_TRUE(UILogic::HasFlag("BottomLogic/risk"));
+  // TODO(campaign): the map's bar keeps the mirrored dot, "TollgateMapPanel/bag", and never the risk's.
+  BottomLogic::AddRedFlags(BottomMenuType::Bag, false);
+  EXPECT_FALSE(UILogic::HasFlag("BottomLogic/bag"));
+
+  // Marks are kept by class, so both top-right bars wear them.
+  TopRightLogic::AddRedFlags(TopRightMenuType::Sign, true);
+  EXPECT_TRUE(UILogic::HasFlag("TopRightLogic/sign"));
+}
+
+}  // namespace
+}  // namespace dravik
