@@ -11,6 +11,7 @@
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/navigation_logic.h"
 #include "features/main_ui/top_right_logic.h"
+#include "features/summon/hero_summon_control.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 
@@ -137,6 +138,22 @@ TEST_F(MainScreen, TheBarsKeepTheirDotsByTheirClassName) {
   // Marks are kept by class, so both top-right bars wear them.
   TopRightLogic::AddRedFlags(TopRightMenuType::Sign, true);
   EXPECT_TRUE(UILogic::HasFlag("TopRightLogic/sign"));
+}
+
+TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
+  struct Case {
+    int32_t free_time, each, equip;
+    int32_t summons;
+    float fill;
+  };
+  for (const Case& c : {Case{1, 1, 3, 4, 0}, Case{0, 4, 9, 2, 0.25F}, Case{0, 0, 9, 0, 0}, Case{1, 0, 0, 1, 0}}) {
+    SummonPoolInfo pool;
+    pool.free_time = c.free_time;
+    pool.each_equip_num = c.each;
+    pool.equip_num = c.equip;
+    EXPECT_EQ(TopRightLogic::AvailableSummons(pool), c.summons) << c.equip << "/" << c.each;
+    EXPECT_FLOAT_EQ(TopRightLogic::GaugeFill(c.equip, c.each), c.fill);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ class ActivityControl : public Control {
  public:
   /// Opens the hub on that tab.
   void ShowPanel(int selectid) {}
+  void ShowPanel(std::string_view tab) {}
 };
 
 }  // namespace dravik

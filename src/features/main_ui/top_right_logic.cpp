@@ -1,8 +1,82 @@
 #include "features/main_ui/top_right_logic.h"
 
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
+#include "features/activity/activity_control.h"
+#include "features/activity/activity_open_control.h"
+#include "features/activity/activity_panels.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/gift/gift_control.h"
+#include "features/mail/mail_box_control.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/shop/offer_panels.h"
+#include "features/shop/shop_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/task/sign_control.h"
+#include "net/records/reward.h"
+#include "platform/host/clock.h"
+#include "resource/managers/sound_manager.h"
+#include "startup/survey/question_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/layout/layout_group.h"
+#include "ui/widgets/image/image.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+namespace {
+
+using enum TopRightMenuType;
+
+constexpr int32_t kRookieGiftSort = 3;
+constexpr int32_t kGiftSort = 1;
+constexpr int32_t kFirstBonus = 1;
+constexpr int32_t kMultiLevelStage = 101050;
+constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+std::string Clock(int32_t seconds) { return TimeFormatter::Format_Time_By_Seconds(seconds, true); }
+
+/// The first bonus of the first kind that has not ended, or null.
+Ref<PackReward::AwardAdditionList> CurrentBonus() {
+  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  if (!awards || !awards->award_addition_list) return nullptr;
+  for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
+    if (award && award->type == kFirstBonus && *award->end_time >= Now()) return award;
+  }
+  return nullptr;
+}
+
+/// The main screen's bar, and the campaign map's when the map exists.
+void ForBothBars(const std::function<void(TopRightLogic&)>& action) {
+  if (PluginMM::mainUI->topright) action(*PluginMM::mainUI->topright);
+  const Ref<TollgateMapPanel>& map = PluginMM::mainCity->tollgate_map_panel();
+  if (map && map->top_right_info) action(*map->top_right_info);
+}
+
+Ref<entity::AwardAddition> BonusRow(int32_t active_id) {
+  for (const Ref<entity::AwardAddition>& row : DB::AwardAdditionList) {
+    if (row->id == active_id) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void TopRightLogic::AddRedFlags(TopRightMenuType type, bool add) {
   const std::string id = "TopRightLogic/" + ToLower(EnumName(type));
@@ -10,8 +84,18 @@ void TopRightLogic::AddRedFlags(TopRightMenuType type, bool add) {
   else UILogic::RemoveFlag(id);
 }
 
+int32_t TopRightLogic::AvailableSummons(const SummonPoolInfo& info) {
+  return info.free_time + (info.each_equip_num == 0 ? 0 : info.equip_num / info.each_equip_num);
+}
+
+// A summon that costs nothing has no gauge to fill.
+float TopRightLogic::GaugeFill(int32_t equip_num, int32_t each_equip_num) {
+  if (each_equip_num == 0) return 0;
+  const float quotient = static_cast<float>(equip_num) / static_cast<float>(each_equip_num);
+  return quotient - std::floor(quotient);
+}
+
 void TopRightLogic::InitInfos() {
-  using enum TopRightMenuType;
   using namespace OpenFuncDefs;
   InitMenu(ToInt(Count));
   AddMenu(Summon, true, ID_ZHAOHUAN_NORMAL);
@@ -31,7 +115,301 @@ void TopRightLogic::InitInfos() {
   AddMenu(Addition_award, false, ID_CARNIVAL);
 }
 
-// TODO(main_ui): open the icon's window.
-void TopRightLogic::OnClick(TopRightMenuType type) {}
+void TopRightLogic::Subscribe(bool on) {
+  const auto bind = [this, on](auto& event) {
+    if (on) event.AddLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
+    else event.RemoveLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
+  };
+  // TODO(summon): the free summon's own update.
+  bind(PluginMM::hero_summon->model->EventPoolListUpdate);
+  bind(PluginMM::package->model->OnRecvPackageGet);
+  bind(PluginMM::package->model->OnRecvPackageUpdate);
+  bind(PluginMM::charge->model->OnReceiveFirstCharge);
+  bind(PluginMM::tollgate->model->EventTollgateUpdate);
+  bind(PluginMM::riskway->model->EventTimeRewardInfoUpdate);
+  bind(PluginMM::riskway->model->EventRiskwayInfoUpdate);
+  bind(PluginMM::activity_open->model->EventActivityUpdate);
+  bind(PluginMM::funopen->model->OpenChangeEvent);
+  bind(PluginMM::gift->model->OnGiftUpdate);
+  bind(PluginMM::period_activity->model->EventActivityUpdate);
+  bind(PluginMM::mailbox->model->RecvAdditionAward);
+}
+
+void TopRightLogic::OnShow() {
+  MenuBar_Base::OnShow();
+  Subscribe(true);
+  StartTask("_LateShowSummon", _LateShowSummon());
+  HandleFirstCharge();
+  HandleRiskWay();
+  HandleGiftOffer(ChargeHero, 50, "chargehero", "_CommonUpdateEndTime_ChargeHero");
+  HandleSummon3x();
+  HandleMultiLevel();
+  HandleGiftOffer(SummonSS, 60, "summonss", "_CommonUpdateEndTime_SummonSS");
+  HandleGiftOffer(EquipSS, 68, "equipss", "_CommonUpdateEndTime_EquipSS");
+  SetMapShowIcons();
+  HandleAdditionAward();
+}
+
+void TopRightLogic::OnHide() { Subscribe(false); }
+
+void TopRightLogic::OnUpdate() {
+  MenuBar_Base::OnUpdate();
+  OnUpdateUI();
+}
+
+Routine TopRightLogic::_LateShowSummon() {
+  co_yield 500;
+  OnPoolListUpdate(true);
+  HandleEventPoolListUpdate();
+}
+
+void TopRightLogic::HandleEventPoolListUpdate() {
+  HandleFirstCharge();
+  HandleRiskWay();
+  HandleGiftOffer(ChargeHero, 50, "chargehero", "_CommonUpdateEndTime_ChargeHero");
+  HandleGiftOffer(SummonSS, 60, "summonss", "_CommonUpdateEndTime_SummonSS");
+  HandleGiftOffer(EquipSS, 68, "equipss", "_CommonUpdateEndTime_EquipSS");
+  HandleGiftOffer(EquipS, 130, "equips", "_CommonUpdateEndTime_EquipS");
+  HandleSummon3x();
+  HandleMultiLevel();
+  SetMapShowIcons();
+  if (const Weak<LayoutGroup> layout = FindChild<LayoutGroup>("", false, false)) layout->SetDirty();
+  HandleAdditionAward();
+  OnPoolListUpdate(false);
+}
+
+bool TopRightLogic::IsActive() const { return sceneObject() && sceneObject()->IsActiveInHierarchy(); }
+
+bool TopRightLogic::IsOnMap() const {
+  const Weak<SceneObject> root = sceneObject();
+  return root && root->Parent() && root->Parent()->name == kMapPanel;
+}
+
+void TopRightLogic::HandleFirstCharge() {
+  if (IsActive()) SetLogicOpen(FirstCharge, PluginMM::gift->CheckFirstCharge());
+}
+
+void TopRightLogic::HandleMultiLevel() {
+  if (!IsActive()) return;
+  const bool open = PluginMM::gift->CheckMultiLevelFirstCharge();
+  SetLogicOpen(MultiLevel, open);
+  if (open) {
+    CountDown("multilevel", PluginMM::activity_open->model->GetActivityEndTime(kRookieGiftSort, 0),
+              "_CommonUpdateEndTime_multilevel");
+  }
+}
+
+void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std::string_view icon,
+                                    std::string_view task) {
+  if (!IsTopActive()) return;
+  // TODO(gift): the gift rows, which the charge-hero offer also checks against the owned heroes; the activity's
+  // being open stands in for them until then.
+  const ActivityOpenModel& activities = *PluginMM::activity_open->model;
+  const bool open = activities.IsActivityOpen(kGiftSort, gift_id);
+  SetLogicOpen(type, open);
+  if (open) CountDown(icon, activities.GetActivityEndTime(kGiftSort, gift_id), task);
+}
+
+void TopRightLogic::HandleSummon3x() {
+  if (!IsActive()) return;
+  int end_time = 0;
+  const bool open = PluginMM::hero_summon->HasSummon3x(end_time);
+  SetLogicOpen(Summon3x, open);
+  if (open) CountDown("summon3x", end_time, "_CommonUpdateEndTime_summon");
+}
+
+void TopRightLogic::CountDown(std::string_view icon, int32_t end_time, std::string_view task) {
+  const std::string timer = Format("{0}/timer", icon);
+  SetActive(timer, end_time >= 1);
+  // A running countdown keeps the end it started with.
+  if (end_time >= 1 && !IsTaskRuning(task)) StartTask(task, _CommonUpdateEndTime(std::string(icon), end_time));
+}
+
+Routine TopRightLogic::_CommonUpdateEndTime(std::string icon, int32_t end_time) {
+  const std::string timer = icon + "/timer";
+  while (end_time >= Now()) {
+    SetText(timer, LangUtils::GetTimeStr(end_time - Now()));
+    co_yield 500;
+  }
+  SetActive(timer, false);
+  HandleEventPoolListUpdate();
+}
+
+void TopRightLogic::HandleRiskWay() {
+  RiskwayControl& riskway = *PluginMM::riskway;
+  if (riskway.AllRewardFetch()) {
+    SetLogicOpen(RiskWay, false);
+    return;
+  }
+  riskway.SetMainUIRiskIcon(FindChild("riskway"));
+  const int32_t end = riskway.GetTimeRewardExpire();
+  StopTask("_UpdateRiskTime");
+  SetActive("riskway/timer", Now() < end);
+  if (Now() < end) StartTask("_UpdateRiskTime", _UpdateRiskTime(end));
+}
+
+Routine TopRightLogic::_UpdateRiskTime(int32_t end) {
+  while (Now() < end) {
+    SetText("riskway/timer", Clock(end - Now()));
+    co_yield 200;
+  }
+  SetActive("riskway/timer", false);
+}
+
+void TopRightLogic::HandleAdditionAward() {
+  if (!IsActive()) return;
+  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  if (!awards || !awards->award_addition_list) return;
+  const Ref<PackReward::AwardAdditionList> bonus = CurrentBonus();
+  SetLogicOpen(Addition_award, bonus != nullptr);
+  if (!bonus) return;
+  const Ref<entity::AwardAddition> row = BonusRow(bonus->active_id);
+  if (!row) {
+    Log::LogError("id {0} not exist in AwardAddition csv", bonus->active_id);
+    return;
+  }
+  SetActive("addition_award/timer", true);
+  SetText("addition_award/text", row->pic_title);
+  SetRawImage("addition_award/icon", row->pic_id);
+  if (!IsTaskRuning("_CommonUpdateEndTime_addition")) {
+    StartTask("_CommonUpdateEndTime_addition", _CommonUpdateEndTime("addition_award", bonus->end_time));
+  }
+}
+
+void TopRightLogic::SetMapShowIcons() {
+  if (!IsOnMap()) return;
+  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  const bool early = !info || !info->pass_tollgate_id || *info->pass_tollgate_id < kMultiLevelStage;
+  const TopRightMenuType kept = early ? FirstCharge : MultiLevel;
+  for (int value = 0; value < ToInt(Count); ++value) {
+    const auto type = static_cast<TopRightMenuType>(value);
+    if (type != Summon && type != RiskWay && type != kept) SetLogicOpen(type, false);
+  }
+}
+
+void TopRightLogic::OnPoolListUpdate(bool is_show) {
+  if (!IsActive()) return;
+  const Ref<SummonPoolInfo> info = PluginMM::hero_summon->GetSummonPoolInfo();
+  if (!info) {
+    SetActive("summon/timer", false);
+    SetActive("summon/number", false);
+    return;
+  }
+  const int32_t count = AvailableSummons(*info);
+  SetActive("summon/number", count >= 1);
+  if (count >= 1) SetText("summon/number/Text", count);
+
+  summon_equip_num = info->equip_num;
+  summon_each_num = info->each_equip_num;
+  const auto whole = [](int32_t equip, int32_t each) { return each == 0 ? 0 : equip / each; };
+  if (info->equip_num == summon_equip_num_old || is_show) {
+    FindChild<Image>("summon/slider_bar")->set_fillAmount(GaugeFill(info->equip_num, info->each_equip_num));
+    summon_equip_num_old = info->equip_num;
+    summon_each_num_old = info->each_equip_num;
+  } else {
+    const int32_t start_count = whole(summon_equip_num_old, summon_each_num_old);
+    const float start_fill = GaugeFill(summon_equip_num_old, summon_each_num_old);
+    const int32_t end_count = whole(info->equip_num, info->each_equip_num);
+    const float end_fill = GaugeFill(info->equip_num, info->each_equip_num);
+    summon_equip_num_old = info->equip_num;
+    summon_each_num_old = info->each_equip_num;
+    if (end_count > start_count || (end_count == start_count && end_fill > start_fill)) {
+      StartTask("_UpdateSummonRate", _UpdateSummonRate(start_count, start_fill, end_count, end_fill));
+    }
+  }
+  SetActive("summon/timer", info->free_time < 1);
+  if (info->free_time < 1) StartTask("_UpdateFreeTime", _UpdateFreeTime(info->free_summon_expire));
+}
+
+Routine TopRightLogic::_UpdateFreeTime(int32_t expire) {
+  while (true) {
+    if (expire >= Now()) SetText("summon/timer", Clock(expire - Now()));
+    co_yield 500;
+  }
+}
+
+Routine TopRightLogic::_UpdateSummonRate(int32_t initcnt, float initrate, int32_t endcnt, float endrate) {
+  const Weak<Image> gauge = FindChild<Image>("summon/slider_bar");
+  const double start = HostClock::RealTime();
+  const auto fill_at = [&] { return initrate + std::min(1.0F, static_cast<float>(HostClock::RealTime() - start)); };
+  if (initcnt == endcnt) {
+    while (fill_at() < endrate) {
+      gauge->set_fillAmount(fill_at());
+      co_yield 0;
+    }
+    co_return;
+  }
+  if (initcnt < endcnt) {
+    while (fill_at() < 1) {
+      gauge->set_fillAmount(fill_at());
+      co_yield 0;
+    }
+    co_yield Task::Call(_UpdateSummonRate(initcnt + 1, 0, endcnt, endrate));
+  }
+  gauge->set_fillAmount(endrate);
+  co_yield 0;
+}
+
+void TopRightLogic::OnUpdateUI() {
+  // TODO(task): the sign-in bubble, from the sign list 101 once the sign-in model keeps it.
+  if (GetIconVisible(Question) && TimeUtils::CheckFreq("updateQuestion", 800)) {
+    if (const auto& question = PluginMM::mailbox->model->questionData) {
+      SetActive("question/timer", true);
+      SetText("question/timer", LangUtils::GetTimeStr(question->over_time - Now()));
+    }
+  }
+  for (const TopRightMenuType type : {Summon, FirstCharge, ChargeHero, EquipSS, EquipS, MultiLevel}) {
+    ForBothBars([type](TopRightLogic& bar) { bar.PlayEffect(type, true); });
+  }
+  if (GetIconVisible(RiskWay)) {
+    const bool dot = PluginMM::riskway->HasReddot();
+    if (dot != riskreddot) {
+      riskreddot = dot;
+      AddRedFlags(RiskWay, dot);
+      ForBothBars([dot](TopRightLogic& bar) { bar.PlayEffect(RiskWay, dot); });
+    }
+  }
+  // TODO(gift): the DIY gift's end, from the gift model's current DIY gift.
+  if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) SetLogicOpen(Custom_gift, false);
+  if (TimeUtils::CheckFreq("UpdateExchangeShop", 500)) {
+    // TODO(shop): the open group's end time, for the icon's countdown.
+    const bool open = PluginMM::shop->model->ExchangeShopOpenGroup != nullptr;
+    SetLogicOpen(Exchange_Shop, open);
+    if (!open) SetActive("exchange_shop/timer", false);
+    SetMapShowIcons();
+  }
+}
+
+void TopRightLogic::OnClick(TopRightMenuType type) {
+  BaseMM::sound->PlayUISound("click");
+  switch (type) {
+    case Summon: PluginMM::hero_summon->ShowSummonListPanel(); return;
+    case Sign: PluginMM::sign->ShowSignPanel(101); return;
+    case Activity: PluginMM::activity->ShowPanel("equip_exchange"); return;
+    case FirstCharge: FirstChargePanel2::ShowPanel(); return;
+    case RiskWay: PluginMM::riskway->ShowMainPanel(); return;
+    // TODO(gift): the current DIY gift.
+    case Custom_gift: PluginMM::gift->showDiyGiftPanel(nullptr); return;
+    case ChargeHero: ChargeHeroSPanel::ShowPanel(); return;
+    case Summon3x: PluginMM::hero_summon->ShowSummon3xPanel(); return;
+    case SummonSS: SummonSSPanel::ShowPanel(); return;
+    case EquipSS: EquipSSChargePanel::ShowPanel(); return;
+    case EquipS: EquipSChargePanel::ShowPanel(); return;
+    case Exchange_Shop: ExchangeShopPanel::ShowPanel(); return;
+    case Question: QuestionPanel::ShowPanel(); return;
+    case MultiLevel: MultiLevelFirstChargePanel::ShowPanel(); return;
+    case Addition_award: {
+      const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+      if (!awards || !awards->award_addition_list) return;
+      const Ref<PackReward::AwardAdditionList> bonus = CurrentBonus();
+      SetLogicOpen(Addition_award, bonus != nullptr);
+      if (!bonus) return;
+      if (const Ref<entity::AwardAddition> row = BonusRow(bonus->active_id)) AdditionAwardPanel::ShowPanel(row->id);
+      else Log::LogError("active_id {0} not exist in AwardAddition csv", bonus->active_id);
+      return;
+    }
+    default: return;
+  }
+}
 
 }  // namespace dravik

@@ -4,14 +4,21 @@ local function appear(name)
 end
 
 -- A bar's button: its picture, caption and countdown.
-local function icon(name, caption, size)
+local function icon(name, caption, size, extra)
   size = size or 140
   return node(name, { size = { size, size + 24 }, tap = true,
     image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
     text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
     text("timer", { at = "bottom", pos = { 0, -6 }, w = size + 30, font = "small", color = "gold", outline = true, shrink = true }),
+    extra,
   })
 end
+
+-- The summons' gauge and count.
+local SUMMON = {
+  image("slider_bar", "white", { at = "bottom", pos = { 0, 52 }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
+  image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
+}
 
 local function team(name)
   return node(name, { size = 130, tap = true,
@@ -29,7 +36,7 @@ for _, entry in ipairs {
   { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
   { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
   { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100) end
+} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or nil) end
 
 local left_bottom = {}
 for _, entry in ipairs {
