@@ -14,9 +14,11 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/item_get_panel.h"
+#include "features/lineup/zhenrong_control.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/text/input/input_field.h"
@@ -167,6 +169,23 @@ TEST_F(ItemTipsTest, EnoughFragmentsForgeAPieceAndTooFewShowWhereToFindThem) {
   EXPECT_FALSE(tip->FindChild("buttonlist/btn1")->IsActiveInHierarchy());
   EXPECT_EQ(bag()->GetItemNum(23010101), 0);
   EXPECT_EQ(sandbox.game.Requests<C2M_CH_EQUIP_CHIP_MIXTRUE>().size(), 1);
+}
+
+TEST_F(ItemTipsTest, AWornPieceIsTakenOffEveryTeamAfterTheQuestion) {
+  EnterWithBag();
+  const auto& lineups = PluginMM::zhenrong->model->zhenrongData;
+  WaitUntil("the line-ups", [&] { return !lineups->isEmpty(); });
+  const Ref<PackChItemPackage::ItemPackage> sword = bag()->GetItemByChEquipid(101);
+  ASSERT_TRUE(lineups->isEquipUsed(sword->ch_equipinfo()));
+  PluginMM::equip->UnbindZhenrongEquip(sword);
+  const auto tip = WaitForPanel<EquipTipPanel>();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_EQ(TextOf("buttonlist/btn1/Text"), Lang::GetString("zhenrong_tip24"));
+  Tap("buttonlist/btn1");
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(TextOf("content"), Lang::GetString("zhenrong_tip25"));
+  Tap("btn1");
+  WaitUntil("the piece to come off", [&] { return !lineups->isEquipUsed(sword->ch_equipinfo()); });
 }
 
 }  // namespace
