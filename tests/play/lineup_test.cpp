@@ -159,6 +159,34 @@ TEST_F(LineupTest, AnUpdateOfAnUnknownTeamSkipsOnlyThatTeam) {
   EXPECT_FALSE(model()->zhenrongData->GetZhenrong(250));
 }
 
+TEST_F(LineupTest, APieceTakenOffEveryTeamComesBackOffBeforeTheAnswer) {
+  EnterWithLineups();
+  const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
+  ASSERT_TRUE(team->heroList[0]->equips[0]->ch_equip);
+  Array<int32_t> unbound;
+  bool empty_at_answer = false;
+  model()->OnEquipUnbind.AddLisenter({listener, [&](Array<int32_t> ids) {
+    unbound = std::move(ids);
+    empty_at_answer = !team->heroList[0]->equips[0]->ch_equip;
+  }});
+  model()->SendUnbindEquip({101});
+  WaitUntil("the answer", [&] { return !unbound.empty(); });
+  EXPECT_EQ(unbound, Array<int32_t>{101});
+  EXPECT_TRUE(empty_at_answer);
+  EXPECT_FALSE(ZhenrongUtils::isEquipUsed(PluginMM::equip->model->GetEquip(101, 22010101)));
+}
+
+TEST_F(LineupTest, AWatchedAdvertGivesACountersUsesBack) {
+  EnterWithLineups();
+  WaitUntil("the counters", [] { return !PluginMM::conter->model->counters.empty(); });
+  int32_t reset = 0;
+  PluginMM::conter->model->RecvAdReset.AddLisenter({listener, [&](int32_t id) { reset = id; }});
+  PluginMM::conter->model->counters[4]->count = 3;
+  PluginMM::conter->model->SendC2M_COUNTER_AD_RESET_TIMES(4);
+  WaitUntil("the reset", [&] { return reset == 4 && PluginMM::conter->model->counters[4]->count == 0; });
+  EXPECT_EQ(PluginMM::conter->GetRemainTime(4), 3);
+}
+
 TEST_F(LineupTest, APastRefreshTimeAsksAgainAtEveryLookUpUntilTheAnswer) {
   EnterWithLineups();
   WaitUntil("the counters", [] { return !PluginMM::conter->model->counters.empty(); });
