@@ -23,7 +23,7 @@ TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReas
     EXPECT_THAT(out.str(), testing::HasSubstr("opened " + window + "\n"));
     EXPECT_FALSE(result.not_reached.contains(window)) << window;
   }
-  EXPECT_THAT(out.str(), testing::HasSubstr(Format("\n{0} windows opened\n", result.opened.size())));
+  EXPECT_THAT(out.str(), testing::ContainsRegex(Format("(^|\n){0} windows opened\n", result.opened.size())));
   EXPECT_GE(result.window_classes, result.not_reached.size());
   EXPECT_THAT(result.not_reached.at("BackgroundPanel"), testing::HasSubstr("unseen"));
   EXPECT_FALSE(result.not_reached.contains("MyPanel2")) << "a base is not a window";
