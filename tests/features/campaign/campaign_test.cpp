@@ -177,6 +177,50 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   EXPECT_EQ(state.tollgate_id, 0);
 }
 
+TEST_F(Campaign, AWinAfterAReviveCannotBeSwept) {
+  EnterGame();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.State<sandbox::Campaign>().revived = true;
+    sandbox::FinishStage(session, *Make<PackFight::C2M_FIGHT_FINISH>([](auto& r) {
+      r.packet_seq_id = 1;
+      r.is_win = true;
+    }));
+  });
+  WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
+  EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
+  EXPECT_TRUE(Control().CheckTollgateFighted(111010));
+  EXPECT_FALSE(Control().CheckCanAutoFight(111010));
+  {
+    const ExpectedErrors errors;
+    EXPECT_FALSE(Control().CheckCanAutoFight(111020));  // Not passed: logged.
+  }
+}
+
+TEST_F(Campaign, ARefusedReviveShowsItsErrorAndGivesTheBattleUp) {
+  EnterGame();
+  sandbox::Player player;
+  player.ReachHomeOrBoard();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  player.ReachBoard();
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_TOLLGATE_REVIVE>([](sandbox::Session& session, const Ref<C2M_TOLLGATE_REVIVE>& request) {
+    session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
+      r.index = request->index;
+      r.token = 0;
+      r.skill_random = 0;
+      r.supply_random = 0;
+      r.error_id = 1;
+    }));
+  });
+  Model().SendC2M_TOLLGATE_REVIVE(1, 0);
+  WaitUntil("the battle given up", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); });
+  EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0]->is_quit.value_or(false));
+  EXPECT_FALSE(Model()._tollgate_revive_info);
+}
+
 TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
   EnterGame();
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
