@@ -1,8 +1,34 @@
 #include "features/main_ui/left_bottom_logic.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/gift.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/store/gift.h"
+#include "features/activity/activity_open_control.h"
+#include "features/activity/activity_panels.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/gift_panels.h"
+#include "features/shop/offer_panels.h"
+#include "features/shop/shop_control.h"
+#include "features/task/lantu_control.h"
+#include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "startup/ads/ads_control.h"
+#include "util/collections/hashtable_utils.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+namespace {
+
+constexpr int32_t kVoucherAchieveSort = 2;
+
+}  // namespace
 
 void LeftBottomLogic::AddRedFlags(LeftBottomMenuType type, bool add) {
   const std::string id = "LeftBottomLogic/" + ToLower(EnumName(type));
@@ -22,7 +48,131 @@ void LeftBottomLogic::InitInfos() {
   AddMenu(Gift_List, false, 0);
 }
 
-// TODO(main_ui): open the icon's window.
-void LeftBottomLogic::OnClick(LeftBottomMenuType type) {}
+void LeftBottomLogic::Subscribe(bool on) {
+  ChargeModel& charge = *PluginMM::charge->model;
+  MyEvent<>& activities = PluginMM::period_activity->model->EventActivityUpdate;
+  if (on) {
+    charge.OnRecvVoucherAchieveUpdate.AddLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
+    charge.OnRecvVoucherAchieveInfo.AddLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
+    activities.AddLisenter(this, &LeftBottomLogic::HandleGiftList);
+  } else {
+    charge.OnRecvVoucherAchieveUpdate.RemoveLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
+    charge.OnRecvVoucherAchieveInfo.RemoveLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
+    activities.RemoveLisenter(this, &LeftBottomLogic::HandleGiftList);
+  }
+}
+
+void LeftBottomLogic::OnShow() {
+  MenuBar_Base::OnShow();
+  PluginMM::lantu->UpdateRedFlag(true);
+  HandleChargeAchieve();
+  HandleGiftList();
+  Subscribe(true);
+}
+
+void LeftBottomLogic::OnHide() { Subscribe(false); }
+
+void LeftBottomLogic::OnUpdate() {
+  MenuBar_Base::OnUpdate();
+  OnUpdateUI();
+}
+
+bool LeftBottomLogic::CheckChargeAchieve() {
+  if (!PluginMM::activity_open->model->IsActivityOpen(kVoucherAchieveSort, 0)) return false;
+  // TODO(shop): the charge achievement's info, its hero's state, its end and its score against the target.
+  return false;
+}
+
+void LeftBottomLogic::HandleChargeAchieve() {
+  if (!sceneObject() || !sceneObject()->IsActiveInHierarchy()) return;
+  const bool open = CheckChargeAchieve() && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_VOUCHER_ACHIEVE);
+  SetLogicOpen(LeftBottomMenuType::ChargeAchieve, open);
+}
+
+Ref<PackActive::ActiveList> LeftBottomLogic::CheckGiftList() {
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  for (const Ref<PackActive::ActiveList>& entry : PluginMM::period_activity->model->ActiveList) {
+    if (!(*entry->start_time < now && now < *entry->end_time)) continue;
+    const auto infos = PluginMM::period_activity->GetActivityGiftInfo(entry->active_id);
+    if (!DB::ActiveEntraceBaseMap.HasKey(entry->active_id)) continue;
+    const auto row = DB::ActiveEntraceBaseMap[entry->active_id];
+    if (row->gift_show_type != 1) {
+      if (infos.empty() || !DB::GiftBaseMap.HasKey(infos[0]->gift_id)) continue;
+      if (DB::GiftBaseMap[infos[0]->gift_id]->is_avalid()) return entry;
+      continue;
+    }
+    for (const Ref<ActivityGiftInfo>& info : infos) {
+      // A gift that starts before its activity does not belong to this run of it.
+      if (info->start_time < *entry->start_time) continue;
+      if (info->start_time < now && now < info->end_time) return entry;
+    }
+  }
+  return nullptr;
+}
+
+void LeftBottomLogic::HandleGiftList() {
+  const Ref<PackActive::ActiveList> entry = CheckGiftList();
+  SetLogicOpen(LeftBottomMenuType::Gift_List, entry != nullptr);
+  if (!entry || !DB::ActiveEntraceBaseMap.HasKey(entry->active_id)) return;
+  SetText("gift_list/text", DB::ActiveEntraceBaseMap[entry->active_id]->title);
+  SetRawImage("gift_list/icon", Format("icon_act{0}", entry->active_id));
+}
+
+void LeftBottomLogic::ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
+                               const Ref<entity::GiftBase>& pictured, std::string_view text_key) {
+  PlayEffect(type, true);
+  if (!timed) {
+    SetLogicOpen(type, false);
+    return;
+  }
+  SetActive(Format("{0}/timer", icon), true);
+  SetText(Format("{0}/timer", icon), TimeFormatter::Format_Time_By_Seconds(timed->GetNextFreshTimeSec(), true));
+  SetText(Format("{0}/text", icon), Lang::GetString(text_key));
+  const std::string picture = pictured && pictured->gift_type_info
+                                  ? HashtableUtils::GetString(pictured->gift_type_info, "main_ui_icon")
+                                  : std::string();
+  if (!picture.empty()) SetRawImage(Format("{0}/icon", icon), picture);
+}
+
+void LeftBottomLogic::OnUpdateUI() {
+  using enum LeftBottomMenuType;
+  const GiftModel& gifts = *PluginMM::gift->model;
+  if (GetIconVisible(Ads_Gift) && TimeUtils::CheckFreq("updateadsGift", 500)) {
+    const auto ads = PluginMM::ads->model->showGiftAds();
+    ShowGift(Ads_Gift, "ads_gift", ads ? ads->adsBeforeGiftbase() : nullptr, ads ? ads->adsAfterGiftbase() : nullptr,
+             "gift_tip10");
+  }
+  if (GetIconVisible(Activity_Gift) && TimeUtils::CheckFreq("updateactivityGift", 500)) {
+    ShowGift(Activity_Gift, "activity_gift", gifts.showActivityGift, gifts.showActivityGift, "gift_tip9");
+  }
+  if (GetIconVisible(Day_Gift) && TimeUtils::CheckFreq("updatedayGift", 500)) {
+    ShowGift(Day_Gift, "day_gift", gifts.showDayGift, gifts.showDayGift, "gift_tip14");
+  }
+  if (GetIconVisible(Multi_Gift) && TimeUtils::CheckFreq("updatemultiGift", 1000)) {
+    const auto first = gifts.ShowMultiGiftList.empty() ? nullptr : gifts.ShowMultiGiftList[0];
+    ShowGift(Multi_Gift, "multi_gift", first, first, "gift_tip15");
+  }
+}
+
+void LeftBottomLogic::OnClick(LeftBottomMenuType type) {
+  const GiftModel& gifts = *PluginMM::gift->model;
+  switch (type) {
+    case LeftBottomMenuType::Lantu: LantuMainPanel::ShowPanel(); return;
+    case LeftBottomMenuType::Activity_Gift: CommonGiftChargePanel::ShowPanel(gifts.showActivityGift); return;
+    case LeftBottomMenuType::Ads_Gift: AdsGiftChargePanel::ShowPanel(PluginMM::ads->model->showGiftAds()); return;
+    case LeftBottomMenuType::Day_Gift: CommonGiftChargePanel::ShowPanel(gifts.showDayGift); return;
+    case LeftBottomMenuType::Multi_Gift: MultiGiftPanel::ShowPanel(gifts.ShowMultiGiftList); return;
+    case LeftBottomMenuType::ChargeAchieve: ChargeAchievePanel::ShowPanel(); return;
+    case LeftBottomMenuType::Gift_List: {
+      const Ref<PackActive::ActiveList> entry = CheckGiftList();
+      if (!entry || !DB::ActiveEntraceBaseMap.HasKey(entry->active_id)) return;
+      const auto row = DB::ActiveEntraceBaseMap[entry->active_id];
+      if (row->gift_show_type == 1) ActiveGiftListPanel::ShowPanel(row->id);
+      else if (row->gift_show_type == 2) ActiveGiftCalenderPanel::ShowPanel(row->id);
+      return;
+    }
+    default: return;
+  }
+}
 
 }  // namespace dravik

@@ -4,6 +4,13 @@
 
 namespace dravik {
 
+namespace PackActive {
+struct ActiveList;
+}
+namespace entity {
+struct GiftBase;
+}
+
 NAMED_ENUM(LeftBottomMenuType, Lantu = 0, Activity_Gift = 1, Ads_Gift = 2, Day_Gift = 3, Multi_Gift = 4,
            ChargeAchieve = 5, Gift_List = 6, Count = 7, None = 8);
 
@@ -12,9 +19,26 @@ class LeftBottomLogic : public mainui::MenuBar_Base<LeftBottomMenuType> {
  public:
   static void AddRedFlags(LeftBottomMenuType type, bool add);
 
+ public:
+  /// The period activity whose gifts the bar offers, or null.
+  static Ref<PackActive::ActiveList> CheckGiftList();
+  static bool CheckChargeAchieve();
+  void HandleChargeAchieve();
+  void HandleGiftList();
+
  protected:
   void InitInfos() override;
   void OnClick(LeftBottomMenuType type) override;
+  void OnShow() override;
+  /// Only the subscriptions go; the icons keep their effects.
+  void OnHide() override;
+  void OnUpdate() override;
+  void OnUpdateUI() override;
+
+ private:
+  void Subscribe(bool on);
+  void ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
+                const Ref<entity::GiftBase>& pictured, std::string_view text_key);
 };
 
 }  // namespace dravik
