@@ -97,7 +97,7 @@ void GiveProduction(const Detail& detail, int32_t now) {
     timer->end_time.reset();
     timer->updated = now;
     timer->cd = kStepSeconds;
-    timer->unit = Levels().Real(row, "chan_liang") / 360;
+    timer->unit = Levels().Real(row, "chan_liang");
     timer->max_value = Levels().Number(row, "rong_liang");
     timer->collected = 0;
     detail->data_res = New<BuildingsMadeRes>();

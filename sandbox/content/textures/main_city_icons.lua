@@ -1,0 +1,17 @@
+-- The buildings' pictures in the windows: "icon_building" and a level's `new_res_id`, or its `res_id` and a "b" for
+-- the older town. Both are 610000 + kind × 10 + level in BuildingsUpgrade.csv.
+local art = require "art"
+
+local KINDS = { [1] = { "🏰", 6 }, [2] = { "📮", 1 }, [3] = { "🎒", 1 }, [4] = { "⛩️", 1 }, [6] = { "🎈", 1 },
+  [7] = { "🗿", 3 }, [8] = { "🗼", 3 }, [9] = { "⚓", 3 }, [21] = { "🏪", 5 }, [22] = { "🏦", 5 }, [23] = { "⛏️", 5 },
+  [24] = { "🏚️", 5 }, [25] = { "⚗️", 3 }, [26] = { "🏫", 3 }, [27] = { "🏛️", 3 } }
+
+local pictures = {}
+for kind, look in pairs(KINDS) do
+  for level = 1, look[2] do
+    local id = tostring(610000 + kind * 10 + level)
+    pictures["icon_building" .. id] = art.emoji(look[1], 160)
+    pictures["icon_building" .. id .. "b"] = art.emoji(look[1], 160)
+  end
+end
+return pictures

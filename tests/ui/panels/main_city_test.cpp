@@ -1,0 +1,47 @@
+#include "core/module/plugin_mm.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_total_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/features/main_city/town_records.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackBuildings;
+using namespace town_records;
+
+/// The town as the server pushes it: the main building, the watch tower, a market half full and boosted, a vault, a
+/// mine upgrading, and two empty plots; one team, at work.
+void SampleTown() {
+  const int now = TimeUtils::GetServerTimeSec();
+  const Detail tower = Building(8, 8, 1);
+  tower->data_watch_tower = Tower(100, 0);
+  tower->data_watch_tower->last_collect_time = now - 3600 * 2;
+  const Detail market = Building(12, 21, 2);
+  market->data_res = Production(2.5F);
+  market->data_res->cd_info->begin_time = now - 3600;
+  market->data_res->cd_info->max_value = 1800;
+  market->data_res->add_value = 1.25F;
+  market->data_res->end_time = now + 5400;
+  const Detail mine = Building(14, 23, 1);
+  mine->status = 4;
+  mine->cd_info = Make<BuildingsCdInfo>([&](auto& cd) {
+    cd.cd_id = 2;
+    cd.begin_time = now - 60;
+    cd.end_time = now + 1800;
+  });
+  const auto town = Main({Building(1, 1, 3), tower, market, Building(13, 22, 2), mine, Plot(16, 1), Plot(17, 1)}, 1, 0);
+  OpcodeMap::DispatchProbuf(ToInt(town->kOpcode), town);
+}
+
+PANEL_ROW(CityBuildingTotalPanel) {
+  SampleTown();
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  return UILogic::FindLogic<CityBuildingTotalPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
