@@ -224,8 +224,8 @@ void MainCityModel::ON_M2C_BUILDINGS_POSITION_BULILD(Ref<M2C_BUILDINGS_POSITION_
   PlaySound("build");
   PluginMM::character->model->SetRoleExp(msg->now_value, true);
   PlaySound("get_exp");
-  // The experience flies to the head bar; before the main screen stands there is none to fly to.
-  if (const Ref<HeadLogic>& head = PluginMM::mainUI->head) {
+  // The experience flies to the head bar; while the main screen does not stand there is none to fly to.
+  if (const Ref<HeadLogic>& head = PluginMM::mainUI->head; head && head->sceneObject()) {
     SceneTask::Run(control->PlayCommonIconFlyEffect_FromBuilding(msg->position_id, head->GetHeadGo(), "common/icon-590",
                                                                  msg->add_value, kBuildExpIcons, head.get()));
   }
