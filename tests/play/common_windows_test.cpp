@@ -3,12 +3,15 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/role/character_control.h"
 #include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
 #include "tests/play/play.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/player/common_player_info_panel.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/image/image.h"
@@ -112,6 +115,50 @@ TEST_F(CommonWindowsTest, AGainDrainsIntoItsNumber) {
   EXPECT_EQ(mygui_ext::GetText(text), "100 <color=green2>+30</color>");
   RunFor(1.5);
   EXPECT_EQ(mygui_ext::GetText(text), "130");
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+Ref<OtherRoleInfo> RivalWithTeams() {
+  const auto rival = New<OtherRoleInfo>();
+  rival->unique_key = "rival";
+  rival->nick = "Ilse";
+  rival->appear = New<ViewOtherAppear>();
+  rival->zhengrongData = New<RoleZhenrongInfo>();
+  for (const int32_t id : {1, 2, 106}) {
+    const auto team = New<ZhenRongDetail>();
+    team->id = id;
+    rival->zhengrongData->addOneZhenrong(team);
+  }
+  rival->zhengrongData->Attack_zhenrong = OrderedMap<int32_t, int32_t>{{15, 106}};
+  rival->zhengrongData->Defense_zhenrong = OrderedMap<int32_t, int32_t>{{1, 2}};
+  return rival;
+}
+
+TEST_F(CommonWindowsTest, AnotherPlayersCardShowsTheTeamsOfItsMode) {
+  const auto arena = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams());
+  WaitUntil("the card", [&] { return arena->Visible(); });
+  EXPECT_EQ(arena->wanfa_id, 1);
+  EXPECT_EQ(arena->ZhenrongView->zhenrong_list.size(), 2);
+  EXPECT_EQ(arena->ZhenrongView->SelectTeamId, 2);
+  EXPECT_FALSE(mygui_ext::FindChild(arena->sceneObject(), "roleinfo/role_title_info")->IsActiveSelf());
+
+  const auto boss = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 15, 0);
+  WaitUntil("the card", [&] { return boss->Visible(); });
+  ASSERT_EQ(boss->ZhenrongView->zhenrong_list.size(), 1);
+  EXPECT_EQ(boss->ZhenrongView->zhenrong_list[0]->id, 106);
+  EXPECT_EQ(boss->ZhenrongView->zhenrong_list[0]->nick(), Lang::GetString("commonplayer_wanfa_title4"));
+
+  // A mode without a team of its own shows the first one under the mode's name.
+  const auto world = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 6, 0);
+  WaitUntil("the card", [&] { return world->Visible(); });
+  ASSERT_EQ(world->ZhenrongView->zhenrong_list.size(), 1);
+  EXPECT_EQ(world->ZhenrongView->zhenrong_list[0]->id, 1);
+  EXPECT_EQ(world->ZhenrongView->zhenrong_list[0]->nick(), Lang::GetString("commonplayer_wanfa_title5"));
 }
 
 }  // namespace

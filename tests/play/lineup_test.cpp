@@ -114,6 +114,7 @@ TEST_F(LineupTest, AnEditedCopyIsSavedAndComesBackWithTheUpdate) {
   EXPECT_EQ(wire->juanzhou_equips.size(), 4);
   EXPECT_EQ(*wire->fight_capacity, copy->fight_capacity);
   EXPECT_EQ(*wire->leader_hero_id, 0);
+  EXPECT_EQ(*wire->other_param, "season 3");
   EXPECT_FALSE(wire->nick.has_value());
   EXPECT_FALSE(wire->color.has_value());
   EXPECT_EQ(model()->zhenrongData->GetZhenrong(1), team);

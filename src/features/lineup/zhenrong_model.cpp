@@ -215,7 +215,7 @@ Ref<Wire> ZhenrongModel::GetZhenrongSendData(const Ref<ZhenRongDetail>& info) co
   const auto wire = New<Wire>();
   wire->id = info->id;
   wire->sort_id = info->sort_id;
-  if (!info->other_param.empty()) wire->other_param = info->other_param;
+  wire->other_param = info->other_param;  // Never null here, so always sent, empty too.
   wire->fight_capacity = info->fight_capacity;
   wire->leader_hero_id = info->leader_chhero_id;
   auto& positions = wire->hero_info.Ensure();
