@@ -6,8 +6,10 @@
 #include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/gift.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/store/gift.h"
 #include "features/activity/activity_control.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/activity_panels.h"
@@ -21,6 +23,8 @@
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/gift/gift_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
@@ -202,10 +206,14 @@ void TopRightLogic::HandleMultiLevel() {
 void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std::string_view icon,
                                     std::string_view task) {
   if (!IsTopActive()) return;
-  // TODO(gift): the gift rows, which the charge-hero offer also checks against the owned heroes; the activity's
-  // being open stands in for them until then.
   const ActivityOpenModel& activities = *PluginMM::activity_open->model;
-  const bool open = activities.IsActivityOpen(kGiftSort, gift_id);
+  const auto gift = DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
+  bool open = gift && !gift->buy_outtime() && activities.IsActivityOpen(kGiftSort, gift_id);
+  // The hero pack needs a hero that the player does not own yet.
+  if (type == ChargeHero && open) {
+    const auto& owned = PluginMM::hero->model->herodic;
+    open = DB::GiftDiyHeroList.Any([&](const auto& row) { return !owned.contains(row->hero_id); });
+  }
   SetLogicOpen(type, open);
   if (open) CountDown(icon, activities.GetActivityEndTime(kGiftSort, gift_id), task);
 }
