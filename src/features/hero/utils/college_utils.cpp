@@ -1,11 +1,15 @@
 #include "features/hero/utils/college_utils.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/city.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/city.h"
 #include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
 #include "resource/lang/lang.h"
 
 namespace dravik::CollegeUtils {
@@ -22,6 +26,23 @@ int32_t GetFruitEquipId(int fruit_type) {
 int64_t GetFruitEquipNum(int fruit_type) {
   const int32_t item = GetFruitEquipId(fruit_type);
   return item == 0 ? 0 : PluginMM::package->model->GetEquipNumberByID(item);
+}
+
+void ShowFruitGet() { PluginMM::equip->ShowItemGet(EquipDefs::FUNCTION_EQUIP_ID_FRUIT_B); }
+
+bool CanHeroUp() {
+  const auto college = PluginMM::mainCity->GetMaxCollegeInfo();
+  return college && CanLearnOne(college);
+}
+
+bool CanLearnOne(const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo) {
+  const int32_t level = Buildinfo ? Buildinfo->buildings_level.value_or(0) : 0;
+  const Ref<entity::CollegeCourse> course =
+      DB::CollegeCourseList.Find([&](const auto& row) { return row->college_level == level; });
+  if (!course) return false;
+  return GetFruitEquipNum(HeroFruitTypeB) > course->cost_item1_num ||
+         GetFruitEquipNum(HeroFruitTypeA) > course->cost_item2_num ||
+         GetFruitEquipNum(HeroFruitTypeS) > course->cost_item3_num;
 }
 
 std::string GetHeroTupoTips(const Ref<HeroInfo>& info) {

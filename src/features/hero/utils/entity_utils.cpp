@@ -12,6 +12,18 @@ bool IsNumber(const FieldInfo& field) { return field.type->kind <= FieldKind::kD
 
 double NumberOf(const FieldInfo& field, const Record& record) { return field.Get(record).To<double>(); }
 
+/// Each number field of `total` becomes `combine` of it and the same field of `other`, in double precision; the
+/// standard conversion rounds half to even into an integer field.
+template <class Combination>
+void Combine(Record& total, const Record& other, Combination combine) {
+  for (const FieldInfo& field : total.Type().Fields()) {
+    if (!IsNumber(field)) continue;
+    const FieldInfo* same = other.Type().FindField(field.name);
+    if (!same || !IsNumber(*same)) continue;
+    field.Set(total, combine(NumberOf(field, total), NumberOf(*same, other)));
+  }
+}
+
 }  // namespace
 
 Ref<Record> EntityObjSum(const Record& entity1, const Record& entity2) {
@@ -22,12 +34,42 @@ Ref<Record> EntityObjSum(const Record& entity1, const Record& entity2) {
 }
 
 void EntityObjSum(Record& entity_total, const Record& entity_tmp) {
+  Combine(entity_total, entity_tmp, [](double a, double b) { return a + b; });
+}
+
+Ref<Record> EntityObjDec(const Record& entity1, const Record& entity2) {
+  const Ref<Record> difference = entity1.Type().Create();
+  EntityObjSum(*difference, entity1);
+  EntityObjDec(*difference, entity2);
+  return difference;
+}
+
+void EntityObjDec(Record& entity1, const Record& entity2) {
+  Combine(entity1, entity2, [](double a, double b) { return a - b; });
+}
+
+void EntityObjSum(Record& entity_total, const ValueTable& table) {
+  for (const auto& [name, value] : table) EntityObjSum(entity_total, name, value.To<double>());
+}
+
+void EntityObjDec(Record& entity1, const ValueTable& table) {
+  for (const auto& [name, value] : table) EntityObjSum(entity1, name, -value.To<double>());
+}
+
+void EntityObjSum(Record& entity_total, double value) {
   for (const FieldInfo& field : entity_total.Type().Fields()) {
-    if (!IsNumber(field)) continue;
-    const FieldInfo* other = entity_tmp.Type().FindField(field.name);
-    if (!other || !IsNumber(*other)) continue;
-    // The standard conversion rounds half to even into an integer field.
-    field.Set(entity_total, NumberOf(field, entity_total) + NumberOf(*other, entity_tmp));
+    if (IsNumber(field) && NumberOf(field, entity_total) > 0)
+      field.Set(entity_total, NumberOf(field, entity_total) + value);
+  }
+}
+
+void EntityObjPercMulti(Record& entity_total, const Record& entity_perc) {
+  Combine(entity_total, entity_perc, [](double a, double b) { return a * (1 + b); });
+}
+
+void EntityObjValuesMulti(Record& entity, double multi) {
+  for (const FieldInfo& field : entity.Type().Fields()) {
+    if (IsNumber(field)) field.Set(entity, NumberOf(field, entity) * multi);
   }
 }
 
