@@ -2,11 +2,14 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/counter_model.h"
@@ -138,6 +141,20 @@ TEST_F(LineupTest, AModesOwnLineUpIsMadeOnceAndKept) {
   WaitUntil("the list again", [&] { return model()->zhenrongData->GetZhenrong(104) != nullptr; });
   EXPECT_NE(model()->zhenrongData->GetZhenrong(104), first);
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_ADD>().size(), 1);
+}
+
+TEST_F(LineupTest, TheFeaturesShortcutOpensTheEditorForTheArena) {
+  EnterWithLineups();
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_ZHENRONG);
+  const Ref<ZhenrongPanel>& editor = PluginMM::zhenrong->zhenrongpanel;
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(PluginMM::zhenrong->IsZhenrongPanelVisable());
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, 1);
+  EXPECT_EQ(editor->ZhenrongView->Btn1_text, Lang::GetString("btn_ok"));
+  editor->ZhenrongView->tollgateid = 101;
+  PluginMM::zhenrong->ShowMain(1);
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, 0);
+  EXPECT_EQ(editor->ZhenrongView->tollgateid, 101);
 }
 
 TEST_F(LineupTest, AnUpdateOfAnUnknownTeamSkipsOnlyThatTeam) {

@@ -3,7 +3,10 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "features/bag/package_control.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -14,6 +17,15 @@
 #include "ui/common/notice_control.h"
 
 namespace dravik {
+
+void ZhenrongControl::OnAppInit() {
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_ZHENRONG, {this, [this](int32_t /*param1*/) {
+    ShowMain(0, [](const Ref<ZhenrongLogic>& view) {
+      view->Btn1_text = Lang::GetString("btn_ok");
+      view->Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA;
+    });
+  }});
+}
 
 Ref<ZhenRongDetail> ZhenrongControl::GetZhenrongByWanfa(int32_t zhenrongtype, int32_t wanfaid) {
   if (wanfaid == 0) {

@@ -25,6 +25,9 @@ class ZhenrongControl : public Control {
                           const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
                           const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc);
 
+  /// The feature's shortcut opens the editor.
+  void OnAppInit() override;
+
   const Ref<ZhenrongModel> model = NewModel<ZhenrongModel>(this);
   Ref<ZhenrongPanel> zhenrongpanel;
   Ref<ZhenrongSelectJuanzhouPanel> juanzhoupanel;
