@@ -6,9 +6,11 @@
 #include "features/hero/hero_control.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/light/light_ui_utils.h"
 
 namespace dravik::ItemUtils {
 
@@ -167,6 +169,36 @@ void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info
   } else {
     SetActive(go, "icon", true);
     SetRawImage(go, "icon", icon);
+  }
+}
+
+void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
+  using namespace LightUIUtils;
+  ui.HideChildren();
+  SetGray(ui, info && info->gray);
+  const Ref<entity::EquipBase> base = info ? info->baseinfo : nullptr;
+  if (!base) return SetImage(ui, "bg", AtlasNameUtils::GetItemBg(0));
+  SetImage(ui, "bg", AtlasNameUtils::GetItemBg(base->color_sort_id));
+  if (base->quality > 0) SetImage(ui, "quality", AtlasNameUtils::GetEquipQualityIcon(base->quality));
+  if (base->is_legendary > 0) SetImage(ui, "quality_l", "common/icon_quaility2_5l");
+  ui.SetActive("bottombox", true);
+  ui.SetActive("bottom1", false);
+  if (base->star > 0) SetText(ui, "starbox/num", base->star);
+  if (info->num > 1 || (info->num == 1 && info->force_show_num)) SetText(ui, "bottom1/num", ShortNumber(info->num));
+  if (isEquip(base) && info->equipinfo) SetText(ui, "bottom1/num", Format("Lv.{0}", info->equipinfo->level));
+  ui.SetActive("bottom2", false);
+  const std::string icon = AtlasNameUtils::GetItemIcon(base);
+  if (isEquipChip(base) || IsHeroChip(base)) {
+    int32_t have = 0;
+    int32_t need = 0;
+    GetChipNeedNum(base, have, need);
+    ui.SetActive("bottom2", true);
+    PrefabUtils::UpdateExp(ui.Find("expbox"), have, need);
+    SetRawImage(ui, isEquipChip(base) ? "icon_equip" : "icon_hero", icon);
+  } else if (IsHero(base) || IsRoleHeadEquip(base)) {
+    SetRawImage(ui, "hero", icon);
+  } else {
+    SetRawImage(ui, "icon", icon);
   }
 }
 

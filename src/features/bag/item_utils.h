@@ -7,6 +7,7 @@
 
 namespace dravik {
 
+struct IUIRoot;
 class SceneObject;
 
 /// An item or a reward as a box shows it.
@@ -81,6 +82,8 @@ Array<Ref<entity::EquipItem>> ToEquipItems(const Entries& entries) {
 
 /// Draws the item's background, badges, count or level, and picture into a box of the item-box part.
 void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
+/// The same in a light list's cell. Here the legendary badge shows for any positive `is_legendary`.
+void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info);
 /// The same on the borderless background; the box keeps `info` as its data.
 void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
 

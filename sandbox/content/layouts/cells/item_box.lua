@@ -1,0 +1,1 @@
+return part("item_box", { name = "item_box" })

@@ -1,0 +1,84 @@
+#include "ui/framework/logic/childitem_logic.h"
+
+#include "base/system/scope_exit.h"
+#include "platform/scene/scene_object.h"
+#include "ui/widgets/events/event_data.h"
+#include "ui/widgets/events/ui_event_listener.h"
+
+namespace dravik {
+
+namespace {
+
+bool EndsWhereItBegan(const Ref<PointerEventData>& pointer) {
+  return pointer && pointer->pointerPress() == pointer->pointerCurrentRaycast.sceneObject;
+}
+
+}  // namespace
+
+void ChilditemLogic::Bind(const Weak<SceneObject>& go) {
+  _go2 = go;
+  Weak<UIEventListener> listener = go->GetComponent<UIEventListener>();
+  if (!listener) listener = go->AddComponent<UIEventListener>();
+  listener->SetHandler(Ref<ChilditemLogic>(this));
+}
+
+void ChilditemLogic::LateUpdate() {
+  if (!_visible_changed) return;
+  _visible_changed = false;
+  VisibleChangeEvent.InvokeGuarded();
+}
+
+void ChilditemLogic::PostShow() { _visible_changed = true; }
+void ChilditemLogic::PostHide() { _visible_changed = true; }
+
+void ChilditemLogic::OnHandleEvent(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& data) {
+  if (type == UIEvent::OnEnable || type == UIEvent::OnDisable || type == UIEvent::OnDestroy ||
+      type == UIEvent::InitComp) {
+    return;
+  }
+  if (!Visible()) return;
+  const ScopedValue current_sender(_cur_sender, &sender);
+  const ScopedValue current_data(_cur_event_data, data);
+  Dispatch(type, std::string(sender.name()), data);
+}
+
+void ChilditemLogic::Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data) {
+  if (type == UIEvent::Click) {
+    InputEvent.InvokeGuarded(InputType::ClickStart, _cur_sender);
+    if (!ProcessDefaultClick(id)) OnClick(id);
+    InputEvent.InvokeGuarded(InputType::ClickEnd, _cur_sender);
+  } else if (type == UIEvent::Repeat) {
+    OnRepeat(id);
+  } else if (type == UIEvent::Hold) {
+    OnHold(id, data->value1 == UIEvent::kHoldStart);
+  } else if (type == UIEvent::Down) {
+    OnDown(id);
+  } else if (type == UIEvent::Up) {
+    OnUp(id, EndsWhereItBegan(data->pointerEventData));
+  } else if (type == UIEvent::PreChange) {
+    OnPreChange(id);
+  } else if (type == UIEvent::Change) {
+    InputEvent.InvokeGuarded(InputType::Change, _cur_sender);
+    OnChange(id);
+  } else if (type == UIEvent::ScrollReachEdge) {
+    OnScrollReachEdge(id, data->data.To<MoveDirection>());
+  } else if (type == UIEvent::ScrollStart) {
+    OnScrollStart(id);
+  } else if (type == UIEvent::ScrollStop) {
+    OnScrollStop(id);
+  } else if (type == UIEvent::CountDownEnd) {
+    OnCountDownEnd(id);
+  } else if (type == UIEvent::BeginDrag) {
+    OnBeginDrag(id);
+  } else if (type == UIEvent::Drag) {
+    OnDrag(id);
+  } else if (type == UIEvent::EndDrag) {
+    OnEndDrag(id);
+  } else if (type == UIEvent::Drop) {
+    OnDrop(data->go1, _cur_sender->sceneObject());
+  } else if (type == UIEvent::OnRectChange) {
+    OnRectChange();
+  }
+}
+
+}  // namespace dravik
