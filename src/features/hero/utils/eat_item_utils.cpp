@@ -1,10 +1,18 @@
 #include "features/hero/utils/eat_item_utils.h"
 
 #include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
 
 namespace dravik::HeroUtils {
 
@@ -25,7 +33,73 @@ const ValueList& EatConfigList() {
 
 }  // namespace dravik::HeroUtils
 
+namespace dravik {
+
+Ref<entity::ChEquip> EatItemInfo::ch_equipinfo() {
+  if (!_ch_equipinfo && baginfo) _ch_equipinfo = PluginMM::equip->model->GetEquip(baginfo->ch_equip_id, baseinfo);
+  return _ch_equipinfo;
+}
+
+}  // namespace dravik
+
 namespace dravik::EatitemUtils {
+
+Array<Ref<ItemPackage>> GetAllEquipList(const std::function<bool(const Ref<ItemPackage>&)>& Check, bool is_get_one) {
+  Array<Ref<ItemPackage>> entries;
+  for (const auto& entry : PluginMM::package->model->Equiplist) {
+    if (!Check || !Check(entry)) continue;
+    entries.push_back(entry);
+    if (is_get_one) break;
+  }
+  return entries;
+}
+
+Array<Ref<EatItemInfo>> GetNeedItems(const std::function<bool(const Ref<EatItemInfo>&)>& CheckEquipOK,
+                                     bool is_get_one) {
+  Array<Ref<EatItemInfo>> units;
+  for (const auto& entry : PluginMM::package->model->ItemList) {
+    if (entry->stack_num <= 0) continue;
+    const int before = units.size();
+    for (int64_t i = 0; i < entry->stack_num; ++i) {
+      const auto unit = New<EatItemInfo>();
+      unit->baginfo = entry;
+      unit->baseinfo = DB::EquipBaseDic[entry->equip_id];
+      if (unit->baseinfo && CheckEquipOK(unit)) units.push_back(unit);
+    }
+    if (is_get_one && units.size() > before) break;
+  }
+  return units;
+}
+
+Array<Ref<EatItemInfo>> GetCanEatEquipList() {
+  return GetNeedItems([](const Ref<EatItemInfo>& unit) {
+    if (unit->baseinfo->equip_sort_id == EquipDefs::EQIIP_SORT_ID_EXP) return true;
+    return ItemUtils::isEquip(unit->baseinfo) && !ZhenrongUtils::isEquipUsed(unit->ch_equipinfo());
+  }, false);
+}
+
+Array<Ref<EatItemInfo>> GetOnekeyCanEatEquipList() {
+  const auto& character = PluginMM::character->model->Character;
+  const int32_t farthest = character ? character->max_tollgate_id : 0;
+  const int32_t best = farthest < 106100 ? 0 : (farthest <= 107099 ? 1 : 2);
+  return GetNeedItems([best](const Ref<EatItemInfo>& unit) {
+    const auto& base = unit->baseinfo;
+    if (base->equip_sort_id == EquipDefs::EQIIP_SORT_ID_EXP) return true;
+    if (!ItemUtils::isEquip(base)) return false;
+    if (base->quality > 2 || ZhenrongUtils::isEquipUsed(unit->ch_equipinfo())) return false;
+    return base->quality <= best;
+  }, false);
+}
+
+void OnClickAutoSelEatEquips(const Array<Ref<EatItemInfo>>& canaddlist,
+                             const std::function<bool(const Ref<entity::EquipBase>&)>& CanEquipAdd,
+                             Array<Ref<EatItemInfo>>& sel_eat_equips_info, int num) {
+  sel_eat_equips_info.clear();
+  for (const auto& candidate : canaddlist) {
+    if (sel_eat_equips_info.size() >= num) break;
+    if (CanEquipAdd(candidate->baseinfo)) sel_eat_equips_info.push_back(candidate);
+  }
+}
 
 int64_t CalcUpgrade(int32_t& level, int32_t maxlevel, int64_t eatexp, int64_t add_exp,
                     const std::function<int64_t(int32_t level)>& GetNeedExp) {

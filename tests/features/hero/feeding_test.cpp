@@ -1,0 +1,32 @@
+#include "features/hero/utils/eat_item_utils.h"
+#include "tests/support/test.h"
+
+namespace dravik {
+namespace {
+
+TEST(Feeding, ExperienceRaisesLevelsUpToTheCapAndKeepsWhatIsLeft) {
+  const auto need = [](int32_t) -> int64_t { return 300; };
+  const struct {
+    int32_t level, cap;
+    int64_t owned, added, left;
+    int32_t reached;
+  } cases[] = {
+      {10, 12, 0, 1000, 400, 12}, {10, 12, 50, 0, 50, 10}, {10, 20, 0, 299, 299, 10}, {10, 20, 100, 500, 0, 12}};
+  for (const auto& c : cases) {
+    int32_t level = c.level;
+    EXPECT_EQ(EatitemUtils::CalcUpgrade(level, c.cap, c.owned, c.added, need), c.left) << c.added;
+    EXPECT_EQ(level, c.reached) << c.added;
+  }
+  int32_t level = 3;
+  EXPECT_EQ(EatitemUtils::CalcUpgrade(level, 99, 0, 500, [](int32_t) -> int64_t { return EatitemUtils::MAX_NEED_EXP; }),
+            500);
+  EXPECT_EQ(level, 3);
+}
+
+TEST(Feeding, OneNumberForLevelAndBarStaysBelowTheNextLevel) {
+  EXPECT_FLOAT_EQ(HeroUpLogic::getExpValue(5, 1.0F), 5.9999F);
+  EXPECT_FLOAT_EQ(HeroUpLogic::getExpValue(5, 0.25F), 5.25F);
+}
+
+}  // namespace
+}  // namespace dravik
