@@ -52,7 +52,7 @@ class BagTest : public PlayTest {
 
 TEST_F(BagTest, TheLoginFillsTheBagAndEveryPieceWithoutAsking) {
   EnterWithBag();
-  EXPECT_EQ(bag()->ItemList.size(), 41);
+  EXPECT_EQ(bag()->ItemList.size(), 42);
   EXPECT_EQ(bag()->Equiplist.size(), 12);
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
   EXPECT_EQ(bag()->fruit_num, 120 + 40 + 10);
