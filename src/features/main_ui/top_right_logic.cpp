@@ -177,7 +177,9 @@ void TopRightLogic::HandleEventPoolListUpdate() {
   HandleSummon3x();
   HandleMultiLevel();
   SetMapShowIcons();
-  if (const Weak<LayoutGroup> layout = FindChild<LayoutGroup>("", false, false)) layout->SetDirty();
+  if (sceneObject()) {
+    if (const Weak<LayoutGroup> layout = sceneObject()->GetComponent<LayoutGroup>()) layout->SetDirty();
+  }
   HandleAdditionAward();
   OnPoolListUpdate(false);
 }
@@ -205,7 +207,8 @@ void TopRightLogic::HandleMultiLevel() {
 
 void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std::string_view icon,
                                     std::string_view task) {
-  if (!IsTopActive()) return;
+  // On screen: shown, and its canvas drawn.
+  if (!IsCanvasEnabled()) return;
   const ActivityOpenModel& activities = *PluginMM::activity_open->model;
   const auto gift = DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
   bool open = gift && !gift->buy_outtime() && activities.IsActivityOpen(kGiftSort, gift_id);

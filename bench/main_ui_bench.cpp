@@ -1,0 +1,80 @@
+#include "bench/support/allocations.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
+#include "features/main_ui/top_right_logic.h"
+#include "sandbox/player/client_driver.h"
+#include "sandbox/temporary_folder.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ClientDriver;
+
+/// One logged-in client for the whole run.
+void LogIn() {
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
+  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
+  static const bool done = [] {
+    client.EnterGame();
+    return true;
+  }();
+  (void)done;
+}
+
+constexpr auto kTown = MainUIMode::MainCity;
+constexpr auto kTownAndTeam = static_cast<MainUIMode>(ToInt(MainUIMode::MainCity) | ToInt(MainUIMode::NAVIGATION));
+
+void Show(MainUIMode mode) {
+  const Ref<MainUIPanel> screen = PluginMM::mainUI->mainui_panel;
+  screen->ShowPanel(mode);
+  ClientDriver::WaitUntil("the main screen", [&] { return screen->Visible(); });
+}
+
+int LiveCount() {
+  int count = 0;
+  for (const auto& [type, alive] : LiveObjects::CountByClass()) count += alive;
+  return count;
+}
+
+/// Each change of mode builds the main screen anew; what stays alive must not grow with the changes.
+void MainUiReshow(benchmark::State& state) {
+  LogIn();
+  for (int i = 0; i < 10; ++i) Show(i % 2 ? kTown : kTownAndTeam);
+  LiveObjects::StartCounting();
+  int growth = 0;
+  for (auto _ : state) {
+    const int before = LiveCount();
+    for (int i = 0; i < 100; ++i) Show(i % 2 ? kTown : kTownAndTeam);
+    growth = LiveCount() - before;
+  }
+  state.counters["objects_grown"] = growth;
+}
+BENCHMARK(MainUiReshow)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A change of the bag while the top-right bar is shown.
+void TopRightRefresh(benchmark::State& state) {
+  LogIn();
+  Show(kTown);
+  MyEvent<>& update = PluginMM::package->model->OnRecvPackageUpdate;
+  update.Invoke();
+  const AllocationCounter allocations(state);
+  for (auto _ : state) update.Invoke();
+}
+BENCHMARK(TopRightRefresh);
+
+/// The bar's own share of it.
+void TopRightRules(benchmark::State& state) {
+  LogIn();
+  Show(kTown);
+  TopRightLogic& bar = *PluginMM::mainUI->topright;
+  bar.HandleEventPoolListUpdate();
+  const AllocationCounter allocations(state);
+  for (auto _ : state) bar.HandleEventPoolListUpdate();
+}
+BENCHMARK(TopRightRules);
+
+}  // namespace
+}  // namespace dravik
