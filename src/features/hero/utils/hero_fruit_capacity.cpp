@@ -8,7 +8,9 @@
 #include "data/defs/equip_defs.h"
 #include "data/entity/mode.h"
 #include "features/bag/package_control.h"
+#include "features/bag/tips_utils.h"
 #include "features/college/college_control.h"
+#include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -121,13 +123,14 @@ void FruitMaxExtend() {
     if (total >= held) break;
   }
   if (total == 0) return BaseMM::notice->ShowTip(Lang::GetString("fruit_extent_tip2"));
-  const auto item = DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_ADD_GROW_FRUIT_CAPACITY];
-  const std::string cost = Format("{0} {1}", total, item ? item->title : std::string());
-  CommonMessagePanel::ShowYesNo(std::string(), Lang::GetString("fruit_extent_tip1", cost, target),
-                                Unowned([held, total] {
+  const int32_t item = EquipDefs::FUNCTION_EQUIP_ID_ADD_GROW_FRUIT_CAPACITY;
+  TipsUtils::CheckItemOKAndBuy(
+      item, static_cast<int32_t>(total), PluginMM::equip->model->GetEquipPrice(item), "",
+      [target](std::string cost) { return Lang::GetString("fruit_extent_tip1", cost, target); }, Unowned([held, total] {
     if (held < total) return PluginMM::hero->model->SendKuoRong(true, 0);
     PluginMM::hero->model->SendKuoRong(false, static_cast<int32_t>(total));
-  }));
+  }),
+      "");
 }
 
 Ref<CommonMessagePanel> CheckShowResTipByWanfa(int32_t wanfa_sort_id, const Action<>& callback) {
