@@ -1,7 +1,11 @@
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_total_panel.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -41,6 +45,16 @@ PANEL_ROW(CityBuildingTotalPanel) {
   SampleTown();
   PluginMM::mainCity->ShowBuildingTotalPanel();
   return UILogic::FindLogic<CityBuildingTotalPanel>();
+}
+
+/// Silver enough, iron short: the iron of the cost shows red.
+PANEL_ROW(CityBuildingUpgradePanel) {
+  SampleTown();
+  const auto role = New<entity::Character>();
+  role->silver = role->max_silver = role->max_iron = 100000;
+  PluginMM::character->model->Character = role;
+  PluginMM::mainCity->ShowUpgradePanel(PluginMM::mainCity->model->GetBuildingDetail(12));
+  return UILogic::FindLogic<CityBuildingUpgradePanel>();
 }
 
 }  // namespace

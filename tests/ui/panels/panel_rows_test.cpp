@@ -15,7 +15,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"CityBuildingResSpeedPanel", "main_city"},
     {"CityBuildingSpeedupPanel", "main_city"},
     {"CityBuildingTipPanel", "main_city"},
-    {"CityBuildingUpgradePanel", "main_city"},
     {"HeroInfoPanel", "hero"},
     {"HeroPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},

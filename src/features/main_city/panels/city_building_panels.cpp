@@ -4,15 +4,11 @@
 #include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
-#include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/main_city/panels/yueka_tips_panel.h"
 
 namespace dravik {
 
 // TODO(main_city): the building windows' layouts, drawing and clicks.
-CityBuildingUpgradePanel::CityBuildingUpgradePanel()
-    : MyPanel2({.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor}) {}
-
 CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_list_panel"}) {}
 
 CityBuildingMovePanel::CityBuildingMovePanel()

@@ -4,6 +4,11 @@
 
 namespace dravik {
 
+class Button;
+namespace entity {
+struct BuildingsBase;
+struct BuildingsUpgrade;
+}  // namespace entity
 namespace PackBuildings {
 struct BuildingsPositionDetail;
 }
@@ -13,8 +18,26 @@ class CityBuildingUpgradePanel : public MyPanel2 {
  public:
   CityBuildingUpgradePanel();
 
+  /// The rules of an upgrade: a free team, the main building's level, the cost, the stores' caps, and the shortfall
+  /// paid in gold after a yes. `panel` closes once a request is sent.
+  static void Upgrade(const Ref<PackBuildings::BuildingsPositionDetail>& build_info, const Ref<MyPanel2>& panel);
+  /// The gold that makes up for the silver and iron that the character lacks.
+  static int ShortfallGold(int silver_cost, int silver, int iron_cost, int iron);
+
   /// Set before each show.
   Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
+
+ private:
+  void OnShow() override;
+  void OnRefresh() override { UpdateGiftInfo(); }
+  void OnClick(const std::string& id) override;
+  /// False, and the panel hides, when the table lacks the level or the next one.
+  bool UpdateUpgade();
+  void UpdateNextLevelInfo(const Ref<entity::BuildingsBase>& bbase, const Ref<entity::BuildingsUpgrade>& current,
+                           const Ref<entity::BuildingsUpgrade>& next);
+  void UpdateGiftInfo() { SetActive("gift", false); }
+
+  Node<Button> _btn_up{this, "bottom/btn_upgrade"};
 };
 
 }  // namespace dravik

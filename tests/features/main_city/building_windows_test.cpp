@@ -1,0 +1,81 @@
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_messages.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_total_panel.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/features/main_city/town_records.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using namespace town_records;
+using Type = CityBuildingTotalPanel::BuildInfoType;
+constexpr int kMarketCharter = 21030021;
+
+/// The client after start-up; the town and the bag reach it as if from the server.
+class BuildingWindows : public Panels {
+ public:
+  template <class Record>
+  static void Push(const Ref<Record>& record) {
+    OpcodeMap::DispatchProbuf(ToInt(Record::kOpcode), record);
+  }
+  static void Hold(int equip_id, int count) {
+    Push(Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([&](auto& bag) {
+      bag.size_show = 100;
+      bag.items.Ensure().push_back(Make<PackChItemPackage::ItemPackage>([&](auto& item) {
+        item.order_by = 1;
+        item.equip_id = equip_id;
+        item.ch_equip_id = 0;
+        item.stack_num = count;
+      }));
+    }));
+  }
+  /// Each row as kind, position (0 for none) and type.
+  static Array<std::tuple<int, int, Type>> Rows(int tab) {
+    Array<std::tuple<int, int, Type>> rows;
+    for (const auto& row : CityBuildingTotalPanel::CreateBuildingList(CityBuildingTotalPanel::TabKinds(tab))) {
+      rows.push_back({row->bbase_id, row->info ? *row->info->position_id : 0, row->type});
+    }
+    return rows;
+  }
+};
+
+TEST_F(BuildingWindows, TheOverviewGivesTheFirstPlotsToTheHeldItemsThenListsBuildingsByKindAndPosition) {
+  const Detail unopened = Building(20, 21, 1);
+  unopened->status = 0;
+  Push(Main(
+      {Building(8, 8, 1), Plot(15, 1), Building(14, 21, 1), Plot(16, 1), Building(12, 21, 2), Plot(17, 1), unopened}, 1,
+      1));
+  Hold(kMarketCharter, 2);
+  // No watch-tower item: the third plot stays unoffered. A status-0 lot is never listed.
+  const auto rows = Rows(0);
+  ASSERT_GE(rows.size(), 5);
+  EXPECT_EQ(rows[0], std::tuple(21, 15, Type::to_build));
+  EXPECT_EQ(rows[1], std::tuple(21, 16, Type::to_build));
+  EXPECT_EQ(rows[2], std::tuple(8, 8, Type::exist));
+  EXPECT_EQ(rows[3], std::tuple(21, 12, Type::exist));
+  EXPECT_EQ(rows[4], std::tuple(21, 14, Type::exist));
+  EXPECT_FALSE(rows.Any([](const auto& row) { return std::get<1>(row) == 17 || std::get<1>(row) == 20; }));
+
+  // Without an empty plot nothing is offered, whatever the bag holds.
+  Push(Main({Building(12, 21, 2)}, 1, 1));
+  EXPECT_EQ(std::get<2>(Rows(0).front()), Type::exist);
+}
+
+TEST_F(BuildingWindows, AShortfallCostsAGoldFor625SilverAndFor1250Iron) {
+  struct Case {
+    int silver_cost, silver, iron_cost, iron, gold;
+  };
+  for (const Case& c : {Case{1000, 999, 0, 0, 1}, Case{1000, 375, 0, 0, 1}, Case{1000, 374, 0, 0, 2},
+                        Case{0, 0, 2000, 750, 1}, Case{0, 0, 2000, 749, 2}, Case{1000, 374, 2000, 749, 4},
+                        Case{1000, 0, 2000, 5000, 2}, Case{1000, 1000, 2000, 2000, 0}}) {
+    EXPECT_EQ(CityBuildingUpgradePanel::ShortfallGold(c.silver_cost, c.silver, c.iron_cost, c.iron), c.gold)
+        << c.silver_cost << " " << c.silver << " " << c.iron_cost << " " << c.iron;
+  }
+}
+
+}  // namespace
+}  // namespace dravik
