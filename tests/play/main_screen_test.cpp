@@ -4,6 +4,8 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
+#include "data/db/db.h"
+#include "data/entity/character.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/main_ui/exit_button_panel.h"
 #include "features/main_ui/head_logic.h"
@@ -11,9 +13,11 @@
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/navigation_logic.h"
 #include "features/main_ui/top_right_logic.h"
+#include "features/role/character_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -138,6 +142,37 @@ TEST_F(MainScreen, TheBarsKeepTheirDotsByTheirClassName) {
   // Marks are kept by class, so both top-right bars wear them.
   TopRightLogic::AddRedFlags(TopRightMenuType::Sign, true);
   EXPECT_TRUE(UILogic::HasFlag("TopRightLogic/sign"));
+}
+
+TEST_F(MainScreen, TheHeadBarReadsEachLoginsRoleAndCountsUpAsExperienceLands) {
+  // Level 3 asks for 100, level 4 for 200 and level 5, the next after 4, for nothing.
+  DB::ParseAndInitCsvData("LevelUpgrade", "-\nid,exp\n3,100\n4,200\n5,0\n");
+  GoToTown(MainUIMode::MainCity);
+  const Weak<SceneObject> box = Screen()->headbar->FindChild("head");
+  const auto fill = [&] { return mygui_ext::FindChild<Image>(box, "slider")->fillAmount(); };
+  const auto show_role = [](int32_t level, int32_t exp) {
+    const auto role = New<entity::Character>();
+    role->level = level;
+    role->exp = exp;
+    PluginMM::character->model->Character = role;
+    PluginMM::character->model->EventCharacterUpdate.Invoke();
+  };
+  show_role(3, 195);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(box, "level")), "3");
+  EXPECT_FLOAT_EQ(fill(), 195.0F / 200);
+
+  // Ten icons bring 95 that the role already holds.
+  Array<int> shown;
+  for (int index = 1; index <= 10; ++index) {
+    Screen()->headbar->OnFlyToTarget(index, 10, 95);
+    shown.push_back(static_cast<int>(std::lround(fill() * 200)));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(110, 119, 129, 138, 148, 157, 167, 176, 186, 195));
+
+  // A new login's role is read, not the first one's; a next level that asks for nothing fills the bar.
+  show_role(4, 50);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(box, "level")), "4");
+  EXPECT_FLOAT_EQ(fill(), 1);
 }
 
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
