@@ -11,6 +11,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -256,6 +257,11 @@ TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
   ASSERT_TRUE(player.PlayBattle().is_win);
 
   WaitForPanel<TollgatePassOKPanel>();
+  // A card for each hero of the line-up, the best of them marked.
+  WaitUntil("the heroes' cards", [] {
+    const Weak<SceneObject> list = FindNode("teamlist");
+    return list && list->GetComponent<List>()->ItemCount() == 5;
+  });
   Tap("btn_next");
   WaitForPanel<TollgatePassRewardPanel>();
   Tap("btn_leave");
