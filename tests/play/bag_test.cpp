@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -94,6 +95,15 @@ TEST_F(BagTest, AChangeIsMatchedBySlotAlone) {
 
   bag()->ClearNoticeCount();
   EXPECT_EQ(bag()->GetChItemNoticeCount(0), 0);
+}
+
+TEST_F(BagTest, TheItemsThatPassATestCountEveryStackOfThemOnce) {
+  EnterWithBag();
+  Change({{100, kSilverPouch, 5}});
+  const auto pouches =
+      ItemUtils::GetNeedItems([](const Ref<ItemBoxInfo>& box) { return box->baseinfo->id == kSilverPouch; });
+  ASSERT_EQ(pouches.size(), 1);
+  EXPECT_EQ(pouches[0]->num, 155);
 }
 
 TEST_F(BagTest, AStackUsedInABatchLosesThatMany) {

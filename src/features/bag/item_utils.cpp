@@ -2,6 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
 #include "platform/scene/scene_object.h"
@@ -10,6 +12,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/light/light_ui_utils.h"
 
 namespace dravik::ItemUtils {
@@ -108,6 +111,49 @@ SharedArray<Ref<entity::EquipItem>> GetItemlist3(const SharedArray<Ref<PackChEqu
   auto list = SharedArray<Ref<entity::EquipItem>>::Make();
   for (const auto& entry : info) list->push_back(Item(entry->equip_id, entry->equip_num));
   return list;
+}
+
+SharedArray<Ref<ItemBoxInfo>> GetNeedItems(const std::function<bool(const Ref<ItemBoxInfo>&)>& CheckEquipOK) {
+  auto kept = SharedArray<Ref<ItemBoxInfo>>::Make();
+  std::map<int32_t, Ref<ItemBoxInfo>> by_id;
+  for (const auto& entry : PluginMM::package->model->ItemList) {
+    if (entry->stack_num <= 0) continue;
+    if (const auto found = by_id.find(entry->equip_id); found != by_id.end()) {
+      found->second->num += entry->stack_num;
+      continue;
+    }
+    const Ref<ItemBoxInfo> box = Box(entry->equip_id, entry->stack_num);
+    if (!CheckEquipOK(box)) continue;
+    by_id[entry->equip_id] = box;
+    kept->push_back(box);
+  }
+  return kept;
+}
+
+void GetDropPacksItems(Array<Ref<entity::EquipItem>>& refitemlist, const ValueList& drop_packs, int firstnum) {
+  for (const Value& entry : drop_packs) {
+    const int32_t pack_id = Parse<int32_t>(entry[0].ToString());
+    const Ref<entity::DropPackBase> pack =
+        DB::DropPackBaseList.Find([&](const Ref<entity::DropPackBase>& row) { return row->id == pack_id; });
+    if (!pack) continue;
+    int taken = 0;
+    for (const Value& id_value : pack->equip_ids) {
+      if (firstnum > 0 && taken++ >= firstnum) break;
+      const int32_t id = Parse<int32_t>(id_value.ToString());
+      if (refitemlist.Any([&](const Ref<entity::EquipItem>& item) { return item->equip_id == id; })) continue;
+      const Ref<entity::EquipItem> item = Item(id, 1);
+      item->isfirst = false;
+      refitemlist.push_back(item);
+    }
+  }
+}
+
+void UpdataItemBoxAdd(const Weak<SceneObject>& go, const Ref<entity::EquipBase>& baseinfo, int64_t num) {
+  mygui_ext::SetActive(go, "add", !baseinfo);
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = baseinfo;
+  box->num = num;
+  mygui_ext::FindChild<LightGraphic>(go, "itembox")->UpdateUI([box](IUIRoot& ui) { UpdateItemBoxBase(ui, box); });
 }
 
 void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {

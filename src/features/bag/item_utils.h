@@ -68,6 +68,11 @@ SharedArray<Ref<ItemBoxInfo>> GetItemlist(const SharedArray<Ref<PackChEquip::gif
 SharedArray<Ref<entity::EquipItem>> GetItemList2(const ValueList& info);
 SharedArray<Ref<entity::EquipItem>> GetItemlist3(const SharedArray<Ref<PackChEquip::gift_equip>>& info);
 
+/// One box for each item of the bag that passes the test, its stacks counted together, in the order first kept.
+SharedArray<Ref<ItemBoxInfo>> GetNeedItems(const std::function<bool(const Ref<ItemBoxInfo>&)>& CheckEquipOK);
+/// Adds each drop pack's items, one of each that the list lacks, at most `firstnum` of a pack when it is above 0.
+void GetDropPacksItems(Array<Ref<entity::EquipItem>>& refitemlist, const ValueList& drop_packs, int firstnum);
+
 /// From any records with an `equip_id` and an `equip_num`.
 template <class Entries>
 Array<Ref<entity::EquipItem>> ToEquipItems(const Entries& entries) {
@@ -84,6 +89,8 @@ Array<Ref<entity::EquipItem>> ToEquipItems(const Entries& entries) {
 void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
 /// The same in a light list's cell. Here the legendary badge shows for any positive `is_legendary`.
 void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info);
+/// A slot to choose an item for: the item, or the "add" mark while it is empty.
+void UpdataItemBoxAdd(const Weak<SceneObject>& go, const Ref<entity::EquipBase>& baseinfo, int64_t num);
 /// The same on the borderless background; the box keeps `info` as its data.
 void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
 
