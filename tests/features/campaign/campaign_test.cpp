@@ -1,12 +1,15 @@
 #include "sandbox/server/campaign.h"
 
 #include "battle/dialogs/fail_tips_panel.h"
+#include "battle/dialogs/fight_pvp_enter_panel.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -104,6 +107,19 @@ TEST_F(Campaign, AChapterCountsItsAchievementsAndCoins) {
   EXPECT_EQ(total, 10 + 5 * 6 + 20);
   EXPECT_EQ(won, 10);
   EXPECT_EQ(Control().GetChapterSummonCoin(10199, 1), (std::pair{0, 0}));
+}
+
+TEST_F(Campaign, ADuelLoadsBehindTheVersusScreenNamedByItsThirdMonster) {
+  EnterGame();
+  Control().enter_tollgate_id = 111010;
+  EXPECT_FALSE(As<FightPVPEnterPanel>(Control().GetLoadingPanel()));
+  Control().enter_tollgate_id = 111020;
+  const Ref<FightPVPEnterPanel> versus = As<FightPVPEnterPanel>(Control().GetLoadingPanel());
+  ASSERT_TRUE(versus);
+  EXPECT_FALSE(versus->IsArena);
+  EXPECT_EQ(versus->TargetInfo->nick, "Cinder Imp");  // Glimmer Wisp, Dusk Bat, then it.
+  EXPECT_EQ(versus->TargetInfo->sort_id, 1);
+  EXPECT_EQ(versus->SelfInfo->nick, PluginMM::character->model->Character->nick);
 }
 
 TEST_F(Campaign, OnlyTheFirstWinOfAChaptersLastStageConquersIt) {
