@@ -6,6 +6,8 @@
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
 #include "data/entity/character.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_model.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/main_ui/exit_button_panel.h"
 #include "features/main_ui/head_logic.h"
@@ -15,9 +17,11 @@
 #include "features/main_ui/top_right_logic.h"
 #include "features/role/character_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 #include "ui/widgets/image/image.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -173,6 +177,32 @@ TEST_F(MainScreen, TheHeadBarReadsEachLoginsRoleAndCountsUpAsExperienceLands) {
   show_role(4, 50);
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(box, "level")), "4");
   EXPECT_FLOAT_EQ(fill(), 1);
+}
+
+TEST_F(MainScreen, TheSecondTeamsStripCountsDownAndPresentsANewGrant) {
+  GoToTown(MainUIMode::NAVIGATION);
+  MainCityModel& town = *PluginMM::mainCity->model;
+  const Weak<SceneObject> strip = Screen()->navigation->sceneObject();
+  const Weak<SceneObject> item = mygui_ext::FindChild(strip, "navigation_list/item");
+  EXPECT_FALSE(item->IsActiveSelf());
+
+  town.SecondTeamExpire = TimeUtils::GetServerTimeSec() + 7200;
+  town.SecondTeamTotalTime = 0;
+  town.EventSecondTeamUpdate.Invoke();
+  RunFor(0.3);
+  EXPECT_TRUE(item->IsActiveSelf());
+  EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(item, "Text")), testing::MatchesRegex("0[12]:[0-9]{2}:[0-9]{2}"));
+
+  // A grant of an hour and a half says so in hours, then flies into the strip.
+  town.SecondTeamTotalTime = 5400;
+  town.EventSecondTeamUpdate.Invoke();
+  RunFor(0.5);
+  const Weak<SceneObject> tip = mygui_ext::FindChild(strip, "team_get_tips");
+  EXPECT_TRUE(tip->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(tip), Lang::GetString("mainui_secondteam_2", 1));
+  RunFor(1.2);
+  EXPECT_FALSE(tip->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(strip, "bg_black")->IsActiveSelf());
 }
 
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {

@@ -103,7 +103,7 @@ return screen {
     }),
     button("arrow", "", { sprite = "mainui/arrow", at = "bottom_right", pos = { 40, -10 }, size = 64 }),
   }),
-  node("second_building_team", { at = "left", pos = { 0, -260 }, size = { 170, 170 },
+  node("second_building_team", { at = "left", pos = { 0, -260 }, size = { 170, 170 }, with = appear("mainui_second_team_show"),
     node("navigation_list", { fill = true, with = appear("mainui_navigation_show"),
       node("item", { size = { 150, 170 }, tap = true,
         image("icon", "mainui/team", { at = "top", size = 110 }),
