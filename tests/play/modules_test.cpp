@@ -128,7 +128,7 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
   const struct {
     int32_t id, condition;
     FuncOpenState state;
-  } kLocks[] = {{1, 0, Open},       {2, 999, Disabled}, {3, 9999, Lock},   {4, 10001, Lock},
+  } kLocks[] = {{1, 0, Open},       {2, 999, Disabled}, {5, 9999, Lock},   {4, 10001, Lock},
                 {20, -1, Disabled}, {40, 0, Open},      {1024, 0, Unknown}};
   const auto all = New<M2C_OPENFUNC_BASE_INFO>();
   for (const auto& lock : kLocks) {
@@ -152,17 +152,18 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
   }
   const auto update = New<M2C_OPENFUNC_CHARACTER_UPDATE>();
   const auto entry = update->character_open_func.Ensure().emplace_back(New<CharacterOpenFunc>());
-  entry->open_func_id = 3;
+  entry->open_func_id = 5;
   entry->is_open = 1;
   Dispatch(update);
   Dispatch(update);
   EXPECT_EQ(std::exchange(events, ""), "change change ");
 
-  for (const int32_t id : {2, 3, 4, 20}) {
+  // Ids that no feature leads to: the line-ups' own shortcut is 3.
+  for (const int32_t id : {2, 5, 4, 20}) {
     locks->AddDestination(id, Unowned([&](int32_t param) { events += Format("{0} ", param); }));
     locks->GotoFunction(id, id);
   }
-  EXPECT_EQ(events, "3 4 20 ") << "a locked building may be looked at";
+  EXPECT_EQ(events, "5 4 20 ") << "a locked building may be looked at";
 }
 
 TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {
