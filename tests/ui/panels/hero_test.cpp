@@ -6,6 +6,7 @@
 #include "features/role/system_model.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/light/light_list.h"
 
 namespace dravik {
 namespace {
@@ -67,6 +68,19 @@ PANEL_ROW(HeroCards_Breakthrough) {
 PANEL_ROW(HeroCards_LargeCard) {
   const auto panel = ShownCards();
   HeroUtils::updateHeroCardBase(Part(panel, "large"), Hero(10101, 12, 1), false);
+  return panel;
+}
+
+/// The owned, the fragments-only and the empty card in a light list.
+PANEL_ROW(HeroCards_Light) {
+  const auto panel = ShownCards();
+  const auto empty = New<HeroInfo>();
+  empty->get = false;
+  const Array<Ref<HeroInfo>> heroes = {Hero(10202, 42, 3), Hero(10203, 1, 0), empty};
+  panel->FindChild<LightList>("light/cards")->UpdateItems(heroes, [](IUIRoot& ui, const Ref<HeroInfo>& hero) {
+    HeroUtils::updateHeroItem(ui, hero);
+  });
+  FrameTest::RunFor(0.3);
   return panel;
 }
 

@@ -15,4 +15,9 @@ for rating, letter in ipairs { "C", "B", "A", "S", "SS" } do
   pictures["pic_quality" .. rating] = art.svg(72, 56, ('<rect x="2" y="2" width="68" height="52" rx="12" fill="#2a2d55" stroke="#ffc65a" stroke-width="3"/>'
     .. '<text x="36" y="42" font-family="DejaVu Sans" font-weight="bold" font-size="34" text-anchor="middle" fill="#fff0b0">%s</text>'):format(letter))
 end
+-- The experience bar's fill while it fills and once it is full.
+for name, tone in pairs { img_progress_green_2 = { "#b5f27a", "#2f9a3c" }, img_progress_blue_2 = { "#7fd4ff", "#1c4fb8" } } do
+  pictures[name] = art.svg(64, 24, ('<linearGradient id="g" x2="0" y2="1"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
+    .. '<rect x="1" y="1" width="62" height="22" rx="11" fill="url(#g)"/>'):format(tone[1], tone[2]), { border = { 12, 11, 12, 11 } })
+end
 return pictures

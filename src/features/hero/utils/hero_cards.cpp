@@ -22,6 +22,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/light/light_ui_utils.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::HeroUtils {
@@ -69,6 +70,34 @@ void updateHeroItem(const Node& heroitemgo, const Ref<HeroInfo>& info) {
   SetText(heroitemgo, "arrtri_info/power", info->ch_info->fight_capacity);
 }
 
+void updateHeroItem(IUIRoot& heroitemgo, const Ref<HeroInfo>& info) {
+  using namespace LightUIUtils;
+  SetGray(heroitemgo, false);
+  heroitemgo.HideChildren();
+  if (!info->get || !info->ch_info) return heroitemgo.SetActive("empty", true);
+  const Ref<entity::HeroBase> base = info->base_info();
+  SetImage(heroitemgo, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+  SetRawImage(heroitemgo, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+  SetImage(heroitemgo, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  SetImage(heroitemgo, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  if (info->heroStarOpen()) SetImage(heroitemgo, "xingzuo_info", StarSignMark(base));
+  if (const Weak<IUIRoot> box = heroitemgo.Find("tupolevelbox")) updateTupoLevelBox(*box, info);
+  if (info->in_zhenrong_pos > 0) SetImage(heroitemgo, "icon_zhenrong", "hero_card/icon_zhenrong");
+  if (info->ch_info->star_level == 0) {
+    heroitemgo.SetActive("suipian_info", true);
+    SetImage(heroitemgo, "suipian_info/icon", "common/icon_fragment");
+    PrefabUtils::UpdateExp(heroitemgo.Find("suipian_info/bar"), info->ch_info->piece_own, GetHechengNeed(info));
+    return;
+  }
+  const int32_t level = info->hero_client_level();
+  SetText(heroitemgo, "level",
+          App::config->show_hero_id ? Lang::GetString("common_lv", Format("{0} \nID:{1}", level, info->heroid()))
+                                    : Lang::GetString("common_lv", level));
+  heroitemgo.SetActive("arrtri_info", true);
+  SetImage(heroitemgo, "arrtri_info/icon", "hero_card/icon_pmw");
+  SetText(heroitemgo, "arrtri_info/power", info->ch_info->fight_capacity);
+}
+
 void updateHeroItemRightIcon(const Node& heroitemgo, const Ref<HeroInfo>& info) {
   SetActive(heroitemgo, "icon_zhenrong", false);
   if (info->in_zhenrong_pos > 0) {
@@ -99,6 +128,22 @@ Node updateTupoLevelBox(const Node& go, const Ref<entity::HeroUpLevelBase>& leve
   SetChildsActive(box, false);
   for (int step = 1; step <= levelinfo->tupo_id; ++step) SetActive(box, Format("item{0}", step), true, false);
   return box;
+}
+
+void updateTupoLevelBox(IUIRoot& go, const Ref<HeroInfo>& info) { updateTupoLevelBox(go, info->level_upinfo()); }
+
+void updateTupoLevelBox(IUIRoot& go, const Ref<entity::HeroUpLevelBase>& levelinfo) {
+  go.HideChildren();
+  if (!levelinfo) return;
+  const std::string box_id = Format("icon_tupo{0}", levelinfo->quality);
+  LightUIUtils::SetImage(go, box_id, Format("hero_icon_tupo/icon_tupo{0}", levelinfo->quality));
+  const Weak<IUIRoot> box = go.Find(box_id);
+  if (!box) return;
+  box->HideChildren();
+  for (int step = 1; step <= levelinfo->tupo_id; ++step) {
+    LightUIUtils::SetImage(*box, Format("item{0}", step),
+                           Format("hero_icon_tupo/icon_tupo{0}_{1}", levelinfo->quality, step));
+  }
 }
 
 Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo>& info, bool effect) {

@@ -6,6 +6,7 @@ namespace dravik {
 class HeroInfo;
 class ParticalInstance;
 class SceneObject;
+struct IUIRoot;
 namespace entity {
 struct HeroBase;
 struct HeroQualityBase;
@@ -18,12 +19,16 @@ namespace dravik::HeroUtils {
 
 /// The small card of every hero grid; an empty card shows only "empty".
 void updateHeroItem(const Weak<SceneObject>& heroitemgo, const Ref<HeroInfo>& info);
+/// The same card in a light list.
+void updateHeroItem(IUIRoot& heroitemgo, const Ref<HeroInfo>& info);
 /// The line-up mark of a card.
 void updateHeroItemRightIcon(const Weak<SceneObject>& heroitemgo, const Ref<HeroInfo>& info);
 /// One mark for each breakthrough step reached. Each gives the node of the quality's box.
 Weak<SceneObject> updateTupoLevelBox(const Weak<SceneObject>& go, const Ref<HeroInfo>& info);
 Weak<SceneObject> updateTupoLevelBox(const Weak<SceneObject>& go, int32_t herolevel, int32_t hero_id);
 Weak<SceneObject> updateTupoLevelBox(const Weak<SceneObject>& go, const Ref<entity::HeroUpLevelBase>& levelinfo);
+void updateTupoLevelBox(IUIRoot& go, const Ref<HeroInfo>& info);
+void updateTupoLevelBox(IUIRoot& go, const Ref<entity::HeroUpLevelBase>& levelinfo);
 /// The large card; gives the card's looping effect when one was asked for and started.
 Weak<ParticalInstance> updateHeroCardBase(const Weak<SceneObject>& itemgo, const Ref<HeroInfo>& info, bool effect);
 void UpdateStarbox(const Weak<SceneObject>& starboxgo, int showstar);

@@ -1,0 +1,1 @@
+return part("hero_item", { name = "hero_item" })

@@ -1,0 +1,1 @@
+return part("tupo_level_box", { name = "tupo_level_box" })
