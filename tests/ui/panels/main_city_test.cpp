@@ -2,8 +2,10 @@
 #include "data/entity/character.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/main_city/panels/yueka_tips_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -56,6 +58,20 @@ PANEL_ROW(CityBuildingUpgradePanel) {
   PluginMM::mainCity->ShowUpgradePanel(PluginMM::mainCity->model->GetBuildingDetail(12));
   return UILogic::FindLogic<CityBuildingUpgradePanel>();
 }
+
+/// One team, at work on the mine: its countdown and the month card's offer.
+PANEL_ROW(CityBuildingTipPanel) {
+  SampleTown();
+  return CityBuildingTipPanel::ShowPanel(CityBuildingTipPanel::ShowType::no_free_team);
+}
+
+/// The town hall itself, with its upgrade button.
+PANEL_ROW(CityBuildingTipPanel_McityLevel) {
+  SampleTown();
+  return CityBuildingTipPanel::ShowPanel(CityBuildingTipPanel::ShowType::mcity_level);
+}
+
+PANEL_ROW(YuekaTipsPanel) { return ShowNew<YuekaTipsPanel>(); }
 
 }  // namespace
 }  // namespace dravik

@@ -4,7 +4,6 @@
 #include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
-#include "features/main_city/panels/yueka_tips_panel.h"
 
 namespace dravik {
 
@@ -29,12 +28,5 @@ CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
                 .closes_on = {CompId::OUTSIDE}}) {}
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {}
-
-YuekaTipsPanel::YuekaTipsPanel()
-    : MyPanel2({.tree = "yueka_stips_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
 
 }  // namespace dravik

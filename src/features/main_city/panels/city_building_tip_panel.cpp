@@ -1,10 +1,261 @@
 #include "features/main_city/panels/city_building_tip_panel.h"
 
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/city_defs.h"
+#include "data/entity/city.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/yueka_tips_panel.h"
+#include "features/shop/charge_utils.h"
+#include "features/shop/shop_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
+namespace {
 
-CityBuildingTipPanel::CityBuildingTipPanel() : MyPanel2({.tree = "building_tip_panel", .mode = ShowMode::Modal}) {}
+using namespace BuildingsDefs;
+using Detail = CityBuildingTipPanel::Detail;
 
-// TODO(main_city): the four forms of the window, and the tip when no store can grow.
-Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) { return nullptr; }
+constexpr int kMonthCardVoucher = 101;
+constexpr int kMainBuildingPosition = 1;
+
+MainCityModel& Town() { return *PluginMM::mainCity->model; }
+
+/// The store of that kind of lowest level that is not being built; the first in position order on a tie.
+Detail LowestStore(int kind) {
+  Detail lowest;
+  for (const auto& [position, detail] : Town().BuildingDict) {
+    if (!detail || detail->buildings_base_id != kind || detail->status == BUILDINGS_POSITION_STATUS_BUILDING) continue;
+    if (!lowest || detail->buildings_level.value_or(0) < lowest->buildings_level.value_or(0)) lowest = detail;
+  }
+  return lowest;
+}
+
+int PassedStage() {
+  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  return progress ? *progress->pass_tollgate_id : 0;
+}
+
+}  // namespace
+
+CityBuildingTipPanel::CityBuildingTipPanel()
+    : MyPanel2({.tree = "building_tip_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+
+Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
+  const auto open = [type] {
+    const auto panel = New<CityBuildingTipPanel>();
+    panel->_type = type;
+    panel->Show();
+    return panel;
+  };
+  if (type == ShowType::no_free_team || type == ShowType::mcity_level) return open();
+  const bool silver = type == ShowType::no_silver;
+  const int kind = silver ? BUILDINGS_BASE_ID_GOLD_STORAGE : BUILDINGS_BASE_ID_MINERAL_STORAGE;
+  const Detail store = LowestStore(kind);
+  if (!store) {
+    BaseMM::notice->ShowTip(Lang::GetString(silver ? "mcity_no_jinbi" : "mcity_no_kuangshi"));
+    return nullptr;
+  }
+  const Detail main = Town().GetBuildingDetail(kMainBuildingPosition);
+  const int city_level = main ? main->buildings_level.value_or(0) : 0;
+  if (store->buildings_level.value_or(0) < city_level) return open();
+
+  const std::string limit = Lang::GetString(silver ? "mcity_jinbi_level_limit" : "mcity_kuangshi_level_limit");
+  const int passed = PassedStage();
+  const auto stage = DB::TollgateBaseList.Find(
+      [&](const auto& row) { return row->id > passed && row->building_base_id >= 1 && row->building_base_id == kind; });
+  BaseMM::notice->ShowTip(stage ? Format("{0}\n{1}", limit, Lang::GetString("mcity_res_next_tollgate", stage->title))
+                                : limit);
+  return nullptr;
+}
+
+void CityBuildingTipPanel::OnShow() {
+  _item1 = FindChild("content/item1");
+  _item2 = FindChild("content/item2");
+  _title = FindChild("titlebox/Text");
+  _item_yueka = FindChild("content/item_yueka");
+  mygui_ext::SetActive(_item2, false);
+  Town().EventSecondTeamUpdate.AddLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
+  mygui_ext::SetActive(_item_yueka, false);
+  switch (_type) {
+    case ShowType::no_free_team: UpdateUI_NoFreeTeam(); break;
+    case ShowType::mcity_level: UpdateUI_McityLevel(); break;
+    case ShowType::no_silver:
+      mygui_ext::SetText(_title, Lang::GetString("mcity_tip_nosilver"));
+      UpdateUI_NoBuilding(BUILDINGS_BASE_ID_GOLD_STORAGE);
+      break;
+    case ShowType::no_iron:
+      mygui_ext::SetText(_title, Lang::GetString("mcity_tip_noiron"));
+      UpdateUI_NoBuilding(BUILDINGS_BASE_ID_MINERAL_STORAGE);
+      break;
+    default: Log::LogError("错误的类型:{0}", static_cast<int>(_type));
+  }
+}
+
+void CityBuildingTipPanel::OnHide() {
+  Town().EventSecondTeamUpdate.RemoveLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
+}
+
+void CityBuildingTipPanel::SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info) {
+  const int kind = build_info->buildings_base_id.value_or(0);
+  const std::string name = DB::BuildingsBaseMap.HasKey(kind) ? DB::BuildingsBaseMap[kind]->title : "";
+  const int level = build_info->buildings_level.value_or(0);
+  mygui_ext::SetText(item, "text_title",
+                     _type == ShowType::mcity_level ? Lang::GetString("mcity_bbuilding_up_info2", name, level)
+                                                    : Lang::GetString("mcity_bbuilding_up_info", name, level + 1));
+}
+
+void CityBuildingTipPanel::UpdateItem_NoFreeTeam(const Weak<SceneObject>& item, const Detail& build_info) {
+  mygui_ext::SetActive(item, true);
+  SetBuildingInfo(item, build_info);
+  StartTask("NoFreeTeam" + item->name, CountDown_NoFreeTeam(item, build_info));
+}
+
+Routine CityBuildingTipPanel::CountDown_NoFreeTeam(Weak<SceneObject> item, Detail build_info) {
+  mygui_ext::SetActive(item, "btn_upgrade", false);
+  const Weak<SceneObject> quick = mygui_ext::FindChild(item, "btn_quick");
+  mygui_ext::SetActive(quick, true);
+  mygui_ext::SetText(quick, "Text", Lang::GetString("mcity_tip_jiasu"));
+  mygui_ext::SetData(quick, build_info);
+  if (!build_info->cd_info) {
+    Log::LogError("没有时间信息");
+    co_return;
+  }
+  const int start = build_info->cd_info->begin_time.value_or(0);
+  const int end = build_info->cd_info->end_time.value_or(0);
+  bool free = false;
+  mygui_ext::SetSprite(quick, "common/btn_2");
+  const Weak<SceneObject> bar = mygui_ext::FindChild(item, "time_progress_bar/bar");
+  const Weak<SceneObject> bar_text = mygui_ext::FindChild(item, "time_progress_bar/Text");
+  for (int now = TimeUtils::GetServerTimeSec(); now < end; now = TimeUtils::GetServerTimeSec()) {
+    const float done = end > start ? static_cast<float>(now - start) / static_cast<float>(end - start) : 1;
+    if (bar) bar->GetComponent<ClipSlider>()->SetValue(done);
+    mygui_ext::SetText(bar_text, LangUtils::GetTimeStr(end - now));
+    if (end - now <= MainCityControl::FREE_SPEED_SECOND && !free) {
+      mygui_ext::SetText(quick, "Text", Lang::GetString("mcity_tip_jiasu_free"));
+      mygui_ext::SetSprite(quick, "common/btn_3");
+      free = true;
+    }
+    co_yield 0;
+  }
+  if (bar) bar->GetComponent<ClipSlider>()->SetValue(1);
+  mygui_ext::SetText(bar_text, "");
+  co_yield 0;
+  Hide();
+}
+
+void CityBuildingTipPanel::UpdateUI_NoFreeTeam() {
+  if (!Visible()) return;
+  mygui_ext::SetText(_title, Lang::GetString("mcity_tip_no_freeteam"));
+  int found = 0;
+  for (const auto& [position, detail] : Town().BuildingDict) {
+    if (!detail || (detail->status != BUILDINGS_POSITION_STATUS_BUILDING &&
+                    detail->status != BUILDINGS_POSITION_STATUS_LEVEL_UPING)) {
+      continue;
+    }
+    UpdateItem_NoFreeTeam(found == 0 ? _item1 : _item2, detail);
+    if (++found == 2) break;
+  }
+  if (found == 0 || Town().BuildingTeamTotal >= 2) {
+    Hide();
+    return;
+  }
+  const bool one_team = Town().BuildingTeamTotal == 1;
+  mygui_ext::SetActive(_item_yueka, one_team);
+  SetText("tips", Lang::GetString(one_team ? "mcity_bbuilding_up_info_tips1" : "mcity_bbuilding_up_info_tips2"));
+}
+
+void CityBuildingTipPanel::ShowStore(const Weak<SceneObject>& item, const Detail& build_info) {
+  SetBuildingInfo(item, build_info);
+  const bool upgrading = build_info->status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+  mygui_ext::SetActive(item, "btn_upgrade", !upgrading);
+  mygui_ext::SetActive(item, "time_progress_bar", upgrading);
+  mygui_ext::SetActive(item, "btn_quick", upgrading);
+  if (upgrading) {
+    mygui_ext::SetData(mygui_ext::FindChild(item, "btn_quick"), build_info);
+    StartTask("NoFreeTeam" + item->name, CountDown_NoFreeTeam(item, build_info));
+  } else {
+    mygui_ext::SetData(mygui_ext::FindChild(item, "btn_upgrade"), build_info);
+  }
+}
+
+void CityBuildingTipPanel::UpdateUI_McityLevel() {
+  mygui_ext::SetText(_title, Lang::GetString("mcity_tip_mainbuild_level"));
+  const Detail main = Town().GetBuildingDetail(kMainBuildingPosition);
+  if (!main) {
+    Log::LogError("找不到主城的建筑信息");
+    Hide();
+    return;
+  }
+  ShowStore(_item1, main);
+  SetActive("tips", _type != ShowType::mcity_level);
+}
+
+void CityBuildingTipPanel::UpdateUI_NoBuilding(int kind) {
+  Detail chosen;
+  for (const auto& [position, detail] : Town().BuildingDict) {
+    if (!detail || detail->buildings_base_id != kind || detail->status == BUILDINGS_POSITION_STATUS_BUILDING) continue;
+    if (detail->status == BUILDINGS_POSITION_STATUS_LEVEL_UPING) {
+      chosen = detail;
+      break;
+    }
+    if (!chosen || detail->buildings_level.value_or(0) < chosen->buildings_level.value_or(0)) chosen = detail;
+  }
+  if (!chosen) {
+    Log::LogError("当前没有容量建筑 {0}", kind);
+    Hide();
+    return;
+  }
+  ShowStore(_item1, chosen);
+}
+
+void CityBuildingTipPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit") return PlayHide();
+  if (id == "btn_buy") return PluginMM::shop->showShop("menu_yueka");
+  const Detail record = SenderData<PackBuildings::BuildingsPositionDetail>();
+  if (!record) return;
+  if (id == "btn_quick") {
+    PluginMM::mainCity->ShowSpeedupPanel(record, BuildingSpeedUpSort::build);
+    Hide();
+  } else if (id == "btn_upgrade") {
+    PluginMM::mainCity->ShowUpgradePanel(record);
+    PluginMM::mainCity->SelectBuilding(record->position_id, true);
+    Hide();
+  }
+}
+
+YuekaTipsPanel::YuekaTipsPanel()
+    : MyPanel2({.tree = "yueka_stips_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true}) {}
+
+void YuekaTipsPanel::OnShow() {
+  SetActive("btn_exit", false);
+  // TODO(shop): with the plus card's record, the days of this month times its daily gold, `moshi_num(false)`.
+  SetText("buy_tips", Lang::GetString("mcity_yuekatipss2"));
+  SetText("btn_buy/Text", ChargeUtils::GetPriceStr(kMonthCardVoucher));
+}
+
+void YuekaTipsPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit") return PlayHide();
+  if (id == "btn_buy") {
+    ChargeUtils::DoPay(kMonthCardVoucher);
+    Hide();
+  }
+}
 
 }  // namespace dravik

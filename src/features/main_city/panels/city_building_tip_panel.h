@@ -4,11 +4,16 @@
 
 namespace dravik {
 
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
 /// Why a build or an upgrade cannot start, with the way out: the busy teams, the main building's level, or a store
 /// too small for the cost.
 class CityBuildingTipPanel : public MyPanel2 {
  public:
   enum class ShowType : int32_t { no_free_team = 0, mcity_level = 1, no_silver = 2, no_iron = 3 };
+  using Detail = Ref<PackBuildings::BuildingsPositionDetail>;
 
   CityBuildingTipPanel();
 
@@ -18,7 +23,25 @@ class CityBuildingTipPanel : public MyPanel2 {
   ShowType type() const { return _type; }
 
  private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnSecondTeamUpdate() { UpdateUI_NoFreeTeam(); }
+  void SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info);
+  void UpdateItem_NoFreeTeam(const Weak<SceneObject>& item, const Detail& build_info);
+  /// The row counts down the timer, and the window hides once it ends.
+  Routine CountDown_NoFreeTeam(Weak<SceneObject> item, Detail build_info);
+  void UpdateUI_NoFreeTeam();
+  void UpdateUI_McityLevel();
+  void UpdateUI_NoBuilding(int kind);
+  /// The row of a building that is upgrading, with its countdown; of an idle one, with its upgrade button.
+  void ShowStore(const Weak<SceneObject>& item, const Detail& build_info);
+
   ShowType _type = ShowType::no_free_team;
+  Weak<SceneObject> _item1;
+  Weak<SceneObject> _item2;
+  Weak<SceneObject> _title;
+  Weak<SceneObject> _item_yueka;
 };
 
 }  // namespace dravik

@@ -8,6 +8,10 @@ namespace dravik {
 class YuekaTipsPanel : public MyPanel2 {
  public:
   YuekaTipsPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik
