@@ -1,5 +1,6 @@
 // The bag and the pieces of a logged-in player, against the sandbox's account.
 
+#include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/item_utils.h"
@@ -95,6 +96,20 @@ TEST_F(BagTest, AChangeIsMatchedBySlotAlone) {
 
   bag()->ClearNoticeCount();
   EXPECT_EQ(bag()->GetChItemNoticeCount(0), 0);
+}
+
+TEST_F(BagTest, AnotherAccountStartsWithoutTheLastBagWhileAReconnectionKeepsIt) {
+  EnterWithBag();
+  BaseApp::restart_type = RestartType::Reconnect;
+  bag()->OnRestart();
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+  BaseApp::restart_type = RestartType::ChangeAccount;
+  bag()->OnRestart();
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 0);
+  EXPECT_EQ(bag()->fruit_num, 0);
+  Change({{20, kSilverPouch, 149}});  // Before the next whole bag, and so dropped.
+  EXPECT_FALSE(bag()->HasBag());
+  BaseApp::restart_type = RestartType::None;
 }
 
 TEST_F(BagTest, TheItemsThatPassATestCountEveryStackOfThemOnce) {

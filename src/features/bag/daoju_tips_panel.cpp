@@ -19,9 +19,11 @@ namespace {
 
 constexpr int32_t kSecondsADay = 86400;
 
-/// Whole days left, counting a part of one as one.
+/// Whole days left, counting a part of one as one; none once it has expired.
 int64_t DaysLeft(int32_t use_expire) {
-  const int64_t days = (int64_t{use_expire} - TimeUtils::GetServerTimeSec()) / kSecondsADay;
+  const int64_t left = int64_t{use_expire} - TimeUtils::GetServerTimeSec();
+  if (left <= 0) return 0;
+  const int64_t days = left / kSecondsADay;
   return days == 0 ? 1 : days;
 }
 

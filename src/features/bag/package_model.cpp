@@ -1,5 +1,6 @@
 #include "features/bag/package_model.h"
 
+#include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"
@@ -29,6 +30,15 @@ void PackageModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &PackageModel::RecvM2C_CHITEM_PACKAGE_EQUIP_SALE);
   OpcodeMap::AddCallback(this, &PackageModel::RecvM2C_CHITEM_PACKAGE_EXTEND);
   OpcodeMap::AddCallback(this, &PackageModel::RecvM2C_CH_EQUIP_GIFT_EQUIP_LIST);
+}
+
+void PackageModel::OnRestart() {
+  // Another player's changes would otherwise be merged into this bag by their slots.
+  if (BaseApp::restart_type == RestartType::Reconnect) return;
+  _item_list = nullptr;
+  ItemList.clear();
+  Equiplist.clear();
+  updateCasheItemNum();
 }
 
 void PackageModel::SendC2M_CHITEM_PACKAGE_GET() { Network::SendProbuf<C2M_CHITEM_PACKAGE_GET>(); }

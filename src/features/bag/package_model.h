@@ -15,6 +15,8 @@ class PackageModel : public Model {
   using ItemPackage = PackChItemPackage::ItemPackage;
 
   void OnAppInit() override;
+  /// A change of account, server or character forgets the bag; a reconnection keeps it until the next whole bag.
+  void OnRestart() override;
 
   void SendC2M_CHITEM_PACKAGE_GET();
   void SendC2M_CHITEM_PACKAGE_EQUIP_SALE(const Ref<PackChItemPackage::C2M_CHITEM_PACKAGE_EQUIP_SALE>& data);
