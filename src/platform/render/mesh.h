@@ -21,6 +21,8 @@ class Mesh : public Asset {
 
   /// A unit square around the origin that faces a viewer looking along +z: the built-in asset "Quad".
   static Ref<Mesh> Quad();
+  /// A unit cube around the origin whose faces each map the whole texture: the built-in asset "Cube".
+  static Ref<Mesh> Cube();
 
   void Clear();
   int TriangleCount() const;

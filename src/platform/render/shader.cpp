@@ -11,6 +11,7 @@ struct BuiltIn {
   ShaderEffect effect;
   BlendMode blend;
   bool solid = false;
+  bool in_atmosphere = solid;
 };
 
 constexpr std::string_view kErrorShaderName = "Hidden/Error";
@@ -24,6 +25,8 @@ constexpr BuiltIn kBuiltIns[] = {
     {"Particles/Alpha", ShaderEffect::Textured, BlendMode::Alpha},
     {"Particles/Additive", ShaderEffect::Textured, BlendMode::Additive},
     {"Scene/Solid", ShaderEffect::Textured, BlendMode::Opaque, true},
+    // Lit by nothing but itself: as bright in a dark scene as in a light one.
+    {"Scene/SelfLit", ShaderEffect::Textured, BlendMode::Opaque, true, false},
     {"SM/SkelRole", ShaderEffect::Textured, BlendMode::Alpha},
     {"SM/SkelRoleMask", ShaderEffect::Textured, BlendMode::Alpha},
     {"SM/fix_color_mask", ShaderEffect::MakeOpaque, BlendMode::Opaque},
@@ -38,7 +41,8 @@ OrderedMap<std::string, Ref<Shader>> MakeBuiltIns() {
     shader->name = row.name;
     shader->effect = row.effect;
     shader->blend = row.blend;
-    shader->writes_depth = shader->culls_back_faces = shader->in_atmosphere = row.solid;
+    shader->writes_depth = shader->culls_back_faces = row.solid;
+    shader->in_atmosphere = row.in_atmosphere;
     shader->render_queue = row.solid ? kOpaqueQueue : kTransparentQueue;
     shaders.Add(row.name, shader);
   }

@@ -77,6 +77,7 @@ TEST_F(CameraDrawing, OnlyTheSceneryIsInAmbientLightAndFog) {
   AddCamera()->orthographic = false;
   AddSquare({-100, 0, 0}, 100, Color::White());
   AddSquare({100, 0, 0}, 100, Color::White(), "Sprites/Default");
+  AddSquare({-100, 150, 0}, 100, Color::White(), "Scene/SelfLit");
   Atmosphere& atmosphere = Scene::atmosphere();
   atmosphere.ambient_light = Color::Red();
   atmosphere.fog = true;
@@ -87,6 +88,25 @@ TEST_F(CameraDrawing, OnlyTheSceneryIsInAmbientLightAndFog) {
   const Picture picture = CaptureFrame();
   EXPECT_THAT(picture.At(100, 480), IsColor({191, 0, 64}));
   EXPECT_THAT(picture.At(440, 480), IsColor(Color::White()));
+  EXPECT_THAT(picture.At(100, 730), IsColor(Color::White())) << "a solid thing that lights itself";
+}
+
+TEST(Cube, EveryFaceLooksOutAsTheQuadLooksAtItsViewer) {
+  const auto facing = [](const Ref<Mesh>& mesh, int triangle) {
+    const auto& p = mesh->positions;
+    const auto& i = mesh->sub_meshes[0];
+    const Vector3 a = p[i[triangle * 3]], b = p[i[triangle * 3 + 1]], c = p[i[triangle * 3 + 2]];
+    return glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0F);
+  };
+  // The quad faces a viewer on its -z side.
+  EXPECT_LT(glm::dot(glm::cross(Mesh::Quad()->positions[1] - Mesh::Quad()->positions[0],
+                                Mesh::Quad()->positions[2] - Mesh::Quad()->positions[0]),
+                     Vector3(0, 0, 1)),
+            0);
+  const Ref<Mesh> cube = Mesh::Cube();
+  ASSERT_EQ(cube->TriangleCount(), 12);
+  for (int triangle = 0; triangle < 12; ++triangle) EXPECT_GT(facing(cube, triangle), 0) << triangle;
+  for (const Vector3& corner : cube->positions) EXPECT_EQ(glm::abs(corner), Vector3(0.5F)) << ToText(corner);
 }
 
 TEST_F(CameraDrawing, OwnMaterialsLeaveTheSharedOneAlone) {
