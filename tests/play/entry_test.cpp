@@ -9,6 +9,7 @@
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_messages.h"
 #include "core/unlock/func_open_control.h"
+#include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
@@ -39,17 +40,6 @@ void AnswerRegister(Session& session, Net::RegisterResult result) {
   session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
 }
 
-class BareTown : public SceneBehavior {
- public:
-  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
-  bool TouchScreen(Vector2 pos) override {
-    last_touch = pos;
-    return true;
-  }
-
-  Vector2 last_touch;
-};
-
 class EntryTest : public PlayTest {
  public:
   EntryTest() { sandbox.game.RecordRequests(); }
@@ -61,7 +51,6 @@ class EntryTest : public PlayTest {
     PluginMM::scene->FirstEnterScene.AddLisenter(Unowned([this] { ++first_entries; }));
   }
   void GoToTown() {
-    PluginMM::scene->RegisterBehavior(1, town = New<BareTown>());
     sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
   }
@@ -82,7 +71,6 @@ class EntryTest : public PlayTest {
   int Count(OpCodes_C2S opcode) const { return sandbox.game.Requests(opcode).size(); }
 
   int first_entries = 0;
-  Ref<BareTown> town;
 };
 
 TEST_F(EntryTest, ANewAccountIsGivenACharacterAndEntersItsBattle) {
@@ -117,8 +105,7 @@ TEST_F(EntryTest, ARefightKeepsItsSceneAndTheTownUnloadsIt) {
   EXPECT_FALSE(battlefield);
   EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
-  Click({100, 900});
-  EXPECT_EQ(town->last_touch, Vector2(100, 60));
+  EXPECT_EQ(PluginMM::scene->CurrentBehavior(), Weak<ISceneBehavior>(PluginMM::mainCity));
   sandbox.game.ForEachSession(sandbox::EnterFight);
   WaitForBattle();
 }

@@ -474,6 +474,8 @@ local focus = { 298.01, GROUND + 1.5, 401.68 }
 local back = 190 * math.sqrt(0.5)
 children[#children + 1] = {
   name = "camera_rig", position = { focus[1], focus[2] + back, focus[3] - back }, rotation = { 45, 0, 0 },
+  components = { { component = "LockViewCameraController", target = "town/camera_target", left_top = "town/left_top",
+    right_end = "town/EndSpot04", angle_y = 0 } },
   children = { {
     name = "main_camera", tag = "MainCamera",
     components = { { component = "Camera", field_of_view = 50, near_clip = 10, far_clip = 1500, background_color = "#2c2466" } },

@@ -35,9 +35,8 @@ void TouchScreenHandler::OnDrag(PointerEventData& event) {
   if (Input::TouchCount() == 1) EventOnScreenDrag.Invoke(event);
 }
 
-void TouchScreenHandler::OnEndDrag(PointerEventData& /*event*/) {
-  if (Input::TouchCount() == 1) EventOnScreenEndDrag.Invoke();
-}
+// At any count: a drag that a second finger joined must still end.
+void TouchScreenHandler::OnEndDrag(PointerEventData& /*event*/) { EventOnScreenEndDrag.Invoke(); }
 
 void ScaleScreenHandler::OnUpdate() {
   const Array<Touch>& touches = Input::Touches();

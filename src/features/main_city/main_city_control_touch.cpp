@@ -1,5 +1,7 @@
 #include "features/main_city/building/city_building.h"
+#include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/main_city_control.h"
+#include "platform/scene/transform.h"
 
 namespace dravik {
 
@@ -17,7 +19,10 @@ void MainCityControl::SetMoveTarget(int postion) {}
 void MainCityControl::CameraMoveTo(int pos) {}
 void MainCityControl::CameraMoveTo(Vector3 pos) {}
 void MainCityControl::SetCameraTarget(Vector3 postion) {}
-Optional<Vector3> MainCityControl::TargetPostion() const { return std::nullopt; }
+Optional<Vector3> MainCityControl::TargetPostion() const {
+  if (!_camera_ctrl || !_camera_ctrl->target) return std::nullopt;
+  return _camera_ctrl->target->Position();
+}
 void MainCityControl::MoveToNextEmpty() {}
 void MainCityControl::MoveToNextEmptyOrDefault() {}
 bool MainCityControl::MoveToNextOpen() { return false; }

@@ -6,6 +6,7 @@
 namespace dravik {
 
 class CityBuildingHeadInfo;
+class MeshRenderer;
 class ParticalInstance;
 class Task;
 class Transform;
@@ -54,6 +55,21 @@ class CityBuilding : public MyBehaviour {
   void OnDestroy() override;
 
  private:
+  void AddResEffect(bool on);
+  /// The model by status, kind and level.
+  void Update3DAppear();
+  void BuildAppear(int postion_id, int building_base_id, int level);
+  /// A missing template takes the one whose id ends in 7.
+  void Building3DAppear(int postion_id, int res_id);
+  void UpdateBoxCollider(const Weak<SceneObject>& model);
+  void UpdateBuildingHeight();
+  void StartFlush(bool on, bool alway_max);
+  Routine _Flush(bool alway_max);
+  Routine _FlushRendere(Weak<MeshRenderer> renderer, bool alway_max);
+  /// Asks for the position again once one of its timers has run out.
+  void CheckRefresh();
+  bool NeedShowHeadPanel() const;
+
   int _postion_id = 0;
   LightMapAngleType _angle_type = LightMapAngleType::angle0;
   Weak<ParticalInstance> _building_effect;

@@ -1,42 +1,501 @@
 #include "features/main_city/building/city_building_head_info.h"
 
+#include "core/app/app.h"
+#include "core/config/config.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "core/task/task.h"
 #include "core/task/task_runners.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/city_defs.h"
+#include "data/entity/city.h"
+#include "data/entity/tollgate.h"
+#include "features/alchemy/alchemy_control.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/college/college_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/mail/mail_box_control.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building/city_building_head_node.h"
+#include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "net/records/character.h"
+#include "platform/animation/clip_player.h"
+#include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+namespace {
+
+using namespace BuildingsDefs;
+using namespace LianJinHouseDefs;
+
+constexpr int32_t kGuideArrow = 404102;
+constexpr void (CityBuildingHeadInfo::*kOnMail)() = &CityBuildingHeadInfo::OnMailUpdate;
+constexpr int kSortLot = 2;
+
+void SetShown(const Weak<SceneObject>& object, bool show) {
+  if (object) object->SetActive(show);
+}
+template <class T>
+void SetShown(const Weak<T>& widget, bool show) {
+  if (widget) widget->sceneObject()->SetActive(show);
+}
+
+Ref<entity::BuildingsPosition> PositionRow(int position) {
+  return DB::BuildingsPositionMap.HasKey(position) ? DB::BuildingsPositionMap[position] : nullptr;
+}
+
+bool Working(const Ref<PackBuildings::BuildingsLianJinHouse>& work) {
+  return work && (work->status == LIAN_JIN_HOUSE_STATUS_YANJIU || work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO);
+}
+
+}  // namespace
 
 CityBuildingHeadInfo::CityBuildingHeadInfo(const Weak<CityBuilding>& building)
     : _building(building), _building_info(building->GetBuildingInfo()) {}
 CityBuildingHeadInfo::~CityBuildingHeadInfo() = default;
 
-// TODO(main_city): the overlay's head and attribute parts, its routines and its clicks.
 void CityBuildingHeadInfo::UpdateBuildingInfo(Detail detail) {
   if (detail) _building_info = std::move(detail);
+  UpdateHead();
+  UpdateAttrib();
 }
-void CityBuildingHeadInfo::Show() {}
-void CityBuildingHeadInfo::Hide() {}
-void CityBuildingHeadInfo::SetVisible(bool visible) { _visible = visible; }
-void CityBuildingHeadInfo::Destroy() {}
-void CityBuildingHeadInfo::UpdateUI() {}
-void CityBuildingHeadInfo::UpdateHead() {}
-void CityBuildingHeadInfo::UpdateAttrib() {}
-void CityBuildingHeadInfo::SetSelected(bool selected) { _is_selected = selected; }
-void CityBuildingHeadInfo::OnClick(const std::string& id) {}
-void CityBuildingHeadInfo::OnClickCollectButton() {}
-void CityBuildingHeadInfo::SetHeadPostion(Vector2 position) {}
-void CityBuildingHeadInfo::SetAttribPostion(Vector2 position) {}
-void CityBuildingHeadInfo::PlayGuideEffect(bool on) {}
-Weak<SceneObject> CityBuildingHeadInfo::GetHeadObject() const { return nullptr; }
-Weak<SceneObject> CityBuildingHeadInfo::GetHeadIconObject() const { return nullptr; }
-void CityBuildingHeadInfo::SetHeadPanelIndex(int index) {}
-void CityBuildingHeadInfo::SetHeadPanelLastIndex() {}
-Ref<Task> CityBuildingHeadInfo::StartTask(std::string_view name, Routine routine) { return nullptr; }
-void CityBuildingHeadInfo::StopTask(std::string_view name) {}
-Ref<Task> CityBuildingHeadInfo::GetTask(std::string_view name) { return nullptr; }
-void CityBuildingHeadInfo::StopAllTask() {}
-void CityBuildingHeadInfo::OnMailUpdate() {}
-void CityBuildingHeadInfo::OnPackageUpdate() {}
+
+void CityBuildingHeadInfo::Show() {
+  PluginMM::mailbox->EventMailReadFlagUpdate.AddLisenter(this, kOnMail);
+  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+  PluginMM::zhenrong->model->OnZhenrongUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+  PluginMM::mainCity->model->EventBuildingTeamUpdate.AddLisenter(this, &CityBuildingHeadInfo::UpdateUI);
+  _visible = true;
+  _panel_node = PluginMM::mainCity->GetHeadPanelNode();
+  if (!_panel_node) return;
+  _panel_node->go->name =
+      Format("node_pos{0}_base{1}", _building_info->position_id, _building_info->buildings_base_id.value_or(0));
+  _panel_node->InitButtonData(Ref<Object>(this));
+  _free_ten = false;
+  _cd_info = nullptr;
+  UpdateHead();
+  UpdateAttrib();
+}
+
+void CityBuildingHeadInfo::Hide() {
+  StopAllTask();
+  PluginMM::mailbox->EventMailReadFlagUpdate.RemoveLisenter(this, kOnMail);
+  PluginMM::package->model->OnRecvPackageUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+  PluginMM::zhenrong->model->OnZhenrongUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
+  PluginMM::mainCity->model->EventBuildingTeamUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::UpdateUI);
+  _visible = false;
+  if (_panel_node) {
+    _panel_node->InitButtonData(nullptr);
+    PluginMM::mainCity->ReleaseHeadPanelNode(_panel_node);
+    _panel_node = nullptr;
+  }
+  if (_guide_effect) _guide_effect->Release();
+  _guide_effect = nullptr;
+}
+
+void CityBuildingHeadInfo::SetVisible(bool visible) {
+  if (_visible == visible) return;
+  visible ? Show() : Hide();
+}
+
+void CityBuildingHeadInfo::Destroy() {
+  if (IsVisable()) Hide();
+}
+
+void CityBuildingHeadInfo::UpdateUI() {
+  UpdateHead();
+  UpdateAttrib();
+}
+
+void CityBuildingHeadInfo::UpdateHead() {
+  if (!IsVisable()) return;
+  StopAllTask();
+  _free_ten = false;
+  _cd_info = nullptr;
+  auto& node = *_panel_node;
+  for (const auto& part : {node.lock_obj, node.progress, node.collect, node.btn_free}) SetShown(part, false);
+  SetShown(node.equip_icon, false);
+  SetShown(node.collect_val, false);
+  if (node.collect_anim) node.collect_anim->Stop();
+
+  const auto& info = *_building_info;
+  const Ref<entity::BuildingsPosition> row = PositionRow(info.position_id);
+  const int status = info.status.value_or(-100);
+  bool lock_effect = false;
+  switch (status) {
+    case BUILDINGS_POSITION_STATUS_CAN_OPEN:
+      if (row && row->sort_id != kSortLot) {
+        SetShown(node.lock_obj, true);
+        lock_effect = true;
+      }
+      break;
+    case BUILDINGS_POSITION_STATUS_HAS_OPEN: ShowNextPlotHint(); break;
+    case BUILDINGS_POSITION_STATUS_BUILDING:
+    case BUILDINGS_POSITION_STATUS_LEVEL_UPING:
+      SetShown(node.progress, true);
+      _cd_info = info.cd_info;
+      _free_ten = true;
+      StartTask("timer", CountDown());
+      break;
+    case BUILDINGS_POSITION_STATUS_FREE:
+      if (Working(info.data_lianjin)) {
+        _cd_info = info.data_lianjin->cd_info;
+        SetShown(node.progress, true);
+        StartTask("timer", CountDown());
+      }
+      break;
+    case -1:
+      if (row && row->sort_id == 1) SetShown(node.lock_obj, true);
+      break;
+    default:
+      Log::LogError("错误的状态 pos {0}, status {1}", info.position_id, info.status ? ToText(*info.status) : "none");
+  }
+  if (node.lock_obj) SetLockText("");
+  node.PlayLockEffect(lock_effect);
+  if (status != BUILDINGS_POSITION_STATUS_FREE && status != BUILDINGS_POSITION_STATUS_LEVEL_UPING) return;
+
+  switch (info.buildings_base_id.value_or(0)) {
+    case BUILDINGS_BASE_ID_EMAIL: OnMailUpdate(); break;
+    case BUILDINGS_BASE_ID_PACKAGE: OnPackageUpdate(); break;
+    case BUILDINGS_BASE_ID_BUSINESS_BAY:
+    case BUILDINGS_BASE_ID_INDUSTRIAL_PORT:
+      SetShown(node.collect_icon, true);
+      if (info.data_watch_tower) {
+        StartTask("check_tower", CheckTower(info.data_watch_tower));
+      } else {
+        StopTask("check_tower");
+        SetShown(node.collect, false);
+      }
+      break;
+    case BUILDINGS_BASE_ID_MARKET:
+    case BUILDINGS_BASE_ID_MINE_FIELD:
+      SetShown(node.collect_icon, true);
+      if (info.data_res && info.data_res->cd_info) {
+        StartTask("check_res", CheckResource(info.data_res->cd_info));
+      } else {
+        StopTask("check_res");
+        SetShown(node.collect, false);
+      }
+      break;
+    case BUILDINGS_BASE_ID_LIANJIN_HOUSE:
+    case BUILDINGS_BASE_ID_DAXUE: {
+      const bool alchemy = info.buildings_base_id == BUILDINGS_BASE_ID_LIANJIN_HOUSE;
+      const std::string name = alchemy ? "check_lianjian" : "check_daxue";
+      SetShown(alchemy ? Weak<SceneObject>(node.equip_icon ? node.equip_icon->sceneObject() : nullptr)
+                       : Weak<SceneObject>(node.collect_icon ? node.collect_icon->sceneObject() : nullptr),
+               true);
+      const auto& work = info.data_lianjin;
+      if (!work || work->equip_id.value_or(0) < 1) {
+        StopTask(name);
+        SetShown(node.collect, false);
+        break;
+      }
+      if (work->status == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE || work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE) {
+        SetShown(node.collect, true);
+      } else if (work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO) {
+        StartTask(name, CheckLainjing(work->cd_info));
+      }
+      break;
+    }
+    case BUILDINGS_BASE_ID_TRAINING:
+      SetShown(node.collect_icon, false);
+      SetShown(node.equip_icon, false);
+      break;
+    default: break;
+  }
+}
+
+void CityBuildingHeadInfo::SetLockText(std::string_view text) {
+  if (const auto label = _panel_node->lock_obj->Find("Text")) {
+    if (const auto widget = label->GetComponent<Text>()) widget->set_text(std::string(text));
+  }
+}
+
+void CityBuildingHeadInfo::ShowNextPlotHint() {
+  const auto& city = PluginMM::mainCity->model;
+  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  if (city->NextBuildPostionID != _building_info->position_id || !progress || progress->pass_tollgate_id <= 101060) {
+    return;
+  }
+  for (const auto& row : DB::BuildingsBaseList) {
+    if (row->equip_id >= 1 && PluginMM::package->model->GetEquipNumberByID(row->equip_id) > 0) {
+      SetShown(_panel_node->collect, true);
+      if (_panel_node->collect_anim) _panel_node->collect_anim->Play("icon_node_updown");
+      return;
+    }
+  }
+}
+
+void CityBuildingHeadInfo::UpdateAttrib() {
+  if (!IsVisable()) return;
+  const auto& node = *_panel_node;
+  _speed_sort = BuildingSpeedUpSort::invalid;
+  SetShown(node.title, false);
+  SetShown(node.level_go, false);
+  SetShown(node.can_uplevel, false);
+  SetShown(node.button_list, false);
+  const auto& info = *_building_info;
+  const int status = info.status.value_or(-1);
+  const int kind = info.buildings_base_id.value_or(0);
+  if (status < BUILDINGS_POSITION_STATUS_BUILDING || !DB::BuildingsBaseMap.HasKey(kind)) return;
+  const auto& base = DB::BuildingsBaseMap[kind];
+  if (kind == BUILDINGS_BASE_ID_TOWER || kind == BUILDINGS_BASE_ID_HOT_BALLON || kind == BUILDINGS_BASE_ID_OTHER_ONE ||
+      kind == BUILDINGS_BASE_ID_OTHER_TWO || (App::config->OldMcity && kind == BUILDINGS_BASE_ID_EMAIL)) {
+    return;
+  }
+  const int level = info.buildings_level.value_or(0);
+  if (level > 0 && base->can_up_level == 1) {
+    SetShown(node.level_go, true);
+    if (node.level) node.level->set_text(ToText(level));
+  }
+  if (_is_selected || base->show_title == 1) {
+    SetShown(node.title, true);
+    if (node.title) node.title->set_text(Format("-{0}-", base->title));
+  }
+  const auto& city = PluginMM::mainCity->model;
+  const bool top_level = !city->GetBuildingUpgradeInfo(kind, level + 1);
+  if (status == BUILDINGS_POSITION_STATUS_FREE && !top_level) {
+    const auto row = city->GetBuildingUpgradeInfo(kind, level);
+    const auto& character = PluginMM::character->model->Character;
+    const bool affordable =
+        row && character && character->silver > row->cost_silver && character->iron >= row->cost_iron;
+    const bool busy =
+        (kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE) && Working(info.data_lianjin);
+    if (affordable && kind != BUILDINGS_BASE_ID_BIG_TEMPLE && level < city->McityLevel && !busy) {
+      SetShown(node.can_uplevel, true);
+    }
+  }
+  if (!_is_selected) return;
+  if (kind == BUILDINGS_BASE_ID_EMAIL || kind == BUILDINGS_BASE_ID_PACKAGE || kind == BUILDINGS_BASE_ID_YIJI) return;
+  if (status < BUILDINGS_POSITION_STATUS_FREE) return;
+  SetShown(node.button_list, true);
+  SetShown(node.btn_addres, kind == BUILDINGS_BASE_ID_MARKET || kind == BUILDINGS_BASE_ID_MINE_FIELD);
+  const bool has_function = kind == BUILDINGS_BASE_ID_BIG_TEMPLE || kind == BUILDINGS_BASE_ID_BUSINESS_BAY ||
+                            kind == BUILDINGS_BASE_ID_INDUSTRIAL_PORT || kind == BUILDINGS_BASE_ID_MARKET ||
+                            kind == BUILDINGS_BASE_ID_MINE_FIELD || kind == BUILDINGS_BASE_ID_TRAINING ||
+                            ((kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE) &&
+                             status != BUILDINGS_POSITION_STATUS_LEVEL_UPING);
+  SetShown(node.btn_func, has_function);
+  if (status == BUILDINGS_POSITION_STATUS_LEVEL_UPING) {
+    _speed_sort = BuildingSpeedUpSort::build;
+    SetShown(node.btn_upgrade, false);
+    SetShown(node.btn_speedup, true);
+    SetShown(node.btn_move, false);
+    return;
+  }
+  SetShown(node.btn_move, top_level && base->can_move == 1);
+  if (Working(info.data_lianjin) && (kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE || kind == BUILDINGS_BASE_ID_DAXUE)) {
+    _speed_sort = kind == BUILDINGS_BASE_ID_LIANJIN_HOUSE ? BuildingSpeedUpSort::lianjian : BuildingSpeedUpSort::daxue;
+    SetShown(node.btn_speedup, true);
+    SetShown(node.btn_upgrade, false);
+    return;
+  }
+  SetShown(node.btn_upgrade, !top_level);
+  SetShown(node.btn_speedup, false);
+}
+
+void CityBuildingHeadInfo::SetSelected(bool selected) {
+  if (_is_selected == selected) return;
+  _is_selected = selected;
+  UpdateAttrib();
+}
+
+void CityBuildingHeadInfo::OnClick(const std::string& id) {
+  const auto& city = PluginMM::mainCity;
+  const int kind = _building_info->buildings_base_id.value_or(0);
+  if (id == "btn_func") return city->ShowFunctionPanel(kind, _building_info);
+  if (id == "btn_upgrade") return city->ShowUpgradePanel(_building_info);
+  if (id == "btn_speedup") return city->ShowSpeedupPanel(_building_info, _speed_sort);
+  if (id == "btn_free") return city->ShowSpeedupPanel(_building_info, BuildingSpeedUpSort::build);
+  if (id == "btn_addres") return city->ShowAddResSpeedPanel(_building_info);
+  if (id == "btn_move") return city->ShowBuildMovePanel(_building_info);
+  if (id == "collect") return OnClickCollectButton();
+  if (id != "lock") return;
+  const Ref<entity::BuildingsPosition> row = PositionRow(_building_info->position_id);
+  const int tollgate_id = row ? row->tollgate_id : 0;
+  const int status = _building_info->status.value_or(-100);
+  if (status == -1) {
+    const std::string title = DB::TollgateBaseMap.HasKey(tollgate_id) ? DB::TollgateBaseMap[tollgate_id]->title : "";
+    BaseMM::notice->ShowTip(Lang::GetString("mcity_open_tips", title));
+  } else if (status == BUILDINGS_POSITION_STATUS_CAN_OPEN || status == BUILDINGS_POSITION_STATUS_HAS_OPEN) {
+    city->model->OpenEmptyArea(tollgate_id);
+  }
+}
+
+void CityBuildingHeadInfo::OnClickCollectButton() {
+  const auto& city = PluginMM::mainCity;
+  const auto& info = _building_info;
+  const int position = info->position_id;
+  if (info->status.value_or(-1) == BUILDINGS_POSITION_STATUS_HAS_OPEN) return city->ShowBuilidngListPanel(position);
+  const int kind = info->buildings_base_id.value_or(0);
+  switch (kind) {
+    case BUILDINGS_BASE_ID_EMAIL:
+      if (!App::config->OldMcity) PluginMM::mailbox->ShowPanel();
+      break;
+    case BUILDINGS_BASE_ID_PACKAGE:
+      PluginMM::package->ShowPackagePanel();
+      SetShown(_panel_node ? _panel_node->collect : nullptr, false);
+      break;
+    case BUILDINGS_BASE_ID_HEROIC_STATUE:
+    case BUILDINGS_BASE_ID_MARKET:
+    case BUILDINGS_BASE_ID_MINE_FIELD:
+      if (info->data_res && info->data_res->cd_info)
+        city->model->FetchResource(position, kind, info->data_res->cd_info->cd_id);
+      break;
+    case BUILDINGS_BASE_ID_BUSINESS_BAY:
+    case BUILDINGS_BASE_ID_INDUSTRIAL_PORT: city->ShowArenaPanel(info); break;
+    case BUILDINGS_BASE_ID_LIANJIN_HOUSE:
+    case BUILDINGS_BASE_ID_DAXUE:
+      if (!info->data_lianjin) break;
+      if (info->data_lianjin->status == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE) {
+        PluginMM::alchemy->SendResearch(info->data_lianjin, info->data_lianjin->equip_id.value_or(0));
+      } else if (info->data_lianjin->cd_info) {
+        city->model->FetchResource(position, kind, info->data_lianjin->cd_info->cd_id);
+      }
+      break;
+    case BUILDINGS_BASE_ID_TRAINING: PluginMM::college->ShowTrain(info); break;
+    default: Log::LogError("未处理的建筑类型，base_id {0}", kind);
+  }
+  if (info->buildings_base_id) {
+    ReportManager::Instance()->ReportAction("click_building_collect",
+                                            Format("postion:{0},base_id:{1}", position, kind));
+  }
+}
+
+void CityBuildingHeadInfo::SetHeadPostion(Vector2 position) {
+  if (_panel_node && _panel_node->head_obj) _panel_node->head_obj->rectTransform()->SetAnchoredPosition(position);
+}
+
+void CityBuildingHeadInfo::SetAttribPostion(Vector2 position) {
+  if (_panel_node && _panel_node->attrib_obj) _panel_node->attrib_obj->rectTransform()->SetAnchoredPosition(position);
+}
+
+void CityBuildingHeadInfo::PlayGuideEffect(bool on) {
+  if (!on) {
+    if (_guide_effect) _guide_effect->Release();
+    _guide_effect = nullptr;
+    return;
+  }
+  if (!_guide_effect && _panel_node && _panel_node->head_obj) {
+    _guide_effect = BaseMM::partical->PlayLoopEffect(kGuideArrow, _panel_node->head_obj->transform());
+  }
+}
+
+Weak<SceneObject> CityBuildingHeadInfo::GetHeadObject() const { return _panel_node ? _panel_node->go : nullptr; }
+Weak<SceneObject> CityBuildingHeadInfo::GetHeadIconObject() const {
+  return _panel_node ? _panel_node->collect : nullptr;
+}
+
+void CityBuildingHeadInfo::SetHeadPanelIndex(int index) {
+  if (!_panel_node)
+    return Log::LogError("设置建筑头顶文字出错，当前建筑头顶文字没显示 {0}", _building_info->position_id);
+  _panel_node->SetHeadPanelIndex(index);
+}
+
+void CityBuildingHeadInfo::SetHeadPanelLastIndex() {
+  if (_panel_node) _panel_node->SetHeadPanelLastIndex();
+}
+
+Ref<Task> CityBuildingHeadInfo::StartTask(std::string_view name, Routine routine) {
+  if (!_tasks) _tasks = std::make_unique<TaskGroup>();
+  return _tasks->AddTask(name, std::move(routine));
+}
+
+void CityBuildingHeadInfo::StopTask(std::string_view name) {
+  if (_tasks) _tasks->Stop(name);
+}
+
+Ref<Task> CityBuildingHeadInfo::GetTask(std::string_view name) {
+  return _tasks ? _tasks->GetTask(name, false) : nullptr;
+}
+
+void CityBuildingHeadInfo::StopAllTask() {
+  if (_tasks) _tasks->Stop();
+}
+
+void CityBuildingHeadInfo::StepTasks() {
+  if (_tasks) _tasks->Update();
+}
+
+Routine CityBuildingHeadInfo::CountDown() {
+  const auto node = _panel_node;
+  SetShown(node->btn_free, false);
+  if (!_cd_info) {
+    Log::LogError("没有时间信息");
+    co_return;
+  }
+  const int start = _cd_info->begin_time.value_or(0);
+  const int end = _cd_info->end_time.value_or(0);
+  bool free_shown = false;
+  while (true) {
+    const int now = TimeUtils::GetServerTimeSec();
+    if (now >= end) {
+      if (node->slider) node->slider->SetValue(1);
+      if (node->slider_text) node->slider_text->set_text("");
+      SetShown(node->btn_free, false);
+      co_return;
+    }
+    if (node->slider) node->slider->SetValue(end > start ? static_cast<float>(now - start) / (end - start) : 0);
+    if (node->slider_text) node->slider_text->set_text(LangUtils::GetTimeStr(end - now));
+    if (end - now <= MainCityControl::FREE_SPEED_SECOND && _free_ten && !free_shown) {
+      SetShown(node->btn_free, true);
+      free_shown = true;
+    }
+    co_yield 0;
+  }
+}
+
+Routine CityBuildingHeadInfo::CheckResource(Ref<PackBuildings::BuildingsCdInfo> cd) {
+  while (true) {
+    const int count = MainCityControl::GetCurrentNumByCdInfo(cd);
+    SetShown(_panel_node->collect, cd->max_value && count > *cd->max_value * 0.1);
+    co_yield 1000;
+  }
+}
+
+Routine CityBuildingHeadInfo::CheckTower(Ref<PackWatchTower::WatchTower> tower) {
+  while (true) {
+    const int count = MainCityControl::GetCurrentNumInTower(tower);
+    SetShown(_panel_node->collect, count > tower->reward_max * 0.1 && TimeUtils::GetServerTimeSec() >= tower->cd_time);
+    co_yield 1000;
+  }
+}
+
+Routine CityBuildingHeadInfo::CheckLainjing(Ref<PackBuildings::BuildingsCdInfo> cd) {
+  while (MainCityControl::GetCurrentNumByCdInfo(cd) < 1) co_yield 1000;
+  SetShown(_panel_node->collect, true);
+}
+
+void CityBuildingHeadInfo::OnMailUpdate() {
+  if (!IsVisable()) return;
+  if (App::config->OldMcity) return SetShown(_panel_node->collect, false);
+  if (_building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_EMAIL) return;
+  SetShown(_panel_node->equip_icon, false);
+  SetShown(_panel_node->collect, PluginMM::mailbox->HasUnReadMail());
+}
+
+void CityBuildingHeadInfo::OnPackageUpdate() {
+  if (!IsVisable() || _building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_PACKAGE) return;
+  SetShown(_panel_node->equip_icon, false);
+  SetShown(_panel_node->collect, PluginMM::package->model->GetChItemNoticeCount(0) >= 1);
+}
 
 }  // namespace dravik

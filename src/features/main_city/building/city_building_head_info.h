@@ -12,6 +12,9 @@ class ParticalInstance;
 class SceneObject;
 class Task;
 class TaskGroup;
+namespace PackWatchTower {
+struct WatchTower;
+}
 namespace PackBuildings {
 struct BuildingsCdInfo;
 struct BuildingsPositionDetail;
@@ -46,6 +49,9 @@ class CityBuildingHeadInfo : public Object {
   Weak<SceneObject> GetHeadObject() const;
   Weak<SceneObject> GetHeadIconObject() const;
   bool IsVisable() const { return _panel_node != nullptr; }
+  bool IsSelected() const { return _is_selected; }
+  /// The overlay's timers and checks advance one step, from the building's late update.
+  void StepTasks();
   void SetHeadPanelIndex(int index);
   void SetHeadPanelLastIndex();
 
@@ -60,6 +66,14 @@ class CityBuildingHeadInfo : public Object {
   void OnPackageUpdate();
 
  private:
+  void SetLockText(std::string_view text);
+  /// The bubble over the empty plot to build on, while building items are in the bag.
+  void ShowNextPlotHint();
+  Routine CountDown();
+  Routine CheckResource(Ref<PackBuildings::BuildingsCdInfo> cd);
+  Routine CheckTower(Ref<PackWatchTower::WatchTower> tower);
+  Routine CheckLainjing(Ref<PackBuildings::BuildingsCdInfo> cd);
+
   Ref<CityBuildingHeadNode> _panel_node;
   Weak<CityBuilding> _building;
   Detail _building_info;

@@ -1,0 +1,43 @@
+-- The overlays of the town's buildings: one node that the panel clones for each overlay shown. The head part stands
+-- over a building and the attribute part below it, each placed by the code at a point counted from the lower left.
+local function small(name, key, style)
+  return button(name, key, { style = style, w = 124, h = 60, font = "small" })
+end
+
+return screen {
+  node("node", { at = "bottom_left", size = 0, active = false,
+    node("head", { at = "bottom_left", pivot = "bottom", size = { 240, 110 },
+      image("lock", "round", { color = "#3a2c5a", size = 72, at = "bottom", tap = true, active = false,
+        text("Text", "$mcity_locked", { font = "small", color = "white", outline = true, at = "bottom", pos = { 0, -30 }, w = 240 }),
+      }),
+      node("progress", { at = "bottom", size = { 220, 44 }, active = false,
+        bar("slider", { fill_name = "slider", style = "gold", fill = true }),
+        node("icon", { at = "left", size = 44, pos = { -26, 0 }, image("pic", "icon_money_silver", { size = 44 }) }),
+        text("times", "", { font = "small", color = "white", outline = true, fill = true }),
+      }),
+      node("node", { at = "bottom", size = { 120, 110 },
+        with = { plays(clip("icon_node_updown", { wrap = "Loop", tracks = {
+          { path = "", property = "anchored_position", ease = "smooth",
+            keys = { { 0, { 0, 0 } }, { 0.8, { 0, 10 } }, { 1.6, { 0, 0 } } } } } })) },
+        image("collect", "plate", { size = { 104, 104 }, at = "bottom", tap = true, active = false,
+          image("icon", "icon_money_silver", { size = 60, pos = { 0, 8 } }),
+          picture("raw_icon", "", { size = 60, pos = { 0, 8 }, active = false }),
+          text("num", "", { font = "small", color = "white", outline = true, at = "bottom", pos = { 0, 6 }, w = 110 }),
+        }),
+        button("btn_free", "$mcity_free", { style = "green", w = 124, h = 60, font = "small", active = false }),
+      }),
+    }),
+    node("attrib", { at = "bottom_left", pivot = "top", size = { 680, 150 },
+      row { at = "top", gap = 6,
+        image("level", "round", { color = "#5a3f8a", size = 44, text("Text", "1", { font = "small", color = "white", fill = true }) }),
+        text("title", "", { color = "white", outline = true, w = 260, align = "left" }),
+        image("can_levelup", "btn_plus", { size = 36, active = false }),
+      },
+      row("buttons", { at = "bottom", gap = 8, active = false,
+        small("btn_func", "$mcity_enter"), small("btn_upgrade", "$mcity_upgrade", "green"),
+        small("btn_speedup", "$mcity_speedup", "blue"), small("btn_addres", "$mcity_boost", "purple"),
+        small("btn_move", "$mcity_move", "grey"),
+      }),
+    }),
+  }),
+}

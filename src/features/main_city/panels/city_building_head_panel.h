@@ -1,0 +1,33 @@
+#pragma once
+
+#include <list>
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class CityBuildingHeadNode;
+
+/// The full-screen layer of every building overlay: it lends out clones of one template node and keeps those that
+/// come back, and routes a click on a node to the overlay that holds it.
+class CityBuildingHeadPanel : public MyPanel2 {
+ public:
+  CityBuildingHeadPanel();
+
+  void SetIgnoreHideUI(bool ignore);
+  /// A free node, or a new clone; its object is active only once the town activates it.
+  Ref<CityBuildingHeadNode> GetNode();
+  void ReleaseNode(const Ref<CityBuildingHeadNode>& node);
+  /// Nodes ever made.
+  int NodeCount() const { return _made; }
+
+ private:
+  void OnInit() override;
+  void OnClick(const std::string& id) override;
+
+  std::list<Ref<CityBuildingHeadNode>> _cache_list;
+  Weak<SceneObject> _node;
+  int _made = 0;
+};
+
+}  // namespace dravik

@@ -1,0 +1,142 @@
+// The home town's scene: its buildings, lots and camera, entered with the sandbox's fresh town.
+
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "features/main_city/building/city_building.h"
+#include "features/main_city/camera/lock_view_camera_controller.h"
+#include "features/main_city/empty/city_empty.h"
+#include "features/main_city/empty/empty_cloud_effect.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/physics.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "sandbox/server/home.h"
+#include "tests/play/play.h"
+#include "tests/support/test.h"
+#include "ui/widgets/events/event_data.h"
+
+namespace dravik {
+namespace {
+
+class Town : public PlayTest {
+ public:
+  Town() : PlayTest(DisplayForPictures()) {}
+
+  void EnterTown() {
+    EnterGame();
+    sandbox.game.ForEachSession(sandbox::EnterHome);
+    WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
+    RunFor(0.5);
+  }
+  static Weak<SceneObject> Model(int position) {
+    const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+    return building && building->transform()->ChildCount() > 0 ? building->transform()->Child(0)->sceneObject()
+                                                               : nullptr;
+  }
+  static LockViewCameraController& Rig() {
+    return *Camera::Main()->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
+  }
+  static Vector3 Focus() { return Rig().target->Position(); }
+  /// A one-finger drag by that many pixels a frame, let go at once or after a pause.
+  static void Drag(Vector2 delta, int frames, double pause = 0) {
+    // The finger that the drag is by, held still where no window lies.
+    InputQueue::MoveMouse({270, 500});
+    InputQueue::SetButton(MouseButton::kLeft, true);
+    Step();
+    PointerEventData event;
+    Rig().OnBeginDrag(event);
+    event.delta = delta;
+    for (int i = 0; i < frames; ++i) {
+      Rig().OnDrag(event);
+      Step();
+    }
+    if (pause > 0) RunFor(pause);
+    Rig().OnEndDrag();
+    InputQueue::SetButton(MouseButton::kLeft, false);
+  }
+};
+
+TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
+  EnterTown();
+  EXPECT_EQ(PluginMM::scene->CurrentBehavior(), Weak<ISceneBehavior>(PluginMM::mainCity));
+  // The main building at level 3, the market's plot, the empty plot's fence; a locked lot has no model.
+  EXPECT_EQ(Model(1)->name, "building_1_610013");
+  EXPECT_EQ(Model(12)->name, "building_12_610212");
+  EXPECT_EQ(Model(16)->name, "building_16_602099");
+  EXPECT_FALSE(Model(20));
+  EXPECT_FALSE(PluginMM::mainCity->GetCityBuilding(4)) << "position 4 has no object";
+  EXPECT_EQ(PluginMM::mainCity->GetCityBuilding(1)->transform()->Parent()->name(), "b_1");
+  EXPECT_EQ(PluginMM::mainCity->GetCityBuilding(12)->transform()->Parent()->name(), "w_1");
+  EXPECT_TRUE(Model(1)->GetComponent<BoxCollider>()) << "the template's own collider";
+
+  // The cleared stage's lot is next and can open; its cloud is the first; the camera is bounded by the near spot.
+  const Weak<CityEmpty> next = Scene::FindObject("empty_101010")->GetComponent<CityEmpty>();
+  EXPECT_TRUE(next->IsNextOpen());
+  EXPECT_EQ(next->GetStatus(), CityEmpty::Status::can_open);
+  EXPECT_EQ(next->Cloud->transform()->Parent()->name(), "empty1");
+  EXPECT_EQ(Scene::FindObject("empty_101050")->GetComponent<CityEmpty>()->Cloud->transform()->Parent()->name(),
+            "empty3");
+  EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
+
+  if (WantsPictures()) {
+    const int64_t before = Graphics::DrawCallCount();
+    Screenshot("Town");
+    EXPECT_LE(Graphics::DrawCallCount() - before, 60);
+  }
+}
+
+TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
+  EnterTown();
+  const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);
+  const ExpectedErrors errors;
+  building->UpdateBuildingInfo(Make<PackBuildings::BuildingsPositionDetail>([](auto& detail) {
+    detail.position_id = 99;
+    detail.status = 3;
+    detail.buildings_base_id = 1;
+    detail.buildings_level = 5;
+  }));
+  EXPECT_TRUE(errors.Has("610015"));
+  EXPECT_EQ(building->transform()->Child(0)->name(), "building_99_610017");
+  building->sceneObject()->DestroyNow();
+}
+
+TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
+  EnterTown();
+  LockViewCameraController& rig = Rig();
+  const Vector3 start = Focus();
+
+  // Dragged far left and held: no further than the overshoot, then sent back towards the bound on release.
+  Drag({400, 0}, 30, 0.2);
+  const float overshot = Focus().x;
+  EXPECT_NEAR(overshot, rig.MinXPostion - rig.MoreDistance, 0.01F);
+  RunFor(3);
+  EXPECT_GT(Focus().x, overshot + 5);
+  EXPECT_LT(Focus().x, rig.MinXPostion);
+
+  // A quick release coasts on; a late one stops dead.
+  rig.target->SetPosition(start);
+  Drag({-4, 0}, 3);
+  const float released = Focus().x;
+  RunFor(0.3);
+  EXPECT_GT(Focus().x, released + 0.5F);
+  rig.target->SetPosition(start);
+  Drag({-4, 0}, 3, 0.3);
+  const float stopped = Focus().x;
+  RunFor(0.3);
+  EXPECT_EQ(Focus().x, stopped);
+
+  // The wheel's pinch keeps the distance within its bounds.
+  for (const float pinch : {10.0F, -10.0F}) {
+    rig.OnScaleScreen(pinch);
+    EXPECT_GE(rig.distance, 160);
+    EXPECT_LE(rig.distance, 300);
+  }
+  EXPECT_EQ(rig.distance, 300);
+}
+
+}  // namespace
+}  // namespace dravik
