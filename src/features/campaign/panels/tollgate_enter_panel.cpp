@@ -13,6 +13,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
@@ -210,7 +211,7 @@ void TollgateEnterPanel::UpdateRewards() {
     item->stack_num = 1;
     item->isfirst = false;
   }
-  // TODO(bag): the items of the stage's drop packs, `ItemUtils::GetDropPacksItems`.
+  ItemUtils::GetDropPacksItems(ordinary, stage.drop_packs, 0);
   ordinary.Sort(&TollgateUtils::compEquip);
   for (const auto& item : ordinary) rewards.push_back(item);
 
