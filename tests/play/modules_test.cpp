@@ -159,7 +159,6 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
   EXPECT_EQ(std::exchange(events, ""), "change change ");
 
   // Ids that no feature leads to: the line-ups' own shortcut is 3.
-  // Features that are built register their own destinations, such as the line-ups at 3; these ids have none.
   for (const int32_t id : {2, 5, 4, 20}) {
     locks->AddDestination(id, Unowned([&](int32_t param) { events += Format("{0} ", param); }));
     locks->GotoFunction(id, id);
