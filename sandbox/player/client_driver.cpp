@@ -17,7 +17,6 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "sandbox/server/fights.h"
-#include "ui/common/camera/camera_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/events/event_system.h"
@@ -81,7 +80,8 @@ Vector2 RestingPlaceOf(int position) {
   Optional<Vector2> place;
   int still = 0;
   ClientDriver::WaitUntil(Format("the camera to rest on position {0}", position), [&] {
-    const Weak<Camera> camera = PluginMM::camera->ObjCamera();
+    // The town's own camera, which is off while a window covers the whole screen.
+    const Weak<Camera> camera = Camera::Main();
     if (!camera) return false;
     const Vector2 now = WorldToScreenPoint(camera, ColliderAt(position)->WorldBounds().center);
     still = place && glm::distance(now, *place) < 0.5F ? still + 1 : 0;
