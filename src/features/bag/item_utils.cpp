@@ -2,10 +2,13 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/hero.h"
 #include "data/db/tables/tollgate.h"
+#include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/hero_utils.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/prefab_utils.h"
@@ -33,11 +36,22 @@ void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, in
     havenum = static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
     neednum = baseinfo->need_chip_num;
   } else if (IsHeroChip(baseinfo)) {
-    // TODO(bag): the assembly cost of the hero's quality, and the next star's against star fruit, from the hero
-    // helpers.
     const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoByHeroid(baseinfo->function_value1);
-    havenum = hero && hero->ch_info ? hero->ch_info->piece_own
-                                    : static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
+    if (!hero || !hero->ch_info || hero->ch_info->star_level < 1) {
+      // Not assembled yet: against the assembly cost of the hero's quality.
+      const Ref<entity::HeroBase> row = DB::HeroBaseMap[baseinfo->function_value1];
+      const Ref<entity::HeroQualityBase> quality = DB::HeroQualityBaseList.Find(
+          [&](const Ref<entity::HeroQualityBase>& q) { return row && q->quality == row->quality; });
+      if (quality) neednum = HeroUtils::GetHechengNeed(quality);
+      havenum = hero && hero->ch_info
+                    ? hero->ch_info->piece_own
+                    : static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(baseinfo->id));
+    } else {
+      // Owned: against the next star's cost in star fruit.
+      havenum =
+          static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(EquipDefs::FUNCTION_EQUIP_ID_STAR_FRUIT));
+      neednum = HeroUtils::GetUpStarNeedNum(hero);
+    }
   }
 }
 
