@@ -11,7 +11,9 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/college/college_control.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
@@ -47,7 +49,7 @@ Ref<TollgatePassOKPanel> TollgatePassOKPanel::ShowPanel() { return ShowNew<Tollg
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
 void TollgatePassOKPanel::OnShow() {
-  // TODO(hero): redraw a card on `HeroModel::OnHeroUpdate` while shown.
+  PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &TollgatePassOKPanel::HandleHeroUpdate);
   if (!_model->_finish_info) return;
   SetActive("team_info", false);
   StartTask("_PlayListAnim", _PlayListAnim());
@@ -115,6 +117,28 @@ Routine TollgatePassOKPanel::_PlayListAnim() {
   co_yield 0;
   // TODO(role): on a first clear of a stage with `show_rate` 1, offer the store rating,
   // `SystemControl::CheckShowRatePanel` with sort 4.
+}
+
+void TollgatePassOKPanel::OnHide() {
+  PluginMM::hero->model->OnHeroUpdate.RemoveLisenter(this, &TollgatePassOKPanel::HandleHeroUpdate);
+}
+
+void TollgatePassOKPanel::HandleHeroUpdate(int32_t type, Ref<HeroInfo> old_hero, Ref<HeroInfo> new_hero) {
+  if (!Visible() || !new_hero || !old_hero) return;
+  const Weak<List> list = FindChild<List>("team_info/teamlist", false, false);
+  if (!list) return;
+  for (int index = 0; index < list->ItemCount(); ++index) {
+    const Weak<SceneObject> card = list->GetItem(index);
+    const auto slot = mygui_ext::FindData<ZhenRongHeroInfo>(card);
+    if (!slot || !slot->ch_hero || slot->ch_hero->heroid() != new_hero->heroid()) continue;
+    const Ref<ChHeroLevelUp>& change = slot->ch_hero->levelinfo;
+    change->new_exp = new_hero->ch_info->exp_own;
+    change->new_level = new_hero->ch_info->level;
+    change->old_exp = old_hero->ch_info->exp_own;
+    change->old_level = old_hero->ch_info->level;
+    TollgateUtils::UpdateTollgateHeroBoxNew(card, slot, {});
+    return;
+  }
 }
 
 void TollgatePassOKPanel::HandleLevelUpNew(Weak<SceneObject> card, Ref<HeroInfo> hero) {

@@ -21,9 +21,12 @@ class TollgatePassOKPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
+  /// A hero changed after the result: its card shows the change, without the fill.
+  void HandleHeroUpdate(int32_t type, Ref<HeroInfo> old_hero, Ref<HeroInfo> new_hero);
   Routine _PlayListAnim();
   Routine _LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero, int32_t level, int32_t exp);
 
