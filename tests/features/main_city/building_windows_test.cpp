@@ -22,17 +22,7 @@ class BuildingWindows : public Panels {
   static void Push(const Ref<Record>& record) {
     OpcodeMap::DispatchProbuf(ToInt(Record::kOpcode), record);
   }
-  static void Hold(int equip_id, int count) {
-    Push(Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([&](auto& bag) {
-      bag.size_show = 100;
-      bag.items.Ensure().push_back(Make<PackChItemPackage::ItemPackage>([&](auto& item) {
-        item.order_by = 1;
-        item.equip_id = equip_id;
-        item.ch_equip_id = 0;
-        item.stack_num = count;
-      }));
-    }));
-  }
+  static void Hold(int equip_id, int count) { Push(Bag({{equip_id, count}})); }
   /// Each row as kind, position (0 for none) and type.
   static Array<std::tuple<int, int, Type>> Rows(int tab) {
     Array<std::tuple<int, int, Type>> rows;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "features/bag/package_messages.h"
 #include "features/main_city/main_city_messages.h"
 #include "util/time/time_utils.h"
 
@@ -65,6 +66,22 @@ inline Array<int> Keys(const std::map<int, Detail>& map) {
   Array<int> keys;
   for (const auto& entry : map) keys.push_back(entry.first);
   return keys;
+}
+
+/// A bag that holds only these items, each a stack in a slot of its own.
+inline Ref<PackChItemPackage::M2C_CHITEM_PACKAGE_GET> Bag(const Array<std::pair<int, int>>& items) {
+  const auto bag = New<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>();
+  bag->size_show = 100;
+  int16_t slot = 0;
+  for (const auto& [equip_id, count] : items) {
+    const auto item = New<PackChItemPackage::ItemPackage>();
+    item->order_by = ++slot;
+    item->equip_id = equip_id;
+    item->ch_equip_id = 0;
+    item->stack_num = count;
+    bag->items.Ensure().push_back(item);
+  }
+  return bag;
 }
 
 /// The server's clock now reads that second.

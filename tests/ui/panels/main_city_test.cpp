@@ -2,6 +2,8 @@
 #include "data/entity/character.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
@@ -69,6 +71,23 @@ PANEL_ROW(CityBuildingTipPanel) {
 PANEL_ROW(CityBuildingTipPanel_McityLevel) {
   SampleTown();
   return CityBuildingTipPanel::ShowPanel(CityBuildingTipPanel::ShowType::mcity_level);
+}
+
+/// Charters for a market and a mine on the empty plot.
+PANEL_ROW(CityBuildingListPanel) {
+  SampleTown();
+  const auto bag = Bag({{21030021, 3}, {21030023, 1}});
+  OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
+  PluginMM::mainCity->ShowBuilidngListPanel(16);
+  return UILogic::FindLogic<CityBuildingListPanel>();
+}
+
+PANEL_ROW(CityBuildingMovePanel) {
+  SampleTown();
+  const auto panel = New<CityBuildingMovePanel>();
+  panel->StartMoveBuilding = PluginMM::mainCity->model->GetBuildingDetail(12);
+  panel->Show();
+  return panel;
 }
 
 PANEL_ROW(YuekaTipsPanel) { return ShowNew<YuekaTipsPanel>(); }

@@ -10,8 +10,6 @@ namespace {
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
     {"ArenaRecordPanel", "arena"},
-    {"CityBuildingListPanel", "main_city"},
-    {"CityBuildingMovePanel", "main_city"},
     {"CityBuildingResSpeedPanel", "main_city"},
     {"CityBuildingSpeedupPanel", "main_city"},
     {"HeroInfoPanel", "hero"},

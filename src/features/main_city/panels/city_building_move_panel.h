@@ -18,6 +18,11 @@ class CityBuildingMovePanel : public MyPanel2 {
 
   /// Set before each show.
   Ref<PackBuildings::BuildingsPositionDetail> StartMoveBuilding;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

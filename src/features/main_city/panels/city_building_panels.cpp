@@ -1,20 +1,11 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
-#include "features/main_city/panels/city_building_list_panel.h"
-#include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 
 namespace dravik {
 
 // TODO(main_city): the building windows' layouts, drawing and clicks.
-CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_list_panel"}) {}
-
-CityBuildingMovePanel::CityBuildingMovePanel()
-    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {}
-
-void CityBuildingMovePanel::SetTargetPostion(int postion_id) {}
-
 CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
     : MyPanel2({.tree = "building_speedup_panel",
                 .mode = ShowMode::Modal,

@@ -1,0 +1,39 @@
+#include "features/main_city/panels/city_building_move_panel.h"
+
+#include "battle/scenery/screen_handlers.h"
+#include "core/module/plugin_mm.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "resource/lang/lang.h"
+#include "ui/widgets/image/empty_image.h"
+
+namespace dravik {
+
+CityBuildingMovePanel::CityBuildingMovePanel()
+    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {}
+
+void CityBuildingMovePanel::OnInit() {
+  // The town under the panel keeps its taps, holds, drags and pinches.
+  sceneObject()->AddComponent<EmptyImage>();
+  sceneObject()->AddComponent<TouchScreenHandler>();
+  sceneObject()->AddComponent<ScaleScreenHandler>();
+}
+
+void CityBuildingMovePanel::OnShow() {
+  SetActive("btn_exit", false);
+  SetText("title", Lang::GetString("mcity_djkydjz"));
+}
+
+void CityBuildingMovePanel::OnClick(const std::string& id) {
+  if (id == "btn_canel" || id == "btn_exit") {
+    PluginMM::mainCity->SetMoveTarget(0);
+    PlayHide();
+  }
+}
+
+void CityBuildingMovePanel::SetTargetPostion(int postion_id) {
+  if (StartMoveBuilding) PluginMM::mainCity->model->ChangePostion(StartMoveBuilding->position_id, postion_id);
+  PlayHide();
+}
+
+}  // namespace dravik
