@@ -1,4 +1,5 @@
 #include "features/hero/utils/eat_item_utils.h"
+#include "features/hero/utils/equip_feeding.h"
 #include "tests/support/test.h"
 
 namespace dravik {
@@ -26,6 +27,16 @@ TEST(Feeding, ExperienceRaisesLevelsUpToTheCapAndKeepsWhatIsLeft) {
 TEST(Feeding, OneNumberForLevelAndBarStaysBelowTheNextLevel) {
   EXPECT_FLOAT_EQ(HeroUpLogic::getExpValue(5, 1.0F), 5.9999F);
   EXPECT_FLOAT_EQ(HeroUpLogic::getExpValue(5, 0.25F), 5.25F);
+}
+
+TEST(Feeding, APieceCostsCoinsByItsQualityAndLevel) {
+  const std::tuple<int, int, int64_t> cases[] = {{1, 1, 5000},  {2, 1, 7500},  {1, 2, 7000}, {3, 3, 18000},
+                                                 {1, 4, 11000}, {2, 4, 16500}, {1, 5, 0},    {1, 0, 0}};
+  for (const auto& [level, quality, coins] : cases) {
+    EXPECT_EQ(EquipUtils::GetEquipUpgradeCoin(level, quality), coins) << level << " " << quality;
+  }
+  EXPECT_EQ(EquipUtils::GetEquipBaseSortId(1004), 1);
+  EXPECT_EQ(EquipUtils::GetEquipBaseSortId(3001), 3);
 }
 
 }  // namespace
