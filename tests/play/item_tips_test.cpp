@@ -141,8 +141,8 @@ TEST_F(ItemTipsTest, AChoiceGiftAsksForAChoiceThenOpensAndListsWhatItGave) {
   Tap(Cell(gift, "select_box/itemlist", 1));
   ASSERT_TRUE(Cell(gift, "select_box/itemlist", 1)->GetComponent<Toggle>()->isOn());
   gift->FindChild<NumberInput>("input_bar")->set_value(3);
-  // TODO(bag): a driven tap of "btn_select" after a choice finds no choice, which its click finds; see why.
-  gift->Debug_OnClick("btn_select");
+  RunFor(0.3);  // The choice settles before the next tap, as a player's would.
+  Tap("btn_select");
   ASSERT_TRUE(gift->FindChild("sure_box")->IsActiveInHierarchy());
   Tap("btn_ok");
   const auto list = WaitForPanel<GiftEquipListPanel>();
