@@ -54,5 +54,5 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
       button("btn_tiaozhan", "$tollgate_enter_fight", { w = 300, active = false }),
     },
   }),
-  node("money_bar", { at = "top", pos = { 0, 120 }, size = { 10, 10 } }),
+  part("money_bar", { at = "top", pos = { 0, 190 } }),
 }

@@ -28,6 +28,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/money/money_bar_logic.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/widgets/list/list.h"
 
@@ -76,7 +77,10 @@ bool InHome() {
 
 }  // namespace
 
-TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}) {}
+TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}) {
+  _money_bar = AddChild<MoneyBarLogic>("money_bar");
+  _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
+}
 
 Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id) { return ShowPanel(tollgate_id, 0); }
 
@@ -111,7 +115,6 @@ void TollgateEnterPanel::HandleReturn(Ref<ZhenRongDetail> data) {
 }
 
 void TollgateEnterPanel::OnInit() {
-  // TODO(lineup): the money bar on "money_bar", showing energy only.
   PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateEnterPanel::HandleUpdateRewards);
 }
 
