@@ -1,5 +1,6 @@
 // The home town's scene: its buildings, lots and camera, entered with the sandbox's fresh town.
 
+#include "battle/scenery/screen_handlers.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "features/main_city/building/city_building.h"
@@ -30,7 +31,8 @@ class Town : public PlayTest {
     EnterGame();
     sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
-    RunFor(0.5);
+    // The camera glides to the lot that can open.
+    RunFor(1.5);
   }
   static Weak<SceneObject> Model(int position) {
     const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
@@ -78,6 +80,7 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   EXPECT_TRUE(next->IsNextOpen());
   EXPECT_EQ(next->GetStatus(), CityEmpty::Status::can_open);
   EXPECT_EQ(next->Cloud->transform()->Parent()->name(), "empty1");
+  EXPECT_NEAR(Focus().x, next->transform()->Position().x, 0.01F) << "the camera went to the lot";
   EXPECT_EQ(Scene::FindObject("empty_101050")->GetComponent<CityEmpty>()->Cloud->transform()->Parent()->name(),
             "empty3");
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
@@ -102,6 +105,26 @@ TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
   EXPECT_TRUE(errors.Has("610015"));
   EXPECT_EQ(building->transform()->Child(0)->name(), "building_99_610017");
   building->sceneObject()->DestroyNow();
+}
+
+TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {
+  EnterTown();
+  PluginMM::mainCity->CameraMoveTo(7);
+  RunFor(1.5);
+  const Weak<CityBuilding> storehouse = PluginMM::mainCity->GetCityBuilding(3);
+  const Bounds box = Model(3)->GetComponent<BoxCollider>()->WorldBounds();
+  const Vector2 point(Camera::Main()->WorldToScreenPoint(box.center));
+  Click(point);
+  EXPECT_TRUE(storehouse->IsSelect);
+  EXPECT_EQ(PluginMM::mainCity->GetCurrentSelectBuildingBaseID(), 3);
+  RunFor(1.5);
+  EXPECT_NEAR(Focus().x, storehouse->transform()->Position().x, 0.01F);
+  EXPECT_NEAR(Focus().z, storehouse->transform()->Position().z, 0.01F);
+
+  PointerEventData event;
+  TouchScreenHandler::EventOnBeginDrag.Invoke(event);
+  EXPECT_FALSE(storehouse->IsSelect);
+  EXPECT_EQ(PluginMM::mainCity->GetCurrentSelectBuildingBaseID(), 0);
 }
 
 TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
