@@ -55,17 +55,14 @@ Ref<ZhenRongHeroInfo> CopyPosition(const Ref<ZhenRongHeroInfo>& source) {
 
 void ZhenrongModel::OnAppInit() {
   using OpcodeMap::AddCallback;
-  AddCallback<M2C_ZHENRONG_LIST>({this, [this](auto list) { SendRecv(list); }});
-  AddCallback<M2C_ZHENRONG_RENAME>({this, [this](auto reply) { RecvChangeName(reply); }});
-  AddCallback<M2C_ZHENRONG_CHANGE>({this, [this](auto reply) { RecvChange(reply); }});
-  AddCallback<M2C_ZHENRONG_KUOCHONG>({this, [this](auto reply) { RecvExtend(reply); }});
-  AddCallback<M2C_ZHENRONG_UPDATE>({this, [this](auto push) { RecvWanfaZhenrongUpdate(push); }});
-  AddCallback<M2C_ZHENRONG_SET_DEFENSE>([] { ShowTip("zhenrong_tip15"); });
-  AddCallback<M2C_ZHENRONG_SET_ATTACK>([] {});
-  AddCallback<M2C_REMOVE_ZHENRONG_EQUIP>({this, [this] {
-    ShowTip("zhenrong_tip23");
-    OnEquipUnbind.Invoke(unbindequips.value_or(Array<int32_t>()));
-  }});
+  AddCallback(this, &ZhenrongModel::SendRecv);
+  AddCallback(this, &ZhenrongModel::RecvChangeName);
+  AddCallback(this, &ZhenrongModel::RecvChange);
+  AddCallback(this, &ZhenrongModel::RecvExtend);
+  AddCallback(this, &ZhenrongModel::RecvWanfaZhenrongUpdate);
+  AddCallback(this, &ZhenrongModel::RecvSetDefence);
+  AddCallback(this, &ZhenrongModel::RecvSetAttack);
+  AddCallback(this, &ZhenrongModel::RecvUnbindEquip);
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &ZhenrongModel::updateRedflag);
 }
 
@@ -74,47 +71,41 @@ void ZhenrongModel::OnRestart() { zhenrongData->clearZhenrong(); }
 void ZhenrongModel::SendReq() { Network::SendProbuf<C2M_ZHENRONG_LIST>(); }
 
 void ZhenrongModel::SendChangeName(int32_t id, std::string_view name) {
-  const auto request = New<C2M_ZHENRONG_RENAME>();
-  request->id = id;
-  request->nick = std::string(name);
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ZHENRONG_RENAME>([&](auto& r) {
+    r.id = id;
+    r.nick = std::string(name);
+  }));
 }
 
 void ZhenrongModel::SendExtend() { Network::SendProbuf<C2M_ZHENRONG_KUOCHONG>(); }
 
 void ZhenrongModel::SendChange(const Ref<ZhenRongDetail>& info) {
   if (!IsValid(info)) return ShowTip("zhenrong_tip14");
-  const auto request = New<C2M_ZHENRONG_CHANGE>();
-  request->data = GetZhenrongSendData(info);
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ZHENRONG_CHANGE>([&](auto& r) { r.data = GetZhenrongSendData(info); }));
 }
 
 void ZhenrongModel::SendSetDefence(int32_t zhenrongid, int32_t wanfaid, const Ref<ZhenRongDetail>& info) {
-  const auto request = New<C2M_ZHENRONG_SET_DEFENSE>();
-  request->wanfa_id = wanfaid;
-  request->id = zhenrongid;
-  if (info) request->data = GetZhenrongSendData(info);
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ZHENRONG_SET_DEFENSE>([&](auto& r) {
+    r.wanfa_id = wanfaid;
+    r.id = zhenrongid;
+    if (info) r.data = GetZhenrongSendData(info);
+  }));
 }
 
 void ZhenrongModel::SendSetAttack(int32_t zhenrongid, int32_t wanfaid) {
-  const auto request = New<C2M_ZHENRONG_SET_ATTACK>();
-  request->wanfa_id = wanfaid;
-  request->id = zhenrongid;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ZHENRONG_SET_ATTACK>([&](auto& r) {
+    r.wanfa_id = wanfaid;
+    r.id = zhenrongid;
+  }));
 }
 
 void ZhenrongModel::SendAddZhenrong(const Ref<ZhenRongDetail>& info) {
-  const auto request = New<C2M_ZHENRONG_ADD>();
-  request->data = GetZhenrongSendData(info);
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ZHENRONG_ADD>([&](auto& r) { r.data = GetZhenrongSendData(info); }));
 }
 
 void ZhenrongModel::SendUnbindEquip(const Array<int32_t>& equiplist) {
   unbindequips = equiplist;
-  const auto request = New<C2M_REMOVE_ZHENRONG_EQUIP>();
-  request->ch_equip_ids = equiplist;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_REMOVE_ZHENRONG_EQUIP>([&](auto& r) { r.ch_equip_ids = equiplist; }));
 }
 
 void ZhenrongModel::SendRecv(const Ref<M2C_ZHENRONG_LIST>& list) {
