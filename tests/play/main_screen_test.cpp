@@ -6,6 +6,8 @@
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
 #include "data/entity/character.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_ui/bottom_logic.h"
@@ -14,9 +16,11 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/navigation_logic.h"
+#include "features/main_ui/op_active_logic.h"
 #include "features/main_ui/top_right_logic.h"
 #include "features/role/character_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
@@ -203,6 +207,40 @@ TEST_F(MainScreen, TheSecondTeamsStripCountsDownAndPresentsANewGrant) {
   RunFor(1.2);
   EXPECT_FALSE(tip->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(strip, "bg_black")->IsActiveSelf());
+}
+
+TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfThoseRunning) {
+  DB::ParseAndInitCsvData("ActiveEntraceBase",
+                          "-\nid,pic_id,title,mainui_effect_id\n7,act_festival,Harvest Feast,0\n"
+                          "8,act_festival,Moon Night,0\n9,act_festival,Tide Fair,0\n");
+  GoToTown(MainUIMode::MainCity);
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto entry = [](int32_t id, int32_t start, int32_t end, int32_t entrance) {
+    return Make<PackActive::ActiveList>([&](auto& r) {
+      r.active_id = id;
+      r.start_time = start;
+      r.end_time = end;
+      r.entrace_time = entrance;
+      r.entrace_time_second = entrance;
+    });
+  };
+  PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  activities.ActiveList =
+      Array<Ref<PackActive::ActiveList>>{entry(7, now - 100, now + 3600, now - 200),  // Running.
+                                         entry(8, now + 500, now + 3600, now - 10),   // Open, not started yet.
+                                         entry(9, now - 100, now + 3600, now + 5)};   // Not open yet.
+  activities.EventActivityUpdate.Invoke();
+  RunFor(0.5);
+
+  const Weak<SceneObject> strip = Screen()->op_activity->sceneObject();
+  const Weak<SceneObject> running = mygui_ext::FindChild(strip, "active_7", true, false);
+  const Weak<SceneObject> waiting = mygui_ext::FindChild(strip, "active_8", true, false);
+  ASSERT_TRUE(running && waiting);
+  EXPECT_FALSE(mygui_ext::FindChild(strip, "active_9", true, false));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(running, "text")), "Harvest Feast");
+  EXPECT_TRUE(mygui_ext::FindChild(running, "timer")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(waiting, "timer")->IsActiveSelf());
+  EXPECT_TRUE(OpActiveLogic::hasget);
 }
 
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
