@@ -5,7 +5,9 @@
 #include "core/scene/scene_behavior.h"
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
+#include "data/db/tables/scene.h"
 #include "data/entity/character.h"
+#include "data/entity/scene.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/period_activity_model.h"
 #include "features/main_city/main_city_control.h"
@@ -23,6 +25,7 @@
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/home.h"
 #include "tests/play/play.h"
 #include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
@@ -32,14 +35,16 @@ namespace {
 
 using sandbox::Session;
 
-constexpr int32_t kTown = 10001;
+/// A battle's scene of a sort that no feature takes.
+constexpr int32_t kStandInScene = 99001;
+constexpr int32_t kStandInSort = 4;
 
-/// The town's behaviour, with the mode that a test gives it.
-class StandInTown : public SceneBehavior {
+/// A scene's behaviour with the mode that a test gives it.
+class StandIn : public SceneBehavior {
  public:
   MainUIMode GetMainUIMode() const override { return mode; }
 
-  MainUIMode mode = MainUIMode::MainCity;
+  MainUIMode mode = MainUIMode::None;
 };
 
 /// A window that stands for one of the game's, by its tree's name.
@@ -52,13 +57,29 @@ class MainScreen : public PlayTest {
  public:
   void SetUp() override {
     EnterGame();
-    PluginMM::scene->RegisterBehavior(1, town);
+    const auto row = New<entity::SceneBase>(*DB::SceneBaseMap[kBattleScene]);
+    row->id = kStandInScene;
+    row->scene_sort_id = kStandInSort;
+    DB::SceneBaseMap.Set(kStandInScene, row);
+    PluginMM::scene->RegisterBehavior(kStandInSort, stand_in);
   }
 
+  /// The town shows the main screen's whole set; another mode takes a battle whose behaviour asks for it.
   void GoToTown(MainUIMode mode) {
-    town->mode = mode;
-    sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, kTown); });
-    WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+    stand_in->mode = mode;
+    if (mode == MainUIMode::MainCity) sandbox.game.ForEachSession(sandbox::EnterHome);
+    else {
+      sandbox.game.ForEachSession([](Session& session) {
+        session.State<sandbox::Fight>().scene_id = kStandInScene;
+        sandbox::EnterFight(session);
+      });
+    }
+    const Weak<ISceneBehavior> behavior = stand_in;
+    WaitUntil("the scene", [mode, behavior] {
+      const bool entered = mode == MainUIMode::MainCity ? !PluginMM::scene->InFightScene
+                                                        : PluginMM::scene->CurrentBehavior() == behavior;
+      return entered && PluginMM::scene->IsSceneLoaded();
+    });
     if (mode != MainUIMode::None) WaitUntil("the main screen", [] { return Screen()->Visible(); });
   }
   void GoToBattle() {
@@ -81,7 +102,8 @@ class MainScreen : public PlayTest {
     return exit && exit->IsShow();
   }
 
-  const Ref<StandInTown> town = New<StandInTown>();
+  static constexpr int32_t kBattleScene = 21002;
+  const Ref<StandIn> stand_in = New<StandIn>();
 };
 
 TEST_F(MainScreen, EachSceneShowsThePartsOfItsModeAndAnEmptyModeEmptiesThePanel) {
