@@ -1,4 +1,4 @@
--- The buildings' pictures in the windows: "icon_building" and a level's `new_res_id`, or its `res_id` and a "b" for
+-- The buildings' pictures in the windows, and the speed-up items': "icon_building" and a level's `new_res_id`, or its `res_id` and a "b" for
 -- the older town. Both are 610000 + kind × 10 + level in BuildingsUpgrade.csv.
 local art = require "art"
 
@@ -13,5 +13,9 @@ for kind, look in pairs(KINDS) do
     pictures["icon_building" .. id] = art.emoji(look[1], 160)
     pictures["icon_building" .. id .. "b"] = art.emoji(look[1], 160)
   end
+end
+-- The town's speed-up items, by their `pic_id` in EquipDJBase.csv.
+for id, emoji in pairs { [21040001] = "⏳", [21040002] = "⌛", [21050001] = "🧪", [21110001] = "📿" } do
+  pictures[tostring(id)] = art.emoji(emoji, 112)
 end
 return pictures

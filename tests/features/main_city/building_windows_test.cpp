@@ -1,7 +1,11 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/equip.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "net/dispatch/opcode_map.h"
@@ -65,6 +69,29 @@ TEST_F(BuildingWindows, AShortfallCostsAGoldFor625SilverAndFor1250Iron) {
     EXPECT_EQ(CityBuildingUpgradePanel::ShortfallGold(c.silver_cost, c.silver, c.iron_cost, c.iron), c.gold)
         << c.silver_cost << " " << c.silver << " " << c.iron_cost << " " << c.iron;
   }
+}
+
+TEST_F(BuildingWindows, SpeedUpStacksThatCoverTheTimerComeFirstAndGoldLast) {
+  const auto entry = [](int seconds_each, int64_t held, int32_t id = 1) {
+    const auto info = New<ItemBoxInfo>();
+    info->baseinfo = New<entity::EquipBase>();
+    info->baseinfo->id = id;
+    info->baseinfo->function_value1 = seconds_each;
+    info->num = held;
+    return info;
+  };
+  const auto gold = entry(0, 1, CityBuildingSpeedupPanel::GOLD_EQUIP_ID);
+  Array<Ref<ItemBoxInfo>> list = {gold, entry(60, 10), entry(3600, 1), entry(300, 7)};
+  list.Sort([](const auto& a, const auto& b) { return CityBuildingSpeedupPanel::SortItem(a, b, 1800); });
+  EXPECT_EQ(list.back(), gold);
+  EXPECT_EQ(list[0]->baseinfo->function_value1, 300);  // 2100 s and 3600 s overshoot; the smaller item first.
+  EXPECT_EQ(list[1]->baseinfo->function_value1, 3600);
+  EXPECT_EQ(list[2]->baseinfo->function_value1, 60);
+
+  // 30 minutes of 300 s items: 6 of the 7 held; an item that takes nothing off counts its stack, not infinity.
+  EXPECT_EQ(CityBuildingSpeedupPanel::MaxItems(30, 300, 7), 6);
+  EXPECT_EQ(CityBuildingSpeedupPanel::MaxItems(30, 300, 4), 4);
+  EXPECT_EQ(CityBuildingSpeedupPanel::MaxItems(30, 0, 5), 5);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_move_panel.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
@@ -88,6 +89,15 @@ PANEL_ROW(CityBuildingMovePanel) {
   panel->StartMoveBuilding = PluginMM::mainCity->model->GetBuildingDetail(12);
   panel->Show();
   return panel;
+}
+
+/// The mine's upgrade, 30 minutes left: hourglasses of two sizes, and the gold.
+PANEL_ROW(CityBuildingSpeedupPanel) {
+  SampleTown();
+  const auto bag = Bag({{21040001, 4}, {21040002, 2}});
+  OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
+  PluginMM::mainCity->ShowSpeedupPanel(PluginMM::mainCity->model->GetBuildingDetail(14), BuildingSpeedUpSort::build);
+  return UILogic::FindLogic<CityBuildingSpeedupPanel>();
 }
 
 PANEL_ROW(YuekaTipsPanel) { return ShowNew<YuekaTipsPanel>(); }

@@ -11,7 +11,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
     {"ArenaRecordPanel", "arena"},
     {"CityBuildingResSpeedPanel", "main_city"},
-    {"CityBuildingSpeedupPanel", "main_city"},
     {"HeroInfoPanel", "hero"},
     {"HeroPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},

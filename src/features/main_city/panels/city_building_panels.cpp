@@ -1,17 +1,10 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_city/panels/city_building_res_speed_panel.h"
-#include "features/main_city/panels/city_building_speedup_panel.h"
 
 namespace dravik {
 
 // TODO(main_city): the building windows' layouts, drawing and clicks.
-CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
-    : MyPanel2({.tree = "building_speedup_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {}
-
 CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
     : MyPanel2({.tree = "building_res_speed_panel",
                 .mode = ShowMode::Modal,

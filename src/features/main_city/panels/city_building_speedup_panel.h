@@ -5,18 +5,73 @@
 
 namespace dravik {
 
+class ClipSlider;
+class List;
+class Slider;
+class Text;
+class ToggleGroup;
+struct ItemBoxInfo;
 namespace PackBuildings {
+struct BuildingsCdInfo;
 struct BuildingsPositionDetail;
-}
+}  // namespace PackBuildings
 
 /// Speeds a timer up with items or gold.
 class CityBuildingSpeedupPanel : public MyPanel2 {
  public:
+  /// The gold entry, last in the list; its count is the gold needed.
+  static constexpr int32_t GOLD_EQUIP_ID = 21011702;
+
   CityBuildingSpeedupPanel();
+
+  /// Stacks that alone cover `need_seconds` first, then fewer seconds an item; the gold entry last.
+  static int SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds);
+  /// The most items of `seconds_each` that the minutes need, and no more than are held; the stack count when an item
+  /// removes nothing.
+  static int MaxItems(int left_minute, int seconds_each, int64_t held);
 
   // Set before each show.
   BuildingSpeedUpSort Sort = BuildingSpeedUpSort::build;
   Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
+
+  const Array<Ref<ItemBoxInfo>>& equip_list() const { return _equip_list; }
+  int left_minute() const { return _left_minute; }
+  int num() const { return _num; }
+  int max_num() const { return _max_num; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnBuildUpdate(Ref<PackBuildings::BuildingsPositionDetail> build_info);
+  void UpdateUI();
+  void UpdateLeftMinute();
+  int GetGoldEquipNum() const { return _left_minute; }
+  bool IsGold(int index) const;
+  void OnInitItem(Weak<SceneObject> item, Ref<ItemBoxInfo> info);
+  void OnItemSelect(int index);
+  void UpdateCurrentEquipMaxNum();
+  void UpdateUseNumSlider();
+  void SetJiasuTips();
+  void UpdateEquipNumWhenMin();
+  Routine _Update();
+
+  Ref<PackBuildings::BuildingsCdInfo> _cd_info;
+  Weak<ClipSlider> _current_percent;
+  Weak<ClipSlider> _preview_percent;
+  Weak<Text> _left_time_text;
+  Weak<Text> _jiasu_info;
+  Weak<Text> _use_number;
+  Weak<Slider> _use_num_slider;
+  Weak<List> _item_list;
+  Weak<ToggleGroup> _item_group;
+  Array<Ref<ItemBoxInfo>> _equip_list;
+  int _current_index = -1;
+  int _left_minute = 0;
+  int _num = 0;
+  int _max_num = 0;
 };
 
 }  // namespace dravik
