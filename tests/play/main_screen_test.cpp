@@ -14,6 +14,7 @@
 #include "features/main_city/main_city_model.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/main_ui/exit_button_panel.h"
+#include "features/main_ui/head_get_panel.h"
 #include "features/main_ui/head_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
@@ -23,6 +24,7 @@
 #include "features/role/character_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "net/records/active.h"
+#include "net/records/character_messages.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
@@ -263,6 +265,23 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
   EXPECT_TRUE(mygui_ext::FindChild(running, "timer")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(waiting, "timer")->IsActiveSelf());
   EXPECT_TRUE(OpActiveLogic::hasget);
+}
+
+TEST_F(MainScreen, NewHeadsFromTheServerAreListedInTheirOrder) {
+  sandbox.game.ForEachSession([](Session& session) {
+    session.Send(
+        Make<PackCharacter::M2C_CHARACTER_SHOW_HEAD_ID>([](auto& r) { r.head_id_list = Array<int32_t>{3, 1}; }));
+  });
+  const Ref<HeadGetPanel> panel = WaitForPanel<HeadGetPanel>();
+  WaitUntil("the heads", [&] { return panel->Visible(); });
+  const Weak<SceneObject> list = panel->FindChild("rewards/list");
+  Array<std::string> names;
+  for (const auto& item : list->Children()) {
+    if (item->IsActiveSelf()) names.push_back(item->name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("headitem3", "headitem1"));
+  Tap("btn_ok");
+  WaitUntil("the close", [&] { return !panel->IsShow(); });
 }
 
 TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
