@@ -9,6 +9,7 @@
 #include "features/main_city/empty/empty_cloud_effect.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "platform/host/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -86,10 +87,31 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
 
   if (WantsPictures()) {
+    // The default view, as a new player first sees it.
+    Rig().target->SetPosition(Scene::FindObject("DefaultSpot")->transform()->Position());
+    Step(2);
     const int64_t before = Graphics::DrawCallCount();
     Screenshot("Town");
     EXPECT_LE(Graphics::DrawCallCount() - before, 60);
   }
+}
+
+TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
+  EnterTown();
+  const Weak<SceneObject> root = SceneObject::Create("two_clouds");
+  for (const std::string name : {"empty1", "empty2"}) {
+    SceneObject::Create("cloud", SceneObject::Create(name, root))->AddComponent<EmptyCloudEffect>();
+  }
+  PluginMM::mainCity->ClearAppear();
+  PluginMM::mainCity->SetEmptyRoot(root);
+  PluginMM::mainCity->InitEmptyInfo();
+  const auto cloud_of = [](std::string_view lot) {
+    const Weak<EmptyCloudEffect> cloud = Scene::FindObject(lot)->GetComponent<CityEmpty>()->Cloud;
+    return cloud ? cloud->transform()->Parent()->name() : std::string("none");
+  };
+  EXPECT_EQ(cloud_of("empty_101010"), "empty1");
+  EXPECT_EQ(cloud_of("empty_101050"), "empty2");
+  EXPECT_EQ(cloud_of("empty_101100"), "none");
 }
 
 TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
@@ -151,6 +173,23 @@ TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
   const float stopped = Focus().x;
   RunFor(0.3);
   EXPECT_EQ(Focus().x, stopped);
+
+  // A drag whose end never comes ends with the last finger, and glides run again.
+  PointerEventData event;
+  rig.OnBeginDrag(event);
+  Step(2);
+  rig.SetMovingTargetPostion(start.x, start.z);
+  RunFor(1.5);
+  EXPECT_NEAR(Focus().x, start.x, 0.01F);
+
+  // With the clock stopped a drag moves the ground but leaves no speed, and a zero axis moves nothing.
+  HostClock::SetTimeScale(0);
+  Step(2);
+  Drag({-4, 0}, 2);
+  HostClock::SetTimeScale(1);
+  Step(2);
+  EXPECT_FALSE(std::isnan(Focus().x));
+  EXPECT_FALSE(std::isnan(rig.transform()->Position().x));
 
   // The wheel's pinch keeps the distance within its bounds.
   for (const float pinch : {10.0F, -10.0F}) {
