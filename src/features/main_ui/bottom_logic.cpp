@@ -100,17 +100,15 @@ void BottomLogic::OnClick(BottomMenuType type) {
       if (!unlock.IsFuncOpenAndTip(ID_SHOP_VOUCHER)) return;
       std::string page = "menu_shop";
       if (unlock.IsFuncOpen(ID_MONTHCARD)) {
-        const bool plus = PluginMM::charge && PluginMM::charge->model->HasPlusMonthCard();
+        const bool plus = PluginMM::charge->model->HasPlusMonthCard();
         page = plus ? "menu_charge" : "menu_yueka";
       }
-      // TODO(shop): the shop's control has no slot yet.
-      if (PluginMM::shop) PluginMM::shop->showShop(page);
+      PluginMM::shop->showShop(page);
       return;
     }
     case BottomMenuType::Mail: PluginMM::mailbox->ShowPanel(); return;
     case BottomMenuType::Tiplist:
-      // TODO(arena): the leaderboards' control has no slot yet.
-      if (unlock.IsFuncOpenAndTip(ID_PAIHANGBANG) && PluginMM::toplist) PluginMM::toplist->ShowMainPanel();
+      if (unlock.IsFuncOpenAndTip(ID_PAIHANGBANG)) PluginMM::toplist->ShowMainPanel();
       return;
     case BottomMenuType::Bag: PluginMM::package->ShowPackagePanel(); return;
     default: return;

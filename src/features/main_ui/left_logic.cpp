@@ -44,7 +44,6 @@ void LeftLogic::AddRedFlags(LeftMenuType type, bool add) {
   else UILogic::RemoveFlag(id);
 }
 
-// TODO(main_ui): the teams' slots, their clicks and the second team's expiry.
 void LeftLogic::InitInfos() {
   InitMenu(ToInt(LeftMenuType::Count));
   AddMenu(LeftMenuType::Item1, true, OpenFuncDefs::ID_MAOXIAN);

@@ -105,8 +105,7 @@ void MainUIControl::CheckMainUI(Ref<MyPanel2> panel) {
   const Ref<entity::SceneBase> scene = PluginMM::scene->model->SceneBase;
   if (!scene || scene->scene_sort_id != kMainCitySort || !containPanel.Contains(panel->res_name())) return;
   PlayMainUIAnim();
-  // TODO(task): the guides' control has no slot yet.
-  if (PluginMM::task_guide) PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }
 
 void MainUIControl::PlayMainUIAnim() {

@@ -104,8 +104,6 @@ void OpActiveLogic::FirstShowGetActiveTollgateInfo() {
   if (hasget || !IsOpen()) return;
   for (const Ref<PackActive::ActiveList>& record : Activities().model->ActiveList) {
     if (!Activities().GetAcitveDetail(record->active_id, kStageFunction)) continue;
-    // TODO(activity): the stage lists' model has no slot yet.
-    if (!PluginMM::active_tollgate) continue;
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
       PluginMM::active_tollgate->model->SendC2B_ACTIVITY_TOLLGATE_LIST(record->active_id, difficulty);
     }
