@@ -71,10 +71,19 @@ constexpr int kNamedMonster = 2;
 
 const entity::TollgateBase& Stage(int32_t id) { return *DB::TollgateBaseMap[id]; }
 
+/// By id, without a scan: the rules ask for chapters once for every stage of a map. The list is sorted in place,
+/// which keeps its rows, and a new load of the tables brings new rows.
 Ref<entity::TollgateChapterBase> Chapter(int32_t id) {
-  const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == id; });
-  if (!chapter) throw KeyError(Format("no chapter {0}", id));
-  return chapter;
+  static std::unordered_map<int32_t, Ref<entity::TollgateChapterBase>> by_id;
+  const auto& list = DB::TollgateChapterBaseList;
+  if (by_id.size() != static_cast<size_t>(list.size()) || (!list.empty() && !by_id.contains(list[0]->id)) ||
+      (!list.empty() && by_id.at(list[0]->id) != list[0])) {
+    by_id.clear();
+    for (const auto& row : list) by_id.emplace(row->id, row);
+  }
+  const auto found = by_id.find(id);
+  if (found == by_id.end()) throw KeyError(Format("no chapter {0}", id));
+  return found->second;
 }
 
 bool HardOpen() { return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_TOLLGATE_HARD); }
