@@ -14,8 +14,9 @@ for kind, look in pairs(KINDS) do
     pictures["icon_building" .. id .. "b"] = art.emoji(look[1], 160)
   end
 end
--- The town's speed-up items, by their `pic_id` in EquipDJBase.csv.
-for id, emoji in pairs { [21040001] = "⏳", [21040002] = "⌛", [21050001] = "🧪", [21110001] = "📿" } do
+-- The town's speed-up and boost items, by their `pic_id` in EquipDJBase.csv.
+for id, emoji in pairs { [21040001] = "⏳", [21040002] = "⌛", [21050001] = "🧪", [21110001] = "📿", [21010117] = "🪭",
+  [21010118] = "🔥" } do
   pictures[tostring(id)] = art.emoji(emoji, 112)
 end
 return pictures

@@ -4,6 +4,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_move_panel.h"
+#include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
@@ -98,6 +99,15 @@ PANEL_ROW(CityBuildingSpeedupPanel) {
   OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
   PluginMM::mainCity->ShowSpeedupPanel(PluginMM::mainCity->model->GetBuildingDetail(14), BuildingSpeedUpSort::build);
   return UILogic::FindLogic<CityBuildingSpeedupPanel>();
+}
+
+/// The boosted market, three bellows held.
+PANEL_ROW(CityBuildingResSpeedPanel) {
+  SampleTown();
+  const auto bag = Bag({{21010117, 3}});
+  OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
+  PluginMM::mainCity->ShowAddResSpeedPanel(PluginMM::mainCity->model->GetBuildingDetail(12));
+  return UILogic::FindLogic<CityBuildingResSpeedPanel>();
 }
 
 PANEL_ROW(YuekaTipsPanel) { return ShowNew<YuekaTipsPanel>(); }

@@ -10,7 +10,6 @@ namespace {
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
     {"ArenaRecordPanel", "arena"},
-    {"CityBuildingResSpeedPanel", "main_city"},
     {"HeroInfoPanel", "hero"},
     {"HeroPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},

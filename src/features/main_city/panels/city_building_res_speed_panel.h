@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class NumberInput;
+class Text;
 namespace PackBuildings {
 struct BuildingsPositionDetail;
 }
@@ -15,10 +17,29 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
 
   /// Makes the one window on first use.
   static void ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info);
+  /// The bonus and the hours that the item's row gives that kind of building; both 0 without a list for it.
+  static std::pair<float, float> BoostOf(int32_t equip_id, int kind);
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);
+  void UpdateUI();
+  void UpdateTips();
+  void UpdateTenButtonStatus();
+  static Routine _UpdateTime(Weak<Text> text, int expire);
+
   static inline Ref<CityBuildingResSpeedPanel> _panel;
   Ref<PackBuildings::BuildingsPositionDetail> _build_info;
+  Weak<SceneObject> _btn_add_ten;
+  Weak<SceneObject> _btn_del_ten;
+  Weak<NumberInput> _number_input;
+  bool _is_buy = false;
+  Weak<Text> _tips;
+  int _equip_id = 0;
 };
 
 }  // namespace dravik
