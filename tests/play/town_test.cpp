@@ -142,6 +142,7 @@ TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {
   RunFor(1.5);
   EXPECT_NEAR(Focus().x, storehouse->transform()->Position().x, 0.01F);
   EXPECT_NEAR(Focus().z, storehouse->transform()->Position().z, 0.01F);
+  if (WantsPictures()) Screenshot("Town_Selected");
 
   PointerEventData event;
   TouchScreenHandler::EventOnBeginDrag.Invoke(event);

@@ -4,7 +4,7 @@ local function small(name, key, style)
   return button(name, key, { style = style, w = 124, h = 60, font = "small" })
 end
 
-return screen {
+return screen { atlases = { "main_city", "common" },
   node("node", { at = "bottom_left", size = 0, active = false,
     node("head", { at = "bottom_left", pivot = "bottom", size = { 240, 110 },
       image("lock", "round", { color = "#3a2c5a", size = 72, at = "bottom", tap = true, active = false,

@@ -34,6 +34,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
@@ -58,8 +59,29 @@ void SetShown(const Weak<T>& widget, bool show) {
   if (widget) widget->sceneObject()->SetActive(show);
 }
 
+void PutSprite(const Weak<SceneObject>& object, std::string_view sprite) {
+  if (object) mygui_ext::SetSprite(object, sprite);
+}
+template <class T>
+void PutSprite(const Weak<T>& widget, std::string_view sprite) {
+  if (widget) mygui_ext::SetSprite(widget->sceneObject(), sprite);
+}
+
 Ref<entity::BuildingsPosition> PositionRow(int position) {
   return DB::BuildingsPositionMap.HasKey(position) ? DB::BuildingsPositionMap[position] : nullptr;
+}
+
+std::string_view FunctionSprite(int kind) {
+  switch (kind) {
+    case BUILDINGS_BASE_ID_BIG_TEMPLE: return "main_city/btn_building14";
+    case BUILDINGS_BASE_ID_HEROIC_STATUE: return "main_city/btn_building10";
+    case BUILDINGS_BASE_ID_MARKET: return "main_city/btn_building";
+    case BUILDINGS_BASE_ID_MINE_FIELD: return "main_city/btn_building7";
+    case BUILDINGS_BASE_ID_LIANJIN_HOUSE: return "main_city/btn_building9";
+    case BUILDINGS_BASE_ID_TRAINING: return "main_city/btn_building11";
+    case BUILDINGS_BASE_ID_DAXUE: return "main_city/btn_building4";
+    default: return "main_city/btn_building3";
+  }
 }
 
 bool Working(const Ref<PackBuildings::BuildingsLianJinHouse>& work) {
@@ -151,6 +173,7 @@ void CityBuildingHeadInfo::UpdateHead() {
     case BUILDINGS_POSITION_STATUS_BUILDING:
     case BUILDINGS_POSITION_STATUS_LEVEL_UPING:
       SetShown(node.progress, true);
+      PutSprite(node.slider_icon, "main_city/icon_bd");
       _cd_info = info.cd_info;
       _free_ten = true;
       StartTask("timer", CountDown());
@@ -159,6 +182,9 @@ void CityBuildingHeadInfo::UpdateHead() {
       if (Working(info.data_lianjin)) {
         _cd_info = info.data_lianjin->cd_info;
         SetShown(node.progress, true);
+        PutSprite(node.slider_icon, info.buildings_base_id.value_or(0) == BUILDINGS_BASE_ID_DAXUE
+                                        ? "main_city/icon_daxue"
+                                        : "main_city/icon_medicine");
         StartTask("timer", CountDown());
       }
       break;
@@ -178,6 +204,8 @@ void CityBuildingHeadInfo::UpdateHead() {
     case BUILDINGS_BASE_ID_BUSINESS_BAY:
     case BUILDINGS_BASE_ID_INDUSTRIAL_PORT:
       SetShown(node.collect_icon, true);
+      PutSprite(node.collect_icon,
+                info.buildings_base_id == BUILDINGS_BASE_ID_BUSINESS_BAY ? "common/icon-571" : "common/icon-570");
       if (info.data_watch_tower) {
         StartTask("check_tower", CheckTower(info.data_watch_tower));
       } else {
@@ -188,6 +216,8 @@ void CityBuildingHeadInfo::UpdateHead() {
     case BUILDINGS_BASE_ID_MARKET:
     case BUILDINGS_BASE_ID_MINE_FIELD:
       SetShown(node.collect_icon, true);
+      PutSprite(node.collect_icon,
+                info.buildings_base_id == BUILDINGS_BASE_ID_MARKET ? "common/icon-571" : "common/icon-570");
       if (info.data_res && info.data_res->cd_info) {
         StartTask("check_res", CheckResource(info.data_res->cd_info));
       } else {
@@ -208,8 +238,10 @@ void CityBuildingHeadInfo::UpdateHead() {
         SetShown(node.collect, false);
         break;
       }
+      if (!alchemy) PutSprite(node.collect_icon, "main_city/icon-daxue");
       if (work->status == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE || work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE) {
         SetShown(node.collect, true);
+        PutSprite(node.collect, "main_city/bg_gain1");
       } else if (work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO) {
         StartTask(name, CheckLainjing(work->cd_info));
       }
@@ -238,6 +270,8 @@ void CityBuildingHeadInfo::ShowNextPlotHint() {
   for (const auto& row : DB::BuildingsBaseList) {
     if (row->equip_id >= 1 && PluginMM::package->model->GetEquipNumberByID(row->equip_id) > 0) {
       SetShown(_panel_node->collect, true);
+      PutSprite(_panel_node->collect_icon, "main_city/icon-building_tips");
+      PutSprite(_panel_node->collect, "main_city/bg_gain1");
       if (_panel_node->collect_anim) _panel_node->collect_anim->Play("icon_node_updown");
       return;
     }
@@ -261,6 +295,7 @@ void CityBuildingHeadInfo::UpdateAttrib() {
       kind == BUILDINGS_BASE_ID_OTHER_TWO || (App::config->OldMcity && kind == BUILDINGS_BASE_ID_EMAIL)) {
     return;
   }
+  PutSprite(node.btn_func, FunctionSprite(kind));
   const int level = info.buildings_level.value_or(0);
   if (level > 0 && base->can_up_level == 1) {
     SetShown(node.level_go, true);
@@ -288,6 +323,10 @@ void CityBuildingHeadInfo::UpdateAttrib() {
   if (status < BUILDINGS_POSITION_STATUS_FREE) return;
   SetShown(node.button_list, true);
   SetShown(node.btn_addres, kind == BUILDINGS_BASE_ID_MARKET || kind == BUILDINGS_BASE_ID_MINE_FIELD);
+  if (kind == BUILDINGS_BASE_ID_MARKET || kind == BUILDINGS_BASE_ID_MINE_FIELD) {
+    PutSprite(node.btn_addres,
+              kind == BUILDINGS_BASE_ID_MARKET ? "main_city/btn_building12" : "main_city/btn_building13");
+  }
   const bool has_function = kind == BUILDINGS_BASE_ID_BIG_TEMPLE || kind == BUILDINGS_BASE_ID_BUSINESS_BAY ||
                             kind == BUILDINGS_BASE_ID_INDUSTRIAL_PORT || kind == BUILDINGS_BASE_ID_MARKET ||
                             kind == BUILDINGS_BASE_ID_MINE_FIELD || kind == BUILDINGS_BASE_ID_TRAINING ||
@@ -466,7 +505,9 @@ Routine CityBuildingHeadInfo::CountDown() {
 Routine CityBuildingHeadInfo::CheckResource(Ref<PackBuildings::BuildingsCdInfo> cd) {
   while (true) {
     const int count = MainCityControl::GetCurrentNumByCdInfo(cd);
-    SetShown(_panel_node->collect, cd->max_value && count > *cd->max_value * 0.1);
+    const bool ready = cd->max_value && count > *cd->max_value * 0.1;
+    SetShown(_panel_node->collect, ready);
+    if (ready) PutSprite(_panel_node->collect, count >= *cd->max_value ? "main_city/bg_gain2" : "main_city/bg_gain1");
     co_yield 1000;
   }
 }
@@ -474,7 +515,9 @@ Routine CityBuildingHeadInfo::CheckResource(Ref<PackBuildings::BuildingsCdInfo> 
 Routine CityBuildingHeadInfo::CheckTower(Ref<PackWatchTower::WatchTower> tower) {
   while (true) {
     const int count = MainCityControl::GetCurrentNumInTower(tower);
-    SetShown(_panel_node->collect, count > tower->reward_max * 0.1 && TimeUtils::GetServerTimeSec() >= tower->cd_time);
+    const bool ready = count > tower->reward_max * 0.1 && TimeUtils::GetServerTimeSec() >= tower->cd_time;
+    SetShown(_panel_node->collect, ready);
+    if (ready) PutSprite(_panel_node->collect, count < tower->reward_max ? "main_city/bg_gain1" : "main_city/bg_gain2");
     co_yield 1000;
   }
 }
@@ -482,6 +525,7 @@ Routine CityBuildingHeadInfo::CheckTower(Ref<PackWatchTower::WatchTower> tower) 
 Routine CityBuildingHeadInfo::CheckLainjing(Ref<PackBuildings::BuildingsCdInfo> cd) {
   while (MainCityControl::GetCurrentNumByCdInfo(cd) < 1) co_yield 1000;
   SetShown(_panel_node->collect, true);
+  PutSprite(_panel_node->collect, "main_city/bg_gain1");
 }
 
 void CityBuildingHeadInfo::OnMailUpdate() {
@@ -489,13 +533,23 @@ void CityBuildingHeadInfo::OnMailUpdate() {
   if (App::config->OldMcity) return SetShown(_panel_node->collect, false);
   if (_building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_EMAIL) return;
   SetShown(_panel_node->equip_icon, false);
-  SetShown(_panel_node->collect, PluginMM::mailbox->HasUnReadMail());
+  const bool unread = PluginMM::mailbox->HasUnReadMail();
+  SetShown(_panel_node->collect, unread);
+  if (unread) {
+    PutSprite(_panel_node->collect_icon, "common/icon-586");
+    PutSprite(_panel_node->collect, "main_city/bg_gain1");
+  }
 }
 
 void CityBuildingHeadInfo::OnPackageUpdate() {
   if (!IsVisable() || _building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_PACKAGE) return;
   SetShown(_panel_node->equip_icon, false);
-  SetShown(_panel_node->collect, PluginMM::package->model->GetChItemNoticeCount(0) >= 1);
+  const bool fresh = PluginMM::package->model->GetChItemNoticeCount(0) >= 1;
+  SetShown(_panel_node->collect, fresh);
+  if (fresh) {
+    PutSprite(_panel_node->collect_icon, "common/icon-589");
+    PutSprite(_panel_node->collect, "main_city/bg_gain1");
+  }
 }
 
 }  // namespace dravik
