@@ -101,6 +101,9 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
   EXPECT_EQ(heroes()->GetHeroinfo(kBrann), brann);
   EXPECT_NE(brann->ch_info, before);
   EXPECT_EQ(brann->hero_level(), 2);
+  // The record came without attributes: they read as zeros.
+  ASSERT_TRUE(brann->ch_info->attrs);
+  EXPECT_EQ(brann->ch_info->attrs->attack, 0);
   // The old hero is the snapshot of the known one; the new one is the last record's, which joined as new.
   ASSERT_TRUE(old_hero && new_hero);
   EXPECT_EQ(old_hero->ch_info->level, 1);
@@ -125,6 +128,15 @@ TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
   EnterWithHeroes();
   heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kBrann));
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(3005); });
+  EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
+
+  // A check for a hero that is no longer in the roster opens nothing.
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHECK_HERO_CAN_DECOMPOSE::kOpcode),
+                            Make<M2C_CHECK_HERO_CAN_DECOMPOSE>([](auto& r) {
+    r.hero_id = 10101;
+    r.ch_hero_id = 99;
+  }));
+  RunFor(0.3);
   EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
 
   heroes()->ChekHeroCanSplit(heroes()->GetHeroinfo(kTamsin));
