@@ -14,6 +14,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/sample_fight.h"
 #include "sandbox/server/sample_tables.h"
+#include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
 
@@ -217,7 +218,10 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
     finish->is_leave = request.fail_code.value_or(0) == kLeft;
   }
   change.Send();
-  if (request.is_win) finish->heros_upgrade = GrowHeroes(session, campaign.zhenrong_id);
+  if (request.is_win) {
+    finish->heros_upgrade = GrowHeroes(session, campaign.zhenrong_id);
+    if (finish->is_first.value_or(false)) UnlockLots(session, stage->id);
+  }
   EndStageBattle(campaign);
   SendCampaignProgress(session);
   session.Send(finish);
