@@ -114,6 +114,47 @@ TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
   EXPECT_EQ(cloud_of("empty_101100"), "none");
 }
 
+TEST_F(Town, ALotTakesTheStateOfItsFirstKnownPosition) {
+  EnterTown();
+  auto& dict = PluginMM::mainCity->model->BuildingDict;
+  const auto at = [](int position, int status) {
+    return Make<PackBuildings::BuildingsPositionDetail>([&](auto& detail) {
+      detail.position_id = position;
+      detail.status = status;
+    });
+  };
+  struct Case {
+    Optional<int> first, second;
+    CityEmpty::Status status;
+  };
+  const Case cases[] = {
+      {-1, 0, CityEmpty::Status::locked},
+      {std::nullopt, 0, CityEmpty::Status::can_open},
+      {1, 0, CityEmpty::Status::opened},
+      {3, std::nullopt, CityEmpty::Status::opened},
+      {std::nullopt, std::nullopt, CityEmpty::Status::locked},
+  };
+  const Weak<CityEmpty> lot = CityEmpty::CreateCityEmpty(999);
+  lot->AddPostion(901);
+  lot->AddPostion(902);
+  for (const Case& test : cases) {
+    dict.erase(901);
+    dict.erase(902);
+    if (test.first) dict[901] = at(901, *test.first);
+    if (test.second) dict[902] = at(902, *test.second);
+    lot->UpdateStatus();
+    EXPECT_EQ(lot->GetStatus(), test.status) << test.first.value_or(-9) << " " << test.second.value_or(-9);
+  }
+}
+
+TEST_F(Town, TheAmbienceStartsAgainAfterItsSpotsWentMissing) {
+  EnterTown();
+  Scene::FindObject("sound1")->DestroyNow();
+  PluginMM::mainCity->StopMainCitySound();
+  PluginMM::mainCity->PlayMainCitySound();
+  EXPECT_TRUE(Scene::FindObject("sound1")) << "played again, making its spot anew";
+}
+
 TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
   EnterTown();
   const Weak<CityBuilding> building = CityBuilding::CreateBuilding(99, nullptr);

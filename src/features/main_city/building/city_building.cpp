@@ -119,37 +119,44 @@ void CityBuilding::AddResEffect(bool on) {
 void CityBuilding::Update3DAppear() {
   Release(_building_effect);
   const int status = _building_info->status.value_or(-100);
-  const int kind = _building_info->buildings_base_id.value_or(0);
   switch (status) {
     case -1:
     case BUILDINGS_POSITION_STATUS_CAN_OPEN: {
       const auto& rows = DB::BuildingsPositionMap;
       if (!rows.HasKey(_postion_id)) break;
       const auto& row = rows[_postion_id];
-      if (row->sort_id == kSortLot) {
-        if (_appear) _appear->DestroyNow();
-        _appear = nullptr;
-      } else {
-        BuildAppear(row->id, row->buildings_base_id, 1);
-      }
+      row->sort_id == kSortLot ? BuildUnOpenedAppear() : BuildAppear(row->id, row->buildings_base_id, 1);
       break;
     }
-    case BUILDINGS_POSITION_STATUS_HAS_OPEN: Building3DAppear(_postion_id, kPlotRes); break;
-    case BUILDINGS_POSITION_STATUS_BUILDING:
-      Building3DAppear(_postion_id, kPlotRes);
-      _building_effect = Loop(Pick(404097, 404227), transform());
-      break;
+    case BUILDINGS_POSITION_STATUS_HAS_OPEN: BuildOpenedAppear(); break;
+    case BUILDINGS_POSITION_STATUS_BUILDING: BuildBuildingAppear(); break;
     case BUILDINGS_POSITION_STATUS_FREE:
-      BuildAppear(_postion_id, kind, _building_info->buildings_level.value_or(1));
+      BuildAppear(_postion_id, _building_info->buildings_base_id.value_or(0),
+                  _building_info->buildings_level.value_or(1));
       break;
-    case BUILDINGS_POSITION_STATUS_LEVEL_UPING:
-      BuildAppear(_postion_id, kind, _building_info->buildings_level.value_or(1));
-      _building_effect = Loop(kind == kMainBuilding ? Pick(404115, 404228) : Pick(404097, 404227), transform());
-      break;
+    case BUILDINGS_POSITION_STATUS_LEVEL_UPING: BuildUpgradeingAppear(); break;
     default:
       Log::LogError("错误的状态 pos {0}, status {1}", _postion_id,
                     _building_info->status ? ToText(*_building_info->status) : std::string("none"));
   }
+}
+
+void CityBuilding::BuildUnOpenedAppear() {
+  if (_appear) _appear->DestroyNow();
+  _appear = nullptr;
+}
+
+void CityBuilding::BuildOpenedAppear() { Building3DAppear(_postion_id, kPlotRes); }
+
+void CityBuilding::BuildBuildingAppear() {
+  Building3DAppear(_postion_id, kPlotRes);
+  _building_effect = Loop(Pick(404097, 404227), transform());
+}
+
+void CityBuilding::BuildUpgradeingAppear() {
+  const int kind = _building_info->buildings_base_id.value_or(0);
+  BuildAppear(_postion_id, kind, _building_info->buildings_level.value_or(1));
+  _building_effect = Loop(kind == kMainBuilding ? Pick(404115, 404228) : Pick(404097, 404227), transform());
 }
 
 void CityBuilding::BuildAppear(int postion_id, int building_base_id, int level) {
@@ -325,21 +332,22 @@ void CityBuilding::OnUpdate() {
   if (!attacked) Release(_syg_attacked_effect);
 }
 
+bool CityBuilding::CheckCdUpdate(const Ref<PackBuildings::BuildingsCdInfo>& cd_info) {
+  if (!cd_info || !Reached(cd_info->end_time)) return false;
+  PluginMM::mainCity->model->RefreshPostion(_postion_id);
+  return true;
+}
+
 void CityBuilding::CheckRefresh() {
   const auto& info = *_building_info;
   const int status = info.status.value_or(-1);
-  const auto refresh = [&](const Ref<PackBuildings::BuildingsCdInfo>& cd) {
-    if (!cd || !Reached(cd->end_time)) return false;
-    PluginMM::mainCity->model->RefreshPostion(_postion_id);
-    return true;
-  };
   if (status == BUILDINGS_POSITION_STATUS_BUILDING || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING) {
-    if (refresh(info.cd_info)) return;
+    if (CheckCdUpdate(info.cd_info)) return;
   }
   if (const auto& lianjin = info.data_lianjin) {
     if (lianjin->status == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU ||
         lianjin->status == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO) {
-      if (refresh(lianjin->cd_info)) return;
+      if (CheckCdUpdate(lianjin->cd_info)) return;
     }
   }
   if (const auto& res = info.data_res; res && res->add_value.value_or(0) > 0 && Reached(res->end_time)) {

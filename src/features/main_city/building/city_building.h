@@ -11,8 +11,9 @@ class ParticalInstance;
 class Task;
 class Transform;
 namespace PackBuildings {
+struct BuildingsCdInfo;
 struct BuildingsPositionDetail;
-}
+}  // namespace PackBuildings
 
 /// One position of the town in the scene: its model by status, kind and level, the loops of building, upgrading
 /// and boosting, a collider for touch, and the overlay that floats over it.
@@ -58,6 +59,12 @@ class CityBuilding : public MyBehaviour {
   void AddResEffect(bool on);
   /// The model by status, kind and level.
   void Update3DAppear();
+  void BuildUnOpenedAppear();
+  /// The fenced plot.
+  void BuildOpenedAppear();
+  /// The plot, under construction.
+  void BuildBuildingAppear();
+  void BuildUpgradeingAppear();
   void BuildAppear(int postion_id, int building_base_id, int level);
   /// A missing template takes the one whose id ends in 7.
   void Building3DAppear(int postion_id, int res_id);
@@ -68,6 +75,8 @@ class CityBuilding : public MyBehaviour {
   Routine _FlushRendere(Weak<MeshRenderer> renderer, bool alway_max);
   /// Asks for the position again once one of its timers has run out.
   void CheckRefresh();
+  /// Asks for the position when that timer has run out.
+  bool CheckCdUpdate(const Ref<PackBuildings::BuildingsCdInfo>& cd_info);
   bool NeedShowHeadPanel() const;
 
   int _postion_id = 0;
