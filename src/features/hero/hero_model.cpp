@@ -120,12 +120,18 @@ void HeroModel::updateHeroInfo(const Ref<HeroDetail>& info, const Ref<HeroInfo>&
   data->exp_own = info->exp_own.value_or(0);
   data->last_tupo_level = info->last_tupo_level.value_or(0);
   // A record without attributes reads as zeros, so that the attack power and the cards need no second case.
-  data->attrs = New<entity::Effects>();
-  if (const auto& attrs = info->attrs) {
-    for (const FieldInfo& field : attrs->Type().Fields()) {
-      if (!field.IsPresent(*attrs)) continue;
-      if (const FieldInfo* same = data->attrs->Type().FindField(field.name)) same->Set(*data->attrs, field.Get(*attrs));
-    }
+  const auto& attrs = data->attrs = New<entity::Effects>();
+  if (const auto& wire = info->attrs) {
+    // The client keeps health in 32 bits, and has no talent.
+    attrs->max_hp = static_cast<int32_t>(wire->max_hp.value_or(0));
+    attrs->attack = wire->attack.value_or(0);
+    attrs->defence = wire->defence.value_or(0);
+    attrs->max_hp_perc = wire->max_hp_perc.value_or(0);
+    attrs->attack_perc = wire->attack_perc.value_or(0);
+    attrs->defence_perc = wire->defence_perc.value_or(0);
+    attrs->quality = wire->quality.value_or(0);
+    attrs->rule_id = wire->rule_id.value_or(0);
+    attrs->buffer_id = wire->buffer_id.value_or(0);
   }
   data->skill_levels = info->skill_levels;
   data->star_sign_list = info->star_sign_list;
