@@ -484,7 +484,7 @@ children[#children + 1] = {
 
 table.insert(scene_assets, 1, { "SceneAsset", RES_ID, { roots = { {
   name = "town",
-  components = { { component = "SceneInfo", ambientLight = "#a096a8" } },
+  components = { { component = "SceneInfo", ambientLight = "#928aa4" } },
   children = children,
 } } } })
 packer.bundle("shared", ("scenes/%s.ab"):format(RES_ID), scene_assets)

@@ -6,6 +6,7 @@
 #include "core/scene/scene_control.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/scene.h"
+#include "features/main_city/main_city_control.h"
 #include "features/story/scenario_control.h"
 #include "platform/host/clock.h"
 #include "platform/host/device.h"
@@ -92,7 +93,7 @@ bool PerformanceManager::WantsGuiMode() {
 void PerformanceManager::SetInGuiMode(bool gui_mode) {
   HostClock::SetTargetFrameRate(gui_mode ? kGuiFrameRate : kWorldFrameRate);
   PluginMM::camera->EnableMainCamera(!gui_mode);
-  // TODO(main_city): PluginMM::mainCity->ShowShadow(!gui_mode).
+  if (PluginMM::mainCity) PluginMM::mainCity->ShowShadow(!gui_mode);
 }
 
 // Everything else goes with its last reference.
