@@ -94,5 +94,15 @@ TEST_F(BuildingWindows, SpeedUpStacksThatCoverTheTimerComeFirstAndGoldLast) {
   EXPECT_EQ(CityBuildingSpeedupPanel::MaxItems(30, 0, 5), 5);
 }
 
+TEST_F(BuildingWindows, AGainFliesFiveIconsUpToAQuarterOfTheCapAndTwentyForTheWholeCap) {
+  struct Case {
+    int add, max_value, icons;
+  };
+  for (const Case& c : {Case{100, 0, 20}, Case{5, 0, 5}, Case{0, 0, 5}, Case{50, 1000, 5}, Case{250, 1000, 5},
+                        Case{300, 1000, 6}, Case{1000, 1000, 20}, Case{2000, 1000, 20}, Case{23, 0, 20}}) {
+    EXPECT_EQ(MainCityControl::GetFlyNum(c.add, c.max_value), c.icons) << c.add << " of " << c.max_value;
+  }
+}
+
 }  // namespace
 }  // namespace dravik
