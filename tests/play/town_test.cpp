@@ -96,6 +96,19 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   }
 }
 
+TEST_F(Town, OpeningTheClearedLotFadesItsCloudAndMovesTheOverlayOn) {
+  EnterTown();
+  const Weak<SceneObject> cloud = Scene::FindObject("empty1/cloud");
+  ASSERT_TRUE(cloud);
+  Tap("btn_open");
+  WaitUntil("the cloud's fade", [&] { return !cloud->IsActiveSelf(); });
+  const Weak<CityEmpty> next = Scene::FindObject("empty_101050")->GetComponent<CityEmpty>();
+  WaitUntil("the next lot", [&] { return next->IsNextOpen(); });
+  EXPECT_EQ(next->GetStatus(), CityEmpty::Status::locked);
+  EXPECT_FALSE(Scene::FindObject("empty_101010")->GetComponent<CityEmpty>()->IsNextOpen());
+  EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
+}
+
 TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
   EnterTown();
   const Weak<SceneObject> root = SceneObject::Create("two_clouds");

@@ -287,8 +287,9 @@ HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
     reply->position_id.Ensure().push_back(id);
     opened.push_back(detail);
   }
-  session.Send(reply);
+  // The positions first: the reply makes the town choose its next lot, from their state as it is then.
   SendUpdate(session, town, opened);
+  session.Send(reply);
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
