@@ -1,14 +1,19 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_messages.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
 
@@ -102,6 +107,33 @@ TEST_F(BuildingWindows, AGainFliesFiveIconsUpToAQuarterOfTheCapAndTwentyForTheWh
                         Case{300, 1000, 6}, Case{1000, 1000, 20}, Case{2000, 1000, 20}, Case{23, 0, 20}}) {
     EXPECT_EQ(MainCityControl::GetFlyNum(c.add, c.max_value), c.icons) << c.add << " of " << c.max_value;
   }
+}
+
+TEST_F(BuildingWindows, WindowsThatHoldABuildingReadItsNewRecords) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  const Detail mine = Building(14, 23, 1);
+  mine->status = 4;
+  mine->cd_info = New<PackBuildings::BuildingsCdInfo>();
+  mine->cd_info->cd_id = 2;
+  mine->cd_info->begin_time = TimeUtils::GetServerTimeSec();
+  mine->cd_info->end_time = TimeUtils::GetServerTimeSec() + 1800;
+  Push(Main({Building(1, 1, 3), Building(12, 21, 2), mine}, 1, 0));
+
+  // The busy mine's tip goes once the mine is done.
+  const auto tip = CityBuildingTipPanel::ShowPanel(CityBuildingTipPanel::ShowType::no_free_team);
+  WaitUntilShown(tip);
+  Push(Update({Building(14, 23, 2)}));
+  Step(3);
+  EXPECT_FALSE(tip->IsShow());
+
+  // The upgrade of the market reads its level from the newest record.
+  PluginMM::mainCity->ShowUpgradePanel(PluginMM::mainCity->model->GetBuildingDetail(12));
+  const auto upgrade = UILogic::FindLogic<CityBuildingUpgradePanel>();
+  WaitUntilShown(upgrade);
+  Push(Update({Building(12, 21, 3)}));
+  Step(3);
+  EXPECT_EQ(*upgrade->BuildInfo->buildings_level, 3);
+  EXPECT_EQ(upgrade->GetText("builiding_info/bulid_info2/building_level/Text"), "Lv.4");
 }
 
 }  // namespace

@@ -86,8 +86,15 @@ void CityBuildingTipPanel::OnShow() {
   _item2 = FindChild("content/item2");
   _title = FindChild("titlebox/Text");
   _item_yueka = FindChild("content/item_yueka");
-  mygui_ext::SetActive(_item2, false);
   Town().EventSecondTeamUpdate.AddLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
+  Town().EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingTipPanel::OnBuildingUpdate);
+  UpdateUI();
+}
+
+void CityBuildingTipPanel::UpdateUI() {
+  if (!Visible()) return;
+  StopTasks();  // The countdowns of the rows drawn before.
+  mygui_ext::SetActive(_item2, false);
   mygui_ext::SetActive(_item_yueka, false);
   switch (_type) {
     case ShowType::no_free_team: UpdateUI_NoFreeTeam(); break;
@@ -106,6 +113,7 @@ void CityBuildingTipPanel::OnShow() {
 
 void CityBuildingTipPanel::OnHide() {
   Town().EventSecondTeamUpdate.RemoveLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
+  Town().EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingTipPanel::OnBuildingUpdate);
 }
 
 void CityBuildingTipPanel::SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info) {

@@ -27,6 +27,9 @@ class CityBuildingTipPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnSecondTeamUpdate() { UpdateUI_NoFreeTeam(); }
+  /// The rows hold the buildings' records, which a 5011 replaces: the form is drawn again from the new ones.
+  void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) { UpdateUI(); }
+  void UpdateUI();
   void SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info);
   void UpdateItem_NoFreeTeam(const Weak<SceneObject>& item, const Detail& build_info);
   /// The row counts down the timer, and the window hides once it ends.

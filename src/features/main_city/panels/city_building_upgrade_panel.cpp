@@ -66,7 +66,18 @@ CityBuildingUpgradePanel::CityBuildingUpgradePanel()
 }
 
 void CityBuildingUpgradePanel::OnShow() {
+  PluginMM::mainCity->model->EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingUpgradePanel::OnBuildingUpdate);
   if (!BuildInfo || !UpdateUpgade()) Hide();
+}
+
+void CityBuildingUpgradePanel::OnHide() {
+  PluginMM::mainCity->model->EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingUpgradePanel::OnBuildingUpdate);
+}
+
+void CityBuildingUpgradePanel::OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) {
+  if (!info || !BuildInfo || info->position_id != BuildInfo->position_id) return;
+  BuildInfo = info;
+  if (!UpdateUpgade()) Hide();
 }
 
 bool CityBuildingUpgradePanel::UpdateUpgade() {

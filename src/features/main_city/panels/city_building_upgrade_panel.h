@@ -29,7 +29,10 @@ class CityBuildingUpgradePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnHide() override;
   void OnRefresh() override { UpdateGiftInfo(); }
+  /// A 5011 brings a new record of the building: the window reads that one from then on.
+  void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);
   void OnClick(const std::string& id) override;
   /// False, and the panel hides, when the table lacks the level or the next one.
   bool UpdateUpgade();
