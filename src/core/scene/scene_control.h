@@ -110,6 +110,9 @@ class SceneControl : public Control {
   bool _played_bgm = false;
   /// The entry is held up by a bundle that failed.
   bool _awaits_retry = false;
+  /// What the entry under way has shown, until it hides it: an entry cut short leaves it to the next, which may be a
+  /// first entry that shows none.
+  LoadingPanel _shown_loading_panel;
   Weak<FightSceneEvent> _last_scene_evt;
 
   LoadedScene _mcity;

@@ -132,6 +132,7 @@ void SceneControl::Report(std::string_view action) const {
 void SceneControl::OnEnterScene() {
   if (ResumeAfterReconnect()) return;
   _enter_task->Stop();
+  if (const LoadingPanel left = std::exchange(_shown_loading_panel, nullptr)) left->StartHide();
   TimeUtils::SetTimeScale(1);
   _enter_task->Start(_first_enter ? DoFirstEnterScene() : DoEnterScene());
 }
@@ -214,6 +215,7 @@ Routine SceneControl::DoEnterScene() {
   _preload_task->Stop();
 
   const LoadingPanel panel = _first_enter ? nullptr : behavior->GetLoadingPanel();
+  _shown_loading_panel = panel;
   if (panel) co_yield Task::Call(panel->StartShow());
   ShowStatus(panel, "enter_scene");
 
@@ -363,6 +365,7 @@ void SceneControl::FinishEntry(const LoadingPanel& panel) {
   UIResPool::instance->ClearUnused();
   BaseMM::performance->UnloadAndGC();
   if (panel) panel->StartHide();
+  _shown_loading_panel = nullptr;
   Guarded([&] { _cur_behavior->EnterScene(); });
   _scene_loaded = true;
   Guarded([] { PluginMM::scenario->OnEnterScene(); });
