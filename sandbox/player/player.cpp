@@ -9,6 +9,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "net/dispatch/network.h"
+#include "net/dispatch/network_control.h"
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
 #include "sandbox/player/move_choice.h"
@@ -64,6 +65,11 @@ std::string DescribeGame() {
   return text + "; " + battle->DescribeTasks();
 }
 
+/// Home, with the connection standing: a battle that the sandbox sends now arrives.
+bool IsHomeOnline() {
+  return ClientDriver::IsHome() && PluginMM::network->GetLoginState() == NetworkControl::LoginState::EnterScene;
+}
+
 Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
   return ClientDriver::CenterOf(BoardView::ObjectOf(piece));
 }
@@ -87,7 +93,7 @@ void Player::ReachBattle(ClientDriver& client) {
 }
 
 void Player::ReachHomeOrBoard() {
-  ActUntil("home or the board", [] { return IsBoardWaiting() || ClientDriver::IsHome(); });
+  ActUntil("home or the board", [] { return IsBoardWaiting() || IsHomeOnline(); });
 }
 
 void Player::PlayMove() {

@@ -28,7 +28,7 @@ class Player {
   /// Until the board waits for a move. A player at home has the sandbox start a battle, as long as no road of taps
   /// leads from home to one.
   void ReachBattle(ClientDriver& client);
-  /// Until home shows, or the board of a battle that the game entered by itself.
+  /// Until home shows with the connection standing, or the board of a battle that the game entered by itself.
   void ReachHomeOrBoard();
   /// Until the game has taken a move.
   void PlayMove();

@@ -184,8 +184,9 @@ TEST_F(BattlePlay, LeavingInMidCascadeLeavesNothingBehind) {
   ASSERT_TRUE(is_cascading);
   Tap("tn_exit_game");
   WaitUntil("the battle to go", [&] { return !battle; });
-  // The sandbox sends the player into a new battle, which must be playable.
-  WaitUntil("the next battle", [] { return PluginMM::fight->Battle() != nullptr; });
+  // Home, and from there a new battle, which must be playable.
+  WaitUntil("home", IsHome);
+  StartBattle();
   panel = WaitForPanel<FightPanel>();
   Player().PlayMove();
 }
@@ -347,7 +348,8 @@ TEST_F(BattlePlay, LeavingInMidLessonLeavesTheNextBattleFree) {
   WaitUntil("the lesson's page", [&] { return panel->WaitingGuideClick; });
   PluginMM::scene->LeaveCurrentScene();
   WaitUntil("the battle to go", [&] { return !battle; });
-  WaitUntil("the next battle", [] { return PluginMM::fight->Battle() != nullptr; });
+  WaitUntil("home", IsHome);
+  StartBattle();
   EXPECT_FALSE(PluginMM::fight->TeachedPaoPaoItem());
   EXPECT_FALSE(panel->WaitingGuideClick) << "The next battle's first tap would be lost";
   Player().PlayMove();

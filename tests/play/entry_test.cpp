@@ -29,7 +29,6 @@ namespace {
 using namespace PackCharacter;
 using Net::EncodeType;
 using sandbox::Session;
-using Fault = sandbox::ContentServer::Fault;
 using LoginState = NetworkControl::LoginState;
 
 constexpr std::string_view kBattlefield = "61001";
@@ -38,6 +37,12 @@ constexpr auto kRegister = static_cast<OpCodes_C2S>(Net::kOpRegister);
 
 void AnswerRegister(Session& session, Net::RegisterResult result) {
   session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
+}
+
+/// A new battle in place of the one under way.
+void Refight(Session& session) {
+  session.State<sandbox::Fight>().set_up = nullptr;
+  sandbox::EnterFight(session);
 }
 
 class EntryTest : public PlayTest {
@@ -50,9 +55,9 @@ class EntryTest : public PlayTest {
     WaitUntil("the modules", [] { return PluginMM::is_init_app; });
     PluginMM::scene->FirstEnterScene.AddLisenter(Unowned([this] { ++first_entries; }));
   }
-  void GoToTown() {
+  void GoHome() {
     sandbox.game.ForEachSession(sandbox::EnterHome);
-    WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+    WaitUntil("home", IsHome);
   }
   static void WaitForBattle() {
     WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
@@ -65,7 +70,6 @@ class EntryTest : public PlayTest {
     Tap("btn_ok");
     WaitForPhase("online");
     EnterGame();
-    WaitForBattle();
     EXPECT_FALSE(UIManager::FindPanel<NetworkStatusPanel>());
   }
   int Count(OpCodes_C2S opcode) const { return sandbox.game.Requests(opcode).size(); }
@@ -73,11 +77,13 @@ class EntryTest : public PlayTest {
   int first_entries = 0;
 };
 
-TEST_F(EntryTest, ANewAccountIsGivenACharacterAndEntersItsBattle) {
+TEST_F(EntryTest, ANewAccountIsGivenACharacterAndLandsHome) {
   WatchFirstEntries();
   EnterGame();
-  EXPECT_TRUE(PluginMM::fight->IsFighting);
-  EXPECT_FALSE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
+  EXPECT_TRUE(IsHome());
+  EXPECT_EQ(PluginMM::scene->model->SceneID, sandbox::kHomeScene);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+  EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
   RunFor(1);
   EXPECT_EQ(first_entries, 1);
   EXPECT_FALSE(UIManager::FindPanel<LoadingScreenPanel>());
@@ -90,24 +96,27 @@ TEST_F(EntryTest, ANewAccountIsGivenACharacterAndEntersItsBattle) {
               testing::ElementsAre("game_plugin", "login_proxy", "get_chlist", "online", "first_enter_scene"));
 }
 
-TEST_F(EntryTest, ARefightKeepsItsSceneAndTheTownUnloadsIt) {
+TEST_F(EntryTest, ARefightKeepsItsSceneAndLeavingGoesHomeWhichUnloadsIt) {
   EnterGame();
+  StartBattle();
   const Weak<Scene> battlefield = Scene::FindLoaded(kBattlefield);
+  const Weak<fight::Battle> first = PluginMM::fight->Battle();
+  sandbox.game.ForEachSession(Refight);
+  WaitUntil("the refight", [&] { return PluginMM::fight->Battle() && PluginMM::fight->Battle() != first; });
+  WaitForBattle();
+  EXPECT_TRUE(battlefield);
+
   PluginMM::scene->LeaveCurrentScene();
   PluginMM::scene->LeaveCurrentScene();
   WaitForPanel<DefaultLoadingPanel>();
-  WaitForBattle();
-  EXPECT_EQ(Count(OpCodes_C2S::C2M_SCENE_LEAVE_SCENE), 1);
-  EXPECT_TRUE(battlefield);
-
-  GoToTown();
+  WaitUntil("home", IsHome);
   RunFor(1);
+  EXPECT_EQ(Count(OpCodes_C2S::C2M_SCENE_LEAVE_SCENE), 1);
   EXPECT_FALSE(battlefield);
   EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
   EXPECT_EQ(PluginMM::scene->CurrentBehavior(), Weak<ISceneBehavior>(PluginMM::mainCity));
-  sandbox.game.ForEachSession(sandbox::EnterFight);
-  WaitForBattle();
+  StartBattle();
 }
 
 TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
@@ -117,36 +126,32 @@ TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
     sandbox.game.ForEachSession([](Session& session) { sandbox::SendEntry(session, 4711); });
     WaitUntil("the error", [&] { return errors.Has("Cannot enter scene 4711"); });
   }
-  GoToTown();
+  GoHome();
 }
 
 class BrokenBundle : public EntryTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {
   WatchFirstEntries();
+  // The town's files are here from the start.
   const Files::Path file = PathUtils::GetAssetPath() + GetParam();
-  // A battlefield is fetched when it is first needed; the town's files are here already.
-  const Optional<Bytes> content = Files::Exists(file) ? Optional<Bytes>(Files::ReadBytes(file)) : std::nullopt;
-  if (content) Files::Write(file, Bytes(content->size()));
-  else sandbox.web.SetFault(Fault::kNotFound, GetParam());
+  const Bytes content = Files::ReadBytes(file);
+  Files::Write(file, Bytes(content.size()));
   {
     const ExpectedErrors errors;
     WaitForNode(kRetryButton);
   }
   EXPECT_EQ(TextOf("desc"), Lang::GetString("scene_load_failed"));
   EXPECT_EQ(first_entries, 0);
-  EXPECT_FALSE(PluginMM::fight->IsFighting);
 
-  sandbox.web.SetFault(Fault::kNone);
-  if (content) Files::Write(file, *content);
+  Files::Write(file, content);
   Tap(kRetryButton);
-  WaitForBattle();
+  WaitUntil("home", IsHome);
   RunFor(0.2);
   EXPECT_EQ(first_entries, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle,
-                         testing::Values("scenes/550004.ab", "building/building2.ab", "scenes/61001.ab"));
+INSTANTIATE_TEST_SUITE_P(EntryTest, BrokenBundle, testing::Values("scenes/550004.ab", "building/building2.ab"));
 
 TEST_F(EntryTest, TheLoginWaitsInTheQueue) {
   std::atomic<uint8_t> place = 7;
@@ -196,13 +201,13 @@ TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
 
 TEST_F(EntryTest, AKickSaysWhy) {
   EnterGame();
-  GoToTown();
   sandbox.game.ForEachSession([](Session& session) { session.SendFrame(Net::kOpKickedByOther, EncodeType::Binary); });
   ExpectDisconnectAndRecover("error_net_kick_by_other");
 }
 
 TEST_F(EntryTest, MaintenanceCountsDownAndEndsABattlesConnectionForGood) {
   EnterGame();
+  StartBattle();
   sandbox.game.ForEachSession(
       [](Session& session) { session.SendFrame(Net::kOpMaintain, EncodeType::Binary, Hex("80 ee 36 00")); });
   const auto panel = WaitForPanel<network::MaintainPanel>();
@@ -215,6 +220,7 @@ TEST_F(EntryTest, MaintenanceCountsDownAndEndsABattlesConnectionForGood) {
 
 TEST_F(EntryTest, ABattleReconnectsUnseenAndRepeatsALostRequestToLeave) {
   EnterGame();
+  StartBattle();
   const auto battle = PluginMM::fight->Battle();
   const auto drop_and_return = [&] {
     WaitUntil("the loss", [] { return PluginMM::network->GetLoginState() != LoginState::EnterScene; });
@@ -236,15 +242,14 @@ TEST_F(EntryTest, ABattleReconnectsUnseenAndRepeatsALostRequestToLeave) {
 
 TEST_F(EntryTest, ABattleWhoseEntryLosesTheConnectionStartsOnTheSetUpSentAgain) {
   EnterGame();
-  PluginMM::scene->LeaveCurrentScene();
-  // The entry has begun and holds the new set-up back, and the old battle is not left yet, so it reconnects unseen.
+  sandbox.game.ForEachSession(sandbox::EnterFight);
+  // The entry has begun and holds the set-up back. Home is no battle, so the player is told of the loss, and the login
+  // that follows the tap is sent the set-up again.
   WaitForPanel<DefaultLoadingPanel>();
-  ASSERT_TRUE(PluginMM::fight->IsFighting);
   sandbox.game.ForEachSession(&Session::Close);
+  ExpectDisconnectAndRecover("error_net_disconnect");
   WaitForBattle();
-  const Array<Ref<C2B_CHARACTER_CHARACTER_LOGIN>> logins = sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>();
-  ASSERT_EQ(logins.size(), 2);
-  EXPECT_TRUE(logins.back()->param1.value());
+  EXPECT_EQ(sandbox.game.Requests<C2B_CHARACTER_CHARACTER_LOGIN>().size(), 2);
   RunFor(1);
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
 }

@@ -58,7 +58,7 @@ class ItemTipsTest : public PlayTest {
 
 TEST_F(ItemTipsTest, EachDropOfABattleOpensTheTipOfItsKindWithoutUseOrShare) {
   EnterGame();
-  WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  StartBattle();
   for (const int32_t item : {kFruit, kHelm, kBlueprint}) PluginMM::fight->Battle()->AddDropEquip(item, 2);
   // The board hides the button in this battle; its click is what opens the list.
   UIManager::FindPanel<FightPanel>()->Debug_OnClick("btn_view_drop");
@@ -182,8 +182,8 @@ TEST_F(ItemTipsTest, AWornPieceIsTakenOffEveryTeamAfterTheQuestion) {
   WaitUntil("the tip", [&] { return tip->Visible(); });
   EXPECT_EQ(TextOf("buttonlist/btn1/Text"), Lang::GetString("zhenrong_tip24"));
   Tap("buttonlist/btn1");
-  WaitForPanel<CommonMessagePanel>();
-  EXPECT_EQ(TextOf("content"), Lang::GetString("zhenrong_tip25"));
+  // By the window's own node, since another at home has a "content" too.
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->GetText("content"), Lang::GetString("zhenrong_tip25"));
   Tap("btn1");
   WaitUntil("the piece to come off", [&] { return !lineups->isEquipUsed(sword->ch_equipinfo()); });
 }

@@ -109,7 +109,9 @@ class MainScreen : public PlayTest {
 };
 
 TEST_F(MainScreen, EachSceneShowsThePartsOfItsModeAndAnEmptyModeEmptiesThePanel) {
-  EXPECT_FALSE(Screen()->IsShow());
+  // From a battle, since the login lands at home.
+  GoToBattle();
+  EXPECT_TRUE(ShownParts().empty());
   GoToTown(MainUIMode::MainCity);
   EXPECT_THAT(ShownParts(), testing::UnorderedElementsAre("money_bar", "topright", "bottom", "tasklist", "head",
                                                           "chat_info", "dailytask", "leftbottom", "building_team",

@@ -16,7 +16,6 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-#include "sandbox/server/home.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
 #include "ui/widgets/events/event_data.h"
@@ -30,7 +29,6 @@ class Town : public PlayTest {
 
   void EnterTown() {
     EnterGame();
-    sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
     // The camera glides to the lot that can open.
     RunFor(1.5);

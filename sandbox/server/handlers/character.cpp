@@ -5,6 +5,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/home.h"
 
 namespace dravik::sandbox {
 
@@ -52,9 +53,10 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   const auto base = New<M2C_CHARACTER_GET_CHARACTER_BASE>();
   base->ch = character;
   session.Send(base);
-  // At once, because the client drops almost everything that comes between the character and its scene.
-  // TODO(main_city): begin in the town.
-  EnterFight(session);
+  // At once, because the client drops almost everything that comes between the character and its scene. A player who
+  // logs in again during a battle goes back into it.
+  if (session.State<Fight>().set_up) EnterFight(session);
+  else EnterHome(session);
 }
 
 HANDLE(C2B_REPORT) {}

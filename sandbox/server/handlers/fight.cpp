@@ -9,6 +9,7 @@
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/home.h"
 #include "sandbox/server/sample_fight.h"
 
 namespace dravik::sandbox {
@@ -48,11 +49,10 @@ void EnterFight(Session& session) {
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
-// TODO(main_city): leave to the town.
 HANDLE(C2M_SCENE_LEAVE_SCENE) {
   EndStageBattle(session.State<Campaign>());
   session.State<Fight>().set_up = nullptr;
-  EnterFight(session);
+  EnterHome(session);
 }
 
 HANDLE(C2M_PVP_TEST_START_PK) {
