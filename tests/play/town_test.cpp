@@ -13,6 +13,8 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -105,6 +107,24 @@ TEST_F(Town, OpeningTheClearedLotFadesItsCloudAndMovesTheOverlayOn) {
   EXPECT_EQ(next->GetStatus(), CityEmpty::Status::locked);
   EXPECT_FALSE(Scene::FindObject("empty_101010")->GetComponent<CityEmpty>()->IsNextOpen());
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
+}
+
+TEST_F(Town, AHeldMarketLightsUpWithItsTargetsUntilTheMoveEnds) {
+  EnterTown();
+  const auto shader_of = [](int position) {
+    return Model(position)->GetComponent<MeshRenderer>()->shared_material()->shader()->name;
+  };
+  ASSERT_TRUE(PluginMM::mainCity->HoldObject(Model(12)));
+  WaitUntil("the move mode", [] { return !PluginMM::mainCity->NeedHandleHoldEvent(); });
+  RunFor(0.5);
+  EXPECT_EQ(shader_of(12), "Scene/SelfLit") << "the moving building";
+  EXPECT_EQ(shader_of(13), "Scene/SelfLit") << "a target";
+  EXPECT_EQ(shader_of(1), "Scene/Solid") << "a building that cannot move";
+  PluginMM::mainCity->SetMoveTarget(0);
+  RunFor(1);
+  EXPECT_TRUE(PluginMM::mainCity->NeedHandleHoldEvent());
+  EXPECT_EQ(shader_of(12), "Scene/Solid");
+  EXPECT_EQ(shader_of(13), "Scene/Solid");
 }
 
 TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
