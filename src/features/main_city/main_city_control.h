@@ -206,6 +206,12 @@ class MainCityControl : public SceneBehavior {
   void OnAdsClose(std::string type, std::string id);
   void OnAdsFinish(std::string param, AdsViewType view_type);
   void UpdateAdsObject();
+  /// Releases the airship's overlay and destroys its anchor.
+  void ReleaseAdsObject();
+  /// The airship was touched: opens its advert's tip.
+  void PlayAdsObject();
+  /// Of that unit, or null.
+  Ref<AdsInfo> FindAdsInfo(const std::string& type, const std::string& id) const;
 
   // The return to the town (main_city_control_return.cpp).
   void ShowLastBehaviorPanel();

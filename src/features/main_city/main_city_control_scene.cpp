@@ -124,9 +124,9 @@ void MainCityControl::InitCamera() {
 void MainCityControl::LeaveScene() {
   _ads_parent = nullptr;
   _building_3d_isdone = false;
+  ReleaseAdsObject();
   App::LateUpdateEvent.Remove(this, &MainCityControl::OnLateUpdate);
   TouchScreenHandler::EventOnBeginDrag.Remove(this, &MainCityControl::OnBeginDrag);
-  // TODO(main_city): release the airship's advert object and destroy it, once the adverts make one.
   if (_tmp_building_appear) {
     _tmp_building_appear->DestroyNow();
     _tmp_building_appear = nullptr;

@@ -1,5 +1,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/main_city/ads/ads_info.h"
+#include "features/main_city/ads/ads_panels.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
@@ -13,6 +15,8 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/scene/rect_transform.h"
+#include "startup/ads/ad_messages.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -111,6 +115,37 @@ PANEL_ROW(CityBuildingResSpeedPanel) {
 }
 
 PANEL_ROW(YuekaTipsPanel) { return ShowNew<YuekaTipsPanel>(); }
+
+/// The town's advert loaded, the next due in five minutes.
+void SampleAds(int times) {
+  PluginMM::ads->model->data = Make<PackAd::M2C_AD_GET_INFO>([&](auto& r) {
+    r.is_has_ad = 1;
+    r.times = times;
+    r.cd_time = TimeUtils::GetServerTimeSec() + 300;
+  });
+  const auto unit = New<AdsInfo>("google", "town_reward");
+  unit->status = AdsInfo::AdsStatus::ready;
+  PluginMM::mainCity->AdsInfoList = {unit};
+}
+
+PANEL_ROW(AdsHeadPanel) {
+  SampleAds(7);
+  const auto panel = ShowNew<AdsHeadPanel>();
+  Panels::WaitUntilShown(panel);
+  panel->cachedRectTransform()->SetAnchoredPosition({540, 960});
+  return panel;
+}
+
+PANEL_ROW(AdsRewardTipsPanel) {
+  SampleAds(7);
+  return ShowNew<AdsRewardTipsPanel>();
+}
+
+PANEL_ROW(AdsRewardTipsPanel_Chest) {
+  SampleAds(10);
+  PluginMM::ads->model->data->cd_time = 0;
+  return ShowNew<AdsRewardTipsPanel>();
+}
 
 }  // namespace
 }  // namespace dravik

@@ -1,0 +1,200 @@
+#include "features/main_city/ads/ads_panels.h"
+
+#include "core/app/app.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "data/db/tables/gift.h"
+#include "data/entity/item.h"
+#include "data/entity/store/gift.h"
+#include "features/main_city/ads/ads_info.h"
+#include "features/main_city/main_city_control.h"
+#include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "startup/ads/ad_messages.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kChestEffect = 404290;
+constexpr int32_t kPlayEffect = 404291;
+constexpr int32_t kChestItems[] = {21011702, 21010119, 21010322, 21010549};
+constexpr int kTickMs = 500;
+constexpr int kImageMs = 4000;
+
+int CdTime() {
+  const auto& data = PluginMM::ads->model->data;
+  return data ? data->cd_time.value_or(0) : 0;
+}
+
+int Times() {
+  const auto& data = PluginMM::ads->model->data;
+  return data ? data->times.value_or(0) : 0;
+}
+
+/// The town's advert unit is loaded.
+bool TownAdsReady() {
+  const Ref<entity::AdsConfig> row =
+      DB::AdsConfigMap.HasKey(ToInt(AdsViewType::mcity)) ? DB::AdsConfigMap[ToInt(AdsViewType::mcity)] : nullptr;
+  return row && PluginMM::mainCity->AdsInfoList.Find([&](const Ref<AdsInfo>& info) {
+    return info->ad_type == row->ads_type && info->ad_sid == row->ads_id && info->status == AdsInfo::AdsStatus::ready;
+  }) != nullptr;
+}
+
+void ReleaseEffect(Weak<ParticalInstance>& effect) {
+  if (effect) effect->Release();
+  effect = nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(AdsBehavior);
+
+AdsHeadPanel::AdsHeadPanel() : MyPanel2({.tree = "ads_head_panel", .depth = 800}) {}
+
+void AdsHeadPanel::UpdateUI() {
+  if (!Visible()) return;
+  SetActive("times", false);
+  if (TownAdsReady()) {
+    SetActive("invalid", false);
+    StartTask("update_ads", UpdateAds());
+  } else {
+    SetActive("invalid", true);
+    StopTask("update_ads");
+  }
+}
+
+Routine AdsHeadPanel::UpdateAds() {
+  const int cd_time = CdTime();
+  for (;;) {
+    const int left = cd_time - TimeUtils::GetServerTimeSec();
+    if (_times) _times->sceneObject()->SetActive(left > 0);
+    if (left > 0) SetText("times", Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left)));
+    co_yield kTickMs;
+  }
+}
+
+void AdsHeadPanel::OnClick(const std::string& id) {
+  if (id == "btn") Play();
+}
+
+void AdsHeadPanel::Play() {
+  ReportManager::Instance()->ReportCustomAction("ads_click", {});
+  ShowNew<AdsRewardTipsPanel>();
+}
+
+AdsRewardTipsPanel::AdsRewardTipsPanel()
+    : MyPanel2({.tree = "ads_reward_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true}) {}
+
+void AdsRewardTipsPanel::OnShow() {
+  _effect = nullptr;
+  SetActive("a", false);
+  SetActive("b", true);
+  if (!_effect2 && _btn_play) {
+    _effect2 = BaseMM::partical->PlayLoopEffect(kPlayEffect, _btn_play->transform());
+    if (_effect2) _effect2->BindUI();
+  }
+  const int times = Times();
+  SetActive("reward_info", true);
+  if (const Weak<ClipSlider> slider = FindChild<ClipSlider>("reward_info/slider")) {
+    slider->SetValue(static_cast<float>(times) / kChestTimes);
+  }
+  SetText("reward_info/percent", Format("{0}/{1}", times, kChestTimes));
+  StartTask("update_img", UpdateImg());
+  if (times >= kChestTimes) {
+    if (const Weak<SceneObject> icon = FindChild("btn_reward/icon")) {
+      _effect = BaseMM::partical->PlayLoopEffect(kChestEffect, icon->transform());
+      if (_effect) _effect->BindUI();
+    }
+  }
+  StartTask("update_ads", UpdateAds());
+}
+
+void AdsRewardTipsPanel::OnHide() {
+  ReleaseEffect(_effect);
+  ReleaseEffect(_effect2);
+}
+
+Routine AdsRewardTipsPanel::UpdateImg() {
+  for (;;) {
+    SetActive("b", true);
+    SetActive("a", false);
+    co_yield kImageMs;
+    SetActive("a", true);
+    SetActive("b", false);
+    co_yield kImageMs;
+  }
+}
+
+Routine AdsRewardTipsPanel::UpdateAds() {
+  const int cd_time = CdTime();
+  for (;;) {
+    const int left = cd_time - TimeUtils::GetServerTimeSec();
+    if (_times) _times->SetActive(left > 0);
+    if (_btn_play) _btn_play->SetActive(left <= 0);
+    if (left > 0) SetText("times/Text", Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left)));
+    co_yield kTickMs;
+  }
+}
+
+void AdsRewardTipsPanel::OnClick(const std::string& id) {
+  if (id == "btn_play") {
+    if (!TownAdsReady()) return BaseMM::notice->ShowTip(Lang::GetString("mcity_ads_invalid"));
+    PluginMM::mainCity->PlayAds(AdsViewType::mcity);
+    return Hide();
+  }
+  if (id != "btn_reward") return;
+  if (Times() >= kChestTimes) {
+    PluginMM::ads->model->GetReward(2);
+    return Hide();
+  }
+  Array<Ref<entity::EquipItem>> items;
+  for (const int32_t equip_id : kChestItems) {
+    const auto& item = items.emplace_back(New<entity::EquipItem>());
+    item->equip_id = equip_id;
+    item->stack_num = 1;
+  }
+  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip_ads_ten_tips"), "", Lang::GetString("task_tip12"),
+                               std::move(items), CommonRewardPanel::kClaimable, nullptr, nullptr, false, false);
+}
+
+void AdsBehavior::UpdateAdsInfo() {
+  if (!_panel) {
+    _panel = New<AdsHeadPanel>();
+    _panel->Show();
+  }
+  if (_panel->Visible()) _panel->UpdateUI();
+}
+
+void AdsBehavior::OnUpdate() {
+  const Weak<Camera> camera = Camera::Main();
+  if (!_panel || !camera || !camera->IsActiveAndEnabled()) return;
+  const Vector3 viewport = camera->WorldToViewportPoint(transform()->Position());
+  _panel->_ui_postion = {viewport.x * App::ScreenSize.x, viewport.y * App::ScreenSize.y};
+  if (_panel->Visible()) _panel->cachedRectTransform()->SetAnchoredPosition(_panel->_ui_postion);
+}
+
+void AdsBehavior::Play() {
+  if (_panel) _panel->Play();
+}
+
+void AdsBehavior::Release() {
+  if (_panel && _panel->Visible()) _panel->Hide();
+  _panel = nullptr;
+}
+
+}  // namespace dravik

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ParticalInstance;
+class Text;
+
+/// Over the airship: whether the town's advert is ready, and the wait before the next one.
+class AdsHeadPanel : public MyPanel2 {
+ public:
+  AdsHeadPanel();
+
+  void UpdateUI();
+  /// Opens the advert's tip.
+  void Play();
+
+  Vector2 _ui_postion;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  Routine UpdateAds();
+
+  Node<SceneObject> _btn{this, "btn"};
+  Node<Text> _times{this, "times"};
+};
+
+/// The town's advert: watch one for a reward, and after ten claim the chest.
+class AdsRewardTipsPanel : public MyPanel2 {
+ public:
+  /// Adverts towards the chest.
+  static constexpr int kChestTimes = 10;
+
+  AdsRewardTipsPanel();
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  Routine UpdateImg();
+  Routine UpdateAds();
+
+  Weak<ParticalInstance> _effect;
+  Weak<ParticalInstance> _effect2;
+  Node<SceneObject> _times{this, "times"};
+  Node<SceneObject> _btn_play{this, "btn_play"};
+};
+
+/// On the airship's anchor: keeps the overlay over it.
+class AdsBehavior : public Component {
+ public:
+  RECORD(AdsBehavior, Component);
+
+  void UpdateAdsInfo();
+  void Play();
+  void Release();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  Ref<AdsHeadPanel> _panel;
+};
+
+}  // namespace dravik
