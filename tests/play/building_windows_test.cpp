@@ -11,7 +11,7 @@
 #include "features/role/character_model.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/town.h"
-#include "tests/play/play.h"
+#include "tests/play/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 
@@ -24,21 +24,12 @@ constexpr int kMine = 14;
 constexpr int kEmptyPlot = 16;
 constexpr int kRefused = 2102;
 
-/// A fresh account's town, as the sandbox keeps it, and its windows opened as the overview's buttons open them.
-class BuildingWindowsPlay : public PlayTest {
+/// The town's windows, opened as the overview's buttons open them.
+class BuildingWindowsPlay : public TownPlay {
  public:
   void EnterTown() {
     sandbox.game.RecordRequests();
-    EnterGame();
-    sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendTown(session); });
-    WaitUntil("the town", [] { return !town().BuildingDict.empty(); });
-    WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
-  }
-  static MainCityModel& town() { return *PluginMM::mainCity->model; }
-  static const MainCityModel::Detail& At(int position) { return town().BuildingDict.at(position); }
-  static void WaitForStatus(int position, int status) {
-    WaitUntil(Format("position {0} at {1}", position, status), [&] { return At(position)->status == status; });
-    Step(5);
+    TownPlay::EnterTown();
   }
   void TapFirstKind() {
     const auto panel = UILogic::FindLogic<CityBuildingListPanel>();
@@ -68,7 +59,7 @@ TEST_F(BuildingWindowsPlay, GoldFinishesTheMineAndAShortBuildIsPaidAfterAYes) {
   EXPECT_FALSE(UILogic::FindLogic<CityBuildingSpeedupPanel>()->IsShow());
 
   // Short of silver on the client's count: the list asks for diamonds and builds after the yes.
-  PluginMM::character->model->Character->silver = 0;
+  Role().silver = 0;
   PluginMM::mainCity->ShowBuilidngListPanel(kEmptyPlot);
   TapFirstKind();
   Tap("btn1");
@@ -87,8 +78,8 @@ TEST_F(BuildingWindowsPlay, ABuildTheServerRefusesLeavesThePlotEmptyAndShowsWhy)
   });
   EnterTown();
   FinishTheMineWithGold();
-  PluginMM::character->model->Character->silver = 1000000;
-  PluginMM::character->model->Character->iron = 1000000;
+  Role().silver = 1000000;
+  Role().iron = 1000000;
   PluginMM::mainCity->ShowBuilidngListPanel(kEmptyPlot);
   TapFirstKind();
   WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(kRefused); });

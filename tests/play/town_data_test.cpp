@@ -7,7 +7,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "sandbox/server/town.h"
-#include "tests/play/play.h"
+#include "tests/play/town_play.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -23,24 +23,7 @@ constexpr int kMineCharter = 21030023;
 constexpr int kHourglass = 21040001;
 constexpr int kSilverBellows = 21010117;
 
-/// A fresh account's town, as the sandbox keeps it, through the client's own model.
-class TownData : public PlayTest {
- public:
-  void EnterTown() {
-    EnterGame();
-    sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendTown(session); });
-    WaitUntil("the town", [] { return !town().BuildingDict.empty(); });
-    WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
-  }
-  static MainCityModel& town() { return *PluginMM::mainCity->model; }
-  static const MainCityModel::Detail& At(int position) { return town().BuildingDict.at(position); }
-  static entity::Character& Role() { return *PluginMM::character->model->Character; }
-  /// Until the position's status is that, and the reply and its push have both come.
-  static void WaitForStatus(int position, int status) {
-    WaitUntil(Format("position {0} at {1}", position, status), [&] { return At(position)->status == status; });
-    Step(5);
-  }
-};
+using TownData = TownPlay;
 
 TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   EnterTown();
