@@ -255,7 +255,10 @@ void YuekaTipsPanel::OnShow() {
   SetActive("btn_exit", false);
   // TODO(shop): with the plus card's record, the days of this month times its daily gold, `moshi_num(false)`.
   SetText("buy_tips", Lang::GetString("mcity_yuekatipss2"));
-  SetText("btn_buy/Text", ChargeUtils::GetPriceStr(kMonthCardVoucher));
+  // The layout's label stays until the shop knows the card's price.
+  if (const std::string price = ChargeUtils::GetPriceStr(kMonthCardVoucher); !price.empty()) {
+    SetText("btn_buy/Text", price);
+  }
 }
 
 void YuekaTipsPanel::OnClick(const std::string& id) {
