@@ -1,11 +1,9 @@
 #include "net/records/common.h"
 #include "sandbox/server/game/handler.h"
-#include "startup/ads/ad_messages.h"
 #include "startup/sdk/push_messages.h"
 
 namespace dravik::sandbox {
 
-using namespace PackAd;
 using namespace PackCommon;
 using namespace PackPushMessage;
 
@@ -33,10 +31,5 @@ HANDLE(C2M_SET_PUSH_MESSAGE_INFO) {
   session.Send<M2C_SET_PUSH_MESSAGE_INFO>();
 }
 
-HANDLE(C2M_AD_GET_INFO) {
-  session.Send(Make<M2C_AD_GET_INFO>([](auto& r) { r.is_has_ad = 1; }));
-}
-
-HANDLE(C2M_AD_GET_REWARD) { session.Send(Echo<M2C_AD_GET_REWARD>(request)); }
 
 }  // namespace dravik::sandbox
