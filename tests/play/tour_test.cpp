@@ -2,6 +2,10 @@
 
 #include "sandbox/player/tour.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/main_city/main_city_control.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -27,6 +31,22 @@ TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReas
   EXPECT_GE(result.window_classes, result.not_reached.size());
   EXPECT_THAT(result.not_reached.at("BackgroundPanel"), testing::HasSubstr("unseen"));
   EXPECT_FALSE(result.not_reached.contains("MyPanel2")) << "a base is not a window";
+}
+
+TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {
+  EnterGame();
+  WaitUntil("the buildings", [] { return PluginMM::mainCity->GetCityBuilding(1) != nullptr; });
+  RunFor(1);
+  const auto camera_at = [] { return Camera::Main()->transform()->Position(); };
+  const Vector3 start = camera_at();
+  Drag(Vector2(270, 480), Vector2(170, 480), 20);
+  RunFor(2);
+  const Vector3 dragged = camera_at();
+  EXPECT_GT(glm::distance(dragged, start), 1) << "the drag reached no town";
+
+  TurnWheel(Vector2(270, 480), 3);
+  RunFor(1);
+  EXPECT_GT(glm::distance(camera_at(), dragged), 1) << "the wheel zoomed nothing";
 }
 
 }  // namespace

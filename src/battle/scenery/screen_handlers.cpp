@@ -40,11 +40,11 @@ void TouchScreenHandler::OnEndDrag(PointerEventData& /*event*/) { EventOnScreenE
 
 void ScaleScreenHandler::OnUpdate() {
   const Array<Touch>& touches = Input::Touches();
-  if (touches.size() < 2 || (touches[0].phase != TouchPhase::kMoved && touches[1].phase != TouchPhase::kMoved)) {
-    return _last_distance.reset();
-  }
+  if (touches.size() < 2) return _last_distance.reset();
+  // Measured from the fingers' landing, so that the first spread counts: a wheel's one notch is nothing else.
   const float distance = glm::distance(touches[0].position, touches[1].position);
   const float change = distance - std::exchange(_last_distance, distance).value_or(distance);
+  if (touches[0].phase != TouchPhase::kMoved && touches[1].phase != TouchPhase::kMoved) return;
   EventScaleScreen.Invoke(change * kZoomPerScreenWidth / Screen::Size().x);
 }
 
