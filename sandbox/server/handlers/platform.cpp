@@ -31,5 +31,4 @@ HANDLE(C2M_SET_PUSH_MESSAGE_INFO) {
   session.Send<M2C_SET_PUSH_MESSAGE_INFO>();
 }
 
-
 }  // namespace dravik::sandbox

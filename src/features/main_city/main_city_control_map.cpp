@@ -1,19 +1,173 @@
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/mode_defs.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/map/tollgate_big_map2.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/task/task_control.h"
+#include "features/task/task_guide_control.h"
+#include "net/records/character.h"
+#include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_chain.h"
 
 namespace dravik {
+namespace {
 
-// TODO(main_city): host the campaign map over the town.
-bool MainCityControl::IsTollgatePanelVisable() const { return false; }
-bool MainCityControl::IsTollgatePanelIslandShow() const { return false; }
-void MainCityControl::ShowTollgatePanel(bool auto_seek, int chapter_id, bool enter_by_click, bool needUpdateOrder) {}
-void MainCityControl::HideTollgatePanel(bool closeSound) {}
-void MainCityControl::ShowTollgateForTask(int tollgate_id) {}
-void MainCityControl::HidePanelOverMainUI() {}
-Routine MainCityControl::PrepareTollgatePanel() { co_return; }
-void MainCityControl::HandleMapExpandEnd() {}
-void MainCityControl::CheckShowRune() {}
-void MainCityControl::ShowTollgateMapElement() {}
-void MainCityControl::HideTollgateMapElement() {}
-bool MainCityControl::CheckShowTollgateResTip() { return false; }
+constexpr int kTownSort = 1;
+constexpr int kLowestOverMain = 3000;
+constexpr int kHighestOverMain = 5019;
+constexpr std::string_view kMapTree = "tollgate_map_panel_v1";
+constexpr std::string_view kFightTree = "fight_panel_a";
+
+bool ObjectActive(const Ref<TollgateMapPanel>& panel) {
+  return panel && panel->sceneObject() && panel->sceneObject()->IsActiveSelf();
+}
+
+}  // namespace
+
+bool MainCityControl::IsTollgatePanelVisable() const { return ObjectActive(_tollgate_map_panel); }
+
+bool MainCityControl::IsTollgatePanelIslandShow() const {
+  return IsTollgatePanelVisable() && _tollgate_map_panel->_big_map1 && _tollgate_map_panel->_big_map1->isexpand;
+}
+
+void MainCityControl::ShowTollgatePanel(bool auto_seek, int chapter_id, bool enter_by_click, bool needUpdateOrder) {
+  if (!_tollgate_map_panel) _tollgate_map_panel = New<TollgateMapPanel>();
+  if (_tollgate_map_panel->sceneObject() && !ObjectActive(_tollgate_map_panel)) {
+    _tollgate_map_panel->sceneObject()->SetActive(true);
+    _tollgate_map_panel->ShowContent(auto_seek, chapter_id, enter_by_click);
+  }
+  if (needUpdateOrder) UIChain::UpdateOrdersManual(_tollgate_map_panel);
+  StopMainCitySound();
+  // TODO(task): the guides' late update once the guides have one.
+}
+
+void MainCityControl::HideTollgatePanel(bool closeSound) {
+  if (!_tollgate_map_panel) _tollgate_map_panel = New<TollgateMapPanel>();
+  if (ObjectActive(_tollgate_map_panel)) {
+    _tollgate_map_panel->HideContent();
+    _tollgate_map_panel->sceneObject()->SetActive(false);
+  }
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  PluginMM::mainUI->PlayMainUIAnim();
+  if (!closeSound) PlayMainCitySound();
+}
+
+void MainCityControl::ShowTollgateForTask(int tollgate_id) {
+  if (!DB::TollgateBaseMap.HasKey(tollgate_id)) return ShowTollgatePanel(true, 0, true, true);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[tollgate_id];
+  const Ref<entity::TollgateChapterBase> chapter = DB::TollgateChapterBaseList.Find(
+      [&](const Ref<entity::TollgateChapterBase>& row) { return row->id == stage->chapter_id; });
+  if (chapter && PluginMM::character->model->Character->level < chapter->level) {
+    return BaseMM::notice->ShowTip(Lang::GetString("tollgate_level_short", chapter->level, stage->title));
+  }
+  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
+  const bool on_chapter = cur.tollgate_all_pass || cur.cur_chapter_id >= stage->chapter_id;
+  const bool auto_seek = !on_chapter;
+  const int chapter_id = on_chapter ? stage->chapter_id : 0;
+  ShowTollgatePanel(auto_seek, chapter_id, true, true);
+  if (!PluginMM::tollgate->CheckTollgateOpen(tollgate_id)) return;
+  if (IsTollgatePanelVisable()) {
+    TollgateMapPanel::ClickTollgate(tollgate_id);
+    nextopen_tollgate_id = 0;
+  } else {
+    nextopen_tollgate_id = tollgate_id;
+  }
+}
+
+void MainCityControl::HidePanelOverMainUI() {
+  const auto& scene_base = PluginMM::scene->model->SceneBase;
+  if (!scene_base || scene_base->scene_sort_id != kTownSort) return;
+  HideTollgatePanel(false);
+  const Weak<IPanel> main = PluginMM::mainUI->GetMainUIPanel();
+  if (!main) return;
+  for (const Ref<IPanel>& over : UIChain::GetPanelListOverPanel(main.Lock())) {
+    const Ref<MyPanel2> panel = As<MyPanel2>(over);
+    if (!panel || panel->showMode() == ShowMode::Effect) continue;
+    if (panel->depth() < kLowestOverMain || panel->depth() > kHighestOverMain) continue;
+    if (panel->res_name() == kMapTree || panel->res_name() == kFightTree) continue;
+    panel->Hide();
+  }
+}
+
+Routine MainCityControl::PrepareTollgatePanel() {
+  if (_tollgate_map_panel && _tollgate_map_panel->sceneObject()) co_return;
+  _tollgate_map_panel = New<TollgateMapPanel>();
+  _tollgate_map_panel->Show();
+  while (!_tollgate_map_panel->Visible()) co_yield 0;
+  const Weak<SceneObject> object = _tollgate_map_panel->sceneObject();
+  if (!object->IsActiveSelf()) object->SetActive(true);
+  object->SetActive(false);
+}
+
+void MainCityControl::HandleMapExpandEnd() {
+  if (nextopen_tollgate_id == 0) return CheckShowRune();
+  const Ref<entity::TollgateBase> stage =
+      DB::TollgateBaseMap.HasKey(nextopen_tollgate_id) ? DB::TollgateBaseMap[nextopen_tollgate_id] : nullptr;
+  const int sort = stage ? stage->sort_id : 0;
+  if (sort < TollgateDefs::SORT_ID_COMMON || sort > TollgateDefs::SORT_ID_BOSS) {
+    return Log::LogError("this tollgate not normal fight or pvp fight data error");
+  }
+  if (sort == TollgateDefs::SORT_ID_REWARD) {
+    // TODO(campaign): a reward stage with a task opens the task tip, once the stage rows carry their task.
+    PluginMM::tollgate->ShowNormalRewardTollgate(stage);
+  } else {
+    TollgateMapPanel::ClickTollgate(nextopen_tollgate_id);
+  }
+  nextopen_tollgate_id = 0;
+}
+
+void MainCityControl::CheckShowRune() {
+  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  if (!finish || !finish->is_win || !needshowrune) return;
+  // TODO(bag): show the stage-clear rune once the rune rows carry their task and show type.
+  PluginMM::tollgate->model->_finish_info = nullptr;
+  needshowrune = false;
+}
+
+void MainCityControl::ShowTollgateMapElement() {
+  if (!_tollgate_map_panel || !_tollgate_map_panel->sceneObject()) return;
+  mygui_ext::SetActive(_tollgate_map_panel->sceneObject(), "stage_info", true);
+  mygui_ext::SetActive(_tollgate_map_panel->sceneObject(), "money_bar", true);
+  _tollgate_map_panel->hidestage = false;
+}
+
+void MainCityControl::HideTollgateMapElement() {
+  if (!_tollgate_map_panel || !_tollgate_map_panel->sceneObject()) return;
+  mygui_ext::SetActive(_tollgate_map_panel->sceneObject(), "stage_info", false);
+  mygui_ext::SetActive(_tollgate_map_panel->sceneObject(), "money_bar", false);
+  _tollgate_map_panel->hidestage = true;
+}
+
+bool MainCityControl::CheckShowTollgateResTip() {
+  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  if (!finish || !finish->is_win || !DB::TollgateBaseMap.HasKey(finish->tollgate_id)) return false;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[finish->tollgate_id];
+  Ref<entity::TollgateBase> last;
+  for (const Ref<entity::TollgateBase>& row : DB::TollgateBaseList) {
+    if (row->parent_sort_id != 1 || row->chapter_id != stage->chapter_id || row->difficulty != stage->difficulty) {
+      continue;
+    }
+    if (!last || row->order_by > last->order_by) last = row;
+  }
+  if (!last) return false;
+  const auto& info = PluginMM::tollgate->model->_tollgote_info;
+  if (finish->tollgate_id == last->id && info && info->pass_tollgate_id == last->id) return false;
+  // TODO(role): false while the level-up window shows.
+  return true;
+}
 
 }  // namespace dravik

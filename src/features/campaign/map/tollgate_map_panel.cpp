@@ -1,5 +1,8 @@
 #include "features/campaign/map/tollgate_map_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/main_city/main_city_control.h"
+
 namespace dravik {
 
 TollgateMapPanel::TollgateMapPanel()
@@ -13,7 +16,10 @@ void TollgateMapPanel::AddRedFlags(BottomMenuType type, bool add) {}
 void TollgateMapPanel::OnInit() {}
 void TollgateMapPanel::OnShow() {}
 void TollgateMapPanel::OnHide() {}
-void TollgateMapPanel::OnClick(const std::string& id) {}
+void TollgateMapPanel::OnClick(const std::string& id) {
+  // The map stays loaded over the town: its close button only hides its object.
+  if (id == "btn_exit") PluginMM::mainCity->HideTollgatePanel(false);
+}
 void TollgateMapPanel::HandleMapEvent(int32_t chapter_id, int32_t status, int32_t difficulty, bool show_menu) {}
 void TollgateMapPanel::HandleMapMenuEvent() {}
 void TollgateMapPanel::HandleGetReward(int32_t tollgate_id) {}
