@@ -143,22 +143,22 @@ TEST_F(CommonWindowsTest, AnotherPlayersCardShowsTheTeamsOfItsMode) {
   const auto arena = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams());
   WaitUntil("the card", [&] { return arena->Visible(); });
   EXPECT_EQ(arena->wanfa_id, 1);
-  EXPECT_EQ(arena->ZhenrongView->zhenrong_list.size(), 2);
+  EXPECT_EQ(arena->ZhenrongView->ZhenRongList().size(), 2);
   EXPECT_EQ(arena->ZhenrongView->SelectTeamId, 2);
   EXPECT_FALSE(mygui_ext::FindChild(arena->sceneObject(), "roleinfo/role_title_info")->IsActiveSelf());
 
   const auto boss = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 15, 0);
   WaitUntil("the card", [&] { return boss->Visible(); });
-  ASSERT_EQ(boss->ZhenrongView->zhenrong_list.size(), 1);
-  EXPECT_EQ(boss->ZhenrongView->zhenrong_list[0]->id, 106);
-  EXPECT_EQ(boss->ZhenrongView->zhenrong_list[0]->nick(), Lang::GetString("commonplayer_wanfa_title4"));
+  ASSERT_EQ(boss->ZhenrongView->ZhenRongList().size(), 1);
+  EXPECT_EQ(boss->ZhenrongView->ZhenRongList()[0]->id, 106);
+  EXPECT_EQ(boss->ZhenrongView->ZhenRongList()[0]->nick(), Lang::GetString("commonplayer_wanfa_title4"));
 
   // A mode without a team of its own shows the first one under the mode's name.
   const auto world = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 6, 0);
   WaitUntil("the card", [&] { return world->Visible(); });
-  ASSERT_EQ(world->ZhenrongView->zhenrong_list.size(), 1);
-  EXPECT_EQ(world->ZhenrongView->zhenrong_list[0]->id, 1);
-  EXPECT_EQ(world->ZhenrongView->zhenrong_list[0]->nick(), Lang::GetString("commonplayer_wanfa_title5"));
+  ASSERT_EQ(world->ZhenrongView->ZhenRongList().size(), 1);
+  EXPECT_EQ(world->ZhenrongView->ZhenRongList()[0]->id, 1);
+  EXPECT_EQ(world->ZhenrongView->ZhenRongList()[0]->nick(), Lang::GetString("commonplayer_wanfa_title5"));
 }
 
 }  // namespace

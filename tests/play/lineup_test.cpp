@@ -157,6 +157,60 @@ TEST_F(LineupTest, TheFeaturesShortcutOpensTheEditorForTheArena) {
   EXPECT_EQ(editor->ZhenrongView->tollgateid, 101);
 }
 
+TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFight) {
+  EnterWithLineups();
+  int fights = 0;
+  const Ref<ZhenrongPanel> editor = PluginMM::zhenrong->ShowMain(1, Unowned([&](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = "Fight";
+    view->Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>& chosen) { fights += chosen->id == 1 ? 1 : 100; }};
+  }));
+  const Ref<ZhenrongLogic>& view = editor->ZhenrongView;
+  WaitUntil("the editor", [&] { return view->CurZhenRong != nullptr && PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+  const Ref<ZhenRongDetail> team = model()->zhenrongData->GetZhenrong(1);
+  ASSERT_NE(view->CurZhenRong, team);
+  const Ref<HeroInfo> first = view->CurZhenRong->heroList[0]->ch_hero;
+  const Ref<HeroInfo> second = view->CurZhenRong->heroList[1]->ch_hero;
+  ASSERT_TRUE(first && second);
+
+  // A hero taken out leaves a place empty: the fight button says so, and sends nothing.
+  view->OutClick("btn_edit");
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
+  EXPECT_EQ(view->GetSelectedHero(), 4);
+  EXPECT_TRUE(view->ChangeFlag());
+  EXPECT_EQ(team->heroList[0]->ch_hero, first);
+  view->OutClick("btn1");
+  RunFor(0.5);
+  EXPECT_TRUE(Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip14")));
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+  EXPECT_EQ(fights, 0);
+
+  // The two first heroes change places; the team is sent before the mode's fight, and the editor closes.
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(second));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(second));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
+  view->OutClick("btn_ok");
+  view->OutClick("btn1");
+  EXPECT_EQ(fights, 1);
+  ASSERT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size(), 1);
+  WaitUntil("the update", [&] {
+    return team->heroList[0]->ch_hero && team->heroList[0]->ch_hero->ch_heroid() == second->ch_heroid();
+  });
+  EXPECT_EQ(team->heroList[1]->ch_hero->ch_heroid(), first->ch_heroid());
+  WaitUntil("the editor closed", [] { return !PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+
+  // Without a change the fight goes on and nothing is sent.
+  PluginMM::zhenrong->ShowMain(1, Unowned([&](const Ref<ZhenrongLogic>& again) {
+    again->Btn1_callback = {listener, [&](const Ref<ZhenRongDetail>&) { ++fights; }};
+  }));
+  // It starts from fresh copies of the saved teams.
+  WaitUntil("the editor again", [&] { return PluginMM::zhenrong->IsZhenrongPanelVisable() && !view->ChangeFlag(); });
+  ASSERT_TRUE(view->CurZhenRong);
+  EXPECT_EQ(view->CurZhenRong->heroList[0]->ch_hero->ch_heroid(), second->ch_heroid());
+  view->OutClick("btn1");
+  EXPECT_EQ(fights, 2);
+  EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size(), 1);
+}
+
 TEST_F(LineupTest, AnUpdateOfAnUnknownTeamSkipsOnlyThatTeam) {
   EnterWithLineups();
   const auto update = New<M2C_ZHENRONG_UPDATE>();

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "features/lineup/zhenrong_info.h"
 #include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
 
-/// The line-up editor's view. A mode sets these hooks, after the editor reset them, to describe itself.
+class InputField;
+class List;
+class NumChangeEffect;
+class ScrollRect;
+class ZhenrongModel;
+class ZhenrongSelectHeroLogic;
+
+/// The line-up editor's view: the line-ups as a strip of five positions each, their tabs, the name, and the fight
+/// button. It edits copies; a mode sets the hooks, after `ZhenrongControl::ShowMain` reset them, to describe itself.
+/// Hosted by another player's window with that player's key in `unique_key`, it shows their line-ups read-only.
 class ZhenrongLogic : public UILogic {
  public:
+  ZhenrongLogic();
+
+  // The hooks.
   bool InitChangeHero = false;
   int32_t SelectTeamId = 0;
   std::string Btn1_text;
@@ -17,7 +31,7 @@ class ZhenrongLogic : public UILogic {
   bool NotHide = false;
   bool Check_valid = true;
   bool Can_changeTeam = true;
-  /// Receives the chosen line-up.
+  /// Receives the chosen line-up, once saved.
   Action<const Ref<ZhenRongDetail>&> Btn1_callback;
   bool ShowTeamName = true;
   bool CanEditTeamName = true;
@@ -27,19 +41,91 @@ class ZhenrongLogic : public UILogic {
   Ref<ZhenRongDetail> EnemyZhenrong;
   bool ShowSimulate = false;
   bool ShowAutoTeam = false;
-  // Kept from one opening to the next unless the mode sets them.
+  /// Kept from one opening to the next unless the mode sets it.
   int32_t tollgateid = 0;
+  /// How the view closes its host.
   Action<> OnClosePanel;
-  /// Shows another player's line-ups, or the player's own for an empty key.
+
+  /// Shows the list as it is (a read-only host's), or, for none, fresh copies of the player's line-ups for the mode.
+  void SetZhenrongData(std::optional<Array<Ref<ZhenRongDetail>>> zhenronglist);
+  /// Another player's line-ups, read-only.
   void SetZhenrongData(std::string owner_key, Array<Ref<ZhenRongDetail>> lineups) {
     unique_key = std::move(owner_key);
-    zhenrong_list = std::move(lineups);
+    SetZhenrongData(std::optional(std::move(lineups)));
   }
 
-  // Kept from one opening to the next as well.
+  const Array<Ref<ZhenRongDetail>>& ZhenRongList() const { return m_ZhenRongList; }
+  bool isOtherPanel() const { return m_isOtherPanel; }
+  bool ChangeFlag() const { return m_ChangeFlag; }
+  /// The hero picker is open.
+  bool changeHeroShow() const { return m_changeHeroShow; }
+  void set_ChangeFlag(bool changed) { m_ChangeFlag = changed; }
+  /// The positions of the line-up on screen that hold a hero.
+  int GetSelectedHero() const;
+  /// A click on the widget of that name, as a tap would give it.
+  void OutClick(const std::string& id) { OnClick(id); }
+  /// Redraws everything while shown.
+  void updateview();
+  void updateTeamView();
+  void updateSelect();
+  /// Opens or closes the hero picker.
+  void ShowSelectHero(bool show);
+
+  /// Owner key of the line-ups shown: empty for the player's own.
   std::string unique_key;
-  Array<Ref<ZhenRongDetail>> zhenrong_list;
-  // TODO(lineup): the drawing of the line-ups, the positions and the pickers.
+  Ref<ZhenRongDetail> CurZhenRong;
+  const Ref<ZhenrongSelectHeroLogic> SelectHeroLogic;
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnScrollStop(const std::string& id) override;
+
+ private:
+  // The view, its line-ups and saving.
+  void updateTopBox();
+  void movetoZhenrong(const Ref<ZhenRongDetail>& info);
+  void changeZhenrong(const Ref<ZhenRongDetail>& changeto);
+  void SaveZhenRong(const Ref<ZhenRongDetail>& oldzhenrong);
+  bool SaveZhenrong();
+  void Fight();
+  void editname(const std::string& nowname);
+  void AddTeam();
+  void updateBottom();
+  void updatePower();
+
+  // The positions, the hero choice and the leader.
+  void updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info);
+  void updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<ZhenRongDetail>& zhenronginfo,
+                          const Ref<ZhenRongHeroInfo>& info, bool selectflag);
+  bool SelectHeroCallback(const Ref<HeroInfo>& info);
+  bool SelectHeroisHeroSelect(const Ref<HeroInfo>& info) const;
+  int32_t SelctHeroLimit(const Ref<HeroInfo>& info) const;
+  void SelectHerochange(const Ref<HeroInfo>& heroinfo);
+  void SelectHeroClose();
+  void ClickHeroItem();
+  void ClickLeader();
+  void updateSelectHero();
+  void repaintTeamView();
+
+  Array<Ref<ZhenRongDetail>> m_ZhenRongList;
+  bool m_isOtherPanel = false;
+  bool m_ChangeFlag = false;
+  const Ref<ZhenrongModel>& m_model;
+  Weak<NumChangeEffect> m_powerChangeEffect;
+  bool m_changeHeroShow = false;
+  Ref<ZhenRongDetail> m_oldzhenronginfo;
+  bool m_needRepainTeamView = true;
+  bool autoTakeJuanzhou = true;
+  Weak<ScrollRect> _teamcontent;
+  Weak<List> _teamlist;
+  Weak<List> _tablist;
+  Weak<InputField> _teamname;
 };
 
 }  // namespace dravik

@@ -5,14 +5,28 @@
 
 namespace dravik {
 
-/// The line-up editor.
+class HeroInfo;
+
+/// The line-up editor's window, one kept by `ZhenrongControl`. A line-up update from the server while it is open
+/// drops the edits.
 class ZhenrongPanel : public MyPanel2 {
  public:
   ZhenrongPanel();
 
-  const Ref<ZhenrongLogic> ZhenrongView = New<ZhenrongLogic>();
+  const Ref<ZhenrongLogic> ZhenrongView;
   /// Run when it closes.
   Action<> OncloseCallback;
+
+ private:
+  void OnInit() override;
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+  void OnHide() override;
+
+  void updateteam();
+  void PackageUpdate();
+  void updateHero(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void Exit();
 };
 
 }  // namespace dravik

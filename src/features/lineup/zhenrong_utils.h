@@ -12,11 +12,15 @@ struct ItemPackage;
 struct ChampionshipZhenrongData : Object {
   Array<int32_t> color_list;
   Array<int32_t> quality_list;
+  /// The season's mark, which a line-up made in another season lacks.
+  std::string other_params;
 };
 
 /// The guild war's rules: the heroes already used in this cycle, by instance id.
 struct GangWarZhenrongData : Object {
   Array<int32_t> used_hero;
+  /// The cycle's mark, which a line-up made in another cycle lacks.
+  std::string other_params;
 };
 
 /// An event star stage's rules: the star signs it allows.

@@ -27,7 +27,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"TollgatePVPEnterPanel", "campaign"},
     {"WanfaMainPanel", "wanfa"},
     {"WorldBossFightHpPanel", "boss"},
-    {"ZhenrongPanel", "lineup"},
     {"ZhenrongSelectEquipPanel", "lineup"},
     {"ZhenrongSelectJuanzhouPanel", "lineup"},
     {"ZhenyingTipPanel", "hero"},

@@ -1,0 +1,371 @@
+// The editor's view: which line-ups it loads, switching between them, the change flag, saving and the fight button,
+// renaming and buying a further line-up.
+
+#include "features/lineup/zhenrong_logic.h"
+
+#include "core/config/builder_config.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/tollgate.h"
+#include "features/babel/babel_control.h"
+#include "features/bag/tips_utils.h"
+#include "features/equip/equip_control.h"
+#include "features/hero/hero_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/shop/shop_utils.h"
+#include "platform/input/input.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/effects/num_change_effects.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+
+namespace dravik {
+namespace {
+
+using namespace ZhenrongUtils;
+
+/// The modes that edit only the chosen line-up and check its heroes against their rules.
+bool IsRestricted(int32_t wanfaid) {
+  return wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL || isActivityToggle(wanfaid) || isActivityBoss(wanfaid) ||
+         is_Gangwar(wanfaid) || is_EventStar(wanfaid) || is_champion(wanfaid);
+}
+
+bool ChargesStamina(int32_t wanfaid) {
+  return wanfaid == WanFaDefs::WANFA_SORT_ID_TOLLGATE || isActivityToggle(wanfaid) ||
+         (wanfaid >= WanFaDefs::WANFA_SORT_ID_TOLLGATE_EVENT_1 && wanfaid <= WanFaDefs::WANFA_SORT_ID_TOLLGATE_EVENT_3);
+}
+
+/// The modes whose own box stands in place of the team tabs.
+bool HasOwnTopBox(int32_t wanfaid) {
+  return is_champion(wanfaid) || wanfaid == WanFaDefs::WANFA_SORT_ID_ADVENTURE || is_EventStar(wanfaid);
+}
+
+constexpr int32_t kAutoFilledStage = 101030;
+constexpr int kDelayMs = 200;
+
+}  // namespace
+
+ZhenrongLogic::ZhenrongLogic()
+    : SelectHeroLogic(AddChild<ZhenrongSelectHeroLogic>("select_heros")), m_model(PluginMM::zhenrong->model) {
+  SelectHeroLogic->OnSelectHero = {this, &ZhenrongLogic::SelectHeroCallback};
+  SelectHeroLogic->IsHeroSelectFunc = {this, &ZhenrongLogic::SelectHeroisHeroSelect};
+  SelectHeroLogic->IsHeroLimitSelectFunc = {this, &ZhenrongLogic::SelctHeroLimit};
+  SelectHeroLogic->OnClose = {this, &ZhenrongLogic::SelectHeroClose};
+  SelectHeroLogic->AllHerolist = PluginMM::hero->model->heroList;
+  // TODO(lineup): the five fly-in icons of the power display.
+}
+
+int ZhenrongLogic::GetSelectedHero() const {
+  if (!CurZhenRong) return 0;
+  int count = 0;
+  for (const auto& position : CurZhenRong->heroList) count += position->ch_hero ? 1 : 0;
+  return count;
+}
+
+void ZhenrongLogic::OnInit() {
+  // The hosts' trees differ: another player's card has no name field, picker or buttons.
+  _teamcontent = FindChild<ScrollRect>("teamcontent", false, false);
+  _teamlist = FindChild<List>("teamcontent/teamlist", false, false);
+  _tablist = FindChild<List>("bg_team_info/zhenrong_info/zhenrong_selecttab", false, false);
+  _teamname = FindChild<InputField>("teamname", false, false);
+  if (const Weak<SceneObject> oper = FindChild("listimage/team/team_oper", false, false)) oper->SetActive(false);
+  if (const Weak<SceneObject> power = FindChild("power", false, false)) {
+    m_powerChangeEffect = power->GetOrAddComponent<NumChangeEffect>();
+  }
+  if (const Weak<SceneObject> hint = FindChild("no_empty", false, false)) {
+    mygui_ext::SetText(hint, Lang::GetString("zhenrong_tip31"));
+  }
+  if (_teamname) {
+    _teamname->onEndEdit.Add({this, [this](const std::string& text) {
+      if (!m_isOtherPanel) editname(text);
+    }});
+  }
+}
+
+void ZhenrongLogic::OnShow() {
+  m_isOtherPanel = !unique_key.empty();
+  // TODO(lineup): the strip in another player's card, whose tree has none yet.
+  if (!_teamlist) return;
+  autoTakeJuanzhou = true;
+  SetActive("enemy_info", false);
+  SetActive("mosnter_info", false);
+  if (m_powerChangeEffect) m_powerChangeEffect->CanChange = false;
+  if (_teamname) _teamname->set_interactable(!m_isOtherPanel && CanEditTeamName);
+  updateview();
+  if (_teamcontent) _teamcontent->horizontal = Can_changeTeam;
+  if (InitChangeHero) {
+    m_changeHeroShow = true;
+    DelayCall(kDelayMs, "ShowSelectHero", {this, [this] { ShowSelectHero(true); }});
+  } else {
+    ShowSelectHero(false);
+  }
+}
+
+void ZhenrongLogic::OnUpdate() {
+  // A developer's key rebuilds the strip.
+  if (BuilderConfig::isDebugMode() && Input::WasPressed(Key{'d'})) {
+    m_needRepainTeamView = true;
+    updateTeamView();
+  }
+}
+
+void ZhenrongLogic::updateview() {
+  if (!HasShow() || !_teamlist) return;
+  SetActive("element_pow", false);
+  updateTeamView();
+  updateBottom();
+  // TODO(lineup): the enemy and stage element boxes.
+}
+
+void ZhenrongLogic::updateTeamView() {
+  if (_tablist) _tablist->RemoveAllItems();
+  if (!_teamlist) return;
+  if (m_needRepainTeamView) {
+    m_needRepainTeamView = false;
+    _teamlist->UpdateItems(m_ZhenRongList, {this, &ZhenrongLogic::updateTeamItem});
+  } else {
+    _teamlist->RepaintItems();
+  }
+  CurZhenRong = m_ZhenRongList.Find([this](const Ref<ZhenRongDetail>& info) { return info->id == SelectTeamId; });
+  updateTopBox();
+  updateSelect();
+  if (CurZhenRong) movetoZhenrong(CurZhenRong);
+}
+
+void ZhenrongLogic::SetZhenrongData(std::optional<Array<Ref<ZhenRongDetail>>> zhenronglist) {
+  m_ChangeFlag = false;
+  m_needRepainTeamView = true;
+  if (zhenronglist) {
+    m_ZhenRongList = std::move(*zhenronglist);
+    return;
+  }
+  Array<Ref<ZhenRongDetail>> copies = m_model->GetZhenrongListCopy();
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_DUOZHENRONG)) {
+    copies.RemoveIf([this](const Ref<ZhenRongDetail>& info) { return info->color >= 1 && info->id != SelectTeamId; });
+  }
+  const auto only_chosen = [this](const Ref<ZhenRongDetail>& info) { return info->id != SelectTeamId; };
+  if (IsRestricted(Wanfaid)) {
+    copies.RemoveIf(only_chosen);
+    for (const auto& info : copies) {
+      bool renewed = false;
+      const auto* other_params = [&]() -> const std::string* {
+        if (is_champion(Wanfaid)) {
+          if (const auto rules = As<ChampionshipZhenrongData>(param)) return &rules->other_params;
+        }
+        if (Wanfaid == WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK) {
+          if (const auto rules = As<GangWarZhenrongData>(param)) return &rules->other_params;
+        }
+        return nullptr;
+      }();
+      if (other_params && *other_params != info->other_param) {
+        info->other_param = *other_params;
+        renewed = true;
+      }
+      for (const auto& position : info->heroList) {
+        if (!position->ch_hero) continue;
+        if (renewed || (!CanHeroSelect(Wanfaid, position->ch_hero, param) && !isActivityToggle(Wanfaid))) {
+          position->clearHero();
+          m_ChangeFlag = true;
+        }
+      }
+      if (renewed) {
+        for (const auto& slot : info->items) slot->base_info = nullptr;
+      }
+    }
+  } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE || Wanfaid == WanFaDefs::WANFA_SORT_ID_ADVENTURE) {
+    copies.RemoveIf(only_chosen);
+  } else {
+    copies.RemoveIf([](const Ref<ZhenRongDetail>& info) { return !IsNormalZhenrong(info->id); });
+    if (Wanfaid == WanFaDefs::WANFA_SORT_ID_TOLLGATE && tollgateid == kAutoFilledStage) {
+      if (const auto chosen =
+              copies.Find([this](const Ref<ZhenRongDetail>& info) { return info->id == SelectTeamId; })) {
+        m_ChangeFlag = AutoAddHero(chosen);
+      }
+    }
+  }
+  for (const auto& info : copies) info->wanfa_data = param;
+  m_ZhenRongList = std::move(copies);
+}
+
+void ZhenrongLogic::updateTopBox() {
+  if (!HasShow() || !_tablist) return;
+  if (HasOwnTopBox(Wanfaid)) {
+    SetActive("zhenrong_info", false);
+    // TODO(lineup): the championship, adventure and star boxes in place of the tabs.
+    return;
+  }
+  SetActive("zhenrong_info", true);
+  for (int index = 0; index < m_ZhenRongList.size(); ++index) {
+    const Ref<ZhenRongDetail>& info = m_ZhenRongList[index];
+    const Weak<SceneObject> tab = _tablist->AddItem();
+    tab->name = Format("teamindex{0}", index);
+    mygui_ext::SetData(tab, info);
+    const std::string icon =
+        info->color > 0 ? Format("hero_card/pic_arrtri{0}", info->color) : "hero_card/pic_zhenrong_all";
+    mygui_ext::SetSprite(tab, "icon1", icon);
+    mygui_ext::SetSprite(tab, "icon2", icon + "_on");
+  }
+}
+
+void ZhenrongLogic::movetoZhenrong(const Ref<ZhenRongDetail>& info) {
+  const int index = m_ZhenRongList.FindIndex([&](const Ref<ZhenRongDetail>& shown) { return shown->id == info->id; });
+  if (index < 0 || !_teamcontent) return;
+  _teamcontent->MoveToTarget(_teamlist->GetItem(index), true, false, MoveToType::Default);
+}
+
+void ZhenrongLogic::OnPreChange(const std::string& id) {
+  if (id.starts_with("teamindex") && m_changeHeroShow) _cur_event_data->canceled = true;
+}
+
+void ZhenrongLogic::OnChange(const std::string& id) {
+  if (!id.starts_with("teamindex")) return;
+  if (const Ref<ZhenRongDetail> info = SenderData<ZhenRongDetail>()) movetoZhenrong(info);
+}
+
+void ZhenrongLogic::OnScrollStop(const std::string& id) {
+  if (id != "teamcontent" || !_teamcontent) return;
+  const Weak<RectTransform> nearest = _teamcontent->GetNearestSnapItem();
+  if (!nearest) return;
+  const Ref<ZhenRongDetail> changeto = mygui_ext::FindData<ZhenRongDetail>(nearest->sceneObject());
+  if (!changeto) return;
+  changeZhenrong(changeto);
+}
+
+void ZhenrongLogic::changeZhenrong(const Ref<ZhenRongDetail>& changeto) {
+  if (CurZhenRong && changeto->id != CurZhenRong->id) SaveZhenRong(CurZhenRong);
+  CurZhenRong = changeto;
+  SelectTeamId = changeto->id;
+  updateSelect();
+}
+
+void ZhenrongLogic::SaveZhenRong(const Ref<ZhenRongDetail>& oldzhenrong) {
+  if (!m_ChangeFlag) return;
+  const auto reload = [this] {
+    SetZhenrongData(std::nullopt);
+    updateTeamView();
+  };
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("zhenrong_tip1"),
+                                {this,
+                                 [this, oldzhenrong, reload] {
+    m_ChangeFlag = false;
+    if (ZhenrongModel::IsValid(oldzhenrong)) return m_model->SendChange(oldzhenrong);
+    BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip14"));
+    reload();
+  }},
+                                {this, [this, reload] {
+    m_ChangeFlag = false;
+    reload();
+  }});
+}
+
+bool ZhenrongLogic::SaveZhenrong() {
+  if (!CurZhenRong) return false;
+  if (Check_valid) {
+    if (!ZhenrongModel::IsValid(CurZhenRong)) {
+      BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip14"));
+      return false;
+    }
+    if (Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL) {
+      for (const auto& position : CurZhenRong->heroList) {
+        if (PluginMM::babel->model->GetHeroHp(position->ch_hero) == 0) {
+          BaseMM::notice->ShowTip(Lang::GetString("babel_tip15"));
+          return false;
+        }
+      }
+    }
+  }
+  if (ChargesStamina(Wanfaid)) {
+    const auto& character = PluginMM::character->model->Character;
+    const Ref<entity::TollgateBase> stage =
+        DB::TollgateBaseMap.HasKey(tollgateid) ? DB::TollgateBaseMap[tollgateid] : nullptr;
+    if (stage && character && character->vit < stage->vit) {
+      ShopUtils::ShowBuyVitEnterPanel();
+      return false;
+    }
+  }
+  if (CurZhenRong->leader_chhero_id > 0 && !IsHeroInZhenrong(CurZhenRong->leader_chhero_id, CurZhenRong)) {
+    CurZhenRong->leader_chhero_id = 0;
+    m_ChangeFlag = true;
+  }
+  if (!m_ChangeFlag) return true;
+  if (Wanfaid == WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE) {
+    // TODO(championship): hand the line-up to the championship's defence tips, which confirm and send it.
+    return false;
+  }
+  m_model->SendChange(CurZhenRong);
+  return true;
+}
+
+void ZhenrongLogic::Fight() {
+  if (!SaveZhenrong()) return;
+  if (Btn1_callback) Btn1_callback(CurZhenRong);
+  if (!NotHide && OnClosePanel) OnClosePanel();
+}
+
+void ZhenrongLogic::editname(const std::string& nowname) {
+  if (!CurZhenRong || nowname == CurZhenRong->nick()) return;
+  if (!nowname.empty()) return m_model->SendChangeName(CurZhenRong->id, nowname);
+  _teamname->set_text(CurZhenRong->nick());
+  BaseMM::notice->ShowTip(Lang::GetString("common_kong"));
+}
+
+void ZhenrongLogic::AddTeam() {
+  const int32_t price = PluginMM::equip->model->GetEquipPrice("zhen_rong_kuochong", 99999);
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("zhenrong_tip9", TipsUtils::GetConsumeTips(price, true)),
+                                {this, [this] { m_model->SendExtend(); }});
+}
+
+void ZhenrongLogic::updateBottom() {
+  // TODO(lineup): the mode boxes and the ticket box of the bottom bar.
+  SetActive("btn_defense", false);
+  const bool priced = !Btn1_pricetext.empty();
+  SetActive("btn1", !priced);
+  SetActive("btn2", priced);
+  if (priced) {
+    SetText("btn2/Text", Btn1_text);
+    SetText("btn2/price", Btn1_pricetext);
+  } else {
+    SetText("btn1/Text", Btn1_text);
+  }
+  const bool editable = !m_isOtherPanel;
+  SetActive("bg_bottom", editable);
+  SetActive("btn_simulate", ShowSimulate && editable);
+  SetActive("btn_team_auto", ShowAutoTeam && editable);
+}
+
+void ZhenrongLogic::OnClick(const std::string& id) {
+  if (id == "btn1" || id == "btn2") return Fight();
+  if (id == "addteam") return AddTeam();
+  if (id.starts_with("heroitem")) return ClickHeroItem();
+  if (id == "btn_edit") {
+    if (!m_isOtherPanel) ShowSelectHero(true);
+    return;
+  }
+  if (id == "learder_skill") return ClickLeader();
+  if (id == "btn_team_auto") {
+    if (CurZhenRong && AutoHeroUp(CurZhenRong, param)) {
+      updateTeamView();
+      m_ChangeFlag = true;
+    }
+  }
+}
+
+void ZhenrongLogic::OnHold(const std::string& id, bool is_start) {
+  if (!is_start || !id.starts_with("heroitem") || !CurZhenRong) return;
+  const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
+  if (position && position->ch_hero) PluginMM::hero->ShowInfoPanel(CurZhenRong, position);
+}
+
+}  // namespace dravik
