@@ -1,6 +1,10 @@
+#include "data/entity/equip.h"
 #include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/equip_feeding.h"
 #include "tests/support/test.h"
+#include "tests/support/widgets.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/light/light_graphic.h"
 
 namespace dravik {
 namespace {
@@ -37,6 +41,39 @@ TEST(Feeding, APieceCostsCoinsByItsQualityAndLevel) {
   }
   EXPECT_EQ(EquipUtils::GetEquipBaseSortId(1004), 1);
   EXPECT_EQ(EquipUtils::GetEquipBaseSortId(3001), 3);
+}
+
+using FeedingSlots = WidgetTest;
+
+TEST_F(FeedingSlots, TheListFillsTheFirstSlotsAndTheRestWaitEmptyToBeAddedTo) {
+  const Weak<SceneObject> slots = Add("list")->sceneObject();
+  for (const char* name : {"upitem1", "upitem2", "upitem3"}) {
+    const Weak<SceneObject> slot = Add(name, {0, 0, 100, 100}, slots)->sceneObject();
+    Add("add", {0, 0, 100, 100}, slot);
+    Add<LightGraphic>("itembox", {0, 0, 100, 100}, slot);
+  }
+  Array<Ref<EatItemInfo>> eaten;
+  for (const int exp : {100, 250}) {
+    const auto& unit = eaten.emplace_back(New<EatItemInfo>());
+    unit->baseinfo = New<entity::EquipBase>();
+    unit->baseinfo->add_exp = exp;
+  }
+  mygui_ext::SetData(mygui_ext::FindChild(slots, "upitem3"), eaten[0]);
+  Array<Ref<EatItemInfo>> drawn;
+  const auto note = [&drawn](const Weak<SceneObject>&, const Ref<EatItemInfo>& unit) { drawn.push_back(unit); };
+
+  EXPECT_EQ(EatitemUtils::UpdateEatItems(eaten, slots, 3, nullptr, note), 350);
+  EXPECT_EQ(drawn, (Array<Ref<EatItemInfo>>{eaten[0], eaten[1], nullptr}));
+  for (int i = 0; i < 3; ++i) {
+    const Weak<SceneObject> slot = mygui_ext::FindChild(slots, "upitem" + std::to_string(i + 1));
+    EXPECT_EQ(mygui_ext::GetData(slot).As<EatItemInfo>(), i < 2 ? eaten[i] : Ref<EatItemInfo>()) << i;
+    EXPECT_EQ(mygui_ext::FindChild(slot, "add")->IsActiveSelf(), i == 2) << i;
+  }
+  EXPECT_EQ(EatitemUtils::UpdateEatItems(eaten, slots, 1, [](const Ref<EatItemInfo>&) -> int64_t { return 7; }, note),
+            7);
+  drawn.clear();
+  EXPECT_EQ(EatitemUtils::UpdateEatItems(eaten, slots, 0, nullptr, note), 0);
+  EXPECT_TRUE(drawn.empty());
 }
 
 }  // namespace

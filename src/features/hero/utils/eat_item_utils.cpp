@@ -13,6 +13,7 @@
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::HeroUtils {
 
@@ -89,6 +90,26 @@ Array<Ref<EatItemInfo>> GetOnekeyCanEatEquipList() {
     if (base->quality > 2 || ZhenrongUtils::isEquipUsed(unit->ch_equipinfo())) return false;
     return base->quality <= best;
   }, false);
+}
+
+int64_t UpdateEatItems(const Array<Ref<EatItemInfo>>& eatlist, const Weak<SceneObject>& itemlistgo, int maxnum,
+                       const std::function<int64_t(const Ref<EatItemInfo>&)>& getexp,
+                       const std::function<void(const Weak<SceneObject>&, const Ref<EatItemInfo>&)>& updateItem) {
+  int64_t exp = 0;
+  for (int index = 0; index < maxnum; ++index) {
+    const Weak<SceneObject> slot = mygui_ext::FindChild(itemlistgo, "upitem" + std::to_string(index + 1));
+    const Ref<EatItemInfo> entry = static_cast<size_t>(index) < eatlist.size() ? eatlist[index] : nullptr;
+    if (entry) {
+      ItemUtils::UpdataItemBoxAdd(slot, entry->baseinfo, 0);
+      mygui_ext::SetData(slot, entry);
+      exp += getexp ? getexp(entry) : entry->baseinfo->add_exp;
+    } else {
+      mygui_ext::SetData(slot, Value());
+      ItemUtils::UpdataItemBoxAdd(slot, nullptr, 0);
+    }
+    if (updateItem) updateItem(slot, entry);
+  }
+  return exp;
 }
 
 void OnClickAutoSelEatEquips(const Array<Ref<EatItemInfo>>& canaddlist,

@@ -4,6 +4,7 @@
 
 namespace dravik {
 class HeroInfo;
+class SceneObject;
 namespace entity {
 struct ChEquip;
 struct CollegeCourse;
@@ -54,6 +55,11 @@ Array<Ref<EatItemInfo>> GetNeedItems(const std::function<bool(const Ref<EatItemI
 Array<Ref<EatItemInfo>> GetCanEatEquipList();
 /// Experience items, and pieces of low quality that no line-up wears, by how far the campaign has gone.
 Array<Ref<EatItemInfo>> GetOnekeyCanEatEquipList();
+/// Draws the slots "upitem1" to "upitem<maxnum>" under `itemlistgo`: the list's entries, then empty slots to add
+/// to, each then handed to `updateItem`. Gives the experience of the entries drawn: `getexp`'s, or the items' own.
+int64_t UpdateEatItems(const Array<Ref<EatItemInfo>>& eatlist, const Weak<SceneObject>& itemlistgo, int maxnum,
+                       const std::function<int64_t(const Ref<EatItemInfo>&)>& getexp,
+                       const std::function<void(const Weak<SceneObject>&, const Ref<EatItemInfo>&)>& updateItem);
 /// Chooses the first `num` candidates that `CanEquipAdd` lets through.
 void OnClickAutoSelEatEquips(const Array<Ref<EatItemInfo>>& canaddlist,
                              const std::function<bool(const Ref<entity::EquipBase>&)>& CanEquipAdd,
