@@ -47,7 +47,7 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
       node("color_tip", { size = { 900, 50 }, active = false, text("Text", "", { fill = true, font = "small" }) }),
       node("select_heros", { size = { 1000, 760 }, active = false,
         image("bg", "well", { fill = true }),
-        list("herolist", { columns = 5, at = "top", pos = { 0, -10 }, w = 980, h = 620, part("hero_item", { name = "hero" }) }),
+        list("herolist", { columns = 5, gap = 8, at = "top", pos = { 0, -10 }, w = 980, h = 620, part("hero_item", { name = "hero" }) }),
         button("btn_ok", "$btn_ok", { at = "bottom", pos = { 0, 16 }, w = 300 }),
       }),
       node("item_group", { size = { 10, 10 }, active = false }),
