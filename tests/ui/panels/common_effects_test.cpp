@@ -1,7 +1,9 @@
 #include "battle/skill/fight_cut_in_effect.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/entity/character.h"
+#include "features/bag/select_items_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/recovery_messages.h"
 #include "platform/canvas/canvas_renderer.h"
@@ -38,6 +40,8 @@ class SubViews : public MyPanel2 {
   const Ref<CommonDanmuLogic> strip = AddChild<CommonDanmuLogic>("strip");
   const Ref<IconFlyEffectLogic> flights = AddChild<IconFlyEffectLogic>("flights");
   const Ref<MoneyBarLogic> money = AddChild<MoneyBarLogic>("money_bar");
+  /// Bound to the node "picker" once its items are given.
+  const Ref<SelectItemsLogic> picker = New<SelectItemsLogic>();
 };
 
 template <class Panel>
@@ -123,6 +127,12 @@ PANEL_ROW(SubViews) {
   GiveMoney();
   const auto panel = Shown<SubViews>();
   panel->money->set_mask(255);
+  for (const int32_t id : {21010115, 21010346, 21010347, 21010114, 21010107, 22010301}) {
+    const auto& info = panel->picker->itemlist.emplace_back(New<SelectItemInfo>());
+    info->baseinfo = DB::EquipBaseDic[id];
+    info->check = id == 21010346 || id == 21010107;
+  }
+  panel->picker->InitLogic(panel->FindChild("picker"));
   panel->strip->AddText("Mira dealt 12,400 damage");
   FrameTest::RunFor(2);
   return panel;

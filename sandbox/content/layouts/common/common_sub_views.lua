@@ -4,6 +4,10 @@ return screen {
   column("menu", { w = 420, part "menu_list" }),
   node("flights", { fill = true, part "icon_fly" }),
   part("money_bar", { at = "bottom", pos = { 0, 160 } }),
+  -- The item picker: up to four of its items chosen.
+  node("picker", { at = "bottom", pos = { 0, 420 }, w = 720, h = 360,
+    node("scroll", { fill = true, light_list("list", "item_box", { columns = 4, cell = { 160, 160 }, fill = true }) }),
+  }),
   -- The number effects: a rolling power, a gain that drains into its number, and a pair of experience bars.
   column("numbers", { at = "top", pos = { 0, -560 }, gap = 16, w = 640,
     row("power", { gap = 12, text("Text", "0", { font = "heading" }), image("up", "common/btn_plus", { size = 40 }),
