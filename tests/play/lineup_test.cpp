@@ -211,6 +211,36 @@ TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFig
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size(), 1);
 }
 
+TEST_F(LineupTest, LeavingTheEditorAsksAboutAChangedTeamButNotAnIncompleteOne) {
+  EnterWithLineups();
+  const Ref<ZhenrongLogic>& view = PluginMM::zhenrong->ShowMain(1)->ZhenrongView;
+  const auto shown_fresh = [&] {
+    return PluginMM::zhenrong->IsZhenrongPanelVisable() && !view->ChangeFlag() && view->GetSelectedHero() == 5;
+  };
+  WaitUntil("the editor", shown_fresh);
+  const Ref<HeroInfo> first = view->CurZhenRong->heroList[0]->ch_hero;
+
+  // A place left empty: the editor closes at once and the edit is gone.
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
+  Tap("btn_exit");
+  WaitUntil("the editor closed", [] { return !PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+  EXPECT_FALSE(Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip1")));
+  EXPECT_EQ(model()->zhenrongData->GetZhenrong(1)->heroList[0]->ch_hero, first);
+
+  // A complete team that changed: the question comes, and "no" leaves without sending.
+  PluginMM::zhenrong->ShowMain(1);
+  WaitUntil("the editor again", shown_fresh);
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
+  EXPECT_TRUE(view->ChangeFlag());
+  Tap("btn_exit");
+  WaitUntil("the question", [] { return Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip1")); });
+  EXPECT_TRUE(PluginMM::zhenrong->IsZhenrongPanelVisable());
+  Tap("btn_no");
+  WaitUntil("the editor closed", [] { return !PluginMM::zhenrong->IsZhenrongPanelVisable(); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+}
+
 TEST_F(LineupTest, AnUpdateOfAnUnknownTeamSkipsOnlyThatTeam) {
   EnterWithLineups();
   const auto update = New<M2C_ZHENRONG_UPDATE>();
