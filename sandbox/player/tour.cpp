@@ -57,7 +57,17 @@ std::set<std::string> WindowClasses() {
   return windows;
 }
 
-/// The active node of the window's tree whose path ends in the name, and that takes a press; null when none does.
+/// The first node of that name in the tree that is active and takes a press.
+Weak<SceneObject> FindActive(const Weak<SceneObject>& node, std::string_view name) {
+  if (!node->IsActiveSelf()) return nullptr;
+  if (node->name == name && UIManager::IsCanInput(node)) return node;
+  for (const Ref<SceneObject>& child : node->Children()) {
+    if (const Weak<SceneObject> found = FindActive(child, name)) return found;
+  }
+  return nullptr;
+}
+
+/// The active node of the window's tree with the name of a close button, and that takes a press; null when none does.
 Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
   Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK};
   for (const std::string& name : panel.closes_on()) {
@@ -65,17 +75,36 @@ Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
   }
   const Weak<SceneObject> root = panel.sceneObject();
   for (const std::string& name : names) {
-    const Weak<SceneObject> button = ClientDriver::FindNode(name);
-    if (button && root && button->IsChildOf(root) && UIManager::IsCanInput(button)) return button;
+    if (const Weak<SceneObject> button = root ? FindActive(root, name) : nullptr) return button;
   }
   return nullptr;
 }
 
-void Close(const Ref<MyPanel2>& panel, const std::string& name) {
+void Close(const Ref<MyPanel2>& panel) {
+  const std::string name = ClassNameOf(*panel);
   const Weak<SceneObject> button = CloseButtonOf(*panel);
   button ? ClientDriver::Tap(button) : ClientDriver::PressBack();
   ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !panel->IsShow(); });
-  ClientDriver::WaitUntil(Format("home, after {0}", name), ClientDriver::IsHome);
+}
+
+/// The windows shown now, the topmost last.
+Array<Ref<MyPanel2>> ShownWindows() {
+  Array<Ref<MyPanel2>> shown;
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<MyPanel2> window = As<MyPanel2>(info->panel);
+    if (window && window->IsShow()) shown.push_back(window);
+  }
+  return shown;
+}
+
+/// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home.
+void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before) {
+  Close(panel);
+  for (Array<Ref<MyPanel2>> left = ShownWindows(); !left.empty(); left.pop_back()) {
+    // Effects and overlays that came up meanwhile stay: only a window that holds the screen is in the way.
+    if (!before.Contains(left.back()) && left.back()->IsShow() && left.back()->IsTopActive()) Close(left.back());
+  }
+  ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
 }
 
 }  // namespace
@@ -103,6 +132,7 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
   Result result;
   std::set<std::string> opened;
   for (const Step& step : Steps()) {
+    const Array<Ref<MyPanel2>> before = ShownWindows();
     const Ref<MyPanel2> panel = step.road(driver);
     if (!panel || !panel->IsShow())
       throw Error(Format("The tour's step {0} ({1}) opened no window", step.name, step.file));
@@ -112,7 +142,7 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
     if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
     result.opened.push_back(name);
     opened.insert(name);
-    Close(panel, name);
+    CloseBackToHome(panel, before);
   }
 
   const std::set<std::string> windows = WindowClasses();

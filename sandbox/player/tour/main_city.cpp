@@ -1,0 +1,52 @@
+// The town's windows, from its buildings, their overlays and the windows that these open.
+
+#include "features/main_city/panels/city_building_tip_panel.h"
+#include "features/main_city/panels/city_building_total_panel.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "sandbox/player/tour.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int kMainBuilding = 1;
+
+Ref<CityBuildingTotalPanel> OpenOverview(ClientDriver& driver) {
+  driver.TapInTown(kMainBuilding);
+  driver.Tap("btn_func");
+  return driver.WaitForPanel<CityBuildingTotalPanel>();
+}
+
+/// The first row of the overview whose button of that name a press would reach.
+Weak<SceneObject> RowButton(const Ref<CityBuildingTotalPanel>& overview, std::string_view name) {
+  Weak<SceneObject> found;
+  ClientDriver::WaitUntil(Format("a row's {0}", name), [&] {
+    const Weak<List> rows = overview->FindChild<List>("content");
+    for (int row = 0; rows && row < rows->ItemCount() && !found; ++row) {
+      const Weak<SceneObject> button = rows->GetItem(row)->Find(Format("buttons/{0}", name));
+      if (button && UIManager::IsCanInput(button)) found = button;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+Ref<CityBuildingUpgradePanel> OpenUpgrade(ClientDriver& driver) {
+  driver.Tap(RowButton(OpenOverview(driver), "btn_upgrade"));
+  return driver.WaitForPanel<CityBuildingUpgradePanel>();
+}
+
+}  // namespace
+
+TOUR_STEP(BuildingOverview) { return OpenOverview(driver); }
+
+TOUR_STEP(BuildingUpgrade) { return OpenUpgrade(driver); }
+
+// The fresh town's one team is busy with the mine field.
+TOUR_STEP(BuildingTip) {
+  OpenUpgrade(driver);
+  driver.Tap("bottom/btn_upgrade");
+  return driver.WaitForPanel<CityBuildingTipPanel>();
+}
+
+}  // namespace dravik::sandbox
