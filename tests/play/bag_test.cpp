@@ -3,11 +3,15 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
+#include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"
@@ -110,6 +114,23 @@ TEST_F(BagTest, AnotherAccountStartsWithoutTheLastBagWhileAReconnectionKeepsIt) 
   Change({{20, kSilverPouch, 149}});  // Before the next whole bag, and so dropped.
   EXPECT_FALSE(bag()->HasBag());
   BaseApp::restart_type = RestartType::None;
+}
+
+TEST_F(BagTest, ASecondPlayerStartsFromTheNewAccountNotFromTheFirstPlayersChanges) {
+  EnterWithBag();
+  const auto role = [] { return PluginMM::character->model->Character; };
+  const std::string first = role()->unique_key;
+  const int32_t seeded_silver = role()->silver;
+  PluginMM::equip->model->SendUse(bag()->GetItemByEquipid(kSilverPouch), 3, 0);
+  WaitUntil("the use", [&] { return bag()->GetItemNum(kSilverPouch) == 147 && role()->silver > seeded_silver; });
+
+  sdk->settings.Set("sdk.account", "second");
+  BaseMM::base_loader->Restart(RestartType::ChangeAccount, true);
+  WaitUntil("the second player's bag",
+            [&] { return role() && role()->unique_key != first && bag()->HasBag() && !bag()->ItemList.empty(); });
+  EXPECT_EQ(role()->silver, seeded_silver);
+  EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
+  EXPECT_EQ(bag()->ItemList.size(), 42);
 }
 
 TEST_F(BagTest, TheItemsThatPassATestCountEveryStackOfThemOnce) {
