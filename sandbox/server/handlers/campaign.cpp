@@ -265,9 +265,7 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
     change.Send();
     SendCampaignProgress(session);
   }
-  const auto reply = New<M2C_TOLLGATE_FETCH_REWARD>();
-  reply->tollgate_id = request->tollgate_id;
-  session.Send(reply);
+  session.Send(Echo<M2C_TOLLGATE_FETCH_REWARD>(request));
 }
 
 HANDLE(C2M_TOLLGATE_QUICK_FIN) {

@@ -50,9 +50,7 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
     refusal->error_id = kNoSuchCharacter;
     return session.Send(refusal);
   }
-  const auto base = New<M2C_CHARACTER_GET_CHARACTER_BASE>();
-  base->ch = character;
-  session.Send(base);
+  session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client drops almost everything that comes between the character and its scene. A player who
   // logs in again during a battle goes back into it.
   if (session.State<Fight>().set_up) EnterFight(session);

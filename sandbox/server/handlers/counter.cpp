@@ -38,9 +38,7 @@ LOGIN_STEP(Counters) { PushCounters(session); }
 HANDLE(C2M_COUNTER_GET_COUNTER) { PushCounters(session); }
 
 HANDLE(C2B_COUNTER_GET_COUNTER) {
-  const auto reply = New<B2C_COUNTER_GET_COUNTER>();
-  reply->counters = CountersOf(AccountOf(session));
-  session.Send(reply);
+  session.Send(Make<B2C_COUNTER_GET_COUNTER>([&](auto& r) { r.counters = CountersOf(AccountOf(session)); }));
 }
 
 /// A watched advert gives the counter's uses back.
@@ -50,9 +48,7 @@ HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
   session.Send(Echo<M2C_COUNTER_AD_RESET_TIMES>(request));
   if (found == account.counters.end()) return;
   found->second->count = 0;
-  const auto update = New<M2C_COUNTER_UPDATE>();
-  update->counters = Array{found->second};
-  session.Send(update);
+  session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{found->second}; }));
 }
 
 }  // namespace dravik::sandbox

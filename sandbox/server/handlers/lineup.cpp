@@ -73,9 +73,7 @@ HANDLE(C2M_ZHENRONG_KUOCHONG) {
   }
   const Ref<ZhenRongDetail> team = EmptyTeam(id);
   account.lineups.push_back(team);
-  const auto reply = New<M2C_ZHENRONG_KUOCHONG>();
-  reply->data = Array{team};
-  session.Send(reply);
+  session.Send(Make<M2C_ZHENRONG_KUOCHONG>([&](auto& r) { r.data = Array{team}; }));
 }
 
 HANDLE(C2M_ZHENRONG_CHANGE) {
@@ -100,9 +98,7 @@ HANDLE(C2M_ZHENRONG_SET_ATTACK) {
   Account& account = AccountOf(session);
   account.attack_zhenrong.Ensure().Set(request->wanfa_id, request->id);
   session.Send(Echo<M2C_ZHENRONG_SET_ATTACK>(request));
-  const auto update = New<M2C_ZHENRONG_UPDATE>();
-  update->attack_zhenrong = account.attack_zhenrong;
-  session.Send(update);
+  session.Send(Make<M2C_ZHENRONG_UPDATE>([&](auto& r) { r.attack_zhenrong = account.attack_zhenrong; }));
 }
 
 /// A mode's own line-up; the client keeps its record and expects no answer.

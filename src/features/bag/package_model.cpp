@@ -48,10 +48,10 @@ void PackageModel::SendC2M_CHITEM_PACKAGE_EQUIP_SALE(const Ref<C2M_CHITEM_PACKAG
 }
 
 void PackageModel::SendC2M_CHITEM_PACKAGE_EXTEND(int32_t extend_num, bool is_zb) {
-  const auto request = New<C2M_CHITEM_PACKAGE_EXTEND>();
-  request->extend_num = extend_num;
-  request->is_zb = is_zb;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_CHITEM_PACKAGE_EXTEND>([&](auto& r) {
+    r.extend_num = extend_num;
+    r.is_zb = is_zb;
+  }));
 }
 
 void PackageModel::RecvM2C_CHITEM_PACKAGE_GET(const Ref<M2C_CHITEM_PACKAGE_GET>& bag) {

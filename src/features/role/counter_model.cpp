@@ -45,9 +45,7 @@ void CounterModel::SendC2M_CHARACTERS_GET_OVERDAY_DATA() {
 }
 
 void CounterModel::SendC2M_COUNTER_AD_RESET_TIMES(int32_t base_id) {
-  const auto request = New<C2M_COUNTER_AD_RESET_TIMES>();
-  request->base_id = base_id;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_COUNTER_AD_RESET_TIMES>([&](auto& r) { r.base_id = base_id; }));
 }
 
 void CounterModel::RecvCounts(const SharedArray<Ref<counter>>& list, const SharedArray<Ref<SubCounter>>& sub_list) {

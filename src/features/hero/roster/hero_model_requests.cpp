@@ -82,9 +82,7 @@ void HeroModel::SendMerge(const Ref<HeroInfo>& info) {
 }
 
 void HeroModel::SendUpStar(const Ref<HeroInfo>& info) {
-  const auto request = New<C2M_HERO_UP_STAR>();
-  request->hero_id = info->heroid();
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_HERO_UP_STAR>([&](auto& r) { r.hero_id = info->heroid(); }));
 }
 
 void HeroModel::SendUpdate(const Ref<HeroInfo>& info, int32_t needgold, int32_t use_equipid) {
@@ -104,9 +102,7 @@ void HeroModel::Sendtupo(const Ref<HeroInfo>& info, const Array<int32_t>& addlis
 void HeroModel::SendGetTujianinfo() { Network::SendProbuf<C2M_HERO_STAR_TUJIAN>(); }
 
 void HeroModel::SendGetTujianReward(int32_t starnum) {
-  const auto request = New<C2M_HERO_STAR_TUJIAN_AWARD>();
-  request->star_num = starnum;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_HERO_STAR_TUJIAN_AWARD>([&](auto& r) { r.star_num = starnum; }));
 }
 
 void HeroModel::SendUpSkill(const Ref<HeroInfo>& info, const Array<int32_t>& addlist) {
@@ -125,10 +121,10 @@ void HeroModel::SendUpdateOne(const Ref<HeroInfo>& info, int32_t usegold, int32_
 }
 
 void HeroModel::SendKuoRong(bool needmoney, int32_t useitemnum) {
-  const auto request = New<C2M_ADD_GROW_FRUIT_CAPACITY>();
-  request->is_buy = needmoney ? 1 : 0;
-  request->use_equip_num = useitemnum;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ADD_GROW_FRUIT_CAPACITY>([&](auto& r) {
+    r.is_buy = needmoney ? 1 : 0;
+    r.use_equip_num = useitemnum;
+  }));
 }
 
 void HeroModel::SendResetSkill(const Ref<HeroInfo>& info) {
@@ -138,25 +134,23 @@ void HeroModel::SendResetSkill(const Ref<HeroInfo>& info) {
 void HeroModel::SendSpitHero(const Ref<HeroInfo>& info) { Network::SendProbuf(RequestOn<C2M_HERO_DECOMPOSE>(info)); }
 
 void HeroModel::SendSpitHeroSet(const Array<Ref<HeroDecomposeSet>>& decompose_set) {
-  const auto request = New<C2M_SET_AUTO_DECOMPOSE>();
-  request->decompose_set = decompose_set;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_SET_AUTO_DECOMPOSE>([&](auto& r) { r.decompose_set = decompose_set; }));
 }
 
 void HeroModel::SendActivityStar(int32_t ch_heroid, int32_t pointid) {
   last_active_pointid = pointid;
-  const auto request = New<C2M_ACTIVE_STAR_SIGN_POINT>();
-  request->ch_hero_id = ch_heroid;
-  request->point_id = pointid;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_ACTIVE_STAR_SIGN_POINT>([&](auto& r) {
+    r.ch_hero_id = ch_heroid;
+    r.point_id = pointid;
+  }));
 }
 
 void HeroModel::SendResetStar(int32_t ch_heroid, int32_t heroid, int32_t rest_type) {
-  const auto request = New<C2M_RESET_HERO_STAR_SIGN>();
-  request->ch_hero_id = ch_heroid;
-  request->hero_id = heroid;
-  request->reset_type = rest_type;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_RESET_HERO_STAR_SIGN>([&](auto& r) {
+    r.ch_hero_id = ch_heroid;
+    r.hero_id = heroid;
+    r.reset_type = rest_type;
+  }));
 }
 
 void HeroModel::ChekHeroCanSplit(const Ref<HeroInfo>& heroInfo) {
@@ -164,10 +158,10 @@ void HeroModel::ChekHeroCanSplit(const Ref<HeroInfo>& heroInfo) {
 }
 
 void HeroModel::GetHeroSplitReturn(int32_t chheroid, int32_t heroid) {
-  const auto request = New<C2M_HERO_DECOMPOSE_GET_RETURN>();
-  request->ch_hero_id = chheroid;
-  request->hero_id = heroid;
-  Network::SendProbuf(request);
+  Network::SendProbuf(Make<C2M_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
+    r.ch_hero_id = chheroid;
+    r.hero_id = heroid;
+  }));
 }
 
 void HeroModel::RecvHeroUpdate(Ref<M2C_HERO_ATTR_UPGRADE> data) {
