@@ -69,7 +69,8 @@ Weak<SceneObject> FindActive(const Weak<SceneObject>& node, std::string_view nam
 
 /// The active node of the window's tree with the name of a close button, and that takes a press; null when none does.
 Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
-  Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK};
+  // "btn_exit" is the close button of the layouts' pages and dialogs, which a window may handle itself.
+  Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK, "btn_exit"};
   for (const std::string& name : panel.closes_on()) {
     if (name != CompId::OUTSIDE) names.push_back(name);
   }
@@ -100,9 +101,15 @@ Array<Ref<MyPanel2>> ShownWindows() {
 /// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home.
 void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before) {
   Close(panel);
-  for (Array<Ref<MyPanel2>> left = ShownWindows(); !left.empty(); left.pop_back()) {
-    // Effects and overlays that came up meanwhile stay: only a window that holds the screen is in the way.
-    if (!before.Contains(left.back()) && left.back()->IsShow() && left.back()->IsTopActive()) Close(left.back());
+  // Effects and overlays that came up meanwhile stay: only a window that holds the screen is in the way. The one on top
+  // is the one whose close button takes a press.
+  constexpr int kMostWindows = 10;
+  for (int closed = 0; closed < kMostWindows; ++closed) {
+    const Array<Ref<MyPanel2>> left = ShownWindows().Where(
+        [&](const Ref<MyPanel2>& window) { return !before.Contains(window) && window->IsTopActive(); });
+    if (left.empty()) break;
+    const Ref<MyPanel2> top = left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
+    Close(top ? top : left.back());
   }
   ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
 }

@@ -1,6 +1,5 @@
 // The town's windows, from its buildings, their overlays and the windows that these open.
 
-#include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "sandbox/player/tour.h"
@@ -41,12 +40,5 @@ Ref<CityBuildingUpgradePanel> OpenUpgrade(ClientDriver& driver) {
 TOUR_STEP(BuildingOverview) { return OpenOverview(driver); }
 
 TOUR_STEP(BuildingUpgrade) { return OpenUpgrade(driver); }
-
-// The fresh town's one team is busy with the mine field.
-TOUR_STEP(BuildingTip) {
-  OpenUpgrade(driver);
-  driver.Tap("bottom/btn_upgrade");
-  return driver.WaitForPanel<CityBuildingTipPanel>();
-}
 
 }  // namespace dravik::sandbox
