@@ -3,7 +3,7 @@
 local o, placement = options_with_placement(..., "name")
 
 local function rating(name, label)
-  return row(name, { gap = 8, tap = true, text("Text", label, { font = "small" }), image("quality", "common/pic_quality1", { size = { 54, 42 } }) })
+  return row(name, { gap = 4, tap = true, text("Text", label, { font = 24 }), image("quality", "common/pic_quality1", { size = { 40, 32 } }) })
 end
 
 return node(o.name or "herocard", placement, { size = { 480, 660 },
@@ -22,5 +22,5 @@ return node(o.name or "herocard", placement, { size = { 480, 660 },
     image("icon", "hero_card/icon_pmw", { at = "left", pos = { 16, 0 }, size = 32 }), text("value", "", { font = "body", outline = true }) }),
   node("attribox", { at = "bottom", pos = { 0, 16 }, size = { 440, 88 },
     image("bg", "hero_card/bg_arrtri1", { fill = true }),
-    row { fill = true, gap = 24, rating("hp_info", "$hero_attr_hp"), rating("act_info", "$hero_attr_attack"), rating("def_info", "$hero_attr_defence") } }),
+    row { fill = true, gap = 12, rating("hp_info", "$hero_attr_hp"), rating("act_info", "$hero_attr_attack"), rating("def_info", "$hero_attr_defence") } }),
 })
