@@ -1,5 +1,5 @@
 -- An explanation with its rewards.
-return dialog { title = "", close = "btn_exit",
+return dialog { close = "btn_exit",
   text("title", { color = "gold", font = "heading" }),
   text("content", { wrap = true, w = 760, align = "left" }),
   column("reward_info", { w = 760, gap = 12,
