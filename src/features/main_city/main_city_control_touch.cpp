@@ -67,7 +67,7 @@ bool MainCityControl::TouchObject(const Weak<SceneObject>& go) {
   const Detail& info = building->GetBuildingInfo();
   if (App::config->OldMcity && building->PostionID() == 2) return false;
   if (building->PostionID() == kAirship) {
-    // TODO(main_city): play the airship's advert offer once the adverts make its object.
+    PlayAdsObject();
     return false;
   }
   if (_is_change_postion) {

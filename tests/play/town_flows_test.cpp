@@ -1,15 +1,16 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "features/main_city/ads/ads_panels.h"
 #include "features/main_city/main_city_control.h"
 #include "sandbox/server/home.h"
 #include "tests/play/play.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
 
-/// The campaign's map over the town: shown, it lays over the town, and its close button takes it off again,
-/// leaving it loaded.
-class TownMap : public PlayTest {
+/// The town of a new player, entered from its login.
+class TownFlows : public PlayTest {
  public:
   void SetUp() override {
     EnterGame();
@@ -18,7 +19,8 @@ class TownMap : public PlayTest {
   }
 };
 
-TEST_F(TownMap, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
+/// The campaign's map lays over the town, and its close button takes it off again, leaving it loaded.
+TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
   PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
   WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
@@ -29,6 +31,13 @@ TEST_F(TownMap, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
   PluginMM::mainCity->HideTollgatePanel(true);
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
+}
+
+/// The airship's overlay comes with the advert info, and touching the airship opens the advert's tip.
+TEST_F(TownFlows, TheAirshipOpensTheAdvertsTip) {
+  WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
+  PluginMM::mainCity->PlayAdsObject();
+  WaitForPanel<AdsRewardTipsPanel>();
 }
 
 }  // namespace
