@@ -1,5 +1,7 @@
 // The town's windows, from its buildings, their overlays and the windows that these open.
 
+#include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "sandbox/player/tour.h"
@@ -9,6 +11,8 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int kMainBuilding = 1;
+constexpr int kMineField = 14;
+constexpr int kEmptyPlot = 16;
 
 Ref<CityBuildingTotalPanel> OpenOverview(ClientDriver& driver) {
   driver.TapInTown(kMainBuilding);
@@ -40,5 +44,17 @@ Ref<CityBuildingUpgradePanel> OpenUpgrade(ClientDriver& driver) {
 TOUR_STEP(BuildingOverview) { return OpenOverview(driver); }
 
 TOUR_STEP(BuildingUpgrade) { return OpenUpgrade(driver); }
+
+// The fresh town's mine field is upgrading, with half an hour left.
+TOUR_STEP(BuildingSpeedUp) {
+  driver.TapInTown(kMineField);
+  driver.Tap("btn_speedup");
+  return driver.WaitForPanel<CityBuildingSpeedupPanel>();
+}
+
+TOUR_STEP(BuildingList) {
+  driver.TapInTown(kEmptyPlot);
+  return driver.WaitForPanel<CityBuildingListPanel>();
+}
 
 }  // namespace dravik::sandbox
