@@ -7,8 +7,8 @@ local function entry(kind, stored)
     image("icon", "common/icon_money_" .. kind, { size = 44 }),
     column { grow = true, gap = 2, align = "left",
       text("Text", "0", { font = "small", align = "left", wrap = false }),
-      bar("progress_bar", { fill_name = "bar", w = 140, h = 20, active = stored == true }),
-      text("times", "", { font = 20, color = "dim", wrap = false, active = false }) },
+      bar("progress_bar", { fill_name = "bar", w = 110, h = 20, active = stored == true }),
+      text("times", "", { font = 20, color = "dim", w = 130, shrink = true, active = false }) },
     image("btn_add", "common/btn_plus", { size = 40 }),
     node("pos", { size = 4 }))
 end
