@@ -1,6 +1,8 @@
 // The town's windows, from its buildings, their overlays and the windows that these open.
 
 #include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_move_panel.h"
+#include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
@@ -11,6 +13,7 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int kMainBuilding = 1;
+constexpr int kMarket = 12;
 constexpr int kMineField = 14;
 constexpr int kEmptyPlot = 16;
 
@@ -52,9 +55,21 @@ TOUR_STEP(BuildingSpeedUp) {
   return driver.WaitForPanel<CityBuildingSpeedupPanel>();
 }
 
+TOUR_STEP(BuildingBoost) {
+  driver.TapInTown(kMarket);
+  driver.Tap("btn_addres");
+  return driver.WaitForPanel<CityBuildingResSpeedPanel>();
+}
+
 TOUR_STEP(BuildingList) {
   driver.TapInTown(kEmptyPlot);
   return driver.WaitForPanel<CityBuildingListPanel>();
+}
+
+// Last: after a cancelled move, a tap on the empty plot has opened no build list.
+TOUR_STEP(BuildingMove) {
+  driver.HoldInTown(kMarket);
+  return driver.WaitForPanel<CityBuildingMovePanel>();
 }
 
 }  // namespace dravik::sandbox
