@@ -123,6 +123,8 @@ TEST_F(PlatformFeatures, AQuestionnaireAppliesUpToItsLastSecondAndLevel) {
 }
 
 TEST_F(PlatformFeatures, AWatchedAdvertIsCreditedToWhereItWasShown) {
+  // The town hears every advert too, and says so of a unit that the server has not named to it.
+  const ExpectedErrors town_errors;
   std::string heard;
   AdsModel& ads = *PluginMM::ads->model;
   ads.OnAdsReady.AddLisenter(Unowned([&](std::string type, std::string id) { heard += Format("ready {0};", id); }));
