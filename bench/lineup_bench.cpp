@@ -1,11 +1,13 @@
 #include "bench/support/allocations.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/defs/common_defs.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "net/dispatch/opcode_map.h"
 
@@ -103,6 +105,30 @@ void LineupRedFlags(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(LineupRedFlags)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+/// The hero picker's list over a roster of that many heroes, with ten teams to find their places in.
+void HeroPickerRebuild(benchmark::State& state) {
+  SetUpTables();
+  Array<Ref<HeroInfo>> roster;
+  for (int i = 1; i <= state.range(0); ++i) roster.push_back(NewHero(i));
+  const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
+  model->zhenrongData->clearZhenrong();
+  for (int id = 1; id <= 10; ++id) model->zhenrongData->addOneZhenrong(NewTeam(id, roster));
+  const auto picker = New<ZhenrongSelectHeroLogic>();
+  picker->AllHerolist = roster;
+  picker->IsHeroLimitSelectFunc = Unowned([](const Ref<HeroInfo>& hero) {
+    return ZhenrongUtils::CanHeroSelectRes(WanFaDefs::WANFA_SORT_ID_TOLLGATE, hero, nullptr);
+  });
+  for (auto _ : state) picker->BuildList();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(HeroPickerRebuild)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace dravik

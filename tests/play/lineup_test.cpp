@@ -188,7 +188,7 @@ TEST_F(LineupTest, TheEditorRefusesAnEmptyPlaceAndSavesTheEditedTeamBeforeTheFig
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(second));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(second));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(first));
-  view->OutClick("btn_ok");
+  view->SelectHeroLogic->OutClick("btn_surechange");
   view->OutClick("btn1");
   EXPECT_EQ(fights, 1);
   ASSERT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size(), 1);

@@ -3,7 +3,6 @@
 
 #include "features/lineup/zhenrong_logic.h"
 
-#include "core/config/builder_config.h"
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -24,6 +23,7 @@
 #include "features/shop/shop_utils.h"
 #include "platform/input/input.h"
 #include "resource/lang/lang.h"
+#include "tools/gm_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/notice_control.h"
@@ -60,6 +60,9 @@ constexpr int kDelayMs = 200;
 ZhenrongLogic::ZhenrongLogic()
     : SelectHeroLogic(AddChild<ZhenrongSelectHeroLogic>("select_heros")), m_model(PluginMM::zhenrong->model) {
   SelectHeroLogic->OnSelectHero = {this, &ZhenrongLogic::SelectHeroCallback};
+  SelectHeroLogic->OnUpdateHero = {this, [this](Weak<SceneObject> card, Ref<HeroInfo> hero) {
+    ZhenrongSelectHeroLogic::UpdateZhenrongHero(card, hero, Wanfaid);
+  }};
   SelectHeroLogic->IsHeroSelectFunc = {this, &ZhenrongLogic::SelectHeroisHeroSelect};
   SelectHeroLogic->IsHeroLimitSelectFunc = {this, &ZhenrongLogic::SelctHeroLimit};
   SelectHeroLogic->OnClose = {this, &ZhenrongLogic::SelectHeroClose};
@@ -115,7 +118,7 @@ void ZhenrongLogic::OnShow() {
 
 void ZhenrongLogic::OnUpdate() {
   // A developer's key rebuilds the strip.
-  if (BuilderConfig::isDebugMode() && Input::WasPressed(Key{'d'})) {
+  if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) {
     m_needRepainTeamView = true;
     updateTeamView();
   }

@@ -75,7 +75,7 @@ void ZhenrongLogic::ShowSelectHero(bool show) {
   if (_teamcontent) _teamcontent->horizontal = false;
   SetActive("select_heros", true);
   SelectHeroLogic->AllHerolist = PluginMM::hero->model->heroList;
-  SelectHeroLogic->updateHeros();
+  SelectHeroLogic->updateview();
   updateSelect();
   repaintTeamView();
   PluginMM::task_guide->RecvGuideUpdate.Invoke();

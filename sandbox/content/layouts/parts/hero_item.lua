@@ -1,10 +1,11 @@
 -- The small hero card of the hero grids, 180 x 220: head, frame, quality, marks, breakthrough box, level and power,
--- or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that place it.
-local o, placement = options_with_placement(..., "name")
+-- or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that place it; `tap = false`
+-- leaves the taps to what holds it.
+local o, placement = options_with_placement(..., "name tap")
 
 local function label(name, options) return text(name, "", { font = "small", color = "white", outline = true }, options) end
 
-return node(o.name or "heroitem", placement, { size = { 180, 220 }, tap = true,
+return node(o.name or "heroitem", placement, { size = { 180, 220 }, tap = o.tap ~= false,
   image("empty", "cell", { fill = true }),
   image("bg", "common/head_color1", { at = "top", size = 172 }),
   picture("icon", "head_10101", { at = "top", pos = { 0, -6 }, size = 160 }),
