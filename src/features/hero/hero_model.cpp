@@ -12,6 +12,7 @@
 #include "data/entity/city.h"
 #include "features/bag/package_control.h"
 #include "features/college/college_control.h"
+#include "features/hero/card/hero_up_logic.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_utils.h"

@@ -1,4 +1,5 @@
 #include "data/entity/equip.h"
+#include "features/hero/card/hero_up_logic.h"
 #include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/equip_feeding.h"
 #include "tests/support/test.h"

@@ -162,23 +162,3 @@ bool IsAutoSelSetEquip(const Ref<entity::EquipBase>& equip_base, const SharedArr
 }
 
 }  // namespace dravik::EatitemUtils
-
-namespace dravik::HeroUpLogic {
-
-int64_t getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info, int fruit_type) {
-  if (!collegeinfo) return 0;
-  if (!info->ch_info) {
-    Log::LogError("getNeedUpNum chinfo is null");
-    return 0;
-  }
-  const int64_t need = HeroUtils::GetUpNeedExp(info->ch_info->level, info);
-  const int64_t per = collegeinfo->getExp(fruit_type);
-  // A course whose fruit gives nothing finishes no level.
-  if (per <= 0) return 0;
-  const int64_t missing = need - info->ch_info->exp_own;
-  return missing <= 0 ? 0 : (missing + per - 1) / per;
-}
-
-float getExpValue(int32_t level, float exp) { return static_cast<float>(level) + (exp < 1.0F ? exp : 0.9999F); }
-
-}  // namespace dravik::HeroUpLogic

@@ -69,12 +69,3 @@ bool IsAutoSelSetEquip(const Ref<entity::EquipBase>& equip_base, const SharedArr
                        const ValueList& conifg);
 
 }  // namespace dravik::EatitemUtils
-
-namespace dravik::HeroUpLogic {
-
-/// Uses of a training fruit that finish the hero's current level; 0 where a use gives no experience.
-int64_t getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info, int fruit_type);
-/// The level and the bar's fraction as one number, a full bar just below the next level.
-float getExpValue(int32_t level, float exp);
-
-}  // namespace dravik::HeroUpLogic

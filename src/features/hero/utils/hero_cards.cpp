@@ -14,7 +14,7 @@
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_utils.h"
-#include "features/hero/zhenying_tip_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
@@ -261,7 +261,7 @@ void ShowCommonTip(const Node& targetgo, std::string_view id, const Ref<HeroInfo
     return;
   }
   if (id == "zhenyingitem") {
-    if (const auto camp = GetData(targetgo).As<entity::ZhenyingBase>()) ZhenyingTipPanel::ShowTip(camp, targetgo);
+    if (const auto camp = GetData(targetgo).As<entity::ZhenyingBase>()) ZhenyingTipPanel::ShowTip(targetgo, camp);
   }
 }
 

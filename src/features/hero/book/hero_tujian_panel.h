@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class HeroStarRewardLogic;
+class TuJianLogic;
+namespace entity {
+struct Effects;
+}
+
+/// The collection book: the picture page and the star rewards page, with the book's total bonus.
+class HeroTujianPanel : public MyPanel2 {
+ public:
+  HeroTujianPanel();
+
+  /// The bonus of the claimed star milestones.
+  static Ref<entity::Effects> GetTotalEffect();
+  void UpdateRedDotTuJian();
+  void UpdateRedDotReward();
+
+  Ref<HeroStarRewardLogic> m_starlogic;
+  Ref<TuJianLogic> m_herologic;
+};
+
+}  // namespace dravik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class HeroInfoLogic;
+class List;
+class MoneyBarLogic;
+class ScrollRect;
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
+/// The hero detail screen: large cards of a list of heroes in a horizontal pager, with the money bar and, in
+/// information mode, the roads to the story, skills, star signs and splitting. Opened by `HeroControl::ShowInfoPanel`.
+class HeroInfoPanel : public MyPanel2 {
+ public:
+  HeroInfoPanel();
+
+  static constexpr int32_t Panel_type_Info = 0;
+  static constexpr int32_t Panel_type_up = 1;
+  static constexpr int32_t Panel_type_tupo = 2;
+
+  /// Redraws the whole panel.
+  void updateview();
+  /// The paging buttons under `parent`.
+  static void updateScrollBtn(const Weak<SceneObject>& parent, const Array<Ref<HeroInfo>>& herolist,
+                              int32_t selectindex);
+  /// The index of the centred hero, or -1.
+  static int32_t updateCurindex(const Weak<ScrollRect>& scroll, const Array<Ref<HeroInfo>>& herolist);
+  /// The centred list item, and the card bound to its "heroitem".
+  Weak<SceneObject> GetCurItem() const;
+  Ref<HeroInfoLogic> GetCurLogic() const;
+  /// After a skill upgrade that used that many items.
+  void skillupdateResp(int32_t usenum);
+
+  Array<Ref<HeroInfo>> Herolist;
+  int32_t select_index = 0;  ///< -1 when the hero is not in the list.
+  Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
+  int32_t panel_type = Panel_type_Info;
+
+ private:
+  Weak<ScrollRect> m_scrollview;
+  Weak<List> m_herolistGo;
+  Ref<MoneyBarLogic> moneybar;
+};
+
+}  // namespace dravik

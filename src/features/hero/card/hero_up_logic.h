@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/hero/card/hero_growth_card.h"
+
+namespace dravik {
+
+/// The college's growth card: the level-up training or the breakthrough of its hero, with the college level as its
+/// title. Its statics serve every feeding screen.
+class HeroUpLogic : public HeroGrowthCard {
+ public:
+  HeroUpLogic();
+
+  /// Uses of a training fruit that finish the hero's current level; 0 where a use gives no experience.
+  static int64_t getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info, int fruit_type);
+  /// The level and the bar's fraction as one number, a full bar just below the next level.
+  static float getExpValue(int32_t level, float exp);
+
+  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void OnPackageUpdate();
+
+  /// Shows the breakthrough area even before the breakthrough level.
+  bool show_tupo = false;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void updateHeroitem() override;
+};
+
+}  // namespace dravik

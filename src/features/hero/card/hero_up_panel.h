@@ -1,0 +1,39 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class HeroUpLogic;
+class List;
+class MoneyBarLogic;
+class ScrollRect;
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
+/// A growth screen of the college: a pager of the college's cards, each the level-up or the breakthrough of its hero.
+/// The opener sets the list, the hero to centre, the building and `show_tupo` before it shows.
+class HeroUpPanel : public MyPanel2 {
+ public:
+  HeroUpPanel();
+
+  void updateview();
+  /// The centred list item, and the card bound to its "heroitem".
+  Weak<SceneObject> GetCurItem() const;
+  Ref<HeroUpLogic> GetCurLogic() const;
+
+  Array<Ref<HeroInfo>> Herolist;
+  int32_t select_index = 0;
+  int32_t select_chheroid = 0;  ///< The hero to centre, 0 for none.
+  Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
+  bool show_tupo = false;
+
+ private:
+  Weak<ScrollRect> m_scrollview;
+  Weak<List> m_herolistGo;
+  Ref<MoneyBarLogic> _moneybar;
+};
+
+}  // namespace dravik

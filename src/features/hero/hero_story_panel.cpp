@@ -1,8 +1,0 @@
-#include "features/hero/hero_story_panel.h"
-
-namespace dravik {
-
-// TODO(hero): its tree and its behaviour.
-HeroStoryPanel::HeroStoryPanel() : MyPanel2({}) {}
-
-}  // namespace dravik

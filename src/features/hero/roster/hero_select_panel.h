@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class List;
+struct HeroInfoRow;
+
+/// The shared hero picker: the owned heroes, filtered and sorted by the caller, with a warning on those it flags. The
+/// caller decides what a tap means.
+class HeroSelectPanel : public MyPanel2 {
+ public:
+  using SortFunc = std::function<bool(const Ref<HeroInfo>&, const Ref<HeroInfo>&)>;
+  using WarnFunc = std::function<std::string(const Ref<HeroInfo>&)>;
+  using IgnoreFunc = std::function<bool(const Ref<HeroInfo>&)>;
+  /// Given the real heroes on screen and the tapped one.
+  using SelectFunc = std::function<bool(const Array<Ref<HeroInfo>>&, const Ref<HeroInfo>&)>;
+
+  HeroSelectPanel();
+
+  /// Closes an open picker and shows a new one. Every function may be empty.
+  static Ref<HeroSelectPanel> ShowPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore, SelectFunc select);
+  /// For the tutorial: a real hero without a warning.
+  bool ISHeroCanSelect(const Ref<HeroInfo>& info) const;
+
+  /// This picker's own grid; the columns follow the list's width.
+  static inline int32_t default_col = 6;
+  static inline int32_t default_row = 5;
+
+  SortFunc sortHeroFun;
+  WarnFunc GetWarnFunc;
+  IgnoreFunc IgnoreHero;
+  SelectFunc SelectCallback;
+
+  // For the tutorial guide.
+  Weak<List> RowListGo() const { return _rowlist; }
+  const Array<Ref<HeroInfoRow>>& HeroRows() const { return m_herorows; }
+  const Array<Ref<HeroInfo>>& HeroDataList() const { return m_heroDatalist; }
+
+ private:
+  Array<Ref<HeroInfo>> m_heroDatalist;
+  Array<Ref<HeroInfoRow>> m_herorows;
+  Weak<List> _rowlist;
+};
+
+}  // namespace dravik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class List;
+
+/// Spends a hero's skill points on its sub-skills, confirmed once, and resets them. The hero control keeps one.
+class HeroSkillUpPanel : public MyPanel2 {
+ public:
+  /// A sub-skill's level and the points placed on it here.
+  struct addlevelinfo : Object {
+    int32_t level = 0;
+    int32_t addlevel = 0;
+  };
+
+  HeroSkillUpPanel();
+
+  /// Redraws all, dropping the placed points.
+  void updateview();
+  /// Redraws the free points and the sub-skills.
+  void repainView();
+
+  Ref<HeroInfo> heroinfo;  ///< Set by the hero control before each show.
+
+ private:
+  Weak<List> itemlist;
+  Array<Ref<addlevelinfo>> levellist;
+  Ref<entity::SkillDetail> skillinfo;
+};
+
+}  // namespace dravik

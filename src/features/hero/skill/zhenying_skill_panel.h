@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// A hero's camp (leader) skill.
+class ZhenyingSkillPanel : public MyPanel2 {
+ public:
+  ZhenyingSkillPanel();
+
+  /// The one instance, with an empty title for none.
+  static Ref<ZhenyingSkillPanel> ShowTip(const std::string& title, const Ref<HeroInfo>& info);
+
+  static inline Ref<ZhenyingSkillPanel> tippanel;
+
+  std::string title;
+  Ref<HeroInfo> heroinfo;
+};
+
+}  // namespace dravik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// What splitting a hero returns, and the confirmation.
+class HeroSplitPanel : public MyPanel2 {
+ public:
+  HeroSplitPanel();
+
+  /// Hides an open one first.
+  static Ref<HeroSplitPanel> showPanel(const Ref<HeroInfo>& info);
+  /// At once.
+  static void hidepanel();
+  void updateHeroReturn(int32_t chheroid);
+
+  Ref<HeroInfo> heroinfo;
+};
+
+}  // namespace dravik

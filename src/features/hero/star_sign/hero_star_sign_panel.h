@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ScrollRect;
+
+/// One hero's star-sign tree: which points are activated, which can be, and the sign's effect line.
+class HeroStarSignPanel : public MyPanel2 {
+ public:
+  HeroStarSignPanel();
+
+  /// Hides an open one first.
+  static Ref<HeroStarSignPanel> ShowPanel(const Ref<HeroInfo>& info);
+  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+
+  Ref<HeroInfo> heroinfo;  ///< Updated in place by the hero model.
+
+ private:
+  Array<Ref<entity::HeroStarSignBase>> m_effectlist;
+  Array<Ref<entity::HeroStarSignBase>> m_activeStarList;
+  Weak<SceneObject> m_treelistgo;
+  Weak<ScrollRect> m_scroll;
+  Weak<SceneObject> m_bartipgo;
+};
+
+}  // namespace dravik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// A star-sign point's bonus and activation cost, and its activation.
+class HeroStarSignPointTip : public MyPanel2 {
+ public:
+  HeroStarSignPointTip();
+
+  /// Hides an open one first.
+  static Ref<HeroStarSignPointTip> showPanel(const Ref<entity::HeroStarSignBase>& info, const Ref<HeroInfo>& heroinfo);
+  static void hidepanel();
+
+  Ref<entity::HeroStarSignBase> info;
+  Ref<HeroInfo> heroinfo;
+};
+
+}  // namespace dravik

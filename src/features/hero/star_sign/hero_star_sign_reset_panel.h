@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/hero/hero_info.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Resets every activated star-sign point of a hero, paid with the reset item or with gold.
+class HeroStarSignResetPanel : public MyPanel2 {
+ public:
+  static constexpr int32_t Reset_BY_ITEM = 1;
+  static constexpr int32_t Reset_BY_GOLD = 2;
+
+  HeroStarSignResetPanel();
+
+  /// Hides an open one first.
+  static Ref<HeroStarSignResetPanel> showPanel(const Ref<HeroInfo>& heroinfo);
+  static void hidepanel();
+
+  Ref<HeroInfo> heroinfo;
+};
+
+}  // namespace dravik
