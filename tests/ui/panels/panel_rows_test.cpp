@@ -26,7 +26,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroTupoResPanel", "hero"},
     {"HeroUpPanel", "hero"},
     {"HeroUpStarPanel", "hero"},
-    {"RiskwayPanel", "campaign"},
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
     {"TollgateAutoFightPanel", "campaign"},

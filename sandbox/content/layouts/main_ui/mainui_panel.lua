@@ -29,6 +29,12 @@ local function team(name)
   })
 end
 
+-- The journey's next milestone: its picture, or the head of the hero that it gives.
+local RISKWAY = {
+  node("run_box", { at = "top", size = 80, active = false, picture("icon", { fill = true }) }),
+  node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
+}
+
 local top_right = {}
 for _, entry in ipairs {
   { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
@@ -36,7 +42,7 @@ for _, entry in ipairs {
   { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
   { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
   { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or nil) end
+} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or nil) end
 
 local left_bottom = {}
 for _, entry in ipairs {

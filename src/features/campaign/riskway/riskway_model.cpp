@@ -1,7 +1,18 @@
 #include "features/campaign/riskway/riskway_model.h"
 
+#include "core/app/base_app.h"
+#include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/item_utils.h"
+#include "features/campaign/riskway/riskway_panel.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/reward/common_reward_panel.h"
 
 namespace dravik {
 
@@ -15,7 +26,9 @@ void RiskwayModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &RiskwayModel::ON_M2C_TIMEREWARD_GET_REWARD);
 }
 
+// Another account on the same server asks again at its first entry into a scene.
 void RiskwayModel::OnRestart() {
+  if (BaseApp::restart_type != RestartType::ChangeServer) return;
   RiskWayInfo = nullptr;
   TimeRewardInfo = nullptr;
 }
@@ -35,15 +48,39 @@ void RiskwayModel::ON_M2C_RISKWAY_GET_INFO(const Ref<M2C_RISKWAY_GET_INFO>& info
   EventRiskwayInfoUpdate.Invoke();
 }
 
-// TODO(campaign): the claimed milestone's reward window.
-void RiskwayModel::ON_M2C_RISKWAY_GET_REWARD(const Ref<M2C_RISKWAY_GET_REWARD>& reply) {}
+// The track itself moves on with the server's next state.
+void RiskwayModel::ON_M2C_RISKWAY_GET_REWARD(const Ref<M2C_RISKWAY_GET_REWARD>& reply) {
+  if (!DB::RiskWayMap.HasKey(reply->risk_way_id)) return;
+  const int32_t item = RiskwayPanel::ParseHashTableAsEquipInfo(DB::RiskWayMap[reply->risk_way_id]->rewards).first;
+  if (item > 0) ShowSuiPinaHecheng(item);
+}
+
+void RiskwayModel::ShowSuiPinaHecheng(int32_t item) {
+  const Ref<entity::EquipBase> row = DB::EquipBaseDic[item];
+  if (row && ItemUtils::HeroCanMix(row))
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("summon_suipyjj", row->title));
+}
 
 void RiskwayModel::ON_M2C_TIMEREWARD_GET_INFO(const Ref<M2C_TIMEREWARD_GET_INFO>& info) {
   TimeRewardInfo = info;
   EventTimeRewardInfoUpdate.Invoke();
 }
 
-// TODO(campaign): the timed reward's window.
-void RiskwayModel::ON_M2C_TIMEREWARD_GET_REWARD(const Ref<M2C_TIMEREWARD_GET_REWARD>& reply) {}
+// The timed state itself moves on with the server's next state.
+void RiskwayModel::ON_M2C_TIMEREWARD_GET_REWARD(const Ref<M2C_TIMEREWARD_GET_REWARD>& reply) {
+  SharedArray<Ref<entity::EquipItem>> items;
+  items.Ensure();
+  if (DB::TimeRewardMap.HasKey(reply->rewarded_id)) {
+    for (const auto& [key, count] : *DB::TimeRewardMap[reply->rewarded_id]->rewards) {
+      items->push_back(Make<entity::EquipItem>([&](auto& item) {
+        item.equip_id = TryParse<int32_t>(key).value_or(0);
+        item.stack_num = TryParse<int32_t>(count.ToString()).value_or(0);
+      }));
+    }
+  }
+  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"), items,
+                               CommonRewardPanel::kClaimable, {}, {}, false, true);
+  EventGetTimeReward.Invoke();
+}
 
 }  // namespace dravik

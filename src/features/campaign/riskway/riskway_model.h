@@ -31,6 +31,8 @@ class RiskwayModel : public Model {
   void ON_M2C_RISKWAY_GET_REWARD(const Ref<PackRiskWay::M2C_RISKWAY_GET_REWARD>& reply);
   void ON_M2C_TIMEREWARD_GET_INFO(const Ref<PackTimeReward::M2C_TIMEREWARD_GET_INFO>& info);
   void ON_M2C_TIMEREWARD_GET_REWARD(const Ref<PackTimeReward::M2C_TIMEREWARD_GET_REWARD>& reply);
+  /// Offers to assemble the hero once the fetched fragments suffice.
+  static void ShowSuiPinaHecheng(int32_t item);
 };
 
 }  // namespace dravik

@@ -1,13 +1,239 @@
 #include "features/campaign/riskway/riskway_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
 
-RiskwayPanel::RiskwayPanel() : MyPanel2({.tree = "adventure_panel", .background = BackgroundMode::SolidColor}) {}
+using entity::RiskWay;
+
+namespace {
+
+constexpr int32_t kFetchEffect = 404413;
+constexpr int32_t kTimeRewardEffect = 404148;
+constexpr int kCountdownStep = 500;
+/// A hero of this quality or more takes its fragments without asking.
+constexpr int32_t kAskBelowQuality = 4;
+
+RiskwayModel& Riskway() { return *PluginMM::riskway->model; }
+
+}  // namespace
+
+RiskwayPanel::RiskwayPanel()
+    : MyPanel2({.tree = "adventure_panel",
+                .depth = 3000,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}) {
+  RefreshOn(Riskway().EventRiskwayInfoUpdate, &RiskwayPanel::UpdateRiskway);
+  RefreshOn(Riskway().EventTimeRewardInfoUpdate, &RiskwayPanel::UpdateTimeReward);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &RiskwayPanel::OnHeroUpdate);
+}
 
 std::pair<int32_t, int32_t> RiskwayPanel::ParseHashTableAsEquipInfo(const ValueTable& table) {
   if (!table || table->empty()) return {0, 0};
   const auto& [key, value] = *table->begin();
   return {TryParse<int32_t>(key).value_or(0), TryParse<int32_t>(value.ToString()).value_or(0)};
+}
+
+void RiskwayPanel::OnInit() {
+  _time_reward_item = FindChild("btn_time_reward");
+  _time_text = FindChild("times");
+}
+
+void RiskwayPanel::OnShow() {
+  _hero_id = 0;
+  _inited_item = false;
+  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  if (!progress) return Hide();
+  _passed_tollgate_id = progress->pass_tollgate_id;
+  UpdateRiskway();
+  UpdateTimeReward();
+}
+
+void RiskwayPanel::OnHide() {
+  ReleaseEffect(_time_reward_effect);
+  ReleaseEffect(_risk_reward_effect);
+  ReleaseEffect(_hero_effect);
+}
+
+bool RiskwayPanel::IsReached(const RiskWay& row) const { return _passed_tollgate_id >= row.tollgate_id; }
+
+void RiskwayPanel::ReleaseEffect(Weak<ParticalInstance>& effect) {
+  if (effect) BaseMM::partical->ReleaseInstance(effect);
+  effect = nullptr;
+}
+
+void RiskwayPanel::UpdateRiskway() {
+  ReleaseEffect(_risk_reward_effect);
+  if (!Riskway().RiskWayInfo) return;
+  _fetched_risk_id = PluginMM::riskway->FetchedRiskId();
+  _next_fetch_id = 0;
+  bool stop = false;
+  int reached = 0;
+  for (const Ref<RiskWay>& row : DB::RiskWayList) {
+    const bool is_reached = IsReached(*row);
+    if (is_reached) ++reached;
+    if (stop || row->id <= _fetched_risk_id || (_next_fetch_id != 0 && !is_reached)) continue;
+    _next_fetch_id = row->id;
+    stop = row->has_reward == 1;
+  }
+  const int rows = DB::RiskWayList.size();
+  _slide->SetValue(reached == rows ? 1.0F : static_cast<float>(reached) / static_cast<float>(rows + 1));
+
+  if (!_inited_item) {
+    _item_list->UpdateItems(DB::RiskWayList, {this, &RiskwayPanel::OnInitRiskItem});
+    _inited_item = true;
+  } else {
+    _item_list->RepaintItems();
+  }
+  if (DB::RiskWayList.empty()) return;
+  const Ref<RiskWay> focus = _next_fetch_id >= 1 ? DB::RiskWayMap[_next_fetch_id] : DB::RiskWayList.back();
+  _hero_id = focus->bg_hero_id;
+  _desc->set_text(focus->hero_desc);
+  UpdateHero(focus->hero_effect);
+  StartTask("selection", Selection(focus->id));
+}
+
+void RiskwayPanel::OnInitRiskItem(Weak<SceneObject> item, Ref<RiskWay> row) {
+  mygui_ext::SetData(item, row);
+  mygui_ext::SetText(item, "item_title", row->title);
+  mygui_ext::SetActive(item, "itembox", false);
+  const bool has_reward = row->has_reward == 1;
+  mygui_ext::SetActive(item, "run_box", !has_reward);
+  mygui_ext::SetActive(item, "head", has_reward);
+  if (has_reward) {
+    if (ParseHashTableAsEquipInfo(row->rewards).first <= 0) Log::LogError("冒险之路表错误，id{0}", row->id);
+    else RiskwayControl::DrawRewardHero(mygui_ext::FindChild(item, "head"), *row);
+  } else {
+    mygui_ext::SetRawImage(item, "run_box/icon", row->left_pic);
+    mygui_ext::SetText(item, "run_box/Text", row->left_desc);
+  }
+  if (row->id != _next_fetch_id) return;
+  ReleaseEffect(_risk_reward_effect);
+  if (IsReached(*row)) {
+    _risk_reward_effect =
+        BaseMM::partical->PlayLoopEffect(kFetchEffect, mygui_ext::FindChild(item, "head")->transform());
+  }
+}
+
+void RiskwayPanel::UpdateHero(int32_t effect) {
+  if (DB::HeroBaseMap.HasKey(_hero_id)) {
+    mygui_ext::SetRawImage(_hero_img.get(), AtlasNameUtils::GetHeadCardImage(DB::HeroBaseMap[_hero_id]->res_id));
+  }
+  ReleaseEffect(_hero_effect);
+  if (effect > 0) _hero_effect = BaseMM::partical->PlayLoopEffect(effect, _hero_img->transform());
+}
+
+Routine RiskwayPanel::Selection(int32_t way_id) {
+  co_yield 0;
+  ScrollTo(way_id);
+}
+
+void RiskwayPanel::ScrollTo(int32_t way_id) {
+  if (const Weak<SceneObject> item = _item_list->FindItemByData(DB::RiskWayMap[way_id])) {
+    _scroll_rect->MoveToTarget(item, true, true);
+  }
+}
+
+void RiskwayPanel::OnScrollStop(const std::string& id) {
+  if (_scroll_rect->IsDraging()) return;
+  const Weak<RectTransform> nearest = _scroll_rect->GetNearestSnapItem();
+  const Ref<RiskWay> row = nearest ? mygui_ext::FindData<RiskWay>(nearest) : nullptr;
+  if (!row || row->bg_hero_id == _hero_id) return;
+  _desc->set_text(row->hero_desc);
+  _hero_id = row->bg_hero_id;
+  UpdateHero(row->hero_effect);
+  PlayAnim("npc/img", "npc_show");
+}
+
+void RiskwayPanel::UpdateTimeReward() {
+  _can_fetch_time_reward = false;
+  _time_equip_id = 0;
+  ReleaseEffect(_time_reward_effect);
+  StopTask("time_reward");
+  const auto& info = Riskway().TimeRewardInfo;
+  const Ref<entity::TimeReward> next =
+      info ? DB::TimeRewardList.Find([&](const auto& row) { return row->id > info->rewarded_id; }) : nullptr;
+  _time_reward_item->SetActive(next && next->id >= 1);
+  if (!next || next->id < 1) return;
+  StartTask("time_reward", _CountTimeReward(info->cd_expire));
+  const auto [item, count] = ParseHashTableAsEquipInfo(next->rewards);
+  mygui_ext::SetRawImage(_time_reward_item, "icon", AtlasNameUtils::GetEquipIcon(item));
+  mygui_ext::SetText(_time_reward_item, "number", count);
+  _time_equip_id = item;
+}
+
+Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
+  for (int32_t remaining = cd_expire - TimeUtils::GetServerTimeSec(); remaining > 0;
+       remaining = cd_expire - TimeUtils::GetServerTimeSec()) {
+    _time_text->SetActive(true);
+    mygui_ext::SetText(_time_reward_item, "Text", TimeFormatter::Format_Time_By_Seconds(remaining, true));
+    co_yield kCountdownStep;
+  }
+  _can_fetch_time_reward = true;
+  ReleaseEffect(_time_reward_effect);
+  _time_reward_effect = BaseMM::partical->PlayLoopEffect(kTimeRewardEffect, _time_reward_item->transform());
+  _time_text->SetActive(false);
+}
+
+void RiskwayPanel::OnClick(const std::string& id) {
+  if (id == "btn_time_reward") {
+    if (_can_fetch_time_reward) return Riskway().FetchTimeReward();
+    if (_time_equip_id > 0) PluginMM::package->ShowTip(_time_equip_id);
+  } else if (id.starts_with("item")) {
+    if (const auto row = SenderData<RiskWay>()) ClickRiskItem(*row);
+  } else if (id == "npc") {
+    if (_hero_id > 0) ShowTips(_hero_id);
+  }
+}
+
+void RiskwayPanel::ClickRiskItem(const RiskWay& row) {
+  const Ref<entity::HeroBase> hero = RiskwayControl::RewardHero(row);
+  if (row.id != _next_fetch_id) {
+    ScrollTo(row.id);
+    if (row.has_reward == 1 && hero) return ShowTips(hero->id);
+    if (row.has_reward == 0 && DB::TollgateBaseMap.HasKey(row.tollgate_id)) {
+      BaseMM::notice->ShowTip(
+          Lang::GetString("mcity_risk_tips", DB::TollgateBaseMap[row.tollgate_id]->title, row.left_desc));
+    }
+    return;
+  }
+  if (row.has_reward != 1) return;
+  // The server decides whether the milestone is reached.
+  const int32_t way_id = row.id;
+  if (hero && PluginMM::hero->model->HasHeroByheroid(hero->id) && hero->quality < kAskBelowQuality) {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("heros_change_fruit2"),
+                                  {this, [way_id] { Riskway().FetchRiskwayReward(way_id); }});
+    return;
+  }
+  Riskway().FetchRiskwayReward(way_id);
+}
+
+void RiskwayPanel::ShowTips(int32_t heroid) {
+  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(heroid));
 }
 
 }  // namespace dravik

@@ -1,0 +1,47 @@
+-- The milestones along the campaign: the hero of the milestone in focus, the track of milestones with their
+-- rewards or pictures, and the timed reward.
+local milestone = node("item", { size = { 230, 300 }, tap = true,
+  image("bg", "card", { fill = true }),
+  node("head", { at = "top", pos = { 0, -20 }, size = 170,
+    image("ring", "cell", { fill = true }),
+    picture("icon", { fill = 14 }),
+  }),
+  node("run_box", { at = "top", pos = { 0, -20 }, size = { 210, 200 },
+    picture("icon", { at = "top", size = 150 }),
+    text("Text", { at = "bottom", w = 210, h = 64, font = 24, color = "dim", shrink = true }),
+  }),
+  part("item_box", { name = "itembox", at = "top", active = false, tap = false }),
+  text("item_title", { at = "bottom", pos = { 0, 14 }, w = 210, h = 60, font = "small", color = "gold", shrink = true }),
+})
+
+local show = clip("npc_show", { tracks = {
+  { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 0 }, { 0.3, 1 } } },
+} })
+
+return page { title = "$riskway_title", close = "btn_exit",
+  node("npc", { size = { 1000, 860 }, tap = true,
+    picture("img", { at = "center", size = { 620, 852 }, with = { component "CanvasGroup", plays(show) } }),
+  }),
+  node("desc_text", { size = { 960, 150 },
+    image("bg", "well", { fill = true }),
+    text("Text", { fill = { 30, 16 }, shrink = true }),
+  }),
+  node("bottom", { size = { 1040, 420 },
+    image("track", "bar_track", { at = "top", pos = { 0, -20 }, size = { 1000, 28 } }),
+    image("slider", "bar_gold", { at = "top", pos = { 0, -20 }, size = { 1000, 28 }, with = { component("ClipSlider", { left = 0, right = 0 }) } }),
+    node("scroll_rect_bar", { at = "bottom", size = { 1040, 340 },
+      with = { component "EmptyImage", component "RectMask2D",
+        component("ScrollRect", { content = "./stage_list", horizontal = true, vertical = false, itemSnapType = "Center" }) },
+      list("stage_list", { horizontal = true, scroll = false, gap = 24, at = "left", milestone }),
+    }),
+  }),
+  node("time_reward", { size = { 1000, 200 },
+    node("btn_time_reward", { at = "right", size = { 180, 200 }, tap = true,
+      image("bg", "cell", { at = "top", size = 150 }),
+      picture("icon", { at = "top", pos = { 0, -14 }, size = 122 }),
+      text("number", { at = "top", pos = { -16, -110 }, w = 120, font = "small", outline = true, align = "right" }),
+      text("Text", { at = "bottom", w = 180, h = 44, font = "small", color = "gold", outline = true, shrink = true }),
+    }),
+    text("times", "$riskway_time_wait", { at = "right", pos = { -200, 0 }, w = 600, align = "right", color = "dim" }),
+  }),
+}

@@ -1,0 +1,13 @@
+// The game-mode hub from home's bottom bar, and the journey's milestones from its top-right bar.
+
+#include "features/campaign/riskway/riskway_panel.h"
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+
+TOUR_STEP(RiskwayPanel) {
+  driver.Tap("riskway");
+  return driver.WaitForPanel<RiskwayPanel>();
+}
+
+}  // namespace dravik::sandbox

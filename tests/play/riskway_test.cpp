@@ -1,0 +1,74 @@
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/riskway/riskway_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "sandbox/server/campaign.h"
+#include "tests/play/play.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackRiskWay;
+using namespace PackTimeReward;
+
+constexpr int32_t kBrannFragment = 21010601;
+
+/// A new player past the first milestone's stage, at home.
+class Journey : public PlayTest {
+ public:
+  void SetUp() override {
+    sandbox.game.RecordRequests();
+    ReachHome();
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      session.State<sandbox::Campaign>().pass_tollgate_id = 111030;
+      sandbox::SendCampaignProgress(session);
+    });
+    WaitUntil("the progress and both tracks", [] {
+      const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+      return progress && progress->pass_tollgate_id == 111030 && model().RiskWayInfo && model().TimeRewardInfo;
+    });
+  }
+  static RiskwayModel& model() { return *PluginMM::riskway->model; }
+};
+
+TEST_F(Journey, TheTopRightEntryOpensTheTrackWhereAReachedMilestoneIsClaimed) {
+  EXPECT_TRUE(PluginMM::riskway->HasReddot());
+  EXPECT_FALSE(PluginMM::riskway->AllRewardFetch());
+  Tap("riskway");
+  const Ref<RiskwayPanel> panel = WaitForPanel<RiskwayPanel>();
+  EXPECT_EQ(panel->next_fetch_id(), 1);
+
+  const int64_t fragments = PluginMM::package->model->GetItemNum(kBrannFragment);
+  // Brann is the player's own and below the top quality, so the fragments are asked about first.
+  Tap("item 0");
+  Tap("btn1");
+  WaitUntil("the claim", [] {
+    const auto& ids = model().RiskWayInfo->rewarded_ids;
+    return ids && ids->Contains(1);
+  });
+  EXPECT_EQ(sandbox.game.Requests<C2M_RISKWAY_GET_REWARD>().size(), 1);
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(kBrannFragment), fragments + 10);
+  // The next milestone has no reward and lies ahead: the focus, with nothing to claim.
+  EXPECT_EQ(panel->next_fetch_id(), 2);
+}
+
+TEST_F(Journey, TheFirstTimedRewardIsFetchableAtOnceAndTheNextWaitsItsRow) {
+  Tap("riskway");
+  const Ref<RiskwayPanel> panel = WaitForPanel<RiskwayPanel>();
+  WaitUntil("fetchable", [&] { return panel->can_fetch_time_reward(); });
+  Tap("btn_time_reward");
+  WaitForPanel<CommonRewardPanel>();
+  WaitUntil("the next row's wait", [] { return model().TimeRewardInfo->rewarded_id == 1; });
+  // The second row waits 600 seconds.
+  EXPECT_GE(model().TimeRewardInfo->cd_expire, TimeUtils::GetServerTimeSec() + 590);
+  EXPECT_EQ(PluginMM::riskway->GetTimeRewardExpire(), model().TimeRewardInfo->cd_expire);
+  EXPECT_FALSE(panel->can_fetch_time_reward());
+  EXPECT_EQ(sandbox.game.Requests<C2M_TIMEREWARD_GET_REWARD>().size(), 1);
+}
+
+}  // namespace
+}  // namespace dravik
