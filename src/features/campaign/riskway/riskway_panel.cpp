@@ -14,6 +14,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
+#include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
@@ -166,7 +167,7 @@ void RiskwayPanel::OnScrollStop(const std::string& id) {
   _desc->set_text(row->hero_desc);
   _hero_id = row->bg_hero_id;
   UpdateHero(row->hero_effect);
-  PlayAnim("npc/img", "npc_show");
+  _img_anim->Play("npc_show");
 }
 
 void RiskwayPanel::UpdateTimeReward() {

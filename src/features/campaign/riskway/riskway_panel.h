@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class ClipPlayer;
 class ClipSlider;
 class List;
 class ParticalInstance;
@@ -62,6 +63,7 @@ class RiskwayPanel : public MyPanel2 {
   int32_t _hero_id = 0;
   int32_t _passed_tollgate_id = 0;
   bool _inited_item = false;
+  Node<ClipPlayer> _img_anim{this, "npc/img"};
   Weak<SceneObject> _time_text;
   int32_t _time_equip_id = 0;
 };
