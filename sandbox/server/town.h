@@ -8,5 +8,7 @@ namespace dravik::sandbox {
 void SendTown(Session& session);
 /// A stage is cleared: its lots can be opened now, which a 5011 tells.
 void UnlockLots(Session& session, int32_t tollgate_id);
+/// The level of the player's first standing building of that kind; 0 without one.
+int32_t BuildingLevelOf(Session& session, int32_t building_base_id);
 
 }  // namespace dravik::sandbox

@@ -161,9 +161,10 @@ TEST_F(HeroTest, ALevelUpPaysTheCourseAndTheSilverThatTheClientCounts) {
   const int32_t need_silver = tamsin->level_upinfo()->need_silver;
   heroes()->SendUpdateOne(tamsin, 0, kGrowthFruit);
   WaitUntil("the level", [&] { return tamsin->hero_level() == 43; });
-  // Level 42 of quality 4 needs 940 experience, 100 a fruit: ten uses of one course of one fruit.
+  // Level 42 of quality 4 needs 940 experience, 100 a fruit: ten uses of one course of one fruit, each paying the
+  // level's silver.
   EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kGrowthFruit), fruit - 10);
-  EXPECT_EQ(PluginMM::character->model->Character->silver, silver - need_silver);
+  EXPECT_EQ(PluginMM::character->model->Character->silver, silver - 10 * need_silver);
 }
 
 TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {

@@ -1,13 +1,16 @@
-// The roster and its growth. The sandbox takes what the client's own checks show a growth costs (the course's fruit,
-// the level's silver, the breakthrough's and the star's items) from the sample tables, and refuses nothing else.
+// The roster and its growth. A growth costs what the client's own checks show (the fruit of the college's course, the
+// level's silver, the breakthrough's and the star's items), read from the sample tables; a request that the account
+// cannot pay is logged and gets no reply.
 
 #include "data/entity/hero.h"
 
+#include "data/defs/city_defs.h"
 #include "data/entity/city.h"
 #include "features/hero/hero_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
 
@@ -74,7 +77,45 @@ void SendUpdate(Session& session, const Ref<HeroDetail>& hero, int32_t op_type) 
   }));
 }
 
-/// The fruit of a level-up: one course's uses of it finish the level.
+/// A growth's price: silver, the gold that the player agreed to cover silver with, and [item id, count] pairs.
+struct Price {
+  int64_t silver = 0;
+  int64_t gold = 0;
+  Array<std::pair<int32_t, int64_t>> items;
+};
+
+/// Diamonds buy silver at this rate where the player chose to cover what was short.
+constexpr int64_t kSilverPerGold = 625;
+
+/// Takes the price when the account holds all of it, else logs why, takes nothing and answers false: a request
+/// that the account cannot pay gets no reply.
+bool Pay(Account& account, AccountChange& change, const Price& price, std::string_view what) {
+  const int64_t silver = account.character->silver.value_or(0) + price.gold * kSilverPerGold;
+  bool can = silver >= price.silver && account.character->gold.value_or(0) >= price.gold;
+  for (const auto& [item, count] : price.items) can = can && account.CountOf(item) >= count;
+  if (!can) {
+    HostLog::Info(Format("sandbox: the account cannot pay for {0}", what));
+    return false;
+  }
+  for (const auto& [item, count] : price.items) change.TakeItem(item, count);
+  change.AddMoney("gold", -price.gold);
+  change.AddMoney("silver", price.gold * kSilverPerGold - price.silver);
+  return true;
+}
+
+Array<std::pair<int32_t, int64_t>> PairsOf(const ValueList& items) {
+  Array<std::pair<int32_t, int64_t>> pairs;
+  for (const Value& pair : items) pairs.push_back({pair[0].To<int32_t>(), pair[1].To<int64_t>()});
+  return pairs;
+}
+
+/// The bag's and the money's change first, then the hero's update that relies on them.
+void Grown(Session& session, AccountChange& change, const Ref<HeroDetail>& hero, int32_t op_type) {
+  change.Send();
+  SendUpdate(session, hero, op_type);
+}
+
+/// The fruit of a level-up, 1 to 3; 0 for another item.
 int32_t FruitTypeOf(int32_t equip_id) {
   switch (equip_id) {
     case 21010115: return 1;
@@ -84,31 +125,46 @@ int32_t FruitTypeOf(int32_t equip_id) {
   }
 }
 
-/// One level, paid with the fruit's uses and the level's silver as the client counts them.
-void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item) {
+Ref<entity::HeroTuPoBase> StepOf(const HeroDetail& hero, const entity::HeroUpLevelBase& level_row) {
+  return Find<entity::HeroTuPoBase>("HeroTuPoBase", [&](const auto& row) {
+    return row->hero_id == *hero.hero_id && row->tupo_id == level_row.tupo_id;
+  });
+}
+
+/// Feeds the fruit: each use gives the experience of the account's college level, and the level rises while the
+/// experience covers it, never past the breakthrough's level. `one_level` takes the uses that finish the level.
+void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t use_gold, bool one_level) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(ch_hero_id);
-  if (!hero) return;
-  const Ref<entity::HeroUpLevelBase> level_row = LevelRowOf(*hero);
-  const Ref<entity::HeroQualityBase> quality = QualityOf(*hero);
-  const Ref<entity::CollegeCourse> course = Table<entity::CollegeCourse>("CollegeCourse").empty()
-                                                ? nullptr
-                                                : Table<entity::CollegeCourse>("CollegeCourse")[0];
+  const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
+  const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
+  const int32_t college_level = BuildingLevelOf(session, BuildingsDefs::BUILDINGS_BASE_ID_TRAINING);
+  const Ref<entity::CollegeCourse> course = Find<entity::CollegeCourse>(
+      "CollegeCourse", [&](const auto& row) { return row->college_level == college_level; });
   const int fruit = FruitTypeOf(fruit_item);
   const int64_t per_use = course ? course->getExp(fruit) : 0;
-  AccountChange change(session, account);
-  const bool can = level_row && quality && per_use > 0 && hero->level.value_or(0) < quality->max_level;
-  const int64_t missing = can ? level_row->need_exp - hero->exp_own.value_or(0) : 0;
-  const int64_t uses = missing <= 0 ? 0 : (missing + per_use - 1) / per_use;
-  if (!can || account.CountOf(fruit_item) < uses * course->getCostItemNum(fruit) ||
-      !change.AddMoney("silver", -static_cast<int64_t>(level_row->need_silver))) {
-    return SendUpdate(session, hero, 5);
+  int32_t level = hero ? hero->level.value_or(0) : 0;
+  if (!step || per_use <= 0 || level >= step->tupo_level) {
+    return HostLog::Info(Format("sandbox: hero {0} cannot level up with {1}", ch_hero_id, fruit_item));
   }
-  change.TakeItem(fruit_item, uses * course->getCostItemNum(fruit));
-  hero->level = hero->level.value_or(0) + 1;
-  hero->exp_own = 0;
-  change.Send();
-  SendUpdate(session, hero, 4);
+  const int64_t missing = level_row->need_exp - hero->exp_own.value_or(0);
+  const int64_t uses = one_level ? std::max<int64_t>(1, (missing + per_use - 1) / per_use) : 1;
+  AccountChange change(session, account);
+  const Price price{.silver = uses * level_row->need_silver,
+                    .gold = use_gold,
+                    .items = {{fruit_item, uses * course->getCostItemNum(fruit)}}};
+  if (!Pay(account, change, price, "a level-up")) return;
+  int64_t exp = hero->exp_own.value_or(0) + uses * per_use;
+  const int32_t before = level;
+  for (Ref<entity::HeroUpLevelBase> row = level_row; row && level < step->tupo_level && exp >= row->need_exp;) {
+    exp -= row->need_exp;
+    ++level;
+    hero->level = level;
+    row = LevelRowOf(*hero);
+  }
+  hero->level = level;
+  hero->exp_own = static_cast<int32_t>(exp);
+  Grown(session, change, hero, level > before ? 4 : 5);
 }
 
 }  // namespace
@@ -124,16 +180,21 @@ HANDLE(C2M_HERO_LIST) {
 }
 
 HANDLE(C2M_HERO_MERGE) {
-  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id.value_or(0));
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
-  if (!quality || hero->star_level.value_or(0) > 0) return;
   int32_t need = 0;
-  for (int i = 0; i < std::min<int>(quality->merge_init_star_level, kStarPieces.size()); ++i) need += kStarPieces[i];
-  if (hero->piece_own.value_or(0) < need) return;
+  if (quality) {
+    for (int i = 0; i < std::min<int>(quality->merge_init_star_level, kStarPieces.size()); ++i) need += kStarPieces[i];
+  }
+  if (!quality || hero->star_level.value_or(0) > 0 || hero->piece_own.value_or(0) < need) {
+    return HostLog::Info(Format("sandbox: hero {0} cannot be merged", request->hero_id));
+  }
   hero->piece_own = hero->piece_own.value_or(0) - need;
   hero->star_level = quality->merge_init_star_level;
   hero->level = std::max(1, hero->level.value_or(0));
-  SendUpdate(session, hero, 1);
+  AccountChange change(session, account);
+  Grown(session, change, hero, 1);
 }
 
 HANDLE(C2M_HERO_UP_STAR) {
@@ -144,36 +205,40 @@ HANDLE(C2M_HERO_UP_STAR) {
   }
   const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
   const int32_t star = hero ? hero->star_level.value_or(0) : 0;
-  if (!quality || star >= quality->max_star || star >= quality->need_item_num.size()) return;
+  if (!quality || star >= quality->max_star || star >= quality->need_item_num.size()) {
+    return HostLog::Info(Format("sandbox: hero {0} takes no further star", request->hero_id));
+  }
   AccountChange change(session, account);
-  if (!change.TakeItem(kStarFruit, quality->need_item_num[star].To<int64_t>())) return;
+  if (!Pay(account, change, {.items = {{kStarFruit, quality->need_item_num[star].To<int64_t>()}}}, "a star")) return;
   hero->star_level = star + 1;
-  change.Send();
-  SendUpdate(session, hero, 2);
+  Grown(session, change, hero, 2);
 }
 
-HANDLE(C2M_HERO_UP_LEVEL) { LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0)); }
+HANDLE(C2M_HERO_UP_LEVEL) {
+  LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0), request->use_gold, false);
+}
 
 HANDLE(C2M_HERO_UP_SINGLE_LEVEL) {
-  LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0));
+  LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0), request->use_gold, true);
 }
 
+/// The step's materials and silver, for its rewards and the first level of the next step.
 HANDLE(C2M_HERO_TUPO) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
-  if (!level_row) return;
-  const Ref<entity::HeroTuPoBase> step = Find<entity::HeroTuPoBase>("HeroTuPoBase", [&](const auto& row) {
-    return row->hero_id == *hero->hero_id && row->tupo_id == level_row->tupo_id;
-  });
-  if (!step || hero->level.value_or(0) < step->tupo_level) return;
+  const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
+  if (!step || hero->level.value_or(0) < step->tupo_level) {
+    return HostLog::Info(Format("sandbox: hero {0} waits at no breakthrough", request->ch_hero_id.value_or(0)));
+  }
   AccountChange change(session, account);
-  if (!TakeItems(account, change, step->need_equips)) return;
-  if (!change.AddMoney("silver", -static_cast<int64_t>(step->need_silver))) return;
+  const Price price{.silver = step->need_silver, .gold = request->use_gold, .items = PairsOf(step->need_equips)};
+  if (!Pay(account, change, price, "a breakthrough")) return;
+  for (const auto& [item, count] : PairsOf(step->tupo_rewards)) change.AddItem(item, count);
   hero->last_tupo_level = hero->level.value_or(0);
   hero->level = hero->level.value_or(0) + 1;
-  change.Send();
-  SendUpdate(session, hero, 3);
+  hero->exp_own = 0;
+  Grown(session, change, hero, 3);
 }
 
 HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
@@ -240,7 +305,7 @@ HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
   AccountChange change(session, account);
   // A stand-in for the capacity steps: each item, or each purchase, adds fifty places.
   const int64_t items = request->is_buy == 1 ? 1 : int64_t{*request->use_equip_num};
-  if (request->is_buy != 1 && !change.TakeItem(21011737, items)) return;
+  if (request->is_buy != 1 && !Pay(account, change, {.items = {{21011737, items}}}, "more fruit places")) return;
   change.AddMoney("fruit_capacity", 50 * items);
   change.Send();
   session.Send(New<M2C_ADD_GROW_FRUIT_CAPACITY>());

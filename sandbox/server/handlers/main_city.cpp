@@ -33,6 +33,8 @@ constexpr int32_t kSecondsPerGold = 60;
 /// The only stage whose lots a new player has cleared.
 constexpr int32_t kClearedStage = 101010;
 constexpr int32_t kMineFieldLeft = 30 * 60;
+/// The plot of the college, where the hero screens train.
+constexpr int32_t kCollegePlot = 17;
 /// Gold a boost item costs, as the prices at login say.
 constexpr int32_t kBoostPrice = 20;
 
@@ -172,6 +174,11 @@ void Seed(Town& town) {
       town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
     }
   }
+  if (Positions().Ids().Contains(kCollegePlot)) {
+    const Detail college = Built(kCollegePlot, BUILDINGS_BASE_ID_TRAINING, 1, now);
+    college->data_college = New<BuildingsCollege>();
+    town.positions[kCollegePlot] = college;
+  }
   // The mine field is being upgraded with half an hour left, which keeps the one team busy.
   for (const auto& [id, detail] : town.positions) {
     if (detail->buildings_base_id != BUILDINGS_BASE_ID_MINE_FIELD) continue;
@@ -263,6 +270,17 @@ void SendTown(Session& session) {
   push->team_num_free = town.Free();
   if (town.team_expire > 0) push->team_expire = town.team_expire;
   session.Send(push);
+}
+
+int32_t BuildingLevelOf(Session& session, int32_t building_base_id) {
+  for (const auto& [id, detail] : TownOf(session).positions) {
+    const int32_t status = detail->status.value_or(0);
+    if (detail->buildings_base_id == building_base_id &&
+        (status == BUILDINGS_POSITION_STATUS_FREE || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING)) {
+      return detail->buildings_level.value_or(0);
+    }
+  }
+  return 0;
 }
 
 void UnlockLots(Session& session, int32_t tollgate_id) {
