@@ -293,7 +293,7 @@ TEST(TopRightSummons, CountTheFreeOneAndTheTicketsAndFillNothingAtNoCost) {
     float fill;
   };
   for (const Case& c : {Case{1, 1, 3, 4, 0}, Case{0, 4, 9, 2, 0.25F}, Case{0, 0, 9, 0, 0}, Case{1, 0, 0, 1, 0}}) {
-    SummonPoolInfo pool;
+    MainSummonPoolInfo pool;
     pool.free_time = c.free_time;
     pool.each_equip_num = c.each;
     pool.equip_num = c.equip;

@@ -51,6 +51,7 @@
 #include "features/role/system_model.h"
 #include "features/shop/shop_control.h"
 #include "features/story/scenario_control.h"
+#include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/task/lantu_control.h"
 #include "features/task/sign_control.h"

@@ -20,6 +20,8 @@ class AlchemyControl : public Control {
   void FetchDaxueAward(const SharedArray<Ref<PackGetHero::GetOneHero>>& data) {}
   /// Collects a finished research.
   void SendResearch(const Ref<PackBuildings::BuildingsLianJinHouse>& alchemy_info, int equip_id) {}
+  /// 1 while the daxue's heroes are being shown; the card flip makes it 2 when it closes.
+  int32_t CollectStatus = 0;
 };
 
 }  // namespace dravik

@@ -21,6 +21,8 @@ class GiftModel : public Model {
   Ref<entity::GiftBase> showDayGift;
   SharedArray<Ref<entity::GiftBase>> ShowMultiGiftList;
   MyEvent<> OnGiftUpdate;
+  /// Shows a summon gift offer that is due.
+  void checkShowZhaoHuanGiftPanel() {}
 };
 
 // TODO(gift): the offers' windows.

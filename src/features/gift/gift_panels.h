@@ -13,6 +13,9 @@ struct GiftBase;
 struct CommonGiftChargePanel {
   // TODO(gift): the window.
   static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift) { return nullptr; }
+  /// One pack by id, with its end in server seconds, from the tree of that name.
+  // TODO(gift): the window.
+  static Ref<MyPanel2> ShowPanel(int32_t gift_id, int32_t expire, std::string_view tree) { return nullptr; }
 };
 
 /// Several gift packs; null for no list.

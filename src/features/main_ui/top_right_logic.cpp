@@ -88,7 +88,7 @@ void TopRightLogic::AddRedFlags(TopRightMenuType type, bool add) {
   else UILogic::RemoveFlag(id);
 }
 
-int32_t TopRightLogic::AvailableSummons(const SummonPoolInfo& info) {
+int32_t TopRightLogic::AvailableSummons(const MainSummonPoolInfo& info) {
   return info.free_time + (info.each_equip_num == 0 ? 0 : info.equip_num / info.each_equip_num);
 }
 
@@ -124,8 +124,8 @@ void TopRightLogic::Subscribe(bool on) {
     if (on) event.AddLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
     else event.RemoveLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
   };
-  // TODO(summon): the free summon's own update.
   bind(PluginMM::hero_summon->model->EventPoolListUpdate);
+  bind(PluginMM::hero_summon->model->EventFreeInfoUpdate);
   bind(PluginMM::package->model->OnRecvPackageGet);
   bind(PluginMM::package->model->OnRecvPackageUpdate);
   bind(PluginMM::charge->model->OnReceiveFirstCharge);
@@ -300,7 +300,7 @@ void TopRightLogic::SetMapShowIcons() {
 
 void TopRightLogic::OnPoolListUpdate(bool is_show) {
   if (!IsActive()) return;
-  const Ref<SummonPoolInfo> info = PluginMM::hero_summon->GetSummonPoolInfo();
+  const Ref<MainSummonPoolInfo> info = PluginMM::hero_summon->GetSummonPoolInfo();
   if (!info) {
     SetActive("summon/timer", false);
     SetActive("summon/number", false);

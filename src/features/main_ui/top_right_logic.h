@@ -5,7 +5,7 @@
 namespace dravik {
 
 class ShowHideAnimList;
-struct SummonPoolInfo;
+struct MainSummonPoolInfo;
 
 NAMED_ENUM(TopRightMenuType, Summon = 0, Sign = 1, Activity = 2, FirstCharge = 3, RiskWay = 4, Custom_gift = 5,
            ChargeHero = 6, Summon3x = 7, SummonSS = 8, EquipSS = 9, EquipS = 10, Exchange_Shop = 11, Question = 12,
@@ -18,7 +18,7 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   /// Kept by class name, so the dot shows on every such bar.
   static void AddRedFlags(TopRightMenuType type, bool add);
   /// The summons that the pool allows, and the gauge's fill towards the next; a cost of 0 fills nothing.
-  static int32_t AvailableSummons(const SummonPoolInfo& info);
+  static int32_t AvailableSummons(const MainSummonPoolInfo& info);
   static float GaugeFill(int32_t equip_num, int32_t each_equip_num);
 
   /// Every icon's rule; also the listener of the bar's events.

@@ -31,6 +31,8 @@ class SystemControl : public Control {
  public:
   // TODO(role): the account-bind prompt.
   Ref<MyPanel2> CheckShowBindTip() { return nullptr; }
+  // TODO(role): the store-rating prompt.
+  void CheckShowRatePanel(int32_t sortid) {}
   const Ref<SystemModel> model = NewModel<SystemModel>(this);
 };
 

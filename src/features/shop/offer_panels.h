@@ -9,6 +9,15 @@ namespace entity {
 struct AdsConfig;
 }
 
+/// The shop that trades hero seeds.
+struct SeedShopPanel {
+  // TODO(shop): the window, a new one each time.
+  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+  /// Open, in its hours, and with items.
+  // TODO(shop): the seed shop's state.
+  static bool haveRandItem() { return false; }
+};
+
 /// The first charge.
 struct FirstChargePanel2 {
   // TODO(shop): the window.

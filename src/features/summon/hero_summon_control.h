@@ -2,33 +2,91 @@
 
 #include "core/module/module.h"
 #include "features/summon/hero_summon_model.h"
-#include "features/summon/summon_messages.h"
 
 namespace dravik {
 
-/// The main pool's free summon and tickets.
-struct SummonPoolInfo : Object {
-  int32_t free_time = 0;           ///< 1 while a free summon is available.
-  int32_t free_summon_expire = 0;  ///< Server seconds of the next free summon.
-  int32_t each_equip_num = 0;      ///< Tickets that one summon takes.
+class HeroSummmonFanpaiPanel;
+class HeroSummonBgPanel;
+class HeroSummonListPanel;
+class HeroSummonPanel;
+class HeroSummonRatioPanel;
+
+/// The main pool's free draw and tickets, for the other screens.
+struct MainSummonPoolInfo : Object {
+  int32_t free_time = 0;           ///< 1 while a free draw can be made.
   int32_t equip_num = 0;           ///< Tickets held.
+  int32_t each_equip_num = 0;      ///< Tickets that one draw takes.
+  int32_t free_summon_expire = 0;  ///< Without a free draw: server seconds of the next one, 0 for none.
 };
 
-// TODO(summon): the pools, the draws and their windows.
+/// The hero summon windows, the free draws kept fresh, the results marked and handed to the card flip, and what the
+/// other screens ask of summoning.
 class HeroSummonControl : public Control {
  public:
+  using HeroPool = PackGetHero::HeroPool;
+  using GetOneHero = PackGetHero::GetOneHero;
+
+  void OnAppInit() override;
+
+  /// The free draws first, then the pools.
+  void RequestSummonPoolList();
+  /// Asks for the hero and the equipment pools and shows the hall.
+  void ShowSummonListPanel();
+  void CloseListPanel();
+  void ShowSummonPanel(int32_t pool_id);
+  void ShowSummonRatioPanel(int32_t pool_id);
+  /// A new triple offer window each time.
+  void ShowSummon3xPanel();
+  void ShowBgPanel(bool show);
+  void PlayBgEffect(int32_t effect_id);
+  bool IsInSummon() const;
+  bool IsShowFanpaiEffect() const;
+  /// The background, the hall or a pool's screen is visible.
+  bool IsSummmonPanelVisable() const;
+  /// Opens (true) or closes the five seconds in which the screen refuses another draw.
+  void SetWaitingResult(bool waiting);
+
+  /// One hero obtained outside the summon screens.
+  void PlayGetHeroEffect(const Ref<GetOneHero>& hero);
+  void OnSummonOneHero(const Ref<PackGetHero::M2C_GET_HERO_ONE_HERO>& result);
+  void OnSummonTenHero(const Ref<PackGetHero::M2C_GET_HERO_TEN_HERO>& result);
+  /// Heroes from the college or from items, ignored while a card flip is on screen.
+  void OnSummonSeveralHero(const SharedArray<Ref<GetOneHero>>& heros);
+  /// Marks the first copy of a hero now owned once with `is_get_hero` 2; the roster must already hold it.
+  static void CheckIsNewHero(const Ref<GetOneHero>& hero);
+  static void CheckIsNewHeros(const SharedArray<Ref<GetOneHero>>& heros);
+
+  /// Of the main pool, or null while the pool list or the free draws are missing.
+  Ref<MainSummonPoolInfo> GetSummonPoolInfo() const;
+  bool HasFreeTime(const Ref<HeroPool>& pool, int32_t& refresh_expire) const;
+  bool HasFreeTime(const Ref<HeroPool>& pool) const;
+  /// A free draw, or a draw's worth of the first ticket.
+  bool HasReddot(const Ref<HeroPool>& pool) const;
+  bool CanFreeSummon(int32_t pool_id) const;
+  /// The next free time of the first listed pool whose free draw is spent; -1 for none.
+  int32_t GetFreeTimeExpire() const;
+  void CheckFreeInfoRefresh();
+  /// Whether the triple offer is on, and its end in server seconds (0 once its gift is bought).
+  bool HasSummon3x(int32_t& end_time) const;
+  /// The month's hero of the server's date, 0 for none.
+  static int32_t GetMonthHeroId();
+
   const Ref<HeroSummonModel> model = NewModel<HeroSummonModel>(this);
-  // TODO(summon): the main pool's state and the triple-rate offer.
-  /// Of the main pool, or null while the pool list or the free summon is missing.
-  Ref<SummonPoolInfo> GetSummonPoolInfo() { return nullptr; }
-  bool HasSummon3x(int& end_time) const {
-    end_time = 0;
-    return false;
-  }
-  void ShowSummon3xPanel() {}
-  void ShowSummonListPanel() {}
-  /// Shows the heroes that an item or a draw gave.
-  void OnSummonSeveralHero(const SharedArray<Ref<PackGetHero::GetOneHero>>& heros) {}
+  /// The triple offer may have changed.
+  MyEvent<> EventHeroSumm3xUpdate;
+  /// Made at first use and kept; the guides read the screen, the card flip the background.
+  Ref<HeroSummonPanel> _summon_panel;
+  Ref<HeroSummonBgPanel> _summon_bg_panel;
+
+ private:
+  void OnPoolListUpdate();
+  void OnSummon3xUpdate();
+  /// The card flip, made at first use.
+  Ref<HeroSummmonFanpaiPanel> FanpaiPanel();
+
+  Ref<HeroSummonListPanel> _summon_list_panel;
+  Ref<HeroSummonRatioPanel> _summon_ratio_panel;
+  Ref<HeroSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 
 }  // namespace dravik

@@ -10,6 +10,8 @@ class TaskGuideControl : public Control {
  public:
   /// The guides check their steps again.
   MyEvent<> RecvGuideUpdate;
+  /// A summon screen has been built.
+  MyEvent<> RecvLateUpdate;
 };
 
 }  // namespace dravik

@@ -1,0 +1,81 @@
+#include "sandbox/server/summons.h"
+
+#include "core/log/log.h"
+#include "data/entity/store/summon.h"
+#include "features/summon/summon_messages.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+
+namespace dravik::sandbox {
+
+using PackHeroPoolStamp::M2C_HERO_POOL_STAMP;
+using PackHeroPoolStamp::stampCard;
+
+namespace {
+
+std::atomic<bool> g_seeded = false;
+std::atomic<uint32_t> g_seed = 0;
+
+/// The stamp cards of a pool in their order.
+Array<Ref<entity::HeroPoolStamp>> CardsOf(int32_t pool_type, int32_t pool_id) {
+  Array<Ref<entity::HeroPoolStamp>> cards;
+  for (const auto& row : SampleTable<entity::HeroPoolStamp>("HeroPoolStamp")) {
+    if (row->pool_type == pool_type && row->pool_id == pool_id) cards.push_back(row);
+  }
+  cards.Sort([](const auto& a, const auto& b) { return a->stamp_order_by < b->stamp_order_by; });
+  return cards;
+}
+
+}  // namespace
+
+void SeedSummons(uint32_t seed) {
+  g_seed = seed;
+  g_seeded = true;
+}
+
+Summons& SummonsOf(Session& session) {
+  struct Made {
+    bool made = false;
+  };
+  Summons& summons = session.State<Summons>();
+  if (std::exchange(session.State<Made>().made, true)) return summons;
+  uint32_t seed = g_seed;
+  if (!g_seeded) {
+    seed = std::random_device()();
+    Log2::Empty().LogDevice("summons of player {0} draw from seed {1}", session.pid, seed);
+  }
+  summons.draws.seed(seed);
+  summons.created_at = static_cast<int32_t>(ServerTimeMs() / 1000);
+  return summons;
+}
+
+void SendStamps(Session& session, int32_t pool_type, int32_t pool_id) {
+  const Summons& summons = SummonsOf(session);
+  session.Send(Make<M2C_HERO_POOL_STAMP>([&](auto& r) {
+    r.pool_type = pool_type;
+    r.pool_id = pool_id;
+    auto& cards = r.cards.Ensure();
+    for (const auto& card : CardsOf(pool_type, pool_id)) {
+      const auto held = summons.stamps.find({pool_type, card->id});
+      if (held == summons.stamps.end()) continue;
+      cards.push_back(Make<stampCard>([&](auto& c) {
+        c.stamp_suite_id = card->id;
+        c.stamp_suite_index = held->second;
+      }));
+    }
+  }));
+}
+
+std::pair<int32_t, int32_t> StampTenDraw(Session& session, AccountChange& change, int32_t pool_type, int32_t pool_id) {
+  Summons& summons = SummonsOf(session);
+  for (const auto& card : CardsOf(pool_type, pool_id)) {
+    int32_t& held = summons.stamps[{pool_type, card->id}];
+    if (held >= card->rewards.size()) continue;
+    const Value& reward = card->rewards[held];
+    change.AddItem(reward[0].To<int32_t>(), reward[1].To<int64_t>());
+    return {card->id, ++held};
+  }
+  return {0, 0};
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/module/module.h"
+#include "features/summon/equip_summon_model.h"
+
+namespace dravik {
+
+class EquipSummmonFanpaiPanel;
+class EquipSummonBgPanel;
+class EquipSummonPanel;
+class EquipSummonRatioPanel;
+
+/// The equipment summon screen and its rates, the pools kept fresh, and the draws handed to the card flip.
+class EquipSummonControl : public Control {
+ public:
+  using EquipPool = PackGetEquip::EquipPool;
+
+  void OnAppInit() override;
+
+  /// The counts of the day first, then the pools.
+  void RequestSummonPoolList();
+  void ShowSummonPanel(int32_t pool_id);
+  void ShowSummonRatioPanel(int32_t pool_id);
+  /// Opens (true) or closes the five seconds in which the screen refuses another draw.
+  void SetWaitingResult(bool waiting);
+  void OnSummonOneHero(const Ref<PackGetEquip::M2C_GET_EQUIP_ONE_EQUIP>& result);
+  void OnSummonTenHero(const Ref<PackGetEquip::M2C_GET_EQUIP_TEN_EQUIP>& result);
+  void ShowBgPanel(bool show);
+  void PlayBgEffect(int32_t effect_id);
+  bool IsInSummon() const;
+  bool IsShowFanpaiEffect() const;
+  /// The background or the screen is visible.
+  bool IsSummmonPanelVisable() const;
+  /// Tickets held; 0 for a pool without.
+  int64_t GetEquipNum(const Ref<EquipPool>& pool) const;
+  /// A draw's worth of tickets.
+  bool HasReddot(const Ref<EquipPool>& pool) const;
+
+  const Ref<EquipSummonModel> model = NewModel<EquipSummonModel>(this);
+  /// Made at first use and kept.
+  Ref<EquipSummonPanel> _summon_panel;
+  Ref<EquipSummonBgPanel> _summon_bg_panel;
+
+ private:
+  Ref<EquipSummmonFanpaiPanel> FanpaiPanel();
+
+  Ref<EquipSummonRatioPanel> _summon_ratio_panel;
+  Ref<EquipSummmonFanpaiPanel> _summon_fanpai_panel;
+};
+
+}  // namespace dravik

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/task/task.h"
+#include "features/summon/summon_messages.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Beside a new hero's card: its name, and its stars lit one by one.
+class HeroSummonDetailInfoPanel : public MyPanel2 {
+ public:
+  using GetOneHero = PackGetHero::GetOneHero;
+
+  HeroSummonDetailInfoPanel();
+
+  /// The one panel, made at the first call, shown for the hero.
+  static Ref<HeroSummonDetailInfoPanel> ShowHero(const Ref<GetOneHero>& hero_data);
+  /// Hides it with its effect, when it exists.
+  static void CloseDetailPanel();
+  /// Fades the details out in `duration` seconds, then hides.
+  Routine PlayHideEffect(float duration);
+
+  /// Every star is lit.
+  bool EffectFinish = false;
+  static inline Ref<HeroSummonDetailInfoPanel> _panel;
+
+  // TODO(summon): the details.
+};
+
+/// After the result list: the heroes that brought seeds, their total and the way to the seed shop.
+class HeroSummonSeedTipsPanel : public MyPanel2 {
+ public:
+  using GetOneHero = PackGetHero::GetOneHero;
+
+  HeroSummonSeedTipsPanel();
+
+  /// The player turned the tip off until the game restarts.
+  static inline bool NotShow = false;
+  SharedArray<Ref<GetOneHero>> SeedHeros;
+
+  // TODO(summon): the tip.
+};
+
+}  // namespace dravik
