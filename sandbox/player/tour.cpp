@@ -69,8 +69,11 @@ Weak<SceneObject> FindActive(const Weak<SceneObject>& node, std::string_view nam
 
 /// The active node of the window's tree with the name of a close button, and that takes a press; null when none does.
 Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
-  // "btn_exit" is the close button of the layouts' pages and dialogs, which a window may handle itself.
-  Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK, "btn_exit"};
+  // "btn_exit" is the close button of the layouts' pages and dialogs, which a window may handle itself, and
+  // "return_home" the campaign map's, which only switches the map's object off, and "btn_leave" the way from an
+  // island of the map back to its world, where "return_home" shows.
+  Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK,
+                              "btn_exit",        "return_home",      "btn_leave"};
   for (const std::string& name : panel.closes_on()) {
     if (name != CompId::OUTSIDE) names.push_back(name);
   }
@@ -81,11 +84,22 @@ Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
   return nullptr;
 }
 
+/// A window that stays loaded, such as the campaign map, leaves the screen by switching its object off.
+bool IsOnScreen(const MyPanel2& panel) {
+  return panel.IsShow() && panel.sceneObject() && panel.sceneObject()->IsActiveInHierarchy();
+}
+
 void Close(const Ref<MyPanel2>& panel) {
   const std::string name = ClassNameOf(*panel);
-  const Weak<SceneObject> button = CloseButtonOf(*panel);
-  button ? ClientDriver::Tap(button) : ClientDriver::PressBack();
-  ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !panel->IsShow(); });
+  // A window of several views leaves one view at a time, each by its own button.
+  constexpr int kMostViews = 3;
+  constexpr double kViewSeconds = 5;
+  for (int view = 0; view < kMostViews && IsOnScreen(*panel); ++view) {
+    const Weak<SceneObject> button = CloseButtonOf(*panel);
+    button ? ClientDriver::Tap(button) : ClientDriver::PressBack();
+    (void)ClientDriver::RunUntil([&] { return !IsOnScreen(*panel) || CloseButtonOf(*panel) != button; }, kViewSeconds);
+  }
+  ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !IsOnScreen(*panel); });
 }
 
 /// The windows shown now, the topmost last.
@@ -93,7 +107,7 @@ Array<Ref<MyPanel2>> ShownWindows() {
   Array<Ref<MyPanel2>> shown;
   for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
     const Ref<MyPanel2> window = As<MyPanel2>(info->panel);
-    if (window && window->IsShow()) shown.push_back(window);
+    if (window && IsOnScreen(*window)) shown.push_back(window);
   }
   return shown;
 }

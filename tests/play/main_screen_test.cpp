@@ -169,7 +169,9 @@ TEST_F(MainScreen, TheBarsKeepTheirDotsByTheirClassName) {
   BottomLogic::AddRedFlags(BottomMenuType::Risk, true);
   EXPECT_TRUE(UILogic::HasFlag("BottomLogic/bag"));
   EXPECT_TRUE(UILogic::HasFlag("BottomLogic/risk"));
-  // TODO(campaign): the map's bar keeps the mirrored dot, "TollgateMapPanel/bag", and never the risk's.
+  // The map's bar mirrors the dot, but never the risk's.
+  EXPECT_TRUE(UILogic::HasFlag("TollgateMapPanel/bag"));
+  EXPECT_FALSE(UILogic::HasFlag("TollgateMapPanel/risk"));
   BottomLogic::AddRedFlags(BottomMenuType::Bag, false);
   EXPECT_FALSE(UILogic::HasFlag("BottomLogic/bag"));
 

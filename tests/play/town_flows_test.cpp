@@ -19,12 +19,12 @@ class TownFlows : public PlayTest {
   }
 };
 
-/// The campaign's map lays over the town, and its close button takes it off again, leaving it loaded.
+/// The campaign's map lays over the town, and its home button takes it off again, leaving it loaded.
 TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
   PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
   WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
-  Tap("btn_exit");
+  Tap("return_home");
   WaitUntil("the map gone", [] { return !PluginMM::mainCity->IsTollgatePanelVisable(); });
   // Shown again, the same window comes back at once, loaded.
   PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);

@@ -1,4 +1,5 @@
 #include "core/module/plugin_mm.h"
+#include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
@@ -45,6 +46,24 @@ void Won() {
   }
   Progress(111010);
   PluginMM::tollgate->model->_finish_info = finish;
+}
+
+/// The map over nothing, as the town lays it over itself: its object on, then opened.
+Ref<IPanel> OpenMap(bool auto_seek) {
+  const Ref<TollgateMapPanel> panel = ShowNew<TollgateMapPanel>();
+  Panels::WaitUntilShown(panel);
+  panel->sceneObject()->SetActive(true);
+  panel->ShowContent(auto_seek, 0, true);
+  return panel;
+}
+
+PANEL_ROW(TollgateMapPanel) {
+  Progress(111030);
+  return OpenMap(false);
+}
+PANEL_ROW(TollgateMapPanel_Island) {
+  Progress(111030);
+  return OpenMap(true);
 }
 
 PANEL_ROW(TollgateEnterPanel) {

@@ -47,7 +47,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
     {"TollgateAutoFightPanel", "campaign"},
-    {"TollgateMapPanel", "campaign"},
     {"TollgatePVPEnterPanel", "campaign"},
     {"WanfaMainPanel", "wanfa"},
     {"WorldBossFightHpPanel", "boss"},

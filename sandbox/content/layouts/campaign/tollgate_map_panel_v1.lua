@@ -1,12 +1,190 @@
--- A stand-in for the campaign's map until its own tree comes: a full-screen sea with the stage strip and the money
--- bar that the town hides during its scenarios, and the close button, which hides the map over the town.
-return screen {
-  image("bg", "white", { color = "#1d3f66", fill = true, solid = true }),
-  text("title", "$tollgate_map_title", { font = "title", color = "gold", outline = true, at = "top", pos = { 0, -160 } }),
-  node("ViewStack", { fill = true, node("map1", { fill = true }), node("map2", { fill = true, active = false }) }),
-  node("money_bar", { at = "top", size = { 1000, 90 }, pos = { 0, -60 } }),
-  column("stage_info", { at = "center", gap = 20,
-    text("Text", "$tollgate_map_soon", { wrap = true, w = 800, color = "white" }),
+-- The campaign map over the town: the map view (built into "ViewStack/map1" from the sub-tree "tollgate_big_map1"),
+-- the chapter strip of an open island, the bottom menu, the top-right menu, the money bar and the task strips.
+
+local function fade(name, from, to, seconds)
+  return clip(name, { tracks = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, from }, { seconds, to } } } } })
+end
+
+local function appear(name)
+  return { component "CanvasGroup", plays(fade(name, 0, 1, 0.35)) }
+end
+
+local function stars(size)
+  local row_of = {}
+  for i = 1, 5 do row_of[i] = image("star" .. i, "tollgate/chapter_star", { size = size }) end
+  return row("starbox", { gap = 4, table.unpack(row_of) })
+end
+
+local function coins(width)
+  return node("normal_progress", { size = { width, 40 },
+    bar("bar", { fill_name = "pic", style = "gold", size = { width, 40 } }),
+    text("Text", "", { fill = true, font = "small", color = "white", outline = true, rich = true }),
+  })
+end
+
+-- A stage icon: the list's item, named "pass" and the stage id by the view, which places it. Each list has its own.
+local function stage_icon(name)
+  return node(name, { size = 96, tap = true,
+  node("stage", { fill = true, with = { plays(clip("stage_flash", { tracks = {
+      { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.25, 1.4 }, { 0.6, 1 } } },
+      { path = "", property = "scale.y", keys = { { 0, 1 }, { 0.25, 1.4 }, { 0.6, 1 } } } } })) },
+    image("bg", "tollgate/bg_stage1", { fill = true }),
+    text("text", "", { fill = true, font = "heading", color = "white", outline = true }),
+    image("lock", "tollgate/pic_lock", { at = "bottom_right", pos = { 10, -10 }, size = 48, active = false }),
+    image("pic_cleared", "tollgate/pic_complete1", { at = "bottom_right", pos = { 10, -10 }, size = 48, active = false }),
+    image("equip_item", "cell", { at = "top", pos = { 0, 60 }, size = 64, picture("icon", "21010119", { size = 52 }) }),
+    image("pvp_card", "card", { at = "top", pos = { 0, 70 }, size = { 70, 84 }, active = false, picture("img", "21010119", { size = 60 }) }),
+    image("icon_star", "tollgate/pic_star1", { at = "bottom_left", pos = { -10, -10 }, size = 44, active = false }),
   }),
-  button("btn_exit", "$tollgate_map_back", { style = "blue", at = "bottom", pos = { 0, 260 }, w = 360 }),
+})
+end
+
+-- The path between the icons, a step between each two positions of the sample islands.
+local function path(name, points, shown)
+  local steps = {}
+  for i = 1, #points - 1 do
+    local a, b = points[i], points[i + 1]
+    steps[i] = image("seg" .. i, "tollgate/path_step", { size = 28, pos = { (a[1] + b[1]) / 2, (a[2] + b[2]) / 2 } })
+  end
+  return node(name, { fill = true, active = shown, table.unpack(steps) })
+end
+
+local NORMAL = { { -220, -260 }, { -90, -190 }, { 40, -230 }, { 170, -150 }, { 120, -20 }, { -20, 40 }, { -160, 110 }, { -40, 230 } }
+local HARD = { { -120, -120 }, { 90, 90 } }
+
+local function stage_list(name, shown, item)
+  return node(name, { fill = true, active = shown, with = { component("List", { item_proto_id = item }) }, template(stage_icon(item)) })
+end
+
+-- An island slot: its body first (the island, its button, caption, stars and coins, and the stage path shown while
+-- it is open), then the cloud over an island not reached.
+local function slot(map, index, x, y)
+  local picture = "tollgate/island" .. ((index - 1) % 3 + 1)
+  return node("slot" .. index, { size = { 440, 420 }, pos = { x, y },
+    node("body", { fill = true,
+      node("chapterbase", { fill = true,
+        image("island", picture, { fill = true }),
+        image("btn_chapter", "white", { fill = 40, color = "#00000000", tap = true }),
+        node("stage_name", { at = "bottom", pos = { 0, -10 }, size = { 380, 64 }, with = { plays(clip("caption_show", { tracks = {
+            { path = "", property = "scale.x", keys = { { 0, 0.2 }, { 0.3, 1.1 }, { 0.45, 1 } } },
+            { path = "", property = "scale.y", keys = { { 0, 0.2 }, { 0.3, 1.1 }, { 0.45, 1 } } } } })) },
+          image("bg", "tollgate/caption", { fill = true }),
+          text("number", "", { at = "left", pos = { 16, 0 }, size = { 60, 56 }, font = "heading", color = "gold", outline = true }),
+          text("stage_name", "", { at = "left", pos = { 80, 0 }, size = { 290, 56 }, font = "small", color = "white", shrink = true, align = "left" }),
+        }),
+        node("info", { at = "top", pos = { 0, 90 }, size = { 380, 80 },
+          node("stars", { at = "top", size = { 300, 40 }, stars(36) }),
+          node("coins", { at = "bottom", size = { 300, 36 }, coins(300),
+            node("hard_progress", { size = { 300, 36 }, active = false }) }),
+        }),
+      }),
+      node("content", { fill = true, active = false,
+        node("line", { fill = true, path("normal", NORMAL, true), path("hard", HARD, false) }),
+        node("tollgatelist", { fill = true, stage_list("normal", true, ("%s_%d_normal"):format(map, index)),
+          stage_list("hard", false, ("%s_%d_hard"):format(map, index)) }),
+      }),
+    }),
+    image("cloud", "tollgate/cloud", { size = { 480, 320 }, with = { component "CanvasGroup", plays(clip("cloud_lift", { tracks = {
+        { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 0.5, 1 }, { 1.4, 0 } } },
+        { path = "", property = "scale.x", keys = { { 0, 1 }, { 1.4, 1.6 } } },
+        { path = "", property = "scale.y", keys = { { 0, 1 }, { 1.4, 1.6 } } } } })) } }),
+  })
+end
+
+-- The map picture, larger than the screen at the world view's scale 0.75, with ten island slots in a zigzag.
+local function big_map(name)
+  local slots = {}
+  for i = 1, 10 do slots[i] = slot(name, i, i % 2 == 1 and -440 or 440, -800 + (i - 1) * 200) end
+  return template(node(name, { fill = true,
+    image("drag_area", "white", { fill = true, color = "#0d2a4a", solid = true, with = { component "DragEventHandler" } }),
+    node("mapbg", { size = { 2400, 3600 }, scale = 0.75,
+      picture("sea", "tollgate_map_world", { fill = true }),
+      node("corner", { fill = true,
+        image("rightup", "tollgate/path_step", { size = 8 }), image("rightdown", "tollgate/path_step", { size = 8 }),
+        image("leftup", "tollgate/path_step", { size = 8 }), image("leftdown", "tollgate/path_step", { size = 8 }),
+      }),
+      node("chapterlist", { fill = true, table.unpack(slots) }),
+    }),
+    button("btn_leave", "$tollgate_map_leave", { style = "blue", at = "bottom_left", pos = { 40, 260 }, w = 260, active = false }),
+  }))
+end
+
+local function menu_button(name, caption, size)
+  return node(name, { size = { size, size + 24 }, tap = true,
+    image("icon", name == "return_home" and "tollgate/return_home" or "mainui/" .. name, { at = "top", size = size - 20 }),
+    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
+  })
+end
+
+local top_right = {}
+for _, entry in ipairs {
+  { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
+  { "firstcharge", "$mainui_firstcharge" }, { "riskway", "$mainui_riskway" }, { "custom_gift", "$mainui_custom_gift" },
+  { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
+  { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
+  { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
+} do
+  local extras = {
+    summon = {
+      image("slider_bar", "white", { at = "bottom", pos = { 0, 52 }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
+      image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
+    },
+    riskway = {
+      node("run_box", { at = "top", size = 80, active = false, picture("icon", { fill = true }) }),
+      node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
+    },
+  }
+  local children = { size = { 100, 124 }, tap = true,
+    image("icon", "mainui/" .. entry[1], { at = "top", size = 80 }),
+    text("text", entry[2], { at = "bottom", pos = { 0, 24 }, w = 130, font = "small", outline = true, shrink = true }),
+    text("timer", { at = "bottom", pos = { 0, -6 }, w = 130, font = "small", color = "gold", outline = true, shrink = true }),
+  }
+  for _, extra in ipairs(extras[entry[1]] or {}) do children[#children + 1] = extra end
+  top_right[#top_right + 1] = node(entry[1], children)
+end
+
+return screen {
+  node("ViewStack", { fill = true, with = { component("ViewStack", { toggleGroup = ref "menus",
+      sub_name_arr = { "map1", "tollgate_big_map1", "map2", "tollgate_big_map2" } }) },
+    node("map1", { fill = true }), node("map2", { fill = true, active = false }) }),
+  big_map("tollgate_big_map1"),
+  big_map("tollgate_big_map2"),
+  tabs("menus", { at = "top", pos = { 0, -260 }, w = 400, active = false, tab("map1", ""), tab("map2", "") }),
+  node("topleft", { at = "top_left", pos = { 20, -320 }, size = { 300, 300 }, with = appear("map_topleft_show"),
+    node("dailytask", { at = "top_left", size = { 140, 160 }, image("icon", "mainui/daily", { at = "top", size = 110 }) }),
+  }),
+  node("topright", { at = "top_right", pos = { -20, -230 }, size = { 150, 1150 }, with = appear("map_topright_show"),
+    column("icons", { at = "top", gap = 4, table.unpack(top_right) }),
+  }),
+  part("money_bar", { at = "top", pos = { 0, -20 }, scale = 0.8, with = appear("map_money_bar_show") }),
+  node("stage_info", { at = "top", pos = { 0, -150 }, size = { 1040, 150 }, active = false,
+    image("bg", "plate", { fill = true }),
+    image("icon", "tollgate/icon_normal", { at = "left", pos = { 24, 0 }, size = 88 }),
+    text("stage_name", "", { at = "left", pos = { 124, 24 }, size = { 100, 60 }, font = "title", color = "gold", outline = true }),
+    node("stars", { at = "left", pos = { 240, 30 }, size = { 300, 50 }, stars(44) }),
+    node("progress", { at = "left", pos = { 240, -34 }, size = { 420, 44 }, coins(420),
+      node("hard_progress", { size = { 420, 44 }, active = false }) }),
+    button("btn_exchange", "$tollgate_map_exchange", { style = "purple", at = "right", pos = { -24, 0 }, w = 260 }),
+  }),
+  node("bottom_info", { at = "bottom", pos = { 0, 250 }, size = { 1080, 110 }, with = { component("VerticalLayoutGroup") },
+    node("tasklist", { at = "left", pos = { 20, 0 }, size = { 620, 100 },
+      node("list", { fill = true,
+        node("taskitem", { fill = true, tap = true, active = false,
+          image("bg", "plate", { fill = true }),
+          text("title", { fill = { 24, 8 }, align = "left", shrink = true }),
+          image("effect", "glow", { fill = -10, color = "#ffd76e80" }),
+        }),
+      }),
+    }),
+    node("chat_info", { at = "right", pos = { -20, 0 }, size = { 380, 100 }, with = { component("HorizontalLayoutGroup") },
+      image("icon", "mainui/chat", { size = 90 }) }),
+  }),
+  node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("map_bottom_show"),
+    image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),
+    row("menu", { at = "bottom", pos = { 0, 12 }, gap = 2,
+      menu_button("return_home", "$tollgate_map_home", 170), menu_button("risk", "$mainui_risk", 170),
+      menu_button("friend", "$mainui_friend", 130), menu_button("task", "$mainui_task", 130),
+      menu_button("gang", "$mainui_gang", 130), menu_button("shop", "$mainui_shop", 130),
+    }),
+  }),
 }

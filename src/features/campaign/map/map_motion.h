@@ -45,10 +45,16 @@ class MapConfig final : public Component {
 class MoveUtiles final : public Component {
  public:
   RECORD(MoveUtiles, Component);
-  // TODO(campaign): follow `_bgtrans` in the late update, taking it from the town's map at the start.
   Ref<BgTrans> _bgtrans;
   Weak<RectTransform> _bg;
   bool isopen = false;  ///< Set by the view's first refresh, and never cleared.
+
+ protected:
+  /// Takes the target of the town's map.
+  void OnStart() override;
+
+ private:
+  void OnLateUpdate() override;
 };
 
 }  // namespace dravik

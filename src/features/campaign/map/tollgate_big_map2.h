@@ -8,8 +8,11 @@ class MapConfig;
 class MoveUtiles;
 class RectTransform;
 class TollgateModel;
+class TollgateMapPanel;
 struct BgTrans;
 namespace entity {
+struct MapChapterPos;
+struct TollgateBase;
 struct TollgateChapterBase;
 }  // namespace entity
 
@@ -17,6 +20,9 @@ struct TollgateChapterBase;
 /// island's tap zooms onto the island and lays out its stages along a path, a stage's tap opens what it offers.
 class TollgateBigMap2 : public UILogic {
  public:
+  /// The longest wait for a chapter's rune before its conquest goes on without it, in ms.
+  static constexpr int kRuneWaitMs = 3000;
+
   TollgateBigMap2();
 
   /// Each opening of the map: the islands' states, then the island to open by itself.
@@ -25,12 +31,49 @@ class TollgateBigMap2 : public UILogic {
   void initMap();
   /// Taps a stage, as its icon would.
   void ClickTollgate(int32_t tollgate_id);
+  /// What a stage's tap opens, by the stage's kind and state.
+  void DealWithClickTollgate(int32_t tollgate_id);
   /// The map panel's "btn_leave".
   void OutClick(const std::string& id);
   /// Lays out the open island's stage path.
   void UpdateTollgateList(int32_t chapter_id, int32_t difficulty);
+  /// Binds an island slot to its chapter and fills its caption.
   void UpdateChapterList(const Weak<SceneObject>& slot, const Ref<entity::TollgateChapterBase>& chapter);
+  void UpdateChapterInfo(const Weak<SceneObject>& slot, int32_t chapter_id);
+  /// Jumps to an island in the world view.
   void MoveToChapter(int32_t chapter_id);
+  /// Glides to an island and lifts its cloud, as a conquest does.
+  void MoveToIsland2(int32_t chapter_id);
+
+  // Motion, on `_bgtrans`.
+  void InitConfig();
+  /// Moves the target by a drag's delta, resisting past the soft bounds; true when a hard bound clamped.
+  bool CheckBound(Vector2 delta);
+  bool reachEdge() const;
+  void MoveToIsland(const Weak<RectTransform>& island);
+  /// Where the picture shows the island in the world view, resisted and clamped as a drag would be.
+  Vector2 GetBgPosition(const Weak<RectTransform>& island) const;
+  void DealWithClickChapter(const Ref<entity::TollgateChapterBase>& chapter, const Weak<SceneObject>& body,
+                            int32_t difficulty);
+  Routine SlideMove(Vector2 move);
+  Routine MoveAndChangeSpeed(Ref<BgTrans> target, Vector2 move, float duration, Vector2 edge);
+  Routine BackToEdge();
+  Routine _MoveToIsland(Weak<RectTransform> island, bool from_in);
+  Routine ChangePosAndScale(Ref<BgTrans> target, Vector2 start_pos, Vector2 start_scale, Vector2 end_pos,
+                            Vector2 end_scale, float duration);
+  Routine ExpandMap(int32_t chapter_id, float scale, Vector2 island_pos, int32_t difficulty);
+  Routine ShrinkMap(Weak<RectTransform> island, bool show_menu);
+
+  // Progress animations.
+  Routine _ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id);
+  Routine _Tollgate3_10End();
+  Routine _ScaleMap(Weak<SceneObject> slot, int32_t chapter_id);
+  Routine _MoveToIsland2(Weak<SceneObject> slot, int32_t chapter_id);
+  /// Cycles a stage's reward pictures on its icon, held weakly: a fill of the path restarts it on the new icon.
+  Routine _RollTollgateIcon(Weak<SceneObject> icon, Ref<entity::TollgateBase> stage);
+
+  /// The island slot of a chapter, "mapbg/chapterlist/chapter{id}"; null when there is none.
+  Weak<SceneObject> FindSlot(int32_t chapter_id) const;
 
   Weak<TollgateModel> _model;
   Weak<RectTransform> _bg;    ///< "mapbg"
@@ -54,8 +97,31 @@ class TollgateBigMap2 : public UILogic {
   int32_t cardshowdelay = 0;
   int32_t chapter_zero = 10100;  ///< The prologue's chapter.
 
+ protected:
+  void OnInit() override;
+  void OnClick(const std::string& id) override;
+  void OnBeginDrag(const std::string& id) override;
+  void OnDrag(const std::string& id) override;
+  void OnEndDrag(const std::string& id) override;
+
  private:
-  // TODO(campaign): the map's view, motion, taps, animations and stage path.
+  void Seek();
+  void OpenChapter(int32_t chapter_id, int32_t difficulty);
+  void ChooseIsland(const Ref<entity::TollgateChapterBase>& chapter);
+  void UpdateTollgate(const Weak<SceneObject>& item, const Ref<entity::TollgateBase>& stage,
+                      const entity::MapChapterPos& position);
+  void ShowRewardIcon(const Weak<SceneObject>& item, const entity::TollgateBase& stage);
+  void ShowCard(const Weak<SceneObject>& item, const entity::TollgateBase& stage);
+  void ShowChoiceBox(const entity::TollgateBase& stage);
+  void ShowClosedStageTip(const entity::TollgateBase& stage);
+  /// Renames the slots after the chapters in `order_by` and sets each one's island and cloud.
+  void LayOutSlots(bool show_menu);
+  /// The map panel's menus and strips, off during a conquest.
+  static void ShowMenus(bool show);
+  static Ref<TollgateMapPanel> MapPanel();
+  Vector2 Position() const;
+  /// The island's place in the island list.
+  static Vector2 SlotPosition(const Weak<RectTransform>& island);
 };
 
 }  // namespace dravik

@@ -49,9 +49,21 @@ class TollgateMapPanel : public MyPanel2 {
   bool OnPressBack() override { return true; }
 
   void HandleMapEvent(int32_t chapter_id, int32_t status, int32_t difficulty, bool show_menu);
+  Routine _HandleMapEvent(int32_t chapter_id, int32_t status, int32_t difficulty, bool show_menu);
   void HandleMapMenuEvent();
   void HandleGetReward(int32_t tollgate_id);
   void HandleFuncChange();
+  /// The strip off, the money bar on and the world's view chosen.
+  void UpdateUI();
+  /// The task strip and the bottom menu's buttons, by the features open.
+  void ShowItems();
+  void ShowChapterStrip();
+  void HideChat();
+  /// The normal/hard switch behind a black screen.
+  Routine _PlayChange();
+  /// Replays the entrance of the money bar and the bottom menu when one of `containPanel` closes in the town.
+  void CheckMainUI(const Ref<MyPanel2>& panel);
+  void PlayMainUIAnim();
 
   Weak<SceneObject> _bottommenu;
   Weak<MoneyBarLogic> _money_bar;
