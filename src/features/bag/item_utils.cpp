@@ -20,6 +20,18 @@
 
 namespace dravik::ItemUtils {
 
+namespace {
+
+// The light boxes cut their pictures to these textures' shapes.
+const std::string kFragmentMask = "fragment_mask";
+const std::string kHeroMask = "head_mask2";
+const std::string kHeadMask = "head_mask";
+/// The frame and the corner mark of a head portrait, in a box that has the frame.
+constexpr std::string_view kHeadFrame = "common2/hero_head0";
+constexpr std::string_view kHeadCorner = "common/icon_head";
+
+}  // namespace
+
 bool isEquipByEquipid(int32_t equipid) { return isEquip(DB::EquipBaseDic[equipid]); }
 bool isEquipChipByEquipid(int32_t equipid) { return isEquipChip(DB::EquipBaseDic[equipid]); }
 
@@ -242,24 +254,44 @@ void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
   if (base->quality > 0) SetImage(ui, "quality", AtlasNameUtils::GetEquipQualityIcon(base->quality));
   if (base->is_legendary > 0) SetImage(ui, "quality_l", "common/icon_quaility2_5l");
   ui.SetActive("bottombox", true);
+  // A seed keeps the texts of the cell it drew last, so a line that this item leaves out is hidden.
+  ui.SetActive("bottom1/num", false);
+  ui.SetActive("bottom1/starbox", false);
   ui.SetActive("bottom1", false);
   if (base->star > 0) SetText(ui, "starbox/num", base->star);
   if (info->num > 1 || (info->num == 1 && info->force_show_num)) SetText(ui, "bottom1/num", ShortNumber(info->num));
   if (isEquip(base) && info->equipinfo) SetText(ui, "bottom1/num", Format("Lv.{0}", info->equipinfo->level));
   ui.SetActive("bottom2", false);
   const std::string icon = AtlasNameUtils::GetItemIcon(base);
+  const auto masked = [&](std::string_view id, const std::string& mask) {
+    SetRawImage(ui, id, icon);
+    SetMaskImage(ui, id, mask);
+  };
+  // Looked up on the template, since finding an element of the light tree shows it.
+  const bool has_head = mygui_ext::FindChild(ui.node(), "head_hero", false, false) != nullptr;
   if (isEquipChip(base) || IsHeroChip(base)) {
     int32_t have = 0;
     int32_t need = 0;
     GetChipNeedNum(base, have, need);
     ui.SetActive("bottom2", true);
     PrefabUtils::UpdateExp(ui.Find("expbox"), have, need);
-    SetRawImage(ui, isEquipChip(base) ? "icon_equip" : "icon_hero", icon);
-  } else if (IsHero(base) || IsRoleHeadEquip(base)) {
-    SetRawImage(ui, "hero", icon);
+    ui.SetActive("fragment/icon_equip", false);
+    ui.SetActive("fragment/icon_hero", false);
+    masked(isEquipChip(base) ? "fragment/icon_equip" : "fragment/icon_hero", kFragmentMask);
+  } else if (IsHero(base) || (IsRoleHeadEquip(base) && !has_head)) {
+    masked("hero", kHeroMask);
+  } else if (IsRoleHeadEquip(base)) {
+    masked("head_hero/icon", kHeadMask);
+    SetImage(ui, "head_hero/bg", kHeadFrame);
+    SetImage(ui, "head_hero/jiaobiao", kHeadCorner);
   } else {
     SetRawImage(ui, "icon", icon);
   }
+}
+
+void UpdateItemBoxBaseNoBorder(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
+  UpdateItemBoxBase(ui, info);
+  LightUIUtils::SetImage(ui, "bg", AtlasNameUtils::GetItemBg2(info->baseinfo->color_sort_id));
 }
 
 void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info) {

@@ -87,11 +87,13 @@ Array<Ref<entity::EquipItem>> ToEquipItems(const Entries& entries) {
 
 /// Draws the item's background, badges, count or level, and picture into a box of the item-box part.
 void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
-/// The same in a light list's cell. Here the legendary badge shows for any positive `is_legendary`.
+/// The same in a light list's cell, with the pictures cut to their masks; a head portrait goes into the cell's head
+/// frame "head_hero" when it has one. Here the legendary badge shows for any positive `is_legendary`.
 void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info);
 /// A slot to choose an item for: the item, or the "add" mark while it is empty.
 void UpdataItemBoxAdd(const Weak<SceneObject>& go, const Ref<entity::EquipBase>& baseinfo, int64_t num);
-/// The same on the borderless background; the box keeps `info` as its data.
+/// The same on the borderless background; the box keeps `info` as its data. Both need the item's row.
 void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info);
+void UpdateItemBoxBaseNoBorder(IUIRoot& ui, const Ref<ItemBoxInfo>& info);
 
 }  // namespace dravik::ItemUtils

@@ -3,6 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/character.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/select_items_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/recovery_messages.h"
@@ -21,7 +22,13 @@
 #include "ui/common/notice/broad_cast_panel.h"
 #include "ui/common/notice/notice_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/ui_res_pool.h"
 #include "ui/text/art/art_text.h"
+#include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/light/light_list.h"
+#include "ui/widgets/light/seed.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -127,10 +134,11 @@ PANEL_ROW(SubViews) {
   GiveMoney();
   const auto panel = Shown<SubViews>();
   panel->money->set_mask(255);
-  for (const int32_t id : {21010115, 21010346, 21010347, 21010114, 21010107, 22010301}) {
+  // A portrait in its head frame, a hero card and two kinds of fragments among them.
+  for (const int32_t id : {21010115, 21010346, 21012701, 21010114, 21010601, 21010602, 22010301, 23010101}) {
     const auto& info = panel->picker->itemlist.emplace_back(New<SelectItemInfo>());
     info->baseinfo = DB::EquipBaseDic[id];
-    info->check = id == 21010346 || id == 21010107;
+    info->check = id == 21010346 || id == 21012701;
   }
   panel->picker->InitLogic(panel->FindChild("picker"));
   panel->strip->AddText("Mira dealt 12,400 damage");
@@ -250,6 +258,73 @@ TEST_F(CommonEffects, EveryFlightCallsBackOnceAndIconsAreReused) {
   Task::Run(panel->ShowFlyEffect("common/clock", {0, 0}, target, count));
   RunFor(1);
   EXPECT_EQ(arrivals, 6);
+}
+
+/// What one light item box showed when it was last drawn.
+struct DrawnBox {
+  std::string picture;
+  std::string mask;
+  std::string count;
+  Ref<Sprite> frame;
+  Ref<Sprite> corner;
+};
+
+DrawnBox Drawn(SeedElement& box) {
+  DrawnBox drawn;
+  const auto shown = [&](std::string_view path) {
+    for (size_t end = path.find('/'); end != std::string_view::npos; end = path.find('/', end + 1)) {
+      if (!box.FindElement(path.substr(0, end))->IsShown()) return false;
+    }
+    return box.FindElement(path)->IsShown();
+  };
+  for (const std::string_view path : {"icon", "hero", "head_hero/icon", "fragment/icon_equip", "fragment/icon_hero"}) {
+    if (!shown(path)) continue;
+    drawn.picture += (drawn.picture.empty() ? "" : " ") + std::string(path);
+    const Ref<Texture>& mask = As<RawImage>(box.FindElement(path)->graphic())->MaskTexture();
+    drawn.mask = mask ? mask->name : "";
+  }
+  if (shown("bottom1/num")) drawn.count = box.FindElement("bottom1/num")->text()->text();
+  if (shown("head_hero")) {
+    drawn.frame = As<Image>(box.FindElement("head_hero/bg")->graphic())->sprite();
+    drawn.corner = As<Image>(box.FindElement("head_hero/jiaobiao")->graphic())->sprite();
+  }
+  return drawn;
+}
+
+TEST_F(CommonEffects, ALightBoxCutsEachPictureToItsKindsShapeAndShowsOnlyItsOwnLines) {
+  const auto host = Shown<SubViews>();
+  Array<Ref<ItemBoxInfo>> boxes;
+  for (const auto [id, num] : std::initializer_list<std::pair<int32_t, int64_t>>{
+           {21012701, 1}, {21010602, 1}, {21010601, 0}, {23010101, 0}, {21010115, 5}, {22010301, 0}}) {
+    const auto& box = boxes.emplace_back(New<ItemBoxInfo>());
+    box->baseinfo = DB::EquipBaseDic[id];
+    box->num = num;
+  }
+  std::map<int32_t, DrawnBox> drawn;
+  host->FindChild<LightList>("picker/scroll/list")
+      ->UpdateItems(boxes, Unowned([&](IUIRoot& ui, const Ref<ItemBoxInfo>& box) {
+    ItemUtils::UpdateItemBoxBase(ui, box);
+    drawn[box->baseinfo->id] = Drawn(dynamic_cast<SeedElement&>(ui));
+  }));
+  // The pictures and their masks come as they load.
+  ASSERT_TRUE(RunUntil([&] { return drawn.size() == boxes.size() && drawn[23010101].mask != ""; }, 5));
+
+  const DrawnBox& portrait = drawn[21012701];
+  EXPECT_EQ(portrait.picture, "head_hero/icon");
+  EXPECT_EQ(portrait.mask, "head_mask");
+  EXPECT_EQ(portrait.frame, UIResPool::instance->LoadSprite("common2/hero_head0"));
+  EXPECT_EQ(portrait.corner, UIResPool::instance->LoadSprite("common/icon_head"));
+  EXPECT_EQ(drawn[21010602].picture, "hero");
+  EXPECT_EQ(drawn[21010602].mask, "head_mask2");
+  // Each fragment shows its own picture alone, though a seed draws the hero's before the piece's.
+  EXPECT_EQ(drawn[21010601].picture, "fragment/icon_hero");
+  EXPECT_EQ(drawn[23010101].picture, "fragment/icon_equip");
+  EXPECT_EQ(drawn[23010101].mask, "fragment_mask");
+  EXPECT_EQ(drawn[21010115].picture, "icon");
+  EXPECT_EQ(drawn[21010115].mask, "");
+  EXPECT_EQ(drawn[21010115].count, "5");
+  // The helmet's stars show, and not the count of the fruit drawn before it.
+  EXPECT_EQ(drawn[22010301].count, "");
 }
 
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {

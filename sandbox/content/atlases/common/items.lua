@@ -1,4 +1,5 @@
--- The item boxes' backgrounds by colour grade (0 an empty box), borderless ("c"), the legendary badge and the masks.
+-- The item boxes' backgrounds by colour grade (0 an empty box), borderless ("c"), the legendary badge and the mark of
+-- a head portrait.
 local art = require "art"
 
 local GRADES = {
@@ -15,9 +16,8 @@ end
 local pictures = {
   icon_quaility2_5l = art.svg(120, 80, '<rect x="4" y="8" width="112" height="64" rx="14" fill="#ff7a2a" stroke="#140f24" stroke-width="5"/>'
     .. '<text x="60" y="56" font-family="DejaVu Sans" font-weight="bold" font-size="40" text-anchor="middle" fill="#fff6d0">L</text>'),
-  fragment_mask = art.svg(64, 64, '<path d="M32 2L62 32L32 62L2 32Z" fill="#fff"/>'),
-  head_mask = art.svg(64, 64, '<circle cx="32" cy="32" r="30" fill="#fff"/>'),
-  head_mask2 = art.svg(64, 64, '<rect x="2" y="2" width="60" height="60" rx="12" fill="#fff"/>'),
+  icon_head = art.svg(64, 64, '<circle cx="32" cy="32" r="28" fill="#3f7be0" stroke="#140f24" stroke-width="4"/>'
+    .. '<circle cx="32" cy="25" r="9" fill="#fff6d0"/><path d="M15 48C17 37 47 37 49 48Z" fill="#fff6d0"/>'),
 }
 for grade, tones in pairs(GRADES) do
   pictures["bg_item_bag" .. grade] = art.svg(128, 128, face(tones[1], tones[2], true))

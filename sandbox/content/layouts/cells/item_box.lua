@@ -1,1 +1,1 @@
-return part("item_box", { name = "item_box" })
+return part("item_box", { name = "item_box", head = true })

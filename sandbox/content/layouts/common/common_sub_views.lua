@@ -6,7 +6,7 @@ return screen {
   part("money_bar", { at = "bottom", pos = { 0, 160 } }),
   -- The item picker: up to four of its items chosen.
   node("picker", { at = "bottom", pos = { 0, 420 }, w = 720, h = 360,
-    node("scroll", { fill = true, light_list("list", "item_box", { columns = 4, cell = { 160, 160 }, fill = true }) }),
+    node("scroll", { fill = true, light_list("list", "item_box_select", { columns = 4, cell = { 160, 160 }, fill = true }) }),
   }),
   -- The number effects: a rolling power, a gain that drains into its number, and a pair of experience bars.
   column("numbers", { at = "top", pos = { 0, -560 }, gap = 16, w = 640,
