@@ -42,8 +42,8 @@ Ref<CommonRewardPanel> CommonRewardPanel::ShowPanel(std::string title, std::stri
 }
 
 void CommonRewardPanel::OnShow() {
-  SetText("title/Text", title);
-  SetTextAndActive("Text", desc);
+  mygui_ext::SetText(go_title.get(), title);
+  mygui_ext::SetTextAndActive(go_desc.get(), desc);
   SetActive("btn_exit", showclose);
   if (get_status >= kNotClaimable && get_status <= kClaimed) {
     SetActive("btn_group/btn_ok", get_status != kClaimed);
@@ -84,7 +84,10 @@ bool CommonRewardPanel::OnPressBack() {
 }
 
 CommonRewardAndTipsPanel::CommonRewardAndTipsPanel()
-    : MyPanel2({.tree = "gang_pvp_tips", .mode = ShowMode::Modal, .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2({.tree = "gang_pvp_tips",
+                .mode = ShowMode::Modal,
+                .closes_on = {"btn_exit", CompId::OUTSIDE},
+                .hide_when_leave_scene = true}) {}
 
 Ref<CommonRewardAndTipsPanel> CommonRewardAndTipsPanel::ShowPanel(std::string title, std::string desc,
                                                                   SharedArray<Ref<entity::EquipItem>> equipItems) {
@@ -98,7 +101,11 @@ Ref<CommonRewardAndTipsPanel> CommonRewardAndTipsPanel::ShowPanel(std::string ti
 void CommonRewardAndTipsPanel::UpdateUI() {
   SetText("title", title);
   SetText("content", desc);
-  FindChild<List>("reward_info/item_group")->UpdateItems(equipItems, &TollgateUtils::UpdateEquipItemV2);
+  FindChild<List>("reward_info/item_group")->UpdateItems(equipItems, &CommonRewardAndTipsPanel::UpdateEquips);
+}
+
+void CommonRewardAndTipsPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  TollgateUtils::UpdateEquipItemV2(item, data);
 }
 
 void CommonRewardAndTipsPanel::OnClick(const std::string& id) { ShowTipOf(SenderData<entity::EquipItem>()); }

@@ -39,6 +39,9 @@ class CommonRewardPanel : public MyPanel2 {
   bool OnPressBack() override;
   void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 
+  Node<SceneObject> go_title{this, "title/Text"};
+  /// Hidden when `desc` is empty.
+  Node<SceneObject> go_desc{this, "Text"};
   Node<List> _list{this, "rewards/list"};
 };
 
@@ -57,6 +60,8 @@ class CommonRewardAndTipsPanel : public MyPanel2 {
   void OnShow() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
   void UpdateUI();
+  /// One reward's box, which keeps the item for the tap.
+  static void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 };
 
 }  // namespace dravik
