@@ -2,8 +2,11 @@
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_panel.h"
 #include "features/hero/utils/hero_cards.h"
+#include "features/role/character_control.h"
 #include "features/role/system_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/light/light_list.h"
@@ -82,6 +85,44 @@ PANEL_ROW(HeroCards_Light) {
   });
   FrameTest::RunFor(0.3);
   return panel;
+}
+
+/// A roster of owned heroes of every quality, one waiting at a breakthrough, and one of fragments only.
+void SampleRoster() {
+  if (!PluginMM::hero->model->heroList.empty()) return;
+  const auto role = New<entity::Character>();
+  role->gold = 500;
+  role->silver = 40'000;
+  role->max_silver = 100'000;
+  role->fruit_capacity = role->course_capacity = 1'000;
+  PluginMM::character->model->Character = role;
+  const auto detail = [](int32_t ch_hero_id, int32_t hero_id, int32_t level, int32_t star) {
+    return Make<PackHero::HeroDetail>([&](auto& d) {
+      d.ch_hero_id = ch_hero_id;
+      d.hero_id = hero_id;
+      d.level = level;
+      d.star_level = star;
+      d.fight_capacity = 900 + 100 * ch_hero_id;
+      d.exp_own = 40;
+      d.piece_own = 12;
+      d.skill_levels = Array<int32_t>{2};
+      d.attrs = Make<PackChEquip::Effects>([&](auto& a) {
+        a.max_hp = 900 + 10 * level;
+        a.attack = 130 + level;
+        a.defence = 30 + level;
+      });
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
+    r.data = Array<Ref<PackHero::HeroDetail>>{detail(1, 10101, 12, 1), detail(2, 10102, 5, 2), detail(6, 10201, 10, 2),
+                                              detail(7, 10202, 42, 3), detail(8, 10203, 1, 0)};
+  }));
+}
+
+PANEL_ROW(HeroPanel) {
+  SampleRoster();
+  PluginMM::hero->ShowMain();
+  return PluginMM::hero->m_heropanel;
 }
 
 /// Green and purple chosen.

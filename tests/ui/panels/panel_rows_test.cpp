@@ -18,7 +18,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"EquipSummonSkipPanel", "summon"},
     {"HeroInfoPanel", "hero"},
     {"HeroInfoPanel_old", "hero"},
-    {"HeroPanel", "hero"},
     {"HeroSelectPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},
     {"HeroSplitPanel", "hero"},

@@ -1,6 +1,6 @@
--- The small hero card of the hero grids, 180 x 220: head, frame, quality, marks, breakthrough box, level and power,
--- or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that place it; `tap = false`
--- leaves the taps to what holds it.
+-- The small hero card of the hero grids, 180 x 220: head, frame, quality, marks, breakthrough box, and the level and
+-- power below the head, or the fragments' bar. part("hero_item", { name = "heroitem1" }), with the options that
+-- place it; `tap = false` leaves the taps to what holds it.
 local o, placement = options_with_placement(..., "name tap")
 
 local function label(name, options) return text(name, "", { font = "small", color = "white", outline = true }, options) end
@@ -15,8 +15,9 @@ return node(o.name or "heroitem", placement, { size = { 180, 220 }, tap = o.tap 
   image("icon_zhenrong", "hero_card/icon_zhenrong", { at = "top_right", pos = { -4, -48 }, size = 36 }),
   node("star_info", { at = "top", size = { 160, 28 } }),
   part("tupo_level_box", { at = "top", pos = { 0, -136 } }),
-  label("level", { at = "top_left", pos = { 8, -100 }, align = "left", size = { 160, 30 } }),
-  row("arrtri_info", { at = "bottom", size = { 172, 40 }, gap = 6, image("icon", "hero_card/icon_pmw", { size = 28 }), label("power") }),
+  -- The level and the power share the strip below the portrait, so that neither covers the face.
+  label("level", { at = "bottom_left", pos = { 6, 6 }, align = "left", size = { 70, 30 } }),
+  row("arrtri_info", { at = "bottom_right", pos = { -4, 0 }, size = { 100, 40 }, gap = 4, image("icon", "hero_card/icon_pmw", { size = 24 }), label("power") }),
   node("suipian_info", { at = "bottom", size = { 172, 40 },
     image("icon", "common/icon_fragment", { at = "left", size = 32 }),
     node("bar", { at = "right", size = { 132, 26 }, image("track", "bar_track", { fill = true }),

@@ -1,16 +1,286 @@
 #include "features/hero/roster/hero_panel.h"
 
+#include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/defs/open_func_defs.h"
+#include "features/bag/package_control.h"
+#include "features/college/college_control.h"
+#include "features/hero/book/hero_star_reward_logic.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/utils/college_utils.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/hero/utils/hero_lists.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/task/task_guide_control.h"
+#include "resource/files/cache_manager.h"
+#include "resource/lang/lang.h"
+#include "resource/update/version_loader_control.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/layout/linear_layout_group.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/text/string_utils.h"
 
 namespace dravik {
+namespace {
 
-// TODO(hero): its tree and its behaviour.
-HeroPanel::HeroPanel() : MyPanel2({}) {}
+constexpr std::string_view kTabPrefix = "tap_";
+constexpr std::string_view kCardPrefix = "heroitem";
 
-// TODO(hero): measured from the row list.
-int32_t HeroPanel::GetShowCol(const Weak<List>& /*rowlist*/, int32_t defaultcol) { return defaultcol; }
+int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_info->fight_capacity : 0; }
 
-// TODO(hero): the whole view.
-void HeroPanel::packageupdate() {}
+/// Real heroes first, empty cards by their place; then heroes in a line-up, then leaders outside one, then power.
+bool RosterOrder(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
+  const bool a_real = a->ch_info != nullptr;
+  const bool b_real = b->ch_info != nullptr;
+  if (a_real != b_real) return a_real;
+  if (!a_real) return a->index < b->index;
+  const bool a_team = a->in_zhenrong_pos > 0;
+  const bool b_team = b->in_zhenrong_pos > 0;
+  if (a_team != b_team) return a_team;
+  if (!a_team) {
+    const bool a_leads = a->base_info() && a->base_info()->isLeader();
+    const bool b_leads = b->base_info() && b->base_info()->isLeader();
+    if (a_leads != b_leads) return a_leads;
+  }
+  return PowerOf(a) > PowerOf(b);
+}
+
+bool BookCached() {
+  return !VersionLoaderControl::TujianDependList.Any(
+      [](const std::string& name) { return !CacheManager::IsCached("atlas/" + name); });
+}
+
+}  // namespace
+
+HeroPanel::HeroPanel()
+    : MyPanel2({.tree = "hero_panel",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}),
+      _filter_menu(AddChild<CommonMenuLogic>("filter_menu")) {
+  _filter_menu->OnSelectdEvent.Add(this, &HeroPanel::selectMenu);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroPanel::OnHeroUpdate);
+  RefreshOn(PluginMM::hero->model->OnHeroTujianUpdate);
+  RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &HeroPanel::updateHeroList);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroPanel::updateGuoShi);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &HeroPanel::updateGuoShi);
+}
+
+int32_t HeroPanel::GetShowCol(const Weak<List>& rowlist, int32_t defaultcol) {
+  if (!rowlist) return defaultcol;
+  const Weak<SceneObject> first_row = rowlist->GetFirstItem();
+  const Weak<List> cards = first_row ? mygui_ext::FindChild<List>(first_row, "list", false, false) : nullptr;
+  const Weak<SceneObject> card = cards ? cards->GetFirstItem() : nullptr;
+  if (!card) return defaultcol;
+  float width = rowlist->sceneObject()->rectTransform()->Size().x;
+  if (const auto layout = rowlist->layoutGroup()) width -= layout->PaddingAlong(0);
+  float spacing = 0;
+  if (const auto layout = cards->layoutGroup()) {
+    width -= layout->PaddingAlong(0);
+    spacing = layout->spacing();
+  }
+  const float itemwidth = card->rectTransform()->Size().x + spacing / 2;
+  if (itemwidth < 1) {
+    Log::LogError("itemwidth is zero");
+    return defaultcol;
+  }
+  const auto col = static_cast<int32_t>(width / itemwidth);
+  if (col == 0) {
+    Log::LogError("col is zero");
+    return defaultcol;
+  }
+  return col;
+}
+
+void HeroPanel::UpdateFruitBar(const Weak<SceneObject>& bar) {
+  const int64_t held = PluginMM::package->model->fruit_num;
+  const int64_t capacity = PluginMM::character->model->Character->fruit_capacity;
+  mygui_ext::SetText(bar, "Text", Format("{0}/{1}", held, capacity));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(bar, "img", false, false)) {
+    slider->SetValue(capacity > 0 ? std::min(1.0F, static_cast<float>(held) / static_cast<float>(capacity)) : 1.0F);
+  }
+}
+
+void HeroPanel::packageupdate() {
+  if (IsShow()) updateview();
+}
+
+void HeroPanel::OnInit() {
+  _rowlist = FindChild<List>("content/herobox/herocontent/herolist");
+  _filter_menu->item_list.clear();
+  _filter_menu->item_list.push_back(New<SimpleMenuItem>(Lang::GetString("zhenying_tip1")));
+  for (const auto& camp : DB::ZhenyingBaseList) {
+    const auto& item = _filter_menu->item_list.emplace_back(New<SimpleMenuItem>(camp->title, Value(camp)));
+    item->icon = AtlasNameUtils::GetHeroZhenying(camp->id);
+  }
+}
+
+void HeroPanel::OnShow() {
+  m_herorows.clear();
+  if (_rowlist && !_rowlist->isDynamic()) _rowlist->set_isDynamic(true);
+  m_select_zhenying = 0;
+  _filter_menu->SelectItem(_filter_menu->item_list[0]);
+  HideOperBox();
+  m_selecttype = 0;
+  SetActive("filter_menu", false);
+  SetActive("content/herobox/listimage", true);
+}
+
+void HeroPanel::updateview() {
+  if (!IsShow()) return;
+  const auto& open = *PluginMM::funopen;
+  SetActive("btn_filter", open.IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
+  const bool book = BookCached() && open.IsFuncOpen(OpenFuncDefs::ID_HERO_JIXING) &&
+                    (open.IsFuncOpen(OpenFuncDefs::ID_HERO_TUJIAN) || open.IsFuncOpen(OpenFuncDefs::ID_REWARD_JIXING));
+  SetActive("btn_reward", book);
+  if (book && HeroStarRewardLogic::HaveRedFlag()) {
+    AddFlag("HeroPanel/btn_reward", -14, -14);
+  } else {
+    RemoveFlag("HeroPanel/btn_reward");
+  }
+  mygui_ext::SetCommButtonGray(FindChild("btn_edit"), !open.IsFuncOpen(OpenFuncDefs::ID_ZHENRONG));
+  updateHeroList();
+  updateGuoShi();
+}
+
+void HeroPanel::updateHeroList() {
+  if (!IsShow()) return;
+  const ZhenrongModel& lineups = *PluginMM::zhenrong->model;
+  m_heroDatalist.clear();
+  HeroUtils::GetValidHerolist(PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,
+                              [&](const Ref<HeroInfo>& hero) {
+    const Ref<entity::HeroBase> base = hero->base_info();
+    if (!base || !base->isZhenying(m_select_zhenying)) return true;
+    hero->in_zhenrong_pos = lineups.GetHeroInZhenRongPos(hero->ch_heroid());
+    return false;
+  });
+  HeroUtils::InitGridHero(m_heroDatalist, default_col, default_row);
+  m_heroDatalist.Sort(RosterOrder);
+  m_herorows = HeroUtils::GetHeroRows(m_heroDatalist, default_col, 0);
+  if (_rowlist) _rowlist->UpdateItems(m_herorows, {this, &HeroPanel::UpdateRow});
+  UpdateFlags();
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
+}
+
+void HeroPanel::UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row) {
+  mygui_ext::SetData(go, row);
+  go->name = Format("herorow{0}", row->rowindex);
+  if (const Weak<List> cards = mygui_ext::FindChild<List>(go, "list", false, false)) {
+    cards->UpdateItems(row->herolist, {this, &HeroPanel::UpdateCard});
+  }
+}
+
+void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
+  if (info->ch_info) {
+    go->name = Format("{0}{1}", kCardPrefix, info->ch_heroid());
+    mygui_ext::SetData(go, info);
+    mygui_ext::SetActive(go, "icon_new", info->is_new);
+    const std::string flag = Format("HeroPanel/{0}", go->name);
+    if (PluginMM::hero->model->HaveUpSkillRedFlag(info)) {
+      AddFlag(flag, -10, -6);
+    } else {
+      RemoveFlag(flag);
+    }
+  } else {
+    go->name = "empty_heroitem";
+    mygui_ext::SetData(go, Value());
+    mygui_ext::SetActive(go, "icon_new", false);
+  }
+  HeroUtils::updateHeroItem(mygui_ext::FindChild(go, "hero_box"), info);
+}
+
+void HeroPanel::updateGuoShi() {
+  if (!IsShow()) return;
+  UpdateFruitBar(FindChild("guoshi_info/btn_guoshi_exp"));
+  if (HeroUtils::CanFruitExtend()) {
+    AddFlag("HeroPanel/btn_guoshi_addmax", -33, -33);
+  } else {
+    RemoveFlag("HeroPanel/btn_guoshi_addmax");
+  }
+}
+
+void HeroPanel::OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) {
+  HideOperBox();
+  updateview();
+}
+
+void HeroPanel::OnUpdate() {
+  const int32_t col = GetShowCol(_rowlist, default_col);
+  if (col != default_col) {
+    default_col = col;
+    updateHeroList();
+  }
+}
+
+void HeroPanel::HideOperBox() { SetActive("content/herobox/hero_oper", false); }
+
+void HeroPanel::OnClick(const std::string& id) {
+  HideOperBox();
+  const Weak<SceneObject> menu = FindChild("filter_menu");
+  const bool menu_was_open = menu && menu->IsActiveSelf();
+  if (menu) menu->SetActive(id == "btn_filter" && !menu_was_open);
+  if (id.starts_with(kCardPrefix)) {
+    const Ref<HeroInfo> hero = SenderData<HeroInfo>();
+    if (!hero || !hero->ch_info || hero->ch_info->star_level == 0) return;
+    const Array<Ref<HeroInfo>> real =
+        m_heroDatalist.Where([](const Ref<HeroInfo>& h) { return h->ch_info != nullptr; });
+    PluginMM::hero->ShowInfoPanel(hero, real, PluginMM::college->model->buildinfo(), 0);
+  } else if (id == "btn_reward") {
+    PluginMM::hero->ShowTujianPanel();
+  } else if (id == "btn_guoshi_addmax") {
+    HeroUtils::FruitMaxExtend();
+  } else if (id == "btn_guoshi_exp") {
+    CollegeUtils::ShowFruitGet();
+  } else if (id == "btn_edit") {
+    OpenLineup();
+  }
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
+}
+
+void HeroPanel::OpenLineup() {
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG)) return;
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, 1);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, [](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("btn_ok");
+    view->Wanfaid = 1;
+    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+  });
+}
+
+void HeroPanel::OnChange(const std::string& id) {
+  if (!id.starts_with(kTabPrefix)) return;
+  m_selecttype = StringUtils::SplitInt(id, kTabPrefix);
+  updateHeroList();
+  if (const auto scroll = FindChild<ScrollRect>("content/herobox/herocontent", false, false)) {
+    scroll->set_normalizedPosition({0, 1});
+  }
+  HideOperBox();
+}
+
+void HeroPanel::selectMenu(Ref<SimpleMenuItem> item) {
+  if (!IsShow()) return;
+  const auto camp = item->data.As<entity::ZhenyingBase>();
+  const int32_t chosen = camp ? camp->id : 0;
+  if (chosen != m_select_zhenying) {
+    m_select_zhenying = chosen;
+    updateHeroList();
+  }
+  SetActive("filter_menu", false);
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
+  SetSprite("btn_filter/img", chosen > 0 ? "hero_card/btn_filtrate_on" : "hero_card/btn_filtrate");
+}
 
 }  // namespace dravik

@@ -8,6 +8,7 @@ namespace dravik {
 class CommonMenuLogic;
 class List;
 struct HeroInfoRow;
+struct SimpleMenuItem;
 
 /// The hero roster: owned heroes and those of which only fragments are held, in rows that fit the width, with colour
 /// tabs, a camp filter, the fruit store and the roads to the line-up and the collection book.
@@ -17,6 +18,8 @@ class HeroPanel : public MyPanel2 {
 
   /// The cards that fit across the row list, or `defaultcol` where none can be measured.
   static int32_t GetShowCol(const Weak<List>& rowlist, int32_t defaultcol);
+  /// The fruit store's bar: the fruit held against the capacity.
+  static void UpdateFruitBar(const Weak<SceneObject>& bar);
   /// Redraws the whole view while it is shown.
   void packageupdate();
 
@@ -30,8 +33,27 @@ class HeroPanel : public MyPanel2 {
   const Array<Ref<HeroInfo>>& HeroDataList() const { return m_heroDatalist; }
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnRefresh() override { updateview(); }
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  void updateview();
+  void updateHeroList();
+  void updateGuoShi();
+  void OnHeroUpdate(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void selectMenu(Ref<SimpleMenuItem> item);
+  void UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row);
+  void UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info);
+  void HideOperBox();
+  void OpenLineup();
+
   Array<Ref<HeroInfo>> m_heroDatalist;
   Array<Ref<HeroInfoRow>> m_herorows;
+  int32_t m_selecttype = 0;       ///< The colour tab, 0 for all.
+  int32_t m_select_zhenying = 0;  ///< The camp filter, 0 for all.
   Weak<List> _rowlist;
   Ref<CommonMenuLogic> _filter_menu;
 };
