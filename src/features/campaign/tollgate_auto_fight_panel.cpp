@@ -1,16 +1,292 @@
 #include "features/campaign/tollgate_auto_fight_panel.h"
 
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
+#include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/shop/offer_panels.h"
+#include "features/shop/shop_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/effects/num_change_effects.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+
 namespace dravik {
+namespace {
+
+using namespace ZhenrongUtils;
+
+constexpr int32_t kTicket = 21011704;
+constexpr int32_t kSweepMode = WanFaDefs::WANFA_SORT_ID_TOLLGATE_RAID;
+constexpr int32_t kTownSort = 1;
+constexpr int kPositions = 5;
+
+int64_t TicketsHeld() {
+  const auto stack = PluginMM::package->model->GetItemByEquipid(kTicket);
+  return stack ? static_cast<int64_t>(stack->stack_num) : 0;
+}
+
+const Ref<entity::Character>& Character() { return PluginMM::character->model->Character; }
+
+// TODO(shop): whether the player holds a valid plus month card, `ChargeModel::isPlusCardValid`.
+bool PlusCardValid() { return false; }
+
+}  // namespace
 
 TollgateAutoFightPanel::TollgateAutoFightPanel()
-    : MyPanel2({.tree = "tollgate_auto_fight_panel", .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "tollgate_auto_fight_panel", .mode = ShowMode::Modal}),
+      m_selectHeroLogic(AddChild<ZhenrongSelectHeroLogic>("content/state2")),
+      _model(PluginMM::tollgate->model) {
+  _model->EventTollgateAutofightResult.AddLisenter(this, &TollgateAutoFightPanel::HandleGetResult);
+  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateAutoFightPanel::UpdateUserVit);
+  m_selectHeroLogic->OnSelectHero = {this, &TollgateAutoFightPanel::SelectHeroCallback};
+  m_selectHeroLogic->OnUpdateHero = {this, [](Weak<SceneObject> card, Ref<HeroInfo> hero) {
+    ZhenrongSelectHeroLogic::UpdateZhenrongHero(card, hero, kSweepMode);
+  }};
+  m_selectHeroLogic->IsHeroSelectFunc = {this, &TollgateAutoFightPanel::SelectHeroisHeroSelect};
+  m_selectHeroLogic->IsHeroLimitSelectFunc = {this, &TollgateAutoFightPanel::SelctHeroLimit};
+  m_selectHeroLogic->OnClose = {this, &TollgateAutoFightPanel::SelectHeroClose};
+  m_selectHeroLogic->AllHerolist = PluginMM::hero->model->heroList;
+}
 
 Ref<TollgateAutoFightPanel> TollgateAutoFightPanel::ShowPanel(int32_t tollgate_id) {
   const auto panel = New<TollgateAutoFightPanel>();
-  panel->tollgate_id = tollgate_id;
   p = panel;
-  // TODO(campaign): show the sweep panel once its layout exists.
+  panel->tollgate_id = tollgate_id;
+  panel->Show();
   return panel;
+}
+
+void TollgateAutoFightPanel::OnInit() {
+  if (const Weak<SceneObject> power = FindChild("titlebox/headerbox/power", false, false)) {
+    m_powerChangeEffect = power->GetOrAddComponent<NumChangeEffect>();
+  }
+}
+
+void TollgateAutoFightPanel::OnShow() {
+  is_changed = false;
+  ShowState(1);
+  SetActive("empty", false);
+  if (m_powerChangeEffect) m_powerChangeEffect->CanChange = false;
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZHENRONG_ATTACK, kSweepMode);
+  if (!lineup) return Log::LogError("sweep zhenrong not exist");
+  // A copy of the player's own record: edits reach the server only with a sweep. The record is taken by its id
+  // rather than from the normal teams, which leave out a coloured team while several teams are locked.
+  const Ref<ZhenRongDetail> own = PluginMM::zhenrong->model->zhenrongData->GetZhenrong(lineup->id);
+  _cur_zhenrong = PluginMM::zhenrong->model->GetZherongCopy(own ? own : lineup);
+  const int32_t power = UpdateZhenrongFight(_cur_zhenrong);
+  zhenronglistcopy = {_cur_zhenrong};
+  const Weak<List> teams = FindChild<List>("teamcontent/teamlist");
+  teams->UpdateItems(zhenronglistcopy, {this, &TollgateAutoFightPanel::UpdateTeamItem});
+  if (const Weak<ScrollRect> strip = FindChild<ScrollRect>("teamcontent", false, false)) {
+    strip->MoveToTarget(teams->GetItem(0), true, true);
+  }
+  SetText("titlebox/headerbox/power/Text", power);
+  SetText("titlebox/headerbox/teamname/text", _cur_zhenrong->nick());
+  SetActive("titlebox/headerbox/power/up", false);
+  SetActive("titlebox/headerbox/power/down", false);
+  UpdateState1();
+}
+
+void TollgateAutoFightPanel::ShowState(int32_t shown) {
+  state = shown;
+  SetActive("state1", shown == 1);
+  SetActive("state2", shown == 2);
+  SetActive("state3", shown == 3);
+}
+
+void TollgateAutoFightPanel::UpdateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info) {
+  mygui_ext::SetData(go, info);
+  for (int position = 1; position <= kPositions; ++position) {
+    const Weak<SceneObject> widget = mygui_ext::FindChild(go, Format("heroitem{0}", position));
+    const Ref<ZhenRongHeroInfo> record = position <= info->heroList.size() ? info->heroList[position - 1] : nullptr;
+    if (record) TollgateUtils::UpdateTollgateHeroBox(widget, record, info->color);
+  }
+}
+
+void TollgateAutoFightPanel::UpdateState1() {
+  SetText("state1/rune_info/Text", PluginMM::package->model->GetItemNum(kTicket));
+  SetRawImage("state1/rune_info/btn_rune", AtlasNameUtils::GetEquipIcon(kTicket));
+  UpdateUserVit();
+  num_set = PluginMM::package->model->GetItemNum(kTicket) >= 1 ? 1 : 0;
+  UpdateInputNum();
+  UpdateVit();
+}
+
+void TollgateAutoFightPanel::UpdateUserVit() {
+  const auto& character = Character();
+  if (!IsShow() || !character) return;
+  SetText("state1/price/number", Format("#577{0}/{1}", character->vit, character->max_vit));
+}
+
+void TollgateAutoFightPanel::UpdateInputNum() {
+  SetText("input_bar/num_input/text", num_set);
+  rect_ext::SetGrayAll(FindChild("input_bar/btn_del"), num_set < 2, true, false);
+}
+
+void TollgateAutoFightPanel::UpdateVit() {
+  try {
+    rect_ext::SetGrayAll(FindChild("btn_add"), false, true, false);
+    SetText("btn_go/price", Format("#577{0}", num_set * DB::TollgateBaseMap[tollgate_id]->vit));
+  } catch (const std::exception& error) {
+    Log::LogError(Format("UpdateVit fail with error {0}", error.what()));
+  }
+}
+
+void TollgateAutoFightPanel::TicketShort() {
+  if (!PlusCardValid() && MonthTip2Panel::ShowPanel()) return;
+  BaseMM::notice->ShowTip(Lang::GetString("tollgate_sweep_ticket_short"));
+}
+
+void TollgateAutoFightPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+  if (id == "btn_add") {
+    if (num_set < TicketsHeld()) {
+      ++num_set;
+      UpdateInputNum();
+      UpdateVit();
+    } else {
+      TicketShort();
+    }
+  } else if (id == "btn_del") {
+    if (num_set > 1) {
+      --num_set;
+      UpdateInputNum();
+      UpdateVit();
+    }
+  } else if (id == "btn_go") {
+    Go();
+  } else if (id == "btn_edit") {
+    ShowState(2);
+    SetActive("btn_edit", false);
+  } else if (id == "btn_surechange") {
+    ShowState(1);
+    UpdateState1();
+  } else if (id == "btn_rune") {
+    PluginMM::package->ShowTip(kTicket);
+  } else if (id == "btn_exit") {
+    PlayHide();
+  } else if (id.starts_with("heroitem") && state == 2) {
+    ClickPosition();
+  }
+}
+
+void TollgateAutoFightPanel::Go() {
+  const int64_t tickets = TicketsHeld();
+  if (tickets == 0 || tickets < num_set) return TicketShort();
+  const auto& character = Character();
+  if (character && character->vit < num_set * DB::TollgateBaseMap[tollgate_id]->vit) {
+    return ShopUtils::ShowBuyVitEnterPanel();
+  }
+  int heroes = 0;
+  for (const auto& position : _cur_zhenrong->heroList) heroes += position->ch_hero ? 1 : 0;
+  if (heroes < kPositions) return BaseMM::notice->ShowTip(Lang::GetString("tollgate_sweep_hero_invalid"));
+  if (is_changed) PluginMM::zhenrong->model->SendChange(_cur_zhenrong);
+  HeroUtils::CheckShowResTipByWanfa(kSweepMode, {this, &TollgateAutoFightPanel::HandleZhenrongUpdate});
+}
+
+void TollgateAutoFightPanel::HandleZhenrongUpdate() {
+  PluginMM::zhenrong->model->SendSetAttack(_cur_zhenrong->id, kSweepMode);
+  _model->SendC2M_TOLLGATE_QUICK_FIN(tollgate_id, num_set);
+}
+
+void TollgateAutoFightPanel::HandleGetResult() { StartTask("_HandleGetResult", _HandleGetResult()); }
+
+Routine TollgateAutoFightPanel::_HandleGetResult() {
+  while (!Visible()) co_yield 0;
+  const auto& result = _model->_tollgate_autofight_result;
+  if (!result) co_return;
+  ShowState(3);
+  int32_t order = 0;
+  for (const auto& reward : result->rewards) reward->order_by = ++order;
+  FindChild<List>("state3/scroll_rect_items/content")
+      ->UpdateItems(*result->rewards, &TollgateAutoFightPanel::UpdateRewardList);
+  const Weak<List> teams = FindChild<List>("teamcontent/teamlist");
+  const Weak<SceneObject> item = teams ? teams->GetItem(0) : nullptr;
+  for (int position = 1; position <= _cur_zhenrong->heroList.size(); ++position) {
+    const Ref<ZhenRongHeroInfo>& record = _cur_zhenrong->heroList[position - 1];
+    if (record->ch_hero) record->ch_hero->levelinfo = nullptr;
+    if (item) mygui_ext::SetData(mygui_ext::FindChild(item, Format("heroitem{0}", position)), record);
+  }
+}
+
+void TollgateAutoFightPanel::UpdateRewardList(Weak<SceneObject> go, Ref<PackTollgate::OneTimeReward> reward) {
+  mygui_ext::SetText(go, "number/Text", reward->order_by);
+  Array<Ref<entity::EquipItem>> items;
+  for (const auto& equip : reward->equips) {
+    const auto& item = items.emplace_back(New<entity::EquipItem>());
+    item->equip_id = static_cast<int32_t>(equip->equip_id);
+    item->stack_num = static_cast<int32_t>(equip->num);
+  }
+  items.Sort(&TollgateUtils::compEquip);
+  mygui_ext::FindChild<List>(go, "item_group")
+      ->UpdateItems(items, [](Weak<SceneObject> box, Ref<entity::EquipItem> item) {
+    TollgateUtils::UpdateEquipItemV2(box, item);
+    TollgateUtils::UpdateRate(box, item);
+  });
+}
+
+bool TollgateAutoFightPanel::SelectHeroCallback(const Ref<HeroInfo>& hero) {
+  if (!_cur_zhenrong || !ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(_cur_zhenrong, hero)) return false;
+  datachange();
+  return true;
+}
+
+bool TollgateAutoFightPanel::SelectHeroisHeroSelect(const Ref<HeroInfo>& hero) const {
+  return _cur_zhenrong && isHeroInZhenrong(_cur_zhenrong, hero);
+}
+
+int32_t TollgateAutoFightPanel::SelctHeroLimit(const Ref<HeroInfo>& hero) const {
+  return CanHeroSelectRes(kSweepMode, hero, nullptr);
+}
+
+void TollgateAutoFightPanel::SelectHeroClose() { ShowState(1); }
+
+void TollgateAutoFightPanel::ClickPosition() {
+  const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
+  if (!position || !_cur_zhenrong) return;
+  const Weak<SceneObject> widget = _cur_sender ? _cur_sender->sceneObject() : nullptr;
+  TollgateUtils::UpdateTollgateHeroBox(widget, position, 0);
+  mygui_ext::SetActive(widget, "level_info", false, false);
+  if (ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(_cur_zhenrong, position->ch_hero)) {
+    datachange();
+    m_selectHeroLogic->updateHeros();
+  }
+}
+
+void TollgateAutoFightPanel::datachange() {
+  is_changed = true;
+  if (m_powerChangeEffect) m_powerChangeEffect->CanChange = true;
+  if (const Weak<List> teams = FindChild<List>("teamcontent/teamlist"); teams && teams->GetItem(0)) {
+    UpdateTeamItem(teams->GetItem(0), _cur_zhenrong);
+  }
+  const int32_t power = UpdateZhenrongFight(_cur_zhenrong);
+  SetActive("titlebox/headerbox/power", power > 0);
+  if (m_powerChangeEffect && power > 0) m_powerChangeEffect->set_Value(power);
+}
+
+bool TollgateAutoFightPanel::OnPressBack() {
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  if (scene && scene->scene_sort_id != kTownSort) PluginMM::scene->LeaveCurrentScene();
+  return false;
 }
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_info.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/rect_ext.h"
@@ -137,6 +138,40 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
   mygui_ext::SetSprite(go_achieve, "icon_get", is_get ? "tollgate/pic_chengjiu_get" : "tollgate/pic_chengjiu_noget");
   // TODO(ui): the text style 601 of an open achievement.
   if (!is_get) rect_ext::SetGrayAll(go_achieve, true, true, false);
+}
+
+void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color) {
+  mygui_ext::SetData(go, info);
+  const Weak<SceneObject> face = mygui_ext::FindChild(go, "hero", false, false);
+  const Ref<HeroInfo>& hero = info ? info->ch_hero : nullptr;
+  mygui_ext::SetActive(go, "add", !hero, false);
+  if (!hero) {
+    if (face) mygui_ext::SetActive(face, false);
+    mygui_ext::SetActive(go, "level_info", false, false);
+    if (info) mygui_ext::SetText(go, "add/Text", info->hero_index + 1);
+    mygui_ext::SetSprite(go, "add", Format("hero_zhenrong/bg_team{0}", color));
+    return;
+  }
+  if (face) {
+    mygui_ext::SetActive(face, true);
+    HeroUtils::updateHeroItem(face, hero);
+    mygui_ext::SetActive(face, "level", false);
+    mygui_ext::SetActive(face, "arrtri_info", false);
+  }
+  mygui_ext::SetActive(go, "level_info", true, false);
+  mygui_ext::SetText(go, "level_info/Text", Format("Lv. {0}", hero->hero_client_level()));
+}
+
+void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster) {
+  mygui_ext::SetChildsActive(go, false);
+  mygui_ext::SetActive(go, "bg", true);
+  mygui_ext::SetSprite(go, "bg", AtlasNameUtils::GetMonsterBg(monster->color_sort_id));
+  mygui_ext::SetActive(go, "border", true);
+  mygui_ext::SetSprite(go, "border", AtlasNameUtils::GetHeroBorder(monster->color_sort_id));
+  mygui_ext::SetActive(go, "icon", true);
+  mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetMonsterHeadIcon(monster->res_id));
+  mygui_ext::SetActive(go, "quality", true);
+  mygui_ext::SetSprite(go, "quality", AtlasNameUtils::GetHeroQuality(std::max(monster->quality, 1)));
 }
 
 }  // namespace dravik::TollgateUtils

@@ -34,4 +34,10 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
 /// The stage's achievement, its first reward and whether it is got; hidden for a stage without one.
 void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate_id, int32_t active_id);
 
+/// A line-up position's card: the hero's face and "Lv. " level, or the numbered "add" sign of an empty position.
+/// The card keeps the position as its data; `color` is the line-up's, for the empty sign.
+void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color);
+/// An enemy's card: background and frame by colour, head, quality (at least 1); no level.
+void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster);
+
 }  // namespace dravik::TollgateUtils

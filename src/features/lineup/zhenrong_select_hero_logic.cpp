@@ -39,7 +39,10 @@ int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_inf
 }  // namespace
 
 ZhenrongSelectHeroLogic::ZhenrongSelectHeroLogic() : m_menulogic(AddChild<CommonMenuLogic>("filter_menu")) {
-  m_menulogic->OnSelectdEvent.Add(this, &ZhenrongSelectHeroLogic::selectMenu);
+  // The menu's list keeps its listeners' owners alive, and this view keeps the menu: hold the view weakly.
+  m_menulogic->OnSelectdEvent.Add(Unowned([picker = Weak<ZhenrongSelectHeroLogic>(this)](Ref<SimpleMenuItem> item) {
+    if (picker) picker->selectMenu(std::move(item));
+  }));
 }
 
 void ZhenrongSelectHeroLogic::OnInit() {

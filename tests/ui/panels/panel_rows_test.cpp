@@ -45,7 +45,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroUpStarPanel", "hero"},
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
-    {"TollgateAutoFightPanel", "campaign"},
     {"TollgatePVPEnterPanel", "campaign"},
     {"WanfaMainPanel", "wanfa"},
     {"WorldBossFightHpPanel", "boss"},

@@ -1,0 +1,155 @@
+// The duel's entry and the sweep of a passed stage, against the sandbox's account.
+
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_auto_fight_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_select_hero_logic.h"
+#include "resource/lang/lang.h"
+#include "sandbox/server/game/handler.h"
+#include "tests/play/play.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using PackTollgate::C2M_TOLLGATE_QUICK_FIN;
+using PackZhenRong::C2M_ZHENRONG_CHANGE;
+using PackZhenRong::C2M_ZHENRONG_SET_ATTACK;
+
+constexpr int32_t kTicket = 21011704;
+constexpr int32_t kSweepMode = 3;
+
+class CampaignSweepTest : public PlayTest {
+ public:
+  CampaignSweepTest() { sandbox.game.RecordRequests(); }
+
+  void EnterWithTeams() {
+    EnterGame();
+    WaitUntil("the line-ups and the bag",
+              [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty() && PluginMM::package->model->HasBag(); });
+  }
+
+  static Ref<TollgateAutoFightPanel> OpenSweep() {
+    const auto panel = TollgateAutoFightPanel::ShowPanel(111010);
+    WaitUntil("the sweep panel", [&] { return panel->Visible() && panel->_cur_zhenrong; });
+    return panel;
+  }
+
+  static Array<int32_t> HeroesOf(const Ref<ZhenRongDetail>& team) {
+    Array<int32_t> ids;
+    for (const auto& position : team->heroList) ids.push_back(position->ch_hero ? position->ch_hero->ch_heroid() : 0);
+    return ids;
+  }
+
+  /// Takes the first hero out and puts hero 6 in its place, in the picker.
+  static void SwapFirstHero(const Ref<TollgateAutoFightPanel>& panel) {
+    Tap("btn_edit");
+    WaitUntil("the picker", [&] { return panel->state == 2; });
+    const Ref<HeroInfo> first = panel->_cur_zhenrong->heroList[0]->ch_hero;
+    ASSERT_TRUE(panel->m_selectHeroLogic->OnSelectHero(first));
+    ASSERT_TRUE(panel->m_selectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(6)));
+    Tap("btn_surechange");
+    WaitUntil("the settings again", [&] { return panel->state == 1; });
+  }
+
+  const Ref<ZhenRongDetail> Team1() const { return PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1); }
+};
+
+TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSendsItFirst) {
+  EnterWithTeams();
+  const Array<int32_t> saved = HeroesOf(Team1());
+
+  // Closing without a sweep drops the edit: the model's team is still the server's, and nothing was sent.
+  auto panel = OpenSweep();
+  SwapFirstHero(panel);
+  EXPECT_TRUE(panel->is_changed);
+  EXPECT_EQ(HeroesOf(panel->_cur_zhenrong)[0], 6);
+  EXPECT_EQ(HeroesOf(Team1()), saved);
+  Tap("btn_exit");
+  WaitUntil("the sweep panel closed", [&] { return !panel->IsShow(); });
+  EXPECT_EQ(HeroesOf(Team1()), saved);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+
+  // The count runs from 1 to the 3 tickets held, its cost with it, and no further.
+  panel = OpenSweep();
+  EXPECT_EQ(HeroesOf(panel->_cur_zhenrong), saved);
+  EXPECT_EQ(TextOf("num_input/text"), "1");
+  for (const char* count : {"2", "3"}) {
+    Tap("input_bar/btn_add");
+    RunFor(0.5);
+    WaitUntil(count, [&] { return TextOf("num_input/text") == count; });
+  }
+  RunFor(0.5);
+  Tap("input_bar/btn_add");
+  WaitUntil("the ticket tip",
+            [] { return Contains(UIManager::DumpTree(), Lang::GetString("tollgate_sweep_ticket_short")); });
+  EXPECT_EQ(TextOf("num_input/text"), "3");
+  EXPECT_EQ(panel->num_set, 3);
+
+  // A sweep with an edited team: the team, then the sweep's line-up, then the sweep, in that order.
+  SwapFirstHero(panel);
+  EXPECT_EQ(panel->num_set, 3);
+  size_t changes_before_attack = 0;
+  size_t sweeps_before_attack = 1;
+  sandbox.game.On<C2M_ZHENRONG_SET_ATTACK>([&](sandbox::Session& session, Ref<C2M_ZHENRONG_SET_ATTACK> request) {
+    changes_before_attack = sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().size();
+    sweeps_before_attack = sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().size();
+    session.Send(sandbox::Echo<PackZhenRong::M2C_ZHENRONG_SET_ATTACK>(request));
+  });
+  Tap("state1/btn_go");
+  WaitUntil("the results", [&] { return panel->state == 3; });
+  EXPECT_EQ(changes_before_attack, 1);
+  EXPECT_EQ(sweeps_before_attack, 0);
+  const auto attacks = sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>();
+  ASSERT_EQ(attacks.size(), 1);
+  EXPECT_EQ(attacks[0]->id, 1);
+  EXPECT_EQ(attacks[0]->wanfa_id, kSweepMode);
+  const auto sweeps = sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>();
+  ASSERT_EQ(sweeps.size(), 1);
+  EXPECT_EQ(sweeps[0]->tollgate_id, 111010);
+  EXPECT_EQ(sweeps[0]->times, 3);
+  EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>()[0]->data->hero_info[0]->ch_hero_id, 6);
+
+  // One numbered row a sweep, and the tickets are spent.
+  const auto& rewards = PluginMM::tollgate->model->_tollgate_autofight_result->rewards;
+  ASSERT_EQ(rewards.size(), 3);
+  EXPECT_EQ(rewards[2]->order_by, 3);
+  const Weak<List> rows = panel->FindChild<List>("state3/scroll_rect_items/content");
+  ASSERT_EQ(rows->ItemCount(), 3);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(2), "number/Text")), "3");
+  WaitUntil("the tickets spent", [] { return PluginMM::package->model->GetItemNum(kTicket) == 0; });
+  WaitUntil("the team saved", [&] { return HeroesOf(Team1())[0] == 6; });
+}
+
+TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythingIsSent) {
+  EnterWithTeams();
+  const auto panel = OpenSweep();
+  Tap("btn_edit");
+  WaitUntil("the picker", [&] { return panel->state == 2; });
+  ASSERT_TRUE(panel->m_selectHeroLogic->OnSelectHero(panel->_cur_zhenrong->heroList[0]->ch_hero));
+  Tap("btn_surechange");
+  WaitUntil("the settings again", [&] { return panel->state == 1; });
+  Tap("state1/btn_go");
+  WaitUntil("the team tip",
+            [] { return Contains(UIManager::DumpTree(), Lang::GetString("tollgate_sweep_hero_invalid")); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().empty());
+
+  // Energy for 50 / 6 = 8 sweeps: with more tickets than that, the ninth is refused.
+  panel->_cur_zhenrong = PluginMM::zhenrong->model->GetZherongCopy(Team1());
+  PluginMM::package->model->GetItemByEquipid(kTicket)->stack_num = 9;
+  panel->num_set = 9;
+  Tap("state1/btn_go");
+  RunFor(0.5);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
+}
+
+}  // namespace
+}  // namespace dravik

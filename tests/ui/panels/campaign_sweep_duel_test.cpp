@@ -1,0 +1,41 @@
+#include "features/campaign/tollgate_auto_fight_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "tests/ui/panels/lineup_samples.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kTicket = 21011704;
+
+PANEL_ROW(TollgateAutoFightPanel) {
+  SampleTeam();
+  SampleBag({{kTicket, 3}, {21010119, 40}});
+  return TollgateAutoFightPanel::ShowPanel(111010);
+}
+
+/// Three sweeps' rewards.
+PANEL_ROW(TollgateAutoFightPanel_Results) {
+  SampleTeam();
+  SampleBag({{kTicket, 3}});
+  const auto panel = TollgateAutoFightPanel::ShowPanel(111010);
+  const auto result = Make<PackTollgate::M2C_TOLLGATE_QUICK_FIN>([](auto& r) {
+    r.tollgate_id = 111010;
+    for (int time = 0; time < 3; ++time) {
+      r.rewards.Ensure().push_back(Make<PackTollgate::OneTimeReward>([&](auto& reward) {
+        for (const auto& [item, count] : {std::pair{21010119, 5 + time}, {21010115, 1}}) {
+          reward.equips.Ensure().push_back(Make<PackReward::RewardEquipItem>([&](auto& e) {
+            e.equip_id = item;
+            e.num = count;
+          }));
+        }
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(PackTollgate::M2C_TOLLGATE_QUICK_FIN::kOpcode), result);
+  return panel;
+}
+
+}  // namespace
+}  // namespace dravik
