@@ -44,9 +44,9 @@ void ChilditemLogic::OnHandleEvent(UIBehaviour& sender, std::string_view type, c
 
 void ChilditemLogic::Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data) {
   if (type == UIEvent::Click) {
-    InputEvent.InvokeGuarded(InputType::ClickStart, _cur_sender);
+    InputEvent.InvokeGuarded(ChilditemInputType::ClickStart, _cur_sender);
     if (!ProcessDefaultClick(id)) OnClick(id);
-    InputEvent.InvokeGuarded(InputType::ClickEnd, _cur_sender);
+    InputEvent.InvokeGuarded(ChilditemInputType::ClickEnd, _cur_sender);
   } else if (type == UIEvent::Repeat) {
     OnRepeat(id);
   } else if (type == UIEvent::Hold) {
@@ -58,7 +58,7 @@ void ChilditemLogic::Dispatch(std::string_view type, const std::string& id, cons
   } else if (type == UIEvent::PreChange) {
     OnPreChange(id);
   } else if (type == UIEvent::Change) {
-    InputEvent.InvokeGuarded(InputType::Change, _cur_sender);
+    InputEvent.InvokeGuarded(ChilditemInputType::Change, _cur_sender);
     OnChange(id);
   } else if (type == UIEvent::ScrollReachEdge) {
     OnScrollReachEdge(id, data->data.To<MoveDirection>());

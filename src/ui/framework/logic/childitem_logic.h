@@ -5,6 +5,9 @@
 
 namespace dravik {
 
+/// What `ChilditemLogic::InputEvent` tells: a click's start and end, and a change.
+NAMED_ENUM(ChilditemInputType, None = 0, ClickStart = 1, ClickEnd = 2, Change = 3);
+
 /// The light form of a sub-view: it handles the events under one object that a window built itself, and turns them
 /// into the hooks of a `UILogic`, without a tree, children or tasks of its own. It shows and hides with the object.
 class ChilditemLogic : public UILogicHooks {
@@ -17,7 +20,7 @@ class ChilditemLogic : public UILogicHooks {
 
   static inline Multicast<Value> ShowTipsEvent;
   static inline Multicast<> VisibleChangeEvent;
-  static inline Multicast<InputType, Weak<UIBehaviour>> InputEvent;
+  static inline Multicast<ChilditemInputType, Weak<UIBehaviour>> InputEvent;
 
  protected:
   void PostShow() override;
