@@ -1,13 +1,41 @@
+#include "core/app/app.h"
+#include "core/config/save_config.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task_runners.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/item_get_panel.h"
+#include "features/equip/item_get_sources.h"
+#include "features/mail/mail_box_control.h"
 #include "features/main_city/ads/ads_panels.h"
+#include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/records/reward.h"
 #include "sandbox/server/home.h"
+#include "startup/login/login_control.h"
+#include "startup/survey/question_panel.h"
+#include "startup/survey/social_like_panel.h"
 #include "tests/play/play.h"
+#include "ui/common/effects/icon_fly_interface.h"
+#include "ui/common/money/money_bar_logic.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
+
+/// Where a stream's icons land, in the order they land.
+struct Landings : Object, IIconFlyInterface {
+  void OnFlyToTarget(int index, int total, int add_value) override { seen.push_back({index, total, add_value}); }
+  Array<std::array<int, 3>> seen;
+};
 
 /// The town of a new player, entered from its login.
 class TownFlows : public PlayTest {
@@ -17,6 +45,21 @@ class TownFlows : public PlayTest {
     sandbox.game.ForEachSession(sandbox::EnterHome);
     WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
   }
+
+  /// As the town does on coming back from that stage's battle.
+  static void ReturnFromStage(int32_t stage) {
+    PluginMM::scene->model->LastSceneID = kStageScene;
+    PluginMM::tollgate->model->prefight_tollgateid = stage;
+    PluginMM::mainCity->ShowLastBehaviorPanel();
+  }
+  template <class T>
+  static bool IsShown() {
+    const auto panel = UIManager::FindPanel<T>();
+    return panel && panel->IsShow();
+  }
+
+  static constexpr int32_t kStageScene = 310001;
+  static constexpr int32_t kMainStage = 111010;
 };
 
 /// The campaign's map lays over the town, and its home button takes it off again, leaving it loaded.
@@ -38,6 +81,109 @@ TEST_F(TownFlows, TheAirshipOpensTheAdvertsTip) {
   WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
   PluginMM::mainCity->PlayAdsObject();
   WaitForPanel<AdsRewardTipsPanel>();
+}
+
+/// Back from a main-line stage the map lays over the town again, but not after the two stages that end the town's
+/// first roads.
+TEST_F(TownFlows, TheReturnFromAMainStageReopensTheMapButNotAfterTheTwoThatEndTheFirstRoads) {
+  for (const int32_t stage : {101050, 101100}) {
+    const auto row = New<entity::TollgateBase>(*DB::TollgateBaseMap[kMainStage]);
+    row->id = stage;
+    DB::TollgateBaseList.push_back(row);
+  }
+  for (const auto& [stage, reopens] : {std::pair{kMainStage, true}, {101050, false}, {101100, false}}) {
+    PluginMM::mainCity->HideTollgatePanel(true);
+    ReturnFromStage(stage);
+    EXPECT_EQ(PluginMM::mainCity->IsTollgatePanelVisable(), reopens) << stage;
+  }
+}
+
+/// The item-source window open when the town was left comes back with the map after a main stage, for the same item
+/// and source, and only once; one opened from elsewhere stays closed.
+TEST_F(TownFlows, TheItemSourceWindowOpenAtLeavingComesBackOnceAfterAMainStage) {
+  constexpr int32_t kItem = 21010119;
+  for (const int32_t from : {ItemGetPanel::FROM_DAXUE, ItemGetPanel::FROM_OTHER}) {
+    const auto daxue = New<DaxuePanelInfo>();
+    daxue->build_position_id = 1;
+    PluginMM::equip->ShowItemGet(kItem, from, daxue);
+    WaitForPanel<ItemGetPanel>();
+    PluginMM::mainCity->SaveLeaveStatus();
+    PluginMM::equip->itemgetpanel->Hide();
+    for (const bool first : {true, false}) {
+      PluginMM::mainCity->HideTollgatePanel(true);
+      ReturnFromStage(kMainStage);
+      const Ref<ItemGetPanel>& item_get = PluginMM::equip->itemgetpanel;
+      EXPECT_EQ(item_get->IsShow(), first && from == ItemGetPanel::FROM_DAXUE) << from;
+      if (!item_get->IsShow()) continue;
+      EXPECT_EQ(item_get->NeedItemid, kItem);
+      EXPECT_EQ(item_get->source_panel_param, daxue);
+      item_get->Hide();
+    }
+  }
+}
+
+/// Back from the world boss while the campaign's current stage is the boss's task, the map opens instead.
+TEST_F(TownFlows, TheWorldBossReturnGoesToTheMapWhenTheCurrentStageIsItsTask) {
+  PluginMM::mainCity->HideTollgatePanel(true);
+  PluginMM::tollgate->model->curInfo.cur_tollgate_id = 102031;
+  PluginMM::mainCity->ShowLastBehaviorPanel_WorldBoss();
+  EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
+}
+
+/// What became due elsewhere shows in the frame of the return, without waiting for one another.
+TEST_F(TownFlows, EachReturnShowsTheLevelUpAndTheQuestionnaireAtOnce) {
+  PluginMM::character->model->last_level = 2;
+  PluginMM::mailbox->model->needShowQuestionFlag = true;
+  PluginMM::mailbox->model->questionData = Make<PackReward::M2C_SHOW_QUESTION_REWARD>([](auto& r) {
+    r.question_id = "q1";
+    r.over_time = TimeUtils::GetServerTimeSec() + 3600;
+    r.status = 0;
+  });
+  SceneTask::Run(PluginMM::mainCity->ShowPanel_EnterMcity());
+  Step();
+  // Each window took its flag in that frame.
+  EXPECT_EQ(PluginMM::character->model->last_level, 0);
+  EXPECT_FALSE(PluginMM::mailbox->model->needShowQuestionFlag);
+  WaitForPanel<QuestionPanel>();
+}
+
+/// With its data there and no notice coming, the first entry goes on two server seconds later to its last window;
+/// with the login windows switched off it shows nothing.
+TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindow) {
+  PluginMM::character->model->needShow_likeWindow = true;
+  BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
+  for (const bool login_windows : {false, true}) {
+    App::save_config->show_login_panel = login_windows;
+    SceneTask::Run(PluginMM::mainCity->ShowPanel_FirstEnterMcity());
+    // Whole server seconds: two of them end after one to two seconds.
+    RunFor(0.9);
+    EXPECT_FALSE(IsShown<SocialLikePanel>());
+    RunFor(1.5);
+    EXPECT_EQ(IsShown<SocialLikePanel>(), login_windows);
+  }
+}
+
+/// A stream of no icons, such as the statue's collect of nothing, divides by nothing: each ends at once and still runs
+/// its leave action, the building's telling its receiver the end.
+TEST_F(TownFlows, StreamsOfNoIconsEndAtOnceAndStillRunTheirLeaveAction) {
+  constexpr int kStatue = 7;
+  WaitUntil("the statue's overlay", [] {
+    const Weak<CityBuilding> statue = PluginMM::mainCity->GetCityBuilding(kStatue);
+    return statue && statue->IsHeadVisable();
+  });
+  const Weak<SceneObject> from = PluginMM::mainCity->GetCityBuilding(kStatue)->GetHeadIconObject();
+  const Weak<SceneObject> to = PluginMM::mainUI->moneybar->GetTypePosObj(MoneyType::Energy);
+  const auto landings = New<Landings>();
+  const Ref<Task> streams[] = {
+      SceneTask::Run(PluginMM::mainCity->PlayIconFlyEffect(from, PluginMM::mainUI->moneybar, MoneyType::Energy, 0, 10,
+                                                           60, PluginMM::mainCity->GetCityBuilding(kStatue))),
+      SceneTask::Run(PluginMM::mainCity->PlayCommonIconFlyEffect(from, to, "common/icon-590", 5, 0, 500, landings)),
+      SceneTask::Run(
+          PluginMM::mainCity->PlayCommonIconFlyEffect_FromBuilding(kStatue, to, "common/icon-590", 5, 0, landings)),
+  };
+  Step(2);
+  for (const Ref<Task>& stream : streams) EXPECT_TRUE(stream->IsDone());
+  EXPECT_EQ(landings->seen, (Array<std::array<int, 3>>{{0, 0, 5}}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "features/main_city/empty/empty_cloud_effect.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_list_panel.h"
+#include "features/main_city/panels/city_building_move_panel.h"
+#include "features/main_city/panels/city_building_total_panel.h"
 #include "platform/host/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -125,6 +128,32 @@ TEST_F(Town, AHeldMarketLightsUpWithItsTargetsUntilTheMoveEnds) {
   EXPECT_TRUE(PluginMM::mainCity->NeedHandleHoldEvent());
   EXPECT_EQ(shader_of(12), "Scene/Solid");
   EXPECT_EQ(shader_of(13), "Scene/Solid");
+}
+
+/// A move cancelled by its button or by the back key leaves the town's taps as they were: the empty plot opens its
+/// build list, rather than taking the market.
+TEST_F(Town, AfterACancelledMoveTheEmptyPlotOpensItsBuildList) {
+  EnterTown();
+  for (const bool by_back_key : {false, true}) {
+    HoldInTown(12);
+    const Ref<CityBuildingMovePanel> move = WaitForPanel<CityBuildingMovePanel>();
+    by_back_key ? PressBack() : Tap("btn_canel");
+    WaitUntil("the move's end", [&] { return !move->IsShow() && PluginMM::mainCity->NeedHandleHoldEvent(); });
+    TapInTown(16);
+    const Ref<CityBuildingListPanel> list = WaitForPanel<CityBuildingListPanel>();
+    list->Hide();
+    Step(5);
+  }
+}
+
+/// At home the back key reaches the town's windows, not the campaign's map, which lies loaded but off.
+TEST_F(Town, TheBackKeyClosesTheOverviewAndLeavesTheHiddenMapAlone) {
+  EnterTown();
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  const Ref<CityBuildingTotalPanel> overview = WaitForPanel<CityBuildingTotalPanel>();
+  PressBack();
+  WaitUntil("the overview closed", [&] { return !overview->IsShow(); });
+  EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
 }
 
 TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {

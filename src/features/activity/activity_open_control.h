@@ -8,8 +8,8 @@ namespace dravik {
 /// The timed offers that the server has opened for this player.
 class ActivityOpenModel : public Model {
  public:
-  // TODO(activity): the server's list.
-  bool HasServerData() const { return false; }
+  // TODO(activity): the server's list; arrived, empty, until it is read.
+  bool HasServerData() const { return true; }
   MyEvent<> EventActivityUpdate;
   // TODO(activity): answer both from the server's list.
   bool IsActivityOpen(int sort_id, int item_id) const { return false; }

@@ -13,6 +13,8 @@ class EventModel : public Model {
  public:
   /// A star change to show, or null.
   Ref<entity::EventBase> changeEventbase;
+  /// The stars before the change.
+  int last_starinfo = 0;
 };
 
 // TODO(activity): the event stages' windows.

@@ -29,6 +29,9 @@ class PeriodActivityControl : public Control {
   bool HasRedDot(int activity_id) const { return false; }
   void ShowActityPanel(int activity_id) {}
   void ShowLastActivityPanel() {}
+  /// Back from the activity's stages and from its adventure.
+  void ShowLastTollgatePanel() {}
+  void ShowLastAdventurePanel() {}
   MyEvent<> EventReddotUpdate;
   // TODO(activity): the offers of the activity's gift function.
   SharedArray<Ref<ActivityGiftInfo>> GetActivityGiftInfo(int activity_id) { return nullptr; }

@@ -14,7 +14,8 @@ class PeriodActivityModel : public Model {
  public:
   /// Null until the list arrives.
   SharedArray<Ref<PackActive::ActiveList>> ActiveList;
-  bool activity_get = false;
+  /// Arrived, empty, until the list is read.
+  bool activity_get = true;
   MyEvent<> EventActivityUpdate;
 };
 

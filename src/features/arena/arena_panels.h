@@ -8,15 +8,13 @@ class MyPanel2;
 namespace PackReward {
 struct Reward;
 }
-namespace PackZhenRong {
-struct ZhenRongDetail;
-}
+class ZhenRongDetail;
 
 /// The arena.
 struct ArenaMainPanel {
   // TODO(arena): the window, and the defence team.
   static Ref<MyPanel2> ShowPanel() { return nullptr; }
-  static void HandleSetDefence(const Ref<PackZhenRong::ZhenRongDetail>& team) {}
+  static void HandleSetDefence(const Ref<ZhenRongDetail>& team) {}
 };
 
 /// The reward of a class reached for the first time.

@@ -14,8 +14,10 @@ struct GiftBase;
 class GiftModel : public Model {
  public:
   void ActiveityUpdateInfo() {}
-  bool giftdataget = false;
+  /// Arrived, empty, until the gift data is read.
+  bool giftdataget = true;
   bool need_show_giftInfo = false;
+  Ref<entity::DiyGiftDetail> cur_gift_info;  ///< The DIY gift to show, or null.
   // Null when there is none.
   Ref<entity::GiftBase> showActivityGift;
   Ref<entity::GiftBase> showDayGift;

@@ -58,7 +58,7 @@ class MainCityControl : public SceneBehavior {
     PanelType panel_type = PanelType::invaid;
     int panel_show_type = 0;  ///< `ItemGetPanel::FROM_*`
     int panel_equip_id = 0;
-    Value panel_show_param;  ///< A `DaxuePanelInfo` or a `HeroUpPanelInfo`.
+    Ref<Object> panel_show_param;  ///< A `DaxuePanelInfo` or a `HeroUpPanelInfo`.
   };
 
   // The scene's life (main_city_control_scene.cpp).

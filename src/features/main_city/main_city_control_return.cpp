@@ -1,24 +1,284 @@
+#include "battle/dialogs/fail_tips_panel.h"
+#include "battle/director/battle.h"
+#include "battle/replay/pvp_simulate_control.h"
+#include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "core/report/report_manager.h"
+#include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/mode.h"
+#include "data/db/tables/scene.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/mode_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/city.h"
+#include "data/entity/mode.h"
+#include "data/entity/scene.h"
+#include "data/entity/tollgate.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/event_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/alchemy/alchemy_panels.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_panels.h"
+#include "features/arena/championship_control.h"
+#include "features/babel/babel_control.h"
+#include "features/boss/boss_controls.h"
+#include "features/boss/boss_panels.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/college/college_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/item_get_panel.h"
+#include "features/equip/item_get_sources.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_war_control.h"
+#include "features/gift/gift_control.h"
+#include "features/hero/hero_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/main_city/main_city_control.h"
+#include "features/shop/offer_panels.h"
+#include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
+namespace {
 
-// TODO(main_city): re-open the window of the mode that the player comes back from.
-void MainCityControl::ShowLastBehaviorPanel() {}
-void MainCityControl::ShowLastBehaviorPanel_Tollgate() {}
-void MainCityControl::ShowLastBehaviorPanel_Arena() {}
-void MainCityControl::ShowLastBehaviorPanel_GangBoss() {}
-void MainCityControl::ShowLastBehaviorPanel_Babel() {}
-void MainCityControl::ShowLastBehaviorPanel_WorldBoss() {}
-void MainCityControl::ShowLastBehaviorPanel_ActGangBoss() {}
-void MainCityControl::ShowLastBehaviorPanel_ActTollgate() {}
-void MainCityControl::ShowLastBehaviorPanel_Championship() {}
-void MainCityControl::ShowLastBehaviorPanel_PVPTest() {}
-void MainCityControl::ShowLastBehaviorPanel_GangWar() {}
-void MainCityControl::ShowLastBehaviorPanel_GangBossNew() {}
+/// After these stages the map is not laid over the town again.
+constexpr int32_t kNoMapAfter[] = {101050, 101100};
+/// The stage that opens the first charge in steps.
+constexpr int32_t kMultiLevelFirstChargeStage = 102080;
+/// A current stage that sends the world boss's return to the campaign instead.
+constexpr int32_t kWorldBossTaskStage = 102031;
+constexpr int32_t kEquipSSFunc = 94;
+constexpr int32_t kEquipSFunc = 102;
+/// Its `value` is the stage that opens the first charge.
+constexpr int32_t kFirstChargeInfo = 24;
+constexpr int32_t kChampionshipWanfa = 12;
+constexpr int32_t kArenaWanfa = 18;
 
-// TODO(main_city): keep an open item-source window across a visit elsewhere.
-void MainCityControl::SaveLeaveStatus() {}
-void MainCityControl::CheckShowLeaveStatus() {}
+/// A flag of a record that its feature has not typed yet; false when the record lacks it.
+bool FlagOf(const Ref<Record>& record, std::string_view name) {
+  const FieldInfo* field = record ? record->Type().FindField(name) : nullptr;
+  return field && field->IsPresent(*record) && field->Get(*record).To<bool>();
+}
+
+/// The unlock stage of a feature, or 0 while the feature list has none.
+int32_t UnlockStageOf(int32_t func_id) {
+  const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(func_id);
+  return info ? info->guanka_limit : 0;
+}
+
+/// An equipment offer, once a run, at its feature's unlock stage, unless it was ever shown.
+template <class Offer>
+void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_view shown_key) {
+  if (stage == UnlockStageOf(func_id) && can_buy && MyPlayerPrefs::GetInt(shown_key, 0) == 0 && !Offer::Instance) {
+    Offer::ShowPanel();
+  }
+}
+
+Ref<entity::TollgateBase> StageRow(int32_t id) {
+  return DB::TollgateBaseList.Find([&](const auto& row) { return row->id == id; });
+}
+
+/// The line-up editor as the arena's test fight leaves it: the attack team, to be set as the defence.
+const Action<const Ref<ZhenrongLogic>&>& ArenaTestFightEditor() {
+  static const Action<const Ref<ZhenrongLogic>&> init = [](const Ref<ZhenrongLogic>& logic) {
+    logic->Btn1_text = Lang::GetString("arena_enter_zhenrong");
+    logic->Btn1_callback = &ArenaMainPanel::HandleSetDefence;
+    logic->Wanfaid = kArenaWanfa;
+    logic->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+    logic->InitChangeHero = false;
+    logic->ShowJuanzhou = false;
+    logic->Showvit = false;
+    logic->tollgateid = 0;
+    logic->ShowSimulate = true;
+  };
+  return init;
+}
+
+}  // namespace
+
+void MainCityControl::ShowLastBehaviorPanel() {
+  const int32_t last_scene = PluginMM::scene->model->LastSceneID;
+  if (last_scene < 1 || !DB::SceneBaseMap.HasKey(last_scene)) return;
+  switch (DB::SceneBaseMap[last_scene]->scene_sort_id) {
+    case SceneDefs::SCENE_SORT_ID_TOLLGATE: return ShowLastBehaviorPanel_Tollgate();
+    case SceneDefs::SCENE_SORT_ID_ARENA: return ShowLastBehaviorPanel_Arena();
+    case SceneDefs::SCENE_SORT_ID_GANG_BOSS: return ShowLastBehaviorPanel_GangBoss();
+    case SceneDefs::SCENE_SORT_ID_BABEL: return ShowLastBehaviorPanel_Babel();
+    case SceneDefs::SCENE_SORT_ID_WORLD_BOSS: return ShowLastBehaviorPanel_WorldBoss();
+    case SceneDefs::SCENE_SORT_ID_WORLD_BOSS_ACTIVE: return ShowLastBehaviorPanel_ActGangBoss();
+    case SceneDefs::SCENE_SORT_ID_TOLLGATE_ACTIVE: return ShowLastBehaviorPanel_ActTollgate();
+    case SceneDefs::SCENE_SORT_ID_CHAMPION_SHIP: return ShowLastBehaviorPanel_Championship();
+    case SceneDefs::SCENE_SORT_ID_PVP_TEST: return ShowLastBehaviorPanel_PVPTest();
+    case SceneDefs::SCENE_SORT_ID_GANG_WAR: return ShowLastBehaviorPanel_GangWar();
+    case SceneDefs::SCENE_SORT_ID_GANG_BOSS_NEW: return ShowLastBehaviorPanel_GangBossNew();
+    default: return;
+  }
+}
+
+void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
+  const Ref<TollgateModel>& tollgate = PluginMM::tollgate->model;
+  if (!tollgate->_tollgote_info) return;
+  const int32_t id = tollgate->prefight_tollgateid;
+  const Ref<entity::TollgateBase> stage = StageRow(id);
+  if (!stage) return CheckShowLeaveStatus();
+  const Ref<GiftControl>& gift = PluginMM::gift;
+  switch (stage->parent_sort_id) {
+    case TollgateDefs::PARENT_SORT_ID_LINE: {
+      if (std::ranges::find(kNoMapAfter, id) == std::end(kNoMapAfter)) {
+        ShowTollgatePanel(true, 0, false, false);
+        CheckShowLeaveStatus();
+      }
+      ShowEquipOffer<EquipSSChargePanel>(id, kEquipSSFunc, gift->CheckEquipSSCharge(), "equp_ss_showtime");
+      ShowEquipOffer<EquipSChargePanel>(id, kEquipSFunc, gift->CheckEquipSCharge(), "equip_s_showtime");
+      if (id == kMultiLevelFirstChargeStage && gift->CheckMultiLevelFirstCharge())
+        MultiLevelFirstChargePanel::ShowPanel();
+      const Ref<entity::OneInfoBase> first_charge =
+          DB::OneInfoBaseMap.HasKey(kFirstChargeInfo) ? DB::OneInfoBaseMap[kFirstChargeInfo] : nullptr;
+      const auto& finish = tollgate->_finish_info;
+      if (first_charge && id == first_charge->value && gift->CheckFirstCharge() && finish &&
+          finish->is_first.value_or(false)) {
+        FirstChargePanel2::ShowPanel();
+      }
+      if (!tollgate->CheckEndTollgate(id)) PluginMM::championship->CheckChampionShipOpen();
+      break;
+    }
+    case TollgateDefs::PARENT_SORT_ID_EVENT: {
+      const auto entry = DB::EventTollgateList.Find([&](const auto& row) { return row->tollgate_id == stage->id; });
+      const Ref<EventControl>& event = PluginMM::event_tollgate;
+      event->ShowEventPanel();
+      if (!entry) throw Error(Format("No event holds the stage {0}", stage->id));
+      event->GoToFight(entry->eventinfo()->id);
+      if (event->model->changeEventbase) {
+        event->ShowEventStarUpdatePanel(event->model->last_starinfo, event->model->changeEventbase);
+      }
+      break;
+    }
+    case TollgateDefs::PARENT_SORT_ID_ACTIVE:
+      PluginMM::period_activity->ShowLastActivityPanel();
+      PluginMM::period_activity->ShowLastTollgatePanel();
+      break;
+    case TollgateDefs::PARENT_SORT_ID_ADVENTURE:
+      PluginMM::period_activity->ShowLastActivityPanel();
+      PluginMM::period_activity->ShowLastAdventurePanel();
+      break;
+    default: break;
+  }
+  if (!fight::Battle::LastFail) return;
+  if (FailTipsPanel::Chioce == FailTipsPanel::FailChioce::upgrade) {
+    ReportManager::Instance()->ReportAction("fight_fail_show_upgrade", "");
+    PluginMM::college->TrainHero(nullptr);
+  } else if (FailTipsPanel::Chioce == FailTipsPanel::FailChioce::summon) {
+    ReportManager::Instance()->ReportAction("fight_fail_show_summon", "");
+    PluginMM::hero_summon->ShowSummonListPanel();
+  }
+}
+
+void MainCityControl::ShowLastBehaviorPanel_Arena() {
+  const Ref<ArenaModel>& arena = PluginMM::arena->model;
+  if (arena->arena_info) {
+    ArenaMainPanel::ShowPanel();
+    PluginMM::arena->ShowArenaVsPanel();
+  }
+  if (FlagOf(arena->arena_finish_info, "is_first_reach_lv")) ArenaFirstRewardPanel::ShowPanel();
+}
+
+void MainCityControl::ShowLastBehaviorPanel_GangBoss() { PluginMM::gang->ShowGangMainPanel("gang_boss"); }
+
+void MainCityControl::ShowLastBehaviorPanel_Babel() {
+  if (!PluginMM::babel->model->Showpanel) return;
+  PluginMM::babel->model->Showpanel = false;
+  PluginMM::babel->ShowMain(false);
+}
+
+void MainCityControl::ShowLastBehaviorPanel_WorldBoss() {
+  if (PluginMM::tollgate->model->curInfo.cur_tollgate_id == kWorldBossTaskStage) {
+    return ShowTollgateForTask(kWorldBossTaskStage);
+  }
+  WorldBossMainPanel::ShowPanel();
+}
+
+void MainCityControl::ShowLastBehaviorPanel_ActGangBoss() {
+  const Ref<ActiveBossModel>& boss = PluginMM::active_boss->model;
+  if (boss->finish_info.contains(boss->pre_active_id)) ActiveBossMainPanel::ShowPanel(boss->pre_active_id, 0);
+}
+
+void MainCityControl::ShowLastBehaviorPanel_ActTollgate() {
+  const Ref<TollgateModel>& tollgate = PluginMM::tollgate->model;
+  if (!tollgate->_tollgote_info) return;
+  const Ref<entity::TollgateBase> stage = StageRow(tollgate->prefight_tollgateid);
+  if (!stage || stage->parent_sort_id != TollgateDefs::PARENT_SORT_ID_ACTIVITY_TOLLGATE) return;
+  if (!tollgate->_finish_info) return;
+  const auto& finish = tollgate->_finish_info->activity_tollgate_finish;
+  PluginMM::period_activity->ShowLastActivityPanel();
+  PluginMM::active_tollgate->ShowActiveTollgatePanel(finish->active_id, "tiaozhan", finish->difficult);
+}
+
+void MainCityControl::ShowLastBehaviorPanel_Championship() { PluginMM::championship->ShowChampionshipPanel(); }
+
+void MainCityControl::ShowLastBehaviorPanel_PVPTest() {
+  switch (PluginMM::pvp_test->model->WanfaID) {
+    case kChampionshipWanfa:
+      PluginMM::championship->ShowChampionshipPanel();
+      PluginMM::championship->OpenDefenceZhenrong();
+      return;
+    case kArenaWanfa: {
+      ArenaMainPanel::ShowPanel();
+      const auto team = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kArenaWanfa);
+      if (!team) throw Error("The arena has no attack line-up to test");
+      PluginMM::zhenrong->ShowMain(team->id, ArenaTestFightEditor());
+      return;
+    }
+    default: return;
+  }
+}
+
+void MainCityControl::ShowLastBehaviorPanel_GangWar() {
+  PluginMM::gang->ShowGangMainPanel("gang_pvp");
+  GangWarMainPanel::ShowPanel();
+}
+
+void MainCityControl::ShowLastBehaviorPanel_GangBossNew() { PluginMM::gang->ShowGangMainPanel("gang_boss2"); }
+
+void MainCityControl::SaveLeaveStatus() {
+  _saved_panel_info = nullptr;
+  const Ref<ItemGetPanel>& item_get = PluginMM::equip->itemgetpanel;
+  if (!item_get || !item_get->IsShow()) return;
+  _saved_panel_info = New<SavedPanelInfo>();
+  _saved_panel_info->panel_type = SavedPanelInfo::PanelType::item_get;
+  _saved_panel_info->panel_show_type = item_get->source_panel_type;
+  _saved_panel_info->panel_equip_id = item_get->NeedItemid;
+  _saved_panel_info->panel_show_param = item_get->source_panel_param;
+}
+
+void MainCityControl::CheckShowLeaveStatus() {
+  const Ref<SavedPanelInfo> saved = std::exchange(_saved_panel_info, nullptr);
+  if (!saved || saved->panel_type != SavedPanelInfo::PanelType::item_get) return;
+  if (saved->panel_show_type == ItemGetPanel::FROM_COLLEGE) {
+    const auto hero_up = Cast<HeroUpPanelInfo>(saved->panel_show_param);
+    if (!hero_up) return;
+    PluginMM::hero->ShowInfoPanel(hero_up->info, model->GetBuildingDetail(hero_up->build_postion_id));
+    PluginMM::equip->ShowItemGet(saved->panel_equip_id, ItemGetPanel::FROM_COLLEGE, hero_up);
+  } else if (saved->panel_show_type == ItemGetPanel::FROM_DAXUE) {
+    const auto daxue = Cast<DaxuePanelInfo>(saved->panel_show_param);
+    if (!daxue) return;
+    const Detail detail = model->GetBuildingDetail(daxue->build_position_id);
+    DaxueMainPanel::ShowPanel(detail);
+    if (daxue->building_lianjin_id > 0) {
+      DaxueCreatePanel::ShowPanel(detail, DB::BuildingsLianJinHouseList.Find(
+                                              [&](const auto& row) { return row->id == daxue->building_lianjin_id; }));
+    }
+    PluginMM::equip->ShowItemGet(saved->panel_equip_id, ItemGetPanel::FROM_DAXUE, daxue);
+  }
+}
+
 void MainCityControl::ClearLeaveStatus() { _saved_panel_info = nullptr; }
 
 }  // namespace dravik

@@ -31,6 +31,12 @@ void CityBuildingMovePanel::OnClick(const std::string& id) {
   }
 }
 
+bool CityBuildingMovePanel::OnPressBack() {
+  PluginMM::mainCity->SetMoveTarget(0);
+  PlayHide();
+  return true;
+}
+
 void CityBuildingMovePanel::SetTargetPostion(int postion_id) {
   if (StartMoveBuilding) PluginMM::mainCity->model->ChangePostion(StartMoveBuilding->position_id, postion_id);
   PlayHide();

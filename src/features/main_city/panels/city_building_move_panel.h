@@ -23,6 +23,8 @@ class CityBuildingMovePanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  /// Cancels the move as its button does, so that the town's taps select again.
+  bool OnPressBack() override;
 };
 
 }  // namespace dravik

@@ -221,7 +221,16 @@ bool IsTopActive(const Ref<IPanel>& panel) {
   return IsTopActive_ret == TopActiveReason::kOnTop;
 }
 
-bool IsTopOnlyActiveSelf(const Ref<PanelInfo>& info) { return info->IsDrawn() && info->panel->BlocksPanelsBelow(); }
+/// A panel whose tree was switched off, as the campaign's map is over the town, neither blocks nor takes the back key;
+/// one still loading its tree does.
+bool IsTreeOn(const PanelInfo& info) {
+  const Array<Ref<SceneObject>>& trees = info.go->Children();
+  return trees.empty() || trees.Any([](const Ref<SceneObject>& tree) { return tree->IsActiveSelf(); });
+}
+
+bool IsTopOnlyActiveSelf(const Ref<PanelInfo>& info) {
+  return info->IsDrawn() && info->panel->BlocksPanelsBelow() && IsTreeOn(*info);
+}
 
 Ref<IPanel> FindTopOnlyActive() {
   const Ref<PanelInfo> info = LiveFromTop().Find(IsTopOnlyActiveSelf);
