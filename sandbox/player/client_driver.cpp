@@ -59,12 +59,21 @@ void TapWhenReady(std::string_view what, const std::function<Weak<SceneObject>()
   if (delay > 0) ClientDriver::RunFor(delay + FrameDriver::kStep);
 }
 
-/// Where a tap on the town goes: no bar or window takes a press there, only the panel beneath them all.
-bool IsClearOfTheBars(Vector2 point) {
-  if (point.x < 0 || point.y < 0 || point.x >= Screen::Width() || point.y >= Screen::Height()) return false;
+/// The depth of the panel that a press there reaches; none off the screen.
+Optional<int> PressedDepth(Vector2 point) {
+  if (point.x < 0 || point.y < 0 || point.x >= Screen::Width() || point.y >= Screen::Height()) return std::nullopt;
   const Weak<SceneObject> hit = UIManager::HitTest(point);
   const Ref<PanelInfo> info = hit ? UIChain::FindInfoByGo(hit) : nullptr;
-  return info && info->panel->depth() == PanelDepth::Background;
+  return info ? Optional<int>(info->panel->depth()) : std::nullopt;
+}
+
+/// Where a tap on the town goes: no bar or window takes a press there, only the panel beneath them all.
+bool IsClearOfTheBars(Vector2 point) { return PressedDepth(point) == PanelDepth::Background; }
+
+/// Nothing above the overlays that float over the buildings takes a press there.
+bool IsUnderTheOverlays(Vector2 point) {
+  const Optional<int> depth = PressedDepth(point);
+  return depth && *depth <= PanelDepth::HeadInfo;
 }
 
 Weak<BoxCollider> ColliderAt(int position) {
@@ -91,12 +100,12 @@ Vector2 RestingPlaceOf(int position) {
   return *place;
 }
 
-/// Drags the town from the middle of the screen until the building lies clear of the bars, and gives its place.
-Vector2 BringIntoReach(int position) {
+/// Drags the town from the middle of the screen until the building's place is reachable, and gives its place.
+Vector2 BringIntoReach(int position, bool (*reachable)(Vector2) = IsClearOfTheBars) {
   const Vector2 middle = Screen::Size() * 0.5F;
   for (int drag = 0; drag <= kMostTownDrags; ++drag) {
     const Vector2 place = RestingPlaceOf(position);
-    if (IsClearOfTheBars(place)) return place;
+    if (reachable(place)) return place;
     if (!IsClearOfTheBars(middle)) break;
     // The town follows the finger: moving it from the middle by the building's distance to it brings the building in.
     ClientDriver::Drag(middle, middle + (middle - place), 10);
@@ -215,6 +224,8 @@ void ClientDriver::PressBack() {
 }
 
 void ClientDriver::TapInTown(int position) { Click(BringIntoReach(position)); }
+
+void ClientDriver::ShowInTown(int position) { BringIntoReach(position, IsUnderTheOverlays); }
 
 void ClientDriver::HoldInTown(int position) {
   Hold(BringIntoReach(position), EventSystem::current->holdThreshold + 3 * kStep);

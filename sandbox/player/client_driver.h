@@ -64,6 +64,9 @@ class ClientDriver : public FrameDriver {
   static void TapInTown(int position);
   /// Held until the town takes it as a hold.
   static void HoldInTown(int position);
+  /// Drags the town until the building lies clear of the bars, or under no more than the town's own overlays, such as
+  /// the bubble that floats over it, so that those can be tapped by name.
+  static void ShowInTown(int position);
 
   Sandbox sandbox;
   /// Overrides of "device.ini", for `Boot`.

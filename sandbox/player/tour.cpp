@@ -115,12 +115,14 @@ Array<Ref<MyPanel2>> ShownWindows() {
 /// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home.
 void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before) {
   Close(panel);
-  // Effects and overlays that came up meanwhile stay: only a window that holds the screen is in the way. The one on top
-  // is the one whose close button takes a press.
+  // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
+  // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
+  // takes a press.
   constexpr int kMostWindows = 10;
   for (int closed = 0; closed < kMostWindows; ++closed) {
-    const Array<Ref<MyPanel2>> left = ShownWindows().Where(
-        [&](const Ref<MyPanel2>& window) { return !before.Contains(window) && window->IsTopActive(); });
+    const Array<Ref<MyPanel2>> left = ShownWindows().Where([&](const Ref<MyPanel2>& window) {
+      return !before.Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
+    });
     if (left.empty()) break;
     const Ref<MyPanel2> top = left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
     Close(top ? top : left.back());

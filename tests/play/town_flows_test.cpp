@@ -17,6 +17,8 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/summon_messages.h"
 #include "net/records/reward.h"
 #include "sandbox/server/home.h"
 #include "startup/login/login_control.h"
@@ -152,6 +154,8 @@ TEST_F(TownFlows, EachReturnShowsTheLevelUpAndTheQuestionnaireAtOnce) {
 TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindow) {
   PluginMM::character->model->needShow_likeWindow = true;
   BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
+  // The summon pools have come, without an element pool.
+  PluginMM::hero_summon->model->SummonPoolList = SharedArray<Ref<PackGetHero::HeroPool>>::Make();
   for (const bool login_windows : {false, true}) {
     App::save_config->show_login_panel = login_windows;
     SceneTask::Run(PluginMM::mainCity->ShowPanel_FirstEnterMcity());

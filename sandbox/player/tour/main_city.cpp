@@ -4,6 +4,7 @@
 #include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_res_speed_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "sandbox/player/tour.h"
@@ -48,6 +49,13 @@ TOUR_STEP(BuildingOverview) { return OpenOverview(driver); }
 
 TOUR_STEP(BuildingUpgrade) { return OpenUpgrade(driver); }
 
+// The fresh town's one team builds on the mine field, so an upgrade finds no team free.
+TOUR_STEP(BuildingNoFreeTeam) {
+  OpenUpgrade(driver);
+  driver.Tap("bottom/btn_upgrade");
+  return driver.WaitForPanel<CityBuildingTipPanel>();
+}
+
 // The fresh town's mine field is upgrading, with half an hour left.
 TOUR_STEP(BuildingSpeedUp) {
   driver.TapInTown(kMineField);
@@ -66,7 +74,6 @@ TOUR_STEP(BuildingList) {
   return driver.WaitForPanel<CityBuildingListPanel>();
 }
 
-// Last: after a cancelled move, a tap on the empty plot has opened no build list.
 TOUR_STEP(BuildingMove) {
   driver.HoldInTown(kMarket);
   return driver.WaitForPanel<CityBuildingMovePanel>();

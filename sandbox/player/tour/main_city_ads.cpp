@@ -1,11 +1,19 @@
-// The airship's advert. A tap on the airship opens its tip, but the airship stands at the town's edge, where the
-// driver's drags cannot bring it clear of the bars.
+// The airship's advert: a tap on the airship, or on the bubble over it, opens its tip.
 
+#include "features/main_city/ads/ads_panels.h"
 #include "sandbox/player/tour.h"
 
 namespace dravik::sandbox {
 
-TOUR_NOT_REACHED(AdsRewardTipsPanel, "opens from the airship, which the driver cannot bring clear of the bars");
+constexpr int kAirship = 6;
+
+// Its advert's bubble floats over it, and takes the tap.
+TOUR_STEP(AdvertTip) {
+  driver.ShowInTown(kAirship);
+  driver.Tap("ads_head_panel/node1/btn");
+  return driver.WaitForPanel<AdsRewardTipsPanel>();
+}
+
 TOUR_NOT_REACHED(AdsHeadPanel, "floats over the airship, under every step");
 
 }  // namespace dravik::sandbox

@@ -1,8 +1,15 @@
-// The windows of the main screen that no road of taps opens on its own.
+// The windows of the main screen's bars.
 
+#include "features/main_city/panels/yueka_tips_panel.h"
 #include "sandbox/player/tour.h"
 
 namespace dravik::sandbox {
+
+// The second building team is the month card's, which a new player lacks.
+TOUR_STEP(SecondTeamOffer) {
+  driver.Tap("item_list/item2");
+  return driver.WaitForPanel<YuekaTipsPanel>();
+}
 
 TOUR_NOT_REACHED(BackgroundPanel,
                  "lies unseen under every window, and passes the touches that none takes to the scene");
