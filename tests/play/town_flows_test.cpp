@@ -60,6 +60,14 @@ class TownFlows : public PlayTest {
     return panel && panel->IsShow();
   }
 
+  /// A main-line stage like the first, under another id.
+  static void AddStage(int32_t id) {
+    const auto row = New<entity::TollgateBase>(*DB::TollgateBaseMap[kMainStage]);
+    row->id = id;
+    DB::TollgateBaseList.push_back(row);
+    DB::TollgateBaseMap.Set(id, row);
+  }
+
   static constexpr int32_t kStageScene = 310001;
   static constexpr int32_t kMainStage = 111010;
 };
@@ -88,11 +96,7 @@ TEST_F(TownFlows, TheAirshipOpensTheAdvertsTip) {
 /// Back from a main-line stage the map lays over the town again, but not after the two stages that end the town's
 /// first roads.
 TEST_F(TownFlows, TheReturnFromAMainStageReopensTheMapButNotAfterTheTwoThatEndTheFirstRoads) {
-  for (const int32_t stage : {101050, 101100}) {
-    const auto row = New<entity::TollgateBase>(*DB::TollgateBaseMap[kMainStage]);
-    row->id = stage;
-    DB::TollgateBaseList.push_back(row);
-  }
+  for (const int32_t stage : {101050, 101100}) AddStage(stage);
   for (const auto& [stage, reopens] : {std::pair{kMainStage, true}, {101050, false}, {101100, false}}) {
     PluginMM::mainCity->HideTollgatePanel(true);
     ReturnFromStage(stage);
@@ -126,6 +130,7 @@ TEST_F(TownFlows, TheItemSourceWindowOpenAtLeavingComesBackOnceAfterAMainStage) 
 
 /// Back from the world boss while the campaign's current stage is the boss's task, the map opens instead.
 TEST_F(TownFlows, TheWorldBossReturnGoesToTheMapWhenTheCurrentStageIsItsTask) {
+  AddStage(102031);
   PluginMM::mainCity->HideTollgatePanel(true);
   PluginMM::tollgate->model->curInfo.cur_tollgate_id = 102031;
   PluginMM::mainCity->ShowLastBehaviorPanel_WorldBoss();
