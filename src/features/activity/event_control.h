@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -15,6 +16,12 @@ class EventModel : public Model {
   Ref<entity::EventBase> changeEventbase;
   /// The stars before the change.
   int last_starinfo = 0;
+  /// The player's event stages, or null.
+  Ref<Record> event_data;
+
+  void SendGetList() {}
+  MyEvent<> OnDataUpdate;
+  MyEvent<> OnChangeResp;
 };
 
 // TODO(activity): the event stages' windows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -17,11 +18,19 @@ class ArenaModel : public Model {
   Ref<Record> arena_info;
   /// The last battle's end, or null.
   Ref<Record> arena_finish_info;
+
+  // TODO(arena): ask for the arena record.
+  void SendC2M_ARENA_GET_ARENA_INFO() {}
+  MyEvent<> OnRecvArenaInfo;
 };
 
 // TODO(arena): be the behaviour of the arena's scene, and draw the classes' icons.
 class ArenaControl : public Control {
  public:
+  /// The season's jump opens the game-mode hub on the arena's card.
+  void OnAppInit() override;
+  // TODO(arena): the arena's window.
+  void ShowArenaPanel() {}
   void UpdateArenaIcon(const Weak<SceneObject>& item, int32_t arena_level, bool showtext) {}
   /// Draws a class's badge, with its title and score as asked.
   void UpdateArenaIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data, bool showtext = true,

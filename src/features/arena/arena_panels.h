@@ -17,6 +17,12 @@ struct ArenaMainPanel {
   static void HandleSetDefence(const Ref<ZhenRongDetail>& team) {}
 };
 
+/// The arena's rules and rewards.
+struct ArenaHelpPanel {
+  // TODO(arena): the window, on its page.
+  static Ref<MyPanel2> ShowPanel(int32_t page) { return nullptr; }
+};
+
 /// The reward of a class reached for the first time.
 struct ArenaFirstRewardPanel {
   // TODO(arena): the window.

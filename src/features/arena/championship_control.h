@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -8,9 +9,18 @@ namespace PackReward {
 struct Reward;
 }
 
+// TODO(arena): the season championship's state.
+class ChampionshipModel : public Model {
+ public:
+  void SendC2M_CHAMPION_SHIP_GET_INFO() {}
+  MyEvent<> RecvChampionshipInfo;
+};
+
 // TODO(arena): the season championship.
 class ChampionshipControl : public Control {
  public:
+  /// A season is shown from its sign-up to its end.
+  bool CheckChampionShow() const { return false; }
   /// After a campaign fight: the introduction when the stage unlocks the championship.
   void CheckChampionShipOpen() {}
   /// The end-of-season reward that waits, or null.
@@ -18,6 +28,8 @@ class ChampionshipControl : public Control {
   void OpenDefenceZhenrong() {}
   void PlayAdsCallback() {}
   void ShowChampionshipPanel() {}
+
+  const Ref<ChampionshipModel> model = NewModel<ChampionshipModel>(this);
 };
 
 // TODO(arena): the leaderboards.

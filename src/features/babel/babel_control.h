@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -13,6 +14,9 @@ class BabelModel : public Model {
   bool Showpanel = false;
   /// The hero's health in the tower.
   int64_t GetHeroHp(const Ref<HeroInfo>& hero) const { return 0; }
+  /// The tower's state, or null.
+  Ref<Record> babel_data;
+  MyEvent<> DataUpdate;
 };
 
 // TODO(babel): the tower's windows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 #include "ui/framework/panel/my_panel2.h"
 
@@ -22,9 +23,19 @@ class ActiveBossHpPanel : public MyPanel2 {
   void SetRoleHarm(int32_t harm) {}
 };
 
+// TODO(boss): the world boss's state.
+class WorldBossModel : public Model {
+ public:
+  void SendC2B_WORLD_BOSS_INFO() {}
+  /// The boss of the day, or null.
+  Ref<Record> boss_info;
+  MyEvent<> RecvBossInfo;
+};
+
 // TODO(boss): be the behaviour of the world boss's scene.
 class WorldBossControl : public Control {
  public:
+  const Ref<WorldBossModel> model = NewModel<WorldBossModel>(this);
   Ref<WorldBossFightHpPanel> fight_hp_panel;  ///< Null outside its battles.
 };
 

@@ -13,6 +13,14 @@ class GangModel : public Model {
 
   MyEvent<> RecvGangInfo;
   MyEvent<> RecvGangMemberLeave;
+
+  /// Asks whether a guild is recommended to the player.
+  void SendC2B_GET_JOIN_GANG_SHOW() {}
+  /// The last recommendation, or null.
+  Ref<Record> join_show_info;
+  MyEvent<> RecvJoinShow;
+  /// The answer to a request to join.
+  MyEvent<Ref<Record>> RecvGangJoinApply;
 };
 
 // TODO(gang): the guild's windows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
@@ -9,9 +10,19 @@ namespace PackReward {
 struct Reward;
 }
 
+// TODO(gang): the guild war's state.
+class GangWarModel : public Model {
+ public:
+  void SendC2B_GANG_WAR_ENTER_INFO() {}
+  /// The war's stage for the player's guild, or null.
+  Ref<Record> enter_info;
+  MyEvent<> RecvEnterInfo;
+};
+
 // TODO(gang): the guild war.
 class GangWarControl : public Control {
  public:
+  const Ref<GangWarModel> model = NewModel<GangWarModel>(this);
   /// The war's end reward that waits, or null.
   Ref<PackReward::Reward> GetEndReward() { return nullptr; }
 };

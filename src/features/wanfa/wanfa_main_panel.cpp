@@ -1,20 +1,349 @@
 #include "features/wanfa/wanfa_main_panel.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/mode.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/mode.h"
+#include "data/entity/tollgate.h"
+#include "features/activity/event_control.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_panels.h"
+#include "features/arena/championship_control.h"
+#include "features/babel/babel_control.h"
+#include "features/boss/boss_controls.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_war_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/role/msg_notice_control.h"
+#include "features/task/task_control.h"
+#include "features/wanfa/wanfa_tips_logic.h"
+#include "platform/host/host.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 
-WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode = ShowMode::Modal}) {}
+using entity::WanfaMain;
+using namespace OpenFuncDefs;
+
+namespace {
+
+/// Silver 2, iron 4, energy 8 and course points 64.
+constexpr int32_t kMoneyMask = 78;
+constexpr int32_t kStageOfMore = std::numeric_limits<int32_t>::max();
+constexpr int32_t kEditorStage = 301001;
+/// A tower ready to climb needs this many heroes of `kBabelLevel` or more, with health left.
+constexpr int kBabelHeroes = 5;
+constexpr int32_t kBabelLevel = 10;
+
+std::string CardName(int32_t id) { return Format("wanfa_{0}", id); }
+
+}  // namespace
+
+WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .depth = 3000, .mode = ShowMode::Modal}) {
+  _money_bar = AddChild<MoneyBarLogic>("money_bar");
+  _money_bar->set_mask(kMoneyMask);
+  _wanfa_tips = AddChild<WanfaTipsLogic>("tips_info");
+
+  PluginMM::arena->model->OnRecvArenaInfo.AddLisenter(this, &WanfaMainPanel::HandleArenaChange);
+  PluginMM::msgnotice->model->RecvNoticeQueue.AddLisenter(this, &WanfaMainPanel::UpdateUI);
+  PluginMM::event_tollgate->model->OnDataUpdate.AddLisenter(this, &WanfaMainPanel::HanleEventChange);
+  PluginMM::event_tollgate->model->OnChangeResp.AddLisenter(this, &WanfaMainPanel::HanleEventChange);
+  PluginMM::babel->model->DataUpdate.AddLisenter(this, &WanfaMainPanel::HanleBabelChange);
+  PluginMM::championship->model->RecvChampionshipInfo.AddLisenter(this, &WanfaMainPanel::HandleChampionshipChange);
+  PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(this, &WanfaMainPanel::HandleGangWar);
+  PluginMM::gang_bossnew->model->RecvBossInfo.AddLisenter(this, &WanfaMainPanel::HandleGangChange);
+  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &WanfaMainPanel::HandleVitChange);
+  PluginMM::world_boss->model->RecvBossInfo.AddLisenter(this, &WanfaMainPanel::HandleWorldBossChange);
+  PluginMM::gang->model->RecvJoinShow.AddLisenter(this, &WanfaMainPanel::HandleJoinShow);
+  PluginMM::gang->model->RecvGangJoinApply.AddLisenter(this, &WanfaMainPanel::HandleRecvGangJoinApply);
+}
 
 Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) {
   if (!_panel) _panel = New<WanfaMainPanel>();
   _panel->wanfa_id = wanfa_id;
-  // TODO(wanfa): show the hub once its layout exists. Until then its campaign card is the only road on.
-  PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
+  _panel->Show();
   return _panel;
 }
 
 bool WanfaMainPanel::IsPanelVisable() { return _panel && _panel->Visible(); }
+
+void WanfaMainPanel::OnShow() {
+  PluginMM::event_tollgate->model->SendGetList();
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &WanfaMainPanel::UpdateUI);
+  PluginMM::arena->model->SendC2M_ARENA_GET_ARENA_INFO();
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
+  PluginMM::world_boss->model->SendC2B_WORLD_BOSS_INFO();
+  PluginMM::championship->model->SendC2M_CHAMPION_SHIP_GET_INFO();
+  PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
+  UpdateUI();
+  CheckJoinShow();
+}
+
+void WanfaMainPanel::OnHide() { PluginMM::conter->model->CountersChangeEvent.Remove(this, &WanfaMainPanel::UpdateUI); }
+
+void WanfaMainPanel::UpdateUI() {
+  if (!LocalVisible()) return;
+  ++build_count;
+  // Before the first progress push nothing is passed.
+  const auto& progress = PluginMM::tollgate->model->_tollgote_info;
+  const int32_t passed = progress ? int32_t{progress->pass_tollgate_id} : 0;
+  const FuncOpenControl& unlock = *PluginMM::funopen;
+  // The rows' `need_hide` and `tollgate_id` are state of the hub's, whatever the table holds.
+  for (const Ref<WanfaMain>& row : DB::WanfaMainList) {
+    if (row->func_id > 0) {
+      const Ref<FuncOpenInfo> info = unlock.model->GetInfo(row->func_id);
+      const bool stage_locked = info && info->guanka_limit >= 1 && passed < info->guanka_limit;
+      row->tollgate_id = stage_locked ? info->guanka_limit : 0;
+      row->need_hide = unlock.GetFuncOpenState(row->func_id) == FuncOpenState::Disabled;
+    }
+    if (row->id == Wanfa_More) row->tollgate_id = kStageOfMore;
+  }
+  const bool championship = PluginMM::championship->CheckChampionShow();
+  Array<Ref<WanfaMain>> rows = DB::WanfaMainList.Where(
+      [&](const Ref<WanfaMain>& row) { return !row->need_hide && (championship || row->id != Wanfa_Championship); });
+  rows.Sort([](const Ref<WanfaMain>& a, const Ref<WanfaMain>& b) {
+    return std::pair(a->tollgate_id, a->order_by) < std::pair(b->tollgate_id, b->order_by);
+  });
+  _list->UpdateItems(rows, {this, &WanfaMainPanel::UpdateWanfa});
+  if (wanfa_id == 0) return;
+  if (const Ref<WanfaMain> shown = rows.Find([&](const auto& row) { return row->id == wanfa_id; })) {
+    _list->MoveToItem(shown, true, false);
+  }
+}
+
+void WanfaMainPanel::HandleChange(int32_t wanfaid, CardFunction updatefun) {
+  if (!LocalVisible()) return;
+  const std::string name = CardName(wanfaid);
+  Weak<SceneObject> card;
+  for (int index = 0; index < _list->ItemCount(); ++index) {
+    if (const Weak<SceneObject> item = _list->GetItem(index); item->name == name) card = item;
+  }
+  if (!card) return;
+  ++card_count;
+  (this->*updatefun)(card);
+}
+
+void WanfaMainPanel::UpdateWanfa(Weak<SceneObject> item, Ref<WanfaMain> row) {
+  mygui_ext::SetData(item, row);
+  item->name = CardName(row->id);
+  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "bg"), Format("img_wanfa{0}", row->id), true);
+  for (const char* part : {"info/Text1", "info/no_info", "info/Text2", "text_stage_open", "arena_reward", "times",
+                           "arena_info", "reddot", "reddot2", "boss_info", "event_info", "championships_info"}) {
+    mygui_ext::SetActive(item, part, false);
+  }
+  static const std::map<int32_t, CardFunction> kCards = {
+      {Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate},
+      {Wanfa_Arena, &WanfaMainPanel::UpdateArenaInfo},
+      {Wanfa_Gang_Boss, &WanfaMainPanel::UpdateGangBoss},
+      {Wanfa_event, &WanfaMainPanel::UpdateEventInfo},
+      {Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss},
+      {Wanfa_babel, &WanfaMainPanel::updateBabel},
+      {Wanfa_Championship, &WanfaMainPanel::UpdateChampionship},
+      {Wanfa_Gangwar, &WanfaMainPanel::UpdateGangWar},
+      {Wanfa_More, &WanfaMainPanel::UpdateWanfaMore},
+  };
+  if (const auto card = kCards.find(row->id); card != kCards.end()) (this->*card->second)(item);
+}
+
+void WanfaMainPanel::OnClick(const std::string& id) {
+  if (id.starts_with("wanfa")) {
+    const Ref<WanfaMain> row = SenderData<WanfaMain>();
+    if (!row) return;
+    BaseMM::sound->PlayUISound("click");
+    OpenMode(*row);
+  } else if (id == "arena_reward") {
+    BaseMM::sound->PlayUISound("click");
+    ArenaHelpPanel::ShowPanel(0);
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+bool WanfaMainPanel::CheckGang() const {
+  if (PluginMM::gang->HasGang()) return true;
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("gangboss_wanfa_tip"),
+                                {this, [] { PluginMM::gang->ShowGangPanel(); }});
+  return false;
+}
+
+void WanfaMainPanel::OpenMode(const WanfaMain& row) {
+  FuncOpenControl& unlock = *PluginMM::funopen;
+  switch (row.id) {
+    case Wanfa_Tollgate:
+      PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
+      PlayHide();
+      return;
+    case Wanfa_Arena:
+      if (!unlock.IsFuncOpen(ID_AREA)) return unlock.ShowFuncNotOpenTip(ID_AREA);
+      PluginMM::task->model->ClientFinishTask(ID_AREA);
+      return PluginMM::arena->ShowArenaPanel();
+    case Wanfa_Gang_Boss:
+      if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
+      if (!CheckGang()) return;
+      PluginMM::task->model->ClientFinishTask(ID_GANG);
+      return PluginMM::gang->ShowGangMainPanel("gang_boss2");
+    case Wanfa_event: return unlock.GotoFunction(ID_EVENT);
+    case Wanfa_worldboss: return unlock.GotoFunction(ID_WORLD_BOSS);
+    case Wanfa_babel: return unlock.GotoFunction(ID_DOUMAN);
+    case Wanfa_Championship: return unlock.GotoFunction(ID_RACE_JINBIAO);
+    case Wanfa_Gangwar:
+      if (!unlock.IsFuncOpen(ID_GANG)) return unlock.ShowFuncNotOpenTip(ID_GANG);
+      if (CheckGang()) unlock.GotoFunction(ID_GANGWAR);
+      return;
+    case Wanfa_More:
+      if (Host::IsEditor()) return PluginMM::tollgate->model->EnterTollgate(kEditorStage);
+      return BaseMM::notice->ShowTip(Lang::GetString("wanfa_wait_tips"));
+    default: return;
+  }
+}
+
+// TODO(gang): the recommendation of a guild to join, by the record's show time and interval, for a player without a
+// guild while the guild is open; the popup's own stored time and the 36 hours when the record gives no interval.
+void WanfaMainPanel::CheckJoinShow() {
+  if (!PluginMM::gang->model->join_show_info) return;
+}
+
+// TODO(gang): the recommendation's popup when the record names a guild and its times are due.
+void WanfaMainPanel::HandleJoinShow() {
+  if (!PluginMM::gang->model->join_show_info) return;
+}
+
+// TODO(gang): a direct join that succeeded opens the guild's window on "gang_info", while the hub is visible.
+void WanfaMainPanel::HandleRecvGangJoinApply(Ref<Record> reply) {
+  if (!Visible() || !reply) return;
+}
+
+// The cards.
+
+void WanfaMainPanel::UpdateTollgate(const Weak<SceneObject>& card) {
+  mygui_ext::SetActive(card, "reddot", false);
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const int32_t vit = role ? role->vit : 0;
+  const TollgateCurInfo& current = PluginMM::tollgate->model->curInfo;
+  if (vit < 1 || current.cur_tollgate_id < 1 || current.tollgate_all_pass) return;
+  if (!DB::TollgateBaseMap.HasKey(current.cur_tollgate_id)) return;
+  Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[current.cur_tollgate_id];
+  if (stage->vit == 0)
+    stage = DB::TollgateBaseMap.HasKey(stage->pre_tollgate_id) ? DB::TollgateBaseMap[stage->pre_tollgate_id] : nullptr;
+  // No number without a positive cost to divide by.
+  if (!stage || stage->vit < 1 || stage->vit >= vit) return;
+  mygui_ext::SetActive(card, "reddot", true);
+  mygui_ext::SetText(card, "reddot/text", vit / stage->vit);
+}
+
+void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
+  mygui_ext::FindChild<Image>(card, "arena_reward")->set_enabled(false);
+  if (IsFuncOpen(ID_AREA)) {
+    for (const char* part : {"arena_reward", "times", "arena_info"}) mygui_ext::SetActive(card, part, true);
+  } else {
+    mygui_ext::SetActive(card, "arena_reward", false);
+    mygui_ext::SetActive(card, "times", false);
+    const Weak<SceneObject> info = mygui_ext::FindChild(card, "arena_info");
+    info->SetActive(true);
+    for (const Ref<SceneObject>& child : info->Children()) child->SetActive(false);
+    Ref<entity::ArenaLevel> lowest;
+    for (const Ref<entity::ArenaLevel>& tier : DB::ArenaLevelList) {
+      if (!lowest || tier->index < lowest->index) lowest = tier;
+    }
+    if (lowest) {
+      mygui_ext::SetActive(info, "level", true);
+      PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(info, "level"), lowest, false, false);
+      mygui_ext::SetActive(info, "arena_title", true);
+      mygui_ext::SetText(info, "arena_title", lowest->title);
+    }
+  }
+  if (!PluginMM::arena->model->arena_info) return;
+  // TODO(arena): the fights left of counter 1 and their refresh countdown, "UpdateArenaUpdate" every 500 ms, and the
+  // player's tier with its score bar, once the arena record is read.
+}
+
+void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
+  if (!PluginMM::gang->HasGang()) {
+    mygui_ext::SetActive(card, "img_wanfa_event", true);
+    mygui_ext::SetActive(card, "boss_info", false);
+    mygui_ext::SetActive(card, "times", false);
+    // A bare dot invites the player to join a guild.
+    if (IsFuncOpen(ID_GANG)) {
+      mygui_ext::SetActive(card, "reddot", true);
+      mygui_ext::SetActive(card, "reddot/text", false);
+    }
+    return;
+  }
+  mygui_ext::SetActive(card, "boss_info", true);
+  for (const char* part : {"boss_info/boss_head", "boss_info/raw_head", "boss_info/raw_head2", "img_wanfa_event"}) {
+    mygui_ext::SetActive(card, part, false);
+  }
+  if (!PluginMM::gang_bossnew->model->boss_info) return;
+  // TODO(gang): the boss's head, health, stars, the attempts of counter 8 and the phase's countdown; a past
+  // `next_time` within the fight window asks again, once for each `next_time`, not at every redraw.
+}
+
+void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
+  if (!Visible() || !PluginMM::event_tollgate->model->event_data) return;
+  // TODO(activity): the event card's dot, its three slots and its countdown, once the event list is read.
+}
+
+void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
+  if (!PluginMM::world_boss->model->boss_info) return;
+  // TODO(boss): the boss's head, health and stars, and the attempts of counter 2, once its record is read.
+}
+
+std::string WanfaMainPanel::UpdateBabelTime(Weak<Text> text, Value data) {
+  if (!PluginMM::babel->model->babel_data) return "";
+  // TODO(babel): "babel_tip4" counting to the record's `next_refresh`, once it is read.
+  return "";
+}
+
+void WanfaMainPanel::updateBabel(const Weak<SceneObject>& card) {
+  const BabelModel& babel = *PluginMM::babel->model;
+  const bool available = IsFuncOpen(ID_DOUMAN) && babel.babel_data;
+  mygui_ext::SetActive(card, "times", available);
+  mygui_ext::SetDynText(mygui_ext::FindChild(card, "times/Text"), &WanfaMainPanel::UpdateBabelTime, {}, 0.5F);
+  if (!available) return mygui_ext::SetActive(card, "reddot", false);
+  int ready = 0;
+  for (const auto& [id, hero] : PluginMM::hero->model->herodic) {
+    if (hero->hero_level() >= kBabelLevel && babel.GetHeroHp(hero) > 0) ++ready;
+    if (ready >= kBabelHeroes) break;
+  }
+  mygui_ext::SetActive(card, "reddot", ready >= kBabelHeroes);
+  mygui_ext::SetText(card, "reddot/text", "");
+}
+
+void WanfaMainPanel::UpdateChampionship(const Weak<SceneObject>& card) {
+  const Weak<SceneObject> info = mygui_ext::FindChild(card, "championships_info");
+  info->SetActive(true);
+  // TODO(arena): the season's rank, score, dot and countdown, once the championship's records are read. Until then
+  // only the icon shows.
+  for (const char* part : {"Text1", "Text2"}) mygui_ext::SetActive(info, part, false);
+  mygui_ext::SetActive(info, "icon", true);
+}
+
+void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
+  if (!PluginMM::gangwar->model->enter_info) return;
+  // TODO(gang): the war's dots and its stage's countdown, once its record is read.
+}
+
+void WanfaMainPanel::UpdateWanfaMore(const Weak<SceneObject>& card) {
+  mygui_ext::SetActive(card, "info/no_info", true);
+}
 
 }  // namespace dravik

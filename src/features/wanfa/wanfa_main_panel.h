@@ -4,8 +4,12 @@
 
 namespace dravik {
 
+class List;
 class MoneyBarLogic;
 class WanfaTipsLogic;
+namespace entity {
+struct WanfaMain;
+}
 
 /// The hub's cards, by the `id` of `WanfaMain`; not the modes' ids of `WanFaDefs`.
 enum WanfaMainDefs : int32_t {
@@ -21,22 +25,65 @@ enum WanfaMainDefs : int32_t {
 };
 
 /// The hub of the game modes: a card for each mode with its live state, and the tips strip. One instance, made at
-/// the first showing and kept.
+/// the first showing and kept; its subscriptions to the modes' models last as long.
 class WanfaMainPanel : public MyPanel2 {
  public:
+  using CardFunction = void (WanfaMainPanel::*)(const Weak<SceneObject>& card);
+
   WanfaMainPanel();
 
   /// `wanfa_id` is the card to scroll to, or 0.
   static Ref<WanfaMainPanel> ShowPanel(int32_t wanfa_id);
   static bool IsPanelVisable();
 
+  /// Builds the card list: the modes that are not disabled, the open ones first, then those that a stage unlocks in
+  /// the order of that stage, and the card of more modes last.
+  void UpdateUI();
+  /// Redraws one card in place, while the hub is shown.
+  void HandleChange(int32_t wanfaid, CardFunction updatefun);
+  void UpdateWanfa(Weak<SceneObject> item, Ref<entity::WanfaMain> row);
+
+  // The cards.
+  void UpdateTollgate(const Weak<SceneObject>& card);
+  void UpdateArenaInfo(const Weak<SceneObject>& card);
+  void UpdateGangBoss(const Weak<SceneObject>& card);
+  void UpdateEventInfo(const Weak<SceneObject>& card);
+  void UpdateWorldBoss(const Weak<SceneObject>& card);
+  void updateBabel(const Weak<SceneObject>& card);
+  void UpdateChampionship(const Weak<SceneObject>& card);
+  void UpdateGangWar(const Weak<SceneObject>& card);
+  void UpdateWanfaMore(const Weak<SceneObject>& card);
+
   int32_t wanfa_id = 0;
+  /// Builds of the card list and single card redraws since start, which the frame budget counts.
+  int32_t build_count = 0;
+  int32_t card_count = 0;
 
  private:
-  // TODO(wanfa): the cards, their events and their clicks.
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void OpenMode(const entity::WanfaMain& row);
+  /// The guild modes ask a player without a guild to find one first.
+  bool CheckGang() const;
+  void CheckJoinShow();
+  void HandleJoinShow();
+  void HandleRecvGangJoinApply(Ref<Record> reply);
+  void HandleArenaChange() { HandleChange(Wanfa_Arena, &WanfaMainPanel::UpdateArenaInfo); }
+  void HanleEventChange() { HandleChange(Wanfa_event, &WanfaMainPanel::UpdateEventInfo); }
+  void HanleBabelChange() { HandleChange(Wanfa_babel, &WanfaMainPanel::updateBabel); }
+  void HandleChampionshipChange() { HandleChange(Wanfa_Championship, &WanfaMainPanel::UpdateChampionship); }
+  void HandleGangWar() { HandleChange(Wanfa_Gangwar, &WanfaMainPanel::UpdateGangWar); }
+  void HandleGangChange() { HandleChange(Wanfa_Gang_Boss, &WanfaMainPanel::UpdateGangBoss); }
+  void HandleVitChange() { HandleChange(Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate); }
+  void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
+  static std::string UpdateBabelTime(Weak<class Text> text, Value data);
+
   static inline Ref<WanfaMainPanel> _panel;
   Weak<MoneyBarLogic> _money_bar;
   Weak<WanfaTipsLogic> _wanfa_tips;
+  Node<List> _list{this, "scroll_rect_info/list"};
 };
 
 }  // namespace dravik

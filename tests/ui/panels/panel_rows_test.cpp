@@ -46,7 +46,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
     {"TollgatePVPEnterPanel", "campaign"},
-    {"WanfaMainPanel", "wanfa"},
     {"WorldBossFightHpPanel", "boss"},
     {"YuansuAdsPanel", "summon"},
     {"ZhenrongSelectEquipPanel", "lineup"},

@@ -1,0 +1,82 @@
+-- The game-mode hub: the money bar, the strip of tips and a card for each mode, whose picture names it. The code
+-- shows on a card the parts that its mode's state needs.
+local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options) end
+
+local stars = { size = { 320, 40 }, at = "bottom", label("star10x", "★×10", { at = "left", color = "gold" }) }
+for index = 1, 10 do stars[#stars + 1] = label("icon" .. index, "★", { at = "left", pos = { 28 * index, 0 }, color = "gold" }) end
+
+local function health()
+  return node("progress_bar", { at = "bottom", pos = { 0, 44 }, size = { 320, 36 },
+    image("track", "bar_track", { fill = true }),
+    image("slider", "bar_red", { fill = 5, fields = { type = "Filled", fillMethod = "Horizontal" } }),
+    label("percent", "", { fill = true, font = 22 }),
+    image("icon_element", "icon_element1", { at = "left", pos = { -20, 0 }, size = 44 }),
+  })
+end
+
+local function slot(index)
+  return node("eventitem" .. index, { size = 110, node("eventitem", { fill = true, image("bg", "cell", { fill = true }) }), image("empty", "well", { fill = true }) })
+end
+
+local card = node("wanfa_item", { size = { 1000, 312 }, tap = true,
+  picture("bg", { fill = true }),
+  column("info", { at = "left", pos = { 48, -20 }, w = 560, gap = 6,
+    label("Text1", "", { w = 560, align = "left" }),
+    label("Text2", "", { w = 560, align = "left" }),
+    label("no_info", "$wanfa_more_info", { w = 560, align = "left", color = "dim" }),
+  }),
+  label("text_stage_open", "", { at = "bottom", pos = { 0, 20 } }),
+  image("arena_reward", "btn_help", { at = "top_left", pos = { 24, -24 }, size = 72, tap = true }),
+  node("times", { at = "bottom_left", pos = { 36, 22 }, size = { 420, 48 }, label("Text", "", { fill = true, align = "left", shrink = true }) }),
+  node("arena_info", { at = "left", pos = { 48, 10 }, size = { 520, 150 },
+    node("level", { at = "left", size = 120, image("icon", "cell", { fill = true }) }),
+    label("arena_title", "", { at = "top_left", pos = { 140, -10 }, w = 360, align = "left", color = "gold" }),
+    node("bar", { at = "bottom_left", pos = { 140, 16 }, size = { 360, 40 },
+      image("track", "bar_track", { fill = true }),
+      image("slider", "bar_gold", { fill = 5, fields = { type = "Filled", fillMethod = "Horizontal" } }),
+      label("percent", "", { fill = true, font = 22, rich = true }),
+    }),
+  }),
+  image("reddot", "flag_red_dot", { at = "top_right", pos = { -12, -12 }, size = 64, label("text", "", { fill = true }) }),
+  image("reddot2", "flag_red_dot2", { at = "top_right", pos = { -84, -12 }, size = 48 }),
+  node("boss_info", { at = "left", pos = { 40, 0 }, size = { 360, 280 },
+    image("boss_head", "cell", { at = "top", size = 150 }),
+    picture("raw_head", { at = "top", size = 150 }),
+    picture("raw_head2", { at = "top", size = 150 }),
+    node("boss", { at = "top", size = 150, image("boss_head", "cell", { fill = true }), picture("raw_head", { fill = true }) }),
+    health(),
+    node("star_group", stars),
+  }),
+  picture("img_wanfa_event", { at = "left", pos = { 40, 0 }, size = 200 }),
+  node("event_info", { at = "bottom_left", pos = { 40, 80 }, size = { 380, 120 },
+    row("eventlist", { gap = 14, fill = true, slot(1), slot(2), slot(3) }),
+  }),
+  node("championships_info", { at = "left", pos = { 48, 0 }, size = { 520, 160 },
+    image("icon", "cell", { at = "left", size = 110 }),
+    label("Text1", "", { at = "top_left", pos = { 130, -20 }, w = 380, align = "left", rich = true }),
+    label("Text2", "", { at = "bottom_left", pos = { 130, 20 }, w = 380, align = "left", rich = true }),
+  }),
+})
+
+local tip = node("tip", { size = { 940, 80 },
+  node("text_scroll", { fill = { 30, 10 }, with = { component "EmptyImage", component "RectMask2D" },
+    text("Text", "", { at = "left", pivot = { 0, 0.5 }, font = "small", color = "gold" }),
+  }),
+})
+
+return screen {
+  image("bg", "page", { fill = true }),
+  image("title", "header", { at = "top", w = "wide", label("title", "$wanfa_title", { fill = { 170, 10, 170, 36 }, font = "title" }) }),
+  button("btn_exit", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }),
+  part("money_bar", { at = "top", pos = { 0, -190 } }),
+  node("tips_info", { at = "top", pos = { 0, -290 }, size = { 940, 80 },
+    with = { component "EmptyImage", component "RectMask2D",
+      component("ScrollRect", { content = "./content", horizontal = true, vertical = false, itemSnapType = "Center" }) },
+    image("bg", "well", { fill = true }),
+    list("content", { horizontal = true, scroll = false, gap = 0, at = "left", tip }),
+  }),
+  node("scroll_rect_info", { at = "top", pos = { 0, -390 }, size = { 1040, 1500 },
+    with = { component "EmptyImage", component "RectMask2D", component("ScrollRect", { content = "./list", horizontal = false, vertical = true }) },
+    list("list", { scroll = false, gap = 24, at = "top", card }),
+  }),
+}

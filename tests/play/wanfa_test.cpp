@@ -1,0 +1,143 @@
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "features/wanfa/wanfa_tips_logic.h"
+#include "tests/play/play.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackOpenFunc;
+
+/// The feature of the guild boss's card, which a stage unlocks here, and that of the world boss's, which nothing does.
+constexpr int32_t kStageLocked = 25;
+constexpr int32_t kUnlockStage = 112010;
+constexpr int32_t kDisabled = 62;
+
+/// A new player at home, whose features are open but for two.
+class Hub : public PlayTest {
+ public:
+  void SetUp() override {
+    ReachHome();
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      const auto push = New<M2C_OPENFUNC_BASE_INFO>();
+      for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+        push->arr_open_func.Ensure().push_back(Make<OpenFuncInfo>([&](auto& feature) {
+          feature.open_func_id = id;
+          feature.condition = id == kStageLocked ? kUnlockStage : id == kDisabled ? -1 : 0;
+        }));
+      }
+      session.Send(push);
+    });
+    WaitUntil("the locks", [] { return !PluginMM::funopen->IsFuncOpen(kStageLocked); });
+  }
+
+  /// The ids of the cards, top to bottom.
+  static Array<int32_t> Cards(const Ref<WanfaMainPanel>& hub) {
+    Array<int32_t> ids;
+    const Weak<List> list = hub->FindChild<List>("scroll_rect_info/list");
+    for (int index = 0; index < list->ItemCount(); ++index) {
+      ids.push_back(Parse<int32_t>(list->GetItem(index)->name.substr(std::string_view("wanfa_").size())));
+    }
+    return ids;
+  }
+  /// Home's entrance plays again once the hub is gone.
+  static void Close() {
+    Tap("btn_exit");
+    WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+    RunFor(1);
+  }
+  static Ref<WanfaMainPanel> OpenByRisk() {
+    Tap("risk");
+    WaitUntil("the hub", [] { return WanfaMainPanel::IsPanelVisable(); });
+    return UIManager::FindPanel<WanfaMainPanel>();
+  }
+};
+
+TEST_F(Hub, RiskOpensTheCardsInOrderAndTheCampaignCardOpensTheMap) {
+  const Ref<WanfaMainPanel> hub = OpenByRisk();
+  // Open modes by their order, then the one a stage unlocks, the card of more modes last; the disabled mode and the
+  // championship out of its season have none.
+  EXPECT_EQ(Cards(hub), (Array<int32_t>{1, 2, 5, 7, 9, 3, 999}));
+  Tap("wanfa_1");
+  WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
+  WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+}
+
+TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
+  const Ref<WanfaMainPanel> hub = OpenByRisk();
+  const Weak<SceneObject> card = FindNode("wanfa_1");
+  // The current stage costs 6.
+  const auto fights = [&](int32_t vit) {
+    PluginMM::character->model->Character->vit = vit;
+    PluginMM::character->model->EventCharacterUpdate.Invoke();
+    return mygui_ext::FindChild(card, "reddot")->IsActiveSelf() ? TextOf("wanfa_1/reddot/text") : "";
+  };
+  EXPECT_EQ(fights(60), "10");
+  EXPECT_EQ(fights(12), "2");
+  EXPECT_EQ(fights(6), "");
+  EXPECT_EQ(fights(0), "");
+}
+
+TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
+  Ref<WanfaMainPanel> hub = OpenByRisk();
+  // Shown twice, it still hears the counters once.
+  Close();
+  hub = OpenByRisk();
+  const auto& counters = PluginMM::conter->model->CountersChangeEvent;
+  int32_t builds = hub->build_count;
+  int32_t cards = hub->card_count;
+  counters.Invoke();
+  EXPECT_EQ(hub->build_count, builds + 1);
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_EQ(hub->build_count, builds + 1);
+  EXPECT_EQ(hub->card_count, cards + 1);
+
+  // Hidden, it hears neither.
+  Close();
+  builds = hub->build_count;
+  cards = hub->card_count;
+  counters.Invoke();
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_EQ(hub->build_count, builds);
+  EXPECT_EQ(hub->card_count, cards);
+}
+
+TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
+  OpenByRisk();
+  const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
+  // Three tips for every player and one from the first stage on.
+  ASSERT_EQ(tips->shown_tips().size(), 4);
+  const int32_t built = tips->next_move() - 15;
+  const int32_t first = tips->shown_index();
+  const auto run_to = [](int32_t second) {
+    WaitUntil(Format("second {0}", second), [&] { return TimeUtils::GetServerTimeSec() >= second; }, 40);
+    RunFor(0.3);
+  };
+  run_to(built + 15);
+  EXPECT_EQ(tips->shown_index(), first);
+  run_to(built + 16);
+  EXPECT_EQ(tips->shown_index(), (first + 1) % 4);
+  run_to(built + 30);
+  EXPECT_EQ(tips->shown_index(), (first + 1) % 4);
+  run_to(built + 31);
+  EXPECT_EQ(tips->shown_index(), (first + 2) % 4);
+}
+
+TEST_F(Hub, TheSeasonsJumpOpensTheHubOnTheArenaCard) {
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA_SEASON);
+  WaitUntil("the hub", [] { return WanfaMainPanel::IsPanelVisable(); });
+  EXPECT_EQ(UIManager::FindPanel<WanfaMainPanel>()->wanfa_id, Wanfa_Arena);
+}
+
+}  // namespace
+}  // namespace dravik

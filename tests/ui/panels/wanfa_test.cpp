@@ -1,0 +1,22 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+/// Energy for ten fights at the current stage.
+PANEL_ROW(WanfaMainPanel) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& r) { r.pass_tollgate_id = 111030; });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
+  return WanfaMainPanel::ShowPanel(0);
+}
+
+}  // namespace
+}  // namespace dravik
