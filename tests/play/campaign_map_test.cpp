@@ -13,10 +13,11 @@ namespace {
 class CampaignMap : public PlayTest {
  public:
   static Ref<TollgateBigMap2> View() { return PluginMM::mainCity->tollgate_map_panel()->_big_map1.Lock(); }
-  /// Home's "risk", until the map has opened the current island.
+  /// Home's "risk" and the hub's campaign card, until the map has opened the current island.
   void OpenMap() {
     ReachHome();
     Tap("risk");
+    Tap("wanfa_1");
     WaitUntil("the island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });
   }
 };

@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::string_view kFirstStage = "pass111010";
 
-/// Home's "risk", until the map has opened the current island.
+/// Home's "risk" and the hub's campaign card, until the map has opened the current island.
 Ref<TollgateMapPanel> OpenMap(ClientDriver& driver) {
   driver.Tap("risk");
+  driver.Tap("wanfa_1");
   const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
   driver.WaitForNode(kFirstStage);
   return map;
