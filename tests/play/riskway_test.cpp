@@ -4,9 +4,11 @@
 #include "features/campaign/riskway/riskway_control.h"
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "sandbox/server/campaign.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -68,6 +70,38 @@ TEST_F(Journey, TheFirstTimedRewardIsFetchableAtOnceAndTheNextWaitsItsRow) {
   EXPECT_EQ(PluginMM::riskway->GetTimeRewardExpire(), model().TimeRewardInfo->cd_expire);
   EXPECT_FALSE(panel->can_fetch_time_reward());
   EXPECT_EQ(sandbox.game.Requests<C2M_TIMEREWARD_GET_REWARD>().size(), 1);
+}
+
+/// Milestones at 111030 (a reward), 111080, 112040 (a reward) and 113080.
+TEST_F(Journey, TheFocusAndTheTrackFollowTheFetchedAndReachedMilestones) {
+  struct Case {
+    int32_t passed;
+    Array<int32_t> fetched;
+    int32_t focus;
+    float track;
+  };
+  for (const auto& [passed, fetched, focus, track] : {
+           Case{0, {}, 1, 0},                  // nothing reached: the first row
+           Case{111030, {}, 1, 1.0F / 5},      // reached, to fetch
+           Case{112040, {}, 1, 3.0F / 5},      // the first reward among the reached
+           Case{112040, {1}, 3, 3.0F / 5},     // past a reached row without reward
+           Case{112040, {1, 3}, 4, 3.0F / 5},  // none reached after the fetched: the first after them
+           Case{113080, {1, 3}, 4, 1},         // the last reached after them, and the whole track
+           Case{113080, {1, 3, 4}, 0, 1},      // nothing after them: no focus
+       }) {
+    SCOPED_TRACE(Format("passed {0}, fetched {1}", passed, fetched.size()));
+    const auto progress = Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& r) { r.pass_tollgate_id = passed; });
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(progress->kOpcode), progress);
+    const auto track_info = Make<M2C_RISKWAY_GET_INFO>([&](auto& r) {
+      r.max_tollgate_id = passed;
+      r.rewarded_ids = fetched;
+    });
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(track_info->kOpcode), track_info);
+    const Ref<RiskwayPanel> panel = PluginMM::riskway->ShowMainPanel();
+    WaitUntil("the track", [&] { return panel->Visible(); });
+    EXPECT_EQ(panel->next_fetch_id(), focus);
+    EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("bottom/slider")->GetValue(), track);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/open_func_messages.h"
+#include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/tollgate.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -86,6 +89,9 @@ TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
   EXPECT_EQ(fights(12), "2");
   EXPECT_EQ(fights(6), "");
   EXPECT_EQ(fights(0), "");
+  // A free stage takes the cost of the one before it, and the first stage has none: no number, and no division.
+  DB::TollgateBaseMap[111010]->vit = 0;
+  EXPECT_EQ(fights(60), "");
 }
 
 TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
@@ -131,6 +137,35 @@ TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
   EXPECT_EQ(tips->shown_index(), (first + 1) % 4);
   run_to(built + 31);
   EXPECT_EQ(tips->shown_index(), (first + 2) % 4);
+}
+
+TEST_F(Hub, OnlyATipWiderThanTheStripSlidesAndItStopsWithItsEndInView) {
+  OpenByRisk();
+  const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
+  int slid = 0;
+  for (int tip = 0; tip < 4; ++tip) {
+    const int32_t start = tips->next_move() - 15;
+    const Weak<List> list = tips->FindChild<List>("content");
+    const Weak<RectTransform> shown =
+        mygui_ext::FindChild(list->GetItem(tips->shown_index()), "text_scroll/Text")->rectTransform();
+    const float window = shown->Parent()->sceneObject()->rectTransform()->Size().x;
+    WaitUntil("the span's end", [&] { return TimeUtils::GetServerTimeSec() >= start + 14; }, 40);
+    if (shown->Size().x > window) {
+      ++slid;
+      EXPECT_NEAR(shown->AnchoredPosition().x + shown->Size().x, window, 3);
+    } else {
+      EXPECT_EQ(shown->AnchoredPosition().x, 0);
+    }
+    WaitUntil("the next tip", [&] { return tips->next_move() - 15 > start; }, 40);
+  }
+  EXPECT_EQ(slid, 1);
+}
+
+TEST_F(Hub, AStripWithoutTipsStaysEmpty) {
+  DB::ParseAndInitCsvData("WanfaMainTips", "-\nid,des,show_tollgate,hide_tollgate\n");
+  OpenByRisk();
+  RunFor(20);
+  EXPECT_TRUE(UILogic::FindLogic<WanfaTipsLogic>()->shown_tips().empty());
 }
 
 TEST_F(Hub, TheSeasonsJumpOpensTheHubOnTheArenaCard) {
