@@ -1,7 +1,12 @@
 // The duel's entry and the sweep of a passed stage, against the sandbox's account.
 
+#include "battle/dialogs/fight_pvp_enter_panel.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/db.h"
+#include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
@@ -18,6 +23,7 @@
 namespace dravik {
 namespace {
 
+using PackTollgate::C2M_TOLLGATE_ENTRY_NEW;
 using PackTollgate::C2M_TOLLGATE_QUICK_FIN;
 using PackZhenRong::C2M_ZHENRONG_CHANGE;
 using PackZhenRong::C2M_ZHENRONG_SET_ATTACK;
@@ -149,6 +155,81 @@ TEST_F(CampaignSweepTest, AnIncompleteTeamOrTooLittleEnergyIsRefusedBeforeAnythi
   RunFor(0.5);
   EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().empty());
   EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_SET_ATTACK>().empty());
+}
+
+class CampaignDuelTest : public CampaignSweepTest {
+ public:
+  static std::string EnemyName(const Ref<TollgatePVPEnterPanel>& panel) {
+    return mygui_ext::GetText(panel->FindChild("content/other/topinfo/player_name"));
+  }
+
+  static Ref<TollgatePVPEnterPanel> OpenDuel() {
+    const auto panel = TollgatePVPEnterPanel::ShowPanel(111020);
+    WaitUntil("the duel panel", [&] { return panel->Visible() && panel->_cur_zhenrong; });
+    return panel;
+  }
+
+  /// The name on the enemy side of the versus screen, once a tap on "btn_enter" has entered the duel.
+  std::string VersusName() {
+    Tap("btnlist/btn_enter");
+    WaitUntil("the versus screen", [] {
+      const auto versus = FightPVPEnterPanel::Instance();
+      return versus->IsShow() && versus->TargetInfo.has_value();
+    });
+    return FightPVPEnterPanel::Instance()->TargetInfo->nick;
+  }
+};
+
+TEST_F(CampaignDuelTest, ASwipeChoosesTheTeamThatEntersWithoutTheEditorAndTheThirdMonsterIsNamed) {
+  EnterWithTeams();
+  const auto panel = OpenDuel();
+  const auto& teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
+  ASSERT_EQ(teams.size(), 2);
+  EXPECT_EQ(panel->_cur_zhenrong->id, 1);
+  EXPECT_EQ(EnemyName(panel), "Cinder Imp");
+
+  // A short swipe snaps back; one past a third of the team's width takes the next team; none goes past the last.
+  const Weak<SceneObject> strip = FindNode("content/self/teamcontent");
+  const Vector2 center = CenterOf(strip);
+  Drag(center, center - Vector2{60, 0});
+  RunFor(0.5);
+  EXPECT_EQ(panel->_cur_zhenrong->id, 1);
+  Drag(center, center - Vector2{400, 0});
+  RunFor(0.5);
+  EXPECT_EQ(panel->_cur_zhenrong, teams[1]);
+  Drag(center, center - Vector2{400, 0});
+  RunFor(0.5);
+  EXPECT_EQ(panel->_cur_zhenrong, teams[1]);
+
+  // The entry goes straight to the server with the chosen team, and the versus screen names the third monster.
+  EXPECT_EQ(VersusName(), "Cinder Imp");
+  const auto entries = sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0]->tollgate_id, 111020);
+  EXPECT_EQ(entries[0]->zhenrong_id, teams[1]->id);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+  EXPECT_FALSE(PluginMM::zhenrong->IsZhenrongPanelVisable());
+}
+
+TEST_F(CampaignDuelTest, AStageWithFewerThanThreeMonstersIsNamedByItsLastAndOneWithoutAnyByItsTitle) {
+  EnterWithTeams();
+  // The stage keeps only the first two monsters of its first wave.
+  auto& monsters = DB::TollgateWaveMonsterList;
+  const auto in_duel = [](const Ref<entity::TollgateWaveMonster>& monster) { return monster->wave_id / 10 == 111020; };
+  Array<Ref<entity::TollgateWaveMonster>> kept;
+  int duel_monsters = 0;
+  for (const auto& monster : monsters) {
+    if (!in_duel(monster) || (monster->wave_id == 1110201 && duel_monsters++ < 2)) kept.push_back(monster);
+  }
+  monsters = kept;
+  EXPECT_EQ(EnemyName(OpenDuel()), "Dusk Bat");
+  EXPECT_EQ(VersusName(), "Dusk Bat");
+
+  monsters.RemoveIf(in_duel);
+  PluginMM::scene->LeaveCurrentScene();
+  ReachHome();
+  EXPECT_EQ(EnemyName(OpenDuel()), "The Tide Duel");
+  EXPECT_EQ(VersusName(), "The Tide Duel");
 }
 
 }  // namespace

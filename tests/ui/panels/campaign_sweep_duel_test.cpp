@@ -1,3 +1,4 @@
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
@@ -35,6 +36,12 @@ PANEL_ROW(TollgateAutoFightPanel_Results) {
   });
   OpcodeMap::DispatchProbuf(ToInt(PackTollgate::M2C_TOLLGATE_QUICK_FIN::kOpcode), result);
   return panel;
+}
+
+PANEL_ROW(TollgatePVPEnterPanel) {
+  SampleTeam();
+  SampleBag({{kTicket, 1}});
+  return TollgatePVPEnterPanel::ShowPanel(111020);
 }
 
 }  // namespace

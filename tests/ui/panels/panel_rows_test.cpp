@@ -45,7 +45,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroUpStarPanel", "hero"},
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
-    {"TollgatePVPEnterPanel", "campaign"},
     {"WorldBossFightHpPanel", "boss"},
     {"YuansuAdsPanel", "summon"},
     {"ZhenrongSelectEquipPanel", "lineup"},

@@ -4,7 +4,14 @@
 
 namespace dravik {
 
-/// A duel stage before its battle: the opponents' heroes beside the player's team, which a swipe changes.
+class List;
+class ZhenRongDetail;
+namespace entity {
+struct MonsterBase;
+}  // namespace entity
+
+/// A duel stage before its battle: the player's teams, which a swipe or a tab chooses, against the stage's monsters
+/// led by the third of them; the energy it costs; and the editor to change the campaign's team.
 class TollgatePVPEnterPanel : public MyPanel2 {
  public:
   TollgatePVPEnterPanel();
@@ -12,11 +19,37 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   /// A new panel each time, which becomes `p`.
   static Ref<TollgatePVPEnterPanel> ShowPanel(int32_t tollgate_id);
 
+  /// Draws again without the entrance effect.
+  void UpdateZhenrong();
+  /// The editor's fight action: the chosen team becomes the campaign's.
+  void HandleEnter(const Ref<ZhenRongDetail>& data);
+
   static inline Weak<TollgatePVPEnterPanel> p;
   int32_t tollgate_id = 0;
+  /// The team chosen for the fight.
+  Ref<ZhenRongDetail> _cur_zhenrong;
 
  private:
-  // TODO(campaign): the duel's entry panel.
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnDrag(const std::string& id) override;
+  void OnEndDrag(const std::string& id) override;
+
+  void UpdateUI(bool effect);
+  void UpdateEnemy(bool effect);
+  void UpdateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info);
+  static void UpdateMonsterItem(Weak<SceneObject> go, Ref<entity::MonsterBase> monster);
+  /// The team at that place of the strip becomes the chosen one, its tab lit and its power recomputed.
+  void Choose(int index, bool animate);
+  void ShowPower(int32_t power);
+  void Enter();
+
+  Weak<List> _team_list;
+  Weak<List> _select_tab;
+  Array<Ref<ZhenRongDetail>> _teams;
 };
 
 }  // namespace dravik
