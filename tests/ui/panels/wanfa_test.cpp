@@ -18,5 +18,8 @@ PANEL_ROW(WanfaMainPanel) {
   return WanfaMainPanel::ShowPanel(0);
 }
 
+/// Before the first progress push every mode counts as reached from nothing.
+PANEL_ROW(WanfaMainPanel_BeforeProgress) { return WanfaMainPanel::ShowPanel(Wanfa_More); }
+
 }  // namespace
 }  // namespace dravik
