@@ -32,6 +32,7 @@
 #include "features/wanfa/wanfa_tips_logic.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/money/money_bar_logic.h"
@@ -62,6 +63,8 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .depth 
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
   _wanfa_tips = AddChild<WanfaTipsLogic>("tips_info");
+  // Made at the first showing, so that nothing was visible before.
+  PerformanceManager::AddFullScreenPanel({this, [this] { return Visible(); }});
 
   PluginMM::arena->model->OnRecvArenaInfo.AddLisenter(this, &WanfaMainPanel::HandleArenaChange);
   PluginMM::msgnotice->model->RecvNoticeQueue.AddLisenter(this, &WanfaMainPanel::UpdateUI);
