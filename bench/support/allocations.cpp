@@ -20,6 +20,8 @@ void operator delete(void* memory, size_t /*size*/) noexcept { std::free(memory)
 
 namespace dravik {
 
+int64_t AllocationsSoFar() { return t_allocations; }
+
 AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _start(t_allocations) {}
 
 AllocationCounter::~AllocationCounter() {

@@ -484,6 +484,8 @@ Routine CityBuildingHeadInfo::CountDown() {
   const int start = _cd_info->begin_time.value_or(0);
   const int end = _cd_info->end_time.value_or(0);
   bool free_shown = false;
+  // The time is counted in whole seconds: the text is written again only when it changes.
+  int shown_left = -1;
   while (true) {
     const int now = TimeUtils::GetServerTimeSec();
     if (now >= end) {
@@ -492,8 +494,10 @@ Routine CityBuildingHeadInfo::CountDown() {
       SetShown(node->btn_free, false);
       co_return;
     }
-    if (node->slider) node->slider->SetValue(end > start ? static_cast<float>(now - start) / (end - start) : 0);
-    if (node->slider_text) node->slider_text->set_text(LangUtils::GetTimeStr(end - now));
+    if (end - now != std::exchange(shown_left, end - now)) {
+      if (node->slider) node->slider->SetValue(end > start ? static_cast<float>(now - start) / (end - start) : 0);
+      if (node->slider_text) node->slider_text->set_text(LangUtils::GetTimeStr(end - now));
+    }
     if (end - now <= MainCityControl::FREE_SPEED_SECOND && _free_ten && !free_shown) {
       SetShown(node->btn_free, true);
       free_shown = true;
