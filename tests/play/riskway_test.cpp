@@ -72,6 +72,22 @@ TEST_F(Journey, TheFirstTimedRewardIsFetchableAtOnceAndTheNextWaitsItsRow) {
   EXPECT_EQ(sandbox.game.Requests<C2M_TIMEREWARD_GET_REWARD>().size(), 1);
 }
 
+TEST_F(Journey, TheSandboxRefusesAMilestoneNotReachedOrWithoutRewardAndATimedRewardBeforeItsTime) {
+  model().FetchRiskwayReward(3);  // its stage, 112040, lies ahead
+  model().FetchRiskwayReward(2);  // it gives nothing
+  model().FetchTimeReward();
+  WaitUntil("the first timed reward", [] { return model().TimeRewardInfo->rewarded_id == 1; });
+  model().FetchTimeReward();  // the second waits ten minutes
+  WaitUntil("four claims", [this] {
+    return sandbox.game.Requests<C2M_RISKWAY_GET_REWARD>().size() == 2 &&
+           sandbox.game.Requests<C2M_TIMEREWARD_GET_REWARD>().size() == 2;
+  });
+  RunFor(0.5);
+  const auto& fetched = model().RiskWayInfo->rewarded_ids;
+  EXPECT_TRUE(!fetched || fetched->empty());
+  EXPECT_EQ(model().TimeRewardInfo->rewarded_id, 1);
+}
+
 /// Milestones at 111030 (a reward), 111080, 112040 (a reward) and 113080.
 TEST_F(Journey, TheFocusAndTheTrackFollowTheFetchedAndReachedMilestones) {
   struct Case {
