@@ -1,7 +1,8 @@
 -- The overlays of the town's buildings: one node that the panel clones for each overlay shown. The head part stands
 -- over a building and the attribute part below it, each placed by the code at a point counted from the lower left.
+-- Wide enough for the longest label, "Speed up", at the small font.
 local function small(name, key, style)
-  return button(name, key, { style = style, w = 124, h = 60, font = "small" })
+  return button(name, key, { style = style, w = 172, h = 60, font = "small" })
 end
 
 return screen { atlases = { "main_city", "common" },
@@ -27,7 +28,7 @@ return screen { atlases = { "main_city", "common" },
         button("btn_free", "$mcity_free", { style = "green", w = 124, h = 60, font = "small", active = false }),
       }),
     }),
-    node("attrib", { at = "bottom_left", pivot = "top", size = { 680, 150 },
+    node("attrib", { at = "bottom_left", pivot = "top", size = { 900, 150 },
       row { at = "top", gap = 6,
         image("level", "round", { color = "#5a3f8a", size = 44, text("Text", "1", { font = "small", color = "white", fill = true }) }),
         text("title", "", { color = "white", outline = true, w = 260, align = "left" }),

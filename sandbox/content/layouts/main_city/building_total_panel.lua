@@ -14,8 +14,9 @@ end
 
 local card = node("card", { size = { 980, 230 },
   image("bg", "card", { fill = true }),
-  node("builiding_info", { at = "left", pos = { 20, 0 }, size = 180, image("frame", "cell", { fill = true }), picture("icon", { fill = 10 }) }),
-  node("building_level", { at = "top_left", pos = { 24, -14 }, size = { 90, 40 }, image("bg", "well", { fill = true }),
+  -- The level above the picture, clear of it.
+  node("builiding_info", { at = "left", pos = { 30, -20 }, size = 160, image("frame", "cell", { fill = true }), picture("icon", { fill = 10 }) }),
+  node("building_level", { at = "top_left", pos = { 65, -12 }, size = { 90, 40 }, image("bg", "well", { fill = true }),
     text("Text", "1", { fill = true, font = "small", color = "gold" }) }),
   column { at = "top_left", pos = { 220, -18 }, gap = 8, align = "left",
     text("build_title", "", { font = "heading", color = "gold", w = 420, align = "left" }),

@@ -1,9 +1,10 @@
 -- A building's upgrade: its picture and level now and after, the time, what the next level brings, and the cost.
+-- The level under the picture, clear of it.
 local function level_card(name)
-  return node(name, { size = { 260, 260 },
-    image("frame", "cell", { fill = true }),
-    picture("icon", { fill = 16 }),
-    node("building_level", { at = "bottom", pos = { 0, 12 }, size = { 140, 48 }, image("bg", "well", { fill = true }),
+  return node(name, { size = { 260, 316 },
+    image("frame", "cell", { at = "top", size = 260 }),
+    picture("icon", { at = "top", pos = { 0, -16 }, size = 228 }),
+    node("building_level", { at = "bottom", size = { 140, 48 }, image("bg", "well", { fill = true }),
       text("Text", "Lv.1", { fill = true, font = "small", color = "gold" }) }),
   })
 end
@@ -40,7 +41,8 @@ return dialog { close = "btn_exit",
   node("gift", { size = { 10, 10 }, active = false }),
   row("bottom", { gap = 40,
     button("btn_move", "$mcity_btn_move", { style = "blue", w = 280 }),
-    button("btn_upgrade", "$mcity_btn_upgrade", { w = 360, h = 140,
-      text("price", "", { rich = true, at = "bottom", pos = { 0, 12 }, font = "small", w = 340 }) }),
+    -- Tall enough that the cost stays clear of the label.
+    button("btn_upgrade", "$mcity_btn_upgrade", { w = 360, h = 160,
+      text("price", "", { rich = true, at = "bottom", pos = { 0, 10 }, font = "small", w = 340 }) }),
   }),
 }
