@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/entity/item.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class List;
+
+/// Picks up to five pieces to feed into a piece. It starts from the caller's choice, sorts the caller's candidates in
+/// place, and hands its own list back on confirmation; it sends nothing.
+class EquipSelectPanel : public MyPanel2 {
+ public:
+  using SelectOk = Action<Array<Ref<entity::ChEquip>>>;
+
+  EquipSelectPanel();
+  /// Hides a shown one first. The chosen pieces are copied; the candidates are the caller's own list.
+  static Ref<EquipSelectPanel> ShowPanel(const Array<Ref<entity::ChEquip>>& selectlist,
+                                         const SharedArray<Ref<entity::ChEquip>>& canselectlist, SelectOk OnSelectOk);
+
+  const int32_t max_num = 5;
+  Array<Ref<entity::ChEquip>> selectlist;
+  SharedArray<Ref<entity::ChEquip>> canSelectlist;
+  SelectOk OnSelectOk;
+
+ private:
+  void OnShow() override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void updateview();
+  void UpdateItems(Weak<SceneObject> item, Ref<entity::ChEquip> piece);
+
+  Node<List> _list{this, "item_list"};
+};
+
+}  // namespace dravik
