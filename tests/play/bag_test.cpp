@@ -58,14 +58,14 @@ class BagTest : public PlayTest {
 
 TEST_F(BagTest, TheLoginFillsTheBagAndEveryPieceWithoutAsking) {
   EnterWithBag();
-  EXPECT_EQ(bag()->ItemList.size(), 42);
-  EXPECT_EQ(bag()->Equiplist.size(), 12);
+  EXPECT_EQ(bag()->ItemList.size(), 53);
+  EXPECT_EQ(bag()->Equiplist.size(), 21);
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
   EXPECT_EQ(bag()->fruit_num, 120 + 40 + 10);
   EXPECT_EQ(bag()->course_num, 50);
   EXPECT_EQ(bag()->size_show(), 200);
 
-  WaitUntil("the pieces", [] { return PluginMM::equip->model->EquipDic.size() == 13; });
+  WaitUntil("the pieces", [] { return PluginMM::equip->model->EquipDic.size() == 22; });
   const Ref<ItemPackage> mail =
       bag()->GetChItemsBySortID(1002).Find([](const auto& e) { return e->ch_equip_id == 111; });
   ASSERT_TRUE(mail);
@@ -130,7 +130,7 @@ TEST_F(BagTest, ASecondPlayerStartsFromTheNewAccountNotFromTheFirstPlayersChange
             [&] { return role() && role()->unique_key != first && bag()->HasBag() && !bag()->ItemList.empty(); });
   EXPECT_EQ(role()->silver, seeded_silver);
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
-  EXPECT_EQ(bag()->ItemList.size(), 42);
+  EXPECT_EQ(bag()->ItemList.size(), 53);
 }
 
 TEST_F(BagTest, TheItemsThatPassATestCountEveryStackOfThemOnce) {

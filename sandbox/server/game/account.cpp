@@ -92,6 +92,24 @@ int64_t Account::CountOf(int32_t equip_id) const {
   return total;
 }
 
+Ref<ItemPackage> Account::EntryOf(int32_t ch_equip_id) const {
+  for (const auto& [slot, entry] : bag) {
+    if (entry->ch_equip_id == ch_equip_id && entry->stack_num > 0) return entry;
+  }
+  return nullptr;
+}
+
+bool Account::IsWorn(int32_t piece_id) const {
+  for (const auto& lineup : lineups) {
+    for (const auto& hero : lineup->hero_info) {
+      for (const auto& piece : hero->equips) {
+        if (piece->id == piece_id) return true;
+      }
+    }
+  }
+  return false;
+}
+
 Account& AccountOf(Session& session) {
   Account& account = session.State<Account>();
   if (Seeded& seeded = session.State<Seeded>(); !seeded.done) {
@@ -180,13 +198,20 @@ bool AccountChange::AddMoney(std::string_view field, int64_t amount) {
   return true;
 }
 
+void AccountChange::SetCapacity(bool is_zb, int16_t size) {
+  (is_zb ? _account.size_show_zb : _account.size_show) = size;
+  (is_zb ? _size_show_zb : _size_show) = size;
+}
+
 void AccountChange::Changed(const Ref<ItemPackage>& entry) {
   if (!_entries.Contains(entry)) _entries.push_back(entry);
 }
 
 void AccountChange::Send() {
-  if (!_entries.empty()) {
+  if (!_entries.empty() || _size_show || _size_show_zb) {
     const auto update = New<M2C_CHITEM_PACKAGE_UPDATE>();
+    update->size_show = std::exchange(_size_show, {});
+    update->size_show_zb = std::exchange(_size_show_zb, {});
     for (const auto& entry : _entries) {
       // A copy, so that a later change cannot reach a message still waiting to be sent.
       const auto copy = New<ItemPackage>();

@@ -39,6 +39,10 @@ struct Account {
   Ref<PackZhenRong::ZhenRongDetail> FindLineup(int32_t id) const;
   /// The total of every stack of the item.
   int64_t CountOf(int32_t equip_id) const;
+  /// The entry of a piece or a stack with a positive count, or null.
+  Ref<PackChItemPackage::ItemPackage> EntryOf(int32_t ch_equip_id) const;
+  /// Worn in one of the line-ups.
+  bool IsWorn(int32_t piece_id) const;
 };
 
 /// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.
@@ -58,6 +62,8 @@ class AccountChange {
   bool TakeItem(int32_t equip_id, int64_t count);
   /// From one entry; false when it holds fewer.
   bool TakeFromSlot(int16_t slot, int64_t count);
+  /// One of the two capacities, which the 4552 then carries.
+  void SetCapacity(bool is_zb, int16_t size);
   /// Silver, gold, energy and the other amounts of the character, by field name; false when it would fall below 0.
   bool AddMoney(std::string_view field, int64_t amount);
   void Send();
@@ -69,6 +75,8 @@ class AccountChange {
   Account& _account;
   Array<Ref<PackChItemPackage::ItemPackage>> _entries;
   Ref<PackCharacter::Character> _money;
+  Optional<int16_t> _size_show;
+  Optional<int16_t> _size_show_zb;
 };
 
 }  // namespace dravik::sandbox

@@ -3,12 +3,12 @@
 
 #include "data/entity/equip.h"
 
-#include "data/csv/csv_utils.h"
 #include "data/defs/equip_defs.h"
 #include "features/equip/equip_messages.h"
-#include "sandbox/content_folder.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/items.h"
+#include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
 
@@ -21,31 +21,35 @@ constexpr int32_t kCannotUse = 2101;
 constexpr int32_t kTooFew = 2102;
 constexpr int32_t kNotOffered = 2103;
 
-/// Every item row, by id.
-const std::map<int32_t, Ref<entity::EquipBase>>& Items() {
-  static const std::map<int32_t, Ref<entity::EquipBase>> items = [] {
-    std::map<int32_t, Ref<entity::EquipBase>> rows;
-    const auto read = [&]<class Row>(std::string_view name) {
-      const std::string text = Files::ReadText(ContentFolder() / "tables" / Format("{0}.csv", name));
-      for (const auto& row : CsvUtils::ParseAll<Row>(text)) rows[row->id] = row;
-    };
-    read.template operator()<entity::EquipDJBase>("EquipDJBase");
-    read.template operator()<entity::EquipZBBase>("EquipZBBase");
-    read.template operator()<entity::EquipSPBase>("EquipSPBase");
-    return rows;
-  }();
-  return items;
+/// A request that the account cannot satisfy gets no answer, as the server gives none.
+void Refused(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
+
+/// The experience to leave a level of a piece, or 0 past the table.
+int32_t LevelExp(int32_t equip_id, int32_t level) {
+  const auto row = FindSampleRow<entity::EquipUpgrade>(
+      "EquipUpgrade", [&](const Ref<entity::EquipUpgrade>& r) { return r->equip_id == equip_id && r->level == level; });
+  return row ? row->exp : 0;
 }
 
-Ref<entity::EquipBase> ItemOf(int32_t equip_id) {
-  const auto found = Items().find(equip_id);
-  return found == Items().end() ? nullptr : found->second;
+/// The pieces that the request names, each owned, in the bag, unworn and named once; empty when one is not.
+Array<Ref<ChEquip>> OwnedPieces(const Account& account, const SharedArray<int32_t>& ids) {
+  Array<Ref<ChEquip>> pieces;
+  for (const int32_t id : ids) {
+    const auto found = account.pieces.find(id);
+    if (found == account.pieces.end() || !account.EntryOf(id) || account.IsWorn(id) || pieces.Contains(found->second)) {
+      return {};
+    }
+    pieces.push_back(found->second);
+  }
+  return pieces;
 }
 
-bool IsPiece(int32_t equip_id) {
-  const Ref<entity::EquipBase> row = ItemOf(equip_id);
-  return row && row->equip_sort_id >= EquipDefs::EQUIP_SORT_ID_ZB_BEG &&
-         row->equip_sort_id <= EquipDefs::EQUIP_SORT_ID_ZB_END;
+/// Takes the pieces out of the bag and out of the account.
+void TakePieces(Account& account, AccountChange& change, const Array<Ref<ChEquip>>& pieces) {
+  for (const auto& piece : pieces) {
+    change.TakeFromSlot(account.EntryOf(piece->id)->order_by, 1);
+    account.pieces.erase(piece->id);
+  }
 }
 
 void Refuse(Session& session, int32_t error_id) {
@@ -94,10 +98,14 @@ LOGIN_STEP(Prices) {
     });
   };
   session.Send(Make<M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([&](auto& r) {
-    r.arr_equip_price =
-        Array{price(21010114, {}, 20),      price(21010107, {}, 10), price(21010701, {}, 150),
-              price(21010117, {}, 20),      price(21010118, {}, 20), price({}, "zhen_rong_kuochong", 100),
-              price({}, "gang_create", 500)};
+    r.arr_equip_price = Array{price(21010114, {}, 20),
+                              price(21010107, {}, 10),
+                              price(21010701, {}, 150),
+                              price(21010117, {}, 20),
+                              price(21010118, {}, 20),
+                              price(21010030, {}, 50),
+                              price({}, "zhen_rong_kuochong", 100),
+                              price({}, "gang_create", 500)};
   }));
 }
 
@@ -169,6 +177,75 @@ HANDLE(C2M_CH_EQUIP_CHIP_MIXTRUE) {
     r.mixed_eid = row->chip_mix_eid;
     r.chip_mix_cheid = first;
   }));
+}
+
+// The client's walk of the preview: each fed piece adds its experience, and raises the level by one at most.
+HANDLE(C2M_CH_EQUIP_UPGRADE) {
+  Account& account = AccountOf(session);
+  const auto target = account.pieces.find(request->target_equip_id);
+  const Array<Ref<ChEquip>> fed = OwnedPieces(account, request->ch_equip_ids);
+  if (target == account.pieces.end() || fed.empty() || fed.Contains(target->second)) {
+    return Refused("an upgrade of pieces the account lacks");
+  }
+  AccountChange change(session, account);
+  if (request->cost < 0 || !change.AddMoney("silver", -int64_t{request->cost})) return Refused("an unpaid upgrade");
+  const Ref<ChEquip>& piece = target->second;
+  const int32_t old_level = piece->level.value_or(1);
+  int32_t level = old_level;
+  int32_t exp = piece->exp.value_or(0);
+  int32_t added = 0;
+  for (const auto& food : fed) {
+    const Ref<entity::EquipBase> row = ItemOf(food->equip_id);
+    const int32_t gives = row ? row->function_value1 : 0;
+    added += gives;
+    exp += gives;
+    const int32_t need = LevelExp(piece->equip_id, level);
+    if (need > 0 && exp >= need && LevelExp(piece->equip_id, level + 1) > 0) {
+      exp -= need;
+      ++level;
+    }
+  }
+  piece->level = level;
+  piece->exp = exp;
+  TakePieces(account, change, fed);
+  change.Send();
+  session.Send(Make<M2C_CH_EQUIP_UPGRADE>([&](auto& r) {
+    r.old_level = old_level;
+    r.add_exp = added;
+    // A copy, so that a later change cannot reach the message before it leaves.
+    r.up_params_equip = Make<ChEquip>([&](auto& copy) {
+      copy.id = piece->id;
+      copy.equip_id = piece->equip_id;
+      copy.level = piece->level;
+      copy.exp = piece->exp;
+      copy.fight_capacity = piece->fight_capacity;
+      copy.addi_attrib = piece->addi_attrib;
+    });
+  }));
+}
+
+// Three unworn pieces of one quality give a new one of that quality: the next of the table's pieces of it.
+HANDLE(C2M_CH_EQUIP_EXCHANGE) {
+  Account& account = AccountOf(session);
+  const Array<Ref<ChEquip>> given = OwnedPieces(account, request->ch_equip_ids);
+  if (given.size() != 3) return Refused("an exchange without three pieces");
+  const int32_t quality = ItemOf(given[0]->equip_id)->quality;
+  if (given.Find([&](const Ref<ChEquip>& piece) { return ItemOf(piece->equip_id)->quality != quality; })) {
+    return Refused("an exchange of mixed qualities");
+  }
+  const Array<Ref<entity::EquipBase>> offered =
+      PieceRows().Where([&](const Ref<entity::EquipBase>& row) { return row->quality == quality; });
+  const Ref<entity::EquipBase>& made = offered[account.next_instance % offered.size()];
+  AccountChange change(session, account);
+  TakePieces(account, change, given);
+  const int32_t id = account.next_instance;
+  change.AddItem(made->id, 1, true);
+  const Ref<ChEquip>& piece = account.pieces.at(id);
+  piece->level = 1;
+  piece->exp = 0;
+  piece->fight_capacity = made->fight_capacity;
+  change.Send();
+  session.Send(Make<M2C_CH_EQUIP_EXCHANGE>([&](auto& r) { r.ch_equip_id = id; }));
 }
 
 }  // namespace dravik::sandbox

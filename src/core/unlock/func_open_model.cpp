@@ -17,8 +17,8 @@ constexpr int32_t kHighestTaskId = 9999;
 }  // namespace
 
 std::string FuncOpenInfo::ToString() const {
-  return Format("id:{0}, is_open:{1}, level:0, task:{2} , guanka_limit:{3} condition:{4} server_isopen:{5}", id,
-                is_open, task_limit, guanka_limit, condition, server_isopen);
+  return Format("id:{0}, is_open:{1}, level:{2}, task:{3} , guanka_limit:{4} condition:{5} server_isopen:{6}", id,
+                is_open, level_limit, task_limit, guanka_limit, condition, server_isopen);
 }
 
 void FuncOpenModel::OnAppInit() {

@@ -20,6 +20,8 @@ struct FuncOpenInfo : Object {
 
   int32_t id = 0;
   bool is_open = false;
+  /// The player level that opens it; the server's messages never fill it.
+  int32_t level_limit = 0;
   // The task or the campaign stage that unlocks it, or 0.
   int32_t task_limit = 0;
   int32_t guanka_limit = 0;

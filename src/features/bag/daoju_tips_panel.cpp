@@ -27,6 +27,14 @@ int64_t DaysLeft(int32_t use_expire) {
   return days == 0 ? 1 : days;
 }
 
+/// The level that the item's feature opens at. The locks carry no level from the server, so a lock without one says
+/// what opens it instead of "level 0".
+std::string LockText(int32_t function_id) {
+  const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(function_id);
+  if (info && info->level_limit > 0) return Lang::GetString("package_item_validlevel", info->level_limit);
+  return PluginMM::funopen->GetFuncNotOpenTip(function_id);
+}
+
 }  // namespace
 
 DaojuTipsPanel::DaojuTipsPanel()
@@ -62,8 +70,7 @@ void DaojuTipsPanel::OnShow() {
     if (expire >= 1) SetText("topbox/validtime", Lang::GetString("package_item_validtime", DaysLeft(expire)));
     const bool open = PluginMM::funopen->IsFuncOpen(equipbase->open_function_id);
     SetActive("topbox/validlevel", !open);
-    // The feature locks keep no level of their own here: the lock's own text says what opens it.
-    if (!open) SetText("topbox/validlevel", PluginMM::funopen->GetFuncNotOpenTip(equipbase->open_function_id));
+    if (!open) SetText("topbox/validlevel", LockText(equipbase->open_function_id));
     if (equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
       SetTextAndActive("btn1/Text", Lang::GetString("package_tip_summon_discount"));
       SetActive("btn1", true);

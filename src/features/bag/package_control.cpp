@@ -7,6 +7,7 @@
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/main_city/main_city_control.h"
@@ -83,6 +84,13 @@ void PackageControl::ShowShareItemTip(int32_t ch_equipid, int32_t equipid, const
   }
   ShowTip(equipid);
 }
+
+void PackageControl::ShowPackagePanel() {
+  if (!_package_panel) _package_panel = New<PackagePanel>();
+  ShowPanel(_package_panel, true);
+}
+
+bool PackageControl::IsPackagePanelVisable() const { return _package_panel && _package_panel->Visible(); }
 
 bool PackageControl::IsPackageFull() const { return model->HasBag() && model->ItemList.size() > model->size_show(); }
 

@@ -23,9 +23,9 @@ class PackageControl : public Control {
   void ShowTip(const Ref<entity::EquipBase>& baseinfo);
   /// An item that another player shared in the chat.
   void ShowShareItemTip(int32_t ch_equipid, int32_t equipid, const std::string& unique_key);
-  // TODO(bag): the bag window.
-  void ShowPackagePanel() {}
-  bool IsPackagePanelVisable() const { return false; }
+  /// The bag window, made at its first showing and kept.
+  void ShowPackagePanel();
+  bool IsPackagePanelVisable() const;
   /// False before the bag arrived.
   bool IsPackageFull() const;
   static bool CheckPackageFull();
@@ -42,6 +42,9 @@ class PackageControl : public Control {
   void HandleOnRecvGiftItemList(const Ref<PackChEquip::M2C_CH_EQUIP_GIFT_EQUIP_LIST>& data);
 
   const Ref<PackageModel> model = NewModel<PackageModel>(this);
+
+ private:
+  Ref<PackagePanel> _package_panel;
 };
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_tip_panel.h"
+#include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -32,7 +33,10 @@ Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<entity::ChEquip>& info, 
   initParam();
   Tippanel->chinfo = info;
   Tippanel->ShowShare = showshare;
-  // TODO(equip): the upgrade button, "equip_tip19", which opens the upgrade window of the piece.
+  if (showshare) {
+    Tippanel->Button_text1 = Lang::GetString("equip_tip19");
+    Tippanel->Button_callback1 = [](const Ref<entity::ChEquip>& piece) { EquipUpgradePanel::ShowPanel(piece); };
+  }
   if (beforeShow) beforeShow(Tippanel);
   ShowPanel(Tippanel, true);
   Tippanel->updateview();

@@ -47,7 +47,6 @@ class EquipExchangePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   void OnChange(const std::string& id) override;
   void OnClick(const std::string& id) override;
   Routine _HandleOnEquipExchange(int32_t ch_equip_id);
@@ -72,7 +71,6 @@ class EquipExchangeResultPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override { PlayHide(); }
 };
 

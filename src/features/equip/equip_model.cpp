@@ -3,6 +3,8 @@
 #include "core/module/base_mm.h"
 #include "data/db/db.h"
 #include "features/bag/item_utils.h"
+#include "features/equip/equip_upgrade_panel.h"
+#include "features/equip/equip_utils.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
@@ -181,10 +183,11 @@ void EquipModel::RecvM2C_CH_EQUIP_EXCHANGE(const Ref<M2C_CH_EQUIP_EXCHANGE>& rep
 
 void EquipModel::RecvM2C_CH_EQUIP_HERO_OPEN(const Ref<M2C_CH_EQUIP_HERO_OPEN>& reply) { RecvGetHero.Invoke(reply); }
 
-// TODO(equip): open the upgrade's result with the rows of the old and the new level, which comes with the upgrade
-// window.
 void EquipModel::RecvEquipUpLevel(const Ref<M2C_CH_EQUIP_UPGRADE>& reply) {
-  updateEquipInfo(reply->up_params_equip);
+  const Ref<entity::ChEquip> piece = updateEquipInfo(reply->up_params_equip);
+  const Ref<entity::EquipUpgrade> old_row = EquipUtils::GetEquipUpgradeInfo(reply->old_level, piece->equip_id);
+  const Ref<entity::EquipUpgrade> new_row = EquipUtils::GetEquipUpgradeInfo(piece->level, piece->equip_id);
+  EquipUpgradeResPanel::ShowPanel(piece, reply->add_exp, old_row, new_row);
   OnEquipUpdate.Invoke();
 }
 

@@ -56,13 +56,13 @@ void EquipTipPanel::updateview() {
   SetActive("topbox/buwei", false);
   SetText("topbox/juewei", "");
   SetActive("topbox/btn_share", ShowShare);
-  SetActive("topbox/intro", legendary);
-  if (legendary) SetText("topbox/intro", Lang::GetString("equip_tip11"));
+  m_intro_go->SetActive(legendary);
+  if (legendary) mygui_ext::SetText(m_intro_go.get(), Lang::GetString("equip_tip11"));
 
-  SetActive("content/powerbox", false);
-  SetActive("content/base_attrib", false);
-  SetActive("content/suit_attrib", false);
-  const Weak<SceneObject> extra = FindChild("content/ext_attrib");
+  m_power_go->SetActive(false);
+  mygui_ext::SetActive(m_contentgo.get(), "base_attrib", false);
+  mygui_ext::SetActive(m_contentgo.get(), "suit_attrib", false);
+  const Weak<SceneObject>& extra = m_extattr_go.get();
   const bool bare = chinfo->level < 1;
   mygui_ext::SetActive(extra, "empty", bare);
   mygui_ext::SetActive(extra, "value", !bare);
@@ -72,13 +72,15 @@ void EquipTipPanel::updateview() {
     EquipUtils::updateEquipExtAttrib(extra, chinfo);
   }
 
-  SetActive("buttonlist/btn_buy", false);
-  SetActive("buttonlist/btn1", false);
+  m_buttonList->SetActive(!Button_text1.empty());
+  m_btnbuy_go->SetActive(false);
+  m_btn1_go->SetActive(false);
   if (!Button_text1.empty()) {
     const bool buy = !Button_pricetext.empty();
-    SetActive(buy ? "buttonlist/btn_buy" : "buttonlist/btn1", true);
-    SetText(buy ? "buttonlist/btn_buy/Text" : "buttonlist/btn1/Text", Button_text1);
-    if (buy) SetText("buttonlist/btn_buy/price", Button_pricetext);
+    const Weak<SceneObject>& button = buy ? m_btnbuy_go.get() : m_btn1_go.get();
+    button->SetActive(true);
+    mygui_ext::SetText(button, "Text", Button_text1);
+    if (buy) mygui_ext::SetText(button, "price", Button_pricetext);
   }
   SetActive("lock_tips", !lock_text.empty());
   if (!lock_text.empty()) SetText("lock_tips/Text", lock_text);
@@ -101,13 +103,13 @@ Routine EquipTipPanel::mixeffect(int32_t ch_equipid, int32_t equipid) {
     self->updateview();
   });
   updateview();
-  const Weak<CanvasGroup> extra = GroupOf(FindChild("content/ext_attrib"));
-  const Weak<CanvasGroup> power = GroupOf(FindChild("content/powerbox"));
+  const Weak<CanvasGroup> extra = GroupOf(m_extattr_go.get());
+  const Weak<CanvasGroup> power = GroupOf(m_power_go.get());
   extra->alpha = 0;
   power->alpha = 0;
   co_yield Task::Call(TweenUtils0::ChangeAlpha2(extra, 0, 1, 0.3F, false, nullptr));
   co_yield Task::Call(TweenUtils0::ChangeAlpha2(power, 0, 1, 0.3F, false, nullptr));
-  co_yield Task::Call(TweenUtils::ChangeAlpha(FindChild("buttonlist/btn1"), 1, 0, 0.5F, false, nullptr));
+  co_yield Task::Call(TweenUtils::ChangeAlpha(m_btn1_go.get(), 1, 0, 0.5F, false, nullptr));
 }
 
 void EquipTipPanel::OnClick(const std::string& id) {

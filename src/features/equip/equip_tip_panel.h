@@ -35,6 +35,14 @@ class EquipTipPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   Routine mixeffect(int32_t ch_equipid, int32_t equipid);
   bool IsMixing();
+
+  Node<SceneObject> m_contentgo{this, "content"};
+  Node<SceneObject> m_buttonList{this, "buttonlist"};
+  Node<SceneObject> m_btn1_go{this, "buttonlist/btn1"};
+  Node<SceneObject> m_btnbuy_go{this, "buttonlist/btn_buy"};
+  Node<SceneObject> m_extattr_go{this, "content/ext_attrib"};
+  Node<SceneObject> m_intro_go{this, "topbox/intro"};
+  Node<SceneObject> m_power_go{this, "content/powerbox"};
 };
 
 }  // namespace dravik

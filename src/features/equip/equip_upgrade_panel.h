@@ -60,6 +60,7 @@ class EquipUpgradeResPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

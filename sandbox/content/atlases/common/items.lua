@@ -1,5 +1,5 @@
--- The item boxes' backgrounds by colour grade (0 an empty box), borderless ("c"), the legendary badge and the mark of
--- a head portrait.
+-- The item boxes' backgrounds by colour grade (0 an empty box), borderless ("c"), in the bag ("b"), the legendary
+-- badge and the mark of a head portrait.
 local art = require "art"
 
 local GRADES = {
@@ -22,5 +22,8 @@ local pictures = {
 for grade, tones in pairs(GRADES) do
   pictures["bg_item_bag" .. grade] = art.svg(128, 128, face(tones[1], tones[2], true))
   pictures["bg_item_bag" .. grade .. "c"] = art.svg(128, 128, face(tones[1], tones[2], false))
+  -- The bag's cells: the face under a darker rim.
+  pictures["bg_item_bag" .. grade .. "b"] = art.svg(128, 128, face(tones[1], tones[2], true)
+    .. ('<rect x="6" y="6" width="116" height="116" rx="17" fill="none" stroke="%s" stroke-width="5"/>'):format(tones[2]))
 end
 return pictures

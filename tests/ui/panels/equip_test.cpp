@@ -1,0 +1,121 @@
+// The bag window and the growth and exchange of pieces, on the fresh account's bag.
+
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_panel.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_exchange.h"
+#include "features/equip/equip_select_panel.h"
+#include "features/equip/equip_upgrade_panel.h"
+#include "features/equip/equip_utils.h"
+#include "features/role/system_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/json/json.h"
+#include "sandbox/content_folder.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/light/light_list.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
+
+namespace dravik {
+namespace {
+
+using PackChItemPackage::ItemPackage;
+
+/// The fresh account's bag and pieces, as the login brings them.
+void SeedBag(bool exchange_open = true) {
+  const Value seed = Json::Read(Files::ReadText(sandbox::ContentFolder() / "accounts/new_player.json"));
+  const auto bag = New<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>();
+  for (const Value& entry : seed.AsTable()->Get("bag").AsList()) {
+    const auto item = New<ItemPackage>();
+    ConvertUtils::SetProperty(item, entry.AsTable());
+    bag->items.Ensure().push_back(item);
+  }
+  bag->size_show = 200;
+  bag->size_show_zb = 200;
+  const auto pieces = New<PackChEquip::M2C_CH_EQUIP_GET>();
+  for (const Value& entry : seed.AsTable()->Get("pieces").AsList()) {
+    const auto piece = New<PackChEquip::ChEquip>();
+    ConvertUtils::SetProperty(piece, entry.AsTable());
+    pieces->arr_ch_equip.Ensure().push_back(piece);
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackChEquip::M2C_CH_EQUIP_GET::kOpcode), pieces);
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode), bag);
+  UILogic::GetFuncOpenHandler = exchange_open ? [](int) { return true; } : [](int id) { return id != 70; };
+  const auto kv = IntHash<int32_t>::Make();
+  for (const int32_t key : {1, 2, 3}) kv->Set(key, 1);
+  PluginMM::system->model->sys_config->kv = kv;
+}
+
+Ref<entity::ChEquip> Piece(int32_t id) { return PluginMM::equip->model->EquipDic.at(id); }
+
+Ref<PackagePanel> Bag(int tab) {
+  PluginMM::package->ShowPackagePanel();
+  const Ref<PackagePanel> panel = Panels::WaitForPanel<PackagePanel>();
+  Panels::WaitUntilShown(panel);
+  if (tab > 0) {
+    panel->FindChild<ToggleGroup>("tap_group/tap_list")->SelectItemByIndex(tab);
+    panel->UpdateUI();
+  }
+  return panel;
+}
+
+PANEL_ROW(PackagePanel) {
+  SeedBag();
+  return Bag(0);
+}
+PANEL_ROW(PackagePanel_Items) {
+  SeedBag();
+  return Bag(1);
+}
+PANEL_ROW(PackagePanel_Sell) {
+  SeedBag();
+  const Ref<PackagePanel> panel = Bag(1);
+  panel->Debug_Click("btn_sell");
+  return panel;
+}
+PANEL_ROW(PackagePanel_Exchange) {
+  SeedBag();
+  return Bag(3);
+}
+// Feature 70 closed: no exchange tab.
+PANEL_ROW(PackagePanel_NoExchange) {
+  SeedBag(false);
+  return Bag(2);
+}
+
+PANEL_ROW(EquipSelectPanel) {
+  SeedBag();
+  auto candidates = SharedArray<Ref<entity::ChEquip>>::Make();
+  for (const int32_t id : {113, 114, 115, 116, 117, 118, 102}) candidates->push_back(Piece(id));
+  return EquipSelectPanel::ShowPanel({Piece(114), Piece(116)}, candidates, {});
+}
+PANEL_ROW(EquipUpgradePanel) {
+  SeedBag();
+  return EquipUpgradePanel::ShowPanel(Piece(107));
+}
+PANEL_ROW(EquipUpgradePanel_Fed) {
+  SeedBag();
+  const Ref<EquipUpgradePanel> panel = EquipUpgradePanel::ShowPanel(Piece(113));
+  Panels::WaitUntilShown(panel);
+  panel->Debug_Click("btn_add_all");
+  return panel;
+}
+PANEL_ROW(EquipUpgradeResPanel) {
+  SeedBag();
+  const Ref<entity::ChEquip> piece = Piece(107);
+  return EquipUpgradeResPanel::ShowPanel(piece, 240, EquipUtils::GetEquipUpgradeInfo(3, piece->equip_id),
+                                         EquipUtils::GetEquipUpgradeInfo(4, piece->equip_id));
+}
+PANEL_ROW(EquipExchangePanel) {
+  SeedBag();
+  return EquipExchangePanel::ShowPanel(3);
+}
+PANEL_ROW(EquipExchangeResultPanel) {
+  SeedBag();
+  return EquipExchangeResultPanel::ShowPanel(119);
+}
+
+}  // namespace
+}  // namespace dravik
