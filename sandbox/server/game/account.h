@@ -8,6 +8,7 @@
 #include "features/hero/tujian_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character_messages.h"
+#include "net/records/common.h"
 #include "net/records/counters.h"
 #include "sandbox/server/game/session.h"
 
@@ -31,6 +32,8 @@ struct Account {
   std::map<int32_t, Ref<PackCounters::counter>> counters;
   Array<Ref<PackCounters::SubCounter>> sub_counters;
   Array<Ref<PackCollectPicture::picture_item_info>> book;
+  /// The client's settings that the server keeps: the feeding's selection, and the flags that open the exchange.
+  Ref<PackCommon::sys_config> settings;
 
   int16_t next_slot = 1;
   int32_t next_instance = 1;

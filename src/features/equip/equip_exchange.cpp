@@ -100,6 +100,7 @@ void EquipExchangeLogic::UpdateUI() {
   for (const auto& exchange : kExchanges) ids.push_back(exchange.id);
   rows->UpdateItems(ids, [](Weak<SceneObject> row, int32_t id) {
     const Exchange& exchange = *ExchangeOf(id, &Exchange::id);
+    row->name = Format("exchange{0}", id);
     mygui_ext::SetRawImage(row, "icon", AtlasNameUtils::GetItemIcon(id));
     mygui_ext::SetSprite(row, "quality", AtlasNameUtils::GetEquipQualityIcon(exchange.quality));
     mygui_ext::SetText(row, "grade", getQualityText(exchange.quality));
@@ -110,7 +111,11 @@ void EquipExchangeLogic::UpdateUI() {
 
 void EquipExchangeLogic::OnClick(const std::string& id) {
   if (id != "btn_exchange") return;
-  const Exchange* exchange = ExchangeOf(SenderData<int32_t>(), &Exchange::id);
+  // The row that holds the button names its exchange.
+  Weak<SceneObject> row = _cur_sender->sceneObject();
+  while (row && !row->name.starts_with("exchange")) row = row->Parent();
+  const Exchange* exchange =
+      row ? ExchangeOf(TryParse<int32_t>(std::string_view(row->name).substr(8)).value_or(0), &Exchange::id) : nullptr;
   if (!exchange) return;
   if (!IsEnabled(exchange->quality)) {
     return BaseMM::notice->ShowTip(Lang::GetString("equip_exchange_no_enter", getQualityText(exchange->quality)));

@@ -13,7 +13,7 @@ local pulse = clip("levelup", { tracks = {
 } })
 
 return dialog { title = "$equip_upgrade_title", close = "btn_exit",
-  part("money_bar", { at = "top", pos = { 0, 330 } }),
+  part("money_bar", { at = "bottom", pos = { 0, -130 } }),
   column("topbox", { gap = 16,
     row { gap = 24, w = "wide", align = "left",
       part("item_box", { name = "equip_item", tap = false }),
