@@ -14,6 +14,8 @@ class GMControl : public Control {
   void RunLocalGM(std::string_view line) {}
 
   bool is_stat_open = false;
+  /// The item that a screen last found short, which the console offers to add.
+  static inline std::string NeedItemId;
 };
 
 }  // namespace dravik

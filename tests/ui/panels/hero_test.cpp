@@ -1,9 +1,13 @@
 #include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
+#include "features/bag/package_messages.h"
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/utils/hero_cards.h"
+#include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -113,6 +117,21 @@ void SampleRoster() {
       });
     });
   };
+  // Two of the fruits, a seed for one breakthrough and not a second, and skill points.
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                            Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
+    const auto entry = [](int16_t slot, int32_t item, int64_t count) {
+      return Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+        e.order_by = slot;
+        e.equip_id = item;
+        e.ch_equip_id = 300 + slot;
+        e.stack_num = count;
+      });
+    };
+    r.items = Array<Ref<PackChItemPackage::ItemPackage>>{entry(1, 21010115, 120), entry(2, 21010347, 10),
+                                                         entry(3, 21010344, 1), entry(4, 21010401, 3)};
+    r.size_show = 200;
+  }));
   OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
     r.data = Array<Ref<PackHero::HeroDetail>>{detail(1, 10101, 12, 1), detail(2, 10102, 5, 2), detail(6, 10201, 10, 2),
                                               detail(7, 10202, 42, 3), detail(8, 10203, 1, 0)};
@@ -124,6 +143,40 @@ PANEL_ROW(HeroPanel) {
   PluginMM::hero->ShowMain();
   return PluginMM::hero->m_heropanel;
 }
+
+/// A college of level 1 in the town, where the growth modes train.
+Ref<PackBuildings::BuildingsPositionDetail> SampleCollege() {
+  return Make<PackBuildings::BuildingsPositionDetail>([](auto& d) {
+    d.position_id = 17;
+    d.status = BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE;
+    d.buildings_base_id = BuildingsDefs::BUILDINGS_BASE_ID_TRAINING;
+    d.buildings_level = 1;
+  });
+}
+
+/// The information card of each mode, on the hero that waits at a breakthrough and on one that can feed.
+Ref<IPanel> InfoPanel(int32_t ch_hero_id, int32_t panel_type) {
+  SampleRoster();
+  const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfo(ch_hero_id);
+  const Array<Ref<HeroInfo>> owned =
+      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
+  Ref<HeroInfoPanel> shown;
+  PluginMM::hero->ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
+    panel->Herolist = owned;
+    panel->select_index = owned.IndexOf(hero);
+    panel->Buildinfo = SampleCollege();
+    panel->panel_type = panel_type;
+    shown = panel;
+  }));
+  return shown;
+}
+
+PANEL_ROW(HeroInfoPanel) { return InfoPanel(1, HeroInfoPanel::Panel_type_Info); }
+PANEL_ROW(HeroInfoPanel_LevelUp) { return InfoPanel(1, HeroInfoPanel::Panel_type_up); }
+/// Tamsin waits at level 10 with the seed that her breakthrough takes.
+PANEL_ROW(HeroInfoPanel_Breakthrough) { return InfoPanel(6, HeroInfoPanel::Panel_type_up); }
+/// Oren, of quality 4 above level 40, is shown the breakthrough before its level.
+PANEL_ROW(HeroInfoPanel_EarlyBreakthrough) { return InfoPanel(7, HeroInfoPanel::Panel_type_tupo); }
 
 /// Green and purple chosen.
 PANEL_ROW(AutoEatSetPanel) {

@@ -16,7 +16,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"EquipSummonRatioPanel", "summon"},
     {"EquipSummonResultListPanel", "summon"},
     {"EquipSummonSkipPanel", "summon"},
-    {"HeroInfoPanel", "hero"},
     {"HeroInfoPanel_old", "hero"},
     {"HeroSelectPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},

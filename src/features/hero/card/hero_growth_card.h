@@ -11,6 +11,7 @@ class MyPanel2;
 class ParticalInstance;
 namespace entity {
 struct CollegeCourse;
+struct Effects;
 struct HeroTuPoBase;
 }  // namespace entity
 namespace PackBuildings {
@@ -18,9 +19,9 @@ struct BuildingsPositionDetail;
 }
 
 /// What the two growth cards share, the information panel's and the college's: the fruit rows, their costs and the
-/// hold repeat of the level-up area, the breakthrough materials and request, and the level-up effects. Each card names
+/// hold repeat of the level-up area, the breakthrough area and its request, and the level-up effects. Each card names
 /// its operation box, "attri_up" on the one and "attribox" on the other, which holds "up_info" and "tupo_info".
-/// Every task runs on the owning panel.
+/// Every task runs on the owning panel, so that a redraw of the panel's list, which makes new cards, stops them.
 class HeroGrowthCard : public ChilditemLogic {
  public:
   /// Draws one breakthrough material against the bag; true when it is short.
@@ -28,7 +29,10 @@ class HeroGrowthCard : public ChilditemLogic {
 
   /// The breakthrough area is shown, due, and paid for.
   bool CanTupo() const;
-  void updateview(bool ani);
+  /// Redraws the card while it is shown; `ani` is unused.
+  void updateview(bool ani) { updateHeroitem(); }
+  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void OnPackageUpdate();
 
   Ref<HeroInfo> m_heroinfo;
   Weak<MyPanel2> parent;
@@ -46,9 +50,33 @@ class HeroGrowthCard : public ChilditemLogic {
   static constexpr std::string_view QuickUpdateTaskName = "quickupdate";
 
  protected:
-  explicit HeroGrowthCard(std::string operbox) : _operbox_name(std::move(operbox)) {}
+  explicit HeroGrowthCard(std::string operbox);
 
   virtual void updateHeroitem() = 0;
+  /// The level preview of the level-up area; the college's card draws none.
+  virtual void updateLevelInfo(const Weak<SceneObject>& upbox, const Ref<HeroInfo>& hero,
+                               const Ref<entity::HeroTuPoBase>& tupoinfo, bool ani) {}
+  /// A hero update of the shown hero, after the fruit choice was corrected.
+  virtual void OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, const Ref<HeroInfo>& nowinfo) = 0;
+
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  /// The clicks that both cards take; false for an id that is the card's own.
+  bool OnSharedClick(const std::string& id);
+
+  Weak<SceneObject> FindNode(std::string_view path) const;
+  /// The course row of the building's level, looked up again while a building is set.
+  void UpdateCollegeInfo();
+  int32_t BuildingLevel() const;
+  /// Shows the level-up area, or the breakthrough area, in the operation box.
+  void ShowUpArea();
+  void ShowTupoArea();
+  void StartTask(std::string_view name, Routine routine);
+  void StopTask(std::string_view name);
 
   // The level-up area.
   void hideAllUpItemInfo();
@@ -56,22 +84,35 @@ class HeroGrowthCard : public ChilditemLogic {
   void updateLevelupItemInfo(const Ref<HeroInfo>& hero);
   bool upFunction();
   void onUpbtnHoldChange();
-  void StopQuickUpTask();
+  /// One use at once, then one every 250 ms while each is sent.
+  Routine _QuickUp();
+  void StopQuickUpTask() { StopTask(QuickUpdateTaskName); }
+  void OnClickUp();
   void OnClickLevelup();
-  void OnClickSet();
-  void OnPreChange(const std::string& id) override;
-  void OnChange(const std::string& id) override;
+  /// Opens where the item is had, to come back to this card's hero and college.
+  void ShowItemGet(int32_t item) const;
+
+  /// The attributes of the hero; zeros for a hero that the server sent without them.
+  static Ref<entity::Effects> AttrsOf(const Ref<HeroInfo>& hero);
+  /// "act_info", "def_info" and "hp_info" of the box: each value now, and what `levels` times the gain adds.
+  static void ShowAttributeGain(const Weak<SceneObject>& box, const Ref<HeroInfo>& hero,
+                                const ValueTable& gain_per_level, int32_t levels);
 
   // The breakthrough area.
+  void updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<HeroInfo>& hero);
   void updateTupoItem(const Weak<SceneObject>& tupogo, const Ref<entity::HeroTuPoBase>& row);
   void OnClickTupo();
 
   // The effects.
   Routine _ShowLevelUpEffect(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowheroinfo);
+  /// Rolls the bars of `lvgo` from what they show to the preview, in `usetime` seconds; `leaveFunc` runs at the end.
+  static Routine _addExpEffect(Weak<SceneObject> lvgo, Ref<HeroInfo> nowheroinfo, LevelExpAddInfo nowvalue,
+                               float usetime, Action<> leaveFunc, int32_t sorttype);
   Routine _updateLate();
   Routine _showTalkTip();
   Routine _hideeffect();
   void stoptask();
+  void ReleaseCardEffect();
 
   Weak<SceneObject> m_operboxGo;
   Weak<SceneObject> m_upboxGo;
@@ -80,6 +121,10 @@ class HeroGrowthCard : public ChilditemLogic {
   Weak<SceneObject> m_talktipGO;
   Weak<Holdable> m_holdableComp;
   Weak<ParticalInstance> _effect;
+  /// The glow of the next breakthrough step, released at every redraw.
+  Weak<ParticalInstance> _tupo_glow;
+  /// The college's card shows stored levels and no gain in its breakthrough area.
+  bool _college_card = false;
 
  private:
   std::string _operbox_name;

@@ -6,8 +6,8 @@ namespace dravik {
 
 class HeroInfoPanel;
 
-/// The large hero card of the information panel: the hero's attributes and skill in information mode, the level-up or
-/// the breakthrough area in the growth modes that the panel's `panel_type` selects.
+/// The large hero card of the information panel: the hero's attributes and skill in information mode, the level-up
+/// or the breakthrough area in the growth modes that the panel's `panel_type` selects.
 class HeroInfoLogic : public HeroGrowthCard {
  public:
   HeroInfoLogic();
@@ -18,16 +18,21 @@ class HeroInfoLogic : public HeroGrowthCard {
   Ref<HeroInfoPanel> parentInstance() const;
   int32_t panelType() const;
 
-  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
-  void OnPackageUpdate();
-
  private:
-  void OnInit() override;
-  void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
-  void OnHold(const std::string& id, bool is_start) override;
   void updateHeroitem() override;
+  void OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, const Ref<HeroInfo>& nowinfo) override;
+  void updateLevelInfo(const Weak<SceneObject>& upbox, const Ref<HeroInfo>& hero,
+                       const Ref<entity::HeroTuPoBase>& tupoinfo, bool ani) override;
+  void updateLevelInfo2(const Ref<HeroInfo>& hero, const LevelExpAddInfo& preview);
+
+  /// The attributes, skill, level and the mode switches.
+  void updateHeroInfo();
+  void DrawLevelUpArea();
+  void OpenPicker();
+  void SwitchMode(int32_t panel_type);
+  Routine _SwitchPanel(int32_t panel_type);
+  void Share(const Weak<SceneObject>& clicked);
 };
 
 }  // namespace dravik

@@ -1,21 +1,172 @@
 #include "features/hero/card/hero_info_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
 #include "features/hero/card/hero_info_logic.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/star_sign/hero_star_sign_panel.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_object.h"
+#include "resource/managers/partical_manager.h"
+#include "tools/gm_control.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroInfoPanel::HeroInfoPanel() : MyPanel2({}) {}
+namespace {
 
-void HeroInfoPanel::updateview() {}
-void HeroInfoPanel::updateScrollBtn(const Weak<SceneObject>& /*parent*/, const Array<Ref<HeroInfo>>& /*herolist*/,
-                                    int32_t /*selectindex*/) {}
-int32_t HeroInfoPanel::updateCurindex(const Weak<ScrollRect>& /*scroll*/, const Array<Ref<HeroInfo>>& /*herolist*/) {
-  return -1;
+constexpr int32_t kSkillUpEffect = 404426;
+constexpr float kSkillUpSeconds = 3;
+/// The developer's preview of the skill-up effect.
+constexpr int32_t kPreviewParticles = 20;
+constexpr Color kDim{0, 0, 0, 0.9F};
+
+}  // namespace
+
+HeroInfoPanel::HeroInfoPanel()
+    : MyPanel2({.tree = "hero_card_info",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"},
+                .background_color = kDim}),
+      moneybar(AddChild<MoneyBarLogic>("money_bar")) {
+  moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
+  RefreshOn(PluginMM::hero->model->OnSkillUpSuccess, &HeroInfoPanel::skillupdateResp);
 }
-Weak<SceneObject> HeroInfoPanel::GetCurItem() const { return nullptr; }
-Ref<HeroInfoLogic> HeroInfoPanel::GetCurLogic() const { return nullptr; }
-void HeroInfoPanel::skillupdateResp(int32_t /*usenum*/) {}
+
+void HeroInfoPanel::OnInit() {
+  m_scrollview = FindChild<ScrollRect>("herocontent");
+  m_herolistGo = FindChild<List>("herolist");
+}
+
+void HeroInfoPanel::updateview() {
+  if (!IsShow() || !m_herolistGo) return;
+  // A hero missing from the list would index nothing: the first is shown.
+  if (!Herolist.HasIndex(select_index)) select_index = 0;
+  updateScrollBtn(sceneObject(), Herolist, select_index);
+  m_herolistGo->UpdateItems(Herolist, {this, &HeroInfoPanel::updateHeroitem});
+  m_scrollview->horizontal = Herolist.size() > 1;
+  if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
+  updateBottomBtn();
+}
+
+Routine HeroInfoPanel::_MoveToSelected(Ref<HeroInfo> hero) {
+  co_yield 0;
+  if (m_herolistGo) m_herolistGo->MoveToItem(hero, true, false);
+}
+
+void HeroInfoPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
+  item->name = Format("hero_item{0}", hero->ch_heroid());
+  mygui_ext::SetData(item, hero);
+  const Weak<SceneObject> card = mygui_ext::FindChild(item, "heroitem");
+  mygui_ext::SetData(card, hero);
+  const auto view = New<HeroInfoLogic>();
+  view->m_heroinfo = hero;
+  view->parent = this;
+  view->Buildinfo = Buildinfo;
+  view->OnClose = {this, [this] { PlayHide(); }};
+  view->Bind(card);
+}
+
+void HeroInfoPanel::updateScrollBtn(const Weak<SceneObject>& parent, const Array<Ref<HeroInfo>>& herolist,
+                                    int32_t selectindex) {
+  mygui_ext::SetActive(parent, "btn_left", selectindex > 0);
+  mygui_ext::SetActive(parent, "btn_right", selectindex + 1 < herolist.size());
+}
+
+int32_t HeroInfoPanel::updateCurindex(const Weak<ScrollRect>& scroll, const Array<Ref<HeroInfo>>& herolist) {
+  const Weak<RectTransform> item = scroll ? scroll->GetNearestSnapItem() : nullptr;
+  const Ref<HeroInfo> hero = item ? mygui_ext::GetData(item->sceneObject()).As<HeroInfo>() : nullptr;
+  if (!hero) return -1;
+  return herolist.FindIndex([&](const Ref<HeroInfo>& other) { return other->ch_heroid() == hero->ch_heroid(); });
+}
+
+Weak<SceneObject> HeroInfoPanel::GetCurItem() const {
+  const Weak<RectTransform> item = m_scrollview ? m_scrollview->GetNearestSnapItem() : nullptr;
+  return item ? item->sceneObject() : nullptr;
+}
+
+Ref<HeroInfoLogic> HeroInfoPanel::GetCurLogic() const {
+  const Weak<SceneObject> item = GetCurItem();
+  const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
+  return card ? As<HeroInfoLogic>(UILogic::FindLogic(card)) : nullptr;
+}
+
+Ref<HeroInfo> HeroInfoPanel::CurrentHero() const {
+  const Ref<HeroInfoLogic> card = GetCurLogic();
+  return card ? card->m_heroinfo : (Herolist.HasIndex(select_index) ? Herolist[select_index] : nullptr);
+}
+
+void HeroInfoPanel::updateBottomBtn() {
+  const Ref<HeroInfo> hero = Herolist.HasIndex(select_index) ? Herolist[select_index] : nullptr;
+  const bool info = panel_type == Panel_type_Info && hero;
+  SetActive("btn_story", info && hero->isMyhero());
+  SetActive("btn_skill", info && hero->isMyhero());
+  SetActive("btn_talent", info && hero->heroStarOpen() && hero->isMyhero());
+  SetActive("btn_split", info && hero->heroSplitOpen());
+}
+
+void HeroInfoPanel::ShowMoneyBar(bool show) { SetActive("money_bar", show); }
+
+void HeroInfoPanel::OnScrollStop(const std::string& /*id*/) {
+  if (Herolist.size() == 1) return;
+  select_index = std::max(0, updateCurindex(m_scrollview, Herolist));
+  updateScrollBtn(sceneObject(), Herolist, select_index);
+  updateBottomBtn();
+}
+
+void HeroInfoPanel::Page(int32_t step) {
+  StopTasks();
+  select_index = std::clamp(updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
+  updateScrollBtn(sceneObject(), Herolist, select_index);
+  if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
+}
+
+void HeroInfoPanel::OnClick(const std::string& id) {
+  const Ref<HeroInfo> hero = CurrentHero();
+  if (id == "btn_left") {
+    Page(-1);
+  } else if (id == "btn_right") {
+    Page(1);
+  } else if (!hero) {
+    return;
+  } else if (id == "btn_talent") {
+    HeroStarSignPanel::ShowPanel(hero);
+  } else if (id == "btn_story") {
+    PluginMM::hero->ShowStoryInfoPanel(hero);
+  } else if (id == "btn_skill") {
+    if (hero->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(hero);
+  } else if (id == "btn_split") {
+    PluginMM::hero->model->ChekHeroCanSplit(hero);
+  } else if (id == "__background__") {
+    PlayHide();
+  }
+}
+
+bool HeroInfoPanel::OnPressBack() {
+  PlayHide();
+  CommonTipPanel2::HideTip();
+  return true;
+}
+
+void HeroInfoPanel::OnUpdate() {
+  // The developer's keys: the skill-up effect, and the star signs of the centred hero.
+  if (!GMControl::IsAllowed()) return;
+  if (Input::WasPressed(Key{'d'})) skillupdateResp(kPreviewParticles);
+  if (Input::WasPressed(Key{'u'})) {
+    if (const Ref<HeroInfo> hero = CurrentHero()) HeroStarSignPanel::ShowPanel(hero);
+  }
+}
+
+void HeroInfoPanel::skillupdateResp(int32_t usenum) {
+  if (!IsShow()) return;
+  // TODO(hero): the burst of `usenum` icons of the hero's skill-up item in the effect's particles.
+  BaseMM::partical->PlayOnceEffect(kSkillUpEffect, sceneObject()->transform(), {}, kSkillUpSeconds);
+}
 
 }  // namespace dravik

@@ -35,6 +35,8 @@ class HeroInfoPanel : public MyPanel2 {
   Ref<HeroInfoLogic> GetCurLogic() const;
   /// After a skill upgrade that used that many items.
   void skillupdateResp(int32_t usenum);
+  /// The cards show it in the growth modes.
+  void ShowMoneyBar(bool show);
 
   Array<Ref<HeroInfo>> Herolist;
   int32_t select_index = 0;  ///< -1 when the hero is not in the list.
@@ -42,6 +44,19 @@ class HeroInfoPanel : public MyPanel2 {
   int32_t panel_type = Panel_type_Info;
 
  private:
+  void OnInit() override;
+  void OnShow() override { updateview(); }
+  void OnUpdate() override;
+  void OnScrollStop(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+  void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
+  void updateBottomBtn();
+  void Page(int32_t step);
+  /// The list lays its items out at the frame's end, so the move waits for it.
+  Routine _MoveToSelected(Ref<HeroInfo> hero);
+  Ref<HeroInfo> CurrentHero() const;
+
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;
   Ref<MoneyBarLogic> moneybar;

@@ -1,13 +1,24 @@
 #include "features/hero/card/hero_up_logic.h"
 
 #include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
 #include "data/entity/city.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/college/college_control.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/hero_utils.h"
+#include "features/hero/roster/hero_select_panel.h"
+#include "features/hero/utils/hero_cards.h"
+#include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
 
 namespace dravik {
 
-// TODO(hero): the college card.
-HeroUpLogic::HeroUpLogic() : HeroGrowthCard("attribox") {}
+HeroUpLogic::HeroUpLogic() : HeroGrowthCard("attribox") { _college_card = true; }
 
 int64_t HeroUpLogic::getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info,
                                   int fruit_type) {
@@ -28,13 +39,58 @@ float HeroUpLogic::getExpValue(int32_t level, float exp) {
   return static_cast<float>(level) + (exp < 1.0F ? exp : 0.9999F);
 }
 
-void HeroUpLogic::netresp(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) {}
-void HeroUpLogic::OnPackageUpdate() {}
-void HeroUpLogic::OnInit() {}
-void HeroUpLogic::OnShow() {}
-void HeroUpLogic::OnHide() {}
-void HeroUpLogic::OnClick(const std::string& /*id*/) {}
-void HeroUpLogic::OnHold(const std::string& /*id*/, bool /*is_start*/) {}
-void HeroUpLogic::updateHeroitem() {}
+void HeroUpLogic::updateHeroitem() {
+  if (!Visible()) return;
+  const Weak<SceneObject> card = sceneObject();
+  card->name = "heroitem";
+  ReleaseCardEffect();
+  _effect = HeroUtils::updateHeroCardBase(card, m_heroinfo, true);
+  const Weak<SceneObject> story = mygui_ext::FindChild(card, "btn_story_check");
+  mygui_ext::SetData(story, m_heroinfo);
+  story->SetActive(!Trim(m_heroinfo->base_info()->story).empty());
+  mygui_ext::SetActive(card, "lv_info", false, false);
+  mygui_ext::SetActive(card, "starbox", false, false);
+  mygui_ext::SetTextAndActive(card, "title", Format(Lang::GetString("college_tip13"), BuildingLevel()));
+  const int32_t level = BuildingLevel();
+  m_collegeinfo = DB::CollegeCourseList.Find([&](const auto& row) { return row->college_level == level; });
+  mygui_ext::SetActive(m_operboxGo, "titlebox", true);
+  if (m_heroinfo->hero_level() < m_heroinfo->qualityinfo()->max_level) {
+    m_max_level = false;
+    if (HeroUtils::NeedTupo(m_heroinfo) || show_tupo) return ShowTupoArea();
+  } else {
+    StopQuickUpTask();
+    m_max_level = true;
+  }
+  ShowUpArea();
+  mygui_ext::SetActive(m_upboxGo, "full", m_max_level);
+  updateLevelupItemInfo(m_heroinfo);
+}
+
+void HeroUpLogic::OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, const Ref<HeroInfo>& nowinfo) {
+  if (type == 4 || type == 5) return StartTask("updateeffect", _ShowLevelUpEffect(type, oldinfo, nowinfo));
+  updateHeroitem();
+}
+
+void HeroUpLogic::OnClick(const std::string& id) {
+  stoptask();
+  if (id.starts_with("upitem") || id.starts_with("itembox")) {
+    if (const auto item = SenderData<ItemBoxInfo>(); item && item->baseinfo)
+      PluginMM::package->ShowTip(item->baseinfo->id);
+    return;
+  }
+  if (OnSharedClick(id)) return;
+  if (id == "btn_change") {
+    const Ref<PackBuildings::BuildingsPositionDetail> building = Buildinfo;
+    HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText,
+                               [](const Ref<HeroInfo>& hero) {
+      return hero->hero_level() >= hero->qualityinfo()->max_level;
+    }, [building](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
+      PluginMM::hero->ShowInfoPanel(hero, list, building, HeroInfoPanel::Panel_type_up);
+      return true;
+    });
+  } else {
+    HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
+  }
+}
 
 }  // namespace dravik

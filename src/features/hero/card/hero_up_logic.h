@@ -15,19 +15,13 @@ class HeroUpLogic : public HeroGrowthCard {
   /// The level and the bar's fraction as one number, a full bar just below the next level.
   static float getExpValue(int32_t level, float exp);
 
-  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
-  void OnPackageUpdate();
-
   /// Shows the breakthrough area even before the breakthrough level.
   bool show_tupo = false;
 
  private:
-  void OnInit() override;
-  void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
-  void OnHold(const std::string& id, bool is_start) override;
   void updateHeroitem() override;
+  void OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, const Ref<HeroInfo>& nowinfo) override;
 };
 
 }  // namespace dravik

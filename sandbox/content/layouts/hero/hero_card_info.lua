@@ -1,0 +1,19 @@
+-- The hero detail screen: the cards of a list of heroes in a horizontal pager, the paging buttons, the money bar of
+-- the growth modes, and the roads to the story, skills, star signs and splitting.
+return screen {
+  part("money_bar", { at = "top", pos = { 0, -20 } }),
+  node("herocontent", { at = "top", pos = { 0, -120 }, size = { 1080, 1520 },
+    with = { component "EmptyImage", component "RectMask2D",
+      component("ScrollRect", { content = "./herolist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
+    list("herolist", { horizontal = true, scroll = false, dynamic = true, gap = 80, at = "left", w = "fit", h = 1520,
+      node("hero_item", { size = { 1000, 1500 }, part("hero_info_card", { at = "center" }) }) }),
+  }),
+  button("btn_left", "", { sprite = "btn_back", at = "left", pos = { 10, 200 }, active = false }),
+  button("btn_right", "", { sprite = "btn_back", rotation = 180, at = "right", pos = { -10, 200 }, active = false }),
+  row("bottom_buttons", { at = "bottom", pos = { 0, 60 }, gap = 24,
+    button("btn_story", "$hero_info_story", { style = "purple", w = 220 }),
+    button("btn_skill", "$hero_info_skill", { style = "blue", w = 220 }),
+    button("btn_talent", "$hero_info_talent", { style = "gold", w = 220 }),
+    button("btn_split", "$hero_info_split", { style = "red", w = 220 }),
+  }),
+}
