@@ -78,6 +78,12 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   EXPECT_EQ(PluginMM::mainCity->GetCityBuilding(1)->transform()->Parent()->name(), "b_1");
   EXPECT_EQ(PluginMM::mainCity->GetCityBuilding(12)->transform()->Parent()->name(), "w_1");
   EXPECT_TRUE(Model(1)->GetComponent<BoxCollider>()) << "the template's own collider";
+  // The buildings' light maps follow the scene's own, and each model reads its angle's part of them.
+  const int light = PluginMM::mainCity->BuildingLightMapIndex();
+  ASSERT_GE(light, 0);
+  EXPECT_EQ(Renderer::lightmaps.size(), light + 1);
+  for (const int position : {1, 12, 16})
+    EXPECT_EQ(Model(position)->GetComponent<MeshRenderer>()->lightmap_index, light);
 
   // The cleared stage's lot is next and can open; its cloud is the first; the camera is bounded by the near spot.
   const Weak<CityEmpty> next = Scene::FindObject("empty_101010")->GetComponent<CityEmpty>();

@@ -269,7 +269,9 @@ end
 
 local building_assets = { art.texture("town_parts", parts()) }
 
+local template_names = {}
 local function template(name, make, scale)
+  template_names[#template_names + 1] = tonumber(name)
   local m = blocks.model(scale)
   make(m)
   local components = {
@@ -289,8 +291,25 @@ for kind, entry in pairs(KINDS) do
 end
 template("602099", plot, 1.3)
 template("617001", lighthouse, 1.2)
-building_assets[#building_assets + 1] = art.texture("town_light", art.svg(4, 4, box(0, 0, 4, 4, "#ffffff")))
-building_assets[#building_assets + 1] = { "Template", "LightMap", { components = { { component = "ItemLightMapInfo", LightMaps = { "town_light" } } } } }
+-- The buildings' light: one texel for each angle that a building can face, warm where the low sun falls on its front
+-- and cooler as it turns away. Every model of an angle reads its texel alone.
+local ANGLES = {
+  { "LightMap_Angle0", "#fff2dc" }, { "LightMap_Angle15", "#fbeedf" }, { "LightMap_Angle30", "#f6eae2" },
+  { "LightMap_Angle60", "#eee4e6" }, { "LightMap_Angle90", "#e6deea" }, { "LightMap_Angle_15", "#fbeedf" },
+  { "LightMap_Angle_30", "#f6eae2" }, { "LightMap_Angle_60", "#eee4e6" }, { "LightMap_Angle_90", "#e6deea" },
+}
+local light_texels, light_info = {}, { component = "ItemLightMapInfo", LightMaps = { "town_light" } }
+for n, angle in ipairs(ANGLES) do
+  local x, y = (n - 1) % 3, (n - 1) // 3
+  light_texels[#light_texels + 1] = box(x, y, 1, 1, angle[2])
+  local entries = {}
+  for _, res_id in ipairs(template_names) do
+    entries[#entries + 1] = { res_id = res_id, lightmapIndex = 0, lightmapScaleOffset = { 0, 0, (x + 0.5) / 3, 1 - (y + 0.5) / 3 } }
+  end
+  light_info[angle[1]] = entries
+end
+building_assets[#building_assets + 1] = art.texture("town_light", art.svg(3, 3, table.concat(light_texels)))
+building_assets[#building_assets + 1] = { "Template", "LightMap", { components = { light_info } } }
 
 ---------------------------------------------------------------------------------------------------------------------
 -- The scene.

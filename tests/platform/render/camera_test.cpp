@@ -91,6 +91,23 @@ TEST_F(CameraDrawing, OnlyTheSceneryIsInAmbientLightAndFog) {
   EXPECT_THAT(picture.At(100, 730), IsColor(Color::White())) << "a solid thing that lights itself";
 }
 
+/// A renderer's light map multiplies its colour, read from its own part of the map; an index outside the table
+/// leaves it unlit.
+TEST_F(CameraDrawing, ALightMapShadesWhatUsesIt) {
+  AddCamera();
+  const Weak<MeshRenderer> lit = AddSquare({-100, 0, 0}, 100, Color::White());
+  const Weak<MeshRenderer> unlit = AddSquare({100, 0, 0}, 100, Color::White());
+  Renderer::lightmaps = {CornerTexture()};
+  lit->lightmap_index = 0;
+  lit->lightmap_scale_offset = {0.5F, 0.5F, 0.5F, 0};  // The lower right quarter: green.
+  unlit->lightmap_index = 1;
+
+  const Picture picture = CaptureFrame();
+  EXPECT_THAT(picture.At(170, 480), IsColor(Color::Green()));
+  EXPECT_THAT(picture.At(370, 480), IsColor(Color::White()));
+  Renderer::lightmaps.clear();
+}
+
 TEST(Cube, EveryFaceLooksOutAsTheQuadLooksAtItsViewer) {
   const auto facing = [](const Ref<Mesh>& mesh, int triangle) {
     const auto& p = mesh->positions;

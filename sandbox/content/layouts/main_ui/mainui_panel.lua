@@ -25,7 +25,8 @@ local function team(name)
     image("icon", "plate", { fill = true, image("pic", "mainui/builder", { size = 84,
       with = { plays(clip("icon_pic_rot", { wrap = "Loop", tracks = { { path = "", property = "rotation.z", keys = { { 0, 0 }, { 1, -360 } } } } })) } }) }),
     image("lock", "mainui/lock", { at = "bottom_right", size = 56 }),
-    text("Text", { at = "bottom", pos = { 0, -30 }, w = 220, font = "small", color = "gold", outline = true, shrink = true }),
+    -- Two lines as wide as the bar, which stands at the screen's edge.
+    text("Text", { at = "bottom", pos = { 0, -52 }, w = 160, h = 80, font = "small", color = "gold", outline = true, wrap = true, shrink = true }),
   })
 end
 

@@ -82,7 +82,9 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   if (texture && texture->IsRetired()) texture = nullptr;
   Material* material = _replacement ? _replacement.get() : piece.material;
   const std::span added = std::span(_vertices).subspan(first);
-  if (texture && SharedPage::Takes(*texture) && CanDrawFromCopy(*material, added)) {
+  // The light map reads the texture's own coordinates, which a copy on the shared page would move.
+  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
+  if (!light_map && texture && SharedPage::Takes(*texture) && CanDrawFromCopy(*material, added)) {
     if (const auto place = SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*texture))) {
       const Vector2 scale(place->transform.x, place->transform.y);
       const Vector2 offset(place->transform.z, place->transform.w);
@@ -90,7 +92,8 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
       texture = place->page;
     }
   }
-  Batch& batch = BatchFor({material, texture, scissor}, area);
+  Batch& batch =
+      BatchFor({material, texture, scissor, light_map, light_map ? piece.light_transform : Vector4(1, 1, 0, 0)}, area);
   batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
   batch.areas.push_back(area);
   for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);

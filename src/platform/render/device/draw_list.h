@@ -18,6 +18,9 @@ class DrawList {
     Color tint = Color::White();
     /// In pixels of the target.
     Optional<Rect> clip;
+    /// Multiplies the colour; read at the texture coordinates, scaled by `xy` and moved by `zw`.
+    Texture* light_map = nullptr;
+    Vector4 light_transform{1, 1, 0, 0};
   };
 
   /// The one list that all drawing shares.

@@ -114,7 +114,7 @@ void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices
 void Draw(const DrawState& state, int first_index, int index_count) {
   // A target cannot be sampled while it is drawn to.
   if (g_target && state.texture == g_target.get()) return;
-  Programs::Use(*state.material, state.texture);
+  Programs::Use(*state.material, state.texture, state.light_map, state.light_transform);
   ApplyBlend(*state.material);
   ApplyDepthAndCulling(*state.material);
   SetScissor(state.scissor);

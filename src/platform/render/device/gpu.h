@@ -34,6 +34,9 @@ struct DrawState {
   Material* material = nullptr;
   Texture* texture = nullptr;
   PixelBox scissor;
+  /// Multiplies the colour, read at the texture coordinates scaled by `xy` and moved by `zw` of the transform.
+  Texture* light_map = nullptr;
+  Vector4 light_transform{1, 1, 0, 0};
 
   bool operator==(const DrawState&) const = default;
 };

@@ -18,15 +18,18 @@ layout(location = 2) in vec2 a_uv;
 uniform vec4 u_color;
 uniform vec4 u_main_transform;
 uniform vec4 u_mask_transform;
+uniform vec4 u_light_transform;
 out vec4 v_color;
 out vec2 v_uv;
 out vec2 v_mask_uv;
+out vec2 v_light_uv;
 
 void main() {
   gl_Position = a_position;
   v_color = a_color * u_color;
   v_uv = a_uv * u_main_transform.xy + u_main_transform.zw;
   v_mask_uv = a_uv * u_mask_transform.xy + u_mask_transform.zw;
+  v_light_uv = a_uv * u_light_transform.xy + u_light_transform.zw;
 }
 )";
 
@@ -34,12 +37,14 @@ constexpr std::string_view kFragmentSource = R"(
 precision highp float;
 uniform sampler2D u_main;
 uniform sampler2D u_mask;
+uniform sampler2D u_light;
 uniform vec3 u_circle;
 uniform vec3 u_fog_color;
 uniform vec4 u_fog;
 in vec4 v_color;
 in vec2 v_uv;
 in vec2 v_mask_uv;
+in vec2 v_light_uv;
 out vec4 result;
 
 void main() {
@@ -52,6 +57,9 @@ void main() {
   result = texture(u_main, vec2(fract(v_uv.x), v_uv.y)) * v_color;
 #else
   result = texture(u_main, v_uv) * v_color;
+#endif
+#ifdef LIGHT
+  result.rgb *= texture(u_light, v_light_uv).rgb;
 #endif
 #ifdef FOG
   float depth = 1.0 / gl_FragCoord.w;
@@ -70,7 +78,10 @@ void main() {
 enum Kind { kTextured, kFlat, kScrolling, kSpotlight, kKindCount };
 constexpr std::array<std::string_view, kKindCount> kKindNames{"TEXTURED", "FLAT", "SCROLLING", "SPOTLIGHT"};
 
-enum Option { kGray = 1, kMask = 2, kFog = 4, kOptionSetCount = 8 };
+enum Option { kGray = 1, kMask = 2, kFog = 4, kLight = 8, kOptionSetCount = 16 };
+/// The texture units besides the main one's 0.
+constexpr int kMaskUnit = 1;
+constexpr int kLightUnit = 2;
 
 /// Scrolling speeds are in texture widths per this many seconds.
 constexpr double kScrollPeriod = 20;
@@ -82,6 +93,7 @@ struct Program {
   GLint color = -1;
   GLint main_transform = -1;
   GLint mask_transform = -1;
+  GLint light_transform = -1;
   GLint circle = -1;
   GLint fog = -1;
   GLint fog_color = -1;
@@ -101,6 +113,7 @@ Program Compile(Kind kind, int options) {
   if (options & kGray) head += "#define GRAY\n";
   if (options & kMask) head += "#define MASK\n";
   if (options & kFog) head += "#define FOG\n";
+  if (options & kLight) head += "#define LIGHT\n";
   const GLuint handle = glCreateProgram();
   Attach(handle, GL_VERTEX_SHADER, head + std::string(kVertexSource));
   Attach(handle, GL_FRAGMENT_SHADER, head + std::string(kFragmentSource));
@@ -114,12 +127,14 @@ Program Compile(Kind kind, int options) {
     HostLog::Error(Format("The program {0} does not compile: {1}", kKindNames[kind], reason.data()));
   }
   glUseProgram(handle);
-  glUniform1i(glGetUniformLocation(handle, "u_mask"), 1);
+  glUniform1i(glGetUniformLocation(handle, "u_mask"), kMaskUnit);
+  glUniform1i(glGetUniformLocation(handle, "u_light"), kLightUnit);
   return {Gpu::ContextId(),
           handle,
           glGetUniformLocation(handle, "u_color"),
           glGetUniformLocation(handle, "u_main_transform"),
           glGetUniformLocation(handle, "u_mask_transform"),
+          glGetUniformLocation(handle, "u_light_transform"),
           glGetUniformLocation(handle, "u_circle"),
           glGetUniformLocation(handle, "u_fog"),
           glGetUniformLocation(handle, "u_fog_color")};
@@ -161,14 +176,22 @@ void SetFog(const Program& program, const Atmosphere& atmosphere) {
 
 }  // namespace
 
-void Use(const Material& material, Texture* texture) {
+/// Binds to that unit, and leaves unit 0 active.
+void BindAt(int unit, Texture& texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  const ScopeExit back([] { glActiveTexture(GL_TEXTURE0); });
+  texture.Bind();
+}
+
+void Use(const Material& material, Texture* texture, Texture* light_map, Vector4 light_transform) {
   const ShaderEffect effect = material.shader()->effect;
   const Kind kind = KindOf(effect, texture && texture != ImageTexture::White().get());
   const Ref<Texture> mask = material.IsKeywordEnabled("MASK") ? material.GetTexture("_MaskTex") : nullptr;
   const Atmosphere* atmosphere = material.shader()->in_atmosphere ? &Scene::atmosphere() : nullptr;
   const bool has_fog = atmosphere && atmosphere->fog;
-  const Program& program =
-      ProgramFor(kind, (material.IsKeywordEnabled("GRAY") ? kGray : 0) | (mask ? kMask : 0) | (has_fog ? kFog : 0));
+  const bool has_light = light_map && (kind == kTextured || kind == kFlat);
+  const Program& program = ProgramFor(kind, (material.IsKeywordEnabled("GRAY") ? kGray : 0) | (mask ? kMask : 0) |
+                                                (has_fog ? kFog : 0) | (has_light ? kLight : 0));
   glUseProgram(program.handle);
 
   Color color = effect == ShaderEffect::Error ? kErrorColor : material.color;
@@ -184,16 +207,20 @@ void Use(const Material& material, Texture* texture) {
   if (mask) {
     const Vector4 mask_transform = material.GetTextureTransform("_MaskTex");
     glUniform4fv(program.mask_transform, 1, &mask_transform.x);
-    glActiveTexture(GL_TEXTURE1);
-    const ScopeExit back([] { glActiveTexture(GL_TEXTURE0); });
-    mask->Bind();
+    BindAt(kMaskUnit, *mask);
+  }
+  if (has_light) {
+    glUniform4fv(program.light_transform, 1, &light_transform.x);
+    BindAt(kLightUnit, *light_map);
   }
   if (kind == kTextured || kind == kScrolling) texture->Bind();
 }
 
 void CompileAll() {
   for (const Kind kind : {kTextured, kFlat}) {
-    for (const int options : std::array<int, 5>{0, kGray, kMask, kGray | kMask, kFog}) ProgramFor(kind, options);
+    for (const int options : std::array<int, 7>{0, kGray, kMask, kGray | kMask, kFog, kLight, kFog | kLight}) {
+      ProgramFor(kind, options);
+    }
   }
   for (const Kind kind : {kScrolling, kSpotlight}) ProgramFor(kind, 0);
 }

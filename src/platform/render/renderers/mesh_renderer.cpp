@@ -13,9 +13,14 @@ Bounds MeshRenderer::WorldBounds() {
 
 void MeshRenderer::Draw(DrawList& list, const Camera& camera) {
   if (!mesh) return;
+  Texture* light_map = lightmaps.HasIndex(lightmap_index) ? lightmaps[lightmap_index].get() : nullptr;
   for (int i = 0; i < mesh->sub_meshes.size(); ++i) {
     const Ref<Material> material = materials.HasIndex(i) && materials[i] ? materials[i] : shared_material();
-    list.Add({mesh->SubMesh(i), material.get()}, LocalToWorld());
+    list.Add({.geometry = mesh->SubMesh(i),
+              .material = material.get(),
+              .light_map = light_map,
+              .light_transform = lightmap_scale_offset},
+             LocalToWorld());
   }
 }
 
