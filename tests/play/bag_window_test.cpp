@@ -16,6 +16,7 @@
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
 
@@ -28,6 +29,7 @@ using namespace PackChEquip;
 constexpr int32_t kHourglass = 21040001;       // Quality 2, sells for 50.
 constexpr int32_t kPhoenixFeather = 21011811;  // Quality 4, sells for 500.
 constexpr int32_t kSilverPouch = 21010301;     // Used from its tip.
+constexpr int32_t kAlembicSand = 21050001;     // Sells for 300; the fresh bag holds none.
 constexpr int32_t kWornSword = 101;
 
 class BagWindowTest : public PlayTest {
@@ -56,6 +58,26 @@ class BagWindowTest : public PlayTest {
   static void WaitForTip(std::string_view key) {
     WaitUntil(key, [&] { return BaseMM::notice->LastTip() == Lang::GetString(key); });
   }
+  /// Hands the client a change of the bag, as if the server had sent it.
+  static void Change(const Array<std::tuple<int16_t, int32_t, int64_t>>& entries) {
+    const auto change = New<M2C_CHITEM_PACKAGE_UPDATE>();
+    for (const auto& [slot, item, count] : entries) {
+      change->items.Ensure().push_back(Make<ItemPackage>([&](auto& e) {
+        e.order_by = slot;
+        e.equip_id = item;
+        e.ch_equip_id = 9000 + slot;
+        e.stack_num = count;
+      }));
+    }
+    OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode), change);
+  }
+  static Array<Ref<PackagePanel::Cell>> Cells(const Ref<PackagePanel>& panel) {
+    Array<Ref<PackagePanel::Cell>> cells;
+    for (const Weak<LightItem>& item : panel->FindChild<LightList>("scroll_rect_items/item_list")->ItemList()) {
+      cells.push_back(item->data().As<PackagePanel::Cell>());
+    }
+    return cells;
+  }
 };
 
 TEST_F(BagWindowTest, TwoEntriesSoldOneOfThemRareAfterTheQuestionLeaveTheBagForSilver) {
@@ -78,6 +100,105 @@ TEST_F(BagWindowTest, TwoEntriesSoldOneOfThemRareAfterTheQuestionLeaveTheBagForS
   EXPECT_EQ(sales[0]->items->size(), 2);
   WaitUntil("the silver", [&] { return Silver() == silver + 1250; });
   WaitUntil("sell mode off", [&] { return !panel->is_buy; });
+}
+
+TEST_F(BagWindowTest, AStackBeyondA32BitCountIsSoldAsTheLargestThatTheRequestCarries) {
+  const Ref<PackagePanel> panel = OpenBag();
+  Tap("tag_props");
+  Change({{900, kAlembicSand, 3'000'000'000}});
+  Tap("btn_sell");
+  Tap(CellOf(panel, kAlembicSand));
+  RunFor(0.3);
+  // The total is read in 64 bits.
+  EXPECT_EQ(panel->FindChild<Text>("money_info/Text")->text(),
+            Lang::GetString("package_sale_price", int64_t{3'000'000'000} * 300));
+  Tap("btn_ok");
+  WaitUntil("the sale", [&] { return !sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>().empty(); });
+  const auto sold = sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>()[0]->items;
+  ASSERT_EQ(sold->size(), 1);
+  EXPECT_EQ((*sold)[0]->stack_num, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(BagWindowTest, TheGridPadsAShortTabOrdersWornPiecesLastAndRedrawsOnceForAChange) {
+  const Ref<PackagePanel> panel = OpenBag();
+  // The colour 1 swords: seven plain ones, the worn one last.
+  Array<Ref<PackagePanel::Cell>> cells = Cells(panel);
+  ASSERT_EQ(cells.size(), 8);
+  EXPECT_EQ(cells.back()->entry->ch_equip_id, kWornSword);
+  EXPECT_TRUE(cells.back()->worn);
+
+  // Colour 2: the two jerkins, padded to five cells, whose fillers take no choice.
+  Tap("subtag_equip2");
+  cells = Cells(panel);
+  ASSERT_EQ(cells.size(), 5);
+  EXPECT_EQ(cells.Where([](const auto& cell) { return cell->entry->equip_id == 0; }).size(), 3);
+  Tap("btn_sell");
+  Tap(panel->FindChild<LightList>("scroll_rect_items/item_list")->GetItemByIndex(4)->sceneObject());
+  EXPECT_EQ(panel->FindChild<LightList>("scroll_rect_items/item_list")->GetSelectedItemCount(), 0);
+  Tap("btn_quit");
+
+  // The fragments of a colour the bag lacks: the tab's empty text.
+  Tap("tag_fragment");
+  Change({{28, 23010101, 0}, {29, 23010301, 0}});
+  EXPECT_TRUE(panel->FindChild("no_info")->IsActiveSelf());
+  EXPECT_EQ(panel->FindChild<Text>("no_info/Text")->text(), Lang::GetString("package_empty_3"));
+
+  Tap("tag_props");
+  const int before = panel->grid_refreshes();
+  Array<std::tuple<int16_t, int32_t, int64_t>> fifty;
+  for (int16_t slot = 1000; slot < 1050; ++slot) fifty.push_back({slot, kHourglass, 1});
+  Change(fifty);
+  EXPECT_EQ(panel->grid_refreshes(), before + 1);
+}
+
+/// A bag of 800 entries, 400 of them pieces, `swords` of which are of the first colour and the others of the second.
+void BigBag(int swords) {
+  const auto bag = New<M2C_CHITEM_PACKAGE_GET>();
+  const auto pieces = New<M2C_CH_EQUIP_GET>();
+  for (int i = 0; i < 800; ++i) {
+    const bool piece = i < 400;
+    const int32_t item = !piece ? 21010115 : i < swords ? 22010101 : 22010201;
+    bag->items.Ensure().push_back(Make<ItemPackage>([&](auto& e) {
+      e.order_by = static_cast<int16_t>(5000 + i);
+      e.equip_id = item;
+      e.ch_equip_id = 50000 + i;
+      e.stack_num = 1;
+    }));
+    if (piece) {
+      pieces->arr_ch_equip.Ensure().push_back(Make<ChEquip>([&](auto& r) {
+        r.id = 50000 + i;
+        r.equip_id = item;
+        r.level = 1;
+        r.fight_capacity = i % 97;
+      }));
+    }
+  }
+  bag->size_show = 400;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CH_EQUIP_GET::kOpcode), pieces);
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_GET::kOpcode), bag);
+}
+
+/// The best of five refreshes of the grid, each with the frame that draws its cells, in seconds.
+double RefreshTime(const Ref<PackagePanel>& panel) {
+  double best = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    panel->UpdateEquipItems();
+    PlayTest::Step();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+TEST_F(BagWindowTest, FourHundredCellsTakeLessThanFourAndAHalfTimesAHundred) {
+  const Ref<PackagePanel> panel = OpenBag();
+  BigBag(100);
+  const double hundred = RefreshTime(panel);
+  BigBag(400);
+  const double four_hundred = RefreshTime(panel);
+  EXPECT_EQ(panel->FindChild<LightList>("scroll_rect_items/item_list")->ItemCount(), 400);
+  std::cout << "grid of 100 cells " << hundred * 1e3 << " ms, of 400 " << four_hundred * 1e3 << " ms\n";
+  EXPECT_LT(four_hundred, 4.5 * hundred);
 }
 
 TEST_F(BagWindowTest, TheExtensionAddsFiveAndStopsAt400WithoutAsking) {
@@ -154,6 +275,26 @@ TEST_F(BagWindowTest, ASlotOpensThePickerWhoseChoiceFillsTheSlots) {
   EXPECT_EQ(upgrade->m_useEquipList.size(), 1);
 }
 
+TEST_F(BagWindowTest, ThePickerOrdersByPowerAndRefusesASixthPiece) {
+  OpenBag();
+  Tap("item_list/item 1");
+  WaitForPanel<EquipUpgradePanel>();
+  Tap("additem1");
+  const Ref<EquipSelectPanel> picker = WaitForPanel<EquipSelectPanel>();
+  // The other plain swords, the stronger first and the lower id among equals; the worn one is not offered.
+  Array<int32_t> order;
+  for (const auto& piece : *picker->canSelectlist) order.push_back(piece->id);
+  EXPECT_EQ(order, (Array<int32_t>{102, 118, 115, 116, 113, 114}));
+  const Weak<List> candidates = picker->FindChild<List>("item_list");
+  for (int i = 0; i < 6; ++i) {
+    Tap(candidates->GetItem(i));
+    RunFor(0.3);
+  }
+  WaitForTip("equip_tip18");
+  EXPECT_EQ(picker->selectlist.size(), 5);
+  EXPECT_FALSE(candidates->GetItem(5)->GetComponent<Toggle>()->isOn());
+}
+
 class ExchangeTest : public BagWindowTest {
  public:
   Ref<EquipExchangePanel> OpenExchange() {
@@ -181,6 +322,41 @@ TEST_F(ExchangeTest, ThreePiecesOfGradeAGiveANewOneThatTheResultShows) {
   EXPECT_EQ(bag()->GetItemByChEquipid(result->ch_equip_id)->equipbase()->quality, 3);
   WaitUntil("its name", [&] { return result->FindChild("text_info/info")->IsActiveSelf(); });
   if (WantsPictures()) Screenshot("EquipExchangeResultPanel_Played");
+}
+
+TEST_F(ExchangeTest, PicksFillTheFirstFreeSlotAFourthIsTakenBackAndTheTextGuessesTheSlot) {
+  const Ref<EquipExchangePanel> exchange = OpenExchange();
+  // The unworn pieces of grade A in bag order: a helm, boots, two helms and boots.
+  const Weak<List> rows = exchange->FindChild<List>("scroll_rect_equip/list");
+  const Weak<List> slots = exchange->FindChild<List>("top_info/equip_list");
+  const auto held = [&](int slot) {
+    const auto entry = mygui_ext::FindData<ItemPackage>(slots->GetItem(slot));
+    return entry ? *entry->ch_equip_id : 0;
+  };
+  const auto pick = [&](int row) {
+    Tap(rows->GetItem(row));
+    RunFor(0.3);
+  };
+  for (const int row : {0, 2, 1}) pick(row);
+  EXPECT_EQ(held(0), 107);
+  EXPECT_EQ(held(1), 119);
+  EXPECT_EQ(held(2), 109);
+  const std::string helm = Lang::GetString("equip_buwei3");
+  const std::string boots = Lang::GetString("equip_buwei4");
+  EXPECT_EQ(exchange->GetEquipGroupText(),
+            Format("{0} + {1} + {2} = {3} {4}", helm, boots, helm, Lang::GetString("equip_exchange_probable"), helm));
+
+  pick(3);
+  WaitForTip("equip_exchange_numlimit");
+  EXPECT_FALSE(rows->GetItem(3)->GetComponent<Toggle>()->isOn());
+  EXPECT_EQ(held(0) && held(1) && held(2), true);
+
+  pick(2);  // The second slot's helm, taken back: only its slot empties, and the next pick fills it.
+  EXPECT_EQ(held(1), 0);
+  EXPECT_EQ(exchange->GetEquipGroupText(), "？+？+？=？");
+  pick(3);
+  EXPECT_EQ(held(1), 120);
+  EXPECT_EQ(held(2), 109);
 }
 
 TEST_F(ExchangeTest, AReplyBeforeTheBagsChangeFillsTheResultOnTheChange) {
