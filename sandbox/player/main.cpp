@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "core/module/plugin_mm.h"
+#include "features/campaign/tollgate_control.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
 #include "platform/render/graphics.h"
@@ -46,8 +48,8 @@ void Declare(CLI::App& command, Options& options) {
   command.add_flag("--headless")->description("Makes ./run start this program");
   command
       .add_option("--battles", options.battles,
-                  "How many to play, each begun from home; 0 only starts: until home shows, or the board of a battle "
-                  "that the login entered")
+                  "How many stages to play, each reached by taps from home; 0 only starts: until home shows, or the "
+                  "board of a battle that the login entered")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   command.add_option("--seed", options.seed, "Of the first battle, and one more for each that follows; by default any");
@@ -69,11 +71,11 @@ void Print(std::string_view format, const Args&... args) {
   std::cout << Format(format, args...) << std::endl;
 }
 
-void MakeRandomInputs(int count, Mischief& mischief, ClientDriver& client, Player& player) {
+void MakeRandomInputs(int count, Mischief& mischief, Player& player) {
   for (int made = 1; made <= count; ++made) {
     mischief.MakeInput();
     if (made % kInputsBetweenChecks == 0 || made == count) {
-      player.ReachBattle(client);
+      player.ReachBattle();
       player.PlayMove();
     }
   }
@@ -86,7 +88,7 @@ void ActFor(Player& player, int frames) {
 }
 
 /// The first outage falls into the start-up, and the others into battles and the way between them.
-void MakeOutages(int count, Mischief& mischief, ClientDriver& client, Player& player) {
+void MakeOutages(int count, Mischief& mischief, Player& player) {
   constexpr int kStartUpFrames = 400;
   constexpr int kPlayFrames = 3000;
   /// Beyond the client's time-outs.
@@ -99,12 +101,11 @@ void MakeOutages(int count, Mischief& mischief, ClientDriver& client, Player& pl
     ++kinds[kind];
     ActFor(player, mischief.Between(1, kOutageFrames));
     mischief.MendNetwork();
-    player.ReachBattle(client);
+    player.ReachBattle();
     player.PlayMove();
   }
-  // Only the server can start another battle.
   player.PlayBattle();
-  player.ReachBattle(client);
+  player.ReachBattle();
 
   Array<std::string> tally;
   for (const auto& [kind, times] : kinds) tally.push_back(Format("{0} {1}", times, kind));
@@ -152,25 +153,27 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
       meter.draw_calls.Quantile(1), FrameRates(meter), peak_mb, growth);
 }
 
-/// Until the campaign gives a road of taps to a stage, each battle begins at home by the sandbox's hand.
-void PlayBattles(const Options& options, ClientDriver& client, Player& player) {
+/// Each battle is the campaign's next stage, reached by taps from home and fought; the next begins where its rewards
+/// lead, home or the map.
+void PlayBattles(const Options& options, Player& player) {
   if (options.battles == 0) return player.ReachHomeOrBoard();
   const Ref<FrameMeter> meter = New<FrameMeter>(options.rasterise);
   Optional<Holdings> early;
-  player.ReachBattle(client);
+  player.ReachBattle();
   for (int number = 1; number <= options.battles; ++number) {
     const double start = HostClock::RealTime();
     const uint32_t seed = LastFightSeed();
+    const int32_t stage = PluginMM::tollgate->model->CurrentTollgateID;
     if (number == 1 && !options.screenshot.empty()) {
       TakeScreenshot(options.screenshot, player);
       Graphics::SetRasterising(options.rasterise);
     }
     const Player::Outcome outcome = player.PlayBattle();
-    Print("battle {0} (seed {1}): {2} in round {3}, after {4:f0} s", number, seed, outcome.is_win ? "won" : "lost",
-          outcome.rounds, HostClock::RealTime() - start);
+    Print("battle {0}, stage {1} (seed {2}): {3} in round {4}, after {5:f0} s", number, stage, seed,
+          outcome.is_win ? "won" : "lost", outcome.rounds, HostClock::RealTime() - start);
     // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
     if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
-    player.ReachBattle(client);
+    player.ReachBattle();
     if (number == kEarlyBattle && number < options.battles) early = SettledHoldings();
   }
   PrintSummary(*meter, early);
@@ -191,15 +194,15 @@ bool Play(const Options& options, const Files::Path& data) {
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
   client.Boot();
-  if (options.outages > 0) MakeOutages(options.outages, mischief, client, player);
+  if (options.outages > 0) MakeOutages(options.outages, mischief, player);
   const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
-  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, client, player);
+  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, player);
   if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);
     Tour::PrintSummary(Tour::Run(client, pictures, std::cout), std::cout);
   } else {
-    PlayBattles(options, client, player);
+    PlayBattles(options, player);
   }
 
   const int errors = HostLog::ErrorCount() - excused_errors;

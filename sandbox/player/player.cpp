@@ -79,18 +79,14 @@ Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
 void Player::Act() {
   if (IsBoardWaiting()) {
     if (!CastSkill()) Move();
-  } else if (!FollowLesson() && !AnswerDialog()) {
+  } else if (!FollowLesson() && !FollowRoad() && !AnswerDialog()) {
     ClientDriver::Step();
   }
 }
 
 void Player::ReachBoard() { ActUntil("the board", IsBoardWaiting); }
 
-void Player::ReachBattle(ClientDriver& client) {
-  ReachHomeOrBoard();
-  if (!IsBoardWaiting()) client.StartBattle();
-  ReachBoard();
-}
+void Player::ReachBattle() { ActUntil("the board, along the road from home", IsBoardWaiting); }
 
 void Player::ReachHomeOrBoard() {
   ActUntil("home or the board", [] { return IsBoardWaiting() || IsHomeOnline(); });
@@ -139,6 +135,13 @@ bool Player::FollowLesson() {
   const Ref<Pluzzles::PluzzlesItem>& middle =
       panel->Board()->model->Item(Pluzzles::PluzzlesArray::Rows / 2, Pluzzles::PluzzlesArray::Columns / 2);
   middle ? ClientDriver::Click(CenterOf(middle)) : ClientDriver::Step();
+  return true;
+}
+
+bool Player::FollowRoad() {
+  if (HostClock::RealTime() < _next_look || !UIManager::RootCamera() || !road.Act()) return false;
+  _next_look = HostClock::RealTime() + kReadingTime;
+  ClientDriver::Step();
   return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "sandbox/player/client_driver.h"
+#include "sandbox/player/road.h"
 
 namespace dravik::sandbox {
 
 /// Plays the client's battles as a person would: it looks at the game, and acts only by drags, taps and the back key.
-/// It answers whatever dialog is in its way and taps through the lessons' pages, so that the game goes on.
+/// It answers whatever dialog is in its way and taps through the lessons' pages, so that the game goes on, and walks
+/// the road from home to the campaign's next stage whenever no battle waits.
 class Player {
  public:
   /// A sensible player weighs its moves (`ChooseMove`) and casts skills; a careless one takes the first move and
@@ -25,9 +27,8 @@ class Player {
   // These act until their goal is reached, and throw when the game stops getting anywhere.
   /// Until the board waits for a move.
   void ReachBoard();
-  /// Until the board waits for a move. A player at home has the sandbox start a battle, as long as no road of taps
-  /// leads from home to one.
-  void ReachBattle(ClientDriver& client);
+  /// Until the board waits for a move: from home, along the road to the next stage.
+  void ReachBattle();
   /// Until home shows with the connection standing, or the board of a battle that the game entered by itself.
   void ReachHomeOrBoard();
   /// Until the game has taken a move.
@@ -37,11 +38,14 @@ class Player {
 
   /// The dialogs answered so far, by class.
   std::map<std::string, int> dialogs;
+  Road road;
 
  private:
   void ActUntil(std::string_view what, const std::function<bool()>& goal);
   /// A lesson's page that waits for a tap gets one on the board, once it has been read.
   bool FollowLesson();
+  /// One tap along the road, when its window is on top.
+  bool FollowRoad();
   bool AnswerDialog();
   bool CastSkill();
   void Move();

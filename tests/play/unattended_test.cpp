@@ -14,15 +14,15 @@ using sandbox::Player;
 
 class UnattendedTest : public PlayTest {
  public:
-  /// At triple speed. Each battle begins at home, as the unattended player's do.
+  /// At triple speed. Each battle is reached by taps from home, as the unattended player's are.
   bool Wins(Player::Style style, uint32_t seed) {
     sandbox::SeedFights(seed);
     Boot();
     Player player(style);
-    player.ReachBattle(*this);
+    player.ReachBattle();
     for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
     const bool is_win = player.PlayBattle().is_win;
-    player.ReachBattle(*this);
+    player.ReachBattle();
     EXPECT_EQ(sandbox::LastFightSeed(), seed + 1);
     return is_win;
   }
@@ -36,7 +36,7 @@ class MeteredBattle : public DrawnPlayTest {};
 
 TEST_F(MeteredBattle, ADryMeterTakesOnlyDryFramesAndARasterisedOneOnlyDrawnOnes) {
   Boot();
-  Player(Player::Style::kSensible).ReachBattle(*this);
+  Player(Player::Style::kSensible).ReachBattle();
   const auto dry = New<sandbox::FrameMeter>(false);
   const auto rasterised = New<sandbox::FrameMeter>(true);
   Graphics::SetRasterising(true);

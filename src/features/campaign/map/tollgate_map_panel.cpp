@@ -85,6 +85,11 @@ TollgateMapPanel::TollgateMapPanel()
   _money_bar->set_mask(kMoneyMask);
 }
 
+ShowMode TollgateMapPanel::showMode() const {
+  const Weak<SceneObject> object = sceneObject();
+  return object && !object->IsActiveSelf() ? ShowMode::Normal : MyPanel2::showMode();
+}
+
 void TollgateMapPanel::OnInit() {
   sceneObject()->SetActive(false);
   _bottommenu = FindChild("bottom");

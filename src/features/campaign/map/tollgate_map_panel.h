@@ -27,6 +27,9 @@ class TollgateMapPanel : public MyPanel2 {
   static void ClickTollgate(int32_t tollgate_id);
   /// Mirrors the main screen's red dot of a bottom button, "TollgateMapPanel/" and the lower-case name.
   static void AddRedFlags(BottomMenuType type, bool add);
+  /// Modal while its object is on: switched off over the town, it neither covers the windows below nor takes the
+  /// back key.
+  ShowMode showMode() const override;
 
   Weak<TopRightLogic> top_right_info;
   Weak<TollgateBigMap2> _big_map1;  ///< The view the panel drives, on "ViewStack/map1".

@@ -1,0 +1,142 @@
+#include "sandbox/player/road.h"
+
+#include "battle/dialogs/fail_tips_panel.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/defs/mode_defs.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/map/tollgate_big_map2.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_panel.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "platform/scene/scene_object.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/text/text.h"
+
+namespace dravik::sandbox {
+namespace {
+
+using namespace TollgateDefs;
+
+/// Looks at a tapped stage that opened nothing before it replays the last passed one.
+constexpr int kMostFruitlessTaps = 3;
+
+template <class T>
+bool Is(const Ref<MyPanel2>& panel) {
+  return As<T>(panel) != nullptr;
+}
+
+/// The node of that name in the panel's tree, active and taking a press, or for a text only active: a press on it
+/// reaches what lies under it.
+Weak<SceneObject> FindIn(const Weak<SceneObject>& node, std::string_view name) {
+  if (!node || !node->IsActiveSelf()) return nullptr;
+  if (node->name == name && (UIManager::IsCanInput(node) || node->GetComponent<Text>())) return node;
+  for (const Ref<SceneObject>& child : node->Children()) {
+    if (const Weak<SceneObject> found = FindIn(child, name)) return found;
+  }
+  return nullptr;
+}
+
+Ref<TollgateMapPanel> Map() {
+  const Ref<TollgateMapPanel> map = PluginMM::mainCity ? PluginMM::mainCity->tollgate_map_panel() : nullptr;
+  return map && PluginMM::mainCity->IsTollgatePanelVisable() ? map : nullptr;
+}
+
+/// The last stage passed of the main line before the current one, to replay.
+int32_t LastPassed() {
+  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
+  if (!DB::TollgateBaseMap.HasKey(cur.cur_tollgate_id)) return 0;
+  int32_t id = DB::TollgateBaseMap[cur.cur_tollgate_id]->pre_tollgate_id;
+  // A chest or a duel is no battle to replay from the map.
+  while (DB::TollgateBaseMap.HasKey(id) && DB::TollgateBaseMap[id]->sort_id != SORT_ID_COMMON &&
+         DB::TollgateBaseMap[id]->sort_id != SORT_ID_BOSS) {
+    id = DB::TollgateBaseMap[id]->pre_tollgate_id;
+  }
+  return DB::TollgateBaseMap.HasKey(id) ? id : 0;
+}
+
+}  // namespace
+
+int32_t Road::NextStage() {
+  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
+  if (!cur.tollgate_all_pass) return cur.cur_tollgate_id;
+  Ref<entity::TollgateBase> last;
+  for (const auto& stage : DB::TollgateBaseList) {
+    if (stage->parent_sort_id == PARENT_SORT_ID_LINE && stage->difficulty == 1) last = stage;
+  }
+  return last ? last->id : 0;
+}
+
+bool Road::TapInTop(std::string_view name) {
+  const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
+  const Weak<SceneObject> node = top ? FindIn(top->sceneObject(), name) : nullptr;
+  if (node) ClientDriver::Click(ClientDriver::CenterOf(node));
+  return true;
+}
+
+bool Road::Act() {
+  if (!PluginMM::tollgate) return false;
+  const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
+  if (!top) return AtHome();
+  if (Is<TollgatePassOKPanel>(top)) return TapInTop("btn_next");
+  if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
+  if (Is<FailTipsPanel>(top)) return TapInTop("hint");
+  if (Is<ZhenrongPanel>(top)) return TapInTop("btn2");
+  if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
+    _fruitless = 0;
+    if (const auto entry = As<TollgateEnterPanel>(top)) _entered = entry->tollgate_id;
+    if (const auto duel = As<TollgatePVPEnterPanel>(top)) _entered = duel->tollgate_id;
+    return TapInTop("btn_enter");
+  }
+  // The chest of the current stage, and the choice between the current stage and the one to replay.
+  if (Is<CommonRewardPanel>(top) && Map()) return TapInTop("btn_ok");
+  if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
+  if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
+  if (Is<TollgateMapPanel>(top) && Map()) return OnMap();
+  return Is<MainUIPanel>(top) && AtHome();
+}
+
+bool Road::AtHome() {
+  const Ref<MainUIPanel> main = ClientDriver::IsHome() && !Map() ? UIManager::FindPanel<MainUIPanel>() : nullptr;
+  if (!main || !UIManager::IsTopActive(main)) return false;
+  if (const Weak<SceneObject> risk = FindIn(main->sceneObject(), "risk"))
+    ClientDriver::Click(ClientDriver::CenterOf(risk));
+  return true;
+}
+
+bool Road::OnMap() {
+  const Ref<TollgateMapPanel> map = Map();
+  const Ref<TollgateBigMap2> view = map->_big_map1.Lock();
+  if (!view || !view->canClick || view->isexpanding) return true;
+  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
+  // A tap that opened nothing: the stage is of a kind that has no window yet, so an earlier one is fought meanwhile.
+  const int32_t next = NextStage();
+  if (_tapped_stage == next && ++_fruitless > kMostFruitlessTaps) _replay = LastPassed();
+  if (_replay != 0 && _tapped_stage == _replay) _replay = 0;
+  const int32_t target = _replay != 0 ? _replay : next;
+  const Weak<SceneObject> icon = FindIn(map->sceneObject(), Format("pass{0}", target));
+  if (view->isexpand && icon) {
+    _tapped_stage = target;
+    ClientDriver::Click(ClientDriver::CenterOf(icon));
+    return true;
+  }
+  // Another island is open, or none: back to the world, then the island of the stage.
+  if (view->isexpand) return TapInTop("btn_leave");
+  const int32_t chapter =
+      DB::TollgateBaseMap.HasKey(target) ? DB::TollgateBaseMap[target]->chapter_id : cur.cur_chapter_id;
+  const Weak<SceneObject> slot = view->FindSlot(chapter);
+  if (const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter") : nullptr) {
+    ClientDriver::Click(ClientDriver::CenterOf(button));
+  }
+  return true;
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sandbox/player/client_driver.h"
+
+namespace dravik::sandbox {
+
+/// The taps of a player on the way from home to the campaign's next stage and back: home's "risk", the hub's
+/// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
+/// fight button, then the battle's rating and rewards, which lead home and to the map again. On the way it takes a
+/// duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the current one
+/// opens nothing.
+class Road {
+ public:
+  /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
+  bool Act();
+
+  /// The stage that the road has entered last, or 0.
+  int32_t stage() const { return _entered; }
+
+ private:
+  /// The window on top is the map.
+  bool OnMap();
+  /// Nothing covers the main screen at home.
+  bool AtHome();
+  /// Taps the node of that name in the window on top, once it takes a press; true also while it does not yet.
+  bool TapInTop(std::string_view name);
+  /// The stage to fight: the current one, or the line's last once every one is passed.
+  static int32_t NextStage();
+
+  int32_t _tapped_stage = 0;
+  /// Taps of the current stage that opened nothing.
+  int _fruitless = 0;
+  /// The stage to replay while the current one opens nothing.
+  int32_t _replay = 0;
+  int32_t _entered = 0;
+};
+
+}  // namespace dravik::sandbox
