@@ -39,6 +39,12 @@ bool IsBoardWaiting() {
   return panel && panel->CanDrag() && !CurrentBattle()->IsHeroTaskPlaying();
 }
 
+/// The board waits for a move, or the battle plays itself: a stray tap may have set AUTO.
+bool IsBattleOn() {
+  const Ref<FightPanel> panel = OpenScreen();
+  return IsBoardWaiting() || (panel && panel->IsAuto());
+}
+
 /// What keeps the board from waiting, for a run that failed.
 std::string DescribeGame() {
   if (!PluginMM::scene) return "not loaded";
@@ -86,7 +92,7 @@ void Player::Act() {
 
 void Player::ReachBoard() { ActUntil("the board", IsBoardWaiting); }
 
-void Player::ReachBattle() { ActUntil("the board, along the road from home", IsBoardWaiting); }
+void Player::ReachBattle() { ActUntil("the board, along the road from home", IsBattleOn); }
 
 void Player::ReachHomeOrBoard() {
   ActUntil("home or the board", [] { return IsBoardWaiting() || IsHomeOnline(); });
@@ -160,7 +166,9 @@ bool Player::AnswerDialog() {
   const Ref<MyPanel2> cover = As<MyPanel2>(UIManager::FindTopOnlyActive());
   const Weak<MyPanel2> earlier_cover = std::exchange(_cover, cover);
   if (!cover || As<FightPanel>(cover) || earlier_cover != cover) return false;
-  ClientDriver::PressBack();
+  // Its own close button, where it has one that takes a press, else the back key.
+  const Weak<SceneObject> close = cover->FindChild("btn_exit", true, false);
+  close&& UIManager::IsCanInput(close) ? ClientDriver::Click(ClientDriver::CenterOf(close)) : ClientDriver::PressBack();
   return true;
 }
 

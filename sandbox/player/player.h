@@ -27,7 +27,7 @@ class Player {
   // These act until their goal is reached, and throw when the game stops getting anywhere.
   /// Until the board waits for a move.
   void ReachBoard();
-  /// Until the board waits for a move: from home, along the road to the next stage.
+  /// Until the board waits for a move, or the battle plays itself: from home, along the road to the next stage.
   void ReachBattle();
   /// Until home shows with the connection standing, or the board of a battle that the game entered by itself.
   void ReachHomeOrBoard();

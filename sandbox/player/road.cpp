@@ -20,6 +20,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/text/text.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -28,6 +29,8 @@ using namespace TollgateDefs;
 
 /// Looks at a tapped stage that opened nothing before it replays the last passed one.
 constexpr int kMostFruitlessTaps = 3;
+/// Screen pixels of one drag that scrolls a list.
+constexpr float kLongestDrag = 300;
 
 template <class T>
 bool Is(const Ref<MyPanel2>& panel) {
@@ -36,13 +39,21 @@ bool Is(const Ref<MyPanel2>& panel) {
 
 /// The node of that name in the panel's tree, active and taking a press, or for a text only active: a press on it
 /// reaches what lies under it.
-Weak<SceneObject> FindIn(const Weak<SceneObject>& node, std::string_view name) {
+Weak<SceneObject> FindIn(const Weak<SceneObject>& node, std::string_view name, bool any = false) {
   if (!node || !node->IsActiveSelf()) return nullptr;
-  if (node->name == name && (UIManager::IsCanInput(node) || node->GetComponent<Text>())) return node;
+  if (node->name == name && (any || UIManager::IsCanInput(node) || node->GetComponent<Text>())) return node;
   for (const Ref<SceneObject>& child : node->Children()) {
-    if (const Weak<SceneObject> found = FindIn(child, name)) return found;
+    if (const Weak<SceneObject> found = FindIn(child, name, any)) return found;
   }
   return nullptr;
+}
+
+/// The node's centre lies inside the scroll view's own rectangle.
+bool InView(const ScrollRect& scroll, const Weak<SceneObject>& node) {
+  const Weak<RectTransform> rect = node->rectTransform();
+  const Vector3 world = rect->PointToWorld(Vector3(rect->LocalRect().center(), 0));
+  const RectTransform& view = *scroll.OwningObject().rectTransform();
+  return view.LocalRect().Contains(Vector2(view.PointToLocal(world)));
 }
 
 Ref<TollgateMapPanel> Map() {
@@ -77,8 +88,17 @@ int32_t Road::NextStage() {
 
 bool Road::TapInTop(std::string_view name) {
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
-  const Weak<SceneObject> node = top ? FindIn(top->sceneObject(), name) : nullptr;
-  if (node) ClientDriver::Click(ClientDriver::CenterOf(node));
+  const Weak<SceneObject> node = top ? FindIn(top->sceneObject(), name, true) : nullptr;
+  if (!node) return true;
+  const Vector2 point = ClientDriver::CenterOf(node);
+  // A card that a scrolled list has carried beyond its edge is dragged back into view first.
+  const Weak<ScrollRect> scroll = node->GetComponentInParent<ScrollRect>();
+  if (scroll && !InView(*scroll, node)) {
+    const Vector2 view = ClientDriver::CenterOf(scroll->sceneObject());
+    ClientDriver::Drag(view, view + Vector2(0, std::clamp(view.y - point.y, -kLongestDrag, kLongestDrag)));
+    return true;
+  }
+  if (UIManager::IsCanInput(node) || node->GetComponent<Text>()) ClientDriver::Click(point);
   return true;
 }
 
