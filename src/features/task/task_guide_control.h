@@ -10,6 +10,8 @@ class TaskGuideControl : public Control {
  public:
   /// The guides check their steps again.
   MyEvent<> RecvGuideUpdate;
+  /// The breakthrough result has been seen to its end.
+  bool guide_91_3_checked = false;
   /// A summon screen has been built.
   MyEvent<> RecvLateUpdate;
 };

@@ -2,6 +2,7 @@
 #include "data/defs/city_defs.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
@@ -177,6 +178,22 @@ PANEL_ROW(HeroInfoPanel_LevelUp) { return InfoPanel(1, HeroInfoPanel::Panel_type
 PANEL_ROW(HeroInfoPanel_Breakthrough) { return InfoPanel(6, HeroInfoPanel::Panel_type_up); }
 /// Oren, of quality 4 above level 40, is shown the breakthrough before its level.
 PANEL_ROW(HeroInfoPanel_EarlyBreakthrough) { return InfoPanel(7, HeroInfoPanel::Panel_type_tupo); }
+
+/// Tamsin's first breakthrough, played to its end.
+PANEL_ROW(HeroTupoResPanel) {
+  SampleRoster();
+  const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(6));
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
+  after->ch_info->level = 11;
+  after->ch_info->last_tupo_level = 10;
+  after->ch_info->attrs = New<entity::Effects>();
+  after->ch_info->attrs->max_hp = 1060;
+  after->ch_info->attrs->attack = 150;
+  after->ch_info->attrs->defence = 40;
+  HeroTupoResPanel::ShowPanel(after, before);
+  FrameTest::RunFor(6.5);
+  return HeroTupoResPanel::m_tupopanel;
+}
 
 /// Green and purple chosen.
 PANEL_ROW(AutoEatSetPanel) {

@@ -39,7 +39,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroSummonStampPanel", "summon"},
     {"HeroSummonStampResultPanel", "summon"},
     {"HeroTujianPanel", "hero"},
-    {"HeroTupoResPanel", "hero"},
     {"HeroUpPanel", "hero"},
     {"HeroUpStarPanel", "hero"},
     {"SkillSelectPanel", "hero"},

@@ -1,9 +1,51 @@
 #include "features/hero/card/hero_tupo_res_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/hero.h"
+#include "features/bag/item_utils.h"
+#include "features/hero/card/hero_growth_card.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/task/task_guide_control.h"
+#include "platform/canvas/canvas.h"
+#include "platform/scene/scene_object.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/effect_utils.h"
+#include "ui/framework/anim/ui_anim.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroTupoResPanel::HeroTupoResPanel() : MyPanel2({}) {}
+namespace {
+
+constexpr int32_t kBadgeBurst = 404449;
+constexpr float kRollSeconds = 0.5F;
+constexpr int32_t kMaterialBoxes = 3;
+/// The hero of the developer's previews.
+constexpr int32_t kPreviewHero = 11401;
+
+Ref<entity::Effects> AttrsOf(const Ref<HeroInfo>& hero) {
+  return hero->ch_info && hero->ch_info->attrs ? hero->ch_info->attrs : New<entity::Effects>();
+}
+
+std::string Rise(int64_t now, int64_t before) {
+  return now > before ? Format("<color=#7DDD40>{0}</color>#587", now) : Format("{0}", now);
+}
+
+}  // namespace
+
+HeroTupoResPanel::HeroTupoResPanel()
+    : MyPanel2({.tree = "hero_card_tupo_effect",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .background_color = Color{0, 0, 0, 0},
+                .ui_anim_autoplay = false}) {}
 
 void HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
   if (!m_tupopanel) m_tupopanel = New<HeroTupoResPanel>();
@@ -12,8 +54,128 @@ void HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>&
   m_tupopanel->Show();
 }
 
-// TODO(hero): the sample heroes.
-void HeroTupoResPanel::TestShow() {}
-void HeroTupoResPanel::Test2Show() {}
+void HeroTupoResPanel::Preview(int32_t level, int32_t before_tupo, int32_t after_tupo) {
+  const auto& heroes = *PluginMM::hero->model;
+  const Ref<entity::HeroBase> row = DB::HeroBaseMap[kPreviewHero];
+  const Ref<HeroInfo> before = heroes.CreateHeroInfoByHeroBase(row, level, 4, 1);
+  const Ref<HeroInfo> after = heroes.CreateHeroInfoByHeroBase(row, level, 4, 1);
+  before->get = after->get = true;
+  before->ch_info->last_tupo_level = before_tupo;
+  after->ch_info->last_tupo_level = after_tupo;
+  ShowPanel(after, before);
+}
+
+void HeroTupoResPanel::TestShow() { Preview(20, 10, 20); }
+void HeroTupoResPanel::Test2Show() { Preview(60, 40, 50); }
+
+void HeroTupoResPanel::OnShow() {
+  m_oldtupoinfo = HeroUtils::GetCurTupoInfo(old_info);
+  m_nowtupoinfo = HeroUtils::GetCurTupoInfo(now_info);
+  for (int box = 1; box <= kMaterialBoxes; ++box) SetActive(Format("itembox{0}", box), false);
+  if (m_oldtupoinfo) {
+    const auto items = ItemUtils::GetItemList(m_oldtupoinfo->need_equips);
+    for (int index = 0; index < std::min(items.size(), kMaterialBoxes); ++index) {
+      const Weak<SceneObject> box = FindChild(Format("itembox{0}", index + 1));
+      box->SetActive(true);
+      HeroGrowthCard::updateitemGO(box, items[index]);
+      mygui_ext::SetText(box, "bottombox/bottom1/num", "");
+    }
+  }
+  m_totalSkillnum = HeroUtils::updateSkillBar(sceneObject(), now_info);
+  SetActive("effect/skill_point", false);
+  SetActive("effect/skill_point_change", false);
+  m_addskillnum = 0;
+  const auto rewards = m_oldtupoinfo ? ItemUtils::GetItemList(m_oldtupoinfo->tupo_rewards) : nullptr;
+  if (!rewards.empty()) {
+    const Ref<ItemBoxInfo> reward = rewards[0];
+    const bool points = reward->baseinfo->id == now_info->base_info()->skill_up_eid;
+    const std::string box = points ? "effect/skill_point" : "effect/skill_point_change";
+    SetActive(box, true);
+    SetRawImage(box + "/icon", AtlasNameUtils::GetItemIcon(reward->baseinfo));
+    SetText(box + "/levelinfo", Format("+{0}", reward->num));
+    if (points) m_addskillnum = reward->num;
+  }
+  SetText("money_bar/Text", m_totalSkillnum - m_addskillnum);
+  updateview(old_info);
+  StartTask("showeffect", _ShowEffect());
+  udpateAttrib();
+  // The talk tip draws above the card.
+  const Weak<Canvas> canvas = FindChild("talktip")->GetOrAddComponent<Canvas>();
+  canvas->override_sorting = true;
+  canvas->sorting_order = 1;
+}
+
+void HeroTupoResPanel::OnHide() {
+  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
+  _effect = nullptr;
+}
+
+void HeroTupoResPanel::updateview(const Ref<HeroInfo>& info) {
+  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
+  _effect = HeroUtils::updateHeroCardBase(FindChild("herocard"), info, false);
+  SetText("power_info/value", info->ch_info->fight_capacity);
+  m_tupolevelgo = HeroUtils::updateTupoLevelBox(FindChild("tupo_result/tupolevelbox"), info);
+}
+
+void HeroTupoResPanel::udpateAttrib() {
+  const int32_t quality = old_info->base_info()->quality;
+  const auto display = [quality](int32_t level) { return HeroUtils::GetUpDisplayLevel(level, quality); };
+  const Weak<SceneObject> result = FindChild("tupo_result");
+  if (m_oldtupoinfo) {
+    mygui_ext::SetText(result, "lv_info/info1/value",
+                       Format("{0}/{1}", display(old_info->hero_level()), display(m_oldtupoinfo->tupo_level)));
+  }
+  if (m_nowtupoinfo)
+    mygui_ext::SetText(result, "lv_info/info2/value", Format("1/{0}", display(m_nowtupoinfo->tupo_level)));
+  const Ref<entity::Effects> before = AttrsOf(old_info);
+  const Ref<entity::Effects> after = AttrsOf(now_info);
+  mygui_ext::SetText(result, "act_info/value", before->attack);
+  mygui_ext::SetText(result, "def_info/value", before->defence);
+  mygui_ext::SetText(result, "hp_info/value", before->max_hp);
+  mygui_ext::SetText(result, "item1/value2", Rise(after->attack, before->attack));
+  mygui_ext::SetText(result, "item2/value2", Rise(after->max_hp, before->max_hp));
+  mygui_ext::SetText(result, "item3/value2", Rise(after->defence, before->defence));
+}
+
+Routine HeroTupoResPanel::_ShowEffect() {
+  Task::SetLeave({this, [this] {
+    SetActive("tupo_result", true);
+    updateview(now_info);
+    PluginMM::task_guide->guide_91_3_checked = true;
+    PluginMM::task_guide->RecvGuideUpdate.Invoke();
+    SetText("money_bar/Text", m_totalSkillnum);
+  }});
+  SetActive("talktip", false);
+  SetActive("tupo_result", false);
+  BaseMM::sound->PlayUISound("lvlup_light");
+  if (_ui_anim) UIAnim::PlayShow(_ui_anim);
+  co_yield 400;
+  co_yield 1000;
+  BaseMM::sound->PlayUISound("lvlup_word");
+  BaseMM::sound->PlayUISound("music_1004");
+  co_yield 750;
+  const int32_t step = now_info->level_upinfo() ? now_info->level_upinfo()->tupo_id : 0;
+  if (const auto burst = mygui_ext::FindChild(m_tupolevelgo, Format("effect{0}", step), false, false)) {
+    burst->SetActive(true);
+    BaseMM::partical->PlayOnceEffect(kBadgeBurst, burst->transform(), {}, 1);
+  }
+  mygui_ext::SetActive(m_tupolevelgo, Format("item{0}", step), true, false);
+  co_yield 500;
+  if (m_totalSkillnum >= 0 && m_addskillnum > 0) {
+    StartTask("skillpointchange", EffectUtils::ChangeNum(FindChild("money_bar/Text"), kRollSeconds,
+                                                         static_cast<int32_t>(m_totalSkillnum - m_addskillnum),
+                                                         static_cast<int32_t>(m_totalSkillnum), "{0}"));
+    co_yield 500;
+  }
+  StartTask("numchange5",
+            EffectUtils::ChangeNum(FindChild("power_info/value"), kRollSeconds, old_info->ch_info->fight_capacity,
+                                   now_info->ch_info->fight_capacity, "{0}"));
+  co_yield 800;
+  co_yield 2000;
+}
+
+void HeroTupoResPanel::OnClick(const std::string& id) {
+  if (id != "skill_point_item") Hide();
+}
 
 }  // namespace dravik

@@ -5,8 +5,10 @@
 
 namespace dravik {
 
+class ParticalInstance;
+
 /// What a breakthrough gave: the spent materials, the skill points, the caps and attributes before and after, in a
-/// timed sequence that ends on the new badge. One instance serves the whole run.
+/// timed sequence that ends on the new badge and card. One instance serves the whole run.
 class HeroTupoResPanel : public MyPanel2 {
  public:
   HeroTupoResPanel();
@@ -21,6 +23,24 @@ class HeroTupoResPanel : public MyPanel2 {
 
   Ref<HeroInfo> old_info;
   Ref<HeroInfo> now_info;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+  void updateview(const Ref<HeroInfo>& info);
+  void udpateAttrib();
+  Routine _ShowEffect();
+  static void Preview(int32_t level, int32_t before_tupo, int32_t after_tupo);
+
+  Ref<entity::HeroTuPoBase> m_oldtupoinfo;
+  Ref<entity::HeroTuPoBase> m_nowtupoinfo;
+  int64_t m_totalSkillnum = 0;
+  int64_t m_addskillnum = 0;
+  Weak<SceneObject> m_tupolevelgo;
+  Weak<ParticalInstance> _effect;
 };
 
 }  // namespace dravik
