@@ -87,7 +87,8 @@ void ZhenrongControl::ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPac
   picker->Show(true);
 }
 
-void ZhenrongControl::ShowJuanzhouSelect(const Array<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
+void ZhenrongControl::ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist,
+                                         const Action<>& callback,
                                          const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
                                          const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc) {
   // The bag's scrolls, one for each item with the stacks' counts added.
@@ -104,7 +105,7 @@ void ZhenrongControl::ShowJuanzhouSelect(const Array<Ref<ZhenrongJuanzhouInfo>>&
     item = scrolls.emplace_back(New<entity::EquipItem>());
     item->equip_id = base->id;
     item->stack_num = static_cast<int32_t>(stack->stack_num);
-    item->data = juanzhoulist.Find(
+    item->data = juanzhoulist->Find(
         [&](const Ref<ZhenrongJuanzhouInfo>& slot) { return slot->base_info && slot->base_info->id == base->id; });
   }
   if (scrolls.empty()) return BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));

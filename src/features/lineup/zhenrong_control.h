@@ -21,7 +21,7 @@ class ZhenrongControl : public Control {
   void ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
                        const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
                        const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback);
-  void ShowJuanzhouSelect(const Array<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
+  void ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
                           const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
                           const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc);
 

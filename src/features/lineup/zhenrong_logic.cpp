@@ -17,6 +17,7 @@
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_power_panel.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
@@ -129,7 +130,7 @@ void ZhenrongLogic::updateview() {
   SetActive("element_pow", false);
   updateTeamView();
   updateBottom();
-  // TODO(lineup): the enemy and stage element boxes.
+  updateEnmyInfo();
 }
 
 void ZhenrongLogic::updateTeamView() {
@@ -204,11 +205,10 @@ void ZhenrongLogic::SetZhenrongData(std::optional<Array<Ref<ZhenRongDetail>>> zh
 
 void ZhenrongLogic::updateTopBox() {
   if (!HasShow() || !_tablist) return;
-  if (HasOwnTopBox(Wanfaid)) {
-    SetActive("zhenrong_info", false);
-    // TODO(lineup): the championship, adventure and star boxes in place of the tabs.
-    return;
+  for (const char* box : {"normal", "zhenrong_info", "championships", "adventure_buff", "star_event"}) {
+    mygui_ext::SetActive(sceneObject(), Format("topbox/{0}", box), false, false);
   }
+  if (HasOwnTopBox(Wanfaid)) return updateTopBoxMode();
   SetActive("zhenrong_info", true);
   for (int index = 0; index < m_ZhenRongList.size(); ++index) {
     const Ref<ZhenRongDetail>& info = m_ZhenRongList[index];
@@ -330,24 +330,6 @@ void ZhenrongLogic::AddTeam() {
                                 {this, [this] { m_model->SendExtend(); }});
 }
 
-void ZhenrongLogic::updateBottom() {
-  // TODO(lineup): the mode boxes and the ticket box of the bottom bar.
-  SetActive("btn_defense", false);
-  const bool priced = !Btn1_pricetext.empty();
-  SetActive("btn1", !priced);
-  SetActive("btn2", priced);
-  if (priced) {
-    SetText("btn2/Text", Btn1_text);
-    SetText("btn2/price", Btn1_pricetext);
-  } else {
-    SetText("btn1/Text", Btn1_text);
-  }
-  const bool editable = !m_isOtherPanel;
-  SetActive("bg_bottom", editable);
-  SetActive("btn_simulate", ShowSimulate && editable);
-  SetActive("btn_team_auto", ShowAutoTeam && editable);
-}
-
 void ZhenrongLogic::OnClick(const std::string& id) {
   if (id == "btn1" || id == "btn2") return Fight();
   if (id == "addteam") return AddTeam();
@@ -357,6 +339,29 @@ void ZhenrongLogic::OnClick(const std::string& id) {
     return;
   }
   if (id == "learder_skill") return ClickLeader();
+  if (id.starts_with("equipment")) return ClickEquipment();
+  if (id.starts_with("juanzhouitem")) return ClickJuanzhou();
+  if (id == "btn_tips") {
+    ZhenrongPowerPanel::ShowZhanliPanel(CurZhenRong);
+    return;
+  }
+  if (id == "btn_eneym_info") {
+    const std::string box = showGuanKaYuanSu() ? "mosnter_info" : "enemy_info";
+    const Weak<SceneObject> shown = FindChild(box);
+    shown->SetActive(!shown->IsActiveSelf());
+    if (shown->IsActiveSelf()) box == "mosnter_info" ? updateGuanKaElement() : updateEnmyInfo();
+    return;
+  }
+  if (id == "enemy_equipment") {
+    const Ref<ZhenrongEquipInfo> slot = SenderData<ZhenrongEquipInfo>();
+    if (slot && slot->ch_equip) PluginMM::equip->ShowEquipTip(slot->ch_equip);
+    return;
+  }
+  if (id == "btn_simulate") {
+    SaveZhenrong();
+    // TODO(fight): the versus screen of a simulated fight, `FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid)`.
+    return;
+  }
   if (id == "btn_team_auto") {
     if (CurZhenRong && AutoHeroUp(CurZhenRong, param)) {
       updateTeamView();
@@ -366,7 +371,10 @@ void ZhenrongLogic::OnClick(const std::string& id) {
 }
 
 void ZhenrongLogic::OnHold(const std::string& id, bool is_start) {
-  if (!is_start || !id.starts_with("heroitem") || !CurZhenRong) return;
+  if (!is_start) return;
+  if (id == "equipment") return HoldEquipment();
+  if (id.starts_with("juanzhouitem")) return HoldJuanzhou();
+  if (!id.starts_with("heroitem") || !CurZhenRong) return;
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
   if (position && position->ch_hero) PluginMM::hero->ShowInfoPanel(CurZhenRong, position);
 }

@@ -7,6 +7,9 @@
 
 namespace dravik {
 
+namespace PackChItemPackage {
+struct ItemPackage;
+}
 class InputField;
 class List;
 class NumChangeEffect;
@@ -112,6 +115,24 @@ class ZhenrongLogic : public UILogic {
   void ClickLeader();
   void updateSelectHero();
   void repaintTeamView();
+
+  // The pieces and scrolls.
+  bool IsShowJuanzhou() const;
+  void updateSelectEquipList();
+  void updateEquipRedFlag(const Ref<ZhenRongHeroInfo>& heroinfo,
+                          const Array<Ref<PackChItemPackage::ItemPackage>>& freelist);
+  void ClickEquipment();
+  void HoldEquipment();
+  void updateTakeItemBox();
+  void ClickJuanzhou();
+  void HoldJuanzhou();
+
+  // The boxes around the line-up.
+  void updateTopBoxMode();
+  void updateEnmyInfo();
+  bool showGuanKaYuanSu() const;
+  void updateGuanKaElement();
+  bool updateElementPowerChange(const Ref<ZhenRongDetail>& oldinfo, const Ref<ZhenRongDetail>& curinfo);
 
   Array<Ref<ZhenRongDetail>> m_ZhenRongList;
   bool m_isOtherPanel = false;

@@ -7,6 +7,7 @@
 #include "data/entity/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_model.h"
@@ -27,15 +28,22 @@ using namespace ZhenrongUtils;
 void ZhenrongLogic::updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info) {
   mygui_ext::SetData(go, info);
   go->name = Format("teamitem{0}", info->teamindex);
+  // The bag's pieces that this team does not wear, once for the whole team.
+  Array<Ref<PackChItemPackage::ItemPackage>> freelist;
+  if (!m_isOtherPanel) {
+    freelist = EatitemUtils::GetAllEquipList([&](const auto& stack) { return !isEquipUsed(info, stack); }, false);
+  }
   for (int index = 0; index < info->heroList.size(); ++index) {
     const Ref<ZhenRongHeroInfo>& position = info->heroList[index];
     position->redflag = false;
     const Weak<SceneObject> card = mygui_ext::FindChild(go, Format("heroitem{0}", index));
     if (!card) continue;
+    const std::string flag = Format("ZhenrongLogic/{0}/{1}", go->name, card->name);
     updateTeamHeroItem(card, info, position, false);
     mygui_ext::SetData(card, position);
+    if (!m_isOtherPanel && position->ch_hero) updateEquipRedFlag(position, freelist);
+    RemoveFlag(flag);
   }
-  // TODO(lineup): the slots' red dots from the bag's free equipment.
 }
 
 void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<ZhenRongDetail>& zhenronginfo,
@@ -158,6 +166,7 @@ void ZhenrongLogic::updateSelect() {
   if (_teamname) _teamname->set_text(CurZhenRong->nick());
   SetActive("titlebox/headerbox/teamname", ShowTeamName);
   const int32_t power = UpdateZhenrongFight(CurZhenRong);
+  updateTakeItemBox();
   SetActive("power", power >= 1 && !m_changeHeroShow);
   if (power >= 1 && !m_changeHeroShow && m_powerChangeEffect) m_powerChangeEffect->set_Value(power);
   if (_tablist && _tablist->sceneObject()->IsActiveInHierarchy()) {
@@ -180,8 +189,8 @@ void ZhenrongLogic::updateSelectHero() {
     SetText("color_tip/Text",
             Lang::GetString("zhenrong_tip28", Lang::GetString(Format("heros_type{0}", CurZhenRong->color))));
   }
-  // TODO(lineup): the scroll slots, which hide this hint while they show.
-  SetActive("no_empty", !empty && !m_changeHeroShow);
+  SetActive("no_empty", !empty && !m_changeHeroShow && !IsShowJuanzhou());
+  updateSelectEquipList();
 }
 
 }  // namespace dravik

@@ -1,8 +1,92 @@
 #include "features/lineup/zhenrong_select_equip_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_utils.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
 
-// TODO(lineup): its tree and its behaviour.
-ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel() : MyPanel2({}) {}
+using PackChItemPackage::ItemPackage;
+
+ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel()
+    : MyPanel2({.tree = "zhenrong_equip_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+  RefreshOn(PluginMM::equip->model->OnEquipUpdate);
+}
+
+void ZhenrongSelectEquipPanel::OnRefresh() {
+  const Weak<List> list = FindChild<List>("content/list");
+  if (equiplist.empty()) return list->RemoveAllItems();
+  for (const auto& stack : equiplist) {
+    stack->Data = ZhenrongUtils::GetEquipHero(stack->ch_equip_id, teaminfo);
+  }
+  equiplist.Sort([this](const Ref<ItemPackage>& a, const Ref<ItemPackage>& b) { return sortitem(a, b); });
+  list->UpdateItems(equiplist, {this, &ZhenrongSelectEquipPanel::updateitem});
+}
+
+bool ZhenrongSelectEquipPanel::sortitem(const Ref<ItemPackage>& a, const Ref<ItemPackage>& b) const {
+  const int32_t worn = curinfo && curinfo->ch_equip ? curinfo->ch_equip->id : 0;
+  const bool a_worn = worn != 0 && a->ch_equip_id == worn;
+  const bool b_worn = worn != 0 && b->ch_equip_id == worn;
+  if (a_worn != b_worn) return a_worn;
+  const bool a_team = a->Data != nullptr;
+  const bool b_team = b->Data != nullptr;
+  if (a_team != b_team) return a_team;
+  const Ref<entity::ChEquip> a_piece = a->ch_equipinfo();
+  const Ref<entity::ChEquip> b_piece = b->ch_equipinfo();
+  return (a_piece ? a_piece->level : 0) > (b_piece ? b_piece->level : 0);
+}
+
+void ZhenrongSelectEquipPanel::updateitem(Weak<SceneObject> itemgo, Ref<ItemPackage> info) {
+  itemgo->name = Format("equipitem{0}", info->ch_equip_id);
+  const Ref<entity::ChEquip> piece = info->ch_equipinfo();
+  const Ref<entity::EquipBase> base = info->equipbase();
+  const Weak<SceneObject> box = mygui_ext::FindChild(itemgo, "itembox");
+  mygui_ext::SetData(box, info);
+  const auto item = New<ItemBoxInfo>();
+  item->baseinfo = base;
+  item->equipinfo = piece;
+  item->Data = info;
+  ItemUtils::UpdateItemBoxBase(box, item);
+  mygui_ext::SetText(itemgo, "title", base ? base->title : "");
+  EquipUtils::updateEquipExtAttrib(mygui_ext::FindChild(itemgo, "ext_atrrib"), piece);
+  const Ref<entity::ChEquip>& worn = curinfo ? curinfo->ch_equip : nullptr;
+  if (worn) {
+    const bool is_worn = piece && piece->id == worn->id;
+    mygui_ext::SetActive(itemgo, "btn_equip", !is_worn);
+    mygui_ext::SetActive(itemgo, "equip", is_worn);
+    mygui_ext::SetActive(itemgo, "up", piece && piece->fight_capacity > worn->fight_capacity);
+  } else {
+    mygui_ext::SetActive(itemgo, "equip", false);
+    mygui_ext::SetActive(itemgo, "up", false);
+  }
+  mygui_ext::SetData(mygui_ext::FindChild(itemgo, "btn_equip"), info);
+  const Ref<ZhenrongEquipInfo> wearer = As<ZhenrongEquipInfo>(info->Data);
+  const Ref<HeroInfo> hero = wearer && teaminfo && wearer->hero_index < teaminfo->heroList.size()
+                                 ? teaminfo->heroList[wearer->hero_index]->ch_hero
+                                 : nullptr;
+  mygui_ext::SetActive(itemgo, "heroicon", hero != nullptr);
+  if (hero) mygui_ext::SetRawImage(itemgo, "heroicon/icon", AtlasNameUtils::GetHeroHeadPic(hero->base_info()->res_id));
+}
+
+void ZhenrongSelectEquipPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit") {
+    PlayHide();
+    if (callback) callback(nullptr);
+  } else if (id == "btn_equip") {
+    const Ref<ItemPackage> chosen = SenderData<ItemPackage>();
+    PlayHide();
+    if (callback) callback(chosen);
+  } else if (id == "itembox") {
+    if (const Ref<ItemPackage> stack = SenderData<ItemPackage>()) PluginMM::package->ShowTip(stack);
+  }
+}
 
 }  // namespace dravik

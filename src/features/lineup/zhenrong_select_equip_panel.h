@@ -9,7 +9,8 @@ namespace PackChItemPackage {
 struct ItemPackage;
 }
 
-/// Picks a position's piece.
+/// Picks a position's piece: the piece worn first, then those worn by the team's other positions, which a choice
+/// swaps, then the strongest. A new one at each opening.
 class ZhenrongSelectEquipPanel : public MyPanel2 {
  public:
   ZhenrongSelectEquipPanel();
@@ -18,8 +19,16 @@ class ZhenrongSelectEquipPanel : public MyPanel2 {
   Array<Ref<PackChItemPackage::ItemPackage>> equiplist;
   Ref<ZhenrongEquipInfo> curinfo;
   Ref<ZhenRongDetail> teaminfo;
-  /// Receives the chosen stack.
+  /// Receives the chosen stack, or null when the picker was left without a choice.
   Action<const Ref<PackChItemPackage::ItemPackage>&> callback;
+
+  /// A stack holding the worn piece first, then those worn in the team, then by the piece's level.
+  bool sortitem(const Ref<PackChItemPackage::ItemPackage>& a, const Ref<PackChItemPackage::ItemPackage>& b) const;
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+  void updateitem(Weak<SceneObject> itemgo, Ref<PackChItemPackage::ItemPackage> info);
 };
 
 }  // namespace dravik

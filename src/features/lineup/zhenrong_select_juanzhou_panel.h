@@ -5,19 +5,36 @@
 
 namespace dravik {
 
-/// Picks the line-up's scrolls.
+/// Picks the line-up's scrolls: the bag's scrolls as toggles above, the four slots below. It edits the slots in
+/// place; confirming reports a change, and leaving by "btn_exit" puts the slots back as they were.
 class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
  public:
   ZhenrongSelectJuanzhouPanel();
 
-  /// The line-up's scroll slots, run when it changed them.
-  Array<Ref<ZhenrongJuanzhouInfo>> juanzhoulist;
+  /// The line-up's scroll slots; run when it changed them.
+  SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist;
   Action<> callback;
-  /// The bag's scrolls, each with the slot that holds it already as its data.
+  /// The bag's scrolls, one for each item with the stacks' counts added, each with the slot that holds it as its data.
   Array<Ref<entity::EquipItem>> canaddlist;
   /// Marks an item whose quality the mode refuses; says whether a tapped one may be placed.
   Callback<bool(const Ref<entity::EquipItem>&)> LimitFunc;
   Callback<bool(const Ref<entity::EquipItem>&)> SelectFunc;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  void updateview();
+  void updateSelectList();
+  void updateitem(Weak<SceneObject> go, Ref<entity::EquipItem> info);
+  Ref<ZhenrongJuanzhouInfo> FreeSlot() const;
+
+  bool m_changeflag = false;
+  /// The slots as they were at showing, for "btn_exit" to put back.
+  Array<Ref<ZhenrongJuanzhouInfo>> _shown_slots;
 };
 
 }  // namespace dravik

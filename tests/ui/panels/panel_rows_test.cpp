@@ -45,8 +45,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"SkillTipPanel", "hero"},
     {"WorldBossFightHpPanel", "boss"},
     {"YuansuAdsPanel", "summon"},
-    {"ZhenrongSelectEquipPanel", "lineup"},
-    {"ZhenrongSelectJuanzhouPanel", "lineup"},
     {"ZhenyingSkillPanel", "hero"},
     {"ZhenyingTipPanel", "hero"},
 };

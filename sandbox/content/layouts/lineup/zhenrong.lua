@@ -3,6 +3,56 @@
 local positions = {}
 for index = 0, 4 do positions[#positions + 1] = part("hero_item", { name = "heroitem" .. index }) end
 
+local equipments = {}
+for slot = 1, 5 do
+  equipments[#equipments + 1] = node("equipment" .. slot, { size = { 180, 150 },
+    node("equipment", { fill = true, tap = true,
+      part("item_box", { name = "itembox", tap = false, at = "center" }),
+      image("add", "hero_zhenrong/bg_team0", { at = "center", size = 110, active = false, with = { component "AlphaChangeAnim" } }),
+    }),
+  })
+end
+
+local scrolls = {}
+for slot = 1, 4 do
+  scrolls[#scrolls + 1] = image("juanzhouitem" .. slot, "hero_zhenrong/bg_item_empty", { size = 120, tap = true,
+    picture("icon", { fill = 14, active = false }),
+    image("add", "hero_zhenrong/bg_team0", { fill = 24, active = false }),
+    text("number", "", { at = "bottom_right", pos = { -8, 4 }, font = "small", outline = true }),
+  })
+end
+
+local enemies = {}
+for position = 1, 5 do
+  enemies[#enemies + 1] = column("enemyitem" .. position, { gap = 8,
+    node("hero_card", { size = 170,
+      image("bg", "common/head_color1", { fill = true }),
+      picture("hero_image", "head_10101", { fill = 8 }),
+      image("border", "common/bg_head_box1", { fill = true }),
+      image("quality", "common/icon_quaility2_1", { at = "top_left", size = { 54, 36 } }),
+      text("level", "", { at = "bottom_left", pos = { 8, 6 }, font = "small", outline = true, align = "left", size = { 150, 30 } }),
+      bar("hp_info", nil, { at = "bottom", pos = { 0, -20 }, w = 160, h = 18 }),
+    }),
+    node("enemy_equipment", { size = 150, tap = true,
+      part("item_box", { name = "itembox", tap = false, at = "center" }),
+      image("add", "hero_zhenrong/bg_team0", { at = "center", size = 100, active = false }),
+    }),
+  })
+end
+
+local elements = {}
+for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_element" .. index, { size = 56 }) end
+
+local colour_changes = {}
+for colour = 1, 5 do
+  colour_changes[colour] = row("arrtri" .. colour, { gap = 6, bg = "well", pad = { 12, 8 }, active = false,
+    image("title", "hero_buff_tag/herotag_color_" .. colour, { size = 48 }),
+    text("Text1", "", { font = "small" }),
+    text("arrow", ">", { font = "small", color = "dim" }),
+    text("Text2", "", { font = "small", color = "gold" }),
+  })
+end
+
 local team = node("team", { size = { 1000, 300 },
   image("bg", "well", { fill = true }),
   row { at = "center", gap = 10, positions },
@@ -13,21 +63,35 @@ local tab = node("tab", { size = { 110, 96 },
   image("icon2", "hero_card/pic_zhenrong_all_on", { at = "center", size = 80 }),
 })
 
-return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_card" },
+return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_card", "hero_zhenrong", "hero_buff_tag" },
   node("content", { size = { 1040, 1640 },
     column { at = "top", gap = 16,
       row("titlebox", { gap = 20,
         row("headerbox", { gap = 12, input("teamname", "$zhenrong_name_hint", { limit = 12, w = 420 }) }),
         node("power", { size = { 300, 70 },
-          image("icon", "hero_card/icon_pmw", { at = "left", size = 48 }),
+          node("pow_info", { fill = true, with = { plays(clip("info_scale_anim", { tracks = {
+              { path = "", property = "scale", keys = { { 0, 1 }, { 0.12, 1.15 }, { 0.3, 1 } } } } })) } }),
+          button("btn_tips", "", { sprite = "hero_card/icon_pmw", at = "left", size = 48 }),
           text("Text", "", { at = "left", pos = { 60, 0 }, size = { 180, 60 }, color = "gold", font = "heading", align = "left" }),
           image("up", "hero_card/icon_pmw", { at = "right", size = 36, active = false }),
           image("down", "hero_card/icon_pmw", { at = "right", size = 36, active = false, rotation = 180 }),
         }),
       }),
       node("bg_team_info", { size = { 1000, 110 },
-        node("zhenrong_info", { fill = true,
-          list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),
+        node("topbox", { fill = true,
+          node("normal", { fill = true, active = false }),
+          node("zhenrong_info", { fill = true,
+            list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),
+          }),
+          row("championships", { fill = true, gap = 20, active = false,
+            image("champ_icon_rule", "hero_card/pic_zhenrong_all", { size = 80, solid = true, tap = true }),
+            image("champ_icon_pz", "common/icon_quaility2_1", { size = { 90, 60 }, solid = true, tap = true }),
+            list("champcolor_arrtri_info", { horizontal = true, scroll = false, gap = 8, tap = true,
+              image("element", "common/icon_element1", { size = 64 }) }),
+          }),
+          node("adventure_buff", { fill = true, active = false, tap = true }),
+          list("star_event", { horizontal = true, scroll = false, gap = 8, fill = true, active = false,
+            image("herostar", "common/icon_element1", { size = 64 }) }),
         }),
       }),
       node("teamcontent", { size = { 1000, 300 },
@@ -36,8 +100,14 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
         list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", team }),
       }),
       node("listimage", { size = { 10, 10 }, active = false, node("team", { node("team_oper") }) }),
+      row("equiplist", { gap = 10, active = false,
+        image("empty", "well", { size = { 10, 10 }, active = false }),
+        equipments,
+      }),
+      row("item_group", { gap = 20, active = false, scrolls }),
       row("buttonlist", { gap = 16,
         button("btn_edit", "$zhenrong_edit", { style = "blue", w = 240 }),
+        button("btn_eneym_info", "$zhenrong_enemy", { style = "blue", w = 240, active = false }),
         button("btn_team_auto", "$zhenrong_auto", { style = "blue", w = 240, active = false }),
         button("btn_simulate", "$zhenrong_simulate", { style = "blue", w = 240, active = false }),
         button("btn_defense", "$zhenrong_defense", { style = "blue", w = 240, active = false }),
@@ -46,13 +116,23 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
       text("no_empty", "", { font = "small", color = "dim" }),
       node("color_tip", { size = { 900, 50 }, active = false, text("Text", "", { fill = true, font = "small" }) }),
       part("hero_picker", { name = "select_heros", w = 1000, h = 760, active = false }),
-      node("item_group", { size = { 10, 10 }, active = false }),
-      node("equiplist", { size = { 10, 10 }, active = false }),
-      node("enemy_info", { size = { 10, 10 }, active = false }),
-      node("mosnter_info", { size = { 10, 10 }, active = false }),
-      node("element_pow", { size = { 10, 10 }, active = false }),
     },
+    node("enemy_info", { at = "center", size = { 1000, 420 }, active = false,
+      image("bg", "plate", { fill = true }),
+      row("enemy_list", { at = "center", gap = 12, enemies }),
+    }),
+    node("mosnter_info", { at = "center", size = { 700, 160 }, active = false,
+      image("bg", "plate", { fill = true }),
+      row { at = "center", gap = 16, elements },
+    }),
+    node("element_pow", { at = "top", pos = { 0, -120 }, size = { 1000, 120 }, active = false,
+      with = { plays(clip("element_pow_show", { tracks = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 0 }, { 0.2, 1 } } } } }),
+        clip("element_pow_hide", { tracks = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 0.3, 0 } } } } })),
+        component "CanvasGroup" },
+      row { at = "center", gap = 12, colour_changes },
+    }),
     row("bg_bottom", { at = "bottom", pos = { 0, 20 }, gap = 20,
+      node("ticket", { size = { 240, 80 }, active = false, image("bg", "well", { fill = true }), text("money", "", { fill = true, rich = true }) }),
       button("btn1", "", { w = 420 }),
       button("btn2", "", { w = 420, text("price", "", { at = "bottom", pos = { 0, 8 }, font = "small", rich = true }) }),
     }),

@@ -1,0 +1,162 @@
+// What the editor shows around the line-up for the mode: the mode's own box in place of the tabs, the bottom bar with
+// the fight button and the tickets, the enemy's line-up, the stage's colours, and the change of power by colour.
+
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "features/bag/item_utils.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/equip/equip_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/counter_model.h"
+#include "net/records/counters.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+using namespace ZhenrongUtils;
+
+namespace {
+
+constexpr int kColours = 5;
+constexpr int32_t kWorldBossCounter = 2;
+
+bool ChargesStageElements(int32_t wanfaid) {
+  return wanfaid == WanFaDefs::WANFA_SORT_ID_TOLLGATE || wanfaid == WanFaDefs::WANFA_SORT_ID_GANG_BOSS ||
+         isEventToggle(wanfaid);
+}
+
+}  // namespace
+
+void ZhenrongLogic::updateTopBoxMode() {
+  if (is_champion(Wanfaid)) {
+    SetActive("topbox/championships", true);
+    const auto rules = As<ChampionshipZhenrongData>(param);
+    if (!rules) return;
+    // TODO(championship): the rule's picture `pic_id` on "champ_icon_rule", and its rules' texts.
+    int32_t best = 0;
+    for (const int32_t quality : rules->quality_list) best = std::max(best, quality);
+    SetActive("champ_icon_pz", best > 0);
+    if (best > 0) SetSprite("champ_icon_pz", AtlasNameUtils::GetEquipQualityIcon(best));
+    FindChild<List>("champcolor_arrtri_info")->UpdateItems(rules->color_list, [](Weak<SceneObject> go, int32_t colour) {
+      mygui_ext::SetSprite(go, "", AtlasNameUtils::GetMonsterIcon(colour));
+    });
+  } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_ADVENTURE) {
+    SetActive("topbox/adventure_buff", true);
+    // TODO(activity): the adventure's conditions, `AdventureEnterPanel::UpdateCondition`.
+  } else if (is_EventStar(Wanfaid)) {
+    SetActive("topbox/star_event", true);
+    const auto rules = As<EventStarZhenrongData>(param);
+    const Weak<List> stars = FindChild<List>("topbox/star_event");
+    stars->RemoveAllItems();
+    if (!rules) return;
+    for (const int32_t star : rules->starlist) {
+      const Weak<SceneObject> item = stars->AddItem();
+      item->name = Format("herostar{0}", star);
+      mygui_ext::SetSprite(item, "", Format("hero_talent/icon_star{0}", star));
+    }
+  }
+}
+
+void ZhenrongLogic::updateBottom() {
+  if (!HasShow()) return;
+  SetActive("bg_bottom", !m_isOtherPanel);
+  if (m_isOtherPanel) return;
+  SetActive("btn_eneym_info", EnemyZhenrong != nullptr || showGuanKaYuanSu());
+  SetActive("btn_simulate", ShowSimulate);
+  SetActive("btn_team_auto", ShowAutoTeam);
+  const bool priced = !Btn1_pricetext.empty();
+  SetActive("btn1", !priced);
+  SetActive("btn2", priced);
+  if (priced) {
+    SetText("btn2/Text", Btn1_text);
+    SetText("btn2/price", Btn1_pricetext);
+  } else {
+    SetText("btn1/Text", Btn1_text);
+  }
+  SetActive("ticket", Showvit);
+  if (Showvit) {
+    if (isActivityBoss(Wanfaid)) {
+      // TODO(boss): the attempts of an activity boss, sub-counter 3 of its `Active_id`, with its icon.
+      SetText("ticket/money", "");
+    } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_WORLD_BOSS) {
+      const auto counter = PluginMM::conter->GetCounter(kWorldBossCounter);
+      const int32_t stored = counter ? *counter->now_storeup_count : 0;
+      const int32_t used = counter ? *counter->count : 0;
+      SetText("ticket/money", Format("#615{0}/{1}", stored - used, stored));
+    } else if (const auto& character = PluginMM::character->model->Character) {
+      SetText("ticket/money", Format("#577{0}/{1}", character->vit, character->max_vit));
+    }
+  }
+  // The defence button stays hidden: no mode sets a defence line-up here.
+  SetActive("btn_defense", false);
+}
+
+void ZhenrongLogic::updateEnmyInfo() {
+  if (!HasShow()) return;
+  if (!EnemyZhenrong) return SetActive("enemy_info", false);
+  for (int i = 1; i <= EnemyZhenrong->heroList.size(); ++i) {
+    const Ref<ZhenRongHeroInfo>& position = EnemyZhenrong->heroList[i - 1];
+    const Weak<SceneObject> item = FindChild(Format("enemy_list/enemyitem{0}", i), false, false);
+    if (!item) continue;
+    const Ref<HeroInfo>& hero = position->ch_hero;
+    const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
+    mygui_ext::SetActive(item, base != nullptr);
+    if (!base) continue;
+    const Weak<SceneObject> card = mygui_ext::FindChild(item, "hero_card");
+    mygui_ext::SetSprite(card, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+    mygui_ext::SetRawImage(card, "hero_image", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+    mygui_ext::SetSprite(card, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+    mygui_ext::SetSprite(card, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+    mygui_ext::SetText(card, "level", Lang::GetString("common_lv", hero->ch_info ? hero->ch_info->level : 0));
+    // A position without its health shows a full bar.
+    const auto hp = As<ZhenrongHeroHp>(position->data);
+    PrefabUtils::UpdateExp4(mygui_ext::FindChild(card, "hp_info"), hp ? hp->cur_hp : 1, hp ? hp->total_hp : 1);
+    const Weak<SceneObject> equipment = mygui_ext::FindChild(item, "enemy_equipment");
+    mygui_ext::SetActive(equipment, "add", false);
+    const Ref<ZhenrongEquipInfo> slot = position->equips.empty() ? nullptr : position->equips[0];
+    mygui_ext::SetData(equipment, slot);
+    const auto box = New<ItemBoxInfo>();
+    box->baseinfo = slot && slot->ch_equip ? slot->ch_equip->baseinfo() : nullptr;
+    ItemUtils::UpdateItemBoxBase(mygui_ext::FindChild(equipment, "itembox"), box);
+  }
+}
+
+bool ZhenrongLogic::showGuanKaYuanSu() const {
+  return PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG_YUANSU) && ChargesStageElements(Wanfaid) &&
+         As<TollgateElements>(param) != nullptr;
+}
+
+void ZhenrongLogic::updateGuanKaElement() {
+  if (!HasShow()) return;
+  const auto elements = As<TollgateElements>(param);
+  if (!elements) return SetActive("mosnter_info", false);
+  TollgateEnterPanel::UpdateElementsItem(FindChild("mosnter_info"), elements->elements);
+}
+
+bool ZhenrongLogic::updateElementPowerChange(const Ref<ZhenRongDetail>& oldinfo, const Ref<ZhenRongDetail>& curinfo) {
+  bool changed = false;
+  for (int c = 1; c <= kColours; ++c) {
+    const int32_t before = getZhuZiZhenrongFight(oldinfo, c);
+    const int32_t after = getZhuZiZhenrongFight(curinfo, c);
+    const std::string item = Format("element_pow/arrtri{0}", c);
+    SetActive(item, before != after);
+    if (before == after) continue;
+    changed = true;
+    SetText(item + "/Text1", before);
+    SetText(item + "/Text2", after);
+  }
+  return changed;
+}
+
+}  // namespace dravik

@@ -1,0 +1,37 @@
+#include "features/lineup/zhenrong_power_panel.h"
+
+#include "features/lineup/zhenrong_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/text/text_style_utils.h"
+
+namespace dravik {
+
+namespace {
+constexpr int kColours = 5;
+constexpr int kValueStyle = 301;
+}  // namespace
+
+ZhenrongPowerPanel::ZhenrongPowerPanel()
+    : MyPanel2({.tree = "zhanli_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {}
+
+Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDetail>& info) {
+  if (!info) return nullptr;
+  const auto panel = New<ZhenrongPowerPanel>();
+  panel->zhenronginfo = info;
+  panel->Show();
+  return panel;
+}
+
+void ZhenrongPowerPanel::OnRefresh() {
+  SetText("total_power/value1", zhenronginfo->fight_capacity);
+  SetText("tips", Lang::GetString("zhenrong_tip27"));
+  for (int c = 1; c <= kColours; ++c) {
+    SetText(Format("content_list/zhanliitem{0}/value1", c),
+            TextStyleUtils::FormatColor(ZhenrongUtils::getZhuZiZhenrongFight(zhenronginfo, c), kValueStyle));
+  }
+}
+
+}  // namespace dravik

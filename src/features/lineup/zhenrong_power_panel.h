@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ZhenRongDetail;
+
+/// A line-up's power in all, and its attack by colour.
+class ZhenrongPowerPanel : public MyPanel2 {
+ public:
+  ZhenrongPowerPanel();
+
+  static Ref<ZhenrongPowerPanel> ShowZhanliPanel(const Ref<ZhenRongDetail>& info);
+
+  Ref<ZhenRongDetail> zhenronginfo;
+
+ private:
+  void OnRefresh() override;
+};
+
+}  // namespace dravik
