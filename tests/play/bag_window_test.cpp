@@ -26,10 +26,10 @@ namespace {
 using namespace PackChItemPackage;
 using namespace PackChEquip;
 
-constexpr int32_t kHourglass = 21040001;       // Quality 2, sells for 50.
-constexpr int32_t kPhoenixFeather = 21011811;  // Quality 4, sells for 500.
-constexpr int32_t kSilverPouch = 21010301;     // Used from its tip.
-constexpr int32_t kAlembicSand = 21050001;     // Sells for 300; the fresh bag holds none.
+constexpr int32_t kHourglass = 21040001;     // Quality 2, sells for 50.
+constexpr int32_t kEmberCrystal = 21011812;  // Quality 4, sells for 500.
+constexpr int32_t kSilverPouch = 21010301;   // Used from its tip.
+constexpr int32_t kAlembicSand = 21050001;   // Sells for 300; the fresh bag holds none.
 constexpr int32_t kWornSword = 101;
 
 class BagWindowTest : public PlayTest {
@@ -89,12 +89,12 @@ TEST_F(BagWindowTest, TwoEntriesSoldOneOfThemRareAfterTheQuestionLeaveTheBagForS
   // Light cells share a cool-down between clicks.
   Tap(CellOf(panel, kHourglass));
   RunFor(0.3);
-  Tap(CellOf(panel, kPhoenixFeather));
+  Tap(CellOf(panel, kEmberCrystal));
   EXPECT_EQ(panel->FindChild<Text>("money_info/Text")->text(), Lang::GetString("package_sale_price", 5 * 50 + 2 * 500));
   if (WantsPictures()) Screenshot("PackagePanel_Selling");
   Tap("btn_ok");
   Tap("btn1");  // A piece of quality 4 asks first.
-  WaitUntil("the sale", [&] { return bag()->GetItemNum(kHourglass) == 0 && bag()->GetItemNum(kPhoenixFeather) == 0; });
+  WaitUntil("the sale", [&] { return bag()->GetItemNum(kHourglass) == 0 && bag()->GetItemNum(kEmberCrystal) == 0; });
   const auto sales = sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>();
   ASSERT_EQ(sales.size(), 1);
   EXPECT_EQ(sales[0]->items->size(), 2);
