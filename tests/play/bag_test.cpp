@@ -12,6 +12,7 @@
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
+#include "tests/play/bag_changes.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"
@@ -38,19 +39,7 @@ class BagTest : public PlayTest {
     WaitUntil("the bag", [] { return bag()->HasBag(); });
   }
 
-  /// Hands the client a change of the bag, as if the server had sent it.
-  static void Change(std::initializer_list<std::tuple<int16_t, int32_t, int64_t>> entries) {
-    const auto change = New<M2C_CHITEM_PACKAGE_UPDATE>();
-    for (const auto& [slot, item, count] : entries) {
-      change->items.Ensure().push_back(Make<ItemPackage>([&](auto& e) {
-        e.order_by = slot;
-        e.equip_id = item;
-        e.ch_equip_id = 9000 + slot;
-        e.stack_num = count;
-      }));
-    }
-    OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode), change);
-  }
+  static void Change(std::initializer_list<std::tuple<int16_t, int32_t, int64_t>> entries) { ChangeBag(entries); }
   static Ref<ItemPackage> Slot(int16_t slot) {
     return bag()->ItemList.Find([&](const auto& entry) { return entry->order_by == slot; });
   }

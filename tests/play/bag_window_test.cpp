@@ -9,10 +9,12 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_exchange.h"
 #include "features/equip/equip_select_panel.h"
+#include "features/equip/equip_tip_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "tests/play/bag_changes.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/text.h"
@@ -58,19 +60,7 @@ class BagWindowTest : public PlayTest {
   static void WaitForTip(std::string_view key) {
     WaitUntil(key, [&] { return BaseMM::notice->LastTip() == Lang::GetString(key); });
   }
-  /// Hands the client a change of the bag, as if the server had sent it.
-  static void Change(const Array<std::tuple<int16_t, int32_t, int64_t>>& entries) {
-    const auto change = New<M2C_CHITEM_PACKAGE_UPDATE>();
-    for (const auto& [slot, item, count] : entries) {
-      change->items.Ensure().push_back(Make<ItemPackage>([&](auto& e) {
-        e.order_by = slot;
-        e.equip_id = item;
-        e.ch_equip_id = 9000 + slot;
-        e.stack_num = count;
-      }));
-    }
-    OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode), change);
-  }
+  static void Change(const Array<std::tuple<int16_t, int32_t, int64_t>>& entries) { ChangeBag(entries); }
   static Array<Ref<PackagePanel::Cell>> Cells(const Ref<PackagePanel>& panel) {
     Array<Ref<PackagePanel::Cell>> cells;
     for (const Weak<LightItem>& item : panel->FindChild<LightList>("scroll_rect_items/item_list")->ItemList()) {
@@ -214,6 +204,16 @@ TEST_F(BagWindowTest, TheExtensionAddsFiveAndStopsAt400WithoutAsking) {
   Tap(panel->FindChild("btn_add"));
   WaitForTip("package_item_full");
   EXPECT_EQ(sandbox.game.Requests<C2M_CHITEM_PACKAGE_EXTEND>().size(), 1);
+}
+
+TEST_F(BagWindowTest, ABagPiecesTipOffersItsUpgrade) {
+  const Ref<PackagePanel> panel = OpenBag();
+  PluginMM::package->ShowTip(bag()->GetItemByChEquipid(113));
+  const Ref<EquipTipPanel> tip = PluginMM::equip->Tippanel;
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_EQ(tip->FindChild<Text>("buttonlist/btn1/Text")->text(), Lang::GetString("equip_tip19"));
+  Tap(tip->FindChild("buttonlist/btn1"));
+  EXPECT_EQ(WaitForPanel<EquipUpgradePanel>()->selecEquip->id, 113);
 }
 
 TEST_F(BagWindowTest, AnItemIsUsedFromItsTip) {

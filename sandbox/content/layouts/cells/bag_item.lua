@@ -19,7 +19,11 @@ for _, mark in ipairs {
   image("new", "icon_new", { at = "top_right", size = { 72, 40 }, pos = { 4, 4 } }),
   image("number", "flag_red_dot", { at = "top_right", size = { 80, 40 }, pos = { 4, 4 }, label("text_common_stytle", { fill = true }) }),
   image("icon_zhenrong", "hero_card/icon_zhenrong", { at = "bottom_right", size = 44, pos = { -6, 40 } }),
+  -- Shown while the cell is chosen in sell mode.
+  image("selected", "selected", { fill = true }),
+  image("tick", "check", { at = "top_right", size = 48, pos = { 8, 8 } }),
 } do
   table.insert(cell.children, mark)
 end
+table.insert(cell.components, component("Toggle", { graphic = ref "selected", graphic2 = ref "tick", transition = "None" }))
 return cell
