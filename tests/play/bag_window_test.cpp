@@ -191,6 +191,19 @@ TEST_F(BagWindowTest, FourHundredCellsTakeLessThanFourAndAHalfTimesAHundred) {
   EXPECT_LT(four_hundred, 4.5 * hundred);
 }
 
+TEST_F(BagWindowTest, TheTabsShowTheirNoticesAtOpeningAndClosingTheBagClearsThem) {
+  ReachHome();
+  WaitUntil("the bag", [] { return bag()->HasBag(); });
+  Change({{900, kSilverPouch, 1}, {901, 21040002, 2}});
+  const Ref<PackagePanel> panel = OpenBag();
+  EXPECT_TRUE(panel->FindChild("tap_group/tap_list/tag_props/red_dot")->IsActiveSelf());
+  EXPECT_EQ(panel->FindChild<Text>("tap_group/tap_list/tag_props/red_dot/number")->text(), "2");
+  EXPECT_FALSE(panel->FindChild("tap_group/tap_list/tag_equip/red_dot")->IsActiveSelf());
+  Tap(panel->FindChild("btn_exit"));
+  WaitUntil("the bag to close", [&] { return !panel->IsShow(); });
+  EXPECT_EQ(bag()->GetChItemNoticeCount(0), 0);
+}
+
 TEST_F(BagWindowTest, TheExtensionAddsFiveAndStopsAt400WithoutAsking) {
   const Ref<PackagePanel> panel = OpenBag();
   // The money bar's entries have pluses of that name too.
@@ -357,6 +370,16 @@ TEST_F(ExchangeTest, PicksFillTheFirstFreeSlotAFourthIsTakenBackAndTheTextGuesse
   pick(3);
   EXPECT_EQ(held(1), 120);
   EXPECT_EQ(held(2), 109);
+}
+
+TEST_F(ExchangeTest, AGradeWithTooFewUnwornPiecesIsGreyAndSaysSo) {
+  const Ref<PackagePanel> panel = OpenBag();
+  Tap("tap_list/equip_exchange");
+  // Two pieces of grade S, one of them worn.
+  const Weak<SceneObject> row = panel->FindChild<List>("scroll_rect/content")->GetItem(1);
+  Tap(mygui_ext::FindChild(row, "btn_exchange"));
+  WaitForTip("equip_exchange_tip_limit");
+  EXPECT_FALSE(UIManager::FindPanel<EquipExchangePanel>());
 }
 
 TEST_F(ExchangeTest, AReplyBeforeTheBagsChangeFillsTheResultOnTheChange) {
