@@ -4,11 +4,14 @@
 #include "data/entity/equip.h"
 
 #include "data/defs/equip_defs.h"
+#include "data/text/lua_parse2.h"
 #include "features/equip/equip_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/items.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/sample_table.h"
+#include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
 
@@ -29,6 +32,18 @@ int32_t LevelExp(int32_t equip_id, int32_t level) {
   const auto row = FindSampleRow<entity::EquipUpgrade>(
       "EquipUpgrade", [&](const Ref<entity::EquipUpgrade>& r) { return r->equip_id == equip_id && r->level == level; });
   return row ? row->exp : 0;
+}
+
+/// The highest level of a piece of that quality that the town hall's level allows, as the client's preview takes it;
+/// the piece's own level without a row.
+int32_t MaxLevel(Session& session, int32_t quality, int32_t level) {
+  constexpr int32_t kTownHall = 1;
+  static const class SampleTable levels("BuildingsUpgrade");
+  const int32_t row = levels.Find({{"buildings_base_id", kTownHall}, {"level", BuildingLevelOf(session, kTownHall)}});
+  if (row == 0) return level;
+  const Value caps = LuaParse2::ParseString(levels.Text(row, "max_equip_level"));
+  if (!caps.IsList() || quality < 1 || quality > caps.AsList().size()) return level;
+  return caps.AsList()[quality - 1].To<int32_t>();
 }
 
 /// The pieces that the request names, each owned, in the bag, unworn and named once; empty when one is not.
@@ -191,6 +206,7 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
   if (request->cost < 0 || !change.AddMoney("silver", -int64_t{request->cost})) return Refused("an unpaid upgrade");
   const Ref<ChEquip>& piece = target->second;
   const int32_t old_level = piece->level.value_or(1);
+  const int32_t max_level = MaxLevel(session, ItemOf(piece->equip_id)->quality, old_level);
   int32_t level = old_level;
   int32_t exp = piece->exp.value_or(0);
   int32_t added = 0;
@@ -200,7 +216,7 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
     added += gives;
     exp += gives;
     const int32_t need = LevelExp(piece->equip_id, level);
-    if (need > 0 && exp >= need && LevelExp(piece->equip_id, level + 1) > 0) {
+    if (need > 0 && exp >= need && level < max_level && LevelExp(piece->equip_id, level + 1) > 0) {
       exp -= need;
       ++level;
     }
