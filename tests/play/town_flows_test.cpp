@@ -1,4 +1,5 @@
 #include "core/app/app.h"
+#include "core/app/base_app.h"
 #include "core/config/save_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -14,17 +15,21 @@
 #include "features/main_city/ads/ads_panels.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
 #include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/summon_messages.h"
 #include "net/records/reward.h"
+#include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
 #include "startup/login/login_control.h"
 #include "startup/survey/question_panel.h"
 #include "startup/survey/social_like_panel.h"
 #include "tests/play/play.h"
+#include "tests/support/test.h"
 #include "ui/common/effects/icon_fly_interface.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -193,6 +198,52 @@ TEST_F(TownFlows, StreamsOfNoIconsEndAtOnceAndStillRunTheirLeaveAction) {
   Step(2);
   for (const Ref<Task>& stream : streams) EXPECT_TRUE(stream->IsDone());
   EXPECT_EQ(landings->seen, (Array<std::array<int, 3>>{{0, 0, 5}}));
+}
+
+/// A change of account or server runs the first entry's sequence again at the next entry; a reconnection does not.
+TEST_F(TownFlows, AChangeOfAccountReArmsTheFirstEntryAndAReconnectionDoesNot) {
+  for (const auto& [type, re_armed] : {std::pair{RestartType::ChangeAccount, true}, {RestartType::Reconnect, false}}) {
+    PluginMM::mainCity->FirstEnterMcity = false;
+    BaseApp::restart_type = type;
+    PluginMM::mainCity->OnRestart();
+    EXPECT_EQ(PluginMM::mainCity->FirstEnterMcity, re_armed) << ToText(type);
+  }
+  BaseApp::restart_type = RestartType::None;
+}
+
+/// Home without the town shows the map as its screen with no bar and no building, and clears the first entry's
+/// sequence; the town entered next is built.
+TEST_F(TownFlows, HomeWithoutTheTownIsTheMapAndTheTownNextIsBuiltAgain) {
+  constexpr int32_t kHomeWithoutTown = 10002;
+  PluginMM::mainCity->FirstEnterMcity = true;
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town", [] {
+    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded() &&
+           PluginMM::mainCity->IsTollgatePanelVisable();
+  });
+  EXPECT_EQ(PluginMM::mainUI->mainui_panel->cur_mode(), MainUIMode::None);
+  EXPECT_FALSE(PluginMM::mainCity->GetCityBuilding(1));
+  EXPECT_FALSE(PluginMM::mainCity->FirstEnterMcity);
+
+  sandbox.game.ForEachSession(sandbox::EnterHome);
+  WaitUntil("the town's buildings", [] { return PluginMM::mainCity->GetCityBuilding(21) != nullptr; });
+  EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
+  EXPECT_EQ(PluginMM::mainUI->mainui_panel->cur_mode(), MainUIMode::MainCity);
+}
+
+/// An entry whose positions came empty says so and goes on into a town without buildings.
+TEST_F(TownFlows, AnEmptyListOfPositionsIsLoggedAndTheEntryGoesOn) {
+  const ExpectedErrors errors;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<PackBuildings::M2C_BUILDINGS_POSITION_MAIN>([](auto& r) {
+      r.team_num_total = 1;
+      r.team_num_free = 1;
+    }));
+    sandbox::SendEntry(session, sandbox::kHomeScene);
+  });
+  WaitUntil("the error", [&] { return errors.Has("服务器没有返回建筑信息"); });
+  WaitUntil("the town", [] { return PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_FALSE(PluginMM::mainCity->GetCityBuilding(1));
 }
 
 }  // namespace

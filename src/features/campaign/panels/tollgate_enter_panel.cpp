@@ -121,7 +121,11 @@ void TollgateEnterPanel::OnInit() {
 void TollgateEnterPanel::OnShow() { UpdateUI(); }
 
 void TollgateEnterPanel::OnHide() {
-  // TODO(main_city): the town's sounds again, `MainCityControl::PlayMainCitySound`, when the map is not shown.
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  const bool in_town = scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY;
+  if (in_town && PluginMM::scene->IsSceneLoaded() && !PluginMM::mainCity->IsTollgatePanelVisable()) {
+    PluginMM::mainCity->PlayMainCitySound();
+  }
 }
 
 void TollgateEnterPanel::UpdateUI() {
@@ -164,7 +168,7 @@ void TollgateEnterPanel::UpdateUI() {
   // TODO(mail): the bonus banner, from `MailBoxModel::_addition_award_list`.
   SetActive("addition_item", false);
   SetActive("btn_tiaozhan", false);
-  // TODO(main_city): stop the town's sounds, `MainCityControl::StopMainCitySound`.
+  PluginMM::mainCity->StopMainCitySound();
 }
 
 void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,
