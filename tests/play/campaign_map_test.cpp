@@ -1,34 +1,192 @@
-// The campaign's map over the town: the road from home to a stage, and the map's own motion and taps.
+// The campaign's map over the town: the road from home to a stage and back, and the map's own motion and taps.
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/scene/rect_transform.h"
+#include "resource/managers/partical_instance.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/fights.h"
 #include "tests/play/play.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
 
+using namespace PackTollgate;
+
 class CampaignMap : public PlayTest {
  public:
-  static Ref<TollgateBigMap2> View() { return PluginMM::mainCity->tollgate_map_panel()->_big_map1.Lock(); }
+  static TollgateMapPanel& Panel() { return *PluginMM::mainCity->tollgate_map_panel(); }
+  static TollgateBigMap2& View() { return *Panel()._big_map1.Lock(); }
+  static bool IslandOpen() { return PluginMM::mainCity->IsTollgatePanelIslandShow() && !View().isexpanding; }
   /// Home's "risk" and the hub's campaign card, until the map has opened the current island.
   void OpenMap() {
     ReachHome();
     Tap("risk");
     Tap("wanfa_1");
-    WaitUntil("the island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });
+    WaitUntil("the island", IslandOpen);
   }
+  sandbox::Campaign SandboxState() {
+    sandbox::Campaign state;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { state = session.State<sandbox::Campaign>(); });
+    return state;
+  }
+  /// The progress as the server pushes it.
+  static void Progress(int32_t pass) {
+    const auto info = Make<M2C_TOLLGATE_INFO>([&](auto& r) { r.pass_tollgate_id = pass; });
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
+  }
+  /// An effect plays under the node.
+  static bool HasEffect(const Weak<SceneObject>& node) {
+    for (const Ref<SceneObject>& child : node->Children()) {
+      if (child->GetComponent<ParticalInstance>() || HasEffect(child)) return true;
+    }
+    return false;
+  }
+  static Vector2 PicturePosition() { return View()._bg->AnchoredPosition(); }
 };
 
-TEST_F(CampaignMap, HomesRiskOpensTheCurrentIslandAndItsStageTheEntry) {
+/// The main road: from a fresh account's home to the first stage's battle, through its rating and rewards, home,
+/// and back on the map at the next stage.
+TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap) {
+  sandbox::SeedFights(1);
   OpenMap();
-  RunFor(0.2);
-  EXPECT_EQ(PluginMM::mainCity->tollgate_map_panel()->choose_chapter_id, 10111);
+  EXPECT_EQ(View().FindSlot(10111)->Child(0), View()._sel_go);
   Tap("pass111010");
   const Ref<TollgateEnterPanel> entry = WaitForPanel<TollgateEnterPanel>();
   EXPECT_EQ(entry->tollgate_id, 111010);
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  sandbox.game.RecordRequests();
+  Tap("btn2");
+  WaitUntil("the entry request", [&] { return !sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  const auto request = sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0];
+  EXPECT_EQ(request->tollgate_id, 111010);
+  EXPECT_EQ(request->zhenrong_id, 1);
+  EXPECT_EQ(request->active_id.value_or(-1), 0);
+  EXPECT_FALSE(request->is_use_color_restrain.value_or(true));
+  EXPECT_TRUE(sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_CHANGE>().empty()) << "the line-up was not changed";
+
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitForPanel<TollgatePassOKPanel>();
+  WaitUntil("the heroes' cards", [] {
+    const Weak<SceneObject> list = FindNode("teamlist");
+    return list && list->GetComponent<List>()->ItemCount() == 5;
+  });
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+
+  // Home reopens the map on the island of the next stage.
+  WaitUntil("the map again", IslandOpen);
+  RunFor(0.5);
+  EXPECT_TRUE(FindNode("pass111010/stage/pic_cleared")->IsActiveInHierarchy());
+  EXPECT_TRUE(HasEffect(FindNode("pass111020")));
+  EXPECT_FALSE(HasEffect(FindNode("pass111010")));
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
+  EXPECT_EQ(SandboxState().achieves, (Array<int32_t>{111010}));
+}
+
+/// The picture between its bounds: a drag past the soft bound springs back, a quick long drag flings, and an island
+/// zooms to 1.8 and back to where the world view was.
+TEST_F(CampaignMap, ThePictureSpringsBackFlingsAndZoomsIntoAnIslandAndOut) {
+  OpenMap();
+  TollgateBigMap2& view = View();
+  const MapConfig& config = *view._config.Lock();
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(view._bg->LocalScale().x, 1.8F);
+  EXPECT_EQ(PicturePosition(), -(view.btn_init_pos * 1.8F));
+
+  // Back to the world, where the saved position and the world's scale come back.
+  const Vector2 before = view.bg_init_pos;
+  Tap("btn_leave");
+  WaitUntil("the world view", [&] { return !view.isexpand && view.canMove; });
+  RunFor(0.2);
+  EXPECT_FLOAT_EQ(view._bg->LocalScale().x, 0.75F);
+  EXPECT_EQ(PicturePosition(), before);
+
+  // Dragged to the hard bound, the picture goes no further, and springs back to the soft bound exactly.
+  for (int i = 0; i < 40; ++i) view.CheckBound({0, 100});
+  EXPECT_FLOAT_EQ(view._bgtrans->bg_anchor_y, config.maxheight);
+  EXPECT_TRUE(view.CheckBound({0, 100})) << "a hard bound clamps";
+  Step();
+  EXPECT_TRUE(view.reachEdge());
+  view.StartTask("BackToEdge", view.BackToEdge());
+  WaitUntil("the spring back", [&] { return !view.IsTaskRuning("BackToEdge"); });
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(PicturePosition().y, config.anchorpositionmaxy);
+
+  // At the soft bound a drag meets no resistance; halfway to the hard bound k x k is about 0.3.
+  view._bgtrans->bg_anchor_y = config.anchorpositionmaxy + (config.maxheight - config.anchorpositionmaxy) / 2;
+  Step();
+  const float from = PicturePosition().y;
+  view.CheckBound({0, 10});
+  EXPECT_NEAR(view._bgtrans->bg_anchor_y - from, 10 * 0.55F * 0.55F, 1e-3);
+
+  // A flick of 300 units within 2 s flings with half of it, then springs back inside.
+  view._bgtrans->bg_anchor_x = view._bgtrans->bg_anchor_y = 0;
+  RunFor(0.1);
+  view.StartTask("SlideMove", view.SlideMove({0, 150}));
+  RunFor(0.1);
+  EXPECT_GT(PicturePosition().y, 0);
+  WaitUntil("the fling's end", [&] { return !view.IsTaskRuning("SlideMove"); });
+  RunFor(0.1);
+  EXPECT_LE(PicturePosition().y, config.anchorpositionmaxy);
+  EXPECT_GT(PicturePosition().y, 1);
+}
+
+/// A real drag of the picture moves it with the finger while the world view shows.
+TEST_F(CampaignMap, AFingerDragsTheWorldViewAndAQuickOneFlings) {
+  OpenMap();
+  Tap("btn_leave");
+  TollgateBigMap2& view = View();
+  WaitUntil("the world view", [&] { return !view.isexpand && view.canMove; });
+  view._bgtrans->bg_anchor_x = view._bgtrans->bg_anchor_y = 0;
+  RunFor(0.2);
+  const Weak<SceneObject> area = FindNode("drag_area");
+  const Vector2 centre = CenterOf(area);
+  Drag(centre, centre + Vector2(0, 100), 30);
+  RunFor(0.05);
+  EXPECT_NE(PicturePosition().y, 0);
+  EXPECT_EQ(PicturePosition().x, 0);
+}
+
+/// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.
+TEST_F(CampaignMap, TheHardSwitchShowsInTheFirstChapterOnceTheSecondIsCurrent) {
+  OpenMap();
+  RunFor(0.3);
+  EXPECT_FALSE(Panel().FindChild("stage_info/btn_exchange")->IsActiveSelf()) << "10111 is current";
+  Progress(111080);
+  Tap("btn_leave");
+  WaitUntil("the world view", [] { return !View().isexpand && View().canMove; });
+  Tap(View().FindSlot(10111)->Find("body/chapterbase/btn_chapter"));
+  WaitUntil("the island", IslandOpen);
+  RunFor(0.3);
+  EXPECT_EQ(Panel().choose_chapter_id, 10111);
+  ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(55)) << "hard stages open in the sandbox";
+  EXPECT_TRUE(Panel().FindChild("stage_info/btn_exchange")->IsActiveSelf());
+
+  // The switch lays out the hard path behind a black screen.
+  Tap("btn_exchange");
+  WaitUntil("the hard path", [] { return Panel().difficulty == 2 && FindNode("pass111510") != nullptr; });
+  EXPECT_TRUE(FindNode("pass111520"));
+  EXPECT_FALSE(View()._sel_go->Find("content/tollgatelist/normal")->IsActiveSelf());
 }
 
 }  // namespace

@@ -271,7 +271,11 @@ bool TollgateControl::CheckTollgateOpen(int32_t tollgate_id) const {
 bool TollgateControl::CheckTollgateFighted(int32_t tollgate_id) const {
   try {
     const auto& asked = Stage(tollgate_id);
-    if (asked.difficulty != kNormal) return model->_tollgote_info->passed_hard_tollgates->Contains(tollgate_id);
+    if (asked.difficulty != kNormal) {
+      // A progress without hard stages may leave the list out.
+      const auto& hard = model->_tollgote_info->passed_hard_tollgates;
+      return hard && hard->Contains(tollgate_id);
+    }
     const TollgateCurInfo& cur = model->curInfo;
     if (cur.tollgate_all_pass) return true;
     const auto& current = Stage(cur.cur_tollgate_id);

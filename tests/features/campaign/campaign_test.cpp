@@ -13,6 +13,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/widgets/list/list.h"
 
@@ -288,6 +289,13 @@ TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
 
 TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   EnterGame();
+  // The seeded bag's revive items go: no revive is then to be had.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    while (change.TakeItem(TollgateControl::FUNCTION_EQUIP_ID_REVIVE, 1)) {
+    }
+    change.Send();
+  });
   sandbox::Player player(sandbox::Player::Style::kCareless);
   player.ReachHomeOrBoard();
   sandbox::SeedFights(3);
