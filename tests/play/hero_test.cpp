@@ -74,7 +74,8 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   EXPECT_EQ(model->GetHeroinfoByHeroid(10101), model->GetHeroinfo(kBrann));
   // A hero of the list without attributes would read them as zeros; the seed's all carry them.
   EXPECT_EQ(model->GetHeroinfo(kOren)->ch_info->attrs->attack, 350);
-  EXPECT_EQ(model->GetHeroinfo(kOren)->hero_client_level(), 42);
+  // Level 42 is the second of the step that began at 41: the shown level starts again after each breakthrough.
+  EXPECT_EQ(model->GetHeroinfo(kOren)->hero_client_level(), 2);
 
   WaitUntil("the line-ups", [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty(); });
   const auto& team = PluginMM::zhenrong->model->zhenrongData->zhenrongList[0];

@@ -1,12 +1,14 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
 #include "features/bag/package_messages.h"
+#include "features/college/college_control.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_panel.h"
+#include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -193,6 +195,15 @@ PANEL_ROW(HeroTupoResPanel) {
   HeroTupoResPanel::ShowPanel(after, before);
   FrameTest::RunFor(6.5);
   return HeroTupoResPanel::m_tupopanel;
+}
+
+/// The college's picker: its order and warnings, and the heroes at their cap left out.
+PANEL_ROW(HeroSelectPanel) {
+  SampleRoster();
+  return HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText,
+                                    [](const Ref<HeroInfo>& hero) {
+    return hero->hero_level() >= hero->qualityinfo()->max_level;
+  }, [](const Array<Ref<HeroInfo>>&, const Ref<HeroInfo>&) { return true; });
 }
 
 /// Green and purple chosen.

@@ -17,7 +17,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"EquipSummonResultListPanel", "summon"},
     {"EquipSummonSkipPanel", "summon"},
     {"HeroInfoPanel_old", "hero"},
-    {"HeroSelectPanel", "hero"},
     {"HeroSkillUpPanel", "hero"},
     {"HeroSplitPanel", "hero"},
     {"HeroSplitSettingPanel", "hero"},

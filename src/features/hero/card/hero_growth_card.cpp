@@ -101,7 +101,7 @@ void HeroGrowthCard::ShowUpArea() {
 }
 
 void HeroGrowthCard::netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo) {
-  if (!Visible()) return;
+  if (!Visible() || _retired) return;
   updateSelctItem();
   // A split announces no hero: the card redraws, as for any change that it cannot place.
   if (nowinfo && nowinfo->ch_heroid() != m_heroinfo->ch_heroid()) return;
@@ -109,7 +109,7 @@ void HeroGrowthCard::netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> 
 }
 
 void HeroGrowthCard::OnPackageUpdate() {
-  if (!Visible()) return;
+  if (!Visible() || _retired) return;
   updateSelctItem();
   updateTupoItem(m_tupoboxGo, HeroUtils::GetCurTupoInfo(m_heroinfo));
   updateLevelupItemInfo(m_heroinfo);

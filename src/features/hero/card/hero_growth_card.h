@@ -33,6 +33,8 @@ class HeroGrowthCard : public ChilditemLogic {
   void updateview(bool ani) { updateHeroitem(); }
   void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
   void OnPackageUpdate();
+  /// Its node went to another card of a list: it hears nothing more.
+  void Retire() { _retired = true; }
 
   Ref<HeroInfo> m_heroinfo;
   Weak<MyPanel2> parent;
@@ -128,6 +130,7 @@ class HeroGrowthCard : public ChilditemLogic {
 
  private:
   std::string _operbox_name;
+  bool _retired = false;
 };
 
 }  // namespace dravik

@@ -49,6 +49,8 @@ void HeroInfoPanel::updateview() {
   // A hero missing from the list would index nothing: the first is shown.
   if (!Herolist.HasIndex(select_index)) select_index = 0;
   updateScrollBtn(sceneObject(), Herolist, select_index);
+  for (const auto& [node, view] : _views) view->Retire();
+  _views.clear();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroInfoPanel::updateHeroitem});
   m_scrollview->horizontal = Herolist.size() > 1;
   if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
@@ -70,6 +72,8 @@ void HeroInfoPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
   view->parent = this;
   view->Buildinfo = Buildinfo;
   view->OnClose = {this, [this] { PlayHide(); }};
+  if (const auto old = _views.find(card.get()); old != _views.end()) old->second->Retire();
+  _views[card.get()] = view;
   view->Bind(card);
 }
 
@@ -94,7 +98,8 @@ Weak<SceneObject> HeroInfoPanel::GetCurItem() const {
 Ref<HeroInfoLogic> HeroInfoPanel::GetCurLogic() const {
   const Weak<SceneObject> item = GetCurItem();
   const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
-  return card ? As<HeroInfoLogic>(UILogic::FindLogic(card)) : nullptr;
+  const auto view = card ? _views.find(card.get()) : _views.end();
+  return view != _views.end() ? view->second : nullptr;
 }
 
 Ref<HeroInfo> HeroInfoPanel::CurrentHero() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
@@ -57,6 +59,8 @@ class HeroInfoPanel : public MyPanel2 {
   Routine _MoveToSelected(Ref<HeroInfo> hero);
   Ref<HeroInfo> CurrentHero() const;
 
+  /// The card view of each card node that the list has built.
+  std::unordered_map<const SceneObject*, Ref<HeroInfoLogic>> _views;
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;
   Ref<MoneyBarLogic> moneybar;

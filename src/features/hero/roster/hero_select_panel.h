@@ -40,8 +40,24 @@ class HeroSelectPanel : public MyPanel2 {
   const Array<Ref<HeroInfo>>& HeroDataList() const { return m_heroDatalist; }
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnRefresh() override { updateGuoShi(); }
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnChange(const std::string& id) override;
+
+  void updateview();
+  void updateGuoShi();
+  void OnHeroUpdate(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row);
+  void UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info);
+  Array<Ref<HeroInfo>> RealHeroes() const;
+
   Array<Ref<HeroInfo>> m_heroDatalist;
   Array<Ref<HeroInfoRow>> m_herorows;
+  int32_t m_selecttype = 0;
   Weak<List> _rowlist;
 };
 

@@ -1,0 +1,33 @@
+-- The shared hero picker: colour tabs over a grid of the owned heroes, each with the caller's warning, and the fruit
+-- store below.
+local card = node("heroitem", { size = { 180, 220 }, tap = true,
+  part("hero_item", { name = "hero_box", tap = false, at = "center" }),
+  image("icon_new", "icon_new", { at = "top_left", pos = { 0, 6 }, size = { 64, 32 }, active = false }),
+  image("warn", "white", { at = "center", pos = { 0, 20 }, size = { 176, 64 }, color = "#000000a0", active = false,
+    text("Text", "", { fill = 4, font = 22, color = "gold", outline = true, wrap = true, shrink = true }) }),
+})
+
+local colour_tabs = {}
+for colour = 0, 5 do
+  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
+  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 130, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
+end
+
+return page { title = "$hero_select_title", close = "btn_exit",
+  row("top_bar", { gap = 16,
+    tabs("selecttab", { w = "fit", colour_tabs }),
+    button("btn_filtrate", "", { style = "blue", w = 120, image("img", "hero_card/btn_filtrate", { at = "center", size = 64 }) }),
+  }),
+  node("herocontent", { size = { 1000, 1260 },
+    with = { component "EmptyImage", component "RectMask2D",
+      component("ScrollRect", { content = "./herolist", horizontal = false, vertical = true }) },
+    image("bg", "well", { fill = true }),
+    list("herolist", { scroll = false, dynamic = true, gap = 10, at = "top", w = 980,
+      node("row", { size = { 980, 220 }, list("list", { horizontal = true, scroll = false, gap = 10, at = "left", card }) }) }),
+  }),
+  row("guoshi_info", { gap = 16,
+    image("icon", "common/icon_money_guoshi", { size = 56 }),
+    bar("btn_guoshi_exp", "", { w = 420, h = 44, tap = true }),
+    button("btn_guoshi_addmax", "", { sprite = "common/btn_plus", w = 64, h = 64 }),
+  }),
+}

@@ -1,0 +1,69 @@
+// The roster from the bottom bar, a hero's card, and the card's growth modes in the college: the picker, the feeding
+// settings and a breakthrough, which changes the fresh account: Tamsin breaks through at level 10.
+
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_tupo_res_panel.h"
+#include "features/hero/growth/auto_eat_set_panel.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/hero/roster/hero_select_panel.h"
+#include "sandbox/player/tour.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int kBrann = 1;   // Below his breakthrough level.
+constexpr int kTamsin = 6;  // Waiting at a breakthrough, with its seed.
+
+Ref<HeroInfoPanel> OpenCard(ClientDriver& driver, int ch_hero_id) {
+  driver.Tap("friend");
+  driver.WaitForPanel<HeroPanel>();
+  driver.Tap(Format("heroitem{0}", ch_hero_id));
+  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
+  ClientDriver::WaitUntil("the tapped hero in the middle", [&] {
+    const auto view = card->GetCurLogic();
+    return view && view->m_heroinfo->ch_heroid() == ch_hero_id;
+  });
+  return card;
+}
+
+/// A node of the centred card: the pager holds its neighbours too.
+void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string_view name) {
+  ClientDriver::WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });
+  driver.Tap(mygui_ext::FindChild(card->GetCurItem(), name));
+}
+
+Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver) {
+  const Ref<HeroInfoPanel> card = OpenCard(driver, kBrann);
+  TapOnCard(driver, card, "btn_switch_upgrade");
+  return card;
+}
+
+}  // namespace
+
+TOUR_STEP(HeroPanel) {
+  driver.Tap("friend");
+  return driver.WaitForPanel<HeroPanel>();
+}
+
+TOUR_STEP(HeroInfoPanel) { return OpenCard(driver, kBrann); }
+
+TOUR_STEP(HeroSelectPanel) {
+  TapOnCard(driver, OpenLevelUp(driver), "btn_change");
+  return driver.WaitForPanel<HeroSelectPanel>();
+}
+
+TOUR_STEP(AutoEatSetPanel) {
+  TapOnCard(driver, OpenLevelUp(driver), "btn_set");
+  return driver.WaitForPanel<AutoEatSetPanel>();
+}
+
+TOUR_STEP(HeroTupoResPanel) {
+  const Ref<HeroInfoPanel> card = OpenCard(driver, kTamsin);
+  TapOnCard(driver, card, "btn_switch_tupo");
+  TapOnCard(driver, card, "btn_tupo");
+  return driver.WaitForPanel<HeroTupoResPanel>();
+}
+
+}  // namespace dravik::sandbox

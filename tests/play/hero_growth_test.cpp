@@ -1,0 +1,103 @@
+// A hero's growth in the college, as a player reaches it: from home, the roster, a card, its level-up and its
+// breakthrough, against the sandbox's account.
+
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/college/college_control.h"
+#include "features/equip/item_get_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_tupo_res_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/role/character_control.h"
+#include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackHero;
+
+constexpr int32_t kBrann = 1;   // Level 1 of quality 3, below his breakthrough.
+constexpr int32_t kTamsin = 6;  // Quality 1, waiting at a breakthrough at level 10, with its seed.
+constexpr int32_t kGrowthFruit = 21010115;
+constexpr int32_t kSeed = 21010344;
+
+class HeroGrowthTest : public PlayTest {
+ public:
+  HeroGrowthTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<HeroModel>& heroes() { return PluginMM::hero->model; }
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
+
+  Ref<HeroInfoPanel> OpenCard(int32_t ch_hero_id) {
+    ReachHome();
+    Tap("friend");
+    WaitForPanel<HeroPanel>();
+    Tap(Format("heroitem{0}", ch_hero_id));
+    const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+    WaitUntil("the tapped hero in the middle", [&] {
+      const auto view = card->GetCurLogic();
+      return view && view->m_heroinfo->ch_heroid() == ch_hero_id;
+    });
+    return card;
+  }
+
+  /// A node of the centred card: the pager holds its neighbours too.
+  static void TapOnCard(const Ref<HeroInfoPanel>& card, std::string_view name) {
+    WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });
+    Tap(mygui_ext::FindChild(card->GetCurItem(), name));
+  }
+
+  int Sent() const { return sandbox.game.Requests<C2M_HERO_UP_LEVEL>().size(); }
+};
+
+TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFruit) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  ASSERT_NE(PluginMM::college->model->buildinfo(), nullptr) << "the fresh town has a college";
+  TapOnCard(card, "btn_switch_upgrade");
+  WaitUntil("the level-up mode", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  const int64_t fruit = Held(kGrowthFruit);
+  TapOnCard(card, "btn_up");
+  // Level 1 of quality 3 needs 120 experience, and a fruit of the college's first level gives 100.
+  WaitUntil("the experience", [&] { return brann->ch_info->exp_own == 100; });
+  EXPECT_EQ(brann->hero_level(), 1);
+  RunFor(0.4);  // One pass of the button in 300 ms.
+  TapOnCard(card, "btn_up");
+  WaitUntil("the level", [&] { return brann->hero_level() == 2; });
+  EXPECT_EQ(Held(kGrowthFruit), fruit - 2);
+  WaitUntil("the redrawn level box", [&] {
+    const auto box = mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/lv_box/lv_info/value", false, false);
+    return box && mygui_ext::GetText(box) == "2";
+  });
+  WaitUntil("the redrawn fruit count", [&] {
+    const auto num = mygui_ext::FindChild(card->GetCurItem(), "upitem1/item/bottombox/bottom1/num", false, false);
+    return num && mygui_ext::GetText(num).find(ToText(fruit - 2)) != std::string::npos;
+  });
+}
+
+TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOfTheNextStep) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  TapOnCard(card, "btn_switch_tupo");
+  const int64_t seeds = Held(kSeed);
+  TapOnCard(card, "btn_tupo");
+  const Ref<HeroTupoResPanel> result = WaitForPanel<HeroTupoResPanel>();
+  EXPECT_EQ(Held(kSeed), seeds - 1);
+  WaitUntil("the end of the sequence", [&] { return result->FindChild("tupo_result")->IsActiveSelf(); }, 10);
+  Tap(result->FindChild("btn_exit"));
+  WaitUntil("the result closed", [&] { return !result->IsShow(); });
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
+  EXPECT_EQ(tamsin->hero_level(), 11);
+  EXPECT_EQ(tamsin->hero_client_level(), 1);
+  // The card stays in the breakthrough mode, on the next step's cap.
+  WaitUntil("the card's caps", [&] {
+    const auto value = mygui_ext::FindChild(card->GetCurItem(), "tupo_info/lv_info/info1/value", false, false);
+    return value && mygui_ext::GetText(value) == "1/10";
+  });
+}
+
+}  // namespace
+}  // namespace dravik
