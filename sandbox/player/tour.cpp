@@ -118,16 +118,27 @@ void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& bef
   // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
   // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
   // takes a press.
-  constexpr int kMostWindows = 10;
-  for (int closed = 0; closed < kMostWindows; ++closed) {
-    const Array<Ref<MyPanel2>> left = ShownWindows().Where([&](const Ref<MyPanel2>& window) {
+  const auto in_the_way = [&] {
+    return ShownWindows().Where([&](const Ref<MyPanel2>& window) {
       return !before.Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
     });
-    if (left.empty()) break;
-    const Ref<MyPanel2> top = left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
-    Close(top ? top : left.back());
+  };
+  // Home may open a window of its own on the way back, such as the campaign's map after a stage.
+  constexpr int kMostReturns = 3;
+  constexpr double kHomeSettleSeconds = 1.5;
+  for (int returns = 0; returns < kMostReturns; ++returns) {
+    constexpr int kMostWindows = 10;
+    for (int closed = 0; closed < kMostWindows; ++closed) {
+      const Array<Ref<MyPanel2>> left = in_the_way();
+      if (left.empty()) break;
+      const Ref<MyPanel2> top =
+          left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
+      Close(top ? top : left.back());
+    }
+    ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
+    ClientDriver::RunFor(kHomeSettleSeconds);
+    if (in_the_way().empty()) break;
   }
-  ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
 }
 
 }  // namespace

@@ -1,14 +1,22 @@
 // The campaign's windows on the road from home to a stage: the map, a stage's entry and, through the editor, its
-// battle and rewards.
+// battle, rating and rewards.
 
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
 
 namespace dravik::sandbox {
 namespace {
 
 constexpr std::string_view kFirstStage = "pass111010";
+/// A seed that the sensible player wins; the set-up follows the seed and the line-up, whatever the stage.
+constexpr uint32_t kWinningSeed = 1;
+constexpr int kMostTries = 3;
 
 /// Home's "risk" and the hub's campaign card, until the map has opened the current island.
 Ref<TollgateMapPanel> OpenMap(ClientDriver& driver) {
@@ -19,14 +27,43 @@ Ref<TollgateMapPanel> OpenMap(ClientDriver& driver) {
   return map;
 }
 
+Ref<TollgateEnterPanel> OpenEntry(ClientDriver& driver) {
+  OpenMap(driver);
+  driver.Tap(kFirstStage);
+  return driver.WaitForPanel<TollgateEnterPanel>();
+}
+
+/// The campaign's next stage, fought along the road from home as the sensible player, until a win: its rating.
+Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
+  for (int tries = 1;; ++tries) {
+    SeedFights(kWinningSeed);
+    Player player(Player::Style::kSensible);
+    player.ReachBattle();
+    if (player.PlayBattle().is_win) return driver.WaitForPanel<TollgatePassOKPanel>();
+    if (tries == kMostTries) throw Error(Format("The sensible player lost the stage {0} times", tries));
+    // Out of the defeat, back home.
+    player.ReachHomeOrBoard();
+  }
+}
+
 }  // namespace
 
 TOUR_STEP(CampaignMap) { return OpenMap(driver); }
 
-TOUR_STEP(StageEntry) {
-  OpenMap(driver);
-  driver.Tap(kFirstStage);
-  return driver.WaitForPanel<TollgateEnterPanel>();
+TOUR_STEP(StageEntry) { return OpenEntry(driver); }
+
+TOUR_STEP(StageLineUp) {
+  OpenEntry(driver);
+  driver.Tap("btn_enter");
+  return driver.WaitForPanel<ZhenrongPanel>();
+}
+
+TOUR_STEP(StageWon) { return WinNextStage(driver); }
+
+TOUR_STEP(StageRewards) {
+  WinNextStage(driver);
+  driver.Tap("btn_next");
+  return driver.WaitForPanel<TollgatePassRewardPanel>();
 }
 
 }  // namespace dravik::sandbox

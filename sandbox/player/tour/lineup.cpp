@@ -4,7 +4,6 @@
 
 namespace dravik::sandbox {
 
-TOUR_NOT_REACHED(ZhenrongPanel, "opens from the modes' windows, which come with the home screen's roads");
 TOUR_NOT_REACHED(ZhenrongSelectEquipPanel, "opens from the line-up editor's equipment slots");
 TOUR_NOT_REACHED(ZhenrongSelectJuanzhouPanel, "opens from the line-up editor's scroll slots");
 
