@@ -75,6 +75,9 @@ void UpdatePackageItem(IUIRoot& ui, const Ref<ItemPackage>& data, const Ref<enti
   if (ItemUtils::isEquip(base)) {
     ui.SetActive("bottom1/starbox", false);
     SetText(ui, "bottom1/level", Format("Lv.{0}", piece ? piece->level : 0));
+  } else if (ItemUtils::isEquipChip(base)) {
+    // A fragment's bar shows the count held against the count needed.
+    ui.SetActive("bottom1", false);
   } else if (data->stack_num > 1) {
     // The cells share one template: a count shows its row, where a piece's level may be left.
     ui.SetActive("bottom1/level", false);

@@ -66,7 +66,9 @@ void EquipSelectPanel::UpdateItems(Weak<SceneObject> item, Ref<entity::ChEquip> 
   ItemUtils::UpdateItemBoxBase(cell, box);
   mygui_ext::SetSprite(cell, "bg", AtlasNameUtils::GetItemBgb(box->baseinfo->color_sort_id));
   mygui_ext::SetActive(item, "select", true);
-  item->GetComponent<Toggle>()->SetDirect(selectlist.Contains(piece), false);
+  const bool chosen = selectlist.Contains(piece);
+  mygui_ext::SetActive(item, "select/tick", chosen);
+  item->GetComponent<Toggle>()->SetDirect(chosen, false);
   item->name = Format("equipitem{0}", piece->id);
   mygui_ext::SetData(item, piece);
 }
@@ -88,6 +90,8 @@ void EquipSelectPanel::OnChange(const std::string& id) {
   } else {
     selectlist.push_back(piece);
   }
+  const Weak<Toggle> toggle = As<Toggle>(_cur_event_data->item);
+  mygui_ext::SetActive(toggle->sceneObject(), "select/tick", selectlist.Contains(piece));
 }
 
 void EquipSelectPanel::OnClick(const std::string& id) {
