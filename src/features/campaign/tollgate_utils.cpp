@@ -8,6 +8,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_utils.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
@@ -61,8 +62,8 @@ int32_t compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>&
   const auto second = b->baseinfo();
   if (!first || !second) return 0;
   if (Group(*first) != Group(*second)) return Group(*first) - Group(*second);
-  // TODO(bag): `PackageUtils::compareDJItem`, of which the weight is the first rule.
-  return second->rank_weight - first->rank_weight;
+  if (PackageUtils::compareDJItem(first, second)) return -1;
+  return PackageUtils::compareDJItem(second, first) ? 1 : 0;
 }
 
 void UpdateEnterBoss(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& data) {
