@@ -3,6 +3,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/hero/card/hero_info_logic.h"
@@ -10,9 +11,13 @@
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
+#include "features/hero/hero_utils.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
@@ -51,6 +56,29 @@ class HeroGrowthTest : public PlayTest {
     Tap(mygui_ext::FindChild(card->GetCurItem(), name));
   }
 
+  /// The bag holds that many of the item, on the server and as the client last heard.
+  void SetHeld(int32_t item, int64_t count) {
+    Ref<PackChItemPackage::ItemPackage> entry;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      for (const auto& [slot, held] : sandbox::AccountOf(session).bag) {
+        if (held->equip_id == item) {
+          held->stack_num = count;
+          entry = held;
+        }
+      }
+    });
+    ASSERT_NE(entry, nullptr);
+    OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_UPDATE::kOpcode),
+                              Make<PackChItemPackage::M2C_CHITEM_PACKAGE_UPDATE>([&](auto& r) {
+      r.items = Array<Ref<PackChItemPackage::ItemPackage>>{Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+        e.order_by = entry->order_by;
+        e.equip_id = item;
+        e.ch_equip_id = entry->ch_equip_id;
+        e.stack_num = count;
+      })};
+    }));
+  }
+
   int Sent() const { return sandbox.game.Requests<C2M_HERO_UP_LEVEL>().size(); }
 };
 
@@ -77,6 +105,50 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
     const auto num = mygui_ext::FindChild(card->GetCurItem(), "upitem1/item/bottombox/bottom1/num", false, false);
     return num && mygui_ext::GetText(num).find(ToText(fruit - 2)) != std::string::npos;
   });
+}
+
+TEST_F(HeroGrowthTest, AHoldFeedsOnceAtOnceAndEveryQuarterSecondUntilTheFruitRunsShortThenOpensItsSources) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  TapOnCard(card, "btn_switch_upgrade");
+  // Fruit for three uses, and none of the others, to which the choice would move.
+  SetHeld(kGrowthFruit, 3);
+  SetHeld(21010346, 0);
+  SetHeld(21010347, 0);
+  Hold(CenterOf(mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/btn_up")), 1.2);
+  WaitForPanel<ItemGetPanel>();
+  EXPECT_EQ(Sent(), 3);
+  EXPECT_EQ(Held(kGrowthFruit), 0);
+}
+
+TEST_F(HeroGrowthTest, ShortSilverAsksToPayWithGoldAndTheAnswerSendsIt) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  TapOnCard(card, "btn_switch_upgrade");
+  // A level that costs more silver than the player holds; the sandbox keeps its own price.
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  brann->level_upinfo()->need_silver = 1'000'000;
+  const int64_t silver = PluginMM::character->model->Character->silver;
+  TapOnCard(card, "btn_up");
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(Sent(), 0);
+  Tap(ask->FindChild("btn2"));
+  WaitUntil("the request", [&] { return Sent() == 1; });
+  // The missing silver at 625 a diamond, rounded up.
+  EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_LEVEL>()[0]->use_gold, (1'000'000 - silver + 624) / 625);
+}
+
+TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  TapOnCard(card, "btn_switch_tupo");
+  const Ref<entity::HeroTuPoBase> step = HeroUtils::GetCurTupoInfo(heroes()->GetHeroinfo(kTamsin));
+  // A second material that the bag lacks, after the seed that it lacks too.
+  step->need_equips =
+      ValueList(Array<Value>{ValueList(Array<Value>{kSeed, 99}), ValueList(Array<Value>{kGrowthFruit, 999})});
+  card->updateview();
+  WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });
+  TapOnCard(card, "btn_tupo");
+  const Ref<ItemGetPanel> sources = WaitForPanel<ItemGetPanel>();
+  EXPECT_EQ(sources->NeedItemid, kGrowthFruit);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_TUPO>().empty());
 }
 
 TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOfTheNextStep) {

@@ -143,7 +143,7 @@ void HeroGrowthCard::OnClickTupo() {
   }
   const Ref<HeroInfo> hero = m_heroinfo;
   TipsUtils::BuyCoin(static_cast<int32_t>(m_needsilver),
-                     {this, [hero](int32_t gold) { PluginMM::hero->model->Sendtupo(hero, {}, gold); }}, "hero_tupo");
+                     Unowned([hero](int32_t gold) { PluginMM::hero->model->Sendtupo(hero, {}, gold); }), "hero_tupo");
 }
 
 }  // namespace dravik

@@ -124,7 +124,7 @@ bool HeroGrowthCard::upFunction() {
     return true;
   }
   TipsUtils::BuyCoin(static_cast<int32_t>(cost),
-                     {this, [hero, item](int32_t gold) { PluginMM::hero->model->SendUpdate(hero, gold, item); }},
+                     Unowned([hero, item](int32_t gold) { PluginMM::hero->model->SendUpdate(hero, gold, item); }),
                      "hero_up");
   return false;
 }
@@ -159,7 +159,7 @@ void HeroGrowthCard::OnClickLevelup() {
   }
   const Ref<HeroInfo> hero = m_heroinfo;
   TipsUtils::BuyCoin(static_cast<int32_t>(uses * CollegeUtils::getCostSilver(hero)),
-                     {this, [hero, item](int32_t gold) { PluginMM::hero->model->SendUpdateOne(hero, gold, item); }},
+                     Unowned([hero, item](int32_t gold) { PluginMM::hero->model->SendUpdateOne(hero, gold, item); }),
                      "hero_up_one");
 }
 
