@@ -2,6 +2,9 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/equip.h"
+#include "data/entity/equip.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
@@ -20,6 +23,7 @@
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -57,6 +61,7 @@ class CampaignMap : public PlayTest {
     return false;
   }
   static Vector2 PicturePosition() { return View()._bg->AnchoredPosition(); }
+  static void ReturnFromChapterEnd();
 };
 
 /// The main road: from a fresh account's home to the first stage's battle, through its rating and rewards, home,
@@ -187,6 +192,72 @@ TEST_F(CampaignMap, TheHardSwitchShowsInTheFirstChapterOnceTheSecondIsCurrent) {
   WaitUntil("the hard path", [] { return Panel().difficulty == 2 && FindNode("pass111510") != nullptr; });
   EXPECT_TRUE(FindNode("pass111520"));
   EXPECT_FALSE(View()._sel_go->Find("content/tollgatelist/normal")->IsActiveSelf());
+}
+
+/// The first win of a chapter's last stage, as the server reports it, and the map reopened as after the battle.
+void CampaignMap::ReturnFromChapterEnd() {
+  Progress(111080);
+  const auto finish = Make<M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 111080;
+    r.is_first = true;
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(finish->kOpcode), finish);
+  // The result's own window belongs to the battle, which this skips.
+  WaitForPanel<TollgatePassRewardPanel>()->Hide();
+  PluginMM::mainCity->HideTollgatePanel(true);
+  PluginMM::mainCity->ShowTollgatePanel(true, 0, false, true);
+}
+
+/// The conquest of a chapter: the rune, the flash, the zoom back out, the glide to the next island and its cloud
+/// lifting. A rune that never comes holds the conquest up for a while only.
+TEST_F(CampaignMap, AChapterEndsInItsConquestAndTheNextIslandsCloudLifts) {
+  for (const bool rune_held : {true, false}) {
+    SCOPED_TRACE(rune_held ? "the rune held" : "no rune");
+    OpenMap();
+    DB::RuneBaseMap[1071]->get = rune_held;
+    ReturnFromChapterEnd();
+    WaitUntil("the conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
+    EXPECT_FALSE(View().canClick);
+    EXPECT_EQ(View()._sel_go, View().FindSlot(10111)->Child(0)) << "the chapter just ended opens";
+    // Held, the rune shows at once; missing, the conquest waits for it, and then goes on.
+    RunFor(2);
+    EXPECT_EQ(PluginMM::tollgate->model->tollgateendconquer, !rune_held);
+    WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);
+    const Weak<SceneObject> next = View().FindSlot(10112);
+    EXPECT_TRUE(next->Find("body/chapterbase")->IsActiveSelf());
+    EXPECT_FALSE(next->Find("cloud")->IsActiveSelf());
+    EXPECT_TRUE(HasEffect(next)) << "the new island is highlighted";
+    EXPECT_FLOAT_EQ(View()._bg->LocalScale().x, 1) << "the picture rests on the new island";
+    EXPECT_EQ(PluginMM::tollgate->model->prefight_tollgateid, 0);
+    EXPECT_TRUE(View().canClick);
+    EXPECT_FALSE(View().canMove);
+
+    // The new island's tap opens it, from scale 1, and leaving it frees the drag.
+    Tap(next->Find("body/chapterbase/btn_chapter"));
+    WaitUntil("the new island", IslandOpen);
+    EXPECT_EQ(Panel().choose_chapter_id, 0);
+    RunFor(0.3);
+    EXPECT_EQ(Panel().choose_chapter_id, 10112);
+    EXPECT_TRUE(FindNode("pass112010"));
+    PluginMM::mainCity->HideTollgatePanel(true);
+    DB::RuneBaseMap[1071]->get = false;
+    Progress(0);
+  }
+}
+
+/// A stage with several rewards cycles them on its icon; a new fill of the path moves the cycle to the new icon.
+TEST_F(CampaignMap, ARollingRewardIconFollowsEachFillOfThePath) {
+  OpenMap();
+  const auto shown = [] {
+    const Weak<RawImage> icon = FindNode("pass111030/stage/equip_item/icon")->GetComponent<RawImage>();
+    return icon->DynTexture() ? icon->DynTexture()->res_id() : std::string();
+  };
+  EXPECT_EQ(shown(), "21010119");
+  WaitUntil("the next reward", [&] { return shown() == "21011704"; }, 4);
+  View().UpdateTollgateList(10111, 1);
+  EXPECT_EQ(shown(), "21010119") << "a new icon starts at the first reward";
+  WaitUntil("the new icon's next reward", [&] { return shown() == "21011704"; }, 4);
 }
 
 }  // namespace

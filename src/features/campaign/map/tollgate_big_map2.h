@@ -122,6 +122,9 @@ class TollgateBigMap2 : public UILogic {
   Vector2 Position() const;
   /// The island's place in the island list.
   static Vector2 SlotPosition(const Weak<RectTransform>& island);
+
+  /// The passed last stage of the path being filled whose conquest is due, or 0.
+  int32_t _end_stage = 0;
 };
 
 }  // namespace dravik

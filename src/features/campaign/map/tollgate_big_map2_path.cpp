@@ -66,11 +66,8 @@ void PlayClip(const Weak<SceneObject>& root, std::string_view path = {}) {
   if (player) player->Play();
 }
 
-/// The player holds the rune.
-bool HasRune(const entity::RuneBase& rune) {
-  // TODO(bag): the runes the player holds, from the rune model.
-  return false;
-}
+/// The player holds the rune: the rune model marks its row when it arrives.
+bool HasRune(const entity::RuneBase& rune) { return rune.get; }
 
 }  // namespace
 
@@ -94,6 +91,15 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
   positions.Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
   if (positions.size() < stages.size()) {
     return Log::LogError(Format("布点关卡数少于csv表关卡数错误 {0}:{1}", positions.size(), stages.size()));
+  }
+  // The chapter's last normal stage, found once for the whole path: it starts the conquest once passed.
+  _end_stage = 0;
+  if (_model->tollgateendconquer) {
+    Ref<entity::TollgateBase> last;
+    for (const auto& stage : stages) {
+      if (stage->difficulty == kNormal && (!last || stage->order_by > last->order_by)) last = stage;
+    }
+    if (last && _model->CheckEndTollgate(last->id)) _end_stage = last->id;
   }
   const Weak<List> list = list_go->GetComponent<List>();
   list->RemoveAllItems();
@@ -151,7 +157,7 @@ void TollgateBigMap2::UpdateTollgate(const Weak<SceneObject>& item, const Ref<en
     for (const Ref<SceneObject>& child : item->Children()) child->SetActive(child->name == "stage");
   };
   const std::string difficulty = std::to_string(s.difficulty);
-  const bool conquers = passed && _model->tollgateendconquer && _model->CheckEndTollgate(s.id);
+  const bool conquers = passed && _model->tollgateendconquer && s.id == _end_stage;
   const auto conquest = [&] {
     ShowCard(item, s);
     if (s.id != kLotStage) StartTask("ConquerPvP", _ConquerPvP(item, s.id));
