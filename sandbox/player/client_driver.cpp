@@ -2,6 +2,7 @@
 
 #include "battle/control/fight_control.h"
 #include "core/app/app.h"
+#include "core/config/save_config.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "features/main_city/building/city_building.h"
@@ -120,7 +121,10 @@ ClientDriver::ClientDriver(const Files::Path& data_folder, HostOptions::Display 
   HostLog::SetConsoleLevel(LogLevel::kWarning);
   Folders::SetData(data_folder);
   Graphics::SetRasterising(false);
-  before_frame.Add({_hook_owner, [this] { WaitForGameServer(); }});
+  before_frame.Add({_hook_owner, [this] {
+    WaitForGameServer();
+    if (!first_entry_offers && App::save_config) App::save_config->show_login_panel = false;
+  }});
 }
 
 ClientDriver::~ClientDriver() {

@@ -75,6 +75,8 @@ class ClientDriver : public FrameDriver {
   Ref<DesktopSdk> sdk;
   /// Off, time runs on without the game server, as it must while that is made to misbehave.
   bool waits_for_game_server = true;
+  /// The town's first entry shows its notices and offers, such as the element pool's advert; off, home is reached bare.
+  bool first_entry_offers = false;
 
  private:
   void WaitForGameServer() const;

@@ -193,6 +193,7 @@ bool Play(const Options& options, const Files::Path& data) {
   Mischief mischief(client, options.seed);
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
+  client.first_entry_offers = options.tour;
   client.Boot();
   if (options.outages > 0) MakeOutages(options.outages, mischief, player);
   const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;

@@ -16,6 +16,7 @@ using sandbox::Tour::Result;
 class TourTest : public PlayTest {};
 
 TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
+  first_entry_offers = true;
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
   std::ostringstream out;

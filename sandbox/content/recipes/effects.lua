@@ -203,6 +203,8 @@ effect({
   404106, 404137, 404141, 404154, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404274, 404296,
   404404, 404411, 404412, 404414, 404429, 404451,
 }, ui(looks.twinkle(GOLD), CELL))
+-- The element pool advert's backdrop.
+effect(404344, ui(looks.halo(GOLD), 400))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 

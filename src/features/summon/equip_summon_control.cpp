@@ -10,6 +10,7 @@
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
+#include "resource/managers/performance_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -21,6 +22,7 @@ void EquipSummonControl::OnAppInit() {
   PluginMM::timer->DayZeroChangeEvent.Add(this, &EquipSummonControl::RequestSummonPoolList);
   model->EventSummonOneHero.AddLisenter(this, &EquipSummonControl::OnSummonOneHero);
   model->EventSummonTenHero.AddLisenter(this, &EquipSummonControl::OnSummonTenHero);
+  PerformanceManager::AddFullScreenPanel({this, &EquipSummonControl::IsSummmonPanelVisable});
 }
 
 void EquipSummonControl::RequestSummonPoolList() {

@@ -3,9 +3,11 @@
 #include "core/app/plugin_app.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/summon.h"
 #include "data/defs/hero_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/summon.h"
 #include "features/activity/activity_open_control.h"
@@ -19,6 +21,7 @@
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
+#include "resource/managers/performance_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -42,6 +45,9 @@ void HeroSummonControl::OnAppInit() {
   PluginMM::activity_open->model->EventActivityUpdate.AddLisenter(this, &HeroSummonControl::OnSummon3xUpdate);
   model->EventSummonOneHero.AddLisenter(this, &HeroSummonControl::OnSummonOneHero);
   model->EventSummonTenHero.AddLisenter(this, &HeroSummonControl::OnSummonTenHero);
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_ZHAOHUAN_NORMAL,
+                                    {this, [this](int32_t) { ShowSummonListPanel(); }});
+  PerformanceManager::AddFullScreenPanel({this, &HeroSummonControl::IsSummmonPanelVisable});
 }
 
 void HeroSummonControl::RequestSummonPoolList() {

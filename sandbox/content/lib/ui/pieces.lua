@@ -224,9 +224,10 @@ end)
 
 -- Lists
 
-local LIST_OPTIONS = GROUP_OPTIONS .. " horizontal columns cell select scroll"
+local LIST_OPTIONS = GROUP_OPTIONS .. " horizontal columns cell select scroll view"
 
--- Lays the piece's children out, and unless `scroll = false` moves it into a scroll view that takes its place.
+-- Lays the piece's children out, and unless `scroll = false` moves it into a scroll view that takes its place. The
+-- scroll view's inner node, which holds the `ScrollRect`, is "view", or the name that `view` gives.
 local function arrange(piece, options, cell)
   if options.columns then
     add_grid(piece, cell)
@@ -239,7 +240,7 @@ local function arrange(piece, options, cell)
 
   local content = ui.node(piece.name or "content", options.horizontal and { at = "left", w = "fit", h = "wide" } or { at = "top", w = "wide", h = "fit" })
   for _, field in ipairs { "flow", "gap", "pad", "components", "children" } do content[field] = piece[field] end
-  local view = ui.node("view", { fill = options.bg == false and 0 or 14, content })
+  local view = ui.node(options.view or "view", { fill = options.bg == false and 0 or 14, content })
   add(view, "EmptyImage")
   add(view, "RectMask2D")
   add(view, "ScrollRect", { content = "./" .. content.name, horizontal = options.horizontal == true, vertical = not options.horizontal })

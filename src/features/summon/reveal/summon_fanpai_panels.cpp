@@ -1,17 +1,25 @@
 #include "features/summon/reveal/summon_fanpai_panels.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/hero_summon_control.h"
+
 namespace dravik {
 
 HeroSummmonFanpaiPanel::HeroSummmonFanpaiPanel()
     : MyPanel2({.tree = "hero_summon_fanpai_panel", .depth = 3000, .mode = ShowMode::Effect}) {}
 
-// TODO(summon): reveal the cards.
+// TODO(summon): reveal the cards; until then the summon scene ends at once.
 void HeroSummmonFanpaiPanel::ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& one_month_hero,
-                                        int32_t pool_id) {}
+                                        int32_t pool_id) {
+  PluginMM::hero_summon->ShowBgPanel(false);
+}
 
 void HeroSummmonFanpaiPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& heros,
                                         const SharedArray<Ref<GetOneHero>>& mheros, bool not_ten, int32_t stamp_id,
-                                        int32_t stamp_index, int32_t pool_id) {}
+                                        int32_t stamp_index, int32_t pool_id) {
+  PluginMM::hero_summon->ShowBgPanel(false);
+}
 
 EquipSummmonFanpaiPanel::EquipSummmonFanpaiPanel()
     : MyPanel2({.tree = "equip_summon_fanpai_panel", .depth = 3000, .mode = ShowMode::Effect}) {}

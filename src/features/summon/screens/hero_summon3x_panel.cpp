@@ -1,7 +1,217 @@
 #include "features/summon/screens/hero_summon3x_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/summon.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/scene.h"
+#include "data/entity/store/gift.h"
+#include "data/entity/store/summon.h"
+#include "features/activity/activity_open_control.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/gift/gift_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/shop/charge_utils.h"
+#include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/camera/camera_control.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
 
-HeroSummon3xPanel::HeroSummon3xPanel() : MyPanel2({.tree = "hero_summon3x_panel", .depth = 3000}) {}
+namespace {
+
+constexpr int32_t kBuyEffect = 404270;
+constexpr int32_t kCountdownStep = 500;
+
+bool CanBuyGift() {
+  return DB::GiftBaseMap.HasKey(HeroSummon3xPanel::GIFT_BASE_ID) &&
+         DB::GiftBaseMap[HeroSummon3xPanel::GIFT_BASE_ID]->is_CanBuy();
+}
+
+}  // namespace
+
+HeroSummon3xPanel::HeroSummon3xPanel()
+    : MyPanel2({.tree = "hero_summon3x_panel", .depth = 3000, .hide_flag = HideFlag::HideUI}) {
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummon3xPanel::UpdateEquipItem);
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &HeroSummon3xPanel::OnGiftUpdate);
+}
+
+void HeroSummon3xPanel::OnShow() {
+  _equip_id = 0;
+  _hero_pool = PluginMM::hero_summon->model->HeroPool3x;
+  if (!_hero_pool || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return PlayHide();
+  if (const Weak<Camera>& high = PluginMM::camera->UICameraHigh()) high->set_enabled(true);
+  _hero_data_list.clear();
+  for (const auto& hero : DB::HeroPoolHerosList) {
+    if (hero->hero_pool_id == _hero_pool->id && hero->is_preview == 1) _hero_data_list.push_back(hero);
+  }
+  const entity::HeroPool& row = *DB::HeroPoolMap[_hero_pool->id];
+  _equip_id = row.equip_id;
+  mygui_ext::SetText(sceneObject(), "title/Text", row.title_text);
+  _can_buy_gift = CanBuyGift();
+  _carousel->cards.clear();
+  for (const auto& hero : _hero_data_list) _carousel->cards.push_back(hero);
+  _carousel->current_select_index = 0;
+  const bool can_buy = _can_buy_gift;
+  _hero_items_list->UpdateItems(_hero_data_list,
+                                {this, [can_buy](Weak<SceneObject> item, Ref<entity::HeroPoolHeros> hero) {
+    SummonHeroCard{.level_as_displayed = false, .star_sign = false, .camps_by_feature = false, .bind_picture = false}
+        .Fill(item, hero);
+    mygui_ext::SetActive(item, "arrtri_info", !can_buy);
+  }});
+  StartTask("AutoSelectNext",
+            _carousel->AutoSelectNext(_hero_items_list.get(), [panel = Weak<HeroSummon3xPanel>(this)] {
+    return panel && panel->_skill_tips_panel && panel->_skill_tips_panel->IsShow();
+  }));
+  PluginMM::mainCity->StopMainCitySound();
+  Array<Ref<ItemBoxInfo>> boxes;
+  const Ref<entity::EquipBase> ticket = DB::EquipBaseDic.HasKey(_equip_id) ? DB::EquipBaseDic[_equip_id] : nullptr;
+  for (int i = 0; i < 3; ++i) {
+    boxes.push_back(Make<ItemBoxInfo>([&](auto& box) {
+      box.baseinfo = ticket;
+      box.num = row.equip_num_for_1;
+    }));
+  }
+  mygui_ext::FindChild<List>(sceneObject(), "item_group")
+      ->UpdateItems(boxes,
+                    [](Weak<SceneObject> item, Ref<ItemBoxInfo> box) { ItemUtils::UpdateItemBoxBase(item, box); });
+  UpdateGiftCanBuy();
+}
+
+void HeroSummon3xPanel::OnHide() {
+  ClearEffect();
+  _hero_data_list.clear();
+  _carousel->cards.clear();
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  if (scene && scene->scene_sort_id == 1) PluginMM::mainCity->PlayMainCitySound();
+}
+
+void HeroSummon3xPanel::ClearEffect() {
+  if (_btn_effect) _btn_effect->Release();
+  _btn_effect = nullptr;
+}
+
+int64_t HeroSummon3xPanel::GetEquipNum() const {
+  return _equip_id >= 1 ? PluginMM::package->model->GetEquipNumberByID(_equip_id) : 0;
+}
+
+void HeroSummon3xPanel::UpdateGiftCanBuy() {
+  StopTask("count_time");
+  for (int i = 0; i < _hero_items_list->ItemCount(); ++i) {
+    mygui_ext::SetActive(_hero_items_list->GetItem(i), "arrtri_info", !_can_buy_gift);
+  }
+  mygui_ext::SetActive(sceneObject(), "item_info", _can_buy_gift);
+  _btn_buy->SetActive(_can_buy_gift);
+  _btn_summon->SetActive(!_can_buy_gift);
+  if (!_can_buy_gift) {
+    ClearEffect();
+    _expire_time->SetActive(false);
+    _equip_price_info->SetActive(true);
+    return UpdateEquipItem();
+  }
+  const Ref<entity::GiftBase>& gift = DB::GiftBaseMap[GIFT_BASE_ID];
+  if (!_btn_effect) _btn_effect = BaseMM::partical->PlayLoopEffect(kBuyEffect, _btn_buy->transform());
+  mygui_ext::SetText(_btn_buy.get(), "Text",
+                     gift->voucher_mall_id > 0 ? ChargeUtils::GetPriceStr(gift->Charge_info()) : "");
+  mygui_ext::SetText(_btn_buy.get(), "discount/Text", gift->discount_perc_tip);
+  _equip_price_info->SetActive(false);
+  _expire_time->SetActive(true);
+  const int32_t end_time = PluginMM::activity_open->model->GetActivityEndTime(1, GIFT_BASE_ID);
+  if (end_time != 0) StartTask("count_time", _CountTime(end_time));
+  else _expire_time->SetActive(false);
+}
+
+void HeroSummon3xPanel::UpdateEquipItem() {
+  if (_can_buy_gift || !_hero_pool || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return;
+  const int32_t need = DB::HeroPoolMap[_hero_pool->id]->equip_num_for_1;
+  const std::string icon = AtlasNameUtils::GetEquipIcon(_equip_id);
+  mygui_ext::SetRawImage(_equip_price_info.get(), "icon", icon);
+  mygui_ext::SetText(_equip_price_info.get(), "number", Format("{0}/{1}", GetEquipNum(), need));
+  mygui_ext::SetRawImage(_btn_summon.get(), "icon", icon);
+  mygui_ext::SetText(_btn_summon.get(), "number", need);
+}
+
+void HeroSummon3xPanel::OnGiftUpdate() {
+  if (const bool can_buy = CanBuyGift(); can_buy != _can_buy_gift) {
+    _can_buy_gift = can_buy;
+    UpdateGiftCanBuy();
+  }
+}
+
+Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
+  while (true) {
+    const int32_t remaining = expire - TimeUtils::GetServerTimeSec();
+    if (remaining <= 0) {
+      _expire_time->SetActive(false);
+      int32_t end_time = 0;
+      if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();
+      co_return;
+    }
+    _expire_time_text->set_text(LangUtils::GetTimeStr(remaining));
+    co_yield kCountdownStep;
+  }
+}
+
+void HeroSummon3xPanel::SummonOne() {
+  if (!_hero_pool || _equip_id < 1 || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return;
+  if (GetEquipNum() < DB::HeroPoolMap[_hero_pool->id]->equip_num_for_1) {
+    const std::string title = DB::EquipBaseDic.HasKey(_equip_id) ? DB::EquipBaseDic[_equip_id]->title : "";
+    BaseMM::notice->ShowTip(Lang::GetString("summon_djslbz2", title));
+    return;
+  }
+  PluginMM::hero_summon->model->SummonOne(_hero_pool->id, false, true, false, 0, false);
+}
+
+void HeroSummon3xPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
+
+void HeroSummon3xPanel::OnClick(const std::string& id) {
+  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
+  const int index = _carousel->current_select_index;
+  const Ref<entity::HeroPoolHeros> front = _hero_data_list.HasIndex(index) ? _hero_data_list[index] : nullptr;
+  const auto base_of = [](const Ref<entity::HeroPoolHeros>& hero) -> Ref<entity::HeroBase> {
+    return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id] : nullptr;
+  };
+  const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
+  if (id.starts_with("itemcamp_")) {
+    const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
+    if (DB::ZhenyingBaseMap.HasKey(camp)) ZhenyingTipPanel::ShowTip(sender, DB::ZhenyingBaseMap[camp]);
+  } else if (id.starts_with("item")) {
+    PluginMM::package->ShowTip(_equip_id);
+  } else if (id == "hero_img") {
+    const Weak<Transform> parent = sender ? sender->transform()->Parent() : nullptr;
+    const auto hero = parent ? mygui_ext::FindData<entity::HeroPoolHeros>(parent->sceneObject()) : nullptr;
+    if (const auto base = base_of(hero)) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
+  } else if (id == "btn_help") {
+    if (_hero_pool) PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool->id);
+  } else if (id == "btn_exit") {
+    PlayHide();
+  } else if (id == "btn_summon") {
+    SummonOne();
+  } else if (id == "btn_skill") {
+    if (const auto base = base_of(front)) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
+  } else if (id == "btn_buy") {
+    ChargeUtils::DoPay(DB::GiftBaseMap.HasKey(GIFT_BASE_ID) ? DB::GiftBaseMap[GIFT_BASE_ID] : nullptr, "");
+  }
+}
 
 }  // namespace dravik

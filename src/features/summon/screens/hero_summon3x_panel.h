@@ -1,10 +1,19 @@
 #pragma once
 
+#include "features/summon/screens/summon_carousel.h"
+#include "features/summon/summon_messages.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-/// The triple offer: its gift pack while it can be bought, then single draws from its pool.
+class List;
+class ParticalInstance;
+class ScrollRect;
+class SkillTipPanel;
+class Text;
+struct ItemBoxInfo;
+
+/// The triple offer: its gift pack while it can be bought, then single draws from its pool paid with its ticket.
 class HeroSummon3xPanel : public MyPanel2 {
  public:
   /// The gift pack that the offer sells.
@@ -15,7 +24,36 @@ class HeroSummon3xPanel : public MyPanel2 {
   /// Server seconds until which another draw is refused; 0 lets one through.
   int32_t NextSummonExpire = 0;
 
-  // TODO(summon): the offer's window.
+  /// One draw paid with the ticket, or the tip that too few are held.
+  void SummonOne();
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnScrollStop(const std::string& id) override;
+
+  void UpdateGiftCanBuy();
+  void OnGiftUpdate();
+  void UpdateEquipItem();
+  void ClearEffect();
+  int64_t GetEquipNum() const;
+  Routine _CountTime(int32_t expire);
+
+  Ref<PackGetHero::HeroPool> _hero_pool;
+  Array<Ref<entity::HeroPoolHeros>> _hero_data_list;
+  const Ref<SummonCarousel> _carousel = New<SummonCarousel>();
+  Node<List> _hero_items_list{this, "hero_list"};
+  Node<ScrollRect> _scroll_rect{this, "hero_scroll"};
+  Node<SceneObject> _expire_time{this, "times"};
+  Node<Text> _expire_time_text{this, "times/Text"};
+  Node<SceneObject> _btn_buy{this, "btn_buy"};
+  Node<SceneObject> _btn_summon{this, "btn_summon"};
+  Node<SceneObject> _equip_price_info{this, "price_info"};
+  Weak<SkillTipPanel> _skill_tips_panel;
+  Weak<ParticalInstance> _btn_effect;
+  bool _can_buy_gift = false;
+  int32_t _equip_id = 0;
 };
 
 }  // namespace dravik

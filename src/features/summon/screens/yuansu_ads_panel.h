@@ -1,15 +1,31 @@
 #pragma once
 
+#include "features/summon/summon_messages.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-/// The element pool's advert, shown at the first entry into the town.
+class ParticalInstance;
+
+/// The element pool's advert, shown in the town's first-entry sequence: its colour, its featured hero with the main
+/// skill, and the time left, with the way to its summon screen.
 class YuansuAdsPanel : public MyPanel2 {
  public:
   YuansuAdsPanel();
 
-  // TODO(summon): the advert.
+  /// The featured hero of a colour from 1 to 5, else 0.
+  static int32_t FeaturedHero(int32_t color);
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  Routine _CountTime(int32_t time);
+
+  Ref<PackGetHero::HeroPool> _yuansu;
+  int32_t _hero_id = 0;
+  Weak<ParticalInstance> _effect;
 };
 
 }  // namespace dravik

@@ -1,0 +1,418 @@
+// Hero summoning. The sandbox's own rules stand in for the server's: a draw weighs the pool's rate rows by their
+// ratio and takes a hero of that quality from the pool's heroes; a hero the player has gives its fragments, and seeds
+// from quality 4. A normal free draw returns four hours after it is used, a daily one at the server's midnight. The
+// Festival pool ends three days and the element pool two days after the player's first summoning request.
+
+#include "data/defs/hero_defs.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/store/summon.h"
+#include "features/hero/hero_messages.h"
+#include "features/summon/summon_messages.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/summons.h"
+
+namespace dravik::sandbox {
+
+using namespace PackGetHero;
+using PackHeroPoolStamp::C2M_HERO_POOL_STAMP;
+
+namespace {
+
+// Rows of texts/error.json.
+constexpr int32_t kNoFreeDraw = 4601;
+constexpr int32_t kTooFewItems = 4602;
+constexpr int32_t kTooFewDiamonds = 4603;
+constexpr int32_t kPoolClosed = 4605;
+
+constexpr int32_t kHeroPool = 1;
+constexpr int32_t kFragmentSort = 2108;
+constexpr int32_t kSeed = 21010344;
+constexpr int32_t kMonthHeroDraws = 150;
+constexpr int32_t kFreeDrawHours = 4;
+constexpr int32_t kDay = 24 * 3600;
+/// The timed pools' days from the player's first summoning request.
+const std::map<int32_t, int32_t> kPoolDays = {{3, 3}, {7, 2}};
+
+int32_t Now() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
+
+Ref<entity::HeroPool> PoolRow(int32_t pool_id) {
+  return FindSampleRow<entity::HeroPool>("HeroPool", [&](const auto& row) { return row->id == pool_id; });
+}
+
+int32_t EndOf(const Summons& summons, int32_t pool_id) {
+  const auto days = kPoolDays.find(pool_id);
+  return days == kPoolDays.end() ? 0 : summons.created_at + days->second * kDay;
+}
+
+/// The pool's row while it is open, else null.
+Ref<entity::HeroPool> OpenPool(const Summons& summons, int32_t pool_id) {
+  const Ref<entity::HeroPool> row = PoolRow(pool_id);
+  const int32_t end = row ? EndOf(summons, pool_id) : 0;
+  return row && (end == 0 || end >= Now()) ? row : nullptr;
+}
+
+Ref<HeroPool> PoolRecord(const Summons& summons, const entity::HeroPool& row) {
+  return Make<HeroPool>([&](auto& p) {
+    p.id = row.id;
+    if (const int32_t end = EndOf(summons, row.id)) p.end_time = end;
+    p.equip_id = row.equip_id;
+    p.equip_id2 = row.equip_id2;
+    p.equip_num_for_1 = row.equip_num_for_1;
+    p.equip_num_for_10 = row.equip_num_for_10;
+    p.is_use_gold = row.is_use_gold;
+    p.gold_num_for_1 = row.gold_num_for_1;
+    p.gold_num_for_10 = row.gold_num_for_10;
+    p.free_id = row.free_id;
+  });
+}
+
+Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
+  Array<Ref<HeroPoolViewAd>> counts;
+  for (const auto& row : SampleTable<entity::HeroPool>("HeroPool")) {
+    if (row->view_ad_num <= 0) continue;
+    const auto seen = summons.ad_views.find(row->id);
+    counts.push_back(Make<HeroPoolViewAd>([&](auto& v) {
+      v.pool_id = row->id;
+      v.my_ad_view = seen == summons.ad_views.end() ? 0 : seen->second;
+    }));
+  }
+  return counts;
+}
+
+/// A spent free draw that has come due returns.
+void RefreshFree(Summons& summons) {
+  const int32_t now = Now();
+  if (summons.normal_free < 1 && summons.next_normal_free_time <= now) summons.normal_free = 1;
+  if (summons.daily_free < 1 && summons.next_daily_free_time <= now) summons.daily_free = 1;
+}
+
+Ref<M2C_GET_HERO_GET_FREE_INFO> FreeInfoOf(Summons& summons) {
+  RefreshFree(summons);
+  return Make<M2C_GET_HERO_GET_FREE_INFO>([&](auto& r) {
+    r.free_info = Make<FreeInfo>([&](auto& f) {
+      f.normal_get_hero = summons.normal_free;
+      f.next_normal_get_hero_time = summons.normal_free > 0 ? 0 : summons.next_normal_free_time;
+      f.daily_get_hero = summons.daily_free;
+      f.next_daily_get_hero_time = summons.daily_free > 0 ? 0 : summons.next_daily_free_time;
+      f.total_get_hero_times = summons.total;
+      f.month_hero_times = summons.month_hero_times;
+    });
+  });
+}
+
+void Refuse(Session& session, int32_t error_id) {
+  session.Send(Make<M2C_GET_HERO_HAS_ERROR>([&](auto& r) { r.error_id = error_id; }));
+}
+
+template <class Row>
+Ref<Row> Pick(std::mt19937& draws, const Array<Ref<Row>>& rows, auto weight) {
+  int64_t total = 0;
+  for (const auto& row : rows) total += std::max<int64_t>(0, weight(*row));
+  if (total <= 0) return nullptr;
+  int64_t at = std::uniform_int_distribution<int64_t>(0, total - 1)(draws);
+  for (const auto& row : rows) {
+    at -= std::max<int64_t>(0, weight(*row));
+    if (at < 0) return row;
+  }
+  return nullptr;
+}
+
+/// A hero of the pool, of a quality weighed by the pool's rates.
+int32_t DrawHero(Summons& summons, int32_t pool_id) {
+  Array<Ref<entity::HeroPoolRatio>> rates;
+  for (const auto& row : SampleTable<entity::HeroPoolRatio>("HeroPoolRatio")) {
+    if (row->group_id == pool_id) rates.push_back(row);
+  }
+  const auto rate = Pick(summons.draws, rates, [](const auto& row) { return row.ratio; });
+  Array<Ref<entity::HeroPoolHeros>> heroes;
+  for (const auto& row : SampleTable<entity::HeroPoolHeros>("HeroPoolHeros")) {
+    if (row->hero_pool_id == pool_id && row->is_month_hero == 0 && (!rate || row->quality == rate->quality)) {
+      heroes.push_back(row);
+    }
+  }
+  const auto hero = Pick(summons.draws, heroes, [](const auto&) { return 1; });
+  return hero ? int32_t{hero->hero_id} : 0;
+}
+
+Ref<entity::HeroBase> BaseOf(int32_t hero_id) {
+  return FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
+}
+
+int32_t FragmentOf(int32_t hero_id) {
+  const auto row = FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) {
+    return item->equip_sort_id == kFragmentSort && item->function_value1 == hero_id;
+  });
+  return row ? int32_t{row->id} : 0;
+}
+
+/// One draw's hero given to the account: a new hero joins the roster, one it has gives fragments and seeds.
+class Giving {
+ public:
+  Giving(Session& session, AccountChange& change) : _account(AccountOf(session)), _change(change) {}
+
+  Ref<GetOneHero> Give(int32_t hero_id) {
+    const Ref<entity::HeroBase> base = BaseOf(hero_id);
+    const int32_t quality = base ? base->quality : 3;
+    const auto result = New<GetOneHero>();
+    result->hero_id = hero_id;
+    result->hero_star_level = 1;
+    result->add_piece_num = 0;
+    Ref<PackHero::HeroDetail> hero = _account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
+    const bool owned = (hero && hero->star_level.value_or(0) > 0) || _given.contains(hero_id);
+    _given.insert(hero_id);
+    if (!owned) {
+      if (!hero) {
+        hero = New<PackHero::HeroDetail>();
+        hero->hero_id = hero_id;
+        hero->ch_hero_id = _account.next_instance++;
+        hero->skill_levels = Array<int32_t>{1};
+        _account.heroes.push_back(hero);
+      }
+      hero->star_level = 1;
+      hero->level = std::max(1, hero->level.value_or(0));
+      if (base) {
+        hero->attrs = Make<PackChEquip::Effects>([&](auto& a) {
+          a.max_hp = base->max_hp;
+          a.attack = base->attack;
+          a.defence = base->defence;
+        });
+        hero->fight_capacity = (base->max_hp + base->attack * 3 + base->defence * 2) / 2;
+      }
+      result->is_get_hero = 1;
+      result->fight_capacity = hero->fight_capacity.value_or(0);
+      _changed.push_back(hero);
+    } else {
+      result->is_get_hero = 0;
+      const int32_t fragment = FragmentOf(hero_id);
+      if (fragment > 0) {
+        result->add_equip_id = fragment;
+        result->add_equip_num = 5 * (quality - 2);
+        _change.AddItem(fragment, *result->add_equip_num);
+      }
+      if (quality >= 4) {
+        result->add_hero_seed = 5 * (quality - 3);
+        _change.AddItem(kSeed, *result->add_hero_seed);
+      }
+    }
+    result->ch_hero_id = hero ? *hero->ch_hero_id : 0;
+    return result;
+  }
+
+  /// The roster's changes, before the reply.
+  void Send(Session& session) const {
+    if (_changed.empty()) return;
+    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+      r.data = _changed;
+      r.op_type = 0;
+    }));
+  }
+
+ private:
+  Account& _account;
+  AccountChange& _change;
+  std::set<int32_t> _given;
+  Array<Ref<PackHero::HeroDetail>> _changed;
+};
+
+int32_t MonthHeroId() {
+  const int month = DateTime::UnixEpoch().AddSeconds(Now()).Month();
+  const auto row = FindSampleRow<entity::HeroPoolMonthHeros>("HeroPoolMonthHeros",
+                                                             [&](const auto& r) { return r->month_num == month; });
+  return row ? row->hero_id : 0;
+}
+
+/// Counts the draws toward the month's hero, in a pool that has one; at 150 the month's hero comes besides them.
+Array<Ref<GetOneHero>> CountMonth(Summons& summons, const entity::HeroPool& row, int draws, Giving& giving) {
+  Array<Ref<GetOneHero>> month;
+  summons.total += draws;
+  if (row.is_has_month_hero != 1) return month;
+  for (int i = 0; i < draws; ++i) {
+    if (++summons.month_hero_times < kMonthHeroDraws) continue;
+    summons.month_hero_times -= kMonthHeroDraws;
+    if (const int32_t hero_id = MonthHeroId()) {
+      const Ref<GetOneHero> hero = giving.Give(hero_id);
+      hero->is_month_hero = 1;
+      month.push_back(hero);
+    }
+  }
+  return month;
+}
+
+/// What a draw costs: items by id, and diamonds.
+struct Price {
+  std::map<int32_t, int64_t> items;
+  int64_t diamonds = 0;
+
+  void Add(int32_t equip_id, int64_t count) {
+    if (count > 0) items[equip_id] += count;
+  }
+  /// Why the account cannot pay, or 0.
+  int32_t Check(const Account& account) const {
+    for (const auto& [equip_id, count] : items) {
+      if (equip_id <= 0 || account.CountOf(equip_id) < count) return kTooFewItems;
+    }
+    return diamonds > 0 && (!account.character || account.character->gold.value_or(0) < diamonds) ? kTooFewDiamonds : 0;
+  }
+  void Pay(AccountChange& change) const {
+    for (const auto& [equip_id, count] : items) change.TakeItem(equip_id, count);
+    if (diamonds > 0) change.AddMoney("gold", -diamonds);
+  }
+};
+
+}  // namespace
+
+HANDLE(C2M_GET_HERO_GET_FREE_INFO) { session.Send(FreeInfoOf(SummonsOf(session))); }
+
+HANDLE(C2M_GET_HERO_POOL_LIST) {
+  Summons& summons = SummonsOf(session);
+  session.Send(Make<M2C_GET_HERO_POOL_LIST>([&](auto& r) {
+    auto& pools = r.hero_pool_list.Ensure();
+    for (const auto& row : SampleTable<entity::HeroPool>("HeroPool")) pools.push_back(PoolRecord(summons, *row));
+    r.hero_pool_view_ad = AdCounts(summons);
+    auto& first_ten = r.hero_pool_first_ten.Ensure();
+    first_ten.push_back(Make<HeroPoolFirstTen>([&](auto& f) {
+      f.pool_id = HeroPoolDefs::SPECIAL_POOL_ID_2;
+      f.finish_first = summons.first_ten[HeroPoolDefs::SPECIAL_POOL_ID_2];
+    }));
+  }));
+}
+
+HANDLE(C2M_GET_HERO_ONE_HERO) {
+  Summons& summons = SummonsOf(session);
+  Account& account = AccountOf(session);
+  const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
+  if (!row) return Refuse(session, kPoolClosed);
+  RefreshFree(summons);
+  const int32_t coupon = request->coupon_id;
+  const bool has_coupon = coupon > 0 && row->coupon_equip_ids.Contains(coupon);
+  Price price;
+  bool free = false;
+  if (request->is_free == 1) {
+    const int32_t count =
+        row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO ? summons.daily_free : summons.normal_free;
+    if (row->free_id <= 0 || count < 1) return Refuse(session, kNoFreeDraw);
+    free = true;
+  } else if (request->is_use_equip == 1 || request->is_use_equip2 == 1) {
+    const int32_t item = request->is_use_equip == 1 ? row->equip_id : row->equip_id2;
+    if (item <= 0) return Refuse(session, kTooFewItems);
+    price.Add(item, std::max(1, row->equip_num_for_1 - (has_coupon ? row->coupon_equip_num : 0)));
+  } else if (request->is_use_gold == 1 && row->is_use_gold == 1) {
+    price.diamonds = std::max(0, row->gold_num_for_1 - (has_coupon ? row->coupon_gold_num : 0));
+  } else {
+    return Refuse(session, kTooFewItems);
+  }
+  if (!free && has_coupon) price.Add(coupon, 1);
+  if (const int32_t refused = price.Check(account)) return Refuse(session, refused);
+  AccountChange change(session, account);
+  price.Pay(change);
+  if (free && row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO) {
+    summons.daily_free = 0;
+    summons.next_daily_free_time = (Now() / kDay + 1) * kDay;
+  } else if (free) {
+    summons.normal_free = 0;
+    summons.next_normal_free_time = Now() + kFreeDrawHours * 3600;
+  }
+  Giving giving(session, change);
+  const Ref<GetOneHero> result = giving.Give(DrawHero(summons, row->id));
+  const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 1, giving);
+  change.Send();
+  giving.Send(session);
+  if (free) session.Send(FreeInfoOf(summons));
+  session.Send(Make<M2C_GET_HERO_ONE_HERO>([&](auto& r) {
+    r.result = result;
+    if (!month.empty()) r.result2 = month[0];
+    r.pool_id = row->id;
+    r.month_hero_times = summons.month_hero_times;
+  }));
+}
+
+HANDLE(C2M_GET_HERO_TEN_HERO) {
+  Summons& summons = SummonsOf(session);
+  Account& account = AccountOf(session);
+  const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
+  if (!row) return Refuse(session, kPoolClosed);
+  const int32_t t1 = request->use_equip_times;
+  const int32_t t2 = request->use_equip2_times;
+  if (t1 < 0 || t2 < 0 || t1 + t2 > 10) return Refuse(session, kTooFewItems);
+  // The client's split: coupons lower the draws that items pay, the first item's then the second's, and the rest of
+  // them lower the diamonds.
+  int64_t coupons = 0;
+  for (const auto& [id, num] : {std::pair{request->coupon_id1, request->coupon_id1_num},
+                                std::pair{request->coupon_id2, request->coupon_id2_num}}) {
+    if (id > 0 && num > 0) {
+      if (!row->coupon_equip_ids.Contains(id)) return Refuse(session, kTooFewItems);
+      coupons += num;
+    }
+  }
+  const int64_t e1 = row->equip_num_for_1;
+  const int64_t p = e1 - row->coupon_equip_num;
+  int64_t item1 = 0;
+  int64_t item2 = 0;
+  int64_t diamonds = 0;
+  int64_t left = coupons;
+  if (t1 == 10) {
+    item1 = row->equip_num_for_10 - coupons * row->coupon_equip_num;
+  } else {
+    const int64_t c1 = std::min<int64_t>(left, t1);
+    item1 = c1 * p + (t1 - c1) * e1;
+    left -= c1;
+    const int64_t c2 = std::min<int64_t>(left, t2);
+    item2 = c2 * p + (t2 - c2) * e1;
+    left -= c2;
+    diamonds = row->gold_num_for_10 - int64_t{row->gold_num_for_1} * (t1 + t2) - left * row->coupon_gold_num;
+    if (t1 + t2 == 0 && row->is_use_gold != 1) return Refuse(session, kTooFewItems);
+  }
+  Price price;
+  price.Add(row->equip_id, item1);
+  price.Add(row->equip_id2, item2);
+  price.Add(request->coupon_id1, request->coupon_id1_num);
+  price.Add(request->coupon_id2, request->coupon_id2_num);
+  price.diamonds = std::max<int64_t>(0, diamonds);
+  if (const int32_t refused = price.Check(account)) return Refuse(session, refused);
+  AccountChange change(session, account);
+  price.Pay(change);
+  Giving giving(session, change);
+  Array<Ref<GetOneHero>> results;
+  for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawHero(summons, row->id)));
+  const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 10, giving);
+  if (summons.first_ten.contains(row->id)) summons.first_ten[row->id] = 1;
+  const auto [stamp_id, stamp_index] =
+      row->is_has_stamp == 1 ? StampTenDraw(session, change, kHeroPool, row->id) : std::pair{0, 0};
+  change.Send();
+  giving.Send(session);
+  if (stamp_id > 0) SendStamps(session, kHeroPool, row->id);
+  session.Send(Make<M2C_GET_HERO_TEN_HERO>([&](auto& r) {
+    r.result = results;
+    if (!month.empty()) r.result2 = month;
+    if (stamp_id > 0) {
+      r.stamp_suite_id = stamp_id;
+      r.stamp_suite_index = stamp_index;
+    }
+    r.pool_id = row->id;
+    r.month_hero_times = summons.month_hero_times;
+  }));
+}
+
+HANDLE(C2M_GET_HERO_VIEW_AD) {
+  Summons& summons = SummonsOf(session);
+  const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
+  if (!row) return Refuse(session, kPoolClosed);
+  int32_t& seen = summons.ad_views[row->id];
+  if (row->view_ad_num <= 0 || seen >= row->view_ad_num || row->equip_id <= 0) return Refuse(session, kNoFreeDraw);
+  ++seen;
+  AccountChange change(session, AccountOf(session));
+  change.AddItem(row->equip_id, row->equip_num_for_1);
+  change.Send();
+  session.Send(Make<M2C_GET_HERO_VIEW_AD>([&](auto& r) {
+    r.pool_id = row->id;
+    r.equip_id = row->equip_id;
+    r.equip_num = row->equip_num_for_1;
+    r.hero_pool_view_ad = AdCounts(summons);
+  }));
+}
+
+HANDLE(C2M_HERO_POOL_STAMP) { SendStamps(session, request->pool_type, request->pool_id); }
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,166 @@
+// Hero summoning of a logged-in player against the sandbox: its free draw, its ten-draw, its refusals and its costs.
+
+#include "data/db/tables/summon.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "data/entity/store/summon.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/screens/hero_summon_panel.h"
+#include "features/summon/screens/hero_summon_payments.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/summons.h"
+#include "tests/play/play.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackGetHero;
+
+constexpr uint32_t kSeed = 11;
+constexpr int32_t kStandard = 1;
+constexpr int32_t kStarlit = 2;
+constexpr int32_t kGrove = 7;
+
+class SummonPlay : public PlayTest {
+ public:
+  SummonPlay() { sandbox::SeedSummons(kSeed); }
+
+  static const Ref<HeroSummonModel>& model() { return PluginMM::hero_summon->model; }
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
+  static int64_t Diamonds() { return PluginMM::character->model->Character->gold; }
+
+  void EnterWithPools() {
+    EnterGame();
+    WaitUntil("the pools",
+              [] { return model()->SummonPoolList && model()->SummonFreeInfo && PluginMM::package->model->HasBag(); });
+  }
+
+  Ref<M2C_GET_HERO_TEN_HERO> Ten(const SummonPayment& plan, int32_t pool_id) {
+    Ref<M2C_GET_HERO_TEN_HERO> got;
+    model()->EventSummonTenHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_TEN_HERO> reply) { got = reply; }));
+    plan.Send(pool_id);
+    WaitUntil("the ten-draw", [&] { return got != nullptr; });
+    RunFor(0.2);
+    return got;
+  }
+
+  /// What the pool's screen would hold and pay now.
+  static SummonPayment::Held Holding(int32_t pool_id) {
+    const Ref<HeroPool> pool = model()->GetSummonPool(pool_id);
+    SummonPayment::Held held;
+    held.equip1 = pool->equip_id > 0 ? Held(pool->equip_id) : 0;
+    held.equip2 = pool->equip_id2 > 0 ? Held(pool->equip_id2) : 0;
+    held.diamonds = Diamonds();
+    held.free = PluginMM::hero_summon->HasFreeTime(pool);
+    held.count = [](int32_t id) { return Held(id); };
+    return held;
+  }
+};
+
+TEST_F(SummonPlay, AFreeDrawGivesItsHeroAndStartsTheFourHourWait) {
+  EnterWithPools();
+  const Ref<HeroPool> pool = model()->GetSummonPool(kStandard);
+  ASSERT_TRUE(PluginMM::hero_summon->CanFreeSummon(kStandard));
+  Ref<M2C_GET_HERO_ONE_HERO> got;
+  model()->EventSummonOneHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_ONE_HERO> reply) { got = reply; }));
+  const int64_t tickets = Held(pool->equip_id);
+  const SummonPayment plan = SummonPayment::One(*pool, *DB::HeroPoolMap[kStandard], Holding(kStandard));
+  ASSERT_TRUE(plan.free);
+  plan.Send(kStandard);
+  WaitUntil("the draw", [&] { return got != nullptr; });
+  WaitUntil("the free draw spent", [&] { return !PluginMM::hero_summon->HasFreeTime(pool); });
+
+  int32_t next = 0;
+  PluginMM::hero_summon->HasFreeTime(pool, next);
+  EXPECT_NEAR(next - TimeUtils::GetServerTimeSec(), 4 * 3600, 5);
+  EXPECT_EQ(PluginMM::hero_summon->GetFreeTimeExpire(), next);
+  EXPECT_EQ(Held(pool->equip_id), tickets);
+  EXPECT_EQ(*got->pool_id, kStandard);
+  const Ref<GetOneHero>& hero = got->result;
+  if (hero->is_get_hero != 0) {
+    EXPECT_TRUE(PluginMM::hero->model->GetHeroinfo(hero->ch_hero_id)) << hero->hero_id;
+  } else {
+    EXPECT_GT(hero->add_equip_id.value_or(0), 0);
+  }
+}
+
+TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndSeeds) {
+  EnterWithPools();
+  EXPECT_FALSE(model()->HasFirstTen(kStarlit));
+  const int64_t seeds = Held(21010344);
+  const Ref<M2C_GET_HERO_TEN_HERO> got = Ten(
+      SummonPayment::Ten(*model()->GetSummonPool(kStarlit), *DB::HeroPoolMap[kStarlit], Holding(kStarlit)), kStarlit);
+
+  ASSERT_EQ(got->result.size(), 10);
+  EXPECT_EQ(Held(21010022), 0);
+  std::map<int32_t, int> marked;
+  int duplicates = 0;
+  int64_t seeds_given = 0;
+  for (const auto& hero : got->result) {
+    if (hero->is_get_hero == 2) ++marked[hero->hero_id];
+    if (hero->is_get_hero == 0) {
+      ++duplicates;
+      EXPECT_GT(hero->add_equip_id.value_or(0), 0) << hero->hero_id;
+      seeds_given += hero->add_hero_seed.value_or(0);
+    }
+  }
+  EXPECT_GT(duplicates, 0);
+  EXPECT_GT(seeds_given, 0);
+  for (const auto& [hero_id, count] : marked) {
+    EXPECT_EQ(count, 1) << hero_id;
+    EXPECT_EQ(PluginMM::hero->model->GetHeroNum(hero_id), 1) << hero_id;
+  }
+  // The card's first slot gives 5 seeds more.
+  EXPECT_EQ(Held(21010344), seeds + seeds_given + 5);
+  EXPECT_EQ(got->stamp_suite_id.value_or(0), 1);
+  EXPECT_EQ(got->stamp_suite_index.value_or(0), 1);
+  EXPECT_TRUE(model()->HasFirstTen(kStarlit));
+  WaitUntil("the stamp", [] { return model()->HeroPoolStampDict.contains(kStarlit); });
+  EXPECT_EQ(HeroSummonPanel::StampProgress(kStarlit, 1), (std::pair{1, 5}));
+}
+
+TEST_F(SummonPlay, TheConfirmationsAfterIsWhatTheBarsShowNext) {
+  EnterWithPools();
+  // Tickets with coupons, then diamonds once the tickets are spent.
+  const SummonPayment coupons =
+      SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
+  ASSERT_EQ(coupons.step, SummonPayment::Step::AskCosts);
+  Ten(coupons, kStandard);
+  for (const auto& cost : coupons.costs) EXPECT_EQ(Held(cost->equip_id), cost->right) << cost->equip_id;
+
+  Ten(SummonPayment::Ten(*model()->GetSummonPool(kGrove), *DB::HeroPoolMap[kGrove], Holding(kGrove)), kGrove);
+  const SummonPayment diamonds =
+      SummonPayment::Ten(*model()->GetSummonPool(kGrove), *DB::HeroPoolMap[kGrove], Holding(kGrove));
+  ASSERT_EQ(diamonds.step, SummonPayment::Step::AskDiamonds);
+  Ten(diamonds, kGrove);
+  EXPECT_EQ(Diamonds(), diamonds.right);
+}
+
+TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) {
+  EnterWithPools();
+  PluginMM::hero_summon->ShowSummonPanel(kGrove);
+  WaitUntil("the screen", [] { return PluginMM::hero_summon->_summon_panel->Visible(); });
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = 0; });
+  const int64_t diamonds = Diamonds();
+  const int64_t tickets = Held(21010026);
+  model()->SummonTen(kGrove, 0, 0, 0, 0, 0, 0);
+  EXPECT_GT(PluginMM::hero_summon->_summon_panel->NextSummonExpire, 0);
+  WaitUntil("the refusal", [] { return PluginMM::hero_summon->_summon_panel->NextSummonExpire == 0; });
+  RunFor(0.2);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Held(21010026), tickets);
+  int64_t server_tickets = 0;
+  sandbox.game.ForEachSession(
+      [&](sandbox::Session& session) { server_tickets = sandbox::AccountOf(session).CountOf(21010026); });
+  EXPECT_EQ(server_tickets, tickets);
+}
+
+}  // namespace
+}  // namespace dravik
