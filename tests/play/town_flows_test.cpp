@@ -165,7 +165,9 @@ TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindo
   PluginMM::character->model->needShow_likeWindow = true;
   BaseMM::login->model->ServerConfigInfo->social_url = "https://example.org/";
   // The summon pools have come, without an element pool.
+  WaitUntil("the sandbox's pools", [] { return PluginMM::hero_summon->model->SummonPoolList != nullptr; });
   PluginMM::hero_summon->model->SummonPoolList = SharedArray<Ref<PackGetHero::HeroPool>>::Make();
+  PluginMM::hero_summon->model->HeroPoolYuansu = nullptr;
   for (const bool login_windows : {false, true}) {
     App::save_config->show_login_panel = login_windows;
     SceneTask::Run(PluginMM::mainCity->ShowPanel_FirstEnterMcity());

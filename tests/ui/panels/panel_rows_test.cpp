@@ -38,8 +38,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},
     {"WorldBossFightHpPanel", "boss"},
-    {"ZhenrongSelectEquipPanel", "lineup"},
-    {"ZhenrongSelectJuanzhouPanel", "lineup"},
     {"ZhenyingSkillPanel", "hero"},
     {"ZhenyingTipPanel", "hero"},
 };

@@ -1,4 +1,4 @@
-// The windows that the town's first entry opens by itself, before any road of taps.
+// The windows that the town opens by itself on the first arrival, before any road of taps: they come first.
 
 #include "features/summon/screens/yuansu_ads_panel.h"
 #include "sandbox/player/tour.h"
