@@ -25,6 +25,8 @@
 #include "net/records/reward.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
+#include "startup/ads/ad_messages.h"
+#include "startup/ads/ads_control.h"
 #include "startup/login/login_control.h"
 #include "startup/survey/question_panel.h"
 #include "startup/survey/social_like_panel.h"
@@ -50,7 +52,11 @@ class TownFlows : public PlayTest {
   void SetUp() override {
     EnterGame();
     sandbox.game.ForEachSession(sandbox::EnterHome);
-    WaitUntil("the town", [] { return !PluginMM::scene->InFightScene && PluginMM::scene->IsSceneLoaded(); });
+    // Entered again from itself, and built.
+    WaitUntil("the town", [] {
+      return PluginMM::scene->model->LastSceneID == sandbox::kHomeScene && PluginMM::scene->IsSceneLoaded() &&
+             PluginMM::mainCity->GetCityBuilding(21) != nullptr;
+    });
   }
 
   /// As the town does on coming back from that stage's battle.
@@ -91,11 +97,17 @@ TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
 }
 
-/// The airship's overlay comes with the advert info, and touching the airship opens the advert's tip.
-TEST_F(TownFlows, TheAirshipOpensTheAdvertsTip) {
+/// The airship's overlay comes with the advert info, touching the airship opens the advert's tip, and its play button
+/// watches one, which the server counts.
+TEST_F(TownFlows, TheAirshipOpensTheAdvertsTipWhosePlayButtonWatchesOne) {
   WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
   PluginMM::mainCity->PlayAdsObject();
   WaitForPanel<AdsRewardTipsPanel>();
+  sandbox.game.RecordRequests();
+  const int32_t before = PluginMM::ads->model->data->times.value_or(0);
+  Tap("btn_play");
+  WaitUntil("the advert counted", [&] { return PluginMM::ads->model->data->times.value_or(0) == before + 1; });
+  EXPECT_EQ(sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>().size(), 1);
 }
 
 /// Back from a main-line stage the map lays over the town again, but not after the two stages that end the town's
