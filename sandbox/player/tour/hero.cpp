@@ -42,6 +42,8 @@ Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver) {
 
 }  // namespace
 
+TOUR_NOT_REACHED(HeroUpPanel, "no screen opens the college's growth pager yet");
+
 TOUR_STEP(HeroPanel) {
   driver.Tap("friend");
   return driver.WaitForPanel<HeroPanel>();

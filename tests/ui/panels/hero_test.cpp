@@ -4,6 +4,7 @@
 #include "features/college/college_control.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
+#include "features/hero/card/hero_up_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
@@ -180,6 +181,22 @@ PANEL_ROW(HeroInfoPanel_LevelUp) { return InfoPanel(1, HeroInfoPanel::Panel_type
 PANEL_ROW(HeroInfoPanel_Breakthrough) { return InfoPanel(6, HeroInfoPanel::Panel_type_up); }
 /// Oren, of quality 4 above level 40, is shown the breakthrough before its level.
 PANEL_ROW(HeroInfoPanel_EarlyBreakthrough) { return InfoPanel(7, HeroInfoPanel::Panel_type_tupo); }
+
+/// The college's cards: Brann feeds, and Oren is shown his breakthrough before its level.
+Ref<IPanel> UpPanel(int32_t ch_hero_id, bool show_tupo) {
+  SampleRoster();
+  const auto panel = New<HeroUpPanel>();
+  panel->Herolist =
+      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
+  panel->select_chheroid = ch_hero_id;
+  panel->Buildinfo = SampleCollege();
+  panel->show_tupo = show_tupo;
+  panel->Show();
+  return panel;
+}
+
+PANEL_ROW(HeroUpPanel) { return UpPanel(1, false); }
+PANEL_ROW(HeroUpPanel_Breakthrough) { return UpPanel(7, true); }
 
 /// Tamsin's first breakthrough, played to its end.
 PANEL_ROW(HeroTupoResPanel) {

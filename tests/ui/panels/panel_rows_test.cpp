@@ -33,7 +33,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroSummonStampPanel", "summon"},
     {"HeroSummonStampResultPanel", "summon"},
     {"HeroTujianPanel", "hero"},
-    {"HeroUpPanel", "hero"},
     {"HeroUpStarPanel", "hero"},
     {"SkillSelectPanel", "hero"},
     {"SkillTipPanel", "hero"},

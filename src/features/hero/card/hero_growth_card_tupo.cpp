@@ -71,6 +71,10 @@ void HeroGrowthCard::updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<H
     mygui_ext::SetText(tupogo, "lv_info/info1/value", Format("{0}/{1}", hero->hero_level(), row->tupo_level));
     mygui_ext::SetText(tupogo, "lv_info/info2/value", Format("{0}/{1}", hero->hero_level(), row->next_tupo_level));
     mygui_ext::SetActive(levelbox, false);
+    const Ref<entity::Effects> attrs = AttrsOf(hero);
+    mygui_ext::SetText(tupogo, "act_info/value", attrs->attack);
+    mygui_ext::SetText(tupogo, "def_info/value", attrs->defence);
+    mygui_ext::SetText(tupogo, "hp_info/value", attrs->max_hp);
   } else {
     const Weak<SceneObject> box = HeroUtils::updateTupoLevelBox(levelbox, hero);
     const int32_t step = hero->level_upinfo() ? hero->level_upinfo()->tupo_id : 0;

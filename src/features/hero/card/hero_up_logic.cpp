@@ -5,6 +5,7 @@
 #include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/entity/city.h"
+#include "data/entity/hero.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/college/college_control.h"
@@ -15,6 +16,7 @@
 #include "features/hero/utils/hero_cards.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
+#include "ui/common/prefab_utils.h"
 
 namespace dravik {
 
@@ -51,9 +53,13 @@ void HeroUpLogic::updateHeroitem() {
   mygui_ext::SetActive(card, "lv_info", false, false);
   mygui_ext::SetActive(card, "starbox", false, false);
   mygui_ext::SetTextAndActive(card, "title", Format(Lang::GetString("college_tip13"), BuildingLevel()));
-  const int32_t level = BuildingLevel();
-  m_collegeinfo = DB::CollegeCourseList.Find([&](const auto& row) { return row->college_level == level; });
+  const int32_t college_level = BuildingLevel();
+  m_collegeinfo =
+      DB::CollegeCourseList.Find([&](const auto& course) { return course->college_level == college_level; });
   mygui_ext::SetActive(m_operboxGo, "titlebox", true);
+  const Ref<entity::HeroBase> base = m_heroinfo->base_info();
+  mygui_ext::SetSprite(m_operboxGo, "titlebox/element", Format("common/icon_element{0}", base->color_sort_id));
+  mygui_ext::SetText(m_operboxGo, "titlebox/name", base->title);
   if (m_heroinfo->hero_level() < m_heroinfo->qualityinfo()->max_level) {
     m_max_level = false;
     if (HeroUtils::NeedTupo(m_heroinfo) || show_tupo) return ShowTupoArea();
@@ -63,6 +69,23 @@ void HeroUpLogic::updateHeroitem() {
   }
   ShowUpArea();
   mygui_ext::SetActive(m_upboxGo, "full", m_max_level);
+  // No preview: the level and attributes as they stand.
+  const int32_t level = m_heroinfo->hero_level();
+  const float exp = static_cast<float>(m_heroinfo->ch_info->exp_own) /
+                    static_cast<float>(std::max(1, HeroUtils::GetUpNeedExp(level, m_heroinfo)));
+  const Ref<entity::HeroTuPoBase> row = HeroUtils::GetCurTupoInfo(m_heroinfo);
+  PrefabUtils::updateLevelupExp(mygui_ext::FindChild(m_upboxGo, "lv_box"), base->quality,
+                                {.before_level = level,
+                                 .before_exp = exp,
+                                 .new_level = level,
+                                 .new_exp = exp,
+                                 .max_level = row ? row->tupo_level : level});
+  const Ref<entity::Effects> attrs = AttrsOf(m_heroinfo);
+  mygui_ext::SetText(m_upboxGo, "act_info/value", attrs->attack);
+  mygui_ext::SetText(m_upboxGo, "def_info/value", attrs->defence);
+  mygui_ext::SetText(m_upboxGo, "hp_info/value", attrs->max_hp);
+  HeroUtils::updateAttribQuality(m_upboxGo, base);
+  HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(m_upboxGo, "tupolevelbox"), m_heroinfo);
   updateLevelupItemInfo(m_heroinfo);
 }
 

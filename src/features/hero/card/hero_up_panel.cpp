@@ -1,15 +1,103 @@
 #include "features/hero/card/hero_up_panel.h"
 
+#include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_up_logic.h"
+#include "platform/scene/scene_object.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroUpPanel::HeroUpPanel() : MyPanel2({}) {}
+HeroUpPanel::HeroUpPanel()
+    : MyPanel2({.tree = "hero_card_up",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"},
+                .background_color = Color{0, 0, 0, 0.9F}}),
+      _moneybar(AddChild<MoneyBarLogic>("money_bar")) {
+  _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
+}
 
-void HeroUpPanel::updateview() {}
-Weak<SceneObject> HeroUpPanel::GetCurItem() const { return nullptr; }
-Ref<HeroUpLogic> HeroUpPanel::GetCurLogic() const { return nullptr; }
+void HeroUpPanel::OnInit() {
+  m_scrollview = FindChild<ScrollRect>("herocontent");
+  m_herolistGo = FindChild<List>("herolist");
+}
+
+void HeroUpPanel::updateview() {
+  if (!IsShow() || !m_herolistGo) return;
+  if (select_chheroid > 0) {
+    select_index = Herolist.FindIndex([&](const Ref<HeroInfo>& hero) { return hero->ch_heroid() == select_chheroid; });
+    if (select_index < 0) {
+      select_chheroid = 0;
+      select_index = 0;
+    }
+  }
+  if (!Herolist.HasIndex(select_index)) select_index = 0;
+  HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
+  for (const auto& [node, view] : _views) view->Retire();
+  _views.clear();
+  m_herolistGo->UpdateItems(Herolist, {this, &HeroUpPanel::updateHeroitem});
+  m_scrollview->horizontal = Herolist.size() > 1;
+  if (Herolist.HasIndex(select_index)) StartTask("movetoselect", _MoveToSelected(Herolist[select_index]));
+}
+
+Routine HeroUpPanel::_MoveToSelected(Ref<HeroInfo> hero) {
+  co_yield 0;
+  if (m_herolistGo) m_herolistGo->MoveToItem(hero, true, false);
+}
+
+void HeroUpPanel::updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero) {
+  item->name = Format("heroitem{0}", hero->ch_heroid());
+  mygui_ext::SetData(item, hero);
+  const Weak<SceneObject> card = mygui_ext::FindChild(item, "heroitem");
+  const auto view = New<HeroUpLogic>();
+  view->parent = this;
+  view->m_heroinfo = hero;
+  view->show_tupo = show_tupo;
+  view->Buildinfo = Buildinfo;
+  view->OnClose = {this, [this] { PlayHide(); }};
+  if (const auto old = _views.find(card.get()); old != _views.end()) old->second->Retire();
+  _views[card.get()] = view;
+  view->Bind(card);
+}
+
+Weak<SceneObject> HeroUpPanel::GetCurItem() const {
+  const Weak<RectTransform> item = m_scrollview ? m_scrollview->GetNearestSnapItem() : nullptr;
+  return item ? item->sceneObject() : nullptr;
+}
+
+Ref<HeroUpLogic> HeroUpPanel::GetCurLogic() const {
+  const Weak<SceneObject> item = GetCurItem();
+  const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
+  const auto view = card ? _views.find(card.get()) : _views.end();
+  return view != _views.end() ? view->second : nullptr;
+}
+
+void HeroUpPanel::OnScrollStop(const std::string& /*id*/) {
+  if (Herolist.size() <= 1) return;
+  select_index = std::max(0, HeroInfoPanel::updateCurindex(m_scrollview, Herolist));
+  select_chheroid = Herolist[select_index]->ch_heroid();
+  HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
+}
+
+void HeroUpPanel::OnClick(const std::string& id) {
+  if (id != "btn_left" && id != "btn_right") return;
+  StopTasks();
+  const int32_t step = id == "btn_left" ? -1 : 1;
+  select_index =
+      std::clamp(HeroInfoPanel::updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
+  HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
+  if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
+}
+
+bool HeroUpPanel::OnPressBack() {
+  PlayHide();
+  CommonTipPanel2::HideTip();
+  return true;
+}
 
 }  // namespace dravik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "features/hero/hero_info.h"
 #include "ui/framework/panel/my_panel2.h"
 
@@ -31,6 +33,15 @@ class HeroUpPanel : public MyPanel2 {
   bool show_tupo = false;
 
  private:
+  void OnInit() override;
+  void OnShow() override { updateview(); }
+  void OnScrollStop(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+  void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
+  Routine _MoveToSelected(Ref<HeroInfo> hero);
+
+  std::unordered_map<const SceneObject*, Ref<HeroUpLogic>> _views;
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;
   Ref<MoneyBarLogic> _moneybar;
