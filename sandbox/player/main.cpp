@@ -15,6 +15,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/summons.h"
 #include "sandbox/temporary_folder.h"
 
 namespace dravik::sandbox {
@@ -184,6 +185,7 @@ bool Play(const Options& options, const Files::Path& data) {
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
+  SeedSummons(options.seed);
   Random::Seed(options.seed);
   const bool draws = options.rasterise || !options.screenshot.empty() || !options.screenshots.empty();
   ClientDriver client(data, draws ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone);

@@ -6,6 +6,7 @@
 #include "features/main_city/main_city_control.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "sandbox/server/summons.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -17,6 +18,7 @@ class TourTest : public PlayTest {};
 
 TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
   first_entry_offers = true;
+  sandbox::SeedSummons(1);
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
   std::ostringstream out;

@@ -175,19 +175,21 @@ void HeroSummonListPanel::OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntit
   end_text->set_text("");
   if (pool->end_time.value_or(0) <= 0) return;
   if (TimeUtils::GetServerTimeSec() >= *pool->end_time) end_text->set_text(Lang::GetString("summon_activity_ended"));
-  else StartCountdown(Format("update_equip_item_{0}", pool->id), end_text, *pool->end_time, "");
+  else StartCountdown(Format("update_equip_item_{0}", pool->id), end_text, *pool->end_time, "", true);
 }
 
 void HeroSummonListPanel::StartCountdown(const std::string& task, Weak<Text> text, int32_t expire_time,
-                                         std::string lang_id) {
-  StartTask(task, _UpdateTime(text, expire_time, std::move(lang_id)));
+                                         std::string lang_id, bool equip) {
+  StartTask(task, _UpdateTime(text, expire_time, std::move(lang_id), equip));
 }
 
-Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id) {
+Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip) {
   while (true) {
     const int32_t now = TimeUtils::GetServerTimeSec();
     if (expire_time < now) {
-      PluginMM::hero_summon->model->GetSummonPoolList();
+      // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
+      if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
+      else PluginMM::hero_summon->model->GetSummonPoolList();
       co_return;
     }
     const int32_t left = expire_time - now;
