@@ -1,0 +1,121 @@
+#include "bench/support/allocations.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/map/map_motion.h"
+#include "features/campaign/map/tollgate_big_map2.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/main_city/main_city_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/host/host.h"
+#include "platform/scene/scene_object.h"
+#include "sandbox/player/client_driver.h"
+#include "sandbox/temporary_folder.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ClientDriver;
+
+constexpr int kChapters = 30;
+constexpr int32_t kFirstChapter = 20001;
+
+TollgateBigMap2& View() { return *PluginMM::mainCity->tollgate_map_panel()->_big_map1.Lock(); }
+
+/// One logged-in client at home for the whole run, its map opened once on the sample's first island.
+void OpenMap() {
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
+  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
+  static const bool opened = [] {
+    client.EnterGame();
+    ClientDriver::WaitUntil("home", ClientDriver::IsHome);
+    PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
+    ClientDriver::WaitUntil("the island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });
+    ClientDriver::Step(30);
+    return true;
+  }();
+  (void)opened;
+}
+
+/// 30 chapters of `stages` / 30 normal stages each, with a position for each, and the progress in the middle of the
+/// line: the map's tables in place of the sample's.
+void SetUpLine(int stages) {
+  const int per_chapter = stages / kChapters;
+  std::string chapters = "-\nid,title,order_by,level\n";
+  std::string line =
+      "-\nid,title,pre_tollgate_id,chapter_id,parent_sort_id,sort_id,difficulty,order_by,res_id,achieve_id\n";
+  std::string positions = "-\nchapter_id,difficulty,posx,posy,order_by\n";
+  int32_t previous = 0;
+  for (int c = 0; c < kChapters; ++c) {
+    const int32_t chapter = kFirstChapter + c;
+    chapters += Format("{0},Isle {1},{1},1\n", chapter, c + 1);
+    for (int s = 1; s <= per_chapter; ++s) {
+      const int32_t id = chapter * 1000 + s;
+      const int sort = s == per_chapter ? 4 : s % 10 == 4 ? 2 : 1;
+      line += Format("{0},Stage {1},{2},{3},1,{4},1,{1},\"{{21010119,21011704}}\",{5}\n", id, s, previous, chapter,
+                     sort, s == 1 ? 1 : 0);
+      positions += Format("{0},1,{1},{2},{3}\n", chapter, s % 7 * 20, s / 7 * 20, s);
+      previous = id;
+    }
+  }
+  DB::ParseAndInitCsvData("TollgateChapterBase", chapters);
+  DB::ParseAndInitCsvData("TollgateBase", line);
+  DB::ParseAndInitCsvData("MapChapterPos", positions);
+  DB::PostLoad();
+  const int32_t middle = (kFirstChapter + kChapters / 2) * 1000 + per_chapter / 2;
+  const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& r) { r.pass_tollgate_id = middle; });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
+}
+
+/// The map's refresh at an opening (the islands' states, captions, stars and coins) and the current island's fill
+/// (each stage's state and icon), on a line of 30 chapters. Twice the stages should cost at most 2.2 times as much.
+void MapRefreshAndIsland(benchmark::State& state) {
+  OpenMap();
+  SetUpLine(static_cast<int>(state.range(0)));
+  TollgateBigMap2& view = View();
+  view.auto_seek = false;
+  view.auto_island = 0;
+  const int32_t chapter = PluginMM::tollgate->model->curInfo.cur_chapter_id;
+  for (auto _ : state) {
+    view.UpdateUI();
+    // The opening's zoom shows the island's path, which the refresh hid.
+    view._sel_go->Find("content")->SetActive(true);
+    view.UpdateTollgateList(chapter, 1);
+  }
+  state.counters["stages"] = static_cast<double>(DB::TollgateBaseList.size());
+  state.counters["icons"] = view._sel_go->Find("content/tollgatelist/normal")->GetComponent<List>()->ItemCount();
+}
+BENCHMARK(MapRefreshAndIsland)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+/// A drag step and the picture following its target: no allocation.
+void MapDragStep(benchmark::State& state) {
+  OpenMap();
+  TollgateBigMap2& view = View();
+  float direction = 1;
+  const AllocationCounter allocations(state);
+  for (auto _ : state) {
+    view.CheckBound({direction, -direction});
+    direction = -direction;
+  }
+}
+BENCHMARK(MapDragStep);
+
+/// A frame of the open map while a spring back runs: the follower's late update and the task's step.
+void MapFrame(benchmark::State& state) {
+  OpenMap();
+  TollgateBigMap2& view = View();
+  ClientDriver::Step(10);
+  const AllocationCounter allocations(state);
+  for (auto _ : state) {
+    view.CheckBound({0.5F, 0.5F});
+    Host::RunFrame();
+  }
+}
+BENCHMARK(MapFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
