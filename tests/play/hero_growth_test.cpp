@@ -171,5 +171,52 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   });
 }
 
+TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  const auto text = [&](std::string_view path) {
+    return mygui_ext::GetText(mygui_ext::FindChild(card->GetCurItem(), path));
+  };
+  // A split names no hero; the card redraws on it all the same.
+  heroes()->GetHeroinfo(kBrann)->ch_info->level = 5;
+  heroes()->OnHeroUpdate.Invoke(0, nullptr, nullptr);
+  EXPECT_EQ(text("attribox/lv_box/lv_info/value"), "5");
+  // A record without attributes, as the server may send one.
+  OpcodeMap::DispatchProbuf(ToInt(M2C_HERO_ATTR_UPGRADE::kOpcode), Make<M2C_HERO_ATTR_UPGRADE>([](auto& r) {
+    r.data = Array<Ref<HeroDetail>>{Make<HeroDetail>([](auto& d) {
+      d.ch_hero_id = kBrann;
+      d.hero_id = 10101;
+      d.level = 5;
+      d.star_level = 1;
+      d.skill_levels = Array<int32_t>{1};
+    })};
+    r.op_type = 0;
+  }));
+  WaitUntil("the redraw", [&] { return text("attribox/act_info/value") == "0"; });
+  EXPECT_EQ(text("attribox/hp_info/value"), "0");
+}
+
+TEST_F(HeroGrowthTest, AHeroMissingFromTheListShowsTheFirstOfIt) {
+  OpenCard(kBrann);
+  const Array<Ref<HeroInfo>> others = {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(7)};
+  PluginMM::hero->ShowInfoPanel(heroes()->GetHeroinfo(kBrann), others, nullptr, HeroInfoPanel::Panel_type_Info);
+  const Ref<HeroInfoPanel> panel = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the first hero in the middle", [&] {
+    const auto view = panel->GetCurLogic();
+    return view && view->m_heroinfo->ch_heroid() == kTamsin;
+  });
+  EXPECT_EQ(panel->select_index, 0);
+}
+
+TEST_F(HeroGrowthTest, RedrawingTheBreakthroughAreaKeepsOneGlowOnTheNextStep) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  TapOnCard(card, "btn_switch_tupo");
+  const auto glow = [&] {
+    return mygui_ext::FindChild(card->GetCurItem(), "tupo_info/tupolevelbox/icon_tupo1/item2_glow", false, false);
+  };
+  WaitUntil("the glow", [&] { return glow() && glow()->IsActiveSelf(); });
+  for (int redraw = 0; redraw < 20; ++redraw) card->GetCurLogic()->updateview(false);
+  EXPECT_EQ(glow()->transform()->ChildCount(), 1);
+}
+
 }  // namespace
 }  // namespace dravik

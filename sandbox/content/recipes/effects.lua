@@ -205,6 +205,11 @@ effect({
 }, ui(looks.twinkle(GOLD), CELL))
 -- The element pool advert's backdrop.
 effect(404344, ui(looks.halo(GOLD), 400))
+-- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
+effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
+effect(404423, ui(looks.halo(GOLD), 150))
+effect(404426, ui(looks.rays(GOLD)))
+effect(404450, ui(looks.twinkle(GOLD), CELL))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 
