@@ -1,6 +1,8 @@
 // The campaign's map over the town: the road from home to a stage and back, and the map's own motion and taps.
 
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
 #include "data/db/tables/equip.h"
@@ -22,6 +24,8 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/town.h"
 #include "tests/play/play.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -30,6 +34,8 @@ namespace dravik {
 namespace {
 
 using namespace PackTollgate;
+
+constexpr int32_t kHomeWithoutTown = 10002;
 
 class CampaignMap : public PlayTest {
  public:
@@ -62,6 +68,9 @@ class CampaignMap : public PlayTest {
   }
   static Vector2 PicturePosition() { return View()._bg->AnchoredPosition(); }
   static void ReturnFromChapterEnd();
+  /// From the first island's path: the first stage's entry, its line-up, a won battle, its rating and rewards, and
+  /// back on the map.
+  void PlayTheFirstStage();
 };
 
 /// The main road: from a fresh account's home to the first stage's battle, through its rating and rewards, home,
@@ -69,6 +78,24 @@ class CampaignMap : public PlayTest {
 TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap) {
   sandbox::SeedFights(1);
   OpenMap();
+  PlayTheFirstStage();
+}
+
+/// The same from the home without the town, which shows the map as its screen.
+TEST_F(CampaignMap, TheMainRoadLeadsFromTheHomeWithoutTheTownToo) {
+  sandbox::SeedFights(1);
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SendTown(session);
+    sandbox::SendEntry(session, kHomeWithoutTown);
+    sandbox::SendCampaignProgress(session);
+  });
+  WaitUntil("the island", [] { return PluginMM::scene->model->SceneID == kHomeWithoutTown && IslandOpen(); });
+  EXPECT_FALSE(View().FindChild("btn_leave")->IsActiveSelf()) << "the map is the screen";
+  PlayTheFirstStage();
+}
+
+void CampaignMap::PlayTheFirstStage() {
   EXPECT_EQ(View().FindSlot(10111)->Child(0), View()._sel_go);
   Tap("pass111010");
   const Ref<TollgateEnterPanel> entry = WaitForPanel<TollgateEnterPanel>();
@@ -99,7 +126,7 @@ TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap)
   Tap("btn_leave");
 
   // Home reopens the map on the island of the next stage.
-  WaitUntil("the map again", IslandOpen);
+  WaitUntil("the map again", [] { return !PluginMM::scene->InFightScene && IslandOpen(); });
   RunFor(0.5);
   EXPECT_TRUE(FindNode("pass111010/stage/pic_cleared")->IsActiveInHierarchy());
   EXPECT_TRUE(HasEffect(FindNode("pass111020")));
