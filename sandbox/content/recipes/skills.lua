@@ -82,6 +82,12 @@ for color, release in ipairs { strike(1), bless(HEAL), bless(RAISE), sunburst(),
   enemy_skill(res_id, color, release)
 end
 
+-- The room of the windows that show a hero's model: a camera, and the place "one" where the model stands.
+assets[#assets + 1] = { "Template", "hero_room", { layer = 20, children = {
+  { name = "camera", position = { 0, 1.2, -6 }, components = { { component = "Camera", orthographic = true } } },
+  { name = "one", position = { 0, 0, 0 } },
+} } }
+
 -- Clips. Each ends where it began.
 
 local function clip(name, ...) assets[#assets + 1] = { "AnimationClip", name, { tracks = { ... } } } end

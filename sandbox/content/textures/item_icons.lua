@@ -15,4 +15,8 @@ for id, emoji in pairs {
 } do
   pictures[tostring(id)] = art.emoji(emoji, 112)
 end
+-- The starstones of the star signs 2 to 12.
+for sign, emoji in ipairs { "🦌", "⚒️", "🪶", "👑", "🐍", "🧶", "🐈", "🔔", "🌊", "🔥", "🗝️" } do
+  pictures[tostring(21011901 + sign)] = art.emoji(emoji, 112)
+end
 return pictures

@@ -34,6 +34,10 @@ struct Account {
   Array<Ref<PackCollectPicture::picture_item_info>> book;
   /// The client's settings that the server keeps: the feeding's selection, and the flags that open the exchange.
   Ref<PackCommon::sys_config> settings;
+  /// The star totals whose rewards were claimed.
+  Array<int32_t> star_awards;
+  /// The automatic splitting, by quality.
+  Array<Ref<PackHero::HeroDecomposeSet>> decompose_set;
 
   int16_t next_slot = 1;
   int32_t next_instance = 1;

@@ -61,15 +61,6 @@ bool InLineup(const Account& account, int32_t ch_hero_id) {
   return false;
 }
 
-/// Takes [item id, count] pairs; false, taking nothing, when one is short.
-bool TakeItems(Account& account, AccountChange& change, const ValueList& items) {
-  for (const Value& pair : items) {
-    if (account.CountOf(pair[0].To<int32_t>()) < pair[1].To<int64_t>()) return false;
-  }
-  for (const Value& pair : items) change.TakeItem(pair[0].To<int32_t>(), pair[1].To<int64_t>());
-  return true;
-}
-
 void SendUpdate(Session& session, const Ref<HeroDetail>& hero, int32_t op_type) {
   session.Send(Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
     r.data = Array<Ref<HeroDetail>>{hero};
@@ -167,16 +158,69 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   Grown(session, change, hero, level > before ? 4 : 5);
 }
 
+constexpr int32_t kSkillResetItem = 21011738;
+constexpr int32_t kStarSignResetItem = 21011739;
+constexpr int32_t kSilverItem = 21011505;
+constexpr int32_t kIronItem = 21011506;
+constexpr int32_t kSeed = 21010344;
+
+Ref<entity::HeroStarSignBase> PointOf(const HeroDetail& hero, int32_t point_id) {
+  const Ref<entity::HeroBase> base = BaseOf(hero);
+  if (!base) return nullptr;
+  return Find<entity::HeroStarSignBase>("HeroStarSignBase", [&](const auto& row) {
+    return row->star_sign_sort == base->star_sign_sort && row->quality == base->quality && row->point_id == point_id;
+  });
+}
+
+/// Silver and iron go to the character, anything else into the bag.
+void Give(AccountChange& change, int32_t item, int64_t count) {
+  if (count <= 0) return;
+  if (item == kSilverItem) change.AddMoney("silver", count);
+  else if (item == kIronItem) change.AddMoney("iron", count);
+  else change.AddItem(item, count);
+}
+
+/// What a split gives back, a stand-in: the skill points spent, a seed for each ten levels, a hundred silver a level.
+struct SplitReturn {
+  Array<Ref<PackChEquip::gift_equip>> equips;
+  int32_t silver = 0;
+};
+
+SplitReturn SplitReturnOf(const HeroDetail& hero) {
+  SplitReturn back;
+  const auto add = [&back](int32_t item, int32_t count) {
+    if (item <= 0 || count <= 0) return;
+    back.equips.push_back(Make<PackChEquip::gift_equip>([&](auto& e) {
+      e.equip_id = item;
+      e.equip_num = count;
+    }));
+  };
+  const Ref<entity::HeroBase> base = BaseOf(hero);
+  int32_t points = 0;
+  for (const int32_t level : hero.skill_levels) points += std::max(0, level - 1);
+  if (base) add(base->skill_up_eid, points);
+  const int32_t level = hero.level.value_or(0);
+  add(kSeed, level / 10);
+  back.silver = 100 * level;
+  return back;
+}
+
 }  // namespace
 
 LOGIN_STEP(Heroes) {
   const Account& account = AccountOf(session);
-  session.Send(Make<M2C_HERO_LIST>([&](auto& r) { r.data = account.heroes; }));
+  session.Send(Make<M2C_HERO_LIST>([&](auto& r) {
+    r.data = account.heroes;
+    r.decompose_set = account.decompose_set;
+  }));
 }
 
 HANDLE(C2M_HERO_LIST) {
   const Account& account = AccountOf(session);
-  session.Send(Make<M2C_HERO_LIST>([&](auto& r) { r.data = account.heroes; }));
+  session.Send(Make<M2C_HERO_LIST>([&](auto& r) {
+    r.data = account.heroes;
+    r.decompose_set = account.decompose_set;
+  }));
 }
 
 HANDLE(C2M_HERO_MERGE) {
@@ -245,59 +289,87 @@ HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base) return;
+  if (!base) return HostLog::Info(Format("sandbox: no hero {0} for a skill-up", request->ch_hero_id.value_or(0)));
   int64_t added = 0;
   for (const int32_t add : request->skill_levels_add) added += add;
   AccountChange change(session, account);
-  if (!change.TakeItem(base->skill_up_eid, added)) return;
+  if (!Pay(account, change, {.items = {{base->skill_up_eid, added}}}, "a skill-up")) return;
   Array<int32_t> levels = hero->skill_levels.Copy();
   for (int i = 0; i < request->skill_levels_add.size(); ++i) {
     if (i >= levels.size()) levels.push_back(0);
     levels[i] += request->skill_levels_add[i];
   }
   hero->skill_levels = std::move(levels);
-  change.Send();
-  SendUpdate(session, hero, 6);
+  Grown(session, change, hero, 6);
 }
 
+/// The reset takes the reset item and gives back the skill points above level 1.
 HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
-  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id.value_or(0));
-  if (!hero) return;
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
+  if (!base) return HostLog::Info(Format("sandbox: no hero {0} for a skill reset", request->ch_hero_id.value_or(0)));
+  AccountChange change(session, account);
+  if (!Pay(account, change, {.items = {{kSkillResetItem, 1}}}, "a skill reset")) return;
   Array<int32_t> levels = hero->skill_levels.Copy();
-  for (int32_t& level : levels) level = 1;
+  int64_t points = 0;
+  for (int32_t& level : levels) {
+    points += std::max(0, level - 1);
+    level = 1;
+  }
   hero->skill_levels = std::move(levels);
-  SendUpdate(session, hero, 7);
+  if (points > 0 && base->skill_up_eid > 0) change.AddItem(base->skill_up_eid, points);
+  Grown(session, change, hero, 7);
   session.Send(Echo<M2C_HERO_SKILL_LEVEL_RESET>(request));
 }
 
 HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
-  const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base) return;
-  const Ref<entity::HeroStarSignBase> point = Find<entity::HeroStarSignBase>("HeroStarSignBase", [&](const auto& row) {
-    return row->star_sign_sort == base->star_sign_sort && row->quality == base->quality &&
-           row->point_id == request->point_id;
-  });
-  if (!point) return;
+  const Ref<entity::HeroStarSignBase> point = hero ? PointOf(*hero, request->point_id) : nullptr;
+  if (!point)
+    return HostLog::Info(Format("sandbox: hero {0} has no point {1}", request->ch_hero_id, request->point_id));
   AccountChange change(session, account);
-  if (!TakeItems(account, change, point->active_item)) return;
-  if (!change.AddMoney("silver", -static_cast<int64_t>(point->active_silver))) return;
+  Price price{.silver = point->active_silver, .items = PairsOf(point->active_item)};
+  if (account.character->iron.value_or(0) < point->active_iron) {
+    return HostLog::Info("sandbox: the account cannot pay for a star-sign point");
+  }
+  if (!Pay(account, change, price, "a star-sign point")) return;
+  change.AddMoney("iron", -static_cast<int64_t>(point->active_iron));
   hero->star_sign_list.Ensure().Set(request->point_id, 2);
   for (const Value& next : point->next_point) {
     if (!hero->star_sign_list->Contains(next.To<int32_t>())) hero->star_sign_list->Set(next.To<int32_t>(), 1);
   }
-  change.Send();
-  SendUpdate(session, hero, 9);
+  Grown(session, change, hero, 9);
 }
 
+/// Paid with one reset item or with the points' diamonds; gives back what the reset window showed.
 HANDLE(C2M_RESET_HERO_STAR_SIGN) {
-  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
-  if (!hero) return;
-  for (auto& [point, state] : hero->star_sign_list) {
-    if (state == 2) state = 1;
+  Account& account = AccountOf(session);
+  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  if (!hero) return HostLog::Info(Format("sandbox: no hero {0} for a star-sign reset", request->ch_hero_id));
+  Array<Ref<entity::HeroStarSignBase>> active;
+  for (const auto& [point_id, state] : hero->star_sign_list) {
+    const Ref<entity::HeroStarSignBase> point = state == 2 ? PointOf(*hero, point_id) : nullptr;
+    if (point) active.push_back(point);
   }
-  SendUpdate(session, hero, 10);
+  const bool by_item = request->reset_type == 1;
+  Price price;
+  if (by_item) price.items = {{kStarSignResetItem, 1}};
+  for (const auto& point : active) price.gold += by_item ? 0 : point->reset_gold;
+  AccountChange change(session, account);
+  if (!Pay(account, change, price, "a star-sign reset")) return;
+  std::map<int32_t, double> returned;
+  for (const auto& point : active) {
+    for (const auto& [item, count] : PairsOf(point->active_item)) returned[item] += by_item ? count : count * 0.95;
+    if (by_item) {
+      returned[kSilverItem] += point->active_silver * 0.2;
+      returned[kIronItem] += point->active_iron * 0.2;
+    }
+  }
+  for (const auto& [item, amount] : returned) Give(change, item, static_cast<int64_t>(std::nearbyint(amount)));
+  hero->star_sign_list = IntHash<int32_t>();
+  Grown(session, change, hero, 10);
 }
 
 HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
@@ -311,16 +383,24 @@ HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
   session.Send(New<M2C_ADD_GROW_FRUIT_CAPACITY>());
 }
 
-HANDLE(C2M_HERO_STAR_TUJIAN) { session.Send(New<M2C_HERO_STAR_TUJIAN>()); }
+HANDLE(C2M_HERO_STAR_TUJIAN) {
+  const Account& account = AccountOf(session);
+  session.Send(Make<M2C_HERO_STAR_TUJIAN>([&](auto& r) { r.star_num_list = account.star_awards; }));
+}
 
+/// A milestone that the roster's stars reach, once.
 HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
   Account& account = AccountOf(session);
   const Ref<entity::HeroStarBase> row = Find<entity::HeroStarBase>(
       "HeroStarBase", [&](const auto& star) { return star->need_star == request->star_num; });
-  AccountChange change(session, account);
-  if (row) {
-    for (const Value& pair : row->equips) change.AddItem(pair[0].To<int32_t>(), pair[1].To<int64_t>());
+  int32_t stars = 0;
+  for (const auto& hero : account.heroes) stars += hero->star_level.value_or(0);
+  if (!row || stars < row->need_star || account.star_awards.Contains(row->need_star)) {
+    return HostLog::Info(Format("sandbox: the star reward {0} cannot be claimed", request->star_num));
   }
+  account.star_awards.push_back(row->need_star);
+  AccountChange change(session, account);
+  for (const auto& [item, count] : PairsOf(row->equips)) Give(change, item, count);
   change.Send();
   session.Send(Echo<M2C_HERO_STAR_TUJIAN_AWARD>(request));
 }
@@ -336,30 +416,40 @@ HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
 
 HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
   const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
+  if (!hero) return HostLog::Info(Format("sandbox: no hero {0} to split", request->ch_hero_id));
+  const SplitReturn back = SplitReturnOf(*hero);
   session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
     r.hero_id = request->hero_id;
     r.ch_hero_id = request->ch_hero_id;
-    // A stand-in: a hundred silver for each level.
-    r.return_silver = hero ? 100 * hero->level.value_or(0) : 0;
+    r.return_equips = back.equips;
+    r.return_silver = back.silver;
   }));
 }
 
 HANDLE(C2M_HERO_DECOMPOSE) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
-  if (!hero || InLineup(account, request->ch_hero_id)) return;
-  const int32_t silver = 100 * hero->level.value_or(0);
+  if (!hero || InLineup(account, request->ch_hero_id)) {
+    return HostLog::Info(Format("sandbox: hero {0} cannot be split", request->ch_hero_id));
+  }
+  const SplitReturn back = SplitReturnOf(*hero);
   account.heroes.RemoveAt(account.heroes.IndexOf(hero));
   AccountChange change(session, account);
-  change.AddMoney("silver", silver);
+  for (const auto& equip : back.equips) change.AddItem(equip->equip_id, equip->equip_num);
+  change.AddMoney("silver", back.silver);
   change.Send();
   session.Send(Make<M2C_HERO_DECOMPOSE>([&](auto& r) {
     r.hero_id = request->hero_id;
     r.ch_hero_id = request->ch_hero_id;
-    r.return_silver = silver;
+    r.equips = back.equips;
+    r.return_silver = back.silver;
   }));
 }
 
-HANDLE(C2M_SET_AUTO_DECOMPOSE) { session.Send(Echo<M2C_SET_AUTO_DECOMPOSE>(request)); }
+/// Kept, and sent again with the roster at the next login.
+HANDLE(C2M_SET_AUTO_DECOMPOSE) {
+  AccountOf(session).decompose_set = request->decompose_set.Copy();
+  session.Send(Echo<M2C_SET_AUTO_DECOMPOSE>(request));
+}
 
 }  // namespace dravik::sandbox

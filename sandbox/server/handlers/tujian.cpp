@@ -24,7 +24,10 @@ HANDLE(C2M_COLLECTPICTURE_GET_REWARD) {
       if (hero->hero_id == request->hero_id && hero->status == 1) claimed = hero;
     }
   }
-  if (!claimed) return;
+  if (!claimed) {
+    return HostLog::Info(
+        Format("sandbox: hero {0} of picture {1} waits for no claim", request->hero_id, request->picture_id));
+  }
   claimed->status = 2;
   AccountChange change(session, account);
   // What the client's table says the picture gives.

@@ -16,14 +16,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"EquipSummonResultListPanel", "summon"},
     {"EquipSummonSkipPanel", "summon"},
     {"HeroInfoPanel_old", "hero"},
-    {"HeroSkillUpPanel", "hero"},
-    {"HeroSplitPanel", "hero"},
-    {"HeroSplitSettingPanel", "hero"},
-    {"HeroStarSignPanel", "hero"},
-    {"HeroStarSignPointTip", "hero"},
-    {"HeroStarSignResetPanel", "hero"},
-    {"HeroStarSignTipPanel", "hero"},
-    {"HeroStoryPanel", "hero"},
     {"HeroSummmonFanpaiPanel", "summon"},
     {"HeroSummonBgPanel", "summon"},
     {"HeroSummonDetailInfoPanel", "summon"},
@@ -32,13 +24,8 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroSummonSkipPanel", "summon"},
     {"HeroSummonStampPanel", "summon"},
     {"HeroSummonStampResultPanel", "summon"},
-    {"HeroTujianPanel", "hero"},
     {"HeroUpStarPanel", "hero"},
-    {"SkillSelectPanel", "hero"},
-    {"SkillTipPanel", "hero"},
     {"WorldBossFightHpPanel", "boss"},
-    {"ZhenyingSkillPanel", "hero"},
-    {"ZhenyingTipPanel", "hero"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

@@ -5,6 +5,9 @@
 namespace dravik {
 
 class List;
+namespace entity {
+struct HeroStarBase;
+}
 
 /// The star rewards page of the collection book: milestones of the roster's total stars, each claimed once.
 class HeroStarRewardLogic : public UILogic {
@@ -17,6 +20,15 @@ class HeroStarRewardLogic : public UILogic {
   static bool HaveRedFlag();
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void netrep() { updateview(true); }
+  void getreward() { updateview(false); }
+  void updateview(bool move);
+  void UpdateItem(Weak<SceneObject> item, Ref<entity::HeroStarBase> row);
+  void Click(const entity::HeroStarBase& row);
+
   Weak<List> m_list;
 };
 

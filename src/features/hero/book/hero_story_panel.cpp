@@ -1,8 +1,118 @@
 #include "features/hero/book/hero_story_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/chat/chat_control.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/task/task_guide_control.h"
+#include "resource/managers/gui_room_image.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroStoryPanel::HeroStoryPanel() : MyPanel2({}) {}
+namespace {
+
+constexpr Color kStoryBackground{0, 0, 0, 0.9F};
+
+}  // namespace
+
+HeroStoryPanel::HeroStoryPanel()
+    : MyPanel2({.tree = "hero_stroy_info",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", "btn_check_return", CompId::OUTSIDE},
+                .background_color = kStoryBackground}) {}
+
+void HeroStoryPanel::OnInit() {
+  m_scrollview = FindChild<ScrollRect>("herocontent");
+  m_herolistGo = FindChild<List>("herolist");
+}
+
+void HeroStoryPanel::OnShow() {
+  // A hero that is not in the list opens on the first page.
+  if (select_index < 0 || select_index >= Herolist.size()) select_index = 0;
+  updateScrollBtn();
+  m_herolistGo->UpdateItems(Herolist, {this, &HeroStoryPanel::updateHeroitem});
+  MoveTo(select_index, false);
+  m_scrollview->horizontal = Herolist.size() > 1;
+  SetActive("btn_left", false);
+}
+
+void HeroStoryPanel::OnHide() { DestroyRoom(); }
+
+bool HeroStoryPanel::OnPressBack() {
+  PlayHide();
+  return true;
+}
+
+void HeroStoryPanel::DestroyRoom() {
+  if (_hero_room_item) _hero_room_item->DestroyNow();
+  _hero_room_item = nullptr;
+}
+
+void HeroStoryPanel::updateScrollBtn() {
+  SetActive("btn_left", select_index > 0);
+  SetActive("btn_right", select_index + 1 < Herolist.size());
+}
+
+void HeroStoryPanel::MoveTo(int32_t index, bool play_anim) {
+  if (index >= 0 && index < Herolist.size()) m_herolistGo->MoveToItem(Herolist[index], true, play_anim);
+}
+
+void HeroStoryPanel::updateHeroitem(Weak<SceneObject> itemgo, Ref<HeroInfo> heroinfo) {
+  DestroyRoom();
+  itemgo->name = Format("heroitem{0}", heroinfo->ch_heroid());
+  mygui_ext::SetData(itemgo, heroinfo);
+  const Ref<entity::HeroBase> base = heroinfo->base_info();
+  mygui_ext::SetSprite(itemgo, "titlebox/element", Format("common/icon_element{0}", base->color_sort_id));
+  mygui_ext::SetText(itemgo, "titlebox/name", base->title);
+  mygui_ext::SetSprite(itemgo, "quality", AtlasNameUtils::GetHeroQualityPic_BIG(base->quality, false));
+  const Weak<RawImage> model = mygui_ext::FindChild<RawImage>(itemgo, "hero_model");
+  model->sceneObject()->SetActive(true);
+  const Weak<GuiRoomImage> room = GuiRoomImage::CreateGuiRoomImage("hero_room", model);
+  _hero_room_item = room->sceneObject();
+  if (_hero_room_item->ChildCount() > 0) {
+    const Weak<SceneObject> room_obj = _hero_room_item->Child(0);
+    Weak<SceneObject> anchor = room_obj->Find(ToText(base->res_id));
+    if (!anchor) anchor = room_obj->Find("one");
+    if (anchor) GuiRoomImage_Obj::AddObjAppear(anchor, base->res_id);
+  }
+  mygui_ext::SetActive(itemgo, "tupo_reward", false);
+  mygui_ext::SetText(itemgo, "story_info/content", base->story);
+}
+
+int32_t HeroStoryPanel::updateCurindex() const {
+  const Weak<RectTransform> nearest = m_scrollview->GetNearestSnapItem();
+  const Ref<HeroInfo> hero = nearest ? mygui_ext::FindData<HeroInfo>(nearest->sceneObject()) : nullptr;
+  if (!hero) return -1;
+  return Herolist.FindIndex([&](const Ref<HeroInfo>& page) { return page->ch_heroid() == hero->ch_heroid(); });
+}
+
+void HeroStoryPanel::OnClick(const std::string& id) {
+  if (id == "btn_share") {
+    select_index = updateCurindex();
+    if (select_index < 0) return;
+    const Ref<HeroInfo> hero = Herolist[select_index];
+    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), [hero](int32_t chattype) {
+      PluginMM::chat->SendHeroShare(chattype, hero->ch_heroid(), hero->heroid());
+    });
+  } else if (id == "btn_left" || id == "btn_right") {
+    select_index = updateCurindex() + (id == "btn_left" ? -1 : 1);
+    updateScrollBtn();
+    MoveTo(select_index, true);
+  } else if (select_index >= 0 && select_index < Herolist.size()) {
+    HeroUtils::ShowCommonTip(_cur_sender ? _cur_sender->sceneObject() : nullptr, id, Herolist[select_index]);
+  }
+}
+
+void HeroStoryPanel::OnScrollStop(const std::string& /*id*/) {
+  if (Herolist.size() == 1) return;
+  select_index = updateCurindex();
+  updateScrollBtn();
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
+}
 
 }  // namespace dravik

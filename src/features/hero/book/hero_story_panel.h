@@ -5,6 +5,7 @@
 
 namespace dravik {
 
+class GuiRoomImage;
 class List;
 class ScrollRect;
 
@@ -17,6 +18,19 @@ class HeroStoryPanel : public MyPanel2 {
   int32_t select_index = 0;
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnScrollStop(const std::string& id) override;
+  bool OnPressBack() override;
+  void updateScrollBtn();
+  void updateHeroitem(Weak<SceneObject> itemgo, Ref<HeroInfo> heroinfo);
+  /// The page nearest the pager's snap position, as an index of the list; -1 for none.
+  int32_t updateCurindex() const;
+  void DestroyRoom();
+  void MoveTo(int32_t index, bool play_anim);
+
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;
   Weak<SceneObject> _hero_room_item;

@@ -1,16 +1,85 @@
 #include "features/hero/book/hero_tujian_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
 #include "features/hero/book/hero_star_reward_logic.h"
 #include "features/hero/book/tu_jian_logic.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/tujian_model.h"
+#include "features/hero/utils/attrib_utils.h"
+#include "features/hero/utils/entity_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/widgets/controls/toggle.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroTujianPanel::HeroTujianPanel() : MyPanel2({}) {}
+HeroTujianPanel::HeroTujianPanel()
+    : MyPanel2({.tree = "hero_tujian",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}) {
+  m_starlogic = AddChild<HeroStarRewardLogic>("content/ViewStack/item_star");
+  m_herologic = AddChild<TuJianLogic>("content/ViewStack/item_pic");
+  PluginMM::hero->model->OnHeroTujianUpdate.AddLisenter(this, &HeroTujianPanel::UpdateRedDotReward);
+}
 
-Ref<entity::Effects> HeroTujianPanel::GetTotalEffect() { return New<entity::Effects>(); }
-void HeroTujianPanel::UpdateRedDotTuJian() {}
-void HeroTujianPanel::UpdateRedDotReward() {}
+Ref<entity::Effects> HeroTujianPanel::GetTotalEffect() {
+  const auto total = New<entity::Effects>();
+  for (const int32_t need_star : PluginMM::hero->model->got_award_list) {
+    const auto row = DB::HeroStarBaseList.Find([&](const auto& star) { return star->need_star == need_star; });
+    if (!row) continue;
+    const auto bonus = New<entity::Effects>();
+    ConvertUtils::SetProperty(bonus, row->get_attr);
+    EntityUtils::EntityObjSum(*total, *bonus);
+  }
+  return total;
+}
+
+void HeroTujianPanel::OnInitComp(const std::string& id) {
+  if (id != "tap_list") return;
+  FindChild<Toggle>("tap_list/item_pic")->set_isOn(true);
+  if (!IsFuncOpen(OpenFuncDefs::ID_REWARD_JIXING)) SetActive("menulist/item_star", false);
+  const bool pictures = IsFuncOpen(OpenFuncDefs::ID_HERO_TUJIAN);
+  SetActive("menulist/item_pic", pictures);
+  FindChild<Toggle>(pictures ? "tap_list/item_pic" : "tap_list/item_star")->set_isOn(true);
+}
+
+void HeroTujianPanel::OnShow() {
+  SetActive("btn_total_attrib", true);
+  UpdateRedDotTuJian();
+  UpdateRedDotReward();
+  _listening = New<Object>();
+  auto& book = *PluginMM::tujian->model;
+  book.EventUpdate.AddLisenter(_listening, [this] { UpdateRedDotTuJian(); });
+  book.EventTujianUpdate.AddLisenter(_listening, [this](int32_t picture_id) { UpdateRedDotTuJian2(picture_id); });
+  PluginMM::hero->model->OnHeroTujianGetReward.AddLisenter(_listening, [this] { UpdateRedDotReward(); });
+}
+
+void HeroTujianPanel::OnHide() { _listening = nullptr; }
+
+void HeroTujianPanel::UpdateRedDotTuJian() {
+  SetActive("tap_list/item_pic/red_dot", PluginMM::tujian->HasTujianReddot());
+}
+
+void HeroTujianPanel::UpdateRedDotReward() {
+  if (!Visible()) return;
+  SetActive("tap_list/item_star/red_dot", HeroStarRewardLogic::HaveGetRewardRedFlag());
+}
+
+void HeroTujianPanel::OnClick(const std::string& id) {
+  if (id != "btn_total_attrib") return;
+  std::string effects = AttribUtils::GetEffectString(Value(PluginMM::tujian->GetTotalEffect()), "\n");
+  if (effects.empty()) effects = Lang::GetString("mcity_zanwu");
+  const std::string content =
+      Lang::GetString("heros_tip4") + "\n\n" + Lang::GetString("tujian_attrib") + "\n" + effects;
+  CommonTipPanel::ShowTip(Lang::GetString("heros_tip3"), "", content, TextAnchor::MiddleCenter);
+}
 
 }  // namespace dravik

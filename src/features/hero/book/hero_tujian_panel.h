@@ -22,6 +22,15 @@ class HeroTujianPanel : public MyPanel2 {
 
   Ref<HeroStarRewardLogic> m_starlogic;
   Ref<TuJianLogic> m_herologic;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnInitComp(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void UpdateRedDotTuJian2(int32_t /*picture_id*/) { UpdateRedDotTuJian(); }
+
+  Ref<Object> _listening;
 };
 
 }  // namespace dravik

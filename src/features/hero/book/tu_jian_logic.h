@@ -4,7 +4,11 @@
 
 namespace dravik {
 
+class Graphic;
 class ScrollRect;
+namespace entity {
+struct CollectPicture;
+}
 
 /// The picture page of the collection book: which heroes of each picture are collected, and their claims.
 class TuJianLogic : public UILogic {
@@ -22,10 +26,22 @@ class TuJianLogic : public UILogic {
   static void ShowHero(int32_t heroid);
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void OnRewardGet(int32_t /*picture_id*/) { UpdateUI(); }
+  void UpdateItem(const Weak<SceneObject>& node, const entity::CollectPicture& row);
+  void UpdateHero(const Weak<SceneObject>& item, int32_t status, int32_t hero_id, const entity::CollectPicture& row);
+  /// The claimable heroes pulse until the page redraws or hides.
+  Routine ToGetRewardEffect();
+
   Weak<SceneObject> _content;
   Weak<ScrollRect> _scroll;
   Weak<SceneObject> _next_fetch;
   Array<Weak<SceneObject>> _to_get_reward;
+  Ref<Object> _listening;
 };
 
 }  // namespace dravik

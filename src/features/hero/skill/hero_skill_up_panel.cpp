@@ -1,11 +1,121 @@
 #include "features/hero/skill/hero_skill_up_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/utils/skill_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2({}) {}
+HeroSkillUpPanel::HeroSkillUpPanel()
+    : MyPanel2({.tree = "hero_skill_up",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSkillUpPanel::OnHeroUpdate);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSkillUpPanel::updateview);
+}
 
-void HeroSkillUpPanel::updateview() {}
-void HeroSkillUpPanel::repainView() {}
+void HeroSkillUpPanel::OnInit() { itemlist = FindChild<List>("list"); }
+
+void HeroSkillUpPanel::OnShow() { updateview(); }
+
+void HeroSkillUpPanel::updateview() {
+  if (!Visible() || !heroinfo) return;
+  const Ref<entity::HeroBase> base = heroinfo->base_info();
+  m_skillnum = PluginMM::package->model->GetEquipNumberByID(base->skill_up_eid);
+  levellist.clear();
+  for (const int32_t level : heroinfo->ch_info->skill_levels) {
+    const auto& entry = levellist.emplace_back(New<addlevelinfo>());
+    entry->level = level;
+  }
+  skillinfo = base->skillinfo();
+  SetText("titlebox/Text", Lang::GetString("skillup_tip1"));
+  SetRawImage("skill_point/title", AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
+  bool above_one = false;
+  for (int i = 0; i < skillinfo->sub_skill_num && i < levellist.size(); ++i) above_one |= levellist[i]->level > 1;
+  SetActive("btn_reset", above_one && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SKILL_RESET));
+  repainView();
+}
+
+void HeroSkillUpPanel::repainView() {
+  if (!Visible() || !skillinfo) return;
+  SetText("skill_point/Text", m_skillnum);
+  Array<int32_t> indexes;
+  for (int32_t i = 1; i <= skillinfo->sub_skill_num; ++i) indexes.push_back(i);
+  itemlist->UpdateItems(indexes, {this, &HeroSkillUpPanel::updateSkillitem});
+}
+
+void HeroSkillUpPanel::updateSkillitem(Weak<SceneObject> item, int32_t index) {
+  mygui_ext::SetData(item, index);
+  item->name = Format("skillitem{0}", index);
+  if (index > levellist.size()) return;
+  const addlevelinfo& entry = *levellist[index - 1];
+  const int32_t shown = entry.level + entry.addlevel;
+  const int32_t max = heroinfo->qualityinfo()->max_skill_level;
+  const Ref<entity::SkillUpgrade> upgrade = PluginMM::hero->model->GetSkillUpgradeInfo(skillinfo->id, shown, index);
+  if (upgrade && upgrade->is_zhenying_skill == 1) item->transform()->SetAsFirstSibling();
+  const bool below_max = entry.level < max;
+  const bool can_add = shown < max && m_skillnum > 0 && below_max;
+  mygui_ext::SetActive(item, "max", !below_max);
+  mygui_ext::SetActive(item, "btn_add", below_max);
+  mygui_ext::SetActive(item, "btn_del", below_max);
+  const Weak<SceneObject> add = mygui_ext::FindChild(item, "btn_add");
+  const Weak<SceneObject> del = mygui_ext::FindChild(item, "btn_del");
+  mygui_ext::SetCommButtonGray(add, !can_add);
+  mygui_ext::SetCommButtonGray(del, entry.addlevel < 1 || !below_max);
+  PrefabUtils::UpdateNewSkillbox(mygui_ext::FindChild(item, "skillbox"), skillinfo, index, shown);
+  const std::string level_format = entry.addlevel != 0 ? "<color=green1>{0}</color>/{1}" : "{0}/{1}";
+  mygui_ext::SetText(item, "skill_level/Text", Format(level_format, shown, max));
+  mygui_ext::SetText(item, "desc", upgrade ? SkillUtils::GetSkillDesc(upgrade) : std::string());
+  const std::string title = index == 1 ? skillinfo->title : (upgrade ? upgrade->title : std::string());
+  mygui_ext::SetTextAndActive(item, "title", title);
+}
+
+void HeroSkillUpPanel::OnClick(const std::string& id) {
+  if (id == "btn_add" || id == "btn_del") {
+    const Weak<SceneObject> parent = _cur_sender->sceneObject()->Parent();
+    const auto index = TryParse<int32_t>(std::string_view(parent->name).substr(std::string_view("skillitem").size()));
+    if (!index || *index < 1 || *index > levellist.size()) return;
+    addlevelinfo& entry = *levellist[*index - 1];
+    const int32_t step = id == "btn_add" ? 1 : -1;
+    entry.addlevel += step;
+    m_skillnum -= step;
+    repainView();
+  } else if (id == "btn_sure") {
+    Array<int32_t> added;
+    int32_t sum = 0;
+    for (const auto& entry : levellist) {
+      added.push_back(entry->addlevel);
+      sum += entry->addlevel;
+    }
+    if (sum == 0) return BaseMM::notice->ShowTip(Lang::GetString("heros_tip9"));
+    PluginMM::hero->model->SendUpSkill(heroinfo, added);
+  } else if (id == "btn_exit") {
+    PlayHide();
+  } else if (id == "btn_reset") {
+    constexpr int32_t kReset = EquipDefs::FUNCTION_EQUIP_ID_SKILL_RESET;
+    if (PluginMM::package->model->GetEquipNumberByID(kReset) >= 1) {
+      CommonMessagePanel::ShowYesNo("", Lang::GetString("hero_skill_reset2"),
+                                    [hero = heroinfo] { PluginMM::hero->model->SendResetSkill(hero); });
+    } else {
+      const std::string name = DB::EquipBaseDic.HasKey(kReset) ? DB::EquipBaseDic[kReset]->title : std::string();
+      BaseMM::notice->ShowTip(Format(Lang::GetString("hero_skill_reset3"), name));
+    }
+  }
+}
 
 }  // namespace dravik

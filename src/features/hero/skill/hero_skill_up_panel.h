@@ -26,6 +26,13 @@ class HeroSkillUpPanel : public MyPanel2 {
   Ref<HeroInfo> heroinfo;  ///< Set by the hero control before each show.
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void updateSkillitem(Weak<SceneObject> item, int32_t index);
+  void OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) { updateview(); }
+
+  int64_t m_skillnum = 0;
   Weak<List> itemlist;
   Array<Ref<addlevelinfo>> levellist;
   Ref<entity::SkillDetail> skillinfo;

@@ -1,9 +1,21 @@
 #include "features/hero/skill/skill_select_panel.h"
 
+#include "core/module/base_mm.h"
+#include "features/hero/skill/skill_tip_panel.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-SkillSelectPanel::SkillSelectPanel() : MyPanel2({}) {}
+SkillSelectPanel::SkillSelectPanel()
+    : MyPanel2({.tree = "hero_skill_select",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
 
 Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& herolist, int32_t select_chheroid,
                                                    Action<Ref<HeroInfo>> callback) {
@@ -13,6 +25,32 @@ Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& h
   panel->callback = std::move(callback);
   panel->Show();
   return panel;
+}
+
+void SkillSelectPanel::OnShow() {
+  SetText("titlebox/Text", Lang::GetString("zhenying_tip5"));
+  const Weak<List> list = FindChild<List>("list");
+  list->RemoveAllItems();
+  for (const auto& hero : herolist) {
+    const Ref<entity::HeroBase> base = hero->base_info();
+    const int32_t index = base->zhenyingSkillIndex();
+    if (index <= 0) continue;
+    const Weak<SceneObject> item = list->AddItem();
+    const auto upgrade = SkillLines::Draw(item, base->skillinfo(), index, SkillLines::LevelOf(hero, index));
+    mygui_ext::SetText(item, "title", upgrade ? upgrade->title : std::string());
+    item->GetComponent<Toggle>()->set_isOn(select_chheroid != 0 && select_chheroid == hero->ch_heroid());
+    mygui_ext::SetData(item, hero);
+  }
+}
+
+void SkillSelectPanel::OnClick(const std::string& id) {
+  if (id != "btn_sure") return;
+  const Weak<ToggleGroup> group = FindChild<ToggleGroup>("list");
+  const Weak<Toggle> chosen = group ? group->GetSelectedItem() : nullptr;
+  const Ref<HeroInfo> hero = chosen ? mygui_ext::FindData<HeroInfo>(chosen->sceneObject()) : nullptr;
+  if (!hero) return BaseMM::notice->ShowTip(Lang::GetString("zhenying_tip4"));
+  if (callback) callback(hero);
+  PlayHide();
 }
 
 }  // namespace dravik

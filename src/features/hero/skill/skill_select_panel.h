@@ -17,6 +17,10 @@ class SkillSelectPanel : public MyPanel2 {
   Array<Ref<HeroInfo>> herolist;
   int32_t select_chheroid = 0;  ///< The current leader, 0 for none.
   Action<Ref<HeroInfo>> callback;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

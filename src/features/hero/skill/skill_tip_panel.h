@@ -11,6 +11,17 @@ class SkillTipPanel : public MyPanel2 {
   SkillTipPanel();
 
   Ref<HeroInfo> heroinfo;
+
+ private:
+  void OnShow() override;
 };
+
+namespace SkillLines {
+/// The sub-skill's box at that level and its description; gives the upgrade row, null when there is none.
+Ref<entity::SkillUpgrade> Draw(const Weak<SceneObject>& item, const Ref<entity::SkillDetail>& skill, int32_t index,
+                               int32_t level);
+/// The hero's level of that sub-skill, 0 when its record has none.
+int32_t LevelOf(const Ref<HeroInfo>& hero, int32_t index);
+}  // namespace SkillLines
 
 }  // namespace dravik

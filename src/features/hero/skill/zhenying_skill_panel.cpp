@@ -1,16 +1,38 @@
 #include "features/hero/skill/zhenying_skill_panel.h"
 
+#include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/utils/skill_utils.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-ZhenyingSkillPanel::ZhenyingSkillPanel() : MyPanel2({}) {}
+ZhenyingSkillPanel::ZhenyingSkillPanel()
+    : MyPanel2({.tree = "leader_skill_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {}
 
 Ref<ZhenyingSkillPanel> ZhenyingSkillPanel::ShowTip(const std::string& title, const Ref<HeroInfo>& info) {
   if (!tippanel) tippanel = New<ZhenyingSkillPanel>();
+  if (tippanel->IsShow()) tippanel->PlayHide();
   tippanel->title = title;
   tippanel->heroinfo = info;
   tippanel->Show();
   return tippanel;
+}
+
+void ZhenyingSkillPanel::OnShow() {
+  SetTextAndActive("title", title);
+  if (!heroinfo) return;
+  const Ref<entity::HeroBase> base = heroinfo->base_info();
+  const int32_t index = base->zhenyingSkillIndex();
+  // A hero without a camp skill leads nothing: only the title shows.
+  SetActive("info", index > 0);
+  if (index <= 0) return;
+  const auto upgrade =
+      SkillLines::Draw(FindChild("info"), base->skillinfo(), index, SkillLines::LevelOf(heroinfo, index));
+  SetText("info/Text", upgrade ? SkillUtils::GetSkillDesc(upgrade) : std::string());
+  SetText("info/title", upgrade ? upgrade->title : std::string());
 }
 
 }  // namespace dravik

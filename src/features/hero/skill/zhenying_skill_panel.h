@@ -17,6 +17,9 @@ class ZhenyingSkillPanel : public MyPanel2 {
 
   std::string title;
   Ref<HeroInfo> heroinfo;
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

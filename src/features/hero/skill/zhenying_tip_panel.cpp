@@ -1,17 +1,38 @@
 #include "features/hero/skill/zhenying_tip_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/skill/heroes_of.h"
+#include "ui/common/atlas_name_utils.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-ZhenyingTipPanel::ZhenyingTipPanel() : MyPanel2({}) {}
+ZhenyingTipPanel::ZhenyingTipPanel()
+    : MyPanel2({.tree = "hero_camp_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true}) {}
 
 Ref<ZhenyingTipPanel> ZhenyingTipPanel::ShowTip(const Weak<SceneObject>& align_go,
                                                 const Ref<entity::ZhenyingBase>& info) {
   if (!tippanel) tippanel = New<ZhenyingTipPanel>();
+  if (tippanel->IsShow()) tippanel->PlayHide();
   tippanel->baseinfo = info;
   tippanel->align_go = align_go;
   tippanel->Show();
   return tippanel;
+}
+
+void ZhenyingTipPanel::OnShow() {
+  if (!baseinfo) return;
+  SetSprite("icon_camp", AtlasNameUtils::GetHeroZhenying(baseinfo->id));
+  SetText("title", baseinfo->title);
+  SetText("Text", baseinfo->desc);
+  HeroesOf::Draw(FindChild("herolist"),
+                 [id = baseinfo->id](const entity::HeroBase& hero) { return hero.isZhenying(id); });
 }
 
 }  // namespace dravik

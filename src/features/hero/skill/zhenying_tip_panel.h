@@ -20,6 +20,9 @@ class ZhenyingTipPanel : public MyPanel2 {
 
   Ref<entity::ZhenyingBase> baseinfo;
   Weak<SceneObject> align_go;
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

@@ -17,6 +17,11 @@ class HeroSplitPanel : public MyPanel2 {
   void updateHeroReturn(int32_t chheroid);
 
   Ref<HeroInfo> heroinfo;
+
+ private:
+  void OnShow() override;
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

@@ -1,11 +1,28 @@
 #include "features/hero/split/hero_split_setting_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/controls/toggle.h"
 
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroSplitSettingPanel::HeroSplitSettingPanel() : MyPanel2({}) {}
+namespace {
+
+constexpr int32_t kQualities = 5;
+constexpr std::string_view kItem = "item";
+
+}  // namespace
+
+HeroSplitSettingPanel::HeroSplitSettingPanel()
+    : MyPanel2({.tree = "hero_disband_setup",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+  RefreshOn(PluginMM::hero->model->OnHeroSplitSetUpdate, &HeroSplitSettingPanel::updateview);
+}
 
 Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
   if (const auto open = UIManager::FindPanel<HeroSplitSettingPanel>()) open->Hide();
@@ -14,6 +31,34 @@ Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
   return panel;
 }
 
-void HeroSplitSettingPanel::updateview() {}
+void HeroSplitSettingPanel::updateview() {
+  if (!Visible()) return;
+  const Weak<SceneObject> setup = FindChild("disband_setup");
+  const auto& settings = PluginMM::hero->model->heroSplitSetlist;
+  for (int32_t quality = 1; quality <= kQualities; ++quality) {
+    const Weak<SceneObject> item = mygui_ext::FindChild(setup, Format("{0}{1}", kItem, quality), false, false);
+    if (!item) continue;
+    const auto entry = settings.Find([&](const auto& set) { return set->hero_quality == quality; });
+    mygui_ext::FindChild<Toggle>(item, "side_grid")->set_isOn(entry && *entry->set_enable);
+  }
+}
+
+void HeroSplitSettingPanel::OnClick(const std::string& id) {
+  if (id != "btn_ok") return;
+  Array<Ref<PackHero::HeroDecomposeSet>> list;
+  const Weak<SceneObject> setup = FindChild("disband_setup");
+  for (int i = 0; i < setup->ChildCount(); ++i) {
+    const Weak<SceneObject> item = setup->Child(i);
+    const std::string_view name = item->name;
+    if (!name.starts_with(kItem)) continue;
+    const auto quality = TryParse<int32_t>(name.substr(kItem.size()));
+    if (!quality) continue;
+    list.push_back(Make<PackHero::HeroDecomposeSet>([&](auto& set) {
+      set.hero_quality = *quality;
+      set.set_enable = mygui_ext::FindChild<Toggle>(item, "side_grid")->isOn();
+    }));
+  }
+  PluginMM::hero->model->SendSpitHeroSet(list);
+}
 
 }  // namespace dravik

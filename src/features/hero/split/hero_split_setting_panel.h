@@ -12,6 +12,10 @@ class HeroSplitSettingPanel : public MyPanel2 {
   /// Hides an open one first.
   static Ref<HeroSplitSettingPanel> showPanel();
   void updateview();
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

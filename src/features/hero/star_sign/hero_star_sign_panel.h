@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class DrawLineHelper;
+class List;
 class ScrollRect;
 
 /// One hero's star-sign tree: which points are activated, which can be, and the sign's effect line.
@@ -16,9 +18,23 @@ class HeroStarSignPanel : public MyPanel2 {
   static Ref<HeroStarSignPanel> ShowPanel(const Ref<HeroInfo>& info);
   void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
 
+  /// Only below an activated point, and below a point only one branch: the first activated point above decides.
+  bool isPointCanActive(const entity::HeroStarSignBase& curpoint) const;
+  bool isPointActive(int32_t pointid) const;
+
   Ref<HeroInfo> heroinfo;  ///< Updated in place by the hero model.
 
  private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void Refresh();
+  void updateTree();
+  void lineChange(Weak<DrawLineHelper> linego);
+  void ShowItemOverview();
+  Routine showeffect();
+  Weak<SceneObject> PointNode(int32_t point_id) const;
+
   Array<Ref<entity::HeroStarSignBase>> m_effectlist;
   Array<Ref<entity::HeroStarSignBase>> m_activeStarList;
   Weak<SceneObject> m_treelistgo;

@@ -16,6 +16,10 @@ class HeroStarSignPointTip : public MyPanel2 {
 
   Ref<entity::HeroStarSignBase> info;
   Ref<HeroInfo> heroinfo;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

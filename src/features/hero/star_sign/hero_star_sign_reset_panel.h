@@ -18,6 +18,14 @@ class HeroStarSignResetPanel : public MyPanel2 {
   static void hidepanel();
 
   Ref<HeroInfo> heroinfo;
+
+ private:
+  void OnShow() override { OnRefresh(); }
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  int32_t m_resettype = Reset_BY_ITEM;
 };
 
 }  // namespace dravik

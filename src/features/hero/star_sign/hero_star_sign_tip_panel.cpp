@@ -1,9 +1,22 @@
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/skill/heroes_of.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/rect_ext.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroStarSignTipPanel::HeroStarSignTipPanel() : MyPanel2({}) {}
+HeroStarSignTipPanel::HeroStarSignTipPanel()
+    : MyPanel2({.tree = "hero_xingzuo_herolist",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true}) {}
 
 Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>& align_go, const Ref<HeroInfo>& info) {
   return ShowTip(align_go, info->base_info()->star_sign_sort, info->base_info()->quality,
@@ -21,6 +34,36 @@ Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>&
   panel->starlist = starlist;
   panel->Show();
   return panel;
+}
+
+void HeroStarSignTipPanel::OnShow() {
+  SetText("title", LangUtils::GetHeroStarSign(starid));
+  const auto* rows = PluginMM::hero->model->GetHeroStarSignList(starid, quality);
+  if (!rows || rows->empty()) return;
+  const Ref<entity::HeroStarSignBase>& first = (*rows)[0];
+  const Weak<SceneObject> icon = FindChild("icon_camp");
+  SetSprite("icon_camp", Format("hero_star_icon/img_star{0}", starid));
+  Ref<entity::HeroStarSignEffect> effect;
+  int32_t level = 0;
+  int32_t levels = 0;
+  if (starlist && !starlist->empty()) {
+    for (const auto& row : starlist) level += row->effect_id > 0 ? 1 : 0;
+    for (const auto& row : DB::HeroStarSignEffectList) {
+      if (row->effect_id != first->effect_id) continue;
+      ++levels;
+      if (row->effect_level == level) effect = row;
+    }
+  }
+  // A level without its row of the line reads as no level at all.
+  rect_ext::SetGray(icon, !effect);
+  if (effect) {
+    SetText("effectname", Format(Lang::GetString("hero_star_tip2"), effect->effect_title, level, levels));
+    SetText("content", effect->effect_des);
+  } else {
+    SetText("effectname", Format(Lang::GetString("hero_star_tip1"), first->effect_title));
+    SetText("content", "<color=gray1>" + first->effect_des + "</color>");
+  }
+  HeroesOf::Draw(FindChild("herolist"), [this](const entity::HeroBase& hero) { return hero.star_sign_sort == starid; });
 }
 
 }  // namespace dravik

@@ -20,6 +20,11 @@ class HeroStarSignTipPanel : public MyPanel2 {
   int32_t quality = 0;
   SharedArray<Ref<entity::HeroStarSignBase>> starlist;
   Weak<SceneObject> align_go;
+  Rect align_rc;
+  std::string align_order = "abcdef";
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

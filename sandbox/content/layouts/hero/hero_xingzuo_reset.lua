@@ -1,0 +1,15 @@
+-- Resetting a hero's star signs, with the reset item or with gold: what comes back, and the price.
+return dialog { close = "btn_exit", w = 880,
+  text("tip", { color = "gold" }),
+  tabs("reset_condition_select", { w = 700,
+    tab("condition1", "$hero_star_reset_by_item", { on = true }),
+    tab("condition2", "$hero_star_reset_by_gold"),
+  }),
+  column("item_info", { w = "wide", gap = 12,
+    text("Text", { color = "dim" }),
+    list("item_group", { columns = 4, cell = { 170, 170 }, scroll = false, gap = 10,
+      node("cell", { size = 170, part("item_box", { name = "itembox", at = "center" }) }) }),
+  }),
+  text("tips2", { font = "small", color = "dim" }),
+  button("btn_reset", "", { w = 420 }),
+}

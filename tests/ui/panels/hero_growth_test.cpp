@@ -1,0 +1,195 @@
+// The windows of a hero's skills, star signs, story and split, and the collection book.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/defs/equip_defs.h"
+#include "features/bag/item_utils.h"
+#include "features/hero/book/hero_story_panel.h"
+#include "features/hero/book/hero_tujian_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/skill/hero_skill_up_panel.h"
+#include "features/hero/skill/skill_select_panel.h"
+#include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
+#include "features/hero/split/hero_split_panel.h"
+#include "features/hero/split/hero_split_setting_panel.h"
+#include "features/hero/star_sign/hero_star_sign_panel.h"
+#include "features/hero/star_sign/hero_star_sign_point_tip.h"
+#include "features/hero/star_sign/hero_star_sign_reset_panel.h"
+#include "features/hero/star_sign/hero_star_sign_tip_panel.h"
+#include "features/hero/tujian_model.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/files/cache_manager.h"
+#include "resource/update/version_loader_control.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/tip/common_tips.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackHero;
+
+/// A hero of the player's, with points of its star sign in these states.
+Ref<HeroInfo> Hero(int32_t ch_hero_id, int32_t hero_id, int32_t level, std::map<int32_t, int32_t> points = {}) {
+  if (!PluginMM::character->model->Character) {
+    const auto role = New<entity::Character>();
+    role->gold = 500;
+    role->silver = 40'000;
+    role->iron = 5;
+    PluginMM::character->model->Character = role;
+  }
+  return PluginMM::hero->model->GetHeroinfoFromServer(Make<HeroDetail>([&](auto& d) {
+    d.ch_hero_id = ch_hero_id;
+    d.hero_id = hero_id;
+    d.level = level;
+    d.star_level = 3;
+    d.fight_capacity = 2860;
+    d.skill_levels = Array<int32_t>{3};
+    IntHash<int32_t> signs;
+    for (const auto& [point, state] : points) signs.Ensure().Set(point, state);
+    d.star_sign_list = signs;
+  }));
+}
+
+/// The root and its left child activated: the right child is shut, the point below the left one open.
+Ref<HeroInfo> Branching() { return Hero(7, 10202, 42, {{1, 2}, {2, 2}, {3, 1}, {4, 1}}); }
+
+Ref<entity::HeroStarSignBase> Point(const Ref<HeroInfo>& hero, int32_t point_id) {
+  const auto& base = hero->base_info();
+  return PluginMM::hero->model->GetHeroStarSignInfo(base->star_sign_sort, base->quality, point_id);
+}
+
+/// The book's pictures and the heroes' models come with the download that follows the start-up.
+void WaitForBackgroundFiles(const Array<std::string>& paths) {
+  const auto missing = [paths] {
+    return paths.Any([](const std::string& path) { return !CacheManager::IsCached(path); });
+  };
+  if (!missing()) return;
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  Panels::WaitUntil("the background download", [&] { return !missing(); }, 60);
+}
+
+PANEL_ROW(HeroSkillUpPanel) {
+  PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 12));
+  return PluginMM::hero->m_skilluppanel;
+}
+
+PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(Hero(1, 10101, 12)); }
+
+/// A hero that the player does not hold, at the quality's highest skill levels.
+PANEL_ROW(SkillTipPanel_Sample) { return PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[10203]); }
+
+/// No hero of the sample leads a camp: the list is empty.
+PANEL_ROW(SkillSelectPanel) { return SkillSelectPanel::ShowSelect({Hero(1, 10101, 12), Hero(2, 10102, 5)}, 0, {}); }
+
+PANEL_ROW(ZhenyingSkillPanel) { return ZhenyingSkillPanel::ShowTip("Leader skill", Hero(1, 10101, 12)); }
+
+PANEL_ROW(ZhenyingTipPanel) { return ZhenyingTipPanel::ShowTip(nullptr, DB::ZhenyingBaseMap[1]); }
+
+PANEL_ROW(HeroStarSignPanel) { return HeroStarSignPanel::ShowPanel(Hero(6, 10201, 40)); }
+
+PANEL_ROW(HeroStarSignPanel_Branching) { return HeroStarSignPanel::ShowPanel(Branching()); }
+
+PANEL_ROW(HeroStarSignPointTip) {
+  const Ref<HeroInfo> hero = Branching();
+  const auto point = Point(hero, 4);
+  point->can_active = true;
+  return HeroStarSignPointTip::showPanel(point, hero);
+}
+
+/// The bubble of an activated point.
+PANEL_ROW(CommonTipPanel2_StarSignPoint) {
+  const auto point = Point(Branching(), 1);
+  return CommonTipPanel2::ShowTip("common_tip2c", point->effect_title, point->effect_des, "", nullptr, {}, nullptr,
+                                  "beacdfgi", TextAnchor::UpperLeft);
+}
+
+PANEL_ROW(HeroStarSignResetPanel) { return HeroStarSignResetPanel::showPanel(Branching()); }
+
+PANEL_ROW(HeroStarSignTipPanel) { return HeroStarSignTipPanel::ShowTip(nullptr, Branching()); }
+
+/// From a stage's sign, without a hero.
+PANEL_ROW(HeroStarSignTipPanel_NoHero) { return HeroStarSignTipPanel::ShowTip(nullptr, 3, 1, nullptr); }
+
+void SampleBook() {
+  using namespace PackCollectPicture;
+  const auto picture = [](int32_t id, int32_t add_attrs, std::initializer_list<std::pair<int32_t, int32_t>> heroes) {
+    return Make<picture_item_info>([&](auto& p) {
+      p.picture_id = id;
+      p.add_attrs = add_attrs;
+      Array<Ref<picture_hero>> list;
+      for (const auto& [hero_id, status] : heroes) {
+        list.push_back(Make<picture_hero>([&](auto& h) {
+          h.hero_id = hero_id;
+          h.status = status;
+        }));
+      }
+      p.hero_list = list;
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(M2C_COLLECTPICTURE_GET_INFO::kOpcode),
+                            Make<M2C_COLLECTPICTURE_GET_INFO>([&](auto& r) {
+    r.pictures =
+        Array<Ref<picture_item_info>>{picture(1, 0, {{10101, 1}, {10102, 0}}), picture(2, 1, {{10103, 2}, {10104, 1}})};
+  }));
+}
+
+Ref<IPanel> OpenHeroTujianPanel();
+// The star page asks for the claimed milestones at each showing; unanswered here.
+TEST_F(Panels, HeroTujianPanel) {
+  sandbox.game.On(OpCodes_C2S::C2M_HERO_STAR_TUJIAN, [](auto&...) {});
+  Check(OpenHeroTujianPanel, "HeroTujianPanel");
+}
+
+Ref<IPanel> OpenHeroTujianPanel() {
+  Array<std::string> atlases;
+  for (const std::string& name : VersionLoaderControl::TujianDependList) atlases.push_back("atlas/" + name);
+  WaitForBackgroundFiles(atlases);
+  SampleBook();
+  return ShowNew<HeroTujianPanel>();
+}
+
+PANEL_ROW(HeroStoryPanel) {
+  WaitForBackgroundFiles({"role/10101.ab", "role/10102.ab", "role/10103.ab"});
+  const auto panel = New<HeroStoryPanel>();
+  panel->Herolist = {Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)};
+  panel->select_index = 1;
+  panel->Show();
+  return panel;
+}
+
+Ref<IPanel> OpenHeroSplitPanel();
+// The panel asks for the return at each showing; unanswered, so that no reply waits to be handled.
+TEST_F(Panels, HeroSplitPanel) {
+  sandbox.game.On(OpCodes_C2S::C2M_HERO_DECOMPOSE_GET_RETURN, [](auto&...) {});
+  Check(OpenHeroSplitPanel, "HeroSplitPanel");
+}
+
+Ref<IPanel> OpenHeroSplitPanel() {
+  const Ref<HeroInfo> hero = Hero(6, 10201, 10);
+  const auto silver = New<ItemBoxInfo>();
+  silver->baseinfo = DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_SILVER_OVERFLOW];
+  silver->num = 1000;
+  const auto seed = New<ItemBoxInfo>();
+  seed->baseinfo = DB::EquipBaseDic[21010344];
+  seed->num = 1;
+  hero->splitReturnList = Array<Ref<ItemBoxInfo>>{silver, seed};
+  return HeroSplitPanel::showPanel(hero);
+}
+
+/// B heroes are split as they arrive.
+PANEL_ROW(HeroSplitSettingPanel) {
+  PluginMM::hero->model->heroSplitSetlist = {Make<HeroDecomposeSet>([](auto& set) {
+    set.hero_quality = 2;
+    set.set_enable = true;
+  })};
+  return HeroSplitSettingPanel::showPanel();
+}
+
+}  // namespace
+}  // namespace dravik
