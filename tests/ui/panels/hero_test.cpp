@@ -5,6 +5,7 @@
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/card/hero_up_panel.h"
+#include "features/hero/card/hero_up_star_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
@@ -197,6 +198,18 @@ Ref<IPanel> UpPanel(int32_t ch_hero_id, bool show_tupo) {
 
 PANEL_ROW(HeroUpPanel) { return UpPanel(1, false); }
 PANEL_ROW(HeroUpPanel_Breakthrough) { return UpPanel(7, true); }
+
+/// Maris's third star, at the end of its show.
+PANEL_ROW(HeroUpStarPanel) {
+  SampleRoster();
+  const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(2));
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
+  after->ch_info->star_level = 3;
+  after->ch_info->fight_capacity += 300;
+  HeroUpStarPanel::ShowPanel(after, before);
+  FrameTest::RunFor(6);
+  return UIManager::FindPanel<HeroUpStarPanel>();
+}
 
 /// Tamsin's first breakthrough, played to its end.
 PANEL_ROW(HeroTupoResPanel) {

@@ -24,7 +24,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"HeroSummonSkipPanel", "summon"},
     {"HeroSummonStampPanel", "summon"},
     {"HeroSummonStampResultPanel", "summon"},
-    {"HeroUpStarPanel", "hero"},
     {"WorldBossFightHpPanel", "boss"},
 };
 

@@ -24,6 +24,8 @@ struct BuildingsPositionDetail;
 /// Every task runs on the owning panel, so that a redraw of the panel's list, which makes new cards, stops them.
 class HeroGrowthCard : public ChilditemLogic {
  public:
+  /// The attributes of the hero; zeros for a hero that the server sent without them.
+  static Ref<entity::Effects> AttrsOf(const Ref<HeroInfo>& hero);
   /// Draws one breakthrough material against the bag; true when it is short.
   static bool updateitemGO(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& item);
 
@@ -94,8 +96,6 @@ class HeroGrowthCard : public ChilditemLogic {
   /// Opens where the item is had, to come back to this card's hero and college.
   void ShowItemGet(int32_t item) const;
 
-  /// The attributes of the hero; zeros for a hero that the server sent without them.
-  static Ref<entity::Effects> AttrsOf(const Ref<HeroInfo>& hero);
   /// "act_info", "def_info" and "hp_info" of the box: each value now, and what `levels` times the gain adds.
   static void ShowAttributeGain(const Weak<SceneObject>& box, const Ref<HeroInfo>& hero,
                                 const ValueTable& gain_per_level, int32_t levels);

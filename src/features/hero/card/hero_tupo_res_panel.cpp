@@ -29,10 +29,6 @@ constexpr int32_t kMaterialBoxes = 3;
 /// The hero of the developer's previews.
 constexpr int32_t kPreviewHero = 11401;
 
-Ref<entity::Effects> AttrsOf(const Ref<HeroInfo>& hero) {
-  return hero->ch_info && hero->ch_info->attrs ? hero->ch_info->attrs : New<entity::Effects>();
-}
-
 std::string Rise(int64_t now, int64_t before) {
   return now > before ? Format("<color=#7DDD40>{0}</color>#587", now) : Format("{0}", now);
 }
@@ -127,8 +123,8 @@ void HeroTupoResPanel::udpateAttrib() {
   }
   if (m_nowtupoinfo)
     mygui_ext::SetText(result, "lv_info/info2/value", Format("1/{0}", display(m_nowtupoinfo->tupo_level)));
-  const Ref<entity::Effects> before = AttrsOf(old_info);
-  const Ref<entity::Effects> after = AttrsOf(now_info);
+  const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(old_info);
+  const Ref<entity::Effects> after = HeroGrowthCard::AttrsOf(now_info);
   mygui_ext::SetText(result, "act_info/value", before->attack);
   mygui_ext::SetText(result, "def_info/value", before->defence);
   mygui_ext::SetText(result, "hp_info/value", before->max_hp);

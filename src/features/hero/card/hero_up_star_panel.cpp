@@ -1,15 +1,146 @@
 #include "features/hero/card/hero_up_star_panel.h"
 
+#include "battle/fighter/fight_utils.h"
+#include "core/module/base_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/hero.h"
+#include "features/hero/card/hero_growth_card.h"
+#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_cards.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_object.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "tools/gm_control.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/effect_utils.h"
+#include "ui/framework/anim/ui_anim.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/ui_res_pack.h"
+
 namespace dravik {
 
-// TODO(hero): its tree and its behaviour.
-HeroUpStarPanel::HeroUpStarPanel() : MyPanel2({}) {}
+namespace {
+
+constexpr float kRollSeconds = 0.5F;
+/// The stars light one after the other within the first part of the show.
+constexpr int32_t kStarMs = 400;
+constexpr int32_t kStarsShowMs = 5000;
+
+Ref<entity::HeroTalentBase> TalentOf(const Ref<HeroInfo>& hero) {
+  const int32_t star = hero->ch_info->star_level;
+  const int32_t color = hero->base_info()->color_sort_id;
+  return DB::HeroTalentBaseList.Find([&](const auto& row) { return row->star_level == star && row->color == color; });
+}
+
+}  // namespace
+
+HeroUpStarPanel::HeroUpStarPanel()
+    : MyPanel2({.tree = "hero_card_upstar_effect",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"},
+                .background_color = Color{0, 0, 0, 0.9F},
+                .ui_anim_autoplay = false}) {}
 
 void HeroUpStarPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
   const auto panel = New<HeroUpStarPanel>();
   panel->now_info = info;
   panel->old_info = old_info;
   panel->Show();
+}
+
+void HeroUpStarPanel::OnCollectDepends(UIResPack& pack) {
+  const Ref<entity::HeroBase> base = old_info->base_info();
+  pack.AddItem(AtlasNameUtils::GetHeadCardImage(base->res_id));
+  // A hero without a background of its own takes the card's colour.
+  if (base->bg_pic_id > 0) pack.AddItem(AtlasNameUtils::GetHeroCardBg(base));
+}
+
+void HeroUpStarPanel::OnShow() {
+  m_oldtalent = TalentOf(old_info);
+  m_nowtalent = TalentOf(now_info);
+  StartTask("showeffect", _ShowEffect());
+}
+
+void HeroUpStarPanel::OnHide() {
+  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
+  _effect = nullptr;
+}
+
+void HeroUpStarPanel::OnUpdate() {
+  // The developer's replay.
+  if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) StartTask("showeffect", _ShowEffect());
+}
+
+void HeroUpStarPanel::updateview(const Ref<HeroInfo>& info, const Ref<entity::HeroTalentBase>& talentinfo,
+                                 bool effect) {
+  if (!effect || !_effect) {
+    const Weak<ParticalInstance> started = HeroUtils::updateHeroCardBase(FindChild("herocard"), info, effect);
+    if (effect) _effect = started;
+  }
+  const Ref<entity::Effects> attrs = HeroGrowthCard::AttrsOf(info);
+  SetText("attribox/act_info/value", attrs->attack);
+  SetText("attribox/def_info/value", attrs->defence);
+  SetText("attribox/hp_info/value", attrs->max_hp);
+  SetText("power_info/value", info->ch_info->fight_capacity);
+  HeroUtils::updateAttribQuality(FindChild("attribox"), info->base_info());
+  const Weak<SceneObject> talents = FindChild("attribox/talent_list");
+  mygui_ext::SetChildsActive(talents, false);
+  if (!talentinfo) return;
+  int index = 0;
+  for (const Value& id : talentinfo->buffer_ids) {
+    const auto line = mygui_ext::FindChild(talents, Format("talent{0}", ++index), false, false);
+    if (!line) break;
+    line->SetActive(true);
+    mygui_ext::SetText(line, fight::FightUtils::GetBufferTips(DB::BufferBaseMap[id.To<int32_t>()], 1));
+  }
+}
+
+Routine HeroUpStarPanel::_ShowEffect() {
+  Task::SetLeave({this, [this] { updateview(now_info, m_nowtalent, false); }});
+  updateview(old_info, m_oldtalent, false);
+  const Weak<SceneObject> stars = FindChild("effect/starbox");
+  mygui_ext::SetChildsActive(stars, false);
+  if (_ui_anim) UIAnim::PlayShow(_ui_anim);
+  const int32_t count = now_info->ch_info->star_level;
+  for (int star = 1; star <= count; ++star) {
+    mygui_ext::SetActive(stars, Format("star{0}", star), true, false);
+    co_yield kStarMs;
+  }
+  co_yield std::max(0, kStarsShowMs - count * kStarMs);
+  mygui_ext::SetChildsActive(stars, false);
+  updateview(now_info, m_oldtalent, true);
+  BaseMM::sound->PlayUISound("status_up");
+  const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(old_info);
+  const Ref<entity::Effects> after = HeroGrowthCard::AttrsOf(now_info);
+  const auto roll = [&](std::string_view task, std::string_view path, int64_t from, int64_t to) {
+    StartTask(task, EffectUtils::ChangeNum(FindChild(path), kRollSeconds, static_cast<int32_t>(from),
+                                           static_cast<int32_t>(to), "{0}"));
+  };
+  roll("numchange1", "attribox/act_info/value", before->attack, after->attack);
+  roll("numchange2", "attribox/def_info/value", before->defence, after->defence);
+  roll("numchange3", "attribox/hp_info/value", before->max_hp, after->max_hp);
+  if (m_nowtalent) {
+    int index = 0;
+    for (const Value& id : m_nowtalent->buffer_ids) {
+      ++index;
+      const auto line = FindChild(Format("attribox/talent_list/talent{0}", index), false, false);
+      if (!line) break;
+      line->SetActive(true);
+      StartTask(Format("numchange{0}", index + 3),
+                EffectUtils::ChangeTextNum(line, kRollSeconds,
+                                           fight::FightUtils::GetBufferTips(DB::BufferBaseMap[id.To<int32_t>()], 1)));
+    }
+  }
+  roll("numchangepower", "power_info/value", old_info->ch_info->fight_capacity, now_info->ch_info->fight_capacity);
+  co_yield 800;
+}
+
+void HeroUpStarPanel::OnClick(const std::string& id) {
+  HeroUtils::ShowCommonTip(FindChild(id, false, false), id, now_info);
 }
 
 }  // namespace dravik

@@ -5,16 +5,33 @@
 
 namespace dravik {
 
-/// A hero's new star: the old card, the stars lit one by one, then the attributes, talents and power rolling on.
+class ParticalInstance;
+
+/// A hero's new star: the old card, the stars lit one after the other, then the attributes, talents and power rolling
+/// on to their new values.
 class HeroUpStarPanel : public MyPanel2 {
  public:
   HeroUpStarPanel();
 
-  /// The hero after and before its new star.
+  /// The hero after and before its new star; a new panel each time.
   static void ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info);
 
   Ref<HeroInfo> old_info;
   Ref<HeroInfo> now_info;
+
+ private:
+  void OnCollectDepends(UIResPack& pack) override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+
+  void updateview(const Ref<HeroInfo>& info, const Ref<entity::HeroTalentBase>& talentinfo, bool effect);
+  Routine _ShowEffect();
+
+  Ref<entity::HeroTalentBase> m_oldtalent;
+  Ref<entity::HeroTalentBase> m_nowtalent;
+  Weak<ParticalInstance> _effect;
 };
 
 }  // namespace dravik
