@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/rebuilds.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
 #include "data/db/tables/city.h"
@@ -9,7 +10,6 @@
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "net/dispatch/opcode_map.h"
-#include "platform/canvas/canvas.h"
 #include "platform/host/host.h"
 #include "platform/scene/transform.h"
 #include "sandbox/player/client_driver.h"
@@ -17,7 +17,6 @@
 #include "ui/framework/panel/panel_info.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/framework/tree/proto_cache.h"
-#include "ui/widgets/core/canvas_update_registry.h"
 #include "ui/widgets/core/ui_state.h"
 
 namespace dravik {
@@ -94,25 +93,6 @@ int PlaceAroundTheFocus(int buildings, int overlays) {
   return shown;
 }
 
-/// The overlay nodes that so many frames find marked for a rebuild, on average; not part of the timing.
-double MarkedPerFrame(int frames) {
-  static Weak<UIState> g_canvas;
-  static int g_marked = 0;
-  g_canvas = UIManager::FindPanel<CityBuildingHeadPanel>()->info()->state;
-  g_marked = 0;
-  constexpr auto counting_update = +[] {
-    for (const Weak<UIState> node : g_canvas->GetComponentsInChildren<UIState>())
-      g_marked += node->IsGraphicDirty() || node->IsLayoutDirty() ? 1 : 0;
-    CanvasUpdateRegistry::PerformUpdate();
-  };
-  Canvas::WillRender().Remove(&CanvasUpdateRegistry::PerformUpdate);
-  Canvas::WillRender().Add(counting_update);
-  for (int i = 0; i < frames; ++i) Host::RunFrame();
-  Canvas::WillRender().Remove(counting_update);
-  Canvas::WillRender().Add(&CanvasUpdateRegistry::PerformUpdate);
-  return static_cast<double>(g_marked) / frames;
-}
-
 /// A still frame of the town: the buildings' updates and late updates, the overlays placed, four countdowns running.
 /// It should allocate nothing, and "rebuilt" should stay near the countdowns' texts that change each second.
 void TownLateFrame(benchmark::State& state) {
@@ -125,7 +105,7 @@ void TownLateFrame(benchmark::State& state) {
     const AllocationCounter allocations(state);
     for (auto _ : state) Host::RunFrame();
   }
-  state.counters["rebuilt"] = MarkedPerFrame(60);
+  state.counters["rebuilt"] = MarkedPerFrame(UIManager::FindPanel<CityBuildingHeadPanel>()->info()->state, 60);
 }
 BENCHMARK(TownLateFrame)->Args({50, 15})->Unit(benchmark::kMicrosecond);
 
