@@ -183,7 +183,7 @@ TEST_F(CampaignMap, ThePictureSpringsBackFlingsAndZoomsIntoAnIslandAndOut) {
   EXPECT_GT(PicturePosition().y, 1);
 }
 
-/// A real drag of the picture moves it with the finger while the world view shows.
+/// A real drag of the picture moves it with the finger while the world view shows, and a quick long one flings it.
 TEST_F(CampaignMap, AFingerDragsTheWorldViewAndAQuickOneFlings) {
   OpenMap();
   Tap("btn_leave");
@@ -193,10 +193,14 @@ TEST_F(CampaignMap, AFingerDragsTheWorldViewAndAQuickOneFlings) {
   RunFor(0.2);
   const Weak<SceneObject> area = FindNode("drag_area");
   const Vector2 centre = CenterOf(area);
-  Drag(centre, centre + Vector2(0, 100), 30);
+  // A short drag moves the picture with the finger and stops; a long quick one flings it on.
+  Drag(centre, centre + Vector2(0, 40), 30);
+  EXPECT_FALSE(view.IsTaskRuning("SlideMove"));
   RunFor(0.05);
   EXPECT_NE(PicturePosition().y, 0);
   EXPECT_EQ(PicturePosition().x, 0);
+  Drag(centre, centre + Vector2(0, -250), 10);
+  EXPECT_TRUE(view.IsTaskRuning("SlideMove"));
 }
 
 /// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.
