@@ -11,11 +11,14 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -30,7 +33,10 @@ constexpr int32_t kGrove = 7;
 
 class SummonPlay : public PlayTest {
  public:
-  SummonPlay() { sandbox::SeedSummons(kSeed); }
+  SummonPlay() {
+    sandbox::SeedSummons(kSeed);
+    sandbox.game.RecordRequests();
+  }
 
   static const Ref<HeroSummonModel>& model() { return PluginMM::hero_summon->model; }
   static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
@@ -89,6 +95,31 @@ TEST_F(SummonPlay, AFreeDrawGivesItsHeroAndStartsTheFourHourWait) {
   } else {
     EXPECT_GT(hero->add_equip_id.value_or(0), 0);
   }
+}
+
+TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsDownToTheNext) {
+  EnterWithPools();
+  Tap("summon");
+  WaitForPanel<HeroSummonListPanel>();
+  RunFor(0.6);
+  Tap("activity_list_item_1");
+  const auto screen = WaitForPanel<HeroSummonPanel>();
+  WaitUntil("the screen", [&] { return screen->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(screen->FindChild("button_one/number")), Lang::GetString("summon_btn_mianfei"));
+  Ref<M2C_GET_HERO_ONE_HERO> got;
+  model()->EventSummonOneHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_ONE_HERO> reply) { got = reply; }));
+  RunFor(1.1);
+  Tap("button_one");
+  WaitUntil("the free draw", [&] { return got != nullptr; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back()->is_free, 1);
+  WaitUntil("the screen's countdown", [&] { return screen->FindChild("times")->IsActiveInHierarchy(); });
+  RunFor(1.1);
+  Tap(screen->FindChild("btn_exit"));
+  WaitUntil("the hall", [&] { return !screen->IsShow(); });
+  WaitUntil("the hall's countdown", [] {
+    const Weak<SceneObject> wait = FindNode("activity_list_item_1/end_info2");
+    return wait && wait->IsActiveInHierarchy();
+  });
 }
 
 TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndSeeds) {
