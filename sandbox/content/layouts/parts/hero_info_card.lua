@@ -20,9 +20,10 @@ local function title_box()
   return row("titlebox", { gap = 10, image("element", "common/icon_element1", { size = 48 }), text("name", "", { font = "heading", outline = true }) })
 end
 
-local function skill_box(name)
+-- `tip` makes the main skill's picture the tap that shows every skill, instead of their upgrade.
+local function skill_box(name, tip)
   return node(name or "skillbox", { size = 120, tap = true,
-    image("skill_box", "cell", { fill = true, picture("icon", { fill = 14 }),
+    image("skill_box", "cell", { fill = true, tap = tip, picture("icon", { fill = 14 }),
       node("level", { at = "bottom_right", size = 44, text("Text", { font = "small", color = "white", outline = true }) }) }),
     image("skill_box2", "cell", { fill = true, active = false,
       text("sublevel", "", { at = "center", font = "heading", color = "gold" }),
@@ -109,7 +110,7 @@ local function info_box()
       attributes(),
       node("skillpanel", { size = { 940, 300 },
         row("skill_item", { fill = true, gap = 20, align = "top_left",
-          column { gap = 8, skill_box(), row("speed", { gap = 4, text("Text", "", { font = "small", color = "dim" }) }) },
+          column { gap = 8, skill_box(nil, true), row("speed", { gap = 4, text("Text", "", { font = "small", color = "dim" }) }) },
           column("content", { grow = true, gap = 6, align = "top_left",
             text("title", "", { color = "gold", align = "left" }),
             list("info_list", { scroll = false, gap = 4, w = 760, node("line", { size = { 760, 60 }, text("Text", "", { fill = true, font = "small", align = "left", wrap = true }) }) }) }) }) }),

@@ -1,0 +1,122 @@
+// The windows of a hero's card beside its growth: the skill, camp and star-sign tips, the skill points, the star-sign
+// tree and its dialogs, the story and the split, and the roster's collection book. Nothing here changes the account.
+
+#include "features/hero/book/hero_story_panel.h"
+#include "features/hero/book/hero_tujian_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/hero/skill/hero_skill_up_panel.h"
+#include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/skill/zhenying_tip_panel.h"
+#include "features/hero/split/hero_split_panel.h"
+#include "features/hero/split/hero_split_setting_panel.h"
+#include "features/hero/star_sign/hero_star_sign_panel.h"
+#include "features/hero/star_sign/hero_star_sign_point_tip.h"
+#include "features/hero/star_sign/hero_star_sign_reset_panel.h"
+#include "features/hero/star_sign/hero_star_sign_tip_panel.h"
+#include "sandbox/player/tour.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int kBrann = 1;   // Skill points in the bag, and a camp.
+constexpr int kTamsin = 6;  // In no line-up.
+constexpr int kOren = 7;    // Level 42: his star signs are open, the root activated.
+
+/// The roster from the bottom bar, then the hero's card, centred.
+Ref<HeroInfoPanel> OpenHero(ClientDriver& driver, int ch_hero_id) {
+  driver.Tap("friend");
+  driver.WaitForPanel<HeroPanel>();
+  driver.Tap(Format("heroitem{0}", ch_hero_id));
+  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
+  ClientDriver::WaitUntil("the hero's card in the middle", [&] {
+    const auto view = card->GetCurLogic();
+    return view && view->m_heroinfo->ch_heroid() == ch_hero_id && card->GetCurItem();
+  });
+  return card;
+}
+
+void TapOnHero(ClientDriver& driver, int ch_hero_id, std::string_view name) {
+  const Ref<HeroInfoPanel> card = OpenHero(driver, ch_hero_id);
+  driver.Tap(mygui_ext::FindChild(card->GetCurItem(), name));
+}
+
+Ref<HeroStarSignPanel> OpenStarSigns(ClientDriver& driver) {
+  OpenHero(driver, kOren);
+  driver.Tap("btn_talent");
+  const Ref<HeroStarSignPanel> panel = driver.WaitForPanel<HeroStarSignPanel>();
+  ClientDriver::WaitUntil("the star-sign tree", [&] { return panel->Visible(); });
+  return panel;
+}
+
+Ref<HeroSplitPanel> OpenSplit(ClientDriver& driver) {
+  OpenHero(driver, kTamsin);
+  driver.Tap("btn_split");
+  return driver.WaitForPanel<HeroSplitPanel>();
+}
+
+}  // namespace
+
+TOUR_STEP(SkillTipPanel) {
+  TapOnHero(driver, kBrann, "skill_box");
+  return driver.WaitForPanel<SkillTipPanel>();
+}
+
+TOUR_STEP(ZhenyingTipPanel) {
+  TapOnHero(driver, kBrann, "zhenyingitem");
+  return driver.WaitForPanel<ZhenyingTipPanel>();
+}
+
+TOUR_STEP(HeroStarSignTipPanel) {
+  TapOnHero(driver, kOren, "hero_starsign_icon");
+  return driver.WaitForPanel<HeroStarSignTipPanel>();
+}
+
+TOUR_STEP(HeroSkillUpPanel) {
+  OpenHero(driver, kBrann);
+  driver.Tap("btn_skill");
+  return driver.WaitForPanel<HeroSkillUpPanel>();
+}
+
+TOUR_STEP(HeroStarSignPanel) { return OpenStarSigns(driver); }
+
+/// A point below the activated root.
+TOUR_STEP(HeroStarSignPointTip) {
+  driver.Tap(OpenStarSigns(driver)->FindChild("item3"));
+  return driver.WaitForPanel<HeroStarSignPointTip>();
+}
+
+TOUR_STEP(HeroStarSignResetPanel) {
+  OpenStarSigns(driver);
+  driver.Tap("btn_star_reset");
+  return driver.WaitForPanel<HeroStarSignResetPanel>();
+}
+
+TOUR_STEP(HeroStoryPanel) {
+  OpenHero(driver, kBrann);
+  driver.Tap("btn_story");
+  return driver.WaitForPanel<HeroStoryPanel>();
+}
+
+TOUR_STEP(HeroSplitPanel) { return OpenSplit(driver); }
+
+TOUR_STEP(HeroSplitSettingPanel) {
+  OpenSplit(driver);
+  driver.Tap("btn_set");
+  return driver.WaitForPanel<HeroSplitSettingPanel>();
+}
+
+/// The book's button waits for its pictures, which the download after the start-up brings.
+TOUR_STEP(HeroTujianPanel) {
+  driver.Tap("friend");
+  driver.WaitForPanel<HeroPanel>();
+  driver.Tap("btn_reward");
+  return driver.WaitForPanel<HeroTujianPanel>();
+}
+
+TOUR_NOT_REACHED(SkillSelectPanel, "the line-up editor's choice of a leader among several is not built yet");
+TOUR_NOT_REACHED(ZhenyingSkillPanel, "the line-up editor and the first-purchase offer that show it are not built yet");
+
+}  // namespace dravik::sandbox
