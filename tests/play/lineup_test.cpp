@@ -3,14 +3,21 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_select_equip_panel.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/lineup/zhenrong_select_juanzhou_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/counter_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -18,6 +25,7 @@
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/input/input_field.h"
 
 namespace dravik {
 namespace {
@@ -25,6 +33,7 @@ namespace {
 using PackZhenRong::C2M_ZHENRONG_ADD;
 using PackZhenRong::C2M_ZHENRONG_CHANGE;
 using PackZhenRong::C2M_ZHENRONG_LIST;
+using PackZhenRong::C2M_ZHENRONG_RENAME;
 using PackZhenRong::M2C_ZHENRONG_UPDATE;
 using ZhenrongUtils::ZHENRONG_ATTACK;
 using ZhenrongUtils::ZHENRONG_DEFENSE;
@@ -301,6 +310,133 @@ TEST_F(LineupTest, APastRefreshTimeAsksAgainAtEveryLookUpUntilTheAnswer) {
   PluginMM::conter->GetCounter(2);
   RunFor(0.5);
   EXPECT_EQ(sandbox.game.Requests<PackCounters::C2M_COUNTER_GET_COUNTER>().size(), 2);
+}
+
+/// The editor on the campaign's team 1, once its copies are shown.
+class EditorTest : public LineupTest {
+ public:
+  Ref<ZhenrongLogic> OpenEditor() {
+    EnterWithLineups();
+    WaitUntil("the bag", [] { return PluginMM::package->model->HasBag(); });
+    const Ref<ZhenrongLogic>& view = PluginMM::zhenrong
+                                         ->ShowMain(1, Unowned([](const Ref<ZhenrongLogic>& editor) {
+      editor->Wanfaid = 2;
+      editor->Btn1_text = "Fight";
+    }))->ZhenrongView;
+    WaitUntil("the editor",
+              [&] { return PluginMM::zhenrong->IsZhenrongPanelVisable() && view->GetSelectedHero() == 5; });
+    RunFor(0.5);
+    return view;
+  }
+  static Array<int32_t> Placed(const Ref<ZhenRongDetail>& team) {
+    Array<int32_t> ids;
+    for (const auto& position : team->heroList) ids.push_back(position->ch_hero ? position->ch_hero->ch_heroid() : 0);
+    return ids;
+  }
+};
+
+TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCamp) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  DB::HeroBaseMap[10201]->leader_zhenying = 1;
+  Tap("buttonlist/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
+  const auto& shown = view->SelectHeroLogic->ShowHeroList();
+  EXPECT_EQ(shown.size(), std::ranges::count_if(PluginMM::hero->model->heroList,
+                                                [](const auto& hero) { return hero->ch_info->star_level > 0; }));
+  for (int i = 1; i < shown.size(); ++i) {
+    EXPECT_GE(shown[i - 1]->ch_info->fight_capacity, shown[i]->ch_info->fight_capacity);
+  }
+  for (const auto& hero : shown) EXPECT_EQ(view->SelectHeroLogic->isHeroSelect(hero), hero->ch_heroid() <= 5);
+
+  // The first leader in a team without one leads it, and its camp's tip opens; taking it out leaves no leader.
+  const Ref<HeroInfo> leader = PluginMM::hero->model->GetHeroinfo(6);
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(view->CurZhenRong->heroList[0]->ch_hero));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
+  EXPECT_EQ(Placed(view->CurZhenRong)[0], 6);
+  EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 6);
+  WaitUntil("the camp's tip", [] { return ZhenyingSkillPanel::tippanel && ZhenyingSkillPanel::tippanel->IsShow(); });
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
+  EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 0);
+}
+
+TEST_F(EditorTest, SwitchingTeamsWithEditsAsksAndNoDropsThem) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const Array<int32_t> saved = Placed(model()->zhenrongData->GetZhenrong(1));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(view->CurZhenRong->heroList[0]->ch_hero));
+  ASSERT_TRUE(view->ChangeFlag());
+  const Vector2 center = CenterOf(view->FindChild("teamcontent"));
+  // Three fifths of a team's width, on a screen at half the layout's scale.
+  // Beside the cards, on the team's own ground.
+  Drag(center + Vector2{120, 65}, center + Vector2{-180, 65});
+  WaitUntil("the question", [] { return Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip1")); });
+  // The view has moved on at once; the answer comes later.
+  EXPECT_EQ(view->CurZhenRong->id, 2);
+  Tap("btn_no");
+  WaitUntil("the fresh copies", [&] { return !view->ChangeFlag(); });
+  const Ref<ZhenRongDetail> first = view->ZhenRongList().Find([](const auto& team) { return team->id == 1; });
+  EXPECT_EQ(Placed(first), saved);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>().empty());
+}
+
+TEST_F(EditorTest, AFifthScrollIsRefusedAndAPieceOfAnotherPlaceSwapsWithIt) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  // Three more books in the bag: with the team's two, five kinds.
+  const auto books = New<PackChItemPackage::M2C_CHITEM_PACKAGE_UPDATE>();
+  for (int16_t book = 3; book <= 5; ++book) {
+    books->items.Ensure().push_back(Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+      e.order_by = static_cast<int16_t>(100 + book);
+      e.equip_id = 21010400 + book;
+      e.ch_equip_id = 9100 + book;
+      e.stack_num = 2;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_UPDATE::kOpcode), books);
+  RunFor(0.5);
+  Tap("item_group/juanzhouitem3");
+  const Ref<ZhenrongSelectJuanzhouPanel> picker = WaitForPanel<ZhenrongSelectJuanzhouPanel>();
+  Tap("juanzhouitem21010403");
+  Tap("juanzhouitem21010404");
+  WaitUntil("four scrolls", [&] { return view->CurZhenRong->items[3]->base_info != nullptr; });
+  Tap("juanzhouitem21010405");
+  WaitUntil("the refusal", [] { return Contains(UIManager::DumpTree(), Lang::GetString("zhenrong_tip8")); });
+  for (const auto& slot : view->CurZhenRong->items) EXPECT_NE(slot->base_info->id, 21010405);
+  Tap("btn_ok");
+  WaitUntil("the picker closed", [&] { return !picker->IsShow(); });
+  EXPECT_TRUE(view->ChangeFlag());
+
+  // Tamsin takes the second place; the first place's piece, chosen for her, swaps with hers, since both are of fire.
+  Tap("buttonlist/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow(); });
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(2)));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(6)));
+  EXPECT_EQ(Placed(view->CurZhenRong)[1], 6);
+  Tap("btn_surechange");
+  WaitUntil("the picker closed", [&] { return !view->changeHeroShow(); });
+  const Ref<entity::ChEquip> first = view->CurZhenRong->heroList[0]->equips[0]->ch_equip;
+  const Ref<entity::ChEquip> second = view->CurZhenRong->heroList[1]->equips[0]->ch_equip;
+  ASSERT_TRUE(first);
+  Tap("equiplist/equipment2/equipment");
+  WaitForPanel<ZhenrongSelectEquipPanel>();
+  Tap(Format("equipitem{0}/btn_equip", first->id));
+  WaitUntil("the swap", [&] { return view->CurZhenRong->heroList[1]->equips[0]->ch_equip == first; });
+  EXPECT_EQ(view->CurZhenRong->heroList[0]->equips[0]->ch_equip, second);
+  EXPECT_EQ(model()->zhenrongData->GetZhenrong(1)->heroList[0]->equips[0]->ch_equip, first);
+}
+
+TEST_F(EditorTest, ARenameIsSentAndAnEmptyNameIsPutBack) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const Weak<InputField> name = FindNode("teamname")->GetComponent<InputField>();
+  name->set_text("");
+  name->onEndEdit.Invoke("");
+  WaitUntil("the empty name's tip", [] { return Contains(UIManager::DumpTree(), Lang::GetString("common_kong")); });
+  EXPECT_EQ(name->text(), view->CurZhenRong->nick());
+  name->set_text("Vanguard");
+  name->onEndEdit.Invoke("Vanguard");
+  WaitUntil("the new name", [&] { return model()->zhenrongData->GetZhenrong(1)->nick() == "Vanguard"; });
+  const auto renames = sandbox.game.Requests<C2M_ZHENRONG_RENAME>();
+  ASSERT_EQ(renames.size(), 1);
+  EXPECT_EQ(renames[0]->id, 1);
+  EXPECT_EQ(renames[0]->nick, "Vanguard");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "resource/lang/lang.h"
 #include "tools/gm_control.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/effects/icon_fly_effect.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/input/input_field.h"
@@ -68,7 +69,9 @@ ZhenrongLogic::ZhenrongLogic()
   SelectHeroLogic->IsHeroLimitSelectFunc = {this, &ZhenrongLogic::SelctHeroLimit};
   SelectHeroLogic->OnClose = {this, &ZhenrongLogic::SelectHeroClose};
   SelectHeroLogic->AllHerolist = PluginMM::hero->model->heroList;
-  // TODO(lineup): the five fly-in icons of the power display.
+  for (int index = 1; index <= 5; ++index) {
+    iconflylogicList.push_back(AddChild<IconFlyEffectLogic>(Format("flyicon{0}", index)));
+  }
 }
 
 int ZhenrongLogic::GetSelectedHero() const {

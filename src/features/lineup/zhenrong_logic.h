@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "features/lineup/zhenrong_info.h"
+#include "ui/common/effects/icon_fly_interface.h"
 #include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
@@ -10,6 +11,7 @@ namespace dravik {
 namespace PackChItemPackage {
 struct ItemPackage;
 }
+class IconFlyEffectLogic;
 class InputField;
 class List;
 class NumChangeEffect;
@@ -20,7 +22,7 @@ class ZhenrongSelectHeroLogic;
 /// The line-up editor's view: the line-ups as a strip of five positions each, their tabs, the name, and the fight
 /// button. It edits copies; a mode sets the hooks, after `ZhenrongControl::ShowMain` reset them, to describe itself.
 /// Hosted by another player's window with that player's key in `unique_key`, it shows their line-ups read-only.
-class ZhenrongLogic : public UILogic {
+class ZhenrongLogic : public UILogic, public IIconFlyInterface {
  public:
   ZhenrongLogic();
 
@@ -133,6 +135,9 @@ class ZhenrongLogic : public UILogic {
   bool showGuanKaYuanSu() const;
   void updateGuanKaElement();
   bool updateElementPowerChange(const Ref<ZhenRongDetail>& oldinfo, const Ref<ZhenRongDetail>& curinfo);
+  Routine _showPowerchangeEffect();
+  Routine _hidePowerchangeEffect();
+  void OnFlyToTarget(int index, int total, int add_value) override;
 
   Array<Ref<ZhenRongDetail>> m_ZhenRongList;
   bool m_isOtherPanel = false;
@@ -147,6 +152,7 @@ class ZhenrongLogic : public UILogic {
   Weak<List> _teamlist;
   Weak<List> _tablist;
   Weak<InputField> _teamname;
+  Array<Ref<IconFlyEffectLogic>> iconflylogicList;
 };
 
 }  // namespace dravik

@@ -14,11 +14,13 @@
 #include "features/equip/equip_control.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/counter_model.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/effects/icon_fly_effect.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/widgets/list/list.h"
 
@@ -30,6 +32,11 @@ namespace {
 
 constexpr int kColours = 5;
 constexpr int32_t kWorldBossCounter = 2;
+constexpr int kShowMs = 500;
+constexpr int kHideMs = 400;
+constexpr int kFlyMs = 660;
+constexpr int kFlyGapMs = 130;
+constexpr float kFlyScale = 0.625F;
 
 bool ChargesStageElements(int32_t wanfaid) {
   return wanfaid == WanFaDefs::WANFA_SORT_ID_TOLLGATE || wanfaid == WanFaDefs::WANFA_SORT_ID_GANG_BOSS ||
@@ -157,6 +164,38 @@ bool ZhenrongLogic::updateElementPowerChange(const Ref<ZhenRongDetail>& oldinfo,
     SetText(item + "/Text2", after);
   }
   return changed;
+}
+
+Routine ZhenrongLogic::_showPowerchangeEffect() {
+  const Weak<SceneObject> box = FindChild("element_pow");
+  Task::SetLeave(Unowned([box] {
+    if (box) box->SetActive(false);
+  }));
+  box->SetActive(true);
+  PlayAnim("element_pow", "element_pow_show");
+  co_yield kShowMs;
+  Task::RunSubTask(_hidePowerchangeEffect());
+  const Weak<SceneObject> target = FindChild("power/pow_info");
+  for (int c = 1; c <= kColours; ++c) {
+    const Weak<SceneObject> item = FindChild(Format("element_pow/arrtri{0}", c));
+    if (!item->IsActiveSelf()) continue;
+    Task::RunSubTask(
+        MainCityControl::PlayCommonIconFlyEffect(iconflylogicList[c - 1], mygui_ext::FindChild(item, "title"), target,
+                                                 Format("hero_buff_tag/herotag_color_{0}", c), 1, 1, kFlyMs,
+                                                 {kFlyScale, kFlyScale, 1}, Weak<IIconFlyInterface>(this)));
+    if (c != kColours) co_yield kFlyGapMs;
+  }
+  while (Task::IsSubTaskRuning()) co_yield 0;
+}
+
+Routine ZhenrongLogic::_hidePowerchangeEffect() {
+  co_yield kHideMs;
+  PlayAnim("element_pow", "element_pow_hide");
+}
+
+void ZhenrongLogic::OnFlyToTarget(int index, int total, int add_value) {
+  // The number pulses again at each arrival.
+  PlayAnim("power/pow_info", "info_scale_anim");
 }
 
 }  // namespace dravik

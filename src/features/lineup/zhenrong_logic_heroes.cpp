@@ -7,6 +7,8 @@
 #include "data/entity/hero.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/skill/skill_select_panel.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_logic.h"
@@ -98,8 +100,10 @@ bool ZhenrongLogic::SelectHeroisHeroSelect(const Ref<HeroInfo>& info) const {
 }
 
 bool ZhenrongLogic::SelectHeroCallback(const Ref<HeroInfo>& info) {
-  if (!CurZhenRong || !ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(CurZhenRong, info)) return false;
-  SelectHerochange(info);
+  // Held here: the argument may be the very position that the toggle empties.
+  const Ref<HeroInfo> hero = info;
+  if (!CurZhenRong || !ZhenrongSelectHeroLogic::ClickZhenrongHeroItem(CurZhenRong, hero)) return false;
+  SelectHerochange(hero);
   return true;
 }
 
@@ -108,7 +112,7 @@ void ZhenrongLogic::SelectHerochange(const Ref<HeroInfo>& heroinfo) {
   const Ref<entity::HeroBase> base = heroinfo->base_info();
   if (isHeroInZhenrong(CurZhenRong, heroinfo)) {
     if (CurZhenRong->leader_chhero_id == 0 && base && base->isLeader()) {
-      // TODO(hero): the camp skill's tip "zhenying_tip3" for the new leader.
+      ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip3"), heroinfo);
       CurZhenRong->leader_chhero_id = heroinfo->ch_heroid();
     }
   } else if (CurZhenRong->leader_chhero_id == heroinfo->ch_heroid()) {
@@ -126,14 +130,27 @@ void ZhenrongLogic::SelectHeroClose() {
     const Ref<entity::HeroBase> base = position->ch_hero ? position->ch_hero->base_info() : nullptr;
     if (base && base->isLeader()) leaders.push_back(position->ch_hero);
   }
-  // TODO(hero): the leader choice among two or more leader heroes, and the camp skill's tip.
-  if (leaders.size() == 1 && CurZhenRong->leader_chhero_id == 0)
+  if (leaders.size() > 1) {
+    const Ref<ZhenRongDetail> team = CurZhenRong;
+    SkillSelectPanel::ShowSelect(leaders, team->leader_chhero_id, {this, [this, team](Ref<HeroInfo> chosen) {
+      if (!chosen || chosen->ch_heroid() == team->leader_chhero_id) return;
+      team->leader_chhero_id = chosen->ch_heroid();
+      m_ChangeFlag = true;
+      updateSelect();
+      repaintTeamView();
+    }});
+  } else if (leaders.size() == 1 && CurZhenRong->leader_chhero_id == 0) {
+    ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip3"), leaders[0]);
     CurZhenRong->leader_chhero_id = leaders[0]->ch_heroid();
+  }
   ShowSelectHero(false);
   if (m_oldzhenronginfo) AutoEquip2(CurZhenRong, m_oldzhenronginfo);
   if (_teamcontent) _teamcontent->horizontal = Can_changeTeam;
   updateSelect();
   repaintTeamView();
+  if (m_oldzhenronginfo && updateElementPowerChange(m_oldzhenronginfo, CurZhenRong)) {
+    StartTask("playPowerchangeEffect", _showPowerchangeEffect());
+  }
 }
 
 void ZhenrongLogic::ClickHeroItem() {
@@ -155,9 +172,13 @@ void ZhenrongLogic::ClickHeroItem() {
 void ZhenrongLogic::ClickLeader() {
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
   if (!CurZhenRong || CurZhenRong->isOther() || !position || !position->ch_hero) return;
-  if (CurZhenRong->leader_chhero_id == position->ch_hero->ch_heroid()) return;
+  if (CurZhenRong->leader_chhero_id == position->ch_hero->ch_heroid()) {
+    ZhenyingSkillPanel::ShowTip("", position->ch_hero);
+    return;
+  }
   CurZhenRong->leader_chhero_id = position->ch_hero->ch_heroid();
   updateTeamView();
+  ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip2"), position->ch_hero);
   m_ChangeFlag = true;
 }
 

@@ -149,8 +149,7 @@ void ZhenrongSelectHeroLogic::updateHero(Weak<SceneObject> go, Ref<HeroInfo> inf
   HeroUtils::updateHeroItem(face, info);
   mygui_ext::SetActive(face, "icon_zhenrong", false);
   const bool leads = base && base->leader_zhenying > 0;
-  mygui_ext::SetActive(face, "icon_leader", leads, false);
-  if (leads) mygui_ext::SetSprite(face, "icon_leader", "hero_card/icon_leader");
+  mygui_ext::SetActive(go, "icon_leader", leads, false);
   rect_ext::SetGrayAll(face, code == ZhenrongHeroHPErr, true, false);
   if (OnUpdateHero) OnUpdateHero(go, info);
 }

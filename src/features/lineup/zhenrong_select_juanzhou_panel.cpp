@@ -25,10 +25,6 @@ int32_t QualityOf(const Ref<entity::EquipItem>& item) {
 /// The slot that holds the scroll, or null.
 Ref<ZhenrongJuanzhouInfo> Held(const Ref<entity::EquipItem>& item) { return item->data.As<ZhenrongJuanzhouInfo>(); }
 
-Ref<entity::EquipItem> ToggledItem(const Ref<UIEventData>& event) {
-  return event && event->item ? mygui_ext::FindData<entity::EquipItem>(event->item->sceneObject()) : nullptr;
-}
-
 }  // namespace
 
 ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel()
@@ -96,7 +92,7 @@ Ref<ZhenrongJuanzhouInfo> ZhenrongSelectJuanzhouPanel::FreeSlot() const {
 }
 
 void ZhenrongSelectJuanzhouPanel::OnPreChange(const std::string& id) {
-  const Ref<entity::EquipItem> item = ToggledItem(_cur_event_data);
+  const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>();
   // Turning one off is always allowed.
   if (!item || Held(item)) return;
   const int chosen = static_cast<int>(
@@ -111,7 +107,7 @@ void ZhenrongSelectJuanzhouPanel::OnPreChange(const std::string& id) {
 }
 
 void ZhenrongSelectJuanzhouPanel::OnChange(const std::string& id) {
-  const Ref<entity::EquipItem> item = ToggledItem(_cur_event_data);
+  const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>();
   if (!item) return;
   if (const Ref<ZhenrongJuanzhouInfo> held = Held(item)) {
     if (const auto slot =

@@ -47,7 +47,7 @@ return page { title = "$tollgate_pvp_title", close = "btn_exit", atlases = { "ar
       node("teamcontent", { size = { 980, 230 },
         with = { component "EmptyImage", component "RectMask2D",
           component("ScrollRect", { content = "./teamlist", horizontal = false, vertical = false }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", team }),
+        list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230, team }),
       }),
       node("zhenrong_info", { size = { 980, 100 },
         list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),

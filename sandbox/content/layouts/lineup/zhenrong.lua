@@ -43,6 +43,9 @@ end
 local elements = {}
 for index = 1, 5 do elements[index] = image("item_" .. index, "common/icon_element" .. index, { size = 56 }) end
 
+local flyicons = {}
+for index = 1, 5 do flyicons[index] = node("flyicon" .. index, { fill = true, part "icon_fly" }) end
+
 local colour_changes = {}
 for colour = 1, 5 do
   colour_changes[colour] = row("arrtri" .. colour, { gap = 6, bg = "well", pad = { 12, 8 }, active = false,
@@ -96,8 +99,8 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
       }),
       node("teamcontent", { size = { 1000, 300 },
         with = { component "EmptyImage", component "RectMask2D",
-          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", team }),
+          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
+        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 300, team }),
       }),
       node("listimage", { size = { 10, 10 }, active = false, node("team", { node("team_oper") }) }),
       row("equiplist", { gap = 10, active = false,
@@ -131,6 +134,7 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
         component "CanvasGroup" },
       row { at = "center", gap = 12, colour_changes },
     }),
+    node("flights", { fill = true, flyicons }),
     row("bg_bottom", { at = "bottom", pos = { 0, 20 }, gap = 20,
       node("ticket", { size = { 240, 80 }, active = false, image("bg", "well", { fill = true }), text("money", "", { fill = true, rich = true }) }),
       button("btn1", "", { w = 420 }),
