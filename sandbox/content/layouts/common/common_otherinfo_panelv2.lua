@@ -10,6 +10,7 @@ return dialog { title = "$commonplayer_title", close = "btn_exit", w = 960,
       row("role_title_info", { gap = 12, text("Text", "", { align = "left" }), text("Text2", "", { font = "small", color = "dim" }) }) },
     column { node("level", { size = 96 }), text("text", "$commonplayer_no_rank", { font = "small", color = "dim" }) } }),
   column("team_box_logic", { w = "wide", h = 420, bg = "well", text("team_name", "", { font = "small", color = "dim" }),
-    node("select_heros", { active = false }) }),
+    node("select_heros", { active = false }),
+    node("flights", { size = { 10, 10 }, active = false, node("flyicon1"), node("flyicon2"), node("flyicon3"), node("flyicon4"), node("flyicon5") }) }),
   row { gap = 24, button("btn_check", "$commonplayer_guild", { style = "blue" }), button("btn_ok", "$btn_ok") },
 }
