@@ -3,8 +3,10 @@
 #include "core/module/plugin_mm.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/play/play.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -103,6 +105,30 @@ TEST_F(SummonModel, TheTripleOfferRunsWhileADrawsTicketIsHeldOnceItsPackIsBought
   EXPECT_EQ(end_time, 0);
   model()->HeroPool3x = nullptr;
   EXPECT_FALSE(PluginMM::hero_summon->HasSummon3x(end_time));
+}
+
+TEST_F(SummonModel, RebuildingTheHallLeavesNothingBehindThatGrows) {
+  PluginMM::hero_summon->ShowSummonListPanel();
+  WaitUntil("the hall", [] {
+    const auto hall = UIManager::FindPanel<HeroSummonListPanel>();
+    return hall && hall->Visible();
+  });
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto rebuild = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      DeliverPools(now);
+      Step();
+    }
+    return LiveObjects::CountByClass();
+  };
+  LiveObjects::StartCounting();
+  // The first rebuilds fill the caches; what each one left behind would grow by fifty with the fifty more, where the
+  // countdowns and the turning banners come and go by one or two.
+  const std::map<std::string, int> after_fifty = rebuild(50);
+  const std::map<std::string, int> after_hundred = rebuild(50);
+  for (const auto& [type, count] : after_hundred) {
+    EXPECT_LE(count, (after_fifty.contains(type) ? after_fifty.at(type) : 0) + 2) << type;
+  }
 }
 
 }  // namespace
