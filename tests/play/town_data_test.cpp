@@ -95,10 +95,10 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
 TEST_F(TownData, AClearedStageUnlocksItsLotsToBeOpened) {
   EnterTown();
   EXPECT_FALSE(town().GetBuildingDetail(20));
-  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, 101050); });
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, 111050); });
   WaitUntil("the lot", [] { return town().GetBuildingDetail(20) != nullptr; });
   EXPECT_EQ(*At(20)->status, 0);
-  town().OpenEmptyArea(101050);
+  town().OpenEmptyArea(111050);
   WaitForStatus(20, 1);
   EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
 }

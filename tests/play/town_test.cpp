@@ -91,7 +91,7 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   EXPECT_EQ(next->GetStatus(), CityEmpty::Status::can_open);
   EXPECT_EQ(next->Cloud->transform()->Parent()->name(), "empty1");
   EXPECT_NEAR(Focus().x, next->transform()->Position().x, 0.01F) << "the camera went to the lot";
-  EXPECT_EQ(Scene::FindObject("empty_101050")->GetComponent<CityEmpty>()->Cloud->transform()->Parent()->name(),
+  EXPECT_EQ(Scene::FindObject("empty_111050")->GetComponent<CityEmpty>()->Cloud->transform()->Parent()->name(),
             "empty3");
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
 
@@ -111,7 +111,7 @@ TEST_F(Town, OpeningTheClearedLotFadesItsCloudAndMovesTheOverlayOn) {
   ASSERT_TRUE(cloud);
   Tap("btn_open");
   WaitUntil("the cloud's fade", [&] { return !cloud->IsActiveSelf(); });
-  const Weak<CityEmpty> next = Scene::FindObject("empty_101050")->GetComponent<CityEmpty>();
+  const Weak<CityEmpty> next = Scene::FindObject("empty_111050")->GetComponent<CityEmpty>();
   WaitUntil("the next lot", [&] { return next->IsNextOpen(); });
   EXPECT_EQ(next->GetStatus(), CityEmpty::Status::locked);
   EXPECT_FALSE(Scene::FindObject("empty_101010")->GetComponent<CityEmpty>()->IsNextOpen());
@@ -176,8 +176,8 @@ TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
     return cloud ? cloud->transform()->Parent()->name() : std::string("none");
   };
   EXPECT_EQ(cloud_of("empty_101010"), "empty1");
-  EXPECT_EQ(cloud_of("empty_101050"), "empty2");
-  EXPECT_EQ(cloud_of("empty_101100"), "none");
+  EXPECT_EQ(cloud_of("empty_111050"), "empty2");
+  EXPECT_EQ(cloud_of("empty_111080"), "none");
 }
 
 TEST_F(Town, ALotTakesTheStateOfItsFirstKnownPosition) {

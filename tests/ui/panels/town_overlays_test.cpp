@@ -29,7 +29,7 @@ PANEL_ROW(CityBuildingHeadPanel) {
 
 PANEL_ROW(CityEmptyHeadPanel) {
   const auto panel = ShowNew<CityEmptyHeadPanel>();
-  panel->TollgateID = 101050;
+  panel->TollgateID = 111050;
   Panels::WaitUntilShown(panel);
   panel->SetCanOpen(false);
   panel->SetPostion({540, 960});
