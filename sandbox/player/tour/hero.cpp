@@ -42,6 +42,7 @@ Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver) {
 
 }  // namespace
 
+TOUR_NOT_REACHED(HeroInfoPanel_old, "the earlier detail screen, which no window opens");
 TOUR_NOT_REACHED(HeroUpPanel, "no screen opens the college's growth pager yet");
 TOUR_NOT_REACHED(HeroUpStarPanel, "plays after a star-up, which no window of the roster sends");
 

@@ -3,6 +3,7 @@
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_info_panel_old.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/card/hero_up_panel.h"
 #include "features/hero/card/hero_up_star_panel.h"
@@ -209,6 +210,17 @@ PANEL_ROW(HeroUpStarPanel) {
   HeroUpStarPanel::ShowPanel(after, before);
   FrameTest::RunFor(6);
   return UIManager::FindPanel<HeroUpStarPanel>();
+}
+
+/// The older detail screen on the roster's owned heroes, sharing allowed.
+PANEL_ROW(HeroInfoPanel_old) {
+  SampleRoster();
+  const auto panel = New<HeroInfoPanel_old>();
+  panel->Herolist =
+      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
+  panel->ShowShare = true;
+  panel->Show();
+  return panel;
 }
 
 /// Tamsin's first breakthrough, played to its end.

@@ -8,14 +8,21 @@ namespace {
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"ActiveBossHpPanel", "boss"},           {"ArenaRecordPanel", "arena"},
-    {"EquipSummmonFanpaiPanel", "summon"},   {"EquipSummonBgPanel", "summon"},
-    {"EquipSummonPanel", "summon"},          {"EquipSummonResultListPanel", "summon"},
-    {"EquipSummonSkipPanel", "summon"},      {"HeroInfoPanel_old", "hero"},
-    {"HeroSummmonFanpaiPanel", "summon"},    {"HeroSummonBgPanel", "summon"},
-    {"HeroSummonDetailInfoPanel", "summon"}, {"HeroSummonResultListPanel", "summon"},
-    {"HeroSummonSeedTipsPanel", "summon"},   {"HeroSummonSkipPanel", "summon"},
-    {"HeroSummonStampPanel", "summon"},      {"HeroSummonStampResultPanel", "summon"},
+    {"ActiveBossHpPanel", "boss"},
+    {"ArenaRecordPanel", "arena"},
+    {"EquipSummmonFanpaiPanel", "summon"},
+    {"EquipSummonBgPanel", "summon"},
+    {"EquipSummonPanel", "summon"},
+    {"EquipSummonResultListPanel", "summon"},
+    {"EquipSummonSkipPanel", "summon"},
+    {"HeroSummmonFanpaiPanel", "summon"},
+    {"HeroSummonBgPanel", "summon"},
+    {"HeroSummonDetailInfoPanel", "summon"},
+    {"HeroSummonResultListPanel", "summon"},
+    {"HeroSummonSeedTipsPanel", "summon"},
+    {"HeroSummonSkipPanel", "summon"},
+    {"HeroSummonStampPanel", "summon"},
+    {"HeroSummonStampResultPanel", "summon"},
     {"WorldBossFightHpPanel", "boss"},
 };
 

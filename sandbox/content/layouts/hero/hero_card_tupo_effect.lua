@@ -25,7 +25,7 @@ return screen {
   node("effect", { at = "top", pos = { 0, -900 }, size = { 900, 100 },
     row { gap = 30, reward("skill_point"), reward("skill_point_change") } }),
   node("money_bar", { at = "top", pos = { 0, -1000 }, size = { 400, 70 },
-    row("skill_point_item", { gap = 10, image("icon", "common/icon_money_course", { size = 48 }), text("Text", "0", { font = "heading" }) }),
+    row("skill_point_item", { gap = 10, picture("icon", { size = 48 }), text("Text", "0", { font = "heading" }) }),
     text("Text", "0", { at = "right", font = "heading", color = "gold" }) }),
   node("materials_slot", { at = "top", pos = { 0, -1090 }, size = { 520, 150 }, materials() }),
   -- The comparison rows come first, so that their names are found before the badge's marks of the same names.

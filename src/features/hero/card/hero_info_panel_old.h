@@ -9,7 +9,8 @@ class List;
 class ParticalInstance;
 class ScrollRect;
 
-/// The earlier hero detail screen: cards drawn by the panel itself, with a skill panel that opens by a drag or a tap.
+/// The earlier hero detail screen, on the same tree as the information panel: cards that the panel draws itself, with
+/// a skill panel that opens by a drag or a tap, and roads to the training, the story and sharing.
 class HeroInfoPanel_old : public MyPanel2 {
  public:
   HeroInfoPanel_old();
@@ -25,6 +26,29 @@ class HeroInfoPanel_old : public MyPanel2 {
   bool ShowShare = false;
 
  private:
+  void OnInit() override;
+  void OnShow() override { updateview(); }
+  void OnHide() override { ReleaseEffects(); }
+  void OnUpdate() override;
+  void OnScrollStop(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void OnBeginDrag(const std::string& id) override;
+  void OnDrag(const std::string& id) override;
+  void OnEndDrag(const std::string& id) override;
+  bool OnPressBack() override;
+
+  void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
+  void updateSkillInfo(const Weak<SceneObject>& skillpanel, const Ref<HeroInfo>& hero, int64_t have);
+  void ReleaseEffects();
+  void Page(int32_t step);
+  /// The skill panel of the centred card.
+  Weak<SceneObject> CurSkillPanel() const;
+  Ref<HeroInfo> CurHero() const;
+  void MoveSkill(float target);
+  Routine _MoveSkill(Weak<SceneObject> panel, float from, float to);
+  Routine _MoveToSelected(Ref<HeroInfo> hero);
+
   Weak<ScrollRect> m_scrollview;
   Weak<List> m_herolistGo;
   Array<Weak<ParticalInstance>> _effects;

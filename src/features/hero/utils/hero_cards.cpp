@@ -207,7 +207,7 @@ int64_t updateSkillBar(const Node& parentgo, const Ref<HeroInfo>& heroinfo) {
   SetActive(parentgo, "money_bar", true);
   const int64_t count = PluginMM::package->model->GetEquipNumberByID(base->skill_up_eid);
   SetText(item, "Text", count);
-  SetSprite(item, "icon", AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
+  SetRawImage(item, "icon", AtlasNameUtils::GetEquipIcon(base->skill_up_eid));
   return count;
 }
 
