@@ -20,6 +20,7 @@
 #include "features/main_city/main_city_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/campaign.h"
@@ -27,6 +28,9 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/town.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
@@ -201,6 +205,31 @@ TEST_F(CampaignMap, AFingerDragsTheWorldViewAndAQuickOneFlings) {
   EXPECT_EQ(PicturePosition().x, 0);
   Drag(centre, centre + Vector2(0, -250), 10);
   EXPECT_TRUE(view.IsTaskRuning("SlideMove"));
+}
+
+/// A passed stage's tap offers the current stage or this one again; the current one, a chest here, opens as if
+/// tapped, and staying opens the tapped stage's entry.
+TEST_F(CampaignMap, APassedStagesTapOffersTheCurrentStageOrItself) {
+  OpenMap();
+  Progress(111030);
+  View().UpdateTollgateList(10111, 1);
+  ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(36)) << "the choice is open in the sandbox";
+  Tap("pass111010");
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(TextOf("btn_group/btn1/Text"), Lang::GetString("tollgate_map_fight_reward"));
+  Tap("btn_group/btn_no");
+  EXPECT_EQ(WaitForPanel<TollgateEnterPanel>()->tollgate_id, 111010);
+  Tap("btn_exit");
+  WaitUntil("the entry closed", [] { return !UIManager::FindPanel<TollgateEnterPanel>(); });
+
+  // A passed duel offers nothing.
+  Tap("pass111020");
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  Tap("pass111030");
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn_group/btn1");
+  WaitForPanel<CommonRewardPanel>();
 }
 
 /// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.
