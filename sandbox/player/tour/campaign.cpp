@@ -5,6 +5,7 @@
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
@@ -59,6 +60,13 @@ TOUR_STEP(StageLineUp) {
 }
 
 TOUR_STEP(StageWon) { return WinNextStage(driver); }
+
+/// The duel after the first stage, before the next win passes it.
+TOUR_STEP(DuelEntry) {
+  OpenMap(driver);
+  driver.Tap("pass111020");
+  return driver.WaitForPanel<TollgatePVPEnterPanel>();
+}
 
 TOUR_STEP(StageRewards) {
   WinNextStage(driver);

@@ -116,7 +116,10 @@ TOUR_STEP(HeroTujianPanel) {
   return driver.WaitForPanel<HeroTujianPanel>();
 }
 
-TOUR_NOT_REACHED(SkillSelectPanel, "the line-up editor's choice of a leader among several is not built yet");
-TOUR_NOT_REACHED(ZhenyingSkillPanel, "the line-up editor and the first-purchase offer that show it are not built yet");
+TOUR_NOT_REACHED(SkillSelectPanel,
+                 "the line-up editor asks for a leader among several, and no sample hero leads a camp");
+TOUR_NOT_REACHED(ZhenyingSkillPanel,
+                 "the line-up editor shows it for a hero that leads a camp, which no sample hero does, and the "
+                 "first-purchase offer is not built yet");
 
 }  // namespace dravik::sandbox
