@@ -39,6 +39,8 @@ class HeroInfoPanel : public MyPanel2 {
   void skillupdateResp(int32_t usenum);
   /// The cards show it in the growth modes.
   void ShowMoneyBar(bool show);
+  /// The card views alive: the list builds only those in view and a neighbour on each side.
+  int CardViewCount() const { return static_cast<int>(_views.size()); }
 
   Array<Ref<HeroInfo>> Herolist;
   int32_t select_index = 0;  ///< -1 when the hero is not in the list.

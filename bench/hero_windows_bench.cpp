@@ -1,0 +1,115 @@
+// The roster's rebuild and the information panel's opening, on a logged-in client with a large roster.
+
+#include "bench/support/allocations.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_messages.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "sandbox/player/client_driver.h"
+#include "sandbox/temporary_folder.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ClientDriver;
+
+constexpr int kBagEntries = 500;
+/// The sample heroes that the roster's records cycle through.
+constexpr std::array<int32_t, 5> kHeroes{10101, 10102, 10103, 10104, 10105};
+
+void LogIn() {
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
+  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
+  static const bool done = [] {
+    client.ReachHome();
+    // A bag of 500 entries, which the roster's fruit store and red dots count.
+    OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                              Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
+      for (int slot = 1; slot <= kBagEntries; ++slot) {
+        r.items.Ensure().push_back(Make<PackChItemPackage::ItemPackage>([&](auto& e) {
+          e.order_by = static_cast<int16_t>(slot);
+          e.equip_id = slot % 2 ? 21010115 : 21010344;
+          e.ch_equip_id = 5000 + slot;
+          e.stack_num = 3;
+        }));
+      }
+      r.size_show = 1000;
+    }));
+    return true;
+  }();
+  (void)done;
+}
+
+/// A roster of that many owned heroes, in place of the account's.
+void GiveRoster(int count) {
+  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
+    for (int i = 1; i <= count; ++i) {
+      r.data.Ensure().push_back(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = i;
+        d.hero_id = kHeroes[i % kHeroes.size()];
+        d.level = i % 9 + 1;
+        d.star_level = 1;
+        d.fight_capacity = 1000 + i;
+        d.skill_levels = Array<int32_t>{1};
+        d.attrs = Make<PackChEquip::Effects>([&](auto& a) {
+          a.max_hp = 900;
+          a.attack = 100;
+          a.defence = 30;
+        });
+      }));
+    }
+  }));
+}
+
+/// A whole rebuild of the roster's grid, per hero; the row list builds only the rows in view.
+void HeroRosterRebuild(benchmark::State& state) {
+  LogIn();
+  GiveRoster(static_cast<int>(state.range(0)));
+  PluginMM::hero->ShowMain();
+  const Ref<HeroPanel> roster = PluginMM::hero->m_heropanel;
+  ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });
+  for (auto _ : state) roster->packageupdate();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  roster->Hide();
+}
+BENCHMARK(HeroRosterRebuild)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+/// The roster shown with an unchanged width: a frame measures the columns and rebuilds nothing.
+void HeroRosterFrame(benchmark::State& state) {
+  LogIn();
+  GiveRoster(500);
+  PluginMM::hero->ShowMain();
+  const Ref<HeroPanel> roster = PluginMM::hero->m_heropanel;
+  ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });
+  const AllocationCounter allocations(state);
+  for (auto _ : state) HeroPanel::GetShowCol(roster->RowListGo(), HeroPanel::default_col);
+  roster->Hide();
+}
+BENCHMARK(HeroRosterFrame);
+
+/// The information panel opened on the first hero of a list of that many, until its centred card stands.
+void HeroInfoPanelOpen(benchmark::State& state) {
+  LogIn();
+  const int count = static_cast<int>(state.range(0));
+  GiveRoster(count);
+  const Array<Ref<HeroInfo>>& heroes = PluginMM::hero->model->heroList;
+  int views = 0;
+  for (auto _ : state) {
+    Ref<HeroInfoPanel> shown;
+    PluginMM::hero->ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
+      panel->Herolist = heroes;
+      shown = panel;
+    }));
+    ClientDriver::WaitUntil("the card", [&] { return shown->GetCurLogic() != nullptr; });
+    views = shown->CardViewCount();
+    shown->Hide();
+  }
+  state.counters["card_views"] = views;
+}
+BENCHMARK(HeroInfoPanelOpen)->Arg(1)->Arg(300)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dravik
