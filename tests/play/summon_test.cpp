@@ -11,6 +11,8 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
@@ -113,6 +115,14 @@ TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsD
   WaitUntil("the free draw", [&] { return got != nullptr; });
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back()->is_free, 1);
   WaitUntil("the screen's countdown", [&] { return screen->FindChild("times")->IsActiveInHierarchy(); });
+  // The cards are skipped, and the list's get button leads back to the screen.
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(1.2);
+  Tap("btn_skip");
+  const auto list = WaitForPanel<HeroSummonResultListPanel>();
+  WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  Tap("btn_get");
+  WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
   RunFor(1.1);
   Tap(screen->FindChild("btn_exit"));
   WaitUntil("the hall", [&] { return !screen->IsShow(); });

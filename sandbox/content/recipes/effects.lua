@@ -213,6 +213,21 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 
+-- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
+
+effect(404017, join(ui(looks.glow(BLUE), 1300), ui(looks.rays(BLUE), 900)))
+effect(404018, join(ui(looks.glow(PURPLE), 1300), ui(looks.rays(PURPLE), 950)))
+effect(404019, join(ui(looks.glow(GOLD), 1400), ui(looks.rays(GOLD), 1000), ui(looks.twinkle(GOLD), 500)))
+effect(404050, ui(looks.trail(BLUE), 150))
+effect(404051, ui(looks.trail(PURPLE), 170))
+effect(404052, ui(looks.trail(GOLD), 190))
+effect(404023, ui(looks.blast(GOLD), 700))
+effect(404061, ui(looks.twinkle(GOLD), 180))
+effect(404168, ui(looks.burst(GOLD), 220))
+effect(404226, ui(looks.burst(WHITE), 200))
+effect(404263, ui(join(looks.ring(GOLD), looks.sparks(GOLD)), 180))
+effect(404293, ui(looks.halo(GOLD), 170))
+
 packer.bundle("shared", "partical/partical_common.ab", require "effect_art")
 packer.bundle("shared", "partical/partical_dropitem.ab", {})
 packer.bundle("shared", "partical/partical_skill.ab", skill_assets)

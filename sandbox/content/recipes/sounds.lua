@@ -41,6 +41,7 @@ packer.bundle("shared", "audio/Music.bnk", {
     0, 3, 7, 12, 12, 10, 8, rest, 10, 7, 5, 2, 2, rest, -1, rest,
   }),
   song("music_2003", 0.17, { Am, Am, F, E }, { 0, 0, 3, 0, 7, 6, 7, rest, 8, 7, 3, 0, 2, -1, 2, rest }),
+  song("music_2004", 0.15, { Am, F, G, E }, { 12, rest, 15, 19, 17, 15, 12, rest, 14, 15, 17, rest, 19, 17, 15, 14 }),
   chime("music_1001", { 0, 7, 12 }, 0.12, jingle),
   chime("music_1002", { 3, 7, 10, 15, rest, 10, 15 }, 0.14, jingle),
   chime("music_1003", { 7, 6, 5, rest, -2 }, 0.24, jingle),
@@ -52,6 +53,12 @@ packer.bundle("shared", "audio/UI.bnk", {
   sweep("close", 10, -7, 0.09),
   sweep("tabs", 15, 0, 0.05, "triangle"),
   chime("get_gold", { 19, 24 }, 0.06),
+  sweep("summon_cardfly", 3, 24, 0.45, "noise"),
+  sweep("summon_cardfly2", 8, 20, 0.3, "noise"),
+  sweep("summon_turn", 12, -9, 0.14, "triangle"),
+  chime("summon_new", { 15, 19, 22, 27, 31 }, 0.07),
+  chime("summon_star", { 27 }, 0.05),
+  chime("summon_wave", { 19, 22, 27, 31, 34 }, 0.05),
 })
 
 local skills = {

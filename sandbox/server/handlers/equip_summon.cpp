@@ -1,10 +1,14 @@
-// Equipment summoning: the pools and their counts of the day.
+// Equipment summoning: the pools of EquipPool.csv, their draws weighed by EquipPoolRatio.csv, paid with the pool's
+// tickets, diamonds or honour, and the stamp cards of the pools that have them. Each draw is a new piece in the bag.
 
+#include "data/defs/hero_defs.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_messages.h"
-#include "sandbox/content_folder.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/items.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/summons.h"
 
 namespace dravik::sandbox {
 
@@ -12,10 +16,87 @@ using namespace PackGetEquip;
 
 namespace {
 
-/// The sample pools; none while the content has no equipment pools.
-Array<Ref<entity::EquipPool>> SamplePools() {
-  if (!std::filesystem::exists(ContentFolder() / "tables/EquipPool.csv")) return {};
-  return SampleTable<entity::EquipPool>("EquipPool");
+// Texts of texts/error.json.
+constexpr int32_t kTooFewTickets = 4602;
+constexpr int32_t kTooFewDiamonds = 4603;
+constexpr int32_t kBagFull = 4604;
+constexpr int32_t kPoolClosed = 4605;
+
+constexpr int32_t kTen = 10;
+
+void Refuse(Session& session, int32_t error_id) {
+  session.Send(Make<M2C_GET_EQUIP_HAS_ERROR>([&](auto& r) { r.error_id = error_id; }));
+}
+
+/// The pool's row while it is open, or null.
+Ref<entity::EquipPool> OpenPool(int32_t pool_id) {
+  const auto row = FindSampleRow<entity::EquipPool>("EquipPool", [&](const auto& r) { return r->id == pool_id; });
+  if (!row) return nullptr;
+  const auto now = static_cast<int32_t>(ServerTimeMs() / 1000);
+  if ((row->start_time > 0 && row->start_time > now) || (row->end_time > 0 && row->end_time < now)) return nullptr;
+  return row;
+}
+
+/// Pieces that the bag holds, against its room for pieces.
+bool HasRoomFor(const Account& account, int32_t count) {
+  int32_t pieces = 0;
+  for (const auto& [slot, entry] : account.bag) {
+    if (entry->stack_num > 0 && IsPiece(entry->equip_id)) ++pieces;
+  }
+  return pieces + count <= account.size_show_zb;
+}
+
+/// One piece of the pool: a rate row by its `ratio`, then its named piece, or one of the pool's pieces of its quality,
+/// or any piece of it.
+int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
+  const int32_t group = pool.ratio_group_id > 0 ? pool.ratio_group_id : pool.id;
+  Array<Ref<entity::EquipPoolRatio>> rates;
+  int32_t total = 0;
+  for (const auto& row : SampleTable<entity::EquipPoolRatio>("EquipPoolRatio")) {
+    if (row->group_id == group && row->ratio > 0) {
+      rates.push_back(row);
+      total += row->ratio;
+    }
+  }
+  int32_t quality = 1;
+  if (total > 0) {
+    int32_t roll = std::uniform_int_distribution<int32_t>(0, total - 1)(summons.draws);
+    for (const auto& row : rates) {
+      if ((roll -= row->ratio) >= 0) continue;
+      if (row->equip_id > 0) return row->equip_id;
+      quality = row->quality;
+      break;
+    }
+  }
+  Array<int32_t> choices;
+  for (const auto& row : SampleTable<entity::EquipPoolEquips>("EquipPoolEquips")) {
+    if (row->equip_pool_id == pool.id && row->quality == quality) choices.push_back(row->equip_id);
+  }
+  if (choices.empty()) {
+    for (const auto& row : PieceRows()) {
+      if (row->quality == quality) choices.push_back(row->id);
+    }
+  }
+  if (choices.empty()) choices.push_back(PieceRows()[0]->id);
+  return choices[std::uniform_int_distribution<int32_t>(0, choices.size() - 1)(summons.draws)];
+}
+
+/// Draws `count` pieces into the bag.
+Array<Ref<GetOneEquip>> DrawPieces(Session& session, AccountChange& change, const entity::EquipPool& pool,
+                                   int32_t count) {
+  Account& account = AccountOf(session);
+  Summons& summons = SummonsOf(session);
+  Array<Ref<GetOneEquip>> drawn;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t equip_id = DrawPiece(summons, pool);
+    const int32_t instance = account.next_instance;
+    change.AddItem(equip_id, 1, true);
+    drawn.push_back(Make<GetOneEquip>([&](auto& r) {
+      r.equip_id = equip_id;
+      r.ch_equip_id = instance;
+    }));
+  }
+  return drawn;
 }
 
 }  // namespace
@@ -23,9 +104,11 @@ Array<Ref<entity::EquipPool>> SamplePools() {
 HANDLE(C2M_GET_EQUIP_POOL_LIST) {
   session.Send(Make<M2C_GET_EQUIP_POOL_LIST>([&](auto& r) {
     auto& pools = r.equip_pool_list.Ensure();
-    for (const auto& row : SamplePools()) {
+    for (const auto& row : SampleTable<entity::EquipPool>("EquipPool")) {
       pools.push_back(Make<EquipPool>([&](auto& p) {
         p.id = row->id;
+        p.start_time = row->start_time;
+        p.end_time = row->end_time;
         p.equip_id = row->equip_id;
         p.equip_num_for_1 = row->equip_num_for_1;
         p.equip_num_for_10 = row->equip_num_for_10;
@@ -38,7 +121,70 @@ HANDLE(C2M_GET_EQUIP_POOL_LIST) {
 }
 
 HANDLE(C2M_GET_EQUIP_GET_BASE_INFO) {
-  session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([](auto& r) { r.base_info.Ensure(); }));
+  session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([&](auto& r) {
+    auto& infos = r.base_info.Ensure();
+    for (const auto& row : SampleTable<entity::EquipPool>("EquipPool")) {
+      infos.push_back(Make<BaseInfo>([&](auto& b) {
+        b.pool_id = row->id;
+        b.today_use_honor_time = 0;
+      }));
+    }
+  }));
+}
+
+HANDLE(C2M_GET_EQUIP_ONE_EQUIP) {
+  const auto pool = OpenPool(request->pool_id);
+  if (!pool) return Refuse(session, kPoolClosed);
+  Account& account = AccountOf(session);
+  if (!HasRoomFor(account, 1)) return Refuse(session, kBagFull);
+  AccountChange change(session, account);
+  if (request->is_use_equip == 1) {
+    if (pool->equip_id < 1 || !change.TakeItem(pool->equip_id, pool->equip_num_for_1)) {
+      return Refuse(session, kTooFewTickets);
+    }
+  } else if (request->is_use_gold == 1) {
+    if (pool->is_use_gold != 1 || !change.AddMoney("gold", -int64_t{pool->gold_num_for_1})) {
+      return Refuse(session, kTooFewDiamonds);
+    }
+  } else if (request->is_use_honor != 1 || !change.AddMoney("honor", -int64_t{pool->honor_num_for_1})) {
+    return Refuse(session, kTooFewDiamonds);
+  }
+  const auto drawn = DrawPieces(session, change, *pool, 1);
+  change.Send();
+  session.Send(Make<M2C_GET_EQUIP_ONE_EQUIP>([&](auto& r) {
+    r.result = drawn[0];
+    r.pool_id = pool->id;
+  }));
+}
+
+HANDLE(C2M_GET_EQUIP_TEN_EQUIP) {
+  const auto pool = OpenPool(request->pool_id);
+  if (!pool) return Refuse(session, kPoolClosed);
+  Account& account = AccountOf(session);
+  if (!HasRoomFor(account, kTen)) return Refuse(session, kBagFull);
+  // Tickets pay `use_equip_times` draws, all ten at the ten-draw's price; diamonds pay the rest.
+  const int32_t times = std::clamp(int32_t{request->use_equip_times}, 0, kTen);
+  if (pool->equip_id < 1 && times > 0) return Refuse(session, kTooFewTickets);
+  const int64_t tickets = times == kTen ? pool->equip_num_for_10 : int64_t{times} * pool->equip_num_for_1;
+  const int64_t diamonds = times == kTen ? 0 : pool->gold_num_for_10 - int64_t{times} * pool->gold_num_for_1;
+  if (tickets > 0 && account.CountOf(pool->equip_id) < tickets) return Refuse(session, kTooFewTickets);
+  if (diamonds > 0 && (pool->is_use_gold != 1 || account.character->gold.value_or(0) < diamonds)) {
+    return Refuse(session, kTooFewDiamonds);
+  }
+  AccountChange change(session, account);
+  if (tickets > 0) change.TakeItem(pool->equip_id, tickets);
+  if (diamonds > 0) change.AddMoney("gold", -diamonds);
+  const auto drawn = DrawPieces(session, change, *pool, kTen);
+  const auto [stamp_id, stamp_index] = StampTenDraw(session, change, HeroPoolStampDefs::POOL_TYPE_EQUIP, pool->id);
+  change.Send();
+  if (stamp_id > 0) SendStamps(session, HeroPoolStampDefs::POOL_TYPE_EQUIP, pool->id);
+  session.Send(Make<M2C_GET_EQUIP_TEN_EQUIP>([&](auto& r) {
+    auto& result = r.result.Ensure();
+    for (const auto& piece : drawn) result.push_back(piece);
+    r.pool_id = pool->id;
+    r.stamp_suite_id = stamp_id;
+    r.stamp_suite_index = stamp_index;
+  }));
 }
 
 }  // namespace dravik::sandbox

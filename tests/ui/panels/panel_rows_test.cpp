@@ -10,19 +10,6 @@ namespace {
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},
     {"ArenaRecordPanel", "arena"},
-    {"EquipSummmonFanpaiPanel", "summon"},
-    {"EquipSummonBgPanel", "summon"},
-    {"EquipSummonPanel", "summon"},
-    {"EquipSummonResultListPanel", "summon"},
-    {"EquipSummonSkipPanel", "summon"},
-    {"HeroSummmonFanpaiPanel", "summon"},
-    {"HeroSummonBgPanel", "summon"},
-    {"HeroSummonDetailInfoPanel", "summon"},
-    {"HeroSummonResultListPanel", "summon"},
-    {"HeroSummonSeedTipsPanel", "summon"},
-    {"HeroSummonSkipPanel", "summon"},
-    {"HeroSummonStampPanel", "summon"},
-    {"HeroSummonStampResultPanel", "summon"},
     {"WorldBossFightHpPanel", "boss"},
 };
 

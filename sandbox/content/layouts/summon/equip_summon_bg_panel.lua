@@ -1,2 +1,1 @@
--- Behind the equipment summon screen and its cards: "content" holds the looping effect of a draw.
-return screen { node("content", { fill = true }) }
+return part("summon_backdrop", { tint = "#0a1420" })

@@ -1,2 +1,1 @@
--- Behind the summon screens and the cards: "content" holds the looping effect chosen by the best quality of a draw.
-return screen { node("content", { fill = true }) }
+return part("summon_backdrop", { tint = "#0b0822" })

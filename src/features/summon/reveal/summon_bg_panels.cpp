@@ -1,41 +1,116 @@
 #include "features/summon/reveal/summon_bg_panels.h"
 
+#include "core/module/base_mm.h"
+#include "platform/canvas/canvas_renderer.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/ui_utils.h"
+#include "util/tween/tween_utils.h"
+
 namespace dravik {
 
 HeroSummonBgPanel::HeroSummonBgPanel() : MyPanel2({.tree = "hero_summon_bg_panel", .depth = 3000}) {}
 
-// TODO(summon): play the effect.
-void HeroSummonBgPanel::PlayBgEffect(int32_t effect_id) {}
+void HeroSummonBgPanel::PlayBgEffect(int32_t effect_id) {
+  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
+  _partical_bg = nullptr;
+  _effect_id = effect_id;
+  if (Visible()) UpdateUI();
+}
 
-EquipSummonBgPanel::EquipSummonBgPanel() : MyPanel2({.tree = "equip_summon_bg_panel", .depth = 3000}) {}
+int32_t HeroSummonBgPanel::PlayingEffect() const { return _partical_bg ? _effect_id : 0; }
 
-// TODO(summon): play the effect.
-void EquipSummonBgPanel::PlayBgEffect(int32_t effect_id) {}
+void HeroSummonBgPanel::UpdateUI() {
+  if (_effect_id > 0 && effect_node) {
+    _partical_bg = BaseMM::partical->PlayLoopEffect(_effect_id, effect_node->transform());
+  }
+}
 
-HeroSummonSkipPanel::HeroSummonSkipPanel() : MyPanel2({.tree = "hero_summon_skip_panel", .depth = 3000}) {}
+void HeroSummonBgPanel::OnShow() { _effect_id = 0; }
 
-// TODO(summon): show the skip over the cards.
+void HeroSummonBgPanel::OnHide() {
+  _effect_id = 0;
+  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
+  _partical_bg = nullptr;
+}
+
+EquipSummonBgPanel::EquipSummonBgPanel() { set_res_name("equip_summon_bg_panel"); }
+
+void EquipSummonBgPanel::OnShow() { UpdateUI(); }
+
+void EquipSummonBgPanel::OnHide() {
+  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
+  _partical_bg = nullptr;
+}
+
+HeroSummonSkipPanel::HeroSummonSkipPanel() : HeroSummonSkipPanel("hero_summon_skip_panel") {}
+
+HeroSummonSkipPanel::HeroSummonSkipPanel(std::string tree)
+    : MyPanel2({.tree = std::move(tree), .depth = 3000, .background = BackgroundMode::None}) {}
+
+template <class Panel>
+Ref<Panel> HeroSummonSkipPanel::Show(Ref<Panel>& one, Action<> skip_call_back, Action<> speedup_call_back) {
+  if (!one) one = New<Panel>();
+  one->_skip_call_back = std::move(skip_call_back);
+  one->_speedup_call_back = std::move(speedup_call_back);
+  one->MyPanel2::Show(true);
+  return one;
+}
+
 Ref<HeroSummonSkipPanel> HeroSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  if (!_panel) _panel = New<HeroSummonSkipPanel>();
-  return _panel;
+  return Show(_panel, std::move(skip_call_back), std::move(speedup_call_back));
 }
 
-// TODO(summon): fade to black; until then the action runs at once.
+void HeroSummonSkipPanel::OnInit() {
+  UIUtils::SetPanelOnUIOverLayer(this);
+  const auto black = FindChild("black");
+  _black = black ? black->transform()->GetOrAddComponent<CanvasRenderer>() : nullptr;
+}
+
+void HeroSummonSkipPanel::OnShow() {
+  _btn_skip->SetActive(true);
+  SetActive("black", false);
+  _is_skip = false;
+}
+
 void HeroSummonSkipPanel::ShowFadeBlackEffect(Action<> action, float speed) {
-  if (action) action();
+  if (_btn_skip) _btn_skip->SetActive(false);
+  StartTask("Skip", _Skip(std::move(action), speed));
 }
 
-EquipSummonSkipPanel::EquipSummonSkipPanel() : MyPanel2({.tree = "equip_summon_skip_panel", .depth = 3000}) {}
+void HeroSummonSkipPanel::OnClick(const std::string& id) {
+  if (id == "btn_skip") {
+    StartTask("Skip", _Skip(_skip_call_back, 0.5F));
+    _btn_skip->SetActive(false);
+    return;
+  }
+  if (!_is_skip && _speedup_call_back) _speedup_call_back();
+}
 
-// TODO(summon): show the skip over the cards.
+Routine HeroSummonSkipPanel::_Skip(Action<> call_back, float speed) {
+  _is_skip = true;
+  SetActive("black", true);
+  const auto rate = [speed](float start) {
+    return speed <= 0 ? 1.0F : std::clamp((TweenUtils::GetTimeNow(false) - start) / speed, 0.0F, 1.0F);
+  };
+  float start = TweenUtils::GetTimeNow(false);
+  for (float t = 0; t < 1; t = rate(start)) {
+    if (_black) _black->set_alpha(t);
+    co_yield 0;
+  }
+  if (_black) _black->set_alpha(1);
+  if (call_back) call_back();
+  start = TweenUtils::GetTimeNow(false);
+  for (float t = 0; t < 1; t = rate(start)) {
+    if (_black) _black->set_alpha(1 - t);
+    co_yield 0;
+  }
+  PlayHide();
+}
+
+EquipSummonSkipPanel::EquipSummonSkipPanel() : HeroSummonSkipPanel("equip_summon_skip_panel") {}
+
 Ref<EquipSummonSkipPanel> EquipSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  if (!_panel) _panel = New<EquipSummonSkipPanel>();
-  return _panel;
-}
-
-// TODO(summon): fade to black; until then the action runs at once.
-void EquipSummonSkipPanel::ShowFadeBlackEffect(Action<> action, float speed) {
-  if (action) action();
+  return Show(_panel, std::move(skip_call_back), std::move(speedup_call_back));
 }
 
 }  // namespace dravik

@@ -1,28 +1,41 @@
 #pragma once
 
+#include "core/task/task.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
+
+class CanvasRenderer;
+class ParticalInstance;
 
 /// Behind the summon screens and the cards: one looping effect chosen by the best quality of the draw.
 class HeroSummonBgPanel : public MyPanel2 {
  public:
   HeroSummonBgPanel();
 
-  /// Plays at once when the panel is visible; a hidden one only keeps the id.
+  /// Plays at once when the panel is visible; a hidden one only keeps the id, which its next showing clears.
   void PlayBgEffect(int32_t effect_id);
+  /// The effect playing now, or 0.
+  int32_t PlayingEffect() const;
 
-  // TODO(summon): the background.
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+  void UpdateUI();
+
+  Node<SceneObject> effect_node{this, "content"};
+  Weak<ParticalInstance> _partical_bg;
+  int32_t _effect_id = 0;
 };
 
-class EquipSummonBgPanel : public MyPanel2 {
+/// The same background for equipment; it keeps the effect chosen last, also one chosen while it was hidden.
+class EquipSummonBgPanel : public HeroSummonBgPanel {
  public:
   EquipSummonBgPanel();
 
-  /// Plays at once when the panel is visible; a hidden one keeps the id for its next showing.
-  void PlayBgEffect(int32_t effect_id);
-
-  // TODO(summon): the background.
+ private:
+  void OnShow() override;
+  void OnHide() override;
 };
 
 /// Over the cards: "btn_skip" fades to black and jumps to the result list, any other tap asks for speed.
@@ -30,26 +43,38 @@ class HeroSummonSkipPanel : public MyPanel2 {
  public:
   HeroSummonSkipPanel();
 
-  /// The one panel, made at the first call, shown.
+  /// The one panel, made at the first call, shown with the callbacks of this call.
   static Ref<HeroSummonSkipPanel> ShowSkip(Action<> skip_call_back, Action<> speedup_call_back);
   /// Fades to black in `speed` seconds, runs `action` there, and clears again.
   void ShowFadeBlackEffect(Action<> action, float speed);
 
   static inline Ref<HeroSummonSkipPanel> _panel;
 
-  // TODO(summon): the skip.
+ protected:
+  explicit HeroSummonSkipPanel(std::string tree);
+  template <class Panel>
+  static Ref<Panel> Show(Ref<Panel>& one, Action<> skip_call_back, Action<> speedup_call_back);
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  Routine _Skip(Action<> call_back, float speed);
+
+  Node<SceneObject> _btn_skip{this, "btn_skip"};
+  Weak<CanvasRenderer> _black;
+  Action<> _skip_call_back;
+  Action<> _speedup_call_back;
+  bool _is_skip = false;
 };
 
-class EquipSummonSkipPanel : public MyPanel2 {
+class EquipSummonSkipPanel : public HeroSummonSkipPanel {
  public:
   EquipSummonSkipPanel();
 
   static Ref<EquipSummonSkipPanel> ShowSkip(Action<> skip_call_back, Action<> speedup_call_back);
-  void ShowFadeBlackEffect(Action<> action, float speed);
 
   static inline Ref<EquipSummonSkipPanel> _panel;
-
-  // TODO(summon): the skip.
 };
 
 }  // namespace dravik

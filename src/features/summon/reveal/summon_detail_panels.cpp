@@ -1,14 +1,40 @@
 #include "features/summon/reveal/summon_detail_panels.h"
 
+#include "core/module/base_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "features/bag/item_utils.h"
+#include "features/shop/offer_panels.h"
+#include "features/summon/reveal/summon_effects.h"
+#include "platform/animation/clip_player.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/ui_utils.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
+#include "util/tween/tween_utils.h"
+
 namespace dravik {
+
+namespace {
+
+constexpr int32_t kStarsWave = 404049;
+constexpr int32_t kSeedItem = 21010344;
+constexpr int kMaxStars = 10;
+
+}  // namespace
 
 HeroSummonDetailInfoPanel::HeroSummonDetailInfoPanel()
     : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = 5000, .mode = ShowMode::Effect}) {}
 
-// TODO(summon): show the hero; until then its stars count as lit.
 Ref<HeroSummonDetailInfoPanel> HeroSummonDetailInfoPanel::ShowHero(const Ref<GetOneHero>& hero_data) {
   if (!_panel) _panel = New<HeroSummonDetailInfoPanel>();
-  _panel->EffectFinish = true;
+  _panel->EffectFinish = false;
+  _panel->_hero_data = hero_data;
+  _panel->Show(true);
   return _panel;
 }
 
@@ -16,8 +42,50 @@ void HeroSummonDetailInfoPanel::CloseDetailPanel() {
   if (_panel) _panel->PlayHide();
 }
 
-// TODO(summon): fade the details out.
-Routine HeroSummonDetailInfoPanel::PlayHideEffect(float duration) { co_return; }
+void HeroSummonDetailInfoPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this); }
+
+void HeroSummonDetailInfoPanel::OnShow() { StartTask("show_effect", _ShowEffect()); }
+
+Routine HeroSummonDetailInfoPanel::PlayHideEffect(float duration) {
+  if (_root) co_yield Task::Call(TweenUtils::ChangeAlpha(_root.get(), 1, 0, duration, false, nullptr));
+  PlayHide();
+}
+
+Routine HeroSummonDetailInfoPanel::_ShowEffect() {
+  EffectFinish = false;
+  const Ref<entity::HeroBase> row =
+      _hero_data && DB::HeroBaseMap.HasKey(_hero_data->hero_id) ? DB::HeroBaseMap[_hero_data->hero_id] : nullptr;
+  const int32_t quality = row ? row->quality : 0;
+  if (row) {
+    SetText("role_name/def", row->title);
+    SetText("special_info/def", row->title_prefix);
+    SetSprite("namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(row->quality, false));
+  }
+  SetActive("starbox", false);
+  co_yield Task::Call(TweenUtils::ChangeAlpha(_root.get(), 0, 1, 0.2F, false, nullptr));
+  const Weak<SceneObject> box = FindChild("starbox");
+  Array<Weak<SceneObject>> stars;
+  for (int i = 1; i <= kMaxStars; ++i) {
+    const Weak<SceneObject> star = mygui_ext::FindChild(box, Format("star{0}", i));
+    if (!star) continue;
+    if (quality >= i) stars.push_back(star);
+    star->SetActive(false);
+  }
+  SetActive("starbox", true);
+  co_yield 200;
+  for (int i = 0; i < stars.size(); ++i) {
+    if (!stars[i]) continue;
+    stars[i]->SetActive(true);
+    BaseMM::sound->PlayUISound("summon_star");
+    if (const auto clip = stars[i]->GetComponent<ClipPlayer>()) clip->Play("star_show");
+    co_yield 200;
+    if (i + 1 == stars.size()) {
+      BaseMM::sound->PlayUISound("summon_wave");
+      SummonEffects::Play(kStarsWave, _root.get(), 3);
+    }
+  }
+  EffectFinish = true;
+}
 
 HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel()
     : MyPanel2({.tree = "seed_exchange_tips",
@@ -26,5 +94,36 @@ HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true}) {}
+
+void HeroSummonSeedTipsPanel::OnShow() {
+  if (!SeedHeros || SeedHeros->empty()) return Hide();
+  int64_t total = 0;
+  for (const auto& hero : SeedHeros) total += hero->add_hero_seed.value_or(0);
+  if (const auto list = FindChild<List>("hero_list")) {
+    list->UpdateItems(SeedHeros, {this, [](Weak<SceneObject> item, Ref<GetOneHero> hero) {
+      const Ref<entity::HeroBase>& row = DB::HeroBaseMap[hero->hero_id];
+      if (!row) return;
+      mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(row->quality));
+      mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(row->res_id));
+    }});
+  }
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = DB::EquipBaseDic[kSeedItem];
+  box->num = total;
+  ItemUtils::UpdateItemBoxBaseNoBorder(FindChild("itembox"), box);
+}
+
+void HeroSummonSeedTipsPanel::OnHide() {
+  if (const auto toggle = FindChild<Toggle>("item", false, false)) NotShow = toggle->isOn();
+}
+
+void HeroSummonSeedTipsPanel::OnClick(const std::string& id) {
+  if (id == "btn_ok") {
+    PlayHide();
+  } else if (id == "btn_exchange") {
+    SeedShopPanel::ShowPanel();
+    PlayHide();
+  }
+}
 
 }  // namespace dravik

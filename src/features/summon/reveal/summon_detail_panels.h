@@ -24,7 +24,13 @@ class HeroSummonDetailInfoPanel : public MyPanel2 {
   bool EffectFinish = false;
   static inline Ref<HeroSummonDetailInfoPanel> _panel;
 
-  // TODO(summon): the details.
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  Routine _ShowEffect();
+
+  Node<SceneObject> _root{this, "detail_info"};
+  Ref<GetOneHero> _hero_data;
 };
 
 /// After the result list: the heroes that brought seeds, their total and the way to the seed shop.
@@ -38,7 +44,10 @@ class HeroSummonSeedTipsPanel : public MyPanel2 {
   static inline bool NotShow = false;
   SharedArray<Ref<GetOneHero>> SeedHeros;
 
-  // TODO(summon): the tip.
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

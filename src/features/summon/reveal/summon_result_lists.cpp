@@ -1,25 +1,510 @@
 #include "features/summon/reveal/summon_result_lists.h"
 
+#include "core/config/builder_config.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/summon.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/store/summon.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/chat/chat_control.h"
+#include "features/equip/equip_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/utils/hero_lists.h"
+#include "features/role/system_model.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_detail_panels.h"
+#include "features/summon/screens/summon_stamp_panels.h"
+#include "platform/animation/clip_player.h"
+#include "platform/canvas/canvas_group.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/widgets/list/list.h"
+#include "util/tween/tween_utils.h"
+
 namespace dravik {
+
+using PackGetEquip::GetOneEquip;
+using PackGetHero::GetOneHero;
+
+namespace {
+
+constexpr int32_t kChatShare = 42;
+constexpr int32_t kItemTurn = 404226;
+constexpr int32_t kSeedItem = 21010344;
+
+int32_t QualityOf(const Ref<GetOneHero>& hero) {
+  return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id]->quality : 0;
+}
+
+/// The power that a card without its hero shows: the pool's figure over a divisor by quality, truncated.
+int32_t EstimatedPower(int32_t hero_id, int32_t quality) {
+  const auto row = DB::HeroPoolHerosList.Find([&](const auto& r) { return r->hero_id == hero_id; });
+  float divisor = 0;
+  switch (quality) {
+    case 1: divisor = 10.68F; break;
+    case 2: divisor = 6.64F; break;
+    case 3: divisor = 5.35F; break;
+    case 4:
+    case 5: divisor = 3.55F; break;
+    default: return 0;
+  }
+  return row ? static_cast<int32_t>(static_cast<float>(row->fight_capacity) / divisor) : 0;
+}
+
+void SetFruitAlpha(const Weak<SceneObject>& item, float alpha) {
+  if (const auto group = mygui_ext::FindChild<CanvasGroup>(item, "fruit", false, false)) group->alpha = alpha;
+}
+
+void ShowItemIcon(const Weak<SceneObject>& item, int32_t equip_id, int64_t count) {
+  const Weak<SceneObject> box = mygui_ext::FindChild(item, "item_box");
+  mygui_ext::SetRawImage(mygui_ext::FindChild(box, "icon"), AtlasNameUtils::GetEquipIcon(equip_id));
+  mygui_ext::SetText(box, "num", count);
+}
+
+}  // namespace
+
+// Heroes.
 
 HeroSummonResultListPanel::HeroSummonResultListPanel()
     : MyPanel2({.tree = "hero_summon_result_list_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
 
-// TODO(summon): show the results.
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
-                                                int32_t pool_id) {}
+                                                int32_t pool_id) {
+  if (!_summon_result_panel) _summon_result_panel = New<HeroSummonResultListPanel>();
+  const auto& panel = _summon_result_panel;
+  panel->_stamp_id = 0;
+  panel->_stamp_index = 0;
+  panel->_pool_id = pool_id;
+  panel->ShowResult(hero, mhero);
+}
 
 void HeroSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneHero>>& heros,
                                                 const SharedArray<Ref<GetOneHero>>& mheros, bool is_study,
-                                                int32_t stamp_id, int32_t stamp_index, int32_t pool_id) {}
+                                                int32_t stamp_id, int32_t stamp_index, int32_t pool_id) {
+  if (!_summon_result_panel) _summon_result_panel = New<HeroSummonResultListPanel>();
+  const auto& panel = _summon_result_panel;
+  panel->_stamp_id = stamp_id;
+  panel->_stamp_index = stamp_index;
+  panel->_pool_id = pool_id;
+  panel->ShowResult(heros, mheros, is_study);
+}
+
+void HeroSummonResultListPanel::ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
+  _show_one_hero = true;
+  _one_hero = hero;
+  _one_month_hero = mhero;
+  _is_study = false;
+  Show(true);
+}
+
+void HeroSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& heros,
+                                           const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
+  _show_one_hero = false;
+  _heros = heros ? heros : SharedArray<Ref<GetOneHero>>::Make();
+  _mheros = mheros;
+  _is_study = is_study;
+  Show(true);
+}
+
+void HeroSummonResultListPanel::OnShow() {
+  SetActive("btn_get", false);
+  SetActive("btn_share", false);
+  _seed_heros.clear();
+  _flashes_pending = 0;
+  if (BuilderConfig::isShenhe() && _pool_id > 0) {
+    CommonMessagePanel::ShowOk("", _show_one_hero ? "获得金币2000!" : "获得金币20000!", {}, {}, 0,
+                               TextAnchor::UpperCenter);
+  }
+  _has_grow = false;
+  _max_quality = 0;
+  _more_than_s_count = 0;
+  SetActive("tips", false);
+  SetText("title/Text", Lang::GetString(_is_study ? "summon_result2" : "summon_result"));
+
+  Array<Ref<GetOneHero>> shown;
+  if (_show_one_hero) {
+    if (_one_hero) shown.push_back(_one_hero);
+    if (_one_month_hero) shown.push_back(_one_month_hero);
+  } else {
+    for (const auto& hero : _heros) shown.push_back(hero);
+    for (const auto& hero : _mheros) shown.push_back(hero);
+  }
+  // The first of the best quality is shared.
+  _share_hero_id = 0;
+  _share_chhero_id = 0;
+  int32_t best = -1;
+  for (const auto& hero : shown) {
+    if (QualityOf(hero) > best) {
+      best = QualityOf(hero);
+      _share_hero_id = hero->hero_id;
+      _share_chhero_id = hero->ch_hero_id;
+    }
+    if (hero->add_hero_seed.value_or(0) > 0) _seed_heros.push_back(hero);
+  }
+
+  const Weak<SceneObject> ten = FindChild("ten_heros");
+  const auto fill = [this](std::string_view list_name, const Array<Ref<GetOneHero>>& heros) {
+    if (const auto list = FindChild<List>(list_name)) {
+      list->UpdateItems(heros, {this, &HeroSummonResultListPanel::OnInitHeroItem});
+    }
+  };
+  if (_show_one_hero && _one_month_hero) {
+    SetActive("ten_heros", true);
+    SetActive("one_hero", false);
+    mygui_ext::SetActive(ten, "title", true);
+    mygui_ext::SetActive(ten, "herolist2", true);
+    fill("herolist", _one_hero ? Array{_one_hero} : Array<Ref<GetOneHero>>{});
+    fill("herolist2", Array{_one_month_hero});
+    StartTask("delay_anims", _DelayAnims("herolist"));
+    StartTask("delay_anims2", _DelayAnims("herolist2"));
+  } else if (_show_one_hero) {
+    SetActive("ten_heros", false);
+    SetActive("one_hero", true);
+    const Weak<SceneObject> one = FindChild("one_hero");
+    SetFruitAlpha(one, 1);
+    const Weak<SceneObject> card = mygui_ext::FindChild(one, "heroitem");
+    mygui_ext::SetData(card, _one_hero);
+    if (_one_hero) SetHeroItemUI(one, _one_hero);
+    if (_one_hero && _one_hero->is_get_hero != 0) {
+      SetActive("btn_get", true);
+      SetActive("btn_share", !_is_study && PluginMM::funopen->IsFuncOpen(kChatShare));
+    } else {
+      StartTask("delay_anim", _DelayAnim(one, _one_hero));
+    }
+  } else {
+    SetActive("ten_heros", true);
+    SetActive("one_hero", false);
+    fill("herolist", _heros.Copy());
+    const bool months = _mheros && !_mheros->empty();
+    mygui_ext::SetActive(ten, "title", months);
+    mygui_ext::SetActive(ten, "herolist2", months);
+    StartTask("delay_anims", _DelayAnims("herolist"));
+    if (months) {
+      fill("herolist2", _mheros.Copy());
+      StartTask("delay_anims2", _DelayAnims("herolist2"));
+    }
+  }
+}
+
+void HeroSummonResultListPanel::OnHide() {
+  BaseMM::sound->PlayBackground("music_2001");
+  PluginMM::hero_summon->ShowBgPanel(false);
+}
+
+void HeroSummonResultListPanel::OnInitHeroItem(const Weak<SceneObject>& item, const Ref<GetOneHero>& result) {
+  mygui_ext::SetData(item, result);
+  SetFruitAlpha(item, 1);
+  SetHeroItemUI(item, result);
+}
+
+void HeroSummonResultListPanel::SetHeroItemUI(const Weak<SceneObject>& item, const Ref<GetOneHero>& result) {
+  mygui_ext::SetActive(item, "hero_box", true);
+  mygui_ext::SetActive(item, "icon_yuedu", result->is_month_hero.value_or(0) == 1);
+  if (result->is_get_hero != 0) {
+    mygui_ext::SetActive(item, "icon_new", result->is_get_hero == 2);
+    mygui_ext::SetActive(item, "item_box", false);
+    const int32_t quality = QualityOf(result);
+    _max_quality = std::max(_max_quality, quality);
+    if (quality > 3) ++_more_than_s_count;
+  } else {
+    mygui_ext::SetActive(item, "icon_new", false);
+    if (result->add_equip_id.value_or(0) > 0) {
+      ShowItemIcon(item, result->add_equip_id.value_or(0), result->add_equip_num.value_or(0));
+    }
+    mygui_ext::SetActive(item, "item_box", false);
+  }
+  InitHeroLightGraphic(mygui_ext::FindChild(item, "hero_box/item"), result);
+  if (result->add_equip_id.value_or(0) > 0) _has_grow = true;
+}
+
+void HeroSummonResultListPanel::InitHeroLightGraphic(const Weak<SceneObject>& ui, const Ref<GetOneHero>& result) {
+  const Ref<entity::HeroBase> row =
+      DB::HeroBaseMap.HasKey(result->hero_id) ? DB::HeroBaseMap[result->hero_id] : nullptr;
+  if (!ui || !row) return;
+  mygui_ext::SetActive(ui, "level", false);
+  mygui_ext::SetRawImage(ui, "icon", AtlasNameUtils::GetHeroHeadPic(row->res_id));
+  mygui_ext::SetSprite(ui, "quality", AtlasNameUtils::GetEquipQualityIcon(row->quality));
+  mygui_ext::SetSprite(ui, "border", AtlasNameUtils::GetHeroColorBg(row->color_sort_id));
+  mygui_ext::SetSprite(ui, "bg", AtlasNameUtils::GetHeroHeadBgPic(row->color_sort_id));
+  mygui_ext::SetActive(ui, "star_info", false);
+  mygui_ext::SetActive(ui, "arrtri_info", true);
+  mygui_ext::SetSprite(ui, "arrtri_info/icon", "hero_card/icon_pmw");
+  if (result->is_get_hero != 0) {
+    mygui_ext::SetText(ui, "arrtri_info/power",
+                       result->fight_capacity ? ToText(*result->fight_capacity) : std::string());
+  } else {
+    mygui_ext::SetText(ui, "arrtri_info/power", EstimatedPower(result->hero_id, row->quality));
+  }
+}
+
+void HeroSummonResultListPanel::RevealItem(const Weak<SceneObject>& card, const Weak<SceneObject>& item,
+                                           const Ref<GetOneHero>& result) {
+  if (const auto clip = card ? card->GetComponent<ClipPlayer>() : nullptr) clip->Play("summon_item");
+  if (item) BaseMM::partical->PlayOnceEffect(kItemTurn, item->transform(), {}, 1);
+  if (result && result->add_hero_seed.value_or(0) > 0) {
+    // The flash goes on while the list is open; the buttons wait for its first cycle.
+    ++_flashes_pending;
+    StartTask(Format("flash_seed_{0}", _seed_heros.IndexOf(result)), FlashSeed(item, result));
+  }
+}
+
+Routine HeroSummonResultListPanel::_DelayAnims(std::string list_name) {
+  co_yield 1000;
+  if (const auto list = FindChild<List>(list_name)) {
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const Weak<SceneObject> item = list->GetItem(i);
+      const auto result = mygui_ext::FindData<GetOneHero>(item);
+      if (!result || result->is_get_hero != 0) continue;
+      RevealItem(item, item, result);
+    }
+  }
+  co_yield Task::Call(_ShowButtons());
+}
+
+Routine HeroSummonResultListPanel::_DelayAnim(Weak<SceneObject> item, Ref<GetOneHero> result) {
+  co_yield 1000;
+  RevealItem(mygui_ext::FindChild(item, "heroitem"), item, result);
+  co_yield Task::Call(_ShowButtons());
+}
+
+Routine HeroSummonResultListPanel::_ShowButtons() {
+  co_yield 300;
+  if (_has_grow) {
+    SetActive("tips", true);
+    SetText("tips/Text", Lang::GetString("summon_guoshi_tips1"));
+  }
+  while (_flashes_pending > 0) co_yield 0;
+  SetActive("btn_get", true);
+  SetActive("btn_share", !_is_study && PluginMM::funopen->IsFuncOpen(kChatShare));
+  if (const auto bottom = FindChild<ClipPlayer>("bottom", false, false)) bottom->Play("btn_show");
+}
+
+Routine HeroSummonResultListPanel::FlashSeed(Weak<SceneObject> item, Ref<GetOneHero> result) {
+  if (!result || result->add_hero_seed.value_or(0) <= 0) co_return;
+  co_yield 300;
+  bool first = true;
+  while (item) {
+    float start = TweenUtils::GetTimeNow(true);
+    for (float t = 0; t < 1; t = TweenUtils::GetRate(start, true, FLASH_DURATION, nullptr)) {
+      SetFruitAlpha(item, 1 - t);
+      co_yield 0;
+    }
+    SetFruitAlpha(item, 0);
+    ShowItemIcon(item, kSeedItem, result->add_hero_seed.value_or(0));
+    start = TweenUtils::GetTimeNow(true);
+    for (float t = 0; t < 1; t = TweenUtils::GetRate(start, true, FLASH_DURATION, nullptr)) {
+      SetFruitAlpha(item, t);
+      co_yield 0;
+    }
+    SetFruitAlpha(item, 1);
+    if (result->add_equip_id.value_or(0) > 0) {
+      ShowItemIcon(item, result->add_equip_id.value_or(0), result->add_equip_num.value_or(0));
+    }
+    if (std::exchange(first, false)) --_flashes_pending;
+  }
+}
+
+void HeroSummonResultListPanel::ShowHero(const Ref<GetOneHero>& result) const {
+  if (!result) return;
+  if (result->is_get_hero != 0) {
+    PluginMM::hero->ShowHeroInfoOfMy(result->ch_hero_id);
+  } else if (result->add_equip_id.value_or(0) > 0) {
+    PluginMM::package->ShowTip(result->add_equip_id.value_or(0));
+  }
+}
+
+int32_t HeroSummonResultListPanel::CheckShowPingFenPanel() const {
+  if (_max_quality > 4) return 2;
+  if (_max_quality != 4) return -1;
+  if (_pool_id == 1) return 3;
+  int32_t owned = 0;
+  for (const auto& hero : HeroUtils::GetMyHeroList()) {
+    if (hero->ch_info && hero->heroid() >= 1 && hero->base_info() && hero->base_info()->quality > 3) ++owned;
+  }
+  return owned > 0 && owned == _more_than_s_count ? 1 : -1;
+}
+
+void HeroSummonResultListPanel::OnGet() {
+  PlayHide();
+  const int32_t rating = CheckShowPingFenPanel();
+  if (_stamp_id > 0 && _stamp_index > 0) {
+    const auto stamp = New<HeroSummonStampResultPanel>("summon_stamp_get_panel");
+    stamp->StampId = _stamp_id;
+    stamp->StampIndex = _stamp_index;
+    stamp->PingFen = rating;
+    stamp->Show(true);
+  } else if (rating > 0 && !_is_study) {
+    Log2::Empty().LogInfo("summon: the store rating is offered for sort {0}", rating);
+    PluginMM::system->CheckShowRatePanel(rating);
+  }
+  if (!HeroSummonSeedTipsPanel::NotShow && !_seed_heros.empty()) {
+    const auto tips = New<HeroSummonSeedTipsPanel>();
+    tips->SeedHeros = SharedArray<Ref<GetOneHero>>::Make();
+    for (const auto& hero : _seed_heros) tips->SeedHeros->push_back(hero);
+    tips->Show(true);
+  }
+}
+
+void HeroSummonResultListPanel::OnClick(const std::string& id) {
+  if (id == "btn_get") return OnGet();
+  if (id == "one_hero") return ShowHero(_one_hero);
+  if (id == "btn_share") {
+    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
+      if (_show_one_hero) return PluginMM::chat->SendHeroShare(chattype, _share_chhero_id, _share_hero_id);
+      Array<int32_t> ids;
+      Array<int32_t> instances;
+      for (const auto& hero : _heros) {
+        ids.push_back(hero->hero_id);
+        instances.push_back(hero->ch_hero_id);
+      }
+      PluginMM::chat->SendHeroShareTen(chattype, ids, instances);
+    }});
+    return;
+  }
+  if (id.find("heroitem") != std::string::npos) ShowHero(SenderData<GetOneHero>());
+}
+
+// Equipment.
 
 EquipSummonResultListPanel::EquipSummonResultListPanel()
     : MyPanel2({.tree = "equip_summon_result_list_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
 
-// TODO(summon): show the results.
-void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {}
+void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
+  if (!_summon_result_panel) _summon_result_panel = New<EquipSummonResultListPanel>();
+  _summon_result_panel->_pool_id = pool_id;
+  _summon_result_panel->_stamp_id = 0;
+  _summon_result_panel->_stamp_index = 0;
+  _summon_result_panel->ShowResult(hero);
+}
 
 void EquipSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id,
-                                                 int32_t stamp_id, int32_t stamp_index) {}
+                                                 int32_t stamp_id, int32_t stamp_index) {
+  if (!_summon_result_panel) _summon_result_panel = New<EquipSummonResultListPanel>();
+  _summon_result_panel->_pool_id = pool_id;
+  _summon_result_panel->_stamp_id = stamp_id;
+  _summon_result_panel->_stamp_index = stamp_index;
+  _summon_result_panel->ShowResult(heros);
+}
+
+void EquipSummonResultListPanel::ShowResult(const Ref<GetOneEquip>& hero) {
+  _show_one_hero = true;
+  _one_equip = hero;
+  Show(true);
+}
+
+void EquipSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneEquip>>& heros) {
+  _show_one_hero = false;
+  _equips = heros ? heros : SharedArray<Ref<GetOneEquip>>::Make();
+  Show(true);
+}
+
+void EquipSummonResultListPanel::OnShow() {
+  _result_equip_num.clear();
+  SetActive("btn_share", PluginMM::funopen->IsFuncOpen(kChatShare));
+  SetText("title/Text", Lang::GetString("summon_result"));
+  if (_show_one_hero) {
+    SetActive("ten_heros", false);
+    SetActive("one_hero", true);
+    if (!_one_equip) return;
+    _result_equip_num[_one_equip->equip_id] = 1;
+    _share_equip_id = _one_equip->equip_id;
+    _share_ch_equip_id = _one_equip->ch_equip_id;
+    const Weak<SceneObject> one = FindChild("one_hero");
+    mygui_ext::SetData(mygui_ext::FindChild(one, "heroitem"), _one_equip);
+    SetEquipItemUI(mygui_ext::FindChild(one, "equip_box"), _one_equip);
+    return;
+  }
+  SetActive("ten_heros", true);
+  SetActive("one_hero", false);
+  _share_equip_id = 0;
+  int32_t best = -1;
+  for (const auto& piece : _equips) {
+    ++_result_equip_num[piece->equip_id];
+    const Ref<entity::EquipBase> row =
+        DB::EquipBaseDic.HasKey(piece->equip_id) ? DB::EquipBaseDic[piece->equip_id] : nullptr;
+    if (row && row->quality > best) {
+      best = row->quality;
+      _share_equip_id = piece->equip_id;
+      _share_ch_equip_id = piece->ch_equip_id;
+    }
+  }
+  if (const auto list = FindChild<List>("herolist")) {
+    list->UpdateItems(_equips, {this, [this](Weak<SceneObject> item, Ref<GetOneEquip> piece) {
+      mygui_ext::SetData(item, piece);
+      SetEquipItemUI(item, piece);
+    }});
+  }
+}
+
+void EquipSummonResultListPanel::SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece) {
+  const Ref<entity::EquipBase> row =
+      piece && DB::EquipBaseDic.HasKey(piece->equip_id) ? DB::EquipBaseDic[piece->equip_id] : nullptr;
+  if (!item || !row) return;
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = row;
+  ItemUtils::UpdateItemBoxBase(item, box);
+  mygui_ext::SetActive(item, "shadow", true);
+  mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetItemBgb(row->color_sort_id));
+  mygui_ext::SetActive(item, "black_color", row->is_recycle == 0);
+  mygui_ext::SetActive(item, "number", false);
+  // New when the bag holds no more than this draw brought: only the first card of an id.
+  int32_t& batch = _result_equip_num[piece->equip_id];
+  mygui_ext::SetActive(item, "new",
+                       batch > 0 && PluginMM::package->model->GetEquipNumberByID(piece->equip_id) == batch);
+  batch = 0;
+}
+
+void EquipSummonResultListPanel::OnHide() {
+  BaseMM::sound->PlayBackground("music_2001");
+  PluginMM::equip_summon->ShowBgPanel(false);
+}
+
+void EquipSummonResultListPanel::ShowEquip(const Ref<GetOneEquip>& piece) const {
+  if (piece) PluginMM::equip->ShowEquipTip(piece->ch_equip_id, true, piece->equip_id);
+}
+
+void EquipSummonResultListPanel::OnClick(const std::string& id) {
+  if (id == "btn_get") {
+    PlayHide();
+    if (_stamp_id > 0 && _stamp_index > 0) {
+      const auto stamp = New<HeroSummonStampResultPanel>("equip_stamp_get_panel");
+      stamp->StampId = _stamp_id;
+      stamp->StampIndex = _stamp_index;
+      stamp->PingFen = 0;
+      stamp->Show(true);
+    }
+    return;
+  }
+  if (id == "one_hero") return ShowEquip(_one_equip);
+  if (id == "btn_share") {
+    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
+      if (_show_one_hero) return PluginMM::chat->SendItemShare(chattype, _share_equip_id, _share_ch_equip_id);
+      const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
+      for (const auto& piece : _equips) {
+        const auto item = New<entity::EquipItem>();
+        item->equip_id = piece->equip_id;
+        item->ch_equip_id = piece->ch_equip_id;
+        items->push_back(item);
+      }
+      PluginMM::chat->SendItemShareTen(chattype, items);
+    }});
+    return;
+  }
+  if (id.find("heroitem") != std::string::npos || id.find("itembox_bag") != std::string::npos) {
+    ShowEquip(SenderData<GetOneEquip>());
+  }
+}
 
 }  // namespace dravik

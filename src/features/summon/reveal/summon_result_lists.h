@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task/task.h"
 #include "features/summon/equip_summon_messages.h"
 #include "features/summon/summon_messages.h"
 #include "ui/framework/panel/my_panel2.h"
@@ -11,20 +12,61 @@ class HeroSummonResultListPanel : public MyPanel2 {
  public:
   using GetOneHero = PackGetHero::GetOneHero;
 
+  /// Seconds of each half of a seed flash.
+  static constexpr float FLASH_DURATION = 1;
+
   HeroSummonResultListPanel();
 
   static void OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero, int32_t pool_id);
   static void OnSummonTenHero(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros,
                               bool is_study, int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
+  void ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
+  void ShowResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
 
   bool IsFromStudy() const { return _is_study; }
+  /// The rating prompt's sort for what the list shows; -1 for none.
+  int32_t CheckShowPingFenPanel() const;
+  /// The results that brought seeds, in the order shown.
+  const Array<Ref<GetOneHero>>& SeedHeros() const { return _seed_heros; }
 
   /// The one list, made at the first entry.
   static inline Ref<HeroSummonResultListPanel> _summon_result_panel;
 
  private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+  void OnInitHeroItem(const Weak<SceneObject>& item, const Ref<GetOneHero>& result);
+  void SetHeroItemUI(const Weak<SceneObject>& item, const Ref<GetOneHero>& result);
+  static void InitHeroLightGraphic(const Weak<SceneObject>& ui, const Ref<GetOneHero>& result);
+  void ShowHero(const Ref<GetOneHero>& result) const;
+  void OnGet();
+  Routine _DelayAnims(std::string list_name);
+  Routine _DelayAnim(Weak<SceneObject> item, Ref<GetOneHero> result);
+  Routine FlashSeed(Weak<SceneObject> item, Ref<GetOneHero> result);
+  /// Plays the reveal of a card that gave an item, and starts its seed flash.
+  void RevealItem(const Weak<SceneObject>& card, const Weak<SceneObject>& item, const Ref<GetOneHero>& result);
+  Routine _ShowButtons();
+
+  int32_t _stamp_id = 0;
+  int32_t _stamp_index = 0;
+  int32_t _pool_id = 0;
+  int32_t _max_quality = 0;
+  int32_t _more_than_s_count = 0;
+  bool _show_one_hero = false;
+  Ref<GetOneHero> _one_hero;
+  Ref<GetOneHero> _one_month_hero;
+  SharedArray<Ref<GetOneHero>> _heros;
+  SharedArray<Ref<GetOneHero>> _mheros;
   bool _is_study = false;
-  // TODO(summon): the list.
+  int32_t _share_hero_id = 0;
+  int32_t _share_chhero_id = 0;
+  bool _has_grow = false;
+  Array<Ref<GetOneHero>> _seed_heros;
+  /// Seed flashes that have not done a whole cycle yet.
+  int _flashes_pending = 0;
 };
 
 /// Everything an equipment draw gave, new pieces marked.
@@ -37,10 +79,29 @@ class EquipSummonResultListPanel : public MyPanel2 {
   static void OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id);
   static void OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id,
                               int32_t stamp_index);
+  void ShowResult(const Ref<GetOneEquip>& hero);
+  void ShowResult(const SharedArray<Ref<GetOneEquip>>& heros);
 
   static inline Ref<EquipSummonResultListPanel> _summon_result_panel;
 
-  // TODO(summon): the list.
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+  void SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
+  void ShowEquip(const Ref<GetOneEquip>& piece) const;
+
+  int32_t _stamp_id = 0;
+  int32_t _stamp_index = 0;
+  int32_t _pool_id = 0;
+  bool _show_one_hero = false;
+  Ref<GetOneEquip> _one_equip;
+  SharedArray<Ref<GetOneEquip>> _equips;
+  int32_t _share_equip_id = 0;
+  int32_t _share_ch_equip_id = 0;
+  std::map<int32_t, int32_t> _result_equip_num;
 };
 
 }  // namespace dravik

@@ -88,7 +88,7 @@ Array<Ref<EquipSummonRatioPanel::QualityRatio>> EquipSummonRatioPanel::Groups(in
   std::map<int32_t, Ref<QualityRatio>> groups;
   for (const auto& row : DB::EquipPoolRatioList) {
     if (row->group_id != pool_id) continue;
-    const bool legendary = EquipUtils::IsLEquip(row->equip_id);
+    const bool legendary = row->equip_id > 0 && EquipUtils::IsLEquip(row->equip_id);
     Ref<QualityRatio>& group = groups[legendary ? row->quality * 10 : row->quality];
     if (!group) {
       group = Make<QualityRatio>([&](auto& g) {

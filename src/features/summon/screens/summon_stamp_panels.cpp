@@ -1,15 +1,269 @@
 #include "features/summon/screens/summon_stamp_panels.h"
 
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/summon.h"
+#include "data/defs/hero_defs.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "data/entity/store/summon.h"
+#include "features/bag/gift_panels.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_control.h"
+#include "features/role/system_model.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "platform/animation/clip_player.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
 
-HeroSummonStampPanel::HeroSummonStampPanel(std::string tree)
-    : MyPanel2(
-          {.tree = std::move(tree), .depth = 3000, .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+namespace {
+
+constexpr int32_t kStampEffect = 404263;
+constexpr std::string_view kRewardPrefix = "item stamp_item";
+
+/// The cards of a pool in their order.
+Array<Ref<entity::HeroPoolStamp>> CardsOf(int32_t pool_id, int32_t type) {
+  Array<Ref<entity::HeroPoolStamp>> cards;
+  for (const auto& row : DB::HeroPoolStampList) {
+    if (row->pool_id == pool_id && row->pool_type == type) cards.push_back(row);
+  }
+  cards.Sort([](const auto& a, const auto& b) { return a->stamp_order_by < b->stamp_order_by; });
+  return cards;
 }
+
+int32_t CellNumber(const Value& reward, int index) {
+  const Value& cell = reward[index];
+  return cell.IsNumber() ? cell.To<int32_t>() : 0;
+}
+
+/// Opens the tip of the reward that the tapped cell carries.
+template <class Entry>
+void TipOfReward(const Ref<Entry>& entry) {
+  if (entry) PluginMM::package->ShowTip(entry->equip_id);
+}
+
+}  // namespace
+
+template <class Entry>
+Array<Ref<Entry>> HeroSummonStampPanel::Rewards(const entity::HeroPoolStamp& card, int32_t got) {
+  Array<Ref<Entry>> entries;
+  for (int i = 0; i < card.rewards.size(); ++i) {
+    const auto entry = New<Entry>();
+    entry->equip_id = CellNumber(card.rewards[i], 0);
+    entry->num = CellNumber(card.rewards[i], 1);
+    entry->got = i < got;
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+template <class Entry>
+void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Array<Ref<Entry>>& entries) {
+  const auto list = mygui_ext::FindChild<List>(node, "signlist");
+  if (!list) return;
+  list->UpdateItems(entries, [](Weak<SceneObject> item, Ref<Entry> entry) {
+    mygui_ext::SetActive(item, "days", false);
+    mygui_ext::SetActive(item, "icon_get", entry->got);
+    const auto box = New<ItemBoxInfo>();
+    box->baseinfo = DB::EquipBaseDic.HasKey(entry->equip_id) ? DB::EquipBaseDic[entry->equip_id] : nullptr;
+    box->num = entry->num;
+    const Weak<SceneObject> itembox = mygui_ext::FindChild(item, "itembox");
+    ItemUtils::UpdateItemBoxBase(itembox, box);
+    mygui_ext::SetActive(itembox, "bg", false);
+    mygui_ext::SetData(item, entry);
+  });
+}
+
+// The card browser.
+
+HeroSummonStampPanel::HeroSummonStampPanel(std::string tree)
+    : MyPanel2({.tree = std::move(tree),
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}) {}
+
+int32_t HeroSummonStampPanel::StampsOn(const entity::HeroPoolStamp& card) const {
+  const auto held = _server_stamps.Copy().Find([&](const auto& c) { return c->stamp_suite_id == card.id; });
+  return held ? static_cast<int32_t>(held->stamp_suite_index) : 0;
+}
+
+void HeroSummonStampPanel::OnShow() {
+  _scroll_rect = FindChild<ScrollRect>("scroll_rect");
+  UpdateUI();
+}
+
+void HeroSummonStampPanel::OnHide() { ReleaseEffect(); }
+
+void HeroSummonStampPanel::ReleaseEffect() {
+  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
+  _effect = nullptr;
+}
+
+void HeroSummonStampPanel::UpdateUI() {
+  const bool equip = TypeID == HeroPoolStampDefs::POOL_TYPE_EQUIP;
+  const int32_t has_stamp = equip ? (DB::EquipPoolMap.HasKey(PoolID) ? DB::EquipPoolMap[PoolID]->is_has_stamp : 0)
+                                  : (DB::HeroPoolMap.HasKey(PoolID) ? DB::HeroPoolMap[PoolID]->is_has_stamp : 0);
+  if (has_stamp == 0) return Hide();
+  _stamp_info = CardsOf(PoolID, TypeID);
+  if (_stamp_info.empty()) return;
+  const auto& model = PluginMM::hero_summon->model;
+  const auto& kept = equip ? model->EquipPoolStampDict : model->HeroPoolStampDict;
+  const auto found = kept.find(PoolID);
+  _server_stamps = found == kept.end() ? nullptr : found->second->cards;
+  if (const auto list = FindChild<List>("content")) {
+    list->UpdateItems(_stamp_info, {this, &HeroSummonStampPanel::OnInitItem});
+  }
+  // The first card that is not full, or the last.
+  int complete = 0;
+  for (const auto& card : _stamp_info) {
+    const bool has_card = _server_stamps.Copy().Any([&](const auto& c) { return c->stamp_suite_id == card->id; });
+    if (!has_card || StampsOn(*card) != card->rewards.size()) break;
+    ++complete;
+  }
+  _select_index = std::min(complete, static_cast<int>(_stamp_info.size()) - 1);
+  UpdateSelectItem();
+
+  int32_t end_time = 0;
+  if (equip) {
+    if (const auto pool = PluginMM::equip_summon->model->GetSummonPool(PoolID)) end_time = pool->end_time.value_or(0);
+  } else if (const auto pool = model->GetSummonPool(PoolID)) {
+    end_time = pool->end_time.value_or(0);
+  }
+  if (end_time > 0 && end_time > TimeUtils::GetServerTimeSec()) {
+    SetActive("times", true);
+    StartTask("update_item_time", UpdateItemTime(end_time));
+  } else {
+    SetActive("times", false);
+  }
+  if (const auto list = FindChild<List>("content"); list && _scroll_rect) {
+    list->MoveToItem(Value(_stamp_info[_select_index]), true, false);
+  }
+}
+
+Routine HeroSummonStampPanel::UpdateItemTime(int32_t end_time) {
+  for (int32_t now = TimeUtils::GetServerTimeSec(); now <= end_time; now = TimeUtils::GetServerTimeSec()) {
+    SetText("times/Text", LangUtils::GetTimeStr(end_time - now));
+    co_yield 500;
+  }
+  SetActive("times", false);
+}
+
+void HeroSummonStampPanel::UpdateSelectItem() {
+  if (_select_index < 0 || _select_index >= _stamp_info.size()) return;
+  const Ref<entity::HeroPoolStamp>& card = _stamp_info[_select_index];
+  Weak<SceneObject> picture;
+  if (TypeID == HeroPoolStampDefs::POOL_TYPE_HERO) {
+    picture = FindChild("bg/img", false, false);
+    if (picture && DB::HeroBaseMap.HasKey(card->img_hero_id)) {
+      mygui_ext::SetRawImage(picture, AtlasNameUtils::GetHeadCardImage(DB::HeroBaseMap[card->img_hero_id]->res_id));
+    }
+  } else {
+    picture = FindChild("equip_icon/icon", false, false);
+    mygui_ext::SetRawImage(picture, AtlasNameUtils::GetEquipIcon(card->img_equip_id));
+  }
+  SetText("desc_text", card->desc);
+  ReleaseEffect();
+  if (picture && card->hero_effect_id > 0) {
+    _effect = BaseMM::partical->PlayLoopEffect(card->hero_effect_id, picture->transform());
+  }
+}
+
+void HeroSummonStampPanel::OnInitItem(const Weak<SceneObject>& item, const Ref<entity::HeroPoolStamp>& card) {
+  mygui_ext::SetData(item, card);
+  const int32_t stamps = StampsOn(*card);
+  mygui_ext::SetText(item, "page_info/number", Format("{0}/{1}", stamps, card->rewards.size()));
+  FillSignList(item, Rewards<EquipItem>(*card, stamps));
+}
+
+void HeroSummonStampPanel::OnScrollStop(const std::string& id) {
+  if (!_scroll_rect || _scroll_rect->IsDraging()) return;
+  const auto nearest = _scroll_rect->GetNearestSnapItem();
+  if (!nearest) return;
+  const auto card = mygui_ext::FindData<entity::HeroPoolStamp>(nearest->sceneObject());
+  const int index = card ? _stamp_info.IndexOf(card) : -1;
+  if (index >= 0 && index != _select_index) {
+    _select_index = index;
+    UpdateSelectItem();
+  }
+}
+
+void HeroSummonStampPanel::OnClick(const std::string& id) {
+  if (id.starts_with(kRewardPrefix)) TipOfReward(SenderData<EquipItem>());
+}
+
+// The stamp won.
 
 HeroSummonStampResultPanel::HeroSummonStampResultPanel(std::string tree)
     : MyPanel2(
           {.tree = std::move(tree), .depth = 3000, .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+}
+
+void HeroSummonStampResultPanel::OnShow() {
+  _can_close = false;
+  const auto card = DB::HeroPoolStampList.Find([&](const auto& row) { return row->id == StampId; });
+  if (!card) return Hide();
+  const auto entries = HeroSummonStampPanel::Rewards<EquipItem2>(*card, StampIndex - 1);
+  HeroSummonStampPanel::FillSignList(sceneObject(), entries);
+  const auto list = FindChild<List>("signlist");
+  // A place outside the card finds no slot: the routine ends at once, and the panel can close.
+  const bool inside = StampIndex >= 1 && StampIndex <= entries.size();
+  const Weak<SceneObject> item = inside && list ? list->GetItem(StampIndex - 1) : nullptr;
+  const int32_t won_id = inside ? entries[StampIndex - 1]->equip_id : 0;
+  const int32_t won_num = inside ? entries[StampIndex - 1]->num : 0;
+  StartTask("effect", _Effect(item, won_id, won_num));
+}
+
+Routine HeroSummonStampResultPanel::_Effect(Weak<SceneObject> item, int32_t equip_id, int32_t num) {
+  Task::SetLeave([panel = Weak<HeroSummonStampResultPanel>(this)] {
+    if (const auto self = panel.Lock()) self->_can_close = true;
+  });
+  co_yield 200;
+  if (!item) co_return;
+  const Weak<SceneObject> got = mygui_ext::FindChild(item, "icon_get");
+  mygui_ext::SetActive(got, true);
+  const Weak<ClipPlayer> clip = got ? got->GetComponent<ClipPlayer>() : nullptr;
+  if (!clip) co_return;
+  clip->Play("stamp_show");
+  BaseMM::partical->PlayOnceEffect(kStampEffect, got->transform(), {}, 3.0F);
+  while (clip && clip->IsPlaying()) co_yield 0;
+  if (equip_id <= 0) co_return;
+  const auto bag_item = PluginMM::package->model->GetItemByEquipid(equip_id);
+  if (!bag_item) co_return;
+  const Ref<entity::EquipBase> row = DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id] : nullptr;
+  const int32_t kind = row ? row->function_type : 0;
+  if (kind == 8) {
+    PluginMM::equip->model->SendUse(bag_item, static_cast<int32_t>(bag_item->stack_num), 0);
+  } else if (kind == 9) {
+    GiftEquipSelectPanel::ShowPanel(bag_item);
+  } else {
+    const auto entry = New<entity::EquipItem>();
+    entry->equip_id = equip_id;
+    entry->stack_num = num;
+    GiftEquipListPanel::ShowPanel({entry});
+  }
+}
+
+void HeroSummonStampResultPanel::OnClick(const std::string& id) {
+  if (id.starts_with(kRewardPrefix)) return TipOfReward(SenderData<EquipItem2>());
+  if (!_can_close) return;
+  PlayHide();
+  if (PingFen > 0) {
+    Log2::Empty().LogInfo("summon: the store rating is offered for sort {0}", PingFen);
+    PluginMM::system->CheckShowRatePanel(PingFen);
+  }
 }
 
 }  // namespace dravik

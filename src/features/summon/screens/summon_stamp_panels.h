@@ -1,8 +1,17 @@
 #pragma once
 
+#include "core/task/task.h"
+#include "features/summon/summon_messages.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
+
+class ParticalInstance;
+class ScrollRect;
+
+namespace entity {
+struct HeroPoolStamp;
+}  // namespace entity
 
 /// The stamp cards of one pool, "summon_stamp_panel" for a hero pool and "equip_stamp_panel" for an equipment pool.
 class HeroSummonStampPanel : public MyPanel2 {
@@ -20,7 +29,33 @@ class HeroSummonStampPanel : public MyPanel2 {
   /// `HeroPoolStampDefs::POOL_TYPE_*`
   int32_t TypeID = 1;
 
-  // TODO(summon): the card browser.
+  /// The card shown large.
+  int SelectIndex() const { return _select_index; }
+
+  /// A card's rewards, the first `stamps` of them got; also for the result of a stamp.
+  template <class Entry>
+  static Array<Ref<Entry>> Rewards(const entity::HeroPoolStamp& card, int32_t got);
+  /// Draws a list of reward entries into "signlist" under `node`.
+  template <class Entry>
+  static void FillSignList(const Weak<SceneObject>& node, const Array<Ref<Entry>>& entries);
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnScrollStop(const std::string& id) override;
+  void UpdateUI();
+  void UpdateSelectItem();
+  void OnInitItem(const Weak<SceneObject>& item, const Ref<entity::HeroPoolStamp>& card);
+  int32_t StampsOn(const entity::HeroPoolStamp& card) const;
+  Routine UpdateItemTime(int32_t end_time);
+  void ReleaseEffect();
+
+  Weak<ScrollRect> _scroll_rect;
+  Weak<ParticalInstance> _effect;
+  int _select_index = 0;
+  SharedArray<Ref<PackHeroPoolStamp::stampCard>> _server_stamps;
+  Array<Ref<entity::HeroPoolStamp>> _stamp_info;
 };
 
 /// The stamp just won, "summon_stamp_get_panel" after a hero draw and "equip_stamp_get_panel" after an equipment draw.
@@ -42,7 +77,15 @@ class HeroSummonStampResultPanel : public MyPanel2 {
   /// The rating prompt's sort to offer afterwards; 0 for none.
   int32_t PingFen = 0;
 
-  // TODO(summon): the stamp won.
+  /// The stamp has played and its reward is open: a tap closes.
+  bool CanClose() const { return _can_close; }
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  Routine _Effect(Weak<SceneObject> item, int32_t equip_id, int32_t num);
+
+  bool _can_close = false;
 };
 
 }  // namespace dravik

@@ -1,0 +1,1 @@
+return part("summon_flip", { prefix = "equip_summon_", equip = true })

@@ -1,0 +1,1 @@
+return part("summon_flip", { prefix = "hero_summon_" })

@@ -1,0 +1,17 @@
+-- After the results: the heroes that came again as seeds, the seeds in all, and the way to the seed shop.
+return dialog { title = "$summon_seed_title",
+  text("desc", "$summon_seed_desc", { w = 760, wrap = true }),
+  list("hero_list", { horizontal = true, gap = 16, w = 760, h = 150,
+    node("hero", { size = 130,
+      picture("icon", "head_10101", { fill = 8 }),
+      image("icon_pz", "common/icon_quaility2_3", { at = "top_left", size = { 60, 40 }, pos = { -4, 4 } }) }) }),
+  row { gap = 20,
+    text("total", "$summon_seed_total", { font = "heading" }),
+    part("item_box", { name = "itembox" }),
+  },
+  toggle("item", "$summon_seed_not_show"),
+  row { gap = 30,
+    button("btn_exchange", "$summon_seed_exchange", { style = "blue", w = 300 }),
+    button("btn_ok", "$btn_ok", { w = 300 }),
+  },
+}

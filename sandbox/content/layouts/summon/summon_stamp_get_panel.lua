@@ -1,0 +1,1 @@
+return part("summon_stamp_won", { title = "$summon_stamp_won" })

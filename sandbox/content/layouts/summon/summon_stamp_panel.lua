@@ -1,0 +1,1 @@
+return part("summon_stamp_browser")

@@ -1,0 +1,139 @@
+// The presentation of a summon: the backgrounds, the skip, the card flips, the new hero's stars, the result lists, the
+// seed tip, the stamp cards and the equipment screen.
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/summon.h"
+#include "data/entity/store/summon.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_bg_panels.h"
+#include "features/summon/reveal/summon_detail_panels.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
+#include "features/summon/screens/equip_summon_panel.h"
+#include "features/summon/screens/summon_stamp_panels.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "tests/ui/panels/summon_samples.h"
+
+namespace dravik {
+namespace {
+
+using namespace SummonSamples;
+
+PANEL_ROW(HeroSummonBgPanel) {
+  PluginMM::hero_summon->ShowBgPanel(true);
+  Panels::WaitUntilShown(PluginMM::hero_summon->_summon_bg_panel);
+  PluginMM::hero_summon->PlayBgEffect(SummonFanpaiBase::GetBgParticalID(5));
+  return PluginMM::hero_summon->_summon_bg_panel;
+}
+PANEL_ROW(EquipSummonBgPanel) {
+  PluginMM::equip_summon->PlayBgEffect(SummonFanpaiBase::GetBgParticalID(3));
+  PluginMM::equip_summon->ShowBgPanel(true);
+  return PluginMM::equip_summon->_summon_bg_panel;
+}
+PANEL_ROW(HeroSummonSkipPanel) { return HeroSummonSkipPanel::ShowSkip({}, {}); }
+PANEL_ROW(EquipSummonSkipPanel) { return EquipSummonSkipPanel::ShowSkip({}, {}); }
+
+/// The ten backs in flight, with their trails over the aura.
+PANEL_ROW(HeroSummmonFanpaiPanel) {
+  PluginMM::hero_summon->OnSummonTenHero(HeroTen());
+  const auto panel = Panels::WaitForPanel<HeroSummmonFanpaiPanel>();
+  PlayTest::RunFor(1.4);
+  return panel;
+}
+/// A card turning.
+PANEL_ROW(HeroSummmonFanpaiPanel_Card) {
+  PluginMM::hero_summon->OnSummonOneHero(HeroOne(kDuplicateHero, 0));
+  const auto panel = Panels::WaitForPanel<HeroSummmonFanpaiPanel>();
+  PlayTest::RunFor(1.6);
+  return panel;
+}
+PANEL_ROW(EquipSummmonFanpaiPanel) {
+  PluginMM::equip_summon->OnSummonTenHero(EquipTen());
+  const auto panel = Panels::WaitForPanel<EquipSummmonFanpaiPanel>();
+  PlayTest::RunFor(1.4);
+  return panel;
+}
+PANEL_ROW(EquipSummmonFanpaiPanel_Card) {
+  PluginMM::equip_summon->OnSummonOneHero(EquipOne(kLegendaryPiece));
+  const auto panel = Panels::WaitForPanel<EquipSummmonFanpaiPanel>();
+  PlayTest::RunFor(2.2);
+  return panel;
+}
+PANEL_ROW(HeroSummonDetailInfoPanel) {
+  const auto panel = HeroSummonDetailInfoPanel::ShowHero(Hero(kRareHero, 2, 0));
+  Panels::WaitUntilShown(panel);
+  PlayTest::RunFor(2);
+  return panel;
+}
+PANEL_ROW(HeroSummonResultListPanel) {
+  const auto ten = HeroTen();
+  PluginMM::hero_summon->CheckIsNewHeros(ten->result);
+  HeroSummonResultListPanel::OnSummonTenHero(ten->result, nullptr, false, 0, 0, 2);
+  Panels::WaitUntilShown(HeroSummonResultListPanel::_summon_result_panel);
+  PlayTest::RunFor(2.5);
+  return HeroSummonResultListPanel::_summon_result_panel;
+}
+PANEL_ROW(HeroSummonResultListPanel_One) {
+  HeroSummonResultListPanel::OnSummonOneHero(Hero(kRareHero, 2, 0), nullptr, 1);
+  return HeroSummonResultListPanel::_summon_result_panel;
+}
+PANEL_ROW(EquipSummonResultListPanel) {
+  EquipSummonResultListPanel::OnSummonTenHero(EquipTen()->result, 1, 0, 0);
+  return EquipSummonResultListPanel::_summon_result_panel;
+}
+PANEL_ROW(EquipSummonResultListPanel_One) {
+  EquipSummonResultListPanel::OnSummonOneHero(EquipOne(kLegendaryPiece)->result, 1);
+  return EquipSummonResultListPanel::_summon_result_panel;
+}
+PANEL_ROW(HeroSummonSeedTipsPanel) {
+  const auto panel = New<HeroSummonSeedTipsPanel>();
+  panel->SeedHeros = SharedArray<Ref<PackGetHero::GetOneHero>>::Make();
+  panel->SeedHeros->push_back(Hero(kDuplicateHero, 0, 5));
+  panel->SeedHeros->push_back(Hero(kRareHero, 0, 2));
+  panel->Show();
+  return panel;
+}
+PANEL_ROW(HeroSummonStampPanel) {
+  DeliverEquipPools();
+  DeliverStamps(2, 1, {{kForgeCard, 2}});
+  const auto panel = New<HeroSummonStampPanel>("equip_stamp_panel");
+  panel->PoolID = 1;
+  panel->TypeID = 2;
+  panel->Show();
+  return panel;
+}
+PANEL_ROW(HeroSummonStampResultPanel) {
+  const auto panel = New<HeroSummonStampResultPanel>("equip_stamp_get_panel");
+  panel->StampId = kForgeCard;
+  panel->StampIndex = 2;
+  panel->Show();
+  Panels::WaitUntilShown(panel);
+  PlayTest::RunFor(1);
+  return panel;
+}
+PANEL_ROW(HeroSummonStampResultPanel_Hero) {
+  const auto panel = New<HeroSummonStampResultPanel>("summon_stamp_get_panel");
+  panel->StampId = kHeroCard;
+  panel->StampIndex = 1;
+  panel->Show();
+  return panel;
+}
+/// Shown as the control shows it, without its request for the stamps, which the row delivers.
+Ref<EquipSummonPanel> ShowPool(int32_t pool_id) {
+  DeliverEquipPools();
+  DeliverStamps(2, 1, {{kForgeCard, 2}});
+  auto& panel = PluginMM::equip_summon->_summon_panel;
+  if (!panel) panel = New<EquipSummonPanel>();
+  panel->PoolID = pool_id;
+  panel->Show();
+  return panel;
+}
+
+PANEL_ROW(EquipSummonPanel) { return ShowPool(1); }
+/// A pool of diamonds alone.
+PANEL_ROW(EquipSummonPanel_Diamonds) { return ShowPool(2); }
+
+}  // namespace
+}  // namespace dravik
