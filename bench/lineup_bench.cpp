@@ -1,5 +1,6 @@
 #include "bench/support/allocations.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
 #include "data/defs/common_defs.h"
 #include "features/bag/package_control.h"
@@ -7,6 +8,7 @@
 #include "features/equip/equip_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "net/dispatch/opcode_map.h"
@@ -129,6 +131,42 @@ void HeroPickerRebuild(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(HeroPickerRebuild)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+/// The slots' red flags of ten teams' items, as the editor draws them after a bag update, over a bag of that many
+/// pieces.
+void TeamItemsAfterBagUpdate(benchmark::State& state) {
+  SetUpTables();
+  if (!PluginMM::funopen) PluginMM::funopen = New<FuncOpenControl>();
+  Array<Ref<HeroInfo>> heroes;
+  for (int i = 1; i <= 50; ++i) heroes.push_back(NewHero(i));
+  Array<Ref<ZhenRongDetail>> teams;
+  for (int id = 1; id <= 10; ++id) teams.push_back(NewTeam(id, heroes));
+  // Half the places without a piece, so that the fitting pieces are looked for.
+  for (const auto& team : teams) {
+    for (int i = 0; i < 5; i += 2) team->heroList[i]->equips[0]->ch_equip = nullptr;
+  }
+  Array<Ref<PackChItemPackage::ItemPackage>>& bag = PluginMM::package->model->Equiplist;
+  bag.clear();
+  for (int i = 0; i < state.range(0); ++i) {
+    const auto& entry = bag.emplace_back(New<PackChItemPackage::ItemPackage>());
+    entry->order_by = static_cast<int16_t>(i + 1);
+    entry->equip_id = 11 + i % 5;
+    entry->ch_equip_id = 200'000 + i;
+    entry->stack_num = 1;
+  }
+  const auto view = New<ZhenrongLogic>();
+  for (auto _ : state) {
+    for (const auto& team : teams) view->updateTeamRedFlags(team);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(TeamItemsAfterBagUpdate)->Arg(200)->Arg(400)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace dravik

@@ -75,6 +75,8 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface {
   void updateSelect();
   /// Opens or closes the hero picker.
   void ShowSelectHero(bool show);
+  /// The slots' red flags of every position of the team, from one list of the bag's pieces that it does not wear.
+  void updateTeamRedFlags(const Ref<ZhenRongDetail>& info);
 
   /// Owner key of the line-ups shown: empty for the player's own.
   std::string unique_key;

@@ -30,11 +30,6 @@ using namespace ZhenrongUtils;
 void ZhenrongLogic::updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info) {
   mygui_ext::SetData(go, info);
   go->name = Format("teamitem{0}", info->teamindex);
-  // The bag's pieces that this team does not wear, once for the whole team.
-  Array<Ref<PackChItemPackage::ItemPackage>> freelist;
-  if (!m_isOtherPanel) {
-    freelist = EatitemUtils::GetAllEquipList([&](const auto& stack) { return !isEquipUsed(info, stack); }, false);
-  }
   for (int index = 0; index < info->heroList.size(); ++index) {
     const Ref<ZhenRongHeroInfo>& position = info->heroList[index];
     position->redflag = false;
@@ -43,8 +38,17 @@ void ZhenrongLogic::updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> inf
     const std::string flag = Format("ZhenrongLogic/{0}/{1}", go->name, card->name);
     updateTeamHeroItem(card, info, position, false);
     mygui_ext::SetData(card, position);
-    if (!m_isOtherPanel && position->ch_hero) updateEquipRedFlag(position, freelist);
     RemoveFlag(flag);
+  }
+  if (!m_isOtherPanel) updateTeamRedFlags(info);
+}
+
+void ZhenrongLogic::updateTeamRedFlags(const Ref<ZhenRongDetail>& info) {
+  // The bag's pieces that this team does not wear, once for the whole team.
+  const Array<Ref<PackChItemPackage::ItemPackage>> freelist =
+      EatitemUtils::GetAllEquipList([&](const auto& stack) { return !isEquipUsed(info, stack); }, false);
+  for (const auto& position : info->heroList) {
+    if (position->ch_hero) updateEquipRedFlag(position, freelist);
   }
 }
 
