@@ -19,6 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_chain.h"
 #include "ui/text/text.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -54,6 +55,23 @@ bool InView(const ScrollRect& scroll, const Weak<SceneObject>& node) {
   const Vector3 world = rect->PointToWorld(Vector3(rect->LocalRect().center(), 0));
   const RectTransform& view = *scroll.OwningObject().rectTransform();
   return view.LocalRect().Contains(Vector2(view.PointToLocal(world)));
+}
+
+/// A window that does not hold the screen, but lies over the one on top, goes by its own close button.
+bool CloseWindowOver(const Ref<MyPanel2>& top) {
+  const Array<Ref<IPanel>> over = UIChain::GetPanelListOverPanel(top);
+  for (int i = over.size() - 1; i >= 0; --i) {
+    const Ref<MyPanel2> window = As<MyPanel2>(over[i]);
+    if (!window || !window->IsShow() || !window->sceneObject() || !window->sceneObject()->IsActiveInHierarchy())
+      continue;
+    for (const std::string_view name : {"btn_close", "btn_exit", "btn_back"}) {
+      if (const Weak<SceneObject> close = FindIn(window->sceneObject(), name)) {
+        ClientDriver::Click(ClientDriver::CenterOf(close));
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 Ref<TollgateMapPanel> Map() {
@@ -120,16 +138,18 @@ bool Road::Act() {
   if (Is<CommonRewardPanel>(top) && Map()) return TapInTop("btn_ok");
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
-  if (Is<TollgateMapPanel>(top) && Map()) return OnMap();
+  if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
 }
 
 bool Road::AtHome() {
   const Ref<MainUIPanel> main = ClientDriver::IsHome() && !Map() ? UIManager::FindPanel<MainUIPanel>() : nullptr;
   if (!main || !UIManager::IsTopActive(main)) return false;
-  if (const Weak<SceneObject> risk = FindIn(main->sceneObject(), "risk"))
+  if (const Weak<SceneObject> risk = FindIn(main->sceneObject(), "risk")) {
     ClientDriver::Click(ClientDriver::CenterOf(risk));
-  return true;
+    return true;
+  }
+  return CloseWindowOver(main);
 }
 
 bool Road::OnMap() {
