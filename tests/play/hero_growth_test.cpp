@@ -195,6 +195,16 @@ TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttribu
   EXPECT_EQ(text("attribox/hp_info/value"), "0");
 }
 
+TEST_F(HeroGrowthTest, TheTutorialsPathsReachTheCentredCardsButtons) {
+  const Ref<HeroInfoPanel> panel = OpenCard(kTamsin);
+  const std::string item = Format("herocontent/herolist/{0}", panel->GetCurItem()->name);
+  EXPECT_EQ(panel->GetCurItem()->name, Format("hero_item{0}", kTamsin));
+  for (const char* path : {"/attribox/btn_group/btn_switch_tupo", "/attri_up/tupo_info/btn_box/btn_tupo",
+                           "/attri_up/up_info/btn_up", "/kuang/btn_exit"}) {
+    EXPECT_NE(panel->FindChild(item + path, false, false), nullptr) << path;
+  }
+}
+
 TEST_F(HeroGrowthTest, AHeroMissingFromTheListShowsTheFirstOfIt) {
   OpenCard(kBrann);
   const Array<Ref<HeroInfo>> others = {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(7)};

@@ -12,6 +12,9 @@
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/events/event_data.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -148,8 +151,12 @@ void HeroInfoPanel::OnClick(const std::string& id) {
     if (hero->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(hero);
   } else if (id == "btn_split") {
     PluginMM::hero->model->ChekHeroCanSplit(hero);
-  } else if (id == "__background__") {
-    PlayHide();
+  } else if (id == CompId::BACKGROUND) {
+    // The dimmed background closes the panel, but not a press inside the centred card.
+    const Weak<SceneObject> item = GetCurItem();
+    const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
+    const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
+    if (!card || !pointer || !rect_ext::IsInRect(*pointer, *card->rectTransform())) PlayHide();
   }
 }
 
