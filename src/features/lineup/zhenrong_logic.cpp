@@ -14,6 +14,7 @@
 #include "data/entity/tollgate.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/tips_utils.h"
+#include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
@@ -139,6 +140,7 @@ void ZhenrongLogic::updateview() {
 void ZhenrongLogic::updateTeamView() {
   if (_tablist) _tablist->RemoveAllItems();
   if (!_teamlist) return;
+  if (m_ZhenRongList.empty()) return Log::LogError("ZhenRongList is null");
   if (m_needRepainTeamView) {
     m_needRepainTeamView = false;
     _teamlist->UpdateItems(m_ZhenRongList, {this, &ZhenrongLogic::updateTeamItem});
@@ -342,6 +344,12 @@ void ZhenrongLogic::OnClick(const std::string& id) {
     return;
   }
   if (id == "learder_skill") return ClickLeader();
+  if (id == "limit_pic") return ClickLimit();
+  if (id == "btn_hero_up") {
+    const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
+    if (position && position->ch_hero) PluginMM::college->TrainHero(position->ch_hero);
+    return;
+  }
   if (id.starts_with("equipment")) return ClickEquipment();
   if (id.starts_with("juanzhouitem")) return ClickJuanzhou();
   if (id == "btn_tips") {

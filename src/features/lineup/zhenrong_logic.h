@@ -73,6 +73,8 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface {
   void updateview();
   void updateTeamView();
   void updateSelect();
+  /// Styles an empty place's sign for a team colour.
+  static void UpdateEmptyAddGo(const Weak<SceneObject>& addgo, int32_t color);
   /// Opens or closes the hero picker.
   void ShowSelectHero(bool show);
   /// The slots' red flags of every position of the team, from one list of the bag's pieces that it does not wear.
@@ -117,6 +119,7 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface {
   void SelectHeroClose();
   void ClickHeroItem();
   void ClickLeader();
+  void ClickLimit();
   void updateSelectHero();
   void repaintTeamView();
 

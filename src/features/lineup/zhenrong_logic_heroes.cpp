@@ -2,11 +2,15 @@
 // leader, and the state of the line-up on screen.
 
 #include "core/log/log.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"
+#include "features/babel/babel_control.h"
+#include "features/college/college_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/hero_utils.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/hero/utils/eat_item_utils.h"
@@ -17,8 +21,13 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/effects/num_change_effects.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
 #include "ui/text/input/input_field.h"
+#include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -26,6 +35,12 @@
 namespace dravik {
 
 using namespace ZhenrongUtils;
+
+namespace {
+constexpr float kLeaderIcon = 120;
+constexpr float kOtherLeaderIcon = 96;
+constexpr float kEditFlagOffset = -10;
+}  // namespace
 
 void ZhenrongLogic::updateTeamItem(Weak<SceneObject> go, Ref<ZhenRongDetail> info) {
   mygui_ext::SetData(go, info);
@@ -52,24 +67,72 @@ void ZhenrongLogic::updateTeamRedFlags(const Ref<ZhenRongDetail>& info) {
   }
 }
 
+void ZhenrongLogic::UpdateEmptyAddGo(const Weak<SceneObject>& addgo, int32_t color) {
+  static const std::map<int32_t, Color> kTints = {
+      {0, Color32(84, 70, 60).ToColor()}, {1, Color32(107, 61, 61).ToColor()}, {2, Color32(42, 86, 110).ToColor()},
+      {3, Color32(42, 92, 82).ToColor()}, {4, Color32(117, 88, 37).ToColor()}, {5, Color32(81, 67, 98).ToColor()}};
+  if (!addgo) return;
+  mygui_ext::SetSprite(addgo, "", Format("hero_zhenrong/bg_team{0}", color));
+  if (const auto tint = kTints.find(color); tint != kTints.end()) {
+    if (const Weak<Text> text = mygui_ext::FindChild<Text>(addgo, "Text", false, false)) text->set_color(tint->second);
+  }
+}
+
 void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<ZhenRongDetail>& zhenronginfo,
                                        const Ref<ZhenRongHeroInfo>& info, bool selectflag) {
+  const Weak<SceneObject> add = mygui_ext::FindChild(go, "add", false, false);
+  UpdateEmptyAddGo(add, zhenronginfo->color);
   if (!info->ch_hero) {
     mygui_ext::SetChildsActive(go, false);
-    mygui_ext::SetActive(go, "empty", true);
+    if (add) add->SetActive(true);
     return;
   }
-  HeroUtils::updateHeroItem(go, info->ch_hero);
-  // The power shows while the picker is open or in another player's line-up; the level otherwise.
-  const bool show_power = m_changeHeroShow || m_isOtherPanel;
-  mygui_ext::SetActive(go, "arrtri_info",
-                       show_power && Wanfaid != WanFaDefs::WANFA_SORT_ID_BABEL && !isActivityToggle(Wanfaid));
-  mygui_ext::SetText(go, "arrtri_info/power", info->ch_hero->ch_info->fight_capacity);
-  const Ref<entity::HeroBase> base = info->ch_hero->base_info();
-  const bool is_leader = zhenronginfo->leader_chhero_id == info->ch_hero->ch_heroid();
+  rect_ext::SetGrayAll(go, false, true, false);
+  mygui_ext::SetChildsActive(go, true);
+  if (add) add->SetActive(false);
+  const Ref<HeroInfo>& hero = info->ch_hero;
+  const Weak<SceneObject> face = mygui_ext::FindChild(go, "hero", false, false);
+  HeroUtils::updateHeroItem(face ? face : go, hero);
+  const Ref<entity::HeroBase> base = hero->base_info();
+  // The camp's icon on the heroes of the leader's camp.
+  const int32_t camp = zhenronginfo->getLeaderZhenying();
+  const bool of_camp = camp > 0 && base && base->isZhenying(camp);
+  mygui_ext::SetActive(go, "icon_camp", of_camp, false);
+  if (of_camp) mygui_ext::SetSprite(go, "icon_camp", AtlasNameUtils::GetHeroZhenying(camp));
+  // The leader's badge: lit on the leader, grey on the other heroes that could lead; only the leader's elsewhere.
+  const bool is_leader = zhenronginfo->leader_chhero_id == hero->ch_heroid();
   const bool badge = base && base->isLeader() && (!m_isOtherPanel || is_leader);
-  mygui_ext::SetActive(go, "learder_skill", badge, false);
-  // TODO(lineup): the leader's camp icons and effects, the tower's health and the hero-up button of the cards.
+  const Weak<SceneObject> leader = mygui_ext::FindChild(go, "learder_skill", false, false);
+  if (leader) {
+    leader->SetActive(badge);
+    mygui_ext::SetData(leader, info);
+    if (badge) {
+      rect_ext::SetGrayAll(leader, !is_leader, true, false);
+      const float size = is_leader ? kLeaderIcon : kOtherLeaderIcon;
+      if (const Weak<SceneObject> icon = mygui_ext::FindChild(leader, "icon", false, false)) {
+        icon->rectTransform()->SetSizeDelta({size, size});
+      }
+    }
+  }
+  // The power shows while the picker is open or in another player's line-up; the level otherwise.
+  const bool show_power =
+      (m_changeHeroShow || m_isOtherPanel) && Wanfaid != WanFaDefs::WANFA_SORT_ID_BABEL && !isActivityToggle(Wanfaid);
+  mygui_ext::SetActive(face ? face : go, "arrtri_info", show_power);
+  const bool limited =
+      isActivityToggle(Wanfaid) && CanHeroSelectRes(zhenronginfo->sort_id, hero, param) != ZhenrongHeroOk;
+  mygui_ext::SetActive(go, "limit2", limited, false);
+  if (Wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL && PluginMM::babel->model->GetHeroHp(hero) == 0) {
+    rect_ext::SetGrayAll(go, true, true, false);
+  }
+  const Weak<SceneObject> up = mygui_ext::FindChild(go, "btn_hero_up", false, false);
+  if (!up) return;
+  mygui_ext::SetData(up, info);
+  const bool shown = !m_changeHeroShow && !m_isOtherPanel && PluginMM::college->model->buildinfo() &&
+                     PluginMM::hero->model->CanUp(hero);
+  up->SetActive(shown);
+  if (!shown) return;
+  const bool tupo = HeroUtils::NeedTupo(hero);
+  mygui_ext::SetText(up, "Text", Lang::GetString(tupo ? "heros_tip7" : "heros_tip8"));
 }
 
 void ZhenrongLogic::repaintTeamView() {
@@ -173,6 +236,14 @@ void ZhenrongLogic::ClickHeroItem() {
   if (!m_isOtherPanel) ShowSelectHero(true);
 }
 
+void ZhenrongLogic::ClickLimit() {
+  const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
+  if (!CurZhenRong || !position || !position->ch_hero || !isActivityToggle(CurZhenRong->sort_id)) return;
+  const Ref<entity::HeroBase> base = position->ch_hero->base_info();
+  BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip29", LangUtils::GetQualityStr(base ? base->quality : 0),
+                                          LangUtils::GetQualityStr(CurZhenRong->sort_id - 6)));
+}
+
 void ZhenrongLogic::ClickLeader() {
   const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
   if (!CurZhenRong || CurZhenRong->isOther() || !position || !position->ch_hero) return;
@@ -188,6 +259,11 @@ void ZhenrongLogic::ClickLeader() {
 
 void ZhenrongLogic::updateSelect() {
   if (!CurZhenRong) return Log::LogError("CurZhenRong is null");
+  RemoveFlag("ZhenrongLogic/btn_edit");
+  if (!m_isOtherPanel && !isActivityToggle(Wanfaid) && !is_champion(Wanfaid) &&
+      HaveBetterHero(CurZhenRong->heroList, Wanfaid, param)) {
+    AddFlag("ZhenrongLogic/btn_edit", kEditFlagOffset, kEditFlagOffset);
+  }
   if (_teamname) _teamname->set_text(CurZhenRong->nick());
   SetActive("titlebox/headerbox/teamname", ShowTeamName);
   const int32_t power = UpdateZhenrongFight(CurZhenRong);
