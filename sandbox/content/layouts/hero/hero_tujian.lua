@@ -22,7 +22,7 @@ for _, p in ipairs(PICTURES) do
   pictures[#pictures + 1] = node("item_" .. p.id, { size = { 920, 330 }, children })
 end
 
-local milestone = item("rewarditem", { h = 190, gap = 20,
+local milestone = item("rewarditem", { h = 190, gap = 20, tap = true,
   node("starbox", { size = 130, image("star", "tujian5/star_box", { fill = true }),
     text("Text", { at = "bottom", pos = { 0, -36 }, w = 160, font = "small", outline = true }) }),
   column { grow = true, gap = 6, align = "top_left",

@@ -4,6 +4,7 @@
 #include "features/chat/chat_control.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/task/task_guide_control.h"
+#include "resource/files/cache_manager.h"
 #include "resource/managers/gui_room_image.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/widgets/image/raw_image.h"
@@ -78,7 +79,10 @@ void HeroStoryPanel::updateHeroitem(Weak<SceneObject> itemgo, Ref<HeroInfo> hero
     const Weak<SceneObject> room_obj = _hero_room_item->Child(0);
     Weak<SceneObject> anchor = room_obj->Find(ToText(base->res_id));
     if (!anchor) anchor = room_obj->Find("one");
-    if (anchor) GuiRoomImage_Obj::AddObjAppear(anchor, base->res_id);
+    // A model that the download after the start-up has not brought yet stays out.
+    if (anchor && CacheManager::IsCached(Format("role/{0}.ab", base->res_id))) {
+      GuiRoomImage_Obj::AddObjAppear(anchor, base->res_id);
+    }
   }
   mygui_ext::SetActive(itemgo, "tupo_reward", false);
   mygui_ext::SetText(itemgo, "story_info/content", base->story);

@@ -87,8 +87,12 @@ void HeroSkillUpPanel::updateSkillitem(Weak<SceneObject> item, int32_t index) {
 
 void HeroSkillUpPanel::OnClick(const std::string& id) {
   if (id == "btn_add" || id == "btn_del") {
-    const Weak<SceneObject> parent = _cur_sender->sceneObject()->Parent();
-    const auto index = TryParse<int32_t>(std::string_view(parent->name).substr(std::string_view("skillitem").size()));
+    // The sub-skill's item holds the button.
+    constexpr std::string_view kItem = "skillitem";
+    Weak<SceneObject> item = _cur_sender->sceneObject()->Parent();
+    while (item && !std::string_view(item->name).starts_with(kItem)) item = item->Parent();
+    if (!item) return;
+    const auto index = TryParse<int32_t>(std::string_view(item->name).substr(kItem.size()));
     if (!index || *index < 1 || *index > levellist.size()) return;
     addlevelinfo& entry = *levellist[*index - 1];
     const int32_t step = id == "btn_add" ? 1 : -1;

@@ -1,0 +1,315 @@
+// A hero's skill points, star signs and split, and the collection book, as a player reaches them: from home, the
+// roster, a card and its buttons, against the sandbox's account.
+
+#include "base/objects/object.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/hero/book/hero_story_panel.h"
+#include "features/hero/book/hero_tujian_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/hero/skill/hero_skill_up_panel.h"
+#include "features/hero/split/hero_split_panel.h"
+#include "features/hero/star_sign/hero_star_sign_panel.h"
+#include "features/hero/star_sign/hero_star_sign_point_tip.h"
+#include "features/hero/star_sign/hero_star_sign_reset_panel.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/files/cache_manager.h"
+#include "resource/lang/lang.h"
+#include "resource/update/version_loader_control.h"
+#include "sandbox/server/game/account.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/controls/button.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackHero;
+
+constexpr int32_t kBrann = 1;   // Quality 3 at level 1, in the attack line-up, three skill tomes in the bag.
+constexpr int32_t kTamsin = 6;  // Quality 1 at level 10, in no line-up.
+constexpr int32_t kOren = 7;    // Quality 4 at level 42, in no line-up, the root of his star signs activated.
+constexpr int32_t kBrannTome = 21010401;
+constexpr int32_t kSeed = 21010344;
+constexpr int32_t kStarChart = 21011739;
+
+class HeroWindowsTest : public PlayTest {
+ public:
+  HeroWindowsTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<HeroModel>& heroes() { return PluginMM::hero->model; }
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
+  static const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
+
+  Ref<HeroInfoPanel> OpenCard(int32_t ch_hero_id) {
+    ReachHome();
+    Tap("friend");
+    WaitForPanel<HeroPanel>();
+    Tap(Format("heroitem{0}", ch_hero_id));
+    const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+    WaitUntil("the tapped hero in the middle", [&] {
+      const auto view = card->GetCurLogic();
+      return view && view->m_heroinfo->ch_heroid() == ch_hero_id && card->GetCurItem();
+    });
+    return card;
+  }
+
+  template <class Panel>
+  static Ref<Panel> WaitForShown() {
+    const Ref<Panel> panel = WaitForPanel<Panel>();
+    WaitUntil(TypeNameOf<Panel>(), [&] { return panel->Visible(); });
+    RunFor(0.3);
+    return panel;
+  }
+
+  /// The account's bag holds that many of the item: a stack that the account has, or a new one.
+  void SetHeld(int32_t item, int64_t count) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::Account& account = sandbox::AccountOf(session);
+      sandbox::AccountChange change(session, account);
+      const int64_t held = account.CountOf(item);
+      if (held < count) change.AddItem(item, count - held);
+      else change.TakeItem(item, held - count);
+      change.Send();
+    });
+    WaitUntil("the bag", [&] { return Held(item) == count; });
+  }
+
+  /// The account's diamonds, told to the client as the server tells them.
+  void SetGold(int64_t gold) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::Account& account = sandbox::AccountOf(session);
+      sandbox::AccountChange change(session, account);
+      change.AddMoney("gold", gold - account.character->gold.value_or(0));
+      change.Send();
+    });
+    WaitUntil("the diamonds", [&] { return Role()->gold == gold; });
+  }
+  /// Adds to an amount of the character's.
+  void SetMoney(std::string_view field, int64_t amount) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      change.AddMoney(field, amount);
+      change.Send();
+    });
+    RunFor(0.3);
+  }
+
+  Ref<HeroTujianPanel> OpenBook() {
+    ReachHome();
+    // The roster offers the book once its pictures are here, which come with the download after the start-up.
+    WaitUntil("the book's pictures", [] {
+      return !VersionLoaderControl::TujianDependList.Any(
+          [](const std::string& name) { return !CacheManager::IsCached("atlas/" + name); });
+    });
+    Tap("friend");
+    WaitForPanel<HeroPanel>();
+    Tap("btn_reward");
+    return WaitForShown<HeroTujianPanel>();
+  }
+
+  static bool Interactable(const Weak<SceneObject>& button) { return button->GetComponent<Button>()->interactable(); }
+  static std::string IconOf(const Ref<HeroStarSignPanel>& panel, int32_t point) {
+    return mygui_ext::GetSpriteName(panel->FindChild<Image>(Format("item{0}/icon", point)));
+  }
+};
+
+TEST_F(HeroWindowsTest, SkillPointsPlacedAndConfirmedRaiseTheSkillAndLeaveTheBag) {
+  const Ref<HeroInfoPanel> card = OpenCard(kBrann);
+  const int64_t tomes = Held(kBrannTome);
+  ASSERT_GE(tomes, 2);
+  Tap("btn_skill");
+  const Ref<HeroSkillUpPanel> panel = WaitForShown<HeroSkillUpPanel>();
+  EXPECT_FALSE(Interactable(panel->FindChild("skillitem1/btn_del")));
+  Tap(panel->FindChild("skillitem1/btn_add"));
+  Tap(panel->FindChild("skillitem1/btn_add"));
+  EXPECT_EQ(panel->GetText("skill_point/Text"), ToText(tomes - 2));
+  EXPECT_TRUE(Interactable(panel->FindChild("skillitem1/btn_del")));
+  Tap(panel->FindChild("btn_sure"));
+  WaitUntil("the panel closed", [&] { return !panel->IsShow(); });
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  EXPECT_EQ(brann->ch_info->skill_levels[0], 3);
+  EXPECT_EQ(Held(kBrannTome), tomes - 2);
+  EXPECT_EQ(sandbox.game.Requests<C2M_HERO_SKILL_LEVEL_UP>().back()->skill_levels_add.Copy(), Array<int32_t>{2});
+  WaitUntil("the card's skill at level 3", [&] {
+    for (const auto& text : card->GetCurItem()->GetComponentsInChildren<Text>()) {
+      if (text->text().find("(Lv.3)") != std::string::npos) return true;
+    }
+    return false;
+  });
+
+  // Without the reset item the reset says what it needs, and sends nothing.
+  Tap("btn_skill");
+  const Ref<HeroSkillUpPanel> again = WaitForShown<HeroSkillUpPanel>();
+  Tap(again->FindChild("btn_reset"));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Format(Lang::GetString("hero_skill_reset3"), "Skill Reset Scroll"));
+  EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_SKILL_LEVEL_RESET>().empty());
+}
+
+TEST_F(HeroWindowsTest, AGoldResetAtExactlyItsCostClearsTheTreeAndARootActivatedOpensItsChildren) {
+  OpenCard(kOren);
+  SetHeld(kSeed, 30);
+  SetMoney("iron", 10);
+  Tap("btn_talent");
+  Ref<HeroStarSignPanel> tree = WaitForShown<HeroStarSignPanel>();
+  EXPECT_EQ(IconOf(tree, 1), "point_attack_on");
+  // The value drawn on a point drops its first character, a mark of several bytes; the last has none.
+  EXPECT_EQ(tree->GetText("item1/Text"), "+120");
+  EXPECT_EQ(tree->GetText("item7/Text"), "");
+
+  // One activated point, twenty diamonds to reset it: exactly the player's.
+  SetGold(20);
+  Tap(tree->FindChild("btn_star_reset"));
+  Ref<HeroStarSignResetPanel> reset = WaitForShown<HeroStarSignResetPanel>();
+  Tap(reset->FindChild("condition2"));
+  WaitUntil("the price in diamonds", [&] { return reset->GetText("btn_reset/Text").find("20") != std::string::npos; });
+  EXPECT_TRUE(Interactable(reset->FindChild("btn_reset")));
+  const int64_t seeds = Held(kSeed);
+  Tap(reset->FindChild("btn_reset"));
+  WaitUntil("the reset", [&] { return heroes()->GetHeroinfo(kOren)->GetStarSignEffect().empty(); });
+  EXPECT_EQ(Role()->gold, 0);
+  // 95% of the root's ten seeds, half to even.
+  EXPECT_EQ(Held(kSeed), seeds + 10);
+  WaitUntil("the reset panel closed", [&] { return !reset->IsShow(); });
+  WaitUntil("the plain count", [&] { return tree->GetText("star_info/active_tip").find("0/7") != std::string::npos; });
+  EXPECT_EQ(IconOf(tree, 1), "point_attack");
+  EXPECT_EQ(IconOf(tree, 2), "point_health_gray");
+  EXPECT_FALSE(Interactable(tree->FindChild("btn_star_reset")));
+
+  Tap(tree->FindChild("item1"));
+  const Ref<HeroStarSignPointTip> tip = WaitForShown<HeroStarSignPointTip>();
+  Tap(tip->FindChild("btn_activate"));
+  WaitUntil("the activation", [&] { return IconOf(tree, 1) == "point_attack_on"; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_ACTIVE_STAR_SIGN_POINT>().back()->point_id, 1);
+  EXPECT_NE(tree->GetText("star_info/active_tip").find("<color=#FFE723>1</color>"), std::string::npos);
+  EXPECT_EQ(IconOf(tree, 2), "point_health");
+  EXPECT_EQ(IconOf(tree, 3), "point_defence");
+  EXPECT_EQ(Held(kSeed), seeds);
+
+  // With one reset item the reset by item is allowed: it costs one.
+  SetHeld(kStarChart, 1);
+  Tap(tree->FindChild("btn_star_reset"));
+  reset = WaitForShown<HeroStarSignResetPanel>();
+  EXPECT_TRUE(Interactable(reset->FindChild("btn_reset")));
+}
+
+TEST_F(HeroWindowsTest, ASplitShowsItsReturnAndTheHeroLeavesTheRosterForIt) {
+  OpenCard(kTamsin);
+  const int64_t seeds = Held(kSeed);
+  const int32_t silver = Role()->silver;
+  Tap("btn_split");
+  const Ref<HeroSplitPanel> panel = WaitForShown<HeroSplitPanel>();
+  // A seed for each ten levels, and a hundred silver a level.
+  WaitUntil("the return", [&] { return panel->FindChild<List>("item_info/list")->ItemCount() == 2; });
+  Tap(panel->FindChild("btn_disband"));
+  WaitForPanel<CommonRewardPanel>();
+  EXPECT_EQ(heroes()->GetHeroinfo(kTamsin), nullptr);
+  EXPECT_EQ(Held(kSeed), seeds + 1);
+  EXPECT_EQ(Role()->silver, silver + 1000);
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(HeroWindowsTest, AHeroOfQualityThreeAsksBeforeItsSplit) {
+  ReachHome();
+  // Rowan, of quality 3 at level 1, leaves his line-up on the server, which alone checks it.
+  constexpr int32_t kRowan = 3;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    for (const auto& lineup : sandbox::AccountOf(session).lineups) {
+      for (const auto& position : lineup->hero_info) {
+        if (position->ch_hero_id == kRowan) position->ch_hero_id = 0;
+      }
+    }
+  });
+  OpenCard(kRowan);
+  Tap("btn_split");
+  const Ref<HeroSplitPanel> panel = WaitForShown<HeroSplitPanel>();
+  Tap(panel->FindChild("btn_disband"));
+  const Ref<CommonMessagePanel> ask = WaitForShown<CommonMessagePanel>();
+  EXPECT_NE(ask->GetText("content").find("Rowan"), std::string::npos);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_DECOMPOSE>().empty());
+}
+
+TEST_F(HeroWindowsTest, AHeroOfALineUpIsRefusedWithTheServersText) {
+  OpenCard(kBrann);
+  Tap("btn_split");
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == NoticeControl::GetServerString(3005); });
+  RunFor(0.3);
+  EXPECT_EQ(UIManager::FindPanel<HeroSplitPanel>(), nullptr);
+}
+
+TEST_F(HeroWindowsTest, AClaimedPictureStopsItsPulseAndGivesItsReward) {
+  const Ref<HeroTujianPanel> book = OpenBook();
+  // Brann's place in the first picture waits for its claim, and pulses.
+  const Weak<Graphic> img = book->FindChild<Graphic>("item_1/10101/img");
+  WaitUntil("the pulse", [&] { return img->color().a < 0.9F; });
+  Tap(book->FindChild("item_1/10101"));
+  const Ref<CommonRewardPanel> reward = WaitForShown<CommonRewardPanel>();
+  Tap(reward->FindChild("btn_ok"));
+  WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
+  RunFor(1.0);
+  EXPECT_EQ(img->color().a, 1.0F);
+  EXPECT_TRUE(img->sceneObject()->IsActiveSelf());
+  EXPECT_EQ(sandbox.game.Requests<PackCollectPicture::C2M_COLLECTPICTURE_GET_REWARD>().back()->hero_id, 10101);
+}
+
+TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
+  const Ref<HeroTujianPanel> book = OpenBook();
+  // The roster's ten stars reach the milestone of eight.
+  Tap(book->FindChild("tap_list/item_star"));
+  WaitUntil("the milestones", [&] { return book->FindChild("rewarditem4", false, false) != nullptr; });
+  Tap(book->FindChild("rewarditem4/itembox"));
+  WaitUntil("the claim", [&] { return book->FindChild("rewarditem4/got")->IsActiveSelf(); });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heros_tip5"));
+  EXPECT_EQ(heroes()->got_award_list, Array<int32_t>{8});
+}
+
+TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {
+  OpenCard(kOren);
+  // The root and its left child activated: one lit line.
+  IntHash<int32_t> points;
+  points.Ensure().Set(1, 2);
+  points->Set(2, 2);
+  heroes()->GetHeroinfo(kOren)->ch_info->star_sign_list = points;
+  Tap("btn_talent");
+  const Ref<HeroStarSignPanel> tree = WaitForShown<HeroStarSignPanel>();
+  const auto counts = [&] {
+    const auto alive = LiveObjects::CountByClass();
+    const auto count = [&](const char* type) { return alive.contains(type) ? alive.at(type) : 0; };
+    return std::pair{count("dravik::ParticalInstance"), tree->FindChild("linelist")->ChildCount()};
+  };
+  LiveObjects::StartCounting();
+  heroes()->OnHeroUpdate.Invoke(0, nullptr, nullptr);
+  Step();
+  const auto first = counts();
+  for (int i = 0; i < 20; ++i) {
+    heroes()->OnHeroUpdate.Invoke(0, nullptr, nullptr);
+    Step();
+  }
+  EXPECT_EQ(counts(), first);
+}
+
+TEST_F(HeroWindowsTest, AStoryOfAHeroMissingFromItsListOpensOnTheFirstPage) {
+  ReachHome();
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  PluginMM::hero->ShowStoryInfoPanel(brann, {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(kOren)});
+  const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
+  EXPECT_EQ(story->select_index, 0);
+  EXPECT_FALSE(story->FindChild("btn_left")->IsActiveSelf());
+  EXPECT_TRUE(story->FindChild("btn_right")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace dravik
