@@ -15,6 +15,8 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/scene/scene_object.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -203,6 +205,26 @@ TEST_F(HeroGrowthTest, TheTutorialsPathsReachTheCentredCardsButtons) {
                            "/attri_up/up_info/btn_up", "/kuang/btn_exit"}) {
     EXPECT_NE(panel->FindChild(item + path, false, false), nullptr) << path;
   }
+}
+
+TEST_F(HeroGrowthTest, ASkillUpPlaysAParticleForEachItemUsed) {
+  const Ref<HeroInfoPanel> panel = OpenCard(kBrann);
+  heroes()->OnSkillUpSuccess.Invoke(5);
+  // The effect's "icon" is the one under the panel's root that carries an emitter.
+  Weak<ParticleEmitter> emitter;
+  WaitUntil("the effect", [&] {
+    const std::function<void(const Weak<SceneObject>&)> search = [&](const Weak<SceneObject>& go) {
+      if (go->name == "icon" && go->GetComponentInChildren<ParticleEmitter>()) {
+        emitter = go->GetComponentInChildren<ParticleEmitter>();
+      }
+      for (const auto& child : go->Children()) search(child);
+    };
+    search(panel->sceneObject());
+    return emitter != nullptr;
+  });
+  ASSERT_FALSE(emitter->bursts.empty());
+  EXPECT_EQ(emitter->bursts[0]->count, 5);
+  EXPECT_EQ(emitter->bursts[0]->time, 0);
 }
 
 TEST_F(HeroGrowthTest, AHeroMissingFromTheListShowsTheFirstOfIt) {

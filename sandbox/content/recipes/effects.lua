@@ -208,7 +208,10 @@ effect(404344, ui(looks.halo(GOLD), 400))
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))
-effect(404426, ui(looks.rays(GOLD)))
+-- The skill-up: its node "icon" bursts the items used, in the picture of the item.
+local skill_up = looks.join(looks.sparks(GOLD), looks.rays(GOLD))
+skill_up[1].name = "icon"
+effect(404426, ui(skill_up))
 effect(404450, ui(looks.twinkle(GOLD), CELL))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))

@@ -6,13 +6,17 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/star_sign/hero_star_sign_panel.h"
 #include "platform/input/input.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"
+#include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "tools/gm_control.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/framework/ui_res_pool.h"
 #include "ui/widgets/events/event_data.h"
 #include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
@@ -177,8 +181,26 @@ void HeroInfoPanel::OnUpdate() {
 
 void HeroInfoPanel::skillupdateResp(int32_t usenum) {
   if (!IsShow()) return;
-  // TODO(hero): the burst of `usenum` icons of the hero's skill-up item in the effect's particles.
-  BaseMM::partical->PlayOnceEffect(kSkillUpEffect, sceneObject()->transform(), {}, kSkillUpSeconds);
+  const Weak<ParticalInstance> effect =
+      BaseMM::partical->PlayOnceEffect(kSkillUpEffect, sceneObject()->transform(), {}, kSkillUpSeconds);
+  const Weak<Transform> icon = effect ? effect->FindChildByName("icon") : nullptr;
+  const Weak<ParticleEmitter> emitter = icon ? icon->sceneObject()->GetComponentInChildren<ParticleEmitter>() : nullptr;
+  if (!emitter) return;
+  // Clones of the effect share their bursts: this play gets a burst of its own, of one particle for each item used.
+  Array<Ref<ParticleBurst>> bursts = emitter->bursts;
+  const auto burst = New<ParticleBurst>(0.0F, usenum);
+  if (bursts.empty()) bursts.push_back(burst);
+  else bursts[0] = burst;
+  emitter->bursts = std::move(bursts);
+  const Ref<HeroInfo> hero = CurrentHero();
+  if (!hero || !hero->base_info()->skill_up_eid) return;
+  const std::string picture = AtlasNameUtils::GetEquipIcon(hero->base_info()->skill_up_eid);
+  if (const Ref<Texture> texture = UIResPool::instance->GetTexture(picture)) {
+    emitter->material()->main_texture = texture;
+  } else {
+    // Loaded for this panel; the next play shows it.
+    AddTempItem(picture, LoadingSpeed::UI);
+  }
 }
 
 }  // namespace dravik
