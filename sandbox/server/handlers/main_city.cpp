@@ -7,6 +7,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/town_work.h"
 #include "sandbox/server/sample_table.h"
 #include "sandbox/server/town.h"
 
@@ -35,6 +36,11 @@ constexpr int32_t kClearedStage = 101010;
 constexpr int32_t kMineFieldLeft = 30 * 60;
 /// The plot of the college, where the hero screens train.
 constexpr int32_t kCollegePlot = 17;
+/// The plots of the fresh town's alchemy house and daxue.
+constexpr int32_t kAlchemyPlot = 11;
+constexpr int32_t kDaxuePlot = 22;
+/// The college's training store, which fills by the hour.
+constexpr int32_t kCollegeCapacity = 600;
 /// Gold a boost item costs, as the prices at login say.
 constexpr int32_t kBoostPrice = 20;
 
@@ -160,6 +166,7 @@ void Seed(Town& town) {
     const int32_t sort = Positions().Number(id, "sort_id");
     const int32_t kind = Positions().Number(id, "buildings_base_id");
     const int32_t stage = Positions().Number(id, "tollgate_id");
+    if (id == kAlchemyPlot || id == kDaxuePlot) continue;
     if (sort != 2 && kind > 0) {
       const auto level = start_levels.find(kind);
       town.positions[id] = Built(id, kind, level == start_levels.end() ? 1 : level->second, now);
@@ -177,7 +184,22 @@ void Seed(Town& town) {
   if (Positions().Ids().Contains(kCollegePlot)) {
     const Detail college = Built(kCollegePlot, BUILDINGS_BASE_ID_TRAINING, 1, now);
     college->data_college = New<BuildingsCollege>();
+    const auto timer = Timer(BUILDINGS_CD_SORT_ID_COLLEGE_STUDY + kCollegePlot, now, 0);
+    timer->end_time.reset();
+    timer->updated = now;
+    timer->cd = kStepSeconds;
+    timer->unit = 1;
+    timer->max_value = kCollegeCapacity;
+    timer->collected = 0;
+    college->data_college->cd_info = timer;
     town.positions[kCollegePlot] = college;
+  }
+  for (const auto& [plot, kind, level] : {std::tuple{kAlchemyPlot, BUILDINGS_BASE_ID_LIANJIN_HOUSE, 3},
+                                          std::tuple{kDaxuePlot, BUILDINGS_BASE_ID_DAXUE, 2}}) {
+    if (!Positions().Ids().Contains(plot)) continue;
+    const Detail work = Built(plot, kind, level, now);
+    TownWork::Seed(work);
+    town.positions[plot] = work;
   }
   // The mine field is being upgraded with half an hour left, which keeps the one team busy.
   for (const auto& [id, detail] : town.positions) {
@@ -271,6 +293,10 @@ void SendTown(Session& session) {
   if (town.team_expire > 0) push->team_expire = town.team_expire;
   session.Send(push);
 }
+
+Detail BuildingAt(Session& session, int32_t position_id) { return TownOf(session).Find(position_id); }
+
+void SendBuildings(Session& session, const Array<Detail>& changed) { SendUpdate(session, TownOf(session), changed); }
 
 int32_t BuildingLevelOf(Session& session, int32_t building_base_id) {
   for (const auto& [id, detail] : TownOf(session).positions) {

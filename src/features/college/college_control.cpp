@@ -1,31 +1,106 @@
 #include "features/college/college_control.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
+#include "data/entity/hero.h"
+#include "features/college/college_messages.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/hero_utils.h"
+#include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/utils/college_utils.h"
 #include "features/main_city/main_city_control.h"
-#include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
+#include "net/dispatch/network.h"
+#include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
-Ref<PackBuildings::BuildingsPositionDetail> CollegeModel::buildinfo() const {
-  const MainCityModel& town = *PluginMM::mainCity->model;
-  if (build_postion_id == 0) {
-    for (const auto& [position_id, detail] : town.BuildingDict) {
-      const int32_t status = detail->status.value_or(0);
-      if (detail->buildings_base_id == BuildingsDefs::BUILDINGS_BASE_ID_TRAINING &&
-          (status == BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE ||
-           status == BuildingsDefs::BUILDINGS_POSITION_STATUS_LEVEL_UPING)) {
-        build_postion_id = position_id;
-        return detail;
-      }
-    }
+using namespace BuildingsDefs;
+using PackBuildings::BuildingsPositionDetail;
+using PackCollege::C2M_COLLEGE_STUDY;
+using PackCollege::M2C_COLLEGE_STUDY;
+
+namespace {
+
+/// A standing college: built or being upgraded, with its training data.
+bool IsCollege(const Ref<BuildingsPositionDetail>& detail) {
+  if (!detail || detail->buildings_base_id != BUILDINGS_BASE_ID_TRAINING || !detail->data_college) return false;
+  return detail->status == BUILDINGS_POSITION_STATUS_FREE || detail->status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+}
+
+bool AtCap(const Ref<HeroInfo>& hero) { return hero->hero_level() >= hero->qualityinfo()->max_level; }
+
+}  // namespace
+
+void CollegeModel::OnAppInit() { OpcodeMap::AddCallback(this, &CollegeModel::GetLearnResp); }
+
+// The position is kept only while a college stands there, so that a moved building or another account's town is
+// searched again.
+Ref<BuildingsPositionDetail> CollegeModel::buildinfo() const {
+  const Ref<BuildingsPositionDetail> kept = PluginMM::mainCity->model->GetBuildingDetail(build_postion_id);
+  if (build_postion_id != 0 && IsCollege(kept)) return kept;
+  build_postion_id = 0;
+  const Ref<BuildingsPositionDetail> found = PluginMM::mainCity->GetMaxCollegeInfo();
+  if (found) build_postion_id = found->position_id;
+  return found;
+}
+
+void CollegeModel::SendLearn(int32_t posid, int32_t heroid, int32_t buildid, int32_t courseid) {
+  Network::SendProbuf(Make<C2M_COLLEGE_STUDY>([&](auto& r) {
+    r.position_id = posid;
+    r.hero_id = heroid;
+    r.buildings_base_id = buildid;
+    r.course_id = courseid;
+  }));
+}
+
+void CollegeModel::GetLearnResp(Ref<M2C_COLLEGE_STUDY> record) { OnLearnResp.Invoke(record->get_exp, record->data); }
+
+bool CollegeModel::IsHeroLearning(int32_t heroid) const { return Learn_herolist && Learn_herolist->Contains(heroid); }
+
+bool CollegeModel::IsHeroCanUpgrade(int32_t heroid, int32_t addexp) const {
+  const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfo(heroid);
+  if (!hero) return false;
+  return int64_t{hero->ch_info->exp_own} + addexp >= HeroUtils::GetUpNeedExp(hero->hero_level() + 1, hero);
+}
+
+int32_t CollegeModel::GetHeroCanUpgradeExp(int32_t heroid) const {
+  const Ref<HeroInfo> hero = heroid == 0 ? nullptr : PluginMM::hero->model->GetHeroinfo(heroid);
+  if (!hero) return 0;
+  const int64_t lack = int64_t{HeroUtils::GetUpNeedExp(hero->hero_level() + 1, hero)} - hero->ch_info->exp_own;
+  return lack < 1 ? 0 : static_cast<int32_t>(lack);
+}
+
+CollegeControl::CollegeControl() { model->control = this; }
+
+void CollegeControl::TrainHero(const Ref<HeroInfo>& hero) {
+  Array<Ref<HeroInfo>> list;
+  if (hero) list.push_back(hero);
+  TrainHero(hero, list);
+}
+
+void CollegeControl::TrainHero(const Ref<HeroInfo>& hero, const Array<Ref<HeroInfo>>& herolist) {
+  const Ref<BuildingsPositionDetail> buildinfo = model->buildinfo();
+  if (!buildinfo) {
+    BaseMM::notice->ShowTip(Lang::GetString("college_new_tip14"));
+    return;
   }
-  return town.GetBuildingDetail(build_postion_id);
+  if (hero) PluginMM::hero->ShowInfoPanel(hero, herolist, buildinfo, HeroInfoPanel::Panel_type_up);
+  else ShowTrain(buildinfo);
+}
+
+void CollegeControl::ShowTrain(const Ref<BuildingsPositionDetail>& buildinfo) {
+  HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText, AtCap,
+                             [buildinfo](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
+    PluginMM::hero->ShowInfoPanel(hero, list, buildinfo, HeroInfoPanel::Panel_type_up);
+    return true;
+  });
 }
 
 bool CollegeControl::SortSelect(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {

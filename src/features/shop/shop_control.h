@@ -14,6 +14,8 @@ class ShopModel : public Model {
  public:
   /// The exchange shop's open group, or null.
   Ref<Record> ExchangeShopOpenGroup;
+  /// Buys silver (1) or iron (2) for the town's stores.
+  void SendBuyBuildingItem(int32_t type, int32_t buy_num, int32_t total_price);
 };
 
 // TODO(shop): the shop window.

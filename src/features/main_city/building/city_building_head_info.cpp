@@ -405,7 +405,7 @@ void CityBuildingHeadInfo::OnClickCollectButton() {
     case BUILDINGS_BASE_ID_DAXUE:
       if (!info->data_lianjin) break;
       if (info->data_lianjin->status == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE) {
-        PluginMM::alchemy->SendResearch(info->data_lianjin, info->data_lianjin->equip_id.value_or(0));
+        PluginMM::alchemy->SendResearch(info, info->data_lianjin->equip_id.value_or(0));
       } else if (info->data_lianjin->cd_info) {
         city->model->FetchResource(position, kind, info->data_lianjin->cd_info->cd_id);
       }

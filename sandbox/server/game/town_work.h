@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sandbox/server/game/session.h"
+
+namespace dravik::PackBuildings {
+struct BuildingsPositionDetail;
+struct M2C_BUILDINGS_POSITION_AWARD;
+}  // namespace dravik::PackBuildings
+
+namespace dravik::sandbox {
+
+class AccountChange;
+
+/// The town's building at that position, or null. Kept with the town.
+Ref<PackBuildings::BuildingsPositionDetail> BuildingAt(Session& session, int32_t position_id);
+/// Pushes the changed positions and the building teams (5011).
+void SendBuildings(Session& session, const Array<Ref<PackBuildings::BuildingsPositionDetail>>& changed);
+
+/// The work of the alchemy houses and the daxues, on their town records: a research or a crafting job with its own
+/// timer, whose `begin_time` and `end_time` are always set, as the speed-up window reads them. A job makes one unit a
+/// period, and `updated` moves by whole periods, so that the client's two ways of counting agree.
+namespace TownWork {
+
+/// The fresh town's house or daxue: idle.
+void Seed(const Ref<PackBuildings::BuildingsPositionDetail>& detail);
+/// The work's timer has that id.
+bool IsWorkTimer(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t cd_id);
+/// A research or a job whose time is over is finished; true when that changed the record.
+bool Advance(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t now);
+/// Speeds up the work with items (each moving its times back by the item's seconds) or ends it for gold; false,
+/// taking nothing, when it cannot be paid.
+bool SpeedUp(AccountChange& change, const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t item_id,
+             int32_t item_num, bool use_gold, int32_t now);
+/// Gives what the job has made, to the bag or, from a daxue, to the roster, and says so in the reply.
+void Collect(Session& session, AccountChange& change, const Ref<PackBuildings::BuildingsPositionDetail>& detail,
+             PackBuildings::M2C_BUILDINGS_POSITION_AWARD& reply, int32_t now);
+
+}  // namespace TownWork
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,87 @@
+#include "features/alchemy/alchemy_model.h"
+
+#include "core/log/log.h"
+#include "features/alchemy/alchemy_messages.h"
+#include "net/dispatch/network.h"
+#include "net/dispatch/opcode_map.h"
+
+namespace dravik {
+
+using namespace PackLianJinHouse;
+
+void AlchemyModel::OnAppInit() {
+  using OpcodeMap::AddCallback;
+  AddCallback(this, &AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_YANJIU);
+  AddCallback(this, &AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_YANJIU_DONE);
+  AddCallback(this, &AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_ZHIZAO);
+  AddCallback(this, &AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_MAIN);
+  AddCallback(this, &AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_UPDATE);
+}
+
+void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_YANJIU(int32_t position_id, int32_t building_base_id, int32_t equip_id) {
+  Network::SendProbuf(Make<C2M_LIAN_JIN_HOUSE_YANJIU>([&](auto& r) {
+    r.position_id = position_id;
+    r.buildings_base_id = building_base_id;
+    r.equip_id = equip_id;
+  }));
+}
+
+void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_YANJIU_DONE(int32_t position_id, int32_t building_base_id, int32_t equip_id) {
+  Network::SendProbuf(Make<C2M_LIAN_JIN_HOUSE_YANJIU_DONE>([&](auto& r) {
+    r.position_id = position_id;
+    r.buildings_base_id = building_base_id;
+    r.equip_id = equip_id;
+  }));
+}
+
+void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_ZHIZAO(int32_t position_id, int32_t building_base_id, int32_t equip_id,
+                                                 int32_t num) {
+  if (num == 0) return;
+  Network::SendProbuf(Make<C2M_LIAN_JIN_HOUSE_ZHIZAO>([&](auto& r) {
+    r.position_id = position_id;
+    r.buildings_base_id = building_base_id;
+    r.equip_id = equip_id;
+    r.num = num;
+  }));
+}
+
+void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_MAIN() { Network::SendProbuf<C2M_LIAN_JIN_HOUSE_MAIN>(); }
+
+Ref<BuildingsJuanZhou> AlchemyModel::FindScroll(int32_t equip_id) const {
+  if (!_main_info || !_main_info->data_juanzhou) return nullptr;
+  for (const auto& scroll : _main_info->data_juanzhou) {
+    if (scroll->equip_id == equip_id) return scroll;
+  }
+  return nullptr;
+}
+
+void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_YANJIU(Ref<M2C_LIAN_JIN_HOUSE_YANJIU> msg) { OnRecvYanjiu.Invoke(); }
+
+void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_YANJIU_DONE(Ref<M2C_LIAN_JIN_HOUSE_YANJIU_DONE> msg) {
+  OnRecvYanjiuDone.Invoke(msg->equip_id, msg->buildings_base_id);
+}
+
+void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_ZHIZAO(Ref<M2C_LIAN_JIN_HOUSE_ZHIZAO> msg) { OnRecvZhizao.Invoke(); }
+
+// The panels draw before the first list arrives, so the list redraws them too.
+void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_MAIN(Ref<M2C_LIAN_JIN_HOUSE_MAIN> msg) {
+  _main_info = msg;
+  OnRecvUpdate.Invoke();
+}
+
+void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_UPDATE(Ref<M2C_LIAN_JIN_HOUSE_UPDATE> msg) {
+  if (!_main_info) {
+    Log::LogError("scrolls pushed before their list");
+    return;
+  }
+  for (const auto& pushed : msg->data_juanzhou) {
+    if (const auto known = FindScroll(pushed->equip_id)) {
+      known->status = *pushed->status;
+    } else {
+      _main_info->data_juanzhou.Ensure().push_back(pushed);
+    }
+  }
+  OnRecvUpdate.Invoke();
+}
+
+}  // namespace dravik

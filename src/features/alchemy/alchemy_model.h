@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/event/my_event.h"
+#include "core/module/module.h"
+
+namespace dravik {
+
+namespace PackLianJinHouse {
+struct M2C_LIAN_JIN_HOUSE_MAIN;
+struct M2C_LIAN_JIN_HOUSE_UPDATE;
+struct M2C_LIAN_JIN_HOUSE_YANJIU;
+struct M2C_LIAN_JIN_HOUSE_YANJIU_DONE;
+struct M2C_LIAN_JIN_HOUSE_ZHIZAO;
+struct BuildingsJuanZhou;
+}  // namespace PackLianJinHouse
+
+/// The player's recipe scrolls, shared by every alchemy house and daxue, and the requests of their work. A building's
+/// own work arrives with the town's building records.
+class AlchemyModel : public Model {
+ public:
+  void OnAppInit() override;
+
+  void SendC2M_LIAN_JIN_HOUSE_YANJIU(int32_t position_id, int32_t building_base_id, int32_t equip_id);
+  void SendC2M_LIAN_JIN_HOUSE_YANJIU_DONE(int32_t position_id, int32_t building_base_id, int32_t equip_id);
+  /// Sends nothing for 0.
+  void SendC2M_LIAN_JIN_HOUSE_ZHIZAO(int32_t position_id, int32_t building_base_id, int32_t equip_id, int32_t num);
+  void SendC2M_LIAN_JIN_HOUSE_MAIN();
+
+  /// The scroll of that product, or null: also while no list has arrived.
+  Ref<PackLianJinHouse::BuildingsJuanZhou> FindScroll(int32_t equip_id) const;
+
+  /// A research request was answered.
+  MyEvent<> OnRecvYanjiu;
+  /// A research result was claimed: its product and the building's kind.
+  MyEvent<int32_t, int32_t> OnRecvYanjiuDone;
+  /// A crafting request was answered.
+  MyEvent<> OnRecvZhizao;
+  /// The scrolls changed: a push, or the whole list.
+  MyEvent<> OnRecvUpdate;
+
+  /// The last whole list; null until the first.
+  Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _main_info;
+
+ private:
+  void RecvM2C_LIAN_JIN_HOUSE_YANJIU(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU> msg);
+  void RecvM2C_LIAN_JIN_HOUSE_YANJIU_DONE(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU_DONE> msg);
+  void RecvM2C_LIAN_JIN_HOUSE_ZHIZAO(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_ZHIZAO> msg);
+  void RecvM2C_LIAN_JIN_HOUSE_MAIN(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> msg);
+  void RecvM2C_LIAN_JIN_HOUSE_UPDATE(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_UPDATE> msg);
+};
+
+}  // namespace dravik

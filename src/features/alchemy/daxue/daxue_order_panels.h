@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/alchemy/lianjin_order_panel.h"
+
+namespace dravik {
+
+/// Starts the research of a hero recipe in a daxue.
+class DaxueResearchPanel : public LianjinOrderPanel {
+ public:
+  DaxueResearchPanel();
+
+  static Ref<DaxueResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                           const Ref<entity::BuildingsLianJinHouse>& data);
+};
+
+/// Orders heroes of a researched recipe in a daxue; the town reopens it after a trip for a material.
+class DaxueCreatePanel : public LianjinOrderPanel {
+ public:
+  DaxueCreatePanel();
+
+  static Ref<DaxueCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                         const Ref<entity::BuildingsLianJinHouse>& data);
+  /// The panel last opened.
+  static inline Weak<DaxueCreatePanel> p;
+
+  int32_t num = 1;
+};
+
+}  // namespace dravik

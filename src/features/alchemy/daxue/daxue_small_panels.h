@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
+/// What the next daxue level brings and costs, with the upgrade button.
+class DaxueUpgradePanel : public MyPanel2 {
+ public:
+  DaxueUpgradePanel();
+
+  static Ref<DaxueUpgradePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data);
+
+  Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
+};
+
+/// A research of a hero recipe claimed.
+class DaxueMessagePanel : public MyPanel2 {
+ public:
+  DaxueMessagePanel();
+
+  static Ref<DaxueMessagePanel> ShowPanel(int32_t equip_id, int32_t type, int32_t num);
+
+  int32_t equip_id = 0;
+  int32_t type = 0;  ///< 0 a research; else crafting.
+  int32_t num = 0;   ///< Kept, not shown.
+};
+
+}  // namespace dravik

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/alchemy/lianjin_main_panel.h"
+
+namespace dravik {
+
+/// The panel of one alchemy house: its recipes, the next two to unlock dimmed.
+class AlchemyMainPanel : public LianjinMainPanel {
+ public:
+  AlchemyMainPanel();
+
+  static Ref<AlchemyMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
+  /// The panel last opened.
+  static inline Weak<AlchemyMainPanel> p;
+
+ protected:
+  Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
+};
+
+}  // namespace dravik

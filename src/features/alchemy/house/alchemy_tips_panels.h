@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace entity {
+struct BuildingsLianJinHouse;
+struct EquipItem;
+}  // namespace entity
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}
+
+/// A recipe's product and the price of one unit.
+class AlchemyTipsPanel : public MyPanel2 {
+ public:
+  AlchemyTipsPanel();
+
+  static Ref<AlchemyTipsPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                         const Ref<entity::BuildingsLianJinHouse>& data);
+
+  Ref<entity::BuildingsLianJinHouse> data;
+  Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
+};
+
+/// A result of the alchemy house: a research claimed, or the items collected.
+class AlchemyMessagePanel : public MyPanel2 {
+ public:
+  static constexpr int32_t kResearch = 0;
+  static constexpr int32_t kCrafted = 1;
+
+  AlchemyMessagePanel();
+
+  static Ref<AlchemyMessagePanel> ShowPanel(int32_t equip_id, int32_t type, int32_t num);
+
+  int32_t equip_id = 0;
+  int32_t type = kResearch;
+  int32_t num = 0;
+};
+
+/// What an order needs beside what the player holds, when a material is missing.
+class AlchemyMaterialShortPanel : public MyPanel2 {
+ public:
+  AlchemyMaterialShortPanel();
+
+  /// `callback` runs on either button, before the panel hides.
+  static Ref<AlchemyMaterialShortPanel> ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
+                                                  const Action<>& callback);
+
+  Action<> callback;
+  Array<Ref<entity::EquipItem>> equipItems;
+};
+
+}  // namespace dravik
