@@ -213,6 +213,13 @@ local skill_up = looks.join(looks.sparks(GOLD), looks.rays(GOLD))
 skill_up[1].name = "icon"
 effect(404426, ui(skill_up))
 effect(404450, ui(looks.twinkle(GOLD), CELL))
+-- The star-sign tree: a point activated, and the glow along a line between two activated points, whose line the tree
+-- stretches to the line's length.
+effect(404447, ui(looks.blast(GOLD)))
+templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
+  components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.035, start_color = GOLD, end_color = GOLD } } } }
+-- A star reward that waits for its claim.
+effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 
