@@ -32,6 +32,12 @@ constexpr int32_t kTamsin = 6;  // Quality 1, waiting at a breakthrough at level
 constexpr int32_t kGrowthFruit = 21010115;
 constexpr int32_t kSeed = 21010344;
 
+/// Counts the hero updates that arrive.
+struct UpdateCount : Object {
+  void Hear(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) { ++count; }
+  int count = 0;
+};
+
 class HeroGrowthTest : public PlayTest {
  public:
   HeroGrowthTest() { sandbox.game.RecordRequests(); }
@@ -225,6 +231,28 @@ TEST_F(HeroGrowthTest, ASkillUpPlaysAParticleForEachItemUsed) {
   ASSERT_FALSE(emitter->bursts.empty());
   EXPECT_EQ(emitter->bursts[0]->count, 5);
   EXPECT_EQ(emitter->bursts[0]->time, 0);
+}
+
+TEST_F(HeroGrowthTest, AGrowthTheAccountCannotPayGetsNoReplyAndTakesNothing) {
+  OpenCard(kTamsin);
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->silver = 10; });
+  const auto replies = New<UpdateCount>();
+  heroes()->OnHeroUpdate.AddLisenter(replies.get(), &UpdateCount::Hear);
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
+  const int64_t seeds = Held(kSeed);
+  heroes()->Sendtupo(tamsin, {}, 0);
+  heroes()->SendUpdate(heroes()->GetHeroinfo(kBrann), 0, kGrowthFruit);
+  WaitUntil("both requests", [&] {
+    return sandbox.game.Requests<C2M_HERO_TUPO>().size() == 1 && sandbox.game.Requests<C2M_HERO_UP_LEVEL>().size() == 1;
+  });
+  RunFor(0.5);
+  EXPECT_EQ(replies->count, 0);
+  EXPECT_EQ(tamsin->hero_level(), 10);
+  EXPECT_EQ(Held(kSeed), seeds);
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    EXPECT_EQ(sandbox::AccountOf(session).CountOf(kSeed), seeds);
+    EXPECT_EQ(sandbox::AccountOf(session).character->silver, 10);
+  });
 }
 
 TEST_F(HeroGrowthTest, AHeroMissingFromTheListShowsTheFirstOfIt) {
