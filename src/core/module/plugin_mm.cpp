@@ -51,6 +51,8 @@
 #include "features/role/msg_notice_control.h"
 #include "features/role/other_player_model.h"
 #include "features/role/system_model.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/fund/fund_control.h"
 #include "features/shop/shop_control.h"
 #include "features/story/scenario_control.h"
 #include "features/summon/equip_summon_control.h"

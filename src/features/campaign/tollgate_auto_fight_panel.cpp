@@ -19,6 +19,7 @@
 #include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_utils.h"
 #include "resource/lang/lang.h"
@@ -46,8 +47,7 @@ int64_t TicketsHeld() {
 
 const Ref<entity::Character>& Character() { return PluginMM::character->model->Character; }
 
-// TODO(shop): whether the player holds a valid plus month card, `ChargeModel::isPlusCardValid`.
-bool PlusCardValid() { return false; }
+bool PlusCardValid() { return PluginMM::charge->model->isPlusCardValid(); }
 
 }  // namespace
 

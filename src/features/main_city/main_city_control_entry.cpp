@@ -26,6 +26,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/friend_control.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -153,7 +154,7 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
       [&] { return gift->ShowMultiGiftList ? MultiGiftPanel::ShowPanel(gift->ShowMultiGiftList) : nullptr; },
       [] {
     const Ref<ChargeModel>& charge = PluginMM::charge->model;
-    return charge->month_plusinfo && !charge->HasPlusMonthCard() && PluginMM::funopen->IsFuncOpen(kMonthCardFunc)
+    return charge->month_plusinfo && !charge->isPlusCardValid() && PluginMM::funopen->IsFuncOpen(kMonthCardFunc)
                ? MonthTip2Panel::ShowPanel()
                : nullptr;
   },

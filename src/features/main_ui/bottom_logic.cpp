@@ -14,6 +14,7 @@
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/shop_control.h"
 #include "features/task/task_control.h"
 #include "features/wanfa/wanfa_main_panel.h"
@@ -100,7 +101,7 @@ void BottomLogic::OnClick(BottomMenuType type) {
       if (!unlock.IsFuncOpenAndTip(ID_SHOP_VOUCHER)) return;
       std::string page = "menu_shop";
       if (unlock.IsFuncOpen(ID_MONTHCARD)) {
-        const bool plus = PluginMM::charge->model->HasPlusMonthCard();
+        const bool plus = PluginMM::charge->model->isPlusCardValid();
         page = plus ? "menu_charge" : "menu_yueka";
       }
       PluginMM::shop->showShop(page);

@@ -14,6 +14,7 @@
 #include "features/activity/period_activity_model.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_panels.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_control.h"
 #include "features/task/lantu_control.h"

@@ -1,50 +1,84 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/event/my_event.h"
 #include "core/module/module.h"
 
 namespace dravik {
 
-namespace PackMonthCard {
-struct month_card_info;
+namespace entity {
+struct ShopEquipBasic;
 }
+namespace PackChItemPackage {
+struct ItemPackage;
+}
+namespace PackShop {
+struct M2C_SHOP_BUY;
+struct M2C_SHOP_MAIN;
+struct M2C_SHOP_REFRESH;
+struct M2C_SHOP_UPDATE;
+}  // namespace PackShop
 
-// TODO(shop): the shops.
+/// One shop's entries on sale and its refreshes.
+struct ShopInfo : Object {
+  /// The fixed shop holds copies of its rows; the others hold the configuration rows themselves.
+  SharedArray<Ref<entity::ShopEquipBasic>> items = Array<Ref<entity::ShopEquipBasic>>();
+  int64_t updatetime = 0;  ///< The stock's expiry, in server seconds; 0 when not given.
+  int shoptype = 0;
+  int left_refresh_num = 0;
+  int total_refresh_num = 0;
+};
+
+/// The shops' stock and purchases.
 class ShopModel : public Model {
  public:
-  /// The exchange shop's open group, or null.
-  Ref<Record> ExchangeShopOpenGroup;
-  /// Buys silver (1) or iron (2) for the town's stores.
+  using BuyAction = std::function<void(const Ref<entity::ShopEquipBasic>&, int)>;
+
+  /// Never null: a missing shop is made empty.
+  Ref<ShopInfo> GetShopInfo(int shoptype);
+  Ref<entity::ShopEquipBasic> GetShopItemInfo(int equipid, int shoptype);
+  /// Logs a missing shop or entry.
+  Ref<entity::ShopEquipBasic> GetShopItemInfoById(int shopitemid, int shoptype);
+  void SendReq(const SharedArray<int32_t>& shoptypes);
+  void SendBuy(const Ref<entity::ShopEquipBasic>& info, int buynum, int total_price);
+  /// With `buynum` 0 only uses `usenum` of the bag stack; a gold entry the player cannot pay opens the mall instead.
+  void SendBuyAndUse(const Ref<entity::ShopEquipBasic>& info, int buynum, int usenum,
+                     const Ref<PackChItemPackage::ItemPackage>& baginfo, int total_price);
+  void SendRefresh();
+  /// Buys the town's coin, silver or iron (`BuildingsDefs::BUILDINGS_RESOURCES_ID_*`) for gold.
   void SendBuyBuildingItem(int32_t type, int32_t buy_num, int32_t total_price);
+  /// The seed shop's open group, or null.
+  // TODO(shop): `ShopUtils::GetExchangeOpenGroup(12)`, once the exchange groups are on main.
+  Ref<Record> SeedShopConfig() { return nullptr; }
+  bool IsExchangeShopOpen(int groupid);
+  /// The exchange shop's open group, or null.
+  // TODO(shop): `ShopUtils::GetExchangeOpenGroup(11)` while feature 104 is open.
+  Ref<Record> ExchangeShopOpenGroup;
+
+  std::map<int, Ref<ShopInfo>> ShopDic;
+  MyEvent<> OnDataUpdate;
+  MyEvent<int> OnShopUpdate;
+
+ private:
+  void OnShopMain(const Ref<PackShop::M2C_SHOP_MAIN>& msg);
+  void OnShopBuy(const Ref<PackShop::M2C_SHOP_BUY>& msg);
+  void OnShopUpdateMsg(const Ref<PackShop::M2C_SHOP_UPDATE>& msg);
+  void OnShopRefresh(const Ref<PackShop::M2C_SHOP_REFRESH>& msg);
 };
 
-// TODO(shop): the shop window.
+/// The shop window and its tips.
 class ShopControl : public Control {
  public:
-  /// On the page of that name.
-  void showShop(std::string_view selectpage) {}
+  /// On the page of that name ("menu_yueka" is the month cards').
+  void showShop(std::string_view selectpage);
+  void showMonthTip();
+  bool IsShopPanelVisabel() const;
+  /// The amount window of an entry, at most once a second.
+  void showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick = nullptr);
 
   const Ref<ShopModel> model = NewModel<ShopModel>(this);
-};
-
-// TODO(shop): the charges, the first charge and the month cards.
-class ChargeModel : public Model {
- public:
-  void SendC2M_VOUCHER_ACHIEVE_MAIN() {}
-  void UpdateRedDot() {}
-  /// The plus month card, or null.
-  Ref<PackMonthCard::month_card_info> month_plusinfo;
-  /// The plus month card is held.
-  // TODO(shop): `month_plusinfo` and its `haveCard`.
-  bool HasPlusMonthCard() const { return false; }
-  MyEvent<> OnReceiveFirstCharge;
-  MyEvent<> OnRecvVoucherAchieveInfo;
-  MyEvent<> OnRecvVoucherAchieveUpdate;
-};
-
-class ChargeControl : public Control {
- public:
-  const Ref<ChargeModel> model = NewModel<ChargeModel>(this);
 };
 
 }  // namespace dravik

@@ -10,7 +10,7 @@
 #include "features/activity/activity_open_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/role/character_control.h"
-#include "features/shop/charge_utils.h"
+#include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
 #include "util/collections/hashtable_utils.h"
 #include "util/time/time_utils.h"

@@ -21,7 +21,7 @@
 #include "features/hero/skill/skill_tip_panel.h"
 #include "features/hero/skill/zhenying_tip_panel.h"
 #include "features/main_city/main_city_control.h"
-#include "features/shop/charge_utils.h"
+#include "features/shop/charge/charge_utils.h"
 #include "features/summon/hero_summon_control.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"

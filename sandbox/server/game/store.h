@@ -1,0 +1,48 @@
+#pragma once
+
+// What the sandbox keeps of a player's purchases, beside the roster, bag and money of the `Account`: the shops'
+// stock and counts, the store products bought, the first charge, the month cards, the gold bag, the charge
+// achievements, the gift packs, the client's saved gift data, the growth funds and the DIY offer. The shop, charge,
+// fund, gift and payment handlers read and change it.
+
+#include <map>
+#include <set>
+
+#include "features/gift/gift_messages.h"
+#include "features/shop/charge/charge_messages.h"
+#include "features/shop/fund/fund_messages.h"
+#include "features/shop/shop_messages.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::sandbox {
+
+/// One shop: its entries and their counts, in the order sent, and the random shop's refreshes.
+struct StoreShop {
+  Array<Ref<PackShop::ShopBuyInfo>> entries;
+  uint32_t expire = 0;  ///< The next refresh, in server seconds.
+  uint32_t cnt_left = 0;
+  uint32_t cnt_total = 0;
+};
+
+/// A player's purchases, made at first use.
+struct Store {
+  bool made = false;
+  int32_t created_at = 0;               ///< Server seconds; the first charge ends 14 days later.
+  std::map<int32_t, StoreShop> shops;   ///< By `ShopDefs::SHOP_TYPE_*`.
+  std::map<int32_t, int32_t> products;  ///< Purchases by `VoucherMallBase` id.
+  int32_t charges = 0;                  ///< Orders settled in all.
+  int32_t first_voucher_status = 0;     ///< 0 nothing paid, 1 reward ready, 2 reward taken.
+  Ref<PackMonthCard::month_card_info> normal_card;
+  Ref<PackMonthCard::month_card_info> plus_card;
+  Optional<int32_t> plus_xufei_day;  ///< Pinned by tests; else the sandbox's own.
+  Ref<PackGoldBag::M2C_GOLD_BAG_INFO> gold_bag;
+  Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> achieve;
+  std::map<int32_t, int32_t> gifts_bought;  ///< Against each pack's limit, by `GiftBase` id.
+  std::map<int32_t, int32_t> gifts_total;   ///< All purchases, by `GiftBase` id.
+  std::string client_data;
+  Array<Ref<PackFund::FundList>> funds;
+  Ref<PackDiyGift::DiyGift> diy_gift;  ///< Null when none is offered.
+  std::set<int32_t> settled;           ///< The payment history ids already settled.
+};
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "net/codec/message.h"
+
+/// The server-run activities open now and until when.
+namespace dravik::PackActivityOpen {
+
+struct activityOpenInfo : IPBData {
+  RECORD(activityOpenInfo);
+  FIELD(1, Required<int32_t>, sort_id);      ///< `ActivityOpenDef::ACTIVITY_OPEN_SORT_*`
+  FIELD(2, Optional<int32_t>, subclass_id);  ///< The item of the sort; for gifts the pack id.
+  FIELD(3, Required<uint8_t>, open_status);  ///< 0 closed, 1 open.
+  FIELD(4, Optional<int32_t>, close_time);   ///< In server seconds; absent or 0: none.
+};
+
+struct C2M_GET_ACTIVITY_OPEN_LIST : IPBData {
+  MESSAGE(C2M_GET_ACTIVITY_OPEN_LIST);
+};
+
+struct M2C_GET_ACTIVITY_OPEN_LIST : IPBData {
+  MESSAGE(M2C_GET_ACTIVITY_OPEN_LIST);
+  FIELD(1, Repeated<activityOpenInfo>, info_list);
+};
+
+/// One entry that opened, closed or moved its close time.
+struct M2C_CHANGE_ACTIVITY_OPEN : IPBData {
+  MESSAGE(M2C_CHANGE_ACTIVITY_OPEN);
+  FIELD(1, Required<Ref<activityOpenInfo>>, data);
+};
+
+struct C2M_GET_FIRST_VOUCHER_HERO : IPBData {
+  MESSAGE(C2M_GET_FIRST_VOUCHER_HERO);
+};
+
+struct M2C_FIRST_VOUCHER_HERO_INFO : IPBData {
+  MESSAGE(M2C_FIRST_VOUCHER_HERO_INFO);
+  FIELD(1, Required<int32_t>, first_voucher_time);
+  FIELD(2, Required<int32_t>, activity_duration);
+  FIELD(3, Required<bool>, is_get_hero);
+};
+
+}  // namespace dravik::PackActivityOpen

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "net/codec/message.h"
+#include "net/records/gift_equip.h"
+
+/// The growth funds: the player's funds, their reward steps, and claiming a step.
+namespace dravik::PackFund {
+
+/// A reward step of a fund.
+struct TaskList : IPBData {
+  RECORD(TaskList);
+  FIELD(1, Required<int32_t>, task_id);  ///< The `FundTask` row.
+  FIELD(2, Required<int32_t>, is_get);   ///< 0 not yet earned, 1 ready to claim, 2 claimed.
+};
+
+struct FundList : IPBData {
+  RECORD(FundList);
+  FIELD(1, Required<int32_t>, fund_id);  ///< The `FundBase` row.
+  FIELD(2, Required<int32_t>, is_buy);   ///< 1 once bought.
+  FIELD(3, Repeated<TaskList>, task_list);
+};
+
+struct C2M_GET_FUND_INFO : IPBData {
+  MESSAGE(C2M_GET_FUND_INFO);
+};
+
+struct M2C_GET_FUND_INFO : IPBData {
+  MESSAGE(M2C_GET_FUND_INFO);
+  FIELD(1, Repeated<FundList>, fund_list);
+};
+
+struct C2M_GET_FUND_AWARD : IPBData {
+  MESSAGE(C2M_GET_FUND_AWARD);
+  FIELD(1, Required<int32_t>, fund_id);
+  FIELD(2, Required<int32_t>, task_id);
+};
+
+struct M2C_GET_FUND_AWARD : IPBData {
+  MESSAGE(M2C_GET_FUND_AWARD);
+  FIELD(1, Required<int32_t>, error_id);
+};
+
+/// A fund has been bought.
+struct M2C_FUND_AWARD_SHOW : IPBData {
+  MESSAGE(M2C_FUND_AWARD_SHOW);
+  FIELD(1, Required<int32_t>, fund_id);
+  FIELD(2, Repeated<PackChEquip::gift_equip>, award_list);
+};
+
+}  // namespace dravik::PackFund
