@@ -85,7 +85,7 @@ end
 -- The room of the windows that show a hero's model: a camera, and the place "one" where the model stands.
 assets[#assets + 1] = { "Template", "hero_room", { layer = 20, children = {
   { name = "camera", position = { 0, 1.2, -6 }, components = { { component = "Camera", orthographic = true } } },
-  { name = "one", position = { 0, 0, 0 } },
+  { name = "one", position = { 0, -1.4, 0 }, scale = { 2, 2, 2 } },
 } } }
 
 -- Clips. Each ends where it began.

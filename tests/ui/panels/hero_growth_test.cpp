@@ -2,9 +2,11 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -35,14 +37,17 @@ namespace {
 using namespace PackHero;
 
 /// A hero of the player's, with points of its star sign in these states.
+void EnsureRole() {
+  if (PluginMM::character->model->Character) return;
+  const auto role = New<entity::Character>();
+  role->gold = 500;
+  role->silver = 40'000;
+  role->iron = 5;
+  PluginMM::character->model->Character = role;
+}
+
 Ref<HeroInfo> Hero(int32_t ch_hero_id, int32_t hero_id, int32_t level, std::map<int32_t, int32_t> points = {}) {
-  if (!PluginMM::character->model->Character) {
-    const auto role = New<entity::Character>();
-    role->gold = 500;
-    role->silver = 40'000;
-    role->iron = 5;
-    PluginMM::character->model->Character = role;
-  }
+  EnsureRole();
   return PluginMM::hero->model->GetHeroinfoFromServer(Make<HeroDetail>([&](auto& d) {
     d.ch_hero_id = ch_hero_id;
     d.hero_id = hero_id;
@@ -116,7 +121,24 @@ PANEL_ROW(HeroStarSignTipPanel) { return HeroStarSignTipPanel::ShowTip(nullptr, 
 /// From a stage's sign, without a hero.
 PANEL_ROW(HeroStarSignTipPanel_NoHero) { return HeroStarSignTipPanel::ShowTip(nullptr, 3, 1, nullptr); }
 
+/// Every feature open, as the sandbox has them: the book's two pages among them.
+void OpenBookFeatures() {
+  using namespace PackOpenFunc;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_OPENFUNC_BASE_INFO::kOpcode), Make<M2C_OPENFUNC_BASE_INFO>([](auto& r) {
+    Array<Ref<OpenFuncInfo>> features;
+    for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+      features.push_back(Make<OpenFuncInfo>([&](auto& feature) {
+        feature.open_func_id = id;
+        feature.condition = 0;
+      }));
+    }
+    r.arr_open_func = features;
+  }));
+}
+
 void SampleBook() {
+  EnsureRole();
+  OpenBookFeatures();
   using namespace PackCollectPicture;
   const auto picture = [](int32_t id, int32_t add_attrs, std::initializer_list<std::pair<int32_t, int32_t>> heroes) {
     return Make<picture_item_info>([&](auto& p) {
@@ -154,7 +176,17 @@ Ref<IPanel> OpenHeroTujianPanel() {
   return ShowNew<HeroTujianPanel>();
 }
 
+/// As the card opens it: one page, with the hero's model.
 PANEL_ROW(HeroStoryPanel) {
+  WaitForBackgroundFiles({"role/10101.ab"});
+  const auto panel = New<HeroStoryPanel>();
+  panel->Herolist = {Hero(1, 10101, 12)};
+  panel->Show();
+  return panel;
+}
+
+/// The second of three pages.
+PANEL_ROW(HeroStoryPanel_Pages) {
   WaitForBackgroundFiles({"role/10101.ab", "role/10102.ab", "role/10103.ab"});
   const auto panel = New<HeroStoryPanel>();
   panel->Herolist = {Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)};

@@ -37,7 +37,8 @@ void HeroStoryPanel::OnShow() {
   if (select_index < 0 || select_index >= Herolist.size()) select_index = 0;
   updateScrollBtn();
   m_herolistGo->UpdateItems(Herolist, {this, &HeroStoryPanel::updateHeroitem});
-  MoveTo(select_index, false);
+  // Once the pages are laid out.
+  DelayCall(0, "move", {this, [this] { MoveTo(select_index, false); }});
   m_scrollview->horizontal = Herolist.size() > 1;
   SetActive("btn_left", false);
 }
@@ -60,7 +61,10 @@ void HeroStoryPanel::updateScrollBtn() {
 }
 
 void HeroStoryPanel::MoveTo(int32_t index, bool play_anim) {
-  if (index >= 0 && index < Herolist.size()) m_herolistGo->MoveToItem(Herolist[index], true, play_anim);
+  if (index < 0 || index >= Herolist.size()) return;
+  if (const Weak<SceneObject> page = m_herolistGo->FindItemByData(Herolist[index])) {
+    m_scrollview->MoveToTarget(page, true, play_anim);
+  }
 }
 
 void HeroStoryPanel::updateHeroitem(Weak<SceneObject> itemgo, Ref<HeroInfo> heroinfo) {

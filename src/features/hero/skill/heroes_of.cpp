@@ -19,7 +19,7 @@ void HeroesOf::Draw(const Weak<SceneObject>& list, const std::function<bool(cons
   heroes.Sort([](const auto& a, const auto& b) { return a->quality > b->quality; });
   list->GetComponent<List>()->UpdateItems(heroes, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
     mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(hero->res_id));
-    rect_ext::SetGray(item, !PluginMM::hero->model->HasHeroByheroid(hero->id));
+    rect_ext::SetGrayAll(item, !PluginMM::hero->model->HasHeroByheroid(hero->id));
   });
 }
 
