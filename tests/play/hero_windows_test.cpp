@@ -4,8 +4,11 @@
 #include "base/objects/object.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
+#include "features/hero/book/hero_star_reward_logic.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
 #include "features/hero/card/hero_info_logic.h"
@@ -274,6 +277,15 @@ TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
   WaitUntil("the claim", [&] { return book->FindChild("rewarditem4/got")->IsActiveSelf(); });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heros_tip5"));
   EXPECT_EQ(heroes()->got_award_list, Array<int32_t>{8});
+}
+
+TEST_F(HeroWindowsTest, AReachedMilestoneRaisesTheRedFlagOnlyWhileTheStarRewardsAreOpen) {
+  ReachHome();
+  heroes()->SendGetTujianinfo();
+  WaitUntil("the claimed milestones", [] { return heroes()->total_star == 10; });
+  EXPECT_TRUE(HeroStarRewardLogic::HaveGetRewardRedFlag());
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_REWARD_JIXING)->is_open = false;
+  EXPECT_FALSE(HeroStarRewardLogic::HaveGetRewardRedFlag());
 }
 
 TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {

@@ -12,6 +12,7 @@
 #include "data/entity/city.h"
 #include "features/bag/package_control.h"
 #include "features/college/college_control.h"
+#include "features/hero/book/hero_star_reward_logic.h"
 #include "features/hero/card/hero_up_logic.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
@@ -268,12 +269,8 @@ bool HeroModel::haveRedflag() const {
   return false;
 }
 
-bool HeroModel::HaveStarRewardRedFlag() const {
-  for (const auto& row : DB::HeroStarBaseList) {
-    if (row->need_star <= total_star && !got_award_list.Contains(row->need_star)) return true;
-  }
-  return PluginMM::tujian->HasTujianReddot();
-}
+// The star rewards wait only while their feature is open.
+bool HeroModel::HaveStarRewardRedFlag() const { return HeroStarRewardLogic::HaveRedFlag(); }
 
 void HeroModel::updateRedflag() {
   bool on = haveRedflag();
