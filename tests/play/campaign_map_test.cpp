@@ -7,6 +7,8 @@
 #include "data/db/db.h"
 #include "data/db/tables/equip.h"
 #include "data/entity/equip.h"
+#include "features/bag/rune/rune_panels.h"
+#include "features/bag/rune_control.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
@@ -280,7 +282,12 @@ TEST_F(CampaignMap, AChapterEndsInItsConquestAndTheNextIslandsCloudLifts) {
     WaitUntil("the conquest", [] { return View().IsTaskRuning("ConquerPvP"); });
     EXPECT_FALSE(View().canClick);
     EXPECT_EQ(View()._sel_go, View().FindSlot(10111)->Child(0)) << "the chapter just ended opens";
-    // Held, the rune shows at once; missing, the conquest waits for it, and then goes on.
+    // Held, the rune shows at once, and the conquest goes on once its window has closed; missing, the conquest waits
+    // for it, and then goes on.
+    if (rune_held) {
+      WaitUntil("the rune's window", [] { return PluginMM::rune->m_rune_getpanel->Visible(); });
+      WaitUntil("the rune's reveal", [] { return !PluginMM::rune->m_rune_getpanel->IsShow(); }, 10);
+    }
     RunFor(2);
     EXPECT_EQ(PluginMM::tollgate->model->tollgateendconquer, !rune_held);
     WaitUntil("the conquest's end", [] { return !View().IsTaskRuning("ConquerPvP"); }, 10);

@@ -62,6 +62,7 @@ void Seed(Account& account) {
     account.counters[counter->base_id] = counter;
   account.sub_counters = RecordsOf<PackCounters::SubCounter>(seed->Get("sub_counters"));
   account.book = RecordsOf<PackCollectPicture::picture_item_info>(seed->Get("book"));
+  account.runes = RecordsOf<PackRune::Rune>(seed->Get("runes"));
   account.settings = RecordOf<PackCommon::sys_config>(seed->Get("sys_config"));
   account.settings->kv = MapOf(seed->Get("sys_config").AsTable()->Get("kv"));
 }

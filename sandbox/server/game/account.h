@@ -4,6 +4,7 @@
 // feature's handler reads and changes its part; `AccountChange` tells the client what one action changed.
 
 #include "features/bag/package_messages.h"
+#include "features/bag/rune/rune_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/tujian_messages.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -38,6 +39,8 @@ struct Account {
   Array<int32_t> star_awards;
   /// The automatic splitting, by quality.
   Array<Ref<PackHero::HeroDecomposeSet>> decompose_set;
+  /// The runes owned, in the order they were got.
+  Array<Ref<PackRune::Rune>> runes;
 
   int16_t next_slot = 1;
   int32_t next_instance = 1;

@@ -12,6 +12,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/runes.h"
 #include "sandbox/server/sample_fight.h"
 #include "sandbox/server/sample_tables.h"
 #include "sandbox/server/town.h"
@@ -221,6 +222,8 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   if (request.is_win) {
     finish->heros_upgrade = GrowHeroes(session, campaign.zhenrong_id);
     if (finish->is_first.value_or(false)) UnlockLots(session, stage->id);
+    // The chapter's rune comes with the result, which the map waits for.
+    GiveStageRune(session, stage->id);
   }
   EndStageBattle(campaign);
   SendCampaignProgress(session);

@@ -1,19 +1,28 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "features/bag/rune/rune_model.h"
 
 namespace dravik {
 
-namespace entity {
-struct RuneBase;
-}
+class RuneGetPanel;
+class RuneTipsPanel;
 
-// TODO(bag): the runes.
+/// Opens the rune windows: the tip and the obtained window are made once and kept, the others anew each time.
 class RuneControl : public Control {
  public:
-  void ShowRuneGet(const Ref<entity::RuneBase>& rune) {}
-  /// The tip of a rune, which a closed stage shows.
-  void ShowBigRuneTipe(int32_t rune_id, int32_t show_id, bool show_button) {}
+  void ShowTip(const Ref<entity::RuneBase>& info);
+  /// The big tip of a rune that a stage or the watchtower promises; `orderby` is the number in its title, `pass` that
+  /// every such rune is won.
+  void ShowBigRuneTipe(int32_t runeid, int32_t orderby, bool pass);
+  /// The reveal of a rune just obtained; callers wait while the returned window is shown.
+  Ref<RuneGetPanel> ShowRuneGet(const Ref<entity::RuneBase>& runinfo);
+  /// The bonus of each element line.
+  void ShowAdd();
+
+  const Ref<RuneModel> model = NewModel<RuneModel>(this);
+  Ref<RuneTipsPanel> tippanel;
+  Ref<RuneGetPanel> m_rune_getpanel;
 };
 
 }  // namespace dravik

@@ -2,9 +2,12 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/mode_defs.h"
+#include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/rune_control.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/tollgate_control.h"
@@ -27,6 +30,8 @@ namespace dravik {
 namespace {
 
 constexpr int kTownSort = 1;
+/// A rune of a stage clear, whose stage is its `param1`.
+constexpr int32_t kRuneTaskStageClear = 107;
 constexpr int kLowestOverMain = 3000;
 constexpr int kHighestOverMain = 5019;
 constexpr std::string_view kMapTree = "tollgate_map_panel_v1";
@@ -133,7 +138,11 @@ void MainCityControl::HandleMapExpandEnd() {
 void MainCityControl::CheckShowRune() {
   const auto& finish = PluginMM::tollgate->model->_finish_info;
   if (!finish || !finish->is_win || !needshowrune) return;
-  // TODO(bag): show the stage-clear rune once the rune rows carry their task and show type.
+  const int32_t stage = finish->tollgate_id;
+  const Ref<entity::RuneBase> rune = DB::RuneBaseList.Find([&](const Ref<entity::RuneBase>& row) {
+    return row->task_type == kRuneTaskStageClear && row->show_type == 1 && row->param1 == stage;
+  });
+  if (rune && rune->get) PluginMM::rune->ShowRuneGet(rune);
   PluginMM::tollgate->model->_finish_info = nullptr;
   needshowrune = false;
 }

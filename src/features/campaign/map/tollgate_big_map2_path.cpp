@@ -12,6 +12,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
 #include "features/arena/championship_control.h"
+#include "features/bag/rune/rune_panels.h"
 #include "features/bag/rune_control.h"
 #include "features/campaign/map/map_motion.h"
 #include "features/campaign/map/tollgate_big_map2.h"
@@ -280,8 +281,8 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
   const float give_up = TweenUtils::GetTimeNow(true) + kRuneWaitMs / 1000.0F;
   while (!HasRune(*rune) && TweenUtils::GetTimeNow(true) < give_up) co_yield 0;
   if (HasRune(*rune)) {
-    PluginMM::rune->ShowRuneGet(rune);
-    // TODO(bag): wait while the rune window is shown.
+    const Ref<RuneGetPanel> shown = PluginMM::rune->ShowRuneGet(rune);
+    while (shown->IsShow()) co_yield 0;
   } else {
     Log::LogWarning(Format("chapter rune {0} of stage {1} not held after {2} ms: the conquest goes on", rune->id,
                            tollgate_id, kRuneWaitMs));

@@ -1,0 +1,20 @@
+-- The rune tab of the role window, which places it at "content/menu_rune": the main runes by element line with their
+-- bonus button, and the other runes with the share owned. The view buttons are named after the views they choose.
+return node("menu_rune", { fill = true,
+  tabs("tap_bar", { at = "top", w = "wide", h = 100,
+    tab("main_rune", "$rune_tab_main", { on = true }),
+    tab("other_rune", "$rune_tab_other"),
+  }),
+  node("ViewStack", { fill = { 0, 110, 0, 0 },
+    node("menu_main", { fill = true,
+      part("rune_slots", { at = "top", pos = { 0, -40 }, slot = 190 }),
+      button("btn_list", "$rune_btn_list", { at = "bottom", pos = { 0, 30 }, style = "blue", w = 320 }),
+    }),
+    node("menu_other", { fill = true, active = false,
+      text("tip", { at = "top", w = 900, h = 60 }),
+      list("runelist", { at = "top", pos = { 0, -70 }, w = 920, h = 1100, columns = 4,
+        node("item", { size = { 220, 260 }, part("rune_item", { name = "runeitem", size = 140 }) }),
+      }),
+    }),
+  }),
+})

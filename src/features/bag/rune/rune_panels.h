@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class List;
+class RuneModel;
+namespace entity {
+struct RuneBase;
+}
+
+/// One element line of the line bonus window: its three runes by place.
+struct RuneAddItem : Object {
+  int32_t pos = 0;
+  std::string pic;
+  std::string addText;  ///< The line's bonus, a format of its summed percent.
+  std::array<Ref<entity::RuneBase>, 3> itemlist;
+};
+
+/// The bonus of each element line: its runes, the owned ones in colour, and the percent they add.
+class RuneAddPanel : public MyPanel2 {
+ public:
+  RuneAddPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateItem(Weak<SceneObject> item, Ref<RuneAddItem> line);
+
+  Weak<List> m_list;
+};
+
+/// A rune's name, effect, way to get it and when it was got; a hidden rune not yet owned keeps them secret.
+class RuneTipsPanel : public MyPanel2 {
+ public:
+  RuneTipsPanel();
+
+  Ref<entity::RuneBase> info;
+
+ private:
+  void OnShow() override;
+};
+
+/// The big tip of a rune to win, among the main runes; or, once every such rune is won, a word that says so.
+class RuneShowTipPanel : public MyPanel2 {
+ public:
+  RuneShowTipPanel();
+
+  int32_t ShowRuneId = 0;
+  int32_t orderby = 0;
+  bool passFlag = false;
+
+ private:
+  void OnShow() override;
+
+  Array<Ref<entity::RuneBase>> m_big_runelist;
+};
+
+/// The reveal of a rune just obtained; it hides itself at the reveal's end.
+class RuneGetPanel : public MyPanel2 {
+ public:
+  RuneGetPanel();
+
+  Ref<entity::RuneBase> info;
+  int32_t runeindex = -1;  ///< Among the main runes; -1 for another.
+
+ private:
+  void OnShow() override;
+  bool OnPressBack() override { return false; }
+  Routine showeffect();
+
+  Array<Ref<entity::RuneBase>> m_big_runelist;
+};
+
+}  // namespace dravik

@@ -1,0 +1,94 @@
+// The rune windows, over the sample rune table: the player owns one main rune and two others.
+
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/equip.h"
+#include "data/entity/equip.h"
+#include "features/bag/rune/rune_logic.h"
+#include "features/bag/rune/rune_panels.h"
+#include "features/bag/rune_control.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+/// Owns exactly these runes, as a full list from the server would say.
+void Own(std::initializer_list<int32_t> ids) {
+  const auto info = New<PackRune::M2C_RUNE_INFO>();
+  auto& runes = info->geted_runes.Ensure();
+  for (const int32_t id : ids) {
+    runes.push_back(Make<PackRune::Rune>([&](auto& r) {
+      r.id = id;
+      r.value = 0;
+      r.target = 0;
+      r.timestamp = 1767000000;
+    }));
+  }
+  PluginMM::rune->model->RecvInfo(info);
+}
+
+Ref<RuneTipsPanel> Tip(int32_t id) {
+  Own({1012, 2001, 2002});
+  const auto panel = ShowNew<RuneTipsPanel>();
+  panel->info = RuneModel::GetRuneInfo(id);
+  return panel;
+}
+
+/// The rune tab alone, as the role window will hold it.
+class RuneTabPanel : public MyPanel2 {
+ public:
+  RuneTabPanel() : MyPanel2({.tree = "rune_tab", .mode = ShowMode::Modal}) { AddChild<RuneLogic>("content/menu_rune"); }
+};
+
+}  // namespace
+
+PANEL_ROW(RuneTipsPanel) { return Tip(1012); }
+PANEL_ROW(RuneTipsPanel_Other) { return Tip(2001); }
+PANEL_ROW(RuneTipsPanel_NotOwned) { return Tip(1013); }
+PANEL_ROW(RuneTipsPanel_Hidden) { return Tip(2005); }
+PANEL_ROW(RuneAddPanel) {
+  Own({1071, 1012, 1072, 2001});
+  return ShowNew<RuneAddPanel>();
+}
+PANEL_ROW(RuneShowTipPanel) {
+  Own({1071});
+  const auto panel = ShowNew<RuneShowTipPanel>();
+  panel->ShowRuneId = 1072;
+  panel->orderby = 2;
+  return panel;
+}
+PANEL_ROW(RuneShowTipPanel_Passed) {
+  Own({1071, 1072, 1073});
+  const auto panel = ShowNew<RuneShowTipPanel>();
+  panel->ShowRuneId = 1073;
+  panel->passFlag = true;
+  return panel;
+}
+PANEL_ROW(RuneGetPanel) {
+  Own({1071, 1012, 1072});
+  const auto panel = ShowNew<RuneGetPanel>();
+  panel->info = RuneModel::GetRuneInfo(1072);
+  return panel;
+}
+PANEL_ROW(RuneGetPanel_Other) {
+  Own({2001, 2002});
+  const auto panel = ShowNew<RuneGetPanel>();
+  panel->info = RuneModel::GetRuneInfo(2002);
+  return panel;
+}
+PANEL_ROW(RuneTabPanel_Main) {
+  Own({1071, 1012, 2001, 2002});
+  RuneLogic::selectID = RuneLogic::Main;
+  return ShowNew<RuneTabPanel>();
+}
+PANEL_ROW(RuneTabPanel_Other) {
+  Own({1071, 1012, 2001, 2002});
+  RuneLogic::selectID = RuneLogic::Other;
+  return ShowNew<RuneTabPanel>();
+}
+PANEL_ROW(RuneTabPanel_NoOtherRune) {
+  Own({1071});
+  RuneLogic::selectID = RuneLogic::Other;
+  return ShowNew<RuneTabPanel>();
+}
+
+}  // namespace dravik
