@@ -6,7 +6,8 @@
 
 namespace dravik::sandbox {
 
-/// Everything that the client talks to: one platform with one game server, its content, and the report service.
+/// Everything that the client talks to: one platform with one game server, the voice server, its content, and the
+/// report service.
 /// It lets anybody in.
 class Sandbox {
  public:
@@ -25,6 +26,8 @@ class Sandbox {
   Array<std::string> ReportedPhases() const;
 
   GameServer game;
+  /// The voice messages' server, whose address the game server gives.
+  GameServer voice;
   ContentServer web;
 
  private:

@@ -17,6 +17,8 @@ class PeriodActivityModel : public Model {
   /// Arrived, empty, until the list is read.
   bool activity_get = true;
   MyEvent<> EventActivityUpdate;
+  /// Asks for the period activity's award; the client reads no answer.
+  void SendC2M_GET_ACTIVE_SEND_ACTIVE_AWARD();
 };
 
 }  // namespace dravik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "features/chat/chat_model.h"
 
 namespace dravik {
 class SceneObject;
@@ -11,9 +12,14 @@ struct EquipItem;
 
 namespace dravik {
 
+/// The chat window, the shares into the channels and the links of the messages.
 // TODO(chat): the channels and their window.
 class ChatControl : public Control {
  public:
+  /// On the tab "tap_world" or "tap_gang"; empty keeps the last one.
+  void ShowChatPanel(std::string_view chattype = "") {}
+  void HideChatPanel() {}
+  bool IsChatPanelVisable() const { return false; }
   /// Shares an item in a channel (1 world, 2 guild).
   void SendItemShare(int32_t chattype, int32_t equipid, int32_t ch_equipid) {}
   /// Ten items, ten heroes, or one hero.
@@ -22,6 +28,10 @@ class ChatControl : public Control {
   void SendHeroShareTen(int32_t chattype, const Array<int32_t>& heroids, const Array<int32_t>& herochids) {}
   /// The channels to share into, beside the tapped object; the pick calls back with the channel.
   void ShowSharePanel(const Weak<SceneObject>& click_go, Action<int32_t> callback) {}
+  /// Opens what a message's link names: an item, a hero, a guild, a function.
+  void OnClickChatLink(std::string_view id) {}
+
+  const Ref<ChatModel> model = NewModel<ChatModel>(this);
 };
 
 }  // namespace dravik

@@ -11,6 +11,8 @@ class GangModel : public Model {
   /// Asks for a guild's summary.
   void SendC2B_GANG_SIMPLE_INFO(int32_t gang_id, std::string_view unique_key = "") {}
 
+  /// The player's guild, or null; its `title` is the guild's name.
+  Ref<Record> gang_info;
   MyEvent<> RecvGangInfo;
   MyEvent<> RecvGangMemberLeave;
 
@@ -31,6 +33,13 @@ class GangControl : public Control {
   void ShowGangPanel() {}
   /// On the tab of that name.
   void ShowGangMainPanel(std::string_view tag) {}
+  /// The player's job in the guild, 0 without one.
+  int32_t SelfGangJob() const { return 0; }
+  /// The free recruitment posts left in world chat.
+  int32_t GetGangWorldFreeCnt() const { return 0; }
+  /// Type 2 is a recruitment post; false when refused.
+  bool SendGangCmd(std::string_view cmd, int32_t type) { return false; }
+  void SendJoinGang(int32_t gang_id) {}
   const Ref<GangModel> model = NewModel<GangModel>(this);
 };
 

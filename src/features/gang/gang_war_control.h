@@ -25,6 +25,8 @@ class GangWarControl : public Control {
   const Ref<GangWarModel> model = NewModel<GangWarModel>(this);
   /// The war's end reward that waits, or null.
   Ref<PackReward::Reward> GetEndReward() { return nullptr; }
+  /// A ranking's JSON array, three values a row, as a title line and one line a row.
+  static std::string FormatGangWarTopList(std::string_view text) { return {}; }
 };
 
 // TODO(gang): the guild war's windows.
