@@ -24,9 +24,8 @@ struct StoreShop {
   uint32_t cnt_total = 0;
 };
 
-/// A player's purchases, made at first use.
+/// A player's purchases, made at first use by `StoreOf`.
 struct Store {
-  bool made = false;
   int32_t created_at = 0;               ///< Server seconds; the first charge ends 14 days later.
   std::map<int32_t, StoreShop> shops;   ///< By `ShopDefs::SHOP_TYPE_*`.
   std::map<int32_t, int32_t> products;  ///< Purchases by `VoucherMallBase` id.
@@ -44,5 +43,7 @@ struct Store {
   Ref<PackDiyGift::DiyGift> diy_gift;  ///< Null when none is offered.
   std::set<int32_t> settled;           ///< The payment history ids already settled.
 };
+
+Store& StoreOf(Session& session);
 
 }  // namespace dravik::sandbox

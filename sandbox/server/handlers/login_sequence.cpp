@@ -12,6 +12,7 @@ const Array<std::string_view> kLoginSequence = {
     "Bag",     // Before the pieces' details, which fill the entries' pieces.
     "Pieces",  // Every piece and timed item, so that no screen asks for them.
     "Prices",
+    "Shops",    // Before the energy tip looks up the market's potion.
     "Heroes",   // After the bag, before the line-ups.
     "LineUps",  // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",

@@ -9,6 +9,8 @@ class ShopBuyCoinPanel {
  public:
   /// Closes an open one and opens that of the shop type (1 silver, 2 iron).
   static void ShowPanel(int32_t shoptype) {}
+  /// Closes the open one, if any.
+  static void hidepanel() {}
 };
 
 }  // namespace dravik

@@ -14,7 +14,11 @@ struct ShopEquipBasic;
 namespace PackChItemPackage {
 struct ItemPackage;
 }
+namespace PackBuildings {
+struct M2C_BUY_BUILDINGS_RESOURCES;
+}
 namespace PackShop {
+struct ShopBuyInfo;
 struct M2C_SHOP_BUY;
 struct M2C_SHOP_MAIN;
 struct M2C_SHOP_REFRESH;
@@ -36,6 +40,8 @@ class ShopModel : public Model {
  public:
   using BuyAction = std::function<void(const Ref<entity::ShopEquipBasic>&, int)>;
 
+  void OnAppInit() override;
+  void OnRestart() override;
   /// Never null: a missing shop is made empty.
   Ref<ShopInfo> GetShopInfo(int shoptype);
   Ref<entity::ShopEquipBasic> GetShopItemInfo(int equipid, int shoptype);
@@ -62,10 +68,14 @@ class ShopModel : public Model {
   MyEvent<int> OnShopUpdate;
 
  private:
-  void OnShopMain(const Ref<PackShop::M2C_SHOP_MAIN>& msg);
-  void OnShopBuy(const Ref<PackShop::M2C_SHOP_BUY>& msg);
-  void OnShopUpdateMsg(const Ref<PackShop::M2C_SHOP_UPDATE>& msg);
-  void OnShopRefresh(const Ref<PackShop::M2C_SHOP_REFRESH>& msg);
+  void RecvInfo(const Ref<PackShop::M2C_SHOP_MAIN>& msg);
+  void RecvBuy(const Ref<PackShop::M2C_SHOP_BUY>& msg);
+  void RecvUpdate(const Ref<PackShop::M2C_SHOP_UPDATE>& msg);
+  void RecvRefresh(const Ref<PackShop::M2C_SHOP_REFRESH>& msg);
+  void RecvBuyBuildingItem(const Ref<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>& msg);
+  /// The basic shop takes the counts into its copies; the others take the server's entries in its order.
+  void updateShopItem(const Ref<ShopInfo>& info, const SharedArray<Ref<PackShop::ShopBuyInfo>>& list);
+  void DayChange();
 };
 
 /// The shop window and its tips.

@@ -1,0 +1,201 @@
+// The shops: their stock at login and on request, purchases priced as the client's table prices them, the random
+// shop's refresh, and the town's silver and iron bought for gold.
+
+#include "data/entity/store/shop.h"
+
+#include "data/defs/shop_defs.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/recovery_messages.h"
+#include "features/shop/shop_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/store.h"
+
+namespace dravik::sandbox {
+
+using namespace PackShop;
+using PackBuildings::C2M_BUY_BUILDINGS_RESOURCES;
+using namespace ShopDefs;
+
+namespace {
+
+constexpr int32_t kRefreshCard = 21010003;
+constexpr int32_t kRefreshGold = 20;
+constexpr int32_t kEnergyPotion = 21011504;
+constexpr int32_t kPotionEnergy = 60;
+
+void Refuse(Session& session, int32_t error_id) {
+  const auto table = ValueTable::Make();
+  table->Set("err_id", error_id);
+  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+}
+
+// The sandbox's error ids, with texts in the client's error table.
+constexpr int32_t kNoSuchEntry = 4801;
+constexpr int32_t kTooDear = 4802;
+constexpr int32_t kSoldOut = 4803;
+constexpr int32_t kNoRefresh = 4804;
+
+Ref<entity::ShopEquipBasic> RowOf(int32_t shop_type, int32_t id) {
+  const auto test = [&](const auto& row) { return row->id == id; };
+  switch (shop_type) {
+    case SHOP_TYPE_BASIC:
+    case SHOP_TYPE_EXCHANGE: return FindSampleRow<entity::ShopEquipBasic>("ShopEquipBasic", test);
+    case SHOP_TYPE_RAND: return FindSampleRow<entity::ShopEquipRand>("ShopEquipRand", test);
+    default: return FindSampleRow<entity::ShopSeed>("ShopSeed", test);
+  }
+}
+
+/// The sum of the prices of the next `count` purchases after `bought`.
+int64_t PriceOf(const entity::ShopEquipBasic& row, int32_t bought, int32_t count) {
+  int64_t total = 0;
+  for (int32_t k = bought; k < bought + count; ++k) {
+    int64_t price = row.equip_price_add < 1 ? row.equip_price : row.equip_price + int64_t{k} * row.equip_price_add;
+    if (row.price_max >= 1) price = std::min<int64_t>(price, row.price_max);
+    total += price;
+  }
+  return total;
+}
+
+std::string_view MoneyField(int32_t money_type) {
+  switch (money_type) {
+    case SHOP_MONEY_TYPE_GOLD: return "gold";
+    case SHOP_MONEY_TYPE_SILVER: return "silver";
+    case SHOP_MONEY_TYPE_HONOUR: return "honor";
+    default: return "";
+  }
+}
+
+Ref<M2C_SHOP_UPDATE> UpdateOf(const Store& store, int32_t shop_type) {
+  const StoreShop& shop = store.shops.at(shop_type);
+  return Make<M2C_SHOP_UPDATE>([&](auto& r) {
+    r.shop_type = static_cast<uint32_t>(shop_type);
+    r.data = shop.entries;
+    if (shop_type == SHOP_TYPE_RAND) {
+      r.expire = shop.expire;
+      r.cnt_left = shop.cnt_left;
+    }
+  });
+}
+
+Ref<M2C_SHOP_MAIN> MainOf(const Store& store, const Array<int32_t>& types) {
+  return Make<M2C_SHOP_MAIN>([&](auto& r) {
+    r.shop_type = types;
+    for (const int32_t type : types) {
+      const auto found = store.shops.find(type);
+      if (found == store.shops.end()) continue;
+      if (type == SHOP_TYPE_BASIC) r.data_basic = found->second.entries;
+      if (type == SHOP_TYPE_RAND) r.data_rand = found->second.entries;
+      if (type == SHOP_TYPE_BASIC_SEED) r.data_seed_basic = found->second.entries;
+      if (type == SHOP_TYPE_RAND_SEED) r.data_seed_rand = found->second.entries;
+    }
+    const StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+    r.expire = rand.expire;
+    r.cnt_left = rand.cnt_left;
+    r.cnt_total = rand.cnt_total;
+  });
+}
+
+}  // namespace
+
+LOGIN_STEP(Shops) {
+  Store& store = StoreOf(session);
+  session.Send(MainOf(store, {SHOP_TYPE_BASIC, SHOP_TYPE_RAND}));
+  session.Send(UpdateOf(store, SHOP_TYPE_EXCHANGE));
+}
+
+HANDLE(C2M_SHOP_MAIN) {
+  Store& store = StoreOf(session);
+  const Array<int32_t> types =
+      request->shop_type && !request->shop_type->empty()
+          ? *request->shop_type
+          : Array<int32_t>{SHOP_TYPE_BASIC, SHOP_TYPE_RAND, SHOP_TYPE_BASIC_SEED, SHOP_TYPE_RAND_SEED};
+  session.Send(MainOf(store, types));
+}
+
+HANDLE(C2M_SHOP_BUY) {
+  Store& store = StoreOf(session);
+  Account& account = AccountOf(session);
+  const auto type = static_cast<int32_t>(request->shop_type);
+  const auto shop = store.shops.find(type);
+  const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(request->id));
+  Ref<ShopBuyInfo> entry;
+  if (shop != store.shops.end()) {
+    entry = shop->second.entries.Find([&](const auto& e) { return e->id == request->id; });
+  }
+  const auto count = static_cast<int32_t>(request->buy_num);
+  if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
+    return Refuse(session, kNoSuchEntry);
+  }
+  const auto bought = static_cast<int32_t>(entry->total_buy_cnt);
+  if (row->repeat_num > 0 && bought + count > row->repeat_num) return Refuse(session, kSoldOut);
+  const int64_t price = PriceOf(*row, bought, count);
+  AccountChange change(session, account);
+  const std::string_view money = MoneyField(row->money_type);
+  if (money.empty() || price != request->total_price || !change.AddMoney(money, -price)) {
+    return Refuse(session, kTooDear);
+  }
+  const int64_t pieces = int64_t{count} * std::max(1, row->equip_num);
+  const int32_t use = std::clamp<int32_t>(request->use_num.value_or(0), 0, static_cast<int32_t>(pieces));
+  if (row->equip_id == kEnergyPotion && use > 0) {
+    change.AddMoney("vit", int64_t{use} * kPotionEnergy);
+  }
+  if (pieces > use) change.AddItem(row->equip_id, pieces - use);
+  change.Send();
+  entry->total_buy_cnt = static_cast<uint32_t>(bought + count);
+  session.Send(Make<M2C_SHOP_BUY>([&](auto& r) {
+    r.shop_type = request->shop_type;
+    r.id = request->id;
+    r.equip_id = request->equip_id;
+    r.buy_num = request->buy_num;
+    r.total_price = request->total_price;
+  }));
+  session.Send(UpdateOf(store, type));
+}
+
+HANDLE(C2M_SHOP_REFRESH) {
+  Store& store = StoreOf(session);
+  Account& account = AccountOf(session);
+  StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+  if (rand.cnt_left == 0) return Refuse(session, kNoRefresh);
+  AccountChange change(session, account);
+  if (!change.TakeItem(kRefreshCard, 1) && !change.AddMoney("gold", -kRefreshGold)) return Refuse(session, kTooDear);
+  change.Send();
+  --rand.cnt_left;
+  // The next rows of the table, round the end, in place of the stock.
+  const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
+  if (!rows.empty()) {
+    size_t next = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (!rand.entries.empty() && rows[i]->id == static_cast<int32_t>(rand.entries.back()->id)) next = i + 1;
+    }
+    const size_t count = rand.entries.size();
+    rand.entries.clear();
+    for (size_t i = 0; i < count; ++i, ++next) {
+      rand.entries.push_back(Make<ShopBuyInfo>([&](auto& r) {
+        r.id = static_cast<uint32_t>(rows[next % rows.size()]->id);
+        r.total_buy_cnt = 0;
+      }));
+    }
+  }
+  session.Send(New<M2C_SHOP_REFRESH>());
+  session.Send(UpdateOf(store, SHOP_TYPE_RAND));
+}
+
+HANDLE(C2M_BUY_BUILDINGS_RESOURCES) {
+  Account& account = AccountOf(session);
+  const std::string_view field = request->type == 1 ? "silver" : request->type == 2 ? "iron" : "";
+  const auto amount = static_cast<int64_t>(request->buy_num);
+  // The client's window prices the amount; the sandbox takes its price.
+  const auto price = static_cast<int64_t>(request->total_price);
+  AccountChange change(session, account);
+  if (field.empty() || amount < 1 || price < 1 || !change.AddMoney("gold", -price)) {
+    return Refuse(session, kTooDear);
+  }
+  change.AddMoney(field, amount);
+  change.Send();
+  session.Send(New<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>());
+}
+
+}  // namespace dravik::sandbox

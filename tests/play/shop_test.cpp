@@ -1,0 +1,109 @@
+// The shops of a logged-in player, against the sandbox's stock and account.
+
+#include "data/entity/store/shop.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/character.h"
+#include "features/bag/package_control.h"
+#include "features/equip/equip_messages.h"
+#include "features/role/character_control.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_messages.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackShop;
+
+constexpr int32_t kPotion = 21011504;
+constexpr int32_t kSummonScroll = 21010021;
+constexpr int32_t kGrowingEntry = 4;  // 10 gold, 5 more for each bought, at most 20.
+
+class ShopTest : public PlayTest {
+ public:
+  ShopTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<ShopModel>& shops() { return PluginMM::shop->model; }
+  static const Ref<entity::Character>& role() { return PluginMM::character->model->Character; }
+
+  void EnterWithShops() {
+    EnterGame();
+    WaitUntil("the shops", [] { return !shops()->GetShopInfo(2)->items->empty(); });
+  }
+};
+
+TEST_F(ShopTest, TheLoginFillsTheFixedAndTheRandomShopWithoutAsking) {
+  EnterWithShops();
+  const Ref<ShopInfo> basic = shops()->GetShopInfo(1);
+  ASSERT_EQ(basic->items->size(), 7);
+  EXPECT_EQ((*basic->items)[0]->equip_id, kPotion);
+  // The fixed shop holds copies, so that its counts never reach the table.
+  EXPECT_NE((*basic->items)[0], DB::ShopEquipBasicMap[1]);
+  const Ref<ShopInfo> rand = shops()->GetShopInfo(2);
+  EXPECT_EQ(rand->items->size(), 6);
+  EXPECT_EQ(rand->left_refresh_num, 3);
+  EXPECT_EQ(rand->total_refresh_num, 5);
+  EXPECT_GT(rand->updatetime, 0);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_MAIN>().empty());
+}
+
+TEST_F(ShopTest, APurchaseTakesItsGrowingPriceAndCountsWhatWasBought) {
+  EnterWithShops();
+  const int64_t gold = role()->gold;
+  const auto entry = shops()->GetShopItemInfoById(kGrowingEntry, 1);
+  ASSERT_TRUE(entry);
+  shops()->SendBuy(entry, 4, 10 + 15 + 20 + 20);
+  WaitUntil("the count", [&] { return shops()->GetShopItemInfoById(kGrowingEntry, 1)->have_buy_num == 4; });
+  EXPECT_EQ(role()->gold, gold - 65);
+  WaitUntil("the scrolls", [] { return PluginMM::package->model->GetItemNum(kSummonScroll) >= 4; });
+  WaitUntil("its tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("shop_tip8"); });
+  const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(*buys[0]->use_num, 0);
+  EXPECT_FALSE(buys[0]->ch_equip_id.has_value());
+}
+
+TEST_F(ShopTest, AGoldEntryThePlayerCannotPayIsNeverSent) {
+  EnterWithShops();
+  const int64_t gold = role()->gold;
+  const int32_t vit = role()->vit;
+  shops()->SendBuy(shops()->GetShopItemInfoById(1, 1), 1, static_cast<int>(gold) + 1);
+  // The same entry at its price goes through, after the one refused.
+  shops()->SendBuyAndUse(shops()->GetShopItemInfoById(1, 1), 1, 1, nullptr, 20);
+  WaitUntil("the potion used", [&] { return role()->gold == gold - 20; });
+  const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->total_price, 20U);
+  EXPECT_EQ(*buys[0]->use_num, 1);
+  // Used at once: the energy rises and the bag keeps none.
+  WaitUntil("the energy", [&] { return role()->vit == vit + 60; });
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(kPotion), 0);
+}
+
+TEST_F(ShopTest, ARefreshBringsNewStockAndSpendsOneOfTheRefreshes) {
+  EnterWithShops();
+  const int32_t first = (*shops()->GetShopInfo(2)->items)[0]->id;
+  shops()->SendRefresh();
+  WaitUntil("the new stock", [&] { return (*shops()->GetShopInfo(2)->items)[0]->id != first; });
+  const Ref<ShopInfo> rand = shops()->GetShopInfo(2);
+  EXPECT_EQ(rand->left_refresh_num, 2);
+  EXPECT_EQ(rand->total_refresh_num, 5);
+  EXPECT_EQ(rand->items->size(), 6);
+}
+
+TEST_F(ShopTest, BuyingNoneUsesTheBagItemInstead) {
+  EnterWithShops();
+  const auto pouch = PluginMM::package->model->GetItemByEquipid(21010301);
+  ASSERT_TRUE(pouch);
+  shops()->SendBuyAndUse(shops()->GetShopItemInfoById(3, 1), 0, 1, pouch, 0);
+  WaitUntil("the use", [&] { return sandbox.game.Requests<PackChEquip::C2M_CH_EQUIP_USE_EQUIP>().size() == 1; });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_BUY>().empty());
+}
+
+}  // namespace
+}  // namespace dravik
