@@ -69,7 +69,8 @@ void ViewStack::ShowView(const Weak<SceneObject>& view, bool play_effect) {
 }
 
 void ViewStack::PlayEffect(const Weak<SceneObject>& view, bool active, bool use_fade) {
-  view->GetOrAddComponent<CanvasGroup>();
+  // A view that fades out stays in place, over the one shown: it must not take the presses meant for that one.
+  view->GetOrAddComponent<CanvasGroup>()->blocks_raycasts = active;
   view->GetOrAddComponent<CanvasGroupAlpha>()->PlayEffect(active, use_fade, kFadeSpeed);
 }
 

@@ -40,9 +40,6 @@ void CanvasGroupAlpha::OnUpdate() {
   const float step = HostClock::kFixedStepInterval * _speed;
   _cur_alpha = Clamp(_want_alpha, _cur_alpha - step, _cur_alpha + step);
   _group->alpha = _cur_alpha;
-  // Faded out, it is hidden as one hidden without a fade: else it would go on taking the presses meant for what lies
-  // under it.
-  if (_cur_alpha == 0 && _want_alpha == 0) OwningObject().SetActive(false);
 }
 
 void CanvasRenderAlpha::UpdateAlpha() { GetComponent<CanvasRenderer>()->set_alpha(alpha); }
