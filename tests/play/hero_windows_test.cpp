@@ -315,6 +315,7 @@ TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {
 
 TEST_F(HeroWindowsTest, AStoryOfAHeroMissingFromItsListOpensOnTheFirstPage) {
   ReachHome();
+  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kOren) != nullptr; });
   const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
   PluginMM::hero->ShowStoryInfoPanel(brann, {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(kOren)});
   const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
