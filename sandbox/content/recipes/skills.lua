@@ -88,6 +88,12 @@ assets[#assets + 1] = { "Template", "hero_room", { layer = 20, children = {
   { name = "one", position = { 0, -1.4, 0 }, scale = { 2, 2, 2 } },
 } } }
 
+-- The room of a stage's entry window where its boss stands: a camera, and the place "one" for the boss's model.
+assets[#assets + 1] = { "Template", "tollgate_room", { layer = 20, children = {
+  { name = "camera", position = { 0, 1.4, -7 }, components = { { component = "Camera", orthographic = true } } },
+  { name = "one", position = { 0, 0, 0 } },
+} } }
+
 -- Clips. Each ends where it began.
 
 local function clip(name, ...) assets[#assets + 1] = { "AnimationClip", name, { tracks = { ... } } } end

@@ -14,9 +14,14 @@
 #include "features/hero/hero_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/records/reward.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::TollgateUtils {
 namespace {
@@ -24,6 +29,9 @@ using namespace EquipDefs;
 
 constexpr int32_t kFirstFragmentSort = 3001;
 constexpr int32_t kLastFragmentSort = 3004;
+constexpr int32_t kSilver = 21011501;
+constexpr int32_t kIron = 21011502;
+constexpr int32_t kStageBonus = 2;
 
 /// 0 a piece, 1 a fragment, 2 anything else.
 int Group(const entity::EquipBase& item) {
@@ -55,6 +63,28 @@ void UpdateEquipItemV2WithBorder(const Weak<SceneObject>& go, const Ref<entity::
   if (!box) return;
   ItemUtils::UpdateItemBoxBase(go, box);
   mygui_ext::SetData(go, data);
+}
+
+void UpdateEquipItemV3(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data) {
+  if (!data->baseinfo()) return;
+  UpdateEquipItemV2(go, data);
+  const Ref<entity::Character>& me = PluginMM::character->model->Character;
+  const bool full = me && ((data->equip_id == kIron && me->iron >= me->max_iron) ||
+                           (data->equip_id == kSilver && me->silver >= me->max_silver));
+  mygui_ext::SetActive(mygui_ext::FindChild(go, "full"), full);
+}
+
+Array<Ref<PackReward::AwardAdditionList>> LiveStageAdditions() {
+  Array<Ref<PackReward::AwardAdditionList>> live;
+  const auto& awards = PluginMM::mailbox->model->_addition_award_list;
+  if (!awards) return live;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  for (const Ref<PackReward::AwardAdditionList>& award : awards->award_addition_list) {
+    if (award && award->type == kStageBonus && *award->start_time <= now && now <= *award->end_time) {
+      live.push_back(award);
+    }
+  }
+  return live;
 }
 
 int32_t compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {

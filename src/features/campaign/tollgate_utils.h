@@ -9,6 +9,9 @@ struct ZhenRongHeroInfo;
 namespace entity {
 struct MonsterBase;
 }
+namespace PackReward {
+struct AwardAdditionList;
+}
 }  // namespace dravik
 
 /// Fills the cells of the campaign's windows.
@@ -19,6 +22,10 @@ namespace dravik::TollgateUtils {
 void UpdateEquipItemV2(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
 /// The same with the bordered box.
 void UpdateEquipItemV2WithBorder(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
+/// `UpdateEquipItemV2`, and the box's "full" mark on iron and silver while the player's store of it is at its limit.
+void UpdateEquipItemV3(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
+/// The stage reward bonuses running now (kind 2, from their start to their end inclusive), in the server's order.
+Array<Ref<PackReward::AwardAdditionList>> LiveStageAdditions();
 // TODO(bag): the bar of a capped store under the item's box.
 inline void UpdateRate(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {}
 

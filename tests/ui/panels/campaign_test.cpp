@@ -1,12 +1,24 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/mail/mail_box_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/reward.h"
+#include "platform/scene/scene.h"
+#include "resource/files/cache_manager.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/gui_room_image.h"
+#include "resource/update/version_loader_control.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -17,15 +29,45 @@ void Progress(int32_t pass_tollgate_id) {
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
 }
 
+struct Rate {
+  int32_t item;
+  float value;
+};
+
+/// A reward bonus of that kind from `from` to `to` seconds after now, on those items.
+Ref<PackReward::AwardAdditionList> Bonus(int32_t type, int32_t from, int32_t to, std::initializer_list<Rate> rates) {
+  return Make<PackReward::AwardAdditionList>([&](auto& bonus) {
+    bonus.type = type;
+    bonus.start_time = TimeUtils::GetServerTimeSec() + from;
+    bonus.end_time = TimeUtils::GetServerTimeSec() + to;
+    bonus.active_id = 0;
+    bonus.equip_id = 21010119;
+    bonus.addition_value.Ensure();
+    for (const Rate& rate : rates) {
+      bonus.addition_value.Ensure().push_back(Make<PackReward::AdditionValue>([&](auto& value) {
+        value.id = rate.item;
+        value.value = rate.value;
+      }));
+    }
+  });
+}
+
+void Bonuses(std::initializer_list<Ref<PackReward::AwardAdditionList>> bonuses) {
+  PluginMM::mailbox->model->_addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([&](auto& message) {
+    message.award_addition_list.Ensure();
+    for (const auto& bonus : bonuses) message.award_addition_list.Ensure().push_back(bonus);
+  });
+}
+
 /// A first win of 111010 with its achievement, three items and five rated heroes.
-void Won() {
-  const auto finish = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 10}, {21010115, 2}, {21011704, 1}}) {
+  const auto finish = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = true;
     r.tollgate_id = 111010;
     r.is_first = true;
     r.achieve_id = 1;
     r.evaluate = Make<PackFight::FightEvaluate>([](auto& e) { e.max_combo = 6; });
-    for (const auto& [item, count] : {std::pair{21010119, 10}, {21010115, 2}, {21011704, 1}}) {
+    for (const auto& [item, count] : items) {
       r.reward_equips_ex.Ensure().push_back(Make<PackChItemPackage::ItemPackageAdd>([&](auto& added) {
         added.equip_id = item;
         added.equip_num = count;
@@ -66,8 +108,18 @@ PANEL_ROW(TollgateMapPanel_Island) {
   return OpenMap(true);
 }
 
+/// The boss's model comes with the download that follows the start-up.
+void WaitForBossModel() {
+  constexpr std::string_view kModel = "role/12201.ab";
+  if (CacheManager::IsCached(kModel)) return;
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  Panels::WaitUntil("the background download", [&] { return CacheManager::IsCached(kModel); }, 60);
+}
+
 PANEL_ROW(TollgateEnterPanel) {
+  WaitForBossModel();
   Progress(0);
+  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
   return TollgateEnterPanel::ShowPanel(111010);
 }
 PANEL_ROW(TollgateEnterPanel_Passed) {
@@ -81,7 +133,99 @@ PANEL_ROW(TollgatePassOKPanel) {
 }
 PANEL_ROW(TollgatePassRewardPanel) {
   Won();
-  return TollgatePassRewardPanel::ShowPanel(false, 0);
+  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.1F}})});
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  // After the reveal and the badges.
+  Panels::WaitUntilShown(panel);
+  sandbox::FrameDriver::RunFor(2.5);
+  return panel;
+}
+
+class CampaignWindows : public Panels {
+ public:
+  static Weak<SceneObject> Node(const Ref<MyPanel2>& panel, std::string_view path) {
+    return mygui_ext::FindChild(panel->sceneObject(), path);
+  }
+  /// The entry panel's rewards: (item, count, "Text" shown) for each cell.
+  static Array<std::tuple<int32_t, int32_t, bool>> EntryRewards() {
+    Array<std::tuple<int32_t, int32_t, bool>> cells;
+    const Weak<List> list = FindNode("list")->GetComponent<List>();
+    for (int i = 0; i < list->ItemCount(); ++i) {
+      const auto item = mygui_ext::FindData<entity::EquipItem>(list->GetItem(i));
+      const Weak<SceneObject> text = mygui_ext::FindChild(list->GetItem(i), "Text");
+      cells.push_back({item->equip_id, item->stack_num, text->IsActiveSelf()});
+    }
+    return cells;
+  }
+};
+
+TEST_F(CampaignWindows, TheEntryListsFirstClearRewardsFirstOnlyUntilTheStageIsPassed) {
+  Progress(0);
+  const auto first = TollgateEnterPanel::ShowPanel(111010);
+  WaitUntilShown(first);
+  using Cells = Array<std::tuple<int32_t, int32_t, bool>>;
+  EXPECT_EQ(EntryRewards(), (Cells{{21010119, 10, true}, {21010115, 2, true}, {21010115, 1, false}}));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(FindNode("list")->GetComponent<List>()->GetItem(0), "Text")),
+            Lang::GetString("tollgate_first_enter"));
+  first->Hide();
+  Progress(111030);
+  WaitUntilShown(TollgateEnterPanel::ShowPanel(111030));
+  EXPECT_EQ(EntryRewards(), (Cells{{21010115, 1, false}})) << "a passed stage still shows what it gives";
+}
+
+TEST_F(CampaignWindows, AStageThatShowsItsBossInARoomBuildsTheRoomAndTakesItDownOnHide) {
+  Progress(0);
+  const auto room_stage = TollgateEnterPanel::ShowPanel(111010);
+  WaitUntilShown(room_stage);
+  EXPECT_FALSE(Node(room_stage, "oneenemy/img")->IsActiveSelf());
+  EXPECT_TRUE(Node(room_stage, "img_skel")->IsActiveSelf());
+  EXPECT_EQ(Scene::FindComponents<GuiRoomImage>().size(), 1);
+  // A redraw replaces the room rather than adding one.
+  room_stage->Show();
+  sandbox::FrameDriver::RunFor(0.3);
+  EXPECT_EQ(Scene::FindComponents<GuiRoomImage>().size(), 1);
+  room_stage->Hide();
+  sandbox::FrameDriver::RunFor(0.5);
+  EXPECT_EQ(Scene::FindComponents<GuiRoomImage>().size(), 0);
+
+  const auto picture_stage = TollgateEnterPanel::ShowPanel(111030);
+  WaitUntilShown(picture_stage);
+  EXPECT_TRUE(Node(picture_stage, "oneenemy/img")->IsActiveSelf());
+  EXPECT_FALSE(Node(picture_stage, "img_skel")->IsActiveSelf());
+  EXPECT_EQ(Scene::FindComponents<GuiRoomImage>().size(), 0);
+}
+
+TEST_F(CampaignWindows, TheBonusBannerCountsDownAndGoesSoonAfterItsEnd) {
+  Progress(0);
+  Bonuses({Bonus(1, -60, 3600, {}), Bonus(2, -60, 2, {{21010119, 0.5F}})});
+  const auto panel = TollgateEnterPanel::ShowPanel(111010);
+  WaitUntilShown(panel);
+  EXPECT_TRUE(Node(panel, "addition_item")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::GetText(Node(panel, "addition_item/item1/Text")).empty());
+  WaitUntil("the banner gone", [&] { return !Node(panel, "addition_item")->IsActiveSelf(); }, 4);
+}
+
+TEST_F(CampaignWindows, ABonusBadgeMarksOnlyAnEntryThatItRaisesByAWholeItem) {
+  Won({{21010119, 20}, {21010115, 4}, {21011704, 1}, {21010107, 3}});
+  Bonuses({
+      Bonus(2, -60, 3600, {{21010119, 0.1F}, {21010115, 0.1F}}),
+      Bonus(2, -60, 3600, {{21010119, 0.5F}, {21010107, 0.5F}}),  // 1.5 rounds to 2
+      Bonus(1, -60, 3600, {{21011704, 1}}),
+      Bonus(2, -60, -1, {{21011704, 1}}),
+  });
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  const Weak<List> list = FindNode("list")->GetComponent<List>();
+  const auto badge = [&](int32_t item) {
+    const int index = panel->equipItems.FindIndex([&](const auto& entry) { return entry->equip_id == item; });
+    const Weak<SceneObject> reward = mygui_ext::FindChild(list->GetItem(index), "reward");
+    return reward->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(reward, "Text")) : std::string();
+  };
+  WaitUntil("the badges", [&] { return !badge(21010119).empty(); }, 6);
+  EXPECT_EQ(badge(21010119), "+10%") << "the first bonus naming an item sets its badge";
+  EXPECT_EQ(badge(21010115), "") << "0.4 of an item is no bonus";
+  EXPECT_EQ(badge(21010107), "+50%");
+  EXPECT_EQ(badge(21011704), "") << "neither an event bonus nor an ended one";
 }
 
 }  // namespace

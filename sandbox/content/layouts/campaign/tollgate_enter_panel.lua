@@ -5,7 +5,14 @@ local function boss(name, size, position)
 end
 
 local function group(name, count)
-  if count == 1 then return node(name, { fill = true, active = false, picture("img", { at = "center", pos = { 0, 40 }, size = 340 }), node("btn_monster", { fill = true, tap = true }) }) end
+  if count == 1 then
+    -- "img_skel" shows the boss's model in its room for a stage that shows it so; "img" its picture otherwise.
+    return node(name, { fill = true, active = false,
+      picture("img", { at = "center", pos = { 0, 40 }, size = 340 }),
+      picture("img_skel", { at = "center", pos = { 0, 20 }, size = { 520, 460 }, active = false }),
+      node("btn_monster", { fill = true, tap = true }),
+    })
+  end
   local children = { fill = true, active = false }
   for index = 1, count do
     local x = (index - (count + 1) / 2) * 300

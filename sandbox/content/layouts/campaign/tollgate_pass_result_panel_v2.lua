@@ -3,7 +3,10 @@ local entry = node("entry", { size = { 180, 200 },
   part("item_box", { name = "itembox3x", at = "top" }),
   node("bottombox", { at = "bottom", size = { 170, 30 }, node("bottom2", { fill = true, active = false,
     node("expbox", { fill = true, image("slider", "bar_track", { fill = true }), text("percent", { fill = true, font = 20 }) }) }) }),
-  image("reward", "plate", { at = "top_right", size = { 110, 50 }, active = false, text("Text", { fill = true, font = 26, color = "gold" }) }),
+  image("reward", "plate", { at = "top_right", size = { 110, 50 }, active = false,
+    with = { plays(clip("addition_show", { tracks = { { path = "", property = "scale.x", keys = { { 0, 1.6 }, { 0.25, 1 } } },
+      { path = "", property = "scale.y", keys = { { 0, 1.6 }, { 0.25, 1 } } } } })) },
+    text("Text", { fill = true, font = 26, color = "gold" }) }),
 })
 
 return screen { atlases = { "tollgate" },

@@ -44,5 +44,7 @@ return node(o.name, placement, { size = 150, tap = taps,
       }),
     }),
   }),
+  -- A store of the item at its limit, for the rewards that would go past it.
+  text("full", "$item_store_full", { font = "small", color = "gold", outline = true, at = "top", pos = { 0, -6 }, active = false }),
   chosen,
 })

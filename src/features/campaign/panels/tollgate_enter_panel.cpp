@@ -25,12 +25,18 @@
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/records/reward.h"
+#include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/gui_room_image.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/tip/common_tips.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -47,6 +53,7 @@ constexpr float kElement = 56;
 constexpr int32_t kHomeSorts[] = {1, 5};
 /// A line-up with more heroes of the colour that beats the stage's needs no advice.
 constexpr int kEnoughRestraint = 3;
+constexpr int kClockMs = 200;
 
 const entity::TollgateBase* Row(int32_t id) {
   return DB::TollgateBaseMap.HasKey(id) ? DB::TollgateBaseMap[id].get() : nullptr;
@@ -121,6 +128,7 @@ void TollgateEnterPanel::OnInit() {
 void TollgateEnterPanel::OnShow() { UpdateUI(); }
 
 void TollgateEnterPanel::OnHide() {
+  RemoveRoom();
   const auto& scene = PluginMM::scene->model->SceneBase;
   const bool in_town = scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY;
   if (in_town && PluginMM::scene->IsSceneLoaded() && !PluginMM::mainCity->IsTollgatePanelVisable()) {
@@ -131,6 +139,7 @@ void TollgateEnterPanel::OnHide() {
 void TollgateEnterPanel::UpdateUI() {
   if (!Visible()) return;
   PluginMM::tollgate->hasshow = false;
+  RemoveRoom();
   elements.clear();
   const entity::TollgateBase* stage = Row(tollgate_id);
   if (!stage) return;
@@ -165,8 +174,7 @@ void TollgateEnterPanel::UpdateUI() {
   UpdateElementsItem(FindChild("elements"), elements);
   UpdateSweep();
   if (!_advised) UpdateRestraintAdvice(*stage);
-  // TODO(mail): the bonus banner, from `MailBoxModel::_addition_award_list`.
-  SetActive("addition_item", false);
+  UpdateAddition();
   SetActive("btn_tiaozhan", false);
   PluginMM::mainCity->StopMainCitySound();
 }
@@ -175,18 +183,22 @@ void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,
                                        const Array<Ref<entity::TollgateWaveMonster>>& monsters,
                                        const Array<Ref<entity::MonsterBase>>& bosses) {
   static constexpr std::string_view kGroups[] = {"oneenemy", "twoenemy", "threeenemy"};
-  const int shown = std::min(bosses.size(), kShownBosses);
+  const int shown = stage.show_type == kRoomShow ? 1 : std::min(bosses.size(), kShownBosses);
   for (int group = 0; group < kShownBosses; ++group) SetActive(Format("enemy/{0}", kGroups[group]), group + 1 == shown);
-  if (shown == 1) {
+  if (stage.show_type == kRoomShow) {
+    SetActive("enemy/oneenemy/img", false);
     Ref<entity::MonsterBase> boss = bosses[0];
-    if (stage.show_type == kRoomShow && bosses.size() != 1) {
+    if (bosses.size() != 1) {
       const auto first = monsters.Find([](const auto& monster) { return monster->parent_id == 0; });
       boss = first ? DB::MonsterBaseMap[first->monster_id] : nullptr;
       if (!boss) Log::LogError(Format("no boss monster with parent_id zero in tollgate {0}", tollgate_id));
     }
-    // TODO(campaign): the boss of a `show_type` 1 stage as a model in the room "tollgate_room", once its model's
-    // bundle can be had from the entry window; its picture meanwhile.
-    if (boss) TollgateUtils::UpdateEnterBoss(FindChild("enemy/oneenemy"), boss);
+    mygui_ext::SetData(FindChild("enemy/oneenemy/btn_monster"), bosses[0]);
+    ShowRoom(boss);
+  } else if (shown == 1) {
+    SetActive("enemy/oneenemy/img", true);
+    SetActive("enemy/oneenemy/img_skel", false);
+    TollgateUtils::UpdateEnterBoss(FindChild("enemy/oneenemy"), bosses[0]);
     mygui_ext::SetData(FindChild("enemy/oneenemy/btn_monster"), bosses[0]);
   } else {
     const std::string group = Format("enemy/{0}", kGroups[shown - 1]);
@@ -196,6 +208,55 @@ void TollgateEnterPanel::UpdateEnemies(const entity::TollgateBase& stage,
     }
   }
   if (!stage.bg_res_id.empty()) SetRawImage("enemy/bg", stage.bg_res_id);
+}
+
+void TollgateEnterPanel::ShowRoom(const Ref<entity::MonsterBase>& boss) {
+  SetActive("enemy/oneenemy/img_skel", true);
+  if (!boss) return;
+  const Weak<GuiRoomImage> room =
+      GuiRoomImage::CreateGuiRoomImage("tollgate_room", FindChild<RawImage>("enemy/oneenemy/img_skel"));
+  if (!room) return;
+  _room_img = room;
+  const Weak<SceneObject> room_obj = room->sceneObject()->ChildCount() > 0 ? room->sceneObject()->Child(0) : nullptr;
+  if (!room_obj) return;
+  Weak<SceneObject> anchor = room_obj->Find(ToText(boss->res_id));
+  if (!anchor) anchor = room_obj->Find("one");
+  // A model that the download after the start-up has not brought yet stays out.
+  if (anchor && CacheManager::IsCached(Format("role/{0}.ab", boss->res_id))) {
+    GuiRoomImage_Obj::AddObjAppear(anchor, boss->res_id);
+  }
+}
+
+void TollgateEnterPanel::RemoveRoom() {
+  if (_room_img) _room_img->sceneObject()->DestroyNow();
+  _room_img = nullptr;
+}
+
+void TollgateEnterPanel::UpdateAddition() {
+  const auto live = TollgateUtils::LiveStageAdditions();
+  SetActive("addition_item", !live.empty());
+  if (!live.empty()) StartTask("_UpdateTime", _UpdateTime(FindChild("addition_item/item1/Text"), *live[0]->end_time));
+}
+
+Routine TollgateEnterPanel::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
+  while (end_time >= TimeUtils::GetServerTimeSec()) {
+    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec()));
+    co_yield kClockMs;
+  }
+  co_yield kClockMs;
+  UpdateUI();
+}
+
+void TollgateEnterPanel::ShowAdditionTip() {
+  const auto live = TollgateUtils::LiveStageAdditions();
+  if (live.empty()) return;
+  const Ref<PackReward::AwardAdditionList>& award = live[0];
+  const int32_t item_id = award->equip_id.value_or(0);
+  const Ref<entity::EquipBase> item = DB::EquipBaseDic.HasKey(item_id) ? DB::EquipBaseDic[item_id] : nullptr;
+  const int32_t left = *award->end_time - TimeUtils::GetServerTimeSec();
+  CommonTipPanel2::ShowTip(Lang::GetString("addition_award_tips", item ? item->title : "0", item ? item->intro : "0",
+                                           LangUtils::GetTimeStr(left)),
+                           _cur_sender->sceneObject());
 }
 
 void TollgateEnterPanel::UpdateRewards() {
@@ -273,7 +334,9 @@ void TollgateEnterPanel::OnClick(const std::string& id) {
   if (const auto monster = SenderData<entity::MonsterBase>()) {
     return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   }
-  if (id == "elements") {
+  if (id == "item1") {
+    ShowAdditionTip();
+  } else if (id == "elements") {
     CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
   } else if (id == "btn_exit") {
     OnPressBack();

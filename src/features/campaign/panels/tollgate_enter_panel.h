@@ -54,6 +54,13 @@ class TollgateEnterPanel : public MyPanel2 {
   void UpdateSweep();
   /// After a lost attempt at the current stage, with few heroes of the colour that beats it.
   void UpdateRestraintAdvice(const entity::TollgateBase& stage);
+  /// The running stage bonus with its time left, hidden while none runs.
+  void UpdateAddition();
+  Routine _UpdateTime(Weak<SceneObject> text, int32_t end_time);
+  void ShowAdditionTip();
+  /// The boss's model in the room "tollgate_room", on "img_skel".
+  void ShowRoom(const Ref<entity::MonsterBase>& boss);
+  void RemoveRoom();
   void Enter();
   void Sweep();
 

@@ -15,8 +15,12 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/system_model.h"
+#include "net/records/reward.h"
+#include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
+#include "ui/common/partical_def.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
@@ -31,6 +35,7 @@ constexpr int kAchieveDelayMs = 100;
 constexpr int32_t kRevealed = 8;
 constexpr int32_t kAchieveEffect = 404114;
 constexpr float kEffectSeconds = 3;
+constexpr int32_t kRateSort = 4;
 
 Ref<entity::TollgateBase> StageOf(int32_t id) {
   return DB::TollgateBaseList.Find([&](const auto& stage) { return stage->id == id; });
@@ -89,7 +94,7 @@ void TollgatePassRewardPanel::OnShow() {
 
 void TollgatePassRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox3x");
-  TollgateUtils::UpdateEquipItemV2(box, data);
+  TollgateUtils::UpdateEquipItemV3(box, data);
   TollgateUtils::UpdateRate(item, data);
   mygui_ext::SetActive(box, false);
   mygui_ext::SetActive(mygui_ext::FindChild(item, "reward"), false);
@@ -105,9 +110,33 @@ Routine TollgatePassRewardPanel::_UpdatePanel() {
   co_yield kAchieveDelayMs;
   co_yield Task::Call(_UpdateChengjiu());
   co_yield 0;
-  // TODO(mail): the badges of the running reward additions, from `MailBoxModel::_addition_award_list`.
-  // TODO(role): on a first clear of a stage with `show_rate` 1, offer the store rating,
-  // `SystemControl::CheckShowRatePanel` with sort 4.
+  _UpdateAdditionItem(FindChild<List>("content/list"));
+  const auto stage = StageOf(finish_info->tollgate_id);
+  if (finish_info->is_first.value_or(false) && stage && stage->show_rate == 1) {
+    PluginMM::system->CheckShowRatePanel(kRateSort);
+  }
+}
+
+void TollgatePassRewardPanel::_UpdateAdditionItem(const Weak<List>& list) {
+  const auto live = TollgateUtils::LiveStageAdditions();
+  if (live.empty() || !list) return;
+  Array<Ref<PackReward::AdditionValue>> rates;
+  for (const auto& award : live) {
+    for (const auto& rate : award->addition_value) rates.push_back(rate);
+  }
+  for (int i = 0; i < equipItems.size() && i < list->ItemCount(); ++i) {
+    const Ref<entity::EquipItem>& item = equipItems[i];
+    const auto rate = rates.Find([&](const auto& pair) { return pair && *pair->id == item->equip_id; });
+    if (!rate) continue;
+    // The bonus is counted in whole items, rounded half to even as the server does.
+    const float bonus = *rate->value * static_cast<float>(item->stack_num);
+    if (std::nearbyint(bonus) < 1) continue;
+    const Weak<SceneObject> badge = mygui_ext::FindChild(list->GetItem(i), "reward");
+    mygui_ext::SetActive(badge, true);
+    mygui_ext::SetText(badge, "Text", Format("+{0:F0}%", *rate->value * 100));
+    if (const Weak<ClipPlayer> player = badge->GetComponent<ClipPlayer>()) player->Play();
+    BaseMM::partical->PlayOnceEffect(ParticalDef::ID_TOLLGATE_ADDITION, badge->transform(), {}, kEffectSeconds);
+  }
 }
 
 Routine TollgatePassRewardPanel::_UpdateChengjiu() {

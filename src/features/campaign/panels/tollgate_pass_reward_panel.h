@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class List;
+
 class ZhenRongDetail;
 namespace entity {
 struct EquipItem;
@@ -39,6 +41,8 @@ class TollgatePassRewardPanel : public MyPanel2 {
 
   Routine _UpdatePanel();
   Routine _UpdateChengjiu();
+  /// The badges of the running reward bonuses on the entries that they raise by at least one item.
+  void _UpdateAdditionItem(const Weak<List>& list);
   void FightAgain();
 };
 
