@@ -2,6 +2,9 @@
 
 #include "sandbox/server/game/session.h"
 
+namespace dravik::entity {
+struct BuildingsLianJinHouse;
+}
 namespace dravik::PackBuildings {
 struct BuildingsPositionDetail;
 struct M2C_BUILDINGS_POSITION_AWARD;
@@ -10,6 +13,7 @@ struct M2C_BUILDINGS_POSITION_AWARD;
 namespace dravik::sandbox {
 
 class AccountChange;
+struct Account;
 
 /// The town's building at that position, or null. Kept with the town.
 Ref<PackBuildings::BuildingsPositionDetail> BuildingAt(Session& session, int32_t position_id);
@@ -21,8 +25,34 @@ void SendBuildings(Session& session, const Array<Ref<PackBuildings::BuildingsPos
 /// period, and `updated` moves by whole periods, so that the client's two ways of counting agree.
 namespace TownWork {
 
+/// The refusals (4304), whose texts are in "texts/error.json".
+inline constexpr int32_t kBusy = 5061;
+inline constexpr int32_t kNoGold = 5062;
+inline constexpr int32_t kNoMaterials = 5063;
+inline constexpr int32_t kNotNow = 5064;
+
+/// Says no with one of the ids above.
+void Refuse(Session& session, int32_t error_id);
+/// The recipe of that kind and product, or null.
+Ref<entity::BuildingsLianJinHouse> RecipeOf(int32_t building_base_id, int32_t equip_id);
+/// Takes silver and iron, gold covering a shortfall of either at 625 silver or 1250 iron a piece, and the materials;
+/// false, taking nothing, when the gold or a material is short.
+bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron,
+         const Array<std::pair<int32_t, int64_t>>& materials);
+/// The materials of one unit of a recipe.
+Array<std::pair<int32_t, int64_t>> Materials(const entity::BuildingsLianJinHouse& recipe, int64_t units);
+
 /// The fresh town's house or daxue: idle.
 void Seed(const Ref<PackBuildings::BuildingsPositionDetail>& detail);
+/// Idle, researching (1) or crafting (3) that product for `units`, from now.
+void Start(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t status,
+           const entity::BuildingsLianJinHouse& recipe, int32_t units, int32_t now);
+void Stop(const Ref<PackBuildings::BuildingsPositionDetail>& detail);
+/// Units the running job has made and not given, and those it has still to make.
+int32_t Made(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t now);
+int32_t Left(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t now);
+/// More units (positive) or fewer, at most those left; fewer than every unit left.
+void Resize(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t units, int32_t now);
 /// The work's timer has that id.
 bool IsWorkTimer(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t cd_id);
 /// A research or a job whose time is over is finished; true when that changed the record.
@@ -31,7 +61,8 @@ bool Advance(const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t 
 /// taking nothing, when it cannot be paid.
 bool SpeedUp(AccountChange& change, const Ref<PackBuildings::BuildingsPositionDetail>& detail, int32_t item_id,
              int32_t item_num, bool use_gold, int32_t now);
-/// Gives what the job has made, to the bag or, from a daxue, to the roster, and says so in the reply.
+/// Gives what the job has made, to the bag or, from a daxue, to the roster (pushing its 4354), and says so in the
+/// reply.
 void Collect(Session& session, AccountChange& change, const Ref<PackBuildings::BuildingsPositionDetail>& detail,
              PackBuildings::M2C_BUILDINGS_POSITION_AWARD& reply, int32_t now);
 

@@ -400,6 +400,7 @@ HANDLE(C2M_BUILDINGS_POSITION_GET) {
   const Detail detail = town.Find(request->position_id);
   if (!detail) return;
   Settle(detail, NowSec());
+  TownWork::Advance(detail, NowSec());
   SendUpdate(session, town, {detail});
 }
 
@@ -430,7 +431,9 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
     case BUILDINGS_BASE_ID_HEROIC_STATUE: field = "vit"; break;
     default: break;
   }
-  if (field && detail->data_res && detail->data_res->cd_info) {
+  if (TownWork::IsWorkTimer(detail, request->cd_id)) {
+    TownWork::Collect(session, change, detail, *reply, NowSec());
+  } else if (field && detail->data_res && detail->data_res->cd_info) {
     const int32_t amount = Collect(detail->data_res->cd_info, NowSec());
     change.AddMoney(field, amount);
     reply->add_value = amount;
@@ -444,8 +447,21 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
 HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) return;
   const int32_t now = NowSec();
+  if (detail && TownWork::IsWorkTimer(detail, request->cd_id)) {
+    Account& account = AccountOf(session);
+    AccountChange change(session, account);
+    if (!TownWork::SpeedUp(change, detail, request->equip_id, request->equip_num, request->use_gold.value_or(false),
+                           now)) {
+      return TownWork::Refuse(session, TownWork::kNoGold);
+    }
+    change.Send();
+    SendUpdate(session, town, {detail});
+    const auto reply = Echo<M2C_BUILDINGS_POSITION_CD_SPEED_UP>(request);
+    reply->use_gold = request->use_gold.value_or(false);
+    return session.Send(reply);
+  }
+  if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) return;
   const Ref<BuildingsCdInfo>& timer = detail->cd_info;
   const int32_t left = timer->end_time.value_or(now) - now;
   Account& account = AccountOf(session);

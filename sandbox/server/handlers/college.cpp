@@ -1,0 +1,22 @@
+// The college's study request, which no screen of the client sends: it is answered with the college as it stands and
+// no experience, since training goes through the hero screens' level-up.
+
+#include "data/defs/city_defs.h"
+#include "features/college/college_messages.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/town_work.h"
+
+namespace dravik::sandbox {
+
+using namespace PackCollege;
+
+HANDLE(C2M_COLLEGE_STUDY) {
+  const auto college = BuildingAt(session, request->position_id);
+  if (!college || college->buildings_base_id != BuildingsDefs::BUILDINGS_BASE_ID_TRAINING) return;
+  const auto reply = Echo<M2C_COLLEGE_STUDY>(request);
+  reply->get_exp = 0;
+  reply->data = college;
+  session.Send(reply);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,152 @@
+// A recipe's state in a building, what the player can pay for, the gold offers, and the scrolls' merge.
+
+#include "features/alchemy/alchemy_control.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "features/alchemy/alchemy_messages.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using enum AlchemyScrollStatus;
+using namespace PackLianJinHouse;
+using PackBuildings::BuildingsPositionDetail;
+
+constexpr int32_t kA = 500;
+constexpr int32_t kB = 501;
+
+template <class Reply>
+void Deliver(const Ref<Reply>& reply) {
+  OpcodeMap::DispatchProbuf(ToInt(reply->kOpcode), reply);
+}
+
+Ref<BuildingsJuanZhou> Scroll(int32_t equip_id, int32_t status) {
+  return Make<BuildingsJuanZhou>([&](auto& s) {
+    s.equip_id = equip_id;
+    s.status = status;
+  });
+}
+
+Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id, int32_t level = 1) {
+  const auto row = New<entity::BuildingsLianJinHouse>();
+  row->id = equip_id - 400;
+  row->equip_id = equip_id;
+  row->buildings_base_id = 25;
+  row->buildings_level = level;
+  return row;
+}
+
+/// A house of that level (none for 0) working on `equip_id` with that status; without `work`, no work record.
+Ref<BuildingsPositionDetail> House(int32_t level, Optional<int32_t> work = {}, int32_t equip_id = 0) {
+  return Make<BuildingsPositionDetail>([&](auto& d) {
+    d.position_id = 11;
+    d.buildings_base_id = 25;
+    if (level > 0) d.buildings_level = level;
+    if (work) {
+      d.data_lianjin = Make<PackBuildings::BuildingsLianJinHouse>([&](auto& w) {
+        w.status = *work;
+        if (equip_id != 0) w.equip_id = equip_id;
+      });
+    }
+  });
+}
+
+class AlchemyRules : public PlayTest {
+ protected:
+  void SetUp() override { EnterGame(); }
+  static AlchemyControl& control() { return *PluginMM::alchemy; }
+  static entity::Character& Role() { return *PluginMM::character->model->Character; }
+  static void Scrolls(std::initializer_list<Ref<BuildingsJuanZhou>> scrolls) {
+    Deliver(Make<M2C_LIAN_JIN_HOUSE_MAIN>([&](auto& r) { r.data_juanzhou = Array<Ref<BuildingsJuanZhou>>(scrolls); }));
+  }
+};
+
+TEST_F(AlchemyRules, ARecipesStateFollowsTheLevelTheScrollAndTheBuildingsWork) {
+  const auto a = Recipe(kA, 2);
+  const auto b = Recipe(kB);
+  EXPECT_EQ(control().CheckStatus(House(3, 0), a), ALCHEMY_STATUS_LOCK) << "no scroll list yet";
+  Scrolls({Scroll(kA, 1), Scroll(kB, 2)});
+  EXPECT_EQ(control().CheckStatus(House(0, 0), a), ALCHEMY_STATUS_UNLOCK) << "an absent level locks nothing";
+  EXPECT_EQ(control().CheckStatus(House(1, 0), a), ALCHEMY_STATUS_LOCK);
+  EXPECT_EQ(control().CheckStatus(House(2), a), ALCHEMY_STATUS_UNLOCK) << "no work record is idle";
+  const struct {
+    int32_t work;
+    int32_t product;
+    AlchemyScrollStatus a;
+  } cases[] = {
+      {1, kA, ALCHEMY_STATUS_RESEARCHING},
+      {2, kA, ALCHEMY_STATUS_RESEARCH_DONE},
+      {3, kA, ALCHEMY_STATUS_CREATING},
+      {4, kA, ALCHEMY_STATUS_CREATE_DONE},
+      {5, kA, ALCHEMY_STATUS_LOCK},
+      {-1, kA, ALCHEMY_STATUS_LOCK},
+      {3, kB, ALCHEMY_STATUS_OTHER_RESEARCH_OR_CREATE},
+      {0, kB, ALCHEMY_STATUS_UNLOCK},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(control().CheckStatus(House(2, c.work, c.product), a), c.a) << c.work << " on " << c.product;
+  }
+  // A scroll at 2 counts as researched only while the building's product is another.
+  EXPECT_EQ(control().CheckStatus(House(2, 0, kA), b), ALCHEMY_STATUS_BEFORE_CREATE);
+  const ExpectedErrors errors;
+  EXPECT_EQ(control().CheckStatus(House(2, 0, kB), b), ALCHEMY_STATUS_LOCK);
+  EXPECT_TRUE(errors.Has("data id 101 equip_id 501 upgrade status 2 not equal out info status 0"));
+}
+
+TEST_F(AlchemyRules, APushMergesIntoTheListAndIsDroppedBeforeOne) {
+  {
+    const ExpectedErrors errors;
+    Deliver(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([](auto& r) { r.data_juanzhou = Array{Scroll(kA, 3)}; }));
+    EXPECT_FALSE(control().model->_main_info);
+    EXPECT_TRUE(errors.Has("scrolls pushed before their list"));
+  }
+  int updates = 0;
+  control().model->OnRecvUpdate.AddLisenter(Unowned([&] { ++updates; }));
+  Scrolls({Scroll(kA, 1)});
+  Deliver(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([](auto& r) { r.data_juanzhou = Array{Scroll(kA, 3), Scroll(kB, 1)}; }));
+  EXPECT_EQ(updates, 2) << "the list redraws as the push does";
+  const auto& list = control().model->_main_info->data_juanzhou;
+  ASSERT_EQ(list.size(), 2);
+  EXPECT_EQ(*list[0]->status, 3);
+  EXPECT_EQ(*list[1]->equip_id, kB);
+}
+
+TEST_F(AlchemyRules, TheAffordableCountIsTheLeastOfWhatEachPricePays) {
+  const auto row = Recipe(kA);
+  EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 2147483647) << "nothing to pay";
+  Role().iron = 1000;
+  Role().silver = 100000;
+  row->zhizao_cost_iron = 300;
+  row->zhizao_cost_silver = 5000;
+  EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 3);
+  // A material of count 0 limits nothing; one the bag lacks stops every unit.
+  row->zhizao_cost_equips = Value::ListOf({Value::ListOf({"21010107", "0"})}).AsList();
+  EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 3);
+  row->zhizao_cost_equips = Value::ListOf({Value::ListOf({"90099999", "1"})}).AsList();
+  EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 0);
+}
+
+TEST_F(AlchemyRules, AGoldOfferSumsTheCeilingOfEachShortfall) {
+  const struct {
+    int64_t silver, iron;
+    int32_t kind, price;
+  } cases[] = {{600, 0, 1, 1}, {600, 1500, 3, 3}, {0, 1250, 2, 1}, {0, 1251, 2, 2}, {0, 0, 0, 0}, {-5, -5, 0, 0}};
+  for (const auto& c : cases) {
+    const AlchemyGoldOffer offer = AlchemyGoldOffer::For(c.silver, c.iron);
+    EXPECT_EQ(offer.kind, c.kind) << c.silver << " " << c.iron;
+    EXPECT_EQ(offer.price, c.price) << c.silver << " " << c.iron;
+  }
+  EXPECT_EQ(AlchemyGoldOffer::For(600, 1500).Text(), Lang::GetString("alchemy_cost_short3", 3));
+}
+
+}  // namespace
+}  // namespace dravik
