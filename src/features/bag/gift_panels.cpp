@@ -32,7 +32,9 @@ void GiftEquipListPanel::OnShow() {
     const int32_t rank_b = b->baseinfo() ? b->baseinfo()->rank_weight : 0;
     return rank_a > rank_b;
   });
-  FindChild<List>("rewards/list")->UpdateItems(equiplist, &TollgateUtils::UpdateEquipItemV2);
+  FindChild<List>("rewards/list")->UpdateItems(equiplist, [](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    TollgateUtils::UpdateEquipItemV2(cell, item);
+  });
 }
 
 void GiftEquipListPanel::OnClick(const std::string& id) {

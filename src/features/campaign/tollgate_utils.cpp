@@ -1,25 +1,33 @@
 #include "features/campaign/tollgate_utils.h"
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/battle.h"
+#include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/bag/package_utils.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/summon/hero_summon_control.h"
 #include "net/records/reward.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/widgets/core/ui_root.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
 
@@ -49,7 +57,70 @@ Ref<ItemBoxInfo> BoxOf(const Ref<entity::EquipItem>& data) {
   return box;
 }
 
+/// What the player holds of a capped store and what it takes, or none for an item without a bar.
+std::optional<std::pair<int64_t, int64_t>> HaveAndNeed(const entity::EquipBase& row) {
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const PackageModel& bag = *PluginMM::package->model;
+  const auto bar = [](int64_t have, int64_t need) -> std::optional<std::pair<int64_t, int64_t>> {
+    if (need == 0) return std::nullopt;
+    return std::pair{have, need};
+  };
+  if (row.id == FUNCTION_EQUIP_ID_ZHAOHUANBI) {
+    const auto pool = PluginMM::hero_summon->GetSummonPoolInfo();
+    if (!pool || pool->each_equip_num <= 0) return std::nullopt;
+    return std::pair<int64_t, int64_t>{pool->equip_num, pool->each_equip_num};
+  }
+  if (row.equip_sort_id == EQIIP_SORT_ID_HERO_TUPO) {
+    return bar(bag.GetEquipNumberByID(row.id), ItemUtils::GetTupoNeedItemNum(DB::EquipBaseDic[row.id]));
+  }
+  if (!role) return std::nullopt;
+  switch (row.id) {
+    case FUNCTION_EQUIP_ID_LZ_EXP: return bar(role->exp, PluginMM::character->model->GetExpNeed());
+    case FUNCTION_EQUIP_ID_SILVER: return bar(role->silver, role->max_silver);
+    case FUNCTION_EQUIP_ID_IRON: return bar(role->iron, role->max_iron);
+    case FUNCTION_EQUIP_ID_PRIMARY_COURSE: return bar(bag.course_num, role->course_capacity);
+    case FUNCTION_EQUIP_ID_GROW_FRUIT: return bar(bag.fruit_num, role->fruit_capacity);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
+
+void UpdateEquipItemV2(IUIRoot& root, const Ref<entity::EquipItem>& data) {
+  const Ref<ItemBoxInfo> box = BoxOf(data);
+  if (!box) return;
+  mygui_ext::SetData(root.sceneObject(), data);
+  ItemUtils::UpdateItemBoxBase(root, box);
+}
+
+void UpdateEquipItem(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {
+  mygui_ext::SetData(item, data);
+  mygui_ext::SetActive(item, "icon", true);
+  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetEquipIcon(data->equip_id));
+  mygui_ext::SetActive(item, "fragment", false, false);
+  mygui_ext::SetActive(item, "expbox", false, false);
+  mygui_ext::SetText(item, "number", data->stack_num > 1 ? Format("X{0}", data->stack_num) : std::string());
+  const Ref<entity::EquipBase> row = data->baseinfo();
+  const int32_t quality = row ? row->quality : 0;
+  mygui_ext::SetActive(item, "quality", quality != 0);
+  if (quality != 0) mygui_ext::SetSprite(item, "quality", AtlasNameUtils::GetEquipQualityIcon(quality));
+}
+
+void UpdateRate(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {
+  const Ref<entity::EquipBase> row = data->baseinfo();
+  if (!row) return Log::LogError(Format("UpdateRate: no row of item {0}", data->equip_id));
+  const auto have_need = HaveAndNeed(*row);
+  if (!have_need) return;
+  const auto [have, need] = *have_need;
+  mygui_ext::SetActive(item, "bottombox", true);
+  mygui_ext::SetActive(item, "bottombox/bottom2", true);
+  const Weak<SceneObject> bar = mygui_ext::FindChild(item, "bottombox/bottom2/expbox");
+  mygui_ext::SetSprite(bar, "slider", have < need ? "common/img_progress_blue_2" : "common/img_progress_green_2");
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(bar, "slider")) {
+    slider->SetValues(0, static_cast<float>(have) / static_cast<float>(need));
+  }
+  mygui_ext::SetText(bar, "percent", Format("{0}/{1}", LangUtils::GetNumStr(have), LangUtils::GetNumStr(need)));
+}
 
 void UpdateEquipItemV2(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data) {
   const Ref<ItemBoxInfo> box = BoxOf(data);
@@ -169,6 +240,25 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
   mygui_ext::SetSprite(go_achieve, "icon_get", is_get ? "tollgate/pic_chengjiu_get" : "tollgate/pic_chengjiu_noget");
   // TODO(ui): the text style 601 of an open achievement.
   if (!is_get) rect_ext::SetGrayAll(go_achieve, true, true, false);
+}
+
+void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInfo>& info, int32_t color) {
+  const Ref<HeroInfo>& hero = info ? info->ch_hero : nullptr;
+  const Ref<entity::HeroBase> base = hero ? hero->base_info() : nullptr;
+  if (!base) {
+    mygui_ext::SetChildsActive(item, false);
+    const Weak<SceneObject> add = mygui_ext::FindChild(item, "add");
+    mygui_ext::SetActive(add, true);
+    ZhenrongLogic::UpdateEmptyAddGo(add, color);
+    if (info) mygui_ext::SetText(add, "Text", info->hero_index + 1);
+    return;
+  }
+  mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+  mygui_ext::SetSprite(item, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  mygui_ext::SetRawImage(item, "icon", Format("head_{0}", base->res_id));
+  mygui_ext::SetSprite(item, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  const int32_t level = hero->ch_info ? hero->ch_info->level : 0;
+  mygui_ext::SetText(item, "level", Format("Lv. {0}", HeroUtils::GetUpDisplayLevel(level, base)));
 }
 
 void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color) {

@@ -5,6 +5,7 @@
 
 namespace dravik {
 class HeroInfo;
+struct IUIRoot;
 struct ZhenRongHeroInfo;
 namespace entity {
 struct MonsterBase;
@@ -26,8 +27,13 @@ void UpdateEquipItemV2WithBorder(const Weak<SceneObject>& go, const Ref<entity::
 void UpdateEquipItemV3(const Weak<SceneObject>& go, const Ref<entity::EquipItem>& data);
 /// The stage reward bonuses running now (kind 2, from their start to their end inclusive), in the server's order.
 Array<Ref<PackReward::AwardAdditionList>> LiveStageAdditions();
-// TODO(bag): the bar of a capped store under the item's box.
-inline void UpdateRate(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data) {}
+/// The bordered light box of a light list's cell, which keeps the item.
+void UpdateEquipItemV2(IUIRoot& root, const Ref<entity::EquipItem>& data);
+/// The plain cell: icon, "X{n}" above one, quality badge.
+void UpdateEquipItem(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data);
+/// Under a box already drawn, the bar of what the player holds of a capped store (tickets, experience, silver, iron,
+/// breakthrough items, courses, fruit) out of what it takes; no bar for other items.
+void UpdateRate(const Weak<SceneObject>& item, const Ref<entity::EquipItem>& data);
 
 /// Pieces first, then their fragments, then by the items' weight: for sorting reward lists.
 int32_t compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b);
@@ -41,6 +47,9 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
 /// The stage's achievement, its first reward and whether it is got; hidden for a stage without one.
 void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate_id, int32_t active_id);
 
+/// A small line-up slot: the hero's head, quality and displayed level, or the numbered "add" sign of team colour
+/// `color`.
+void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInfo>& info, int32_t color);
 /// A line-up position's card: the hero's face and "Lv. " level, or the numbered "add" sign of an empty position.
 /// The card keeps the position as its data; `color` is the line-up's, for the empty sign.
 void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color);
