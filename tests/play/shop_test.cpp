@@ -9,11 +9,13 @@
 #include "features/bag/package_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/role/character_control.h"
+#include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -103,6 +105,23 @@ TEST_F(ShopTest, BuyingNoneUsesTheBagItemInstead) {
   shops()->SendBuyAndUse(shops()->GetShopItemInfoById(3, 1), 0, 1, pouch, 0);
   WaitUntil("the use", [&] { return sandbox.game.Requests<PackChEquip::C2M_CH_EQUIP_USE_EQUIP>().size() == 1; });
   EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_BUY>().empty());
+}
+
+TEST_F(ShopTest, TheMoneyBarsSilverPlusBuysHalfTheStoreForDiamondsAndCloses) {
+  EnterWithShops();
+  const int64_t gold = role()->gold;
+  const int32_t silver = role()->silver;
+  const int32_t half = role()->max_silver / 2;
+  Tap("silver_item");
+  const Ref<ShopBuyCoinPanel> panel = WaitForPanel<ShopBuyCoinPanel>();
+  EXPECT_EQ(panel->m_getnum, half);
+  EXPECT_EQ(panel->m_usemoeny, (half + 624) / 625);
+  Tap("btn_buy");
+  Tap("btn1");
+  WaitUntil("the silver", [&] { return role()->silver == silver + half; });
+  EXPECT_EQ(role()->gold, gold - panel->m_usemoeny);
+  WaitUntil("the window closed", [] { return !UIManager::FindPanel<ShopBuyCoinPanel>(); });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("shop_item_tip5"));
 }
 
 }  // namespace

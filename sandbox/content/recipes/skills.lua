@@ -90,7 +90,7 @@ assets[#assets + 1] = { "Template", "hero_room", { layer = 20, children = {
 
 -- The room of a stage's entry window where its boss stands: a camera, and the place "one" for the boss's model.
 assets[#assets + 1] = { "Template", "tollgate_room", { layer = 20, children = {
-  { name = "camera", position = { 0, 1.4, -7 }, components = { { component = "Camera", orthographic = true } } },
+  { name = "camera", position = { 0, 1.1, -7 }, components = { { component = "Camera", orthographic = true, orthographic_size = 1.6 } } },
   { name = "one", position = { 0, 0, 0 } },
 } } }
 
