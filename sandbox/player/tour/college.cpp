@@ -1,0 +1,31 @@
+// The college's training: its button opens the choice of a hero, and a hero opens its card on the level-up page.
+
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_select_panel.h"
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int kCollege = 17;
+constexpr int kBrann = 1;
+
+Ref<HeroSelectPanel> OpenTraining(ClientDriver& driver) {
+  driver.TapInTown(kCollege);
+  driver.Tap("btn_func");
+  return driver.WaitForPanel<HeroSelectPanel>();
+}
+
+}  // namespace
+
+TOUR_STEP(CollegeTraining) { return OpenTraining(driver); }
+
+TOUR_STEP(CollegeLevelUp) {
+  OpenTraining(driver);
+  driver.Tap(Format("heroitem{0}", kBrann));
+  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
+  ClientDriver::WaitUntil("the level-up page", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
+  return card;
+}
+
+}  // namespace dravik::sandbox
