@@ -67,5 +67,26 @@ TEST_F(CollegeTraining, TheCollegeIsKeptWhileItStandsAndWithoutOneTrainingSaysSo
   EXPECT_FALSE(UIManager::FindPanel<HeroSelectPanel>());
 }
 
+TEST_F(CollegeTraining, TheStudyAnswerIsPublishedAndTheExperienceLookUpsNeverGoNegative) {
+  Array<int32_t> gained;
+  college().OnLearnResp.AddLisenter(
+      Unowned([&](int32_t exp, const Ref<PackBuildings::BuildingsPositionDetail>& data) { gained.push_back(exp); }));
+  college().SendLearn(kCollege, kBrann, BuildingsDefs::BUILDINGS_BASE_ID_TRAINING, 1);
+  WaitUntil("the answer", [&] { return !gained.empty(); });
+  EXPECT_EQ(gained, Array<int32_t>{0});
+  EXPECT_FALSE(PluginMM::college->CanStudy(college().buildinfo()));
+  EXPECT_FALSE(college().IsHeroLearning(kBrann));
+
+  // What Brann lacks is just enough; an unknown hero and hero 0 need nothing.
+  const int32_t lack = college().GetHeroCanUpgradeExp(kBrann);
+  EXPECT_EQ(lack, 140);
+  EXPECT_TRUE(college().IsHeroCanUpgrade(kBrann, lack));
+  EXPECT_FALSE(college().IsHeroCanUpgrade(kBrann, lack - 1));
+  EXPECT_EQ(college().GetHeroCanUpgradeExp(0), 0);
+  EXPECT_FALSE(college().IsHeroCanUpgrade(999, 1'000'000));
+  // The sum is taken in 64 bits: a huge gain never wraps below the need.
+  EXPECT_TRUE(college().IsHeroCanUpgrade(kBrann, std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 }  // namespace dravik

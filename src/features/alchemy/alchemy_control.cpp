@@ -105,10 +105,12 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
   const auto& work = alchemy_info->data_lianjin;
   const int32_t status = work ? *work->status : LIAN_JIN_HOUSE_STATUS_FREE;
   const bool own = work && work->equip_id == data->equip_id;
-  const auto inconsistent = [&](std::string_view what) {
-    Log::LogError("data id {0} equip_id {1} upgrade status {2}", data->id, data->equip_id, what);
+  const auto inconsistent = [&](std::string_view format) {
+    Log::LogError(format, data->id, data->equip_id);
     return ALCHEMY_STATUS_LOCK;
   };
+  constexpr std::string_view kUnset = "data id {0} equip_id {1} upgrade status 0";
+  constexpr std::string_view kStale = "data id {0} equip_id {1} upgrade status 2 not equal out info status 0";
   if (own) {
     switch (status) {
       case LIAN_JIN_HOUSE_STATUS_YANJIU: return ALCHEMY_STATUS_RESEARCHING;
@@ -121,8 +123,8 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
     switch (*scroll->status) {
       case JUANZHOU_STATUS_HAS_LOCK: return ALCHEMY_STATUS_UNLOCK;
       case JUANZHOU_STATUS_CAN_BUILD: return ALCHEMY_STATUS_BEFORE_CREATE;
-      case JUANZHOU_STATUS_UNLOCK: return inconsistent("0");
-      case JUANZHOU_STATUS_YANJIU_ING: return inconsistent("2 not equal out info status 0");
+      case JUANZHOU_STATUS_UNLOCK: return inconsistent(kUnset);
+      case JUANZHOU_STATUS_YANJIU_ING: return inconsistent(kStale);
       default: return ALCHEMY_STATUS_LOCK;
     }
   }
@@ -131,7 +133,7 @@ AlchemyScrollStatus AlchemyControl::CheckStatus(const Ref<PackBuildings::Buildin
     case JUANZHOU_STATUS_YANJIU_ING:
     case JUANZHOU_STATUS_CAN_BUILD: return ALCHEMY_STATUS_BEFORE_CREATE;
     case JUANZHOU_STATUS_HAS_LOCK: return ALCHEMY_STATUS_UNLOCK;
-    case JUANZHOU_STATUS_UNLOCK: return inconsistent("0");
+    case JUANZHOU_STATUS_UNLOCK: return inconsistent(kUnset);
     default: return ALCHEMY_STATUS_LOCK;
   }
 }
