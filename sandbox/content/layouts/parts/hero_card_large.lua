@@ -7,7 +7,7 @@ local function rating(name, label)
 end
 
 return node(o.name or "herocard", placement, { size = { 480, 660 },
-  picture("hero_card", "draw_10101", { fill = true, color = "#2a2d55" }),
+  picture("hero_card", "hero_card_ground", { fill = true }),
   picture("raw_img", "draw_10101", { at = "top", pos = { 0, -40 }, size = 440 }),
   picture("border", "hero_card1", { fill = true }),
   node("titlebox", { at = "top", pos = { 0, -16 }, size = { 440, 56 },

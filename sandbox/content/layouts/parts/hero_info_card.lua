@@ -121,7 +121,7 @@ local function info_box()
         image("pic_extend_tips", "common/btn_plus", { at = "bottom_right", size = 32, active = false }),
         row("skill_item", { fill = true, gap = 20, align = "top_left",
           column { gap = 8, skill_box(nil, true), row("speed", { gap = 4, text("Text", "", { font = "small", color = "dim" }) }) },
-          column("content", { grow = true, gap = 6, align = "top_left",
+          column("content", { w = 760, gap = 6, align = "top_left",
             text("title", "", { color = "gold", align = "left" }),
             list("info_list", { scroll = false, gap = 4, w = 760, node("line", { size = { 760, 60 }, text("Text", "", { fill = true, font = "small", align = "left", wrap = true }) }) }) }) }) }),
       node("btn_story_check", { size = 10, active = false }),
@@ -136,7 +136,7 @@ end
 local growth = o.college and operation_box("attribox") or operation_box("attri_up")
 return node("heroitem", placement, { size = { 1000, 1500 },
   node("kuang", { at = "top", size = { 1000, 660 },
-    picture("hero_card", "draw_10101", { at = "top", size = { 480, 660 }, color = "#2a2d55" }),
+    picture("hero_card", "hero_card_ground", { at = "top", size = { 480, 660 } }),
     picture("raw_img", "draw_10101", { at = "top", pos = { 0, -40 }, size = 440 }),
     picture("border", "hero_card1", { at = "top", size = { 480, 660 } }),
     node("titlebox", { at = "top", pos = { 0, -16 }, size = { 440, 56 },
