@@ -50,6 +50,4 @@ TOUR_STEP(TripleSummon) {
   return offer;
 }
 
-TOUR_NOT_REACHED(EquipSummonRatioPanel, "opens from the equipment pools' screen");
-
 }  // namespace dravik::sandbox

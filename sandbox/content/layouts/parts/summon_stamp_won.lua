@@ -1,7 +1,7 @@
 -- The stamp just won on its card, and its reward; a tap closes once the stamp has landed.
 local o = options(..., "title")
 return screen {
-  node("close_area", { fill = true, tap = true }),
+  node("btn_get", { fill = true, tap = true }),
   column { at = "center", gap = 30,
     text("title", o.title, { font = "title", color = "gold", outline = true }),
     row { bg = "plate", pad = { 30, 30 },

@@ -78,12 +78,19 @@ void HeroSummonSkipPanel::ShowFadeBlackEffect(Action<> action, float speed) {
 }
 
 void HeroSummonSkipPanel::OnClick(const std::string& id) {
-  if (id == "btn_skip") {
-    StartTask("Skip", _Skip(_skip_call_back, 0.5F));
-    _btn_skip->SetActive(false);
-    return;
-  }
+  if (id == "btn_skip") return Skip();
   if (!_is_skip && _speedup_call_back) _speedup_call_back();
+}
+
+void HeroSummonSkipPanel::Skip() {
+  if (!_btn_skip || !_btn_skip->IsActiveSelf()) return;
+  StartTask("Skip", _Skip(_skip_call_back, 0.5F));
+  _btn_skip->SetActive(false);
+}
+
+bool HeroSummonSkipPanel::OnPressBack() {
+  Skip();
+  return true;
 }
 
 Routine HeroSummonSkipPanel::_Skip(Action<> call_back, float speed) {

@@ -59,6 +59,9 @@ class HeroSummonSkipPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  /// The back key skips, as "btn_skip" does.
+  bool OnPressBack() override;
+  void Skip();
   Routine _Skip(Action<> call_back, float speed);
 
   Node<SceneObject> _btn_skip{this, "btn_skip"};

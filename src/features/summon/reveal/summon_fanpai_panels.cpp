@@ -124,7 +124,8 @@ void SummonFanpaiBase::ResetSpeed() {
 void SummonFanpaiBase::PlayResultList() {
   const Weak<MyPanel2> skip = SkipPanel();
   const auto skip_panel = As<HeroSummonSkipPanel>(skip.Lock());
-  if (!skip_panel) return ShowResultListPanel();
+  // A skip panel that is gone cannot fade: the list opens at once.
+  if (!skip_panel || !skip_panel->Visible()) return ShowResultListPanel();
   skip_panel->ShowFadeBlackEffect({this, &SummonFanpaiBase::ShowResultListPanel}, 0.2F);
 }
 
@@ -303,7 +304,8 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroEffect(Ref<GetOneHero> hero_data, CardC
     const Ref<Task> big = Task::RunSubTask(_ShowHeroBig());
     const Ref<HeroSummonDetailInfoPanel> detail = HeroSummonDetailInfoPanel::ShowHero(hero_data);
     while (big->IsRunning()) co_yield 0;
-    while (!detail->EffectFinish) co_yield 0;
+    // Details closed before their stars end count as done.
+    while (!detail->EffectFinish && detail->IsShow()) co_yield 0;
     ResetSpeed();
     co_yield 1500;
     const Ref<Task> hide = Task::RunSubTask(detail->PlayHideEffect(0.2F));

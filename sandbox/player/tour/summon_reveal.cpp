@@ -1,0 +1,142 @@
+// A summon's presentation, from the hall's pools: the cards of pool 1's free draw, the skip of its ten-draw, the
+// results and the stamp of pool 2's ten-draws, the stamp cards, and the equipment pool's screen, rates and draws. The
+// summons' draws are pinned to the tour's seed.
+
+#include "features/summon/reveal/summon_bg_panels.h"
+#include "features/summon/reveal/summon_detail_panels.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
+#include "features/summon/screens/equip_summon_panel.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/summon/screens/hero_summon_panel.h"
+#include "features/summon/screens/summon_ratio_panels.h"
+#include "features/summon/screens/summon_stamp_panels.h"
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+namespace {
+
+/// The hall ignores taps on its entries for half a second after it shows; the screens take one click a second.
+constexpr double kHallWait = 0.6;
+constexpr double kClickWait = 1.1;
+/// Into the flight of the cards.
+constexpr double kFlightSeconds = 1.5;
+
+void OpenEntry(ClientDriver& driver, std::string_view entry) {
+  driver.Tap("summon");
+  driver.WaitForPanel<HeroSummonListPanel>();
+  ClientDriver::RunFor(kHallWait);
+  driver.Tap(entry);
+  ClientDriver::RunFor(kClickWait);
+}
+
+/// A draw of the screen's button, up to the cards.
+Ref<HeroSummmonFanpaiPanel> HeroDraw(ClientDriver& driver, int pool_id, std::string_view button) {
+  OpenEntry(driver, Format("activity_list_item_{0}", pool_id));
+  driver.WaitForPanel<HeroSummonPanel>();
+  // Once the free draw is spent, an advert's draw stands in for the one-draw.
+  const Weak<SceneObject> advert = ClientDriver::FindNode("button_ads");
+  driver.Tap(button == "button_one" && advert && advert->IsActiveInHierarchy() ? "button_ads" : button);
+  // Once the tickets run out, the draw asks before it spends diamonds.
+  (void)ClientDriver::RunUntil(
+      [] { return UIManager::FindPanel<HeroSummmonFanpaiPanel>() || ClientDriver::FindNode("btn_yes"); }, 5);
+  if (!UIManager::FindPanel<HeroSummmonFanpaiPanel>() && ClientDriver::FindNode("btn_yes")) driver.Tap("btn_yes");
+  const auto cards = driver.WaitForPanel<HeroSummmonFanpaiPanel>();
+  ClientDriver::WaitUntil("the cards", [&] { return cards->Visible(); });
+  return cards;
+}
+
+/// Skips the cards to the results, whose get button shows once they are revealed.
+template <class List>
+Ref<List> SkipToList(ClientDriver& driver) {
+  ClientDriver::RunFor(kFlightSeconds);
+  driver.Tap("btn_skip");
+  const auto list = driver.WaitForPanel<List>();
+  ClientDriver::WaitUntil("the results' get button",
+                          [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  return list;
+}
+
+Ref<EquipSummmonFanpaiPanel> EquipDraw(ClientDriver& driver, std::string_view button) {
+  OpenEntry(driver, "activity_list_equip_item_1");
+  driver.WaitForPanel<EquipSummonPanel>();
+  driver.Tap(button);
+  const auto cards = driver.WaitForPanel<EquipSummmonFanpaiPanel>();
+  ClientDriver::WaitUntil("the cards", [&] { return cards->Visible(); });
+  return cards;
+}
+
+}  // namespace
+
+// The back key, which the tour closes these windows by, skips to the results as "btn_skip" does.
+
+TOUR_STEP(SummonCards) {
+  const auto cards = HeroDraw(driver, 1, "button_one");
+  ClientDriver::RunFor(kFlightSeconds);
+  return cards;
+}
+
+TOUR_STEP(SummonSkip) {
+  HeroDraw(driver, 1, "button_ten");
+  return HeroSummonSkipPanel::_panel;
+}
+
+TOUR_STEP(SummonResults) {
+  HeroDraw(driver, 2, "button_ten");
+  return SkipToList<HeroSummonResultListPanel>(driver);
+}
+
+TOUR_STEP(SummonStampWon) {
+  HeroDraw(driver, 2, "button_ten");
+  SkipToList<HeroSummonResultListPanel>(driver);
+  driver.Tap("btn_get");
+  return driver.WaitForPanel<HeroSummonStampResultPanel>();
+}
+
+TOUR_STEP(SummonStampCards) {
+  OpenEntry(driver, "activity_list_item_2");
+  driver.WaitForPanel<HeroSummonPanel>();
+  driver.Tap("btn_stamp");
+  return driver.WaitForPanel<HeroSummonStampPanel>();
+}
+
+TOUR_STEP(EquipSummon) {
+  OpenEntry(driver, "activity_list_equip_item_1");
+  return driver.WaitForPanel<EquipSummonPanel>();
+}
+
+TOUR_STEP(EquipSummonRates) {
+  OpenEntry(driver, "activity_list_equip_item_1");
+  driver.WaitForPanel<EquipSummonPanel>();
+  driver.Tap("btn_help");
+  const auto rates = driver.WaitForPanel<EquipSummonRatioPanel>();
+  ClientDriver::RunFor(kClickWait);
+  return rates;
+}
+
+TOUR_STEP(EquipSummonCards) {
+  const auto cards = EquipDraw(driver, "button_ten");
+  ClientDriver::RunFor(kFlightSeconds);
+  return cards;
+}
+
+TOUR_STEP(EquipSummonSkip) {
+  EquipDraw(driver, "button_one");
+  return EquipSummonSkipPanel::_panel;
+}
+
+TOUR_STEP(EquipSummonResults) {
+  EquipDraw(driver, "button_one");
+  return SkipToList<EquipSummonResultListPanel>(driver);
+}
+
+TOUR_NOT_REACHED(HeroSummonDetailInfoPanel,
+                 "shows beside a hero new to the roster, and the tour's pinned draws bring none; a play test shows it");
+TOUR_NOT_REACHED(
+    HeroSummonSeedTipsPanel,
+    "follows the results of duplicates that bring seeds, which the tour's pinned draws may not bring; a play "
+    "test opens it");
+TOUR_NOT_REACHED(HeroSummonBgPanel, "lies behind the cards, whose picture shows its aura, and goes with the results");
+TOUR_NOT_REACHED(EquipSummonBgPanel, "lies behind the equipment's cards, whose picture shows its aura");
+
+}  // namespace dravik::sandbox
