@@ -3,6 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
+#include "data/entity/store/shop.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
@@ -10,6 +11,9 @@
 #include "features/lineup/zhenrong_info.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/shop/shop_utils.h"
+#include "platform/scene/scene_object.h"
+#include "resource/managers/partical_instance.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/widgets/effects/clip_slider.h"
 
@@ -24,6 +28,22 @@ Ref<entity::EquipItem> Item(int32_t id, int64_t count) {
   return Make<entity::EquipItem>([&](auto& r) {
     r.equip_id = id;
     r.stack_num = count;
+  });
+}
+
+Ref<entity::ShopEquipBasic> Entry(int32_t id, int32_t money_type, int32_t repeat, int32_t bought) {
+  return Make<entity::ShopEquipBasic>([&](auto& r) {
+    r.id = id;
+    r.shop_type = 1;
+    r.money_type = money_type;
+    r.equip_id = kFruit;
+    r.equip_num = 10;
+    r.equip_price = 80;
+    r.price_original = id == 1 ? 100 : 80;
+    r.discount_perc_tip = "-20%";
+    r.repeat_num = repeat;
+    r.have_buy_num = bought;
+    r.equip_price_add = 10;
   });
 }
 
@@ -65,11 +85,71 @@ class ItemViewSamples : public MyPanel2 {
     empty->hero_index = 1;
     TollgateUtils::UpdateTollgateHero(Cell("hero2"), empty, 2);
     TollgateUtils::UpdateTollgateHero(Cell("hero3"), nullptr, 3);
+    // On sale at a discount; a month-card entry; a once-only entry bought; five of five bought.
+    ShopUtils::UpdateShopItem(Cell("shop1"), Entry(1, 1, 3, 0));
+    const auto plus = Entry(2, 3, 3, 1);
+    plus->only_monthcard_plus = 1;
+    ShopUtils::UpdateShopItem(Cell("shop2"), plus);
+    ShopUtils::UpdateShopItem(Cell("shop3"), Entry(3, 1, 1, 1));
+    ShopUtils::UpdateShopItem(Cell("shop4"), Entry(4, 2, 5, 5));
   }
 };
 
 }  // namespace
 
 PANEL_ROW(ItemViewSamples) { return ShowNew<ItemViewSamples>(); }
+
+using ItemViews = Panels;
+
+TEST_F(ItemViews, CappedStoresShowTheirBarAndFullMarkAndShopCellsTheirPriceOrBoughtMark) {
+  const auto panel = ShowNew<ItemViewSamples>();
+  WaitUntilShown(panel);
+  const auto active = [&](std::string_view path) { return panel->FindChild(path)->IsActiveSelf(); };
+  // Silver at its cap is full and green; iron at 40 of 100 is blue, and not full.
+  EXPECT_TRUE(active("reward1/full"));
+  EXPECT_FALSE(active("reward3/full"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("reward3/percent")), "40/100");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("reward1/percent")), "100K/100K");
+  EXPECT_FLOAT_EQ(panel->FindChild<ClipSlider>("reward3/slider")->GetValue(), 0.4F);
+  // A plain piece's single unit shows no count; an equipment reward has no bar.
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("reward6/number")), "");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("reward5/number")), "X12");
+  EXPECT_FALSE(active("reward4/bottom2"));
+  // The empty slot numbers its position.
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("hero2/add/Text")), "2");
+
+  EXPECT_TRUE(active("shopitem_1_1/discount"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("shopitem_1_1/money_item/num")), "80");
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("shopitem_1_2/money_item/num")), "90") << "one bought: 80 + 10";
+  EXPECT_TRUE(active("shopitem_1_3/gotflag"));
+  EXPECT_FALSE(active("shopitem_1_3/money_item"));
+  EXPECT_FALSE(active("shopitem_1_3/text_xiangou"));
+  // All five of five bought still shows the price, with none left.
+  EXPECT_TRUE(active("shopitem_1_4/money_item"));
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("shopitem_1_4/text_xiangou")), "Left: 0");
+}
+
+TEST_F(ItemViews, RedrawingFiftyShopCellsKeepsOneMonthCardEffectEach) {
+  const auto panel = ShowNew<ItemViewSamples>();
+  WaitUntilShown(panel);
+  const Weak<SceneObject> model = panel->FindChild("shopitem_1_2");
+  Array<Weak<SceneObject>> cells;
+  for (int i = 0; i < 50; ++i) cells.push_back(model->Clone(model->transform()->Parent()->sceneObject()));
+  const auto entry = Entry(9, 1, 3, 0);
+  entry->only_monthcard_plus = 1;
+  const auto effects = [&] {
+    int count = 0;
+    for (const auto& cell : cells) {
+      count += mygui_ext::FindChild(cell, "icon_yueka_plus")->GetComponentsInChildren<ParticalInstance>().size();
+    }
+    return count;
+  };
+  // The copies carry the model cell's effect, which no manager knows.
+  const int copied = effects();
+  for (const auto& cell : cells) ShopUtils::UpdateShopItem(cell, entry);
+  EXPECT_EQ(effects() - copied, 50);
+  for (const auto& cell : cells) ShopUtils::UpdateShopItem(cell, entry);
+  EXPECT_EQ(effects() - copied, 50);
+}
 
 }  // namespace dravik
