@@ -5,9 +5,11 @@
 namespace dravik {
 
 class MyPanel2;
+struct ItemBoxInfo;
 namespace entity {
+struct DiyGiftDetail;
 struct GiftBase;
-}
+}  // namespace entity
 
 /// One gift pack, styled by its row.
 struct CommonGiftChargePanel {
@@ -22,6 +24,14 @@ struct CommonGiftChargePanel {
 struct MultiGiftPanel {
   // TODO(gift): the window.
   static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& list) { return nullptr; }
+};
+
+/// The gift whose items the player picks.
+struct DiyGiftPanel {
+  // TODO(gift): the window.
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::DiyGiftDetail>& detail) { return nullptr; }
+  /// The picks in the order made, at most three, kept across windows until the next offer arrives.
+  static inline Array<Ref<ItemBoxInfo>> selectitems;
 };
 
 }  // namespace dravik

@@ -77,7 +77,7 @@ int32_t UnlockStageOf(int32_t func_id) {
 /// An equipment offer, once a run, at its feature's unlock stage, unless it was ever shown.
 template <class Offer>
 void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_view shown_key) {
-  if (stage == UnlockStageOf(func_id) && can_buy && MyPlayerPrefs::GetInt(shown_key, 0) == 0 && !Offer::Instance) {
+  if (stage == UnlockStageOf(func_id) && can_buy && MyPlayerPrefs::GetInt(shown_key, 0) == 0 && !Offer::p) {
     Offer::ShowPanel();
   }
 }

@@ -38,18 +38,18 @@ struct ChargeHeroSPanel {
 
 /// The best equipment gift.
 struct EquipSSChargePanel {
-  // TODO(shop): the window, which sets `Instance` and writes the server time into its shown setting.
+  // TODO(shop): the window, which sets `p` and writes the server time into its shown setting.
   static Ref<MyPanel2> ShowPanel() { return nullptr; }
   /// The one shown in this run, never cleared.
-  static inline Ref<MyPanel2> Instance;
+  static inline Ref<MyPanel2> p;
 };
 
 /// The equipment gift, "equip_ss_gift_panel".
 struct EquipSChargePanel {
-  // TODO(shop): the window, which sets `Instance` and writes the server time into its shown setting.
+  // TODO(shop): the window, which sets `p` and writes the server time into its shown setting.
   static Ref<MyPanel2> ShowPanel() { return nullptr; }
   /// The one shown in this run, never cleared.
-  static inline Ref<MyPanel2> Instance;
+  static inline Ref<MyPanel2> p;
 };
 
 /// The summon gift.
