@@ -146,7 +146,7 @@ void SummonFanpaiBase::FlyCard(const CardClips& clips) {
             {this, [this] { SummonEffects::Play(kShakeBurst, FindChild("one_hero"), kOnceSeconds); }});
 }
 
-void SummonFanpaiBase::StartTurnSound(float delay) {
+void SummonFanpaiBase::DelayTurnSound(float delay) {
   if (delay <= 0) return;
   DelayCall(static_cast<int>(delay * 1000), "delay_turn_sound",
             Action<>([] { BaseMM::sound->PlayUISound("summon_turn"); }));
@@ -394,7 +394,7 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
     // A result that the tables do not know cannot be drawn as a card.
     if (!DB::HeroBaseMap.HasKey(hero->hero_id)) continue;
     const bool high = IsHighHero(hero);
-    StartTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
+    DelayTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
     co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", i == 0, high, qualities[i])));
   }
   if (_mheros && !_mheros->empty()) {
@@ -402,7 +402,7 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
     for (const auto& hero : _mheros) {
       if (!DB::HeroBaseMap.HasKey(hero->hero_id)) continue;
       const bool high = IsHighHero(hero);
-      StartTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
+      DelayTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
       co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, HeroQuality(hero))));
     }
   }
@@ -430,7 +430,7 @@ Routine HeroSummmonFanpaiPanel::_SummonSeveral() {
     SetActive("one_hero", true);
     for (const auto& hero : shown) {
       const bool high = IsHighHero(hero);
-      StartTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
+      DelayTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
       co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, HeroQuality(hero))));
     }
   }
@@ -578,7 +578,7 @@ Routine EquipSummmonFanpaiPanel::_SummonTen() {
     const Ref<GetOneEquip> equip = _equips[i];
     if (!DB::EquipBaseDic.HasKey(equip->equip_id)) continue;
     const bool high = qualities[i] >= 3;
-    StartTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
+    DelayTurnSound(TurnSoundDelay(i == 0, high, qualities[i]));
     co_yield Task::Call(_ShowEquipEffect(equip, ChooseClips("equip_summon_", i == 0, high, qualities[i])));
   }
   PlayResultList();

@@ -47,7 +47,7 @@ class SummonFanpaiBase : public MyPanel2 {
   Routine PlayAndWait(Weak<ClipPlayer> player, std::string clip);
   /// Starts the flight of the card with its sound, its shake and the shake's burst.
   void FlyCard(const CardClips& clips);
-  void StartTurnSound(float delay);
+  void DelayTurnSound(float delay);
   void ResetSpeed();
   /// The card backs and trails of the cards after the first, of these qualities.
   void SpreadCards(const Array<int32_t>& qualities, bool equip);

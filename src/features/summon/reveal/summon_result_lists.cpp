@@ -441,11 +441,13 @@ void EquipSummonResultListPanel::OnShow() {
     }
   }
   if (const auto list = FindChild<List>("herolist")) {
-    list->UpdateItems(_equips, {this, [this](Weak<SceneObject> item, Ref<GetOneEquip> piece) {
-      mygui_ext::SetData(item, piece);
-      SetEquipItemUI(item, piece);
-    }});
+    list->UpdateItems(_equips, {this, &EquipSummonResultListPanel::OnInitEquipItem});
   }
+}
+
+void EquipSummonResultListPanel::OnInitEquipItem(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece) {
+  mygui_ext::SetData(item, piece);
+  SetEquipItemUI(item, piece);
 }
 
 void EquipSummonResultListPanel::SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece) {

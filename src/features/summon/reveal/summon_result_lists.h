@@ -90,6 +90,7 @@ class EquipSummonResultListPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
+  void OnInitEquipItem(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
   void SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
   void ShowEquip(const Ref<GetOneEquip>& piece) const;
 
