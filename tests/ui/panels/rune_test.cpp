@@ -36,7 +36,7 @@ Ref<RuneTipsPanel> Tip(int32_t id) {
 /// The rune tab alone, as the role window will hold it.
 class RuneTabPanel : public MyPanel2 {
  public:
-  RuneTabPanel() : MyPanel2({.tree = "rune_tab", .mode = ShowMode::Modal}) { AddChild<RuneLogic>("content/menu_rune"); }
+  RuneTabPanel() : MyPanel2({.tree = "rune_tab", .mode = ShowMode::Modal}) { AddChild<RuneLogic>(RuneLogic::kPart); }
 };
 
 }  // namespace

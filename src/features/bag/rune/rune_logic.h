@@ -42,8 +42,11 @@ class RuneOtherLogic : public ChilditemLogic {
 };
 
 /// The rune tab of the role window: main and other runes, the last chosen view kept while the game runs.
+// TODO(role): the role window binds the tab at `kPart` and opens its button "menulist/menu_rune" by feature 10.
 class RuneLogic : public UILogic {
  public:
+  /// Where the role window holds the tab.
+  static constexpr std::string_view kPart = "content/menu_rune";
   static constexpr std::string_view Main = "main_rune";
   static constexpr std::string_view Other = "other_rune";
   static inline std::string selectID{Main};
