@@ -385,7 +385,7 @@ void TopRightLogic::OnUpdateUI() {
   if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) SetLogicOpen(Custom_gift, false);
   if (TimeUtils::CheckFreq("UpdateExchangeShop", 500)) {
     // TODO(shop): the open group's end time, for the icon's countdown.
-    const bool open = PluginMM::shop->model->ExchangeShopOpenGroup != nullptr;
+    const bool open = PluginMM::shop->model->ExchangeShopOpenGroup() != nullptr;
     SetLogicOpen(Exchange_Shop, open);
     if (!open) SetActive("exchange_shop/timer", false);
     SetMapShowIcons();

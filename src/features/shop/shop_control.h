@@ -8,6 +8,7 @@
 
 namespace dravik {
 
+struct ExchangeShopConfig;
 namespace entity {
 struct ShopEquipBasic;
 }
@@ -55,13 +56,14 @@ class ShopModel : public Model {
   void SendRefresh();
   /// Buys the town's coin, silver or iron (`BuildingsDefs::BUILDINGS_RESOURCES_ID_*`) for gold.
   void SendBuyBuildingItem(int32_t type, int32_t buy_num, int32_t total_price);
-  /// The seed shop's open group, or null.
-  // TODO(shop): `ShopUtils::GetExchangeOpenGroup(12)`, once the exchange groups are on main.
-  Ref<Record> SeedShopConfig() { return nullptr; }
+  /// The exchange groups open now, kept until the day changes.
+  const Array<Ref<ExchangeShopConfig>>& exchangeShopConfig();
+  /// The seed shop's open group, or null; kept once found.
+  Ref<ExchangeShopConfig> SeedShopConfig();
   bool IsExchangeShopOpen(int groupid);
-  /// The exchange shop's open group, or null.
-  // TODO(shop): `ShopUtils::GetExchangeOpenGroup(11)` while feature 104 is open.
-  Ref<Record> ExchangeShopOpenGroup;
+  /// The first open exchange group while the exchange is unlocked, or null.
+  Ref<ExchangeShopConfig> ExchangeShopOpenGroup();
+  int ExchangeShopOpenGroupId();
 
   std::map<int, Ref<ShopInfo>> ShopDic;
   MyEvent<> OnDataUpdate;
@@ -76,6 +78,9 @@ class ShopModel : public Model {
   /// The basic shop takes the counts into its copies; the others take the server's entries in its order.
   void updateShopItem(const Ref<ShopInfo>& info, const SharedArray<Ref<PackShop::ShopBuyInfo>>& list);
   void DayChange();
+
+  Optional<Array<Ref<ExchangeShopConfig>>> _exchangeShopconfig;
+  Ref<ExchangeShopConfig> _SeedShopconfig;
 };
 
 /// The shop window and its tips.

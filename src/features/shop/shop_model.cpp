@@ -3,7 +3,10 @@
 #include "core/module/plugin_mm.h"
 #include "core/report/report_manager.h"
 #include "core/time/timer_control.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/defs/shop_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/shop.h"
@@ -12,9 +15,11 @@
 #include "features/equip/equip_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
+#include "features/shop/exchange_shop_config.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
+#include "features/shop/shop_utils.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
@@ -25,22 +30,6 @@ namespace dravik {
 
 using namespace PackShop;
 using namespace ShopDefs;
-
-namespace {
-
-/// The configuration row of a shop entry, shared with the tables; null for an id the shop's table lacks.
-Ref<entity::ShopEquipBasic> BaseInfoOf(int id, int shoptype) {
-  switch (shoptype) {
-    case SHOP_TYPE_BASIC:
-    case SHOP_TYPE_EXCHANGE: return DB::ShopEquipBasicMap.HasKey(id) ? DB::ShopEquipBasicMap[id] : nullptr;
-    case SHOP_TYPE_RAND: return DB::ShopEquipRandMap.HasKey(id) ? DB::ShopEquipRandMap[id] : nullptr;
-    case SHOP_TYPE_BASIC_SEED:
-    case SHOP_TYPE_RAND_SEED: return DB::ShopSeedMap.HasKey(id) ? DB::ShopSeedMap[id] : nullptr;
-    default: return nullptr;
-  }
-}
-
-}  // namespace
 
 void ShopModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &ShopModel::RecvInfo);
@@ -120,7 +109,33 @@ void ShopModel::SendBuyAndUse(const Ref<entity::ShopEquipBasic>& info, int buynu
 
 void ShopModel::SendRefresh() { Network::SendProbuf<C2M_SHOP_REFRESH>(); }
 
-bool ShopModel::IsExchangeShopOpen(int groupid) { return false; }
+const Array<Ref<ExchangeShopConfig>>& ShopModel::exchangeShopConfig() {
+  if (!_exchangeShopconfig) _exchangeShopconfig = ShopUtils::GetExchangeOpenGroup(OneInfoDefs::ID_EXCHANGE_SHOP_INFO);
+  return *_exchangeShopconfig;
+}
+
+Ref<ExchangeShopConfig> ShopModel::SeedShopConfig() {
+  if (!_SeedShopconfig) {
+    const auto open = ShopUtils::GetExchangeOpenGroup(OneInfoDefs::ID_SEED_SHOP_INFO);
+    if (!open.empty()) _SeedShopconfig = open[0];
+  }
+  return _SeedShopconfig;
+}
+
+bool ShopModel::IsExchangeShopOpen(int groupid) {
+  return std::ranges::any_of(exchangeShopConfig(), [&](const auto& group) { return group->groupid == groupid; });
+}
+
+Ref<ExchangeShopConfig> ShopModel::ExchangeShopOpenGroup() {
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_EXCHANGE)) return nullptr;
+  const auto& open = exchangeShopConfig();
+  return open.empty() ? nullptr : open[0];
+}
+
+int ShopModel::ExchangeShopOpenGroupId() {
+  const Ref<ExchangeShopConfig> group = ExchangeShopOpenGroup();
+  return group ? group->groupid : 0;
+}
 
 void ShopModel::RecvInfo(const Ref<M2C_SHOP_MAIN>& msg) {
   if (!msg->shop_type || std::ranges::find(*msg->shop_type, SHOP_TYPE_BASIC) != msg->shop_type->end()) {
@@ -159,7 +174,8 @@ void ShopModel::updateShopItem(const Ref<ShopInfo>& info, const SharedArray<Ref<
   }
   info->items->clear();
   for (const auto& bought : *list) {
-    const Ref<entity::ShopEquipBasic> row = BaseInfoOf(static_cast<int>(bought->id), info->shoptype);
+    const Ref<entity::ShopEquipBasic> row =
+        ShopUtils::GetShopBaseInfo(static_cast<int32_t>(bought->id), info->shoptype);
     if (!row) {
       Log::LogError(Format("ShopEquip中商店商品 id:{0} shoptype:{1}不存在", bought->id, info->shoptype));
       continue;
@@ -189,7 +205,7 @@ void ShopModel::RecvBuyBuildingItem(const Ref<PackBuildings::M2C_BUY_BUILDINGS_R
 }
 
 void ShopModel::DayChange() {
-  // TODO(shop): drop the kept exchange groups, once they are on main.
+  _exchangeShopconfig.reset();
   SendReq(Array<int32_t>());
 }
 
