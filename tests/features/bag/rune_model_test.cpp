@@ -59,6 +59,14 @@ TEST_F(RuneModelTest, AFullListMarksTheRowsAndTheFirstRecordOfAnIdGivesItsTime) 
   EXPECT_TRUE(model->runes.empty());
 }
 
+TEST_F(RuneModelTest, ARestartForgetsTheRunesOfTheAccountThatLeft) {
+  Info({Owned(1, 100)});
+  model->OnRestart();
+  EXPECT_FALSE(Row(1)->get);
+  EXPECT_TRUE(model->runes.empty());
+  EXPECT_EQ(updates, 2);
+}
+
 TEST_F(RuneModelTest, ANewRuneIsAddedOnceAndAnUnknownOneStillEntersTheList) {
   Update(Owned(2, 50));
   Update(Owned(2, 60));

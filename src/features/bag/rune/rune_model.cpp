@@ -24,6 +24,12 @@ void RuneModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &RuneModel::RecvUpdate);
 }
 
+void RuneModel::OnRestart() {
+  runes.clear();
+  UpdateAll();
+  OnDataUpdate.Invoke();
+}
+
 Ref<entity::RuneBase> RuneModel::GetRuneInfo(int32_t runeid) {
   return DB::RuneBaseList.Find([&](const auto& row) { return row->id == runeid; });
 }

@@ -15,8 +15,8 @@ class RuneControl;
 class RuneModel : public Model {
  public:
   void OnAppInit() override;
-  /// A restart keeps the runes: the next full list replaces them.
-  void OnRestart() override {}
+  /// A restart forgets the runes, which may be another account's: the next full list brings the new ones.
+  void OnRestart() override;
 
   /// The first row of the rune table with that id, or null.
   static Ref<entity::RuneBase> GetRuneInfo(int32_t runeid);
