@@ -124,7 +124,11 @@ Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
     hero->exp_own = upgrade->new_exp = new_exp;
     changed->data.Ensure().push_back(hero);
   }
-  // TODO(campaign): send `changed` (4354) once the client's hero model takes it.
+  // The heroes as they now stand, before the progress and the result that show them.
+  if (changed->data && !changed->data->empty()) {
+    changed->op_type = 0;
+    session.Send(changed);
+  }
   return upgrades;
 }
 

@@ -127,8 +127,11 @@ void MainCityControl::HandleMapExpandEnd() {
     return Log::LogError("this tollgate not normal fight or pvp fight data error");
   }
   if (sort == TollgateDefs::SORT_ID_REWARD) {
-    // TODO(campaign): a reward stage with a task opens the task tip, once the stage rows carry their task.
-    PluginMM::tollgate->ShowNormalRewardTollgate(stage);
+    if (stage->task_id < 1) {
+      PluginMM::tollgate->ShowNormalRewardTollgate(stage);
+    } else {
+      PluginMM::task->ShowTaskTipPanel(stage->id, PluginMM::tollgate->CheckTollgateOpen(nextopen_tollgate_id) ? 2 : 3);
+    }
   } else {
     TollgateMapPanel::ClickTollgate(nextopen_tollgate_id);
   }
