@@ -25,7 +25,7 @@ Ref<entity::EquipUpgrade> GetEquipUpgradeInfo(int32_t level, int32_t equip_id) {
   const Ref<entity::EquipUpgrade> row = DB::EquipUpgradeList.Find(
       [&](const Ref<entity::EquipUpgrade>& r) { return r->equip_id == equip_id && r->level == level; });
   if (row) upCacheDic[key] = row;
-  else if (level >= 1) Log::LogError("EquipUpgrade表不存在: equip_id {0} level:{1}", equip_id, level);
+  else if (level >= 1) Log::LogError("装备升级表找不到对应信息:等级:{0} 装备id:{1}", level, equip_id);
   return row;
 }
 
