@@ -37,6 +37,13 @@ TEST_F(RuneTest, AnOtherRuneRevealsItselfAndClosesWhileStoryAndStageRunesWait) {
   // The reveal of another rune takes 3.3 seconds, then the window hides itself.
   WaitUntil("the reveal's end", [&] { return !panel->IsShow(); });
 
+  // Closed in the middle of a reveal, the window lets its effects go.
+  PluginMM::rune->ShowRuneGet(Row(kMarshRune));
+  WaitUntil("the main rune's reveal", [&] { return panel->Visible(); });
+  RunFor(2.5);
+  panel->PlayHide();
+  WaitUntil("the window closed", [&] { return !panel->IsShow(); });
+
   Give(kChronicleRune);
   WaitUntil("the story rune", [] { return Row(kChronicleRune)->get; });
   EXPECT_FALSE(panel->IsShow());

@@ -197,6 +197,10 @@ effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
 effect({ 404089, 404136 }, ui(looks.pointer(GOLD), CELL))
 effect(404102, field(looks.pointer(GOLD)))
 effect(404161, ui(looks.trail(GOLD), 70))
+-- A rune's reveal: its glow, the main runes' board, its place among them.
+effect(404081, ui(looks.rays(GOLD)))
+effect(404082, ui(looks.glow(BLUE), 700))
+effect(404083, ui(looks.blast(GOLD), 140))
 effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
 effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
 effect({

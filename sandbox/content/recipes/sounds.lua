@@ -53,6 +53,8 @@ packer.bundle("shared", "audio/UI.bnk", {
   sweep("close", 10, -7, 0.09),
   sweep("tabs", 15, 0, 0.05, "triangle"),
   chime("get_gold", { 19, 24 }, 0.06),
+  chime("getrune", { 12, 19, 24 }, 0.08),
+  chime("greatrune", { 12, 16, 19, 24, 28 }, 0.1),
   sweep("summon_cardfly", 3, 24, 0.45, "noise"),
   sweep("summon_cardfly2", 8, 20, 0.3, "noise"),
   sweep("summon_turn", 12, -9, 0.14, "triangle"),

@@ -9,6 +9,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/framework/rect_ext.h"
@@ -162,35 +163,36 @@ void RuneGetPanel::OnShow() {
   StartTask("showeffect", showeffect());
 }
 
+RuneGetPanel::~RuneGetPanel() = default;
+
+void RuneGetPanel::OnHide() {
+  for (const auto& effect : std::exchange(_effects, {})) BaseMM::partical->ReleaseInstance(effect);
+}
+
+void RuneGetPanel::Play(int32_t effect, const Weak<SceneObject>& on) {
+  if (on) _effects.push_back(BaseMM::partical->PlayLoopEffect(effect, on->transform()));
+}
+
 Routine RuneGetPanel::showeffect() {
+  // A hidden window stops the reveal; its end hides the window.
   const Weak<SceneObject> normal = FindChild("normal");
   const Weak<SceneObject> big = FindChild("big");
   const Weak<SceneObject> root = sceneObject();
-  Array<Weak<ParticalInstance>> effects;
-  // Whichever way the reveal ends, its effects go and the window hides.
-  struct Leave {
-    RuneGetPanel* panel;
-    Array<Weak<ParticalInstance>>& effects;
-    ~Leave() {
-      for (const auto& effect : effects) BaseMM::partical->ReleaseInstance(effect);
-      panel->PlayHide();
-    }
-  } leave{this, effects};
   BaseMM::sound->PlayUISound("getrune");
   if (IsMainRune(*info)) {
     const Weak<SceneObject> slot = Slot(mygui_ext::FindChild(big, "runelist"), runeindex);
     PlayNamed(root, "rune_get_normal");
     co_yield 100;
-    effects.push_back(BaseMM::partical->PlayLoopEffect(kEffectNormal, normal->transform()));
+    Play(kEffectNormal, normal);
     co_yield 1660;
-    normal->SetActive(false);
+    mygui_ext::SetActive(normal, false);
     PlayNamed(root, "rune_get_big");
     BaseMM::sound->PlayUISound("greatrune");
     co_yield 100;
-    effects.push_back(BaseMM::partical->PlayLoopEffect(kEffectBig, big->transform()));
+    Play(kEffectBig, big);
     co_yield 2300;
     if (slot) {
-      effects.push_back(BaseMM::partical->PlayLoopEffect(kEffectSlot, slot->transform()));
+      Play(kEffectSlot, slot);
       mygui_ext::SetActive(slot, "icon", true);
     }
     co_yield 2000;
@@ -198,11 +200,12 @@ Routine RuneGetPanel::showeffect() {
     PlayNamed(root, "rune_get_normal");
     BaseMM::sound->PlayUISound("getrune");
     co_yield 100;
-    effects.push_back(BaseMM::partical->PlayLoopEffect(kEffectNormal, normal->transform()));
+    Play(kEffectNormal, normal);
     co_yield 2000;
   }
   PlayNamed(root, "rune_get_hide");
   co_yield 1200;
+  PlayHide();
 }
 
 }  // namespace dravik

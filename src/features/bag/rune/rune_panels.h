@@ -5,6 +5,7 @@
 namespace dravik {
 
 class List;
+class ParticalInstance;
 class RuneModel;
 namespace entity {
 struct RuneBase;
@@ -61,16 +62,21 @@ class RuneShowTipPanel : public MyPanel2 {
 class RuneGetPanel : public MyPanel2 {
  public:
   RuneGetPanel();
+  ~RuneGetPanel() override;
 
   Ref<entity::RuneBase> info;
   int32_t runeindex = -1;  ///< Among the main runes; -1 for another.
 
  private:
   void OnShow() override;
+  /// The reveal's effects go with it, however it ends.
+  void OnHide() override;
   bool OnPressBack() override { return false; }
   Routine showeffect();
+  void Play(int32_t effect, const Weak<SceneObject>& on);
 
   Array<Ref<entity::RuneBase>> m_big_runelist;
+  Array<Weak<ParticalInstance>> _effects;
 };
 
 }  // namespace dravik
