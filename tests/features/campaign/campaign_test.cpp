@@ -195,6 +195,26 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   EXPECT_EQ(state.tollgate_id, 0);
 }
 
+TEST_F(Campaign, AChestsProgressComesBeforeItsAnswerSoThatTheNextStageIsCurrent) {
+  EnterGame();
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { session.State<sandbox::Campaign>().pass_tollgate_id = 111030; });
+  Progress(111030);
+  ASSERT_EQ(Model().curInfo.cur_tollgate_id, 111040);
+  int32_t fetched = 0;
+  int32_t current_at_answer = 0;
+  const Ref<Object> owner = New<Object>();
+  Model().EventTollgateRewardGet.AddLisenter(owner, [&](int32_t stage) {
+    fetched = stage;
+    current_at_answer = Model().curInfo.cur_tollgate_id;
+  });
+  Model().SendC2M_TOLLGATE_FETCH_REWARD(111040);
+  WaitUntil("the chest's answer", [&] { return fetched != 0; });
+  EXPECT_EQ(fetched, 111040);
+  EXPECT_EQ(current_at_answer, 111050);
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111040);
+}
+
 TEST_F(Campaign, AWinAfterAReviveCannotBeSwept) {
   EnterGame();
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
