@@ -166,9 +166,15 @@ bool Player::AnswerDialog() {
   const Ref<MyPanel2> cover = As<MyPanel2>(UIManager::FindTopOnlyActive());
   const Weak<MyPanel2> earlier_cover = std::exchange(_cover, cover);
   if (!cover || As<FightPanel>(cover) || earlier_cover != cover) return false;
-  // Its own close button, where it has one that takes a press, else the back key.
-  const Weak<SceneObject> close = cover->FindChild("btn_exit", true, false);
-  close&& UIManager::IsCanInput(close) ? ClientDriver::Click(ClientDriver::CenterOf(close)) : ClientDriver::PressBack();
+  // Its own close button, where it has one that takes a press, else the back key. A summon's results take no back
+  // key and are left by taking what they show.
+  for (const std::string_view name : {"btn_exit", "btn_get"}) {
+    const Weak<SceneObject> close = cover->FindChild(name, true, false);
+    if (!close || !UIManager::IsCanInput(close)) continue;
+    ClientDriver::Click(ClientDriver::CenterOf(close));
+    return true;
+  }
+  ClientDriver::PressBack();
   return true;
 }
 
