@@ -1,5 +1,6 @@
 #include "sandbox/server/game/account.h"
 
+#include "data/entity/hero.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
 #include "util/convert/convert_utils.h"
@@ -100,6 +101,28 @@ Ref<ItemPackage> Account::EntryOf(int32_t ch_equip_id) const {
     if (entry->ch_equip_id == ch_equip_id && entry->stack_num > 0) return entry;
   }
   return nullptr;
+}
+
+Ref<PackHero::HeroDetail> Account::JoinHero(int32_t hero_id, const Ref<entity::HeroBase>& base) {
+  Ref<PackHero::HeroDetail> hero = heroes.Find([&](const auto& held) { return held->hero_id == hero_id; });
+  if (!hero) {
+    hero = New<PackHero::HeroDetail>();
+    hero->hero_id = hero_id;
+    hero->ch_hero_id = next_instance++;
+    hero->skill_levels = Array<int32_t>{1};
+    heroes.push_back(hero);
+  }
+  hero->star_level = 1;
+  hero->level = std::max(1, hero->level.value_or(0));
+  if (base) {
+    hero->attrs = Make<PackChEquip::Effects>([&](auto& a) {
+      a.max_hp = base->max_hp;
+      a.attack = base->attack;
+      a.defence = base->defence;
+    });
+    hero->fight_capacity = (base->max_hp + base->attack * 3 + base->defence * 2) / 2;
+  }
+  return hero;
 }
 
 bool Account::IsWorn(int32_t piece_id) const {

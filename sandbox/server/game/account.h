@@ -13,6 +13,10 @@
 #include "net/records/counters.h"
 #include "sandbox/server/game/session.h"
 
+namespace dravik::entity {
+struct HeroBase;
+}  // namespace dravik::entity
+
 namespace dravik::sandbox {
 
 struct Account {
@@ -53,6 +57,9 @@ struct Account {
   Ref<PackChItemPackage::ItemPackage> EntryOf(int32_t ch_equip_id) const;
   /// Worn in one of the line-ups.
   bool IsWorn(int32_t piece_id) const;
+  /// Makes the hero one of the roster at level 1 or more and one star, with the table's attributes: a new record, or
+  /// the fragment-only one it held, keeping its instance.
+  Ref<PackHero::HeroDetail> JoinHero(int32_t hero_id, const Ref<entity::HeroBase>& base);
 };
 
 /// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.

@@ -59,23 +59,7 @@ Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, i
   result->add_piece_num = 0;
   Ref<PackHero::HeroDetail> hero = account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
   if (!hero || hero->star_level.value_or(0) < 1) {
-    if (!hero) {
-      hero = New<PackHero::HeroDetail>();
-      hero->hero_id = hero_id;
-      hero->ch_hero_id = account.next_instance++;
-      hero->skill_levels = Array<int32_t>{1};
-      account.heroes.push_back(hero);
-    }
-    hero->star_level = 1;
-    hero->level = std::max(1, hero->level.value_or(0));
-    if (base) {
-      hero->attrs = Make<PackChEquip::Effects>([&](auto& a) {
-        a.max_hp = base->max_hp;
-        a.attack = base->attack;
-        a.defence = base->defence;
-      });
-      hero->fight_capacity = (base->max_hp + base->attack * 3 + base->defence * 2) / 2;
-    }
+    hero = account.JoinHero(hero_id, base);
     result->is_get_hero = 1;
     result->fight_capacity = hero->fight_capacity.value_or(0);
     joined.push_back(hero);

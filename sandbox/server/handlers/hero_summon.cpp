@@ -163,23 +163,7 @@ class Giving {
     const bool owned = (hero && hero->star_level.value_or(0) > 0) || _given.contains(hero_id);
     _given.insert(hero_id);
     if (!owned) {
-      if (!hero) {
-        hero = New<PackHero::HeroDetail>();
-        hero->hero_id = hero_id;
-        hero->ch_hero_id = _account.next_instance++;
-        hero->skill_levels = Array<int32_t>{1};
-        _account.heroes.push_back(hero);
-      }
-      hero->star_level = 1;
-      hero->level = std::max(1, hero->level.value_or(0));
-      if (base) {
-        hero->attrs = Make<PackChEquip::Effects>([&](auto& a) {
-          a.max_hp = base->max_hp;
-          a.attack = base->attack;
-          a.defence = base->defence;
-        });
-        hero->fight_capacity = (base->max_hp + base->attack * 3 + base->defence * 2) / 2;
-      }
+      hero = _account.JoinHero(hero_id, base);
       result->is_get_hero = 1;
       result->fight_capacity = hero->fight_capacity.value_or(0);
       _changed.push_back(hero);
