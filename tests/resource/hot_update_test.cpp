@@ -336,5 +336,20 @@ TEST_F(NativePatch, ADeviceThatTakesNoneClearsWhatIsInstalled) {
   EXPECT_FALSE(std::filesystem::exists(MyPatch::get_patch_path()));
 }
 
+/// A progress that stands still at the given counts.
+struct FixedProgress : IProgress {
+  FixedProgress(float loaded, float total) : loaded(loaded), total(total) {}
+  float GetLoaded() const override { return loaded; }
+  float GetTotal() const override { return total; }
+  float loaded;
+  float total;
+};
+
+TEST(UpdateProgress, TheBracketedPercentageIsANumberEvenWhenThereIsNothingToCount) {
+  EXPECT_EQ(LocalFileUpdater::GetCopyInfo(FixedProgress(3, 4)), "3/4 (75.00%)");
+  EXPECT_EQ(LocalFileUpdater::GetCopyInfo(FixedProgress(0, 0)), "0/0 (100.00%)");
+  EXPECT_EQ(LocalFileUpdater::GetProgressInfo(FixedProgress(0, 0)), "0.00/0.00M (0.00%)");
+}
+
 }  // namespace
 }  // namespace dravik

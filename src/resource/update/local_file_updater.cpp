@@ -109,13 +109,14 @@ Routine LocalFileUpdater::UpdatePrivateFileList(std::string dir_name, std::strin
   co_yield Task::Call(list->LoadRemoteFilelist(remote_vi, model->LocalVersionInfo, dir_name, "", std::nullopt));
   if (!list->Error.empty()) co_return FailList(AssetErrorType::Network, list->Error, dir_name);
 
+  FileInfos lost;
   const bool registered = TryStep("Build private cache info error:", dir_name, [&] {
     FileManager::AddFileList(*list->FileDict);
     CacheManager::BuildCacheInfo(*list->FileDict);
-  });
+  }) && TryStep("CacheManager.GetLostedFiles:", dir_name, [&] { lost = GetStartupFiles(); });
   if (!registered) co_return;
 
-  co_yield Task::Call(Download(GetStartupFiles(), dir_name, "private"));
+  co_yield Task::Call(Download(std::move(lost), dir_name, "private"));
   if (_loading_status.HasError()) co_return;
 
   MyLog::AddStatLog("Update private file done!");
@@ -171,8 +172,7 @@ Routine LocalFileUpdater::ShowProgress(Ref<CacheLoader> loader) {
 
 Routine LocalFileUpdater::ShowProgress(Ref<LocalAssetsInstall> install) {
   while (!install->InstallOk()) {
-    const float copied = install->GetLoaded();
-    SetLoadingStatus(Format("{0}/{1} ({2:N2}%)", copied, install->GetTotal(), copied * 100 / install->GetTotal()));
+    SetLoadingStatus(GetCopyInfo(*install));
     co_yield kProgressIntervalMs;
   }
 }
@@ -182,6 +182,13 @@ std::string LocalFileUpdater::GetProgressInfo(const IProgress& progress) {
   const float loaded = progress.GetLoaded() / kMegabyte;
   const float total = progress.GetTotal() / kMegabyte;
   return Format("{0:N2}/{1:N2}M ({2:N2}%)", loaded, total, total > 0 ? loaded * 100 / total : 0);
+}
+
+std::string LocalFileUpdater::GetCopyInfo(const IProgress& progress) {
+  const float copied = progress.GetLoaded();
+  const float total = progress.GetTotal();
+  // Nothing to copy is a finished copy, never a division by zero on the loading bar.
+  return Format("{0}/{1} ({2:N2}%)", copied, total, total > 0 ? copied * 100 / total : 100.0f);
 }
 
 bool LocalFileUpdater::IgnoreFile(const Ref<FileInfo>& info) {

@@ -24,6 +24,8 @@ class LocalFileUpdater : public Object {
 
   /// "1.50/12.00M (12.50%)".
   static std::string GetProgressInfo(const IProgress& progress);
+  /// "3/4 (75.00%)" of files copied from the package.
+  static std::string GetCopyInfo(const IProgress& progress);
   /// Whether start-up leaves the file to a later download.
   static bool IgnoreFile(const Ref<FileInfo>& info);
   /// Drops every font but the one that this language uses.
