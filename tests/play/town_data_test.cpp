@@ -32,7 +32,7 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   EXPECT_EQ(town().BuildingTeamFree, 0);
   EXPECT_EQ(town().NextBuildPostionID, kEmptyPlot);
   EXPECT_EQ(town().SilverEachHour, 900 + 100);  // The level-2 market and the watch tower.
-  EXPECT_EQ(*At(18)->status, 0);                // The cleared stage's lot.
+  EXPECT_FALSE(town().GetBuildingDetail(18)) << "the first stage's lot waits for the stage";
   const Ref<BuildingsCdInfo> upgrade = At(kMine)->cd_info;
   ASSERT_TRUE(upgrade);
   EXPECT_NEAR(*upgrade->end_time - TimeUtils::GetServerTimeSec(), 1800, 5);
@@ -84,7 +84,9 @@ TEST_F(TownData, AFreshTownSpeedsUpBuildsCollectsAndMoves) {
   EXPECT_EQ(town().BuildingTeamFree, 0);
 
   // The cleared stage opens its lots; a move trades two positions.
-  town().OpenEmptyArea(101010);
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, 111010); });
+  WaitUntil("the cleared lots", [] { return town().GetBuildingDetail(18) != nullptr; });
+  town().OpenEmptyArea(111010);
   WaitForStatus(18, 1);
   EXPECT_EQ(*At(19)->status, 1);
   town().ChangePostion(kMarket, 18);

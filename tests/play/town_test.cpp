@@ -1,5 +1,7 @@
 // The home town's scene: its buildings, lots and camera, entered with the sandbox's fresh town.
 
+#include "sandbox/server/town.h"
+
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -85,12 +87,12 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   for (const int position : {1, 12, 16})
     EXPECT_EQ(Model(position)->GetComponent<MeshRenderer>()->lightmap_index, light);
 
-  // The cleared stage's lot is next and can open; its cloud is the first; the camera is bounded by the near spot.
-  const Weak<CityEmpty> next = Scene::FindObject("empty_101010")->GetComponent<CityEmpty>();
+  // The first stage's lot is next, still locked for a new player; its cloud is the first; the camera is bounded by
+  // the near spot.
+  const Weak<CityEmpty> next = Scene::FindObject("empty_111010")->GetComponent<CityEmpty>();
   EXPECT_TRUE(next->IsNextOpen());
-  EXPECT_EQ(next->GetStatus(), CityEmpty::Status::can_open);
+  EXPECT_EQ(next->GetStatus(), CityEmpty::Status::locked);
   EXPECT_EQ(next->Cloud->transform()->Parent()->name(), "empty1");
-  EXPECT_NEAR(Focus().x, next->transform()->Position().x, 0.01F) << "the camera went to the lot";
   EXPECT_EQ(Scene::FindObject("empty_111050")->GetComponent<CityEmpty>()->Cloud->transform()->Parent()->name(),
             "empty3");
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
@@ -109,12 +111,17 @@ TEST_F(Town, OpeningTheClearedLotFadesItsCloudAndMovesTheOverlayOn) {
   EnterTown();
   const Weak<SceneObject> cloud = Scene::FindObject("empty1/cloud");
   ASSERT_TRUE(cloud);
+  const Weak<CityEmpty> first = Scene::FindObject("empty_111010")->GetComponent<CityEmpty>();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::UnlockLots(session, 111010); });
+  WaitUntil("the cleared lot", [&] { return first->GetStatus() == CityEmpty::Status::can_open; });
+  ASSERT_TRUE(PluginMM::mainCity->MoveToNextOpen());
+  RunFor(1.5);
   Tap("btn_open");
   WaitUntil("the cloud's fade", [&] { return !cloud->IsActiveSelf(); });
   const Weak<CityEmpty> next = Scene::FindObject("empty_111050")->GetComponent<CityEmpty>();
   WaitUntil("the next lot", [&] { return next->IsNextOpen(); });
   EXPECT_EQ(next->GetStatus(), CityEmpty::Status::locked);
-  EXPECT_FALSE(Scene::FindObject("empty_101010")->GetComponent<CityEmpty>()->IsNextOpen());
+  EXPECT_FALSE(Scene::FindObject("empty_111010")->GetComponent<CityEmpty>()->IsNextOpen());
   EXPECT_EQ(Rig().MaxXPostion, Scene::FindObject("EndSpot02")->transform()->Position().x);
 }
 
@@ -175,7 +182,7 @@ TEST_F(Town, TwoCloudsGoToTheFirstTwoLotsWithoutTrading) {
     const Weak<EmptyCloudEffect> cloud = Scene::FindObject(lot)->GetComponent<CityEmpty>()->Cloud;
     return cloud ? cloud->transform()->Parent()->name() : std::string("none");
   };
-  EXPECT_EQ(cloud_of("empty_101010"), "empty1");
+  EXPECT_EQ(cloud_of("empty_111010"), "empty1");
   EXPECT_EQ(cloud_of("empty_111050"), "empty2");
   EXPECT_EQ(cloud_of("empty_111080"), "none");
 }
@@ -260,6 +267,9 @@ TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {
 TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
   EnterTown();
   LockViewCameraController& rig = Rig();
+  const Vector3 lot = Scene::FindObject("empty_111010")->transform()->Position();
+  rig.SetMovingTargetPostion(lot.x, lot.z);
+  RunFor(1.5);
   const Vector3 start = Focus();
 
   // Dragged far left and held: no further than the overshoot, then sent back towards the bound on release.

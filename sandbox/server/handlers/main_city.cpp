@@ -31,8 +31,6 @@ constexpr int64_t kIronPerGold = 1250;
 /// The last ten minutes of a build or an upgrade are free, and the rest costs a gold a minute.
 constexpr int32_t kFreeSeconds = BUILDINGS_FREE_CD;
 constexpr int32_t kSecondsPerGold = 60;
-/// The only stage whose lots a new player has cleared.
-constexpr int32_t kClearedStage = 101010;
 constexpr int32_t kMineFieldLeft = 30 * 60;
 /// The plot of the college, where the hero screens train.
 constexpr int32_t kCollegePlot = 17;
@@ -152,8 +150,8 @@ Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
   return detail;
 }
 
-/// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded,
-/// an empty plot, and the lots of the one stage a new player has cleared, ready to be opened.
+/// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded and
+/// an empty plot. A new player has cleared no stage, so every lot waits for its stage (`UnlockLots`).
 void Seed(Town& town) {
   const int32_t now = NowSec();
   const std::map<int32_t, int32_t> start_levels{{BUILDINGS_BASE_ID_BIG_TEMPLE, 3}};
@@ -177,8 +175,6 @@ void Seed(Town& town) {
         town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_HAS_OPEN);
       }
       ++next_plot;
-    } else if (sort == 2 && stage == kClearedStage) {
-      town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
     }
   }
   if (Positions().Ids().Contains(kCollegePlot)) {
