@@ -40,6 +40,59 @@ void MakeShops(Store& store) {
   store.shops[SHOP_TYPE_EXCHANGE];
 }
 
+constexpr int32_t kDay = 86400;
+/// Collected one day's share so far, yesterday, and running nine more days.
+constexpr int32_t kGoldBagTotal = 3000;
+constexpr int32_t kGoldBagDaily = 300;
+constexpr int32_t kGoldBagDays = 9;
+/// The charge achievements run a week, for a hero that the new player lacks.
+constexpr int32_t kAchievementDays = 7;
+constexpr int32_t kAchievementHero = 11401;
+constexpr int32_t kAchievementScore = 40;
+constexpr int32_t kAchievementTarget = 100;
+
+Ref<PackMonthCard::month_card_info> NoCard() {
+  return Make<PackMonthCard::month_card_info>([](auto& r) {
+    r.expire_year_month = 0;
+    r.can_get_reward_num = 0;
+  });
+}
+
+Ref<PackVoucherAchieve::VoucherDetail> Achievement(int32_t id, int32_t value, int32_t target, uint8_t status,
+                                                   int32_t reset_time = 0) {
+  return Make<PackVoucherAchieve::VoucherDetail>([&](auto& r) {
+    r.id = id;
+    r.value = value;
+    r.target = target;
+    r.reset_time = reset_time;
+    r.status = status;
+  });
+}
+
+void MakeCharge(Store& store) {
+  const int32_t now = store.created_at;
+  store.normal_card = NoCard();
+  store.plus_card = NoCard();
+  store.gold_bag = Make<PackGoldBag::M2C_GOLD_BAG_INFO>([&](auto& r) {
+    r.get_gold = kGoldBagDaily;
+    r.total_gold = kGoldBagTotal;
+    r.expire_time = now + kGoldBagDays * kDay;
+    r.award_last_time = now - kDay;
+    r.single_day_gold = kGoldBagDaily;
+  });
+  // Ready to claim, two of three, taken, and the day's spending that starts again at midnight.
+  store.achieve = Make<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>([&](auto& r) {
+    r.is_open = 1;
+    r.get_hero_status = 0;
+    r.datas = Array{Achievement(1, 300, 300, 1), Achievement(2, 2, 3, 0), Achievement(3, 1, 1, 2),
+                    Achievement(4, 0, 500, 0, now - now % kDay + kDay)};
+    r.end_time = now + kAchievementDays * kDay;
+    r.cur_score = kAchievementScore;
+    r.target_score = kAchievementTarget;
+    r.award_hero_id = kAchievementHero;
+  });
+}
+
 }  // namespace
 
 Store& StoreOf(Session& session) {
@@ -47,7 +100,19 @@ Store& StoreOf(Session& session) {
   if (std::exchange(session.State<Made>().made, true)) return store;
   store.created_at = static_cast<int32_t>(ServerTimeMs() / 1000);
   MakeShops(store);
+  MakeCharge(store);
   return store;
+}
+
+void SendRefusal(Session& session, int32_t error_id) {
+  const auto table = ValueTable::Make();
+  table->Set("err_id", error_id);
+  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+}
+
+void AnswerAsAsked(Session& session, OpCodes_C2S opcode, const Bytes& payload) {
+  for (const Handler& handler : Handlers::Find(opcode))
+    handler(session, Request{opcode, Net::EncodeType::ProBuf, payload});
 }
 
 }  // namespace dravik::sandbox

@@ -12,6 +12,7 @@
 #include "features/shop/charge/charge_messages.h"
 #include "features/shop/fund/fund_messages.h"
 #include "features/shop/shop_messages.h"
+#include "net/codec/pb_encode.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::sandbox {
@@ -45,5 +46,22 @@ struct Store {
 };
 
 Store& StoreOf(Session& session);
+
+/// A refusal, which changes nothing: 4304 with one of the sandbox's error ids, whose texts are in "error.json".
+void SendRefusal(Session& session, int32_t error_id);
+/// Answers as the feature's handler would answer the client's request without fields: how one feature pushes
+/// another's state after a change, such as the gift packs after a payment. Nothing when no file handles it.
+void AnswerAsAsked(Session& session, OpCodes_C2S opcode, const Bytes& payload);
+template <ClientMessage Request>
+void AnswerAsAsked(Session& session) {
+  AnswerAsAsked(session, Request::kOpcode, CPBEncode::ToPayload(Request()));
+}
+
+// The charge handlers' replies, also sent after a payment.
+Array<Ref<PackVoucherMall::VoucherMallInfo>> ProductCountsOf(const Store& store);
+Ref<PackVoucherMall::M2C_FIRST_VOUCHER_INFO> FirstChargeOf(const Store& store);
+Ref<PackMonthCard::M2C_MONTHCARD_GET_INFO> MonthCardsOf(const Store& store);
+/// The first achievement under way moves one step, and its change is pushed.
+void AdvanceAchievement(Session& session, Store& store);
 
 }  // namespace dravik::sandbox

@@ -23,6 +23,9 @@ struct googleBillInfo : Object {
 /// store's prices.
 class ChargeModel : public Model {
  public:
+  void OnAppInit() override;
+  void OnRestart() override;
+
   void SendGetInfo();
   void SendC2M_FIRST_VOUCHER_AWARD();
   void SendGetMonthInfo();
@@ -45,13 +48,19 @@ class ChargeModel : public Model {
   SharedArray<Ref<entity::VoucherMallBase>> GetItemList(int sortid) const;
   Ref<googleBillInfo> GetGoogleBill(std::string_view sku) const;
   bool CheckAchieveChargeReddot() const;
-  void UpdateRedDot() {}
+  /// The month card's red dot on the shop's tab, while the month cards are unlocked.
+  void UpdateRedDot() const;
 
   void GetGoogleBillFromShopitemsFromSdk();
   void GetOneBillInfoFromSdk(std::string_view googleplayid);
   void GetListBillInfoFromSdk(const SharedArray<std::string>& needids);
   /// The ids not yet priced, once each, joined by "|".
   std::string FormatReqStr(const SharedArray<std::string>& needids) const;
+  /// The store's answer: products split by "]", each of name=value pairs split by "&". The first price of a product
+  /// stays.
+  void ONGetBillRes(const std::string& res);
+  /// Completes a card as it arrives: its expiry, its product and its days this month.
+  static void ApplyCardRule(PackMonthCard::month_card_info& card);
 
   /// Empty until received.
   Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> _voucher_achieve_info;
@@ -74,6 +83,22 @@ class ChargeModel : public Model {
   MyEvent<> OnMonthUpdate;
   Ref<PackGoldBag::M2C_GOLD_BAG_INFO> goldbaginfo;
   MyEvent<> OnGoldBagUpdate;
+
+ private:
+  void RecvMallMain(const Ref<PackVoucherMall::M2C_VOUCHER_MALL_MAIN>& msg);
+  void RecvMallUpdate(const Ref<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>& msg);
+  void RecvFirstCharge(const Ref<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>& msg);
+  void RecvMonthInfo(const Ref<PackMonthCard::M2C_MONTHCARD_GET_INFO>& msg);
+  void RecvMonthReward(const Ref<PackMonthCard::M2C_MONTHCARD_GET_REWARD>& msg);
+  void RecvAchieveMain(const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>& msg);
+  void RecvAchieveReward(const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_REWARD>& msg);
+  void RecvAchieveUpdate(const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_UPDATE>& msg);
+  void RecvGetHero(const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_GET_HERO>& msg);
+  void RecvGoldBagAward(const Ref<PackGoldBag::M2C_GET_GOLD_BAG_AWARD>& msg);
+  void RecvGoldBagInfo(const Ref<PackGoldBag::M2C_GOLD_BAG_INFO>& msg);
+  void RecvUseGoldBagEquip(const Ref<PackGoldBag::M2C_USE_GOLD_BAG_EQUIP>& msg);
+  void ApplyCounts(const SharedArray<Ref<PackVoucherMall::VoucherMallInfo>>& data) const;
+  void UpdateAchieveRedDot() const;
 };
 
 class ChargeControl : public Control {
