@@ -15,7 +15,10 @@ constexpr int kHeadCount = 5;
 }  // namespace
 
 HeadInfoPanel::HeadInfoPanel(std::string res_name)
-    : MyPanel2({.tree = std::move(res_name), .depth = PanelDepth::HeadInfo, .hide_when_leave_scene = false}) {
+    : MyPanel2({.tree = std::move(res_name),
+                .depth = PanelDepth::HeadInfo,
+                .hide_when_leave_scene = false,
+                .uncheck_show_hide_time = true}) {
   RefreshOn(fight::Battle::EventSkillCameraFocus, &HeadInfoPanel::OnCameraFocus);
 }
 

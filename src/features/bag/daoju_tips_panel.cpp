@@ -41,7 +41,8 @@ DaojuTipsPanel::DaojuTipsPanel()
     : MyPanel2({.tree = "daoju_tips_panel",
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+                .closes_on = {"btn_exit", CompId::OUTSIDE},
+                .uncheck_show_hide_time = true}) {}
 
 Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
                                               const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow) {

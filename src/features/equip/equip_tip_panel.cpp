@@ -69,7 +69,7 @@ void EquipTipPanel::updateview() {
   if (bare) {
     mygui_ext::SetText(extra, "empty", Lang::GetString(shown->quality < 2 ? "equip_tip8" : "equip_tip7"));
   } else {
-    EquipUtils::updateEquipExtAttrib(extra, chinfo);
+    EquipUtils::updateEquipExtAttrib(mygui_ext::FindChild(extra, "value"), chinfo);
   }
 
   m_buttonList->SetActive(!Button_text1.empty());

@@ -1,21 +1,17 @@
 #include "features/equip/equip_utils.h"
 
+#include "battle/fighter/fight_utils.h"
 #include "data/db/tables/equip.h"
-#include "resource/lang/lang.h"
+#include "data/db/tables/skill.h"
+#include "features/hero/utils/attrib_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik::EquipUtils {
 
 namespace {
 
 std::map<std::pair<int32_t, int32_t>, Ref<entity::EquipUpgrade>> upCacheDic;
-
-std::string Line(std::string_view attribute, const Value& amount) {
-  const std::string name = Lang::GetString(Format("attr_{0}", attribute));
-  const double value = amount.To<double>();
-  if (attribute.ends_with("_perc")) return Format("{0} +{1}%", name, static_cast<int64_t>(std::round(value * 100)));
-  return Format("{0} +{1}", name, static_cast<int64_t>(value));
-}
 
 }  // namespace
 
@@ -29,24 +25,23 @@ Ref<entity::EquipUpgrade> GetEquipUpgradeInfo(int32_t level, int32_t equip_id) {
   return row;
 }
 
-void updateEquipExtAttrib(const Weak<SceneObject>& go, const Ref<entity::ChEquip>& piece) {
-  Array<std::string> lines;
-  if (const Ref<entity::EquipUpgrade> row = GetEquipUpgradeInfo(piece->level, piece->equip_id);
-      row && row->effect_values) {
-    for (const auto& [attribute, amount] : *row->effect_values) lines.push_back(Line(attribute, amount));
+int updateEquipExtAttrib(const Weak<SceneObject>& listgo, const Ref<entity::ChEquip>& chinfo) {
+  const Weak<List> list = listgo->GetComponent<List>();
+  list->RemoveAllItems();
+  int rows = 0;
+  const auto add = [&](const std::string& text) {
+    const Weak<SceneObject> item = list->AddItem();
+    item->name = Format("valueitem{0}", ++rows);
+    mygui_ext::SetActive(item, "quality", false);
+    mygui_ext::SetText(item, "value", text);
+  };
+  const Ref<entity::EquipUpgrade> row = GetEquipUpgradeInfo(chinfo->level, chinfo->equip_id);
+  if (!row) return rows + 1;
+  for (const std::string& line : AttribUtils::FormatEffectStr(row->effect_values, " ", true)) add(line);
+  for (const Value& buffer : row->buffer_ids) {
+    add(fight::FightUtils::GetBufferTips(DB::BufferBaseMap[buffer.To<int32_t>()], 1));
   }
-  for (const auto& set : piece->addi_attrib) {
-    if (set->attack) lines.push_back(Line("attack", set->attack));
-    if (set->defence) lines.push_back(Line("defence", set->defence));
-    if (set->max_hp) lines.push_back(Line("max_hp", set->max_hp));
-    if (set->attack_perc) lines.push_back(Line("attack_perc", set->attack_perc));
-    if (set->defence_perc) lines.push_back(Line("defence_perc", set->defence_perc));
-    if (set->max_hp_perc) lines.push_back(Line("max_hp_perc", set->max_hp_perc));
-  }
-  std::string text;
-  for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
-  mygui_ext::SetActive(go, "value", true);
-  mygui_ext::SetText(go, "value", text);
+  return rows + 1;
 }
 
 }  // namespace dravik::EquipUtils

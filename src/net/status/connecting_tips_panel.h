@@ -16,7 +16,10 @@ class ConnectingTipsPanel : public MyPanel2 {
   }
 
   ConnectingTipsPanel()
-      : MyPanel2({.tree = "connecting_tips_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
+      : MyPanel2({.tree = "connecting_tips_panel",
+                  .depth = PanelDepth::Alert,
+                  .mode = ShowMode::Effect,
+                  .uncheck_show_hide_time = true}) {}
 };
 
 namespace network {

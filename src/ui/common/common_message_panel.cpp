@@ -20,7 +20,8 @@ CommonMessagePanel::CommonMessagePanel(std::string stylename)
                 .depth = PanelDepth::ComfirmPanel,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::CommonMessagePanel}) {}
+                .effect = ShowEffect::CommonMessagePanel,
+                .uncheck_show_hide_time = true}) {}
 
 void CommonMessagePanel::StartShowPanel() {
   RemoveFlag("CommonMessagePanel/btn1");

@@ -8,6 +8,7 @@
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_tip_panel.h"
+#include "features/equip/equip_utils.h"
 #include "features/equip/item_get_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -109,6 +110,28 @@ PANEL_ROW(EquipTipPanel_Fragment) {
   PluginMM::equip->ShowEquipChipTip(nullptr, DB::EquipBaseDic[23010101]);
   return PluginMM::equip->Tippanel;
 }
+class EquipAttributes : public Panels {};
+
+// Each attribute of the piece's level and each of its buffs is a row of its own, and a redraw drops the rows before.
+TEST_F(EquipAttributes, TheTipListsEachAttributeAndBuffOfAPieceInARowOfItsOwn) {
+  const Ref<EquipTipPanel> tip = PluginMM::equip->ShowEquipTip(Piece(103, 22010104, 3));
+  WaitUntilShown(tip);
+  const Weak<SceneObject> rows = tip->FindChild("content/ext_attrib/value");
+  const auto text = [&](int row) {
+    return mygui_ext::GetText(mygui_ext::FindChild(rows, Format("valueitem{0}/value", row)));
+  };
+  EXPECT_EQ(text(1), "Attack +252");
+  EXPECT_EQ(text(2), "Attack is raised by 40.00%.");
+  EXPECT_FALSE(mygui_ext::FindChild(rows, "valueitem1/quality")->IsActiveSelf());
+  EXPECT_EQ(rows->GetComponent<List>()->ItemCount(), 2);
+  EXPECT_EQ(EquipUtils::updateEquipExtAttrib(rows, Piece(104, 22010104, 3)), 3);
+
+  // Below its third level the blade has no buff.
+  EXPECT_EQ(EquipUtils::updateEquipExtAttrib(rows, Piece(105, 22010104, 2)), 2);
+  EXPECT_EQ(rows->GetComponent<List>()->ItemCount(), 1);
+  EXPECT_EQ(text(1), "Attack +216");
+}
+
 PANEL_ROW(ItemGetPanel) {
   PluginMM::equip->ShowItemGet(23010301);
   return PluginMM::equip->itemgetpanel;

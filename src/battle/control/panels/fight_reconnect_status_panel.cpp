@@ -31,7 +31,7 @@ void GiveUp() {
 }  // namespace
 
 FightReconnectStatusPanel::FightReconnectStatusPanel()
-    : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1}) {}
+    : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1, .uncheck_show_hide_time = true}) {}
 
 void FightReconnectStatusPanel::ShowStatusPanel(bool show) {
   const auto panel = FindOne<FightReconnectStatusPanel>();

@@ -144,7 +144,11 @@ void RuneShowTipPanel::OnShow() {
 }
 
 RuneGetPanel::RuneGetPanel()
-    : MyPanel2({.tree = "rune_get_panel", .depth = 6996, .mode = ShowMode::Modal, .closes_on = {CompId::OUTSIDE}}) {}
+    : MyPanel2({.tree = "rune_get_panel",
+                .depth = 6996,
+                .mode = ShowMode::Modal,
+                .closes_on = {CompId::OUTSIDE},
+                .uncheck_show_hide_time = true}) {}
 
 void RuneGetPanel::OnShow() {
   SetActive("normal", false);

@@ -14,7 +14,8 @@ ZhenyingTipPanel::ZhenyingTipPanel()
                 .depth = 3000,
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+                .closes_on_press_below = true,
+                .uncheck_show_hide_time = true}) {}
 
 Ref<ZhenyingTipPanel> ZhenyingTipPanel::ShowTip(const Weak<SceneObject>& align_go,
                                                 const Ref<entity::ZhenyingBase>& info) {

@@ -16,7 +16,8 @@ HeroStarSignTipPanel::HeroStarSignTipPanel()
                 .depth = 3000,
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+                .closes_on_press_below = true,
+                .uncheck_show_hide_time = true}) {}
 
 Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>& align_go, const Ref<HeroInfo>& info) {
   return ShowTip(align_go, info->base_info()->star_sign_sort, info->base_info()->quality,

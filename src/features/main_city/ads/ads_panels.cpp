@@ -59,7 +59,7 @@ void ReleaseEffect(Weak<ParticalInstance>& effect) {
 
 REGISTER_COMPONENT(AdsBehavior);
 
-AdsHeadPanel::AdsHeadPanel() : MyPanel2({.tree = "ads_head_panel", .depth = 800}) {}
+AdsHeadPanel::AdsHeadPanel() : MyPanel2({.tree = "ads_head_panel", .depth = 800, .uncheck_show_hide_time = true}) {}
 
 void AdsHeadPanel::UpdateUI() {
   if (!Visible()) return;

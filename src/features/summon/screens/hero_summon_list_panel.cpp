@@ -61,7 +61,10 @@ int32_t HeroSummonListPanel::PoolEntity::OrderId() const {
 }
 
 HeroSummonListPanel::HeroSummonListPanel()
-    : MyPanel2({.tree = "hero_summon_list_panel", .depth = 3000, .hide_flag = HideFlag::HideUI}) {
+    : MyPanel2({.tree = "hero_summon_list_panel",
+                .depth = 3000,
+                .hide_flag = HideFlag::HideUI,
+                .uncheck_show_hide_time = true}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Gold);
   _active = AddChild<HeroSummonActiveLogic>("content/banner_scroll");

@@ -30,7 +30,9 @@ constexpr int kDefaultSkillLevel = 20;
 
 }  // namespace
 
-YuansuAdsPanel::YuansuAdsPanel() : MyPanel2({.tree = "element_pool_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
+YuansuAdsPanel::YuansuAdsPanel()
+    : MyPanel2({.tree = "element_pool_panel", .depth = 3000, .mode = ShowMode::Modal, .uncheck_show_hide_time = true}) {
+}
 
 int32_t YuansuAdsPanel::FeaturedHero(int32_t color) {
   static constexpr std::array<int32_t, 5> kHeroes{11301, 11306, 11406, 11407, 11416};

@@ -49,7 +49,8 @@ CommonMenuPanel::CommonMenuPanel()
                    .depth = PanelDepth::Normal + 1,
                    .effect = ShowEffect::Alpha,
                    .closes_on = {CompId::OUTSIDE},
-                   .closes_on_press_below = true}) {}
+                   .closes_on_press_below = true,
+                   .uncheck_show_hide_time = true}) {}
 
 Ref<CommonMenuPanel> CommonMenuPanel::Open(SimpleMenuItems item_list, SimpleMenuSelectHandler callback) {
   const auto menu = ShowNew<CommonMenuPanel>();

@@ -37,7 +37,10 @@ void CommonTipPanel::OnShow() {
 }
 
 CommonTipPanel2::CommonTipPanel2(std::string panelname)
-    : MyPanel2({.tree = std::move(panelname), .closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true}) {}
+    : MyPanel2({.tree = std::move(panelname),
+                .closes_on = {CompId::OUTSIDE},
+                .closes_on_press_below = true,
+                .uncheck_show_hide_time = true}) {}
 
 Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
                                 Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,

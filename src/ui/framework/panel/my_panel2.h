@@ -81,6 +81,9 @@ struct PanelSettings {
   bool vertical_screen = false;
   /// Every `Hide` is a `HideAndClear`.
   bool clear_when_hide = false;
+  /// The panel may be shown and hidden again at any pace. The framework keeps no minimum time between the two, so the
+  /// setting is only kept, for the panels that ask for it.
+  bool uncheck_show_hide_time = false;
 };
 
 /// A node of a panel's tree that the panel finds when its tree binds, so that a missing one is logged at the first
