@@ -11,8 +11,7 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossHpPanel", "boss"},      {"AlchemyMaterialShortPanel", "alchemy"},
     {"AlchemyMessagePanel", "alchemy"}, {"AlchemyTipsPanel", "alchemy"},
     {"ArenaRecordPanel", "arena"},      {"DaxueCreatePanel", "alchemy"},
-    {"DaxueMainPanel", "alchemy"},      {"DaxueMessagePanel", "alchemy"},
-    {"DaxueResearchPanel", "alchemy"},  {"DaxueUpgradePanel", "alchemy"},
+    {"DaxueMainPanel", "alchemy"},      {"DaxueResearchPanel", "alchemy"},
     {"WorldBossFightHpPanel", "boss"},
 };
 
