@@ -104,5 +104,23 @@ PANEL_ROW(AlchemyCreatePanel) {
   return panel;
 }
 
+PANEL_ROW(AlchemyTipsPanel) {
+  Purse();
+  return AlchemyTipsPanel::ShowPanel(House(), Recipe(kFireSalt));
+}
+
+/// Five units collected.
+PANEL_ROW(AlchemyMessagePanel) { return AlchemyMessagePanel::ShowPanel(kFireSalt, AlchemyMessagePanel::kCrafted, 5); }
+
+PANEL_ROW(AlchemyMessagePanel_Research) {
+  return AlchemyMessagePanel::ShowPanel(kTincture, AlchemyMessagePanel::kResearch, 0);
+}
+
+/// Silver short, iron enough, the material short.
+PANEL_ROW(AlchemyMaterialShortPanel) {
+  Purse();
+  return AlchemyMaterialShortPanel::ShowPanel(LianjinOrderPanel::CraftLines(*Recipe(21012103), 10), {});
+}
+
 }  // namespace
 }  // namespace dravik
