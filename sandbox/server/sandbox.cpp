@@ -1,6 +1,7 @@
 #include "sandbox/server/sandbox.h"
 
 #include "platform/json/json.h"
+#include "sandbox/server/payments.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -44,6 +45,7 @@ void Sandbox::ServeUsualAnswers() {
   for (const char* report : {"device", "error", "crash"}) {
     web.AddEndpoint(Format("/reports/report_{0}.php", report), [](Request) { return "ok"; });
   }
+  ServePayments(web, game);
 }
 
 Value Sandbox::PlatformEntry() const {

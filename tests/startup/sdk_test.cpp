@@ -76,16 +76,18 @@ TEST_F(SdkTest, PayloadsAreSplitAtTheirBars) {
 }
 
 TEST_F(SdkTest, PaymentsAdvertsAndBindingFollowTheScript) {
-  Watch(bridge->Paycallback);
+  // A payment that goes through is settled by the platform, as the payment tests show.
+  Watch(bridge->OnPaycallbackFail);
   Watch(bridge->OnDopayFail);
   Watch(bridge->OnAdsCallback);
+  device->settings.Set("sdk.pay", "declined");
   bridge->Call("doPay", {"Gems", "item", "1", 499, "order", 26});
   device->settings.Set("sdk.pay", "cancel");
   bridge->Call("doPay", {"Gems", 499, "order", 10});
   bridge->Call("showAdmob", {"a"});
   Step();
-  EXPECT_THAT(heard, ElementsAre(testing::HasSubstr(R"("pay_amount":"499")"), "-1005|order", "admob_open|a",
-                                 "admob_UserEarnedReward|a", "admob_close|a"));
+  EXPECT_THAT(heard,
+              ElementsAre("declined", "-1005|order", "admob_open|a", "admob_UserEarnedReward|a", "admob_close|a"));
 
   bridge->Call("bindAccount");
   EXPECT_FALSE(bridge->IsUserBind()) << "the default channel has no binding";

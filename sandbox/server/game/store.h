@@ -42,7 +42,7 @@ struct Store {
   std::string client_data;
   Array<Ref<PackFund::FundList>> funds;
   Ref<PackDiyGift::DiyGift> diy_gift;  ///< Null when none is offered.
-  std::set<int32_t> settled;           ///< The payment history ids already settled.
+  std::set<std::string> settled;       ///< The payment history ids already settled.
 };
 
 Store& StoreOf(Session& session);

@@ -18,6 +18,7 @@ constexpr std::string_view kCallbackField = "callbackGoName";
 constexpr int kFullSignal = 100;
 constexpr int kFirstButton = 1;
 constexpr double kServerListTimeout = 15;  ///< Seconds.
+constexpr double kPaymentTimeout = 15;     ///< Seconds.
 
 /// What has no counterpart on a desktop is only logged: without its arguments, which may describe the player.
 constexpr std::string_view kLoggedMethods[] = {
@@ -72,7 +73,8 @@ const OrderedMap<std::string, DesktopSdk::Method>& DesktopSdk::Methods() {
       {"doRestart", DOES(sdk.wants_restart = true; Host::Quit())},
       {"bindAccount", DOES(sdk.Bind())},
       {"getOfficialName", GIVES(sdk._bound_name)},
-      {"doPay", DOES(sdk.Pay(args[args.size() - 3].To<int32_t>(), args[args.size() - 2].ToString()))},
+      {"doPay", DOES(sdk.payments.push_back(args);
+                     sdk.Pay(args[args.size() - 3].To<int32_t>(), args[args.size() - 2].ToString()))},
       {"dopay2", DOES(sdk.Pay(0, args[0].ToString()))},
       {"GetGoogleProductInfo", DOES(sdk.ListProducts(args[0].Text()))},
       {"requestRight", DOES(sdk.AskForPermission(args[0].Text(), args[1].To<int32_t>()))},
@@ -159,8 +161,30 @@ void DesktopSdk::Pay(int32_t amount, const std::string& order) {
   const std::string outcome = Outcome("pay");
   if (outcome == "cancel") return Post("DopayFail", "-1005|" + order);
   if (outcome != "ok") return Post("paycallbackFail", outcome);
-  Post("paycallback", Json::Write(Value::TableOf({{"history_id", Format("local-{0}", ++_orders)},
-                                                  {"pay_amount", ToText(amount)},
+  // The start of this run and a count: an id that no earlier run, nor another player's, can have used.
+  static const int64_t run = (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks;
+  const std::string history_id = Format("local-{0}-{1}", run, ++_orders);
+  HttpForm form;
+  form.Add("order", order);
+  form.Add("amount", ToText(amount));
+  form.Add("history_id", history_id);
+  const Ref<HttpRequest> request = HttpRequest::Post(settings.Get("sdk.platform_url") + "sdk_pay.php", std::move(form));
+  request->Send();
+  AwaitPayment(request, {history_id, amount}, HostClock::RealTime() + kPaymentTimeout);
+}
+
+void DesktopSdk::AwaitPayment(const Ref<HttpRequest>& request, const PaidOrder& paid, double deadline) {
+  if (HostClock::RealTime() > deadline) request->Cancel();
+  if (!request->IsDone()) {
+    Host::CallOnce(Host::Stage::kBegin,
+                   {this, [this, request, paid, deadline] { AwaitPayment(request, paid, deadline); }});
+    return;
+  }
+  if (!request->ErrorText().empty() || request->Text() != "ok") {
+    return Post("paycallbackFail", request->ErrorText().empty() ? std::string(request->Text()) : request->ErrorText());
+  }
+  Post("paycallback", Json::Write(Value::TableOf({{"history_id", paid.history_id},
+                                                  {"pay_amount", ToText(paid.amount)},
                                                   {"pay_coins", "0"},
                                                   {"currency_code", settings.Get("sdk.currency", "EUR")}})));
 }

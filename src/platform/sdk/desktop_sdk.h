@@ -25,6 +25,8 @@ class DesktopSdk : public PlatformSdk {
   Settings settings;
   /// The game has quit in order to be started again.
   bool wants_restart = false;
+  /// The arguments of every "doPay", oldest first.
+  Array<Array<Value>> payments;
 
  private:
   using Args = const Array<Value>&;
@@ -36,7 +38,13 @@ class DesktopSdk : public PlatformSdk {
   void Login();
   void RequestServerList();
   void AwaitServerList(const Ref<HttpRequest>& request, double deadline);
+  struct PaidOrder {
+    std::string history_id;
+    int32_t amount = 0;
+  };
+  /// "ok" has the platform settle the order, by "sdk_pay.php" at `sdk.platform_url`, and succeeds on its "ok".
   void Pay(int32_t amount, const std::string& order);
+  void AwaitPayment(const Ref<HttpRequest>& request, const PaidOrder& paid, double deadline);
   void ListProducts(std::string_view ids);
   void AskForPermission(const std::string& permission, int32_t request_code);
   void LoadAdvert(const std::string& id);
