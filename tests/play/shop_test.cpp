@@ -5,6 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/shop.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_messages.h"
@@ -42,7 +43,8 @@ class ShopTest : public PlayTest {
 TEST_F(ShopTest, TheLoginFillsTheFixedAndTheRandomShopWithoutAsking) {
   EnterWithShops();
   const Ref<ShopInfo> basic = shops()->GetShopInfo(1);
-  ASSERT_EQ(basic->items->size(), 7);
+  // Every row of the table, whatever its shop: the server only sends the counts.
+  ASSERT_EQ(basic->items->size(), DB::ShopEquipBasicList.size());
   EXPECT_EQ((*basic->items)[0]->equip_id, kPotion);
   // The fixed shop holds copies, so that its counts never reach the table.
   EXPECT_NE((*basic->items)[0], DB::ShopEquipBasicMap[1]);

@@ -25,6 +25,12 @@ int64_t ServerTimeMs() {
   return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
 }
 
+void SendCommonError(Session& session, int32_t error_id) {
+  const auto table = ValueTable::Make();
+  table->Set("err_id", error_id);
+  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+}
+
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
   Table()[opcode].by_step.emplace(step, std::move(handler));
   return true;

@@ -49,6 +49,9 @@ Ref<Reply> Echo(const Ref<Message>& request) {
 /// exchange of the time would set its clocks back.
 int64_t ServerTimeMs();
 
+/// Refuses a request with the common error of that id, whose text is in the client's error table; it changes nothing.
+void SendCommonError(Session& session, int32_t error_id);
+
 /// The handlers that the files declare.
 namespace Handlers {
 

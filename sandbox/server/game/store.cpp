@@ -28,8 +28,17 @@ Ref<PackShop::ShopBuyInfo> Entry(int32_t id) {
 }
 
 void MakeShops(Store& store) {
-  StoreShop& basic = store.shops[SHOP_TYPE_BASIC];
-  for (const auto& row : SampleTable<entity::ShopEquipBasic>("ShopEquipBasic")) basic.entries.push_back(Entry(row->id));
+  // The fixed shop's table also holds the exchange groups' goods.
+  for (const auto& row : SampleTable<entity::ShopEquipBasic>("ShopEquipBasic")) {
+    if (row->shop_type == SHOP_TYPE_BASIC || row->shop_type == SHOP_TYPE_EXCHANGE) {
+      store.shops[row->shop_type].entries.push_back(Entry(row->id));
+    }
+  }
+  for (const auto& row : SampleTable<entity::ShopSeed>("ShopSeed")) {
+    if (row->shop_type == SHOP_TYPE_BASIC_SEED || row->shop_type == SHOP_TYPE_RAND_SEED) {
+      store.shops[row->shop_type].entries.push_back(Entry(row->id));
+    }
+  }
   StoreShop& rand = store.shops[SHOP_TYPE_RAND];
   const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
   for (int i = 0; i < kRandomEntries && i < static_cast<int>(rows.size()); ++i)
@@ -37,7 +46,6 @@ void MakeShops(Store& store) {
   rand.expire = static_cast<uint32_t>(store.created_at + kRandomStockSeconds);
   rand.cnt_left = kRefreshesLeft;
   rand.cnt_total = kRefreshes;
-  store.shops[SHOP_TYPE_EXCHANGE];
 }
 
 constexpr int32_t kDay = 86400;

@@ -14,6 +14,7 @@ const Array<std::string_view> kLoginSequence = {
     "Prices",
     "Shops",    // Before the energy tip looks up the market's potion.
     "Charge",   // The products' counts and the first charge, which the shop's pages and offers read.
+    "Funds",    // The funds' goals, which the fund tabs' dots read.
     "Heroes",   // After the bag, before the line-ups.
     "LineUps",  // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",

@@ -1,5 +1,5 @@
 // The shops: their stock at login and on request, purchases priced as the client's table prices them, the random
-// shop's refresh, and the town's silver and iron bought for gold.
+// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds.
 
 #include "data/entity/store/shop.h"
 
@@ -25,17 +25,16 @@ constexpr int32_t kRefreshGold = 20;
 constexpr int32_t kEnergyPotion = 21011504;
 constexpr int32_t kPotionEnergy = 60;
 
-void Refuse(Session& session, int32_t error_id) {
-  const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
-}
-
 // The sandbox's error ids, with texts in the client's error table.
 constexpr int32_t kNoSuchEntry = 4801;
 constexpr int32_t kTooDear = 4802;
 constexpr int32_t kSoldOut = 4803;
 constexpr int32_t kNoRefresh = 4804;
+constexpr int32_t kStoreFull = 4805;
+
+/// The town's resources that one gold buys.
+constexpr int64_t kSilverPerGold = 625;
+constexpr int64_t kIronPerGold = 1250;
 
 Ref<entity::ShopEquipBasic> RowOf(int32_t shop_type, int32_t id) {
   const auto test = [&](const auto& row) { return row->id == id; };
@@ -126,15 +125,15 @@ HANDLE(C2M_SHOP_BUY) {
   }
   const auto count = static_cast<int32_t>(request->buy_num);
   if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
-    return Refuse(session, kNoSuchEntry);
+    return SendCommonError(session, kNoSuchEntry);
   }
   const auto bought = static_cast<int32_t>(entry->total_buy_cnt);
-  if (row->repeat_num > 0 && bought + count > row->repeat_num) return Refuse(session, kSoldOut);
+  if (row->repeat_num > 0 && bought + count > row->repeat_num) return SendCommonError(session, kSoldOut);
   const int64_t price = PriceOf(*row, bought, count);
   AccountChange change(session, account);
   const std::string_view money = MoneyField(row->money_type);
   if (money.empty() || price != request->total_price || !change.AddMoney(money, -price)) {
-    return Refuse(session, kTooDear);
+    return SendCommonError(session, kTooDear);
   }
   const int64_t pieces = int64_t{count} * std::max(1, row->equip_num);
   const int32_t use = std::clamp<int32_t>(request->use_num.value_or(0), 0, static_cast<int32_t>(pieces));
@@ -158,9 +157,10 @@ HANDLE(C2M_SHOP_REFRESH) {
   Store& store = StoreOf(session);
   Account& account = AccountOf(session);
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
-  if (rand.cnt_left == 0) return Refuse(session, kNoRefresh);
+  if (rand.cnt_left == 0) return SendCommonError(session, kNoRefresh);
   AccountChange change(session, account);
-  if (!change.TakeItem(kRefreshCard, 1) && !change.AddMoney("gold", -kRefreshGold)) return Refuse(session, kTooDear);
+  if (!change.TakeItem(kRefreshCard, 1) && !change.AddMoney("gold", -kRefreshGold))
+    return SendCommonError(session, kTooDear);
   change.Send();
   --rand.cnt_left;
   // The next rows of the table, round the end, in place of the stock.
@@ -185,15 +185,19 @@ HANDLE(C2M_SHOP_REFRESH) {
 
 HANDLE(C2M_BUY_BUILDINGS_RESOURCES) {
   Account& account = AccountOf(session);
-  const std::string_view field = request->type == 1 ? "silver" : request->type == 2 ? "iron" : "";
-  const auto amount = static_cast<int64_t>(request->buy_num);
-  // The client's window prices the amount; the sandbox takes its price.
-  const auto price = static_cast<int64_t>(request->total_price);
+  const PackCharacter::Character& role = *account.character;
+  const bool silver = request->type == 1;
+  if (!silver && request->type != 2) return SendCommonError(session, kNoSuchEntry);
+  // At most what the store still holds, at the sandbox's own price: the client's amount and price are only asked.
+  const int64_t capacity = silver ? role.max_silver.value_or(0) : role.max_iron.value_or(0);
+  const int64_t held = silver ? role.silver.value_or(0) : role.iron.value_or(0);
+  const int64_t amount = std::min<int64_t>(request->buy_num, capacity - held);
+  if (amount < 1) return SendCommonError(session, kStoreFull);
+  const int64_t per_gold = silver ? kSilverPerGold : kIronPerGold;
+  const int64_t price = (amount + per_gold - 1) / per_gold;
   AccountChange change(session, account);
-  if (field.empty() || amount < 1 || price < 1 || !change.AddMoney("gold", -price)) {
-    return Refuse(session, kTooDear);
-  }
-  change.AddMoney(field, amount);
+  if (!change.AddMoney("gold", -price)) return SendCommonError(session, kTooDear);
+  change.AddMoney(silver ? "silver" : "iron", amount);
   change.Send();
   session.Send(New<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>());
 }

@@ -30,8 +30,7 @@ void ItemLightMapInfo::SetLightMap(const Weak<SceneObject>& go, LightMapAngleTyp
 }
 
 void ItemLightMapInfo::RefreshLightMap() {
-  LightMaps.clear();
-  for (const LightmapData& light : Renderer::lightmaps) LightMaps.push_back(light.lightmapColor);
+  LightMaps = Renderer::lightmaps;
   for (const EnumInfo::Member& angle : DescribeEnum(LightMapAngleType{}).Members()) {
     Entries& entries = *EntriesAt(static_cast<LightMapAngleType>(angle.value));
     entries.clear();

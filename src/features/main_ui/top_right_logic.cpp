@@ -29,12 +29,15 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/exchange_shop_config.h"
+#include "features/shop/exchange_shop_panel.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/task/sign_control.h"
 #include "net/records/reward.h"
 #include "platform/host/clock.h"
+#include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
 #include "startup/survey/question_panel.h"
 #include "ui/common/lang_utils.h"
@@ -384,10 +387,14 @@ void TopRightLogic::OnUpdateUI() {
   // TODO(gift): the DIY gift's end, from the gift model's current DIY gift.
   if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) SetLogicOpen(Custom_gift, false);
   if (TimeUtils::CheckFreq("UpdateExchangeShop", 500)) {
-    // TODO(shop): the open group's end time, for the icon's countdown.
-    const bool open = PluginMM::shop->model->ExchangeShopOpenGroup() != nullptr;
-    SetLogicOpen(Exchange_Shop, open);
-    if (!open) SetActive("exchange_shop/timer", false);
+    const Ref<ExchangeShopConfig> group = PluginMM::shop->model->ExchangeShopOpenGroup();
+    SetLogicOpen(Exchange_Shop, group != nullptr);
+    SetActive("exchange_shop/timer", group != nullptr);
+    if (group) {
+      SetText("exchange_shop/text", Lang::GetString("exchangeshop_tip4"));
+      const int32_t left = TimeUtils::GetServerTimeSecByDateTime(group->endtime) - TimeUtils::GetServerTimeSec();
+      SetText("exchange_shop/timer", Lang::GetString("exchangeshop_tip2", LangUtils::GetTimeStr(left)));
+    }
     SetMapShowIcons();
   }
 }

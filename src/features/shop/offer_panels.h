@@ -9,15 +9,6 @@ namespace entity {
 struct AdsConfig;
 }
 
-/// The shop that trades hero seeds.
-struct SeedShopPanel {
-  // TODO(shop): the window, a new one each time.
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
-  /// Open, in its hours, and with items.
-  // TODO(shop): the seed shop's state.
-  static bool haveRandItem() { return false; }
-};
-
 /// The first charge.
 struct FirstChargePanel2 {
   // TODO(shop): the window.
@@ -74,12 +65,6 @@ struct ChargeAchievePanel {
 struct AdsGiftChargePanel {
   // TODO(shop): the window.
   static Ref<MyPanel2> ShowPanel(const Ref<entity::AdsConfig>& adsinfo) { return nullptr; }
-};
-
-/// The exchange shop.
-struct ExchangeShopPanel {
-  // TODO(shop): the window.
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
 };
 
 }  // namespace dravik

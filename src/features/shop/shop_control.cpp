@@ -1,11 +1,43 @@
 #include "features/shop/shop_control.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "features/shop/seed_shop_panel.h"
+#include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_panel.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
 
-// TODO(shop): the shop window, the month card's tip and the entries' amount window.
-void ShopControl::showShop(std::string_view selectpage) {}
+void ShopControl::OnAppInit() {
+  using namespace OpenFuncDefs;
+  _shop_panel = New<ShopPanel>();
+  const auto page = [this](std::string_view name) {
+    return Action<int32_t>(this, [this, name](int32_t) { showShop(name); });
+  };
+  auto& unlock = *PluginMM::funopen;
+  unlock.AddDestination(ID_SHOP_BASIC, page(ShopPanel::SHOP));
+  unlock.AddDestination(ID_SHOP_RAND, page(ShopPanel::SHOP));
+  unlock.AddDestination(ID_SHOP_VOUCHER, page(ShopPanel::CHARGE));
+  unlock.AddDestination(ID_SHOP_GIFT, page(ShopPanel::GIFT));
+  unlock.AddDestination(ID_MONTHCARD, page(ShopPanel::MONTH));
+  unlock.AddDestination(ID_SEED_SHOP, Action<int32_t>(Unowned([](int32_t) { SeedShopPanel::ShowPanel(); })));
+}
+
+void ShopControl::showShop(std::string_view selectpage) {
+  ShopPanel::selectID = selectpage;
+  ShowPanel(_shop_panel, true);
+}
+
+// TODO(shop): the month card's levels, once the charge model answers.
 void ShopControl::showMonthTip() {}
-bool ShopControl::IsShopPanelVisabel() const { return false; }
-void ShopControl::showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick) {}
+
+bool ShopControl::IsShopPanelVisabel() const { return _shop_panel && _shop_panel->Visible(); }
+
+void ShopControl::showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick) {
+  if (!TimeUtils::CheckFreq("shopitemtips", 1000)) return;
+  ShowNew<ShopItemTipPanel>(info, std::move(buyclick));
+}
 
 }  // namespace dravik

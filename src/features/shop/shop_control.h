@@ -9,6 +9,7 @@
 namespace dravik {
 
 struct ExchangeShopConfig;
+class ShopPanel;
 namespace entity {
 struct ShopEquipBasic;
 }
@@ -86,6 +87,8 @@ class ShopModel : public Model {
 /// The shop window and its tips.
 class ShopControl : public Control {
  public:
+  /// Makes the shop window, kept for the whole run, and the features' roads to its pages.
+  void OnAppInit() override;
   /// On the page of that name ("menu_yueka" is the month cards').
   void showShop(std::string_view selectpage);
   void showMonthTip();
@@ -94,6 +97,8 @@ class ShopControl : public Control {
   void showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick = nullptr);
 
   const Ref<ShopModel> model = NewModel<ShopModel>(this);
+  /// Made at start, kept for the whole run.
+  Ref<ShopPanel> _shop_panel;
 };
 
 }  // namespace dravik

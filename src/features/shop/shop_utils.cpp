@@ -15,6 +15,7 @@
 #include "features/equip/equip_tip_panel.h"
 #include "features/shop/exchange_shop_config.h"
 #include "features/shop/shop_control.h"
+#include "features/shop/vit_tip_panel.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
@@ -187,6 +188,8 @@ void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback) {
     BuyConfirm(entry, BuyAndUse(callback));
   }
 }
+
+void ShowBuyVitEnterPanel() { VitTipPanel::ShowPanel(); }
 
 Array<Ref<ExchangeShopConfig>> GetExchangeOpenGroup(int32_t configid) {
   Array<Ref<ExchangeShopConfig>> open;

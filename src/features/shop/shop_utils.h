@@ -44,8 +44,8 @@ void UseItemOrBuy(int32_t itemid);
 /// Offers the fixed shop's entry of the item, bought and used at once, then calls `callback`.
 void BuyItem(int32_t itemid, const BuyClick& callback = {});
 void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback = {});
-// TODO(shop): open the window that buys energy.
-inline void ShowBuyVitEnterPanel() {}
+/// The energy tip, which uses or buys the large potion.
+void ShowBuyVitEnterPanel();
 
 /// The groups of the one-value row `configid` (11 the exchange shop, 12 the seed shop) open now.
 Array<Ref<ExchangeShopConfig>> GetExchangeOpenGroup(int32_t configid);

@@ -1,20 +1,105 @@
+#include "data/db/tables/shop.h"
+
 #include "core/module/plugin_mm.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/db/db.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/store/shop.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
+#include "features/role/recovery_messages.h"
+#include "features/shop/exchange_shop_panel.h"
+#include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_buy_coin_panel.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_panel.h"
+#include "features/shop/vit_tip_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
+
+ShopModel& Shops() { return *PluginMM::shop->model; }
 
 void SampleStores() {
   const auto role = New<entity::Character>();
   role->max_silver = 3001;
   role->max_iron = 50000;
+  role->vit = 57;
+  role->max_vit = 60;
   PluginMM::character->model->Character = role;
   PluginMM::mainCity->model->SilverEachHour = 1200;
   PluginMM::mainCity->model->IronEachHour = 300;
+}
+
+/// Every feature open, as the sandbox opens them at login.
+void OpenFeatures() {
+  const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = 0;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode), push);
+}
+
+/// The shops as the sandbox stocks them: every row of the fixed and the seed shop, six random goods.
+void SampleShops() {
+  SampleStores();
+  OpenFeatures();
+  const auto fill = [](int type, const Array<Ref<entity::ShopEquipBasic>>& rows) {
+    Shops().GetShopInfo(type)->items = rows.Where([&](const auto& row) { return row->shop_type == type; });
+  };
+  fill(1, DB::ShopEquipBasicList);
+  fill(3, DB::ShopEquipBasicList);
+  Array<Ref<entity::ShopEquipBasic>> seeds;
+  for (const int32_t id : {401, 402, 403, 501, 502}) seeds.push_back(DB::ShopSeedMap[id]);
+  fill(4, seeds);
+  fill(5, seeds);
+  Array<Ref<entity::ShopEquipBasic>> random;
+  for (int32_t id = 201; id <= 206; ++id) random.push_back(DB::ShopEquipRandMap[id]);
+  const Ref<ShopInfo> rand = Shops().GetShopInfo(2);
+  rand->items = random;
+  rand->updatetime = TimeUtils::GetServerTimeSec() + 3 * 3600;
+  rand->left_refresh_num = 3;
+  rand->total_refresh_num = 5;
+}
+
+Ref<IPanel> Shop(std::string_view page) {
+  SampleShops();
+  PluginMM::shop->showShop(page);
+  return PluginMM::shop->_shop_panel;
+}
+
+/// The shop's pages ask for their data at each showing; unanswered here, so that no reply waits to be handled.
+void Unanswered(PlayTest& test) {
+  for (const auto opcode : {OpCodes_C2S::C2M_SHOP_MAIN, OpCodes_C2S::C2M_MONTHCARD_GET_INFO}) {
+    test.sandbox.game.On(opcode, [](auto&...) {});
+  }
+}
+
+Ref<IPanel> OpenShopPanel() { return Shop("menu_shop"); }
+TEST_F(Panels, ShopPanel) {
+  Unanswered(*this);
+  Check(OpenShopPanel, "ShopPanel");
+}
+
+/// Fund 1 bought, its first goal claimed and the second ready.
+Ref<IPanel> OpenShopPanel_Fund() {
+  const auto fund = DB::FundBaseList.Find([](const auto& row) { return row->id == 1; });
+  fund->is_buy = true;
+  const auto goals = fund->tasklist();
+  for (const auto& goal : *goals) goal->status = goal->id == 101 ? 2 : goal->id == 102 ? 1 : 0;
+  return Shop("menu_fund1");
+}
+TEST_F(Panels, ShopPanel_Fund) {
+  Unanswered(*this);
+  Check(OpenShopPanel_Fund, "ShopPanel_Fund");
 }
 
 /// A silver capacity of 3001 sells 1500 silver for 3 diamonds.
@@ -26,6 +111,45 @@ PANEL_ROW(ShopBuyCoinPanel) {
 PANEL_ROW(ShopBuyCoinPanel_Iron) {
   SampleStores();
   return ShopBuyCoinPanel::ShowPanel(ShopBuyCoinPanel::IRON_TYPE);
+}
+
+/// The entry of 10 diamonds and 5 more for each, with 3 bought.
+PANEL_ROW(ShopItemTipPanel) {
+  const auto entry = DB::ShopEquipBasicMap[4];
+  entry->have_buy_num = 3;
+  return ShowNew<ShopItemTipPanel>(entry, nullptr);
+}
+
+PANEL_ROW(ShopItemTipPanel_SoldOut) {
+  const auto entry = DB::ShopEquipBasicMap[2];
+  entry->have_buy_num = entry->repeat_num;
+  return ShowNew<ShopItemTipPanel>(entry, nullptr);
+}
+
+/// Three points short of full, the next one in five minutes.
+PANEL_ROW(VitTipPanel) {
+  SampleShops();
+  PluginMM::character->model->Recoverylist =
+      Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([](auto& r) {
+    r.sort_id = 1;
+    r.tm = TimeUtils::GetGameTimeSec() + 300;
+    r.interval = 360;
+  })};
+  return VitTipPanel::ShowPanel();
+}
+
+PANEL_ROW(ExchangeShopPanel) {
+  SampleShops();
+  return ExchangeShopPanel::ShowPanel();
+}
+
+Ref<IPanel> OpenSeedShopPanel() {
+  SampleShops();
+  return SeedShopPanel::ShowPanel();
+}
+TEST_F(Panels, SeedShopPanel) {
+  Unanswered(*this);
+  Check(OpenSeedShopPanel, "SeedShopPanel");
 }
 
 }  // namespace

@@ -11,9 +11,6 @@ class DaxueResearchPanel : public LianjinOrderPanel {
 
   static Ref<DaxueResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                            const Ref<entity::BuildingsLianJinHouse>& data);
-
- private:
-  void ShowMaterialSource(int32_t material_id) override {}
 };
 
 /// Orders heroes of a researched recipe in a daxue; the town reopens it after a trip for a material.
@@ -26,8 +23,7 @@ class DaxueCreatePanel : public LianjinOrderPanel {
   /// The panel last opened.
   static inline Weak<DaxueCreatePanel> p;
 
- private:
-  void ShowMaterialSource(int32_t material_id) override;
+  int32_t num = 1;
 };
 
 }  // namespace dravik

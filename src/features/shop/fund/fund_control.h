@@ -11,21 +11,26 @@ struct M2C_GET_FUND_AWARD;
 struct M2C_GET_FUND_INFO;
 }  // namespace PackFund
 
-/// The growth funds: bought or not, and their steps' states, kept on the `FundBase` and `FundTask` rows.
+/// The growth funds: bought or not, and their goals' states, kept on the `FundBase` and `FundTask` rows. The server
+/// sends the funds whenever they change; the client never asks.
 class FundModel : public Model {
  public:
-  void SendGetInfo();
-  void SendGetAward(int fund_id, int task_id);
-  /// Raised after the funds arrive.
+  static constexpr int FUND_BASE_SORT_ID = 1;
+  static constexpr int FUND_DEVELOPMENT_SORT_ID = 2;
+
+  void OnAppInit() override;
+  void OnRestart() override {}
+  void SendGetReward(int fundid, int taskid);
+  /// Raised after every fund info.
   MyEvent<> OnDataUpdate;
 
  private:
-  void OnFundInfo(const Ref<PackFund::M2C_GET_FUND_INFO>& msg);
-  void OnFundAward(const Ref<PackFund::M2C_GET_FUND_AWARD>& msg);
-  void OnFundAwardShow(const Ref<PackFund::M2C_FUND_AWARD_SHOW>& msg);
+  void GetInfo(const Ref<PackFund::M2C_GET_FUND_INFO>& msg);
+  void GetReward(const Ref<PackFund::M2C_GET_FUND_AWARD>& msg) {}
+  void GetBuyOk(const Ref<PackFund::M2C_FUND_AWARD_SHOW>& msg);
 };
 
-/// The funds' page of the shop window.
+/// The growth funds' module; their pages live in the shop window.
 class FundControl : public Control {
  public:
   const Ref<FundModel> model = NewModel<FundModel>(this);

@@ -7,6 +7,7 @@
 #include "data/entity/hero.h"
 #include "features/bag/item_utils.h"
 #include "features/shop/offer_panels.h"
+#include "features/shop/seed_shop_panel.h"
 #include "features/summon/reveal/summon_effects.h"
 #include "platform/animation/clip_player.h"
 #include "resource/managers/partical_manager.h"

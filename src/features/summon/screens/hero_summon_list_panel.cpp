@@ -12,6 +12,7 @@
 #include "features/equip/equip_control.h"
 #include "features/gift/gift_control.h"
 #include "features/shop/offer_panels.h"
+#include "features/shop/seed_shop_panel.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon_active_logic.h"

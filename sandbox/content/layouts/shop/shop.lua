@@ -1,0 +1,79 @@
+-- The shop window: a tab for each page, the page under "content" of the tab's name, and the money bar. The shop page
+-- holds the fixed goods in groups by arena tier and the random goods with their countdown and refresh; the two fund
+-- pages list their goals. The store's products and the gift packs have pages of their own.
+local function tab_of(name, label) return tab(name, label, { w = 170 }) end
+
+-- One arena tier's goods: the tier's banner and lock, and the goods in a grid.
+local function goods(name, kind)
+  return list(name, { scroll = false, gap = 18 },
+    column("itemlistcontent_" .. kind, { w = "wide", gap = 10,
+      node("arena_info", { w = "wide", h = 70, active = false,
+        image("title", "shop/title_arena1", { at = "left", size = { 320, 64 },
+          text("Text", { fill = { 16, 4 }, color = "white", outline = true }) }),
+        row("unlock_tips", { at = "right", active = false, text("Text", { font = "small", color = "red" }) }),
+      }),
+      list("itemlist", { scroll = false, columns = 4, cell = { 220, 300 }, gap = 14 }, part("shop_item", { name = "shopitem_" .. kind })),
+    }))
+end
+
+local shop_page = node("menu_shop", { fill = true,
+  row("topbox", { at = "top", w = "wide", h = 90, gap = 20,
+    node("tipbox", { size = { 300, 80 }, text("Text", { fill = true, font = "small" }) }),
+    text("timeout", "", { grow = true, align = "left" }),
+    button("btn_refresh", "$shop_refresh", { style = "blue", w = 280,
+      text("num", "", { at = "bottom_right", pos = { -14, 4 }, font = 22, color = "white" }) }),
+  }),
+  scroll("box", { view = "scroll", at = "top", pos = { 0, -100 }, w = "wide", h = 1180, gap = 18, pad = { 12, 12 },
+    text("base_title", "$shop_title_basic", { font = "heading", color = "gold", align = "left", w = "wide" }),
+    goods("base_list", "base"),
+    text("limit_title", "$shop_title_random", { font = "heading", color = "gold", align = "left", w = "wide" }),
+    goods("limit_list", "limit"),
+  }),
+  -- A head pin on the player's own head, moved beside the pin's cell.
+  node("pin_check_info", { size = { 260, 260 }, tap = true, active = false,
+    image("bg", "plate", { fill = true }),
+    node("head", { at = "center", size = 200,
+      picture("icon", "head_11101", { fill = 14 }),
+      image("border", "common/bg_head", { fill = true }),
+      image("icon_pin", "common2/blank", { at = "top_right", size = 70 }),
+    }),
+  }),
+})
+
+local function fund_page(name)
+  return node(name, { fill = true,
+    column { at = "top", w = "wide", gap = 14,
+      text("title", "", { font = "title", color = "gold" }),
+      text("Text", "", { w = 900, wrap = true }),
+      button("btn_get", "", { w = 360 }),
+      list("fund_list", { view = "scroll_rect_info", h = 1000, gap = 12 },
+        item("taskitem_" .. name, { h = 170, gap = 20,
+          node("item", { size = 130, part("item_box", { name = "itembox", fill = true }) }),
+          text("Text", "", { grow = true, align = "left", wrap = true }),
+          node("state", { size = { 220, 100 },
+            button("btn_get", "$fund_get", { fill = true }),
+            image("get", "check", { at = "center", size = 80, active = false }),
+          }),
+        })),
+    },
+  })
+end
+
+return page { title = "$shop_title", close = "btn_exit",
+  part("money_bar"),
+  node("tabbar", { w = "wide", h = 110,
+    tabs("menulist", { fill = true,
+      tab_of("menu_shop", "$shop_tab_shop"), tab_of("menu_charge", "$shop_tab_charge"),
+      tab_of("menu_gift", "$shop_tab_gift"), tab_of("menu_yueka", "$shop_tab_month"),
+      tab_of("menu_fund1", "$shop_tab_fund1"), tab_of("menu_fund2", "$shop_tab_fund2"),
+    }),
+  }),
+  node("content", { w = "wide", h = 1300, with = { component("ViewStack", { toggleGroup = ref "menulist" }) },
+    shop_page,
+    node("menu_charge", { fill = true, active = false }),
+    node("menu_gift", { fill = true, active = false }),
+    node("menu_yueka", { fill = true, active = false }),
+    fund_page("menu_fund1"),
+    fund_page("menu_fund2"),
+  }),
+}

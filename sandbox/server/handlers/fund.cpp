@@ -1,0 +1,81 @@
+// The growth funds: every fund with its goals at login and after each change, a bought fund's ready goal claimed for
+// its rewards. A fresh account has the first two goals of fund 1 reached, and no fund bought.
+
+#include "data/entity/store/shop.h"
+#include "features/shop/fund/fund_messages.h"
+#include "sandbox/server/funds.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/store.h"
+
+namespace dravik::sandbox {
+
+using namespace PackFund;
+
+namespace {
+
+constexpr int32_t kNotBought = 7051;
+constexpr int32_t kNotReady = 7052;
+constexpr int32_t kReachedAtStart = 2;  // Goals of the first fund.
+
+Array<Ref<FundList>>& FundsOf(Session& session) {
+  Store& store = StoreOf(session);
+  if (!store.funds.empty()) return store.funds;
+  const auto& goals = SampleTable<entity::FundTask>("FundTask");
+  for (const auto& fund : SampleTable<entity::FundBase>("FundBase")) {
+    store.funds.push_back(Make<FundList>([&](auto& r) {
+      r.fund_id = fund->id;
+      r.is_buy = 0;
+      r.task_list = Array<Ref<TaskList>>();
+      int reached = fund->id == 1 ? kReachedAtStart : 0;
+      for (const auto& goal : goals) {
+        if (goal->fund_sort_id != fund->sort_id) continue;
+        r.task_list->push_back(Make<TaskList>([&](auto& t) {
+          t.task_id = goal->id;
+          t.is_get = reached-- > 0 ? 1 : 0;
+        }));
+      }
+    }));
+  }
+  return store.funds;
+}
+
+void SendFunds(Session& session) {
+  session.Send(Make<M2C_GET_FUND_INFO>([&](auto& r) { r.fund_list = FundsOf(session); }));
+}
+
+}  // namespace
+
+bool BuyFund(Session& session, int32_t sort_id) {
+  const auto row = FindSampleRow<entity::FundBase>("FundBase", [&](const auto& f) { return f->sort_id == sort_id; });
+  if (!row) return false;
+  const Ref<FundList> fund = FundsOf(session).Find([&](const auto& f) { return f->fund_id == row->id; });
+  if (!fund || fund->is_buy == 1) return false;
+  fund->is_buy = 1;
+  session.Send(Make<M2C_FUND_AWARD_SHOW>([&](auto& r) { r.fund_id = row->id; }));
+  SendFunds(session);
+  return true;
+}
+
+LOGIN_STEP(Funds) { SendFunds(session); }
+
+HANDLE(C2M_GET_FUND_AWARD) {
+  const Ref<FundList> fund = FundsOf(session).Find([&](const auto& f) { return f->fund_id == request->fund_id; });
+  if (!fund || fund->is_buy != 1) return SendCommonError(session, kNotBought);
+  const Ref<TaskList> task =
+      fund->task_list ? fund->task_list->Find([&](const auto& t) { return t->task_id == request->task_id; }) : nullptr;
+  const auto goal =
+      FindSampleRow<entity::FundTask>("FundTask", [&](const auto& g) { return g->id == request->task_id; });
+  if (!task || task->is_get != 1 || !goal) return SendCommonError(session, kNotReady);
+  AccountChange change(session, AccountOf(session));
+  if (goal->equips) {
+    for (const Value& reward : goal->equips) change.AddItem(reward[0].To<int32_t>(), reward[1].To<int64_t>());
+  }
+  change.Send();
+  task->is_get = 2;
+  session.Send(Make<M2C_GET_FUND_AWARD>([](auto& r) { r.error_id = 0; }));
+  SendFunds(session);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,121 @@
+#include "features/shop/vit_tip_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "data/entity/store/shop.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kEnergy = 1;
+/// Purchases of the day that the tip counts down.
+constexpr int32_t kDailyBuys = 2;
+
+CharacterModel& Roles() { return *PluginMM::character->model; }
+
+}  // namespace
+
+VitTipPanel::VitTipPanel()
+    : MyPanel2({.tree = "tili_recover_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {
+  // Heard for the window's whole life; a redraw while hidden does nothing.
+  PluginMM::shop->model->OnDataUpdate.AddLisenter(this, &VitTipPanel::updateview);
+  Roles().EventCharacterUpdate.AddLisenter(this, &VitTipPanel::updateview);
+  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &VitTipPanel::updateview);
+  Roles().EventOnRecovery.AddLisenter(this, &VitTipPanel::updateview);
+}
+
+Ref<VitTipPanel> VitTipPanel::ShowPanel() {
+  if (const auto shown = UIManager::FindPanel<VitTipPanel>()) shown->Hide();
+  return ShowNew<VitTipPanel>();
+}
+
+Optional<int32_t> VitTipPanel::NextPoint() {
+  if (!Roles().Recoverylist) return {};
+  const auto energy = Roles().Recoverylist->Find([](const auto& r) { return r->sort_id == kEnergy; });
+  if (!energy) return {};
+  return energy->tm - TimeUtils::GetGameTimeSec();
+}
+
+void VitTipPanel::updateview() {
+  if (!Visible()) return;
+  m_big_vit_shopinfo = PluginMM::shop->model->GetShopItemInfoById(1, 1);
+  m_big_vit_item = PluginMM::package->model->GetItemByEquipid(kBigPotion);
+  m_big_vit_equip = DB::EquipBaseDic[kBigPotion];
+  if (!Roles().Recoverylist) return;
+  const Ref<entity::Character>& role = Roles().Character;
+  const Optional<int32_t> next = NextPoint();
+  SetText("item1/Text", Format("#577{0}", role->vit));
+  const bool counting = next && *next >= 0 && role->vit < role->max_vit;
+  SetActive("item2", counting);
+  SetActive("item3", counting);
+  if (counting) {
+    mygui_ext::SetDynText(FindChild("item2/Text"), {this, &VitTipPanel::NextPointText}, {}, 0.5F);
+    mygui_ext::SetDynText(FindChild("item3/Text"), {this, &VitTipPanel::FullText}, {}, 0.5F);
+  }
+  const int64_t count = PluginMM::package->model->GetEquipNumberByID(kBigPotion);
+  if (m_big_vit_equip) SetRawImage("btn_use_item/icon", AtlasNameUtils::GetItemIcon(m_big_vit_equip));
+  SetText("btn_use_item/tips", Lang::GetString("moneybar_tip15", count > 0 ? "gold8" : "red2", count));
+  rect_ext::SetButtonGray(FindChild("btn_use_item"), count <= 0);
+  if (!m_big_vit_shopinfo) return;
+  const int32_t left = kDailyBuys - m_big_vit_shopinfo->have_buy_num;
+  SetActive("btn_buy/tips", left > 0);
+  if (left > 0) SetText("btn_buy/tips", Lang::GetString("moneybar_tip16", "gold8", left));
+  SetText("btn_buy/Text", Lang::GetString("moneybar_tip17", m_big_vit_equip ? m_big_vit_equip->function_value1 : 0));
+  rect_ext::SetButtonGray(FindChild("btn_buy"), !ShopUtils::CanBuy(*m_big_vit_shopinfo));
+}
+
+std::string VitTipPanel::NextPointText(Weak<Text> /*text*/, Value /*data*/) {
+  const Optional<int32_t> next = NextPoint();
+  if (next && *next > 0) return "#634" + LangUtils::GetTimeStr(*next);
+  updateview();
+  return "";
+}
+
+std::string VitTipPanel::FullText(Weak<Text> /*text*/, Value /*data*/) {
+  const Optional<int32_t> next = NextPoint();
+  const Ref<entity::Character>& role = Roles().Character;
+  const int32_t missing = role->max_vit - role->vit;
+  if (next && *next > 0 && missing >= 1) {
+    return "#634" + LangUtils::GetTimeStr(*next + int64_t{missing - 1} * Roles().vit_recover_time());
+  }
+  updateview();
+  return "";
+}
+
+void VitTipPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit") return Hide();
+  if (id == "btn_use_item") {
+    if (m_big_vit_shopinfo && m_big_vit_item) {
+      PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);
+    }
+    return;
+  }
+  if (id != "btn_buy" || !m_big_vit_shopinfo) return;
+  const int32_t energy = m_big_vit_equip ? m_big_vit_equip->function_value1 : 0;
+  CommonMessagePanel::ShowYesNo("",
+                                Lang::GetString("moneybar_tip18", ShopUtils::GetPriceStr(*m_big_vit_shopinfo), energy),
+                                Unowned([entry = m_big_vit_shopinfo, bag = m_big_vit_item] {
+    PluginMM::shop->model->SendBuyAndUse(entry, 1, 1, bag, ShopUtils::getNeedMoney(*entry, 1));
+  }));
+}
+
+}  // namespace dravik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/bag/package_messages.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace entity {
+struct ShopEquipBasic;
+}
+
+/// The player's energy, the time to the next point and to full, and the large potion used from the bag or bought and
+/// used at once.
+class VitTipPanel : public MyPanel2 {
+ public:
+  static constexpr int32_t kBigPotion = 21011504;
+
+  VitTipPanel();
+
+  /// Hides a shown one at once, and shows a new one.
+  static Ref<VitTipPanel> ShowPanel();
+
+  Ref<entity::ShopEquipBasic> m_big_vit_shopinfo;
+  Ref<PackChItemPackage::ItemPackage> m_big_vit_item;
+  Ref<entity::EquipBase> m_big_vit_equip;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateview();
+  /// Seconds to the next point; none without the energy's recovery.
+  static Optional<int32_t> NextPoint();
+  std::string NextPointText(Weak<Text> text, Value data);
+  std::string FullText(Weak<Text> text, Value data);
+};
+
+}  // namespace dravik
