@@ -36,6 +36,7 @@
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 namespace {
@@ -311,6 +312,29 @@ TEST_F(HeroWindowsTest, TwentyStarSignRefreshesKeepTheLiveEffectsAndLines) {
     Step();
   }
   EXPECT_EQ(counts(), first);
+}
+
+TEST_F(HeroWindowsTest, AStoryOpenedOnALaterHeroShowsThatHerosPage) {
+  ReachHome();
+  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kOren) != nullptr; });
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
+  PluginMM::hero->ShowStoryInfoPanel(tamsin, {heroes()->GetHeroinfo(kBrann), tamsin, heroes()->GetHeroinfo(kOren)});
+  const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
+  const Weak<ScrollRect> pager = story->FindChild<ScrollRect>("herocontent");
+  const auto shown = [&] {
+    const Weak<RectTransform> page = pager->GetNearestSnapItem();
+    return page ? mygui_ext::FindData<HeroInfo>(page->sceneObject()) : nullptr;
+  };
+  RunFor(1);
+  EXPECT_EQ(shown(), tamsin);
+  EXPECT_EQ(story->select_index, 1);
+  EXPECT_TRUE(story->FindChild("btn_left")->IsActiveSelf());
+
+  // The pager reaches the last page too.
+  Tap("btn_right");
+  RunFor(1.5);
+  EXPECT_EQ(shown(), heroes()->GetHeroinfo(kOren));
+  EXPECT_FALSE(story->FindChild("btn_right")->IsActiveSelf());
 }
 
 TEST_F(HeroWindowsTest, AStoryOfAHeroMissingFromItsListOpensOnTheFirstPage) {

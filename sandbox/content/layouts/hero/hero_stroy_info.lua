@@ -19,7 +19,8 @@ return screen {
   node("herocontent", { at = "center", size = { 960, 1420 },
     with = { component "EmptyImage", component "RectMask2D",
       component("ScrollRect", { content = "./herolist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-    list("herolist", { horizontal = true, scroll = false, gap = 20, at = "left", page_item }),
+    -- As wide as its pages, so that the pager can reach the last.
+    list("herolist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 1420, page_item }),
   }),
   button("btn_left", { sprite = "btn_back", at = "left", pos = { 50, 0 } }),
   button("btn_right", { sprite = "btn_back", at = "right", pos = { -50, 0 }, pivot = { 0.5, 0.5 }, rotation = 180 }),
