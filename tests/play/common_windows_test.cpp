@@ -2,7 +2,9 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
+#include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/role/character_control.h"
 #include "platform/scene/scene_object.h"
@@ -84,6 +86,13 @@ TEST_F(CommonWindowsTest, ATapOnAnEntryActsAndItsPlusPassesTheTapOn) {
   RunFor(0.3);
   Click(CenterOf(mygui_ext::FindChild(Entry("silver_item"), "btn_add")));
   WaitForPanel<CommonTipPanel2>();
+}
+
+TEST_F(CommonWindowsTest, TheFruitEntryShowsWhereGrowthFruitIsHad) {
+  host->money->set_mask(static_cast<int32_t>(MoneyMask::Guoshi));
+  RunFor(0.3);
+  Click(CenterOf(Entry("guoshi_item")));
+  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->NeedItemid, EquipDefs::FUNCTION_EQUIP_ID_FRUIT_B);
 }
 
 TEST_F(CommonWindowsTest, APowerRollsUpFromItsOldValueAndSettles) {

@@ -17,10 +17,12 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -177,6 +179,10 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
     const auto value = mygui_ext::FindChild(card->GetCurItem(), "tupo_info/lv_info/info1/value", false, false);
     return value && mygui_ext::GetText(value) == "1/10";
   });
+  // The roster below reads the same level.
+  const Ref<HeroPanel> roster = UIManager::FindPanel<HeroPanel>();
+  const Weak<SceneObject> cell = roster->FindChild(Format("heroitem{0}", kTamsin));
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cell, "hero_box/level")), Lang::GetString("common_lv", 1));
 }
 
 TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {
