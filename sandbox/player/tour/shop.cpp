@@ -1,8 +1,12 @@
 // The windows of the shop: the shop window from the bottom bar on its market, an entry's amount window, the resource
-// purchase and the energy tip from the money bar, the exchange shop from its icon and the seed shop from the summon
-// hall.
+// purchase and the energy tip from the money bar, the exchange shop from its icon, the seed shop from the summon
+// hall, the plus card's offer from the sweep short of tickets, and, once the plus card is paid, its levels.
 
+#include "core/module/plugin_mm.h"
+#include "features/campaign/tollgate_auto_fight_panel.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/exchange_shop_panel.h"
+#include "features/shop/month_tip_panels.h"
 #include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_item_tip_panel.h"
@@ -14,8 +18,11 @@
 namespace dravik::sandbox {
 namespace {
 
-/// The summon hall ignores taps for half a second after it shows.
+/// The summon hall ignores taps for half a second after it shows, and two quick taps on one button are one.
 constexpr double kHallWait = 0.6;
+constexpr double kTapWait = 0.5;
+constexpr std::string_view kFirstStage = "pass111010";
+constexpr int kMostTickets = 40;
 
 Ref<ShopPanel> OpenMarket(ClientDriver& driver) {
   driver.Tap("shop");
@@ -58,6 +65,33 @@ TOUR_STEP(SeedShopPanel) {
   ClientDriver::RunFor(kHallWait);
   driver.Tap("btn_seed_shop");
   return driver.WaitForPanel<SeedShopPanel>();
+}
+
+// The sweep of the passed first stage, one more than the tickets held: the plus card offers more.
+TOUR_STEP(MonthTip2Panel) {
+  driver.Tap("risk");
+  driver.Tap("wanfa_1");
+  driver.WaitForNode(kFirstStage);
+  driver.Tap(kFirstStage);
+  driver.Tap("btn_no");
+  driver.Tap("btn_sweep");
+  const auto sweep = driver.WaitForPanel<TollgateAutoFightPanel>();
+  for (int taps = 0; taps < kMostTickets && !UIManager::FindPanel<MonthTip2Panel>(); ++taps) {
+    driver.Tap(sweep->FindChild("btn_add"));
+    ClientDriver::RunFor(kTapWait);
+  }
+  return driver.WaitForPanel<MonthTip2Panel>();
+}
+
+// The month-card page, on which a fresh account buys the plus card; then its level icon.
+TOUR_STEP(MonthTipPanel) {
+  driver.Tap("shop");
+  const auto shop = driver.WaitForPanel<ShopPanel>();
+  driver.Tap("menulist/menu_yueka");
+  driver.Tap(shop->FindChild("yueka_item_plus/btn_get"));
+  ClientDriver::WaitUntil("the plus card", [] { return PluginMM::charge->model->isPlusCardValid(); });
+  driver.Tap(shop->FindChild("yueka_item_plus/icon_months"));
+  return driver.WaitForPanel<MonthTipPanel>();
 }
 
 }  // namespace dravik::sandbox

@@ -3,7 +3,6 @@
 
 #include "data/entity/store/shop.h"
 #include "features/shop/fund/fund_messages.h"
-#include "sandbox/server/funds.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
@@ -47,18 +46,10 @@ void SendFunds(Session& session) {
 
 }  // namespace
 
-bool BuyFund(Session& session, int32_t sort_id) {
-  const auto row = FindSampleRow<entity::FundBase>("FundBase", [&](const auto& f) { return f->sort_id == sort_id; });
-  if (!row) return false;
-  const Ref<FundList> fund = FundsOf(session).Find([&](const auto& f) { return f->fund_id == row->id; });
-  if (!fund || fund->is_buy == 1) return false;
-  fund->is_buy = 1;
-  session.Send(Make<M2C_FUND_AWARD_SHOW>([&](auto& r) { r.fund_id = row->id; }));
-  SendFunds(session);
-  return true;
-}
-
 LOGIN_STEP(Funds) { SendFunds(session); }
+
+/// The client never asks; a payment that buys a fund does, for it.
+HANDLE(C2M_GET_FUND_INFO) { SendFunds(session); }
 
 HANDLE(C2M_GET_FUND_AWARD) {
   const Ref<FundList> fund = FundsOf(session).Find([&](const auto& f) { return f->fund_id == request->fund_id; });

@@ -49,12 +49,6 @@ struct SummonSSPanel {
   static Ref<MyPanel2> ShowPanel() { return nullptr; }
 };
 
-/// The month card.
-struct MonthTip2Panel {
-  // TODO(shop): the window.
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
-};
-
 /// The charge goals, "recharge_aim_panel".
 struct ChargeAchievePanel {
   // TODO(shop): the window.

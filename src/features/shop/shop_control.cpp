@@ -3,6 +3,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
+#include "features/shop/month_tip_panels.h"
 #include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_item_tip_panel.h"
 #include "features/shop/shop_panel.h"
@@ -30,8 +31,7 @@ void ShopControl::showShop(std::string_view selectpage) {
   ShowPanel(_shop_panel, true);
 }
 
-// TODO(shop): the month card's levels, once the charge model answers.
-void ShopControl::showMonthTip() {}
+void ShopControl::showMonthTip() { ShowNew<MonthTipPanel>(); }
 
 bool ShopControl::IsShopPanelVisabel() const { return _shop_panel && _shop_panel->Visible(); }
 

@@ -7,6 +7,7 @@
 #include "data/entity/store/shop.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/shop/fund/fund_logic.h"
+#include "features/shop/month_card_logic.h"
 #include "features/shop/shop_logic.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -36,7 +37,7 @@ ShopPanel::ShopPanel()
   m_shop = AddChild<ShopLogic>("content/menu_shop");
   // TODO(shop): the store's products, `ChargeLogic` on "content/menu_charge".
   // TODO(gift): the gift packs, `GiftLogic` on "content/menu_gift".
-  // TODO(shop): the month cards, `MonthCardLogic` on "content/menu_yueka", once the charge model answers.
+  _month = AddChild<MonthCardLogic>("content/menu_yueka");
   _fundbase = AddChild<FundLogic>("content/menu_fund1");
   _fundbase->funid = 1;
   _fund_development = AddChild<FundLogic>("content/menu_fund2");

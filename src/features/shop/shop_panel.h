@@ -6,6 +6,7 @@ namespace dravik {
 
 class FundLogic;
 class MoneyBarLogic;
+class MonthCardLogic;
 class ShopLogic;
 
 /// The shop window: a tab for each page (the shop, the store's products, the gift packs, the month cards and the two
@@ -27,6 +28,7 @@ class ShopPanel : public MyPanel2 {
   static void AddLeftFlags(std::string_view btn_id, bool add);
 
   Ref<ShopLogic> m_shop;
+  Ref<MonthCardLogic> _month;
   Ref<FundLogic> _fundbase;
   Ref<FundLogic> _fund_development;
   Ref<MoneyBarLogic> _moneybar;

@@ -9,7 +9,9 @@
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/recovery_messages.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/exchange_shop_panel.h"
+#include "features/shop/month_tip_panels.h"
 #include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
@@ -83,10 +85,62 @@ void Unanswered(PlayTest& test) {
   }
 }
 
+/// The plus card, bought twice, one reward waiting; or never bought, twelve days into the month.
+void SamplePlusCard(bool held) {
+  SampleStores();
+  ChargeModel& charge = *PluginMM::charge->model;
+  charge.month_plus_gold = Array<int32_t>{100, 120, 150, 180, 200};
+  charge.month_plusinfo = Make<PackMonthCard::month_card_info>([&](auto& card) {
+    card.expire_year_month = held ? 209912 : 0;
+    card.arr_buy_date = held ? Array<int32_t>{20260101, 20260201} : Array<int32_t>();
+    card.can_get_reward_num = held ? 1 : 0;
+  });
+  const auto& card = charge.month_plusinfo;
+  card->card_sort_id = 2;
+  card->haveCard = held;
+  card->pass_day = 12;
+  card->remain_day = held ? 10 : 19;
+  card->baseinfo = DB::VoucherMallBaseMap[101];
+}
+
 Ref<IPanel> OpenShopPanel() { return Shop("menu_shop"); }
 TEST_F(Panels, ShopPanel) {
   Unanswered(*this);
   Check(OpenShopPanel, "ShopPanel");
+}
+
+Ref<IPanel> OpenShopPanel_Month() {
+  SamplePlusCard(true);
+  return Shop("menu_yueka");
+}
+TEST_F(Panels, ShopPanel_Month) {
+  Unanswered(*this);
+  Check(OpenShopPanel_Month, "ShopPanel_Month");
+}
+
+Ref<IPanel> OpenShopPanel_MonthUnbought() {
+  SamplePlusCard(false);
+  return Shop("menu_yueka");
+}
+TEST_F(Panels, ShopPanel_MonthUnbought) {
+  Unanswered(*this);
+  Check(OpenShopPanel_MonthUnbought, "ShopPanel_MonthUnbought");
+}
+
+/// Level 2 is current and level 3 waits.
+PANEL_ROW(MonthTipPanel) {
+  SamplePlusCard(true);
+  return ShowNew<MonthTipPanel>();
+}
+
+PANEL_ROW(MonthTip2Panel) {
+  SamplePlusCard(true);
+  return MonthTip2Panel::ShowPanel();
+}
+
+PANEL_ROW(MonthTip2Panel_Unbought) {
+  SamplePlusCard(false);
+  return MonthTip2Panel::ShowPanel();
 }
 
 /// Fund 1 bought, its first goal claimed and the second ready.

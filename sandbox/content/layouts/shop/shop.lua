@@ -40,6 +40,42 @@ local shop_page = node("menu_shop", { fill = true,
   }),
 })
 
+-- The month-card page: the plus card's item (the normal card's and the gold bag's stay hidden), a tip and the invite.
+local function card_line(name) return text(name, "", { font = "small", align = "left", w = 225, shrink = true }) end
+local function card_list()
+  return row("text_list", { gap = 12, card_line("moshi"), card_line("fuwen"), card_line("coin"), card_line("build") })
+end
+
+local month_page = node("menu_yueka", { fill = true, active = false,
+  column { at = "top", w = "wide", gap = 16,
+    node("yueka_item", { size = { 900, 10 }, active = false }),
+    column("yueka_item_plus", { w = 980, gap = 14, bg = "card", pad = { 24, 20 },
+      row { w = "wide", gap = 16,
+        node("icon_yueka", { size = 160, picture("bg", "21010032", { fill = true }) }),
+        column { grow = true, gap = 8, align = "left",
+          text("title", "", { font = "title", color = "gold", align = "left" }),
+          row { gap = 8, image("icon_clock", "clock", { size = 36, active = false }), text("times", "", { font = "small" }) },
+        },
+        picture("icon_months", "icon_monhts1", { size = 100, tap = true }),
+      },
+      column("yueka_info", { w = "wide", gap = 10,
+        column("info1", { w = "wide", gap = 6, row("title1", { text("Text", "", { color = "dim" }) }), card_list() }),
+        column("info2", { w = "wide", gap = 6, row("title2", { text("Text", "", { color = "dim" }) }), card_list() }),
+        row("info3", { text("Text", "", { color = "green" }) }),
+      }),
+      column("intro_box", { w = "wide", gap = 6,
+        text("Text1", "", { w = 920, wrap = true, font = "small" }),
+        text("Text2", "", { w = 920, wrap = true, font = "small", color = "dim" }),
+      }),
+      button("btn_get", "", { w = 400 }),
+    }),
+    node("gold_bag_item", { size = { 900, 10 }, active = false }),
+    row("tipbox", { w = 980, bg = "well", pad = { 20, 12 }, text("Text", "", { font = "small", wrap = true, w = 920 }) }),
+    row("friend_invite_tips", { gap = 20, active = false,
+      text("Text", "$month_invite_tip", { font = "small" }), button("btn_go_invite", "$month_invite_go", { style = "blue", w = 220 }) }),
+  },
+})
+
 local function fund_page(name)
   return node(name, { fill = true,
     column { at = "top", w = "wide", gap = 14,
@@ -72,7 +108,7 @@ return page { title = "$shop_title", close = "btn_exit",
     shop_page,
     node("menu_charge", { fill = true, active = false }),
     node("menu_gift", { fill = true, active = false }),
-    node("menu_yueka", { fill = true, active = false }),
+    month_page,
     fund_page("menu_fund1"),
     fund_page("menu_fund2"),
   }),

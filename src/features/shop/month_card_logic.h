@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/shop/charge/charge_messages.h"
+#include "ui/framework/logic/ui_logic.h"
+
+namespace dravik {
+
+namespace entity {
+struct TalkTip;
+}
+
+/// The month-card page of the shop window: the plus card with its daily amounts, the countdown to the next daily
+/// reward and its buy, renew or take button. Its click handler and card fills serve the plus-card window too.
+class MonthCardLogic : public UILogic {
+ public:
+  using Card = Ref<PackMonthCard::month_card_info>;
+
+  MonthCardLogic();
+
+  /// The page's and the plus-card window's clicks; `sender` carries the card on "btn_get".
+  static void ClickFun(const std::string& id, const Weak<SceneObject>& sender);
+  /// Fill a card item; nothing without a card.
+  static void updateMonthPlusItem(const Weak<SceneObject>& item, const Card& card);
+  static void updateItem(const Weak<SceneObject>& item, const Card& card);
+  /// Seconds to the next midnight of the server's day, and "icon_clock" beside the text shown with a card.
+  static int32_t ShowDailyClock(const Weak<Text>& text, const Card& card);
+  /// The page's countdown: once it runs out, the card info is asked again, once a showing.
+  std::string UpdateEventTime(Weak<Text> text, Value data);
+
+  /// A renewed request after the countdown ran out was sent in this showing.
+  bool m_timeout = false;
+  Weak<SceneObject> m_yuekaGo;
+  Weak<SceneObject> m_yuekaPlusGo;
+  Weak<SceneObject> m_goldbagGo;
+  Array<Ref<entity::TalkTip>> m_talklist;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void updateview();
+};
+
+}  // namespace dravik

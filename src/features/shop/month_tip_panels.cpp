@@ -1,0 +1,65 @@
+#include "features/shop/month_tip_panels.h"
+
+#include "core/module/plugin_mm.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_utils.h"
+#include "features/shop/month_card_logic.h"
+#include "resource/lang/lang.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+ChargeModel& Charge() { return *PluginMM::charge->model; }
+
+PanelSettings TipSettings(std::string tree) {
+  return {.tree = std::move(tree),
+          .depth = 3000,
+          .mode = ShowMode::Modal,
+          .background = BackgroundMode::SolidColor,
+          .closes_on = {"btn_exit", CompId::OUTSIDE}};
+}
+
+}  // namespace
+
+MonthTipPanel::MonthTipPanel() : MyPanel2(TipSettings("yueka_tips")) {}
+
+void MonthTipPanel::OnRefresh() {
+  _list->RemoveAllItems();
+  const auto& card = Charge().month_plusinfo;
+  if (!card) return;
+  const int current = card->get_level();
+  const int levels = Charge().month_plus_gold ? static_cast<int>(Charge().month_plus_gold->size()) : 0;
+  for (int k = 1; k <= levels; ++k) {
+    if (k < current || k > current + 1) continue;
+    const Weak<SceneObject> row = _list->AddItem();
+    mygui_ext::SetText(row, "title", Lang::GetString("month_card_tip7", k));
+    mygui_ext::SetText(row, "Text", Lang::GetString("month_card_tip8", (*Charge().month_plus_gold)[k - 1]));
+    ChargeUtils::updateMonthIcon(mygui_ext::FindChild(row, "icon_months").get(), k);
+    mygui_ext::SetActive(row, "icon_now", k == current);
+    mygui_ext::SetActive(row, "icon_wait", k == current + 1);
+  }
+}
+
+MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) { RefreshOn(Charge().OnMonthUpdate); }
+
+Ref<MonthTip2Panel> MonthTip2Panel::ShowPanel() { return ShowNew<MonthTip2Panel>(); }
+
+void MonthTip2Panel::OnRefresh() {
+  const auto& card = Charge().month_plusinfo;
+  MonthCardLogic::updateItem(FindChild("box"), card);
+  mygui_ext::SetDynText(FindChild("box/times"), {this, &MonthTip2Panel::UpdateEventTime}, Value(card), 0.5F);
+}
+
+std::string MonthTip2Panel::UpdateEventTime(Weak<Text> text, Value data) {
+  const auto card = data.As<PackMonthCard::month_card_info>();
+  const int32_t seconds = MonthCardLogic::ShowDailyClock(text, card);
+  return card && card->haveCard ? TimeUtils::Format_Time_By_Seconds(seconds, true) : "";
+}
+
+void MonthTip2Panel::OnClick(const std::string& id) {
+  MonthCardLogic::ClickFun(id, _cur_sender ? &_cur_sender->OwningObject() : nullptr);
+}
+
+}  // namespace dravik
