@@ -16,7 +16,9 @@
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
 #include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -155,12 +157,21 @@ TEST_F(CommonWindowsTest, AnotherPlayersCardShowsTheTeamsOfItsMode) {
   EXPECT_EQ(arena->ZhenrongView->ZhenRongList().size(), 2);
   EXPECT_EQ(arena->ZhenrongView->SelectTeamId, 2);
   EXPECT_FALSE(mygui_ext::FindChild(arena->sceneObject(), "roleinfo/role_title_info")->IsActiveSelf());
+  // Both teams in the strip, each with its tab, the chosen one's name above, and nothing to change them by.
+  EXPECT_EQ(arena->FindChild<List>("team_box_logic/teamcontent/teamlist")->ItemCount(), 2);
+  EXPECT_EQ(arena->FindChild<List>("team_box_logic/zhenrong_selecttab")->ItemCount(), 2);
+  const Weak<InputField> name = arena->FindChild<InputField>("team_box_logic/teamname");
+  EXPECT_EQ(name->text(), arena->ZhenrongView->CurZhenRong->nick());
+  EXPECT_FALSE(name->interactable());
+  EXPECT_TRUE(arena->ZhenrongView->isOtherPanel());
 
   const auto boss = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 15, 0);
   WaitUntil("the card", [&] { return boss->Visible(); });
   ASSERT_EQ(boss->ZhenrongView->ZhenRongList().size(), 1);
   EXPECT_EQ(boss->ZhenrongView->ZhenRongList()[0]->id, 106);
   EXPECT_EQ(boss->ZhenrongView->ZhenRongList()[0]->nick(), Lang::GetString("commonplayer_wanfa_title4"));
+  EXPECT_EQ(boss->FindChild<InputField>("team_box_logic/teamname")->text(),
+            Lang::GetString("commonplayer_wanfa_title4"));
 
   // A mode without a team of its own shows the first one under the mode's name.
   const auto world = CommonPlayerInfoPanel::ShowPanel(RivalWithTeams(), 6, 0);

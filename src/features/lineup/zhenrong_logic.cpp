@@ -83,7 +83,7 @@ int ZhenrongLogic::GetSelectedHero() const {
 }
 
 void ZhenrongLogic::OnInit() {
-  // The hosts' trees differ: another player's card has no name field, picker or buttons.
+  // The hosts' trees differ: another player's card keeps only what shows its line-ups.
   _teamcontent = FindChild<ScrollRect>("teamcontent", false, false);
   _teamlist = FindChild<List>("teamcontent/teamlist", false, false);
   _tablist = FindChild<List>("bg_team_info/zhenrong_info/zhenrong_selecttab", false, false);
@@ -104,8 +104,6 @@ void ZhenrongLogic::OnInit() {
 
 void ZhenrongLogic::OnShow() {
   m_isOtherPanel = !unique_key.empty();
-  // TODO(lineup): the strip in another player's card, whose tree has none yet.
-  if (!_teamlist) return;
   autoTakeJuanzhou = true;
   SetActive("enemy_info", false);
   SetActive("mosnter_info", false);

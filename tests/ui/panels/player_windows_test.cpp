@@ -1,4 +1,9 @@
+#include "core/module/plugin_mm.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/player/common_player_info_panel.h"
@@ -24,9 +29,43 @@ Ref<OtherRoleInfo> Rival(int32_t gang_id) {
   rival->appear->gang_title = "Salt Wardens";
   rival->appear->gang_job = 2;
   rival->zhengrongData = New<RoleZhenrongInfo>();
-  const auto team = New<ZhenRongDetail>();
-  team->id = 1;
-  rival->zhengrongData->addOneZhenrong(team);
+  // Two teams as the server sends them, the first with five heroes and a sword, the second with two.
+  const std::array<Array<int32_t>, 2> teams{Array<int32_t>{10101, 10102, 10103, 10104, 10105},
+                                            Array<int32_t>{11301, 11306}};
+  for (int t = 0; t < 2; ++t) {
+    const auto wire = Make<PackZhenRong::ZhenRongDetail>([&](auto& d) {
+      d.id = t + 1;
+      d.sort_id = 1;
+      for (int i = 0; i < teams[t].size(); ++i) {
+        d.hero_info.Ensure().push_back(Make<PackZhenRong::ZhenRongHeroInfo>([&](auto& position) {
+          position.hero_id = teams[t][i];
+          position.ch_hero_id = 900 + 10 * t + i;
+          if (t == 0 && i == 0) {
+            position.equips.Ensure().push_back(Make<PackChEquip::ChEquip>([](auto& sword) {
+              sword.id = 990;
+              sword.equip_id = 22010101;
+            }));
+          }
+        }));
+      }
+    });
+    const auto team = New<ZhenRongDetail>();
+    team->teamindex = t;
+    PluginMM::zhenrong->model->updateZhenrongInfo(wire, team, rival->unique_key);
+    // The heroes in full, as the profile brings them.
+    for (const auto& position : *team->heroList) {
+      if (!position->ch_hero) continue;
+      const Ref<HeroInfo> preview = position->ch_hero;
+      position->ch_hero = PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = preview->ch_heroid();
+        d.hero_id = preview->heroid();
+        d.level = 30 + 5 * position->hero_index;
+        d.star_level = 3;
+        d.fight_capacity = 2400 + 150 * position->hero_index;
+      }));
+    }
+    rival->zhengrongData->addOneZhenrong(team);
+  }
   return rival;
 }
 

@@ -1,17 +1,5 @@
 -- The line-up editor: the line-ups as a strip that swipes, five positions each, their tabs and name above, the hero
 -- picker below, and the fight button.
-local positions = {}
-for index = 0, 4 do
-  positions[#positions + 1] = node("heroitem" .. index, { size = { 180, 220 }, tap = true,
-    image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "$zhenrong_add_hero", { at = "bottom", pos = { 0, 12 }, font = "small" }) }),
-    part("hero_item", { name = "hero", tap = false, at = "center" }),
-    image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
-    node("learder_skill", { at = "top_left", pos = { 0, -44 }, size = 56, tap = true, active = false, image("icon", "hero_card/icon_leader", { fill = true }) }),
-    node("limit2", { at = "center", size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
-    button("btn_hero_up", "", { style = "green", at = "bottom_right", pos = { -2, 40 }, w = 60, h = 60, active = false, text("Text", "", { at = "bottom", pos = { 0, -24 }, font = 18, outline = true }) }),
-  })
-end
-
 local equipments = {}
 for slot = 1, 5 do
   equipments[#equipments + 1] = node("equipment" .. slot, { size = { 180, 150 },
@@ -65,10 +53,6 @@ for colour = 1, 5 do
   })
 end
 
-local team = node("team", { size = { 1000, 300 },
-  image("bg", "well", { fill = true }),
-  row { at = "center", gap = 10, positions },
-})
 
 local tab = node("tab", { size = { 110, 96 },
   image("icon1", "hero_card/pic_zhenrong_all", { at = "center", size = 80 }),
@@ -109,7 +93,7 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
       node("teamcontent", { size = { 1000, 300 },
         with = { component "EmptyImage", component "RectMask2D",
           component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 300, team }),
+        list("teamlist", { horizontal = true, scroll = false, gap = 0, at = "left", w = "fit", h = 300, part "lineup_team" }),
       }),
       node("listimage", { size = { 10, 10 }, active = false, node("team", { node("team_oper") }) }),
       row("equiplist", { gap = 10, active = false,

@@ -1,0 +1,18 @@
+-- One line-up of the strip that swipes in the line-up windows, 1000 x 300: five positions, each an empty place to fill
+-- or a hero's card with the marks of its camp, its leader, a quality limit and a level-up waiting. part "lineup_team"
+local positions = {}
+for index = 0, 4 do
+  positions[#positions + 1] = node("heroitem" .. index, { size = { 180, 220 }, tap = true,
+    image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "$zhenrong_add_hero", { at = "bottom", pos = { 0, 12 }, font = "small" }) }),
+    part("hero_item", { name = "hero", tap = false, at = "center" }),
+    image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
+    node("learder_skill", { at = "top_left", pos = { 0, -44 }, size = 56, tap = true, active = false, image("icon", "hero_card/icon_leader", { fill = true }) }),
+    node("limit2", { at = "center", size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
+    button("btn_hero_up", "", { style = "green", at = "bottom_right", pos = { -2, 40 }, w = 60, h = 60, active = false, text("Text", "", { at = "bottom", pos = { 0, -24 }, font = 18, outline = true }) }),
+  })
+end
+
+return node("team", { size = { 1000, 300 },
+  image("bg", "well", { fill = true }),
+  row { at = "center", gap = 10, positions },
+})
