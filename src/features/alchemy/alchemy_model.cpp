@@ -49,10 +49,15 @@ void AlchemyModel::SendC2M_LIAN_JIN_HOUSE_MAIN() { Network::SendProbuf<C2M_LIAN_
 
 Ref<BuildingsJuanZhou> AlchemyModel::FindScroll(int32_t equip_id) const {
   if (!_main_info || !_main_info->data_juanzhou) return nullptr;
-  for (const auto& scroll : _main_info->data_juanzhou) {
-    if (scroll->equip_id == equip_id) return scroll;
+  const auto& list = _main_info->data_juanzhou;
+  if (_indexed != _main_info || _indexed_count != list.size()) {
+    _scrolls.clear();
+    for (const auto& scroll : list) _scrolls.emplace(*scroll->equip_id, scroll);
+    _indexed = _main_info;
+    _indexed_count = list.size();
   }
-  return nullptr;
+  const auto found = _scrolls.find(equip_id);
+  return found == _scrolls.end() ? nullptr : found->second;
 }
 
 void AlchemyModel::RecvM2C_LIAN_JIN_HOUSE_YANJIU(Ref<M2C_LIAN_JIN_HOUSE_YANJIU> msg) { OnRecvYanjiu.Invoke(); }

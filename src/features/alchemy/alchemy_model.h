@@ -26,7 +26,7 @@ class AlchemyModel : public Model {
   void SendC2M_LIAN_JIN_HOUSE_ZHIZAO(int32_t position_id, int32_t building_base_id, int32_t equip_id, int32_t num);
   void SendC2M_LIAN_JIN_HOUSE_MAIN();
 
-  /// The scroll of that product, or null: also while no list has arrived.
+  /// The scroll of that product, or null: also while no list has arrived. Found by id, for every row of a redraw.
   Ref<PackLianJinHouse::BuildingsJuanZhou> FindScroll(int32_t equip_id) const;
 
   /// A research request was answered.
@@ -42,6 +42,11 @@ class AlchemyModel : public Model {
   Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _main_info;
 
  private:
+  /// The scrolls of `_main_info` by product, the first of each; made again when the list is another or grew.
+  mutable std::unordered_map<int32_t, Ref<PackLianJinHouse::BuildingsJuanZhou>> _scrolls;
+  mutable Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN> _indexed;
+  mutable size_t _indexed_count = 0;
+
   void RecvM2C_LIAN_JIN_HOUSE_YANJIU(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU> msg);
   void RecvM2C_LIAN_JIN_HOUSE_YANJIU_DONE(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU_DONE> msg);
   void RecvM2C_LIAN_JIN_HOUSE_ZHIZAO(Ref<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_ZHIZAO> msg);

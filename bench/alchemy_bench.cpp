@@ -1,0 +1,172 @@
+// The alchemy house's list of recipes, redrawn for its building's record and held on its add button, in a logged-in
+// client at home, with recipes and scrolls of the bench's own in place of the sample's.
+
+#include "bench/support/allocations.h"
+#include "bench/support/rebuilds.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
+#include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "features/alchemy/alchemy_control.h"
+#include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/house/alchemy_main_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/host/host.h"
+#include "sandbox/player/client_driver.h"
+#include "sandbox/temporary_folder.h"
+#include "ui/framework/panel/panel_info.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ClientDriver;
+using Detail = MainCityModel::Detail;
+using Row = entity::BuildingsLianJinHouse;
+
+constexpr int kHouse = 11;
+/// The sample products, which the bench's recipes make in turn.
+constexpr int32_t kFirstProduct = 21012101;
+constexpr int kProducts = 7;
+
+void EnterTown() {
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
+  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
+  static const bool done = [] {
+    client.EnterGame();
+    ClientDriver::WaitUntil("the house", [] { return PluginMM::mainCity->model->BuildingDict.contains(kHouse); });
+    // Silver for any count, and no iron asked: a hold never runs short.
+    PluginMM::character->model->Character->silver = std::numeric_limits<int32_t>::max();
+    return true;
+  }();
+  (void)done;
+}
+
+/// `rows` recipes of the house at level 1, a silver a unit and no material, and `scrolls` scrolls, researched.
+void SetUpRecipes(int rows, int scrolls) {
+  Array<Ref<Row>> recipes;
+  for (int i = 0; i < rows; ++i) {
+    recipes.push_back(Make<Row>([&](Row& row) {
+      row.id = 1000 + i;
+      row.equip_id = kFirstProduct + i % kProducts;
+      row.buildings_base_id = 25;
+      row.buildings_level = 1;
+      row.zhizao_cost_silver = 1;
+      row.zhizao_need_cd = 10;
+      row.order_by = i + 1;
+    }));
+  }
+  DB::BuildingsLianJinHouseList = recipes;
+  const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
+  for (int i = 0; i < scrolls; ++i) {
+    list->data_juanzhou.Ensure().push_back(Make<PackLianJinHouse::BuildingsJuanZhou>([&](auto& scroll) {
+      scroll.equip_id = i < kProducts ? kFirstProduct + i : 30000000 + i;
+      scroll.status = 3;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+}
+
+/// The house crafting the first product: ten units, none made yet.
+Detail Crafting() {
+  const auto house = New<PackBuildings::BuildingsPositionDetail>(*PluginMM::mainCity->model->BuildingDict.at(kHouse));
+  const int now = TimeUtils::GetServerTimeSec();
+  house->buildings_level = 1;
+  house->data_lianjin = Make<PackBuildings::BuildingsLianJinHouse>([&](auto& work) {
+    work.status = 3;
+    work.equip_id = kFirstProduct;
+    work.cd_info = Make<PackBuildings::BuildingsCdInfo>([&](auto& cd) {
+      cd.cd_id = 9;
+      cd.begin_time = cd.updated = now;
+      cd.end_time = now + 100;
+      cd.cd = 10;
+      cd.unit = 1;
+      cd.max_value = 10;
+      cd.collected = cd.has_get_num = 0;
+    });
+  });
+  return house;
+}
+
+/// The house's window, with what a hold of the first row needs reached from outside.
+class HeldHouse : public AlchemyMainPanel {
+ public:
+  /// The first row's add button held from now. As a real hold does, it stops the row's own count of units left.
+  void HoldFirstRow() {
+    const Ref<Row> row = DB::BuildingsLianJinHouseList.front();
+    StopRowTasks(*row);
+    ishold = true;
+    holdstarttime = TimeUtils::GetServerTimeMs();
+    StartTask("HoldButton", _HoldButton(row, true));
+  }
+  /// The window's routines, one step, as a frame runs them.
+  void StepRoutines() { UpdateTasks(); }
+};
+
+Ref<HeldHouse> OpenHouse(const Detail& house) {
+  const auto panel = New<HeldHouse>();
+  panel->alchemy_info = house;
+  panel->Show();
+  ClientDriver::WaitUntil("the house's window", [&] { return panel->Visible(); });
+  ClientDriver::Step(5);
+  return panel;
+}
+
+/// A 5011 of the house at work, through the town's model to the open window, which redraws every row.
+void LianjinRedraw(benchmark::State& state) {
+  EnterTown();
+  const int rows = static_cast<int>(state.range(0));
+  SetUpRecipes(rows, static_cast<int>(state.range(1)));
+  const Detail house = Crafting();
+  const Ref<HeldHouse> panel = OpenHouse(house);
+  const auto update =
+      Make<PackBuildings::M2C_BUILDINGS_POSITION_UPDATE>([&](auto& r) { r.data.Ensure().push_back(house); });
+  const Weak<List> list = panel->FindChild<List>("content/building_list");
+  const auto objects = [] { return LiveObjects::CountByClass()["dravik::SceneObject"]; };
+  LiveObjects::StartCounting();
+  OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
+  const int after_first = objects();
+  for (auto _ : state) OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
+  state.counters["items"] = list->ItemCount();
+  state.counters["objects_made"] = objects() - after_first;
+  state.SetItemsProcessed(state.iterations() * rows);
+  panel->Hide();
+  ClientDriver::Step(2);
+}
+BENCHMARK(LianjinRedraw)->Args({20, 20})->Args({40, 40})->Args({20, 200})->Unit(benchmark::kMicrosecond);
+
+/// A frame's step of the house's window while the first row's add button is held: its count, time and affordable
+/// units. The hold begins anew each frame, so that its count stands still and nothing need be formatted or laid out
+/// again; "rebuilt" counts the nodes that whole frames of it lay out again.
+void LianjinHoldFrame(benchmark::State& state) {
+  EnterTown();
+  SetUpRecipes(static_cast<int>(state.range(0)), kProducts);
+  const Ref<HeldHouse> panel = OpenHouse(Crafting());
+  panel->HoldFirstRow();
+  const auto restart = [&] { panel->holdstarttime = TimeUtils::GetServerTimeMs(); };
+  for (int warm = 0; warm < 30; ++warm) {
+    restart();
+    Host::RunFrame();
+  }
+  {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+      restart();
+      panel->StepRoutines();
+    }
+  }
+  state.counters["rebuilt"] = MarkedPerFrame(panel->info()->state, 60, restart);
+  panel->ishold = false;
+  ClientDriver::Step(3);
+  panel->Hide();
+  ClientDriver::Step(2);
+}
+BENCHMARK(LianjinHoldFrame)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
