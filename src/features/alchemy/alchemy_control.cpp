@@ -148,12 +148,17 @@ Array<std::pair<int32_t, int32_t>> AlchemyControl::Materials(const entity::Build
 }
 
 int32_t AlchemyControl::CalculateMaxCreateNumber(const Ref<entity::BuildingsLianJinHouse>& data) {
+  return CalculateMaxCreateNumber(*data, Materials(*data));
+}
+
+int32_t AlchemyControl::CalculateMaxCreateNumber(const entity::BuildingsLianJinHouse& data,
+                                                 const Array<std::pair<int32_t, int32_t>>& materials) {
   const entity::Character& purse = Purse();
   int64_t n = std::numeric_limits<int32_t>::max();
-  if (data->zhizao_cost_iron >= 1) n = purse.iron / data->zhizao_cost_iron;
-  if (data->zhizao_cost_silver > 0) n = std::min<int64_t>(n, purse.silver / data->zhizao_cost_silver);
+  if (data.zhizao_cost_iron >= 1) n = purse.iron / data.zhizao_cost_iron;
+  if (data.zhizao_cost_silver > 0) n = std::min<int64_t>(n, purse.silver / data.zhizao_cost_silver);
   // A material of count 0 limits nothing.
-  for (const auto& [id, count] : Materials(*data)) {
+  for (const auto& [id, count] : materials) {
     if (count > 0) n = std::min(n, PluginMM::package->model->GetItemNum(id) / count);
   }
   return ClampToInt(n);

@@ -60,6 +60,9 @@ class AlchemyControl : public Control {
                                   const Ref<entity::BuildingsLianJinHouse>& data) const;
   /// Units of the recipe that the player's silver, iron and materials pay for now.
   static int32_t CalculateMaxCreateNumber(const Ref<entity::BuildingsLianJinHouse>& data);
+  /// The same with the row's materials already read, for a count that is asked every frame.
+  static int32_t CalculateMaxCreateNumber(const entity::BuildingsLianJinHouse& data,
+                                          const Array<std::pair<int32_t, int32_t>>& materials);
   /// `num` units cannot be paid: names the first missing resource and offers its remedy. `daxue_info` is the
   /// building to come back to after an item-source trip.
   static void CheckOverMaxCreateNumber(const Ref<entity::BuildingsLianJinHouse>& data, int32_t num,

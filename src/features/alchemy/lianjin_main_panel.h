@@ -8,12 +8,16 @@ namespace dravik {
 
 class AlchemyModel;
 class List;
+enum class AlchemyScrollStatus : int32_t;
 namespace entity {
 struct BuildingsLianJinHouse;
-}
+struct EquipBase;
+struct EquipItem;
+}  // namespace entity
 namespace PackBuildings {
+struct BuildingsCdInfo;
 struct BuildingsPositionDetail;
-}
+}  // namespace PackBuildings
 
 /// What tells the daxue's list of recipes from the alchemy house's.
 struct LianjinSettings {
@@ -27,6 +31,10 @@ struct LianjinSettings {
   std::string decrease_resfull;  ///< Taking units off would overflow a store, "{0}" the resource.
   std::string decrease_zero;     ///< Taking the last unit off ends the job.
   std::string create_done;
+  /// The text of a recipe's description in a row.
+  std::string intro = "state1";
+  /// A short material is sent to its source before any gold is offered, else gold is offered first.
+  bool materials_first = false;
 };
 
 /// The list of one building's recipes, each with the action that its state allows, and the add and reduce buttons of
@@ -39,6 +47,8 @@ class LianjinMainPanel : public MyPanel2 {
   static int32_t CalculateNumber(int64_t timems);
   /// Units left of the building's job, if it has one with a count.
   Optional<int32_t> UnitsLeft() const;
+  /// Units left of a job at server second `now`: its count less what is made, collected or taken.
+  static Optional<int32_t> UnitsLeft(const PackBuildings::BuildingsCdInfo& cd_info, int32_t now);
 
   /// The building shown.
   Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
@@ -53,27 +63,60 @@ class LianjinMainPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
 
+  using Row = entity::BuildingsLianJinHouse;
+
   /// The rows that this building lists, in table order.
-  virtual Array<Ref<entity::BuildingsLianJinHouse>> Rows() const = 0;
+  virtual Array<Ref<Row>> Rows() const = 0;
+  /// The product's picture, name and count in the row's "builiding_info".
+  virtual void DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product);
+  /// `count` units cannot be paid for and silver and iron are not short: shows what is missing. `short_id` is the
+  /// first material short, 0 for none.
+  virtual void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) = 0;
   void HandleAlchemyUpdate(Ref<PackBuildings::BuildingsPositionDetail> data);
   virtual void UpdateUI();
-  virtual void UpdateItem(Weak<SceneObject> item, Ref<entity::BuildingsLianJinHouse> data);
-  void ClickAdd(const Ref<entity::BuildingsLianJinHouse>& data);
-  void ClickReduce(const Ref<entity::BuildingsLianJinHouse>& data);
+  virtual void UpdateItem(Weak<SceneObject> item, Ref<Row> data);
+  /// The state that the row was drawn in, which the derived panels add to.
+  AlchemyScrollStatus DrawItem(const Weak<SceneObject>& item, const Ref<Row>& data);
+  void ClickAdd(const Ref<Row>& data);
+  void ClickReduce(const Ref<Row>& data);
   /// Counts the click and starts or keeps the routine that sends them.
-  void CollectClick(const Ref<entity::BuildingsLianJinHouse>& data, int32_t step);
+  void CollectClick(const Ref<Row>& data, int32_t step);
+  /// Whether a click is the release of a hold, or comes during one.
+  bool IgnoresClick() const;
+  /// Offers gold for the silver and iron that `count` units lack; false when neither is short. Yes orders one more.
+  bool OfferGoldFor(const Ref<Row>& data, int32_t count);
+  /// The first material that `count` units lack, or 0.
+  static int32_t ShortMaterial(const Row& data, int32_t count);
+  /// Asks to take one more unit off, when the store is full or the last unit would go.
+  void AskReduce(const Ref<Row>& data, const std::string& text);
+  std::string ResFullText(bool iron_full) const;
+  void StopRowTasks(const Row& data);
   void UpdateDataToServer(int32_t equip_id, int32_t num);
-  Routine _HoldButton(Ref<entity::BuildingsLianJinHouse> data, bool isadd);
-  Routine _UpdateClickNum(Ref<entity::BuildingsLianJinHouse> data);
+  Routine _HoldButton(Ref<Row> data, bool isadd);
+  Routine _UpdateClickNum(Ref<Row> data);
   Routine TimeSetDown(Weak<SceneObject> go);
   Routine TimeCollect(Weak<SceneObject> go);
   /// The list item that shows the row, or null.
-  Weak<SceneObject> ItemOf(const Ref<entity::BuildingsLianJinHouse>& data) const;
+  Weak<SceneObject> ItemOf(const Ref<Row>& data) const;
+  /// The job's count, time and affordable units in a row's "state3", each redrawn only when it changes.
+  void ShowJob(const Weak<SceneObject>& item, int32_t shown, int64_t seconds_left, int32_t affordable);
+  /// The end of the building's job in server seconds; 0 without one.
+  int32_t JobEnd() const;
+
+  /// What `ShowJob` shows, so that an unchanged figure is not formatted again.
+  struct JobShown {
+    Weak<SceneObject> item;
+    int32_t shown = -1;
+    int64_t seconds_left = -1;
+    int32_t affordable = -1;
+  };
+  JobShown _job_shown;
 
   const LianjinSettings _lianjin;
   Ref<AlchemyModel> _model;
   Ref<MoneyBarLogic> _money_bar;
   Node<List> go_list{this, "content/building_list"};
+  Array<Ref<Row>> _rows;
 };
 
 }  // namespace dravik

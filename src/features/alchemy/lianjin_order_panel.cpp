@@ -1,18 +1,34 @@
 #include "features/alchemy/lianjin_order_panel.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 
 namespace {
 constexpr int32_t kSilverItem = 21011501;
 constexpr int32_t kIronItem = 21011502;
+constexpr std::string_view kLines = "condition_info/scroll/list";
+constexpr std::string_view kCostShortDialog = "alchemy_cost_short";
+
+const char* LineColor(int64_t held, int64_t need) { return held < need ? "red1" : "green1"; }
+
+int32_t ClampToInt(int64_t value) {
+  return static_cast<int32_t>(Clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
+}
 }  // namespace
 
 LianjinOrderPanel::LianjinOrderPanel(std::string tree)
@@ -36,7 +52,7 @@ Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int6
   const auto add = [&](int32_t id, int64_t amount) {
     lines.push_back(Make<entity::EquipItem>([&](auto& line) {
       line.equip_id = id;
-      line.stack_num = static_cast<int32_t>(amount);
+      line.stack_num = ClampToInt(amount);
     }));
   };
   if (silver > 0) add(kSilverItem, silver);
@@ -45,7 +61,142 @@ Array<Ref<entity::EquipItem>> LianjinOrderPanel::PriceLines(int64_t silver, int6
   return lines;
 }
 
+Array<Ref<entity::EquipItem>> LianjinOrderPanel::CraftLines(const entity::BuildingsLianJinHouse& data, int32_t num) {
+  auto materials = AlchemyControl::Materials(data);
+  for (auto& [id, count] : materials) count = ClampToInt(int64_t{count} * num);
+  return PriceLines(int64_t{data.zhizao_cost_silver} * num, int64_t{data.zhizao_cost_iron} * num, materials);
+}
+
+AlchemyGoldOffer LianjinOrderPanel::OfferFor(int64_t silver_need, int64_t iron_need) {
+  return AlchemyGoldOffer::For(silver_need - Held(kSilverItem), iron_need - Held(kIronItem));
+}
+
 int32_t LianjinOrderPanel::PositionId() const { return alchemy_info->position_id; }
 int32_t LianjinOrderPanel::BaseId() const { return alchemy_info->buildings_base_id.value_or(0); }
+
+void LianjinOrderPanel::DrawHead(const entity::EquipBase& product) {
+  SetRawImage("item_info/builiding_info/icon", AtlasNameUtils::GetEquipIcon(product.id));
+  SetText("item_info/builiding_info/number", PluginMM::package->model->GetItemNum(product.id));
+}
+
+void LianjinOrderPanel::DrawProduct() {
+  const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
+  SetText("title/Text", product->title);
+  DrawHead(*product);
+  SetText("state1", product->intro);
+}
+
+void LianjinOrderPanel::DrawResearch() {
+  DrawProduct();
+  FindChild<List>(kLines)->UpdateItems(PriceLines(data->yanjiu_cost_silver, data->yanjiu_cost_iron, {}),
+                                       {this, &LianjinOrderPanel::UpdateResearchLine});
+  SetText("times", LangUtils::GetTimeStr(data->yanjiu_need_cd));
+  SetActive("input_bar", false);
+  SetText("btn_forge/Text", Lang::GetString("alchemy_research"));
+}
+
+void LianjinOrderPanel::UpdateResearchLine(Weak<SceneObject> item, Ref<entity::EquipItem> line) {
+  const int64_t held = Held(line->equip_id);
+  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetEquipIcon(line->equip_id));
+  mygui_ext::SetText(item, "number",
+                     Format("<color={0}>{1}</color>/{2}", LineColor(held, line->stack_num), line->stack_num, held));
+}
+
+void LianjinOrderPanel::Research() {
+  const int32_t position = PositionId();
+  const int32_t base_id = BaseId();
+  const int32_t equip_id = data->equip_id;
+  const auto send = [position, base_id, equip_id] {
+    PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_YANJIU(position, base_id, equip_id);
+  };
+  const AlchemyGoldOffer offer = OfferFor(data->yanjiu_cost_silver, data->yanjiu_cost_iron);
+  if (offer.kind == 0) return send();
+  AlchemyControl::AskGold(offer, std::string(kCostShortDialog), Unowned(send));
+}
+
+void LianjinOrderPanel::DrawCreate(const std::string& button_key) {
+  const bool drawing = std::exchange(_drawing, true);
+  DrawProduct();
+  FindChild<List>(kLines)->UpdateItems(CraftLines(*data, num), {this, &LianjinOrderPanel::UpdateCreateLine});
+  SetText("times", LangUtils::GetTimeStr(int64_t{data->zhizao_need_cd} * num));
+  if (const auto input = FindChild<NumberInput>("input_bar")) {
+    input->SetMaxValue(std::numeric_limits<int32_t>::max());
+    // A typed count below none is none, which orders nothing.
+    input->SetMinValue(0);
+    input->set_value(num);
+  }
+  SetText("btn_forge/Text", Lang::GetString(button_key));
+  _drawing = drawing;
+}
+
+void LianjinOrderPanel::TakeTypedCount() {
+  if (_drawing) return;
+  if (const auto input = FindChild<NumberInput>("input_bar")) num = input->value();
+  UpdateUI();
+}
+
+void LianjinOrderPanel::UpdateCreateLine(Weak<SceneObject> item, Ref<entity::EquipItem> line) {
+  mygui_ext::SetData(item, line);
+  const int64_t held = Held(line->equip_id);
+  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetEquipIcon(line->equip_id));
+  mygui_ext::SetText(item, "number",
+                     Format("<color={0}>{1}</color>/{2}", LineColor(held, line->stack_num), LangUtils::GetNumStr(held),
+                            LangUtils::GetNumStr(line->stack_num)));
+}
+
+bool LianjinOrderPanel::ClickCreate(const std::string& id) {
+  if (const auto line = SenderData<entity::EquipItem>()) {
+    PluginMM::package->ShowTip(line->equip_id);
+    return true;
+  }
+  const auto most = [&] { return int64_t{AlchemyControl::CalculateMaxCreateNumber(data)}; };
+  if (id == "btn_add") {
+    ++num;
+    if (most() < num) {
+      AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
+      --num;
+    } else {
+      UpdateUI();
+    }
+  } else if (id == "btn_addten") {
+    num += 10;
+    const int64_t affordable = most();
+    if (affordable >= num) {
+      UpdateUI();
+    } else if (num >= affordable + 10) {
+      // The count stood at or above what can be paid before the click.
+      AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
+      num -= 10;
+    } else {
+      num = static_cast<int32_t>(affordable);
+      UpdateUI();
+    }
+  } else if (id == "btn_del" || id == "btn_delten") {
+    num = std::max(1, num - (id == "btn_del" ? 1 : 10));
+    UpdateUI();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void LianjinOrderPanel::Order() {
+  const int32_t units = num;
+  for (const auto& [id, count] : AlchemyControl::Materials(*data)) {
+    if (PluginMM::package->model->GetItemNum(id) < int64_t{count} * std::max(units, 1)) {
+      return ShowMaterialSource(id);
+    }
+  }
+  const int32_t position = PositionId();
+  const int32_t base_id = BaseId();
+  const int32_t equip_id = data->equip_id;
+  const auto send = [position, base_id, equip_id, units] {
+    PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(position, base_id, equip_id, units);
+  };
+  const AlchemyGoldOffer offer =
+      OfferFor(int64_t{data->zhizao_cost_silver} * units, int64_t{data->zhizao_cost_iron} * units);
+  if (offer.kind == 0) return send();
+  AlchemyControl::AskGold(offer, std::string(kCostShortDialog), Unowned(send));
+}
 
 }  // namespace dravik

@@ -5,8 +5,10 @@
 namespace dravik {
 
 class AlchemyModel;
+struct AlchemyGoldOffer;
 namespace entity {
 struct BuildingsLianJinHouse;
+struct EquipBase;
 struct EquipItem;
 }  // namespace entity
 namespace PackBuildings {
@@ -21,9 +23,15 @@ class LianjinOrderPanel : public MyPanel2 {
 
   /// The amount of a price line that the player holds: silver and iron from the purse, the rest from the bag.
   static int64_t Held(int32_t equip_id);
+  /// What `num` units of the recipe cost: silver, iron and each material, those that cost nothing left out.
+  static Array<Ref<entity::EquipItem>> CraftLines(const entity::BuildingsLianJinHouse& data, int32_t num);
+  /// Gold for what the silver and iron needs lack; kind 0 when nothing is short.
+  static AlchemyGoldOffer OfferFor(int64_t silver_need, int64_t iron_need);
 
   Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
   Ref<entity::BuildingsLianJinHouse> data;
+  /// Units to order, in a crafting window.
+  int32_t num = 1;
 
  protected:
   /// The price lines of silver, iron and materials, those of zero left out.
@@ -32,7 +40,38 @@ class LianjinOrderPanel : public MyPanel2 {
   int32_t PositionId() const;
   int32_t BaseId() const;
 
+  /// The product's picture, and the count held where the window shows one.
+  virtual void DrawHead(const entity::EquipBase& product);
+  /// The product's name, picture and description.
+  void DrawProduct();
+
+  // Research.
+  /// The product, the research price and time, and the button's text.
+  void DrawResearch();
+  /// Need before held, in plain numbers.
+  void UpdateResearchLine(Weak<SceneObject> item, Ref<entity::EquipItem> line);
+  /// Starts the research, or offers gold for what is short first.
+  void Research();
+
+  // Crafting.
+  /// The product, the price and time of `num` units, and the button's text.
+  void DrawCreate(const std::string& button_key);
+  /// Held before need, the line kept on its item for a tap.
+  void UpdateCreateLine(Weak<SceneObject> item, Ref<entity::EquipItem> line);
+  /// The count typed into "input_bar" becomes `num`, unchecked, and the window redraws; the window's own drawing of the
+  /// count is no typing.
+  void TakeTypedCount();
+  /// The count buttons and a tap on a price line; false for any other click.
+  bool ClickCreate(const std::string& id);
+  /// Orders `num` units: a short material goes to its source, short silver or iron is offered for gold first.
+  void Order();
+  /// A material that `num` units lack.
+  virtual void ShowMaterialSource(int32_t material_id) = 0;
+  /// Redraws the crafting window.
+  virtual void UpdateUI() {}
+
   Ref<AlchemyModel> _model;
+  bool _drawing = false;
 };
 
 }  // namespace dravik

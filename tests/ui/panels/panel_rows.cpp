@@ -62,6 +62,8 @@ void Panels::Check(Opener open, std::string_view name) {
     counts = LiveObjects::CountByClass();
   }
   for (const auto& [type, count] : alive[2]) {
+    // The network keeps the last packets that came, up to a few: a window that asks the server grows that ring.
+    if (type == "dravik::Net::NetPack") continue;
     EXPECT_FALSE(alive[0][type] < alive[1][type] && alive[1][type] < count) << type << " piles up";
   }
 }

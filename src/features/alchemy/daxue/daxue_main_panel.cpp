@@ -1,9 +1,13 @@
 #include "features/alchemy/daxue/daxue_main_panel.h"
 
+#include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/item_get_panel.h"
+#include "features/equip/item_get_sources.h"
 #include "features/main_city/main_city_messages.h"
 #include "ui/widgets/list/list.h"
 
@@ -19,7 +23,9 @@ DaxueMainPanel::DaxueMainPanel()
                         .creating_num = "daxue_creating_num",
                         .decrease_resfull = "daxue_create_decrease_resfull",
                         .decrease_zero = "daxue_create_decrease_zero",
-                        .create_done = "daxue_create_done"}) {}
+                        .create_done = "daxue_create_done",
+                        .intro = "state1/state1",
+                        .materials_first = true}) {}
 
 Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
   const auto panel = New<DaxueMainPanel>();
@@ -44,6 +50,14 @@ Array<Ref<entity::BuildingsLianJinHouse>> DaxueMainPanel::Rows() const {
     if (row->buildings_level <= level || previews.contains(row->buildings_level)) rows.push_back(row);
   }
   return rows;
+}
+
+// The short material's sources, with the way back to this daxue.
+void DaxueMainPanel::ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) {
+  if (short_id == 0) return;
+  const auto info = New<DaxuePanelInfo>();
+  info->build_position_id = alchemy_info->position_id;
+  PluginMM::equip->ShowItemGet(short_id, ItemGetPanel::FROM_DAXUE, info);
 }
 
 // TODO(alchemy): the banner.

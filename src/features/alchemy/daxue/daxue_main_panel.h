@@ -23,6 +23,7 @@ class DaxueMainPanel : public LianjinMainPanel {
 
  protected:
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
+  void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) override;
   void OnScrollStart(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
   Routine _UpdateBanner();

@@ -11,6 +11,9 @@ class DaxueResearchPanel : public LianjinOrderPanel {
 
   static Ref<DaxueResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                            const Ref<entity::BuildingsLianJinHouse>& data);
+
+ private:
+  void ShowMaterialSource(int32_t material_id) override {}
 };
 
 /// Orders heroes of a researched recipe in a daxue; the town reopens it after a trip for a material.
@@ -23,7 +26,8 @@ class DaxueCreatePanel : public LianjinOrderPanel {
   /// The panel last opened.
   static inline Weak<DaxueCreatePanel> p;
 
-  int32_t num = 1;
+ private:
+  void ShowMaterialSource(int32_t material_id) override;
 };
 
 }  // namespace dravik

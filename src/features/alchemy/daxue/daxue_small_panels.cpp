@@ -1,8 +1,38 @@
 #include "features/alchemy/daxue/daxue_small_panels.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
+#include "data/defs/city_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "data/entity/equip.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/role/character_control.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/partical_def.h"
+
 namespace dravik {
 
-// TODO(alchemy): the upgrade's levels and the research message.
+namespace {
+
+using namespace BuildingsDefs;
+
+constexpr float kCompleteEffectSeconds = 3;
+
+Ref<entity::BuildingsUpgrade> UpgradeRow(int32_t level) {
+  return DB::BuildingsUpgradeList.Find(
+      [&](const auto& row) { return row->buildings_base_id == BUILDINGS_BASE_ID_DAXUE && row->level == level; });
+}
+
+}  // namespace
+
 DaxueUpgradePanel::DaxueUpgradePanel()
     : MyPanel2({.tree = "daxue_building_upgrade_panel",
                 .depth = 3000,
@@ -11,22 +41,84 @@ DaxueUpgradePanel::DaxueUpgradePanel()
                 .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
 
 Ref<DaxueUpgradePanel> DaxueUpgradePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data) {
-  const auto panel = New<DaxueUpgradePanel>();
+  const auto panel = ShowNew<DaxueUpgradePanel>();
   panel->Buildinfo = data;
-  // TODO(alchemy): shown once its window is built.
   return panel;
+}
+
+void DaxueUpgradePanel::OnShow() { updateview(); }
+
+void DaxueUpgradePanel::updateview() {
+  const int32_t level = *Buildinfo->buildings_level;
+  const Ref<entity::BuildingsUpgrade> current = UpgradeRow(level);
+  const Ref<entity::BuildingsUpgrade> next = UpgradeRow(level + 1);
+  // At the top there is no next level to show: the current one stands alone, without the upgrade.
+  const bool top = !next;
+  SetText("bg/title", top ? Lang::GetString("daxue_upgrade_title_top", level)
+                          : Lang::GetString("daxue_upgrade_title", level, level + 1));
+  const Ref<entity::BuildingsUpgrade> shown = top ? current : next;
+  const bool figures = shown && shown->res_id_list.size() >= 2;
+  SetActive("info/hero_info", figures);
+  if (figures) {
+    SetRawImage("info/hero_info/hero_font", AtlasNameUtils::GetHeadCardImage(shown->res_id_list[0].To<int32_t>()));
+    SetRawImage("info/hero_info/hero_back", AtlasNameUtils::GetHeadCardImage(shown->res_id_list[1].To<int32_t>()));
+  }
+  const Ref<entity::BuildingsLianJinHouse> recipe =
+      top ? nullptr : DB::BuildingsLianJinHouseList.Find([&](const auto& row) {
+    return row->buildings_base_id == BUILDINGS_BASE_ID_DAXUE && row->buildings_level == level + 1;
+  });
+  SetActive("info/text_pz", recipe != nullptr);
+  if (recipe) {
+    SetActive("info/text_pz/icon", false);
+    SetText("info/text_pz/Text", DB::EquipBaseDic[recipe->equip_id]->title);
+  }
+  SetActive("info/text_tips", top);
+  if (top) SetText("info/text_tips", Lang::GetString("daxue_upgrade_top"));
+  SetActive("info/text_course", !top && current);
+  if (!top && current) {
+    SetText("info/text_course", Lang::GetString("daxue_upgrade_course", next->course_volume - current->course_volume));
+  }
+  SetActive("time_info", !top);
+  SetActive("btn_upgrade", !top);
+  SetActive("situation", false);
+  if (top) return;
+  SetText("times", PluginMM::mainCity->GetUpgradeTimeStr(Buildinfo).value_or(""));
+  MainCityModel& town = *PluginMM::mainCity->model;
+  if (const auto cost =
+          town.GetBuildingUpgradeInfo(Buildinfo->buildings_base_id.value_or(BUILDINGS_BASE_ID_DAXUE), level)) {
+    const bool short_of_iron = PluginMM::character->model->Character->iron < cost->cost_iron;
+    SetText("btn_upgrade/price",
+            Format(short_of_iron ? "#570<color=red1>{0}</color>" : "#570<color=white2>{0}</color>", cost->cost_iron));
+  }
+  const bool capped = level >= town.McityLevel;
+  SetActive("situation", capped);
+  if (capped) SetText("situation", Lang::GetString("mcity_level_limit", level + 1));
+}
+
+void DaxueUpgradePanel::OnClick(const std::string& id) {
+  if (id == "btn_upgrade") CityBuildingUpgradePanel::Upgrade(Buildinfo, Ref<MyPanel2>(this));
 }
 
 DaxueMessagePanel::DaxueMessagePanel()
     : MyPanel2({.tree = "daxue_message_panel", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}) {}
 
 Ref<DaxueMessagePanel> DaxueMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
-  const auto panel = New<DaxueMessagePanel>();
+  const auto panel = ShowNew<DaxueMessagePanel>();
   panel->equip_id = equip_id;
   panel->type = type;
   panel->num = num;
-  // TODO(alchemy): shown once its window is built.
   return panel;
+}
+
+void DaxueMessagePanel::OnShow() {
+  const Ref<entity::EquipBase> product = DB::EquipBaseDic[equip_id];
+  SetRawImage("item/head/icon", AtlasNameUtils::GetItemIcon(product));
+  SetSprite("item/text_pz/icon", AtlasNameUtils::GetHeroQuality(product->quality));
+  SetText("item/text_pz/Text", product->title);
+  SetActive("name", false);
+  SetText("text1/Text", Lang::GetString(type != 0 ? "alchemy_create_message" : "alchemy_research_message"));
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
+                                   kCompleteEffectSeconds);
 }
 
 }  // namespace dravik

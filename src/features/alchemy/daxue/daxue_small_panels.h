@@ -16,6 +16,12 @@ class DaxueUpgradePanel : public MyPanel2 {
   static Ref<DaxueUpgradePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data);
 
   Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  /// The next level's figures, recipe and courses, the time and the iron; at the top, the level alone.
+  void updateview();
 };
 
 /// A research of a hero recipe claimed.
@@ -28,6 +34,9 @@ class DaxueMessagePanel : public MyPanel2 {
   int32_t equip_id = 0;
   int32_t type = 0;  ///< 0 a research; else crafting.
   int32_t num = 0;   ///< Kept, not shown.
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

@@ -4,6 +4,8 @@
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
+#include "features/alchemy/house/alchemy_order_panels.h"
+#include "features/alchemy/house/alchemy_tips_panels.h"
 #include "features/main_city/main_city_messages.h"
 #include "ui/widgets/list/list.h"
 
@@ -25,7 +27,7 @@ Ref<AlchemyMainPanel> AlchemyMainPanel::ShowPanel(const Ref<PackBuildings::Build
   const auto panel = New<AlchemyMainPanel>();
   p = panel;
   panel->alchemy_info = alchemy_info;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
 }
 
@@ -39,6 +41,19 @@ Array<Ref<entity::BuildingsLianJinHouse>> AlchemyMainPanel::Rows() const {
     if (unlocked || previews++ < 2) rows.push_back(row);
   }
   return rows;
+}
+
+void AlchemyMainPanel::OnClick(const std::string& id) {
+  const auto data = SenderData<Row>();
+  if (data && id == "builiding_info") AlchemyTipsPanel::ShowPanel(alchemy_info, data);
+  else if (data && id == "btn_research") AlchemyResearchPanel::ShowPanel(alchemy_info, data);
+  else if (data && id == "btn_create") AlchemyCreatePanel::ShowPanel(alchemy_info, data);
+  else LianjinMainPanel::OnClick(id);
+}
+
+// Every need of the count, the short ones among them; its buttons do nothing more.
+void AlchemyMainPanel::ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) {
+  AlchemyMaterialShortPanel::ShowPanel(LianjinOrderPanel::CraftLines(*data, count), {});
 }
 
 }  // namespace dravik

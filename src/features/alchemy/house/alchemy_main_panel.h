@@ -15,6 +15,8 @@ class AlchemyMainPanel : public LianjinMainPanel {
 
  protected:
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
+  void OnClick(const std::string& id) override;
+  void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) override;
 };
 
 }  // namespace dravik

@@ -1,20 +1,35 @@
 #include "features/alchemy/house/alchemy_order_panels.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/alchemy/alchemy_control.h"
+#include "features/equip/equip_control.h"
+#include "features/role/character_control.h"
+
 namespace dravik {
 
-// TODO(alchemy): the research and crafting windows' drawing and orders.
-AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create_panel") {}
+AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create_panel") {
+  // Any research answer closes it, whichever building asked.
+  RefreshOn(_model->OnRecvYanjiu, &AlchemyResearchPanel::Hide);
+}
 
 Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
     const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info, const Ref<entity::BuildingsLianJinHouse>& data) {
   const auto panel = New<AlchemyResearchPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
 }
 
-AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_panel") {}
+void AlchemyResearchPanel::OnClick(const std::string& id) {
+  if (id == "btn_forge") Research();
+}
+
+AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_panel") {
+  // Any crafting answer closes it; the prices' colours follow the purse.
+  RefreshOn(_model->OnRecvZhizao, &AlchemyCreatePanel::Hide);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &AlchemyCreatePanel::UpdateUI);
+}
 
 Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
@@ -22,8 +37,19 @@ Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::B
   p = panel;
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
 }
+
+void AlchemyCreatePanel::UpdateUI() { DrawCreate("alchemy_create"); }
+
+void AlchemyCreatePanel::OnChange(const std::string& id) { TakeTypedCount(); }
+
+void AlchemyCreatePanel::OnClick(const std::string& id) {
+  if (ClickCreate(id)) return;
+  if (id == "btn_forge") Order();
+}
+
+void AlchemyCreatePanel::ShowMaterialSource(int32_t material_id) { PluginMM::equip->ShowItemGet(kMaterialSourceItem); }
 
 }  // namespace dravik

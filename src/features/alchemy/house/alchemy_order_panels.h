@@ -11,11 +11,19 @@ class AlchemyResearchPanel : public LianjinOrderPanel {
 
   static Ref<AlchemyResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                              const Ref<entity::BuildingsLianJinHouse>& data);
+
+ private:
+  void OnShow() override { DrawResearch(); }
+  void OnClick(const std::string& id) override;
+  void ShowMaterialSource(int32_t material_id) override {}
 };
 
 /// Orders units of a researched recipe in an alchemy house.
 class AlchemyCreatePanel : public LianjinOrderPanel {
  public:
+  /// Whichever material is short, its sources are this item's.
+  static constexpr int32_t kMaterialSourceItem = 90010022;
+
   AlchemyCreatePanel();
 
   static Ref<AlchemyCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
@@ -23,7 +31,12 @@ class AlchemyCreatePanel : public LianjinOrderPanel {
   /// The panel last opened.
   static inline Weak<AlchemyCreatePanel> p;
 
-  int32_t num = 1;
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI() override;
+  void ShowMaterialSource(int32_t material_id) override;
 };
 
 }  // namespace dravik

@@ -1,10 +1,28 @@
 #include "features/alchemy/house/alchemy_tips_panels.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/city.h"
+#include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "features/alchemy/lianjin_order_panel.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/partical_def.h"
+#include "ui/layout/linear_layout_group.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 
-// TODO(alchemy): the tips, the result and the material lines.
+namespace {
+constexpr float kEffectSeconds = 3;
+}  // namespace
+
 AlchemyTipsPanel::AlchemyTipsPanel()
     : MyPanel2({.tree = "alchemy_item_tips",
                 .depth = 3000,
@@ -16,20 +34,56 @@ Ref<AlchemyTipsPanel> AlchemyTipsPanel::ShowPanel(const Ref<PackBuildings::Build
   const auto panel = New<AlchemyTipsPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
 }
 
+// The product, and the price of one unit.
+void AlchemyTipsPanel::UpdateUI() {
+  const Ref<entity::EquipBase>& product = DB::EquipBaseDic[data->equip_id];
+  const auto box = New<ItemBoxInfo>();
+  box->baseinfo = product;
+  ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox2x"), box);
+  SetText("topbox/name", product->title);
+  SetText("content", product->intro);
+  FindChild<List>("item_info/scroll_rect_item/item_group")
+      ->UpdateItems(LianjinOrderPanel::CraftLines(*data, 1), {this, &AlchemyTipsPanel::UpdateEquips});
+  if (const auto layout = sceneObject()->GetComponentInChildren<VerticalLayoutGroup>()) layout->SetDirty();
+}
+
+void AlchemyTipsPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  mygui_ext::SetData(item, data);
+  TollgateUtils::UpdateEquipItemV2(item, data);
+}
+
+void AlchemyTipsPanel::OnClick(const std::string& id) {
+  if (const auto line = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(line->equip_id);
+}
+
 AlchemyMessagePanel::AlchemyMessagePanel()
-    : MyPanel2({.tree = "alchemy_message_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "alchemy_message_panel",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .closes_on = {"btn_ok", "btn_exit"}}) {}
 
 Ref<AlchemyMessagePanel> AlchemyMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
   const auto panel = New<AlchemyMessagePanel>();
   panel->equip_id = equip_id;
   panel->type = type;
   panel->num = num;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
+}
+
+void AlchemyMessagePanel::OnShow() {
+  const Ref<entity::EquipBase>& product = DB::EquipBaseDic[equip_id];
+  SetRawImage("item/icon", AtlasNameUtils::GetEquipIcon(equip_id));
+  SetActive("item/number", type == kCrafted);
+  if (type == kCrafted) SetText("item/number", Format("x{0}", num));
+  SetText("name", product->title);
+  SetText("Text", Lang::GetString(type != kResearch ? "alchemy_create_message" : "alchemy_research_message"));
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
+                                   kEffectSeconds);
 }
 
 AlchemyMaterialShortPanel::AlchemyMaterialShortPanel()
@@ -43,8 +97,27 @@ Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<
   const auto panel = New<AlchemyMaterialShortPanel>();
   panel->equipItems = equipItems;
   panel->callback = callback;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
+}
+
+void AlchemyMaterialShortPanel::OnShow() {
+  FindChild<List>("rewards/list")->UpdateItems(equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
+}
+
+// Need before held, the need red while the player holds less.
+void AlchemyMaterialShortPanel::UpdateEquip(Weak<SceneObject> go, Ref<entity::EquipItem> data) {
+  const int64_t held = LianjinOrderPanel::Held(data->equip_id);
+  mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetEquipIcon(data->equip_id));
+  mygui_ext::SetText(go, "number",
+                     Format(held < data->stack_num ? "<color=red>{0}</color>/{1}" : "<color=green1>{0}</color>/{1}",
+                            data->stack_num, held));
+}
+
+void AlchemyMaterialShortPanel::OnClick(const std::string& id) {
+  if (id != "btn_ok" && id != "btn_exit") return;
+  if (callback) callback();
+  Hide();
 }
 
 }  // namespace dravik

@@ -22,6 +22,12 @@ class AlchemyTipsPanel : public MyPanel2 {
 
   Ref<entity::BuildingsLianJinHouse> data;
   Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 };
 
 /// A result of the alchemy house: a research claimed, or the items collected.
@@ -37,6 +43,9 @@ class AlchemyMessagePanel : public MyPanel2 {
   int32_t equip_id = 0;
   int32_t type = kResearch;
   int32_t num = 0;
+
+ private:
+  void OnShow() override;
 };
 
 /// What an order needs beside what the player holds, when a material is missing.
@@ -50,6 +59,11 @@ class AlchemyMaterialShortPanel : public MyPanel2 {
 
   Action<> callback;
   Array<Ref<entity::EquipItem>> equipItems;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateEquip(Weak<SceneObject> go, Ref<entity::EquipItem> data);
 };
 
 }  // namespace dravik

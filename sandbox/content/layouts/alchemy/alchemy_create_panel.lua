@@ -1,0 +1,30 @@
+-- Starts work on a recipe of the alchemy house: the product, the price of the research or of the units ordered beside
+-- what the player holds, the time, and, when crafting, how many units.
+local function ten(name, label) return button(name, label, { style = "blue", w = 130, h = 90 }) end
+
+return dialog { title = "", close = "btn_exit",
+  row("item_info", { gap = 24,
+    node("builiding_info", { size = 170, image("frame", "cell", { fill = true }), picture("icon", { fill = 14 }),
+      text("number", "", { at = "bottom_right", pos = { -12, 22 }, font = "small", outline = true }) }),
+    text("state1", "", { font = "small", wrap = true, w = 520, align = "left" }),
+  }),
+  node("condition_info", { size = { 780, 150 },
+    node("scroll", { fill = true,
+      list("list", { horizontal = true, fill = true, gap = 20,
+        row("item", { gap = 8, size = { 240, 110 },
+          node("box", { size = 100, image("frame", "cell", { fill = true }), picture("icon", { fill = 10 }) }),
+          text("number", "", { font = "small", rich = true, w = 130, shrink = true, align = "left" }) }),
+      }),
+    }),
+  }),
+  row { gap = 12, text("times_label", "$alchemy_time", { color = "dim" }), text("times", "", { color = "green" }) },
+  row("input_bar", { gap = 12,
+    with = { component("NumberInput", { input = ref "num_input" }) },
+    ten("btn_delten", "-10"),
+    button("btn_del", "", { sprite = "btn_minus" }),
+    input("num_input", { w = 200, content = "IntegerNumber", limit = 9 }),
+    button("btn_add", "", { sprite = "btn_plus" }),
+    ten("btn_addten", "+10"),
+  }),
+  button("btn_forge", "", { w = 360 }),
+}

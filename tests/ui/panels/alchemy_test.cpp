@@ -1,0 +1,126 @@
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
+#include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/alchemy_panels.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/features/main_city/town_records.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackBuildings;
+using namespace town_records;
+
+constexpr int kHouse = 11;
+constexpr int32_t kFireSalt = 21012101;  // Researched by the fresh account.
+constexpr int32_t kTincture = 21012102;  // Not yet.
+
+/// The fresh town's house at level 3, at work on a recipe, or idle without one.
+Detail House(int work = 0, int32_t product = 0) {
+  const Detail house = Building(kHouse, 25, 3);
+  house->data_lianjin = Make<BuildingsLianJinHouse>([&](auto& w) {
+    w.status = work;
+    if (product != 0) w.equip_id = product;
+  });
+  if (work == 0) return house;
+  const int now = TimeUtils::GetServerTimeSec();
+  house->data_lianjin->cd_info = Make<BuildingsCdInfo>([&](auto& cd) {
+    cd.cd_id = 7;
+    cd.begin_time = cd.updated = now - 25;
+    cd.end_time = now + 95;
+    cd.cd = 10;
+    cd.unit = 1;
+    cd.max_value = 12;
+    cd.collected = cd.has_get_num = 0;
+  });
+  return house;
+}
+
+/// The fresh account's scrolls: the first recipe researched, the rest to research.
+void Scrolls() {
+  const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
+  for (int32_t id = kFireSalt; id <= 21012107; ++id) {
+    list->data_juanzhou.Ensure().push_back(Make<PackLianJinHouse::BuildingsJuanZhou>([&](auto& scroll) {
+      scroll.equip_id = id;
+      scroll.status = id == kFireSalt ? 3 : 1;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+}
+
+void Purse() {
+  Scrolls();
+  const auto role = New<entity::Character>();
+  role->silver = 5000;
+  role->iron = 800;
+  role->max_silver = role->max_iron = 100000;
+  PluginMM::character->model->Character = role;
+}
+
+PANEL_ROW(AlchemyMainPanel) {
+  Purse();
+  return AlchemyMainPanel::ShowPanel(House());
+}
+
+PANEL_ROW(AlchemyMainPanel_Researching) {
+  Purse();
+  return AlchemyMainPanel::ShowPanel(House(1, kTincture));
+}
+
+PANEL_ROW(AlchemyMainPanel_ResearchDone) {
+  Purse();
+  return AlchemyMainPanel::ShowPanel(House(2, kTincture));
+}
+
+/// Crafting the first recipe: its units left, time and affordable count, the other rows' buttons greyed.
+PANEL_ROW(AlchemyMainPanel_Crafting) {
+  Purse();
+  return AlchemyMainPanel::ShowPanel(House(3, kFireSalt));
+}
+
+Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
+  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
+}
+
+/// Silver enough for the research, and no iron asked.
+PANEL_ROW(AlchemyResearchPanel) {
+  Purse();
+  return AlchemyResearchPanel::ShowPanel(House(), Recipe(kTincture));
+}
+
+/// Silver for the units, and the material short: its line shows red.
+PANEL_ROW(AlchemyCreatePanel) {
+  Purse();
+  const auto panel = AlchemyCreatePanel::ShowPanel(House(), Recipe(kFireSalt));
+  panel->num = 3;
+  return panel;
+}
+
+PANEL_ROW(AlchemyTipsPanel) {
+  Purse();
+  return AlchemyTipsPanel::ShowPanel(House(), Recipe(kFireSalt));
+}
+
+/// Five units collected.
+PANEL_ROW(AlchemyMessagePanel) { return AlchemyMessagePanel::ShowPanel(kFireSalt, AlchemyMessagePanel::kCrafted, 5); }
+
+PANEL_ROW(AlchemyMessagePanel_Research) {
+  return AlchemyMessagePanel::ShowPanel(kTincture, AlchemyMessagePanel::kResearch, 0);
+}
+
+/// Silver short, iron enough, the material short.
+PANEL_ROW(AlchemyMaterialShortPanel) {
+  Purse();
+  return AlchemyMaterialShortPanel::ShowPanel(LianjinOrderPanel::CraftLines(*Recipe(21012103), 10), {});
+}
+
+}  // namespace
+}  // namespace dravik
