@@ -4,6 +4,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
+#include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/exchange_shop_panel.h"
 #include "features/shop/month_tip_panels.h"
@@ -33,6 +34,9 @@ Ref<ShopPanel> OpenMarket(ClientDriver& driver) {
 }
 
 }  // namespace
+
+TOUR_NOT_REACHED(AdditionAwardPanel,
+                 "the main screen opens it for a reward addition, which the mailbox does not send yet");
 
 TOUR_STEP(ShopPanel) { return OpenMarket(driver); }
 

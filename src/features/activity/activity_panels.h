@@ -22,10 +22,4 @@ struct ActiveGiftCalenderPanel {
   static inline Ref<MyPanel2> p;
 };
 
-/// The carnival's resource offer, "resoure_activity".
-struct AdditionAwardPanel {
-  // TODO(activity): the window.
-  static Ref<MyPanel2> ShowPanel(int id) { return nullptr; }
-};
-
 }  // namespace dravik

@@ -28,6 +28,7 @@
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_control.h"
+#include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/exchange_shop_config.h"
 #include "features/shop/exchange_shop_panel.h"

@@ -6,9 +6,11 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/shop.h"
+#include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/recovery_messages.h"
+#include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/exchange_shop_panel.h"
 #include "features/shop/month_tip_panels.h"
@@ -19,6 +21,7 @@
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/reward.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
 
@@ -204,6 +207,21 @@ Ref<IPanel> OpenSeedShopPanel() {
 TEST_F(Panels, SeedShopPanel) {
   Unanswered(*this);
   Check(OpenSeedShopPanel, "SeedShopPanel");
+}
+
+/// A bonus period of two days more, whose pack is the triple summon's.
+PANEL_ROW(AdditionAwardPanel) {
+  DB::ParseAndInitCsvData(
+      "AwardAddition", "-\nid,title,intro,gift_id\n1,Harvest Week,Every stage gives half again as much silver.,49\n");
+  PluginMM::mailbox->model->_addition_award_list = Make<PackReward::M2C_AWARD_ADDITION>([](auto& r) {
+    r.award_addition_list = Array<Ref<PackReward::AwardAdditionList>>{Make<PackReward::AwardAdditionList>([](auto& a) {
+      a.type = 1;
+      a.start_time = TimeUtils::GetServerTimeSec() - 3600;
+      a.end_time = TimeUtils::GetServerTimeSec() + 2 * 86400;
+      a.active_id = 1;
+    })};
+  });
+  return AdditionAwardPanel::ShowPanel(1);
 }
 
 }  // namespace

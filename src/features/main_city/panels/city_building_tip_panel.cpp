@@ -254,8 +254,13 @@ YuekaTipsPanel::YuekaTipsPanel()
 
 void YuekaTipsPanel::OnShow() {
   SetActive("btn_exit", false);
-  // TODO(shop): with the plus card's record, the days of this month times its daily gold, `moshi_num(false)`.
-  SetText("buy_tips", Lang::GetString("mcity_yuekatipss2"));
+  if (const auto& card = PluginMM::charge->model->month_plusinfo) {
+    const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+    const int days = DateTime::DaysInMonth(now.Year(), now.Month());
+    SetText("buy_tips", Lang::GetString("mcity_yuekatipss", days * card->get_moshi_num(false)));
+  } else {
+    SetText("buy_tips", Lang::GetString("mcity_yuekatipss2"));
+  }
   // The layout's label stays until the shop knows the card's price.
   if (const std::string price = ChargeUtils::GetPriceStr(kMonthCardVoucher); !price.empty()) {
     SetText("btn_buy/Text", price);

@@ -1,0 +1,79 @@
+#include "features/shop/addition_award_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/gift.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/store/gift.h"
+#include "features/gift/gift_control.h"
+#include "features/mail/mail_box_control.h"
+#include "features/shop/charge/charge_control.h"
+#include "net/records/reward.h"
+#include "ui/common/lang_utils.h"
+#include "ui/text/text.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kCampaign = 32;
+constexpr int kStepMs = 300;
+
+}  // namespace
+
+AdditionAwardPanel::AdditionAwardPanel(int id)
+    : MyPanel2({.tree = "resoure_activity",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}),
+      act_id(id),
+      charge(PluginMM::charge->model) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &AdditionAwardPanel::HandleGiftGet);
+}
+
+Ref<AdditionAwardPanel> AdditionAwardPanel::ShowPanel(int act_id) { return ShowNew<AdditionAwardPanel>(act_id); }
+
+void AdditionAwardPanel::OnShow() {
+  const auto& list = PluginMM::mailbox->model->_addition_award_list;
+  if (!list) return;
+  addition_info = DB::AwardAdditionList.Find([&](const auto& row) { return row->id == act_id; });
+  const auto entries = list->award_addition_list;
+  const Ref<PackReward::AwardAdditionList> entry =
+      entries ? entries->Find([&](const auto& e) { return e->active_id == act_id; }) : nullptr;
+  if (!addition_info || !entry) return;
+  SetText("title", addition_info->title);
+  SetText("tips", addition_info->intro);
+  SetRawImage("pic", Format("resource_activity{0}", act_id));
+  if (!IsTaskRuning("_UpdateTime"))
+    StartTask("_UpdateTime", _UpdateTime(FindChild<Text>("times/Text"), entry->end_time));
+  HandleGiftGet();
+}
+
+Routine AdditionAwardPanel::_UpdateTime(Weak<Text> label, int32_t end) {
+  SetActive("times", true);
+  while (label) {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    if (now > end) break;
+    label->set_text(LangUtils::GetTimeStr(end - now));
+    co_yield kStepMs;
+  }
+  SetActive("times", false);
+}
+
+void AdditionAwardPanel::HandleGiftGet() {
+  if (!addition_info || !DB::GiftBaseMap.HasKey(addition_info->gift_id)) return;
+  const bool sold_out = DB::GiftBaseMap[addition_info->gift_id]->buy_outtime();
+  SetActive("btn_recharge", !sold_out);
+  SetActive("btn_reward", sold_out);
+}
+
+void AdditionAwardPanel::OnClick(const std::string& id) {
+  if (id != "btn_get") return;
+  PluginMM::funopen->GotoFunction(kCampaign, 0);
+  PlayHide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ChargeModel;
+namespace entity {
+struct AwardAddition;
+}
+
+/// A running reward addition: its title, text and picture, the time to its end, and the way to the campaign.
+class AdditionAwardPanel : public MyPanel2 {
+ public:
+  explicit AdditionAwardPanel(int act_id);
+
+  /// A new window for the addition of that id, shown.
+  static Ref<AdditionAwardPanel> ShowPanel(int act_id);
+
+  int act_id = 0;
+  Ref<entity::AwardAddition> addition_info;
+  const Ref<ChargeModel>& charge;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void HandleGiftGet();
+  Routine _UpdateTime(Weak<Text> label, int32_t end);
+};
+
+}  // namespace dravik

@@ -1,0 +1,219 @@
+// The shop window from a fresh account at home: the market, the resources, the month card and the growth fund.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/shop.h"
+#include "data/entity/character.h"
+#include "data/entity/store/shop.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/package_control.h"
+#include "features/role/character_control.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/fund/fund_messages.h"
+#include "features/shop/month_tip_panels.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_messages.h"
+#include "features/shop/shop_panel.h"
+#include "features/shop/vit_tip_panel.h"
+#include "resource/lang/lang.h"
+#include "sandbox/server/game/store.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/logic/ui_logic.h"
+#include "ui/widgets/compound/number_input.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackShop;
+
+constexpr int32_t kSummonScroll = 21010021;
+/// Two quick taps on one button are one.
+constexpr double kTapWait = 0.5;
+
+class ShopWindowTest : public PlayTest {
+ public:
+  ShopWindowTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<entity::Character>& role() { return PluginMM::character->model->Character; }
+  static std::string Text(const Ref<UILogic>& view, std::string_view path) {
+    return mygui_ext::GetText(view->FindChild(path));
+  }
+  static std::string SelectedPage(const Ref<ShopPanel>& shop) {
+    return shop->FindChild<ToggleGroup>("menulist")->GetSelectedItemId();
+  }
+
+  Ref<ShopPanel> OpenShop(std::string_view page) {
+    EnterGame();
+    WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(2)->items->empty(); });
+    return OpenPage(page);
+  }
+
+  Ref<ShopPanel> OpenPage(std::string_view page) {
+    Tap("shop");
+    const auto shop = WaitForPanel<ShopPanel>();
+    WaitUntil("the page", [&] { return Contains(SelectedPage(shop), "menu_"); });
+    if (SelectedPage(shop) != page) Tap(shop->FindChild(Format("menulist/{0}", page)));
+    RunFor(kTapWait);
+    return shop;
+  }
+
+  void PinRenewalDay(int32_t day) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { sandbox::StoreOf(session).plus_xufei_day = day; });
+  }
+};
+
+TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheMerchant) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_1_4");
+  const Weak<List> groups = shop->FindChild<List>("base_list");
+  ASSERT_EQ(groups->ItemCount(), 3);
+  EXPECT_EQ(groups->GetItem(0)->name, "itemlistcontent0");
+  EXPECT_EQ(groups->GetItem(1)->name, "itemlistcontent2");
+  EXPECT_EQ(groups->GetItem(2)->name, "itemlistcontent1");
+
+  // Four of 10 diamonds, 5 more for each, at most 20.
+  const int64_t gold = role()->gold;
+  const int64_t scrolls = PluginMM::package->model->GetItemNum(kSummonScroll);
+  Tap("shopitem_1_4");
+  const auto amount = WaitForPanel<ShopItemTipPanel>();
+  amount->FindChild<NumberInput>("input_bar")->set_value(4);
+  Tap(amount->FindChild("btn_buy"));
+  WaitUntil("the purchase", [&] { return role()->gold == gold - 65; });
+  const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->total_price, 65U);
+  EXPECT_EQ(buys[0]->buy_num, 4U);
+  WaitUntil("the scrolls", [&] { return PluginMM::package->model->GetItemNum(kSummonScroll) == scrolls + 4; });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("shop_tip8"));
+
+  // A tier above the player's: the item's tip with the lock, nothing bought.
+  RunFor(1.1);
+  Tap("shopitem_1_5");
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  EXPECT_EQ(tip->lock_text, Lang::GetString("shop_item_tip6", "Silver"));
+  tip->Hide();
+
+  // The merchant's refresh without a card, for diamonds: the next six of the table.
+  const auto has = [](int32_t id) {
+    return PluginMM::shop->model->GetShopInfo(2)->items->Find([&](const auto& e) { return e->id == id; }) != nullptr;
+  };
+  ASSERT_FALSE(has(207));
+  Tap(shop->FindChild("btn_refresh"));
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn1");
+  WaitUntil("the new stock", [&] { return has(207); });
+  EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_REFRESH>().size(), 1);
+  WaitUntil("the count", [&] { return Text(shop, "btn_refresh/num") == "2/5"; });
+}
+
+TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_1_6");
+  Tap("shopitem_1_6");
+  const auto amount = WaitForPanel<ShopItemTipPanel>();
+  Tap(amount->FindChild("btn_buy"));
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(mygui_ext::GetText(WaitForNode("btn_group/btn1")), Lang::GetString("gift_plus_buy1"));
+  Tap("btn_group/btn1");
+  WaitUntil("the month-card page", [&] { return SelectedPage(shop) == "menu_yueka"; });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_BUY>().empty());
+}
+
+TEST_F(ShopWindowTest, TheEnergyTipBuysAPotionAndDrinksIt) {
+  EnterGame();
+  WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(1)->items->empty(); });
+  const int32_t vit = role()->vit;
+  Tap("energy_item");
+  const auto panel = WaitForPanel<VitTipPanel>();
+  Tap(panel->FindChild("btn_buy"));
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn1");
+  WaitUntil("the energy", [&] { return role()->vit == vit + 60; });
+  const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->shop_type, 1U);
+  EXPECT_EQ(buys[0]->id, 1U);
+  EXPECT_EQ(buys[0]->buy_num, 1U);
+  EXPECT_EQ(*buys[0]->use_num, 1);
+}
+
+/// Pays the plus card on its page, claims today's diamonds and checks the button that follows.
+void PayAndClaim(ShopWindowTest& test, const Ref<ShopPanel>& shop, const std::string& after) {
+  const Weak<SceneObject> button = shop->FindChild("yueka_item_plus/btn_get");
+  test.Tap(button);
+  PlayTest::WaitUntil("the card", [] { return PluginMM::charge->model->isPlusCardValid(); });
+  PlayTest::WaitUntil("its claim", [&] {
+    return mygui_ext::GetText(mygui_ext::FindChild(button, "Text")) == Lang::GetString("month_card_get");
+  });
+  const int64_t gold = ShopWindowTest::role()->gold;
+  PlayTest::RunFor(kTapWait);
+  test.Tap(button);
+  PlayTest::WaitUntil("the diamonds", [&] { return ShopWindowTest::role()->gold == gold + 100; });
+  PlayTest::WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("month_card_tip11"); });
+  PlayTest::WaitUntil(
+      "the button", [&] { return mygui_ext::GetText(mygui_ext::FindChild(button, "Text")) == Lang::GetString(after); });
+}
+
+TEST_F(ShopWindowTest, ThePlusCardIsPaidClaimedAndThenOpensTheShopOnTheStore) {
+  const auto shop = OpenShop("menu_yueka");
+  PinRenewalDay(32);
+  PayAndClaim(*this, shop, "month_card_get3");
+
+  RunFor(kTapWait);
+  Tap(shop->FindChild("yueka_item_plus/icon_months"));
+  const auto levels = WaitForPanel<MonthTipPanel>();
+  const Weak<List> rows = levels->FindChild<List>("itemlist");
+  ASSERT_EQ(rows->ItemCount(), 2);
+  EXPECT_TRUE(mygui_ext::FindChild(rows->GetItem(0), "icon_now")->IsActiveSelf());
+  EXPECT_TRUE(mygui_ext::FindChild(rows->GetItem(1), "icon_wait")->IsActiveSelf());
+  levels->Hide();
+  shop->Hide();
+  RunFor(kTapWait);
+  Tap("shop");
+  WaitUntil("the store's page", [&] { return SelectedPage(WaitForPanel<ShopPanel>()) == "menu_charge"; });
+}
+
+TEST_F(ShopWindowTest, APlusCardHeldFromTheRenewalDayCanBeRenewed) {
+  const auto shop = OpenShop("menu_yueka");
+  PinRenewalDay(1);
+  PayAndClaim(*this, shop, "month_card_get2");
+}
+
+TEST_F(ShopWindowTest, TheFundIsDottedUntilShownThenBoughtAndItsReadyGoalsClaimed) {
+  EnterGame();
+  WaitUntil("the funds", [] {
+    return DB::FundBaseList.Find([](const auto& f) { return f->id == 1; })->tasklist()->Find([](const auto& g) {
+      return g->status == 1;
+    }) != nullptr;
+  });
+  EXPECT_TRUE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1"));
+  const auto shop = OpenPage("menu_fund1");
+  EXPECT_FALSE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1"));
+
+  // A ready goal of the fund not bought pays for the fund.
+  const Weak<List> goals = shop->FindChild<List>("menu_fund1/fund_list");
+  Tap(mygui_ext::FindChild(WaitForNode("taskitem102"), "btn_get"));
+  WaitUntil("bought", [] { return BaseMM::notice->LastTip() == Lang::GetString("fund_tip2"); });
+  const auto fund = DB::FundBaseList.Find([](const auto& f) { return f->id == 1; });
+  WaitUntil("the fund", [&] { return fund->is_buy; });
+  EXPECT_TRUE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1")) << "a reward is ready";
+
+  const int64_t fruit = PluginMM::package->model->GetItemNum(21010346);
+  RunFor(kTapWait);
+  Tap(mygui_ext::FindChild(WaitForNode("taskitem102"), "btn_get"));
+  WaitUntil("the reward", [&] { return PluginMM::package->model->GetItemNum(21010346) == fruit + 5; });
+  const auto claims = sandbox.game.Requests<PackFund::C2M_GET_FUND_AWARD>();
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(claims[0]->task_id, 102);
+  WaitUntil("the mark", [] { return mygui_ext::FindChild(WaitForNode("taskitem102"), "get")->IsActiveSelf(); });
+  EXPECT_EQ(goals->ItemCount(), 5);
+}
+
+}  // namespace
+}  // namespace dravik
