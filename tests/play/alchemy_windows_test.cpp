@@ -21,6 +21,7 @@
 #include "tests/play/town_play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -237,6 +238,39 @@ TEST_F(AlchemyWindows, AReduceHoldStopsAtTheLastUnitAndItsYesCancelsTheJobWithIt
   WaitUntil("the cancelled job", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
   EXPECT_EQ(Orders().back(), -1);
   WaitUntil("the price back", [&] { return Role().silver == silver && Held(kQuicksilver) == quicksilver; });
+}
+
+// A hold past what the silver pays orders what it pays, and prices the next unit by what it lacks; the yes orders that
+// unit on top of any clicks not yet sent.
+TEST_F(AlchemyWindows, AHoldPastTheSilverOrdersWhatItPaysAndOffersTheNextUnitForGold) {
+  Give("", 100, kQuicksilver);
+  Give("silver", 499 - Role().silver);
+  OrderFireSalt(1);
+  ASSERT_EQ(Role().silver, 399);
+
+  HoldOn(Row(kFireSalt, "state3/btn_add"), 0.5 + 1.5);
+  WaitUntil("the offer", [] { return !Question().empty(); });
+  EXPECT_EQ(Orders().back(), 3);
+  // The fourth unit lacks 400 - 399 silver: one gold.
+  EXPECT_EQ(Question(), Lang::GetString("alchemy_cost_short1", 1));
+  Tap("btn1");
+  WaitUntil("the unit bought", [&] { return Orders().size() == 3; });
+  EXPECT_EQ(Orders().back(), 1);
+  WaitUntil("five units", [] { return *At(kHouse)->data_lianjin->cd_info->max_value == 5; });
+}
+
+// A count typed below none is none, and orders nothing.
+TEST_F(AlchemyWindows, ATypedCountBelowNoneOrdersNothing) {
+  OpenHouse();
+  Tap(Row(kFireSalt, "btnlist/btn_create"));
+  const auto craft = WaitForPanel<AlchemyCreatePanel>();
+  WaitUntil("the order window", [&] { return craft->Visible(); });
+  craft->FindChild<InputField>("input_bar/num_input")->set_text("-5");
+  WaitUntil("the typed count", [&] { return craft->num == 0; });
+  Tap("btn_forge");
+  RunFor(1);
+  EXPECT_TRUE(Orders().empty());
+  EXPECT_TRUE(craft->IsShow());
 }
 
 TEST_F(AlchemyWindows, ARefusedOrderChangesNothingAndShortSilverIsOfferedForGold) {

@@ -8,8 +8,7 @@
 namespace dravik {
 
 AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create_panel") {
-  // Any research answer closes it, whichever building asked.
-  RefreshOn(_model->OnRecvYanjiu, &AlchemyResearchPanel::Hide);
+  RefreshOn(_model->OnRecvYanjiu, &AlchemyResearchPanel::HandleRecvResearch);
 }
 
 Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
@@ -26,9 +25,8 @@ void AlchemyResearchPanel::OnClick(const std::string& id) {
 }
 
 AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_panel") {
-  // Any crafting answer closes it; the prices' colours follow the purse.
-  RefreshOn(_model->OnRecvZhizao, &AlchemyCreatePanel::Hide);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &AlchemyCreatePanel::UpdateUI);
+  RefreshOn(_model->OnRecvZhizao, &AlchemyCreatePanel::HandleRecvCreate);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &AlchemyCreatePanel::HandleCharacterUpdate);
 }
 
 Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,

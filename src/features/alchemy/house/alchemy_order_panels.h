@@ -13,6 +13,8 @@ class AlchemyResearchPanel : public LianjinOrderPanel {
                                              const Ref<entity::BuildingsLianJinHouse>& data);
 
  private:
+  /// Any research answer closes it, whichever building asked.
+  void HandleRecvResearch() { Hide(); }
   void OnShow() override { DrawResearch(); }
   void OnClick(const std::string& id) override;
   void ShowMaterialSource(int32_t material_id) override {}
@@ -32,6 +34,10 @@ class AlchemyCreatePanel : public LianjinOrderPanel {
   static inline Weak<AlchemyCreatePanel> p;
 
  private:
+  /// Any crafting answer closes it, whichever building asked.
+  void HandleRecvCreate() { Hide(); }
+  /// The prices' colours follow the purse.
+  void HandleCharacterUpdate() { UpdateUI(); }
   void OnShow() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
   void OnClick(const std::string& id) override;
