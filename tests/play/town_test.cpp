@@ -84,6 +84,7 @@ TEST_F(Town, AFreshTownStandsOnItsAnchorsWithItsLotsUnderClouds) {
   const int light = PluginMM::mainCity->BuildingLightMapIndex();
   ASSERT_GE(light, 0);
   EXPECT_EQ(Renderer::lightmaps.size(), light + 1);
+  EXPECT_EQ(Renderer::lightmapsMode, LightmapsMode::NonDirectional) << "the buildings' maps have no directions";
   for (const int position : {1, 12, 16})
     EXPECT_EQ(Model(position)->GetComponent<MeshRenderer>()->lightmap_index, light);
 

@@ -30,7 +30,8 @@ void ItemLightMapInfo::SetLightMap(const Weak<SceneObject>& go, LightMapAngleTyp
 }
 
 void ItemLightMapInfo::RefreshLightMap() {
-  LightMaps = Renderer::lightmaps;
+  LightMaps.clear();
+  for (const LightmapData& light : Renderer::lightmaps) LightMaps.push_back(light.lightmapColor);
   for (const EnumInfo::Member& angle : DescribeEnum(LightMapAngleType{}).Members()) {
     Entries& entries = *EntriesAt(static_cast<LightMapAngleType>(angle.value));
     entries.clear();

@@ -253,9 +253,11 @@ void MainCityControl::InitBuildingLightMap() {
   const Ref<Template> light = BaseMM::bundle->GetBuilding("LightMap");
   _building_lightmap_infos = light ? light->root()->GetComponent<ItemLightMapInfo>() : nullptr;
   if (!_building_lightmap_infos || _building_lightmap_infos->LightMaps.empty()) return;
-  Array<Ref<Texture>> maps = Renderer::lightmaps;
+  // The buildings' maps hold colour only.
+  Renderer::lightmapsMode = LightmapsMode::NonDirectional;
+  Array<LightmapData> maps = Renderer::lightmaps;
   _building_light_map_index = maps.size();
-  for (const Ref<Texture>& texture : _building_lightmap_infos->LightMaps) maps.push_back(texture);
+  for (const Ref<Texture>& texture : _building_lightmap_infos->LightMaps) maps.push_back({.lightmapColor = texture});
   Renderer::lightmaps = std::move(maps);
 }
 

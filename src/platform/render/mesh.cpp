@@ -11,6 +11,7 @@ Ref<Mesh> Mesh::Quad() {
   mesh->name = "Quad";
   mesh->positions = {{-0.5F, -0.5F, 0}, {-0.5F, 0.5F, 0}, {0.5F, 0.5F, 0}, {0.5F, -0.5F, 0}};
   mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->normals = Array<Vector3>(4, Vector3(0, 0, -1));
   mesh->sub_meshes.push_back({0, 1, 2, 0, 2, 3});
   return mesh;
 }

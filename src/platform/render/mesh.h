@@ -13,7 +13,7 @@ class Mesh : public Asset {
   /// Vertices beyond the end of these two lists are white, and at (0, 0) in the texture.
   MEMBER(Array<Color>, colors);
   MEMBER(Array<Vector2>, uvs);
-  /// Either may be shorter than `positions`. Nothing is lit, so only diagnostics read them.
+  /// Either may be shorter than `positions`. Only a directional light map reads the normals, and diagnostics.
   MEMBER(Array<Vector3>, normals);
   MEMBER(Array<Vector4>, tangents);
   /// Three vertex indices a triangle.

@@ -97,7 +97,7 @@ TEST_F(CameraDrawing, ALightMapShadesWhatUsesIt) {
   AddCamera();
   const Weak<MeshRenderer> lit = AddSquare({-100, 0, 0}, 100, Color::White());
   const Weak<MeshRenderer> unlit = AddSquare({100, 0, 0}, 100, Color::White());
-  Renderer::lightmaps = {CornerTexture()};
+  Renderer::lightmaps = {{CornerTexture()}};
   lit->lightmap_index = 0;
   lit->lightmap_scale_offset = {0.5F, 0.5F, 0.5F, 0};  // The lower right quarter: green.
   unlit->lightmap_index = 1;
@@ -106,6 +106,49 @@ TEST_F(CameraDrawing, ALightMapShadesWhatUsesIt) {
   EXPECT_THAT(picture.At(170, 480), IsColor(Color::Green()));
   EXPECT_THAT(picture.At(370, 480), IsColor(Color::White()));
   Renderer::lightmaps.clear();
+}
+
+/// A plain texture of one colour.
+Ref<ImageTexture> Plain(Color32 color) {
+  const auto texture = New<ImageTexture>(1, 1);
+  texture->Edit().At(0, 0) = color;
+  return texture;
+}
+
+/// In the directional mode a direction map weighs the light by how much the surface faces its direction; without
+/// the mode, or without normals, the colour map alone shades.
+TEST_F(CameraDrawing, ADirectionMapCountsOnlyInTheDirectionalMode) {
+  AddCamera();
+  const Weak<MeshRenderer> facing = AddSquare({-150, 0, 0}, 80, Color::White());
+  const Weak<MeshRenderer> from_side = AddSquare({0, 0, 0}, 80, Color::White());
+  const Weak<MeshRenderer> from_behind = AddSquare({150, 0, 0}, 80, Color::White());
+  const Weak<MeshRenderer> no_normals = AddSquare({0, 150, 0}, 80, Color::White());
+  no_normals->mesh = Mesh::Quad();
+  no_normals->mesh->normals.clear();
+  const Ref<Texture> grey = Plain({128, 128, 128, 255});
+  // Towards the camera (-z), from the side (+x), from behind (+z); all of the light directed.
+  Renderer::lightmaps = {
+      {grey, Plain({128, 128, 0, 255})}, {grey, Plain({255, 128, 128, 255})}, {grey, Plain({128, 128, 255, 255})}};
+  facing->lightmap_index = 0;
+  from_side->lightmap_index = 1;
+  from_behind->lightmap_index = 2;
+  no_normals->lightmap_index = 0;
+  const auto at = [](const Picture& picture, Vector2 point) { return picture.At(point.x, point.y); };
+  const Vector2 facing_at(120, 480), from_side_at(270, 480), from_behind_at(420, 480), no_normals_at(270, 630);
+
+  Renderer::lightmapsMode = LightmapsMode::CombinedDirectional;
+  Picture picture = CaptureFrame();
+  EXPECT_THAT(at(picture, facing_at), IsColor({192, 192, 192}, 3)) << "one and a half times the colour";
+  EXPECT_THAT(at(picture, from_side_at), IsColor({64, 64, 64}, 3));
+  EXPECT_THAT(at(picture, from_behind_at), IsColor(Color::Black(), 3)) << "no light from behind";
+  EXPECT_THAT(at(picture, no_normals_at), IsColor({128, 128, 128}, 3));
+
+  Renderer::lightmapsMode = LightmapsMode::NonDirectional;
+  picture = CaptureFrame();
+  for (const Vector2& point : {facing_at, from_side_at, from_behind_at, no_normals_at})
+    EXPECT_THAT(at(picture, point), IsColor({128, 128, 128}, 3));
+  Renderer::lightmaps.clear();
+  Renderer::lightmapsMode = LightmapsMode::CombinedDirectional;
 }
 
 TEST(Cube, EveryFaceLooksOutAsTheQuadLooksAtItsViewer) {

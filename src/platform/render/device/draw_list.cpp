@@ -74,6 +74,20 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   for (const Vertex& vertex : vertices.subspan(lowest, highest - lowest + 1)) {
     _vertices.push_back({Project(to_clip, vertex.position), Tinted(vertex.color, tint), vertex.uv});
   }
+  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
+  Texture* light_direction =
+      light_map && piece.light_direction && !piece.light_direction->IsRetired() && std::ssize(piece.normals) > highest
+          ? piece.light_direction
+          : nullptr;
+  if (light_direction) {
+    // Normals turn with the object and against its scale.
+    const glm::mat3 to_world_normal = glm::transpose(glm::inverse(glm::mat3(local_to_world)));
+    for (int i = lowest; i <= highest; ++i) {
+      const Vector3 normal = to_world_normal * piece.normals[i];
+      const float length = glm::length(normal);
+      _vertices[first + i - lowest].normal = length > 0 ? normal / length : Vector3(0);
+    }
+  }
 
   const Rect area = AreaOf(std::span(_vertices).subspan(first));
   if (!area.Overlaps(scissor.ToRect())) return _vertices.resize(first);
@@ -83,7 +97,6 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   Material* material = _replacement ? _replacement.get() : piece.material;
   const std::span added = std::span(_vertices).subspan(first);
   // The light map reads the texture's own coordinates, which a copy on the shared page would move.
-  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
   if (!light_map && texture && SharedPage::Takes(*texture) && CanDrawFromCopy(*material, added)) {
     if (const auto place = SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*texture))) {
       const Vector2 scale(place->transform.x, place->transform.y);
@@ -92,8 +105,9 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
       texture = place->page;
     }
   }
-  Batch& batch =
-      BatchFor({material, texture, scissor, light_map, light_map ? piece.light_transform : Vector4(1, 1, 0, 0)}, area);
+  Batch& batch = BatchFor(
+      {material, texture, scissor, light_map, light_map ? piece.light_transform : Vector4(1, 1, 0, 0), light_direction},
+      area);
   batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
   batch.areas.push_back(area);
   for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);

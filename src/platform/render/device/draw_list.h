@@ -21,6 +21,10 @@ class DrawList {
     /// Multiplies the colour; read at the texture coordinates, scaled by `xy` and moved by `zw`.
     Texture* light_map = nullptr;
     Vector4 light_transform{1, 1, 0, 0};
+    /// With a light map, the direction map read at the same place, and the normals of the geometry's vertices, one
+    /// for each: the light then falls on what faces its direction.
+    Texture* light_direction = nullptr;
+    std::span<const Vector3> normals;
   };
 
   /// The one list that all drawing shares.

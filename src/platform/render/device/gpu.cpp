@@ -37,6 +37,7 @@ void CreateBuffers() {
   attribute(0, 4, GL_FLOAT, offsetof(ClipVertex, position));
   attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(ClipVertex, color));
   attribute(2, 2, GL_FLOAT, offsetof(ClipVertex, uv));
+  attribute(3, 3, GL_FLOAT, offsetof(ClipVertex, normal));
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
@@ -114,7 +115,7 @@ void LoadGeometry(const PixelBox& viewport, std::span<const ClipVertex> vertices
 void Draw(const DrawState& state, int first_index, int index_count) {
   // A target cannot be sampled while it is drawn to.
   if (g_target && state.texture == g_target.get()) return;
-  Programs::Use(*state.material, state.texture, state.light_map, state.light_transform);
+  Programs::Use(*state.material, state.texture, state.light_map, state.light_transform, state.light_direction);
   ApplyBlend(*state.material);
   ApplyDepthAndCulling(*state.material);
   SetScissor(state.scissor);

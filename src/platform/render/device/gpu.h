@@ -27,6 +27,8 @@ struct ClipVertex {
   Vector4 position;
   Color32 color;
   Vector2 uv;
+  /// In the world; read only with a light map's direction.
+  Vector3 normal{0};
 };
 
 /// What the triangles of one draw call share.
@@ -37,6 +39,8 @@ struct DrawState {
   /// Multiplies the colour, read at the texture coordinates scaled by `xy` and moved by `zw` of the transform.
   Texture* light_map = nullptr;
   Vector4 light_transform{1, 1, 0, 0};
+  /// With the light map, its direction map: the vertices' normals then decide how much of the light falls on them.
+  Texture* light_direction = nullptr;
 
   bool operator==(const DrawState&) const = default;
 };

@@ -15,6 +15,7 @@ constexpr std::string_view kVertexSource = R"(
 layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec3 a_normal;
 uniform vec4 u_color;
 uniform vec4 u_main_transform;
 uniform vec4 u_mask_transform;
@@ -23,9 +24,11 @@ out vec4 v_color;
 out vec2 v_uv;
 out vec2 v_mask_uv;
 out vec2 v_light_uv;
+out vec3 v_normal;
 
 void main() {
   gl_Position = a_position;
+  v_normal = a_normal;
   v_color = a_color * u_color;
   v_uv = a_uv * u_main_transform.xy + u_main_transform.zw;
   v_mask_uv = a_uv * u_mask_transform.xy + u_mask_transform.zw;
@@ -38,6 +41,7 @@ precision highp float;
 uniform sampler2D u_main;
 uniform sampler2D u_mask;
 uniform sampler2D u_light;
+uniform sampler2D u_light_direction;
 uniform vec3 u_circle;
 uniform vec3 u_fog_color;
 uniform vec4 u_fog;
@@ -45,6 +49,7 @@ in vec4 v_color;
 in vec2 v_uv;
 in vec2 v_mask_uv;
 in vec2 v_light_uv;
+in vec3 v_normal;
 out vec4 result;
 
 void main() {
@@ -59,7 +64,13 @@ void main() {
   result = texture(u_main, v_uv) * v_color;
 #endif
 #ifdef LIGHT
-  result.rgb *= texture(u_light, v_light_uv).rgb;
+  vec3 light = texture(u_light, v_light_uv).rgb;
+#ifdef LIGHT_DIRECTION
+  // Half the light reaches a surface side-on to its direction; the alpha says how much of it had one.
+  vec4 direction = texture(u_light_direction, v_light_uv);
+  light *= max(dot(normalize(v_normal), direction.xyz * 2.0 - 1.0) + 0.5, 0.0) / max(direction.w, 1e-4);
+#endif
+  result.rgb *= light;
 #endif
 #ifdef FOG
   float depth = 1.0 / gl_FragCoord.w;
@@ -78,10 +89,11 @@ void main() {
 enum Kind { kTextured, kFlat, kScrolling, kSpotlight, kKindCount };
 constexpr std::array<std::string_view, kKindCount> kKindNames{"TEXTURED", "FLAT", "SCROLLING", "SPOTLIGHT"};
 
-enum Option { kGray = 1, kMask = 2, kFog = 4, kLight = 8, kOptionSetCount = 16 };
+enum Option { kGray = 1, kMask = 2, kFog = 4, kLight = 8, kLightDirection = 16, kOptionSetCount = 32 };
 /// The texture units besides the main one's 0.
 constexpr int kMaskUnit = 1;
 constexpr int kLightUnit = 2;
+constexpr int kLightDirectionUnit = 3;
 
 /// Scrolling speeds are in texture widths per this many seconds.
 constexpr double kScrollPeriod = 20;
@@ -114,6 +126,7 @@ Program Compile(Kind kind, int options) {
   if (options & kMask) head += "#define MASK\n";
   if (options & kFog) head += "#define FOG\n";
   if (options & kLight) head += "#define LIGHT\n";
+  if (options & kLightDirection) head += "#define LIGHT_DIRECTION\n";
   const GLuint handle = glCreateProgram();
   Attach(handle, GL_VERTEX_SHADER, head + std::string(kVertexSource));
   Attach(handle, GL_FRAGMENT_SHADER, head + std::string(kFragmentSource));
@@ -129,6 +142,7 @@ Program Compile(Kind kind, int options) {
   glUseProgram(handle);
   glUniform1i(glGetUniformLocation(handle, "u_mask"), kMaskUnit);
   glUniform1i(glGetUniformLocation(handle, "u_light"), kLightUnit);
+  glUniform1i(glGetUniformLocation(handle, "u_light_direction"), kLightDirectionUnit);
   return {Gpu::ContextId(),
           handle,
           glGetUniformLocation(handle, "u_color"),
@@ -183,15 +197,18 @@ void BindAt(int unit, Texture& texture) {
   texture.Bind();
 }
 
-void Use(const Material& material, Texture* texture, Texture* light_map, Vector4 light_transform) {
+void Use(const Material& material, Texture* texture, Texture* light_map, Vector4 light_transform,
+         Texture* light_direction) {
   const ShaderEffect effect = material.shader()->effect;
   const Kind kind = KindOf(effect, texture && texture != ImageTexture::White().get());
   const Ref<Texture> mask = material.IsKeywordEnabled("MASK") ? material.GetTexture("_MaskTex") : nullptr;
   const Atmosphere* atmosphere = material.shader()->in_atmosphere ? &Scene::atmosphere() : nullptr;
   const bool has_fog = atmosphere && atmosphere->fog;
   const bool has_light = light_map && (kind == kTextured || kind == kFlat);
-  const Program& program = ProgramFor(kind, (material.IsKeywordEnabled("GRAY") ? kGray : 0) | (mask ? kMask : 0) |
-                                                (has_fog ? kFog : 0) | (has_light ? kLight : 0));
+  const bool has_direction = has_light && light_direction;
+  const Program& program =
+      ProgramFor(kind, (material.IsKeywordEnabled("GRAY") ? kGray : 0) | (mask ? kMask : 0) | (has_fog ? kFog : 0) |
+                           (has_light ? kLight : 0) | (has_direction ? kLightDirection : 0));
   glUseProgram(program.handle);
 
   Color color = effect == ShaderEffect::Error ? kErrorColor : material.color;
@@ -212,6 +229,7 @@ void Use(const Material& material, Texture* texture, Texture* light_map, Vector4
   if (has_light) {
     glUniform4fv(program.light_transform, 1, &light_transform.x);
     BindAt(kLightUnit, *light_map);
+    if (has_direction) BindAt(kLightDirectionUnit, *light_direction);
   }
   if (kind == kTextured || kind == kScrolling) texture->Bind();
 }

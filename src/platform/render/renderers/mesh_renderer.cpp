@@ -13,13 +13,20 @@ Bounds MeshRenderer::WorldBounds() {
 
 void MeshRenderer::Draw(DrawList& list, const Camera& camera) {
   if (!mesh) return;
-  Texture* light_map = lightmaps.HasIndex(lightmap_index) ? lightmaps[lightmap_index].get() : nullptr;
+  const LightmapData* light = lightmaps.HasIndex(lightmap_index) ? &lightmaps[lightmap_index] : nullptr;
+  Texture* light_map = light ? light->lightmapColor.get() : nullptr;
+  Texture* light_direction =
+      light_map && lightmapsMode == LightmapsMode::CombinedDirectional ? light->lightmapDir.get() : nullptr;
+  // The direction needs the surface's normals, one a vertex.
+  if (light_direction && mesh->normals.size() < mesh->positions.size()) light_direction = nullptr;
   for (int i = 0; i < mesh->sub_meshes.size(); ++i) {
     const Ref<Material> material = materials.HasIndex(i) && materials[i] ? materials[i] : shared_material();
     list.Add({.geometry = mesh->SubMesh(i),
               .material = material.get(),
               .light_map = light_map,
-              .light_transform = lightmap_scale_offset},
+              .light_transform = lightmap_scale_offset,
+              .light_direction = light_direction,
+              .normals = light_direction ? mesh->normals.span() : std::span<const Vector3>()},
              LocalToWorld());
   }
 }

@@ -10,6 +10,16 @@ class Camera;
 class DrawList;
 
 NAMED_ENUM(ShadowCasting, Off, On, TwoSided, ShadowsOnly);
+/// How the light-map table is read. Directional maps also store the main direction that the light came from, and a
+/// surface takes more of it the more it faces that way; without them only the colour counts.
+NAMED_ENUM(LightmapsMode, NonDirectional, CombinedDirectional);
+
+/// An entry of the light-map table. The direction map holds a direction as colour (x, y, z scaled from -1..1 to
+/// 0..1) and in its alpha how much of the light came from that direction.
+struct LightmapData {
+  Ref<Texture> lightmapColor;
+  Ref<Texture> lightmapDir;
+};
 
 /// A component that cameras draw while it is enabled and its object's layer is in their mask.
 class Renderer : public Component {
@@ -19,14 +29,15 @@ class Renderer : public Component {
   MEMBER(Array<Ref<Material>>, materials);
   /// Higher orders draw later, among renderers and canvases alike; within one order, the nearer.
   MEMBER(int32_t, sorting_order);
-  /// Kept for the content's sake: nothing is lit.
+  /// The entry of `lightmaps` that multiplies the colour; one outside the table leaves the renderer unlit.
   MEMBER(int32_t, lightmap_index, -1);
   MEMBER(Vector4, lightmap_scale_offset, 1, 1, 0, 0);
   MEMBER(bool, receive_shadows);
   MEMBER(ShadowCasting, shadow_casting);
 
-  /// The textures that `lightmap_index` counts.
-  static inline Array<Ref<Texture>> lightmaps;
+  /// The table that `lightmap_index` counts, and how it is read: direction maps count only in the directional mode.
+  static inline Array<LightmapData> lightmaps;
+  static inline LightmapsMode lightmapsMode = LightmapsMode::CombinedDirectional;
 
   /// The enabled renderers, in the order they were enabled.
   static std::span<Renderer* const> All();
