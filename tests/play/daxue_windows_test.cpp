@@ -13,6 +13,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/town_play.h"
+#include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -25,6 +26,11 @@ using namespace BuildingsDefs;
 
 constexpr int kDaxue = 22;
 constexpr int kMine = 14;
+constexpr int32_t kKaelCharter = 21013001;  // Researchable in the fresh town, two courses a hero.
+
+std::string RowButton(int32_t equip_id, std::string_view button) {
+  return Format("item_{0}/btnlist/{1}", equip_id, button);
+}
 
 class DaxueWindows : public TownPlay {
  public:
@@ -63,6 +69,54 @@ class DaxueWindows : public TownPlay {
     WaitForStatus(kMine, BUILDINGS_POSITION_STATUS_FREE);
   }
 };
+
+// The first step slides from the first page at once; then every five seconds, unless a drag holds it back, and the
+// page a drag ends on is the current one.
+TEST_F(DaxueWindows, TheBannerSlidesEveryFiveSecondsAndADragHoldsItBack) {
+  const auto panel = OpenDaxue();
+  WaitUntil("the second page", [&] { return panel->banner_index == 1; });
+  RunFor(4.5);
+  EXPECT_EQ(panel->banner_index, 1);
+  WaitUntil("the third page", [&] { return panel->banner_index == 2; }, 3);
+
+  // Back to the second page by hand: the slide waits five seconds from the drag's end.
+  RunFor(1);
+  const Weak<List> pages = panel->FindChild<List>("scroll_rect_banner/content_banner");
+  const Vector2 middle = CenterOf(pages->GetItem(2));
+  Drag(middle, middle + Vector2(300, 0), 40);
+  WaitUntil("the drag's page", [&] { return panel->banner_index == 1; }, 3);
+  const int32_t held_until = panel->next_slide_time;
+  EXPECT_GE(held_until, TimeUtils::GetServerTimeSec() + 4);
+  RunFor(3.5);
+  EXPECT_EQ(panel->banner_index, 1);
+  WaitUntil("the slide again", [&] { return panel->banner_index == 2; }, 3);
+}
+
+int WorkOf(int position) { return *TownPlay::At(position)->data_lianjin->status; }
+
+// The research bought out with gold in the town's speed-up window and claimed from its row: the scroll turns before
+// the building goes idle, and the claim opens the research message.
+TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
+  OpenDaxue();
+  Tap(RowButton(kKaelCharter, "btn_research"));
+  WaitForPanel<DaxueResearchPanel>();
+  Tap("btn_forge");
+  WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  Tap(RowButton(kKaelCharter, "btn_skip"));
+  const auto speedup = WaitForPanel<CityBuildingSpeedupPanel>();
+  WaitUntil("the speed-up window", [&] { return speedup->Visible(); });
+  const Weak<List> entries = speedup->FindChild<List>("content");
+  Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
+  Tap("building_speedup_panel/btn_speedup");
+  Tap("btn1");
+  WaitUntil("the research done", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  Tap(RowButton(kKaelCharter, "btn_done"));
+  const auto message = WaitForPanel<DaxueMessagePanel>();
+  EXPECT_EQ(message->equip_id, kKaelCharter);
+  EXPECT_EQ(message->type, 0);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
+  EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+}
 
 TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
   Give("iron", 10000);

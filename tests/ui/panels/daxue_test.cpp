@@ -1,5 +1,9 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
 #include "data/entity/character.h"
+#include "data/entity/city.h"
+#include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -8,14 +12,17 @@
 #include "net/dispatch/opcode_map.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
 
+using namespace PackBuildings;
 using namespace town_records;
 
 constexpr int kDaxuePlot = 22;
-constexpr int32_t kKaelCharter = 21013001;
+constexpr int32_t kKaelCharter = 21013001;    // Researched here.
+constexpr int32_t kNerineCharter = 21013002;  // Not yet.
 
 /// The town hall at level 3 and the university at `level`; iron for the next level but one short.
 MainCityModel::Detail SampleTown(int level) {
@@ -33,6 +40,92 @@ PANEL_ROW(DaxueUpgradePanel) { return DaxueUpgradePanel::ShowPanel(SampleTown(2)
 
 /// At the top there is no next level: the current one alone, without the upgrade.
 PANEL_ROW(DaxueUpgradePanel_Top) { return DaxueUpgradePanel::ShowPanel(SampleTown(3)); }
+
+/// The university at `level`, at work on a recipe, or idle without one.
+Detail Daxue(int level, int work = 0, int32_t product = 0) {
+  const Detail daxue = Building(kDaxuePlot, 27, level);
+  daxue->data_lianjin = Make<BuildingsLianJinHouse>([&](auto& w) {
+    w.status = work;
+    if (product != 0) w.equip_id = product;
+  });
+  if (work == 0) return daxue;
+  const int now = TimeUtils::GetServerTimeSec();
+  daxue->data_lianjin->cd_info = Make<BuildingsCdInfo>([&](auto& cd) {
+    cd.cd_id = 9;
+    cd.begin_time = cd.updated = now - 25;
+    cd.end_time = now + 75;
+    cd.cd = 20;
+    cd.unit = 1;
+    cd.max_value = 5;
+    cd.collected = cd.has_get_num = 0;
+  });
+  return daxue;
+}
+
+/// The first charter researched, the rest to research; silver for a few heroes and courses for three.
+void Scrolls() {
+  const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
+  for (const auto& row : DB::BuildingsLianJinHouseList) {
+    if (row->buildings_base_id != 27) continue;
+    list->data_juanzhou.Ensure().push_back(Make<PackLianJinHouse::BuildingsJuanZhou>([&](auto& scroll) {
+      scroll.equip_id = row->equip_id;
+      scroll.status = row->equip_id == kKaelCharter ? 3 : 1;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+  SampleTown(3);
+  PluginMM::character->model->Character->silver = 5000;
+  PluginMM::character->model->Character->course_capacity = 10;
+  const auto bag = town_records::Bag({{21010107, 6}});
+  OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
+}
+
+Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
+  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
+}
+
+/// Level 2: the two recipes of its levels, and those of levels 3, 5 and 20 dimmed.
+PANEL_ROW(DaxueMainPanel) {
+  Scrolls();
+  return DaxueMainPanel::ShowPanel(Daxue(2));
+}
+
+/// Level 12: the recipes up to level 11, and those of 19 and 20 dimmed.
+PANEL_ROW(DaxueMainPanel_Level12) {
+  Scrolls();
+  return DaxueMainPanel::ShowPanel(Daxue(12));
+}
+
+/// Training the first charter: the heroes left, the time and how many more can be paid for; the others greyed.
+PANEL_ROW(DaxueMainPanel_Crafting) {
+  Scrolls();
+  return DaxueMainPanel::ShowPanel(Daxue(2, 3, kKaelCharter));
+}
+
+/// At its top every recipe is open.
+PANEL_ROW(DaxueMainPanel_Top) {
+  Scrolls();
+  return DaxueMainPanel::ShowPanel(Daxue(20));
+}
+
+PANEL_ROW(DaxueMainPanel_ResearchDone) {
+  Scrolls();
+  return DaxueMainPanel::ShowPanel(Daxue(2, 2, kNerineCharter));
+}
+
+/// Silver enough for the research: the price green, need before held.
+PANEL_ROW(DaxueResearchPanel) {
+  Scrolls();
+  return DaxueResearchPanel::ShowPanel(Daxue(2), Recipe(kNerineCharter));
+}
+
+/// Two heroes: silver enough, and the courses short, held before need in red.
+PANEL_ROW(DaxueCreatePanel) {
+  Scrolls();
+  const auto panel = DaxueCreatePanel::ShowPanel(Daxue(2), Recipe(kKaelCharter));
+  panel->num = 4;
+  return panel;
+}
 
 PANEL_ROW(DaxueMessagePanel) { return DaxueMessagePanel::ShowPanel(kKaelCharter, 0, 0); }
 

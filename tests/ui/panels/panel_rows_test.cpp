@@ -8,8 +8,9 @@ namespace {
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"ActiveBossHpPanel", "boss"}, {"ArenaRecordPanel", "arena"},     {"DaxueCreatePanel", "alchemy"},
-    {"DaxueMainPanel", "alchemy"}, {"DaxueResearchPanel", "alchemy"}, {"WorldBossFightHpPanel", "boss"},
+    {"ActiveBossHpPanel", "boss"},
+    {"ArenaRecordPanel", "arena"},
+    {"WorldBossFightHpPanel", "boss"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

@@ -1,17 +1,47 @@
 #include "features/alchemy/daxue/daxue_main_panel.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
+#include "data/entity/character.h"
 #include "data/entity/city.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "features/alchemy/alchemy_control.h"
+#include "features/alchemy/daxue/daxue_order_panels.h"
+#include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/role/character_control.h"
+#include "features/task/task_guide_control.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/partical_def.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+
+using enum AlchemyScrollStatus;
+
+namespace {
+
+constexpr std::string_view kBannerScroll = "scroll_rect_banner";
+constexpr std::string_view kCosts = "state1/item_info/scroll_rect_item/content";
+constexpr int32_t kBannerSeconds = 5;
+/// A drag holds the slide back this long, until its end sets the next slide.
+constexpr int32_t kBannerHeldSeconds = 100;
+constexpr int32_t kBannerStepMs = 100;
+/// The tutorial that points at the add button of a job in work.
+constexpr int32_t kAddGuide = 66;
+
+}  // namespace
 
 DaxueMainPanel::DaxueMainPanel()
     : LianjinMainPanel({.tree = "daxue_panel",
@@ -28,11 +58,16 @@ DaxueMainPanel::DaxueMainPanel()
                         .materials_first = true}) {}
 
 Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
-  const auto panel = New<DaxueMainPanel>();
+  const auto panel = ShowNew<DaxueMainPanel>();
   p = panel;
   panel->alchemy_info = alchemy_info;
-  // TODO(alchemy): shown once its window is built.
   return panel;
+}
+
+void DaxueMainPanel::OnShow() {
+  main_status = -1;
+  LianjinMainPanel::OnShow();
+  UpdateBanner();
 }
 
 // The unlocked levels, then the next level and two further ones that show what is to come.
@@ -52,6 +87,81 @@ Array<Ref<entity::BuildingsLianJinHouse>> DaxueMainPanel::Rows() const {
   return rows;
 }
 
+void DaxueMainPanel::UpdateUI() {
+  if (!Visible()) return;
+  main_status = -1;
+  jump_id = 0;
+  LianjinMainPanel::UpdateUI();
+  if (main_status == -1) main_status = 0;
+  if (main_status > 0) {
+    const Ref<Row> row = _rows.Find([&](const Ref<Row>& each) { return each->id == jump_id; });
+    if (row) {
+      go_list->MoveToItem(row, true, false);
+      const bool point = main_status == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO &&
+                         AlchemyControl::CalculateMaxCreateNumber(row) > 0 &&
+                         !PluginMM::task_guide->model->IsGuideComplete(kAddGuide) &&
+                         PluginMM::character->model->Character->isCoursetOverLimit();
+      const Weak<SceneObject> add = point ? mygui_ext::FindChild(ItemOf(row), "state3/btn_add") : nullptr;
+      if (add) BaseMM::partical->PlayLoopEffect(ParticalDef::ID_TASK_GUIDE_ARROW, add->transform());
+    }
+  }
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+}
+
+void DaxueMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) {
+  const AlchemyScrollStatus state = DrawItem(item, data);
+  // The price shows with the recipe, but not beside a research button: neither when it is open nor when it waits.
+  const bool other = state == ALCHEMY_STATUS_OTHER_RESEARCH_OR_CREATE;
+  const bool costs = state == ALCHEMY_STATUS_LOCK || state == ALCHEMY_STATUS_BEFORE_CREATE ||
+                     (other && mygui_ext::FindChild(item, "btnlist/btn_create")->IsActiveSelf());
+  mygui_ext::SetActive(item, "state1/item_info", costs);
+  if (costs) {
+    mygui_ext::FindChild<List>(item, kCosts)
+        ->UpdateItems(LianjinOrderPanel::CraftLines(*data, 1), {this, &DaxueMainPanel::UpdateEquips});
+  }
+  int32_t work = 0;
+  switch (state) {
+    case ALCHEMY_STATUS_RESEARCHING: work = LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; break;
+    case ALCHEMY_STATUS_RESEARCH_DONE: work = LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; break;
+    case ALCHEMY_STATUS_CREATING: work = LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; break;
+    case ALCHEMY_STATUS_CREATE_DONE: work = LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; break;
+    default: break;
+  }
+  if (work != 0) {
+    main_status = work;
+    jump_id = data->id;
+  }
+}
+
+void DaxueMainPanel::DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product) {
+  mygui_ext::SetRawImage(item, "builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(product.id));
+  mygui_ext::SetText(item, "builiding_info/img/hero_name", product.title);
+  const bool quality = product.quality >= 1;
+  mygui_ext::SetActive(item, "builiding_info/img/icon_pz", quality);
+  if (quality)
+    mygui_ext::SetSprite(item, "builiding_info/img/icon_pz", AtlasNameUtils::GetHeroQuality(product.quality));
+}
+
+void DaxueMainPanel::UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  mygui_ext::SetData(item, data);
+  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetEquipIcon(data->equip_id));
+  mygui_ext::SetText(item, "number", LangUtils::GetNumStr(data->stack_num));
+}
+
+// A cost entry lies inside its row: it is asked for first.
+void DaxueMainPanel::OnClick(const std::string& id) {
+  if (const auto line = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(line->equip_id);
+  const auto data = SenderData<Row>();
+  if (data && id == "btn_add") {
+    // Before the test of a hold: even a click that is ignored counts for the tutorial.
+    if (_cur_sender) BaseMM::partical->ClearEffect(_cur_sender->sceneObject()->transform());
+    PluginMM::task_guide->model->SendRsyncGuide(kAddGuide);
+  }
+  if (data && id == "btn_research") DaxueResearchPanel::ShowPanel(alchemy_info, data);
+  else if (data && id == "btn_create") DaxueCreatePanel::ShowPanel(alchemy_info, data);
+  else LianjinMainPanel::OnClick(id);
+}
+
 // The short material's sources, with the way back to this daxue.
 void DaxueMainPanel::ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) {
   if (short_id == 0) return;
@@ -60,8 +170,43 @@ void DaxueMainPanel::ShowMaterialShort(const Ref<Row>& data, int32_t count, int3
   PluginMM::equip->ShowItemGet(short_id, ItemGetPanel::FROM_DAXUE, info);
 }
 
-// TODO(alchemy): the banner.
-void DaxueMainPanel::OnScrollStart(const std::string& id) {}
-void DaxueMainPanel::OnScrollStop(const std::string& id) {}
+void DaxueMainPanel::UpdateBanner() {
+  _banner->UpdateItems(DB::CollegeNoticeTipsList, {this, &DaxueMainPanel::UpdateBannerPage});
+  StartTask("_UpdateBanner", _UpdateBanner());
+}
+
+void DaxueMainPanel::UpdateBannerPage(Weak<SceneObject> item, Ref<entity::CollegeNoticeTips> page) {
+  mygui_ext::SetData(item, page);
+  mygui_ext::SetRawImage(item, "npc", page->pic);
+  mygui_ext::SetText(item, "Text", page->des);
+}
+
+// The first step already slides: `next_slide_time` starts at 0. An empty banner never slides.
+Routine DaxueMainPanel::_UpdateBanner() {
+  while (true) {
+    const auto& pages = DB::CollegeNoticeTipsList;
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    if (!pages.empty() && next_slide_time < now) {
+      next_slide_time = now + kBannerSeconds;
+      banner_index = (banner_index + 1) % static_cast<int32_t>(pages.size());
+      _banner->MoveToItem(pages[banner_index], true, true);
+    }
+    co_yield kBannerStepMs;
+  }
+}
+
+void DaxueMainPanel::OnScrollStart(const std::string& id) {
+  if (id == kBannerScroll) next_slide_time += kBannerHeldSeconds;
+}
+
+// The page nearest the snap is the current one, by its place in the list.
+void DaxueMainPanel::OnScrollStop(const std::string& id) {
+  if (id != kBannerScroll) return;
+  next_slide_time = TimeUtils::GetServerTimeSec() + kBannerSeconds;
+  const Weak<RectTransform> nearest = _banner_scroll ? _banner_scroll->GetNearestSnapItem() : nullptr;
+  if (!nearest) return;
+  const int index = DB::CollegeNoticeTipsList.IndexOf(mygui_ext::GetData(nearest).As<entity::CollegeNoticeTips>());
+  if (index >= 0) banner_index = index;
+}
 
 }  // namespace dravik

@@ -4,6 +4,11 @@
 
 namespace dravik {
 
+class ScrollRect;
+namespace entity {
+struct CollegeNoticeTips;
+}
+
 /// The panel of one daxue: its hero recipes, the next levels' previews, and a banner sliding through the college tips.
 class DaxueMainPanel : public LianjinMainPanel {
  public:
@@ -15,18 +20,35 @@ class DaxueMainPanel : public LianjinMainPanel {
 
   /// The row in work; 0 when none.
   int32_t jump_id = 0;
-  /// The work that the rows show: -1 while drawing, 0 none, else the building's work status.
+  /// The work that the rows show: -1 while drawing, 0 none, 1 researching, 2 research done, 3 crafting, 4 crafting
+  /// done.
   int32_t main_status = 0;
   /// Server seconds after which the banner slides on.
   int32_t next_slide_time = 0;
   int32_t banner_index = 0;
 
  protected:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;
+  /// The rows, then the row in work scrolled to the middle, with the tutorial's arrow on its add button.
+  void UpdateUI() override;
+  void UpdateItem(Weak<SceneObject> item, Ref<Row> data) override;
+  /// The hero's head, name and quality; no count.
+  void DrawHead(const Weak<SceneObject>& item, const entity::EquipBase& product) override;
   void ShowMaterialShort(const Ref<Row>& data, int32_t count, int32_t short_id) override;
+  /// One unit's price: silver, iron and each material.
+  void UpdateEquips(Weak<SceneObject> item, Ref<entity::EquipItem> data);
   void OnScrollStart(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
+  /// Fills the banner with the college's tips, and starts its slide.
+  void UpdateBanner();
+  void UpdateBannerPage(Weak<SceneObject> item, Ref<entity::CollegeNoticeTips> page);
+  /// Slides to the next page every few seconds, unless a drag holds it back.
   Routine _UpdateBanner();
+
+  Node<List> _banner{this, "scroll_rect_banner/content_banner"};
+  Node<ScrollRect> _banner_scroll{this, "scroll_rect_banner"};
 };
 
 }  // namespace dravik

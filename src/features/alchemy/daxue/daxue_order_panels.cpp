@@ -1,26 +1,54 @@
 #include "features/alchemy/daxue/daxue_order_panels.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/city.h"
+#include "data/entity/equip.h"
+#include "features/alchemy/alchemy_model.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
+#include "features/role/character_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
-// TODO(alchemy): the daxue's research and crafting windows' drawing and orders.
-DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel") {}
+namespace {
+
+/// The hero's head, without a count: the daxue's windows share one layout.
+void DrawHeroHead(const MyPanel2& panel, const entity::EquipBase& product) {
+  panel.SetRawImage("item_info/builiding_info/head/icon", AtlasNameUtils::GetEquipIcon(product.id));
+}
+
+}  // namespace
+
+DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel") {
+  // Any research answer closes it, whichever building asked.
+  RefreshOn(_model->OnRecvYanjiu, &DaxueResearchPanel::Hide);
+}
 
 Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
   const auto panel = New<DaxueResearchPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
 }
 
-DaxueCreatePanel::DaxueCreatePanel() : LianjinOrderPanel("daxue_create_panel") {}
+void DaxueResearchPanel::OnClick(const std::string& id) {
+  if (id == "btn_forge") Research();
+}
+
+void DaxueResearchPanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }
+
+// Crafting answers are heard only while it is shown; the prices' colours follow the purse.
+DaxueCreatePanel::DaxueCreatePanel() : LianjinOrderPanel("daxue_create_panel") {
+  RefreshOn(_model->OnRecvZhizao, &DaxueCreatePanel::HandleRecvCreate);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &DaxueCreatePanel::UpdateUI);
+}
 
 Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
@@ -28,8 +56,24 @@ Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::Build
   p = panel;
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  // TODO(alchemy): shown once its window is built.
+  panel->Show();
   return panel;
+}
+
+void DaxueCreatePanel::UpdateUI() { DrawCreate("daxue_create"); }
+
+void DaxueCreatePanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }
+
+void DaxueCreatePanel::HandleRecvCreate() {
+  BaseMM::notice->ShowTip(Lang::GetString("daxue_create_ok"));
+  Hide();
+}
+
+void DaxueCreatePanel::OnChange(const std::string& id) { TakeTypedCount(); }
+
+void DaxueCreatePanel::OnClick(const std::string& id) {
+  if (ClickCreate(id)) return;
+  if (id == "btn_forge") Order();
 }
 
 // The material's sources, with the way back to this daxue and recipe.

@@ -13,6 +13,9 @@ class DaxueResearchPanel : public LianjinOrderPanel {
                                            const Ref<entity::BuildingsLianJinHouse>& data);
 
  private:
+  void OnShow() override { DrawResearch(); }
+  void OnClick(const std::string& id) override;
+  void DrawHead(const entity::EquipBase& product) override;
   void ShowMaterialSource(int32_t material_id) override {}
 };
 
@@ -27,6 +30,13 @@ class DaxueCreatePanel : public LianjinOrderPanel {
   static inline Weak<DaxueCreatePanel> p;
 
  private:
+  void OnShow() override { UpdateUI(); }
+  void OnChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void DrawHead(const entity::EquipBase& product) override;
+  void UpdateUI() override;
+  /// The order is answered: says so, and closes.
+  void HandleRecvCreate();
   void ShowMaterialSource(int32_t material_id) override;
 };
 

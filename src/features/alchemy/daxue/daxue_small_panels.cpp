@@ -100,7 +100,10 @@ void DaxueUpgradePanel::OnClick(const std::string& id) {
 }
 
 DaxueMessagePanel::DaxueMessagePanel()
-    : MyPanel2({.tree = "daxue_message_panel", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}) {}
+    : MyPanel2({.tree = "daxue_message_panel",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .closes_on = {"btn_ok", "btn_exit"}}) {}
 
 Ref<DaxueMessagePanel> DaxueMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
   const auto panel = ShowNew<DaxueMessagePanel>();

@@ -1,0 +1,63 @@
+// The university's windows: its recipes, a research bought out with gold and claimed, the order of heroes, and the
+// next level, from the university in the town.
+
+#include "features/alchemy/alchemy_panels.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
+#include "sandbox/player/tour.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int kDaxue = 22;
+constexpr int32_t kKaelCharter = 21013001;  // The first recipe, researchable in the fresh town.
+
+std::string RowButton(std::string_view button) { return Format("item_{0}/btnlist/{1}", kKaelCharter, button); }
+
+Ref<DaxueMainPanel> OpenDaxue(ClientDriver& driver) {
+  driver.TapInTown(kDaxue);
+  driver.Tap("btn_func");
+  return driver.WaitForPanel<DaxueMainPanel>();
+}
+
+Ref<DaxueResearchPanel> OpenResearch(ClientDriver& driver) {
+  OpenDaxue(driver);
+  driver.Tap(RowButton("btn_research"));
+  return driver.WaitForPanel<DaxueResearchPanel>();
+}
+
+}  // namespace
+
+TOUR_STEP(DaxueRecipes) { return OpenDaxue(driver); }
+
+TOUR_STEP(DaxueResearch) { return OpenResearch(driver); }
+
+// The research started, bought out with gold in the speed-up window, and claimed from its row.
+TOUR_STEP(DaxueResearchClaimed) {
+  OpenResearch(driver);
+  driver.Tap("btn_forge");
+  driver.Tap(RowButton("btn_skip"));
+  const Ref<CityBuildingSpeedupPanel> speedup = driver.WaitForPanel<CityBuildingSpeedupPanel>();
+  const Weak<List> entries = speedup->FindChild<List>("content");
+  ClientDriver::WaitUntil("the speed-up choices", [&] { return entries->ItemCount() > 0; });
+  driver.Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
+  driver.Tap("building_speedup_panel/btn_speedup");
+  driver.Tap("btn1");
+  driver.Tap(RowButton("btn_done"));
+  return driver.WaitForPanel<DaxueMessagePanel>();
+}
+
+TOUR_STEP(DaxueOrder) {
+  OpenDaxue(driver);
+  driver.Tap(RowButton("btn_create"));
+  return driver.WaitForPanel<DaxueCreatePanel>();
+}
+
+// Left closed: the upgrade would take the town's one building team, which home's own steps need busy.
+TOUR_STEP(DaxueUpgrade) {
+  driver.TapInTown(kDaxue);
+  driver.Tap("btn_upgrade");
+  return driver.WaitForPanel<DaxueUpgradePanel>();
+}
+
+}  // namespace dravik::sandbox
