@@ -231,6 +231,17 @@ TEST_F(PaymentTest, TheReadyAchievementReachesTheTargetAndItsHeroJoinsTheRoster)
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
 }
 
+TEST_F(PaymentTest, TheAchievementsIconNamesItsHeroUntilTheHeroIsTaken) {
+  ReachHome();
+  WaitUntil("the achievements", [] { return charge()._voucher_achieve_info != nullptr; });
+  WaitForNode("chargeachieve");
+  EXPECT_EQ(TextOf("chargeachieve/text"), "#607Maris");
+  charge().SendC2M_VOUCHER_ACHIEVE_REWARD(1);
+  WaitUntil("the hero ready", [] { return charge()._voucher_achieve_info->get_hero_status == 1; });
+  charge().SendC2M_VOUCHER_ACHIEVE_GET_HERO();
+  WaitUntil("the icon gone", [] { return FindNode("chargeachieve") == nullptr; });
+}
+
 TEST_F(PaymentTest, TheGoldBagGivesTodaysShareOnceAndTheOffersOfTheDayAreOpen) {
   EnterWithCharge();
   WaitUntil("the gold bag", [] { return charge().goldbaginfo != nullptr; });

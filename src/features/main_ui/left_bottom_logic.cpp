@@ -1,13 +1,18 @@
 #include "features/main_ui/left_bottom_logic.h"
 
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
+#include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/activity_panels.h"
 #include "features/activity/period_activity_control.h"
@@ -21,6 +26,7 @@
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "startup/ads/ads_control.h"
+#include "ui/text/text.h"
 #include "util/collections/hashtable_utils.h"
 #include "util/time/time_utils.h"
 
@@ -28,6 +34,10 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kVoucherAchieveSort = 2;
+// The achievements' hero: ready to take, taken; and an entry's reward ready to take.
+constexpr uint8_t kHeroReady = 1;
+constexpr uint8_t kHeroTaken = 2;
+constexpr uint8_t kRewardReady = 1;
 
 }  // namespace
 
@@ -80,14 +90,36 @@ void LeftBottomLogic::OnUpdate() {
 
 bool LeftBottomLogic::CheckChargeAchieve() {
   if (!PluginMM::activity_open->model->IsActivityOpen(kVoucherAchieveSort, 0)) return false;
-  // TODO(shop): the charge achievement's info, its hero's state, its end and its score against the target.
-  return false;
+  const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>& info = PluginMM::charge->model->_voucher_achieve_info;
+  if (!info || info->get_hero_status == kHeroTaken) return false;
+  if (info->end_time >= TimeUtils::GetServerTimeSec() || info->get_hero_status == kHeroReady) return true;
+  // After the end the icon stays while the rewards still to take reach the target.
+  int32_t score = info->cur_score;
+  if (info->datas) {
+    for (const auto& entry : *info->datas) {
+      if (entry->status != kRewardReady) continue;
+      const auto row = DB::VoucherAchieveList.Find([&](const auto& r) { return r->id == entry->id; });
+      if (row) score += row->score_award;
+    }
+  }
+  return score >= info->target_score;
 }
 
 void LeftBottomLogic::HandleChargeAchieve() {
   if (!sceneObject() || !sceneObject()->IsActiveInHierarchy()) return;
   const bool open = CheckChargeAchieve() && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_VOUCHER_ACHIEVE);
   SetLogicOpen(LeftBottomMenuType::ChargeAchieve, open);
+  if (!open) return;
+  const int32_t hero_id = PluginMM::charge->model->_voucher_achieve_info->award_hero_id;
+  if (!DB::HeroBaseMap.HasKey(hero_id)) return Log::LogError("heroid {0} not exist", hero_id);
+  const Ref<entity::HeroBase>& hero = DB::HeroBaseMap[hero_id];
+  const std::string_view mark = hero->quality == 3   ? "#607"
+                                : hero->quality == 4 ? "#608"
+                                : hero->quality == 5 ? "#609"
+                                                     : "";
+  const Weak<Text> text = FindChild<Text>("chargeachieve/text");
+  text->set_supportRichText(true);
+  text->SetText(Format("{0}{1}", mark, hero->title));
 }
 
 Ref<PackActive::ActiveList> LeftBottomLogic::CheckGiftList() {

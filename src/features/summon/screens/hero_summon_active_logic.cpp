@@ -22,6 +22,7 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
+#include "features/shop/charge/charge_control.h"
 #include "features/shop/offer_panels.h"
 #include "features/summon/hero_summon_control.h"
 #include "net/records/active.h"
@@ -125,9 +126,10 @@ HeroSummonActiveLogic::HeroSummonActiveLogic() {
 Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
   Array<Ref<SummonActiveBase>> banners;
   const int32_t now = TimeUtils::GetServerTimeSec();
-  // TODO(shop): the first charge's end time.
   if (PluginMM::gift->CheckFirstCharge()) {
-    banners.push_back(Banner(1, "img_rechagre_reward4", Lang::GetString("first_charge_banner_desc"), 0,
+    const auto& first = PluginMM::charge->model->_first_reward_info;
+    const int32_t end_time = first ? first->end_time.value_or(0) : 0;
+    banners.push_back(Banner(1, "img_rechagre_reward4", Lang::GetString("first_charge_banner_desc"), end_time,
                              ParticalDef::ID_FIRST_CHARGE));
   }
   if (!PluginMM::hero_summon->model->HasFirstTen(Advance_Pool_id) &&
