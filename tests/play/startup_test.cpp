@@ -162,6 +162,8 @@ TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAs
   AssetLoadingStatus failure;
   failure.error = "Build private cache info error:broken";
   failure.error_type = AssetErrorType::Exception;
+  // The private list is held back, so that each run is still in its private step when the failure comes.
+  sandbox.web.SetFault(Fault::kStall, sandbox::PackedContent::kPrivateDirectory.data());
   for (int run = 1; run <= 3; ++run) {
     WaitForPhase("private_res");
     LocalFileUpdater::LoadingStatusUpdate.Invoke(failure);
@@ -170,6 +172,7 @@ TEST_F(StartupTest, AFileListThatCannotBeTakenInStartsOverOnlyUntilThePlayerIsAs
   RunFor(3);
   EXPECT_EQ(std::ranges::count(sandbox.ReportedPhases(), "stream_res"), 3);
 
+  sandbox.web.SetFault(Fault::kNone);
   Tap(kRetryButton);
   WaitForPhase(kHandOver);
 }
