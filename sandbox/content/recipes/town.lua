@@ -225,12 +225,38 @@ local function ore_shed(m, level)
   m:gable(0, 5 + level, 0, 11, 3, 8, R.slate, rgb("#7a9ad8"), false, R.wood, rgb("#e8e0f0"))
 end
 
-local function college(m, level, roof)
+-- The alchemy house: a workshop with a tall chimney, and a vat that glows beside its door.
+local function alchemy_house(m, level)
   m:box(0, 0, 0, 14, 1, 11, STONE, WHITE)
-  m:box(0, 1, 0, 12, 7 + level, 9, HOUSE, rgb("#fff4ea"))
-  m:gable(0, 8 + level, 0, 13, 4, 10, R.tiles, roof)
-  m:tower(4.5, 1, -3, 2, 11 + level, R.wall, rgb("#fff4ea"), 8)
-  m:tower(4.5, 12 + level, -3, 2.6, 4, R.slate, roof, 8, 0)
+  m:box(-1.5, 1, 1, 9, 5 + level, 8, HOUSE, rgb("#f6ecff"))
+  m:gable(-1.5, 6 + level, 1, 10, 3.5, 9, R.slate, PLUM)
+  m:box(-4.5, 6 + level, 3, 1.8, 6 + level, 1.8, STONE, rgb("#e0d4e0"))
+  m:box(-4.5, 12 + 2 * level, 3, 2.4, 0.7, 2.4, STONE, WHITE)
+  m:tower(4.6, 1, -2.5, 2.4, 2.6, R.metal, rgb("#c89060"), 10, 2.0)
+  m:tower(4.6, 3.6, -2.5, 2.0, 0.3, R.glass, rgb("#8cffa8"), 10, 2.0, R.glass)
+  m:tower(4.6, 3.9, -2.5, 1.2, 1.4, R.glass, rgb("#c8ffd8"), 8, 0)
+end
+
+-- The college: a hall behind a row of pillars under a wide gable.
+local function college(m, level)
+  m:box(0, 0, 0, 15, 1.2, 12, STONE, WHITE)
+  m:box(0, 1.2, 1.5, 12, 6 + level, 8, HOUSE, rgb("#fff4ea"))
+  for i = 0, 4 do m:tower(-5 + i * 2.5, 1.2, -3.8, 0.6, 6 + level, R.stone, WHITE, 8) end
+  m:box(0, 7.2 + level, -1, 13, 1, 13, STONE, WHITE)
+  m:gable(0, 8.2 + level, -1, 13.5, 3.5, 13, R.tiles, TEAL)
+end
+
+-- The university: a round hall under a dome, with a lantern on top.
+local function university(m, level)
+  m:box(0, 0, 0, 14, 1, 12, STONE, WHITE)
+  m:tower(0, 1, 0, 6, 6 + level, R.wall, rgb("#fff0e6"), 12)
+  m:box(0, 1, -5.4, 4, 5, 2, { side = R.door, top = R.paving }, rgb("#fff0e6"))
+  m:tower(0, 7 + level, 0, 6.4, 0.8, R.stone, WHITE, 12)
+  m:tower(0, 7.8 + level, 0, 6, 2, R.metal, CORAL, 12, 5)
+  m:tower(0, 9.8 + level, 0, 5, 1.8, R.metal, CORAL, 12, 3.4)
+  m:tower(0, 11.6 + level, 0, 3.4, 1.2, R.metal, CORAL, 12, 1.4)
+  m:tower(0, 12.8 + level, 0, 1, 1.6, R.glass, rgb("#ffe8a0"), 8, 1, R.glass)
+  m:tower(0, 14.4 + level, 0, 1.2, 1.4, R.slate, CORAL, 8, 0)
 end
 
 -- A kind's make, scale and top level.
@@ -238,9 +264,7 @@ local KINDS = {
   [1] = { town_hall, 0.9, 6 }, [2] = { mailbox, 1.4, 1 }, [3] = { storehouse, 1.4, 1 }, [4] = { altar, 1.4, 1 },
   [6] = { airship, 1.4, 1 }, [7] = { statue, 1.4, 3 }, [8] = { watch_tower, 1.4, 3 }, [9] = { harbour, 1.4, 3 },
   [21] = { market, 1.4, 5 }, [22] = { vault, 1.4, 5 }, [23] = { mine, 1.4, 5 }, [24] = { ore_shed, 1.4, 5 },
-  [25] = { function(m, level) college(m, level, PLUM) end, 1.3, 3 },
-  [26] = { function(m, level) college(m, level, TEAL) end, 1.3, 3 },
-  [27] = { function(m, level) college(m, level, CORAL) end, 1.3, 3 },
+  [25] = { alchemy_house, 1.3, 4 }, [26] = { college, 1.3, 3 }, [27] = { university, 1.3, 3 },
 }
 
 -- The plot before and while a building rises: fenced soil, and scaffolding on it.
