@@ -9,7 +9,13 @@
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
+#include "features/equip/item_get_panel.h"
+#include "features/equip/item_get_sources.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/town_play.h"
@@ -28,8 +34,17 @@ constexpr int kDaxue = 22;
 constexpr int kMine = 14;
 constexpr int32_t kKaelCharter = 21013001;  // Researchable in the fresh town, two courses a hero.
 
+constexpr int32_t kKael = 11301;
+constexpr int32_t kCourse = 21010107;
+
 std::string RowButton(int32_t equip_id, std::string_view button) {
   return Format("item_{0}/btnlist/{1}", equip_id, button);
+}
+
+int WorkOf(int position) { return *TownPlay::At(position)->data_lianjin->status; }
+
+Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
+  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
 }
 
 class DaxueWindows : public TownPlay {
@@ -56,6 +71,31 @@ class DaxueWindows : public TownPlay {
       change.Send();
     });
     RunFor(0.3);
+  }
+  /// The speed-up window's gold, last of its choices, and the yes.
+  void BuyOut() {
+    const auto speedup = WaitForPanel<CityBuildingSpeedupPanel>();
+    WaitUntil("the speed-up window", [&] { return speedup->Visible(); });
+    const Weak<List> entries = speedup->FindChild<List>("content");
+    Tap(entries->GetItem(entries->ItemCount() - 1));
+    Tap("building_speedup_panel/btn_speedup");
+    Tap("btn1");
+  }
+  /// Kael's charter researched and claimed through the model, as the town's head button would.
+  void ResearchKael() {
+    Give("gold", 100);
+    AlchemyModel& model = *PluginMM::alchemy->model;
+    model.SendC2M_LIAN_JIN_HOUSE_MAIN();
+    model.SendC2M_LIAN_JIN_HOUSE_YANJIU(kDaxue, 27, kKaelCharter);
+    WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
+    town().SpeedUpBuilding(kDaxue, 27, At(kDaxue)->data_lianjin->cd_info->cd_id, 0, 0, true);
+    WaitUntil("the research done",
+              [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+    PluginMM::alchemy->SendResearch(At(kDaxue), kKaelCharter);
+    WaitUntil("the claim", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE; });
+    const auto message = WaitForPanel<DaxueMessagePanel>();
+    WaitUntil("the research message", [&] { return message->Visible(); });
+    message->Hide();
   }
   /// The mine's upgrade, finished with gold in its speed-up window, frees the town's one team.
   void FreeTheTeam() {
@@ -92,8 +132,6 @@ TEST_F(DaxueWindows, TheBannerSlidesEveryFiveSecondsAndADragHoldsItBack) {
   WaitUntil("the slide again", [&] { return panel->banner_index == 2; }, 3);
 }
 
-int WorkOf(int position) { return *TownPlay::At(position)->data_lianjin->status; }
-
 // The research bought out with gold in the town's speed-up window and claimed from its row: the scroll turns before
 // the building goes idle, and the claim opens the research message.
 TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
@@ -103,12 +141,7 @@ TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   Tap("btn_forge");
   WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
   Tap(RowButton(kKaelCharter, "btn_skip"));
-  const auto speedup = WaitForPanel<CityBuildingSpeedupPanel>();
-  WaitUntil("the speed-up window", [&] { return speedup->Visible(); });
-  const Weak<List> entries = speedup->FindChild<List>("content");
-  Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
-  Tap("building_speedup_panel/btn_speedup");
-  Tap("btn1");
+  BuyOut();
   WaitUntil("the research done", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
   Tap(RowButton(kKaelCharter, "btn_done"));
   const auto message = WaitForPanel<DaxueMessagePanel>();
@@ -116,6 +149,70 @@ TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   EXPECT_EQ(message->type, 0);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
   EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+}
+
+TEST_F(DaxueWindows, ALevelTwoUniversityListsItsLevelsAndThePreviewsAbove) {
+  const auto panel = OpenDaxue();
+  const Weak<List> rows = panel->FindChild<List>("content/building_list");
+  std::vector<int32_t> levels;
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    levels.push_back(mygui_ext::FindData<entity::BuildingsLianJinHouse>(rows->GetItem(i))->buildings_level);
+  }
+  EXPECT_THAT(levels, testing::ElementsAre(1, 2, 3, 5, 20));
+}
+
+// The hero comes to the roster before the collection's answer, which shows it as a summon; the cards' close marks
+// the collection seen.
+TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCardsShow) {
+  ResearchKael();
+  Array<int32_t> status_at_arrival;
+  PluginMM::hero->model->OnHeroUpdate.AddLisenter(Unowned([&](int32_t, Ref<HeroInfo>, Ref<HeroInfo> hero) {
+    if (hero && hero->ch_info && hero->heroid() == kKael) status_at_arrival.push_back(PluginMM::alchemy->CollectStatus);
+  }));
+  OpenDaxue();
+  Tap(RowButton(kKaelCharter, "btn_create"));
+  const auto order = WaitForPanel<DaxueCreatePanel>();
+  WaitUntil("the order window", [&] { return order->Visible(); });
+  Tap("daxue_create_panel/btn_forge");
+  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  WaitUntil("the order window to close", [&] { return !order->IsShow(); });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("daxue_create_ok"));
+  EXPECT_EQ(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().back()->num, 1);
+
+  Tap(RowButton(kKaelCharter, "btn_skip"));
+  BuyOut();
+  WaitUntil("the trained hero", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
+  Tap(RowButton(kKaelCharter, "btn_collect"));
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  EXPECT_TRUE(PluginMM::hero->model->HasHeroByheroid(kKael));
+  EXPECT_THAT(status_at_arrival, testing::ElementsAre(0));
+  EXPECT_EQ(PluginMM::alchemy->CollectStatus, 1);
+  EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
+  cards->Hide();
+  EXPECT_EQ(PluginMM::alchemy->CollectStatus, 2);
+}
+
+// One course where a hero takes two: the order goes to the courses' sources, which know the way back.
+TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
+  ResearchKael();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.TakeItem(kCourse, PluginMM::package->model->GetItemNum(kCourse) - 1);
+    change.Send();
+  });
+  WaitUntil("one course", [] { return PluginMM::package->model->GetItemNum(kCourse) == 1; });
+  OpenDaxue();
+  Tap(RowButton(kKaelCharter, "btn_create"));
+  WaitUntil("the order window", [&] { return WaitForPanel<DaxueCreatePanel>()->Visible(); });
+  Tap("daxue_create_panel/btn_forge");
+  const auto sources = WaitForPanel<ItemGetPanel>();
+  EXPECT_EQ(sources->NeedItemid, kCourse);
+  EXPECT_EQ(sources->source_panel_type, ItemGetPanel::FROM_DAXUE);
+  const auto back = Cast<DaxuePanelInfo>(sources->source_panel_param);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->build_position_id, kDaxue);
+  EXPECT_EQ(back->building_lianjin_id, Recipe(kKaelCharter)->id);
+  EXPECT_TRUE(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().empty());
 }
 
 TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
