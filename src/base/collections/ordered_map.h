@@ -66,7 +66,11 @@ class OrderedMap {
   V& operator[](KeyView key) { return const_cast<V&>(std::as_const(*this)[key]); }
 
   /// Inserts or replaces; a replaced entry keeps its place.
-  void Set(KeyView key, V value) { _entries.insert_or_assign(K(key), std::move(value)); }
+  /// Makes a key only when it is new.
+  void Set(KeyView key, V value) {
+    if (V* found = Find(key)) *found = std::move(value);
+    else _entries.try_emplace(K(key), std::move(value));
+  }
   /// Inserts; a key that is already there throws `KeyError`.
   void Add(KeyView key, V value) {
     if (!_entries.try_emplace(K(key), std::move(value)).second) Refuse("is already there", key);

@@ -205,10 +205,15 @@ void FormatArg::SetNumbers(std::span<const float> numbers) { _value = "(" + Join
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
   std::string out;
+  AppendFormatList(out, format, args);
+  return out;
+}
+
+void AppendFormatList(std::string& out, std::string_view format, std::span<const FormatArg> args) {
   for (std::string_view rest = format; true;) {
     const size_t brace = rest.find_first_of("{}");
     out += rest.substr(0, brace);
-    if (brace == rest.npos) return out;
+    if (brace == rest.npos) return;
     rest.remove_prefix(brace);
 
     if (rest.starts_with("{{") || rest.starts_with("}}")) {

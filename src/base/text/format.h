@@ -25,6 +25,8 @@ class FormatArg {
 
   /// Appends the text that the part after the colon of a placeholder asks for.
   void AppendTo(std::string& out, std::string_view format) const;
+  /// The text it was given, or null when it holds something else.
+  const std::string_view* GivenText() const { return std::get_if<std::string_view>(&_value); }
 
  private:
   template <class T>
@@ -65,6 +67,8 @@ class FormatArg {
 
 /// `Format` for arguments that are only known at run time.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
+/// The same, appended to `out`: a caller that keeps its string allocates nothing once it is large enough.
+void AppendFormatList(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 /// Fills the placeholders `{index[,width][:format]}`; `{{` and `}}` stand for braces. The result never depends
 /// on the locale. A malformed placeholder or a missing argument throws `FormatError`.

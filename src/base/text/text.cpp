@@ -38,10 +38,15 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-  if (!utf8::is_valid(text.begin(), text.end())) return ToUtf16(ValidUtf8(text));
   std::u16string units;
-  utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
+  AssignUtf16(units, text);
   return units;
+}
+
+void AssignUtf16(std::u16string& units, std::string_view text) {
+  if (!utf8::is_valid(text.begin(), text.end())) return AssignUtf16(units, ValidUtf8(text));
+  units.clear();
+  utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -10,6 +10,8 @@ namespace dravik {
 
 /// Invalid sequences become U+FFFD in all three.
 std::u16string ToUtf16(std::string_view text);
+/// Replaces the units with those of the text, in the string's own memory.
+void AssignUtf16(std::u16string& units, std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ValidUtf8(std::string_view text);
 

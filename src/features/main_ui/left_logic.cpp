@@ -101,11 +101,18 @@ void LeftLogic::UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTea
 }
 
 Routine LeftLogic::_TimeDown(Weak<SceneObject> text, int32_t expire) {
+  // Written into the same string each time, which then allocates nothing.
+  std::string shown;
   while (expire >= TimeUtils::GetServerTimeSec()) {
     const int32_t left = expire - TimeUtils::GetServerTimeSec();
     // Within the free speed-up the work can be finished at once.
-    mygui_ext::SetText(text, left > MainCityControl::FREE_SPEED_SECOND ? LangUtils::GetTimeStr(left)
-                                                                       : Lang::GetString("mcity_tip_free"));
+    if (left > MainCityControl::FREE_SPEED_SECOND) {
+      LangUtils::WriteTimeStr(shown, left);
+    } else {
+      shown.clear();
+      Lang::AppendStringList(shown, "mcity_tip_free", {});
+    }
+    mygui_ext::SetText(text, shown);
     co_yield 300;
   }
   co_yield 1000;

@@ -185,7 +185,8 @@ void GlyphGenerator::Generate() {
   const Vector2 box = _settings.extents * _settings.scale_factor;
   _font_size_used = _settings.font_size > 0 ? _settings.font_size : _settings.font->font_size;
   if (_settings.best_fit) _font_size_used = BestFitSize();
-  Layout layout;
+  // Its lists keep their memory from text to text, so that a text that changes each second allocates nothing.
+  thread_local Layout layout;
   layout.Build(_text, _settings, _font_size_used);
   if (_settings.vertical_overflow == VerticalOverflow::Truncate) layout.Truncate(box.y);
 
@@ -212,7 +213,7 @@ int GlyphGenerator::BestFitSize() const {
   const Vector2 box = _settings.extents * _settings.scale_factor;
   int low = Clamp(_settings.best_fit_min_size, 1, Font::kMaxPixelSize);
   int high = Clamp(_settings.best_fit_max_size, low, Font::kMaxPixelSize);
-  Layout layout;
+  thread_local Layout layout;
   while (low < high) {
     const int middle = (low + high + 1) / 2;
     layout.Build(_text, _settings, middle);

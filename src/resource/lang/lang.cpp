@@ -18,6 +18,16 @@ std::string GetStringList(std::string_view id, std::span<const FormatArg> args) 
   }
 }
 
+void AppendStringList(std::string& out, std::string_view id, std::span<const FormatArg> args) {
+  const size_t before = out.size();
+  try {
+    BaseMM::localize->AppendString(out, id, args);
+  } catch (const FormatError&) {
+    out.resize(before);
+    Log::LogError("lang.txt error, id {0}, lang_id {1}", id, BuilderConfig::lang_id);
+  }
+}
+
 std::string FindError(int32_t id) { return BaseMM::localize->GetError(id); }
 
 std::string FindErrorList(int32_t id, std::span<const FormatArg> args) { return BaseMM::localize->GetError(id, args); }

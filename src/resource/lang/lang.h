@@ -14,6 +14,14 @@ std::string GetString(std::string_view id, const Args&... args) {
   return GetStringList(id, std::array{FormatArg(args)...});
 }
 
+/// `GetString` appended to `out`, for a text written again and again into the same string.
+void AppendStringList(std::string& out, std::string_view id, std::span<const FormatArg> args);
+template <class... Args>
+  requires(sizeof...(Args) > 0)
+void AppendString(std::string& out, std::string_view id, const Args&... args) {
+  AppendStringList(out, id, std::array{FormatArg(args)...});
+}
+
 std::string FindError(int32_t id);
 std::string FindErrorList(int32_t id, std::span<const FormatArg> args);
 template <class... Args>

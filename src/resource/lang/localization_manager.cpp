@@ -79,6 +79,12 @@ std::string LocalizationManager::GetString(std::string_view id, std::span<const 
   return text ? FormatList(*text, args) : InBraces(id);
 }
 
+void LocalizationManager::AppendString(std::string& out, std::string_view id, std::span<const FormatArg> args) const {
+  const std::string* text = _dict.Find(id);
+  if (text) AppendFormatList(out, *text, args);
+  else out += InBraces(id);
+}
+
 std::string LocalizationManager::GetError(int32_t id) const {
   const ErrorUnit* error = _error.Find(id);
   return error ? error->msg : InBraces(id);

@@ -30,6 +30,8 @@ class LocalizationManager : public ControlBase {
   std::string GetString(std::string_view id) const;
   /// Throws `FormatError` when the text does not fit the arguments.
   std::string GetString(std::string_view id, std::span<const FormatArg> args) const;
+  /// The same, appended to `out`.
+  void AppendString(std::string& out, std::string_view id, std::span<const FormatArg> args) const;
   std::string GetError(int32_t id) const;
   std::string GetError(int32_t id, std::span<const FormatArg> args) const;
 

@@ -39,9 +39,26 @@ Quality QualityOf(int32_t quality) {
   }
 }
 
+/// `getTimeLang` appended to `out`. The key is put together on the stack.
+void AppendTimeLang(std::string& out, std::string_view langid, int64_t time) {
+  const std::string_view form = BuilderConfig::lang_id == "cn" ? "_ch" : time > 1 ? "_s" : "";
+  std::array<char, 64> key;
+  if (langid.size() + form.size() > key.size()) return Lang::AppendString(out, std::string(langid).append(form), time);
+  const auto end = std::ranges::copy(form, std::ranges::copy(langid, key.begin()).out).out;
+  Lang::AppendString(out, std::string_view(key.begin(), end), time);
+}
+
+void AppendInUnits(std::string& out, int64_t seconds, Unit large, Unit small) {
+  AppendTimeLang(out, large.key, seconds / large.seconds);
+  if (const int64_t rest = seconds % large.seconds / small.seconds) {
+    out += ' ';
+    AppendTimeLang(out, small.key, rest);
+  }
+}
+
 std::string InUnits(int64_t seconds, Unit large, Unit small) {
-  std::string text = getTimeLang(large.key, seconds / large.seconds);
-  if (const int64_t rest = seconds % large.seconds / small.seconds) text += " " + getTimeLang(small.key, rest);
+  std::string text;
+  AppendInUnits(text, seconds, large, small);
   return text;
 }
 
@@ -52,10 +69,17 @@ std::string Numbered(std::string_view prefix, int32_t number) {
 }  // namespace
 
 std::string GetTimeStr(int64_t seconds) {
-  if (seconds >= kDay.seconds) return InUnits(seconds, kDay, kHour);
-  if (seconds >= kHour.seconds) return InUnits(seconds, kHour, kMinute);
-  if (seconds >= kMinute.seconds) return InUnits(seconds, kMinute, kSecond);
-  return getTimeLang(kSecond.key, std::max<int64_t>(seconds, 0));
+  std::string text;
+  WriteTimeStr(text, seconds);
+  return text;
+}
+
+void WriteTimeStr(std::string& out, int64_t seconds) {
+  out.clear();
+  if (seconds >= kDay.seconds) return AppendInUnits(out, seconds, kDay, kHour);
+  if (seconds >= kHour.seconds) return AppendInUnits(out, seconds, kHour, kMinute);
+  if (seconds >= kMinute.seconds) return AppendInUnits(out, seconds, kMinute, kSecond);
+  AppendTimeLang(out, kSecond.key, std::max<int64_t>(seconds, 0));
 }
 
 std::string GetTimeStr2(int64_t seconds) {
@@ -64,8 +88,9 @@ std::string GetTimeStr2(int64_t seconds) {
 }
 
 std::string getTimeLang(std::string_view langid, int64_t time) {
-  const char* form = BuilderConfig::lang_id == "cn" ? "_ch" : time > 1 ? "_s" : "";
-  return Lang::GetString(std::string(langid) + form, time);
+  std::string text;
+  AppendTimeLang(text, langid, time);
+  return text;
 }
 
 std::string GetNumStr(int64_t num) {

@@ -12,6 +12,8 @@ namespace dravik::LangUtils {
 
 /// At most two neighbouring units: "1 hour 5 minutes".
 std::string GetTimeStr(int64_t seconds);
+/// The same, written into `out` in its own memory: a countdown that keeps its string allocates nothing once warm.
+void WriteTimeStr(std::string& out, int64_t seconds);
 /// Days and hours; less than an hour counts as one.
 std::string GetTimeStr2(int64_t seconds);
 /// A count of one unit, by the unit's singular key.

@@ -40,7 +40,7 @@ void Text::SetText(std::string_view text) {
   if (text.size() > kMaxLength) text = cut = Utf16Substring(text, 0, kMaxLength);
   if (text == text_) return;
   text_ = text;
-  _display_text.reset();
+  _display_valid = false;
   SetAllDirty();
 }
 
@@ -50,28 +50,31 @@ const std::string& Text::RememberedFormat() {
 }
 
 const std::u16string& Text::DisplayText() {
-  if (!_display_text) {
-    _display_text = ComputeDisplayText();
+  if (!_display_valid) {
+    ComputeDisplayText(_display_text);
+    _display_valid = true;
     InvalidateTextGenerator();
   }
-  return *_display_text;
+  return _display_text;
 }
 
-std::u16string Text::ComputeDisplayText() {
-  if (!supportRichText_) {
+void Text::ComputeDisplayText(std::u16string& out) {
+  // Without a tag or a face there is nothing to translate or to draw apart: the text goes into the buffer as it is,
+  // so that a countdown writes its seconds without allocating.
+  if (!supportRichText_ || (text_.find('<') == std::string::npos && !RichTextParser::HasFaceOrLinks(text_))) {
     SwitchRenderOff();
-    return ToUtf16(text_);
+    return AssignUtf16(out, text_);
   }
   const std::string translated = TextStyleUtils::TranslateRichTextColorId(text_);
   const bool needs_render = NeedsRender(translated);
   if (needs_render && !_render) _render = RichTextRender::GetOrCreate(*this, !keep_render);
   if (!needs_render || !_render) {
     SwitchRenderOff();
-    return ToUtf16(translated);
+    return AssignUtf16(out, translated);
   }
   _render->Parse(translated, faceSize_);
   _raycast_type = _render->HasLink() ? RaycastType::Default : RaycastType::Never;
-  return _render->DisplayText();
+  out = _render->DisplayText();
 }
 
 void Text::SwitchRenderOff() {
@@ -99,7 +102,7 @@ void Text::ApplyStyle() {
 
 void Text::SetFaceSize(int size) {
   if (!SetProperty(faceSize_, size)) return;
-  _display_text.reset();
+  _display_valid = false;
   SetAllDirty();
 }
 
@@ -117,7 +120,7 @@ void Text::set_fontStyle(FontStyle style) {
 
 void Text::set_supportRichText(bool support) {
   if (!SetProperty(supportRichText_, support)) return;
-  _display_text.reset();
+  _display_valid = false;
   SetAllDirty();
 }
 
@@ -279,13 +282,13 @@ void Text::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
   ReadFields(reader, sizeId);
   faceSize_ = ReadField<uint8_t>(reader);
   text_ = loader.ReadLang();
-  _display_text.reset();
+  _display_valid = false;
   ApplyStyle();
 }
 
 void Text::Clear() {
   Graphic::Clear();
-  _display_text.reset();
+  _display_valid = false;
   _format.reset();
   ClearTextWrapper();
   SwitchRenderOff();

@@ -123,11 +123,13 @@ class Text : public MaskableGraphic, public IFontChangeReceiver, public ITextOwn
  private:
   const std::string& RememberedFormat();
   void ApplyStyle();
-  std::u16string ComputeDisplayText();
+  void ComputeDisplayText(std::u16string& out);
   void SwitchRenderOff();
   bool HasValidRender() const;
 
-  Optional<std::u16string> _display_text;
+  /// Kept from text to text, for its memory.
+  std::u16string _display_text;
+  bool _display_valid = false;
   Optional<std::string> _format;
   std::unique_ptr<TextWrapper2> _wrapper;
   Weak<RichTextRender> _render;

@@ -20,9 +20,13 @@ TEST_F(CommonTexts, DurationsNameAtMostTwoNeighbouringUnits) {
       {61, "1 minute 1 second", "1 hour"}, {7321, "2 hours 2 minutes", "2 hours"},
       {86400 + 60, "1 day", "1 day"},      {2 * 86400 + 5 * 3600 + 61, "2 days 5 hours", "2 days 5 hours"},
   };
+  // A countdown writes each duration into the same string, which then holds only that one.
+  std::string reused = "a much longer text that was there before";
   for (const auto& [seconds, exact, coarse] : cases) {
     EXPECT_EQ(LangUtils::GetTimeStr(seconds), exact);
     EXPECT_EQ(LangUtils::GetTimeStr2(seconds), coarse);
+    LangUtils::WriteTimeStr(reused, seconds);
+    EXPECT_EQ(reused, exact);
   }
   BuilderConfig::lang_id = "cn";
   EXPECT_EQ(LangUtils::GetTimeStr(62), "1分 2秒");

@@ -484,8 +484,9 @@ Routine CityBuildingHeadInfo::CountDown() {
   const int start = _cd_info->begin_time.value_or(0);
   const int end = _cd_info->end_time.value_or(0);
   bool free_shown = false;
-  // The time is counted in whole seconds: the text is written again only when it changes.
+  // The time is counted in whole seconds: the text is written again only when it changes, into the same string.
   int shown_left = -1;
+  std::string time_text;
   while (true) {
     const int now = TimeUtils::GetServerTimeSec();
     if (now >= end) {
@@ -496,7 +497,10 @@ Routine CityBuildingHeadInfo::CountDown() {
     }
     if (end - now != std::exchange(shown_left, end - now)) {
       if (node->slider) node->slider->SetValue(end > start ? static_cast<float>(now - start) / (end - start) : 0);
-      if (node->slider_text) node->slider_text->set_text(LangUtils::GetTimeStr(end - now));
+      if (node->slider_text) {
+        LangUtils::WriteTimeStr(time_text, end - now);
+        node->slider_text->set_text(time_text);
+      }
     }
     if (end - now <= MainCityControl::FREE_SPEED_SECOND && _free_ten && !free_shown) {
       SetShown(node->btn_free, true);

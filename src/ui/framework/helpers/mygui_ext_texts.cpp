@@ -60,7 +60,11 @@ std::string GetText(const AnyNode& node) {
   return owner ? owner->text() : "";
 }
 
-void SetText(const AnyNode& node, const FormatArg& value) { Write(node, ToText(value)); }
+void SetText(const AnyNode& node, const FormatArg& value) {
+  // Text goes in as it is, without a copy.
+  if (const std::string_view* text = value.GivenText()) Write(node, *text);
+  else Write(node, ToText(value));
+}
 
 void SetText(const AnyNode& node, std::string_view id, const FormatArg& value) {
   if (Exists(node)) SetText(FindChild(node, id), value);
