@@ -4,28 +4,39 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/shop.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/equip/item_get_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/fund/fund_messages.h"
 #include "features/shop/month_tip_panels.h"
+#include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_item_tip_panel.h"
 #include "features/shop/shop_messages.h"
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/widgets/compound/number_input.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -141,6 +152,130 @@ TEST_F(ShopWindowTest, TheEnergyTipBuysAPotionAndDrinksIt) {
   EXPECT_EQ(buys[0]->id, 1U);
   EXPECT_EQ(buys[0]->buy_num, 1U);
   EXPECT_EQ(*buys[0]->use_num, 1);
+}
+
+TEST_F(ShopWindowTest, TheAmountWindowStepsByTensWithinWhatIsLeft) {
+  EnterGame();
+  WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(1)->items->empty(); });
+  // Five refresh cards on sale, three bought.
+  const auto entry = PluginMM::shop->model->GetShopItemInfoById(2, 1);
+  entry->have_buy_num = 3;
+  PluginMM::shop->showShopItemTips(entry);
+  const auto amount = WaitForPanel<ShopItemTipPanel>();
+  RunFor(kTapWait);
+  const Weak<NumberInput> input = amount->FindChild<NumberInput>("input_bar");
+  EXPECT_EQ(input->MaxValue(), 2);
+  Tap(amount->FindChild("btn_addten"));
+  EXPECT_EQ(input->value(), 2);
+  EXPECT_EQ(Text(amount, "btn_buy/price"), "#57260");
+  RunFor(kTapWait);
+  Tap(amount->FindChild("btn_delten"));
+  EXPECT_EQ(input->value(), 1);
+  // A second window within the second is not opened.
+  PluginMM::shop->showShopItemTips(entry);
+  RunFor(0.1);
+  EXPECT_EQ(UIManager::FindPanel<ShopItemTipPanel>(), amount);
+}
+
+TEST_F(ShopWindowTest, TheEnergyTipCountsToTheNextPointAndToFullOrHidesBothAtTheCap) {
+  EnterGame();
+  WaitUntil("the energy's clock", [] { return PluginMM::character->model->Recoverylist != nullptr; });
+  const auto panel = ShowNew<VitTipPanel>();
+  WaitUntil("the tip", [&] { return panel->Visible(); });
+  RunFor(0.6);
+  const Ref<entity::Character> me = role();
+  const int32_t interval = PluginMM::character->model->vit_recover_time();
+  ASSERT_GT(interval, 0);
+  me->vit = me->max_vit - 3;
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  RunFor(0.6);
+  ASSERT_TRUE(panel->FindChild("item3")->IsActiveSelf());
+  const int32_t next = (*PluginMM::character->model->Recoverylist)[0]->tm - TimeUtils::GetGameTimeSec();
+  // The texts refresh every half second: a second may have passed since.
+  const auto shown = [](int32_t seconds) {
+    return testing::AnyOf("#634" + LangUtils::GetTimeStr(seconds), "#634" + LangUtils::GetTimeStr(seconds + 1));
+  };
+  EXPECT_THAT(Text(panel, "item2/Text"), shown(next));
+  EXPECT_THAT(Text(panel, "item3/Text"), shown(next + 2 * interval));
+  me->vit = me->max_vit;
+  PluginMM::character->model->EventCharacterUpdate.Invoke();
+  EXPECT_FALSE(panel->FindChild("item2")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("item3")->IsActiveSelf());
+}
+
+TEST_F(ShopWindowTest, AMonthCardReplyWithoutTheDailyAmountsDrawsThePlusCardAtLevelNought) {
+  // The server leaves the plus card's amounts out: no level, no diamonds a day, nothing to renew.
+  sandbox.game.On(OpCodes_C2S::C2M_MONTHCARD_GET_INFO, [](sandbox::Session& session, auto&...) {
+    session.Send(Make<PackMonthCard::M2C_MONTHCARD_GET_INFO>([](auto& r) {
+      const auto card = [](int32_t expire) {
+        return Make<PackMonthCard::month_card_info>([&](auto& c) {
+          c.expire_year_month = expire;
+          c.can_get_reward_num = 0;
+        });
+      };
+      r.normal = card(0);
+      r.plus = card(0);
+      r.normal_gold = 30;
+      r.plus_xufei_day = 25;
+    }));
+  });
+  const auto shop = OpenShop("menu_yueka");
+  WaitUntil("the card", [] { return PluginMM::charge->model->month_plusinfo != nullptr; });
+  RunFor(kTapWait);
+  EXPECT_FALSE(shop->FindChild("yueka_item_plus/icon_months")->IsActiveSelf());
+  EXPECT_EQ(Text(shop, "yueka_item_plus/info2/text_list/moshi"), Lang::GetString("month_card_plus_tip6", 0));
+  PluginMM::shop->showMonthTip();
+  EXPECT_EQ(WaitForPanel<MonthTipPanel>()->FindChild<List>("itemlist")->ItemCount(), 0);
+}
+
+TEST_F(ShopWindowTest, TheSeedShopSellsForExactlyItsPriceInSeedsAndCallsTheBannersHero) {
+  EnterGame();
+  // 200 seeds, the price of Kael's banner.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, 195);
+    change.Send();
+  });
+  WaitUntil("the seeds", [] { return PluginMM::package->model->seed_num == 200; });
+  SeedShopPanel::ShowPanel();
+  const auto shop = WaitForPanel<SeedShopPanel>();
+  Tap(WaitForNode("shopitem_5_501"));
+  Tap(WaitForPanel<ShopItemTipPanel>()->FindChild("btn_buy"));
+  WaitUntil("Kael", [] { return PluginMM::hero->model->HasHeroByheroid(11301); });
+  EXPECT_EQ(PluginMM::package->model->seed_num, 0);
+  const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->total_price, 200U);
+  EXPECT_EQ(*buys[0]->use_num, 1);
+  // The banner of a hero held shows it, and takes no tap.
+  WaitUntil("the owned mark", [] {
+    return mygui_ext::GetText(mygui_ext::FindChild(FindNode("shopitem_5_501"), "gotflag")) ==
+           Lang::GetString("shop_tip12");
+  });
+
+  // Too few seeds: where seeds are had.
+  RunFor(1.1);
+  Tap(WaitForNode("shopitem_5_502"));
+  Tap(WaitForPanel<ShopItemTipPanel>()->FindChild("btn_buy"));
+  WaitForPanel<ItemGetPanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_BUY>().size(), 1);
+  (void)shop;
+}
+
+TEST_F(ShopWindowTest, TheTownsSilverIsSoldOnlyUpToTheStoreAtTheServersOwnPrice) {
+  EnterGame();
+  WaitUntil("the role", [] { return role() != nullptr; });
+  const int64_t gold = role()->gold;
+  const int32_t room = role()->max_silver - role()->silver;
+  ASSERT_GT(room, 0);
+  // Twice the room, for one diamond.
+  PluginMM::shop->model->SendBuyBuildingItem(1, room * 2, 1);
+  WaitUntil("the silver", [&] { return role()->silver == role()->max_silver; });
+  EXPECT_EQ(role()->gold, gold - (room + 624) / 625);
+  // A full store sells nothing.
+  PluginMM::shop->model->SendBuyBuildingItem(1, 100, 1);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == "Your store is full."; });
+  EXPECT_EQ(role()->gold, gold - (room + 624) / 625);
 }
 
 /// Pays the plus card on its page, claims today's diamonds and checks the button that follows.

@@ -12,11 +12,12 @@ const Array<std::string_view> kLoginSequence = {
     "Bag",     // Before the pieces' details, which fill the entries' pieces.
     "Pieces",  // Every piece and timed item, so that no screen asks for them.
     "Prices",
-    "Shops",    // Before the energy tip looks up the market's potion.
-    "Charge",   // The products' counts and the first charge, which the shop's pages and offers read.
-    "Funds",    // The funds' goals, which the fund tabs' dots read.
-    "Heroes",   // After the bag, before the line-ups.
-    "LineUps",  // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
+    "Shops",     // Before the energy tip looks up the market's potion.
+    "Recovery",  // The energy's next point, which the money bar and the energy tip count down to.
+    "Charge",    // The products' counts and the first charge, which the shop's pages and offers read.
+    "Funds",     // The funds' goals, which the fund tabs' dots read.
+    "Heroes",    // After the bag, before the line-ups.
+    "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",
 };
 

@@ -3,7 +3,12 @@
 
 #include "data/entity/store/shop.h"
 
+#include "data/defs/equip_defs.h"
 #include "data/defs/shop_defs.h"
+#include "data/entity/equip.h"
+#include "data/entity/hero.h"
+#include "data/entity/mode.h"
+#include "features/hero/hero_messages.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
@@ -24,6 +29,9 @@ constexpr int32_t kRefreshCard = 21010003;
 constexpr int32_t kRefreshGold = 20;
 constexpr int32_t kEnergyPotion = 21011504;
 constexpr int32_t kPotionEnergy = 60;
+/// The energy's recovery, sort 1 of the recovering resources, a point every interval of the one-value row 25.
+constexpr int32_t kEnergy = 1;
+constexpr int32_t kEnergyIntervalRow = 25;
 
 // The sandbox's error ids, with texts in the client's error table.
 constexpr int32_t kNoSuchEntry = 4801;
@@ -57,12 +65,16 @@ int64_t PriceOf(const entity::ShopEquipBasic& row, int32_t bought, int32_t count
   return total;
 }
 
-std::string_view MoneyField(int32_t money_type) {
+/// Takes the price in the entry's currency: an amount of the character, or the course and seed items; false, taking
+/// nothing, when the player holds too little or the currency is unknown.
+bool Pay(AccountChange& change, int32_t money_type, int64_t price) {
   switch (money_type) {
-    case SHOP_MONEY_TYPE_GOLD: return "gold";
-    case SHOP_MONEY_TYPE_SILVER: return "silver";
-    case SHOP_MONEY_TYPE_HONOUR: return "honor";
-    default: return "";
+    case SHOP_MONEY_TYPE_GOLD: return change.AddMoney("gold", -price);
+    case SHOP_MONEY_TYPE_SILVER: return change.AddMoney("silver", -price);
+    case SHOP_MONEY_TYPE_HONOUR: return change.AddMoney("honor", -price);
+    case SHOP_MONEY_TYPE_COURSE: return change.TakeItem(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE, price);
+    case SHOP_MONEY_TYPE_SEED: return change.TakeItem(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, price);
+    default: return false;
   }
 }
 
@@ -96,6 +108,26 @@ Ref<M2C_SHOP_MAIN> MainOf(const Store& store, const Array<int32_t>& types) {
   });
 }
 
+/// When the next point of energy comes: an interval from the login, the sandbox's stand-in for the server's clock.
+struct EnergyClock {
+  int32_t next = 0;
+};
+
+Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
+  const auto row =
+      FindSampleRow<entity::OneInfoBase>("OneInfoBase", [](const auto& r) { return r->id == kEnergyIntervalRow; });
+  const int32_t interval = row ? row->value : 0;
+  EnergyClock& clock = session.State<EnergyClock>();
+  if (clock.next == 0) clock.next = static_cast<int32_t>(ServerTimeMs() / 1000) + interval;
+  return Make<PackRecovery::M2C_RECOVERY_UPDATE>([&](auto& r) {
+    r.recovery = Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([&](auto& e) {
+      e.sort_id = kEnergy;
+      e.tm = clock.next;
+      e.interval = interval;
+    })};
+  });
+}
+
 }  // namespace
 
 LOGIN_STEP(Shops) {
@@ -103,6 +135,8 @@ LOGIN_STEP(Shops) {
   session.Send(MainOf(store, {SHOP_TYPE_BASIC, SHOP_TYPE_RAND}));
   session.Send(UpdateOf(store, SHOP_TYPE_EXCHANGE));
 }
+
+LOGIN_STEP(Recovery) { session.Send(EnergyRecovery(session)); }
 
 HANDLE(C2M_SHOP_MAIN) {
   Store& store = StoreOf(session);
@@ -131,17 +165,28 @@ HANDLE(C2M_SHOP_BUY) {
   if (row->repeat_num > 0 && bought + count > row->repeat_num) return SendCommonError(session, kSoldOut);
   const int64_t price = PriceOf(*row, bought, count);
   AccountChange change(session, account);
-  const std::string_view money = MoneyField(row->money_type);
-  if (money.empty() || price != request->total_price || !change.AddMoney(money, -price)) {
-    return SendCommonError(session, kTooDear);
-  }
+  if (price != request->total_price || !Pay(change, row->money_type, price)) return SendCommonError(session, kTooDear);
   const int64_t pieces = int64_t{count} * std::max(1, row->equip_num);
   const int32_t use = std::clamp<int32_t>(request->use_num.value_or(0), 0, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) {
     change.AddMoney("vit", int64_t{use} * kPotionEnergy);
   }
+  // A hero's banner used at once calls the hero.
+  const auto item =
+      FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& r) { return r->id == row->equip_id; });
+  const bool hero = item && item->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_HERO && use > 0;
   if (pieces > use) change.AddItem(row->equip_id, pieces - use);
   change.Send();
+  if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
+  if (hero) {
+    const auto base =
+        FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == item->function_value1; });
+    const Ref<PackHero::HeroDetail> joined = account.JoinHero(item->function_value1, base);
+    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+      r.data = Array{joined};
+      r.op_type = 0;
+    }));
+  }
   entry->total_buy_cnt = static_cast<uint32_t>(bought + count);
   session.Send(Make<M2C_SHOP_BUY>([&](auto& r) {
     r.shop_type = request->shop_type;
