@@ -62,15 +62,6 @@ class AlchemyWindows : public TownPlay {
   static AlchemyModel& model() { return *PluginMM::alchemy->model; }
   static int WorkOf(int position) { return *At(position)->data_lianjin->status; }
   static int64_t Held(int32_t id) { return PluginMM::package->model->GetItemNum(id); }
-  void Give(std::string_view field, int64_t amount, int32_t item = 0) {
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      sandbox::AccountChange change(session, sandbox::AccountOf(session));
-      if (!field.empty()) change.AddMoney(field, amount);
-      if (item != 0) change.AddItem(item, amount);
-      change.Send();
-    });
-    RunFor(0.3);
-  }
   Array<int32_t> Orders() const {
     Array<int32_t> nums;
     for (const auto& order : sandbox.game.Requests<C2M_LIAN_JIN_HOUSE_ZHIZAO>()) nums.push_back(*order->num);
@@ -162,6 +153,25 @@ TEST_F(AlchemyWindows, AResearchRunsFromItsRowThroughTheSpeedUpToItsClaim) {
   EXPECT_FALSE(FindNode("item/number"));
   Tap("btn_ok");
   WaitUntil("the claimed row", [] { return Shows(kTincture, "btnlist/btn_create"); });
+}
+
+// A research waited out: the town asks for the house once its time is up, and the bubble claims it.
+TEST_F(AlchemyWindows, AResearchWaitedOutIsClaimedByTheBubble) {
+  OpenHouse();
+  Tap(Row(kTincture, "btnlist/btn_research"));
+  const auto research = WaitForPanel<AlchemyResearchPanel>();
+  Tap("btn_forge");
+  WaitUntil("the research", [&] { return !research->IsShow() && WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU; });
+  UIManager::FindPanel<AlchemyMainPanel>()->Hide();
+  RunFor(61);
+  WaitUntil("the finished research", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
+  EXPECT_FALSE(sandbox.game.Requests<C2M_BUILDINGS_POSITION_GET>().empty());
+  Tap(PluginMM::mainCity->GetCityBuilding(kHouse)->GetHeadIconObject());
+  WaitForPanel<AlchemyMessagePanel>();
+  const auto claims = sandbox.game.Requests<C2M_LIAN_JIN_HOUSE_YANJIU_DONE>();
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(*claims[0]->equip_id, kTincture);
+  WaitUntil("the claim", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
 }
 
 TEST_F(AlchemyWindows, AnOrderIsRaisedByItsRowUntilTheMaterialIsShortAndCollectedByTheBubbleAndTheButton) {

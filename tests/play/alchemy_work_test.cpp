@@ -48,15 +48,6 @@ class AlchemyWork : public TownPlay {
   }
   static int WorkOf(int position) { return *At(position)->data_lianjin->status; }
   static int64_t Held(int32_t id) { return PluginMM::package->model->GetItemNum(id); }
-  void Give(std::string_view field, int64_t amount, int32_t item = 0) {
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      sandbox::AccountChange change(session, sandbox::AccountOf(session));
-      if (!field.empty()) change.AddMoney(field, amount);
-      if (item != 0) change.AddItem(item, amount);
-      change.Send();
-    });
-    RunFor(0.3);
-  }
   void Craft(int position, int32_t kind, int32_t equip_id, int32_t num) {
     const int replies = _crafted;
     model().SendC2M_LIAN_JIN_HOUSE_ZHIZAO(position, kind, equip_id, num);

@@ -8,6 +8,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/town.h"
 #include "tests/play/play.h"
 
@@ -25,6 +26,16 @@ class TownPlay : public PlayTest {
   static MainCityModel& town() { return *PluginMM::mainCity->model; }
   static const MainCityModel::Detail& At(int position) { return town().BuildingDict.at(position); }
   static entity::Character& Role() { return *PluginMM::character->model->Character; }
+  /// Money of that field and an item, given by the sandbox as an action of the player's would be.
+  void Give(std::string_view field, int64_t amount, int32_t item = 0) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      if (!field.empty()) change.AddMoney(field, amount);
+      if (item != 0) change.AddItem(item, amount);
+      change.Send();
+    });
+    RunFor(0.3);
+  }
   /// Until the position's status is that, and the reply and its push have both come.
   static void WaitForStatus(int position, int status) {
     WaitUntil(Format("position {0} at {1}", position, status), [&] { return At(position)->status == status; });
