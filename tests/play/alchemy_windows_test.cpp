@@ -283,6 +283,34 @@ TEST_F(AlchemyWindows, ATypedCountBelowNoneOrdersNothing) {
   EXPECT_TRUE(craft->IsShow());
 }
 
+// The last unit's question after a collected click: its yes takes off that click's unit too.
+TEST_F(AlchemyWindows, TheLastUnitsYesSendsTheClicksNotYetSentWithIt) {
+  OrderFireSalt(2);
+  Tap(Row(kFireSalt, "state3/btn_reduce"));
+  RunFor(Selectable::default_click_cd);
+  Tap(Row(kFireSalt, "state3/btn_reduce"));
+  WaitUntil("the last unit's question", [] { return !Question().empty(); });
+  EXPECT_EQ(Question(), Lang::GetString("alchemy_create_decrease_zero"));
+  Tap("btn1");
+  WaitUntil("the cancelled job", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
+  EXPECT_EQ(Orders(), (Array<int32_t>{2, -2}));
+  EXPECT_EQ(Held(kQuicksilver), 2);
+}
+
+// A job whose every unit is made, before the town hears it is over: a reduce hold orders nothing, and asks.
+TEST_F(AlchemyWindows, AReduceHoldOnAJobWithNoUnitLeftOrdersNothing) {
+  OrderFireSalt(2);
+  const MainCityModel::Detail house = New<BuildingsPositionDetail>(*At(kHouse));
+  house->data_lianjin = New<BuildingsLianJinHouse>(*house->data_lianjin);
+  house->data_lianjin->cd_info = New<BuildingsCdInfo>(*house->data_lianjin->cd_info);
+  *house->data_lianjin->cd_info->updated -= 20;
+  town().EventBuildingInfoUpdate.Invoke(house);
+  WaitUntil("no unit left", [] { return Shows(kFireSalt, "state3/btn_reduce"); });
+  HoldOn(Row(kFireSalt, "state3/btn_reduce"), 0.5 + 0.5);
+  WaitUntil("the last unit's question", [] { return !Question().empty(); });
+  EXPECT_EQ(Orders(), Array<int32_t>{2});
+}
+
 TEST_F(AlchemyWindows, ARefusedOrderChangesNothingAndShortSilverIsOfferedForGold) {
   sandbox.game.On<C2M_LIAN_JIN_HOUSE_ZHIZAO>([](sandbox::Session& session, Ref<C2M_LIAN_JIN_HOUSE_ZHIZAO>) {
     sandbox::TownWork::Refuse(session, sandbox::TownWork::kNotNow);
