@@ -278,21 +278,35 @@ TEST_F(ShopWindowTest, TheTownsSilverIsSoldOnlyUpToTheStoreAtTheServersOwnPrice)
   EXPECT_EQ(role()->gold, gold - (room + 624) / 625);
 }
 
+/// The month's figures of the plus card's page at 100 diamonds a day: the whole month's without the card (-1), else
+/// those of that many days so far.
+std::string Figures(int days) {
+  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+  const int month = DateTime::DaysInMonth(now.Year(), now.Month());
+  if (days < 0) return Lang::GetString("month_card_plus_tip4", month * 100, month * 3, month * 240);
+  return Lang::GetString("month_card_plus_tip11", days * 100, month * 100, days * 3, month * 3, days * 240,
+                         month * 240);
+}
+
 /// Pays the plus card on its page, claims today's diamonds and checks the button that follows.
 void PayAndClaim(ShopWindowTest& test, const Ref<ShopPanel>& shop, const std::string& after) {
   const Weak<SceneObject> button = shop->FindChild("yueka_item_plus/btn_get");
+  const auto label = [&] { return mygui_ext::GetText(mygui_ext::FindChild(button, "Text")); };
+  const auto figures = [&] { return ShopWindowTest::Text(shop, "yueka_item_plus/intro_box/Text1"); };
+  PlayTest::WaitUntil("the whole month", [&] { return figures() == Figures(-1); });
   test.Tap(button);
   PlayTest::WaitUntil("the card", [] { return PluginMM::charge->model->isPlusCardValid(); });
-  PlayTest::WaitUntil("its claim", [&] {
-    return mygui_ext::GetText(mygui_ext::FindChild(button, "Text")) == Lang::GetString("month_card_get");
-  });
+  PlayTest::WaitUntil("its claim", [&] { return label() == Lang::GetString("month_card_get"); });
+  // Today's reward waits, so the days so far end yesterday.
+  const int today = TimeUtils::GetServerTimeAsDateTime().Day();
+  EXPECT_EQ(figures(), Figures(today - 1));
   const int64_t gold = ShopWindowTest::role()->gold;
   PlayTest::RunFor(kTapWait);
   test.Tap(button);
   PlayTest::WaitUntil("the diamonds", [&] { return ShopWindowTest::role()->gold == gold + 100; });
   PlayTest::WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("month_card_tip11"); });
-  PlayTest::WaitUntil(
-      "the button", [&] { return mygui_ext::GetText(mygui_ext::FindChild(button, "Text")) == Lang::GetString(after); });
+  PlayTest::WaitUntil("the button", [&] { return label() == Lang::GetString(after); });
+  EXPECT_EQ(figures(), Figures(today));
 }
 
 TEST_F(ShopWindowTest, ThePlusCardIsPaidClaimedAndThenOpensTheShopOnTheStore) {
