@@ -115,11 +115,14 @@ TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheM
     return PluginMM::shop->model->GetShopInfo(2)->items->Find([&](const auto& e) { return e->id == id; }) != nullptr;
   };
   ASSERT_FALSE(has(207));
+  const int64_t before = role()->gold;
   Tap(shop->FindChild("btn_refresh"));
   WaitForPanel<CommonMessagePanel>();
   Tap("btn1");
   WaitUntil("the new stock", [&] { return has(207); });
   EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_REFRESH>().size(), 1);
+  // The refresh card's price in the market, as the question said.
+  EXPECT_EQ(role()->gold, before - DB::ShopEquipBasicMap[2]->equip_price);
   WaitUntil("the count", [&] { return Text(shop, "btn_refresh/num") == "2/5"; });
 }
 
@@ -362,6 +365,25 @@ TEST_F(ShopWindowTest, TheFundIsDottedUntilShownThenBoughtAndItsReadyGoalsClaime
   EXPECT_EQ(claims[0]->task_id, 102);
   WaitUntil("the mark", [] { return mygui_ext::FindChild(WaitForNode("taskitem102"), "get")->IsActiveSelf(); });
   EXPECT_EQ(goals->ItemCount(), 5);
+}
+
+TEST_F(ShopWindowTest, ABoughtFundWithEveryRewardTakenIsFinishedAndLeavesTheWindow) {
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    for (const auto& fund : sandbox::StoreOf(session).funds) {
+      if (fund->fund_id != 1) continue;
+      fund->is_buy = 1;
+      for (const auto& task : *fund->task_list) task->is_get = 2;
+    }
+    sandbox::AnswerAsAsked<PackFund::C2M_GET_FUND_INFO>(session);
+  });
+  const auto fund = DB::FundBaseList.Find([](const auto& f) { return f->id == 1; });
+  WaitUntil("finished", [&] { return fund->finish; });
+  EXPECT_FALSE(fund->havereward);
+  EXPECT_FALSE(UILogic::HasFlag("ShopPanel/menulist/menu_fund1"));
+  const auto shop = OpenPage("menu_shop");
+  EXPECT_FALSE(shop->FindChild("menulist/menu_fund1")->IsActiveSelf());
+  EXPECT_TRUE(shop->FindChild("menulist/menu_fund2")->IsActiveSelf());
 }
 
 }  // namespace

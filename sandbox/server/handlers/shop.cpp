@@ -26,7 +26,6 @@ using namespace ShopDefs;
 namespace {
 
 constexpr int32_t kRefreshCard = 21010003;
-constexpr int32_t kRefreshGold = 20;
 constexpr int32_t kEnergyPotion = 21011504;
 constexpr int32_t kPotionEnergy = 60;
 /// The energy's recovery, sort 1 of the recovering resources, a point every interval of the one-value row 25.
@@ -204,7 +203,14 @@ HANDLE(C2M_SHOP_REFRESH) {
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
   if (rand.cnt_left == 0) return SendCommonError(session, kNoRefresh);
   AccountChange change(session, account);
-  if (!change.TakeItem(kRefreshCard, 1) && !change.AddMoney("gold", -kRefreshGold))
+  // Without a card, the price of the fixed shop's refresh card, which the client's question shows.
+  const auto card = FindSampleRow<entity::ShopEquipBasic>("ShopEquipBasic", [](const auto& row) {
+    return row->shop_type == SHOP_TYPE_BASIC && row->equip_id == kRefreshCard;
+  });
+  const Ref<ShopBuyInfo> bought =
+      card ? store.shops.at(SHOP_TYPE_BASIC).entries.Find([&](const auto& e) { return e->id == card->id; }) : nullptr;
+  const int64_t gold = card ? PriceOf(*card, bought ? static_cast<int32_t>(bought->total_buy_cnt) : 0, 1) : 0;
+  if (!change.TakeItem(kRefreshCard, 1) && (gold < 1 || !change.AddMoney("gold", -gold)))
     return SendCommonError(session, kTooDear);
   change.Send();
   --rand.cnt_left;
