@@ -1,5 +1,6 @@
-// The alchemy house's list of recipes, redrawn for its building's record and held on its add button, in a logged-in
-// client at home, with recipes and scrolls of the bench's own in place of the sample's.
+// The alchemy house's and the university's lists of recipes, redrawn for their building's record, and the house's held
+// on its add button, in a logged-in client at home, with recipes and scrolls of the bench's own in place of the
+// sample's.
 
 #include "bench/support/allocations.h"
 #include "bench/support/rebuilds.h"
@@ -10,6 +11,7 @@
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
+#include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/house/alchemy_main_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -30,6 +32,7 @@ using Detail = MainCityModel::Detail;
 using Row = entity::BuildingsLianJinHouse;
 
 constexpr int kHouse = 11;
+constexpr int kDaxue = 22;
 /// The sample products, which the bench's recipes make in turn.
 constexpr int32_t kFirstProduct = 21012101;
 constexpr int kProducts = 7;
@@ -47,14 +50,14 @@ void EnterTown() {
   (void)done;
 }
 
-/// `rows` recipes of the house at level 1, a silver a unit and no material, and `scrolls` scrolls, researched.
-void SetUpRecipes(int rows, int scrolls) {
+/// `rows` recipes of that kind at level 1, a silver a unit and no material, and `scrolls` scrolls, researched.
+void SetUpRecipes(int rows, int scrolls, int32_t kind = 25) {
   Array<Ref<Row>> recipes;
   for (int i = 0; i < rows; ++i) {
     recipes.push_back(Make<Row>([&](Row& row) {
       row.id = 1000 + i;
       row.equip_id = kFirstProduct + i % kProducts;
-      row.buildings_base_id = 25;
+      row.buildings_base_id = kind;
       row.buildings_level = 1;
       row.zhizao_cost_silver = 1;
       row.zhizao_need_cd = 10;
@@ -72,9 +75,9 @@ void SetUpRecipes(int rows, int scrolls) {
   OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
 }
 
-/// The house crafting the first product: ten units, none made yet.
-Detail Crafting() {
-  const auto house = New<PackBuildings::BuildingsPositionDetail>(*PluginMM::mainCity->model->BuildingDict.at(kHouse));
+/// The house, or another building that works on recipes, crafting the first product: ten units, none made yet.
+Detail Crafting(int position = kHouse) {
+  const auto house = New<PackBuildings::BuildingsPositionDetail>(*PluginMM::mainCity->model->BuildingDict.at(position));
   const int now = TimeUtils::GetServerTimeSec();
   house->buildings_level = 1;
   house->data_lianjin = Make<PackBuildings::BuildingsLianJinHouse>([&](auto& work) {
@@ -108,8 +111,9 @@ class HeldHouse : public AlchemyMainPanel {
   void StepRoutines() { UpdateTasks(); }
 };
 
-Ref<HeldHouse> OpenHouse(const Detail& house) {
-  const auto panel = New<HeldHouse>();
+template <class Panel = HeldHouse>
+Ref<Panel> OpenHouse(const Detail& house) {
+  const auto panel = New<Panel>();
   panel->alchemy_info = house;
   panel->Show();
   ClientDriver::WaitUntil("the house's window", [&] { return panel->Visible(); });
@@ -117,16 +121,18 @@ Ref<HeldHouse> OpenHouse(const Detail& house) {
   return panel;
 }
 
-/// A 5011 of the house at work, through the town's model to the open window, which redraws every row.
-void LianjinRedraw(benchmark::State& state) {
+/// A 5011 of the house at work, through the town's model to the open window, which redraws every row. The university's
+/// rows each draw one unit's price as well.
+template <class Panel, int kPosition, int32_t kKind>
+void Redraw(benchmark::State& state) {
   EnterTown();
   const int rows = static_cast<int>(state.range(0));
-  SetUpRecipes(rows, static_cast<int>(state.range(1)));
-  const Detail house = Crafting();
-  const Ref<HeldHouse> panel = OpenHouse(house);
+  SetUpRecipes(rows, static_cast<int>(state.range(1)), kKind);
+  const Detail house = Crafting(kPosition);
+  const Ref<Panel> panel = OpenHouse<Panel>(house);
   const auto update =
       Make<PackBuildings::M2C_BUILDINGS_POSITION_UPDATE>([&](auto& r) { r.data.Ensure().push_back(house); });
-  const Weak<List> list = panel->FindChild<List>("content/building_list");
+  const Weak<List> list = panel->template FindChild<List>("content/building_list");
   const auto objects = [] { return LiveObjects::CountByClass()["dravik::SceneObject"]; };
   LiveObjects::StartCounting();
   OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
@@ -138,7 +144,10 @@ void LianjinRedraw(benchmark::State& state) {
   panel->Hide();
   ClientDriver::Step(2);
 }
+void LianjinRedraw(benchmark::State& state) { Redraw<HeldHouse, kHouse, 25>(state); }
+void DaxueRedraw(benchmark::State& state) { Redraw<DaxueMainPanel, kDaxue, 27>(state); }
 BENCHMARK(LianjinRedraw)->Args({20, 20})->Args({40, 40})->Args({20, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(DaxueRedraw)->Args({20, 20})->Args({40, 40})->Args({20, 200})->Unit(benchmark::kMicrosecond);
 
 /// A frame's step of the house's window while the first row's add button is held: its count, time and affordable
 /// units. The hold begins anew each frame, so that its count stands still and nothing need be formatted or laid out

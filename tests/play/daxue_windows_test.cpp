@@ -16,6 +16,7 @@
 #include "features/hero/hero_model.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/town_play.h"
@@ -213,6 +214,27 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   EXPECT_EQ(back->build_position_id, kDaxue);
   EXPECT_EQ(back->building_lianjin_id, Recipe(kKaelCharter)->id);
   EXPECT_TRUE(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().empty());
+}
+
+// A click right after a hold is taken for the hold's own release, and ignored; the tutorial counts it all the same.
+TEST_F(DaxueWindows, AHoldOrdersByItsLengthAndAClickRightAfterItOnlyReachesTheTutorial) {
+  ResearchKael();
+  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kDaxue, 27, kKaelCharter, 1);
+  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  OpenDaxue();
+  const Weak<SceneObject> add = WaitForNode(Format("item_{0}/state3/btn_add", kKaelCharter));
+  ASSERT_FALSE(PluginMM::task_guide->model->IsGuideComplete(66));
+  Hold(CenterOf(add), 1.5);
+  EXPECT_FALSE(PluginMM::task_guide->model->IsGuideComplete(66)) << "a hold is no click";
+  const int64_t released = TimeUtils::GetServerTimeMs();
+  Tap(Format("item_{0}/state3/btn_add", kKaelCharter));
+  EXPECT_LT(TimeUtils::GetServerTimeMs() - released, 300);
+  RunFor(3);
+  EXPECT_TRUE(PluginMM::task_guide->model->IsGuideComplete(66));
+  const auto orders = sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>();
+  ASSERT_EQ(orders.size(), 2);
+  EXPECT_GT(orders[1]->num, 1) << "the hold's count, and no click of one more";
+  EXPECT_EQ(*At(kDaxue)->data_lianjin->cd_info->max_value, 1 + orders[1]->num);
 }
 
 TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
