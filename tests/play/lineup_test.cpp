@@ -11,6 +11,7 @@
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -26,6 +27,8 @@
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -337,7 +340,6 @@ class EditorTest : public LineupTest {
 
 TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCamp) {
   const Ref<ZhenrongLogic> view = OpenEditor();
-  DB::HeroBaseMap[10201]->leader_zhenying = 1;
   Tap("buttonlist/btn_edit");
   WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
   const auto& shown = view->SelectHeroLogic->ShowHeroList();
@@ -348,15 +350,43 @@ TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCam
   }
   for (const auto& hero : shown) EXPECT_EQ(view->SelectHeroLogic->isHeroSelect(hero), hero->ch_heroid() <= 5);
 
-  // The first leader in a team without one leads it, and its camp's tip opens; taking it out leaves no leader.
-  const Ref<HeroInfo> leader = PluginMM::hero->model->GetHeroinfo(6);
+  // The first leader in a team without one leads it, and its camp's tip opens; taking it out leaves no leader. Oren
+  // leads the valley clans.
+  const Ref<HeroInfo> leader = PluginMM::hero->model->GetHeroinfo(7);
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(view->CurZhenRong->heroList[0]->ch_hero));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
-  EXPECT_EQ(Placed(view->CurZhenRong)[0], 6);
-  EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 6);
+  EXPECT_EQ(Placed(view->CurZhenRong)[0], 7);
+  EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 7);
   WaitUntil("the camp's tip", [] { return ZhenyingSkillPanel::tippanel && ZhenyingSkillPanel::tippanel->IsShow(); });
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
   EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 0);
+}
+
+// Rowan of team 1 and Oren both lead the valley clans: with both placed, closing the picker asks which one leads.
+TEST_F(EditorTest, ClosingThePickerOverTwoLeadersAsksWhichLeads) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  constexpr int32_t kRowan = 3;
+  constexpr int32_t kOren = 7;
+  Tap("buttonlist/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(view->CurZhenRong->heroList[0]->ch_hero));
+  ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(kOren)));
+  // The first leader to join a team without one leads it.
+  EXPECT_EQ(view->CurZhenRong->leader_chhero_id, kOren);
+  Tap("btn_surechange");
+  const Ref<SkillSelectPanel> choice = WaitForPanel<SkillSelectPanel>();
+  WaitUntil("the choice", [&] { return choice->Visible(); });
+  const Weak<List> rows = choice->FindChild<List>("list");
+  ASSERT_EQ(rows->ItemCount(), 2);
+  // Oren, who leads now, is chosen; Rowan takes over.
+  EXPECT_TRUE(rows->FindItemByData(PluginMM::hero->model->GetHeroinfo(kOren))->GetComponent<Toggle>()->isOn());
+  Tap(rows->FindItemByData(PluginMM::hero->model->GetHeroinfo(kRowan)));
+  RunFor(0.5);
+  Tap(choice->FindChild("btn_sure"));
+  WaitUntil("the new leader", [&] { return view->CurZhenRong->leader_chhero_id == kRowan; });
+  EXPECT_TRUE(view->ChangeFlag());
+  // The colours' powers fly to the total, which pulses at each arrival.
+  RunFor(2);
 }
 
 TEST_F(EditorTest, SwitchingTeamsWithEditsAsksAndNoDropsThem) {

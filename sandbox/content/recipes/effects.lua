@@ -226,6 +226,8 @@ templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(
 effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
+-- The line-up's leader.
+effect(404299, ui(looks.twinkle(GOLD), CELL))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 

@@ -1,5 +1,6 @@
 // The windows of a hero's card beside its growth: the skill, camp and star-sign tips, the skill points, the star-sign
-// tree and its dialogs, the story and the split, and the roster's collection book. Nothing here changes the account.
+// tree and its dialogs, the story and the split, the roster's collection book, and the camp leaders' windows of the
+// roster's team. Nothing here changes the account.
 
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -7,7 +8,9 @@
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/skill/hero_skill_up_panel.h"
+#include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/skill_tip_panel.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/hero/skill/zhenying_tip_panel.h"
 #include "features/hero/split/hero_split_panel.h"
 #include "features/hero/split/hero_split_setting_panel.h"
@@ -15,6 +18,8 @@
 #include "features/hero/star_sign/hero_star_sign_point_tip.h"
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "sandbox/player/tour.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
@@ -23,7 +28,8 @@ namespace {
 
 constexpr int kBrann = 1;   // Skill points in the bag, and a camp.
 constexpr int kTamsin = 6;  // In no line-up.
-constexpr int kOren = 7;    // Level 42: his star signs are open, the root activated.
+constexpr int kOren = 7;    // Level 42: his star signs are open, the root activated. He leads a camp.
+constexpr int kVesper = 5;  // In team 1.
 
 /// The roster from the bottom bar, then the hero's card, centred.
 Ref<HeroInfoPanel> OpenHero(ClientDriver& driver, int ch_hero_id) {
@@ -49,6 +55,18 @@ Ref<HeroStarSignPanel> OpenStarSigns(ClientDriver& driver) {
   const Ref<HeroStarSignPanel> panel = driver.WaitForPanel<HeroStarSignPanel>();
   ClientDriver::WaitUntil("the star-sign tree", [&] { return panel->Visible(); });
   return panel;
+}
+
+/// The roster's team, from its button, with the editor's hero picker open.
+Ref<ZhenrongPanel> OpenTeamPicker(ClientDriver& driver) {
+  driver.Tap("friend");
+  driver.WaitForPanel<HeroPanel>();
+  driver.Tap("btn_edit");
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  ClientDriver::WaitUntil("the team", [&] { return editor->Visible() && editor->ZhenrongView->CurZhenRong; });
+  driver.Tap("buttonlist/btn_edit");
+  ClientDriver::WaitUntil("the picker", [&] { return editor->ZhenrongView->changeHeroShow(); });
+  return editor;
 }
 
 Ref<HeroSplitPanel> OpenSplit(ClientDriver& driver) {
@@ -116,10 +134,28 @@ TOUR_STEP(HeroTujianPanel) {
   return driver.WaitForPanel<HeroTujianPanel>();
 }
 
-TOUR_NOT_REACHED(SkillSelectPanel,
-                 "the line-up editor asks for a leader among several, and no sample hero leads a camp");
-TOUR_NOT_REACHED(ZhenyingSkillPanel,
-                 "the line-up editor shows it for a hero that leads a camp, which no sample hero does, and the "
-                 "first-purchase offer is not built yet");
+TOUR_STEP(ZhenyingSkillPanel) {
+  OpenTeamPicker(driver);
+  // Rowan, the one leader of team 1, which has none yet, takes the lead as the picker closes.
+  driver.Tap("btn_surechange");
+  return driver.WaitForPanel<ZhenyingSkillPanel>();
+}
+
+TOUR_STEP(SkillSelectPanel) {
+  const Ref<ZhenrongPanel> editor = OpenTeamPicker(driver);
+  // Vesper leaves and Oren, the second leader of the valley clans, joins and leads at once. The roster below has
+  // cards of the same names.
+  const auto card = [&](int ch_hero_id) {
+    return mygui_ext::FindChild(editor->FindChild("select_heros"), Format("heroitem{0}", ch_hero_id));
+  };
+  driver.Tap(card(kVesper));
+  // A second tap that follows at once is dropped.
+  ClientDriver::RunFor(0.5);
+  driver.Tap(card(kOren));
+  driver.WaitForPanel<ZhenyingSkillPanel>();
+  driver.PressBack();
+  driver.Tap("btn_surechange");
+  return driver.WaitForPanel<SkillSelectPanel>();
+}
 
 }  // namespace dravik::sandbox

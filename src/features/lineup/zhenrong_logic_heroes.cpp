@@ -21,6 +21,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/lang_utils.h"
@@ -39,6 +40,7 @@ using namespace ZhenrongUtils;
 namespace {
 constexpr float kLeaderIcon = 120;
 constexpr float kOtherLeaderIcon = 96;
+constexpr int32_t kLeaderGlow = 404299;
 constexpr float kEditFlagOffset = -10;
 }  // namespace
 
@@ -104,13 +106,17 @@ void ZhenrongLogic::updateTeamHeroItem(const Weak<SceneObject>& go, const Ref<Zh
   const bool badge = base && base->isLeader() && (!m_isOtherPanel || is_leader);
   const Weak<SceneObject> leader = mygui_ext::FindChild(go, "learder_skill", false, false);
   if (leader) {
+    const Weak<SceneObject> icon = mygui_ext::FindChild(leader, "icon", false, false);
+    if (icon) BaseMM::partical->ClearEffect(icon->transform());
     leader->SetActive(badge);
     mygui_ext::SetData(leader, info);
     if (badge) {
       rect_ext::SetGrayAll(leader, !is_leader, true, false);
       const float size = is_leader ? kLeaderIcon : kOtherLeaderIcon;
-      if (const Weak<SceneObject> icon = mygui_ext::FindChild(leader, "icon", false, false)) {
+      if (icon) {
+        mygui_ext::SetRawImage(icon, base->ZhenyingSkillIcon());
         icon->rectTransform()->SetSizeDelta({size, size});
+        if (is_leader && !selectflag) BaseMM::partical->PlayLoopEffect(kLeaderGlow, icon->transform());
       }
     }
   }

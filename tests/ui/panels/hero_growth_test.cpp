@@ -27,6 +27,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/files/cache_manager.h"
+#include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/tip/common_tips.h"
@@ -90,9 +91,14 @@ PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(Hero(1, 10101, 12
 PANEL_ROW(SkillTipPanel_Sample) { return PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[10203]); }
 
 /// No hero of the sample leads a camp: the list is empty.
-PANEL_ROW(SkillSelectPanel) { return SkillSelectPanel::ShowSelect({Hero(1, 10101, 12), Hero(2, 10102, 5)}, 0, {}); }
+/// Rowan and Oren lead the valley clans, Brann leads no camp; Oren leads now.
+PANEL_ROW(SkillSelectPanel) {
+  return SkillSelectPanel::ShowSelect({Hero(3, 10103, 12), Hero(1, 10101, 5), Hero(7, 10202, 42)}, 7, {});
+}
 
-PANEL_ROW(ZhenyingSkillPanel) { return ZhenyingSkillPanel::ShowTip("Leader skill", Hero(1, 10101, 12)); }
+PANEL_ROW(ZhenyingSkillPanel) {
+  return ZhenyingSkillPanel::ShowTip(Lang::GetString("zhenying_tip3"), Hero(3, 10103, 12));
+}
 
 PANEL_ROW(ZhenyingTipPanel) { return ZhenyingTipPanel::ShowTip(nullptr, DB::ZhenyingBaseMap[1]); }
 

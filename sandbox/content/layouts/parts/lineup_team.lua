@@ -6,7 +6,9 @@ for index = 0, 4 do
     image("add", "hero_zhenrong/bg_team0", { fill = 10, active = false, text("Text", "$zhenrong_add_hero", { at = "bottom", pos = { 0, 12 }, font = "small" }) }),
     part("hero_item", { name = "hero", tap = false, at = "center" }),
     image("icon_camp", "hero_card/role_zhenying_1", { at = "top_right", pos = { -4, -46 }, size = 40, active = false }),
-    node("learder_skill", { at = "top_left", pos = { 0, -44 }, size = 56, tap = true, active = false, image("icon", "hero_card/icon_leader", { fill = true }) }),
+    -- The camp leader's badge hangs over the card's corner; its icon grows on the team's leader.
+    node("learder_skill", { at = "top_left", pos = { -14, 24 }, size = 72, tap = true, active = false,
+      image("bg", "hero_card/icon_leader", { fill = true }), picture("icon", { at = "center", size = 96 }) }),
     node("limit2", { at = "center", size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
     button("btn_hero_up", "", { style = "green", at = "bottom_right", pos = { -2, 40 }, w = 60, h = 60, active = false, text("Text", "", { at = "bottom", pos = { 0, -24 }, font = 18, outline = true }) }),
   })

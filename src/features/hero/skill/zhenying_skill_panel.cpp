@@ -1,7 +1,10 @@
 #include "features/hero/skill/zhenying_skill_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/skill/skill_tip_panel.h"
 #include "features/hero/utils/skill_utils.h"
+#include "ui/common/prefab_utils.h"
 
 namespace dravik {
 
@@ -29,8 +32,9 @@ void ZhenyingSkillPanel::OnShow() {
   // A hero without a camp skill leads nothing: only the title shows.
   SetActive("info", index > 0);
   if (index <= 0) return;
-  const auto upgrade =
-      SkillLines::Draw(FindChild("info"), base->skillinfo(), index, SkillLines::LevelOf(heroinfo, index));
+  const int32_t level = SkillLines::LevelOf(heroinfo, index);
+  PrefabUtils::UpdateNewSkillbox(FindChild("info/skillbox"), base->skillinfo(), index, level);
+  const auto upgrade = PluginMM::hero->model->GetSkillUpgradeInfo(base->skillinfo()->id, level, index);
   SetText("info/Text", upgrade ? SkillUtils::GetSkillDesc(upgrade) : std::string());
   SetText("info/title", upgrade ? upgrade->title : std::string());
 }

@@ -95,7 +95,7 @@ void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroP
   const bool leader = base && base->isLeader();
   mygui_ext::SetActive(item, "leader_skill_icon", leader);
   if (leader && !base->ZhenyingSkillIcon().empty()) {
-    mygui_ext::SetSprite(item, "leader_skill_icon/icon", base->ZhenyingSkillIcon());
+    mygui_ext::SetRawImage(item, "leader_skill_icon/icon", base->ZhenyingSkillIcon());
   }
   const Weak<List> camps = mygui_ext::FindChild<List>(item, "zhenying_list");
   const bool show_camps =
