@@ -22,9 +22,11 @@
 #include "features/shop/seed_shop_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_logic.h"
 #include "features/shop/shop_messages.h"
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
@@ -124,6 +126,48 @@ TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheM
   // The refresh card's price in the market, as the question said.
   EXPECT_EQ(role()->gold, before - DB::ShopEquipBasicMap[2]->equip_price);
   WaitUntil("the count", [&] { return Text(shop, "btn_refresh/num") == "2/5"; });
+}
+
+TEST_F(ShopWindowTest, TheMerchantsPiecesBetterThanTheBagsAreDottedAndTheDotsGoWithTheStock) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_2_201");
+  const auto dotted = [](int32_t id) { return UILogic::HasFlag(Format("ShopLogic/shopitem_2_{0}", id)); };
+  // Every good of the stock is dotted exactly when it is a piece better than any of its kind in the bag.
+  const auto dots = [&] {
+    const auto best = ShopLogic::TakeBestQualities(PluginMM::package->model->Equiplist);
+    int count = 0;
+    for (const auto& entry : *PluginMM::shop->model->GetShopInfo(2)->items) {
+      EXPECT_EQ(dotted(entry->id), ShopLogic::IsBetterThanBag(entry, best)) << entry->id;
+      count += dotted(entry->id) ? 1 : 0;
+    }
+    return count;
+  };
+  dots();
+  // With a bag of fruit alone every piece on sale is better.
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                            Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
+    r.size_show = 100;
+    r.items.Ensure().push_back(Make<PackChItemPackage::ItemPackage>([](auto& e) {
+      e.order_by = 1;
+      e.equip_id = 21010115;
+      e.ch_equip_id = 9001;
+      e.stack_num = 3;
+    }));
+  }));
+  PluginMM::shop->model->OnDataUpdate.Invoke();
+  EXPECT_EQ(dots(), 3);
+  Tap(shop->FindChild("btn_refresh"));
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn1");
+  const auto on_sale = [](int32_t id) {
+    return PluginMM::shop->model->GetShopInfo(2)->items->Find([&](const auto& e) { return e->id == id; }) != nullptr;
+  };
+  WaitUntil("the new stock", [&] { return on_sale(207); });
+  RunFor(kTapWait);
+  EXPECT_EQ(dots(), 3);
+  for (int32_t id = 201; id <= 206; ++id) {
+    if (!on_sale(id)) EXPECT_FALSE(dotted(id)) << id;
+  }
 }
 
 TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {

@@ -133,6 +133,8 @@ void ShopLogic::updateview() {
   SetActive("limit_title", true);
   SortByOrder(m_randshopinfo->items);
   _best = TakeBestQualities(m_bag_equiplist);
+  // The dots of goods no longer on sale go with them.
+  RemoveFlagsAll("ShopLogic/");
   updateContent(m_limitList, *m_randshopinfo->items, kRandomShop);
   SetActive("timeout", true);
   mygui_ext::SetDynText(FindChild("timeout"), {this, &ShopLogic::updateActTime}, {}, 0.5F);
