@@ -152,14 +152,29 @@ TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   EXPECT_EQ(WorkOf(kDaxue), LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_FREE);
 }
 
-TEST_F(DaxueWindows, ALevelTwoUniversityListsItsLevelsAndThePreviewsAbove) {
+// Up to level 3 the previews are the next level, 5 and 20; up to 9 the next, 11 and 20; up to 17 the next, 19 and 20.
+TEST_F(DaxueWindows, AUniversityListsItsLevelsAndThePreviewsOfItsBand) {
+  const auto levels_listed = [](const Weak<List>& rows) {
+    std::vector<int32_t> levels;
+    for (int i = 0; i < rows->ItemCount(); ++i) {
+      levels.push_back(mygui_ext::FindData<entity::BuildingsLianJinHouse>(rows->GetItem(i))->buildings_level);
+    }
+    return levels;
+  };
   const auto panel = OpenDaxue();
-  const Weak<List> rows = panel->FindChild<List>("content/building_list");
-  std::vector<int32_t> levels;
-  for (int i = 0; i < rows->ItemCount(); ++i) {
-    levels.push_back(mygui_ext::FindData<entity::BuildingsLianJinHouse>(rows->GetItem(i))->buildings_level);
+  EXPECT_THAT(levels_listed(panel->FindChild<List>("content/building_list")), testing::ElementsAre(1, 2, 3, 5, 20));
+  panel->Hide();
+
+  const std::vector<std::pair<int32_t, std::vector<int32_t>>> bands = {
+      {4, {1, 2, 3, 4, 5, 11, 20}}, {10, {1, 2, 3, 4, 5, 11, 19, 20}}, {18, {1, 2, 3, 4, 5, 11, 19, 20}}};
+  for (const auto& [level, expected] : bands) {
+    const auto daxue = New<BuildingsPositionDetail>(*At(kDaxue));
+    daxue->buildings_level = level;
+    const auto shown = DaxueMainPanel::ShowPanel(daxue);
+    WaitUntil("the university's window", [&] { return shown->Visible(); });
+    EXPECT_EQ(levels_listed(shown->FindChild<List>("content/building_list")), expected) << "level " << level;
+    shown->Hide();
   }
-  EXPECT_THAT(levels, testing::ElementsAre(1, 2, 3, 5, 20));
 }
 
 // The hero comes to the roster before the collection's answer, which shows it as a summon; the cards' close marks
