@@ -23,6 +23,9 @@ struct googleBillInfo : Object {
 /// store's prices.
 class ChargeModel : public Model {
  public:
+  static constexpr int MONTH_NORMAL_TYPE = 0;
+  static constexpr int MONTH_PLUS_TYPE = 1;
+
   void OnAppInit() override;
   void OnRestart() override;
 
