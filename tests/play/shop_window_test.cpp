@@ -17,6 +17,7 @@
 #include "features/role/character_model.h"
 #include "features/role/recovery_messages.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/exchange_shop_panel.h"
 #include "features/shop/fund/fund_messages.h"
 #include "features/shop/month_tip_panels.h"
 #include "features/shop/seed_shop_panel.h"
@@ -168,6 +169,29 @@ TEST_F(ShopWindowTest, TheMerchantsPiecesBetterThanTheBagsAreDottedAndTheDotsGoW
   for (int32_t id = 201; id <= 206; ++id) {
     if (!on_sale(id)) EXPECT_FALSE(dotted(id)) << id;
   }
+}
+
+TEST_F(ShopWindowTest, TheExchangeShopListsTheOpenGroupAloneAndTradesCourses) {
+  EnterGame();
+  WaitUntil("the exchange", [] { return !PluginMM::shop->model->GetShopInfo(3)->items->empty(); });
+  Tap(WaitForNode("exchange_shop"));
+  const auto exchange = WaitForPanel<ExchangeShopPanel>();
+  WaitForNode("shopitem_3_304");
+  // Group 5's three, by their order; group 4 is over.
+  const Weak<List> goods = exchange->FindChild<List>("limit_list");
+  ASSERT_EQ(goods->ItemCount(), 3);
+  EXPECT_EQ(goods->GetItem(0)->name, "shopitem_3_304");
+  EXPECT_EQ(goods->GetItem(1)->name, "shopitem_3_303");
+  EXPECT_EQ(goods->GetItem(2)->name, "shopitem_3_305");
+  const int64_t courses = PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE);
+  Tap("shopitem_3_304");
+  const auto amount = WaitForPanel<ShopItemTipPanel>();
+  EXPECT_EQ(Text(amount, "btn_buy/Text"), Lang::GetString("exchangeshop_tip1"));
+  Tap(amount->FindChild("btn_buy"));
+  WaitUntil("the courses paid", [&] {
+    return PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE) == courses - 40;
+  });
+  WaitUntil("the count", [] { return PluginMM::shop->model->GetShopItemInfoById(304, 3)->have_buy_num == 1; });
 }
 
 TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {
