@@ -252,6 +252,32 @@ TEST_F(DaxueWindows, AHoldOrdersByItsLengthAndAClickRightAfterItOnlyReachesTheTu
   EXPECT_EQ(*At(kDaxue)->data_lianjin->cd_info->max_value, 1 + orders[1]->num);
 }
 
+// With the courses at their cap and the guide not yet done, an arrow points at the add button of the job; a tap
+// reaches the button through it, and takes it away.
+TEST_F(DaxueWindows, TheTutorialArrowOnTheJobsAddButtonGoesWithItsFirstTap) {
+  ResearchKael();
+  PluginMM::alchemy->model->SendC2M_LIAN_JIN_HOUSE_ZHIZAO(kDaxue, 27, kKaelCharter, 1);
+  WaitUntil("the training", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO; });
+  Role().course_capacity = 10;
+  OpenDaxue();
+  const std::string add = Format("item_{0}/state3/btn_add", kKaelCharter);
+  // The button's own child is its label.
+  const int bare = 1;
+  WaitForNode(add);
+  const auto marks = [&] {
+    const Weak<SceneObject> button = FindNode(add);
+    return button ? button->ChildCount() - bare : -1;
+  };
+  WaitUntil("the arrow", [&] { return marks() > 0; });
+  Tap(add);
+  EXPECT_TRUE(PluginMM::task_guide->model->IsGuideComplete(66));
+  WaitUntil("the arrow to go", [&] { return marks() == 0; });
+  RunFor(2.5);
+  const auto orders = sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>();
+  ASSERT_EQ(orders.size(), 2);
+  EXPECT_EQ(orders[1]->num, 1) << "the tap's one more";
+}
+
 TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
   Give("iron", 10000);
   FreeTheTeam();
