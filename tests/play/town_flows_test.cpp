@@ -11,6 +11,7 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
+#include "features/gift/offers/offer_panels.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/ads/ads_panels.h"
 #include "features/main_city/building/city_building.h"
@@ -171,6 +172,11 @@ TEST_F(TownFlows, EachReturnShowsTheLevelUpAndTheQuestionnaireAtOnce) {
   WaitForPanel<QuestionPanel>();
 }
 
+template <class Panel>
+void CloseShown() {
+  if (const Ref<Panel> panel = UIManager::FindPanel<Panel>()) panel->Hide();
+}
+
 /// With its data there and no notice coming, the first entry goes on two server seconds later to its last window;
 /// with the login windows switched off it shows nothing.
 TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindow) {
@@ -186,7 +192,12 @@ TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindo
     // Whole server seconds: two of them end after one to two seconds.
     RunFor(0.9);
     EXPECT_FALSE(IsShown<SocialLikePanel>());
-    RunFor(1.5);
+    // The new-player gift and the day's pack come on the way; each is closed as a player would.
+    for (int step = 0; step < 30 && !IsShown<SocialLikePanel>(); ++step) {
+      CloseShown<MultiLevelFirstChargePanel>();
+      CloseShown<CommonGiftChargePanel>();
+      RunFor(0.1);
+    }
     EXPECT_EQ(IsShown<SocialLikePanel>(), login_windows);
   }
 }

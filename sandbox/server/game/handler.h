@@ -73,6 +73,14 @@ Array<Handler> Find(OpCodes_C2S opcode);
       Handlers::Add(Message::kOpcode, {}, RecordHandler<Message>(Handle##Message)); \
   static void Handle##Message(Session& session, Ref<Message> request)
 
+/// One of several handlers of an opcode, which run in the order that its `Handlers::Order` gives. The body that follows
+/// has `Session& session` and `Ref<Message> request`.
+#define HANDLE_STEP(Message, Name)                                                           \
+  static void Handle##Message##Name(Session& session, Ref<Message> request);                 \
+  [[maybe_unused]] static const bool kHandles##Message##Name =                               \
+      Handlers::Add(Message::kOpcode, #Name, RecordHandler<Message>(Handle##Message##Name)); \
+  static void Handle##Message##Name(Session& session, Ref<Message> request)
+
 /// For an opcode that is sent as JSON. The body that follows has `Session& session` and `Value request`.
 #define HANDLE_JSON(Opcode)                                                \
   static void Handle##Opcode(Session& session, Value request);             \

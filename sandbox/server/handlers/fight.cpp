@@ -69,7 +69,10 @@ HANDLE(C2M_FIGHT_OP_FIN) { Acknowledge(session, request->packet_seq_id); }
 HANDLE(C2M_FIGHT_NEXT_WAVE) { Acknowledge(session, request->packet_seq_id); }
 HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 
-HANDLE(C2M_FIGHT_FINISH) {
+// The stage's answer first; then what other features push on a finish, such as the gifts' offer.
+[[maybe_unused]] const bool kFinishOrdered = Handlers::Order(OpCodes_C2S::C2M_FIGHT_FINISH, {"Stage", "Gifts"});
+
+HANDLE_STEP(C2M_FIGHT_FINISH, Stage) {
   Acknowledge(session, request->packet_seq_id);
   session.State<Fight>().set_up = nullptr;
   session.Send(Echo<M2C_FIGHT_FINISH>(request));

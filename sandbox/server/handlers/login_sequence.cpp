@@ -19,6 +19,7 @@ const Array<std::string_view> kLoginSequence = {
     "Heroes",    // After the bag, before the line-ups.
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",
+    "Gifts",  // The first entry's offers wait for the gift counts.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

@@ -7,6 +7,7 @@
 
 namespace dravik {
 
+class LeftBottomLogic;
 namespace entity {
 struct DiyGiftDetail;
 struct GiftBase;
@@ -25,23 +26,33 @@ struct M2C_GIFT_SAVE_CLIENT_DATA;
 struct LastServerData : Object {
   int lastEquipQauilty = 0;  ///< The highest equipment tier that the equipment pick has reached.
   int build_upgrade_expire = 0;
+
+  /// {"lastEquipQauilty":n,"build_upgrade_expire":n}
+  std::string ToJson() const;
+  /// Null unless the text is a JSON object; a missing key leaves its field 0.
+  static Ref<LastServerData> FromJson(std::string_view text);
 };
 
 /// The gift packs: their counts, the offers of the main screen and the DIY gift.
 class GiftModel : public Model {
  public:
-  // TODO(gift): the left-bottom bar's offer entries.
-  void ActiveityUpdateInfo() {}
-  /// Arrived, empty, until the gift data is read.
-  bool giftdataget = true;
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// Turns on the left-bottom bar's offer entries that have an offer; the bar turns them off.
+  void ActiveityUpdateInfo();
+  /// The same on that bar, which calls it as it shows, since the offers may have come before it.
+  void OpenOfferEntries(LeftBottomLogic& bar);
+  /// The first gift info reply has arrived.
+  bool giftdataget = false;
   bool need_show_giftInfo = false;
   Ref<entity::DiyGiftDetail> cur_gift_info;  ///< The DIY gift to show, or null.
   Ref<LastServerData> serverdata = New<LastServerData>();
 
-  // TODO(gift): the choices, kept while still buyable. Null when there is none.
-  Ref<entity::GiftBase> showActivityGift;
-  Ref<entity::GiftBase> showDayGift;
-  SharedArray<Ref<entity::GiftBase>> ShowMultiGiftList;
+  /// The choices, kept while still buyable. Null when there is none.
+  Ref<entity::GiftBase> showActivityGift();
+  Ref<entity::GiftBase> showDayGift();
+  SharedArray<Ref<entity::GiftBase>> ShowMultiGiftList();
   void clearShowGift();
   /// The gift tab's packs, unsorted.
   SharedArray<Ref<entity::GiftBase>> GetShowGift();
@@ -51,15 +62,23 @@ class GiftModel : public Model {
   void SendGetTotalReward(int giftid);
   void SaveConfig();
   MyEvent<> OnGiftUpdate;
-  /// Shows a summon gift offer that is due.
-  // TODO(gift): the waiting DIY gift of trigger sorts 2 and 3.
-  void checkShowZhaoHuanGiftPanel() {}
+  /// Opens the waiting DIY gift of a summon's trigger.
+  void checkShowZhaoHuanGiftPanel();
 
+  /// Files the gift table by "main_ui_show_type", once a run.
+  void ResolveGiftList();
   /// By "main_ui_show_type"; null until the table is sorted.
   SharedArray<Ref<entity::GiftBase>> DayGiftList;
   SharedArray<Ref<entity::GiftBase>> ActivityGiftList;
   /// By panel style, in the order the styles first occur.
   std::vector<std::pair<std::string, SharedArray<Ref<entity::GiftBase>>>> MultiGiftGroup;
+
+  /// The stored pick of that setting's text, or null (see `AddShowGift`).
+  static Ref<entity::GiftBase> GetAddGift(std::string_view stored);
+  /// The breakthrough tier of the roster: 30, 40, 50 or 60.
+  static int TupoTier();
+  /// The equipment tier of the first line-up, never below the one stored: 3, 4 or 5.
+  int EquipTier();
 
  private:
   void RecvInfo(const Ref<PackGift::M2C_GIFT_GET_INFO>& msg);
@@ -68,6 +87,10 @@ class GiftModel : public Model {
   void RecvTotalReward(const Ref<PackGift::M2C_GIFT_BUY_TOTAL_REWARD>& msg);
   void GetDiyGiftInfo(const Ref<PackDiyGift::M2C_DIY_GIFT_INFO>& msg);
   void DayChange();
+  /// Appends the stored or a new pick of that gift type among the valid packs.
+  void AddShowGift(SharedArray<Ref<entity::GiftBase>>& shown, const SharedArray<Ref<entity::GiftBase>>& valid,
+                   int gift_type);
+  void UpdateGiftFlag();
 
   Ref<entity::GiftBase> m_showActivityGift;
   Ref<entity::GiftBase> m_showDayGift;
@@ -75,21 +98,25 @@ class GiftModel : public Model {
 };
 
 /// The offers' windows and their checks.
-// TODO(gift): the checks and the first-show routine.
 class GiftControl : public Control {
  public:
-  bool CheckEquipSSCharge() const { return false; }
-  bool CheckEquipSCharge() const { return false; }
-  bool CheckMultiLevelFirstCharge() const { return false; }
-  bool CheckFirstCharge() const { return false; }
-  bool CheckSummonSSCharge() const { return false; }
+  bool CheckEquipSSCharge() const;
+  bool CheckEquipSCharge() const;
+  bool CheckMultiLevelFirstCharge() const;
+  bool CheckFirstCharge() const;
+  bool CheckSummonSSCharge() const;
   bool CheckSummonCharge() const { return false; }
-  /// The first home visit's offer.
-  void HandleUpdateFirstShow() {}
+  /// In chapter 10100, opens the first-charge window once, when the gift data has come and the offer applies.
+  void HandleUpdateFirstShow();
   /// Closes an open one and opens one for `detail`, unless it is null or has ended.
-  void showDiyGiftPanel(const Ref<entity::DiyGiftDetail>& detail) {}
+  void showDiyGiftPanel(const Ref<entity::DiyGiftDetail>& detail);
 
+  /// The first-show routine has opened the first-charge window; never cleared.
+  bool hasshow = false;
   const Ref<GiftModel> model = NewModel<GiftModel>(this);
+
+ private:
+  Routine FirstShow();
 };
 
 }  // namespace dravik

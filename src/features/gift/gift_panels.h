@@ -1,37 +1,43 @@
 #pragma once
 
-#include "base/base.h"
+#include "features/gift/offers/offer_panels.h"
 
 namespace dravik {
 
-class MyPanel2;
+class List;
 struct ItemBoxInfo;
 namespace entity {
 struct DiyGiftDetail;
-struct GiftBase;
-}  // namespace entity
+}
 
-/// One gift pack, styled by its row.
-struct CommonGiftChargePanel {
-  // TODO(gift): the window.
-  static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift) { return nullptr; }
-  /// One pack by id, with its end in server seconds, from the tree of that name.
-  // TODO(gift): the window.
-  static Ref<MyPanel2> ShowPanel(int32_t gift_id, int32_t expire, std::string_view tree) { return nullptr; }
-};
-
-/// Several gift packs; null for no list.
-struct MultiGiftPanel {
-  // TODO(gift): the window.
-  static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& list) { return nullptr; }
-};
-
-/// The gift whose items the player picks.
-struct DiyGiftPanel {
-  // TODO(gift): the window.
-  static Ref<MyPanel2> ShowPanel(const Ref<entity::DiyGiftDetail>& detail) { return nullptr; }
+/// The gift whose three items the player picks from the offered ones.
+class DiyGiftPanel : public MyPanel2 {
+ public:
+  DiyGiftPanel();
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::DiyGiftDetail>& detail);
   /// The picks in the order made, at most three, kept across windows until the next offer arrives.
   static inline Array<Ref<ItemBoxInfo>> selectitems;
+  /// "12,501,1,502,2,503,5": the gift, then each pick's item and count.
+  static std::string OrderTag(int gift_id, const Array<Ref<ItemBoxInfo>>& picks);
+
+  Ref<entity::DiyGiftDetail> giftinfo;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void updateview();
+  void updateTop();
+  void updateBottom();
+  void delOneItem(const Ref<ItemBoxInfo>& info);
+  std::string FirstTip() const;
+
+  Weak<SceneObject> m_topGo;
+  Weak<SceneObject> m_bottomGo;
+  Weak<List> selectitem_listGo;
 };
 
 }  // namespace dravik

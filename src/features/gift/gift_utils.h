@@ -5,13 +5,25 @@
 /// Chooses the gift packs to offer.
 namespace dravik::GiftUtils {
 
-// TODO(gift): the choices of the main screen's offers, without the model's keeping.
-inline Ref<entity::GiftBase> GetShowActivityGift() { return nullptr; }
-inline Ref<entity::GiftBase> GetShowDayGift() { return nullptr; }
-inline SharedArray<Ref<entity::GiftBase>> GetShowMultiGift() { return nullptr; }
+inline constexpr int GIFT_SORT_ID_FOR_NORMAL = 0;
+inline constexpr int GIFT_SORT_ID_FOR_TUPO = 1;
+inline constexpr int GIFT_SORT_ID_FOR_EQUIP = 2;
+inline constexpr int GIFT_SORT_ID_FOR_CREATEUSER = 3;
+inline constexpr int GIFT_SORT_ID_FOR_OTHER = 4;
+inline constexpr int GIFT_SORT_ID_FOR_ACTIVITY = 5;
+inline constexpr int GIFT_SORT_ID_FOR_PEROID_ACTIVITY = 6;
+inline constexpr int GIFT_SORT_ID_FOR_ROOKIE = 7;
+
+/// The offers of the main screen, without the model's keeping; null when none can be bought.
+Ref<entity::GiftBase> GetShowActivityGift();
+Ref<entity::GiftBase> GetShowDayGift();
+/// The first group with a pack that can be bought, all of its members.
+SharedArray<Ref<entity::GiftBase>> GetShowMultiGift();
 /// The first advert offer whose packs can be bought.
-inline Ref<entity::AdsConfig> GetShowGiftAds() { return nullptr; }
+Ref<entity::AdsConfig> GetShowGiftAds();
 /// The gift exists and can be bought now.
-inline bool IsGiftCanBuy(int gift_id) { return false; }
+bool IsGiftCanBuy(int gift_id);
+/// The `index`-th buyable pack of the list, counted from 1, when there are more than `index`; else the first.
+Ref<entity::GiftBase> PickBuyable(const SharedArray<Ref<entity::GiftBase>>& list, int index);
 
 }  // namespace dravik::GiftUtils

@@ -143,7 +143,10 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
   const Ref<GiftControl>& gifts = PluginMM::gift;
   const Ref<MyPanel2> first_offer = FirstShown({
       [&] { return gifts->CheckMultiLevelFirstCharge() ? MultiLevelFirstChargePanel::ShowPanel() : nullptr; },
-      [&] { return gift->showActivityGift ? CommonGiftChargePanel::ShowPanel(gift->showActivityGift) : nullptr; },
+      [&] {
+    const auto offer = gift->showActivityGift();
+    return offer ? CommonGiftChargePanel::ShowPanel(offer) : nullptr;
+  },
       [&] { return gifts->CheckSummonSSCharge() ? SummonSSPanel::ShowPanel() : nullptr; },
   });
   while (IsShown(first_offer)) co_yield 0;
@@ -151,8 +154,11 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
   const Ref<MyPanel2> second_offer = FirstShown({
       [this] { return GetShowLevelGift(); },
       [this] { return GetNeedShowActGift(); },
-      [&] { return gift->showDayGift ? CommonGiftChargePanel::ShowPanel(gift->showDayGift) : nullptr; },
-      [&] { return gift->ShowMultiGiftList ? MultiGiftPanel::ShowPanel(gift->ShowMultiGiftList) : nullptr; },
+      [&] {
+    const auto offer = gift->showDayGift();
+    return offer ? CommonGiftChargePanel::ShowPanel(offer) : nullptr;
+  },
+      [&] { return MultiGiftPanel::ShowPanel(gift->ShowMultiGiftList()); },
       [] {
     const Ref<ChargeModel>& charge = PluginMM::charge->model;
     return charge->month_plusinfo && !charge->isPlusCardValid() && PluginMM::funopen->IsFuncOpen(kMonthCardFunc)

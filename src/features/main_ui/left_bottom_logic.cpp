@@ -78,6 +78,7 @@ void LeftBottomLogic::OnShow() {
   PluginMM::lantu->UpdateRedFlag(true);
   HandleChargeAchieve();
   HandleGiftList();
+  PluginMM::gift->model->OpenOfferEntries(*this);
   Subscribe(true);
 }
 
@@ -159,7 +160,8 @@ void LeftBottomLogic::ShowGift(LeftBottomMenuType type, std::string_view icon, c
     return;
   }
   SetActive(Format("{0}/timer", icon), true);
-  SetText(Format("{0}/timer", icon), TimeFormatter::Format_Time_By_Seconds(timed->GetNextFreshTimeSec(), true));
+  const int32_t left = std::max(timed->GetNextFreshTimeSec() - TimeUtils::GetServerTimeSec(), 0);
+  SetText(Format("{0}/timer", icon), TimeFormatter::Format_Time_By_Seconds(left, true));
   SetText(Format("{0}/text", icon), Lang::GetString(text_key));
   const std::string picture = pictured && pictured->gift_type_info
                                   ? HashtableUtils::GetString(pictured->gift_type_info, "main_ui_icon")
@@ -169,32 +171,41 @@ void LeftBottomLogic::ShowGift(LeftBottomMenuType type, std::string_view icon, c
 
 void LeftBottomLogic::OnUpdateUI() {
   using enum LeftBottomMenuType;
-  const GiftModel& gifts = *PluginMM::gift->model;
+  GiftModel& gifts = *PluginMM::gift->model;
   if (GetIconVisible(Ads_Gift) && TimeUtils::CheckFreq("updateadsGift", 500)) {
     const auto ads = PluginMM::ads->model->showGiftAds();
     ShowGift(Ads_Gift, "ads_gift", ads ? ads->adsBeforeGiftbase() : nullptr, ads ? ads->adsAfterGiftbase() : nullptr,
              "gift_tip10");
   }
   if (GetIconVisible(Activity_Gift) && TimeUtils::CheckFreq("updateactivityGift", 500)) {
-    ShowGift(Activity_Gift, "activity_gift", gifts.showActivityGift, gifts.showActivityGift, "gift_tip9");
+    const auto offer = gifts.showActivityGift();
+    ShowGift(Activity_Gift, "activity_gift", offer, offer, "gift_tip9");
   }
   if (GetIconVisible(Day_Gift) && TimeUtils::CheckFreq("updatedayGift", 500)) {
-    ShowGift(Day_Gift, "day_gift", gifts.showDayGift, gifts.showDayGift, "gift_tip14");
+    const auto offer = gifts.showDayGift();
+    ShowGift(Day_Gift, "day_gift", offer, offer, "gift_tip14");
   }
   if (GetIconVisible(Multi_Gift) && TimeUtils::CheckFreq("updatemultiGift", 1000)) {
-    const auto first = gifts.ShowMultiGiftList.empty() ? nullptr : gifts.ShowMultiGiftList[0];
+    const auto group = gifts.ShowMultiGiftList();
+    const auto first = group.empty() ? nullptr : group[0];
     ShowGift(Multi_Gift, "multi_gift", first, first, "gift_tip15");
   }
 }
 
 void LeftBottomLogic::OnClick(LeftBottomMenuType type) {
-  const GiftModel& gifts = *PluginMM::gift->model;
+  GiftModel& gifts = *PluginMM::gift->model;
   switch (type) {
     case LeftBottomMenuType::Lantu: LantuMainPanel::ShowPanel(); return;
-    case LeftBottomMenuType::Activity_Gift: CommonGiftChargePanel::ShowPanel(gifts.showActivityGift); return;
+    case LeftBottomMenuType::Activity_Gift: {
+      if (const auto offer = gifts.showActivityGift()) CommonGiftChargePanel::ShowPanel(offer);
+      return;
+    }
     case LeftBottomMenuType::Ads_Gift: AdsGiftChargePanel::ShowPanel(PluginMM::ads->model->showGiftAds()); return;
-    case LeftBottomMenuType::Day_Gift: CommonGiftChargePanel::ShowPanel(gifts.showDayGift); return;
-    case LeftBottomMenuType::Multi_Gift: MultiGiftPanel::ShowPanel(gifts.ShowMultiGiftList); return;
+    case LeftBottomMenuType::Day_Gift: {
+      if (const auto offer = gifts.showDayGift()) CommonGiftChargePanel::ShowPanel(offer);
+      return;
+    }
+    case LeftBottomMenuType::Multi_Gift: MultiGiftPanel::ShowPanel(gifts.ShowMultiGiftList()); return;
     case LeftBottomMenuType::ChargeAchieve: ChargeAchievePanel::ShowPanel(); return;
     case LeftBottomMenuType::Gift_List: {
       const Ref<PackActive::ActiveList> entry = CheckGiftList();

@@ -385,8 +385,16 @@ void TopRightLogic::OnUpdateUI() {
       ForBothBars([dot](TopRightLogic& bar) { bar.PlayEffect(RiskWay, dot); });
     }
   }
-  // TODO(gift): the DIY gift's end, from the gift model's current DIY gift.
-  if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) SetLogicOpen(Custom_gift, false);
+  if (GetIconVisible(Custom_gift) && TimeUtils::CheckFreq("updateDiyGift", 500)) {
+    const auto& diy = PluginMM::gift->model->cur_gift_info;
+    const int64_t left = diy ? diy->end_time - Now() : 0;
+    if (left > 0) {
+      SetActive("custom_gift/timer", true);
+      SetText("custom_gift/timer", TimeFormatter::Format_Time_By_Seconds(static_cast<int32_t>(left), true));
+    } else {
+      SetLogicOpen(Custom_gift, false);
+    }
+  }
   if (TimeUtils::CheckFreq("UpdateExchangeShop", 500)) {
     const Ref<ExchangeShopConfig> group = PluginMM::shop->model->ExchangeShopOpenGroup();
     SetLogicOpen(Exchange_Shop, group != nullptr);
@@ -408,8 +416,7 @@ void TopRightLogic::OnClick(TopRightMenuType type) {
     case Activity: PluginMM::activity->ShowPanel("equip_exchange"); return;
     case FirstCharge: FirstChargePanel2::ShowPanel(); return;
     case RiskWay: PluginMM::riskway->ShowMainPanel(); return;
-    // TODO(gift): the current DIY gift.
-    case Custom_gift: PluginMM::gift->showDiyGiftPanel(nullptr); return;
+    case Custom_gift: PluginMM::gift->showDiyGiftPanel(PluginMM::gift->model->cur_gift_info); return;
     case ChargeHero: ChargeHeroSPanel::ShowPanel(); return;
     case Summon3x: PluginMM::hero_summon->ShowSummon3xPanel(); return;
     case SummonSS: SummonSSPanel::ShowPanel(); return;

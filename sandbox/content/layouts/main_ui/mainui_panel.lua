@@ -99,8 +99,9 @@ return screen {
     }) }),
   }),
   node("downright", { at = "bottom_right", pos = { -20, 520 }, size = 10, with = appear("mainui_downright_show"), node "content" }),
-  node("leftbottom", { at = "bottom_left", pos = { 20, 520 }, size = { 150, 1000 }, with = appear("mainui_leftbottom_show"),
-    column("icons", { at = "bottom", gap = 6, left_bottom }),
+  -- Two columns, so that a full bar stays below the building teams.
+  node("leftbottom", { at = "bottom_left", pos = { 20, 520 }, size = { 300, 1000 }, with = appear("mainui_leftbottom_show"),
+    grid("icons", { at = "bottom_left", columns = 2, cell = { 150, 144 }, gap = 4, left_bottom }),
   }),
   node("building_team", { at = "left", pos = { 0, 160 }, size = { 170, 330 }, with = appear("mainui_building_team_show"),
     node("content", { fill = true, with = { plays(

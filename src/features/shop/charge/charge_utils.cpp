@@ -50,9 +50,7 @@ bool HoldsPlusCard() {
   return plus && plus->haveCard;
 }
 
-void BuyWithGift(int giftid) {
-  // TODO(gift): the gift model's buy request, `PluginMM::gift->model->SenBuyItem(giftid)`.
-}
+void BuyWithGift(int giftid) { PluginMM::gift->model->SenBuyItem(giftid); }
 
 }  // namespace
 

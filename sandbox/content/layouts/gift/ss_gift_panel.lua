@@ -1,0 +1,18 @@
+-- The summon offer: its featured hero with skill, stars and description, the price with its discount, the time left.
+return dialog { title = "$summon_ss_title", close = "btn_exit",
+  column("hero_info", { gap = 12,
+    picture("img", "draw_10105", { size = { 780, 560 } }),
+    row("name_info", { gap = 12, row("namebox", { gap = 12,
+      image("quality", "icon_quaility2_1", { size = { 66, 44 } }),
+      text("name", "", { font = "title", outline = true }) }) }),
+    list("star_group", { horizontal = true, scroll = false, gap = 4, h = 44, text("star", "★", { size = 40, color = "gold", outline = true }) }),
+    row("skill_icon", { gap = 20, part("skill_box", { name = "skillbox_new" }) }),
+    node("desc_text", { size = { 760, 120 }, text("Text", "", { fill = true, font = 28, wrap = true }) }),
+  }),
+  node("tips", { size = { 760, 60 }, text("Text", "$summon_ss_tip", { fill = true, color = "gold", outline = true }) }),
+  node("times", { size = { 600, 56 }, active = false, text("Text", "", { fill = true, color = "gold", outline = true }) }),
+  button("btn_recharge", "", { style = "green", w = 440, h = 120,
+    text("Text1", "", { fill = true, font = "heading", outline = true }),
+    image("discount", "plate", { at = "top_right", pos = { 40, 30 }, size = { 180, 56 }, text("Text", "", { fill = true, font = 24, color = "gold" }) }) }),
+  button("btn_reward", "$summon_ss_done", { style = "gold", w = 440, active = false }),
+}

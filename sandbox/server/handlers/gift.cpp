@@ -1,0 +1,139 @@
+// The gift packs: their counts, the packs bought with gold or taken for free, the client's saved data, the reward for
+// a pack's purchases in all, and the DIY gift that the first won stage offers.
+
+#include "data/entity/store/gift.h"
+
+#include "battle/protocol/fight_messages.h"
+#include "data/defs/shop_defs.h"
+#include "features/gift/gift_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/store.h"
+#include "sandbox/server/game/town_work.h"
+#include "sandbox/server/gifts.h"
+
+namespace dravik::sandbox {
+
+using namespace PackGift;
+using PackDiyGift::M2C_DIY_GIFT_INFO;
+using PackFight::C2M_FIGHT_FINISH;
+
+namespace {
+
+// The sandbox's refusals, with texts in the client's error table.
+constexpr int32_t kNoSuchGift = 6051;
+constexpr int32_t kNotForGold = 6052;
+constexpr int32_t kGiftSoldOut = 6053;
+constexpr int32_t kNoGold = 6054;
+constexpr int32_t kTooFewPurchases = 6055;
+
+/// The sample's DIY offer: its `DiyGiftDetail` row and the items to choose from.
+constexpr int32_t kDiyGift = 1;
+constexpr int32_t kDiySeconds = 2 * 3600;
+constexpr std::array<std::pair<int32_t, int32_t>, 5> kDiyItems = {
+    {{21010114, 5}, {21010115, 20}, {21010346, 10}, {21010347, 5}, {21010344, 3}}};
+
+/// A fresh account has bought the pack with the purchases' reward nine times, one short of it.
+constexpr int32_t kFreshTotalBought = 9;
+
+struct GiftState {
+  bool seeded = false;
+  bool stage_won = false;  ///< The first won stage has brought the DIY offer.
+};
+
+Store& GiftsOf(Session& session) {
+  Store& store = StoreOf(session);
+  if (!std::exchange(session.State<GiftState>().seeded, true)) {
+    store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
+  }
+  return store;
+}
+
+Array<Ref<gift_info>> Counts(const std::map<int32_t, int32_t>& counts) {
+  Array<Ref<gift_info>> entries;
+  for (const auto& [id, num] : counts) {
+    entries.push_back(Make<gift_info>([&](auto& r) {
+      r.gift_id = id;
+      r.num = num;
+    }));
+  }
+  return entries;
+}
+
+void SendInfo(Session& session) {
+  const Store& store = GiftsOf(session);
+  session.Send(Make<M2C_GIFT_GET_INFO>([&](auto& r) {
+    r.arr_gift = Counts(store.gifts_bought);
+    r.client_data = store.client_data;
+    r.buy_total = Counts(store.gifts_total);
+  }));
+}
+
+Ref<entity::GiftBase> GiftRow(int32_t id) {
+  return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
+}
+
+}  // namespace
+
+void OfferDiyGift(Session& session) {
+  Store& store = GiftsOf(session);
+  store.diy_gift = Make<PackDiyGift::DiyGift>([](auto& r) {
+    r.gift_id = kDiyGift;
+    r.end_time = static_cast<int32_t>(ServerTimeMs() / 1000) + kDiySeconds;
+    for (const auto& [id, count] : kDiyItems) {
+      r.equips.Ensure().push_back(Make<PackChEquip::gift_equip>([&](auto& e) {
+        e.equip_id = id;
+        e.equip_num = count;
+      }));
+    }
+  });
+  session.Send(Make<M2C_DIY_GIFT_INFO>([&](auto& r) { r.gift = store.diy_gift; }));
+}
+
+LOGIN_STEP(Gifts) { SendInfo(session); }
+
+HANDLE(C2M_GIFT_GET_INFO) { SendInfo(session); }
+
+HANDLE(C2M_GIFT_BUY) {
+  Store& store = GiftsOf(session);
+  const Ref<entity::GiftBase> gift = GiftRow(request->gift_id);
+  if (!gift) return TownWork::Refuse(session, kNoSuchGift);
+  if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return TownWork::Refuse(session, kNotForGold);
+  int32_t& bought = store.gifts_bought[gift->id];
+  if (gift->buy_times >= 1 && bought >= gift->buy_times) return TownWork::Refuse(session, kGiftSoldOut);
+  AccountChange change(session, AccountOf(session));
+  if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return TownWork::Refuse(session, kNoGold);
+  for (const Value& entry : gift->get_equips) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
+  change.Send();
+  ++bought;
+  ++store.gifts_total[gift->id];
+  session.Send(Echo<M2C_GIFT_BUY>(request));
+  SendInfo(session);
+}
+
+HANDLE(C2M_GIFT_SAVE_CLIENT_DATA) {
+  GiftsOf(session).client_data = request->client_data;
+  session.Send<M2C_GIFT_SAVE_CLIENT_DATA>();
+}
+
+HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
+  Store& store = GiftsOf(session);
+  int32_t& total = store.gifts_total[request->gift_id];
+  if (total < GiftDefs::BUY_TOTAL_NUM_FOR_REWARD) return TownWork::Refuse(session, kTooFewPurchases);
+  total -= GiftDefs::BUY_TOTAL_NUM_FOR_REWARD;
+  AccountChange change(session, AccountOf(session));
+  change.AddItem(GiftDefs::BUY_TOTAL_NUM_FOR_REWARD_EQUIP_ID, 1);
+  change.Send();
+  session.Send(Make<M2C_GIFT_BUY_TOTAL_REWARD>(
+      [](auto& r) { r.reward_equip_id = GiftDefs::BUY_TOTAL_NUM_FOR_REWARD_EQUIP_ID; }));
+  SendInfo(session);
+}
+
+// After the stage's own answer, so that the offer waits for the return home.
+HANDLE_STEP(C2M_FIGHT_FINISH, Gifts) {
+  if (!request->is_win || std::exchange(session.State<GiftState>().stage_won, true)) return;
+  OfferDiyGift(session);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,91 @@
+#include "features/gift/gift_control.h"
+
+#include "core/module/plugin_mm.h"
+#include "core/task/task_runners.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/mode.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/mode.h"
+#include "features/activity/activity_open_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/gift/gift_panels.h"
+#include "features/gift/gift_utils.h"
+#include "features/gift/offers/offer_panels.h"
+#include "features/shop/charge/charge_control.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kGiftSort = 1;    // An open-activity entry of one gift pack.
+constexpr int kRookieSort = 3;  // The fifth rookie gift.
+constexpr int kFirstShowChapter = 10100;
+constexpr int kMultiLevelRow = 20;  // Its `values` list the multi-level first charge's packs.
+constexpr int kSummonSSGift = 60;
+constexpr int kEquipSSGift = 68;
+constexpr int kEquipSGift = 130;
+constexpr int kEquipSSFunc = 94;
+constexpr int kEquipSFunc = 102;
+
+/// The first row of that id, as the offers look it up.
+Ref<entity::GiftBase> FirstRow(int gift_id) {
+  return DB::GiftBaseList.Find([gift_id](const Ref<entity::GiftBase>& row) { return row->id == gift_id; });
+}
+
+bool EquipOffer(int func_id, int gift_id) {
+  if (!PluginMM::funopen->IsFuncOpen(func_id)) return false;
+  const Ref<entity::GiftBase> gift = FirstRow(gift_id);
+  return gift && gift->is_CanBuy() && PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id);
+}
+
+}  // namespace
+
+bool GiftControl::CheckFirstCharge() const {
+  const auto& info = PluginMM::charge->model->_first_reward_info;
+  if (!info || !PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_SHOUCHONG)) return false;
+  constexpr int kClaimed = 2;
+  return TimeUtils::GetServerTimeSec() < info->end_time.value_or(0) && *info->first_voucher_status != kClaimed;
+}
+
+bool GiftControl::CheckMultiLevelFirstCharge() const {
+  if (!PluginMM::activity_open->model->IsActivityOpen(kRookieSort, 0)) return false;
+  if (!DB::OneInfoBaseMap.HasKey(kMultiLevelRow)) return false;
+  bool any = false;
+  for (const Value& id : DB::OneInfoBaseMap[kMultiLevelRow]->values) any = GiftUtils::IsGiftCanBuy(id.To<int>()) || any;
+  return any;
+}
+
+bool GiftControl::CheckSummonSSCharge() const {
+  const Ref<entity::GiftBase> gift = FirstRow(kSummonSSGift);
+  return gift && gift->is_avalid() && gift->is_CanBuy();
+}
+
+bool GiftControl::CheckEquipSSCharge() const { return EquipOffer(kEquipSSFunc, kEquipSSGift); }
+
+bool GiftControl::CheckEquipSCharge() const { return EquipOffer(kEquipSFunc, kEquipSGift); }
+
+void GiftControl::HandleUpdateFirstShow() {
+  if (hasshow || PluginMM::tollgate->model->curInfo.cur_chapter_id != kFirstShowChapter) return;
+  SceneTask::Run(FirstShow());
+}
+
+Routine GiftControl::FirstShow() {
+  while (!model->giftdataget) co_yield 0;
+  // Another call may have started a routine that opened the window while this one waited.
+  if (!hasshow && CheckFirstCharge()) {
+    hasshow = true;
+    FirstChargePanel2::ShowPanel();
+  }
+  co_yield 0;
+}
+
+void GiftControl::showDiyGiftPanel(const Ref<entity::DiyGiftDetail>& detail) {
+  if (const Ref<MyPanel2> open = UIManager::FindPanel<DiyGiftPanel>()) open->Hide();
+  model->need_show_giftInfo = false;
+  if (!detail || detail->end_time < TimeUtils::GetServerTimeSec()) return;
+  DiyGiftPanel::ShowPanel(detail);
+}
+
+}  // namespace dravik

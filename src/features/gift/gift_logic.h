@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/framework/logic/ui_logic.h"
+
+namespace dravik {
+
+class List;
+namespace entity {
+struct GiftBase;
+}
+
+/// The shop window's gift tab, on its subtree "content/menu_gift": the packs of `GiftModel::GetShowGift`.
+class GiftLogic : public UILogic {
+ public:
+  GiftLogic();
+
+  /// The refresh countdown of a pack with a purchase period; empty without one.
+  static std::string UpdateEventTime(const Ref<entity::GiftBase>& gift);
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void updateview();
+  void updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift);
+
+  Weak<List> m_itemlistGo;
+};
+
+}  // namespace dravik

@@ -1,0 +1,272 @@
+#include "features/gift/offers/active_gift_panels.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/gift.h"
+#include "data/defs/shop_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/item.h"
+#include "data/entity/store/gift.h"
+#include "features/activity/active_messages.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/offers/offer_parts.h"
+#include "features/shop/charge/charge_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kStep300 = 300;
+constexpr int kDaysInWeek = 7;
+constexpr std::string_view kDayFormat = "yyyy-MM-dd";
+
+Ref<entity::GiftBase> GiftRow(int id) { return DB::GiftBaseMap.HasKey(id) ? DB::GiftBaseMap[id] : nullptr; }
+
+bool IsFree(const Ref<entity::GiftBase>& gift) {
+  return gift && gift->sort_id == GiftDefs::SORT_ID_FOR_USE_GOLD && gift->cost_gold == 0;
+}
+
+}  // namespace
+
+ActiveGiftPanelBase::ActiveGiftPanelBase(std::string tree, int active_id)
+    : MyPanel2({.tree = std::move(tree),
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor}),
+      active_id(active_id) {}
+
+SharedArray<Ref<ActivityGiftInfo>> ActiveGiftPanelBase::ReadOffers() const {
+  return PluginMM::period_activity->GetActivityGiftInfo(active_id);
+}
+
+Ref<ActivityGiftInfo> ActiveGiftPanelBase::CurrentOffer(const SharedArray<Ref<ActivityGiftInfo>>& offers, int now) {
+  if (!offers) return nullptr;
+  return offers->Find(
+      [now](const Ref<ActivityGiftInfo>& offer) { return offer->start_time < now && now < offer->end_time; });
+}
+
+void ActiveGiftPanelBase::DrawGift(const Ref<entity::GiftBase>& gift, bool calendar) {
+  FindChild<List>("reward_info/scroll_rect_item/item_group")
+      ->UpdateItems(GiftOffer::Rewards(gift), [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+    TollgateUtils::UpdateEquipItemV2(cell, reward);
+  });
+  SetText("buy_limite", Lang::GetString("gift_buy_limit", gift->buy_times - gift->have_buy_num, gift->buy_times));
+  if (calendar) SetActive("awardbox", !gift->add_reward_tip.empty());
+  SetText("awardbox/Text", gift->add_reward_tip);
+  const Weak<SceneObject> button = FindChild("btn_get");
+  mygui_ext::SetData(button, gift);
+  const bool sold_out = gift->buy_outtime();
+  if (sold_out || !calendar) rect_ext::SetGrayAll(button, sold_out, true, false);
+  mygui_ext::SetText(button, "Text", sold_out ? Lang::GetString("shop_tip11") : gift->GetBuyText());
+}
+
+void ActiveGiftPanelBase::StartTime(int end_time) {
+  StopTask("_UpdateTime");
+  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end_time, kStep300, FindChild("times")));
+}
+
+bool ActiveGiftPanelBase::ShowRewardTip() {
+  const auto reward = SenderData<entity::EquipItem>();
+  if (reward) PluginMM::package->ShowTip(reward->equip_id);
+  return reward != nullptr;
+}
+
+// The calendar.
+
+ActiveGiftCalenderPanel::ActiveGiftCalenderPanel(int active_id)
+    : ActiveGiftPanelBase(Format("period_act_gift{0}_c", active_id), active_id) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftCalenderPanel::HandleGiftUpdate);
+}
+
+Ref<MyPanel2> ActiveGiftCalenderPanel::ShowPanel(int active_id) {
+  p = New<ActiveGiftCalenderPanel>(active_id);
+  p->Show();
+  return p;
+}
+
+Array<DateTime> ActiveGiftCalenderPanel::CalendarDays(DateTime today) {
+  const DateTime first(today.Year(), today.Month(), 1);
+  const int days = DateTime::DaysInMonth(today.Year(), today.Month());
+  const DateTime last = first.AddDays(days - 1);
+  // A 1st on a Sunday gets the whole week before it.
+  const int leading = first.DayOfWeek() == 0 ? kDaysInWeek : first.DayOfWeek();
+  const int trailing = (kDaysInWeek - 1) - last.DayOfWeek();
+  Array<DateTime> grid;
+  for (int i = -leading; i < days + trailing; ++i) grid.push_back(first.AddDays(i));
+  return grid;
+}
+
+void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers) {
+  if (offers.empty()) return;
+  _offers = offers;
+  if (DB::ActiveEntraceBaseMap.HasKey(active_id)) SetText("title", DB::ActiveEntraceBaseMap[active_id]->title);
+  const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
+  const Weak<List> calendar = FindChild<List>("calendar_info");
+  calendar->RemoveAllItems();
+  calendar->UpdateItems(CalendarDays(today), [today, offers](Weak<SceneObject> cell, DateTime day) {
+    cell->name = day.ToString(kDayFormat);
+    mygui_ext::SetChildsActive(cell, false);
+    const std::string number = ToText(day.Day());
+    if (day.Month() != today.Month() || day.Year() != today.Year()) {
+      mygui_ext::SetActive(cell, "state_0", true);
+      mygui_ext::SetText(cell, "state_0/number", number);
+      mygui_ext::SetInteractable(cell, ".", false);
+      return;
+    }
+    mygui_ext::SetInteractable(cell, ".", true);
+    const std::string_view state = day < today ? "state_1" : day == today ? "state_on" : "state_gray";
+    mygui_ext::SetActive(cell, state, true);
+    mygui_ext::SetText(cell, Format("{0}/number", state), number);
+    const int from = TimeUtils::GetServerTimeSecByDateTime(day);
+    const int to = TimeUtils::GetServerTimeSecByDateTime(day.AddDays(1));
+    const Ref<ActivityGiftInfo> offer = offers->Find(
+        [from, to](const Ref<ActivityGiftInfo>& entry) { return from <= entry->start_time && entry->start_time < to; });
+    if (offer && IsFree(GiftRow(offer->gift_id))) mygui_ext::SetActive(cell, "free", true);
+  });
+  const Ref<ActivityGiftInfo> current = CurrentOffer(offers, TimeUtils::GetServerTimeSec());
+  const Ref<entity::GiftBase> gift = current ? GiftRow(current->gift_id) : nullptr;
+  for (const std::string_view part : {"times", "reward_info", "buy_limite", "awardbox"})
+    SetActive(part, gift != nullptr);
+  if (!gift) return;
+  DrawGift(gift, true);
+  StartTime(current->end_time);
+}
+
+void ActiveGiftCalenderPanel::HandleGiftUpdate() {
+  const Ref<ActivityGiftInfo> current = CurrentOffer(_offers, TimeUtils::GetServerTimeSec());
+  if (const Ref<entity::GiftBase> gift = current ? GiftRow(current->gift_id) : nullptr) DrawGift(gift, true);
+}
+
+void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
+  if (ShowRewardTip()) return;
+  if (id == "btn_get") {
+    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_exit") {
+    PlayHide();
+  } else if (const Optional<DateTime> day = DateTime::TryParse(id)) {
+    // By the server's date, which the calendar is drawn by.
+    const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
+    if (day->Year() != today.Year() || day->Month() != today.Month()) return;
+    if (*day > today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
+    else if (*day < today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_end"));
+  }
+}
+
+// The tabs.
+
+ActiveGiftListPanel::ActiveGiftListPanel(int active_id)
+    : ActiveGiftPanelBase(Format("period_act_gift{0}", active_id), active_id) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftListPanel::HandleGiftUpdate);
+}
+
+Ref<MyPanel2> ActiveGiftListPanel::ShowPanel(int active_id) {
+  p = New<ActiveGiftListPanel>(active_id);
+  p->Show();
+  return p;
+}
+
+void ActiveGiftListPanel::OnShow() {
+  const auto& activities = PluginMM::period_activity->model->ActiveList;
+  if (!activities) return;
+  const Ref<PackActive::ActiveList> entry =
+      activities->Find([this](const Ref<PackActive::ActiveList>& run) { return *run->active_id == active_id; });
+  if (entry) Draw(ReadOffers(), *entry->start_time);
+}
+
+void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers, int entry_start) {
+  if (offers.empty()) return;
+  const SharedArray<Ref<ActivityGiftInfo>> kept =
+      offers->Where([entry_start](const Ref<ActivityGiftInfo>& offer) { return offer->start_time >= entry_start; });
+  const int now = TimeUtils::GetServerTimeSec();
+  const Weak<List> tabs = FindChild<List>("tap_list");
+  tabs->UpdateItems(kept, Unowned([now](Weak<SceneObject> tab, Ref<ActivityGiftInfo> offer) {
+    mygui_ext::SetData(tab, offer);
+    const bool waiting = now < offer->start_time;
+    mygui_ext::SetChildsActive(tab, false);
+    if (waiting) {
+      mygui_ext::SetActive(tab, "state_gray", true);
+      mygui_ext::SetText(tab, "state_gray/Text", LangUtils::GetTimeStr2(offer->start_time - now));
+      return;
+    }
+    for (const std::string_view part : {"bg1", "icon1", "bg2", "icon2"}) mygui_ext::SetActive(tab, part, true);
+  }));
+  const Ref<ActivityGiftInfo> current = CurrentOffer(kept, now);
+  if (!current) return;
+  const int index = kept->IndexOf(current);
+  tabs->GetItem(index)->GetComponent<Toggle>()->set_isOn(true);
+  DrawOffer(current);
+}
+
+void ActiveGiftListPanel::DrawOffer(const Ref<ActivityGiftInfo>& offer) {
+  const Ref<entity::GiftBase> gift = GiftRow(offer->gift_id);
+  if (!gift) return;
+  if (DB::ActiveEntraceBaseMap.HasKey(active_id)) SetText("title", DB::ActiveEntraceBaseMap[active_id]->title);
+  SetRawImage("item_info/Image", gift->res_id);
+  SetText("tips", gift->title);
+  DrawGift(gift, false);
+  StartTime(offer->end_time);
+}
+
+Ref<ActivityGiftInfo> ActiveGiftListPanel::SelectedOffer() const {
+  const Weak<List> tabs = FindChild<List>("tap_list");
+  for (int i = 0; i < tabs->ItemCount(); ++i) {
+    const Weak<SceneObject> tab = tabs->GetItem(i);
+    if (tab->GetComponent<Toggle>()->isOn()) return mygui_ext::FindData<ActivityGiftInfo>(tab);
+  }
+  return nullptr;
+}
+
+void ActiveGiftListPanel::HandleGiftUpdate() {
+  if (const Ref<ActivityGiftInfo> offer = SelectedOffer()) DrawOffer(offer);
+}
+
+void ActiveGiftListPanel::OnPreChange(const std::string& /*id*/) {
+  const Weak<Toggle> toggle = _cur_sender->sceneObject()->GetComponent<Toggle>();
+  const Ref<ActivityGiftInfo> offer = SenderData<ActivityGiftInfo>();
+  if (!toggle || toggle->isOn() || !offer) return;
+  const int now = TimeUtils::GetServerTimeSec();
+  if (now < offer->start_time) {
+    BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
+    _cur_event_data->canceled = true;
+  } else if (offer->end_time < now) {
+    BaseMM::notice->ShowTip(Lang::GetString("gift_buy_end"));
+    _cur_event_data->canceled = true;
+  }
+}
+
+void ActiveGiftListPanel::OnChange(const std::string& /*id*/) {
+  const Weak<Toggle> toggle = _cur_sender->sceneObject()->GetComponent<Toggle>();
+  const Ref<ActivityGiftInfo> offer = SenderData<ActivityGiftInfo>();
+  if (toggle && toggle->isOn() && offer) DrawOffer(offer);
+}
+
+void ActiveGiftListPanel::OnClick(const std::string& id) {
+  if (ShowRewardTip()) return;
+  if (id == "btn_get") {
+    const auto gift = SenderData<entity::GiftBase>();
+    const SharedArray<Ref<ActivityGiftInfo>> offers = ReadOffers();
+    if (!gift || !offers) return;
+    const Ref<ActivityGiftInfo> offer =
+        offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
+    if (!offer) return;
+    if (offer->end_time >= TimeUtils::GetServerTimeSec()) ChargeUtils::DoPay(gift, "");
+    else BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+}  // namespace dravik

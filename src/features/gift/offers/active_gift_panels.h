@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+struct ActivityGiftInfo;
+namespace entity {
+struct GiftBase;
+}
+
+/// A period activity's timed gift offers, bought through the gift-pack payment. The windows draw the offers that the
+/// period activity gives at their showing.
+class ActiveGiftPanelBase : public MyPanel2 {
+ public:
+  ActiveGiftPanelBase(std::string tree, int active_id);
+
+  /// The first offer that runs now, strictly inside its times; null for none.
+  static Ref<ActivityGiftInfo> CurrentOffer(const SharedArray<Ref<ActivityGiftInfo>>& offers, int now);
+
+  int active_id = 0;
+
+ protected:
+  SharedArray<Ref<ActivityGiftInfo>> ReadOffers() const;
+  /// The rewards, limit, bonus and buy button of one pack; `calendar` hides an empty bonus box.
+  void DrawGift(const Ref<entity::GiftBase>& gift, bool calendar);
+  void StartTime(int end_time);
+  bool ShowRewardTip();
+};
+
+/// The offers as a month calendar, "period_act_gift{0}_c".
+class ActiveGiftCalenderPanel : public ActiveGiftPanelBase {
+ public:
+  explicit ActiveGiftCalenderPanel(int active_id);
+  static Ref<MyPanel2> ShowPanel(int active_id);
+  /// The one shown last.
+  static inline Ref<MyPanel2> p;
+
+  /// Whole weeks from Sunday to Saturday around the month of `today`: the days before the 1st back to the Sunday
+  /// before it (a whole week when the 1st is a Sunday), the month, and the days after it up to the next Saturday.
+  static Array<DateTime> CalendarDays(DateTime today);
+  /// The drawing of the showing, for these offers.
+  void Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers);
+
+ private:
+  void OnShow() override { Draw(ReadOffers()); }
+  void OnClick(const std::string& id) override;
+  void HandleGiftUpdate();
+
+  SharedArray<Ref<ActivityGiftInfo>> _offers;
+};
+
+/// The offers as a row of tabs, "period_act_gift{0}".
+class ActiveGiftListPanel : public ActiveGiftPanelBase {
+ public:
+  explicit ActiveGiftListPanel(int active_id);
+  static Ref<MyPanel2> ShowPanel(int active_id);
+  /// The one shown last.
+  static inline Ref<MyPanel2> p;
+
+  /// The drawing of the showing, for these offers of the run of the activity that started at `entry_start`.
+  void Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers, int entry_start);
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void DrawOffer(const Ref<ActivityGiftInfo>& offer);
+  void HandleGiftUpdate();
+  Ref<ActivityGiftInfo> SelectedOffer() const;
+};
+
+}  // namespace dravik

@@ -1,0 +1,380 @@
+// The charge achievements and the hero offer.
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/shop.h"
+#include "data/entity/hero.h"
+#include "data/entity/store/gift.h"
+#include "data/entity/store/shop.h"
+#include "features/activity/activity_open_control.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/offers/offer_panels.h"
+#include "features/gift/offers/offer_parts.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_utils.h"
+#include "features/summon/hero_summon_control.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using PackVoucherAchieve::VoucherDetail;
+
+namespace {
+
+constexpr int kStep300 = 300;
+constexpr int kRewardEffectSeconds = 3;
+constexpr int kRewardFirstWait = 800;
+constexpr int kRewardSecondWait = 300;
+constexpr int kHourSeconds = 3600;
+constexpr int kHeroOfferGift = 50;
+constexpr int kGiftSort = 1;
+constexpr int kStatusClaimable = 1;
+constexpr int kStatusClaimed = 2;
+
+Ref<entity::VoucherAchieve> AchieveRow(int id) {
+  return DB::VoucherAchieveList.Find([id](const Ref<entity::VoucherAchieve>& row) { return row->id == id; });
+}
+
+Routine ResetCountdown(Weak<SceneObject> label, int end) {
+  while (label && TimeUtils::GetServerTimeSec() <= end) {
+    const int left = end - TimeUtils::GetServerTimeSec();
+    mygui_ext::SetText(label, TimeFormatter::Format_Time_By_Seconds(left, left > kHourSeconds));
+    co_yield kStep300;
+  }
+}
+
+}  // namespace
+
+// The charge achievements.
+
+ChargeAchievePanel::ChargeAchievePanel()
+    : MyPanel2({.tree = "recharge_aim_panel",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor}) {
+  ChargeModel& charge = *PluginMM::charge->model;
+  RefreshOn(charge.OnRecvVoucherAchieveInfo, &ChargeAchievePanel::UpdateData);
+  RefreshOn(charge.OnRecvVoucherAchieveUpdate, &ChargeAchievePanel::HandleUpdateAchieve);
+  RefreshOn(charge.OnRecvVoucherReward, &ChargeAchievePanel::UpdateReward);
+  RefreshOn(charge.OnRecvGetHero, &ChargeAchievePanel::HandleGetHero);
+}
+
+Ref<MyPanel2> ChargeAchievePanel::ShowPanel() { return ShowNew<ChargeAchievePanel>(); }
+
+void ChargeAchievePanel::OnShow() {
+  if (!PluginMM::charge->model->_voucher_achieve_info) return;
+  UpdateHero();
+  UpdateData();
+}
+
+void ChargeAchievePanel::UpdateHero() {
+  const auto& info = *PluginMM::charge->model->_voucher_achieve_info;
+  if (!DB::HeroBaseMap.HasKey(*info.award_hero_id)) return;
+  const Ref<entity::HeroBase> hero = DB::HeroBaseMap[*info.award_hero_id];
+  SetRawImage("hero_info/npc", AtlasNameUtils::GetHeadCardImage(hero->res_id));
+  SetText("hero_info/progress_info/Text", Lang::GetString("charge_achieve_hero_tips", *info.target_score, hero->title));
+  SetSprite("hero_info/name_info/namebox/quality", AtlasNameUtils::GetHeroQuality(hero->quality));
+  SetText("hero_info/name_info/namebox/name", hero->title);
+}
+
+void ChargeAchievePanel::HandleUpdateAchieve() {
+  if (!isplay) UpdateData();
+}
+
+void ChargeAchievePanel::UpdateData() {
+  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  if (!info) return;
+  UpdateProgress();
+  Array<Ref<VoucherDetail>> entries;
+  for (const Ref<VoucherDetail>& entry : info->datas) {
+    if (AchieveRow(*entry->id)) entries.push_back(entry);
+  }
+  entries.Sort([](const Ref<VoucherDetail>& a, const Ref<VoucherDetail>& b) {
+    const bool a_done = *a->status == kStatusClaimed;
+    const bool b_done = *b->status == kStatusClaimed;
+    if (a_done != b_done) return b_done;
+    if (a_done) return false;
+    return AchieveRow(*a->id)->sort_id_order_by < AchieveRow(*b->id)->sort_id_order_by;
+  });
+  const Weak<List> list = FindChild<List>("hero_info/scroll_rect_info/content");
+  list->UpdateItems(entries, {this, [this](Weak<SceneObject> row, Ref<VoucherDetail> entry) {
+    const Ref<entity::VoucherAchieve> achieve = AchieveRow(*entry->id);
+    if (!achieve) {
+      Log::LogError("data id {0} not exist in csv", *entry->id);
+      return;
+    }
+    mygui_ext::SetData(row, achieve);
+    mygui_ext::SetText(row, "title", Format("{0} ({1}/{2})", achieve->dst_intro, *entry->value, *entry->target));
+    mygui_ext::SetText(row, "point/Text", ToText(achieve->score_award));
+    const bool resets = *entry->reset_time >= 1;
+    mygui_ext::SetActive(row, "right_info/times", resets);
+    if (resets) {
+      StartTask(Format("_UpdateAchieveItemTime{0}", *entry->id),
+                ResetCountdown(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time));
+    }
+    const Weak<SceneObject> right = mygui_ext::FindChild(row, "right_info");
+    switch (*entry->status) {
+      case 0:
+        mygui_ext::SetActive(right, "btn_go", achieve->open_func_id > 0);
+        mygui_ext::SetActive(right, "btn_get", false);
+        rect_ext::SetGrayAll(right, false, true, false);
+        break;
+      case kStatusClaimable:
+        mygui_ext::SetActive(right, "btn_go", false);
+        mygui_ext::SetActive(right, "btn_get", true);
+        rect_ext::SetGrayAll(right, false, true, false);
+        break;
+      case kStatusClaimed:
+        mygui_ext::SetActive(right, "btn_go", false);
+        mygui_ext::SetActive(right, "btn_get", true);
+        mygui_ext::SetText(right, "btn_get/Text", Lang::GetString("gift_tip_achieveget"));
+        rect_ext::SetGrayAll(right, true, true, false);
+        break;
+      default: break;
+    }
+  }});
+  const int ready =
+      entries.FindIndex([](const Ref<VoucherDetail>& entry) { return *entry->status == kStatusClaimable; });
+  if (ready >= 0) list->MoveToItem(Value(AchieveRow(*entries[ready]->id)), true, true);
+  StopTask("_UpdateChargeAchieveTime");
+  SetActive("hero_info/times", true);
+  if (TimeUtils::GetServerTimeSec() < *info->end_time) {
+    StartTask("_UpdateChargeAchieveTime", _UpdateChargeAchieveTime(FindChild("hero_info/times/Text"), *info->end_time));
+  } else {
+    SetActive("hero_info/times", false);
+  }
+}
+
+void ChargeAchievePanel::UpdateProgress() {
+  const auto& info = *PluginMM::charge->model->_voucher_achieve_info;
+  const Weak<SceneObject> bar = FindChild("hero_info/progress_bar");
+  BaseMM::partical->ClearEffect(bar->transform());
+  const Weak<Image> slider = mygui_ext::FindChild<Image>(bar, "slider");
+  switch (*info.get_hero_status) {
+    case 0: {
+      mygui_ext::SetText(bar, "number", Format("{0}/{1}", *info.cur_score, *info.target_score));
+      // No target is a full bar.
+      const float target = static_cast<float>(*info.target_score);
+      slider->set_fillAmount(target > 0 ? static_cast<float>(*info.cur_score) / target : 1.0F);
+      break;
+    }
+    case kStatusClaimable:
+      mygui_ext::SetText(bar, "number", Lang::GetString("gift_tip6"));
+      slider->set_fillAmount(1);
+      BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_ACHIEVE, bar->transform());
+      break;
+    case kStatusClaimed:
+      mygui_ext::SetText(bar, "number", Lang::GetString("gift_tip_achieveget"));
+      slider->set_fillAmount(1);
+      break;
+    default: break;
+  }
+}
+
+void ChargeAchievePanel::UpdateReward(int /*id*/) { StartTask("_UpdateReward", _UpdateReward()); }
+
+Routine ChargeAchievePanel::_UpdateReward() {
+  isplay = true;
+  UpdateData();
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_CHARGE_ACHIEVE_GET, FindChild("hero_info/progress_bar")->transform(),
+                                   {}, kRewardEffectSeconds);
+  co_yield kRewardFirstWait;
+  PlayAnim("hero_info/progress_bar/item");
+  co_yield kRewardSecondWait;
+  UpdateData();
+  isplay = false;
+}
+
+Routine ChargeAchievePanel::_UpdateChargeAchieveTime(Weak<SceneObject> label, int end) {
+  while (TimeUtils::GetServerTimeSec() <= end) {
+    mygui_ext::SetText(label, LangUtils::GetTimeStr(end - TimeUtils::GetServerTimeSec()));
+    co_yield kStep300;
+  }
+  PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
+}
+
+void ChargeAchievePanel::HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero) {
+  PluginMM::hero_summon->PlayGetHeroEffect(hero);
+  PlayHide();
+}
+
+void ChargeAchievePanel::OnClick(const std::string& id) {
+  if (isplay) return;
+  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  if (id == "click_area") {
+    if (info && DB::HeroBaseMap.HasKey(*info->award_hero_id)) {
+      PluginMM::hero->ShowInfoPanel(
+          PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[*info->award_hero_id]));
+    }
+  } else if (id == "btn_go") {
+    if (const auto row = SenderData<entity::VoucherAchieve>()) PluginMM::funopen->GotoFunction(row->open_func_id, 0);
+  } else if (id == "btn_get") {
+    if (const auto row = SenderData<entity::VoucherAchieve>())
+      PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_REWARD(row->id);
+  } else if (id == "progress_bar") {
+    if (info && *info->get_hero_status == kStatusClaimable) PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_GET_HERO();
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+// The hero offer.
+
+ChargeHeroSPanel::ChargeHeroSPanel()
+    : MyPanel2({.tree = "first_charge_panel3", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeHeroSPanel::HandlePanelUpdate);
+}
+
+Ref<MyPanel2> ChargeHeroSPanel::ShowPanel() { return ShowNew<ChargeHeroSPanel>(); }
+
+void ChargeHeroSPanel::OnShow() { UpdateUI(); }
+
+bool ChargeHeroSPanel::SelectedOwned() const { return PluginMM::hero->model->herodic.contains(sel_heroid); }
+
+Ref<HeroInfo> ChargeHeroSPanel::SelectedHero() const {
+  return DB::HeroBaseMap.HasKey(sel_heroid)
+             ? PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[sel_heroid])
+             : nullptr;
+}
+
+void ChargeHeroSPanel::UpdateUI() {
+  gift_info = GiftOffer::FirstRow(kHeroOfferGift);
+  if (!gift_info) {
+    Log::LogError("ChargeHeroSPanel find ChargeHeroSPanel gift null");
+    return;
+  }
+  if (!gift_info->is_avalid()) Log::LogError("ChargeHeroSPanel gift invalid");
+  if (sel_heroid == 0 && !DB::GiftDiyHeroList.empty()) sel_heroid = DB::GiftDiyHeroList[0]->hero_id;
+  UpdateHero(false);
+  const Weak<List> heroes = FindChild<List>("hero_list/scroll_rect_info/content");
+  heroes->RemoveAllItems();
+  Array<Ref<entity::HeroBase>> rows;
+  for (const Ref<entity::GiftDiyHero>& offer : DB::GiftDiyHeroList) {
+    if (DB::HeroBaseMap.HasKey(offer->hero_id)) rows.push_back(DB::HeroBaseMap[offer->hero_id]);
+  }
+  heroes->UpdateItems(rows, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
+    mygui_ext::SetData(item, hero);
+    mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(hero->res_id));
+    mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
+    mygui_ext::SetActive(item, "icon_pz", true);
+    mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
+    mygui_ext::SetActive(item, "icon_get", PluginMM::hero->model->herodic.contains(hero->id));
+  });
+  if (heroes->ItemCount() > 0) heroes->GetItem(0)->GetComponent<Toggle>()->set_isOn(true);
+  const Weak<SceneObject> recharge = FindChild("btn_recharge");
+  if (gift_info->buy_outtime()) {
+    SetActive("btn_recharge", false);
+    SetActive("btn_reward", true);
+    BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, FindChild("btn_reward")->transform());
+  } else {
+    SetActive("btn_recharge", true);
+    SetText("btn_recharge/Text1", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift_info->voucher_mall_id]));
+    SetText("btn_recharge/discount/Text", gift_info->discount_perc_tip);
+    SetActive("btn_reward", false);
+  }
+  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, kHeroOfferGift);
+  if (end < TimeUtils::GetServerTimeSec()) {
+    SetActive("times", false);
+  } else {
+    SetActive("times", true);
+    StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+  }
+}
+
+void ChargeHeroSPanel::UpdateHero(bool from_change) {
+  const Ref<HeroInfo> hero = SelectedHero();
+  if (!hero) return;
+  const Ref<entity::HeroBase> base = hero->base_info();
+  const Ref<entity::GiftDiyHero> offer =
+      DB::GiftDiyHeroList.Find([this](const Ref<entity::GiftDiyHero>& row) { return row->hero_id == sel_heroid; });
+  const Weak<SceneObject> info = FindChild("hero_info");
+  const Weak<SceneObject> img = mygui_ext::FindChild(info, "img");
+  mygui_ext::SetRawImage(img, AtlasNameUtils::GetHeadCardImage(base->res_id));
+  mygui_ext::SetText(info, "name_info/namebox/name", base->title);
+  mygui_ext::SetSprite(info, "name_info/namebox/quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  mygui_ext::SetActive(info, "skill_icon", true);
+  const Weak<SceneObject> skill = mygui_ext::FindChild(info, "skill_icon/skillbox_new");
+  PrefabUtils::UpdateMainSkillbox(skill, hero);
+  mygui_ext::SetData(skill, hero);
+  BaseMM::partical->ClearEffect(img->transform());
+  if (offer && offer->effect_id > 0) {
+    BaseMM::partical->PlayLoopEffect(offer->effect_id, img->transform(), {}, _info ? _info->canvas : nullptr);
+  }
+  mygui_ext::SetText(info, "desc_text/Text", offer ? offer->desc : "");
+  const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
+  stars->RemoveAllItems();
+  stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
+  const Weak<SceneObject> recharge = FindChild("btn_recharge");
+  const bool owned = SelectedOwned();
+  rect_ext::SetGrayAll(recharge, owned, true, false);
+  BaseMM::partical->ClearEffect(recharge->transform());
+  if (!owned) BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, recharge->transform());
+  if (from_change) PlayAnim("hero_info/img");
+}
+
+void ChargeHeroSPanel::OnChange(const std::string& /*id*/) {
+  const Weak<List> heroes = FindChild<List>("hero_list/scroll_rect_info/content");
+  if (!_cur_sender || !_cur_sender->sceneObject()->IsChildOf(heroes->sceneObject())) return;
+  for (int i = 0; i < heroes->ItemCount(); ++i) {
+    const Weak<SceneObject> item = heroes->GetItem(i);
+    if (!item->GetComponent<Toggle>()->isOn()) continue;
+    const auto hero = mygui_ext::FindData<entity::HeroBase>(item);
+    if (!hero || hero->id == sel_heroid) return;
+    sel_heroid = hero->id;
+    UpdateHero(true);
+    return;
+  }
+}
+
+void ChargeHeroSPanel::HandlePanelUpdate() {
+  gift_info = GiftOffer::FirstRow(kHeroOfferGift);
+  if (!gift_info) return;
+  const Weak<SceneObject> recharge = FindChild("btn_recharge");
+  const Weak<SceneObject> reward = FindChild("btn_reward");
+  BaseMM::partical->ClearEffect(recharge->transform());
+  BaseMM::partical->ClearEffect(reward->transform());
+  const bool sold_out = gift_info->buy_outtime();
+  recharge->SetActive(!sold_out);
+  reward->SetActive(sold_out);
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, (sold_out ? reward : recharge)->transform());
+}
+
+void ChargeHeroSPanel::OnClick(const std::string& id) {
+  if (id == "btn_exit" || id == "btn_reward") {
+    PlayHide();
+  } else if (id == "skillbox_new") {
+    if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowSkillTip(hero);
+  } else if (id == "hero_info") {
+    if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowInfoPanel(hero);
+  } else if (id == "btn_recharge") {
+    if (SelectedOwned()) {
+      BaseMM::notice->ShowTip(Lang::GetString("charge_heros_has_get"));
+    } else if (gift_info && !gift_info->buy_outtime()) {
+      ChargeUtils::DoPay(gift_info, ToText(sel_heroid));
+    }
+  }
+}
+
+}  // namespace dravik

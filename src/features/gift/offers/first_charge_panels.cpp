@@ -1,0 +1,318 @@
+// The first-charge window, the new-player gift, the summon offer and the multi-gift group.
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/mode.h"
+#include "data/db/tables/shop.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
+#include "data/entity/store/gift.h"
+#include "features/activity/activity_open_control.h"
+#include "features/bag/package_control.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/offers/offer_panels.h"
+#include "features/gift/offers/offer_parts.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_utils.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/partical_def.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+#include "util/collections/hashtable_utils.h"
+#include "util/convert/convert_utils.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kFirstChargeRow = 21;  // "hero_id" and "effect_id" of the featured hero.
+constexpr int kMultiLevelRow = 20;   // The new-player gift's packs.
+constexpr int kSummonSSGift = 60;
+constexpr int kRookieSort = 3;
+constexpr int kGiftSort = 1;
+constexpr int kStep300 = 300;
+constexpr int kStep200 = 200;
+constexpr float kDynTextSeconds = 0.5F;
+constexpr std::array<std::string_view, 5> kLevels = {"level5", "level4", "level3", "level2", "level1"};
+
+std::string_view FirstChargeButtonKey(int status) {
+  if (status == 0) return "first_charge_btn1";
+  if (status == 1) return "first_charge_btn2";
+  return "first_charge_btn3";
+}
+
+/// Name, quality and main skill of a preview hero under "hero_info".
+void DrawHero(const MyPanel2& panel, const Ref<HeroInfo>& hero) {
+  const Ref<entity::HeroBase> base = hero->base_info();
+  const Weak<SceneObject> info = panel.FindChild("hero_info");
+  mygui_ext::SetText(info, "name_info/namebox/name", base->title);
+  mygui_ext::SetSprite(info, "name_info/namebox/quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  const Weak<SceneObject> skill = mygui_ext::FindChild(info, "skill_icon/skillbox_new");
+  PrefabUtils::UpdateMainSkillbox(skill, hero);
+  mygui_ext::SetData(skill, hero);
+}
+
+/// A reward's tip for a click inside an item that carries one.
+bool ShowRewardTip(const Ref<entity::EquipItem>& item) {
+  if (!item) return false;
+  PluginMM::package->ShowTip(item->equip_id);
+  return true;
+}
+
+}  // namespace
+
+// The first-charge window.
+
+FirstChargePanel2::FirstChargePanel2()
+    : MyPanel2({.tree = "first_charge_panel2", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+  RefreshOn(PluginMM::charge->model->OnReceiveFirstCharge, &FirstChargePanel2::HandleFirstCharge);
+}
+
+Ref<MyPanel2> FirstChargePanel2::ShowPanel() { return ShowNew<FirstChargePanel2>(); }
+
+void FirstChargePanel2::OnShow() { UpdateUI(); }
+
+void FirstChargePanel2::HandleFirstCharge() {
+  const auto& info = PluginMM::charge->model->_first_reward_info;
+  if (info) SetText("btn_reward", Lang::GetString(FirstChargeButtonKey(*info->first_voucher_status)));
+}
+
+void FirstChargePanel2::UpdateUI() {
+  const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap[kFirstChargeRow];
+  const int hero_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "hero_id"));
+  const int effect_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "effect_id"));
+  _hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero_id]);
+  const Ref<entity::HeroBase> base = _hero->base_info();
+  SetRawImage("npc/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
+  DrawHero(*this, _hero);
+  const Weak<SceneObject> info = FindChild("hero_info");
+  const Weak<SceneObject> leader = mygui_ext::FindChild(info, "skill_icon/leader_skill_icon");
+  mygui_ext::SetActive(leader, base->isLeader());
+  if (base->isLeader()) mygui_ext::SetData(mygui_ext::FindChild(leader, "skill_icon"), _hero);
+  if (effect_id > 0) {
+    BaseMM::partical->PlayLoopEffect(effect_id, mygui_ext::FindChild(info, "npc/img")->transform(), {},
+                                     _info ? _info->canvas : nullptr);
+  }
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
+  SetActive("btn_recharge", false);
+  SetActive("btn_reward", true);
+  const auto& first = PluginMM::charge->model->_first_reward_info;
+  if (!first) return;
+  HandleFirstCharge();
+  const int end = first->end_time.value_or(0);
+  if (TimeUtils::GetServerTimeSec() > end) {
+    SetActive("times", false);
+    return;
+  }
+  SetActive("times", true);
+  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+}
+
+void FirstChargePanel2::OnClick(const std::string& id) {
+  if (const auto hero = SenderData<HeroInfo>()) {
+    if (id == "skill_icon") {
+      ZhenyingSkillPanel::ShowTip("", hero);
+      return;
+    }
+    if (id == "skillbox_new") {
+      PluginMM::hero->ShowSkillTip(hero);
+      return;
+    }
+  }
+  if (id == "btn_reward") {
+    const auto& first = PluginMM::charge->model->_first_reward_info;
+    if (!first) return;
+    const int status = *first->first_voucher_status;
+    if (status == 0) {
+      PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_SHOP_GIFT);
+    } else if (status == 1) {
+      PluginMM::charge->model->SendC2M_FIRST_VOUCHER_AWARD();
+    } else {
+      Hide();
+    }
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+// The new-player gift.
+
+MultiLevelFirstChargePanel::MultiLevelFirstChargePanel()
+    : MyPanel2({.tree = "new_player_gift",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor}) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+}
+
+Ref<MyPanel2> MultiLevelFirstChargePanel::ShowPanel() { return ShowNew<MultiLevelFirstChargePanel>(); }
+
+void MultiLevelFirstChargePanel::UpdateLevel(const Weak<SceneObject>& item, int gift_id) {
+  GiftOffer::UpdateLevel(item, DB::GiftBaseMap[gift_id], true);
+}
+
+void MultiLevelFirstChargePanel::OnRefresh() {
+  const ValueList& ids = DB::OneInfoBaseMap[kMultiLevelRow]->values;
+  if (ids.size() < static_cast<int>(kLevels.size())) return;
+  for (size_t i = 0; i < kLevels.size(); ++i) UpdateLevel(FindChild(kLevels[i]), ids[static_cast<int>(i)].To<int>());
+  const int end = PluginMM::activity_open->model->GetActivityEndTime(kRookieSort, 0);
+  const bool running = TimeUtils::GetServerTimeSec() < end;
+  SetActive("times", running);
+  if (running) {
+    const Weak<SceneObject> text = FindChild("times/Text");
+    StartTask("_UpdateTime", GiftOffer::UpdateTime(text, end, kStep200, text, true));
+  }
+  BaseMM::partical->ClearEffect(FindChild("gift_info")->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_MULTILEVEL, FindChild("gift_info")->transform());
+}
+
+void MultiLevelFirstChargePanel::OnClick(const std::string& id) {
+  if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
+  if (id == "btn_buy") {
+    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+// The summon offer.
+
+SummonSSPanel::SummonSSPanel()
+    : MyPanel2({.tree = "ss_gift_panel", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &SummonSSPanel::HandleSummonSS);
+}
+
+Ref<MyPanel2> SummonSSPanel::ShowPanel() { return ShowNew<SummonSSPanel>(); }
+
+void SummonSSPanel::OnShow() { UpdateUI(); }
+
+void SummonSSPanel::HandleSummonSS() {
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
+  if (!gift) return;
+  SetActive("btn_recharge", !gift->buy_outtime());
+  SetActive("btn_reward", gift->buy_outtime());
+}
+
+void SummonSSPanel::UpdateUI() {
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
+  if (!gift) {
+    Log::LogError("GiftBaseList find GIFT_ID_SUMMONSS gift null");
+    return;
+  }
+  if (!gift->is_avalid()) Log::LogError("GIFT_ID_SUMMONSS gift invalid");
+  const Ref<HeroInfo> hero =
+      PluginMM::hero->model->CreateHeroInfoByHeroBase(HashtableUtils::GetInt(gift->gift_type_info, "hero_id"));
+  DrawHero(*this, hero);
+  const Weak<SceneObject> info = FindChild("hero_info");
+  mygui_ext::SetActive(info, "skill_icon", true);
+  const int effect_id = HashtableUtils::GetInt(gift->gift_type_info, "effect_id");
+  if (effect_id > 0) {
+    BaseMM::partical->PlayLoopEffect(effect_id, mygui_ext::FindChild(info, "img")->transform(), {},
+                                     _info ? _info->canvas : nullptr);
+  }
+  mygui_ext::SetText(info, "desc_text/Text", gift->intro);
+  const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
+  stars->RemoveAllItems();
+  stars->UpdateItems(Array<int>(hero->ch_info ? hero->ch_info->star_level : 0, 0), [](Weak<SceneObject>, int) {});
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
+  const bool sold_out = gift->buy_outtime();
+  SetActive("btn_recharge", !sold_out);
+  SetActive("btn_reward", sold_out);
+  if (!sold_out) {
+    SetText("btn_recharge/Text1", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
+    SetText("btn_recharge/discount/Text", gift->discount_perc_tip);
+  }
+  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, kSummonSSGift);
+  if (TimeUtils::GetServerTimeSec() > end) {
+    SetActive("times", false);
+    return;
+  }
+  SetActive("times", true);
+  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+}
+
+void SummonSSPanel::OnClick(const std::string& id) {
+  if (const auto hero = SenderData<HeroInfo>()) {
+    PluginMM::hero->ShowSkillTip(hero);
+    return;
+  }
+  if (id == "btn_recharge") {
+    if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift)) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_exit" || id == "btn_reward") {
+    PlayHide();
+  }
+}
+
+// The multi-gift group.
+
+MultiGiftPanel::MultiGiftPanel(std::string tree)
+    : MyPanel2({.tree = std::move(tree), .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+  PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &MultiGiftPanel::updateview);
+}
+
+Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist) {
+  if (!giftlist || giftlist.empty()) return nullptr;
+  const Ref<entity::GiftBase>& first = giftlist[0];
+  const auto panel = New<MultiGiftPanel>(first->PanelStyle());
+  panel->showgiftlist = giftlist;
+  panel->expire = first->GetNextFreshTimeSec();
+  panel->Show();
+  return panel;
+}
+
+std::string MultiGiftPanel::UpdateTimeout(const Weak<Text>& text, const Value& /*data*/) const {
+  const int left = expire - TimeUtils::GetServerTimeSec();
+  if (left > 0) return LangUtils::GetTimeStr(left);
+  if (text && text->sceneObject()->Parent()) text->sceneObject()->Parent()->SetActive(false);
+  return "";
+}
+
+void MultiGiftPanel::updateview() {
+  if (!Visible()) return;
+  SetActive("times", true);
+  mygui_ext::SetDynText(FindChild("times/Text"), {this, &MultiGiftPanel::UpdateTimeout}, {}, kDynTextSeconds);
+  // In place: the group is the model's own.
+  showgiftlist->Sort(
+      [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });
+  const int count = showgiftlist.size();
+  const Weak<SceneObject> levels = FindChild("gift_info");
+  for (int i = 0; i < levels->ChildCount(); ++i) {
+    const Weak<SceneObject> level = levels->Child(i);
+    const std::string_view name = level->name;
+    if (!name.starts_with("level")) continue;
+    const int n = ConvertUtils::ToInt(name.substr(5));
+    if (count < n || n < 1) {
+      level->SetActive(false);
+      continue;
+    }
+    if (mygui_ext::HaveChild(level, "bg2")) mygui_ext::SetActive(level, "bg2", n == count);
+    level->SetActive(true);
+    GiftOffer::UpdateLevel(level, showgiftlist[n - 1]);
+  }
+}
+
+void MultiGiftPanel::OnClick(const std::string& id) {
+  if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
+  if (id == "btn_buy") {
+    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,356 @@
+// The equipment offers, the gift offer and the advert gift.
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/gift.h"
+#include "data/db/tables/shop.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "data/entity/store/gift.h"
+#include "features/activity/activity_open_control.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/offers/offer_panels.h"
+#include "features/gift/offers/offer_parts.h"
+#include "features/main_city/main_city_control.h"
+#include "features/shop/charge/charge_utils.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+#include "util/collections/hashtable_utils.h"
+#include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kStep300 = 300;
+constexpr int kGiftSort = 1;
+constexpr int kPieces = 4;
+constexpr int kSpriteBackgroundMax = 100;
+constexpr int32_t kAdsButtonEffect = 404332;
+constexpr float kDynTextSeconds = 0.5F;
+
+const EquipChargePanel::Kind kEquipS{130, "bg_equip_ss_gift2", "equip_s_showtime",
+                                     "GiftBaseList find GIFT_ID_EQUIPS gift null", "GIFT_ID_EQUIPS gift invalid"};
+const EquipChargePanel::Kind kEquipSS{68, "bg_equip_ss_gift", "equp_ss_showtime",
+                                      "GiftBaseList find GIFT_ID_EQUIPSS gift null", "GIFT_ID_EQUIPSS gift invalid"};
+
+Ref<entity::EquipBase> ItemRow(int id) { return DB::EquipBaseDic.HasKey(id) ? DB::EquipBaseDic[id] : nullptr; }
+
+Ref<entity::GiftBase> GiftRow(int id) { return DB::GiftBaseMap.HasKey(id) ? DB::GiftBaseMap[id] : nullptr; }
+
+}  // namespace
+
+// The equipment offers.
+
+EquipChargePanel::EquipChargePanel(const Kind& kind)
+    : MyPanel2({.tree = "equip_ss_gift_panel", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}), _kind(kind) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &EquipChargePanel::HandleGiftUpdate);
+}
+
+EquipSChargePanel::EquipSChargePanel() : EquipChargePanel(kEquipS) {}
+
+Ref<MyPanel2> EquipSChargePanel::ShowPanel() {
+  p = New<EquipSChargePanel>();
+  p->Show();
+  return p;
+}
+
+EquipSSChargePanel::EquipSSChargePanel() : EquipChargePanel(kEquipSS) {}
+
+Ref<MyPanel2> EquipSSChargePanel::ShowPanel() {
+  p = New<EquipSSChargePanel>();
+  p->Show();
+  return p;
+}
+
+void EquipChargePanel::OnShow() {
+  UpdateUI();
+  MyPlayerPrefs::SetInt(_kind.setting, TimeUtils::GetServerTimeSec());
+}
+
+void EquipChargePanel::UpdateUI() {
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id);
+  if (!gift) {
+    Log::LogError(_kind.missing_error);
+    return;
+  }
+  if (!gift->is_avalid()) Log::LogError(_kind.invalid_error);
+  mygui_ext::SetRawImage(sceneObject(), _kind.background);
+  SetText("awardbox/Text", gift->add_reward_tip);
+  SetText("Text", gift->intro);
+  const Array<Ref<entity::EquipItem>> rewards = GiftOffer::Rewards(gift);
+  if (!rewards.empty()) {
+    Array<Ref<entity::EquipBase>> pieces;
+    for (const Ref<entity::EquipItem>& reward : rewards) {
+      const Ref<entity::EquipBase> row = ItemRow(reward->equip_id);
+      if (ItemUtils::isEquip(row)) pieces.push_back(row);
+      if (pieces.size() == kPieces) break;
+    }
+    if (pieces.size() < kPieces) {
+      Log::LogError("equip num not 4 error");
+      return;
+    }
+    for (int k = 1; k <= kPieces; ++k) {
+      const Weak<SceneObject> box = FindChild(Format("equip_box{0}", k));
+      const Ref<entity::EquipBase>& piece = pieces[k - 1];
+      mygui_ext::SetRawImage(box, "icon", ToText(piece->pic_id));
+      mygui_ext::SetSprite(box, "pic_pz", AtlasNameUtils::GetEquipQualityIcon(piece->quality));
+      mygui_ext::SetData(box, piece);
+      BaseMM::partical->ClearEffect(box->transform());
+      BaseMM::partical->PlayLoopEffect(ParticalDef::ID_EQUIP_SS_ITEM, box->transform());
+    }
+    const Weak<List> items = FindChild<List>("item_info/scroll_rect_item/item_group");
+    items->RemoveAllItems();
+    items->UpdateItems(rewards, [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+      TollgateUtils::UpdateEquipItemV2(cell, reward);
+    });
+  }
+  const bool sold_out = gift->buy_outtime();
+  SetActive("btn_recharge", !sold_out);
+  SetActive("btn_reward", sold_out);
+  if (!sold_out) SetText("btn_recharge/Text", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
+  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, _kind.gift_id);
+  if (end < TimeUtils::GetServerTimeSec()) {
+    SetActive("times", false);
+  } else {
+    SetActive("times", true);
+    StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+  }
+}
+
+void EquipChargePanel::HandleGiftUpdate() {
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id);
+  if (!gift) return;
+  SetActive("btn_recharge", !gift->buy_outtime());
+  SetActive("btn_reward", gift->buy_outtime());
+}
+
+void EquipChargePanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (const auto piece = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(piece->id);
+  if (id == "btn_recharge") {
+    if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id)) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_exit" || id == "btn_reward") {
+    PlayHide();
+  }
+}
+
+// The gift offer.
+
+CommonGiftChargePanel::CommonGiftChargePanel(int32_t gift_id, int32_t expire, std::string panelname)
+    : MyPanel2({.tree = panelname,
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}),
+      gift_id(gift_id),
+      expire(expire),
+      m_panelname(std::move(panelname)) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+}
+
+Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(int32_t gift_id, int32_t expire, std::string_view panelname) {
+  return ShowNew<CommonGiftChargePanel>(gift_id, expire, std::string(panelname));
+}
+
+Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(const Ref<entity::GiftBase>& gift) {
+  return ShowPanel(gift->id, gift->GetNextFreshTimeSec(), gift->PanelStyle());
+}
+
+void CommonGiftChargePanel::OnRefresh() {
+  const Ref<entity::GiftBase> gift = GiftRow(gift_id);
+  if (!gift) {
+    Log::LogError("gift info null id {0}", gift_id);
+    return;
+  }
+  const std::string npc = HashtableUtils::GetString(gift->gift_type_info, "panel_npc_pic");
+  const std::string bg_pic = HashtableUtils::GetString(gift->gift_type_info, "panel_bg_pic");
+  const Weak<SceneObject> npc_node = FindChild("npc", false, false);
+  if (npc_node) {
+    npc_node->SetActive(!npc.empty());
+    if (!npc.empty()) mygui_ext::SetRawImage(npc_node, npc);
+  }
+  const Weak<SceneObject> bg = FindChild("bg", false, m_panelname == "gift_tips");
+  if (bg && !bg_pic.empty()) mygui_ext::SetRawImage(bg, bg_pic);
+  if (m_panelname == "gift_tips") {
+    const int color = gift->tip_bg_color;
+    const bool sprite_bg = color <= kSpriteBackgroundMax;
+    bg->SetActive(false);
+    if (const Weak<SceneObject> activity = FindChild("bg_activity", false, false)) {
+      activity->SetActive(false);
+      if (sprite_bg) {
+        bg->SetActive(true);
+        mygui_ext::SetSprite(bg, Format("gift/bg_gift{0}", color));
+      } else {
+        activity->SetActive(true);
+        mygui_ext::SetRawImage(activity, Format("bg_gift{0}", color));
+      }
+    } else if (sprite_bg) {
+      bg->SetActive(true);
+      mygui_ext::SetSprite(bg, Format("gift/bg_gift{0}", color));
+    }
+    SetSprite("item_info", Format("gift/bg_gift{0}b", gift->tip_item_bg_color()));
+    SetRawImage("icon", gift->res_id);
+  } else if (m_panelname == "moshi_gift_tips") {
+    SetRawImage("icon", gift->res_id);
+  } else if (m_panelname == "gift_tips2") {
+    const int effect = HashtableUtils::GetInt(gift->gift_type_info, "panel_effect_id");
+    BaseMM::partical->ClearEffect(sceneObject()->transform());
+    if (effect != 0) BaseMM::partical->PlayLoopEffect(effect, sceneObject()->transform());
+  }
+  if (const auto title = FindChild("title", false, false)) mygui_ext::SetText(title, gift->title);
+  if (const auto tips = FindChild("tips", false, false)) mygui_ext::SetText(tips, gift->intro);
+  const Weak<SceneObject> icon = FindChild("icon");
+  BaseMM::partical->ClearEffect(icon->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_SUMMON_CHARGE, icon->transform());
+  SetActive("awardbox", !gift->add_reward_tip.empty());
+  if (!gift->add_reward_tip.empty()) SetText("awardbox/Text", gift->add_reward_tip);
+  const bool border = m_panelname == "tupo_gift_panel";
+  const Weak<List> items = FindChild<List>("item_info/scroll_rect_item/item_group");
+  items->UpdateItems(GiftOffer::Rewards(gift), Unowned([border](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+    if (border) TollgateUtils::UpdateEquipItemV2WithBorder(cell, reward);
+    else TollgateUtils::UpdateEquipItemV2(cell, reward);
+  }));
+  const Weak<SceneObject> button = FindChild("btn_get");
+  rect_ext::SetGrayAll(button, gift->buy_outtime(), true, false);
+  if (!gift->buy_outtime()) mygui_ext::SetText(button, "Text", gift->GetBuyText());
+  mygui_ext::SetDynText(FindChild("times/Text"),
+                        {this,
+                         [this](Weak<Text> text, Value) -> std::string {
+    const int left = expire - TimeUtils::GetServerTimeSec();
+    if (left > 0) return LangUtils::GetTimeStr(left);
+    if (text) mygui_ext::SetActive(text->sceneObject()->Parent(), "icon_clock", false);
+    return "";
+  }},
+                        {}, kDynTextSeconds);
+  if (const auto limit = FindChild("buy_limite", false, false)) {
+    mygui_ext::SetText(limit, Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
+  }
+}
+
+void CommonGiftChargePanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (id == "btn_get") {
+    const Ref<entity::GiftBase> gift = GiftRow(gift_id);
+    if (!gift) return Log::LogError("gift info null id {0}", gift_id);
+    ChargeUtils::DoPay(gift, "");
+    PlayHide();
+  } else if (id == "btn_exit") {
+    PlayHide();
+  }
+}
+
+// The advert gift.
+
+AdsGiftChargePanel::AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo)
+    : MyPanel2({.tree = "ads_gift_tips",
+                .depth = PanelDepth::Normal,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor}),
+      adsinfo(std::move(adsinfo)) {
+  PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &AdsGiftChargePanel::updateview);
+  PluginMM::mainCity->EventAdsWatched.AddLisenter(this,
+                                                  [this](AdsViewType type) { adsWatchEvent(static_cast<int>(type)); });
+}
+
+Ref<MyPanel2> AdsGiftChargePanel::ShowPanel(const Ref<entity::AdsConfig>& adsinfo) {
+  return ShowNew<AdsGiftChargePanel>(adsinfo);
+}
+
+Ref<entity::GiftBase> AdsGiftChargePanel::ShownGift() {
+  return ads_watch_flag ? adsinfo->adsAfterGiftbase() : adsinfo->adsBeforeGiftbase();
+}
+
+void AdsGiftChargePanel::updateview() {
+  if (!Visible() || !adsinfo) return;
+  const Ref<entity::GiftBase> gift = ShownGift();
+  if (!gift) return;
+  const Weak<SceneObject> icon = FindChild("icon");
+  mygui_ext::SetRawImage(icon, gift->res_id);
+  BaseMM::partical->ClearEffect(icon->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_SUMMON_CHARGE, icon->transform());
+  SetText("title", gift->title);
+  SetText("tips", gift->intro);
+  SetActive("awardbox", !gift->add_reward_tip.empty());
+  if (!gift->add_reward_tip.empty()) SetText("awardbox/Text", gift->add_reward_tip);
+  FindChild<List>("item_info/scroll_rect_item/item_group")
+      ->UpdateItems(ItemUtils::GetItemList(gift->get_equips), [](Weak<SceneObject> cell, Ref<ItemBoxInfo> info) {
+    ItemUtils::UpdateItemBoxBaseNoBorder(cell, info);
+    mygui_ext::SetData(cell, info);
+  });
+  const Weak<SceneObject> buy = FindChild("btn_buy");
+  const Weak<SceneObject> ads = FindChild("btn_ads");
+  buy->SetActive(true);
+  ads->SetActive(false);
+  mygui_ext::SetText(ads, "Text", adsinfo->off_btn_text);
+  BaseMM::partical->ClearEffect(ads->transform());
+  mygui_ext::SetText(buy, "discount", adsinfo->off_text);
+  if (ads_watch_flag) {
+    mygui_ext::SetActive(buy, "discount", true);
+    mygui_ext::SetActive(buy, "price1", true);
+    mygui_ext::SetActive(buy, "price2", true);
+    if (const Ref<entity::GiftBase> before = adsinfo->adsBeforeGiftbase()) {
+      mygui_ext::SetText(mygui_ext::FindChild(buy, "price1"), "Text", before->GetBuyText());
+    }
+  } else {
+    mygui_ext::SetActive(buy, "discount", false);
+    ads->SetActive(true);
+    mygui_ext::SetActive(ads, "invalid", false);
+    BaseMM::partical->PlayLoopEffect(kAdsButtonEffect, ads->transform());
+    mygui_ext::SetActive(buy, "price1", false);
+    mygui_ext::SetActive(buy, "price2", true);
+  }
+  mygui_ext::SetText(buy, "price2", gift->GetBuyText());
+  if (gift->buy_outtime()) ads->SetActive(false);
+  rect_ext::SetButtonGray(buy, gift->buy_outtime());
+}
+
+void AdsGiftChargePanel::adsWatchEvent(int type) {
+  if (!adsinfo || type != adsinfo->id) return;
+  ads_watch_flag = true;
+  updateview();
+}
+
+void AdsGiftChargePanel::exitFun() {
+  const Ref<entity::GiftBase> after = adsinfo ? adsinfo->adsAfterGiftbase() : nullptr;
+  if (!ads_watch_flag || !after || after->buy_outtime()) {
+    PlayHide();
+    return;
+  }
+  CommonMessagePanel::ShowPanel({}, Lang::GetString("gift_tip11"), {this, [this] { PlayHide(); }}, {}, {}, {},
+                                Lang::GetString("gift_tip12"), {}, {}, Lang::GetString("gift_tip13"));
+}
+
+bool AdsGiftChargePanel::OnPressBack() {
+  exitFun();
+  return true;
+}
+
+void AdsGiftChargePanel::OnClick(const std::string& id) {
+  if (const auto info = SenderData<ItemBoxInfo>()) return PluginMM::package->ShowTip(info->baseinfo);
+  if (id == "btn_buy") {
+    if (const Ref<entity::GiftBase> gift = ShownGift()) ChargeUtils::DoPay(gift, "");
+  } else if (id == "btn_ads") {
+    const auto type = static_cast<AdsViewType>(adsinfo->id);
+    if (PluginMM::mainCity->CanPlayAds(type)) PluginMM::mainCity->PlayAds(type);
+    else BaseMM::notice->ShowTip(Lang::GetString("gift_ads_tip1"));
+  } else if (id == "btn_exit") {
+    exitFun();
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,194 @@
+#pragma once
+
+// The offer windows: first charge, new-player gift, summon, hero and equipment offers, the charge achievements, the
+// gift offer and the advert gift, the multi-gift group, and the activity gift list and calendar. Each opening makes a
+// new window.
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class HeroInfo;
+class Text;
+namespace entity {
+struct AdsConfig;
+struct GiftBase;
+}  // namespace entity
+namespace PackGetHero {
+struct GetOneHero;
+}
+
+/// The reward of the first purchase, headed by a featured hero; its one button follows the first-purchase status.
+class FirstChargePanel2 : public MyPanel2 {
+ public:
+  FirstChargePanel2();
+  static Ref<MyPanel2> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void HandleFirstCharge();
+
+  Ref<HeroInfo> _hero;
+};
+
+/// Five packs of the new-player gift side by side, "level5" to "level1".
+class MultiLevelFirstChargePanel : public MyPanel2 {
+ public:
+  MultiLevelFirstChargePanel();
+  static Ref<MyPanel2> ShowPanel();
+  void UpdateLevel(const Weak<SceneObject>& item, int gift_id);
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+};
+
+/// The summon offer, gift 60, around its featured hero.
+class SummonSSPanel : public MyPanel2 {
+ public:
+  SummonSSPanel();
+  static Ref<MyPanel2> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void HandleSummonSS();
+};
+
+/// A group of packs as levels, its tree chosen by the first pack; listens for life, idle while hidden.
+class MultiGiftPanel : public MyPanel2 {
+ public:
+  explicit MultiGiftPanel(std::string tree);
+  /// Null for no list.
+  static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist);
+  /// The countdown's text; past `expire`, empty, with "times" hidden.
+  std::string UpdateTimeout(const Weak<Text>& text, const Value& data) const;
+
+  SharedArray<Ref<entity::GiftBase>> showgiftlist;
+  int expire = 0;  ///< In server seconds.
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateview();
+};
+
+/// The charge achievements: tasks worth points towards an award hero.
+class ChargeAchievePanel : public MyPanel2 {
+ public:
+  ChargeAchievePanel();
+  static Ref<MyPanel2> ShowPanel();
+
+  bool isplay = false;  ///< The reward animation runs.
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateHero();
+  void UpdateData();
+  void UpdateProgress();
+  void HandleUpdateAchieve();
+  void UpdateReward(int id);
+  void HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero);
+  Routine _UpdateReward();
+  Routine _UpdateChargeAchieveTime(Weak<SceneObject> label, int end);
+};
+
+/// The hero offer, gift 50: one hero of the offer's list, chosen by the player.
+class ChargeHeroSPanel : public MyPanel2 {
+ public:
+  ChargeHeroSPanel();
+  static Ref<MyPanel2> ShowPanel();
+
+  Ref<entity::GiftBase> gift_info;
+  int sel_heroid = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void UpdateUI();
+  void UpdateHero(bool from_change);
+  void HandlePanelUpdate();
+  bool SelectedOwned() const;
+  Ref<HeroInfo> SelectedHero() const;
+};
+
+/// The equipment offers: four pieces and the pack's items, the S pack (130) or the SS pack (68).
+class EquipChargePanel : public MyPanel2 {
+ public:
+  struct Kind {
+    int gift_id;
+    std::string_view background;
+    std::string_view setting;
+    std::string_view missing_error;
+    std::string_view invalid_error;
+  };
+
+  explicit EquipChargePanel(const Kind& kind);
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void HandleGiftUpdate();
+
+  const Kind& _kind;
+};
+
+class EquipSChargePanel : public EquipChargePanel {
+ public:
+  EquipSChargePanel();
+  static Ref<MyPanel2> ShowPanel();
+  /// The one shown in this run, never cleared.
+  static inline Ref<MyPanel2> p;
+};
+
+class EquipSSChargePanel : public EquipChargePanel {
+ public:
+  EquipSSChargePanel();
+  static Ref<MyPanel2> ShowPanel();
+  /// The one shown in this run, never cleared.
+  static inline Ref<MyPanel2> p;
+};
+
+/// One gift pack, styled by its row.
+class CommonGiftChargePanel : public MyPanel2 {
+ public:
+  CommonGiftChargePanel(int32_t gift_id, int32_t expire, std::string panelname);
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift);
+  /// One pack by id, with its end in server seconds, from the tree of that name.
+  static Ref<MyPanel2> ShowPanel(int32_t gift_id, int32_t expire, std::string_view panelname);
+
+  int32_t gift_id = 0;
+  int32_t expire = 0;
+  std::string m_panelname;
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+};
+
+/// A pack, and after a watched advert a second one at a discount; listens for life, idle while hidden.
+class AdsGiftChargePanel : public MyPanel2 {
+ public:
+  explicit AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo);
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::AdsConfig>& adsinfo);
+
+  Ref<entity::AdsConfig> adsinfo;
+  bool ads_watch_flag = false;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+  void updateview();
+  void adsWatchEvent(int type);
+  void exitFun();
+  Ref<entity::GiftBase> ShownGift();
+};
+
+}  // namespace dravik

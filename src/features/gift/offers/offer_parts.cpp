@@ -1,0 +1,72 @@
+#include "features/gift/offers/offer_parts.h"
+
+#include "data/db/tables/gift.h"
+#include "data/entity/item.h"
+#include "data/entity/store/gift.h"
+#include "features/campaign/tollgate_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik::GiftOffer {
+
+namespace {
+constexpr int kSoldOutFontSize = 40;
+}
+
+Array<Ref<entity::EquipItem>> Rewards(const Ref<entity::GiftBase>& gift) {
+  Array<Ref<entity::EquipItem>> items;
+  for (const Value& pair : gift->get_equips) {
+    const auto& item = items.emplace_back(New<entity::EquipItem>());
+    item->equip_id = pair[0].To<int32_t>();
+    item->stack_num = pair[1].To<int32_t>();
+  }
+  return items;
+}
+
+Ref<entity::GiftBase> FirstRow(int gift_id) {
+  return DB::GiftBaseList.Find([gift_id](const Ref<entity::GiftBase>& row) { return row->id == gift_id; });
+}
+
+void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gift, bool big_sold_out) {
+  const Weak<SceneObject> button = mygui_ext::FindChild(item, "btn_buy");
+  mygui_ext::SetData(button, gift);
+  const Weak<List> rewards = mygui_ext::FindChild<List>(item, "add_items");
+  rewards->RemoveAllItems();
+  rewards->UpdateItems(Rewards(gift), [](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+    TollgateUtils::UpdateEquipItemV2(cell, reward);
+  });
+  const Weak<SceneObject> label = mygui_ext::FindChild(button, "Text");
+  const bool sold_out = gift->buy_outtime();
+  rect_ext::SetGrayAll(button, sold_out, true, false);
+  if (sold_out) {
+    mygui_ext::SetText(label, Lang::GetString("shop_tip11"));
+    if (big_sold_out) label->GetComponent<Text>()->set_fontSize(kSoldOutFontSize);
+  } else {
+    mygui_ext::SetText(label, gift->GetBuyText());
+  }
+  mygui_ext::SetText(item, "awardbox/Text", gift->add_reward_tip);
+  mygui_ext::SetText(item, "number/Text",
+                     Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
+}
+
+Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide, bool show_text) {
+  bool first = true;
+  while (true) {
+    const int64_t now = TimeUtils::GetServerTimeSec();
+    if (end_time < now) {
+      if (hide) hide->SetActive(false);
+      co_return;
+    }
+    if (!text) co_return;
+    if (std::exchange(first, false) && show_text) text->SetActive(true);
+    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - now));
+    co_yield wait_ms;
+  }
+}
+
+}  // namespace dravik::GiftOffer

@@ -1,0 +1,212 @@
+#include "data/db/tables/gift.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/store/gift.h"
+#include "features/activity/activity_open_messages.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/item_utils.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/gift_panels.h"
+#include "features/gift/offers/active_gift_panels.h"
+#include "features/gift/offers/offer_panels.h"
+#include "features/shop/charge/charge_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kHour = 3600;
+
+/// The timed packs open for three more days, and the rookie gift.
+void OpenOffers() {
+  const int close = TimeUtils::GetServerTimeSec() + 3 * 24 * kHour;
+  const auto entry = [close](int sort, int item) {
+    return Make<PackActivityOpen::activityOpenInfo>([&](auto& r) {
+      r.sort_id = sort;
+      r.subclass_id = item;
+      r.open_status = 1;
+      r.close_time = close;
+    });
+  };
+  const auto list = Make<PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST>(
+      [&](auto& r) { r.info_list = Array{entry(1, 50), entry(1, 60), entry(1, 68), entry(1, 130), entry(3, 0)}; });
+  OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
+}
+
+/// The pack bought that many times in this period.
+void Bought(int gift_id, int times) {
+  OpenOffers();
+  DB::GiftBaseMap[gift_id]->have_buy_num = times;
+}
+
+void FirstCharge(int status) {
+  PluginMM::charge->model->_first_reward_info = Make<PackVoucherMall::M2C_FIRST_VOUCHER_INFO>([&](auto& r) {
+    r.first_voucher_status = status;
+    r.end_time = TimeUtils::GetServerTimeSec() + 3 * 24 * kHour;
+  });
+}
+
+PANEL_ROW(FirstChargePanel2) {
+  FirstCharge(0);
+  return FirstChargePanel2::ShowPanel();
+}
+
+PANEL_ROW(FirstChargePanel2_Paid) {
+  FirstCharge(1);
+  return FirstChargePanel2::ShowPanel();
+}
+
+/// The fifth pack bought once of its three, the first bought out.
+PANEL_ROW(MultiLevelFirstChargePanel) {
+  Bought(201, 1);
+  Bought(205, 1);
+  return MultiLevelFirstChargePanel::ShowPanel();
+}
+
+PANEL_ROW(SummonSSPanel) {
+  Bought(60, 0);
+  return SummonSSPanel::ShowPanel();
+}
+
+PANEL_ROW(SummonSSPanel_SoldOut) {
+  Bought(60, 1);
+  return SummonSSPanel::ShowPanel();
+}
+
+PANEL_ROW(MultiGiftPanel) {
+  Bought(343, 1);
+  return MultiGiftPanel::ShowPanel(Array{DB::GiftBaseMap[341], DB::GiftBaseMap[342], DB::GiftBaseMap[343]});
+}
+
+/// Ready, two of three, taken and not begun; the bar at 40 of 100 towards an unowned hero.
+PANEL_ROW(ChargeAchievePanel) {
+  const auto detail = [](int id, int value, int target, int status, int reset) {
+    return Make<PackVoucherAchieve::VoucherDetail>([&](auto& r) {
+      r.id = id;
+      r.value = value;
+      r.target = target;
+      r.status = static_cast<uint8_t>(status);
+      r.reset_time = reset;
+    });
+  };
+  const int now = TimeUtils::GetServerTimeSec();
+  PluginMM::charge->model->_voucher_achieve_info = Make<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>([&](auto& r) {
+    r.is_open = 1;
+    r.get_hero_status = 0;
+    r.datas = Array{detail(1, 300, 300, 1, 0), detail(2, 2, 3, 0, 0), detail(3, 1, 1, 2, 0),
+                    detail(4, 0, 500, 0, now + 5 * kHour)};
+    r.end_time = now + 3 * 24 * kHour;
+    r.cur_score = 40;
+    r.target_score = 100;
+    r.award_hero_id = 11407;
+  });
+  return ChargeAchievePanel::ShowPanel();
+}
+
+PANEL_ROW(ChargeHeroSPanel) {
+  Bought(50, 0);
+  return ChargeHeroSPanel::ShowPanel();
+}
+
+PANEL_ROW(ChargeHeroSPanel_SoldOut) {
+  Bought(50, 1);
+  return ChargeHeroSPanel::ShowPanel();
+}
+
+PANEL_ROW(EquipSChargePanel) {
+  Bought(130, 0);
+  return EquipSChargePanel::ShowPanel();
+}
+
+PANEL_ROW(EquipSSChargePanel) {
+  Bought(68, 1);
+  return EquipSSChargePanel::ShowPanel();
+}
+
+/// The activity pack, on the picture background of a colour above 100, with its character.
+PANEL_ROW(CommonGiftChargePanel) {
+  Bought(331, 0);
+  return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[331]);
+}
+
+/// The day pack on a sprite background, bought out.
+PANEL_ROW(CommonGiftChargePanel_SoldOut) {
+  Bought(332, 1);
+  return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[332]);
+}
+
+PANEL_ROW(CommonGiftChargePanel_Glowing) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[353]); }
+
+PANEL_ROW(CommonGiftChargePanel_Challenge) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[354]); }
+
+PANEL_ROW(CommonGiftChargePanel_Breakthrough) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[355]); }
+
+PANEL_ROW(AdsGiftChargePanel) {
+  Bought(351, 0);
+  return AdsGiftChargePanel::ShowPanel(DB::AdsConfigMap[4]);
+}
+
+PANEL_ROW(AdsGiftChargePanel_Watched) {
+  Bought(352, 0);
+  const auto panel = New<AdsGiftChargePanel>(DB::AdsConfigMap[4]);
+  panel->ads_watch_flag = true;
+  panel->Show();
+  return panel;
+}
+
+Ref<entity::DiyGiftDetail> SampleDiyGift() {
+  const Ref<entity::DiyGiftDetail> detail = DB::DiyGiftDetailMap[1];
+  detail->end_time = TimeUtils::GetServerTimeSec() + 2 * kHour;
+  const ValueList items = Value::ListOf({Value::ListOf({21010114, 5}), Value::ListOf({21010115, 20}),
+                                         Value::ListOf({21010346, 10}), Value::ListOf({21010347, 5})})
+                              .AsList();
+  detail->itemlist = ItemUtils::GetItemList(items);
+  return detail;
+}
+
+PANEL_ROW(DiyGiftPanel) {
+  DiyGiftPanel::selectitems.clear();
+  return DiyGiftPanel::ShowPanel(SampleDiyGift());
+}
+
+/// Two picks made: the slots show them and the list is open.
+PANEL_ROW(DiyGiftPanel_TwoPicked) {
+  const Ref<entity::DiyGiftDetail> detail = SampleDiyGift();
+  DiyGiftPanel::selectitems = Array{detail->itemlist[0], detail->itemlist[2]};
+  return DiyGiftPanel::ShowPanel(detail);
+}
+
+/// Yesterday's free pack, the one of now, and one that starts tomorrow.
+SharedArray<Ref<ActivityGiftInfo>> SampleOffers() {
+  const int now = TimeUtils::GetServerTimeSec();
+  const auto offer = [](int gift_id, int start, int end) {
+    const auto info = New<ActivityGiftInfo>();
+    info->gift_id = gift_id;
+    info->start_time = start;
+    info->end_time = end;
+    return info;
+  };
+  return Array{offer(301, now - 30 * kHour, now - 6 * kHour), offer(302, now - kHour, now + 5 * kHour),
+               offer(332, now + 20 * kHour, now + 40 * kHour)};
+}
+
+PANEL_ROW(ActiveGiftListPanel) {
+  const auto panel = New<ActiveGiftListPanel>(7);
+  panel->Show();
+  Panels::WaitUntilShown(panel);
+  panel->Draw(SampleOffers(), TimeUtils::GetServerTimeSec() - 2 * 24 * kHour);
+  return panel;
+}
+
+PANEL_ROW(ActiveGiftCalenderPanel) {
+  const auto panel = New<ActiveGiftCalenderPanel>(7);
+  panel->Show();
+  Panels::WaitUntilShown(panel);
+  panel->Draw(SampleOffers());
+  return panel;
+}
+
+}  // namespace
+}  // namespace dravik
