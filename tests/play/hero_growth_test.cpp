@@ -163,7 +163,11 @@ TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {
 
 TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOfTheNextStep) {
   const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  const auto scale = [&] { return mygui_ext::FindChild(card->GetCurItem(), "kuang")->transform()->LocalScale().x; };
+  EXPECT_FLOAT_EQ(scale(), 1);
   TapOnCard(card, "btn_switch_tupo");
+  // The picture steps back for the growth mode's area.
+  WaitUntil("the card's growth pose", [&] { return std::abs(scale() - 0.94F) < 0.001F; });
   const int64_t seeds = Held(kSeed);
   TapOnCard(card, "btn_tupo");
   const Ref<HeroTupoResPanel> result = WaitForPanel<HeroTupoResPanel>();

@@ -134,7 +134,12 @@ local function info_box()
 end
 
 local growth = o.college and operation_box("attribox") or operation_box("attri_up")
-return node("heroitem", placement, { size = { 1000, 1500 },
+-- The picture steps back a little in the growth modes, to make room for their areas.
+local card_scale = plays(clip("card_scale", { tracks = {
+  { path = "kuang", property = "scale.x", keys = { { 0, 1 }, { 0.3, 0.94 } } },
+  { path = "kuang", property = "scale.y", keys = { { 0, 1 }, { 0.3, 0.94 } } } } }))
+
+return node("heroitem", placement, { size = { 1000, 1500 }, with = { card_scale },
   node("kuang", { at = "top", size = { 1000, 660 },
     picture("hero_card", "hero_card_ground", { at = "top", size = { 480, 660 } }),
     picture("raw_img", "draw_10101", { at = "top", pos = { 0, -40 }, size = 440 }),

@@ -64,6 +64,7 @@ void HeroInfoLogic::updateHeroitem() {
   mygui_ext::SetSprite(m_operboxGo, "bg", Format("hero_card/bg_arrtri{0}", base->color_sort_id));
   const int32_t type = panelType();
   if (const Ref<HeroInfoPanel> panel = parentInstance()) panel->ShowMoneyBar(type != HeroInfoPanel::Panel_type_Info);
+  PoseScale(type != HeroInfoPanel::Panel_type_Info);
   UpdateCollegeInfo();
   if (type == HeroInfoPanel::Panel_type_Info) {
     StopQuickUpTask();
@@ -261,8 +262,28 @@ Routine HeroInfoLogic::_SwitchPanel(int32_t panel_type) {
   }};
   Task::SetLeave(apply);
   apply();
-  if (const auto player = sceneObject() ? sceneObject()->GetComponent<ClipPlayer>() : nullptr) player->Play();
+  PoseScale(false);
+  PlayScale();
   co_yield kSwitchMs;
+}
+
+namespace {
+constexpr std::string_view kScaleClip = "card_scale";
+}
+
+void HeroInfoLogic::PoseScale(bool at_end) {
+  const Weak<ClipPlayer> player = sceneObject() ? sceneObject()->GetComponent<ClipPlayer>() : nullptr;
+  if (!player || !player->Play(kScaleClip)) return;
+  const Ref<ClipState> state = player->State(kScaleClip);
+  state->time = at_end ? state->Length() : 0;
+  player->Sample();
+  player->Stop();
+}
+
+void HeroInfoLogic::PlayScale() {
+  if (const Weak<ClipPlayer> player = sceneObject() ? sceneObject()->GetComponent<ClipPlayer>() : nullptr) {
+    player->Play(kScaleClip);
+  }
 }
 
 void HeroInfoLogic::Share(const Weak<SceneObject>& clicked) {
