@@ -66,7 +66,8 @@ DateTime WeekStart(DateTime day) { return day.Date().AddDays(-((day.DayOfWeek() 
 }  // namespace
 
 std::string LastServerData::ToJson() const {
-  return Format(R"({"lastEquipQauilty":{0},"build_upgrade_expire":{1}})", lastEquipQauilty, build_upgrade_expire);
+  return R"({"lastEquipQauilty":)" + ToText(lastEquipQauilty) + R"(,"build_upgrade_expire":)" +
+         ToText(build_upgrade_expire) + "}";
 }
 
 Ref<LastServerData> LastServerData::FromJson(std::string_view text) {
@@ -76,7 +77,7 @@ Ref<LastServerData> LastServerData::FromJson(std::string_view text) {
   } catch (const std::exception&) {
     return nullptr;
   }
-  if (!parsed.Is<ValueTable>()) return nullptr;
+  if (!parsed.IsTable()) return nullptr;
   const ValueTable table = parsed.AsTable();
   auto data = New<LastServerData>();
   data->lastEquipQauilty = HashtableUtils::GetInt(table, "lastEquipQauilty");

@@ -5,6 +5,7 @@
 #include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/store/shop.h"
+#include "features/gift/gift_logic.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/shop/fund/fund_logic.h"
 #include "features/shop/month_card_logic.h"
@@ -36,7 +37,7 @@ ShopPanel::ShopPanel()
                 .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
   m_shop = AddChild<ShopLogic>("content/menu_shop");
   // TODO(shop): the store's products, `ChargeLogic` on "content/menu_charge".
-  // TODO(gift): the gift packs, `GiftLogic` on "content/menu_gift".
+  _gift = AddChild<GiftLogic>("content/menu_gift");
   _month = AddChild<MonthCardLogic>("content/menu_yueka");
   _fundbase = AddChild<FundLogic>("content/menu_fund1");
   _fundbase->funid = 1;

@@ -5,6 +5,7 @@
 namespace dravik {
 
 class FundLogic;
+class GiftLogic;
 class MoneyBarLogic;
 class MonthCardLogic;
 class ShopLogic;
@@ -28,6 +29,7 @@ class ShopPanel : public MyPanel2 {
   static void AddLeftFlags(std::string_view btn_id, bool add);
 
   Ref<ShopLogic> m_shop;
+  Ref<GiftLogic> _gift;
   Ref<MonthCardLogic> _month;
   Ref<FundLogic> _fundbase;
   Ref<FundLogic> _fund_development;

@@ -10,6 +10,8 @@
 #include "features/gift/offers/active_gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -206,6 +208,26 @@ PANEL_ROW(ActiveGiftCalenderPanel) {
   Panels::WaitUntilShown(panel);
   panel->Draw(SampleOffers());
   return panel;
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+/// The gift tab: the tab's packs and the day's picks, the free pack bought, the gold pack buyable.
+Ref<IPanel> OpenShopPanel_Gifts() {
+  Bought(301, 1);
+  Bought(302, 0);
+  PluginMM::shop->showShop("menu_gift");
+  return PluginMM::shop->_shop_panel;
+}
+TEST_F(Panels, ShopPanel_Gifts) {
+  for (const auto opcode : {OpCodes_C2S::C2M_SHOP_MAIN, OpCodes_C2S::C2M_GIFT_GET_INFO}) {
+    sandbox.game.On(opcode, [](auto&...) {});
+  }
+  Check(OpenShopPanel_Gifts, "ShopPanel_Gifts");
 }
 
 }  // namespace

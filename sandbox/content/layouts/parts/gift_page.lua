@@ -1,5 +1,5 @@
 -- The shop window's gift tab (GiftLogic), one card per pack: part("gift_page") as the page "menu_gift".
-local o, placement = options_with_placement(..., "name")
+local o, placement = options_with_placement(..., "name active")
 
 local card = node("giftitem", { size = { 940, 420 },
   picture("bg", "img_gift1", { fill = true }),
@@ -17,4 +17,5 @@ local card = node("giftitem", { size = { 940, 420 },
   button("btn_buy", "", { style = "green", at = "bottom_right", pos = { -30, 24 }, w = 300, h = 100 }),
 })
 
-return node(o.name or "menu_gift", placement, { fill = true, list("content", { dynamic = true, fill = true, gap = 16, card }) })
+return node(o.name or "menu_gift", placement, { fill = true, active = o.active,
+  list("content", { dynamic = true, fill = true, gap = 16, card }) })

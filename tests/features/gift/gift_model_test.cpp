@@ -1,0 +1,126 @@
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/gift.h"
+#include "data/entity/equip.h"
+#include "data/entity/store/gift.h"
+#include "features/bag/item_utils.h"
+#include "features/gift/gift_control.h"
+#include "features/gift/gift_messages.h"
+#include "features/gift/gift_panels.h"
+#include "features/gift/gift_utils.h"
+#include "features/gift/offers/active_gift_panels.h"
+#include "net/codec/pb_decode.h"
+#include "net/codec/pb_encode.h"
+#include "tests/support/test.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using CPBDecode::FromPayload;
+using CPBEncode::ToPayload;
+
+Ref<entity::GiftBase> Pack(int id, bool buyable) {
+  const auto gift = New<entity::GiftBase>();
+  gift->id = id;
+  gift->is_open = buyable ? 1 : 0;
+  return gift;
+}
+
+// With the index 2: one buyable pack shows it, two show the first, three the second; unbuyable ones do not count.
+TEST(GiftChoices, TheIndexPicksItsPackOnlyWhenMorePacksFollowIt) {
+  struct Case {
+    std::vector<std::pair<int, bool>> packs;
+    int index;
+    int shown;  // 0 for none.
+  };
+  for (const Case& c : std::vector<Case>{{{{1, true}}, 2, 1},
+                                         {{{1, true}, {2, true}}, 2, 1},
+                                         {{{1, true}, {2, true}, {3, true}}, 2, 2},
+                                         {{{1, false}, {2, true}, {3, true}, {4, true}}, 2, 3},
+                                         {{{1, true}, {2, true}}, 1, 1},
+                                         {{{1, false}}, 1, 0}}) {
+    Array<Ref<entity::GiftBase>> list;
+    for (const auto& [id, buyable] : c.packs) list.push_back(Pack(id, buyable));
+    const Ref<entity::GiftBase> shown = GiftUtils::PickBuyable(list, c.index);
+    EXPECT_EQ(shown ? shown->id : 0, c.shown) << c.packs.size() << " packs, index " << c.index;
+  }
+}
+
+// Weeks run from Sunday to Saturday; the cells of the months around fill the first and last weeks.
+TEST(GiftCalendar, TheGridRunsInWholeWeeksAroundTheMonth) {
+  struct Case {
+    DateTime day;
+    int cells;
+    DateTime first;
+    DateTime last;
+  };
+  // April 2026 starts on a Wednesday and has 30 days; February 2026 starts on a Sunday and ends on a Saturday.
+  for (const Case& c : std::vector<Case>{{DateTime(2026, 4, 17), 35, DateTime(2026, 3, 29), DateTime(2026, 5, 2)},
+                                         {DateTime(2026, 2, 1), 35, DateTime(2026, 1, 25), DateTime(2026, 2, 28)},
+                                         {DateTime(2026, 12, 29), 35, DateTime(2026, 11, 29), DateTime(2027, 1, 2)}}) {
+    const Array<DateTime> grid = ActiveGiftCalenderPanel::CalendarDays(c.day);
+    ASSERT_EQ(grid.size(), c.cells) << c.day.ToString();
+    EXPECT_EQ(grid[0], c.first);
+    EXPECT_EQ(grid[grid.size() - 1], c.last);
+    EXPECT_EQ(grid[0].DayOfWeek(), 0);
+    EXPECT_EQ(grid[grid.size() - 1].DayOfWeek(), 6);
+    for (int i = 1; i < grid.size(); ++i) EXPECT_EQ(grid[i], grid[i - 1].AddDays(1));
+  }
+  // The 1st in the fourth column.
+  EXPECT_EQ(ActiveGiftCalenderPanel::CalendarDays(DateTime(2026, 4, 1))[3], DateTime(2026, 4, 1));
+}
+
+TEST(GiftRecords, TheDiyOfferHasItsLiteralBytesAndKeepsShowedAbsent) {
+  const auto offer = Make<PackDiyGift::M2C_DIY_GIFT_INFO>([](auto& r) {
+    r.gift = Make<PackDiyGift::DiyGift>([](auto& g) {
+      g.gift_id = 1;
+      g.end_time = 300;
+      g.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
+        e.equip_id = 5;
+        e.equip_num = 2;
+      })};
+    });
+  });
+  const Bytes bytes = ToPayload(*offer);
+  // The gift in 20 bytes: its fields 1, 2 and 4, and the one item of the list; `showed` has no bit.
+  EXPECT_EQ(bytes, Hex("01 02 14 00  04 16  01 00 01  02 00 ac 02  09 00 01  02 06  01 00 05  01 00 02")) << [&] {
+    std::string text;
+    for (const auto byte : bytes) text += Format("{0:x2} ", static_cast<int>(byte));
+    return text;
+  }();
+  const auto decoded = FromPayload<PackDiyGift::M2C_DIY_GIFT_INFO>(bytes);
+  EXPECT_EQ(*decoded->gift->end_time, 300);
+  EXPECT_FALSE(decoded->gift->showed.has_value());
+  EXPECT_EQ(*decoded->gift->equips[0]->equip_num, 2);
+  // No offer: the field is absent.
+  EXPECT_FALSE(FromPayload<PackDiyGift::M2C_DIY_GIFT_INFO>(ToPayload(*New<PackDiyGift::M2C_DIY_GIFT_INFO>()))->gift);
+}
+
+TEST(GiftRecords, TheClientDataReadsBackAndAMissingKeyIsZero) {
+  const auto data = New<LastServerData>();
+  data->lastEquipQauilty = 5;
+  data->build_upgrade_expire = 12;
+  EXPECT_EQ(data->ToJson(), R"({"lastEquipQauilty":5,"build_upgrade_expire":12})");
+  const Ref<LastServerData> back = LastServerData::FromJson(data->ToJson());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->lastEquipQauilty, 5);
+  EXPECT_EQ(back->build_upgrade_expire, 12);
+  EXPECT_EQ(LastServerData::FromJson(R"({"lastEquipQauilty":4})")->build_upgrade_expire, 0);
+  EXPECT_FALSE(LastServerData::FromJson("[1,2]"));
+  EXPECT_FALSE(LastServerData::FromJson("not json"));
+}
+
+TEST(GiftRecords, TheDiyOrderTagNamesTheGiftThenEachPickAndCount) {
+  Array<Ref<ItemBoxInfo>> picks;
+  for (const auto& [id, count] : std::vector<std::pair<int, int>>{{501, 1}, {502, 2}, {503, 5}}) {
+    const auto pick = New<ItemBoxInfo>();
+    pick->baseinfo = New<entity::EquipBase>();
+    pick->baseinfo->id = id;
+    pick->num = count;
+    picks.push_back(pick);
+  }
+  EXPECT_EQ(DiyGiftPanel::OrderTag(12, picks), "12,501,1,502,2,503,5");
+}
+
+}  // namespace
+}  // namespace dravik
