@@ -16,8 +16,17 @@ void ReadRect(RectTransform& rect, const ValueTable& entries) {
   for (const auto& [key, value] : entries) {
     if (std::ranges::count(kRectKeys, key) == 0) throw FormatError(Format("a rect has no \"{0}\"", key));
   }
+  if (!entries) return;
+  // A rect given by its offsets counts the one it leaves out as zero.
+  const bool by_offsets = entries->Contains("offset_min") || entries->Contains("offset_max");
   for (const std::string_view key : kRectKeys) {
-    if (entries && entries->Contains(key)) ReadingAt(key, [&] { rect.ReadProperty(key, entries[key]); });
+    if (entries->Contains(key)) {
+      ReadingAt(key, [&] { rect.ReadProperty(key, entries[key]); });
+    } else if (by_offsets && key == "offset_min") {
+      rect.SetOffsetMin({});
+    } else if (by_offsets && key == "offset_max") {
+      rect.SetOffsetMax({});
+    }
   }
 }
 

@@ -78,6 +78,20 @@ TEST_F(BundleTest, ATemplateRefersToItsPartsAndToAssetsOfOtherBundles) {
   EXPECT_EQ(sign->words->Text(), "hello");
 }
 
+TEST_F(BundleTest, ARectGivenByOneOffsetCountsTheOtherAsZero) {
+  const auto bundle = Bundle::OpenMemory(OneAsset("box", "Template", R"({
+    "children": [{"name": "low", "rect": {"anchor_max": [1, 1], "offset_max": [-4, -6]}},
+                 {"name": "high", "rect": {"anchor_max": [1, 1], "offset_min": [3, 5]}}]
+  })"));
+  const auto box = bundle->Load<Template>("box")->Instantiate();
+  const auto low = box->Find("low")->rectTransform();
+  EXPECT_EQ(low->OffsetMin(), Vector2(0, 0));
+  EXPECT_EQ(low->OffsetMax(), Vector2(-4, -6));
+  const auto high = box->Find("high")->rectTransform();
+  EXPECT_EQ(high->OffsetMin(), Vector2(3, 5));
+  EXPECT_EQ(high->OffsetMax(), Vector2(0, 0));
+}
+
 TEST_F(BundleTest, ErrorsNameThePlaceAndTheFault) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {R"("components": [{"component": "Imge"}])", R"(unknown component "Imge")"},
