@@ -104,6 +104,25 @@ void MapDragStep(benchmark::State& state) {
 }
 BENCHMARK(MapDragStep);
 
+/// The followers of both views putting the picture where a moving target says, as each frame's late update does:
+/// no allocation.
+void MapFollow(benchmark::State& state) {
+  OpenMap();
+  const Array<Weak<MoveUtiles>> followers =
+      PluginMM::mainCity->tollgate_map_panel()->sceneObject()->GetComponentsInChildren<MoveUtiles>(true);
+  const Ref<BgTrans> target = View()._bgtrans;
+  float step = 1;
+  const AllocationCounter allocations(state);
+  for (auto _ : state) {
+    target->bg_anchor_x += step;
+    target->bg_scale += step * 0.001F;
+    step = -step;
+    for (const Weak<MoveUtiles>& follower : followers) follower->Follow();
+  }
+  state.counters["followers"] = static_cast<double>(followers.size());
+}
+BENCHMARK(MapFollow);
+
 /// A frame of the open map while a spring back runs: the follower's late update and the task's step.
 void MapFrame(benchmark::State& state) {
   OpenMap();

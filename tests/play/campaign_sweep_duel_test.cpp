@@ -14,6 +14,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/shop/month_tip_panels.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"
@@ -91,10 +92,14 @@ TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSends
     RunFor(0.5);
     WaitUntil(count, [&] { return TextOf("num_input/text") == count; });
   }
+  // At the tickets held, a player without the plus month card is offered it in place of the tip.
   RunFor(0.5);
   Tap("input_bar/btn_add");
-  WaitUntil("the ticket tip",
-            [] { return Contains(UIManager::DumpTree(), Lang::GetString("tollgate_sweep_ticket_short")); });
+  WaitUntil("the plus card's offer", [] {
+    const auto offer = UIManager::FindPanel<MonthTip2Panel>();
+    return offer && offer->IsShow();
+  });
+  UIManager::FindPanel<MonthTip2Panel>()->Hide();
   EXPECT_EQ(TextOf("num_input/text"), "3");
   EXPECT_EQ(panel->num_set, 3);
 

@@ -295,4 +295,8 @@ void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& 
   mygui_ext::SetSprite(go, "quality", AtlasNameUtils::GetHeroQuality(std::max(monster->quality, 1)));
 }
 
+std::string StageTitle(std::string_view chapter_title, std::string_view stage_title) {
+  return Format("<color=white1>{0}</color> {1}", chapter_title, stage_title);
+}
+
 }  // namespace dravik::TollgateUtils

@@ -56,5 +56,8 @@ void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroIn
 // TODO(arena): `UpdateLogList`, an entry of the arena's record list, once the arena's records are on main.
 /// An enemy's card: background and frame by colour, head, quality (at least 1); no level.
 void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster);
+/// The chapter's title, one blank and the stage's, as the entry windows name a stage; the chapter's is drawn in a
+/// quieter colour, so that the two names read apart.
+std::string StageTitle(std::string_view chapter_title, std::string_view stage_title);
 
 }  // namespace dravik::TollgateUtils

@@ -243,8 +243,10 @@ void TopRightLogic::CountDown(std::string_view icon, int32_t end_time, std::stri
 
 Routine TopRightLogic::_CommonUpdateEndTime(std::string icon, int32_t end_time) {
   const std::string timer = icon + "/timer";
+  std::string left;
   while (end_time >= Now()) {
-    SetText(timer, LangUtils::GetTimeStr(end_time - Now()));
+    LangUtils::WriteTimeStr(left, end_time - Now());
+    SetText(timer, left);
     co_yield 500;
   }
   SetActive(timer, false);
@@ -371,7 +373,8 @@ void TopRightLogic::OnUpdateUI() {
   if (GetIconVisible(Question) && TimeUtils::CheckFreq("updateQuestion", 800)) {
     if (const auto& question = PluginMM::mailbox->model->questionData) {
       SetActive("question/timer", true);
-      SetText("question/timer", LangUtils::GetTimeStr(question->over_time - Now()));
+      LangUtils::WriteTimeStr(_time_text, question->over_time - Now());
+      SetText("question/timer", _time_text);
     }
   }
   for (const TopRightMenuType type : {Summon, FirstCharge, ChargeHero, EquipSS, EquipS, MultiLevel}) {
@@ -400,9 +403,14 @@ void TopRightLogic::OnUpdateUI() {
     SetLogicOpen(Exchange_Shop, group != nullptr);
     SetActive("exchange_shop/timer", group != nullptr);
     if (group) {
-      SetText("exchange_shop/text", Lang::GetString("exchangeshop_tip4"));
+      _timer_text.clear();
+      Lang::AppendStringList(_timer_text, "exchangeshop_tip4", {});
+      SetText("exchange_shop/text", _timer_text);
       const int32_t left = TimeUtils::GetServerTimeSecByDateTime(group->endtime) - TimeUtils::GetServerTimeSec();
-      SetText("exchange_shop/timer", Lang::GetString("exchangeshop_tip2", LangUtils::GetTimeStr(left)));
+      LangUtils::WriteTimeStr(_time_text, left);
+      _timer_text.clear();
+      Lang::AppendString(_timer_text, "exchangeshop_tip2", _time_text);
+      SetText("exchange_shop/timer", _timer_text);
     }
     SetMapShowIcons();
   }

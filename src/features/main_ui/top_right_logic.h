@@ -32,6 +32,11 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   int32_t summon_each_num_old = 0;
   bool riskreddot = false;
 
+ private:
+  /// The timers' texts, written again each turn into the same strings.
+  std::string _time_text;
+  std::string _timer_text;
+
  protected:
   void InitInfos() override;
   void OnClick(TopRightMenuType type) override;

@@ -106,7 +106,8 @@ local function big_map(name)
       }),
       node("chapterlist", { fill = true, table.unpack(slots) }),
     }),
-    button("btn_leave", "$tollgate_map_leave", { style = "blue", at = "bottom_left", pos = { 40, 260 }, w = 260, active = false }),
+    -- Low enough to leave the lowest stage icons of an open island clear.
+    button("btn_leave", "$tollgate_map_leave", { style = "blue", at = "bottom_left", pos = { 40, 60 }, w = 260, active = false }),
   }))
 end
 
@@ -154,7 +155,8 @@ return screen {
   node("topleft", { at = "top_left", pos = { 20, -320 }, size = { 300, 300 }, with = appear("map_topleft_show"),
     node("dailytask", { at = "top_left", size = { 140, 160 }, image("icon", "mainui/daily", { at = "top", size = 110 }) }),
   }),
-  node("topright", { at = "top_right", pos = { -20, -230 }, size = { 150, 1150 }, with = appear("map_topright_show"),
+  -- Below the open island's banner, as the top-left strip is.
+  node("topright", { at = "top_right", pos = { -20, -320 }, size = { 150, 1150 }, with = appear("map_topright_show"),
     column("icons", { at = "top", gap = 4, table.unpack(top_right) }),
   }),
   part("money_bar", { at = "top", pos = { 0, -20 }, scale = 0.8, with = appear("map_money_bar_show") }),

@@ -20,7 +20,9 @@ void MoveUtiles::OnStart() {
   if (view) _bgtrans = view->_bgtrans;
 }
 
-void MoveUtiles::OnLateUpdate() {
+void MoveUtiles::OnLateUpdate() { Follow(); }
+
+void MoveUtiles::Follow() {
   if (!isopen || !_bgtrans || !_bg) return;
   _bg->SetAnchoredPosition({_bgtrans->bg_anchor_x, _bgtrans->bg_anchor_y});
   _bg->SetLocalScale(Vector3(_bgtrans->bg_scale));

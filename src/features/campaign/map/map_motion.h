@@ -49,6 +49,9 @@ class MoveUtiles final : public Component {
   Weak<RectTransform> _bg;
   bool isopen = false;  ///< Set by the view's first refresh, and never cleared.
 
+  /// Puts the picture where the target says; the late update of each frame.
+  void Follow();
+
  protected:
   /// Takes the target of the town's map.
   void OnStart() override;

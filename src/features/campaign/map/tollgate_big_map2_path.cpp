@@ -25,6 +25,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/partical_def.h"
+#include "ui/framework/helpers/dyn_texture.h"
 #include "ui/framework/panel/panel_info.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/list/list.h"
@@ -69,6 +70,46 @@ void PlayClip(const Weak<SceneObject>& root, std::string_view path = {}) {
 
 /// The player holds the rune: the rune model marks its row when it arrives.
 bool HasRune(const entity::RuneBase& rune) { return rune.get; }
+
+/// The pictures that a rolling reward icon shows in turn, each loaded once and held while the icon rolls: a turn only
+/// hands the image the next texture, which loads nothing and allocates nothing. The image that lets go of it frees
+/// them all.
+class RollingPicture final : public Object, public IDynTexture {
+ public:
+  explicit RollingPicture(const Array<std::string>& res_ids) {
+    for (const std::string& res_id : res_ids) {
+      _pictures.push_back(New<DynTexture2>(res_id));
+      _pictures.back()->AddListener({this, &RollingPicture::OnLoaded});
+    }
+  }
+
+  void Turn() {
+    _index = (_index + 1) % _pictures.size();
+    _event.Invoke();
+  }
+
+  const std::string& res_id() const override { return _pictures[_index]->res_id(); }
+  Ref<Texture> GetTexture() const override { return _pictures[_index]->GetTexture(); }
+  ImageType GetImageType() const override { return ImageType::Single; }
+  Color ImageColor() const override { return Color::White(); }
+  Color ImageColor2() const override { return Color::Green(); }
+  Color ImageColor3() const override { return Color::Blue(); }
+  bool IsDone() const override { return _pictures[_index]->IsDone(); }
+  void AddListener(Action<> callback) override { _event.AddLisenter(std::move(callback)); }
+  void RemoveListener(const Action<>& callback) override {
+    _event.RemoveLisenter(callback);
+    for (const Ref<DynTexture2>& picture : _pictures) picture->Clear();
+  }
+  std::string ToString() const override { return Format("RollingPicture, res_id:{0}", res_id()); }
+
+ private:
+  /// A picture that arrives late may be the one shown.
+  void OnLoaded() { _event.Invoke(); }
+
+  Array<Ref<DynTexture2>> _pictures;
+  int _index = 0;
+  MyEvent<> _event;
+};
 
 }  // namespace
 
@@ -242,14 +283,18 @@ void TollgateBigMap2::ShowRewardIcon(const Weak<SceneObject>& item, const entity
 }
 
 Routine TollgateBigMap2::_RollTollgateIcon(Weak<SceneObject> icon, Ref<entity::TollgateBase> stage) {
-  int index = 0;
   cardshowdelay = (cardshowdelay + 1) % 2;
   co_yield cardshowdelay * 1000;
+  const Weak<RawImage> image = icon ? icon->GetComponent<RawImage>() : nullptr;
+  if (!image) co_return;
+  Array<std::string> pictures;
+  for (const std::string& entry : stage->res_id) pictures.push_back(RewardPicture(entry));
+  const auto rolling = New<RollingPicture>(pictures);
+  image->SetDynTexture(rolling);
   while (icon) {
     co_yield kRollWaitMs;
     if (!icon) co_return;
-    index = (index + 1) % stage->res_id.size();
-    mygui_ext::SetRawImage(icon, RewardPicture(stage->res_id[index]));
+    rolling->Turn();
   }
 }
 

@@ -144,7 +144,7 @@ void TollgateEnterPanel::UpdateUI() {
   const entity::TollgateBase* stage = Row(tollgate_id);
   if (!stage) return;
   const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == stage->chapter_id; });
-  SetText("stage_name/title", chapter ? Format("{0} {1}", chapter->title, stage->title) : stage->title);
+  SetText("stage_name/title", chapter ? TollgateUtils::StageTitle(chapter->title, stage->title) : stage->title);
 
   const Array<Ref<entity::TollgateWaveMonster>> monsters = WaveMonsters(tollgate_id);
   Array<Ref<entity::MonsterBase>> bosses;

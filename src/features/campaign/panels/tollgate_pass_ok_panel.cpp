@@ -194,6 +194,8 @@ void TollgatePassOKPanel::OnClick(const std::string& id) {
   } else if (id == "btn_tips") {
     CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_finish_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
   } else if (id == "btn_next") {
+    // The cards' fill would otherwise show them again under the reward panel.
+    StopTask("_PlayListAnim");
     for (const char* part : {"title2", "team_info", "bg_bottom", "btn_tips"}) SetActive(part, false);
     TollgatePassRewardPanel::ShowPanel(true, 0);
   } else if (id == "btn_exit") {

@@ -148,7 +148,7 @@ void TollgatePVPEnterPanel::UpdateEnemy(bool effect) {
   }});
   PluginMM::tollgate->monsterlist = monsters;
   const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == stage->chapter_id; });
-  SetText("bg/Text", Format("{0} {1}", chapter ? chapter->title : "", stage->title));
+  SetText("bg/Text", TollgateUtils::StageTitle(chapter ? chapter->title : "", stage->title));
   const auto& character = PluginMM::character->model->Character;
   if (character) SetText("btnlist/ticket/text", Format("#577{0}/{1}", character->vit, character->max_vit));
   SetText("btnlist/btn_enter/price", Format("#577{0}", stage->vit));
