@@ -1,13 +1,29 @@
+#include <chrono>
+
 #include "bench/support/allocations.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/activity_open_messages.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_logic.h"
+#include "features/shop/charge/charge_messages.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/json/json.h"
+#include "resource/managers/partical_instance.h"
+#include "sandbox/player/client_driver.h"
+#include "sandbox/temporary_folder.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik {
 namespace {
 
 using namespace PackActivityOpen;
+using sandbox::ClientDriver;
 
 /// The offer icons' questions to the open-activity list of 200 entries: is it open, and until when.
 void OfferChecksOpenActivities(benchmark::State& state) {
@@ -38,6 +54,65 @@ void OfferChecksOpenActivities(benchmark::State& state) {
   benchmark::DoNotOptimize(open);
 }
 BENCHMARK(OfferChecksOpenActivities);
+
+/// More diamond packs, copies of the first with their looping effect, until the page lists 20 products.
+void AddProducts(const Weak<List>& list) {
+  const Ref<entity::VoucherMallBase> first = DB::VoucherMallBaseMap[1];
+  for (int id = 9001; list->ItemCount() + (id - 9001) < 20; ++id) {
+    const auto copy = ConvertUtils::CopyProbufFields(first, New<entity::VoucherMallBase>());
+    copy->id = id;
+    copy->show_effect = Value::TableOf({{"effect_id", 404098}}).AsTable();
+    DB::VoucherMallBaseList.push_back(copy);
+    DB::VoucherMallBaseMap.Set(id, copy);
+  }
+}
+
+int LiveEffects(const Weak<SceneObject>& under) {
+  int count = 0;
+  for (const auto& effect : under->GetComponentsInChildren<ParticalInstance>()) count += effect->IsActiveAndEnabled();
+  return count;
+}
+
+/// The charge page redrawn by 100 changes of the purchase counts: nothing piles up, and a warm redraw costs what the
+/// first did.
+void ChargeTabRedraw(benchmark::State& state) {
+  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
+  [[clang::always_destroy]] static sandbox::ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
+  client.ReachHome();
+  PluginMM::shop->showShop(ShopPanel::CHARGE);
+  const Ref<ShopPanel> shop = ClientDriver::WaitForPanel<ShopPanel>();
+  const Weak<List> list = shop->m_charge->FindChild<List>("itemlist");
+  ClientDriver::WaitUntil("the month cards", [&] { return PluginMM::charge->model->month_plusinfo != nullptr; });
+  ClientDriver::RunFor(0.5);
+  AddProducts(list);
+  const auto counts = Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>([](auto& r) {
+    r.data = Array{Make<PackVoucherMall::VoucherMallInfo>([](auto& info) {
+      info.id = 1;
+      info.total_buy_cnt = 1;
+    })};
+  });
+  const auto redraw = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    OpcodeMap::DispatchProbuf(ToInt(counts->kOpcode), counts);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    const double first = redraw();
+    ClientDriver::WaitUntil("the products", [&] { return list->ItemCount() == 20; });
+    ClientDriver::RunFor(0.1);
+    const int items = list->ItemCount();
+    const int effects = LiveEffects(list->sceneObject());
+    double warm = 0;
+    for (int i = 0; i < 100; ++i) warm += redraw();
+    ClientDriver::RunFor(0.1);
+    state.counters["first_ms"] = first;
+    state.counters["warm_ms"] = warm / 100;
+    state.counters["items_grown"] = list->ItemCount() - items;
+    state.counters["effects"] = effects;
+    state.counters["effects_grown"] = LiveEffects(list->sceneObject()) - effects;
+  }
+}
+BENCHMARK(ChargeTabRedraw)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik

@@ -14,6 +14,7 @@
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
+#include "features/shop/shop_panel.h"
 #include "platform/http/http_request.h"
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
@@ -81,6 +82,26 @@ TEST_F(PaymentTest, AGoldPackPaidThroughTheSdkGivesItsBonusOnceAndStartsTheFirst
   ASSERT_EQ(again.size(), 1);
   EXPECT_EQ(again[0].params.Get("order"), tag);
   EXPECT_NE(again[0].params.Get("history_id"), orders[0].params.Get("history_id"));
+}
+
+TEST_F(PaymentTest, TheStoresPageSellsAGoldPackByItsTapAndDropsItsBadge) {
+  ReachHome();
+  WaitUntil("the first charge", [] { return charge()._first_reward_info != nullptr; });
+  const int32_t gold = Gold();
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_charge"));
+  EXPECT_TRUE(mygui_ext::FindChild(WaitForNode("charge_item3"), "beishu")->IsActiveSelf());
+  EXPECT_EQ(TextOf("charge_item3/btn_recharge/Text"), "￥9.99");
+  WaitUntil("the month cards", [] { return FindNode("charge_item101") != nullptr; });
+  Tap("charge_item3/btn_recharge");
+  WaitUntil("the diamonds", [&] { return Gold() == gold + 680 + 680; });
+  ASSERT_EQ(sdk->payments.size(), 1);
+  EXPECT_EQ(sdk->payments[0][2], Value(Format("sort_id:0|param:3|unique_key:{0}|param2:", Key())));
+  EXPECT_EQ(sdk->payments[0].size(), 4);
+  WaitUntil("the badge gone", [] { return !mygui_ext::FindChild(FindNode("charge_item3"), "beishu")->IsActiveSelf(); });
+  EXPECT_EQ(TextOf("charge_item3/awardbox/Text"), Lang::GetString("charge_tip2", "10%"));
 }
 
 TEST_F(PaymentTest, ACancelOrADeclineNeverReachesTheStoreAndChangesNothing) {

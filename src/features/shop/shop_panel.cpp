@@ -7,6 +7,7 @@
 #include "data/entity/store/shop.h"
 #include "features/gift/gift_logic.h"
 #include "features/main_ui/bottom_logic.h"
+#include "features/shop/charge/charge_logic.h"
 #include "features/shop/fund/fund_logic.h"
 #include "features/shop/month_card_logic.h"
 #include "features/shop/shop_logic.h"
@@ -36,7 +37,7 @@ ShopPanel::ShopPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
   m_shop = AddChild<ShopLogic>("content/menu_shop");
-  // TODO(shop): the store's products, `ChargeLogic` on "content/menu_charge".
+  m_charge = AddChild<ChargeLogic>("content/menu_charge");
   _gift = AddChild<GiftLogic>("content/menu_gift");
   _month = AddChild<MonthCardLogic>("content/menu_yueka");
   _fundbase = AddChild<FundLogic>("content/menu_fund1");

@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class ChargeLogic;
 class FundLogic;
 class GiftLogic;
 class MoneyBarLogic;
@@ -29,6 +30,7 @@ class ShopPanel : public MyPanel2 {
   static void AddLeftFlags(std::string_view btn_id, bool add);
 
   Ref<ShopLogic> m_shop;
+  Ref<ChargeLogic> m_charge;
   Ref<GiftLogic> _gift;
   Ref<MonthCardLogic> _month;
   Ref<FundLogic> _fundbase;

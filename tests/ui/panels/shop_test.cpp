@@ -5,7 +5,9 @@
 #include "data/db/db.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
+#include "features/gift/gift_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -144,6 +146,42 @@ PANEL_ROW(MonthTip2Panel) {
 PANEL_ROW(MonthTip2Panel_Unbought) {
   SamplePlusCard(false);
   return MonthTip2Panel::ShowPanel();
+}
+
+/// The charge page: never bought, both month cards to buy, the ten-purchase pack twice bought; or every pack bought
+/// once, the plus card held and renewable, and the ten-purchase pack bought twelve times.
+void SampleCharge(bool bought) {
+  SamplePlusCard(bought);
+  OpenFeatures();
+  ChargeModel& charge = *PluginMM::charge->model;
+  charge.xufei_day = 1;
+  charge.month_normalinfo = Make<PackMonthCard::month_card_info>([](auto& card) {
+    card.expire_year_month = 0;
+    card.can_get_reward_num = 0;
+  });
+  charge.month_normalinfo->card_sort_id = 1;
+  ChargeModel::ApplyCardRule(*charge.month_normalinfo);
+  if (bought) charge.month_plusinfo->ExpireTime = TimeUtils::GetServerTimeAsDateTime().AddDays(1);
+  for (const auto& row : DB::VoucherMallBaseList) row->total_buy_cnt = bought ? 1 : 0;
+  if (const auto pack = PluginMM::gift->model->GetGiftInfo(155)) pack->have_buy_total = bought ? 12 : 2;
+}
+
+Ref<IPanel> OpenShopPanel_Charge() {
+  SampleCharge(false);
+  return Shop("menu_charge");
+}
+TEST_F(Panels, ShopPanel_Charge) {
+  Unanswered(*this);
+  Check(OpenShopPanel_Charge, "ShopPanel_Charge");
+}
+
+Ref<IPanel> OpenShopPanel_ChargeBought() {
+  SampleCharge(true);
+  return Shop("menu_charge");
+}
+TEST_F(Panels, ShopPanel_ChargeBought) {
+  Unanswered(*this);
+  Check(OpenShopPanel_ChargeBought, "ShopPanel_ChargeBought");
 }
 
 /// Fund 1 bought, its first goal claimed and the second ready.

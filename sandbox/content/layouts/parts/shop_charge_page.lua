@@ -17,7 +17,7 @@ local function text_box(name)
   })
 end
 
-local product = item("charge_item", { h = 230, tap = true,
+local product = item("charge_item", { h = 210, tap = true,
   image("bg", "card", { fill = true }),
   picture("icon", "charge_gold1", { at = "left", pos = { 20, 0 }, size = 190 }),
   image("bg2", "glow", { at = "left", pos = { 20, -60 }, size = { 190, 60 }, color = "#ffd76e40" }),
@@ -43,10 +43,10 @@ return node(o.name or "charge_page", placement, { fill = true,
     node("rechagre_site", { w = "wide", h = 220, active = false,
       image("bg", "card", { fill = true }),
       picture("icon", "charge_gift", { at = "left", pos = { 24, 0 }, size = 170 }),
-      column { at = "left", pos = { 220, 0 }, w = 470, gap = 10, align = "top_left",
-        text("Text_number", { font = "body", align = "left", wrap = true, w = 460 }),
-        text("text_reward", { font = "small", align = "left", color = "dim" }),
-        node("porgress_bar", { size = { 460, 40 },
+      column { at = "left", pos = { 220, 0 }, w = 390, gap = 10, align = "top_left",
+        text("Text_number", { font = "body", align = "left", wrap = true, w = 390 }),
+        text("text_reward", { font = "small", align = "left", color = "dim", w = 390, shrink = true }),
+        node("porgress_bar", { size = { 390, 40 },
           image("track", "bar_track", { fill = true }),
           image("slider", "common/img_progress_green_2", { fill = 3, with = { component("ClipSlider", { left = 0, right = 0 }) } }),
           text("percent", "", { fill = true, font = "small", outline = true }),
