@@ -3,7 +3,7 @@
 local slots = {}
 for i = 1, 3 do
   slots[i] = part("item_box", { name = "additem" .. i })
-  table.insert(slots[i].children, text("add", "+", { fill = true, font = "huge", color = "gold", outline = true }))
+  table.insert(slots[i].children, button("add", "+", { style = "blue", at = "center", size = 96, font = "huge" }))
 end
 
 return dialog { title = "$diy_gift_title", close = "btn_exit",
@@ -13,7 +13,7 @@ return dialog { title = "$diy_gift_title", close = "btn_exit",
   }),
   column("top_info", { gap = 10, row("add_items", { gap = 40, table.unpack(slots) }) }),
   column("bottom_info", { gap = 10, active = false,
-    list("selectitem_list", { columns = 4, cell = { 170, 170 }, w = 720, h = 360, part("item_box", { name = "item", select = true }) }) }),
+    list("selectitem_list", { columns = 4, cell = { 165, 165 }, w = 760, h = 360, part("item_box", { name = "item", select = true }) }) }),
   row("timeout", { gap = 10, image("icon_clock", "clock", { size = 44 }), text("Text", "", { color = "gold", outline = true, w = 300 }) }),
   button("btn_buy", "", { style = "green", w = 420 }),
 }
