@@ -104,6 +104,26 @@ TEST_F(PaymentTest, TheStoresPageSellsAGoldPackByItsTapAndDropsItsBadge) {
   EXPECT_EQ(TextOf("charge_item3/awardbox/Text"), Lang::GetString("charge_tip2", "10%"));
 }
 
+TEST_F(PaymentTest, ACountOfAProductTheTableLacksIsReportedAndTheOthersStillCount) {
+  EnterWithCharge();
+  int updates = 0;
+  charge().OndataUpdate.AddLisenter({_owner, [&] { ++updates; }});
+  const ExpectedErrors errors;
+  const auto count = [](int32_t id) {
+    return Make<PackVoucherMall::VoucherMallInfo>([&](auto& r) {
+      r.id = id;
+      r.total_buy_cnt = 4;
+    });
+  };
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    session.Send(
+        Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>([&](auto& r) { r.data = Array{count(777), count(kGoldPack)}; }));
+  });
+  WaitUntil("the count", [] { return DB::VoucherMallBaseMap[kGoldPack]->total_buy_cnt == 4; });
+  EXPECT_EQ(updates, 1);
+  EXPECT_TRUE(errors.Has("Key not exist, key:777"));
+}
+
 TEST_F(PaymentTest, ACancelOrADeclineNeverReachesTheStoreAndChangesNothing) {
   device.Set("sdk.pay", "cancel");
   EnterWithCharge();
@@ -205,6 +225,24 @@ TEST_F(PaymentTest, TheWorldStoreAsksForItsPricesOnceAndPaysWithSixArguments) {
   EXPECT_EQ(sdk->payments[0], (Array<Value>{pack->name, "dravik.gold680", "1", 999,
                                             Format("sort_id:0|param:3|unique_key:{0}|param2:", Key()), 26}));
   WaitUntil("the diamonds", [&] { return Gold() == gold + 1360; });
+}
+
+TEST_F(PaymentTest, AStorePriceThatArrivesAfterThePageWasHiddenOnceStillRedrawsIt) {
+  device.Set("zvek.app_lyname", "world_gg");
+  ReachHome();
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_charge"));
+  WaitForNode("charge_item2");
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_shop"));
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_charge"));
+  WaitForNode("charge_item2");
+  EXPECT_EQ(TextOf("charge_item2/btn_recharge/Text"), "$4.99");
+  charge().ONGetBillRes("sku=dravik.gold300&price=EUR 4.44&currencycode=EUR");
+  WaitUntil("the store's price", [] { return TextOf("charge_item2/btn_recharge/Text") == "EUR 4.44"; });
 }
 
 TEST_F(PaymentTest, APaidPlusCardIsHeldAndGivesItsDayOfGoldOnce) {

@@ -177,6 +177,20 @@ TEST_F(Charge, TheGoldBagCountsItsDaysLeftFromMidnightsAndTodaysShare) {
   EXPECT_TRUE(charge().todayGetFlag());
 }
 
+TEST_F(Charge, ARestartForgetsTheAccountsCardsAndCountsButKeepsTheStoresPrices) {
+  charge().month_plusinfo = New<month_card_info>();
+  charge().month_normalinfo = New<month_card_info>();
+  charge().goldbaginfo = New<PackGoldBag::M2C_GOLD_BAG_INFO>();
+  Product(5)->total_buy_cnt = 2;
+  charge().ONGetBillRes("sku=gold300&price=1");
+  charge().OnRestart();
+  EXPECT_FALSE(charge().month_plusinfo);
+  EXPECT_FALSE(charge().month_normalinfo);
+  EXPECT_FALSE(charge().goldbaginfo);
+  EXPECT_EQ(Product(5)->total_buy_cnt, 0);
+  EXPECT_TRUE(charge().GetGoogleBill("gold300"));
+}
+
 TEST_F(Charge, TheAchievementsDotIsDueForTheHeroOrAnyReadyReward) {
   EXPECT_FALSE(charge().CheckAchieveChargeReddot());
   const auto info = New<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>();

@@ -66,6 +66,10 @@ void ChargeModel::OnRestart() {
   _voucher_achieve_info = nullptr;
   _first_reward_info = nullptr;
   goldbaginfo = nullptr;
+  // The next account's replies name only what it bought and holds: nothing of this one's may stay behind.
+  month_normalinfo = nullptr;
+  month_plusinfo = nullptr;
+  for (const auto& row : DB::VoucherMallBaseList) row->total_buy_cnt = 0;
 }
 
 void ChargeModel::SendGetInfo() { Network::SendProbuf<C2M_VOUCHER_MALL_MAIN>(); }
