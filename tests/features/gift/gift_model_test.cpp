@@ -8,6 +8,9 @@
 #include "features/gift/gift_panels.h"
 #include "features/gift/gift_utils.h"
 #include "features/gift/offers/active_gift_panels.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "tests/support/test.h"
@@ -120,6 +123,32 @@ TEST(GiftRecords, TheDiyOrderTagNamesTheGiftThenEachPickAndCount) {
     picks.push_back(pick);
   }
   EXPECT_EQ(DiyGiftPanel::OrderTag(12, picks), "12,501,1,502,2,503,5");
+}
+
+// Five heroes at a level lift the breakthrough tier: 4 of 55 and 5 of 45 or more give 50; 5 of 35 give 40; 4 give 30.
+TEST(GiftChoices, TheBreakthroughTierFollowsTheFifthHeroOfEachLevel) {
+  const Ref<HeroControl> saved = PluginMM::hero;
+  PluginMM::hero = New<HeroControl>();
+  struct Case {
+    std::vector<int> levels;
+    int tier;
+  };
+  for (const Case& c : std::vector<Case>{{{55, 55, 55, 55, 45}, 50},
+                                         {{35, 35, 35, 35, 35}, 40},
+                                         {{35, 35, 35, 35, 20}, 30},
+                                         {{60, 58, 56, 55, 55, 10}, 60},
+                                         {{}, 30}}) {
+    auto& heroes = PluginMM::hero->model->herodic;
+    heroes.clear();
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+      const auto hero = New<HeroInfo>();
+      hero->ch_info = New<ChHerodata>();
+      hero->ch_info->level = c.levels[i];
+      heroes[static_cast<int32_t>(i) + 1] = hero;
+    }
+    EXPECT_EQ(GiftModel::TupoTier(), c.tier) << c.levels.size() << " heroes";
+  }
+  PluginMM::hero = saved;
 }
 
 }  // namespace

@@ -210,12 +210,6 @@ PANEL_ROW(ActiveGiftCalenderPanel) {
   return panel;
 }
 
-}  // namespace
-}  // namespace dravik
-
-namespace dravik {
-namespace {
-
 /// The gift tab: the tab's packs and the day's picks, the free pack bought, the gold pack buyable.
 Ref<IPanel> OpenShopPanel_Gifts() {
   Bought(301, 1);
