@@ -8,6 +8,10 @@ namespace {
 
 constexpr int32_t kServerId = 1;
 constexpr std::string_view kServerName = "Sandbox";
+/// A newer server with a login proxy of its own, which leads to the same game server.
+constexpr int32_t kSecondServerId = 2;
+constexpr std::string_view kSecondServerName = "Sandbox 2";
+constexpr std::string_view kSecondLogin = "login2.php";
 constexpr int kKeptPhases = 1000;
 
 /// The same for an account in every run, and within the 31 bits that the register packet has for it.
@@ -29,14 +33,17 @@ void Sandbox::ServeUsualAnswers() {
     if (request.params.Get("key") != "serverconfig") return Json::Write(Value::ListOf({PlatformEntry()}));
     return Json::Write(Value::TableOf({{"forum_url", web.Url() + "forum"}, {"invite_url", web.Url() + "invite"}}));
   });
-  web.AddEndpoint("/sdk_servers.php", [this](Request) { return Json::Write(Value::ListOf({SdkServerEntry()})); });
+  web.AddEndpoint("/sdk_servers.php",
+                  [this](Request) { return Json::Write(Value::ListOf({SdkServerEntry(), SecondServerEntry()})); });
   web.AddEndpoint("/servers.php", [this](Request) {
     const Value server = Value::TableOf(
         {{"server_id", kServerId}, {"server_name", kServerName}, {"login_url", web.Url() + "login.php"}});
     return Json::Write(Value::ListOf({Value::TableOf({{"all", Value::ListOf({server})}})}));
   });
-  web.AddEndpoint("/login.php",
-                  [this](Request request) { return Json::Write(LoginAnswer(request.params["account"])); });
+  for (const std::string_view login : {std::string_view("login.php"), kSecondLogin}) {
+    web.AddEndpoint(Format("/{0}", login),
+                    [this](Request request) { return Json::Write(LoginAnswer(request.params["account"])); });
+  }
 
   web.AddEndpoint("/reports/report_state.php", [this](Request request) {
     TakeStateReport(request.params);
@@ -50,7 +57,7 @@ void Sandbox::ServeUsualAnswers() {
 
 Value Sandbox::PlatformEntry() const {
   // Read for every request, so that a client finds what was packed after the server had started.
-  std::string config = Format("default:{0},1,1.01\n", PackedContent::kPrivateDirectory);
+  std::string config = Format("default:{0},1,1.01\neu-langs:en\n", PackedContent::kPrivateDirectory);
   for (const std::string_view directory : {PackedContent::kSharedDirectory, PackedContent::kPrivateDirectory}) {
     config += Format("[version]{0}/android:flist={1}\n", directory, PackedContent::ListVersion(directory, _content));
   }
@@ -68,7 +75,16 @@ Value Sandbox::SdkServerEntry() const {
                          {"ServerName", kServerName},
                          {"ServerUrl", web.Url() + "login.php"},
                          {"ServerStatus", 1},
+                         {"Is_recommend", 1},
                          {"getServerDate", "2020-01-01 00:00:00"}});
+}
+
+Value Sandbox::SecondServerEntry() const {
+  return Value::TableOf({{"RegionId", kSecondServerId},
+                         {"ServerName", kSecondServerName},
+                         {"ServerUrl", web.Url() + std::string(kSecondLogin)},
+                         {"ServerStatus", 1},
+                         {"getServerDate", "2021-06-01 00:00:00"}});
 }
 
 Value Sandbox::LoginAnswer(const std::string& account) const {

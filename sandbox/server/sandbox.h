@@ -20,6 +20,7 @@ class Sandbox {
   // The usual answers, for a test to change.
   Value PlatformEntry() const;
   Value SdkServerEntry() const;
+  Value SecondServerEntry() const;
   Value LoginAnswer(const std::string& account) const;
 
   /// The start-up phases that clients have reported, oldest first; an error is "on_error: " and its text.

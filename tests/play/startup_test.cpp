@@ -65,8 +65,9 @@ TEST_F(StartupTest, AFirstStartReportsItsPhasesInOrder) {
   const Array<std::string> phases =
       sandbox.ReportedPhases().Where([](const auto& phase) { return !Contains(phase, "_res_time:"); });
   EXPECT_THAT(phases, testing::ElementsAre("enter_platform", "login_platform", "start_base", "stream_res", "share_res",
-                                           "load_so", "init_base_left", "get_server", "get_proxy", "private_res",
-                                           "game_plugin", "login_proxy", "get_chlist", "online", "first_enter_scene"));
+                                           "load_so", "init_base_left", "get_server", "select_server", "get_proxy",
+                                           "private_res", "game_plugin", "login_proxy", "get_chlist", "online",
+                                           "first_enter_scene"));
 
   const StringDict form = TakeRequests("login.php").front().params;
   EXPECT_EQ(form.size(), 25);

@@ -7,6 +7,7 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/role/system/account_bind_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
@@ -59,7 +60,11 @@ TOUR_STEP(StageLineUp) {
   return driver.WaitForPanel<ZhenrongPanel>();
 }
 
-TOUR_STEP(StageWon) { return WinNextStage(driver); }
+// The first stage asks for the store's rating once its heroes' scores have shown.
+TOUR_STEP(StageWon) {
+  WinNextStage(driver);
+  return driver.WaitForPanel<AppStoreRatePanel>();
+}
 
 /// The duel after the first stage, before the next win passes it.
 TOUR_STEP(DuelEntry) {
@@ -73,5 +78,7 @@ TOUR_STEP(StageRewards) {
   driver.Tap("btn_next");
   return driver.WaitForPanel<TollgatePassRewardPanel>();
 }
+
+TOUR_STEP(StageRating) { return WinNextStage(driver); }
 
 }  // namespace dravik::sandbox

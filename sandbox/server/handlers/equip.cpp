@@ -113,13 +113,10 @@ LOGIN_STEP(Prices) {
     });
   };
   session.Send(Make<M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([&](auto& r) {
-    r.arr_equip_price = Array{price(21010114, {}, 20),
-                              price(21010107, {}, 10),
-                              price(21010701, {}, 150),
-                              price(21010117, {}, 20),
-                              price(21010118, {}, 20),
-                              price(21010030, {}, 50),
-                              price({}, "zhen_rong_kuochong", 100),
+    r.arr_equip_price = Array{price(21010114, {}, 20),      price(21010107, {}, 10),
+                              price(21010701, {}, 150),     price(21010117, {}, 20),
+                              price(21010118, {}, 20),      price(21010030, {}, 50),
+                              price(21010105, {}, 200),     price({}, "zhen_rong_kuochong", 100),
                               price({}, "gang_create", 500)};
   }));
 }

@@ -20,6 +20,7 @@ const Array<std::string_view> kLoginSequence = {
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",
     "Gifts",  // The first entry's offers wait for the gift counts.
+    "Rating",  // The store rating's state, which the first clear of a stage may ask.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

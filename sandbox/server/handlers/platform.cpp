@@ -9,8 +9,18 @@ using namespace PackPushMessage;
 
 namespace {
 
+/// Three kinds of notification, each on until the player turns it off.
 struct PushSettings {
-  SharedArray<Ref<SETList>> list;
+  SharedArray<Ref<SETList>> list = [] {
+    SharedArray<Ref<SETList>> kinds = SharedArray<Ref<SETList>>::Make();
+    for (int32_t sort = 1; sort <= 3; ++sort) {
+      kinds->push_back(Make<SETList>([&](auto& entry) {
+        entry.sort_id = sort;
+        entry.status = 1;
+      }));
+    }
+    return kinds;
+  }();
 };
 
 }  // namespace

@@ -1,12 +1,51 @@
-// The client's settings that the server keeps for the player, handed back at every login and replaced by each save.
+// The client's settings that the server keeps for the player, handed back at every login and replaced by each save;
+// the store rating's state, one window a day; and the gift codes of accounts/gift_codes.json, each good once.
 
+#include "features/role/system/system_messages.h"
 #include "net/records/common.h"
+#include "platform/json/json.h"
+#include "sandbox/content_folder.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {
 
 using namespace PackCommon;
+using namespace PackGameRating;
+using namespace PackActivationCode;
+
+namespace {
+
+constexpr int32_t kRatingCooldown = 24 * 3600;  ///< Seconds: one window a day.
+constexpr uint8_t kGraded = 2;
+constexpr int32_t kCodeRefused = 1;
+
+struct Rating {
+  uint8_t status = 0;
+  int32_t show_last_time = 0;
+};
+
+/// The codes that the account has used.
+struct UsedCodes {
+  std::set<std::string> codes;
+};
+
+void PushRating(Session& session) {
+  const Rating& rating = session.State<Rating>();
+  session.Send(Make<M2C_GET_RATING_INFO>([&](auto& r) {
+    r.status = rating.status;
+    r.show_last_time = rating.show_last_time;
+    r.cd_time = kRatingCooldown;
+    r.url = "";
+  }));
+}
+
+const ValueTable& GiftCodes() {
+  static const ValueTable codes = Json::Read(Files::ReadText(ContentFolder() / "accounts/gift_codes.json")).AsTable();
+  return codes;
+}
+
+}  // namespace
 
 HANDLE(C2B_SYS_CONFIG_GET) {
   const Account& account = AccountOf(session);
@@ -21,6 +60,42 @@ HANDLE(C2B_SYS_CONFIG_GET) {
 HANDLE(C2B_SYS_CONFIG_SAVE) {
   AccountOf(session).settings = request->sys_setup;
   session.Send<B2C_SYS_CONFIG_SAVE>();
+}
+
+LOGIN_STEP(Rating) { PushRating(session); }
+
+// A window was shown and answered: its time starts the cool-down, and a grade ends the asking.
+HANDLE(C2M_GAME_RATING_OPER) {
+  Rating& rating = session.State<Rating>();
+  rating.show_last_time = static_cast<int32_t>(ServerTimeMs() / 1000);
+  if (request->oper == kGraded) rating.status = 1;
+  PushRating(session);
+}
+
+HANDLE(C2B_ACTIVATION_CODE_USE) {
+  const std::string& code = request->activation_code;
+  const Value* awards = GiftCodes()->Find(code);
+  std::set<std::string>& used = session.State<UsedCodes>().codes;
+  if (!awards || used.contains(code)) {
+    const auto table = ValueTable::Make();
+    table->Set("err_id", kCodeRefused);
+    return session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+  }
+  used.insert(code);
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  const auto reply = Echo<B2C_ACTIVATION_CODE_USE>(request);
+  for (const Value& award : *awards->AsList()) {
+    const auto id = (*award.AsList())[0].To<int32_t>();
+    const auto count = (*award.AsList())[1].To<int32_t>();
+    change.AddItem(id, count);
+    reply->award_list.Ensure().push_back(Make<PackChEquip::gift_equip>([&](auto& r) {
+      r.equip_id = id;
+      r.equip_num = count;
+    }));
+  }
+  change.Send();
+  session.Send(reply);
 }
 
 }  // namespace dravik::sandbox

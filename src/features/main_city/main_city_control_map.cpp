@@ -17,6 +17,7 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/role/profile/role_level_up_panel.h"
 #include "features/task/task_control.h"
 #include "features/task/task_guide_control.h"
 #include "net/records/character.h"
@@ -178,8 +179,8 @@ bool MainCityControl::CheckShowTollgateResTip() {
   if (!last) return false;
   const auto& info = PluginMM::tollgate->model->_tollgote_info;
   if (finish->tollgate_id == last->id && info && info->pass_tollgate_id == last->id) return false;
-  // TODO(role): false while the level-up window shows.
-  return true;
+  const Ref<RoleLevelUpPanel> level_up = FindOne<RoleLevelUpPanel>();
+  return !(level_up && level_up->Visible());
 }
 
 }  // namespace dravik

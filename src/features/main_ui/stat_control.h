@@ -4,10 +4,16 @@
 
 namespace dravik {
 
+class StatPanel;
+
+/// The overlay of frame rate and memory, on test platforms and at the console's request.
 class StatControl : public Control {
  public:
-  // TODO(main_ui): show the frame rate and the network delay.
-  void ShowStatPanel(bool show) {}
+  /// Made once.
+  void ShowStatPanel(bool show);
+
+ private:
+  Ref<StatPanel> _stat_panel;
 };
 
 }  // namespace dravik

@@ -9,6 +9,11 @@
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
 #include "features/main_ui/head_get_panel.h"
+#include "features/role/profile/change_server_panel.h"
+#include "features/role/profile/role_change_head_panel.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/profile/role_level_up_panel.h"
 #include "platform/gui/gui.h"
 #include "platform/host/screen.h"
 #include "resource/lang/lang.h"
@@ -89,7 +94,8 @@ void CharacterControl::OnAppInit() {
   model->EventGetCharacter.AddLisenter(this, &CharacterControl::OnGetCharacter);
   model->EventOnlined.AddLisenter(this, &CharacterControl::HandleEventOnline);
   model->EventGetCreateCharacter.AddLisenter(this, &CharacterControl::StartGame);
-  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RUNE, {this, [this] { ShowRoleInfo("menu_player"); }});
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RUNE, {this, [this] { ShowRoleInfo(RoleInfoPanel::Role); }});
+  _role_info = New<RoleInfoPanel>();
 }
 
 void CharacterControl::OnGetCharacter() {
@@ -135,13 +141,52 @@ Routine CharacterControl::ChooseRole() {
   if (MyPlayerPrefs::GetString(kLastCharacterKey) != ToText(model->Character->gcid)) ResetSettings();
 }
 
+Ref<RoleInfoPanel> CharacterControl::ShowRoleInfo(std::string_view selectid) {
+  RoleInfoPanel::selectID = std::string(selectid);
+  _role_info->Show();
+  return _role_info;
+}
+
+bool CharacterControl::IsRoleInfoPanelVisable() const { return _role_info && _role_info->Visible(); }
+
 void CharacterControl::ShowLevelUp(int32_t level_before, int32_t level_now) {
   model->last_level = 0;
-  // TODO(role): show the one `RoleLevelUpPanel` with both levels.
+  const Ref<RoleLevelUpPanel> panel = ShowOne<RoleLevelUpPanel>();
+  panel->level_before = level_before;
+  panel->level_after = level_now;
+}
+
+void CharacterControl::ShowLevelTip(int32_t need_level) {
+  const auto tip = New<RoleUpgradeTipPanel>();
+  tip->need_level = need_level;
+  tip->Show();
+}
+
+void CharacterControl::ShowChangeServer() { ShowNew<ChangeServerPanel>(); }
+
+namespace {
+
+/// Shows the one window, or hides it when it was made and shows.
+template <class Panel>
+Ref<Panel> ShowOrHideOne(bool show) {
+  if (show) return ShowOne<Panel>();
+  const Ref<Panel> panel = FindOne<Panel>();
+  if (panel && panel->IsShow()) panel->PlayHide();
+  return panel;
+}
+
+}  // namespace
+
+Ref<RoleChangeNamePanel> CharacterControl::ShowChangeName(bool show) {
+  return ShowOrHideOne<RoleChangeNamePanel>(show);
+}
+
+Ref<RoleChangeGenderPanel> CharacterControl::ShowChangeGender(bool show) {
+  return ShowOrHideOne<RoleChangeGenderPanel>(show);
 }
 
 void CharacterControl::ShowChangeHead() {
-  // TODO(role): open a new `RoleChangeHeadPanel`.
+  ShowNew<RoleChangeHeadPanel>();
   model->GetHeadFrameInfo();
   model->SendC2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID();
 }

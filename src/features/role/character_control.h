@@ -5,6 +5,10 @@
 
 namespace dravik {
 
+class RoleChangeGenderPanel;
+class RoleChangeNamePanel;
+class RoleInfoPanel;
+
 /// Turns the connected account into a logged-in character, and opens the character's windows.
 class CharacterControl : public Control {
  public:
@@ -13,18 +17,19 @@ class CharacterControl : public Control {
   /// The server's answers carry on from here to the first scene.
   void EnterGame() { model->GetCharacterList(); }
 
-  // TODO(role): open `RoleInfoPanel` on the tab "menu_player", "menu_rune" or "menu_chengjiu".
-  void ShowRoleInfo(std::string_view selectid) {}
-  bool IsRoleInfoPanelVisable() const { return false; }
+  /// The one role window, on the tab "menu_player", "menu_rune" or "menu_chengjiu".
+  Ref<RoleInfoPanel> ShowRoleInfo(std::string_view selectid);
+  bool IsRoleInfoPanelVisable() const;
+  /// The one level-up window.
   void ShowLevelUp(int32_t level_before, int32_t level_now);
-  // TODO(role): open a new `RoleUpgradeTipPanel`.
-  void ShowLevelTip(int32_t need_level) {}
-  // TODO(role): open a new `ChangeServerPanel`.
-  void ShowChangeServer() {}
+  /// A new window each time, as the next three.
+  void ShowLevelTip(int32_t need_level);
+  void ShowChangeServer();
+  /// Asks for the owned frames and pins at once.
   void ShowChangeHead();
-  // TODO(role): show or hide the one `RoleChangeNamePanel` or `RoleChangeGenderPanel`, and return it.
-  void ShowChangeName(bool show) {}
-  void ShowChangeGender(bool show) {}
+  /// Shows or hides the one window, and returns it (null when hiding one that was never made).
+  Ref<RoleChangeNamePanel> ShowChangeName(bool show);
+  Ref<RoleChangeGenderPanel> ShowChangeGender(bool show);
   /// A new window each time.
   void ShowNewHeads(const SharedArray<int32_t>& head_ids);
 
@@ -38,6 +43,7 @@ class CharacterControl : public Control {
   Routine ChooseRole();
 
   const Ref<Task> _start_task = New<Task>(true);
+  Ref<RoleInfoPanel> _role_info;
 };
 
 }  // namespace dravik

@@ -7,11 +7,14 @@
 
 namespace dravik {
 
+class AccountBindPanel;
+class AppStoreRatePanel;
+class ChangeLanPanel;
 class MyPanel2;
-
+class RoleChangeAreaPanel;
 class SystemControl;
 
-/// The player's settings kept on the server.
+/// The player's settings kept on the server, the store rating's state and the gift codes.
 class SystemModel : public Model {
  public:
   /// Asks for the settings after every login of the role.
@@ -23,10 +26,9 @@ class SystemModel : public Model {
   void SendSaveSysConfig();
   /// The feeding's selection, one entry for each tier, when the settings have none.
   void InitSysConfig();
-  // TODO(role): the store rating's state and answers, and the gift codes.
   /// `oper` 1 closed, 2 graded with `rate`.
-  void SendRateData(int32_t sortid, int32_t oper, int32_t rate) {}
-  void SendGetCodeReward(std::string_view code) {}
+  void SendRateData(int32_t sortid, int32_t oper, int32_t rate);
+  void SendGetCodeReward(std::string_view code);
 
   Weak<SystemControl> control;
   /// One object for the life of the program: the server's settings are copied into it.
@@ -37,31 +39,33 @@ class SystemModel : public Model {
   }();
   /// After the settings arrived.
   MyEvent<> SysConfigUpdateEvent;
-  /// The store rating's state; null until the server sends it.
-  Ref<PackGameRating::M2C_GET_RATING_INFO> rateinfo;
-  /// A gift code's reward arrived.
-  MyEvent<Ref<PackActivationCode::B2C_ACTIVATION_CODE_USE>> OnGetCodeReward;
+  // The store rating as the server last told it; they outlive a restart.
+  int64_t last_rate_show_time = 0;  ///< Server seconds.
+  int32_t rate_cd_time = 0;         ///< Seconds between two windows.
+  int32_t rate_status = 1;          ///< 1: rated, or not to be asked. Until the server tells, never ask.
 
  private:
   void RecvGetSysConfig(const Ref<PackCommon::B2C_SYS_CONFIG_GET>& reply);
   void RecvSaveSysConfig(const Ref<PackCommon::B2C_SYS_CONFIG_SAVE>& reply);
+  void GetReteinfo(const Ref<PackGameRating::M2C_GET_RATING_INFO>& push);
+  void RecvGetCodeReward(const Ref<PackActivationCode::B2C_ACTIVATION_CODE_USE>& reply);
 };
 
-/// The settings' windows, the account-bind reminder and the store-rating prompt.
-// TODO(role): the settings' windows.
+/// The settings' windows, the account-bind reminder and the store-rating prompt. Each window is made once and kept
+/// (`ShowOne`).
 class SystemControl : public Control {
  public:
-  void ShowChangeLan() {}
-  void ShowChangeArea() {}
-  /// Made once.
-  Ref<MyPanel2> ShowBindRewardPanel() { return nullptr; }
-  /// The bind reminder when it is due, or null.
-  Ref<MyPanel2> CheckShowBindTip() { return nullptr; }
+  Ref<ChangeLanPanel> ShowChangeLan();
+  Ref<RoleChangeAreaPanel> ShowChangeArea();
+  Ref<AccountBindPanel> ShowBindRewardPanel();
+  /// The bind reminder when it is due, or null. A bound account reports its binding instead.
+  Ref<AccountBindPanel> CheckShowBindTip();
   /// The language text of "setting_area_" and the area's id.
-  static std::string GetAreaName(int32_t area_id) { return {}; }
+  static std::string GetAreaName(std::string_view area_id);
   /// The rating window when this occasion shows it, or null.
-  Ref<MyPanel2> CheckShowRatePanel(int32_t sortid) { return nullptr; }
-  Ref<MyPanel2> showRatePanel(int32_t sortid) { return nullptr; }
+  Ref<AppStoreRatePanel> CheckShowRatePanel(int32_t sortid);
+  Ref<AppStoreRatePanel> showRatePanel(int32_t sortid);
+
   const Ref<SystemModel> model = NewModel<SystemModel>(this);
 };
 

@@ -42,7 +42,6 @@ class RuneOtherLogic : public ChilditemLogic {
 };
 
 /// The rune tab of the role window: main and other runes, the last chosen view kept while the game runs.
-// TODO(role): the role window binds the tab at `kPart` and opens its button "menulist/menu_rune" by feature 10.
 class RuneLogic : public UILogic {
  public:
   /// Where the role window holds the tab.

@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
@@ -17,6 +18,7 @@
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/system_model.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_manager.h"
@@ -31,6 +33,8 @@ namespace dravik {
 namespace {
 
 constexpr int kShowDelayMs = 700;
+/// The store rating's occasion of a first clear.
+constexpr int32_t kRateSort = 4;
 constexpr float kEffectSeconds = 3;
 
 /// The score's share of the best one; empty when the best is below 1.
@@ -115,8 +119,11 @@ Routine TollgatePassOKPanel::_PlayListAnim() {
     SetFill(card, "pinfen_progress/img", Share(score.skill_score, best_skill));
   }
   co_yield 0;
-  // TODO(role): on a first clear of a stage with `show_rate` 1, offer the store rating,
-  // `SystemControl::CheckShowRatePanel` with sort 4.
+  const auto& stages = DB::TollgateBaseMap;
+  if (finish->is_first.value_or(false) && stages.HasKey(finish->tollgate_id) &&
+      stages[finish->tollgate_id]->show_rate == 1) {
+    PluginMM::system->CheckShowRatePanel(kRateSort);
+  }
 }
 
 void TollgatePassOKPanel::OnHide() {

@@ -1,0 +1,9 @@
+-- The first choice of gender and name, with a random name to start from.
+return dialog { title = "$gender_title", close = "btn_exit", w = 900,
+  tabs("select_list", { w = "wide", h = 120,
+    tab("item_male", "$gender_male", { on = true }),
+    tab("item_female", "$gender_female"),
+  }),
+  input("input", "$rename_hint", { limit = 14 }),
+  button("btn_sure", "$btn_ok", { w = 360 }),
+}

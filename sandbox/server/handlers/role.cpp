@@ -1,0 +1,167 @@
+// The role's looks, name and level: owned heads, frames and pins, renaming for a card or diamonds, the first gender,
+// random names, and the next level once the experience reaches it.
+
+#include "data/entity/role.h"
+
+#include "data/defs/equip_defs.h"
+#include "net/records/character_messages.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/sample_tables.h"
+
+namespace dravik::sandbox {
+
+using namespace PackCharacter;
+
+namespace {
+
+constexpr int32_t kRenameCard = EquipDefs::FUNCTION_EQUIP_ID_RENAME;
+constexpr int32_t kRenameDiamonds = 200;  ///< The card's price, as the prices push gives it.
+constexpr int32_t kCannotPay = 1;
+constexpr int32_t kDay = 24 * 3600;
+constexpr std::array kRandomNicks = {"Brine Walker", "Ember Scout", "Reed Ranger", "Tide Caller", "Salt Wanderer"};
+
+/// What the sandbox gives a new player of heads, frames and pins: a few owned, one of them timed, one run out.
+struct Looks {
+  bool seeded = false;
+  Array<int32_t> heads;
+  Array<Ref<HeadFrameList>> frames;
+  Array<Ref<HeadDrawingPinList>> pins;
+  int32_t next_nick = 0;
+};
+
+int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
+
+Looks& LooksOf(Session& session) {
+  Looks& looks = session.State<Looks>();
+  if (looks.seeded) return looks;
+  looks.seeded = true;
+  looks.heads = {1, 2, 3};
+  const int32_t now = NowSec();
+  const auto frame = [](int32_t id, int32_t over_time) {
+    return Make<HeadFrameList>([&](auto& r) {
+      r.head_frame_id = id;
+      r.over_time = over_time;
+    });
+  };
+  looks.frames = {frame(1, 0), frame(2, now + 7 * kDay), frame(3, now - kDay)};
+  const auto pin = [](int32_t id, int32_t over_time) {
+    return Make<HeadDrawingPinList>([&](auto& r) {
+      r.head_drawing_pin_id = id;
+      r.over_time = over_time;
+    });
+  };
+  looks.pins = {pin(1, 0), pin(2, now + 3 * kDay)};
+  return looks;
+}
+
+/// Applies the fields to the account's role and pushes them as one update.
+void UpdateRole(Session& session, const std::function<void(Character&)>& change) {
+  const Ref<Character>& role = AccountOf(session).character;
+  const auto update = New<Character>();
+  update->gcid = role->gcid;
+  change(*update);
+  change(*role);
+  session.Send(Make<M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) { r.ch = update; }));
+}
+
+void Refuse(Session& session, int32_t error_id) {
+  const auto table = ValueTable::Make();
+  table->Set("err_id", error_id);
+  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+}
+
+Ref<entity::LevelUpgrade> LevelRow(int32_t level) {
+  return SampleRows<entity::LevelUpgrade>("LevelUpgrade").Find([&](const auto& row) { return row->id == level; });
+}
+
+}  // namespace
+
+HANDLE(C2M_CHARACTER_GET_HEAD_ID) {
+  session.Send(Make<M2C_CHARACTER_GET_HEAD_ID>([&](auto& r) { r.head_id_list = LooksOf(session).heads; }));
+}
+
+HANDLE(C2M_CHARACTER_GET_HEAD_FRAME_ID) {
+  session.Send(Make<M2C_CHARACTER_GET_HEAD_FRAME_ID>([&](auto& r) { r.head_frame_list = LooksOf(session).frames; }));
+}
+
+HANDLE(C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID) {
+  session.Send(
+      Make<M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID>([&](auto& r) { r.head_drawing_pin_list = LooksOf(session).pins; }));
+}
+
+HANDLE(C2M_CHARACTER_REPLACE_HEAD_ID) {
+  if (!LooksOf(session).heads.Contains(request->head_id)) return Refuse(session, kCannotPay);
+  session.Send(Echo<M2C_CHARACTER_REPLACE_HEAD_ID>(request));
+  UpdateRole(session, [&](Character& role) { role.head_id = request->head_id; });
+}
+
+HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
+  const int32_t id = request->head_frame_id;
+  const auto owned = LooksOf(session).frames.Find([&](const auto& frame) { return frame->head_frame_id == id; });
+  if (id > 0 && !owned) return;
+  UpdateRole(session, [&](Character& role) {
+    role.head_frame_id = id;
+    role.head_frame_id_time = owned ? owned->over_time.value_or(0) : 0;
+  });
+}
+
+HANDLE(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID) {
+  const int32_t id = request->head_drawing_pin_id;
+  const auto owned = LooksOf(session).pins.Find([&](const auto& pin) { return pin->head_drawing_pin_id == id; });
+  if (!owned) return;
+  UpdateRole(session, [&](Character& role) {
+    role.head_drawing_pin_id = id;
+    role.head_drawing_pin_id_time = owned->over_time.value_or(0);
+  });
+}
+
+// A rename card is taken first; without one, the card's price in diamonds.
+HANDLE(C2M_CHARACTER_RENAME) {
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (!change.TakeItem(kRenameCard, 1) && !change.AddMoney("gold", -kRenameDiamonds)) {
+    return Refuse(session, kCannotPay);
+  }
+  change.Send();
+  session.Send(Echo<M2C_CHARACTER_RENAME>(request));
+  UpdateRole(session, [&](Character& role) {
+    role.nick = request->nick;
+    role.gender = request->gender;
+  });
+}
+
+HANDLE(C2M_CHARACTER_GENDER_SET) {
+  session.Send(Echo<M2C_CHARACTER_GENDER_SET>(request));
+  UpdateRole(session, [&](Character& role) { role.gender = request->gender; });
+}
+
+HANDLE(C2B_CHARACTER_GET_RANDOM_NICk) {
+  Looks& looks = LooksOf(session);
+  const std::string nick = kRandomNicks[looks.next_nick++ % kRandomNicks.size()];
+  session.Send(Make<B2C_CHARACTER_GET_RANDOM_NICk>([&](auto& r) { r.random_nick = nick; }));
+}
+
+// The next level, once the experience reaches its threshold: its energy, and its rewards in the bag.
+HANDLE(C2M_CHARACTERS_UPGRADE) {
+  Account& account = AccountOf(session);
+  const Ref<Character>& role = account.character;
+  const int32_t level = role->level.value_or(1) + 1;
+  const Ref<entity::LevelUpgrade> row = LevelRow(level);
+  if (request->level != level || !row || role->exp.value_or(0) < row->exp) return;
+  AccountChange change(session, account);
+  if (row->reward_equips) {
+    for (const Value& reward : *row->reward_equips) {
+      const ValueList pair = reward.AsList();
+      change.AddItem((*pair)[0].To<int32_t>(), pair->size() > 1 ? (*pair)[1].To<int64_t>() : 1);
+    }
+  }
+  change.Send();
+  session.Send(Make<M2C_CHARACTERS_UPGRADE>([&](auto& r) { r.level = level; }));
+  UpdateRole(session, [&](Character& r) {
+    r.level = level;
+    r.vit = role->vit.value_or(0) + row->vit;
+  });
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+struct ServerInfoRegion;
+
+/// Moves the account to another game server: those it has played on, the newest and the current one.
+class ChangeServerPanel : public MyPanel2 {
+ public:
+  ChangeServerPanel();
+
+  /// The open servers, newest first; at one opening time the current one first, the others by id.
+  static Array<Ref<ServerInfoRegion>> SortedServers();
+  /// Of those, the ones the window lists.
+  static Array<Ref<ServerInfoRegion>> ListedServers();
+
+  /// The server marked new, or null.
+  Ref<ServerInfoRegion> m_newserver;
+
+ private:
+  void OnShow() override;
+  void UpdateItem(Weak<SceneObject> go, Ref<ServerInfoRegion> server);
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class InputField;
+class ToggleGroup;
+
+/// Renames the role, for a rename card or its price in diamonds. One for the whole run.
+class RoleChangeNamePanel : public MyPanel2 {
+ public:
+  static constexpr int32_t kNameLimit = 14;
+
+  RoleChangeNamePanel();
+
+  /// The card's icon and 1, or the diamond's and the card's price.
+  static std::string PriceText();
+  /// The name that "btn_sure" would send, or the key of the tip that refuses it.
+  struct Check {
+    std::string name;
+    std::string refusal;
+  };
+  static Check CheckName(std::string_view typed);
+
+ private:
+  void OnInit() override;
+  void OnShow() override { updateview(); }
+  void updateview();
+  void OnClick(const std::string& id) override;
+
+  Weak<InputField> m_textgo;
+};
+
+/// The first choice of gender and name, which the story opens while the role has neither. One for the whole run.
+class RoleChangeGenderPanel : public MyPanel2 {
+ public:
+  RoleChangeGenderPanel();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void onRandName(std::string nick);
+  void OnClick(const std::string& id) override;
+  void OnHold(const std::string& id, bool is_start) override;
+  bool OnPressBack() override { return true; }
+
+  Weak<ToggleGroup> m_selectGroup;
+  Weak<InputField> m_textgo;
+};
+
+}  // namespace dravik

@@ -1,0 +1,116 @@
+#include "features/role/profile/role_level_up_panel.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/role.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "data/entity/role.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/main_ui/head_logic.h"
+#include "features/role/character_control.h"
+#include "features/role/counter_model.h"
+#include "net/records/counters.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/widgets/light/light_button.h"
+#include "ui/widgets/light/light_list.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kLevelUpEffect = 404091;
+constexpr float kLevelUpEffectSeconds = 3;
+constexpr int32_t kArenaTickets = 1;
+
+struct WayToLevel {
+  std::string_view button;
+  int32_t feature;
+};
+constexpr WayToLevel kWaysToLevel[] = {{"btn_building", OpenFuncDefs::ID_BUILD},
+                                       {"btn_stage", OpenFuncDefs::ID_TOLLGATE},
+                                       {"btn_douman", OpenFuncDefs::ID_DOUMAN},
+                                       {"btn_event", OpenFuncDefs::ID_EVENT}};
+
+const entity::Character& Role() { return *PluginMM::character->model->Character; }
+
+}  // namespace
+
+RoleLevelUpPanel::RoleLevelUpPanel()
+    : MyPanel2({.tree = "role_levelup",
+                .depth = 6998,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", "btn_ok"}}) {}
+
+void RoleLevelUpPanel::OnShow() {
+  BaseMM::sound->PlayUISound("lvlup_word");
+  BaseMM::sound->PlayUISound("music_1004");
+  updateview();
+}
+
+void RoleLevelUpPanel::updateview() {
+  SetText("title2/Text", Lang::GetString("role_tip1", level_after));
+  BaseMM::partical->PlayOnceEffect(kLevelUpEffect, FindChild("title1")->transform(), {}, kLevelUpEffectSeconds);
+  const Ref<entity::LevelUpgrade> row =
+      DB::LevelUpgradeMap.HasKey(level_after) ? DB::LevelUpgradeMap[level_after] : nullptr;
+  const SharedArray<Ref<ItemBoxInfo>> rewards = row ? ItemUtils::GetItemList(row->reward_equips) : nullptr;
+  FindChild<LightList>("list/itemlist")
+      ->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(),
+                    [](IUIRoot& ui, const Ref<ItemBoxInfo>& box) { ItemUtils::UpdateItemBoxBaseNoBorder(ui, box); });
+
+  const Ref<PackCounters::counter> tickets = PluginMM::conter->GetCounter(kArenaTickets);
+  const int32_t arena_now = tickets ? tickets->now_storeup_count - tickets->count : 0;
+  const int32_t boss_times = PluginMM::gang_boss->GetGangBossTimes();
+  ShowGain("arenaitem", row && row->arena_counter > 0 && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AREA),
+           arena_now, row ? row->arena_counter : 0);
+  ShowGain("bossitem", row && boss_times > 0 && row->gang_boss_counter > 0, boss_times,
+           row ? row->gang_boss_counter : 0);
+  ShowGain("vititem", row && row->vit >= 1, Role().vit, row ? row->vit : 0);
+}
+
+void RoleLevelUpPanel::ShowGain(std::string_view row, bool applies, int32_t after, int32_t gain) {
+  SetActive(row, applies);
+  if (applies) SetText(Format("{0}/value", row), Format("{0}#584<color=green1>{1}</color>", after - gain, after));
+}
+
+void RoleLevelUpPanel::OnClick(const std::string& id) {
+  const Weak<LightItem> item = As<LightItem>(_cur_sender);
+  const Ref<ItemBoxInfo> box = item ? item->data().As<ItemBoxInfo>() : nullptr;
+  if (box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
+}
+
+RoleUpgradeTipPanel::RoleUpgradeTipPanel()
+    : MyPanel2({.tree = "role_upgrade_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+void RoleUpgradeTipPanel::updateview() {
+  const entity::Character& role = Role();
+  SetText("top/Text", Lang::GetString("role_tip2", need_level));
+  SetText("titlebox/Text", Lang::GetString("role_update_tip1"));
+  SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role.head_id));
+  SetSprite("head/border", AtlasNameUtils::GetRoleHeadFrame(role.gender, role.head_frame_id, role.head_frame_id_time));
+  PrefabUtils::UpdateHeadPin(FindChild("head/icon_pin"), role.head_drawing_pin_id, role.head_drawing_pin_id_time);
+  HeadLogic::updateHeadBox(FindChild("head"), role.level, role.exp);
+  for (const WayToLevel& way : kWaysToLevel) SetActive(way.button, IsFuncOpen(way.feature));
+}
+
+void RoleUpgradeTipPanel::OnClick(const std::string& id) {
+  for (const WayToLevel& way : kWaysToLevel) {
+    if (id != way.button) continue;
+    PlayHide();
+    return PluginMM::funopen->GotoFunction(way.feature);
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Celebrates a new level: its rewards, and what the level adds to arena tickets, guild-boss fights and energy.
+class RoleLevelUpPanel : public MyPanel2 {
+ public:
+  RoleLevelUpPanel();
+
+  int32_t level_before = 0;
+  int32_t level_after = 0;
+
+ private:
+  void OnShow() override;
+  void updateview();
+  void ShowGain(std::string_view row, bool applies, int32_t after, int32_t gain);
+  void OnClick(const std::string& id) override;
+};
+
+/// Tells that a chapter needs a higher level, and the ways to gain one.
+class RoleUpgradeTipPanel : public MyPanel2 {
+ public:
+  RoleUpgradeTipPanel();
+
+  int32_t need_level = 0;
+
+ private:
+  void OnShow() override { updateview(); }
+  void updateview();
+  void OnClick(const std::string& id) override;
+};
+
+}  // namespace dravik

@@ -1,0 +1,98 @@
+#include "features/role/profile/setting_logic.h"
+
+#include "battle/control/fight_control.h"
+#include "core/app/app.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "features/role/system/change_lan_panel.h"
+#include "features/role/system_model.h"
+#include "resource/lang/lang.h"
+#include "startup/loader/base_loader_control.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/default_sdk.h"
+#include "startup/sdk/sdk_control.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+
+namespace dravik {
+
+void SettingLogic::updateview() {
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const Ref<ServerInfoRegion>& server = BaseMM::login->model->Server;
+  if (!role) Log::LogError("roleinfo is null");
+  if (!server) Log::LogError("curserver is null");
+  if (!role || !server) return;
+  const Weak<SceneObject> card = FindChild("player_info");
+  mygui_ext::SetRawImage(card, "head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
+  mygui_ext::SetSprite(card, "head/border",
+                       AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
+  PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(card, "head/icon_pin"), role->head_drawing_pin_id,
+                             role->head_drawing_pin_id_time);
+  mygui_ext::SetText(card, "player_name", role->nick);
+  mygui_ext::SetText(card, "player_id", Lang::GetString("setting_tip2", role->id));
+  mygui_ext::SetText(card, "sever_name", Lang::GetString("setting_tip1", server->server_name));
+
+  const ServerConfigInfo& pages = *BaseMM::login->model->ServerConfigInfo;
+  SetActive("btn_fb", !pages.facebook_url.empty());
+  SetActive("btn_vk", !pages.vk_url.empty());
+  SetActive("btn_twitter", !pages.twitter_url.empty());
+  SetActive("connect_info", !pages.facebook_url.empty() || !pages.vk_url.empty() || !pages.twitter_url.empty());
+  SetActive("btn_question", !pages.google_question_url.empty());
+  SetActive("btn_forum", !pages.forum_url.empty());
+  SetActive("btn_message", IsFuncOpen(OpenFuncDefs::ID_TX));
+  SetActive("btn_exchange", IsFuncOpen(OpenFuncDefs::ID_CDKEY));
+  SetActive("btn_language", IsFuncOpen(OpenFuncDefs::ID_LANGUAGE_SETTINGS));
+}
+
+void SettingLogic::OnClick(const std::string& id) {
+  const auto& sdk = PluginMM::sdk;
+  if (id == "head") {
+    PluginMM::character->ShowChangeHead();
+  } else if (id == "btn_sever_switch") {
+    PluginMM::character->ShowChangeServer();
+  } else if (id == "btn_language") {
+    PluginMM::system->ShowChangeLan();
+  } else if (id == "btn_account_switch") {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("role_changetip1"),
+                                  [] { BaseMM::base_loader->Restart(RestartType::ChangeAccount, true); });
+  } else if (id == "btn_account_binding") {
+    App::sdk->Call("bindAccount");
+  } else if (id == "btn_exchange") {
+    ShowCodeInput();
+  } else if (id == "btn_message") {
+    PushSettingPanel::ShowPanel();
+  } else if (id == "btn_video_sound") {
+    PluginMM::fight->ShowSettingPanel();
+  } else if (id == "btn_forum") {
+    sdk->ShowWeb(BaseMM::login->model->ServerConfigInfo->forum_url);
+  } else if (id == "btn_fb") {
+    sdk->OpenFacebook();
+  } else if (id == "btn_vk") {
+    sdk->OpenVk();
+  } else if (id == "btn_twitter") {
+    sdk->OpenTwitter();
+  } else if (id == "btn_question") {
+    sdk->OpenQuestion();
+  } else if (id == "btn_user_center") {
+    sdk->OpenUserCenter();
+  } else if (id == "btn_service") {
+    sdk->OpenHelpCenter();
+  }
+}
+
+void SettingLogic::ShowCodeInput() {
+  CommonInputPanel::ShowPanel(Lang::GetString("setting_cdcode"), "", [](std::string code, Ref<MyPanel2> input) {
+    if (code.empty()) return BaseMM::notice->ShowTip(Lang::GetString("setting_cdcodetip2"));
+    PluginMM::system->model->SendGetCodeReward(code);
+    input->PlayHide();
+  });
+}
+
+}  // namespace dravik

@@ -1,0 +1,50 @@
+#include "features/role/system/account_bind_panel.h"
+
+#include "core/app/app.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/role/system_model.h"
+#include "resource/lang/lang.h"
+#include "startup/sdk/default_sdk.h"
+#include "startup/sdk/sdk_control.h"
+#include "ui/common/notice_control.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kClosed = 1;
+constexpr int32_t kGraded = 2;
+
+}  // namespace
+
+AccountBindPanel::AccountBindPanel()
+    : MyPanel2({.tree = "account_binding_tips",
+                .depth = 5000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+void AccountBindPanel::OnClick(const std::string& id) {
+  if (id == "btn_bind") App::sdk->Call("bindAccount");
+}
+
+AppStoreRatePanel::AppStoreRatePanel()
+    : MyPanel2({.tree = "pingfen_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+void AppStoreRatePanel::OnClick(const std::string& id) {
+  const int32_t grade = id == "btn_grade1" ? 1 : id == "btn_grade2" ? 2 : id == "btn_grade3" ? 3 : 0;
+  if (grade == 0) return;
+  PluginMM::system->model->SendRateData(soritd, kGraded, grade);
+  // The best two grades lead to the store's page.
+  if (grade < 3) PluginMM::sdk->GotoAppStore();
+  PlayHide();
+  BaseMM::notice->ShowTip(Lang::GetString("setting_rate1"));
+}
+
+void AppStoreRatePanel::OnHide() { PluginMM::system->model->SendRateData(soritd, kClosed, 0); }
+
+}  // namespace dravik

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Reminds the player to bind the account to a platform account; binding leaves it open until the player closes it.
+class AccountBindPanel : public MyPanel2 {
+ public:
+  AccountBindPanel();
+
+ private:
+  void OnClick(const std::string& id) override;
+};
+
+/// Asks the player to grade the game; any way it hides tells the server that it was closed.
+class AppStoreRatePanel : public MyPanel2 {
+ public:
+  AppStoreRatePanel();
+
+  /// The occasion, sent with every answer.
+  int32_t soritd = 0;
+
+ private:
+  void OnClick(const std::string& id) override;
+  void OnHide() override;
+};
+
+}  // namespace dravik

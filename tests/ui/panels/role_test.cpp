@@ -1,0 +1,148 @@
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/main_ui/stat_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/profile/change_server_panel.h"
+#include "features/role/profile/role_change_head_panel.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/profile/role_level_up_panel.h"
+#include "features/role/system/account_bind_panel.h"
+#include "features/role/system/change_lan_panel.h"
+#include "features/role/system_model.h"
+#include "net/records/character.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/push_messages.h"
+#include "startup/sdk/sdk_control.h"
+#include "startup/sdk/sdk_model.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "tools/gm_control.h"
+
+namespace dravik {
+namespace {
+
+/// A role of level 12 with a frame and a pin, on the sandbox's server, with every feature open.
+void SampleRole() {
+  UILogic::GetFuncOpenHandler = [](int) { return true; };
+  const auto role = New<entity::Character>();
+  role->id = 100234;
+  role->nick = "Wanderer";
+  role->head_id = 2;
+  role->gender = 2;
+  role->level = 12;
+  role->exp = 300;
+  role->head_frame_id = 2;
+  role->head_drawing_pin_id = 1;
+  role->build_sum_level = 17;
+  role->max_tollgate_id = 111030;
+  PluginMM::character->model->Character = role;
+  const auto& login = BaseMM::login->model;
+  if (login->ServerList.empty()) {
+    for (const auto& [id, name, open, inited] : {std::tuple{1, "Sandbox", 100, true}, {2, "Sandbox 2", 200, false}}) {
+      const auto server = New<ServerInfoRegion>();
+      server->server_id = id;
+      server->server_name = name;
+      server->login_url = Format("http://127.0.0.1/{0}", id);
+      server->open_time = open;
+      server->Inited = inited;
+      login->ServerList.push_back(server);
+    }
+  }
+  login->Server = login->ServerList[0];
+}
+
+PANEL_ROW(RoleInfoPanel) {
+  SampleRole();
+  RoleInfoPanel::selectID = RoleInfoPanel::Role;
+  return PluginMM::character->ShowRoleInfo(RoleInfoPanel::Role);
+}
+
+PANEL_ROW(RoleInfoPanel_Settings) {
+  SampleRole();
+  return PluginMM::character->ShowRoleInfo("menu_setting");
+}
+PANEL_ROW(RoleInfoPanel_Runes) {
+  SampleRole();
+  return PluginMM::character->ShowRoleInfo(RoleInfoPanel::Rune);
+}
+
+PANEL_ROW(AccountBindPanel) { return PluginMM::system->ShowBindRewardPanel(); }
+Ref<IPanel> OpenAppStoreRatePanel();
+// Each hiding tells the server that the window was closed; unanswered here.
+TEST_F(Panels, AppStoreRatePanel) {
+  sandbox.game.On(OpCodes_C2S::C2M_GAME_RATING_OPER, [](auto&...) {});
+  Check(OpenAppStoreRatePanel, "AppStoreRatePanel");
+}
+Ref<IPanel> OpenAppStoreRatePanel() { return PluginMM::system->showRatePanel(4); }
+PANEL_ROW(ChangeLanPanel) { return PluginMM::system->ShowChangeLan(); }
+PANEL_ROW(RoleChangeAreaPanel) { return PluginMM::system->ShowChangeArea(); }
+Ref<IPanel> OpenPushSettingPanel();
+// The window asks for the list at each showing; unanswered here, it draws the sample.
+TEST_F(Panels, PushSettingPanel) {
+  sandbox.game.On(OpCodes_C2S::C2M_GET_PUSH_MESSAGE_INFO, [](auto&...) {});
+  Check(OpenPushSettingPanel, "PushSettingPanel");
+}
+
+Ref<IPanel> OpenPushSettingPanel() {
+  auto& sdk = *PluginMM::sdk->model;
+  sdk.pushsetlist = SharedArray<Ref<PackPushMessage::SETList>>::Make();
+  for (int32_t sort = 1; sort <= 3; ++sort) {
+    sdk.pushsetlist->push_back(Make<PackPushMessage::SETList>([&](auto& entry) {
+      entry.sort_id = sort;
+      entry.status = sort == 2 ? 0 : 1;
+    }));
+  }
+  return PushSettingPanel::ShowPanel();
+}
+PANEL_ROW(ChangeServerPanel) {
+  SampleRole();
+  return ShowNew<ChangeServerPanel>();
+}
+Ref<IPanel> OpenRoleChangeHeadPanel();
+// The head tab asks for the owned heads at each showing; unanswered here, it draws the sample.
+TEST_F(Panels, RoleChangeHeadPanel) {
+  sandbox.game.On(OpCodes_C2S::C2M_CHARACTER_GET_HEAD_ID, [](auto&...) {});
+  Check(OpenRoleChangeHeadPanel, "RoleChangeHeadPanel");
+}
+Ref<IPanel> OpenRoleChangeHeadPanel() {
+  SampleRole();
+  auto& role = *PluginMM::character->model;
+  role.role_own_heads = SharedArray<int32_t>::Make();
+  for (const int32_t head : {1, 2, 5}) role.role_own_heads->push_back(head);
+  role.HeadFramesList = SharedArray<Ref<PackCharacter::HeadFrameList>>::Make();
+  role.HeadFramesList->push_back(Make<PackCharacter::HeadFrameList>([](auto& f) { f.head_frame_id = 2; }));
+  return ShowNew<RoleChangeHeadPanel>();
+}
+PANEL_ROW(RoleChangeNamePanel) {
+  SampleRole();
+  return PluginMM::character->ShowChangeName(true);
+}
+Ref<IPanel> OpenRoleChangeGenderPanel();
+// Each showing asks for a random name; unanswered here.
+TEST_F(Panels, RoleChangeGenderPanel) {
+  sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_RANDOM_NICk, [](auto&...) {});
+  Check(OpenRoleChangeGenderPanel, "RoleChangeGenderPanel");
+}
+Ref<IPanel> OpenRoleChangeGenderPanel() {
+  SampleRole();
+  return PluginMM::character->ShowChangeGender(true);
+}
+PANEL_ROW(RoleLevelUpPanel) {
+  SampleRole();
+  PluginMM::character->ShowLevelUp(8, 9);
+  return FindOne<RoleLevelUpPanel>();
+}
+PANEL_ROW(RoleUpgradeTipPanel) {
+  SampleRole();
+  const auto tip = ShowNew<RoleUpgradeTipPanel>();
+  tip->need_level = 20;
+  return tip;
+}
+PANEL_ROW(StatPanel) {
+  PluginMM::gm->is_stat_open = true;
+  return ShowNew<StatPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
