@@ -31,7 +31,9 @@ void Sandbox::ServeUsualAnswers() {
   using Request = const ContentServer::Request&;
   web.AddEndpoint("/servinfo.php", [this](Request request) {
     if (request.params.Get("key") != "serverconfig") return Json::Write(Value::ListOf({PlatformEntry()}));
-    return Json::Write(Value::TableOf({{"forum_url", web.Url() + "forum"}, {"invite_url", web.Url() + "invite"}}));
+    return Json::Write(Value::TableOf({{"forum_url", web.Url() + "forum"},
+                                       {"invite_url", web.Url() + "invite"},
+                                       {"google_play_url", web.Url() + "store"}}));
   });
   web.AddEndpoint("/sdk_servers.php",
                   [this](Request) { return Json::Write(Value::ListOf({SdkServerEntry(), SecondServerEntry()})); });

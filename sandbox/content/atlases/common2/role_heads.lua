@@ -22,7 +22,7 @@ return {
   role_head1 = frame("#e0b040", "#7a5410", "#ff5a5a"),
   role_head2 = frame("#70d0a0", "#1e6a48", "#7ad7ff"),
   role_head3 = frame("#b07ae0", "#4a2470", "#ffd75a"),
-  icon_pin1 = pin("⚓"),
+  role_head4 = frame("#e06a4a", "#702414", "#f3f3f3"),
   icon_pin2 = pin("🔥"),
   icon_pin3 = pin("⭐"),
   bg_head_man = ring("#9fd2ff", "#2a5f9e"),

@@ -13,6 +13,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -45,6 +46,12 @@ void DrawOwnHead(const Weak<SceneObject>& go) {
   mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetRoleHeadPic(Role().head_id));
 }
 
+/// The data of the list item whose toggle is about to change: the list's group raises the change, not the item.
+template <class T>
+Ref<T> ChangingItem(const Ref<UIEventData>& event) {
+  return event && event->item ? mygui_ext::FindData<T>(event->item) : nullptr;
+}
+
 }  // namespace
 
 int32_t RoleChangeHeadPanel::CurrentFrame() { return Worn(Role().head_frame_id, Role().head_frame_id_time); }
@@ -75,7 +82,7 @@ void RoleChangeHeadLogic::updateview() {
 }
 
 void RoleChangeHeadLogic::OnPreChange(const std::string& id) {
-  const auto row = SenderData<entity::HeadPortraitBase>();
+  const auto row = ChangingItem<entity::HeadPortraitBase>(_cur_event_data);
   if (!row) return;
   _cur_event_data->canceled = true;
   RoleModel().ChangeHead(row->id);
@@ -115,7 +122,9 @@ void RoleChangeHeadFrameLogic::updateview() {
 }
 
 void RoleChangeHeadFrameLogic::OnPreChange(const std::string& id) {
-  const Value data = mygui_ext::FindData(_cur_sender, [](const Value& v) { return v.IsInteger(); });
+  const Value data = _cur_event_data && _cur_event_data->item
+                         ? mygui_ext::FindData(_cur_event_data->item, [](const Value& v) { return v.IsInteger(); })
+                         : Value();
   if (data.IsNone()) return;
   _cur_event_data->canceled = true;
   const int32_t frame_id = data.To<int32_t>();
@@ -166,7 +175,7 @@ void RoleChangeHeadPinLogic::updateview() {
 }
 
 void RoleChangeHeadPinLogic::OnPreChange(const std::string& id) {
-  const auto row = SenderData<entity::HeadDrawingPin>();
+  const auto row = ChangingItem<entity::HeadDrawingPin>(_cur_event_data);
   if (!row) return;
   _cur_event_data->canceled = true;
   const auto& owned = RoleModel().HeadPinList;

@@ -17,6 +17,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -28,6 +29,12 @@ namespace {
 /// The item's toggle, set without telling anyone.
 void SetToggle(const Weak<SceneObject>& go, bool on) {
   if (const Weak<Toggle> toggle = go->GetComponent<Toggle>()) toggle->SetDirect(on, false);
+}
+
+/// The data of the list item whose toggle is about to change: the list's group raises the change, not the item.
+template <class T>
+Ref<T> ChangingItem(const Ref<UIEventData>& event) {
+  return event && event->item ? mygui_ext::FindData<T>(event->item) : nullptr;
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ void ChangeLanPanel::UpdateItem(Weak<SceneObject> go, Ref<LangInfo> info) {
 }
 
 void ChangeLanPanel::OnPreChange(const std::string& id) {
-  const Ref<LangInfo> info = SenderData<LangInfo>();
+  const Ref<LangInfo> info = ChangingItem<LangInfo>(_cur_event_data);
   if (!info) return;
   _cur_event_data->canceled = true;
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_confirm_change_lang", info->title), {this, [this, info] {
@@ -122,7 +129,7 @@ void RoleChangeAreaPanel::SetArea(const Ref<AreaInfo>& info) {
 }
 
 void RoleChangeAreaPanel::OnPreChange(const std::string& id) {
-  const Ref<AreaInfo> info = SenderData<AreaInfo>();
+  const Ref<AreaInfo> info = ChangingItem<AreaInfo>(_cur_event_data);
   if (!info) return;
   _cur_event_data->canceled = true;
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_area_confirm"), {this, [this, info] { SetArea(info); }});

@@ -1,0 +1,338 @@
+// The player's own windows and settings, from the head bar's head, against the sandbox's account.
+
+#include "core/app/base_app.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/bag/package_control.h"
+#include "features/main_ui/stat_control.h"
+#include "features/main_ui/stat_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/profile/change_server_panel.h"
+#include "features/role/profile/role_change_head_panel.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/system/account_bind_panel.h"
+#include "features/role/system/change_lan_panel.h"
+#include "features/role/system_model.h"
+#include "net/records/character_messages.h"
+#include "resource/lang/lang.h"
+#include "sandbox/server/game/account.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/push_messages.h"
+#include "tests/play/play.h"
+#include "tools/gm_control.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/controls/toggle.h"
+#include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackCharacter;
+using PackActivationCode::C2B_ACTIVATION_CODE_USE;
+using PackGameRating::C2M_GAME_RATING_OPER;
+
+constexpr int32_t kRenameCard = 21010105;
+
+class ProfileTest : public PlayTest {
+ public:
+  ProfileTest() { sandbox.game.RecordRequests(); }
+
+  static const Ref<entity::Character>& role() { return PluginMM::character->model->Character; }
+
+  /// From home: the head, and the bind reminder closed when this is the data folder's first tap.
+  Ref<RoleInfoPanel> OpenRoleInfo() {
+    Tap("head/head");
+    const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
+    RunFor(0.5);
+    if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
+      Tap(bind->FindChild("btn_exit"));
+      WaitUntil("the bind reminder closed", [&] { return !bind->IsShow(); });
+    }
+    return info;
+  }
+
+  void TapIn(const Ref<MyPanel2>& panel, std::string_view path) {
+    WaitUntil(path, [&] { return panel->Visible() && panel->FindChild(path, true, false) != nullptr; });
+    RunFor(0.5);
+    Tap(panel->FindChild(path));
+  }
+
+  /// The settings tab, then one of its buttons.
+  void TapSetting(std::string_view button) {
+    TapIn(OpenRoleInfo(), "menulist/menu_setting");
+    RunFor(0.5);
+    Tap(button);
+  }
+
+  static void WaitForTip(std::string_view key) {
+    WaitUntil(key, [&] { return BaseMM::notice->LastTip() == Lang::GetString(key); });
+  }
+
+  /// Types into the name window and confirms.
+  void Rename(const Ref<RoleChangeNamePanel>& window, std::string_view name) {
+    WaitUntil("the name", [&] { return window->Visible() && window->FindChild("input", true, false) != nullptr; });
+    window->FindChild<InputField>("input")->set_text(name);
+    TapIn(window, "btn_sure");
+  }
+
+  /// The gold that the sandbox's account holds, which may differ from what the client believes.
+  void SetServerGold(int64_t gold) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = gold; });
+  }
+};
+
+TEST_F(ProfileTest, TheHeadOpensTheFactsAndTheBindReminderComesOnceInFourteenDays) {
+  EnterGame();
+  Tap("head/head");
+  const Ref<AccountBindPanel> bind = WaitForPanel<AccountBindPanel>();
+  const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
+  EXPECT_EQ(MyPlayerPrefs::GetLong(role()->unique_key + "showbindtip"), TimeUtils::GetServerTimeSec());
+  RunFor(1);
+  EXPECT_EQ(TextOf("item_build_level_total/text"), ToText(role()->build_sum_level));
+  EXPECT_EQ(TextOf("item_gang/text"), Lang::GetString("setting_lang_weijiaru"));
+  // A fresh role has no stage behind it and no arena tier.
+  EXPECT_EQ(TextOf("item_guanka/text"), Lang::GetString("func_open_tip3"));
+  EXPECT_EQ(TextOf("item_arena_rank/text"), Lang::GetString("func_open_tip3"));
+  EXPECT_EQ(TextOf("item_best_power/text"), "#591" + ToText(RoleInfoLogic::GetBestPower()));
+  EXPECT_EQ(mygui_ext::GetText(info->FindChild("content/menu_player/card/player_name")), role()->nick);
+
+  Tap(bind->FindChild("btn_exit"));
+  WaitUntil("the reminder closed", [&] { return !bind->IsShow(); });
+  Tap(info->FindChild("btn_exit"));
+  WaitUntil("the window closed", [&] { return !info->IsShow(); });
+  Tap("head/head");
+  WaitForPanel<RoleInfoPanel>();
+  RunFor(1);
+  EXPECT_FALSE(bind->IsShow());
+}
+
+TEST_F(ProfileTest, AFrameNotOwnedShowsItsTipAndSendsNothingWhileAnOwnedOneIsWornByTheServersWord) {
+  EnterGame();
+  TapIn(OpenRoleInfo(), "content/menu_player/card/head");
+  const Ref<RoleChangeHeadPanel> heads = WaitForPanel<RoleChangeHeadPanel>();
+  WaitForNode("headitem3");
+  TapIn(heads, "menulist/menu_headframe");
+  WaitForNode("frameitem4");
+  RunFor(0.5);
+  Tap("frameitem4");
+  WaitUntil("the frame's tip", [] { return BaseMM::notice->LastTip() == "Won in the final of a guild war."; });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CHARACTER_REPLACE_HEAD_FRAME_ID>().empty());
+
+  Tap("frameitem2");
+  WaitUntil("the frame worn", [] { return role()->head_frame_id == 2; });
+  EXPECT_GT(role()->head_frame_id_time, TimeUtils::GetServerTimeSec());
+  WaitUntil("its mark", [] { return FindNode("frameitem2")->GetComponent<Toggle>()->isOn(); });
+  EXPECT_FALSE(FindNode("frameitem0")->GetComponent<Toggle>()->isOn());
+}
+
+TEST_F(ProfileTest, WithThePinsClosedTheHeadWindowHasNoPinTab) {
+  EnterGame();
+  const auto open = UILogic::GetFuncOpenHandler;
+  UILogic::GetFuncOpenHandler = [open](int id) { return id != 125 && open(id); };
+  TapIn(OpenRoleInfo(), "content/menu_player/card/head");
+  const Ref<RoleChangeHeadPanel> heads = WaitForPanel<RoleChangeHeadPanel>();
+  WaitForNode("menulist/menu_headframe");
+  RunFor(0.5);
+  EXPECT_FALSE(heads->FindChild("menulist/menu_pin", true, false));
+}
+
+TEST_F(ProfileTest, ARenameRefusesSpacesAndTheSameNameThenPaysWithACardOrDiamonds) {
+  EnterGame();
+  const std::string nick = role()->nick;
+  TapIn(OpenRoleInfo(), "content/menu_player/card/btn_edit_name");
+  const Ref<RoleChangeNamePanel> window = WaitForPanel<RoleChangeNamePanel>();
+
+  // Spaces alone are an empty name, and the own name with spaces around it is the same name.
+  // Each tip differs from the one before, so that each is seen to come.
+  for (const auto& [typed, tip] : {std::pair<std::string, std::string_view>{"   ", "role_changename_tip2"},
+                                   {" " + nick + " ", "role_changename_tip4"},
+                                   {"", "role_changename_tip2"}}) {
+    Rename(window, typed);
+    WaitForTip(tip);
+  }
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CHARACTER_RENAME>().empty());
+
+  // Without a card, the diamonds are asked for; the server that finds too few refuses.
+  SetServerGold(10);
+  Rename(window, "Corsair");
+  WaitForNode("btn1");
+  RunFor(0.5);
+  Tap("btn1");
+  WaitUntil("the refusal", [&] { return sandbox.game.Requests<C2M_CHARACTER_RENAME>().size() == 1; });
+  RunFor(1);
+  EXPECT_EQ(role()->nick, nick);
+
+  // A card pays without asking, and the server's answer closes the window and renames the role everywhere.
+  PluginMM::system->model->SendGetCodeReward("RENAME");
+  WaitUntil("the card", [] { return PluginMM::package->model->GetItemNum(kRenameCard) == 1; });
+  const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
+  TapIn(reward, "btn_ok");
+  WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
+  Rename(window, " Corsair ");
+  WaitUntil("the new name", [] { return role()->nick == "Corsair"; });
+  const auto renames = sandbox.game.Requests<C2M_CHARACTER_RENAME>();
+  ASSERT_EQ(renames.size(), 2);
+  EXPECT_EQ(renames[1]->nick, "Corsair");
+  EXPECT_EQ(renames[1]->gender, role()->gender);
+  WaitUntil("the window closed", [&] { return !window->IsShow(); });
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(kRenameCard), 0);
+  const Ref<RoleInfoPanel> info = UIManager::FindPanel<RoleInfoPanel>();
+  WaitUntil("the window's name", [&] {
+    return mygui_ext::GetText(info->FindChild("content/menu_player/card/player_name")) == "Corsair";
+  });
+}
+
+TEST_F(ProfileTest, TooFewDiamondsLeadToTheShopAndSendNothing) {
+  EnterGame();
+  role()->gold = 10;
+  TapIn(OpenRoleInfo(), "content/menu_player/card/btn_edit_name");
+  Rename(WaitForPanel<RoleChangeNamePanel>(), "Corsair");
+  WaitUntil("the question", [] { return Contains(UIManager::DumpTree(), Lang::GetString("charge_moshibuzu")); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CHARACTER_RENAME>().empty());
+}
+
+TEST_F(ProfileTest, TheGenderWindowOffersARandomNameAndSendsItWithTheChosenGender) {
+  EnterGame();
+  const Ref<RoleChangeGenderPanel> window = PluginMM::character->ShowChangeGender(true);
+  WaitUntil("a random name", [&] {
+    const auto input = window->Visible() ? window->FindChild<InputField>("input", true, false) : nullptr;
+    return input && !input->text().empty();
+  });
+  const std::string offered = window->FindChild<InputField>("input")->text();
+  TapIn(window, "btn_sure");
+  WaitUntil("the window closed", [&] { return !window->IsShow(); });
+  const auto renames = sandbox.game.Requests<C2M_CHARACTER_RENAME>();
+  ASSERT_EQ(renames.size(), 1);
+  EXPECT_EQ(renames[0]->nick, offered);
+  EXPECT_EQ(renames[0]->gender, 1);
+  EXPECT_EQ(role()->nick, offered);
+}
+
+TEST_F(ProfileTest, AGiftCodeIsRefusedEmptyRewardedOnceAndRefusedWhenUsed) {
+  EnterGame();
+  TapSetting("btn_exchange");
+  Ref<CommonInputPanel> input = WaitForPanel<CommonInputPanel>();
+  TapIn(input, "btn2");
+  WaitForTip("setting_cdcodetip2");
+  EXPECT_TRUE(input->IsShow());
+
+  constexpr int32_t kCoins = 21010119;
+  const int64_t coins = PluginMM::package->model->GetItemNum(kCoins);
+  input->FindChild<InputField>("input")->set_text("WELCOME");
+  TapIn(input, "btn2");
+  const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
+  WaitUntil("the coins", [&] { return PluginMM::package->model->GetItemNum(kCoins) == coins + 20; });
+  EXPECT_EQ(reward->equiplist->size(), 2);
+  TapIn(reward, "btn_ok");
+  WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
+
+  const ExpectedErrors refused;
+  PluginMM::system->model->SendGetCodeReward("WELCOME");
+  WaitUntil("the refusal", [&] { return sandbox.game.Requests<C2B_ACTIVATION_CODE_USE>().size() == 2; });
+  RunFor(1);
+  EXPECT_FALSE(reward->IsShow());
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(kCoins), coins + 20);
+}
+
+TEST_F(ProfileTest, TheServersListTheCurrentAndTheNewestAndAMoveRestartsOnTheOther) {
+  EnterGame();
+  TapSetting("btn_sever_switch");
+  const Ref<ChangeServerPanel> servers = WaitForPanel<ChangeServerPanel>();
+  WaitForNode("serveritem2");
+  EXPECT_TRUE(FindNode("serveritem1/icon_my_sever"));
+  EXPECT_TRUE(FindNode("serveritem2/icon_new_sever"));
+  EXPECT_EQ(servers->m_newserver->server_name, "Sandbox 2");
+
+  TapIn(servers, "btn_area_switch");
+  const Ref<RoleChangeAreaPanel> areas = WaitForPanel<RoleChangeAreaPanel>();
+  WaitForNode("areaitemeu2");
+  RunFor(0.5);
+  Tap("areaitemeu2");
+  WaitForNode("btn1");
+  RunFor(0.5);
+  Tap("btn1");
+  WaitUntil("the area kept", [] { return MyPlayerPrefs::GetString("area_id") == "eu2"; });
+  TapIn(areas, "btn_ok");
+  WaitUntil("the area's tip", [] {
+    return BaseMM::notice->LastTip() == Lang::GetString("setting_area_state", SystemControl::GetAreaName("eu2"));
+  });
+  WaitUntil("the area window closed", [&] { return !areas->IsShow(); });
+
+  Tap("serveritem2");
+  WaitForNode("btn1");
+  RunFor(0.5);
+  Tap("btn1");
+  WaitUntil("the restart", [] { return BaseApp::restart_type == RestartType::ChangeServer; });
+  WaitUntil("home on the other server", [] {
+    return IsHome() && BaseMM::login->model->Server && BaseMM::login->model->Server->server_id == 2;
+  });
+}
+
+TEST_F(ProfileTest, APushSwitchSendsTheWholeList) {
+  EnterGame();
+  TapSetting("btn_message");
+  WaitForPanel<PushSettingPanel>();
+  WaitForNode("item1/side_grid");
+  RunFor(0.5);
+  Tap("item1/side_grid");
+  WaitUntil("the change", [&] { return !sandbox.game.Requests<PackPushMessage::C2M_SET_PUSH_MESSAGE_INFO>().empty(); });
+  const auto sent = sandbox.game.Requests<PackPushMessage::C2M_SET_PUSH_MESSAGE_INFO>()[0]->set_list;
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_EQ(sent[0]->status, 0);
+  EXPECT_EQ(sent[1]->status, 1);
+}
+
+TEST_F(ProfileTest, AGradeSendsItAndTheCloseAndAsksNoMoreThatDay) {
+  EnterGame();
+  Ref<AppStoreRatePanel> rating;
+  WaitUntil("the rating's state", [&] { return PluginMM::system->model->rate_status == 0; });
+  rating = PluginMM::system->CheckShowRatePanel(4);
+  ASSERT_TRUE(rating);
+  TapIn(rating, "btn_grade1");
+  WaitForTip("setting_rate1");
+  WaitUntil("both answers", [&] { return sandbox.game.Requests<C2M_GAME_RATING_OPER>().size() == 2; });
+  const auto answers = sandbox.game.Requests<C2M_GAME_RATING_OPER>();
+  EXPECT_EQ((std::array<int, 4>{answers[0]->oper, *answers[0]->rating, answers[1]->oper, *answers[1]->rating}),
+            (std::array<int, 4>{2, 1, 1, 0}));
+  EXPECT_EQ(answers[0]->sort_id, 4);
+  WaitUntil("the rated state", [] { return PluginMM::system->model->rate_status == 1; });
+  EXPECT_FALSE(PluginMM::system->CheckShowRatePanel(4));
+}
+
+TEST_F(ProfileTest, AClosedRatingSendsOnlyTheCloseAndWaitsADay) {
+  EnterGame();
+  WaitUntil("the rating's state", [&] { return PluginMM::system->model->rate_status == 0; });
+  const Ref<AppStoreRatePanel> rating = PluginMM::system->CheckShowRatePanel(6);
+  ASSERT_TRUE(rating);
+  TapIn(rating, "btn_exit");
+  WaitUntil("the answer", [&] { return sandbox.game.Requests<C2M_GAME_RATING_OPER>().size() == 1; });
+  const auto answer = sandbox.game.Requests<C2M_GAME_RATING_OPER>()[0];
+  EXPECT_EQ(answer->oper, 1);
+  EXPECT_EQ(answer->rating, 0);
+  WaitUntil("the new time", [] { return PluginMM::system->model->last_rate_show_time > 0; });
+  EXPECT_FALSE(PluginMM::system->CheckShowRatePanel(6));
+}
+
+TEST_F(ProfileTest, TheOverlayPrintsTheFramesAndMemoryWhileTheConsoleSwitchIsOn) {
+  EnterGame();
+  PluginMM::gm->is_stat_open = true;
+  PluginMM::stat->ShowStatPanel(true);
+  WaitUntil("the figures", [] {
+    const auto stat = FindNode("stat");
+    return stat && mygui_ext::GetText(stat).starts_with("fps:");
+  });
+  EXPECT_THAT(TextOf("stat"), testing::MatchesRegex("fps:[0-9]+, mem:[0-9]+ MB,alloc/reserved [0-9]+/[0-9]+.*"));
+  PluginMM::gm->is_stat_open = false;
+  WaitUntil("the figures hidden", [] { return !FindNode("stat"); });
+}
+
+}  // namespace
+}  // namespace dravik
