@@ -36,9 +36,13 @@ const Array<Ref<LangInfo>>& s_lang_list() {
 }
 
 Array<Ref<LangInfo>> GetValidLangs(bool check_support) {
+  if (!check_support) return s_lang_list();
   const Ref<GameLoaderModel> loader = GameLoaderModel::Current();
-  const SharedArray<std::string> supported = loader ? loader->supported_langs : nullptr;
-  if (!check_support || !supported) return s_lang_list();
+  return LangsOf(loader ? loader->supported_langs : nullptr);
+}
+
+Array<Ref<LangInfo>> LangsOf(const SharedArray<std::string>& supported) {
+  if (!supported) return s_lang_list();
   return s_lang_list().Where([&](const Ref<LangInfo>& row) { return supported->Contains(row->lang_id); });
 }
 

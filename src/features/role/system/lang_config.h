@@ -18,6 +18,8 @@ namespace LangConfig {
 const Array<Ref<LangInfo>>& s_lang_list();
 /// The whole table without `check_support`, or when the platform names no languages; else its rows that it names.
 Array<Ref<LangInfo>> GetValidLangs(bool check_support = true);
+/// The rows that the list names, in the table's order; the whole table for no list.
+Array<Ref<LangInfo>> LangsOf(const SharedArray<std::string>& supported);
 /// Null for a code that the table lacks.
 Ref<LangInfo> GetLang(std::string_view lang_id);
 Ref<LangInfo> GetCurrentLang();
