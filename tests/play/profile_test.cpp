@@ -185,9 +185,8 @@ TEST_F(ProfileTest, ARenameRefusesSpacesAndTheSameNameThenPaysWithACardOrDiamond
   WaitUntil("the window closed", [&] { return !window->IsShow(); });
   EXPECT_EQ(PluginMM::package->model->GetItemNum(kRenameCard), 0);
   const Ref<RoleInfoPanel> info = UIManager::FindPanel<RoleInfoPanel>();
-  WaitUntil("the window's name", [&] {
-    return mygui_ext::GetText(info->FindChild("content/menu_player/card/player_name")) == "Corsair";
-  });
+  WaitUntil("the window's name",
+            [&] { return mygui_ext::GetText(info->FindChild("content/menu_player/card/player_name")) == "Corsair"; });
 }
 
 TEST_F(ProfileTest, TooFewDiamondsLeadToTheShopAndSendNothing) {
@@ -271,9 +270,8 @@ TEST_F(ProfileTest, TheServersListTheCurrentAndTheNewestAndAMoveRestartsOnTheOth
   RunFor(0.5);
   Tap("btn1");
   WaitUntil("the restart", [] { return BaseApp::restart_type == RestartType::ChangeServer; });
-  WaitUntil("home on the other server", [] {
-    return IsHome() && BaseMM::login->model->Server && BaseMM::login->model->Server->server_id == 2;
-  });
+  WaitUntil("home on the other server",
+            [] { return IsHome() && BaseMM::login->model->Server && BaseMM::login->model->Server->server_id == 2; });
 }
 
 TEST_F(ProfileTest, APushSwitchSendsTheWholeList) {

@@ -13,8 +13,8 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle.h"
-#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
