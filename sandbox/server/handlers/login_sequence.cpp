@@ -19,7 +19,7 @@ const Array<std::string_view> kLoginSequence = {
     "Heroes",    // After the bag, before the line-ups.
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",
-    "Gifts",  // The first entry's offers wait for the gift counts.
+    "Gifts",   // The first entry's offers wait for the gift counts.
     "Rating",  // The store rating's state, which the first clear of a stage may ask.
 };
 
