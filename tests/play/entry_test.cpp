@@ -20,6 +20,7 @@
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_panel.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/home.h"
 #include "tests/play/play.h"
 
@@ -198,6 +199,63 @@ TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
   EXPECT_EQ(PluginMM::network->GetLoginState(), LoginState::Connected);
   EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
 }
+
+/// A field that claims more bytes than follow it.
+void SendBroken(Session& session, OpCodes_S2C opcode) {
+  session.SendFrame(ToInt(opcode), EncodeType::ProBuf, Hex("0a 7f 01"));
+}
+
+/// The login's answer to the character's login, and then what `rest` sends in place of its scene.
+template <void (*rest)(Session&)>
+void LogInAnd(Session& session) {
+  session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = sandbox::AccountOf(session).character; }));
+  rest(session);
+}
+
+struct BrokenWait {
+  const char* name;
+  OpCodes_C2S request;
+  void (*answer)(Session&);
+};
+
+class BrokenLoginReply : public EntryTest, public testing::WithParamInterface<BrokenWait> {};
+
+TEST_P(BrokenLoginReply, EndsTheWaitInTheErrorPanelWhoseRetryLogsInAgain) {
+  sandbox.game.On(GetParam().request, [](Session& session, auto&) { GetParam().answer(session); });
+  {
+    const ExpectedErrors errors;
+    WaitForPhase("login_proxy");
+    WaitForNode(kRetryButton);
+    EXPECT_GT(errors.Count(), 0);
+  }
+  EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_answer"));
+  sandbox.game.On(GetParam().request, nullptr);
+  // A restart is ignored in the program's first seconds.
+  RunFor(3);
+  Tap(kRetryButton);
+  EnterGame();
+  EXPECT_FALSE(FindNode(kRetryButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryTest, BrokenLoginReply,
+    testing::Values(BrokenWait{"CharacterList", OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
+                               [](Session& s) {
+                                 SendBroken(s, OpCodes_S2C::B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID);
+                               }},
+                    BrokenWait{"NewCharacter", OpCodes_C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER,
+                               [](Session& s) { SendBroken(s, OpCodes_S2C::B2C_CHARACTER_CREATE_NEW_CHARACTER); }},
+                    BrokenWait{"CharacterBase", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               [](Session& s) { SendBroken(s, OpCodes_S2C::M2C_CHARACTER_GET_CHARACTER_BASE); }},
+                    BrokenWait{"SceneEntry", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               LogInAnd<[](Session& s) { SendBroken(s, OpCodes_S2C::M2C_SCENE_ENTRY); }>},
+                    BrokenWait{"UnknownScene", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               LogInAnd<[](Session& s) { sandbox::SendEntry(s, 4711); }>},
+                    BrokenWait{"BattleSetUp", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<[](Session& s) {
+                                 sandbox::SendEntry(s, sandbox::kPracticeScene);
+                                 SendBroken(s, OpCodes_S2C::M2C_PVP_TEST_BATTLE_INFO);
+                               }>}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(EntryTest, AKickSaysWhy) {
   EnterGame();

@@ -29,6 +29,7 @@
 #include "features/role/character_control.h"
 #include "features/story/scenario_control.h"
 #include "net/dispatch/network.h"
+#include "net/dispatch/network_control.h"
 #include "net/status/connecting_tips_panel.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
@@ -210,7 +211,12 @@ Routine SceneControl::DoEnterScene() {
   _is_leaving = false;
   const Ref<entity::SceneBase> scene_base = model->SceneBase;
   const Weak<ISceneBehavior> behavior = scene_base ? _behaviors.Get(scene_base->scene_sort_id) : nullptr;
-  if (!behavior) co_return Log::LogError("Cannot enter scene {0}: it is unknown, or its sort is", model->SceneID);
+  if (!behavior) {
+    Log::LogError("Cannot enter scene {0}: it is unknown, or its sort is", model->SceneID);
+    // A later entry leaves the player where they are, but the first has nothing to go back to.
+    if (_first_enter) NetworkControl::FailWait(false);
+    co_return;
+  }
   _played_bgm = _scene_loaded = false;
   _preload_task->Stop();
 

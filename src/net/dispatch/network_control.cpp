@@ -46,6 +46,15 @@ constexpr std::array kAwaitedWhenConnected{
     M2C_COMMON_ERROR,
 };
 constexpr std::array kAwaitedWhenOnline{B2C_GET_SERVER_TIME, M2C_BUILDINGS_POSITION_MAIN, M2C_SCENE_ENTRY};
+/// The login and a battle's entry wait for these, so one without its record would leave the player waiting.
+constexpr std::array kWaitedFor{
+    B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
+    B2C_CHARACTER_CREATE_NEW_CHARACTER,
+    M2C_CHARACTER_GET_CHARACTER_BASE,
+    M2C_SCENE_ENTRY,
+    M2C_FIGHT_INFO,
+    M2C_PVP_TEST_BATTLE_INFO,
+};
 
 /// A failure is logged and leaves the result without a record.
 CPBDecode::Result DecodeRecord(OpCodes_S2C opcode, ByteView payload) {
@@ -215,6 +224,7 @@ void NetworkControl::HandlePacket(NetPack& pack) {
   pack.time_decode = stopwatch.ElapsedMilliseconds();
   Network::LogTraffic(Format("Recv({0}), lua_code:{1}={2}, time_decode:{3}, data:{4}", pack.sock_name, pack.lua_code,
                              pack.Opcode(), pack.time_decode, pack.DataText()));
+  if (!pack.pb_obj && !pack.ht && std::ranges::count(kWaitedFor, pack.Opcode()) > 0) return FailWait(false);
   if (!is_sound) return;
   if (pack.pb_obj) AdvanceLogin(pack.Opcode());
   StopwatchUtils::ResetAndStart(stopwatch);
@@ -232,6 +242,11 @@ void NetworkControl::AdvanceLogin(OpCodes_S2C opcode) {
 
 Ref<IPBData> NetworkControl::DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes) {
   return DecodeRecord(opcode, bytes).record;
+}
+
+void NetworkControl::FailWait(bool is_silent) {
+  const std::string text = Lang::GetString(is_silent ? "error_server_silent" : "error_server_answer");
+  ErrorMsgPanel::ShowError([] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); }, text);
 }
 
 void NetworkControl::HideDisconnect() { NetworkStatusPanel::ShowDisconnect(false, false); }

@@ -34,6 +34,9 @@ class NetworkControl : public Control {
   /// The packet would be dropped if it arrived now.
   bool NeedSkipPack(OpCodes_S2C opcode) const;
   static void HideDisconnect();
+  /// Ends a wait of the login or of a scene's entry in the error panel, whose retry logs in again. `is_silent` for a
+  /// server that has not answered in time, rather than one whose answer cannot be used.
+  static void FailWait(bool is_silent);
 
   /// Null for no bytes, and after a logged failure.
   static Ref<IPBData> DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes);
