@@ -40,6 +40,8 @@ void AnswerRegister(Session& session, Net::RegisterResult result) {
   session.SendFrame(Net::kOpRegister, EncodeType::Binary, Bytes{ToInt(result)});
 }
 
+void Ignore(Session&) {}
+
 /// A new battle in place of the one under way.
 void Refight(Session& session) {
   session.State<sandbox::Fight>().set_up = nullptr;
@@ -183,7 +185,7 @@ TEST_P(FailingGameServer, ShowsTheDisconnectPanelWhoseTapLogsInAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryTest, FailingGameServer,
-                         testing::Values([](Session& session) { session.Close(); }, [](Session& session) {
+                         testing::Values([](Session& session) { session.Close(); }, Ignore, [](Session& session) {
                            session.SendFrame(17, EncodeType::String, Hex("ff"));
                          }, [](Session& session) { AnswerRegister(session, Net::RegisterResult::kQueueFull); }));
 
@@ -216,6 +218,8 @@ struct BrokenWait {
   const char* name;
   OpCodes_C2S request;
   void (*answer)(Session&);
+  /// Null for an answer that cannot be used.
+  const char* silent = nullptr;
 };
 
 class BrokenLoginReply : public EntryTest, public testing::WithParamInterface<BrokenWait> {};
@@ -226,9 +230,9 @@ TEST_P(BrokenLoginReply, EndsTheWaitInTheErrorPanelWhoseRetryLogsInAgain) {
     const ExpectedErrors errors;
     WaitForPhase("login_proxy");
     WaitForNode(kRetryButton);
-    EXPECT_GT(errors.Count(), 0);
+    if (!GetParam().silent) EXPECT_GT(errors.Count(), 0);
   }
-  EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_answer"));
+  EXPECT_EQ(TextOf("desc"), Lang::GetString(GetParam().silent ? "error_server_silent" : "error_server_answer"));
   sandbox.game.On(GetParam().request, nullptr);
   // A restart is ignored in the program's first seconds.
   RunFor(3);
@@ -254,7 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenWait{"BattleSetUp", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<[](Session& s) {
                                  sandbox::SendEntry(s, sandbox::kPracticeScene);
                                  SendBroken(s, OpCodes_S2C::M2C_PVP_TEST_BATTLE_INFO);
-                               }>}),
+                               }>},
+                    BrokenWait{"NoCharacter", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, Ignore, "silent"},
+                    BrokenWait{"NoScene", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<Ignore>, "silent"},
+                    // The gate drops an entry before the character.
+                    BrokenWait{"SceneBeforeCharacter", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               [](Session& s) {
+                                 sandbox::SendEntry(s, sandbox::kHomeScene);
+                                 LogInAnd<Ignore>(s);
+                               }, "silent"},
+                    BrokenWait{"NoSetUp", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               LogInAnd<[](Session& s) { sandbox::SendEntry(s, sandbox::kPracticeScene); }>, "silent"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EntryTest, AKickSaysWhy) {

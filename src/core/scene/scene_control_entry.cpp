@@ -31,6 +31,7 @@
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "net/status/connecting_tips_panel.h"
+#include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/performance_manager.h"
@@ -53,6 +54,8 @@ constexpr int32_t kTownRes = 550004;
 // Seconds until a press becomes a hold.
 constexpr float kTownHoldThreshold = 0.5F;
 constexpr float kBattleHoldThreshold = 0.2F;
+/// Unscaled seconds.
+constexpr float kSetUpLimit = 20;
 
 bool IsTownSort(int32_t sort_id) {
   return sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY || sort_id == SceneDefs::SCENE_SORT_ID_TOLLGATE_MAP;
@@ -352,7 +355,11 @@ Routine SceneControl::PrepareFighterRes(LoadingPanel panel) {
   ShowStatus(panel, "prepare_monster");
   // The set-up is among the packets that have been held back.
   ReleasePackets();
-  while (!PluginMM::fight->model->CurrentFightInfo) co_yield 0;
+  const float start = HostClock::UnscaledTime();
+  while (!PluginMM::fight->model->CurrentFightInfo) {
+    if (HostClock::UnscaledTime() - start > kSetUpLimit) co_return NetworkControl::FailWait(true);
+    co_yield 0;
+  }
   const Ref<PackFight::M2C_FIGHT_INFO> fight_info = PluginMM::fight->model->CurrentFightInfo;
 
   const Array<int32_t> res_ids = RoleResIdsOf(*fight_info);

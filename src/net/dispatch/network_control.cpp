@@ -19,6 +19,7 @@
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "net/wire/pb_logger.h"
+#include "platform/host/clock.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/error_msg_panel.h"
@@ -35,6 +36,8 @@ using Net::ConnectState;
 using Net::NetPack;
 
 constexpr int kPacketsPerFrame = 10;
+/// Unscaled seconds from the register answer to the scene's entry.
+constexpr float kLoginLimit = 20;
 
 constexpr std::array kAwaitedWhenConnected{
     P2C_OPTIMIZE_DEBUG_FLAGS,
@@ -132,6 +135,7 @@ void NetworkControl::OnAppInit() {
 
 void NetworkControl::OnRestart() {
   _connect_task->Stop();
+  _login_watch->Stop();
   _login_state = LoginState::None;
   HideDisconnect();
 }
@@ -149,7 +153,10 @@ Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, 
   Task::Run(socket->ConnectAndRegister(server->proxy_host, server->port, server->aid, server->upid, server->token));
   if (!background) ShowStatus("login_register");
   IsConnectingServer = true;
-  Task::SetLeave({this, [this, socket, callback] { OnConnectEnded(*socket, callback); }});
+  Task::SetLeave({this, [this, socket, callback, background] {
+    OnConnectEnded(*socket, callback);
+    if (!background && _login_state == LoginState::Connected) _login_watch->Start(WatchLogin());
+  }});
 
   bool has_shown_queue = false;
   while (true) {
@@ -177,6 +184,16 @@ void NetworkControl::OnConnectEnded(Net::GameSocket& socket, const Action<>& cal
   // It may have registered and failed within one frame; `Update` does not look at a connection in `None`.
   _login_state = LoginState::ConnectFailed;
   socket.Close("_ConnectServer.leave");
+}
+
+Routine NetworkControl::WatchLogin() {
+  const float start = HostClock::UnscaledTime();
+  while (_login_state == LoginState::Connected || _login_state == LoginState::Online) {
+    // Its reason is shown already, such as a ban.
+    if (ErrorMsgPanel::IsShown()) co_return;
+    if (HostClock::UnscaledTime() - start > kLoginLimit) co_return FailWait(true);
+    co_yield 0;
+  }
 }
 
 void NetworkControl::Update() {
@@ -245,6 +262,7 @@ Ref<IPBData> NetworkControl::DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView b
 }
 
 void NetworkControl::FailWait(bool is_silent) {
+  PluginMM::network->_login_watch->Stop();
   const std::string text = Lang::GetString(is_silent ? "error_server_silent" : "error_server_answer");
   ErrorMsgPanel::ShowError([] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); }, text);
 }

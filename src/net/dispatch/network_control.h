@@ -51,6 +51,8 @@ class NetworkControl : public Control {
   static constexpr int kRecentPackets = 10;
 
   Routine Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background);
+  /// Until the first scene's entry: a server that answers the register but not the login must not hold it for ever.
+  Routine WatchLogin();
   void OnConnectEnded(Net::GameSocket& socket, const Action<>& callback);
   void ShowMaintenance(bool announced);
   void HandlePacket(Net::NetPack& pack);
@@ -61,6 +63,7 @@ class NetworkControl : public Control {
   /// Outlasts the connection, which is dropped for it and must not be made again in the background.
   bool _is_in_maintenance = false;
   const Ref<Task> _connect_task = New<Task>(true);
+  const Ref<Task> _login_watch = New<Task>(true);
   Ref<network::MaintainPanel> _maintain_panel;
   MaxSizeList<Ref<Net::NetPack>> _pack_list{kRecentPackets};
 };

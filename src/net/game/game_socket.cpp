@@ -11,6 +11,8 @@ namespace {
 
 // Unscaled seconds.
 constexpr float kConnectTimeout = 10;
+/// From the connection, or from the last place in the queue.
+constexpr float kRegisterTimeout = 10;
 constexpr float kSendTimeout = 5;
 constexpr float kTestTimeout = 10;
 
@@ -48,9 +50,16 @@ Routine GameSocket::ConnectAndRegister(std::string host, int port, int32_t aid, 
     co_yield 0;
   }
 
+  float waited_since = HostClock::UnscaledTime();
   while (sock_info().state != ConnectState::RegisterOK) {
     if (IsClosed()) co_return;
-    if (sock_info().state == ConnectState::InWaitingList) SendGetQueueSize();
+    if (sock_info().state == ConnectState::InWaitingList) {
+      SendGetQueueSize();
+      waited_since = HostClock::UnscaledTime();
+    } else if (HostClock::UnscaledTime() - waited_since > kRegisterTimeout) {
+      SetError("register time out");
+      co_return;
+    }
     co_yield 0;
   }
 

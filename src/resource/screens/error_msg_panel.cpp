@@ -4,8 +4,13 @@
 
 namespace dravik {
 
-Ref<ErrorMsgPanel> ErrorMsgPanel::ShowError(Action<> callback, std::string_view error) {
+const Ref<ErrorMsgPanel>& ErrorMsgPanel::Instance() {
   static const Ref<ErrorMsgPanel> panel = New<ErrorMsgPanel>();
+  return panel;
+}
+
+Ref<ErrorMsgPanel> ErrorMsgPanel::ShowError(Action<> callback, std::string_view error) {
+  const Ref<ErrorMsgPanel>& panel = Instance();
   panel->SetErrorMsg(error, std::move(callback));
   if (!panel->IsShow()) panel->Show();
   return panel;

@@ -11,10 +11,12 @@ class ErrorMsgPanel : public SimplePanel2 {
 
   /// Replaces the error that is shown, with its callback. That may be null.
   static Ref<ErrorMsgPanel> ShowError(Action<> callback, std::string_view error);
+  static bool IsShown() { return Instance()->IsShow(); }
   void SetErrorMsg(std::string_view error, Action<> callback);
   void OnConfrim();
 
  private:
+  static const Ref<ErrorMsgPanel>& Instance();
   void OnShow() override;
   void OnClick(const std::string& id) override;
 
