@@ -21,6 +21,7 @@ const Array<std::string_view> kLoginSequence = {
     "Runes",
     "Gifts",   // The first entry's offers wait for the gift counts.
     "Rating",  // The store rating's state, which the first clear of a stage may ask.
+    "Mail",    // The other rewards' notice and the timed bonuses, which the first entry waits for.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

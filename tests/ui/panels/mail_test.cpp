@@ -1,0 +1,99 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
+#include "features/mail/mail_box_control.h"
+#include "features/mail/mail_box_panel.h"
+#include "features/mail/mail_content_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/reward.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackReward;
+
+Ref<RewardContent> Items(uint32_t equip_id, uint32_t num) {
+  return Make<RewardContent>([&](auto& c) {
+    c.equips = Array{Make<RewardEquipItem>([&](auto& e) {
+      e.equip_id = equip_id;
+      e.num = num;
+    })};
+    c.var1 = "Wanderer";
+  });
+}
+
+/// A mail waiting, one claimed, one of texts only; a pinned notice and one with the notice look.
+void SampleMailbox() {
+  const auto now = static_cast<uint32_t>(TimeUtils::GetServerTimeSec());
+  const auto mail = [&](uint32_t id, Ref<RewardContent> incomes, uint32_t status) {
+    return Make<Reward>([&](auto& r) {
+      r.sort_id = 1U;
+      r.id = id;
+      r.title_id = 7101U;
+      r.intro_id = 7102U;
+      r.incomes = std::move(incomes);
+      r.module_id = 0U;
+      r.status = status;
+      r.timestamp = now - id * 3600;
+      r.expire = now + 86400;
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(M2C_REWARD_GET::kOpcode), Make<M2C_REWARD_GET>([&](auto& r) {
+    r.sort_id = 1U;
+    r.reward = Array{mail(1, Items(21010114, 2), 0), mail(2, Items(21010107, 5), 1), mail(3, nullptr, 0)};
+  }));
+  const auto notice = [&](uint32_t id, std::string title, uint32_t look) {
+    return Make<RewardNotice>([&](auto& n) {
+      n.sort_id = 2U;
+      n.id = id;
+      n.title = std::move(title);
+      n.intro = "The new season has begun.";
+      n.timestamp = now - id;
+      n.expire = now + 86400;
+      n.status = 0U;
+      n.background_id = look;
+      n.topping_time = now + 86400;
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(M2C_REWARD_GET::kOpcode), Make<M2C_REWARD_GET>([&](auto& r) {
+    r.sort_id = 2U;
+    r.notice = Array{notice(101, "Welcome to the new season", 1), notice(102, "Tell us what you think", 2)};
+  }));
+}
+
+MailContentPanel::Items ItemList() {
+  auto items = MailContentPanel::Items::Make();
+  for (const int32_t id : {21010114, 21010107}) {
+    items->push_back(Make<entity::RewardEquipItem>([&](auto& item) {
+      item.equip_id = id;
+      item.num = 3;
+    }));
+  }
+  return items;
+}
+
+}  // namespace
+
+PANEL_ROW(MailBoxPanel) {
+  SampleMailbox();
+  return ShowNew<MailBoxPanel>();
+}
+
+PANEL_ROW(MailBoxPanel_Empty) {
+  PluginMM::mailbox->model->MailEntityList->clear();
+  return ShowNew<MailBoxPanel>();
+}
+
+PANEL_ROW(MailContentPanel) {
+  return MailContentPanel::ShowContent("Welcome to Dravik, Wanderer!",
+                                       "Here are a few supplies for the road ahead. Good luck!", ItemList(), {}, {},
+                                       false, 0);
+}
+
+PANEL_ROW(MailContentPanel_Notice) {
+  return MailContentPanel::ShowContent("Welcome to the new season", "The new season has begun.", nullptr, {}, {}, false,
+                                       1);
+}
+
+}  // namespace dravik
