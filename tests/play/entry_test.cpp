@@ -91,7 +91,7 @@ TEST_F(EntryTest, ANewAccountIsGivenACharacterAndLandsHome) {
   EXPECT_EQ(first_entries, 1);
   EXPECT_FALSE(UIManager::FindPanel<LoadingScreenPanel>());
   EXPECT_TRUE(PluginMM::funopen->IsFuncOpen(125));
-  EXPECT_EQ(PluginMM::character->model->Character->level, 1);
+  EXPECT_EQ(PluginMM::character->model->Character->level, 8);  // The seed's, 100 experience short of level 9.
   EXPECT_EQ(Count(OpCodes_C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER), 1);
 
   const Array<std::string> phases = sandbox.ReportedPhases();

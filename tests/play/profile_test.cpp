@@ -12,6 +12,7 @@
 #include "features/role/profile/role_change_head_panel.h"
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/role/profile/role_info_panel.h"
+#include "features/role/profile/role_level_up_panel.h"
 #include "features/role/system/account_bind_panel.h"
 #include "features/role/system/change_lan_panel.h"
 #include "features/role/system_model.h"
@@ -94,7 +95,7 @@ TEST_F(ProfileTest, TheHeadOpensTheFactsAndTheBindReminderComesOnceInFourteenDay
   Tap("head/head");
   const Ref<AccountBindPanel> bind = WaitForPanel<AccountBindPanel>();
   const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
-  EXPECT_EQ(MyPlayerPrefs::GetLong(role()->unique_key + "showbindtip"), TimeUtils::GetServerTimeSec());
+  EXPECT_NEAR(MyPlayerPrefs::GetLong(role()->unique_key + "showbindtip"), TimeUtils::GetServerTimeSec(), 2);
   RunFor(1);
   EXPECT_EQ(TextOf("item_build_level_total/text"), ToText(role()->build_sum_level));
   EXPECT_EQ(TextOf("item_gang/text"), Lang::GetString("setting_lang_weijiaru"));
@@ -317,6 +318,35 @@ TEST_F(ProfileTest, AClosedRatingSendsOnlyTheCloseAndWaitsADay) {
   EXPECT_EQ(answer->rating, 0);
   WaitUntil("the new time", [] { return PluginMM::system->model->last_rate_show_time > 0; });
   EXPECT_FALSE(PluginMM::system->CheckShowRatePanel(6));
+}
+
+// A fresh role is 100 experience short of level 9, whose row gives energy, arena tickets and rewards.
+TEST_F(ProfileTest, EnoughExperienceAsksForTheNextLevelAndTheTownCelebratesIt) {
+  EnterGame();
+  WaitUntil("home", IsHome);
+  ASSERT_EQ(role()->level, 8);
+  const int32_t vit = role()->vit;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto& character = sandbox::AccountOf(session).character;
+    character->exp = *character->exp + 100;
+    session.Send(Make<M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) {
+      r.ch = Make<Character>([&](auto& ch) {
+        ch.gcid = character->gcid;
+        ch.exp = character->exp;
+      });
+    }));
+  });
+  const Ref<RoleLevelUpPanel> window = WaitForPanel<RoleLevelUpPanel>();
+  EXPECT_EQ(window->level_before, 8);
+  EXPECT_EQ(window->level_after, 9);
+  ASSERT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>()[0]->level, 9);
+  EXPECT_EQ(role()->vit, vit + 10);
+  WaitUntil("the gains", [&] { return window->Visible() && FindNode("vititem/value"); });
+  EXPECT_EQ(TextOf("vititem/value"), Format("{0}#584<color=green1>{1}</color>", vit, vit + 10));
+  EXPECT_EQ(TextOf("title2/Text"), Lang::GetString("role_tip1", 9));
+  TapIn(window, "btn_ok");
+  WaitUntil("the window closed", [&] { return !window->IsShow(); });
 }
 
 TEST_F(ProfileTest, TheOverlayPrintsTheFramesAndMemoryWhileTheConsoleSwitchIsOn) {

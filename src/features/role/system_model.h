@@ -14,6 +14,14 @@ class MyPanel2;
 class RoleChangeAreaPanel;
 class SystemControl;
 
+/// The keys of the settings' `kv`: set once the player holds more than 15 pieces of quality 3, 4 or 5, and read by the
+/// equipment exchange. This module keeps the table without looking into it.
+namespace ClientDataType {
+inline constexpr int32_t TYPE_EQUIP_EXCHANGE_A = 1;
+inline constexpr int32_t TYPE_EQUIP_EXCHANGE_S = 2;
+inline constexpr int32_t TYPE_EQUIP_EXCHANGE_SS = 3;
+}  // namespace ClientDataType
+
 /// The player's settings kept on the server, the store rating's state and the gift codes.
 class SystemModel : public Model {
  public:
