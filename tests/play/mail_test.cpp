@@ -36,12 +36,12 @@ class Mail : public PlayTest {
   }
 };
 
-TEST_F(Mail, APinnedNoticeLeadsAndARowClaimsItsItems) {
+TEST_F(Mail, TheHeavierPinLeadsAndARowClaimsItsItems) {
   ReachHome();
   sandbox.game.RecordRequests();
   const auto mailbox = OpenMailbox();
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(Rows(mailbox)->GetItem(0), "text_title")),
-            "Welcome to the new season");
+            "Tell us what you think");
   const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
 
   Tap(RowOf(mailbox, "Welcome to Dravik"));
@@ -53,6 +53,21 @@ TEST_F(Mail, APinnedNoticeLeadsAndARowClaimsItsItems) {
   WaitUntil("the items", [&] { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem) == before + 2; });
   ASSERT_EQ(sandbox.game.Requests<C2M_REWARD_FETCH>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_FETCH>()[0]->sort_id, 1U);
+}
+
+// The town's mailbox shows its bubble as soon as the mails arrive, and drops it once nothing waits.
+TEST_F(Mail, TheMailboxBubbleFollowsTheUnreadMail) {
+  ReachHome();
+  const auto bubble = [] {
+    const Weak<SceneObject> head = FindNode("node_pos2_base2");
+    const Weak<SceneObject> collect = head ? mygui_ext::FindChild(head, "collect", false, false) : nullptr;
+    return collect && collect->IsActiveInHierarchy();
+  };
+  WaitUntil("the bubble", bubble);
+  const auto mailbox = OpenMailbox();
+  Tap(mailbox->FindChild("get_all"));
+  WaitUntil("every mail read and claimed", [] { return !PluginMM::mailbox->HasUnReadMail(); });
+  EXPECT_FALSE(bubble());
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ Mailbox& MailboxOf(Session& session) {
                                "<link id=question&id=spring_survey text=Open the questionnaire>",
                                2 * 3600);
   survey->background_id = 2U;
+  survey->topping_time = Now() + kDay;  // The look, and its exemption from claims, last as long as the pin.
   survey->incomes = Items({{21010107, 2}});
   box.notices.push_back(survey);
   const auto news = NoticeOf(
@@ -126,7 +127,7 @@ void Credit(AccountChange& change, const RewardContent& incomes, IntHash<int32_t
   for (const auto& item : *incomes.equips) {
     if (item->equip_id == kRoleExperience) change.AddMoney("exp", item->num);
     else change.AddItem(static_cast<int32_t>(item->equip_id), item->num);
-    if (totals) (*totals)[static_cast<int32_t>(item->equip_id)] += static_cast<int32_t>(item->num);
+    if (totals) (*totals)->GetOrAdd(static_cast<int32_t>(item->equip_id)) += static_cast<int32_t>(item->num);
   }
 }
 

@@ -49,6 +49,7 @@ using namespace LianJinHouseDefs;
 
 constexpr int32_t kGuideArrow = 404102;
 constexpr void (CityBuildingHeadInfo::*kOnMail)() = &CityBuildingHeadInfo::OnMailUpdate;
+constexpr void (CityBuildingHeadInfo::*kOnMailSort)(uint32_t) = &CityBuildingHeadInfo::OnMailUpdate;
 constexpr int kSortLot = 2;
 
 void SetShown(const Weak<SceneObject>& object, bool show) {
@@ -102,6 +103,7 @@ void CityBuildingHeadInfo::UpdateBuildingInfo(Detail detail) {
 
 void CityBuildingHeadInfo::Show() {
   PluginMM::mailbox->EventMailReadFlagUpdate.AddLisenter(this, kOnMail);
+  PluginMM::mailbox->model->EventUpdate.AddLisenter(this, kOnMailSort);
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
   PluginMM::zhenrong->model->OnZhenrongUpdate.AddLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
   PluginMM::mainCity->model->EventBuildingTeamUpdate.AddLisenter(this, &CityBuildingHeadInfo::UpdateUI);
@@ -120,6 +122,7 @@ void CityBuildingHeadInfo::Show() {
 void CityBuildingHeadInfo::Hide() {
   StopAllTask();
   PluginMM::mailbox->EventMailReadFlagUpdate.RemoveLisenter(this, kOnMail);
+  PluginMM::mailbox->model->EventUpdate.RemoveLisenter(this, kOnMailSort);
   PluginMM::package->model->OnRecvPackageUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
   PluginMM::zhenrong->model->OnZhenrongUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::OnPackageUpdate);
   PluginMM::mainCity->model->EventBuildingTeamUpdate.RemoveLisenter(this, &CityBuildingHeadInfo::UpdateUI);

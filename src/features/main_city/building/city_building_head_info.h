@@ -62,7 +62,7 @@ class CityBuildingHeadInfo : public Object {
   void StopAllTask();
 
   void OnMailUpdate();
-  void OnMailUpdate(int sort_id) { OnMailUpdate(); }
+  void OnMailUpdate(uint32_t /*sort_id*/) { OnMailUpdate(); }
   void OnPackageUpdate();
 
  private:
