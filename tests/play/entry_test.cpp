@@ -132,6 +132,21 @@ TEST_F(EntryTest, AnUnknownSceneIsLoggedAndHoldsNothingBack) {
   GoHome();
 }
 
+TEST_F(EntryTest, AnEntryWhoseLoadingPanelCannotBeBuiltGoesOnWithoutIt) {
+  EnterGame();
+  const Files::Path file = PathUtils::GetAssetPath() + "ui/ui_default_load_scene_panel.da0";
+  Bytes cut = Files::ReadBytes(file);
+  cut.resize(cut.size() / 2);
+  Files::Write(file, cut);
+  {
+    const ExpectedErrors errors;
+    sandbox.game.ForEachSession(sandbox::EnterFight);
+    WaitForBattle();
+    EXPECT_TRUE(errors.Has("_Show, build go failed!"));
+  }
+  EXPECT_FALSE(DefaultLoadingPanel::Instance()->IsShow());
+}
+
 class BrokenBundle : public EntryTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BrokenBundle, HoldsTheFirstEntryUpUntilARetrySucceeds) {

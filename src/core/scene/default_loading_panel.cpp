@@ -42,9 +42,9 @@ void DefaultLoadingPanel::OnShow() {
 
 Routine DefaultLoadingPanel::StartShow() {
   Show();
-  // A panel whose file fails to load hides itself, and the entry goes on without it.
-  while (IsShow() && !Visible()) co_yield 0;
-  if (!IsShow()) co_return;
+  while (IsShow() && !Visible() && IsLoading()) co_yield 0;
+  // A tree that failed to build leaves nothing to fade in, and the entry goes on without it.
+  if (!Visible()) co_return Hide();
   co_yield Task::Call(Fade(0, 1, kFadeInSeconds, false));
   _img_root->SetActive(true);
   StartTask("play_anim", PlayAnim());

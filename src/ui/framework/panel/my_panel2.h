@@ -153,6 +153,8 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
 
   /// From `Show` to `Hide`, loading included; `Visible` is true only once the tree stands.
   bool IsShow() const final { return _show; }
+  /// Its tree is still on the way; once it is not, a panel that is shown but not `Visible` failed to build.
+  bool IsLoading() const { return _loading_task && _loading_task->IsRunning(); }
   void SetIsShow(bool show) { _show = show; }
   /// The panel's own kind, unlike `UILogic::IsTopActive`: whether it blocks the panels below.
   bool IsTopActive() const { return BlocksPanelsBelow(); }
