@@ -69,9 +69,17 @@ Routine FightPVPEnterPanel::SetNode(std::string side, VSInfo data) {
   Guarded([&] { ShowPlayer(FindChild(side + "_info"), data); });
   for (int i = 0; i < kCardCount; ++i) {
     co_yield 0;
-    const Weak<SceneObject> card = FindChild(Format("{0}_img/heroitem{1}", side, i + 1));
-    card->SetActive(data.base_ids.HasIndex(i));
-    if (data.base_ids.HasIndex(i)) Guarded([&] { ShowCard(card, data.base_ids[i], data.sort_id != 0); });
+    // A card beyond the line-up keeps its template look; a short line-up is no fault of the data.
+    if (!data.base_ids.HasIndex(i)) {
+      Log::LogWarning("{0} has no fighter for card {1}", data.nick, i + 1);
+      continue;
+    }
+    Guarded([&] {
+      const std::string name = Format("{0}_img/heroitem{1}", side, i + 1);
+      const Weak<SceneObject> card = FindChild(name);
+      if (!card) throw Error(Format("the versus screen has no card {0}", name));
+      ShowCard(card, data.base_ids[i], data.sort_id != 0);
+    });
   }
 }
 

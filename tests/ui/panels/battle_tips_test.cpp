@@ -107,7 +107,8 @@ TEST_F(BattleTips, TheVersusScreenStaysTwoSeconds) {
   panel->StartHide();
   RunFor(1.9);
   EXPECT_TRUE(panel->IsShow());
-  EXPECT_FALSE(FindNode("player_img/heroitem4"));
+  // The three heroes' line-up leaves two cards to their template.
+  EXPECT_TRUE(FindNode("player_img/heroitem4"));
   RunFor(1);
   EXPECT_FALSE(panel->IsShow());
 }
