@@ -150,6 +150,20 @@ PANEL_ROW(HeroPanel) {
   return PluginMM::hero->m_heropanel;
 }
 
+/// The operation box over a card: an owned hero's level-up road, or a fragment-only hero's bar.
+Ref<IPanel> RosterWithBox(int32_t ch_hero_id) {
+  SampleRoster();
+  PluginMM::hero->ShowMain();
+  const Ref<HeroPanel> panel = PluginMM::hero->m_heropanel;
+  Panels::WaitUntilShown(panel);
+  const Weak<SceneObject> card = mygui_ext::FindChild(panel->FindChild("content"), Format("heroitem{0}", ch_hero_id));
+  panel->updateSelectInfo(card, "hero_oper", PluginMM::hero->model->GetHeroinfo(ch_hero_id));
+  return panel;
+}
+
+PANEL_ROW(HeroPanel_OperOwned) { return RosterWithBox(7); }
+PANEL_ROW(HeroPanel_OperFragments) { return RosterWithBox(8); }
+
 /// A college of level 1 in the town, where the growth modes train.
 Ref<PackBuildings::BuildingsPositionDetail> SampleCollege() {
   return Make<PackBuildings::BuildingsPositionDetail>([](auto& d) {

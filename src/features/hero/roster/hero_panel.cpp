@@ -1,5 +1,6 @@
 #include "features/hero/roster/hero_panel.h"
 
+#include "core/app/align_base.h"
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -10,6 +11,8 @@
 #include "features/college/college_control.h"
 #include "features/hero/book/hero_star_reward_logic.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/hero_utils.h"
 #include "features/hero/utils/college_utils.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
@@ -24,6 +27,7 @@
 #include "resource/update/version_loader_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/menu/common_menus.h"
+#include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/layout/linear_layout_group.h"
@@ -37,6 +41,7 @@ namespace {
 
 constexpr std::string_view kTabPrefix = "tap_";
 constexpr std::string_view kCardPrefix = "heroitem";
+constexpr std::string_view kOperBox = "content/herobox/hero_oper";
 
 int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_info->fight_capacity : 0; }
 
@@ -55,6 +60,14 @@ bool RosterOrder(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
     if (a_leads != b_leads) return a_leads;
   }
   return PowerOf(a) > PowerOf(b);
+}
+
+/// The hero's breakthrough step, looked up without complaint where it has none.
+bool HasTupoRow(const Ref<HeroInfo>& hero) {
+  const Ref<HeroModel>& model = PluginMM::hero->model;
+  model->initTupoData();
+  const Ref<entity::HeroUpLevelBase> level_row = hero->level_upinfo();
+  return level_row && model->HeroTuPoBaseMap.contains({hero->heroid(), level_row->tupo_id});
 }
 
 bool BookCached() {
@@ -217,15 +230,59 @@ void HeroPanel::OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<He
   updateview();
 }
 
+void HeroPanel::updateSelectInfo(const Weak<SceneObject>& parentgo, const std::string& /*targetname*/,
+                                 const Ref<HeroInfo>& info) {
+  const Weak<SceneObject> box = FindChild(kOperBox);
+  if (!box || !parentgo || !info->ch_info) return;
+  const Ref<entity::HeroBase> base = info->base_info();
+  if (!base) return;
+  box->SetActive(true);
+  mygui_ext::SetData(box, info);
+  mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetHeroColorBg_Big(base->color_sort_id));
+  mygui_ext::SetRawImage(mygui_ext::FindChild(box, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
+  mygui_ext::SetSprite(box, "quality", AtlasNameUtils::GetHeroQuality(base->quality));
+  mygui_ext::SetSprite(box, "border", AtlasNameUtils::GetHeroBorder(base->color_sort_id));
+  HeroUtils::updateHeroItemRightIcon(box, info);
+  mygui_ext::SetActive(box, "star_info", false);
+  mygui_ext::SetText(box, "level", Lang::GetString("common_lv", info->ch_info->level));
+  // The box follows the card on the screen, wherever the card's row has scrolled to.
+  box->GetOrAddComponent<AlignBase>()->SetAlign(parentgo->transform(), true, false, false);
+
+  const Weak<SceneObject> buttons = mygui_ext::FindChild(box, "buttonlist");
+  for (const char* name : {"btn_info", "btn_upstar", "btn_mix", "btn_up", "btn_tupo"}) {
+    mygui_ext::SetData(mygui_ext::FindChild(buttons, name), info);
+  }
+  for (const char* name : {"btn_upstar", "btn_mix", "btn_up", "btn_tupo"}) mygui_ext::SetActive(buttons, name, false);
+  mygui_ext::SetActive(box, "expbox", false);
+  if (info->ch_info->star_level == 0) {
+    const int32_t need = HeroUtils::GetHechengNeed(info);
+    mygui_ext::SetActive(box, "expbox", true);
+    PrefabUtils::UpdateExp(mygui_ext::FindChild(box, "expbox/bar"), info->ch_info->piece_own, need);
+    mygui_ext::SetSprite(box, "expbox/icon", "common/icon_fragment");
+    mygui_ext::SetActive(buttons, "btn_mix", info->ch_info->piece_own >= need);
+  } else if (!HeroUtils::IsMaxLevel(info) && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_UP_LEVEL)) {
+    const Weak<SceneObject> up = mygui_ext::FindChild(buttons, "btn_up");
+    mygui_ext::SetActive(buttons, "btn_up", true);
+    if (const auto progress = mygui_ext::FindChild<ClipSlider>(up, "progress", false, false)) progress->SetValue(1.0F);
+    mygui_ext::SetCommButtonGray(up, HeroUtils::NeedTupo(info));
+    mygui_ext::SetActive(buttons, "btn_tupo", HasTupoRow(info));
+  }
+}
+
 void HeroPanel::OnUpdate() {
   const int32_t col = GetShowCol(_rowlist, default_col);
   if (col != default_col) {
     default_col = col;
     updateHeroList();
   }
+  // The box stands over a card: when the card goes, so does the box.
+  const Weak<SceneObject> box = FindChild(kOperBox);
+  if (!box || !box->IsActiveSelf()) return;
+  const Weak<AlignBase> align = box->GetComponent<AlignBase>();
+  if (!align || !align->target || !align->target->OwningObject().IsActiveInHierarchy()) HideOperBox();
 }
 
-void HeroPanel::HideOperBox() { SetActive("content/herobox/hero_oper", false); }
+void HeroPanel::HideOperBox() { SetActive(kOperBox, false); }
 
 void HeroPanel::OnClick(const std::string& id) {
   HideOperBox();

@@ -22,6 +22,8 @@ class HeroPanel : public MyPanel2 {
   static void UpdateFruitBar(const Weak<SceneObject>& bar);
   /// Redraws the whole view while it is shown.
   void packageupdate();
+  /// Fills the hero operation box for a hero and pins it over `parentgo`.
+  void updateSelectInfo(const Weak<SceneObject>& parentgo, const std::string& targetname, const Ref<HeroInfo>& info);
 
   /// The grid; the columns follow the list's width.
   static inline int32_t default_col = 6;
