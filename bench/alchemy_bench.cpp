@@ -2,6 +2,9 @@
 // on its add button, in a logged-in client at home, with recipes and scrolls of the bench's own in place of the
 // sample's.
 
+#include <algorithm>
+#include <set>
+
 #include "bench/support/allocations.h"
 #include "bench/support/rebuilds.h"
 #include "core/module/plugin_mm.h"
@@ -111,6 +114,16 @@ class HeldHouse : public AlchemyMainPanel {
   void StepRoutines() { UpdateTasks(); }
 };
 
+/// The objects under `root`, not counting it.
+Array<Ref<SceneObject>> Subtree(const SceneObject& root) {
+  Array<Ref<SceneObject>> objects;
+  for (const Ref<SceneObject>& child : root.Children()) {
+    objects.push_back(child);
+    objects.Append(Subtree(*child));
+  }
+  return objects;
+}
+
 template <class Panel = HeldHouse>
 Ref<Panel> OpenHouse(const Detail& house) {
   const auto panel = New<Panel>();
@@ -122,7 +135,8 @@ Ref<Panel> OpenHouse(const Detail& house) {
 }
 
 /// A 5011 of the house at work, through the town's model to the open window, which redraws every row. The university's
-/// rows each draw one unit's price as well.
+/// rows each draw one unit's price as well. "objects_made" counts the nodes under the list that redraws after the
+/// first took anew, from a pool or made.
 template <class Panel, int kPosition, int32_t kKind>
 void Redraw(benchmark::State& state) {
   EnterTown();
@@ -133,13 +147,20 @@ void Redraw(benchmark::State& state) {
   const auto update =
       Make<PackBuildings::M2C_BUILDINGS_POSITION_UPDATE>([&](auto& r) { r.data.Ensure().push_back(house); });
   const Weak<List> list = panel->template FindChild<List>("content/building_list");
-  const auto objects = [] { return LiveObjects::CountByClass()["dravik::SceneObject"]; };
-  LiveObjects::StartCounting();
   OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
-  const int after_first = objects();
+  // A node of the first drawing that went back to its pool comes out again as another one, its handles ended: the
+  // first drawing's nodes count only while a handle taken then still reaches them.
+  Array<Weak<SceneObject>> first;
+  for (const Ref<SceneObject>& object : Subtree(list->OwningObject())) first.push_back(object);
   for (auto _ : state) OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
+  std::set<const SceneObject*> kept;
+  for (const Weak<SceneObject>& object : first) {
+    if (object) kept.insert(object.get());
+  }
+  const Array<Ref<SceneObject>> now = Subtree(list->OwningObject());
   state.counters["items"] = list->ItemCount();
-  state.counters["objects_made"] = objects() - after_first;
+  state.counters["objects_made"] = static_cast<double>(
+      std::ranges::count_if(now, [&](const Ref<SceneObject>& object) { return !kept.contains(object.get()); }));
   state.SetItemsProcessed(state.iterations() * rows);
   panel->Hide();
   ClientDriver::Step(2);

@@ -13,6 +13,7 @@
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "net/dispatch/network_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/game/net_pack.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
@@ -248,6 +249,30 @@ TEST_F(AlchemyWindows, AReduceHoldStopsAtTheLastUnitAndItsYesCancelsTheJobWithIt
   WaitUntil("the cancelled job", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
   EXPECT_EQ(Orders().back(), -1);
   WaitUntil("the price back", [&] { return Role().silver == silver && Held(kQuicksilver) == quicksilver; });
+}
+
+// The house's record comes while the row's add button is held, and every row is drawn again: the button stays the same
+// object, so its release still ends the hold, which orders its count.
+TEST_F(AlchemyWindows, AHoldOutlastsARedrawOfItsRow) {
+  Give("", 100, kQuicksilver);
+  OrderFireSalt(1);
+  const auto panel = WaitForPanel<AlchemyMainPanel>();
+  const Weak<SceneObject> add = WaitForNode(Row(kFireSalt, "state3/btn_add"));
+  int frames = 0;
+  bool redrawn_in_hold = false;
+  const Ref<Object> hook = New<Object>();
+  after_frame.Add({hook, [&] {
+    if (++frames != 50) return;
+    redrawn_in_hold = panel->ishold;
+    const auto update = Make<M2C_BUILDINGS_POSITION_UPDATE>([](auto& r) { r.data.Ensure().push_back(At(kHouse)); });
+    OpcodeMap::DispatchProbuf(ToInt(update->kOpcode), update);
+  }});
+  HoldOn(Row(kFireSalt, "state3/btn_add"), 0.5 + 1.5);
+  ASSERT_TRUE(redrawn_in_hold);
+  WaitUntil("the hold's order", [&] { return Orders().size() == 2; });
+  EXPECT_FALSE(panel->ishold);
+  EXPECT_EQ(Orders().back(), LianjinMainPanel::CalculateNumber(1500));
+  EXPECT_TRUE(add) << "the row's button was given back and taken anew";
 }
 
 // A hold past what the silver pays orders what it pays, and prices the next unit by what it lacks; the yes orders that

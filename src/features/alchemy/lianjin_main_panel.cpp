@@ -11,6 +11,7 @@
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/lianjin_order_panel.h"
+#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -121,7 +122,7 @@ void LianjinMainPanel::UpdateUI() {
   StopTask(kTimeSetDown);
   _job_shown = {};
   _rows = Rows();
-  go_list->UpdateItems(_rows, {this, &LianjinMainPanel::UpdateItem});
+  DrawRowsInPlace(*go_list.get(), _rows, {this, &LianjinMainPanel::UpdateItem});
 }
 
 void LianjinMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) { DrawItem(item, data); }

@@ -7,6 +7,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
+#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -88,8 +89,8 @@ void LianjinOrderPanel::DrawProduct() {
 
 void LianjinOrderPanel::DrawResearch() {
   DrawProduct();
-  FindChild<List>(kLines)->UpdateItems(PriceLines(data->yanjiu_cost_silver, data->yanjiu_cost_iron, {}),
-                                       {this, &LianjinOrderPanel::UpdateResearchLine});
+  DrawRowsInPlace(*FindChild<List>(kLines), PriceLines(data->yanjiu_cost_silver, data->yanjiu_cost_iron, {}),
+                  {this, &LianjinOrderPanel::UpdateResearchLine});
   SetText("times", LangUtils::GetTimeStr(data->yanjiu_need_cd));
   SetActive("input_bar", false);
   SetText("btn_forge/Text", Lang::GetString("alchemy_research"));
@@ -117,7 +118,7 @@ void LianjinOrderPanel::Research() {
 void LianjinOrderPanel::DrawCreate(const std::string& button_key) {
   const bool drawing = std::exchange(_drawing, true);
   DrawProduct();
-  FindChild<List>(kLines)->UpdateItems(CraftLines(*data, num), {this, &LianjinOrderPanel::UpdateCreateLine});
+  DrawRowsInPlace(*FindChild<List>(kLines), CraftLines(*data, num), {this, &LianjinOrderPanel::UpdateCreateLine});
   SetText("times", LangUtils::GetTimeStr(int64_t{data->zhizao_need_cd} * num));
   if (const auto input = FindChild<NumberInput>("input_bar")) {
     input->SetMaxValue(std::numeric_limits<int32_t>::max());

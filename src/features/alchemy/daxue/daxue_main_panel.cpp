@@ -11,6 +11,7 @@
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
+#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
@@ -116,8 +117,8 @@ void DaxueMainPanel::UpdateItem(Weak<SceneObject> item, Ref<Row> data) {
                      (other && mygui_ext::FindChild(item, "btnlist/btn_create")->IsActiveSelf());
   mygui_ext::SetActive(item, "state1/item_info", costs);
   if (costs) {
-    mygui_ext::FindChild<List>(item, kCosts)
-        ->UpdateItems(LianjinOrderPanel::CraftLines(*data, 1), {this, &DaxueMainPanel::UpdateEquips});
+    DrawRowsInPlace(*mygui_ext::FindChild<List>(item, kCosts), LianjinOrderPanel::CraftLines(*data, 1),
+                    {this, &DaxueMainPanel::UpdateEquips});
   }
   int32_t work = 0;
   switch (state) {
