@@ -176,9 +176,13 @@ void ChargeModel::ONGetBillRes(const std::string& res) {
       if (equals == std::string::npos || equals == 0) continue;
       const std::string_view name = std::string_view(part).substr(0, equals);
       std::string value = part.substr(equals + 1);
-      if (name == "price") bill->price = std::move(value);
-      if (name == "currencycode") bill->currencycode = std::move(value);
-      if (name == "sku") bill->sku = std::move(value);
+      if (name == "price") {
+        bill->price = std::move(value);
+      } else if (name == "currencycode") {
+        bill->currencycode = std::move(value);
+      } else if (name == "sku") {
+        bill->sku = std::move(value);
+      }
     }
     if (bill->sku.empty() || googleBillDic.contains(bill->sku)) continue;
     googleBillDic.emplace(bill->sku, bill);
