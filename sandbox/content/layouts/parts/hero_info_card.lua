@@ -45,7 +45,8 @@ local function level_box()
         image("slider", "bar_green", { fill = 4, with = { component("ClipSlider", { left = 0, right = 0 }) } }),
         text("percent", "", { fill = true, font = 24, color = "white", outline = true }) }),
     }),
-    text("max", "", { at = "right", pos = { 60, 0 }, font = "small", color = "gold", active = false }),
+    -- The preview's percentage or "MAX", over the bars, whose own texts are emptied then.
+    text("max", "", { at = "right", size = { 340, 36 }, font = 24, color = "white", outline = true, active = false }),
   })
 end
 
