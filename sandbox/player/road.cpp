@@ -57,6 +57,13 @@ bool InView(const ScrollRect& scroll, const Weak<SceneObject>& node) {
   return view.LocalRect().Contains(Vector2(view.PointToLocal(world)));
 }
 
+/// One drag from the middle of what moves, that carries the point toward it.
+void DragToward(Vector2 middle, Vector2 point) {
+  const Vector2 step(std::clamp(middle.x - point.x, -kLongestDrag, kLongestDrag),
+                     std::clamp(middle.y - point.y, -kLongestDrag, kLongestDrag));
+  ClientDriver::Drag(middle, middle + step);
+}
+
 /// A window that does not hold the screen, but lies over the one on top, goes by its own close button.
 bool CloseWindowOver(const Ref<MyPanel2>& top) {
   const Array<Ref<IPanel>> over = UIChain::GetPanelListOverPanel(top);
@@ -113,7 +120,7 @@ bool Road::TapInTop(std::string_view name) {
   const Weak<ScrollRect> scroll = node->GetComponentInParent<ScrollRect>();
   if (scroll && !InView(*scroll, node)) {
     const Vector2 view = ClientDriver::CenterOf(scroll->sceneObject());
-    ClientDriver::Drag(view, view + Vector2(0, std::clamp(view.y - point.y, -kLongestDrag, kLongestDrag)));
+    DragToward(view, Vector2(view.x, point.y));
     return true;
   }
   if (UIManager::IsCanInput(node) || node->GetComponent<Text>()) ClientDriver::Click(point);
@@ -173,9 +180,12 @@ bool Road::OnMap() {
   const int32_t chapter =
       DB::TollgateBaseMap.HasKey(target) ? DB::TollgateBaseMap[target]->chapter_id : cur.cur_chapter_id;
   const Weak<SceneObject> slot = view->FindSlot(chapter);
-  if (const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter") : nullptr) {
-    ClientDriver::Click(ClientDriver::CenterOf(button));
-  }
+  const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter", true) : nullptr;
+  if (!button) return true;
+  // Random drags may have carried the island off the screen: the map is dragged back toward it first.
+  const Vector2 point = ClientDriver::CenterOf(button);
+  UIManager::IsCanInput(button) ? ClientDriver::Click(point)
+                                : DragToward(ClientDriver::CenterOf(map->sceneObject()), point);
   return true;
 }
 
