@@ -69,14 +69,11 @@ Routine FightPVPEnterPanel::SetNode(std::string side, VSInfo data) {
   Guarded([&] { ShowPlayer(FindChild(side + "_info"), data); });
   for (int i = 0; i < kCardCount; ++i) {
     co_yield 0;
-    // A card beyond the line-up keeps its template look; a short line-up is no fault of the data.
-    if (!data.base_ids.HasIndex(i)) {
-      Log::LogWarning("{0} has no fighter for card {1}", data.nick, i + 1);
-      continue;
-    }
+    // A card beyond the line-up keeps its template look: a short line-up is no fault, but a missing card is one.
+    if (!data.base_ids.HasIndex(i)) continue;
     Guarded([&] {
       const std::string name = Format("{0}_img/heroitem{1}", side, i + 1);
-      const Weak<SceneObject> card = FindChild(name);
+      const Weak<SceneObject> card = FindChild(name, false, false);
       if (!card) throw Error(Format("the versus screen has no card {0}", name));
       ShowCard(card, data.base_ids[i], data.sort_id != 0);
     });

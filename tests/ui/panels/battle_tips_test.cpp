@@ -12,6 +12,8 @@
 #include "data/db/tables/skill.h"
 #include "data/entity/skill.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -111,6 +113,23 @@ TEST_F(BattleTips, TheVersusScreenStaysTwoSeconds) {
   EXPECT_TRUE(FindNode("player_img/heroitem4"));
   RunFor(1);
   EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(BattleTips, AVersusCardMissingFromTheLayoutIsAnErrorAndTheOtherCardsAreFilled) {
+  Task::Run(FillVersus()->StartShow());
+  // The player's side is filled first, a card a frame.
+  WaitForNode("player_img");
+  FindNode("enemy_img/heroitem2")->DestroyNow();
+  const ExpectedErrors errors;
+  RunFor(1);
+  EXPECT_THAT(errors.Lines(), testing::ElementsAre(HasSubstr("enemy_img/heroitem2")));
+  const auto background = [](std::string_view card) {
+    return mygui_ext::GetSpriteName(FindNode(Format("{0}/bg", card))->GetComponent<Image>());
+  };
+  // The card of the third monster shows its colour, 5.
+  EXPECT_EQ(background("enemy_img/heroitem3"), "head_color5");
+  // The cards beyond the player's three heroes keep their template look without an error.
+  EXPECT_EQ(background("player_img/heroitem4"), "head_color1");
 }
 
 }  // namespace
