@@ -17,6 +17,7 @@
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/animation/clip_player.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/light/light_list.h"
@@ -224,6 +225,32 @@ PANEL_ROW(HeroUpStarPanel) {
   HeroUpStarPanel::ShowPanel(after, before);
   FrameTest::RunFor(6);
   return UIManager::FindPanel<HeroUpStarPanel>();
+}
+
+/// Maris's third star as it lands: the two held stars have dropped in by their clip, and the new one by its own.
+PANEL_ROW(HeroUpStarPanel_Stars) {
+  SampleRoster();
+  const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(2));
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
+  after->ch_info->star_level = 3;
+  const auto panel = New<HeroUpStarPanel>();
+  panel->now_info = after;
+  panel->old_info = before;
+  panel->Show();
+  Panels::WaitUntilShown(panel);
+  const auto star = [&](int n) { return panel->FindChild(Format("effect/starbox/star{0}", n)); };
+  const auto clips = [&](int n) { return star(n)->GetComponent<ClipPlayer>(); };
+  FrameTest::RunFor(0.1);
+  // Each star waits for the one before it.
+  EXPECT_GT(star(1)->transform()->LocalScale().x, 0);
+  EXPECT_FALSE(clips(3)->IsPlaying());
+  EXPECT_EQ(star(3)->transform()->LocalScale().x, 0);
+  FrameTest::RunFor(0.6);
+  EXPECT_TRUE(clips(3)->IsPlaying("star_show3"));
+  EXPECT_FALSE(star(4)->IsActiveSelf());
+  FrameTest::RunFor(0.8);
+  EXPECT_EQ(star(3)->transform()->LocalScale().x, 1);
+  return panel;
 }
 
 /// The older detail screen on the roster's owned heroes, sharing allowed.

@@ -8,6 +8,7 @@
 #include "features/hero/card/hero_growth_card.h"
 #include "features/hero/hero_utils.h"
 #include "features/hero/utils/hero_cards.h"
+#include "platform/animation/clip_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "resource/managers/partical_manager.h"
@@ -24,9 +25,11 @@ namespace dravik {
 namespace {
 
 constexpr float kRollSeconds = 0.5F;
-/// The stars light one after the other within the first part of the show.
-constexpr int32_t kStarMs = 400;
+/// The stars light one after the other, each by its show animation, within the first part of the show.
 constexpr int32_t kStarsShowMs = 5000;
+constexpr std::string_view kHeldStarClip = "star_show2";
+constexpr std::string_view kNewStarClip = "star_show3";
+constexpr float kNewStarGlowSeconds = 0.7F;
 
 Ref<entity::HeroTalentBase> TalentOf(const Ref<HeroInfo>& hero) {
   const int32_t star = hero->ch_info->star_level;
@@ -99,18 +102,42 @@ void HeroUpStarPanel::updateview(const Ref<HeroInfo>& info, const Ref<entity::He
   }
 }
 
+void HeroUpStarPanel::ChainStars(const Weak<SceneObject>& stars, int32_t count) {
+  Weak<UIAnim> previous;
+  for (int star = 1; star <= count; ++star) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(stars, Format("star{0}", star), false, false);
+    if (!node) break;
+    const Weak<UIAnim> anim = node->GetComponent<UIAnim>();
+    const Weak<ClipPlayer> clips = node->GetComponent<ClipPlayer>();
+    if (!anim || !clips) {
+      Log::LogError("HeroUpStarPanel: star{0} has no show animation", star);
+      break;
+    }
+    node->SetActive(true);
+    const bool last = star == count;
+    anim->prev_anim = previous;
+    anim->play_clip = clips->GetClip(last ? kNewStarClip : kHeldStarClip);
+    if (const auto empty = mygui_ext::FindChild(node, "empty", false, false)) {
+      if (const Weak<UIAnim> glow = empty->GetComponent<UIAnim>()) {
+        glow->prev_anim = anim;
+        glow->time_wait = last ? kNewStarGlowSeconds : 0;
+      }
+    }
+    previous = anim;
+  }
+  if (const auto effect = FindChild("effect", false, false)) {
+    if (const Weak<UIAnim> flare = effect->GetComponent<UIAnim>()) flare->prev_anim = previous;
+  }
+}
+
 Routine HeroUpStarPanel::_ShowEffect() {
   Task::SetLeave({this, [this] { updateview(now_info, m_nowtalent, false); }});
   updateview(old_info, m_oldtalent, false);
   const Weak<SceneObject> stars = FindChild("effect/starbox");
   mygui_ext::SetChildsActive(stars, false);
+  ChainStars(stars, now_info->ch_info->star_level);
   if (_ui_anim) UIAnim::PlayShow(_ui_anim);
-  const int32_t count = now_info->ch_info->star_level;
-  for (int star = 1; star <= count; ++star) {
-    mygui_ext::SetActive(stars, Format("star{0}", star), true, false);
-    co_yield kStarMs;
-  }
-  co_yield std::max(0, kStarsShowMs - count * kStarMs);
+  co_yield kStarsShowMs;
   mygui_ext::SetChildsActive(stars, false);
   updateview(now_info, m_oldtalent, true);
   BaseMM::sound->PlayUISound("status_up");

@@ -27,6 +27,9 @@ class HeroUpStarPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
 
   void updateview(const Ref<HeroInfo>& info, const Ref<entity::HeroTalentBase>& talentinfo, bool effect);
+  /// Shows the first `count` stars, each one's show animation after the one before, the last by its own clip, and the
+  /// flare of the row after the last.
+  void ChainStars(const Weak<SceneObject>& stars, int32_t count);
   Routine _ShowEffect();
 
   Ref<entity::HeroTalentBase> m_oldtalent;
