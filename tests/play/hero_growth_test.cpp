@@ -23,6 +23,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/light/light_graphic.h"
 
 namespace dravik {
 namespace {
@@ -186,7 +187,10 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   // The roster below reads the same level.
   const Ref<HeroPanel> roster = UIManager::FindPanel<HeroPanel>();
   const Weak<SceneObject> cell = roster->FindChild(Format("heroitem{0}", kTamsin));
-  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(cell, "hero_box/level")), Lang::GetString("common_lv", 1));
+  const Weak<LightGraphic> light = mygui_ext::FindChild<LightGraphic>(cell, "hero_box_light");
+  EXPECT_TRUE(light->IsActiveAndEnabled());
+  EXPECT_FALSE(mygui_ext::FindChild(cell, "hero_box")->IsActiveSelf());
+  EXPECT_EQ(light->data().As<HeroInfo>(), tamsin);
 }
 
 TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {

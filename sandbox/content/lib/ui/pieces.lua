@@ -280,6 +280,16 @@ ui.light_list = define("light_list", LIST_OPTIONS, function(piece, options, cell
   arrange(piece, options, options.cell or { 150, 150 })
 end)
 
+-- One graphic that draws a cell of layouts/cells/ as a single mesh, refilled by code through `LightGraphic::UpdateUI`.
+-- It takes the size that it is given; `tap = true` lets it take presses.
+ui.light = define("light", "", function(piece, options, cell)
+  local stand_in = ui.node(assert(cell, "a light element names its cell"))
+  stand_in.sub_tree, stand_in.cell = "cell of " .. piece.name, cell
+  prepend(piece, stand_in)
+  piece.is_graphic = true
+  add(piece, "LightGraphic", { prefab = "./" .. cell, raycastType = options.tap and "Default" or "Never" })
+end)
+
 -- Makes a named piece a sub-tree of the file, from which a sub-view or a widget builds it.
 function ui.template(piece)
   piece.sub_tree = piece.name

@@ -32,6 +32,7 @@
 #include "ui/framework/rect_ext.h"
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/text/string_utils.h"
@@ -212,7 +213,13 @@ void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
     mygui_ext::SetData(go, Value());
     mygui_ext::SetActive(go, "icon_new", false);
   }
-  HeroUtils::updateHeroItem(mygui_ext::FindChild(go, "hero_box"), info);
+  // The card is one light element; the ordinary small card beside it stays hidden.
+  if (const Weak<LightGraphic> light = mygui_ext::FindChild<LightGraphic>(go, "hero_box_light", false, false)) {
+    light->UpdateUI<Ref<HeroInfo>>([](IUIRoot& ui, const Ref<HeroInfo>& hero) { HeroUtils::updateHeroItem(ui, hero); },
+                                   info);
+    light->sceneObject()->SetActive(true);
+  }
+  mygui_ext::SetActive(go, "hero_box", false, false);
 }
 
 void HeroPanel::updateGuoShi() {
