@@ -7,6 +7,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/lianjin_order_panel.h"
+#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
@@ -46,8 +47,8 @@ void AlchemyTipsPanel::UpdateUI() {
   ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox2x"), box);
   SetText("topbox/name", product->title);
   SetText("content", product->intro);
-  FindChild<List>("item_info/scroll_rect_item/item_group")
-      ->UpdateItems(LianjinOrderPanel::CraftLines(*data, 1), {this, &AlchemyTipsPanel::UpdateEquips});
+  DrawRowsInPlace(*FindChild<List>("item_info/scroll_rect_item/item_group"), LianjinOrderPanel::CraftLines(*data, 1),
+                  {this, &AlchemyTipsPanel::UpdateEquips});
   if (const auto layout = sceneObject()->GetComponentInChildren<VerticalLayoutGroup>()) layout->SetDirty();
 }
 
@@ -102,7 +103,7 @@ Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<
 }
 
 void AlchemyMaterialShortPanel::OnShow() {
-  FindChild<List>("rewards/list")->UpdateItems(equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
+  DrawRowsInPlace(*FindChild<List>("rewards/list"), equipItems, {this, &AlchemyMaterialShortPanel::UpdateEquip});
 }
 
 // Need before held, the need red while the player holds less.
