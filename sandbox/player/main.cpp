@@ -185,7 +185,11 @@ bool Play(const Options& options, const Files::Path& data) {
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
   if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
   SeedFights(options.seed);
-  SeedSummons(options.seed);
+  if (options.tour) {
+    SeedSummonsForTour();
+  } else {
+    SeedSummons(options.seed);
+  }
   Random::Seed(options.seed);
   const bool draws = options.rasterise || !options.screenshot.empty() || !options.screenshots.empty();
   ClientDriver client(data, draws ? HostOptions::Display::kOffscreen : HostOptions::Display::kNone);

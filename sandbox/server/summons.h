@@ -31,6 +31,9 @@ struct Summons {
 
 /// The next players' summoning draws from this seed. Without a call each player's seed is random, and logged.
 void SeedSummons(uint32_t seed);
+/// Pins the next players' draws to those of the tour: its first draw brings a hero new to the roster, and its ten-draws
+/// duplicates with seeds.
+void SeedSummonsForTour();
 Summons& SummonsOf(Session& session);
 
 /// Sends the stamp cards of a pool (6503).

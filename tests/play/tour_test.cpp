@@ -18,7 +18,7 @@ class TourTest : public PlayTest {};
 
 TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
   first_entry_offers = true;
-  sandbox::SeedSummons(1);
+  sandbox::SeedSummonsForTour();
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";
   std::ostringstream out;

@@ -1,6 +1,6 @@
-// A summon's presentation, from the hall's pools: the cards of pool 1's free draw, the skip of its ten-draw, the
-// results and the stamp of pool 2's ten-draws, the stamp cards, and the equipment pool's screen, rates and draws. The
-// summons' draws are pinned to the tour's seed.
+// A summon's presentation, from the hall's pools: the new hero's details of pool 1's free draw, the cards of its next
+// draw, the skip of its ten-draw, the results, the stamp and the seed tips of pool 2's ten-draws, the stamp cards, and
+// the equipment pool's screen, rates and draws. The summons' draws are pinned to the tour's seed.
 
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_detail_panels.h"
@@ -34,9 +34,14 @@ void OpenEntry(ClientDriver& driver, std::string_view entry) {
 Ref<HeroSummmonFanpaiPanel> HeroDraw(ClientDriver& driver, int pool_id, std::string_view button) {
   OpenEntry(driver, Format("activity_list_item_{0}", pool_id));
   driver.WaitForPanel<HeroSummonPanel>();
-  // Once the free draw is spent, an advert's draw stands in for the one-draw.
+  // Once the free draw is spent, an advert's draw stands in for the one-draw: declined, the one-draw takes a ticket.
   const Weak<SceneObject> advert = ClientDriver::FindNode("button_ads");
-  driver.Tap(button == "button_one" && advert && advert->IsActiveInHierarchy() ? "button_ads" : button);
+  if (button == "button_one" && advert && advert->IsActiveInHierarchy()) {
+    driver.Tap(advert);
+    driver.Tap("btn_no");
+    ClientDriver::RunFor(kClickWait);
+  }
+  driver.Tap(button);
   // Once the tickets run out, the draw asks before it spends diamonds.
   (void)ClientDriver::RunUntil(
       [] { return UIManager::FindPanel<HeroSummmonFanpaiPanel>() || ClientDriver::FindNode("btn_yes"); }, 5);
@@ -70,6 +75,14 @@ Ref<EquipSummmonFanpaiPanel> EquipDraw(ClientDriver& driver, std::string_view bu
 
 // The back key, which the tour closes these windows by, skips to the results as "btn_skip" does.
 
+// The tour's summons draw from `SeedSummonsForTour`, whose first draw, pool 1's free one, brings a hero new to the
+// roster, and whose ten-draws of pool 2 bring duplicates with seeds.
+
+TOUR_STEP(SummonNewHero) {
+  HeroDraw(driver, 1, "button_one");
+  return driver.WaitForPanel<HeroSummonDetailInfoPanel>();
+}
+
 TOUR_STEP(SummonCards) {
   const auto cards = HeroDraw(driver, 1, "button_one");
   ClientDriver::RunFor(kFlightSeconds);
@@ -91,6 +104,13 @@ TOUR_STEP(SummonStampWon) {
   SkipToList<HeroSummonResultListPanel>(driver);
   driver.Tap("btn_get");
   return driver.WaitForPanel<HeroSummonStampResultPanel>();
+}
+
+TOUR_STEP(SummonSeedTips) {
+  HeroDraw(driver, 2, "button_ten");
+  SkipToList<HeroSummonResultListPanel>(driver);
+  driver.Tap("btn_get");
+  return driver.WaitForPanel<HeroSummonSeedTipsPanel>();
 }
 
 TOUR_STEP(SummonStampCards) {
@@ -130,12 +150,6 @@ TOUR_STEP(EquipSummonResults) {
   return SkipToList<EquipSummonResultListPanel>(driver);
 }
 
-TOUR_NOT_REACHED(HeroSummonDetailInfoPanel,
-                 "shows beside a hero new to the roster, and the tour's pinned draws bring none; a play test shows it");
-TOUR_NOT_REACHED(
-    HeroSummonSeedTipsPanel,
-    "follows the results of duplicates that bring seeds, which the tour's pinned draws may not bring; a play "
-    "test opens it");
 TOUR_NOT_REACHED(HeroSummonBgPanel, "lies behind the cards, whose picture shows its aura, and goes with the results");
 TOUR_NOT_REACHED(EquipSummonBgPanel, "lies behind the equipment's cards, whose picture shows its aura");
 

@@ -26,6 +26,9 @@ constexpr int32_t kTooFewItems = 4602;
 constexpr int32_t kTooFewDiamonds = 4603;
 constexpr int32_t kPoolClosed = 4605;
 
+/// The tour's draws: the first, pool 1's free draw, brings a hero new to the roster.
+constexpr uint32_t kTourSeed = 8;
+
 constexpr int32_t kHeroPool = 1;
 constexpr int32_t kFragmentSort = 2108;
 constexpr int32_t kSeed = 21010344;
@@ -396,6 +399,8 @@ HANDLE(C2M_GET_HERO_VIEW_AD) {
     r.hero_pool_view_ad = AdCounts(summons);
   }));
 }
+
+void SeedSummonsForTour() { SeedSummons(kTourSeed); }
 
 HANDLE(C2M_HERO_POOL_STAMP) { SendStamps(session, request->pool_type, request->pool_id); }
 
