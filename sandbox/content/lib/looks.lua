@@ -156,14 +156,18 @@ function looks.glow(color)
   return { light("glow", color, { loop = true, prewarm = true, rate = 2, lifetime = 1, size = 1.6, alpha_over_life = { 0, 0.55, 0 } }) }
 end
 
-function looks.aura(color)
-  return join(looks.glow(color), {
+-- Streaks of light that rise over a box `width` by `height` wide, `rate` a second.
+function looks.motes(color, width, height, rate)
+  return {
     light("ball", color, {
-      loop = true, prewarm = true, rate = 16, shape = "Box", box = { 0.95, 0.8, 0 }, speed = { 0.3, 0.7 }, lifetime = 0.8,
-      size = { 0.04, 0.08 }, stretch = 3, other_color = WHITE, alpha_over_life = BLINK,
+      loop = true, prewarm = true, rate = rate or 16, shape = "Box", box = { width or 0.95, height or 0.8, 0 },
+      speed = { 0.3, 0.7 }, lifetime = 0.8, size = { 0.04, 0.08 }, stretch = 3, other_color = WHITE,
+      alpha_over_life = BLINK,
     }),
-  })
+  }
 end
+
+function looks.aura(color) return join(looks.glow(color), looks.motes(color)) end
 
 function looks.halo(color)
   return { light("ring", color, { loop = true, count = 1, duration = 0.45, lifetime = 0.9, size = 1.35, size_over_life = { 0.7, 1 }, alpha_over_life = BLINK }) }

@@ -207,8 +207,12 @@ effect({
   404106, 404137, 404141, 404154, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404274, 404296,
   404404, 404411, 404412, 404414, 404429, 404451, 404252, 404332,
 }, ui(looks.twinkle(GOLD), CELL))
--- The element pool advert's backdrop.
-effect(404344, ui(looks.halo(GOLD), 400))
+-- The element pool advert's backdrop: small motes rising up both sides of the card, clear of the hero's face.
+local function beside(look, x)
+  for _, node in ipairs(look) do node.position = { x, 0, 0 } end
+  return look
+end
+effect(404344, ui(join(beside(looks.motes(GOLD, 0.4, 1.8, 10), -0.75), beside(looks.motes(GOLD, 0.4, 1.8, 10), 0.75)), 430))
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))
@@ -243,6 +247,8 @@ effect(404168, ui(looks.burst(GOLD), 220))
 effect(404226, ui(looks.burst(WHITE), 200))
 effect(404263, ui(join(looks.ring(GOLD), looks.sparks(GOLD)), 180))
 effect(404293, ui(looks.halo(GOLD), 170))
+-- The Festival pool's loop in the hall, a glow and its sparkles on the bright side of its picture, within its card.
+effect(404295, ui(join(looks.glow(GOLD), looks.twinkle(GOLD)), 240))
 
 packer.bundle("shared", "partical/partical_common.ab", require "effect_art")
 packer.bundle("shared", "partical/partical_dropitem.ab", {})
