@@ -1,4 +1,5 @@
--- The summon hall: the offers' banners, then every pool, each with its picture, title, tip, red dot and countdown.
+-- The summon hall: the offers' banners, then every pool, each with its picture, title, tip, red dot and countdown;
+-- a pool's loop plays on "effect", the bright side of its picture, clear of the texts.
 local banner = picture("banner_item", "img_hero_banner4", { size = { 900, 240 }, tap = true,
   image("icon_get", "flag_full", { at = "top_right", size = 60, active = false }),
   column("info", { at = "left", pos = { 40, 0 }, align = "left", gap = 6,
@@ -12,6 +13,7 @@ local banner = picture("banner_item", "img_hero_banner4", { size = { 900, 240 },
 local pool = node("activity_list_item", { size = { 900, 260 }, tap = true,
   picture("img", "img_summon_pool1", { fill = true }),
   picture("border", "img_summon_border1", { fill = true, active = false }),
+  node("effect", { at = "right", pos = { -180, 0 }, size = 10 }),
   text("title", "", { at = "top_left", pos = { 40, -30 }, font = "title", outline = true, align = "left", w = 560,
     with = { component("Gradient") } }),
   text("tips", "", { at = "left", pos = { 40, -20 }, font = 28, outline = true, align = "left", w = 560 }),

@@ -122,7 +122,9 @@ void HeroSummonListPanel::UpdateSummonInfo() {
 void HeroSummonListPanel::OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntity> entity) {
   const auto play_effect = [&](int32_t effect_id) {
     if (effect_id <= 0) return;
-    const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(effect_id, item->transform());
+    const Weak<SceneObject> anchor = mygui_ext::FindChild(item, "effect");
+    const Weak<ParticalInstance> effect =
+        BaseMM::partical->PlayLoopEffect(effect_id, (anchor ? anchor : item)->transform());
     if (!effect) return;
     effect->BindUI();
     _effects.push_back(effect);
