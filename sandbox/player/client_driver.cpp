@@ -137,9 +137,16 @@ void ClientDriver::WaitForGameServer() const {
   const bool is_connecting = info && info->state != Net::ConnectState::RegisterOK;
   if (is_connecting || !waits_for_game_server) return std::this_thread::sleep_for(kPauseForThreads);
 
+  // The voice connection too, while it is open: its uploads and downloads are answered within the step.
+  const Ref<Net::GameSocket> voice = Network::GetVoiceSocket();
+  const bool voice_is_connecting = voice && !voice->IsClosed() && !voice->IsConnected();
+  if (voice_is_connecting) std::this_thread::sleep_for(kPauseForThreads);
+  const auto is_settled = [&] {
+    return sandbox.game.IsSettledWith(*Network::GetMainSocket()) &&
+           (!voice || !voice->IsConnected() || sandbox.voice.IsSettledWith(*voice));
+  };
   const auto give_up = std::chrono::steady_clock::now() + kLongestSettling;
-  while (Network::IsConnected() && !sandbox.game.IsSettledWith(*Network::GetMainSocket()) &&
-         std::chrono::steady_clock::now() < give_up) {
+  while (Network::IsConnected() && !is_settled() && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(kPauseForThreads);
   }
 }

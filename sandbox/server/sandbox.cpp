@@ -2,6 +2,7 @@
 
 #include "platform/json/json.h"
 #include "sandbox/server/payments.h"
+#include "sandbox/server/voice.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -55,6 +56,7 @@ void Sandbox::ServeUsualAnswers() {
     web.AddEndpoint(Format("/reports/report_{0}.php", report), [](Request) { return "ok"; });
   }
   ServePayments(web, game);
+  ServeVoice(game, voice);
 }
 
 Value Sandbox::PlatformEntry() const {

@@ -64,6 +64,12 @@ void Append(const Path& path, std::string_view content) { Put(path, "ab", AsByte
 
 bool Remove(const Path& path) { return unlink(path.c_str()) == 0; }
 
+bool RemoveFolder(const Path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) return false;
+  return std::filesystem::remove_all(path, error) != static_cast<std::uintmax_t>(-1) && !error;
+}
+
 bool IsPlainName(std::string_view name) {
   return !name.empty() && name != "." && !Contains(name, "/") && StaysInside(name);
 }

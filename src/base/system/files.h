@@ -22,6 +22,8 @@ void Write(const Path& path, std::string_view content);
 void Append(const Path& path, std::string_view content);
 /// Whether there was a file to remove. Never throws.
 bool Remove(const Path& path);
+/// Removes the folder with everything in it. Whether there was a folder to remove. Never throws.
+bool RemoveFolder(const Path& path);
 
 /// One name without a folder that is neither "." nor "..".
 bool IsPlainName(std::string_view name);

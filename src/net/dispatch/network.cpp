@@ -102,6 +102,7 @@ void Close(const std::string& msg) {
 }
 
 Ref<GameSocket> GetMainSocket() { return g_main_sock; }
+Ref<GameSocket> GetVoiceSocket() { return g_voice_sock; }
 bool IsConnected() { return g_main_sock && g_main_sock->IsConnected(); }
 bool IsClosed() { return g_main_sock && g_main_sock->IsClosed(); }
 bool IsKickByOther() { return g_main_sock && g_main_sock->sock_info().IsKickByOther; }

@@ -57,6 +57,8 @@ void Close(const std::string& msg);
 
 // About the game connection; false or absent without one.
 Ref<Net::GameSocket> GetMainSocket();
+/// Null without a voice connection.
+Ref<Net::GameSocket> GetVoiceSocket();
 bool IsConnected();
 bool IsClosed();
 bool IsKickByOther();

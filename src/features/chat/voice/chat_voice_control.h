@@ -1,61 +1,90 @@
 #pragma once
 
-#include "core/module/module.h"
+#include "core/event/my_event.h"
+#include "features/chat/voice/chat_voice_model.h"
 
 namespace dravik {
 
-class ChatVoiceControl;
+class LoopbackPlayer;
+class MicrophoneEncoder;
+class SoundSource;
+class Task;
+namespace Net {
+class GameSocket;
+}
 
-/// The voice server's address, as the game server gives it.
-struct VoiceChatServerInfo : Object {
-  std::string host;
-  std::string ip;
-  int32_t port = 0;
-};
-
-/// The requests to the voice server and its replies.
-// TODO(chat): the address request, the uploads and the downloads.
-class ChatVoiceModel : public Model {
- public:
-  void SendGetVoiceChatServerInfo() {}
-  void SendVoice(int32_t chat_type, int32_t voice_type, const Bytes& voiceData, uint32_t uSeconds) {}
-  void GetVoiceData(std::string_view voice_id, int32_t voice_type) {}
-
-  Weak<ChatVoiceControl> control;
-};
-
-/// The voice connection, the recordings and the playing of voice messages.
-// TODO(chat): the connection, the voice files, the recording and the playing.
+/// The voice connection, the recordings and the playing of voice messages. Voices travel apart from the game: the
+/// game server names a voice server, each recording is uploaded there for a voice id that a chat message carries,
+/// and a tapped voice is downloaded into a file of its id and played.
 class ChatVoiceControl : public Control {
  public:
   enum class State { None, Connecting, Connected, Disconnect, Entered };
+  static constexpr int32_t RECORD_FREQ = 48000;
+  /// Seconds.
+  static constexpr int32_t Max_recordTime = 10;
 
-  /// Uploads only in `Connected` and `Entered`.
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// Uploads only in `Connected` and `Entered`: in `Disconnect` there is no voice connection to take them.
   bool IsConnected() const { return state == State::Connected || state == State::Entered; }
   bool IsEntered() const { return state == State::Entered; }
   bool IsSupportChatVoice() const { return true; }
   bool HaveMicro() const { return true; }
-  void TryConnectVoiceChatServer() {}
-  void OnGetVoiceChatServerInfo(const Ref<VoiceChatServerInfo>& info) {}
+  /// Asks for the address in `None` and `Disconnect`, unless an answer is still awaited.
+  void TryConnectVoiceChatServer();
+  /// Any answer to the address request, before its address is taken.
+  void OnAddressAnswered() { _address_asked.reset(); }
+  void OnGetVoiceChatServerInfo(const Ref<VoiceChatServerInfo>& info);
 
-  /// From the voice file when there is one, else downloaded first.
-  void PlayVoice(int32_t voice_type, std::string_view voice_id) {}
+  /// From the voice file when there is one, else downloaded first. A second voice stops the first.
+  void PlayVoice(int32_t voice_type, std::string_view voice_id);
   /// The id being played, or empty.
-  std::string PlayVoiceId() const { return {}; }
-  bool IsVoicePlaying() const { return false; }
+  std::string PlayVoiceId() const;
+  bool IsVoicePlaying() const;
   /// The whole seconds after the id's last "_"; "0" and a non-number read 1.
-  static int32_t GetVoiceSeconds(std::string_view voice_id) { return 1; }
-  static std::string getVoiceDataFilePath(std::string_view voice_id) { return {}; }
-  void DelAllVoice() {}
+  static int32_t GetVoiceSeconds(std::string_view voice_id);
+  /// Empty for an id that is not a plain name of letters, digits, "_" and "-": such a voice is never stored.
+  static std::string getVoiceDataFilePath(std::string_view voice_id);
+  void DelAllVoice();
 
-  void StartRecord() {}
-  void CancelRecord() {}
-  void StopRecord(int32_t chat_type, int32_t voice_type) {}
-  int32_t GetMicroVolume() const { return 0; }
-  int32_t GetRecordTime() const { return 0; }
+  void StartRecord();
+  void CancelRecord();
+  /// Sends the recording, when it lasted a second or more.
+  void StopRecord(int32_t chat_type, int32_t voice_type);
+  int32_t GetMicroVolume() const;
+  int32_t GetRecordTime() const;
 
-  State state = State::None;
+  /// An answer to the address request is awaited; the next trigger asks again after this long, in real seconds.
+  static constexpr double kAddressPatience = 10;
+  /// The voice server must register the connection within this time, in real seconds.
+  static constexpr double kConnectDeadline = 10;
+
   const Ref<ChatVoiceModel> model = NewModel<ChatVoiceModel>(this);
+  State state = State::None;
+  /// The last progress or failure of the connection, for whoever looks.
+  std::string stateMsg;
+  Weak<SoundSource> m_audioSource;
+  Weak<MicrophoneEncoder> m_recorderEncoder;
+  Weak<LoopbackPlayer> voiceplayer;
+  /// Each time a recording stops to be sent.
+  MyEvent<> OnRecordStop;
+  MyEvent<> StateChangeEvent;
+  MyEvent<> StateMsgChangeEvent;
+  /// The voice connection is registered.
+  MyEvent<> OnConnectEvent;
+
+ private:
+  void online();
+  Routine _ConnectChatServer(Ref<VoiceChatServerInfo> info);
+  void _VoiceChatClearup();
+  void SetState(State nowstate);
+  void SetStateMsg(std::string msg);
+
+  Ref<Task> _task;
+  Ref<Net::GameSocket> _socket;
+  /// When the address was last asked for, in real seconds; none once answered.
+  Optional<double> _address_asked;
 };
 
 }  // namespace dravik

@@ -1,0 +1,67 @@
+// The voice messages: the game server gives the voice server's address, and the voice server keeps each upload under
+// the id "{gcid}_{seq}_{seconds}" for anybody to download. Its store is shared by both servers' threads.
+
+#include "sandbox/server/voice.h"
+
+#include "features/chat/voice/voice_chat_messages.h"
+#include "sandbox/server/game/game_server.h"
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::sandbox {
+
+using namespace PackVoiceChat;
+
+namespace {
+
+struct VoiceStore {
+  std::mutex mutex;
+  std::map<std::string, Bytes> voices;
+};
+
+VoiceStore& Voices() {
+  static VoiceStore store;
+  return store;
+}
+
+}  // namespace
+
+void ServeVoice(GameServer& game, const GameServer& voice) {
+  game.On(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO,
+          JsonHandler([port = voice.Port()](Session& session, const Value& /*request*/) {
+    session.SendJson(OpCodes_S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
+                     Value::TableOf({{"host", kLoopbackHost}, {"ip", kLoopbackHost}, {"port", port}}));
+  }));
+}
+
+HANDLE(C2V_VOICE_CHAT_DATA) {
+  const std::string voice_id = Format("{0}_{1}_{2}", *request->gcid, *request->seq, *request->seconds);
+  {
+    const std::scoped_lock lock(Voices().mutex);
+    Voices().voices[voice_id] = *request->voiceData;
+  }
+  session.Send(Make<V2C_VOICE_CHAT_DATA>([&](auto& r) {
+    r.gcid = request->gcid;
+    r.seq = request->seq;
+    r.voice_id = voice_id;
+    r.vrt = request->vrt;
+  }));
+}
+
+HANDLE(C2V_GET_VOICE_CHAT_DATA) {
+  Optional<Bytes> data;
+  {
+    const std::scoped_lock lock(Voices().mutex);
+    if (const auto found = Voices().voices.find(*request->voice_id); found != Voices().voices.end()) {
+      data = found->second;
+    }
+  }
+  if (!data) return HostLog::Warning(Format("sandbox: no voice {0}", *request->voice_id));
+  session.Send(Make<V2C_GET_VOICE_CHAT_DATA>([&](auto& r) {
+    r.gcid = request->gcid;
+    r.voice_id = request->voice_id;
+    r.voiceData = std::move(*data);
+    r.vrt = request->vrt;
+  }));
+}
+
+}  // namespace dravik::sandbox
