@@ -95,13 +95,17 @@ Routine ChatVoiceControl::_ConnectChatServer(Ref<VoiceChatServerInfo> info) {
     if (Network::IsClosed()) co_return SetStateMsg("main sock closed!");
     if (socket->IsClosed()) {
       SetStateMsg("voice chat sock closed!");
-      // Stopping the task ends this routine, whose leave step leaves the state at `Disconnect`.
-      _task->Stop();
-      TryConnectVoiceChatServer();
+      _ProcessDisconnect();
       co_return;
     }
     co_yield kWatchInterval;
   }
+}
+
+void ChatVoiceControl::_ProcessDisconnect() {
+  // Stopping the task ends the connection routine, whose leave step leaves the state at `Disconnect`.
+  _task->Stop();
+  TryConnectVoiceChatServer();
 }
 
 void ChatVoiceControl::_VoiceChatClearup() {

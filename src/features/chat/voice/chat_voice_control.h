@@ -13,12 +13,15 @@ namespace Net {
 class GameSocket;
 }
 
+/// Nothing in the client moves the connection to `Entered`.
+enum class VoiceChatState { None, Connecting, Connected, Disconnect, Entered };
+
 /// The voice connection, the recordings and the playing of voice messages. Voices travel apart from the game: the
 /// game server names a voice server, each recording is uploaded there for a voice id that a chat message carries,
 /// and a tapped voice is downloaded into a file of its id and played.
 class ChatVoiceControl : public Control {
  public:
-  enum class State { None, Connecting, Connected, Disconnect, Entered };
+  using State = VoiceChatState;
   static constexpr int32_t RECORD_FREQ = 48000;
   /// Seconds.
   static constexpr int32_t Max_recordTime = 10;
@@ -77,6 +80,8 @@ class ChatVoiceControl : public Control {
  private:
   void online();
   Routine _ConnectChatServer(Ref<VoiceChatServerInfo> info);
+  /// Ends the connection routine and asks for a new address at once.
+  void _ProcessDisconnect();
   void _VoiceChatClearup();
   void SetState(State nowstate);
   void SetStateMsg(std::string msg);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// The overlay of a recording, while the chat window's voice button is held: the volume bars and the seconds left,
+/// or the cancel look once the finger has moved away. It records from its showing and sends at ten seconds.
+class ChatVoicePanel : public MyPanel2 {
+ public:
+  ChatVoicePanel();
+
+  /// Opens the one overlay, or redraws it in the other look.
+  static Ref<ChatVoicePanel> ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag);
+  static void HidePanel();
+
+  /// The volume bars are 7; the seventh never lights.
+  static constexpr int32_t kBars = 7;
+  /// Milliseconds between two readings of the volume and the time.
+  static constexpr int32_t kReadInterval = 500;
+
+  static inline Ref<ChatVoicePanel> panel;
+  int32_t chat_type = 0;
+  int32_t voice_type = 0;
+  bool cancelflag = false;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnHide() override;
+
+  void updateview();
+  void setVol(int32_t level);
+
+  Weak<SceneObject> m_voicestateGo;
+  Weak<SceneObject> m_cancelStateGo;
+};
+
+}  // namespace dravik
