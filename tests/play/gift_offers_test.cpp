@@ -1,18 +1,39 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
 #include "core/task/task_runners.h"
+#include "data/db/db.h"
+#include "data/db/tables/gift.h"
+#include "data/entity/character.h"
+#include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
+#include "data/entity/store/shop.h"
+#include "features/activity/activity_open_control.h"
+#include "features/activity/activity_open_messages.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
 #include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_utils.h"
+#include "features/shop/shop_panel.h"
+#include "resource/lang/lang.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/store.h"
 #include "sandbox/server/gifts.h"
 #include "sandbox/server/home.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
@@ -21,8 +42,28 @@
 namespace dravik {
 namespace {
 
+constexpr int kGoldPack = 3;
+constexpr int kFirstChargeHero = 11406;  // Row 21's featured hero.
+constexpr int kOwnedOfferHero = 10105;   // The hero offer's first, which a new player owns.
+constexpr int kOfferHero = 11407;
+constexpr int kAchievementHero = 11401;
+constexpr int kDiamonds = 21011702;
+
 class GiftOffers : public PlayTest {
  public:
+  static int64_t Gold() { return PluginMM::character->model->Character->gold; }
+  static int64_t Items(int32_t id) { return PluginMM::package->model->GetItemNum(id); }
+  static bool Owns(int32_t hero) { return PluginMM::hero->model->HasHeroByheroid(hero); }
+  static Ref<entity::GiftBase> Gift(int32_t id) { return DB::GiftBaseMap[id]; }
+  static void WaitForTip(std::string_view text) {
+    WaitUntil(text, [&] { return BaseMM::notice->LastTip() == text; });
+  }
+  /// Until the window of that class has gone.
+  template <class Panel>
+  static void WaitForClosed() {
+    WaitUntil(Format("{0} closed", TypeNameOf<Panel>()), [] { return !UIManager::FindPanel<Panel>(); });
+  }
+
   void SetUp() override {
     EnterGame();
     sandbox.game.ForEachSession(sandbox::EnterHome);
@@ -75,6 +116,183 @@ TEST_F(GiftOffers, TheDiyOfferOpensAtHomeAndTakesThreePicks) {
   }
   EXPECT_EQ(DiyGiftPanel::selectitems.size(), 3);
   EXPECT_EQ(DiyGiftPanel::OrderTag(1, DiyGiftPanel::selectitems), "1,21010114,5,21010115,20,21010346,10");
+  WaitForNode("custom_gift");
+  const int64_t fruit = Items(21010115);
+  Tap("btn_buy");
+  WaitUntil("the picks", [&] { return Items(21010115) == fruit + 20; });
+  WaitForClosed<DiyGiftPanel>();
+  WaitUntil("the icon gone", [] { return FindNode("custom_gift") == nullptr; });
+  EXPECT_FALSE(PluginMM::gift->model->cur_gift_info);
+}
+
+// An offer not taken comes again with the next login, and opens at home.
+TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
+  sandbox.game.ForEachSession(sandbox::OfferDiyGift);
+  WaitForPanel<DiyGiftPanel>();
+  Tap("btn_exit");
+  WaitForClosed<DiyGiftPanel>();
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the offer again", [] { return PluginMM::gift->model->cur_gift_info != nullptr; });
+  WaitForPanel<DiyGiftPanel>();
+  EXPECT_EQ(PluginMM::gift->model->cur_gift_info->itemlist.size(), 5);
+}
+
+// Once paid, the first charge's button claims the reward: the featured hero joins the roster and the reward's items
+// fill the bag; then the button closes the window and the icon goes.
+TEST_F(GiftOffers, TheFirstChargeRewardBringsItsHeroAndItemsAndThenTheIconGoes) {
+  ASSERT_FALSE(Owns(kFirstChargeHero));
+  const int64_t diamonds = Items(kDiamonds);
+  ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
+  WaitUntil("the first charge", [] { return PluginMM::charge->model->_first_reward_info->first_voucher_status == 1; });
+  Tap("firstcharge");
+  WaitForPanel<FirstChargePanel2>();
+  EXPECT_EQ(TextOf("btn_reward"), Lang::GetString("first_charge_btn2"));
+  Tap("btn_reward");
+  WaitUntil("the hero", [] { return Owns(kFirstChargeHero); });
+  WaitUntil("the items", [&] { return Items(kDiamonds) > diamonds; });
+  WaitUntil("the button", [] { return TextOf("btn_reward") == Lang::GetString("first_charge_btn3"); });
+  EXPECT_TRUE(UIManager::FindPanel<FirstChargePanel2>());
+  RunFor(0.5);  // The first tap's press has ended: two on one spot so close would make one double tap.
+  Tap("btn_reward");
+  WaitForClosed<FirstChargePanel2>();
+  WaitUntil("the icon gone", [] { return FindNode("firstcharge") == nullptr; });
+}
+
+// The owned hero is refused with its tip and nothing is paid; another is paid with its id, joins the roster, and the
+// sold-out pack swaps the buy button for the closing one and takes its icon away.
+TEST_F(GiftOffers, TheHeroOfferRefusesAnOwnedHeroAndPaysForAnotherByItsId) {
+  ASSERT_TRUE(Owns(kOwnedOfferHero));
+  Tap("chargehero");
+  const Ref<MyPanel2> panel = WaitForPanel<ChargeHeroSPanel>();
+  const Weak<List> heroes = mygui_ext::FindChild<List>(panel->sceneObject(), "hero_list/scroll_rect_info/content");
+  ASSERT_EQ(heroes->ItemCount(), 3);
+  Tap("btn_recharge");
+  WaitForTip(Lang::GetString("charge_heros_has_get"));
+  EXPECT_TRUE(sdk->payments.empty());
+
+  Tap(heroes->GetItem(2));
+  RunFor(0.3);
+  Tap("btn_recharge");
+  WaitUntil("the hero", [] { return Owns(kOfferHero); });
+  ASSERT_EQ(sdk->payments.size(), 1);
+  const std::string key = PluginMM::character->model->Character->unique_key;
+  EXPECT_EQ(sdk->payments[0][2], Value(Format("sort_id:6|param:50|unique_key:{0}|param2:{1}", key, kOfferHero)));
+  WaitUntil("the pack sold out", [] { return Gift(50)->buy_outtime(); });
+  WaitUntil("the closing button",
+            [] { return FindNode("btn_reward") != nullptr && FindNode("btn_recharge") == nullptr; });
+  Tap("btn_reward");
+  WaitForClosed<ChargeHeroSPanel>();
+  WaitUntil("the icon gone", [] { return FindNode("chargehero") == nullptr; });
+}
+
+// The new-player gift's first level counts down its stock with each purchase and reads "sold out" at the end.
+TEST_F(GiftOffers, TheNewPlayerGiftsFirstLevelSellsItsStockThenShowsSoldOut) {
+  const Ref<entity::GiftBase> level1 = Gift(DB::OneInfoBaseMap[20]->values[4].To<int>());
+  ASSERT_EQ(level1->buy_times, 3);
+  const int64_t diamonds = Items(kDiamonds);
+  Tap("multilevel");
+  WaitForPanel<MultiLevelFirstChargePanel>();
+  EXPECT_EQ(TextOf("level1/number/Text"), Lang::GetString("gift_tip2", 3, 3));
+  EXPECT_EQ(TextOf("level1/btn_buy/Text"), level1->GetBuyText());
+  Tap("level1/btn_buy");
+  WaitUntil("the first", [] { return TextOf("level1/number/Text") == Lang::GetString("gift_tip2", 2, 3); });
+  EXPECT_EQ(Items(kDiamonds), diamonds + 30);
+  for (int left = 1; left >= 0; --left) {
+    RunFor(0.5);
+    Tap("level1/btn_buy");
+    WaitUntil("the next", [&] { return TextOf("level1/number/Text") == Lang::GetString("gift_tip2", left, 3); });
+  }
+  EXPECT_EQ(TextOf("level1/btn_buy/Text"), Lang::GetString("shop_tip11"));
+  EXPECT_EQ(level1->have_buy_num, 3);
+  EXPECT_EQ(sdk->payments.size(), 3);
+}
+
+// Before the advert the first pack is for sale; the watched advert brings the second at its price, with the first's
+// beside it; leaving then asks first.
+TEST_F(GiftOffers, TheAdvertGiftShowsTheSecondPackAfterTheAdvertAndAsksBeforeLeaving) {
+  const Ref<entity::AdsConfig> ads = DB::AdsConfigMap[4];
+  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::reward_box); });
+  Tap("ads_gift");
+  const Ref<MyPanel2> panel = WaitForPanel<AdsGiftChargePanel>();
+  RunFor(0.3);
+  const auto text = [&](std::string_view path) { return mygui_ext::GetText(panel->FindChild(path)); };
+  const auto shown = [&](std::string_view path) { return panel->FindChild(path)->IsActiveInHierarchy(); };
+  EXPECT_EQ(text("title"), ads->adsBeforeGiftbase()->title);
+  EXPECT_FALSE(shown("btn_buy/price1"));
+  EXPECT_EQ(text("btn_buy/price2"), ads->adsBeforeGiftbase()->GetBuyText());
+  Tap(panel->FindChild("btn_ads"));
+  WaitUntil("the second pack", [&] { return text("title") == ads->adsAfterGiftbase()->title; });
+  EXPECT_TRUE(shown("btn_buy/price1"));
+  EXPECT_EQ(text("btn_buy/price1/Text"), ads->adsBeforeGiftbase()->GetBuyText());
+  EXPECT_EQ(text("btn_buy/price2"), ads->adsAfterGiftbase()->GetBuyText());
+  EXPECT_EQ(text("btn_buy/discount"), ads->off_text);
+  EXPECT_FALSE(shown("btn_ads"));
+  Tap(panel->FindChild("btn_exit"));
+  const Ref<MyPanel2> question = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(mygui_ext::GetText(question->FindChild("content")), Lang::GetString("gift_tip11"));
+  EXPECT_TRUE(UIManager::FindPanel<AdsGiftChargePanel>());
+  Tap(question->FindChild("btn_group/btn1"));
+  WaitForClosed<AdsGiftChargePanel>();
+}
+
+// The ready achievement's points fill the bar; the full bar's tap claims the hero and closes the window.
+TEST_F(GiftOffers, TheChargeAchievementsClaimThePointsAndThenTheHeroFromTheFullBar) {
+  ASSERT_FALSE(Owns(kAchievementHero));
+  Tap("chargeachieve");
+  WaitForPanel<ChargeAchievePanel>();
+  WaitForNode("hero_info/progress_bar/number");
+  EXPECT_EQ(TextOf("hero_info/progress_bar/number"), "40/100");
+  Tap("btn_get");
+  WaitUntil("the full bar", [] { return TextOf("hero_info/progress_bar/number") == Lang::GetString("gift_tip6"); });
+  RunFor(1.5);  // The reward's animation takes no taps.
+  Tap("hero_info/progress_bar");
+  WaitUntil("the hero", [] { return Owns(kAchievementHero); });
+  WaitForClosed<ChargeAchievePanel>();
+  WaitUntil("the icon gone", [] { return FindNode("chargeachieve") == nullptr; });
+}
+
+// The server closing the summon offer's activity takes its icon away.
+TEST_F(GiftOffers, ClosingTheSummonOffersActivityTakesItsIconAway) {
+  WaitForNode("summonss");
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<PackActivityOpen::M2C_CHANGE_ACTIVITY_OPEN>([](auto& r) {
+      r.data = Make<PackActivityOpen::activityOpenInfo>([](auto& a) {
+        a.sort_id = 1;
+        a.subclass_id = 60;
+        a.open_status = 0;
+      });
+    }));
+  });
+  WaitUntil("the icon gone", [] { return FindNode("summonss") == nullptr; });
+  EXPECT_FALSE(PluginMM::activity_open->model->IsActivityOpen(1, 60));
+  EXPECT_TRUE(FindNode("equipss"));
+}
+
+// A gold pack that the server finds too dear is refused with its error's text, and no count changes.
+TEST_F(GiftOffers, AGoldPackTheServerFindsTooDearIsRefusedAndCountsNothing) {
+  static constexpr int kGoldGift = 302;
+  Gift(kGoldGift)->order_by = 0;  // At the head of the list, in sight.
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_gift"));
+  WaitForNode(Format("giftitem{0}/btn_buy", kGoldGift));
+  const int64_t gold = Gold();
+  ASSERT_GE(gold, Gift(kGoldGift)->cost_gold);
+  // The diamonds spent elsewhere, before the client hears of it.
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = 10; });
+  Tap(Format("giftitem{0}/btn_buy", kGoldGift));
+  const Ref<MyPanel2> question = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(mygui_ext::GetText(question->FindChild("content")),
+            Lang::GetString("gift_tip4", Gift(kGoldGift)->cost_gold, Gift(kGoldGift)->title));
+  Tap(question->FindChild("btn_group/btn1"));
+  WaitForTip("You do not hold enough diamonds for that gift.");
+  RunFor(0.5);
+  EXPECT_EQ(Gift(kGoldGift)->have_buy_num, 0);
+  EXPECT_EQ(Gift(kGoldGift)->have_buy_total, 0);
+  EXPECT_EQ(Gold(), gold);
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { EXPECT_EQ(sandbox::StoreOf(session).gifts_bought.count(kGoldGift), 0); });
 }
 
 }  // namespace

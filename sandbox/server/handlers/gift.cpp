@@ -91,7 +91,13 @@ void OfferDiyGift(Session& session) {
   session.Send(Make<M2C_DIY_GIFT_INFO>([&](auto& r) { r.gift = store.diy_gift; }));
 }
 
-LOGIN_STEP(Gifts) { SendInfo(session); }
+// An offer still waiting comes again with each login, until it is bought or its time runs out.
+LOGIN_STEP(Gifts) {
+  SendInfo(session);
+  Store& store = GiftsOf(session);
+  if (store.diy_gift && store.diy_gift->end_time <= ServerTimeMs() / 1000) store.diy_gift = nullptr;
+  if (store.diy_gift) session.Send(Make<M2C_DIY_GIFT_INFO>([&](auto& r) { r.gift = store.diy_gift; }));
+}
 
 HANDLE(C2M_GIFT_GET_INFO) { SendInfo(session); }
 
@@ -100,13 +106,15 @@ HANDLE(C2M_GIFT_BUY) {
   const Ref<entity::GiftBase> gift = GiftRow(request->gift_id);
   if (!gift) return TownWork::Refuse(session, kNoSuchGift);
   if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return TownWork::Refuse(session, kNotForGold);
-  int32_t& bought = store.gifts_bought[gift->id];
+  // Read without adding an entry: a refusal leaves the counts as they were.
+  const auto counted = store.gifts_bought.find(gift->id);
+  const int32_t bought = counted == store.gifts_bought.end() ? 0 : counted->second;
   if (gift->buy_times >= 1 && bought >= gift->buy_times) return TownWork::Refuse(session, kGiftSoldOut);
   AccountChange change(session, AccountOf(session));
   if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return TownWork::Refuse(session, kNoGold);
   for (const Value& entry : gift->get_equips) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
   change.Send();
-  ++bought;
+  ++store.gifts_bought[gift->id];
   ++store.gifts_total[gift->id];
   session.Send(Echo<M2C_GIFT_BUY>(request));
   SendInfo(session);

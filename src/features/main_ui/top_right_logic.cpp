@@ -219,8 +219,8 @@ void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std:
   bool open = gift && !gift->buy_outtime() && activities.IsActivityOpen(kGiftSort, gift_id);
   // The hero pack needs a hero that the player does not own yet.
   if (type == ChargeHero && open) {
-    const auto& owned = PluginMM::hero->model->herodic;
-    open = DB::GiftDiyHeroList.Any([&](const auto& row) { return !owned.contains(row->hero_id); });
+    const HeroModel& heroes = *PluginMM::hero->model;
+    open = DB::GiftDiyHeroList.Any([&](const auto& row) { return !heroes.HasHeroByheroid(row->hero_id); });
   }
   SetLogicOpen(type, open);
   if (open) CountDown(icon, activities.GetActivityEndTime(kGiftSort, gift_id), task);

@@ -250,7 +250,8 @@ Ref<MyPanel2> ChargeHeroSPanel::ShowPanel() { return ShowNew<ChargeHeroSPanel>()
 
 void ChargeHeroSPanel::OnShow() { UpdateUI(); }
 
-bool ChargeHeroSPanel::SelectedOwned() const { return PluginMM::hero->model->herodic.contains(sel_heroid); }
+// The roster is keyed by instance: a hero is owned when a roster hero of its id has a star, not by its fragments.
+bool ChargeHeroSPanel::SelectedOwned() const { return PluginMM::hero->model->HasHeroByheroid(sel_heroid); }
 
 Ref<HeroInfo> ChargeHeroSPanel::SelectedHero() const {
   return DB::HeroBaseMap.HasKey(sel_heroid)
@@ -279,7 +280,7 @@ void ChargeHeroSPanel::UpdateUI() {
     mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
     mygui_ext::SetActive(item, "icon_pz", true);
     mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
-    mygui_ext::SetActive(item, "icon_get", PluginMM::hero->model->herodic.contains(hero->id));
+    mygui_ext::SetActive(item, "icon_get", PluginMM::hero->model->HasHeroByheroid(hero->id));
   });
   if (heroes->ItemCount() > 0) heroes->GetItem(0)->GetComponent<Toggle>()->set_isOn(true);
   const Weak<SceneObject> recharge = FindChild("btn_recharge");
