@@ -136,6 +136,27 @@ TEST(Codec, TheDecoderNamesWhatItRefuses) {
   EXPECT_THAT(error(tree, deep), testing::HasSubstr("too deep"));
 }
 
+TEST(Codec, ATableThatMarksFieldZeroIsRefused) {
+  const auto created = New<PackCharacter::B2C_CHARACTER_CREATE_NEW_CHARACTER>();
+  created->error_id = 5;
+  const auto base = New<PackCharacter::M2C_CHARACTER_GET_CHARACTER_BASE>();
+  base->ch = New<PackCharacter::Character>();
+  base->ch->gcid = 1;
+  base->ch->head_drawing_pin_id_time = 0;
+  const auto tree = New<Tree>();
+  tree->leaf = NewLeaf(5);
+  const std::array<std::pair<Ref<IPBData>, int>, 4> cases{{{created, 1}, {base, 1}, {base, 5}, {tree, 6}}};
+  for (const auto& [record, bitmap_byte] : cases) {
+    const CPBMessageInfo& description = GetPBMsgInfo(record->Type());
+    Bytes bytes = ToPayload(*record);
+    ASSERT_TRUE(CPBDecode::Decode(&description, bytes).record);
+    bytes[bitmap_byte] |= 1;
+    // Before, the mark went unread, and the fields after it decided whether the table passed.
+    EXPECT_THAT(CPBDecode::Decode(&description, bytes).error, testing::HasSubstr("field id 0"))
+        << record->TypeName() << " at " << bitmap_byte;
+  }
+}
+
 struct Route : IPBData {
   RECORD(Route);
   FIELD(1, Required<int32_t>, offset);

@@ -71,6 +71,8 @@ class TableDecoder {
     if (++_progress.records > kMaxRecords) FailCodec("PBDecode_Table error.too many tables.msg:{0}.", _name);
     const int max_id = _reader.ReadByte();
     const ByteView bitmap = ReadBitmap(max_id);
+    // Ids count from 1, so a table that marks a field 0 is damaged.
+    if (bitmap[0] & 1) FailCodec("PBDecode_Table error.field id 0.msg:{0}.", _name);
     CPBMessageInfo::IdSet missing = _description.RequiredFlds();
     for (int id = 1; id <= max_id; ++id) {
       if (!(bitmap[id >> 3] & 1 << (id & 7))) continue;

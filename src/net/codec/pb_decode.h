@@ -19,8 +19,8 @@ struct Result {
   int bytes_read = 0;
 };
 
-/// The payload must be exactly one table. Data that end within a length or a wide number fail `PBAssert`, and a
-/// repeated key of an int hash throws `KeyError`.
+/// The payload must be exactly one table, and no table may mark a field 0. Data that end within a length or a wide
+/// number fail `PBAssert`, and a repeated key of an int hash throws `KeyError`.
 Result Decode(const CPBMessageInfo* description, ByteView payload);
 /// Uses the description registered for the opcode.
 Result Decode(int32_t opcode, ByteView payload);
