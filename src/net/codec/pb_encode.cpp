@@ -57,6 +57,56 @@ bool Write(BinByteBufWriter& writer, const T& value, bool sign_bit, int index) {
   if constexpr (kType == PBDT_BLOB) return writer.WriteBlob(value);
 }
 
+constexpr size_t kLengthSize = sizeof(uint16_t);
+
+/// The most bytes that the encoder writes itself for one value of the type, or 0 for a form that the writer
+/// makes. The narrower signed numbers travel in 32 bits, as the writer sends them.
+template <PBMSG_DATATYPE kType>
+constexpr size_t kDirectRoom =
+    kType == PBDT_INT8 || kType == PBDT_UINT8 || kType == PBDT_BOOL                              ? 1
+    : kType == PBDT_FLOAT                                                                        ? sizeof(float)
+    : kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_UINT16 || kType == PBDT_UINT32 ? 5
+    : kType == PBDT_INT64 || kType == PBDT_UINT64                                                ? 10
+                                                                                                 : 0;
+template <PBMSG_DATATYPE kType>
+constexpr bool kIsCounted = kType == PBDT_STRING || kType == PBDT_BLOB;
+static_assert(!CPBBase::PB_FLOAT_TRANS_AS_INT, "A float is written as its four bytes.");
+
+/// Seven bits a byte, lowest group first, as `CPBBase::pbc_encode64` writes them, into room enough.
+[[gnu::always_inline]] inline uint8_t* PutNumber(uint8_t* at, uint64_t number) {
+  while (number >= CPBBase::kMoreBytesFlag) {
+    *at++ = static_cast<uint8_t>(number) | CPBBase::kMoreBytesFlag;
+    number >>= 7;
+  }
+  *at++ = static_cast<uint8_t>(number);
+  return at;
+}
+
+/// Writes a value of a type with a `kDirectRoom` into that room, as `Write` would.
+template <PBMSG_DATATYPE kType, class T>
+[[gnu::always_inline]] inline uint8_t* PutValue(uint8_t* at, T value, bool sign_bit) {
+  if constexpr (kType == PBDT_BOOL) {
+    *at = value ? 1 : 0;
+    return at + 1;
+  } else if constexpr (sizeof(T) == 1) {
+    *at = static_cast<uint8_t>(value);
+    return at + 1;
+  } else if constexpr (kType == PBDT_FLOAT) {
+    std::memcpy(at, &value, sizeof(value));
+    return at + sizeof(value);
+  } else if constexpr (std::is_unsigned_v<T>) {
+    return PutNumber(at, value);
+  } else {
+    using Wide = std::conditional_t<sizeof(T) == sizeof(int64_t), int64_t, int32_t>;
+    if (sign_bit) [[unlikely]] {
+      const CPBBase::Room room(at, kDirectRoom<kType>);
+      if constexpr (sizeof(T) == sizeof(int64_t)) return at + CPBBase::pbc_encode64_ex(value, room, true);
+      else return at + CPBBase::pbc_encode32_ex(value, room, true);
+    }
+    return PutNumber(at, static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(value)));
+  }
+}
+
 /// Writes the table of one record.
 class TableEncoder {
  public:
@@ -68,6 +118,9 @@ class TableEncoder {
     for (const CPBFieldInfo& field : _description.Fields()) {
       detail::VisitWireType(field.iDataType, [&]<class Wire>(Wire) { EncodeValues<Wire>(field); },
                             [&] { EncodeRecords(field); });
+    }
+    for (int i = 0; i < detail::BitmapSize(_description.GetMaxFieldId()); ++i) {
+      _writer.SetByte(_bitmap_start + i, _bitmap[i]);
     }
   }
 
@@ -90,6 +143,10 @@ class TableEncoder {
     using T = typename Wire::Held;
     if (field.bRepeat) {
       const auto& list = field.In<Repeated<T>>(_record);
+      // A list of flags has no span: its items are bits.
+      if constexpr (!std::is_same_v<T, bool>) {
+        if (list && EncodeDirectly<Wire>(field, list->span())) return;
+      }
       EncodeField(field, static_cast<bool>(list), [&] {
         const Array<T>& items = *list;
         EncodeArray(field, items.size(), [&](int i) { EncodeValue<Wire>(field, items[i], i + 1); });
@@ -102,9 +159,64 @@ class TableEncoder {
     } else {
       const auto peek = [](const auto& held) { return held.has_value() ? &*held : nullptr; };
       const T* value = field.bOptional ? peek(field.In<Optional<T>>(_record)) : peek(field.In<Required<T>>(_record));
+      if (value && EncodeDirectly<Wire>(field, *value)) return;
       EncodeField(field, value != nullptr, [&] { EncodeValue<Wire>(field, *value, 0); });
     }
   }
+
+  /// Writes the field's length and a number, text or list of numbers straight into the buffer. False for other
+  /// forms, and where the buffer is a caller's array that may be too short for the most the value can take.
+  template <class Wire>
+  bool EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value) {
+    constexpr PBMSG_DATATYPE kType = Wire::kCode;
+    if constexpr (kIsCounted<kType>) {
+      if (value.size() > CPBBase::PB_MAX_STRING_LEN) FailWrite(WriteFailureText(kType), field);
+      uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + value.size());
+      if (!slot) return false;
+      uint8_t* const at = PutNumber(slot + kLengthSize, value.size());
+      if (!value.empty()) std::memcpy(at, value.data(), value.size());
+      CloseDirect(field, slot, at + value.size());
+      return true;
+    } else if constexpr (kDirectRoom<kType> != 0) {
+      uint8_t* const slot = _writer.RoomAt(kLengthSize + kDirectRoom<kType>);
+      if (!slot) return false;
+      CloseDirect(field, slot, PutValue<kType>(slot + kLengthSize, value, detail::UsesSignBit(field)));
+      return true;
+    } else {
+      return false;
+    }
+  }
+
+  template <class Wire>
+  bool EncodeDirectly(const CPBFieldInfo& field, std::span<const typename Wire::Held> items) {
+    constexpr PBMSG_DATATYPE kType = Wire::kCode;
+    if constexpr (kDirectRoom<kType> == 0) {
+      return false;
+    } else {
+      uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + items.size() * kDirectRoom<kType>);
+      if (!slot) return false;
+      const bool sign_bit = detail::UsesSignBit(field);
+      uint8_t* at = PutNumber(slot + kLengthSize, static_cast<uint32_t>(items.size()));
+      for (const auto& item : items) at = PutValue<kType>(at, item, sign_bit);
+      CloseDirect(field, slot, at);
+      return true;
+    }
+  }
+
+  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it.
+  void CloseDirect(const CPBFieldInfo& field, uint8_t* slot, const uint8_t* end) {
+    const auto length = static_cast<int>(end - slot - kLengthSize);
+    if (length < 0) FailWrite(WriteFailureText(field.iDataType), field);
+    if (length > kMaxFieldLength) {
+      FailCodec("PBEncode_Table error.field too long:{0}.field:{1}.{2}.", length, _name, field.strFldName);
+    }
+    Mark(field);
+    const auto wrapped = static_cast<uint16_t>(length);
+    std::memcpy(slot, &wrapped, sizeof(wrapped));
+    _writer.Advance(end - slot);
+  }
+
+  void Mark(const CPBFieldInfo& field) { _bitmap[field.fld_id >> 3] |= 1 << (field.fld_id & 7); }
 
   void EncodeRecords(const CPBFieldInfo& field) {
     const FieldType& type = *field.member.type;
@@ -124,8 +236,7 @@ class TableEncoder {
       if (!field.bOptional) FailCodec("field {0}.{1} required!", _name, field.strFldName);
       return;
     }
-    const int bitmap_byte = _bitmap_start + (field.fld_id >> 3);
-    _writer.SetByte(bitmap_byte, _writer.GetByte(bitmap_byte) | 1 << (field.fld_id & 7));
+    Mark(field);
     const int length_slot = _writer.GetWritePos();
     if (!_writer.nonPBCWriteUShort(0)) {
       FailCodec("PBEncode_Table nonPBCWriteUShort failed.field {0}.{1}!", _name, field.strFldName);
@@ -183,6 +294,8 @@ class TableEncoder {
   const Record& _record;
   BinByteBufWriter& _writer;
   int _bitmap_start = 0;
+  /// Filled as the fields are written, and copied into the table at the end.
+  std::array<uint8_t, CPBMessageInfo::kIdLimit / 8> _bitmap{};
 };
 
 }  // namespace

@@ -55,6 +55,10 @@ class BinByteBufWriter {
 
   /// Whether the buffer has, or could be grown to, this size.
   bool ReAllocBuf(size_t size) { return size <= _buffer.size() || Grow(size); }
+  /// Room for `size` bytes at the write position, for a caller that writes there itself and then moves on with
+  /// `Advance`; null when the buffer cannot grow so far. Valid until the next write.
+  uint8_t* RoomAt(size_t size) { return ReAllocBuf(_write_pos + size) ? _buffer.data() + _write_pos : nullptr; }
+  void Advance(size_t count) { _write_pos += count; }
   /// What has been written; valid until the next write.
   ByteView Data() const { return _buffer.subspan(_write_from, GetLength()); }
   /// Gives the written bytes away, without a copy where the buffer is the writer's own.
