@@ -55,6 +55,26 @@ TEST(Text, CountsUtf16UnitsAndNeverSplitsAPair) {
   EXPECT_EQ(ToUtf8(ToUtf16("a\xff\xe4")), "a\uFFFD\uFFFD");
 }
 
+TEST(Text, ValidUtf8ReplacesEachByteOfAnIllFormedSequence) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"a\u00e9\u4e2d\U0001F600", "a\u00e9\u4e2d\U0001F600"},
+      {"\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+       "\u0080\u07ff\u0800\ud7ff\ue000\U00010000\U0010FFFF"},
+      {"\xc0\xaf|\xc1\xbf|\xe0\x80\xaf|\xf0\x80\x80\xaf",
+       "\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xed\xa0\x80|\xed\xbf\xbf", "\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD"},
+      {"\xf4\x90\x80\x80|\xf5\x80\x80\x80|\xff", "\uFFFD\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD|\uFFFD"},
+      {"\xe4\xb8"
+       "A|\xe4|\x80\xbf|\xf0\x9f\x98",
+       "\uFFFD\uFFFDA|\uFFFD|\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD"},
+      {"abcdefgh\xffijklmnopq\xe4\xb8", "abcdefgh\uFFFDijklmnopq\uFFFD\uFFFD"},
+  };
+  for (const auto& [text, valid] : cases) {
+    EXPECT_EQ(ValidUtf8(text), valid) << text;
+    EXPECT_EQ(ToUtf8(ToUtf16(text)), valid) << text;
+  }
+}
+
 TEST(Numbers, AreDefinedForAnyInput) {
   EXPECT_EQ(RoundToInt(2.5), 2);
   EXPECT_EQ(RoundToInt(3.5), 4);

@@ -2,6 +2,8 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <cstring>
+
 #include "base/text/surrogates.h"
 
 namespace dravik {
@@ -24,16 +26,66 @@ Array<std::string> SplitBy(std::string_view text, size_t width, EmptyPieces empt
   }
 }
 
+/// The length of the longest start of the text that is well-formed UTF-8: no overlong form, surrogate, code point
+/// above U+10FFFF or cut sequence. Runs of ASCII go eight bytes at a time.
+size_t ValidPrefixLength(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const size_t size = text.size();
+  size_t i = 0;
+  while (i < size) {
+    uint64_t word = 0;
+    if (size - i >= sizeof word) {
+      std::memcpy(&word, bytes + i, sizeof word);
+      if ((word & 0x8080808080808080U) == 0) {
+        i += sizeof word;
+        continue;
+      }
+    }
+    const uint8_t lead = bytes[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The lead byte gives the length, and for some leads a narrower range of the second byte, which excludes the
+    // overlong forms, the surrogates and what lies beyond U+10FFFF.
+    size_t length = 0;
+    uint8_t low = 0x80;
+    uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high) return i;
+    for (size_t k = 2; k < length; ++k) {
+      if ((bytes[i + k] & 0xC0) != 0x80) return i;
+    }
+    i += length;
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string ValidUtf8(std::string_view text) {
+  size_t good = ValidPrefixLength(text);
+  if (good == text.size()) return std::string(text);
   std::string valid;
+  valid.reserve(text.size() + 2);
   while (true) {
-    const auto good = static_cast<size_t>(utf8::find_invalid(text.begin(), text.end()) - text.begin());
     valid += text.substr(0, good);
     if (good == text.size()) return valid;
     utf8::unchecked::append(kReplacement, std::back_inserter(valid));
     text.remove_prefix(good + 1);
+    good = ValidPrefixLength(text);
   }
 }
 
@@ -44,7 +96,7 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 void AssignUtf16(std::u16string& units, std::string_view text) {
-  if (!utf8::is_valid(text.begin(), text.end())) return AssignUtf16(units, ValidUtf8(text));
+  if (ValidPrefixLength(text) != text.size()) return AssignUtf16(units, ValidUtf8(text));
   units.clear();
   utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(units));
 }
