@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/db/tables/city.h"
+#include "data/entity/city.h"
 #include "features/bag/package_messages.h"
 #include "features/main_city/main_city_messages.h"
 #include "util/time/time_utils.h"
@@ -24,6 +26,39 @@ inline Detail Building(int position, int kind, int level) {
   detail->buildings_base_id = kind;
   detail->buildings_level = level;
   return detail;
+}
+
+/// A workshop's countdown: its id, the seconds a unit takes, the seconds left and the units it holds at most.
+struct Job {
+  int cd_id;
+  int step;
+  int left;
+  int most;
+};
+
+/// The alchemy house or the university in state `work` on `product`, 25 s into `job`; idle without a product at 0.
+inline Detail AtWork(const Detail& building, int work, int32_t product, const Job& job) {
+  building->data_lianjin = Make<PackBuildings::BuildingsLianJinHouse>([&](auto& w) {
+    w.status = work;
+    if (product != 0) w.equip_id = product;
+  });
+  if (work == 0) return building;
+  const int now = TimeUtils::GetServerTimeSec();
+  building->data_lianjin->cd_info = Make<PackBuildings::BuildingsCdInfo>([&](auto& cd) {
+    cd.cd_id = job.cd_id;
+    cd.begin_time = cd.updated = now - 25;
+    cd.end_time = now + job.left;
+    cd.cd = job.step;
+    cd.unit = 1;
+    cd.max_value = job.most;
+    cd.collected = cd.has_get_num = 0;
+  });
+  return building;
+}
+
+/// The recipe that makes the item.
+inline Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
+  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
 }
 
 /// Steps of 10 s since the epoch, nothing collected yet.

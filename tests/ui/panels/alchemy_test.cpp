@@ -1,8 +1,5 @@
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
-#include "data/db/tables/city.h"
 #include "data/entity/character.h"
-#include "data/entity/city.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_messages.h"
@@ -11,7 +8,6 @@
 #include "net/dispatch/opcode_map.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
-#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -25,23 +21,7 @@ constexpr int32_t kTincture = 21012102;  // Not yet.
 
 /// The fresh town's house at level 3, at work on a recipe, or idle without one.
 Detail House(int work = 0, int32_t product = 0) {
-  const Detail house = Building(kHouse, 25, 3);
-  house->data_lianjin = Make<BuildingsLianJinHouse>([&](auto& w) {
-    w.status = work;
-    if (product != 0) w.equip_id = product;
-  });
-  if (work == 0) return house;
-  const int now = TimeUtils::GetServerTimeSec();
-  house->data_lianjin->cd_info = Make<BuildingsCdInfo>([&](auto& cd) {
-    cd.cd_id = 7;
-    cd.begin_time = cd.updated = now - 25;
-    cd.end_time = now + 95;
-    cd.cd = 10;
-    cd.unit = 1;
-    cd.max_value = 12;
-    cd.collected = cd.has_get_num = 0;
-  });
-  return house;
+  return AtWork(Building(kHouse, 25, 3), work, product, {.cd_id = 7, .step = 10, .left = 95, .most = 12});
 }
 
 /// The fresh account's scrolls: the first recipe researched, the rest to research.
@@ -84,10 +64,6 @@ PANEL_ROW(AlchemyMainPanel_ResearchDone) {
 PANEL_ROW(AlchemyMainPanel_Crafting) {
   Purse();
   return AlchemyMainPanel::ShowPanel(House(3, kFireSalt));
-}
-
-Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
-  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
 }
 
 /// Silver enough for the research, and no iron asked.

@@ -12,7 +12,6 @@
 #include "net/dispatch/opcode_map.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
-#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -43,23 +42,7 @@ PANEL_ROW(DaxueUpgradePanel_Top) { return DaxueUpgradePanel::ShowPanel(SampleTow
 
 /// The university at `level`, at work on a recipe, or idle without one.
 Detail Daxue(int level, int work = 0, int32_t product = 0) {
-  const Detail daxue = Building(kDaxuePlot, 27, level);
-  daxue->data_lianjin = Make<BuildingsLianJinHouse>([&](auto& w) {
-    w.status = work;
-    if (product != 0) w.equip_id = product;
-  });
-  if (work == 0) return daxue;
-  const int now = TimeUtils::GetServerTimeSec();
-  daxue->data_lianjin->cd_info = Make<BuildingsCdInfo>([&](auto& cd) {
-    cd.cd_id = 9;
-    cd.begin_time = cd.updated = now - 25;
-    cd.end_time = now + 75;
-    cd.cd = 20;
-    cd.unit = 1;
-    cd.max_value = 5;
-    cd.collected = cd.has_get_num = 0;
-  });
-  return daxue;
+  return AtWork(Building(kDaxuePlot, 27, level), work, product, {.cd_id = 9, .step = 20, .left = 75, .most = 5});
 }
 
 /// The first charter researched, the rest to research; silver for a few heroes and courses for three.
@@ -78,10 +61,6 @@ void Scrolls() {
   PluginMM::character->model->Character->course_capacity = 10;
   const auto bag = town_records::Bag({{21010107, 6}});
   OpcodeMap::DispatchProbuf(ToInt(bag->kOpcode), bag);
-}
-
-Ref<entity::BuildingsLianJinHouse> Recipe(int32_t equip_id) {
-  return DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->equip_id == equip_id; });
 }
 
 /// Level 2: the two recipes of its levels, and those of levels 3, 5 and 20 dimmed.
