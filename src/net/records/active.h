@@ -5,16 +5,15 @@
 /// The timed activities that have an entrance on the main screen.
 namespace dravik::PackActive {
 
-/// One current activity; times are server seconds. It is announced from `entrace_time` on.
+/// One current activity; times are server seconds.
 struct ActiveList : IPBData {
   RECORD(ActiveList);
-  FIELD(1, Required<int32_t>, active_id);
+  FIELD(1, Required<int32_t>, active_id);  ///< The key of `ActiveEntraceBase`.
   FIELD(2, Required<int32_t>, start_time);
   FIELD(3, Required<int32_t>, end_time);
-  /// End of the time after the activity in which its entrance and awards remain; absent: `end_time` is used instead.
-  FIELD(4, Optional<int32_t>, left_time);
-  FIELD(5, Required<int32_t>, entrace_time);
-  FIELD(6, Required<int32_t>, entrace_time_second);
+  FIELD(4, Optional<int32_t>, left_time);            ///< Its entrance and awards stay until then; absent: `end_time`.
+  FIELD(5, Required<int32_t>, entrace_time);         ///< The entrance shows from then, announcing the start.
+  FIELD(6, Required<int32_t>, entrace_time_second);  ///< The entrance opens the activity's own window from then.
 };
 
 /// The player's score in one activity.
