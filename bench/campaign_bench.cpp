@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/tollgate.h"
@@ -21,9 +22,6 @@ namespace {
 
 using sandbox::ClientDriver;
 
-constexpr int kChapters = 30;
-constexpr int32_t kFirstChapter = 20001;
-
 TollgateBigMap2& View() { return *PluginMM::mainCity->tollgate_map_panel()->_big_map1.Lock(); }
 
 /// One logged-in client at home for the whole run, its map opened once on the sample's first island.
@@ -41,41 +39,11 @@ void OpenMap() {
   (void)opened;
 }
 
-/// 30 chapters of `stages` / 30 normal stages each, with a position for each, and the progress in the middle of the
-/// line: the map's tables in place of the sample's.
-void SetUpLine(int stages) {
-  const int per_chapter = stages / kChapters;
-  std::string chapters = "-\nid,title,order_by,level\n";
-  std::string line =
-      "-\nid,title,pre_tollgate_id,chapter_id,parent_sort_id,sort_id,difficulty,order_by,res_id,achieve_id\n";
-  std::string positions = "-\nchapter_id,difficulty,posx,posy,order_by\n";
-  int32_t previous = 0;
-  for (int c = 0; c < kChapters; ++c) {
-    const int32_t chapter = kFirstChapter + c;
-    chapters += Format("{0},Isle {1},{1},1\n", chapter, c + 1);
-    for (int s = 1; s <= per_chapter; ++s) {
-      const int32_t id = chapter * 1000 + s;
-      const int sort = s == per_chapter ? 4 : s % 10 == 4 ? 2 : 1;
-      line += Format("{0},Stage {1},{2},{3},1,{4},1,{1},\"{{21010119,21011704}}\",{5}\n", id, s, previous, chapter,
-                     sort, s == 1 ? 1 : 0);
-      positions += Format("{0},1,{1},{2},{3}\n", chapter, s % 7 * 20, s / 7 * 20, s);
-      previous = id;
-    }
-  }
-  DB::ParseAndInitCsvData("TollgateChapterBase", chapters);
-  DB::ParseAndInitCsvData("TollgateBase", line);
-  DB::ParseAndInitCsvData("MapChapterPos", positions);
-  DB::PostLoad();
-  const int32_t middle = (kFirstChapter + kChapters / 2) * 1000 + per_chapter / 2;
-  const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& r) { r.pass_tollgate_id = middle; });
-  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
-}
-
 /// The map's refresh at an opening (the islands' states, captions, stars and coins) and the current island's fill
 /// (each stage's state and icon), on a line of 30 chapters. Twice the stages should cost at most 2.2 times as much.
 void MapRefreshAndIsland(benchmark::State& state) {
   OpenMap();
-  SetUpLine(static_cast<int>(state.range(0)));
+  SetUpMapLine(static_cast<int>(state.range(0)));
   TollgateBigMap2& view = View();
   view.auto_seek = false;
   view.auto_island = 0;

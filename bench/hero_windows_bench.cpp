@@ -1,6 +1,7 @@
 // The roster's rebuild and the information panel's opening, on a logged-in client with a large roster.
 
 #include "bench/support/allocations.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/card/hero_info_panel.h"
@@ -17,8 +18,6 @@ namespace {
 using sandbox::ClientDriver;
 
 constexpr int kBagEntries = 500;
-/// The sample heroes that the roster's records cycle through.
-constexpr std::array<int32_t, 5> kHeroes{10101, 10102, 10103, 10104, 10105};
 
 void LogIn() {
   [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
@@ -41,27 +40,6 @@ void LogIn() {
     return true;
   }();
   (void)done;
-}
-
-/// A roster of that many owned heroes, in place of the account's.
-void GiveRoster(int count) {
-  OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
-    for (int i = 1; i <= count; ++i) {
-      r.data.Ensure().push_back(Make<PackHero::HeroDetail>([&](auto& d) {
-        d.ch_hero_id = i;
-        d.hero_id = kHeroes[i % kHeroes.size()];
-        d.level = i % 9 + 1;
-        d.star_level = 1;
-        d.fight_capacity = 1000 + i;
-        d.skill_levels = Array<int32_t>{1};
-        d.attrs = Make<PackChEquip::Effects>([&](auto& a) {
-          a.max_hp = 900;
-          a.attack = 100;
-          a.defence = 30;
-        });
-      }));
-    }
-  }));
 }
 
 /// A whole rebuild of the roster's grid, per hero; the row list builds only the rows in view.

@@ -89,6 +89,11 @@ void GameServer::RecordRequests() {
   _recorded.emplace();
 }
 
+bool GameServer::IsRecording() const {
+  const std::lock_guard lock(_mutex);
+  return _recorded.has_value();
+}
+
 Array<Request> GameServer::Requests(OpCodes_C2S opcode) const {
   const std::lock_guard lock(_mutex);
   return _recorded->Where([&](const Request& request) { return request.opcode == opcode; });

@@ -34,6 +34,7 @@ class GameServer {
   void SetStalled(bool stalled);
   /// Starts to keep the requests that arrive, for `Requests`.
   void RecordRequests();
+  bool IsRecording() const;
   /// The recorded requests of one opcode, oldest first.
   Array<Request> Requests(OpCodes_C2S opcode) const;
   template <ClientMessage Message>

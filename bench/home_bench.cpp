@@ -1,0 +1,225 @@
+// Home as a player finds it: a frame of the town with its buildings, overlays and the main screen, the mouse over the
+// bottom bar; and the heaviest windows opened from warm pools, and scrolled. Times are main-thread CPU.
+
+#include <fstream>
+
+#include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
+#include "bench/support/samples.h"
+#include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
+#include "features/bag/package_panel.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/scene_object.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::ClientDriver;
+
+constexpr int kBagEntries = 400;
+constexpr int kRoster = 300;
+constexpr int kMapStages = 300;  // 30 chapters of 10.
+/// The first id of the bench's own pieces, past the account's.
+constexpr int32_t kFirstPiece = 900000;
+
+/// Frames measured one by one: their CPU time, draw calls and allocations.
+class FrameMeter {
+ public:
+  void Run() {
+    const int64_t calls = Graphics::DrawCallCount();
+    const int64_t allocations = AllocationsSoFar();
+    const auto cpu = ThreadCpuTime();
+    ClientDriver::Step();
+    _times.Add(ThreadCpuTime() - cpu);
+    const int64_t made = AllocationsSoFar() - allocations;
+    _allocations += made;
+    _allocating += made > 0 ? 1 : 0;
+    _most_calls = std::max(_most_calls, Graphics::DrawCallCount() - calls);
+    ++_frames;
+  }
+
+  void Report(benchmark::State& state) const {
+    _times.Report(state);
+    state.counters["draw_calls_most"] = static_cast<double>(_most_calls);
+    state.counters["allocs"] = static_cast<double>(_allocations) / static_cast<double>(std::max<int64_t>(_frames, 1));
+    state.counters["allocating_frames"] = static_cast<double>(_allocating);
+  }
+
+ private:
+  Timings _times;
+  int64_t _allocations = 0;
+  int64_t _allocating = 0;
+  int64_t _most_calls = 0;
+  int64_t _frames = 0;
+};
+
+/// Home with the mouse resting on the bottom bar's bag, every frame batched into draw calls.
+void RestAtHome() {
+  HomeClient();
+  Graphics::SetDryDrawing(true);
+  InputQueue::MoveMouse(ClientDriver::CenterOf(ClientDriver::WaitForNode("bag")));
+  ClientDriver::Step(100);
+}
+
+/// What this process holds, the sandbox's share with it.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+/// A frame in which nothing changes but the town's countdowns and idle animations.
+void HomeFrame(benchmark::State& state) {
+  RestAtHome();
+  FrameMeter frames;
+  for (auto _ : state) frames.Run();
+  frames.Report(state);
+  state.counters["resident_mb"] = ResidentMegabytes();
+}
+BENCHMARK(HomeFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+/// The bag's pieces, each a copy of one of the account's, until it holds `count` entries, and its other items.
+void FillBag(int count) {
+  static bool filled = false;
+  if (std::exchange(filled, true)) return;
+  const Ref<PackageModel>& bag = PluginMM::package->model;
+  auto& details = PluginMM::equip->model->EquipDic;
+  const Array<Ref<PackChItemPackage::ItemPackage>> pieces = bag->Equiplist;
+  const auto push = Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([&](auto& r) {
+    r.size_show = 1000;
+    r.size_show_zb = 1000;
+    int16_t slot = 0;
+    for (const auto& entry : bag->ItemList) {
+      if (!pieces.Contains(entry)) r.items.Ensure().push_back(New<PackChItemPackage::ItemPackage>(*entry));
+    }
+    for (int i = 0; r.items->size() < static_cast<size_t>(count); ++i) {
+      const auto& original = pieces[i % pieces.size()];
+      const auto piece = New<PackChItemPackage::ItemPackage>(*original);
+      piece->ch_equip_id = kFirstPiece + i;
+      const auto detail = New<entity::ChEquip>(*details.at(*original->ch_equip_id));
+      detail->id = kFirstPiece + i;
+      details[kFirstPiece + i] = detail;
+      r.items->push_back(piece);
+    }
+    for (const auto& entry : *r.items) entry->order_by = ++slot;
+  });
+  OpcodeMap::DispatchProbuf(ToInt(push->kOpcode), push);
+}
+
+/// What a window costs to open and to scroll: how to open and close it, and where its list takes a drag.
+struct Window {
+  std::function<void()> open;
+  std::function<bool()> shown;
+  std::function<Weak<SceneObject>()> list;
+};
+
+Window Bag() {
+  FillBag(kBagEntries);
+  return {.open = [] { PluginMM::package->ShowPackagePanel(); }, .shown = [] {
+    return PluginMM::package->IsPackagePanelVisable();
+  }, .list = [] { return ClientDriver::WaitForNode("scroll_rect_items"); }};
+}
+
+Window Roster() {
+  static const bool given = [] {
+    GiveRoster(kRoster);
+    return true;
+  }();
+  (void)given;
+  return {.open = [] { PluginMM::hero->ShowMain(); }, .shown = [] {
+    return PluginMM::hero->m_heropanel && PluginMM::hero->m_heropanel->Visible();
+  }, .list = [] { return PluginMM::hero->m_heropanel->RowListGo()->sceneObject(); }};
+}
+
+Window Map() {
+  static const bool laid = [] {
+    SetUpMapLine(kMapStages);
+    return true;
+  }();
+  (void)laid;
+  return {.open = [] { PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true); }, .shown = [] {
+    return PluginMM::mainCity->IsTollgatePanelVisable();
+  }, .list = [] { return PluginMM::mainCity->tollgate_map_panel()->sceneObject(); }};
+}
+
+void Close(const Window& window) {
+  while (window.shown()) ClientDriver::PressBack();
+  ClientDriver::Step(30);
+}
+
+/// From the call until the window shows, with every frame in between; opened and closed once before, so that its
+/// tree and rows come from the pools.
+void OpenWindow(benchmark::State& state, Window (*make)()) {
+  RestAtHome();
+  const Window window = make();
+  window.open();
+  ClientDriver::WaitUntil("the window", window.shown);
+  Close(window);
+  Timings openings;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const auto cpu = ThreadCpuTime();
+    window.open();
+    while (!window.shown()) {
+      ClientDriver::Step();
+      ++frames;
+    }
+    openings.Add(ThreadCpuTime() - cpu);
+    state.PauseTiming();
+    Close(window);
+    state.ResumeTiming();
+  }
+  openings.Report(state);
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(OpenWindow, bag, Bag)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, roster, Roster)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, map, Map)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Frames of a drag across the window's list, back and forth, the button held.
+void ScrollWindow(benchmark::State& state, Window (*make)()) {
+  RestAtHome();
+  const Window window = make();
+  window.open();
+  ClientDriver::WaitUntil("the window", window.shown);
+  ClientDriver::Step(60);
+  const Vector2 middle = ClientDriver::CenterOf(window.list());
+  InputQueue::MoveMouse(middle);
+  InputQueue::SetButton(MouseButton::kLeft, true);
+  ClientDriver::Step();
+  FrameMeter frames;
+  int step = 0;
+  for (auto _ : state) {
+    // 40 frames up by 6 pixels, then 40 down.
+    const float offset = static_cast<float>(step < 40 ? step : 80 - step) * 6;
+    InputQueue::MoveMouse(middle + Vector2(0, -offset));
+    frames.Run();
+    step = (step + 1) % 80;
+  }
+  InputQueue::SetButton(MouseButton::kLeft, false);
+  ClientDriver::Step(30);
+  frames.Report(state);
+  Close(window);
+}
+BENCHMARK_CAPTURE(ScrollWindow, bag, Bag)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollWindow, roster, Roster)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollWindow, map, Map)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
