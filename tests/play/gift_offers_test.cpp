@@ -22,6 +22,7 @@
 #include "features/hero/hero_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
+#include "features/shop/addition_award_panel.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_panel.h"
@@ -293,6 +294,19 @@ TEST_F(GiftOffers, AGoldPackTheServerFindsTooDearIsRefusedAndCountsNothing) {
   EXPECT_EQ(Gold(), gold);
   sandbox.game.ForEachSession(
       [](sandbox::Session& session) { EXPECT_EQ(sandbox::StoreOf(session).gifts_bought.count(kGoldGift), 0); });
+}
+
+// The login's reward addition shows its icon; a tap opens its window with the table's texts and its countdown.
+TEST_F(GiftOffers, TheRewardAdditionOpensFromItsIconWithItsTextsAndCountdown) {
+  WaitUntil("the icon's title",
+            [] { return FindNode("addition_award/text") && TextOf("addition_award/text") == "Harvest"; });
+  Tap("addition_award");
+  const Ref<MyPanel2> panel = WaitForPanel<AdditionAwardPanel>();
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("title")), "Harvest Week");
+  WaitUntil("the countdown", [&] { return panel->FindChild("times")->IsActiveInHierarchy(); });
+  EXPECT_THAT(mygui_ext::GetText(panel->FindChild("times/Text")), testing::HasSubstr("2"));
+  Tap(panel->FindChild("btn_exit"));
+  WaitForClosed<AdditionAwardPanel>();
 }
 
 }  // namespace

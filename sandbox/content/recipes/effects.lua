@@ -232,6 +232,8 @@ effect(404098, ui(looks.twinkle(GOLD), CELL))
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.
 effect(404299, ui(looks.twinkle(GOLD), CELL))
+-- The store's: a product's own effect on its card, and the loyal buyer's pack near its bonus.
+effect({ 404383, 404384 }, ui(looks.twinkle(GOLD), CELL))
 
 -- Summoning: the background's aura by the best quality, the cards' trails, the shake, the marks and the reveals
 

@@ -1,6 +1,7 @@
 // The windows of the shop: the shop window from the bottom bar on its market, an entry's amount window, the resource
 // purchase and the energy tip from the money bar, the exchange shop from its icon, the seed shop from the summon
-// hall, the plus card's offer from the sweep short of tickets, and, once the plus card is paid, its levels.
+// hall, the plus card's offer from the sweep short of tickets, and, once the plus card is paid, its levels; the reward
+// addition from its top-right icon.
 
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
@@ -35,8 +36,11 @@ Ref<ShopPanel> OpenMarket(ClientDriver& driver) {
 
 }  // namespace
 
-TOUR_NOT_REACHED(AdditionAwardPanel,
-                 "the main screen opens it for a reward addition, which the mailbox does not send yet");
+// The reward addition that the login announces, from its top-right icon.
+TOUR_STEP(AdditionAwardPanel) {
+  driver.Tap("addition_award");
+  return driver.WaitForPanel<AdditionAwardPanel>();
+}
 
 TOUR_STEP(ShopPanel) { return OpenMarket(driver); }
 

@@ -2,11 +2,13 @@
 // experience mail for the role, one already claimed and one of texts only; the notices a pinned one until tomorrow,
 // one with the notice look, items and a questionnaire link, and one of per-language texts with a web link. A claim
 // credits the items (the role's experience as `exp`), a deletion drops what no longer waits, and the other rewards
-// (sort 3) are empty.
+// (sort 3) are empty. The login announces the sample's reward additions.
 
+#include "data/entity/activities/activity.h"
 #include "net/records/reward.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
 
@@ -19,6 +21,9 @@ constexpr uint32_t kNotices = 2;
 constexpr uint32_t kOthers = 3;
 constexpr int32_t kRoleExperience = 21010110;
 constexpr uint32_t kDay = 86400;
+/// An addition that the main screen's top-right bar announces, and how long it runs.
+constexpr int32_t kAnnounced = 1;
+constexpr uint32_t kAdditionDays = 3;
 
 struct Mailbox {
   bool made = false;
@@ -131,12 +136,33 @@ void Credit(AccountChange& change, const RewardContent& incomes, IntHash<int32_t
   }
 }
 
+/// The sample's reward additions, each announced from the first login for three days: the sandbox's stand-in for the
+/// server's calendar of events.
+struct Additions {
+  uint32_t start = 0;
+};
+
+Ref<M2C_AWARD_ADDITION> AdditionsOf(Session& session) {
+  Additions& additions = session.State<Additions>();
+  if (additions.start == 0) additions.start = Now();
+  return Make<M2C_AWARD_ADDITION>([&](auto& r) {
+    r.award_addition_list = Array<Ref<AwardAdditionList>>();
+    for (const auto& row : SampleTable<entity::AwardAddition>("AwardAddition")) {
+      r.award_addition_list->push_back(Make<AwardAdditionList>([&](auto& a) {
+        a.type = kAnnounced;
+        a.start_time = static_cast<int32_t>(additions.start);
+        a.end_time = static_cast<int32_t>(additions.start + kAdditionDays * kDay);
+        a.active_id = row->id;
+      }));
+    }
+  });
+}
+
 }  // namespace
 
 LOGIN_STEP(Mail) {
   session.Send(Make<B2C_REWARD_OTHER_NOTICE>([](auto& r) { r.sort_id = kOthers; }));
-  // No timed bonus is configured in the sample tables.
-  session.Send(Make<M2C_AWARD_ADDITION>([](auto& r) { r.award_addition_list = Array<Ref<AwardAdditionList>>(); }));
+  session.Send(AdditionsOf(session));
 }
 
 HANDLE(C2M_REWARD_GET) { SendSort(session, request->sort_id == kMails ? kMails : kNotices); }

@@ -1,6 +1,8 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/db/tables/gift.h"
 #include "data/entity/equip.h"
+#include "data/entity/item.h"
 #include "data/entity/store/gift.h"
 #include "features/bag/item_utils.h"
 #include "features/gift/gift_control.h"
@@ -11,6 +13,8 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "tests/support/test.h"
@@ -149,6 +153,88 @@ TEST(GiftChoices, TheBreakthroughTierFollowsTheFifthHeroOfEachLevel) {
     EXPECT_EQ(GiftModel::TupoTier(), c.tier) << c.levels.size() << " heroes";
   }
   PluginMM::hero = saved;
+}
+
+void SetServerClock(DateTime time) {
+  const auto now_ms = static_cast<int64_t>((time - DateTime::UnixEpoch()).TotalMilliseconds());
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), now_ms, 0);
+}
+
+int32_t SecondsOf(DateTime time) { return static_cast<int32_t>((time - DateTime::UnixEpoch()).TotalSeconds()); }
+
+// A pick stands for its pack's period: the day, the week from Monday, the month, or for good; a text that names no
+// pack, or no time, is no pick.
+TEST(GiftChoices, AStoredPickStandsForItsPacksPeriod) {
+  DB::ParseAndInitCsvData("GiftBase",
+                          "-\n"
+                          "id,gift_type,buy_type\n"
+                          "901,1,1\n"
+                          "902,2,2\n"
+                          "903,2,3\n"
+                          "904,1,0\n");
+  struct Case {
+    int gift;
+    DateTime picked;
+    DateTime now;
+    bool stands;
+  };
+  // 2026-04-13 is a Monday.
+  for (const Case& c : std::vector<Case>{
+           {901, DateTime(2026, 4, 15, 0, 0, 1), DateTime(2026, 4, 15, 23, 59, 0), true},
+           {901, DateTime(2026, 4, 14, 23, 59, 0), DateTime(2026, 4, 15, 0, 0, 1), false},
+           {902, DateTime(2026, 4, 13, 0, 0, 0), DateTime(2026, 4, 19, 23, 0, 0), true},
+           {902, DateTime(2026, 4, 13, 9, 0, 0), DateTime(2026, 4, 20, 0, 0, 0), false},
+           {902, DateTime(2026, 4, 12, 23, 0, 0), DateTime(2026, 4, 13, 1, 0, 0), false},
+           {903, DateTime(2026, 4, 1, 0, 0, 0), DateTime(2026, 4, 30, 23, 0, 0), true},
+           {903, DateTime(2026, 3, 31, 23, 0, 0), DateTime(2026, 4, 1, 0, 0, 0), false},
+           {903, DateTime(2025, 4, 10, 0, 0, 0), DateTime(2026, 4, 10, 0, 0, 0), false},
+           {904, DateTime(2020, 1, 1, 0, 0, 0), DateTime(2026, 4, 10, 0, 0, 0), true},
+       }) {
+    SetServerClock(c.now);
+    const Ref<entity::GiftBase> pick = GiftModel::GetAddGift(Format("{0},{1}", c.gift, SecondsOf(c.picked)));
+    EXPECT_EQ(pick != nullptr, c.stands) << c.gift << " picked " << c.picked.ToString() << ", now " << c.now.ToString();
+    if (pick) EXPECT_EQ(pick->id, c.gift);
+  }
+  for (const std::string_view text : {"904", "905,100", ",100", ""}) EXPECT_FALSE(GiftModel::GetAddGift(text)) << text;
+}
+
+// The equipment tier counts the first line-up's pieces: ten of quality 4 or 5 give 5, else ten of 3 give 4, else 3;
+// the tier kept in the client data never falls.
+TEST(GiftChoices, TheEquipmentTierFollowsTheFirstLineUpAndNeverFalls) {
+  const Ref<ZhenrongControl> saved = PluginMM::zhenrong;
+  PluginMM::zhenrong = New<ZhenrongControl>();
+  struct Case {
+    int best;  // Pieces of quality 4 or 5 (half of each).
+    int good;  // Of quality 3.
+    int kept;  // The client data's tier before.
+    int tier;
+  };
+  for (const Case& c :
+       std::vector<Case>{{10, 0, 0, 5}, {9, 10, 0, 4}, {9, 9, 0, 3}, {9, 10, 5, 5}, {10, 0, 4, 5}, {0, 0, 4, 4}}) {
+    const auto lineup = New<ZhenRongDetail>();
+    const auto position = New<ZhenRongHeroInfo>();
+    const auto wear = [&](int quality) {
+      const auto row = New<entity::EquipBase>();
+      row->quality = quality;
+      const auto slot = New<ZhenrongEquipInfo>();
+      slot->ch_equip = New<entity::ChEquip>();
+      slot->ch_equip->set_baseinfo(row);
+      position->equips.push_back(slot);
+    };
+    for (int i = 0; i < c.best; ++i) wear(4 + i % 2);
+    for (int i = 0; i < c.good; ++i) wear(3);
+    position->equips.push_back(New<ZhenrongEquipInfo>());  // An empty slot counts for nothing.
+    lineup->heroList = Array{position};
+    PluginMM::zhenrong->model->zhenrongData->zhenrongList = Array{lineup};
+    GiftModel model;
+    model.serverdata->lastEquipQauilty = c.kept;
+    EXPECT_EQ(model.EquipTier(), c.tier) << c.best << " best, " << c.good << " good, kept " << c.kept;
+    EXPECT_EQ(model.serverdata->lastEquipQauilty, c.tier);
+  }
+  PluginMM::zhenrong->model->zhenrongData->zhenrongList.clear();
+  GiftModel model;
+  EXPECT_EQ(model.EquipTier(), 3);  // No line-up at all.
+  PluginMM::zhenrong = saved;
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ for _, entry in ipairs {
     },
   }
   local children = { size = { 100, 124 }, tap = true,
-    image("icon", "mainui/" .. entry[1], { at = "top", size = 80 }),
+    -- The reward addition's icon is the picture of its row.
+    entry[1] == "addition_award" and picture("icon", { at = "top", size = 80 })
+      or image("icon", "mainui/" .. entry[1], { at = "top", size = 80 }),
     text("text", entry[2], { at = "bottom", pos = { 0, 24 }, w = 130, font = "small", outline = true, shrink = true }),
     text("timer", { at = "bottom", pos = { 0, -6 }, w = 130, font = "small", color = "gold", outline = true, shrink = true }),
   }

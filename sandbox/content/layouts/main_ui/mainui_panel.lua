@@ -7,7 +7,9 @@ end
 local function icon(name, caption, size, extra)
   size = size or 140
   return node(name, { size = { size, size + 24 }, tap = true,
-    image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
+    -- The reward addition's icon is the picture of its row.
+    name == "addition_award" and picture("icon", { at = "top", size = size - 20 })
+      or image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
     text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
     text("timer", { at = "bottom", pos = { 0, -6 }, w = size + 30, font = "small", color = "gold", outline = true, shrink = true }),
     extra,
@@ -87,8 +89,10 @@ return screen {
       }),
     }),
   }),
-  node("scroll_rect_topright", { at = "top_right", pos = { -20, -230 }, size = { 150, 1150 },
-    node("topright", { fill = true, column("topright", { at = "top", gap = 4, top_right }) }),
+  -- Two columns, so that a full bar stays above the bottom bar.
+  node("scroll_rect_topright", { at = "top_right", pos = { -20, -230 }, size = { 304, 1150 },
+    node("topright", { fill = true,
+      grid("topright", { at = "top_right", columns = 2, cell = { 150, 128 }, gap = 4, align = "top_right", top_right }) }),
   }),
   node("topright", { at = "top_right", pos = { -180, -230 }, size = { 150, 700 }, with = appear("mainui_topright_show"),
     list("list", { at = "top", scroll = false, gap = 6, node("item", { size = { 140, 164 }, tap = true,
