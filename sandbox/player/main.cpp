@@ -9,6 +9,7 @@
 #include "platform/host/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/render/picture.h"
+#include "sandbox/player/errands.h"
 #include "sandbox/player/log_tail.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/mischief.h"
@@ -40,6 +41,7 @@ struct Options {
   std::string data;
   int inputs = 0;
   int outages = 0;
+  int errands = 0;
   bool verbose = false;
   bool tour = false;
   std::string screenshots;
@@ -61,6 +63,8 @@ void Declare(CLI::App& command, Options& options) {
   command.add_option("--data", options.data, "Where settings and downloads are kept; by default a temporary folder");
   command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
   command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
+  command.add_option("--errands", options.errands,
+                     "First make so many rounds of a summon, a purchase and a mail read at home");
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
   command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
@@ -204,6 +208,7 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.outages > 0) MakeOutages(options.outages, mischief, player);
   const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
   if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, player);
+  if (options.errands > 0) Errands::Run(client, options.errands);
   if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);

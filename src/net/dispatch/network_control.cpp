@@ -241,8 +241,11 @@ void NetworkControl::HandlePacket(NetPack& pack) {
   pack.time_decode = stopwatch.ElapsedMilliseconds();
   Network::LogTraffic(Format("Recv({0}), lua_code:{1}={2}, time_decode:{3}, data:{4}", pack.sock_name, pack.lua_code,
                              pack.Opcode(), pack.time_decode, pack.DataText()));
-  if (!pack.pb_obj && !pack.ht && std::ranges::count(kWaitedFor, pack.Opcode()) > 0) return FailWait(false);
-  if (!is_sound) return;
+  // A packet that cannot be read leaves whoever waits for it waiting, and what it brought unknown: the player is told,
+  // and the retry logs in again, which brings everything anew.
+  if (!is_sound || (!pack.pb_obj && !pack.ht && std::ranges::count(kWaitedFor, pack.Opcode()) > 0)) {
+    return FailWait(false);
+  }
   if (pack.pb_obj) AdvanceLogin(pack.Opcode());
   StopwatchUtils::ResetAndStart(stopwatch);
   DispatchPacket(pack);

@@ -1,0 +1,53 @@
+// A settings file holds any bytes after a crash or an edit by hand: every value reads as any kind without a fault,
+// what is saved reads back the same, and the mailbox's read marks survive a save and a load.
+
+#include <unistd.h>
+
+#include "features/mail/mail_box_control.h"
+#include "util/convert/convert_utils.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Entries() {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [key, value] : dravik::MyPlayerPrefs::dicts()) entries.emplace_back(key, value);
+  return entries;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace dravik;
+  HostLog::SetConsoleLevel(LogLevel::kException);
+  static const Files::Path folder = [] {
+    const Files::Path path = std::filesystem::temp_directory_path() / Format("settings_fuzz.{0}", getpid());
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  Files::Write(folder / "prefs.ini", Bytes(data, data + size));
+  MyPlayerPrefs::Load(folder.native());
+  for (const auto& [key, value] : MyPlayerPrefs::dicts()) {
+    MyPlayerPrefs::GetInt(key);
+    MyPlayerPrefs::GetLong(key);
+    MyPlayerPrefs::GetFloat(key);
+    MyPlayerPrefs::GetBoolean(key);
+  }
+
+  const Ref<MailBoxControl> mailbox = New<MailBoxControl>();
+  mailbox->LoadReadFlag();
+  mailbox->SaveReadFlag();
+  const auto saved = Entries();
+  MyPlayerPrefs::SetString("settings_fuzz", "1");
+  MyPlayerPrefs::Save();
+  MyPlayerPrefs::Load(folder.native());
+  MyPlayerPrefs::Remove("settings_fuzz");
+  if (Entries() != saved) std::abort();
+  const Ref<MailBoxControl> reloaded = New<MailBoxControl>();
+  reloaded->LoadReadFlag();
+  for (const std::string& piece : Split(MyPlayerPrefs::GetString("ReadMailList"), ',')) {
+    const int32_t id = ConvertUtils::ToInt(piece, 0);
+    if (!reloaded->IsMailRead(id)) std::abort();
+  }
+  return 0;
+}

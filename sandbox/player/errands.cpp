@@ -1,0 +1,53 @@
+#include "sandbox/player/errands.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/store/shop.h"
+#include "features/mail/mail_box_control.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_utils.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
+#include "sandbox/player/client_driver.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int32_t kGrove = 7;
+constexpr int32_t kMarket = 1;
+constexpr int32_t kScrolls = 4;
+/// Simulated seconds for an answer, refusals included.
+constexpr double kAnswerSeconds = 2;
+
+void Summon() { PluginMM::hero_summon->model->SummonTen(kGrove, 0, 0, 0, 0, 0, 0); }
+
+void Buy() {
+  const Ref<entity::ShopEquipBasic> entry = PluginMM::shop->model->GetShopItemInfoById(kScrolls, kMarket);
+  if (entry) PluginMM::shop->model->SendBuy(entry, 1, ShopUtils::GetPrice(*entry, entry->have_buy_num));
+}
+
+/// Marks the first mail not read yet, which saves the marks; with all read, the marks are dropped unsaved, so that the
+/// next round writes them again.
+void ReadMail() {
+  MailBoxControl& mailbox = *PluginMM::mailbox;
+  const auto& mails = mailbox.model->MailRewardList;
+  if (!mails) return mailbox.RequestMailData();
+  for (const auto& mail : *mails) {
+    if (mailbox.IsMailRead(static_cast<int32_t>(mail->id))) continue;
+    return mailbox.SetMailRead(static_cast<int32_t>(mail->id));
+  }
+  mailbox.RemoveDelMail({});
+}
+
+}  // namespace
+
+void Errands::Run(ClientDriver& driver, int rounds) {
+  driver.ReachHome();
+  for (int round = 0; round < rounds; ++round) {
+    for (void (*errand)() : {Summon, Buy, ReadMail}) {
+      errand();
+      ClientDriver::RunFor(kAnswerSeconds);
+    }
+  }
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,201 @@
+// A window that waits for the server's reply, while the connection is cut, stalls or brings rubbish: the player is
+// told, nothing shows as done that the server did not confirm, and once the connection is back the same errand goes
+// through.
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/mail/mail_box_panel.h"
+#include "features/mail/mail_content_panel.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/shop/shop_item_tip_panel.h"
+#include "features/shop/shop_panel.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/screens/hero_summon_panel.h"
+#include "net/status/network_status_panel.h"
+#include "platform/host/host.h"
+#include "resource/lang/lang.h"
+#include "tests/play/town_play.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using sandbox::Session;
+
+constexpr int kMine = 14;
+constexpr int kMailbox = 2;
+constexpr int32_t kWelcomeItem = 21010114;
+constexpr int32_t kGrove = 7;
+constexpr int32_t kGroveTicket = 21010026;
+constexpr int32_t kFirstStage = 111010;
+constexpr std::string_view kRetryButton = "btns_list/btn2";
+
+enum class Fault { kCut, kStall, kRubbish };
+
+class WaitingWindow;
+
+/// What a player asks for in a window, and what the screen shows of its outcome.
+struct Errand {
+  const char* name;
+  OpCodes_C2S request;
+  OpCodes_S2C reply;
+  /// From home, by the window's own buttons, up to the request.
+  void (*ask)(WaitingWindow& test);
+  /// The figure that the reply changes: the same before and after an errand that failed.
+  int64_t (*shown)();
+  bool (*done)(int64_t before);
+};
+
+class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::tuple<Errand, Fault>> {
+ public:
+  static const Errand& errand() { return std::get<0>(GetParam()); }
+  static Fault fault() { return std::get<1>(GetParam()); }
+
+  void Break() {
+    const Fault kind = fault();
+    const OpCodes_S2C reply = errand().reply;
+    sandbox::GameServer* const game = &sandbox.game;
+    game->On(errand().request, [game, kind, reply](Session& session, auto&) {
+      if (kind == Fault::kCut) return session.Close();
+      if (kind == Fault::kStall) return game->SetStalled(true);
+      // A field that claims more bytes than follow it.
+      session.SendFrame(ToInt(reply), Net::EncodeType::ProBuf, Hex("0a 7f 01"));
+    });
+    // The fixed time step would otherwise wait for the stalled answer.
+    if (kind == Fault::kStall) {
+      Host::SetHoldForIo(false);
+      waits_for_game_server = false;
+    }
+  }
+
+  void Mend() {
+    sandbox.game.On(errand().request, nullptr);
+    sandbox.game.SetStalled(false);
+    Host::SetHoldForIo(true);
+    waits_for_game_server = true;
+  }
+
+  /// The panel that tells the player, whose button takes the game back online.
+  void WaitForTheTellingPanel() {
+    if (fault() == Fault::kRubbish) {
+      WaitForNode(kRetryButton);
+      EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_answer"));
+    } else {
+      WaitForPanel<NetworkStatusPanel>();
+      EXPECT_EQ(TextOf("content/text"), Lang::GetString("error_net_disconnect"));
+    }
+  }
+
+  void GoBackOnline() {
+    // A restart is ignored in the program's first seconds.
+    RunFor(3);
+    Tap(fault() == Fault::kRubbish ? kRetryButton : "btn_ok");
+    EnterTown();
+    RunFor(1);
+  }
+
+  // The errands.
+
+  static void Summon(WaitingWindow&) {
+    PluginMM::hero_summon->ShowSummonPanel(kGrove);
+    WaitUntil("the hall", [] { return PluginMM::hero_summon->_summon_panel->Visible(); });
+    PluginMM::hero_summon->_summon_panel->SummonTen();
+  }
+
+  static void Buy(WaitingWindow&) {
+    WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(2)->items->empty(); });
+    Tap("shop");
+    const auto shop = WaitForPanel<ShopPanel>();
+    WaitUntil("a page",
+              [&] { return Contains(shop->FindChild<ToggleGroup>("menulist")->GetSelectedItemId(), "menu_"); });
+    Tap(shop->FindChild("menulist/menu_shop"));
+    Tap("shopitem_1_4");
+    Tap(WaitForPanel<ShopItemTipPanel>()->FindChild("btn_buy"));
+  }
+
+  static void SpeedUp(WaitingWindow&) {
+    PluginMM::mainCity->ShowSpeedupPanel(At(kMine), BuildingSpeedUpSort::build);
+    const auto panel = UILogic::FindLogic<CityBuildingSpeedupPanel>();
+    WaitUntil("the speed-up window", [&] { return panel->Visible(); });
+    const Weak<List> entries = panel->FindChild<List>("content");
+    Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
+    Tap("btn_speedup");
+    Tap("btn1");
+  }
+
+  static void EnterStage(WaitingWindow&) {
+    TollgateEnterPanel::ShowPanel(kFirstStage);
+    Tap(WaitForPanel<TollgateEnterPanel>()->FindChild("btn_enter"));
+    WaitForPanel<ZhenrongPanel>();
+    Tap("btn2");
+  }
+
+  static void ClaimMail(WaitingWindow& test) {
+    test.TapInTown(kMailbox);
+    const auto mailbox = WaitForPanel<MailBoxPanel>();
+    const Weak<List> rows = mailbox->FindChild<List>("mail_list");
+    WaitUntil("the rows", [&] { return rows->ItemCount() > 0; });
+    for (int index = 0; index < rows->ItemCount(); ++index) {
+      const auto row = rows->GetItem(index);
+      if (!mygui_ext::GetText(mygui_ext::FindChild(row, "text_title")).starts_with("Welcome to Dravik")) continue;
+      Tap(row);
+      break;
+    }
+    Tap(WaitForPanel<MailContentPanel>()->FindChild("btn"));
+  }
+
+  static int64_t Diamonds() { return Role().gold; }
+  /// A draw spends one or the other.
+  static int64_t DiamondsAndTickets() {
+    return Diamonds() + PluginMM::package->model->GetEquipNumberByID(kGroveTicket);
+  }
+  static int64_t MineStatus() { return At(kMine)->status.value_or(0); }
+  static int64_t Fighting() { return PluginMM::fight->IsFighting ? 1 : 0; }
+  static int64_t WelcomeItems() { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem); }
+};
+
+const Errand kErrands[] = {
+    {"Summon", OpCodes_C2S::C2M_GET_HERO_TEN_HERO, OpCodes_S2C::M2C_GET_HERO_TEN_HERO, WaitingWindow::Summon,
+     WaitingWindow::DiamondsAndTickets, [](int64_t before) { return WaitingWindow::DiamondsAndTickets() < before; }},
+    {"Purchase", OpCodes_C2S::C2M_SHOP_BUY, OpCodes_S2C::M2C_SHOP_BUY, WaitingWindow::Buy, WaitingWindow::Diamonds,
+     [](int64_t before) { return WaitingWindow::Diamonds() == before - 10; }},
+    {"SpeedUp", OpCodes_C2S::C2M_BUILDINGS_POSITION_CD_SPEED_UP, OpCodes_S2C::M2C_BUILDINGS_POSITION_CD_SPEED_UP,
+     WaitingWindow::SpeedUp, WaitingWindow::MineStatus, [](int64_t) { return WaitingWindow::MineStatus() == 3; }},
+    {"StageEntry", OpCodes_C2S::C2M_TOLLGATE_ENTRY_NEW, OpCodes_S2C::M2C_SCENE_ENTRY, WaitingWindow::EnterStage,
+     WaitingWindow::Fighting, [](int64_t) { return WaitingWindow::Fighting() == 1; }},
+    {"MailClaim", OpCodes_C2S::C2M_REWARD_FETCH, OpCodes_S2C::M2C_REWARD_FETCH_OK, WaitingWindow::ClaimMail,
+     WaitingWindow::WelcomeItems, [](int64_t before) { return WaitingWindow::WelcomeItems() == before + 2; }},
+};
+
+TEST_P(WaitingWindow, TellsThePlayerShowsNothingDoneAndTheErrandGoesThroughOnceOnlineAgain) {
+  EnterTown();
+  const int64_t before = errand().shown();
+  Break();
+  {
+    const ExpectedErrors errors;
+    errand().ask(*this);
+    WaitForTheTellingPanel();
+    EXPECT_EQ(errand().shown(), before);
+    Mend();
+    GoBackOnline();
+  }
+  EXPECT_EQ(errand().shown(), before) << "the server never did it";
+  errand().ask(*this);
+  WaitUntil("the errand", [&] { return errand().done(before); });
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Errand, Fault>>& info) {
+  static constexpr std::string_view kFaults[] = {"Cut", "Stalled", "Rubbish"};
+  return std::string(std::get<0>(info.param).name) + std::string(kFaults[static_cast<int>(std::get<1>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingWindow, WaitingWindow,
+                         testing::Combine(testing::ValuesIn(kErrands),
+                                          testing::Values(Fault::kCut, Fault::kStall, Fault::kRubbish)),
+                         CaseName);
+
+}  // namespace
+}  // namespace dravik
