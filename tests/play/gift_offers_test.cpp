@@ -121,6 +121,9 @@ TEST_F(GiftOffers, TheDiyOfferOpensAtHomeAndTakesThreePicks) {
   const int64_t fruit = Items(21010115);
   Tap("btn_buy");
   WaitUntil("the picks", [&] { return Items(21010115) == fruit + 20; });
+  ASSERT_EQ(sdk->payments.size(), 1);
+  EXPECT_THAT(sdk->payments[0][2].ToString(),
+              testing::StartsWith("sort_id:5|param:1,21010114,5,21010115,20,21010346,10|"));
   WaitForClosed<DiyGiftPanel>();
   WaitUntil("the icon gone", [] { return FindNode("custom_gift") == nullptr; });
   EXPECT_FALSE(PluginMM::gift->model->cur_gift_info);
@@ -205,7 +208,9 @@ TEST_F(GiftOffers, TheNewPlayerGiftsFirstLevelSellsItsStockThenShowsSoldOut) {
   }
   EXPECT_EQ(TextOf("level1/btn_buy/Text"), Lang::GetString("shop_tip11"));
   EXPECT_EQ(level1->have_buy_num, 3);
-  EXPECT_EQ(sdk->payments.size(), 3);
+  ASSERT_EQ(sdk->payments.size(), 3);
+  const std::string key = PluginMM::character->model->Character->unique_key;
+  EXPECT_EQ(sdk->payments[2][2], Value(Format("sort_id:3|param:{0}|unique_key:{1}|param2:", level1->id, key)));
 }
 
 // Before the advert the first pack is for sale; the watched advert brings the second at its price, with the first's

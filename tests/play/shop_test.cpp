@@ -10,13 +10,17 @@
 #include "features/bag/package_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
+#include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -124,6 +128,22 @@ TEST_F(ShopTest, TheMoneyBarsSilverPlusBuysHalfTheStoreForDiamondsAndCloses) {
   EXPECT_EQ(role()->gold, gold - panel->m_usemoeny);
   WaitUntil("the window closed", [] { return !UIManager::FindPanel<ShopBuyCoinPanel>(); });
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("shop_item_tip5"));
+}
+
+// A point of energy that comes while the player is online brings the time of the next one, for the energy tip's
+// countdowns.
+TEST_F(ShopTest, APointOfEnergyComesWithTheTimeOfTheNext) {
+  EnterWithShops();
+  const CharacterModel& model = *PluginMM::character->model;
+  WaitUntil("the energy's recovery", [&] { return model.Recoverylist != nullptr; });
+  const int32_t vit = role()->vit;
+  ASSERT_LT(vit, role()->max_vit);
+  const int32_t next = (*model.Recoverylist)[0]->tm;
+  const int32_t interval = PluginMM::character->model->vit_recover_time();
+  ASSERT_GT(interval, 0);
+  HostClock::Advance(next - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the point", [&] { return role()->vit == vit + 1; });
+  WaitUntil("the next point's time", [&] { return (*model.Recoverylist)[0]->tm == next + interval; });
 }
 
 }  // namespace

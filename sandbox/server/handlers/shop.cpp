@@ -1,5 +1,6 @@
 // The shops: their stock at login and on request, purchases priced as the client's table prices them, the random
-// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds.
+// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds; and the energy's
+// points as they come, with the time of the next one.
 
 #include "data/entity/store/shop.h"
 
@@ -12,6 +13,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
+#include "net/records/sys_info.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
@@ -22,6 +24,7 @@ namespace dravik::sandbox {
 using namespace PackShop;
 using PackBuildings::C2M_BUY_BUILDINGS_RESOURCES;
 using namespace ShopDefs;
+using PackSysInfo::C2B_GET_SERVER_TIME;
 
 namespace {
 
@@ -112,10 +115,14 @@ struct EnergyClock {
   int32_t next = 0;
 };
 
-Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
+int32_t EnergyInterval() {
   const auto row =
       FindSampleRow<entity::OneInfoBase>("OneInfoBase", [](const auto& r) { return r->id == kEnergyIntervalRow; });
-  const int32_t interval = row ? row->value : 0;
+  return row ? row->value : 0;
+}
+
+Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
+  const int32_t interval = EnergyInterval();
   EnergyClock& clock = session.State<EnergyClock>();
   if (clock.next == 0) clock.next = static_cast<int32_t>(ServerTimeMs() / 1000) + interval;
   return Make<PackRecovery::M2C_RECOVERY_UPDATE>([&](auto& r) {
@@ -127,6 +134,26 @@ Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
   });
 }
 
+/// The points of energy that came since the last, up to the cap, and the time of the next.
+void RecoverEnergy(Session& session) {
+  const int32_t interval = EnergyInterval();
+  EnergyClock& clock = session.State<EnergyClock>();
+  const auto now = static_cast<int32_t>(ServerTimeMs() / 1000);
+  if (interval < 1 || clock.next == 0 || now < clock.next) return;
+  // The points come up to the cap, and the clock runs on to the next point to come.
+  const int32_t points = 1 + (now - clock.next) / interval;
+  clock.next += points * interval;
+  Account& account = AccountOf(session);
+  const PackCharacter::Character& role = *account.character;
+  const int64_t missing = int64_t{role.max_vit.value_or(0)} - role.vit.value_or(0);
+  if (missing > 0) {
+    AccountChange change(session, account);
+    change.AddMoney("vit", std::min<int64_t>(points, missing));
+    change.Send();
+  }
+  session.Send(EnergyRecovery(session));
+}
+
 }  // namespace
 
 LOGIN_STEP(Shops) {
@@ -136,6 +163,8 @@ LOGIN_STEP(Shops) {
 }
 
 LOGIN_STEP(Recovery) { session.Send(EnergyRecovery(session)); }
+
+HANDLE_STEP(C2B_GET_SERVER_TIME, Energy) { RecoverEnergy(session); }
 
 HANDLE(C2M_SHOP_MAIN) {
   Store& store = StoreOf(session);
