@@ -129,7 +129,7 @@ TEST_F(GiftOffers, TheDiyOfferOpensAtHomeAndTakesThreePicks) {
   EXPECT_FALSE(PluginMM::gift->model->cur_gift_info);
 }
 
-// An offer not taken comes again with the next login, and opens at home.
+// An offer not taken comes again with the next login, and opens at home with its icon.
 TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
   sandbox.game.ForEachSession(sandbox::OfferDiyGift);
   WaitForPanel<DiyGiftPanel>();
@@ -139,6 +139,11 @@ TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
   WaitUntil("the offer again", [] { return PluginMM::gift->model->cur_gift_info != nullptr; });
   WaitForPanel<DiyGiftPanel>();
   EXPECT_EQ(PluginMM::gift->model->cur_gift_info->itemlist.size(), 5);
+  // Its icon opens it again.
+  Tap("btn_exit");
+  WaitForClosed<DiyGiftPanel>();
+  Tap("custom_gift");
+  WaitForPanel<DiyGiftPanel>();
 }
 
 // Once paid, the first charge's button claims the reward: the featured hero joins the roster and the reward's items
