@@ -119,9 +119,7 @@ class TableEncoder {
       detail::VisitWireType(field.iDataType, [&]<class Wire>(Wire) { EncodeValues<Wire>(field); },
                             [&] { EncodeRecords(field); });
     }
-    for (int i = 0; i < detail::BitmapSize(_description.GetMaxFieldId()); ++i) {
-      _writer.SetByte(_bitmap_start + i, _bitmap[i]);
-    }
+    for (int i = 0; i < _bitmap_size; ++i) _writer.SetByte(_bitmap_start + i, _bitmap[i]);
   }
 
  private:
@@ -132,21 +130,42 @@ class TableEncoder {
       FailCodec("Encode error.type_name:{0}!={1} msg:{2}.", _name, _record.TypeName(), _name);
     }
     _bitmap_start = _writer.GetWritePos();
-    for (int i = 0; i < detail::BitmapSize(max_id); ++i) {
+    _bitmap_size = detail::BitmapSize(max_id);
+    for (int i = 0; i < _bitmap_size; ++i) {
       if (!_writer.WriteByte(0))
         FailCodec("Enncode_Table error.failed to write field cnt.type_name:{0} msg:{0}.", _name);
     }
   }
 
+  /// The usual fields are written here; the rest, and a buffer that is a caller's array, take the writer's forms
+  /// out of line, so that this loop stays small.
   template <class Wire>
   void EncodeValues(const CPBFieldInfo& field) {
     using T = typename Wire::Held;
     if (field.bRepeat) {
-      const auto& list = field.In<Repeated<T>>(_record);
       // A list of flags has no span: its items are bits.
       if constexpr (!std::is_same_v<T, bool>) {
+        const auto& list = field.In<Repeated<T>>(_record);
         if (list && EncodeDirectly<Wire>(field, list->span())) return;
       }
+    } else if (!field.bIsIntHash) {
+      const T* value = Peek<T>(field);
+      if (value && EncodeDirectly<Wire>(field, *value)) return;
+    }
+    EncodeThroughWriter<Wire>(field);
+  }
+
+  template <class T>
+  const T* Peek(const CPBFieldInfo& field) const {
+    const auto peek = [](const auto& held) { return held.has_value() ? &*held : nullptr; };
+    return field.bOptional ? peek(field.In<Optional<T>>(_record)) : peek(field.In<Required<T>>(_record));
+  }
+
+  template <class Wire>
+  [[gnu::noinline]] void EncodeThroughWriter(const CPBFieldInfo& field) {
+    using T = typename Wire::Held;
+    if (field.bRepeat) {
+      const auto& list = field.In<Repeated<T>>(_record);
       EncodeField(field, static_cast<bool>(list), [&] {
         const Array<T>& items = *list;
         EncodeArray(field, items.size(), [&](int i) { EncodeValue<Wire>(field, items[i], i + 1); });
@@ -157,9 +176,7 @@ class TableEncoder {
         EncodeIntHash(field, &*map, [&](int i) { EncodeValue<Wire>(field, map->ValueAt(i), i + 1); });
       });
     } else {
-      const auto peek = [](const auto& held) { return held.has_value() ? &*held : nullptr; };
-      const T* value = field.bOptional ? peek(field.In<Optional<T>>(_record)) : peek(field.In<Required<T>>(_record));
-      if (value && EncodeDirectly<Wire>(field, *value)) return;
+      const T* value = Peek<T>(field);
       EncodeField(field, value != nullptr, [&] { EncodeValue<Wire>(field, *value, 0); });
     }
   }
@@ -218,7 +235,7 @@ class TableEncoder {
 
   void Mark(const CPBFieldInfo& field) { _bitmap[field.fld_id >> 3] |= 1 << (field.fld_id & 7); }
 
-  void EncodeRecords(const CPBFieldInfo& field) {
+  [[gnu::noinline]] void EncodeRecords(const CPBFieldInfo& field) {
     const FieldType& type = *field.member.type;
     const void* payload = type.peek(field.member.In(_record));
     const auto encode_item = [&](int i) { EncodeNested(field, type.element->peek(type.item_at(payload, i))); };
@@ -285,7 +302,7 @@ class TableEncoder {
     TableEncoder(*field.pMsgInfoRef, *static_cast<const Record*>(record), _writer).Encode();
   }
 
-  [[noreturn]] void FailWrite(std::string_view what, const CPBFieldInfo& field) const {
+  [[noreturn, gnu::cold, gnu::noinline]] void FailWrite(std::string_view what, const CPBFieldInfo& field) const {
     FailCodec("{0}.type_name:{1}!={2} field:{1}.{3}.", what, _name, field.member.type->name, field.strFldName);
   }
 
@@ -294,6 +311,7 @@ class TableEncoder {
   const Record& _record;
   BinByteBufWriter& _writer;
   int _bitmap_start = 0;
+  int _bitmap_size = 0;
   /// Filled as the fields are written, and copied into the table at the end.
   std::array<uint8_t, CPBMessageInfo::kIdLimit / 8> _bitmap{};
 };
