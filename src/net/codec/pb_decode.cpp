@@ -49,6 +49,55 @@ bool Read(BinByteBufReader& reader, T& value, bool sign_bit, int index) {
   return true;
 }
 
+constexpr size_t kLongestNumber = 10;
+
+/// A number in the compact form without its sign bit, as `CPBBase::pbc_decode_i64_no_sign_bit` reads it, from
+/// at least `kLongestNumber` bytes.
+[[gnu::always_inline]] inline int TakeNumber(const uint8_t* at, uint64_t& value) {
+  if (at[0] < CPBBase::kMoreBytesFlag) {
+    value = at[0];
+    return 1;
+  }
+  uint64_t bits = 0;
+  for (size_t used = 0; used < kLongestNumber; ++used) {
+    bits |= static_cast<uint64_t>(at[used] & ~CPBBase::kMoreBytesFlag) << (7 * used);
+    if (at[used] < CPBBase::kMoreBytesFlag) {
+      value = bits;
+      return static_cast<int>(used) + 1;
+    }
+  }
+  value = 0;
+  return kLongestNumber;
+}
+
+/// Reads a flag, a number or a text that lies whole in the unread bytes straight from them, as `Read` would.
+/// False, with nothing read, for anything else: `Read` then reads it or reports why it cannot.
+template <PBMSG_DATATYPE kType, class T>
+[[gnu::always_inline]] inline bool ReadDirectly(BinByteBufReader& reader, T& value, bool sign_bit) {
+  const ByteView rest = reader.Unread();
+  if constexpr (kType == PBDT_INT8 || kType == PBDT_UINT8 || kType == PBDT_BOOL) {
+    if (rest.empty()) return false;
+    if constexpr (kType == PBDT_BOOL) value = rest[0] != 0;
+    else value = static_cast<T>(rest[0]);
+    reader.Skip(1);
+    return true;
+  } else if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
+                       kType == PBDT_UINT32 || kType == PBDT_UINT64) {
+    if ((std::is_signed_v<T> && sign_bit) || rest.size() < kLongestNumber) return false;
+    uint64_t bits = 0;
+    reader.Skip(TakeNumber(rest.data(), bits));
+    value = static_cast<T>(static_cast<int64_t>(bits));
+    return true;
+  } else if constexpr (kType == PBDT_STRING) {
+    const int used = CPBBase::pbc_decode_string(rest, value);
+    if (used <= 0) return false;
+    reader.Skip(used);
+    return true;
+  } else {
+    return false;
+  }
+}
+
 /// What the tables of one payload share.
 struct Progress {
   BinByteBufReader reader;
@@ -74,10 +123,15 @@ class TableDecoder {
     // Ids count from 1, so a table that marks a field 0 is damaged.
     if (bitmap[0] & 1) FailCodec("PBDecode_Table error.field id 0.msg:{0}.", _name);
     CPBMessageInfo::IdSet missing = _description.RequiredFlds();
-    for (int id = 1; id <= max_id; ++id) {
-      if (!(bitmap[id >> 3] & 1 << (id & 7))) continue;
-      missing[id] = false;
-      DecodeField(id);
+    // The marks of ids above the highest in its last byte are left unread.
+    const int last = max_id >> 3;
+    for (int at = 0; at <= last; ++at) {
+      unsigned marks = at == last ? bitmap[at] & 0xFFU >> (7 - (max_id & 7)) : bitmap[at];
+      for (; marks != 0; marks &= marks - 1) {
+        const int id = at * 8 + std::countr_zero(marks);
+        missing[id] = false;
+        DecodeField(id);
+      }
     }
     if (missing.any()) FailMissing(missing);
     --_progress.depth;
@@ -94,7 +148,13 @@ class TableDecoder {
 
   void DecodeField(int id) {
     // The length wraps above 65,535, so it serves only to skip a field that is not known.
-    const uint16_t length = _reader.nonPBCReadUShort();
+    uint16_t length = 0;
+    if (const ByteView rest = _reader.Unread(); rest.size() >= sizeof(length)) {
+      std::memcpy(&length, rest.data(), sizeof(length));
+      _reader.Skip(sizeof(length));
+    } else {
+      length = _reader.nonPBCReadUShort();
+    }
     if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
       detail::VisitWireType(field->iDataType, [&]<class Wire>(Wire) { DecodeValues<Wire>(*field); },
                             [&] { DecodeRecords(*field); });
@@ -135,7 +195,7 @@ class TableDecoder {
 
   uint32_t ReadCount(const CPBFieldInfo& field) {
     uint32_t count = 0;
-    if (!_reader.ReadUInt32(count)) {
+    if (!ReadDirectly<PBDT_UINT32>(_reader, count, false) && !_reader.ReadUInt32(count)) {
       FailCodec("decoding array error.failed to get element count.field:{0}.{1}.", _name, field.strFldName);
     }
     return count;
@@ -159,11 +219,13 @@ class TableDecoder {
   }
 
   template <class Wire>
-  void DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
+  [[gnu::always_inline]] void DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
     if (_reader.GetDataLeft() == 0) {
       FailCodec("error on decoding value.PBDecode Value no more data.msg:{0} field:{1}.", _name, field.strFldName);
     }
-    if (!Read<Wire::kCode>(_reader, value, detail::UsesSignBit(field), index)) {
+    const bool sign_bit = detail::UsesSignBit(field);
+    if (ReadDirectly<Wire::kCode>(_reader, value, sign_bit)) return;
+    if (!Read<Wire::kCode>(_reader, value, sign_bit, index)) {
       FailCodec("error on decoding value {0}.field:{1}.{2}.", ReadFailureName(Wire::kCode), _name, field.strFldName);
     }
   }

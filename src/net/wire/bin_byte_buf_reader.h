@@ -54,6 +54,10 @@ class BinByteBufReader {
 
   /// Logs an error and returns false for a length that is negative or more than the bytes left.
   bool SkipBytes(int length);
+  /// The bytes after the read position, for a caller that reads a value there itself and then passes it with
+  /// `Skip`, which does not check the count.
+  ByteView Unread() const { return Rest(); }
+  void Skip(size_t count) { _read_pos += count; }
   /// At an index of the buffer; the position stays.
   uint8_t GetByte(int position) const {
     PBAssert::AssertTrue(position >= 0 && position < std::ssize(_buffer));
