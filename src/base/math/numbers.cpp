@@ -1,6 +1,7 @@
 #include "base/math/numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <random>
 
 #include "base/text/format.h"
@@ -80,7 +81,12 @@ int32_t Random::Range(int32_t low, int32_t high) {
 }
 
 float Random::Range(float low, float high) {
-  return LerpUnclamped(low, high, std::uniform_real_distribution<float>()(Generator()));
+  // The standard library's float distribution draws the same single 32-bit value but takes a logarithm on every
+  // call, which particle emission pays per particle; this is its result, bit for bit, without the logarithm.
+  static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFU);
+  float unit = static_cast<float>(Generator()()) / 4294967296.0F;
+  if (unit >= 1.0F) unit = std::nextafter(1.0F, 0.0F);
+  return LerpUnclamped(low, high, unit);
 }
 
 }  // namespace dravik
