@@ -122,11 +122,13 @@ void FillBag(int count) {
   OpcodeMap::DispatchProbuf(ToInt(push->kOpcode), push);
 }
 
-/// What a window costs to open and to scroll: how to open and close it, and where its list takes a drag.
+/// What a window costs to open and to scroll: how to open it, and where its list takes a drag. The back key closes
+/// it, unless it has a way of its own.
 struct Window {
   std::function<void()> open;
   std::function<bool()> shown;
   std::function<Weak<SceneObject>()> list;
+  std::function<void()> close = [] { ClientDriver::PressBack(); };
 };
 
 Window Bag() {
@@ -153,13 +155,17 @@ Window Map() {
     return true;
   }();
   (void)laid;
-  return {.open = [] { PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true); }, .shown = [] {
-    return PluginMM::mainCity->IsTollgatePanelVisable();
-  }, .list = [] { return PluginMM::mainCity->tollgate_map_panel()->sceneObject(); }};
+  return {.open = [] { PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true); },
+          .shown = [] { return PluginMM::mainCity->IsTollgatePanelVisable(); },
+          .list = [] { return PluginMM::mainCity->tollgate_map_panel()->sceneObject(); },
+          .close = [] { PluginMM::mainCity->HideTollgatePanel(false); }};
 }
 
+/// Once the window has come to rest.
 void Close(const Window& window) {
-  while (window.shown()) ClientDriver::PressBack();
+  ClientDriver::Step(60);
+  window.close();
+  ClientDriver::WaitUntil("the window closed", [&] { return !window.shown(); });
   ClientDriver::Step(30);
 }
 
