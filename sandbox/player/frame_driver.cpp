@@ -9,6 +9,8 @@
 namespace dravik::sandbox {
 namespace {
 
+bool g_is_pressed = false;
+
 void PressAt(Vector2 point) {
   InputQueue::MoveMouse(point);
   InputQueue::SetButton(MouseButton::kLeft, true);
@@ -54,6 +56,18 @@ void FrameDriver::Click(Vector2 screen_point) {
   PressAt(screen_point);
   ReleaseButton();
 }
+
+void FrameDriver::Press(Vector2 screen_point) {
+  PressAt(screen_point);
+  g_is_pressed = true;
+}
+
+void FrameDriver::Release() {
+  g_is_pressed = false;
+  ReleaseButton();
+}
+
+bool FrameDriver::IsPressed() { return g_is_pressed; }
 
 void FrameDriver::Drag(Vector2 from, Vector2 to, int frames) {
   PressAt(from);

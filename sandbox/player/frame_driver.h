@@ -31,6 +31,11 @@ class FrameDriver {
   static void Drag(Vector2 from, Vector2 to, int frames = 5);
   /// Presses there, keeps the button down for that much unscaled time, and releases it.
   static void Hold(Vector2 screen_point, double seconds);
+  /// Presses there and keeps the button down until `Release`, while the frames go on.
+  static void Press(Vector2 screen_point);
+  static void Release();
+  /// The button is held by `Press`.
+  static bool IsPressed();
   /// With the mouse there; a positive turn moves the wheel away from the user.
   static void TurnWheel(Vector2 screen_point, float notches);
 
