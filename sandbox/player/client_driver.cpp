@@ -139,11 +139,11 @@ void ClientDriver::WaitForGameServer() const {
 
   // The voice connection too, while it is open: its uploads and downloads are answered within the step.
   const Ref<Net::GameSocket> voice = Network::GetVoiceSocket();
-  const bool voice_is_connecting = voice && !voice->IsClosed() && !voice->IsConnected();
-  if (voice_is_connecting) std::this_thread::sleep_for(kPauseForThreads);
+  const bool voice_is_registered = voice && voice->sock_info().state == Net::ConnectState::RegisterOK;
+  if (voice && !voice->IsClosed() && !voice_is_registered) std::this_thread::sleep_for(kPauseForThreads);
   const auto is_settled = [&] {
     return sandbox.game.IsSettledWith(*Network::GetMainSocket()) &&
-           (!voice || !voice->IsConnected() || sandbox.voice.IsSettledWith(*voice));
+           (!voice_is_registered || !voice->IsConnected() || sandbox.voice.IsSettledWith(*voice));
   };
   const auto give_up = std::chrono::steady_clock::now() + kLongestSettling;
   while (Network::IsConnected() && !is_settled() && std::chrono::steady_clock::now() < give_up) {

@@ -5,6 +5,7 @@
 #include "features/chat/voice/voice_chat_messages.h"
 #include "features/chat/voice/voice_data.h"
 #include "features/role/character_control.h"
+#include "net/dispatch/network.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"
@@ -132,6 +133,22 @@ TEST_F(Voice, TwoTriggersAskOnceAndALostVoiceConnectionIsAskedForAgainAtOnce) {
   sandbox.voice.ForEachSession([](Session& session) { session.Close(); });
   WaitUntil("the new request", [&] { return AddressRequests() == 3; }, 2);
   WaitUntil("the voice connection again", [] { return PluginMM::chatvoice->IsConnected(); });
+}
+
+// The register answer that never comes: the routine gives up within its deadline, and the next trigger asks again.
+TEST_F(Voice, AVoiceServerThatNeverRegistersIsGivenUp) {
+  sandbox.voice.SetStalled(true);
+  sandbox.game.RecordRequests();
+  ReachHome();
+  WaitUntil("the connecting", [] { return PluginMM::chatvoice->state == ChatVoiceControl::State::Connecting; });
+  WaitUntil("the end", [] { return PluginMM::chatvoice->state == ChatVoiceControl::State::Disconnect; },
+            ChatVoiceControl::kConnectDeadline + 1);
+  EXPECT_THAT(PluginMM::chatvoice->stateMsg, testing::AnyOf("timeout!", "socket closed!"));
+  EXPECT_FALSE(Network::GetVoiceSocket());
+  sandbox.voice.SetStalled(false);
+  PluginMM::chatvoice->TryConnectVoiceChatServer();
+  WaitUntil("the voice connection", [] { return PluginMM::chatvoice->IsConnected(); });
+  EXPECT_EQ(AddressRequests(), 2U);
 }
 
 }  // namespace
