@@ -7,7 +7,7 @@ end
 
 return screen {
   node("box", { at = "center", size = { 440, 440 },
-    image("bg", "round", { fill = true, color = "shade" }),
+    image("bg", "card", { fill = true }),
     column("voicebox", { fill = 24, gap = 12,
       row { gap = 20, align = "bottom",
         image("mic", "voice/mic", { size = 160 }),
