@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "bench/support/rebuilds.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
@@ -22,7 +23,6 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/host.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "ui/framework/panel/panel_info.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -41,10 +41,8 @@ constexpr int32_t kFirstProduct = 21012101;
 constexpr int kProducts = 7;
 
 void EnterTown() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool done = [] {
-    client.EnterGame();
+    HomeClient();
     ClientDriver::WaitUntil("the house", [] { return PluginMM::mainCity->model->BuildingDict.contains(kHouse); });
     // Silver for any count, and no iron asked: a hold never runs short.
     PluginMM::character->model->Character->silver = std::numeric_limits<int32_t>::max();

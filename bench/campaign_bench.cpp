@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
@@ -14,7 +15,6 @@
 #include "platform/host/host.h"
 #include "platform/scene/scene_object.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -26,10 +26,8 @@ TollgateBigMap2& View() { return *PluginMM::mainCity->tollgate_map_panel()->_big
 
 /// One logged-in client at home for the whole run, its map opened once on the sample's first island.
 void OpenMap() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool opened = [] {
-    client.EnterGame();
+    HomeClient();
     ClientDriver::WaitUntil("home", ClientDriver::IsHome);
     PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
     ClientDriver::WaitUntil("the island", [] { return PluginMM::mainCity->IsTollgatePanelIslandShow(); });

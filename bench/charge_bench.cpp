@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/store/shop.h"
@@ -15,7 +16,6 @@
 #include "platform/json/json.h"
 #include "resource/managers/partical_instance.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "ui/widgets/list/list.h"
 #include "util/convert/convert_utils.h"
 
@@ -76,9 +76,7 @@ int LiveEffects(const Weak<SceneObject>& under) {
 /// The charge page redrawn by 100 changes of the purchase counts: nothing piles up, and a warm redraw costs what the
 /// first did.
 void ChargeTabRedraw(benchmark::State& state) {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static sandbox::ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
-  client.ReachHome();
+  HomeClient();
   PluginMM::shop->showShop(ShopPanel::CHARGE);
   const Ref<ShopPanel> shop = ClientDriver::WaitForPanel<ShopPanel>();
   const Weak<List> list = shop->m_charge->FindChild<List>("itemlist");

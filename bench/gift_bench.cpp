@@ -1,11 +1,11 @@
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/entity/store/gift.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_utils.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik {
@@ -15,10 +15,8 @@ using sandbox::ClientDriver;
 
 /// A client at home whose gift table holds `rows` packs: the sample's, then copies of its tab and offer packs.
 void FillGiftTable(int rows) {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static bool home = false;
-  if (!std::exchange(home, true)) client.ReachHome();
+  if (!std::exchange(home, true)) HomeClient();
   static const Array<Ref<entity::GiftBase>> sample = DB::GiftBaseList;
   DB::GiftBaseList = sample;
   for (int id = 10000; DB::GiftBaseList.size() < rows; ++id) {

@@ -1,6 +1,7 @@
 // The roster's rebuild and the information panel's opening, on a logged-in client with a large roster.
 
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_messages.h"
@@ -10,7 +11,6 @@
 #include "features/hero/roster/hero_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 
 namespace dravik {
 namespace {
@@ -20,10 +20,8 @@ using sandbox::ClientDriver;
 constexpr int kBagEntries = 500;
 
 void LogIn() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool done = [] {
-    client.ReachHome();
+    HomeClient();
     // A bag of 500 entries, which the roster's fruit store and red dots count.
     OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
                               Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {

@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "bench/support/rebuilds.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task_runners.h"
@@ -13,7 +14,6 @@
 #include "platform/host/host.h"
 #include "platform/scene/transform.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "ui/framework/panel/panel_info.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/framework/tree/proto_cache.h"
@@ -36,10 +36,8 @@ MainCityControl& Town() { return *PluginMM::mainCity; }
 
 /// One logged-in client at home for the whole run, its sample town built.
 void EnterTown() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const Detail market = [] {
-    client.EnterGame();
+    HomeClient();
     ClientDriver::WaitUntil("the town", [] { return Town().GetCityBuilding(21) != nullptr; });
     return Town().model->GetBuildingDetail(kMarket);
   }();

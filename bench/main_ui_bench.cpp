@@ -1,4 +1,5 @@
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -6,7 +7,6 @@
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/top_right_logic.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 
 namespace dravik {
 namespace {
@@ -15,10 +15,8 @@ using sandbox::ClientDriver;
 
 /// One logged-in client for the whole run.
 void LogIn() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool done = [] {
-    client.EnterGame();
+    HomeClient();
     return true;
   }();
   (void)done;

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_messages.h"
 #include "features/shop/shop_control.h"
@@ -10,7 +11,6 @@
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 
 namespace dravik {
 namespace {
@@ -23,10 +23,8 @@ constexpr int32_t kFirstRandom = 201;
 constexpr std::array<int32_t, 4> kBagItems{22010101, 22010201, 21010115, 21010344};
 
 const Ref<ShopPanel>& LogInOnTheMarket() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool done = [] {
-    client.ReachHome();
+    HomeClient();
     OpcodeMap::DispatchProbuf(ToInt(PackShop::M2C_SHOP_UPDATE::kOpcode), Make<PackShop::M2C_SHOP_UPDATE>([](auto& r) {
       r.shop_type = 2U;
       r.expire = 2'000'000'000U;

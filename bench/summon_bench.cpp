@@ -1,6 +1,7 @@
 // A summon's ten cards in flight with their trails and the aura behind them, against the same frames without effects.
 
 #include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/summon/equip_summon_control.h"
@@ -10,7 +11,6 @@
 #include "platform/render/graphics.h"
 #include "resource/managers/partical_manager.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 
 namespace dravik {
 namespace {
@@ -22,10 +22,8 @@ constexpr std::array<int32_t, 10> kPieces{22010105, 22010402, 22010302, 22010301
                                           22010101, 22010401, 22010104, 22010501, 22010101};
 
 void LogIn() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
   static const bool done = [] {
-    client.ReachHome();
+    HomeClient();
     return true;
   }();
   (void)done;
