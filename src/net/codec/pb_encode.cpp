@@ -74,6 +74,16 @@ static_assert(!CPBBase::PB_FLOAT_TRANS_AS_INT, "A float is written as its four b
 
 /// Seven bits a byte, lowest group first, as `CPBBase::pbc_encode64` writes them, into room enough.
 [[gnu::always_inline]] inline uint8_t* PutNumber(uint8_t* at, uint64_t number) {
+  // Most numbers take one or two bytes.
+  if (number < CPBBase::kMoreBytesFlag) {
+    *at = static_cast<uint8_t>(number);
+    return at + 1;
+  }
+  if (number < 1 << 14) {
+    at[0] = static_cast<uint8_t>(number) | CPBBase::kMoreBytesFlag;
+    at[1] = static_cast<uint8_t>(number >> 7);
+    return at + 2;
+  }
   while (number >= CPBBase::kMoreBytesFlag) {
     *at++ = static_cast<uint8_t>(number) | CPBBase::kMoreBytesFlag;
     number >>= 7;
