@@ -13,7 +13,7 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/role/character_control.h"
-#include "features/role/other_player_model.h"
+#include "features/role/other/other_player_control.h"
 #include "features/role/system_model.h"
 #include "resource/lang/lang.h"
 #include "ui/common/common_message_panel.h"

@@ -6,41 +6,38 @@
 namespace dravik {
 
 class ChatControl;
+class Task;
 namespace PackChat {
 struct B2C_CHAT;
 struct B2C_QUERY_LAST_MSGS;
 }  // namespace PackChat
 
 /// One chat message as the client keeps it. The history file uses the field names as its keys.
-struct ChatMessageItem : Object {
-  std::string chat_content;  ///< Empty in voice and share messages.
-  std::string voice_id;
-  uint8_t chat_type = 0;
-  bool bItemProhibit = false;  ///< A hero or item share.
+struct ChatMessageItem : Record {
+  RECORD(ChatMessageItem);
+  MEMBER(std::string, chat_content);  ///< Empty in voice and share messages.
+  MEMBER(std::string, voice_id);
+  MEMBER(uint8_t, chat_type);
+  MEMBER(bool, bItemProhibit);  ///< A hero or item share.
   /// A key of the language tables, or for `langid_type` 2 a server message id.
-  std::string langid;
-  int32_t langid_type = 0;
-  std::string langparams;  ///< A JSON array of parameters, or a ranking's data.
-  int32_t chat_timestamp = 0;
-  std::string unique_key;  ///< Empty for a system message.
-  std::string nick;
-  int32_t level = 0;
-  uint8_t gender = 0;
-  int32_t head_id = 0;
-  int32_t head_frame_id = 0;
-  int32_t head_frame_id_time = 0;
-  int32_t head_drawing_pin_id = 0;
-  int32_t head_drawing_pin_id_time = 0;
-  bool is_gm = false;
-  std::string lang_chat_id;  ///< The world chat's language; empty shows it in every language.
+  MEMBER(std::string, langid);
+  MEMBER(int32_t, langid_type);
+  MEMBER(std::string, langparams);  ///< A JSON array of parameters, or a ranking's data.
+  MEMBER(int32_t, chat_timestamp);  ///< Server seconds.
+  MEMBER(std::string, unique_key);  ///< Empty for a system message.
+  MEMBER(std::string, nick);
+  MEMBER(int32_t, level);
+  MEMBER(uint8_t, gender);
+  MEMBER(int32_t, head_id);
+  MEMBER(int32_t, head_frame_id);
+  MEMBER(int32_t, head_frame_id_time);
+  MEMBER(int32_t, head_drawing_pin_id);
+  MEMBER(int32_t, head_drawing_pin_id_time);
+  MEMBER(bool, is_gm);
+  MEMBER(std::string, lang_chat_id);  ///< The world chat's language; empty shows it in every language.
 
-  /// A new message of the player in that channel.
-  // TODO(chat): the sender from the role record, and the time from the server's clock.
-  static Ref<ChatMessageItem> GetMyMessageInfo(int32_t chat_type) {
-    const auto item = New<ChatMessageItem>();
-    item->chat_type = static_cast<uint8_t>(chat_type);
-    return item;
-  }
+  /// A new message of the player in that channel, stamped with the server's time.
+  static Ref<ChatMessageItem> GetMyMessageInfo(int32_t chat_type);
 };
 
 /// One channel's history, oldest first, kept in a file of the role's.
@@ -48,36 +45,55 @@ class ChatHistoryData : public Object {
  public:
   static constexpr int32_t max_num_page = 400;
 
-  // TODO(chat): keep the last `max_num_page`, the file's lines and the language filter.
-  void AddOneMsg(const Ref<ChatMessageItem>& info) {}
-  SharedArray<Ref<ChatMessageItem>> Show_list(std::string_view langid) const { return {}; }
-  void SaveToFile() {}
-  void LoadFromFile(Action<Ref<ChatMessageItem>> checkSame = {}) {}
-  std::string GetSavePath() const { return {}; }
-  static std::string GetJsonStr(const Ref<ChatMessageItem>& info) { return {}; }
+  /// Appends, dropping the oldest past `max_num_page`.
+  void AddOneMsg(const Ref<ChatMessageItem>& info);
+  /// The messages of the language, or of every language outside the world chat; oldest first.
+  SharedArray<Ref<ChatMessageItem>> Show_list(std::string_view langid) const;
+  /// Rewrites the file when something is not saved yet.
+  void SaveToFile();
+  /// Replaces the queue with the file's lines, handing each to `checkSame` first.
+  void LoadFromFile(Action<Ref<ChatMessageItem>> checkSame = {});
+  /// The file of the current role's folder.
+  std::string GetSavePath() const;
+  /// One line of the file: a JSON object of every field, without the empty texts.
+  static std::string GetJsonStr(const Ref<ChatMessageItem>& info);
+  /// The message of one line, or null when it is no such object.
+  static Ref<ChatMessageItem> ParseJsonStr(std::string_view line);
 
   int32_t chat_type = 0;
-  SharedArray<Ref<ChatMessageItem>> queue_list;
+  SharedArray<Ref<ChatMessageItem>> queue_list = SharedArray<Ref<ChatMessageItem>>::Make();
   bool m_NeedSave = false;
+
+ private:
+  /// The file it was loaded from: a role's messages go back to that role's folder.
+  std::string _loaded_path;
 };
 
-/// The channels' messages and their histories.
-// TODO(chat): the messages, the server's last ones and the periodic save.
+/// The channels' messages, the server's last ones and the histories' files.
 class ChatModel : public Model {
  public:
-  void SendMsg(const Ref<ChatMessageItem>& chatmsg) {}
-  void GetLastMsg() {}
-  /// Stores a message in its channel and announces it; also the way of the system messages.
-  void AddOneMsg(const Ref<ChatMessageItem>& msg) {}
-  /// Stores without an event.
-  void AddMsg(const Ref<ChatMessageItem>& info) {}
-  /// Made and loaded from its file on first use.
-  Ref<ChatHistoryData> getchatHistory(int32_t chattype) { return New<ChatHistoryData>(); }
-  void SaveChatData(int32_t chattype) {}
-  static Ref<ChatMessageItem> CopyServerData(const PackChat::B2C_CHAT& data) { return New<ChatMessageItem>(); }
+  static constexpr int32_t kSaveIntervalMs = 10000;
 
-  const std::string& curlang() const { return _curlang; }
-  void set_curlang(std::string lang) { _curlang = std::move(lang); }
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// Not stored: the server's echo brings it into the history.
+  void SendMsg(const Ref<ChatMessageItem>& chatmsg);
+  void GetLastMsg();
+  /// Stores a message in its channel and announces it; also the way of the system messages.
+  void AddOneMsg(const Ref<ChatMessageItem>& msg);
+  /// Stores without an event.
+  void AddMsg(const Ref<ChatMessageItem>& info);
+  /// Made and loaded from its file on first use.
+  Ref<ChatHistoryData> getchatHistory(int32_t chattype);
+  void SaveChatData(int32_t chattype);
+  static Ref<ChatMessageItem> CopyServerData(const PackChat::B2C_CHAT& data);
+  /// Reloads the channel from its file, and takes out of the list what the file holds already.
+  void ReloadChatLog(int32_t chattype, SharedArray<Ref<ChatMessageItem>>& lastmsglist);
+
+  /// The world chat's language: the choice, else the setting, else the game's language.
+  const std::string& curlang();
+  void set_curlang(std::string lang);
   bool MsghaveChange() const { return _haveChange; }
   void set_MsghaveChange(bool changed) { _haveChange = changed; }
 
@@ -92,8 +108,25 @@ class ChatModel : public Model {
   MyEvent<> OnWorldLangChange;
 
  private:
+  void RecvMsg(Ref<PackChat::B2C_CHAT> reply);
+  void RecvLastMsg(Ref<PackChat::B2C_QUERY_LAST_MSGS> reply);
+  /// Saves the world and guild channels every ten seconds once something arrived.
+  Routine SaveLocal();
+  /// Before the histories are replaced.
+  void SaveAll();
+
   std::string _curlang;
   bool _haveChange = false;
+  Ref<Task> _save_local_Task;
 };
+
+/// What the windows show of a message.
+namespace ChatUtils {
+/// The side does not change it; a playing voice message shows the playing face.
+std::string GetChatText(const ChatMessageItem& info, bool leftOrRight, bool bPlaying);
+/// How long ago, in its largest unit.
+std::string GetChatTime(const ChatMessageItem& chatmsg);
+std::string GetChatTypeIcon(int32_t chattype);
+}  // namespace ChatUtils
 
 }  // namespace dravik

@@ -6,7 +6,7 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_utils.h"
 #include "features/lineup/zhenrong_control.h"
-#include "features/role/other_player_model.h"
+#include "features/role/other/other_player_control.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"

@@ -8,7 +8,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
-#include "features/role/other_player_model.h"
+#include "features/role/other/other_player_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/role/other_player_model.h"
+#include "features/role/other/other_player_control.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {

@@ -1,0 +1,112 @@
+#include "features/chat/chat_logic.h"
+
+#include "core/module/plugin_mm.h"
+#include "core/task/task.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_panel.h"
+#include "resource/lang/lang.h"
+#include "ui/framework/ui_res_pack.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kGang = 2;
+
+ChatModel& Chat() { return *PluginMM::chat->model; }
+
+}  // namespace
+
+REGISTER_COMPONENT(ChatEllipsisComp);
+
+void ChatEllipsisComp::OnUpdate() {
+  const Weak<Text> text = TextGo ? TextGo->GetComponent<Text>() : nullptr;
+  if (!text || !Elipsis) return;
+  preh = text->GetBestSize(1);
+  prew = text->GetBestSize(0);
+  if (text->text() == lastTextStr) return;
+  lastTextStr = text->text();
+  Elipsis->SetActive(preh > text->rectTransform()->LocalRect().height + kOverflowUnits);
+}
+
+ChatLogic::ChatLogic() {
+  ChatModel& chat = Chat();
+  chat.OnLastGetOk.AddLisenter(this, &ChatLogic::updateview);
+  chat.OnChatTypeChange.AddLisenter(this, &ChatLogic::updateview);
+  chat.OnNewMessage.AddLisenter(this, [this](const Ref<ChatMessageItem>&) { updateview(); });
+  chat.OnWorldLangChange.AddLisenter(this, &ChatLogic::OnLangChange);
+  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &ChatLogic::OnOpenChange);
+}
+
+void ChatLogic::OnCollectDepends(UIResPack& pack) { pack.AddItem("sa_chatface"); }
+
+void ChatLogic::OnInit() {
+  m_texginfoGo = FindChild("text_info");
+  m_textList = FindChild<List>("text_info/textlist");
+}
+
+void ChatLogic::OnLangChange() {
+  if (Visible() && (ChatType == 0 || ChatType == 1)) updateview();
+}
+
+void ChatLogic::OnOpenChange() {
+  if (Visible()) updateview();
+}
+
+void ChatLogic::updateview() {
+  if (!Visible() || !m_texginfoGo) return;
+  const bool open = IsFuncOpen(OpenFuncDefs::ID_CHAT);
+  const bool text_shown = open && max_mode;
+  m_texginfoGo->SetActive(text_shown);
+  SetActive("btn_chat", open && ShowChatBtn);
+  if (!open) return;
+  const int32_t channel = ChatType != 0 ? ChatType : ChatPanel::getChatType();
+  const SharedArray<Ref<ChatMessageItem>> all = Chat().getchatHistory(channel)->Show_list(Chat().curlang());
+  mesglist = SharedArray<Ref<ChatMessageItem>>::Make();
+  for (int i = std::max(0, all.size() - ShowNum); i < all.size(); ++i) mesglist->push_back((*all)[i]);
+  if (text_shown) FillList();
+}
+
+void ChatLogic::FillList() {
+  m_textList->UpdateItems(mesglist, [](Weak<SceneObject> row, Ref<ChatMessageItem> message) {
+    mygui_ext::SetSprite(row, "type_icon", ChatUtils::GetChatTypeIcon(message->chat_type));
+    if (message->is_gm) message->nick = Lang::GetString("chat_sys");
+    const Weak<SceneObject> text = mygui_ext::FindChild(row, "text");
+    mygui_ext::SetText(text, Format("<color=green1>【{0}】</color>{1}", message->nick,
+                                    ChatUtils::GetChatText(*message, false, false)));
+    const Weak<ChatEllipsisComp> ellipsis = row->GetOrAddComponent<ChatEllipsisComp>();
+    ellipsis->TextGo = text;
+    ellipsis->Elipsis = mygui_ext::FindChild(row, "elipsis");
+  });
+}
+
+void ChatLogic::OnClick(const std::string& id) {
+  if (id == "text_info") {
+    PluginMM::chat->ShowChatPanel(ChatType == kGang ? ChatPanel::Gang : "");
+  } else if (id == "btn_chat") {
+    if (m_texginfoGo->IsActiveSelf()) {
+      max_mode = false;
+      PlayAnim("text_info", "chat_info_hide");
+      StartTask("hide_chatbar", HideChatbar());
+    } else {
+      StopTask("hide_chatbar");
+      max_mode = true;
+      m_texginfoGo->SetActive(true);
+      updateview();
+      PlayAnim("text_info", "chat_info_show");
+    }
+  }
+}
+
+Routine ChatLogic::HideChatbar() {
+  const Weak<SceneObject> area = m_texginfoGo;
+  Task::SetLeave([area] {
+    if (area) area->SetActive(false);
+  });
+  co_yield kHideWaitMs;
+}
+
+}  // namespace dravik

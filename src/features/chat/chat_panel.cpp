@@ -1,0 +1,439 @@
+#include "features/chat/chat_panel.h"
+
+#include "core/app/app.h"
+#include "core/config/builder_config.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/voice/chat_voice_control.h"
+#include "features/gang/gang_control.h"
+#include "features/role/character_control.h"
+#include "features/role/other/other_player_control.h"
+#include "features/role/system/lang_config.h"
+#include "platform/host/clock.h"
+#include "platform/host/screen.h"
+#include "platform/input/input.h"
+#include "resource/lang/lang.h"
+#include "startup/sdk/default_sdk.h"
+#include "startup/sdk/sdk_control.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/framework/ui_res_pack.h"
+#include "ui/text/input/input_field.h"
+#include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/events/event_handlers.h"
+#include "ui/widgets/events/ui_event_listener.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr int32_t kGangJobMaster = 4;
+constexpr int32_t kGangJobDeputy = 3;
+constexpr int32_t kProfileWanfa = 2;
+constexpr int32_t kAttack = 0;
+constexpr int32_t kRecruitPost = 2;
+constexpr std::string_view kMicrophone = "android.permission.RECORD_AUDIO";
+constexpr std::string_view kFacePrefix = "face";
+constexpr std::string_view kLangItemPrefix = "langitem";
+
+/// The platform offers no test of a permission: a grant heard once holds for the process.
+bool g_microphone_granted = false;
+
+ChatModel& Chat() { return *PluginMM::chat->model; }
+
+const entity::Character* Role() { return PluginMM::character->model->Character.get(); }
+
+bool IsOwn(const ChatMessageItem& info) {
+  const entity::Character* role = Role();
+  return role && !info.unique_key.empty() && info.unique_key == role->unique_key;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ChatItemComp);
+
+void ChatItemComp::updateChatItem(const Ref<ChatMessageItem>& info) {
+  _info = info;
+  SceneObject& row = OwningObject();
+  const Weak<SceneObject> go = sceneObject();
+  const bool own = IsOwn(*info);
+  mygui_ext::SetActive(go, "left", !own);
+  mygui_ext::SetActive(go, "right", own);
+  const Weak<SceneObject> side = mygui_ext::FindChild(go, own ? "right" : "left");
+  const Weak<SceneObject> head = mygui_ext::FindChild(side, "head");
+  mygui_ext::SetData(head, Value(info));
+  if (info->unique_key.empty()) {
+    mygui_ext::SetSprite(head, "border", AtlasNameUtils::GetRoleHeadFrame(0, 0, 0));
+    mygui_ext::SetActive(head, "icon_gm", true);
+    mygui_ext::SetActive(head, "icon", false);
+    mygui_ext::SetActive(head, "icon_pin", false);
+  } else {
+    mygui_ext::SetSprite(head, "border",
+                         AtlasNameUtils::GetRoleHeadFrame(info->gender, info->head_frame_id, info->head_frame_id_time));
+    PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(head, "icon_pin"), info->head_drawing_pin_id,
+                               info->head_drawing_pin_id_time);
+    mygui_ext::SetActive(head, "icon_gm", false);
+    mygui_ext::SetActive(head, "icon", true);
+    mygui_ext::SetRawImage(head, "icon", AtlasNameUtils::GetRoleHeadPic(info->head_id));
+  }
+  if (own) info->level = Role()->level;
+  const bool show_level = info->level != 0 && !info->unique_key.empty() && !info->is_gm;
+  mygui_ext::SetActive(head, "level", show_level);
+  if (show_level) mygui_ext::SetText(head, "level/Text", info->level);
+  if (info->is_gm) info->nick = Lang::GetString("chat_sys");
+  mygui_ext::SetText(side, "role_name", info->nick);
+  const Weak<SceneObject> bubble = mygui_ext::FindChild(side, "dialog_info");
+  mygui_ext::SetData(bubble, Value(info));
+  mygui_ext::SetText(bubble, "time", ChatUtils::GetChatTime(*info));
+  mygui_ext::SetText(bubble, "Text", ChatUtils::GetChatText(*info, false, isVoicePlay));
+  (void)row;
+}
+
+void ChatItemComp::OnUpdate() {
+  if (!_info) return;
+  const float now = HostClock::Time();
+  if (now - lasttime < kVoiceCheckSeconds) return;
+  lasttime = now;
+  const bool playing = !_info->voice_id.empty() && _info->voice_id == PluginMM::chatvoice->PlayVoiceId();
+  if (playing == isVoicePlay) return;
+  isVoicePlay = playing;
+  updateChatItem(_info);
+}
+
+ChatContentLogic::ChatContentLogic() {
+  Chat().OnNewMessage.AddLisenter(this, &ChatContentLogic::OnNewMessage);
+  Chat().OnWorldLangChange.AddLisenter(this, &ChatContentLogic::OnWorldLangChange);
+  PluginMM::sdk->OnVoiceRequestOk.AddLisenter(this, &ChatContentLogic::OnVoiceRequestOk);
+}
+
+void ChatContentLogic::OnCollectDepends(UIResPack& pack) { pack.AddItem("sa_chatface"); }
+
+void ChatContentLogic::OnInit() {
+  m_inputtext = FindChild<InputField>("chat_text_input");
+  m_textlist = FindChild<List>("chat_list");
+  m_chatScroll = FindChild<ScrollRect>("scroll_chat");
+  m_emptygo = FindChild("no_info");
+  m_faceboxgo = FindChild("face_box");
+  m_moreFuncGo = FindChild("more_box");
+  max_dist_y = static_cast<float>(Screen::Height()) / 4;
+  if (const Weak<SceneObject> voice = FindChild("btn_voice_send")) voice->GetOrAddComponent<DragEventHandler>();
+}
+
+void ChatContentLogic::OnShow() {
+  PluginMM::chatvoice->TryConnectVoiceChatServer();
+  m_inputtext->set_text(m_text);
+  m_send_mode = Normal_text_mode;
+  LoadList();
+  Redraw(true);
+  m_faceboxgo->SetActive(false);
+  m_moreFuncGo->SetActive(false);
+  updateSendBtn();
+}
+
+void ChatContentLogic::OnUpdate() {
+  // A key typed into the input line is text, not a command.
+  if (Input::WasPressed(Key{'d'}) && !m_inputtext->isFocused()) m_textlist->MoveToLast(false);
+}
+
+void ChatContentLogic::changePage() {
+  if (!Visible()) return;
+  m_send_mode = Normal_text_mode;
+  LoadList();
+  Redraw(true);
+  m_faceboxgo->SetActive(false);
+  m_moreFuncGo->SetActive(false);
+  updateSendBtn();
+}
+
+void ChatContentLogic::LoadList() { m_msglist = Chat().getchatHistory(chat_type)->Show_list(Chat().curlang()); }
+
+void ChatContentLogic::Redraw(bool scroll_to_end) {
+  m_emptygo->SetActive(m_msglist->empty());
+  m_textlist->UpdateItems(m_msglist, [](Weak<SceneObject> row, Ref<ChatMessageItem> info) {
+    row->GetOrAddComponent<ChatItemComp>()->updateChatItem(info);
+  });
+  if (scroll_to_end) m_textlist->MoveToLast(false);
+}
+
+void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
+  if (!Visible() || msg->chat_type != chat_type) return;
+  bool scroll = true;
+  if (IsOwn(*msg)) {
+    m_text.clear();
+    m_inputtext->set_text("");
+  } else if (!m_msglist->empty()) {
+    // Only a reader at the end follows the new line.
+    scroll = m_textlist->IsDataVisible(Value(m_msglist->back()), 0);
+  }
+  if (static_cast<int32_t>(m_msglist->size()) > kListRoom - 1) {
+    LoadList();
+    Redraw(scroll);
+  } else {
+    m_msglist->push_back(msg);
+    m_emptygo->SetActive(false);
+    m_textlist->AppendItem(Value(msg));
+    if (scroll) m_textlist->MoveToLast(false);
+  }
+  if (m_send_mode == Gang_zhaomu_mode) m_send_mode = Normal_text_mode;
+  updateSendBtn();
+}
+
+void ChatContentLogic::OnWorldLangChange() {
+  if (Visible() && chat_type == kWorld) changePage();
+}
+
+void ChatContentLogic::OnVoiceRequestOk() {
+  g_microphone_granted = true;
+  if (!Visible() || m_send_mode == Voice_mode) return;
+  SetMode(Voice_mode);
+}
+
+void ChatContentLogic::SetMode(int32_t mode) {
+  m_send_mode = mode;
+  updateSendBtn();
+}
+
+void ChatContentLogic::updateSendBtn() {
+  for (const std::string_view button : {"btn_send", "btn_more", "btn_voice_send", "btn_zhaomu"})
+    SetActive(button, false);
+  SetSprite("btn_chat_voice/pic", m_send_mode == Voice_mode ? "chat/btn_keyboard" : "chat/btn_chat_voice");
+  SetActive("chat_text_input", m_send_mode != Voice_mode);
+  if (m_send_mode == Voice_mode) {
+    SetActive("btn_voice_send", true);
+  } else if (m_send_mode == Gang_zhaomu_mode) {
+    SetText("chat_text_input/Placeholder", Lang::GetString("chat_tip5"));
+    SetActive("btn_zhaomu", true);
+    const int32_t free = PluginMM::gang->GetGangWorldFreeCnt();
+    SetText("btn_zhaomu/number", free);
+    rect_ext::SetGrayAll(FindChild("btn_zhaomu"), free < 1);
+  } else {
+    if (chat_type == kWorld) {
+      SetActive("btn_send", !m_text.empty());
+      SetActive("btn_more", m_text.empty());
+    } else {
+      SetActive("btn_send", true);
+    }
+    SetText("chat_text_input/Placeholder", "");
+  }
+}
+
+void ChatContentLogic::OnChange(const std::string& id) {
+  if (id != "chat_text_input") return;
+  m_text = m_inputtext->text();
+  updateSendBtn();
+}
+
+bool ChatContentLogic::ClickFace(const std::string& id) {
+  if (!id.starts_with(kFacePrefix) || id == "face_box") return false;
+  const std::string digits = id.substr(kFacePrefix.size());
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int32_t limit = m_inputtext->characterLimit;
+  if (limit > 0 && Utf16Length(m_text) >= limit) return true;
+  m_text += "#" + std::string(std::max<size_t>(kFaceDigits, digits.size()) - digits.size(), '0') + digits;
+  m_inputtext->set_text(m_text);
+  updateSendBtn();
+  return true;
+}
+
+void ChatContentLogic::OnClick(const std::string& id) {
+  if (ClickFace(id)) return;
+  if (id != "face_box") {
+    if (id == "btn_chat_face") m_faceboxgo->SetActive(!m_faceboxgo->IsActiveSelf());
+    else m_faceboxgo->SetActive(false);
+  }
+  if (id == "btn_more") {
+    m_moreFuncGo->SetActive(!m_moreFuncGo->IsActiveSelf());
+  } else if (id == "btn_fun_zhaomu") {
+    const int32_t job = PluginMM::gang->SelfGangJob();
+    if (job != kGangJobMaster && job != kGangJobDeputy) {
+      BaseMM::notice->ShowTip(Lang::GetString("gang_cmd_no_right"));
+      return;
+    }
+    SetMode(Gang_zhaomu_mode);
+  } else {
+    m_moreFuncGo->SetActive(false);
+  }
+  if (id == "btn_chat_voice") ClickVoiceSwitch();
+  else if (id == "btn_zhaomu") ClickZhaomu();
+  else if (id == "btn_send") ClickSend();
+  else if (id == "dialog_info") ClickBubble();
+  else if (id == "head") ClickHead();
+}
+
+void ChatContentLogic::ClickVoiceSwitch() {
+  if (!PluginMM::chatvoice->IsConnected()) {
+    BaseMM::notice->ShowTip(Lang::GetString("chat_tip8"));
+    return;
+  }
+  if (BuilderConfig::is_android && !g_microphone_granted) {
+    App::sdk->Call("requestRight", {Value(std::string(kMicrophone)), Value(SdkControl::VOICE_REQUEST)});
+    return;
+  }
+  SetMode(m_send_mode == Voice_mode ? Normal_text_mode : Voice_mode);
+}
+
+void ChatContentLogic::ClickZhaomu() {
+  if (m_text.empty()) {
+    BaseMM::notice->ShowTip(Lang::GetString("common_kong"));
+    return;
+  }
+  if (!PluginMM::gang->SendGangCmd(m_text, kRecruitPost)) SetMode(Normal_text_mode);
+}
+
+void ChatContentLogic::ClickSend() {
+  if (m_text.empty()) {
+    BaseMM::notice->ShowTip(Lang::GetString("common_kong"));
+    return;
+  }
+  const Ref<ChatMessageItem> item = ChatMessageItem::GetMyMessageInfo(chat_type);
+  item->chat_content = m_text;
+  Chat().SendMsg(item);
+}
+
+void ChatContentLogic::ClickBubble() {
+  const Ref<ChatMessageItem> info = SenderData<ChatMessageItem>();
+  if (!info) return;
+  if (!info->voice_id.empty()) {
+    PluginMM::chatvoice->PlayVoice(voice_type, info->voice_id);
+    return;
+  }
+  const Weak<Text> text = mygui_ext::FindChild<Text>(_cur_sender->sceneObject(), "Text");
+  if (!text || !_cur_event_data || !_cur_event_data->pointerEventData) return;
+  if (const Optional<std::string> link = text->TestHit(*_cur_event_data->pointerEventData))
+    PluginMM::chat->OnClickChatLink(*link);
+}
+
+void ChatContentLogic::ClickHead() {
+  const Ref<ChatMessageItem> info = SenderData<ChatMessageItem>();
+  if (!info || info->unique_key.empty()) return;
+  const std::string key = info->unique_key;
+  CommonMenuPanel::Show({New<SimpleMenuItem>(Lang::GetString("chat_tip4"))}, [key](const Ref<SimpleMenuItem>&) {
+    PluginMM::other->ShowOtherPlayerPanel(key, kProfileWanfa, kAttack);
+  }, _cur_sender->sceneObject());
+}
+
+float ChatContentLogic::DragDistance() const {
+  if (!_cur_event_data || !_cur_event_data->pointerEventData) return last_dy;
+  return std::abs(m_start_pos.y - _cur_event_data->pointerEventData->position.y);
+}
+
+void ChatContentLogic::OnDown(const std::string& id) {
+  if (id != "btn_voice_send") return;
+  m_audioBtnIsdown = true;
+  last_dy = 0;
+  if (_cur_event_data && _cur_event_data->pointerEventData) m_start_pos = _cur_event_data->pointerEventData->position;
+  ShowVoicePanel(false);
+}
+
+void ChatContentLogic::OnDrag(const std::string& id) {
+  if (id != "btn_voice_send" || !m_audioBtnIsdown) return;
+  const float dy = DragDistance();
+  if (dy >= max_dist_y && last_dy < max_dist_y) ShowVoicePanel(true);
+  else if (dy < max_dist_y && last_dy >= max_dist_y) ShowVoicePanel(false);
+  last_dy = dy;
+}
+
+void ChatContentLogic::OnUp(const std::string& id, bool /*is_same_go*/) {
+  if (id != "btn_voice_send" || !m_audioBtnIsdown) return;
+  m_audioBtnIsdown = false;
+  HideVoicePanel();
+  // The release cancels where the look said it would: at or beyond the distance.
+  if (DragDistance() >= max_dist_y) PluginMM::chatvoice->CancelRecord();
+  else PluginMM::chatvoice->StopRecord(chat_type, voice_type);
+}
+
+void ChatContentLogic::ShowVoicePanel(bool cancel_look) {
+  // TODO(chat): `ChatVoicePanel::ShowPanel(chat_type, voice_type, cancel_look)`, which starts the recording.
+  (void)cancel_look;
+}
+
+void ChatContentLogic::HideVoicePanel() {
+  // TODO(chat): `ChatVoicePanel::HidePanel()`.
+}
+
+ChatPanel::ChatPanel()
+    : MyPanel2({.tree = "chat_panel",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit"}}) {
+  m_contentLogic = AddChild<ChatContentLogic>("chatbox");
+}
+
+void ChatPanel::OnInit() {
+  m_selctGroup = FindChild<ToggleGroup>("selecttab");
+  m_filter_menuGo = FindChild("filter_menu");
+  m_filter_menuGo->SetActive(false);
+}
+
+void ChatPanel::OnInitComp(const std::string& id) {
+  if (id == "selecttab") FindChild<ToggleGroup>("selecttab")->SelectItemById(SelectId);
+}
+
+void ChatPanel::OnShow() {
+  m_contentLogic->chat_type = getChatType();
+  m_contentLogic->changePage();
+  UpdateLanguageButton();
+}
+
+void ChatPanel::UpdateLanguageButton() {
+  const bool world = getChatType() == kWorld;
+  SetActive("btn_language", world);
+  if (world) SetText("btn_language/Text", ToUpper(Chat().curlang()));
+}
+
+void ChatPanel::ShowLanguageMenu(bool show) {
+  m_filter_menuGo->SetActive(show);
+  if (!show) return;
+  const Array<Ref<LangInfo>> langs = LangConfig::GetValidLangs(true);
+  FindChild<List>("langbox")->UpdateItems(langs, [](Weak<SceneObject> row, Ref<LangInfo> lang) {
+    row->name = std::string(kLangItemPrefix) + lang->lang_id;
+    mygui_ext::SetText(row, "Text", lang->title);
+    mygui_ext::SetText(row, "select/Text", lang->title);
+    mygui_ext::SetActive(row, "select", lang->lang_id == PluginMM::chat->model->curlang());
+  });
+}
+
+void ChatPanel::OnClick(const std::string& id) {
+  if (id == "btn_language") {
+    ShowLanguageMenu(!m_filter_menuGo->IsActiveSelf());
+    return;
+  }
+  if (id.starts_with(kLangItemPrefix)) {
+    if (const Ref<LangInfo> lang = SenderData<LangInfo>()) Chat().set_curlang(lang->lang_id);
+    UpdateLanguageButton();
+  }
+  ShowLanguageMenu(false);
+}
+
+void ChatPanel::OnPreChange(const std::string& id) {
+  if (id != "selecttab" || !_cur_event_data) return;
+  const Weak<Toggle> toggle = As<Toggle>(_cur_event_data->item);
+  if (!toggle || toggle->isOn() || toggle->name() != Gang) return;
+  const entity::Character* role = Role();
+  if (role && role->gang_id != 0) return;
+  BaseMM::notice->ShowTip(Lang::GetString("chat_tip3"));
+  _cur_event_data->canceled = true;
+}
+
+void ChatPanel::OnChange(const std::string& id) {
+  if (id != "selecttab") return;
+  const Weak<Toggle> selected = m_selctGroup->GetSelectedItem();
+  if (!selected) return;
+  SelectId = selected->name();
+  Chat().OnChatTypeChange.Invoke();
+  m_contentLogic->chat_type = getChatType();
+  m_contentLogic->changePage();
+  UpdateLanguageButton();
+}
+
+}  // namespace dravik

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "features/chat/chat_model.h"
+#include "platform/scene/component.h"
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class InputField;
+class List;
+class ScrollRect;
+class ToggleGroup;
+
+/// One row of the chat window: the sender's head, name and level on the side of the sender, and the bubble.
+class ChatItemComp final : public Component {
+ public:
+  RECORD(ChatItemComp, Component);
+
+  static constexpr float kVoiceCheckSeconds = 0.5F;
+
+  void updateChatItem(const Ref<ChatMessageItem>& info);
+
+  MEMBER(bool, isVoicePlay);
+  MEMBER(float, lasttime);
+
+ private:
+  void OnUpdate() override;
+
+  Ref<ChatMessageItem> _info;
+};
+
+/// The chat window's list, input line, faces, more-functions box, guild recruitment and hold-to-talk button.
+class ChatContentLogic : public UILogic {
+ public:
+  static constexpr int32_t Normal_text_mode = 1;
+  static constexpr int32_t Gang_zhaomu_mode = 2;
+  static constexpr int32_t Voice_mode = 3;
+  static constexpr int32_t kListRoom = 800;
+  static constexpr int32_t kFaceDigits = 3;
+
+  ChatContentLogic();
+
+  /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
+  void changePage();
+  void updateSendBtn();
+
+  int32_t m_send_mode = Normal_text_mode;
+  int32_t chat_type = 1;
+  int32_t voice_type = 1;
+  /// The unsent input; it outlives the window.
+  static inline std::string m_text;
+  SharedArray<Ref<ChatMessageItem>> m_msglist = SharedArray<Ref<ChatMessageItem>>::Make();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnCollectDepends(UIResPack& pack) override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnDown(const std::string& id) override;
+  void OnDrag(const std::string& id) override;
+  void OnUp(const std::string& id, bool is_same_go) override;
+
+  void LoadList();
+  void Redraw(bool scroll_to_end);
+  void OnNewMessage(Ref<ChatMessageItem> msg);
+  void OnWorldLangChange();
+  void OnVoiceRequestOk();
+  bool ClickFace(const std::string& id);
+  void ClickVoiceSwitch();
+  void ClickZhaomu();
+  void ClickSend();
+  void ClickBubble();
+  void ClickHead();
+  void SetMode(int32_t mode);
+  /// The recording window, in its recording or its cancel look.
+  void ShowVoicePanel(bool cancel_look);
+  void HideVoicePanel();
+  float DragDistance() const;
+
+  Weak<InputField> m_inputtext;
+  Weak<List> m_textlist;
+  Weak<ScrollRect> m_chatScroll;
+  Weak<SceneObject> m_emptygo;
+  Weak<SceneObject> m_faceboxgo;
+  Weak<SceneObject> m_moreFuncGo;
+  Vector2 m_start_pos;
+  float max_dist_y = 0;
+  bool m_audioBtnIsdown = false;
+  float last_dy = 0;
+};
+
+/// The chat window: the world and guild tabs, the world language menu, and the content.
+class ChatPanel : public MyPanel2 {
+ public:
+  static constexpr std::string_view World = "tap_world";
+  static constexpr std::string_view Gang = "tap_gang";
+  /// The chosen tab; it outlives the window and the strips follow it.
+  static inline std::string SelectId = std::string(World);
+
+  ChatPanel();
+
+  /// 1 on the world tab, else 2.
+  static int32_t getChatType() { return SelectId == World ? 1 : 2; }
+
+  Ref<ChatContentLogic> m_contentLogic;
+
+ private:
+  void OnInit() override;
+  void OnInitComp(const std::string& id) override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void UpdateLanguageButton();
+  void ShowLanguageMenu(bool show);
+
+  Weak<ToggleGroup> m_selctGroup;
+  Weak<SceneObject> m_filter_menuGo;
+};
+
+}  // namespace dravik
