@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/host/screen.h"
 #include "platform/render/picture.h"
 #include "sandbox/player/source_classes.h"
 #include "ui/framework/panel/my_panel2.h"
@@ -89,6 +90,13 @@ bool IsOnScreen(const MyPanel2& panel) {
   return panel.IsShow() && panel.sceneObject() && panel.sceneObject()->IsActiveInHierarchy();
 }
 
+/// A pop-up that the back key passes by, such as a menu, closes at a press beside it: on the screen's right edge, half
+/// way up, where the windows keep no buttons.
+void TapBeside(const MyPanel2& panel) {
+  constexpr float kEdge = 4;
+  ClientDriver::Click({static_cast<float>(Screen::Width()) - kEdge, static_cast<float>(Screen::Height()) / 2});
+}
+
 void Close(const Ref<MyPanel2>& panel) {
   const std::string name = ClassNameOf(*panel);
   // A window of several views leaves one view at a time, each by its own button.
@@ -96,7 +104,9 @@ void Close(const Ref<MyPanel2>& panel) {
   constexpr double kViewSeconds = 5;
   for (int view = 0; view < kMostViews && IsOnScreen(*panel); ++view) {
     const Weak<SceneObject> button = CloseButtonOf(*panel);
-    button ? ClientDriver::Tap(button) : ClientDriver::PressBack();
+    if (button) ClientDriver::Tap(button);
+    else if (panel->closes_on().Contains(CompId::OUTSIDE) && !panel->IsTopActive()) TapBeside(*panel);
+    else ClientDriver::PressBack();
     (void)ClientDriver::RunUntil([&] { return !IsOnScreen(*panel) || CloseButtonOf(*panel) != button; }, kViewSeconds);
   }
   ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !IsOnScreen(*panel); });

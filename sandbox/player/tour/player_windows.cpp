@@ -4,7 +4,6 @@
 
 namespace dravik::sandbox {
 
-TOUR_NOT_REACHED(CommonPlayerInfoPanel, "opens from another player's name in the arena and the ranks");
 TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the battle's own defeat window");
 
 }  // namespace dravik::sandbox

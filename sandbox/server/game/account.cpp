@@ -16,22 +16,6 @@ const ValueTable& SeedTable() {
   return table;
 }
 
-template <class T>
-Ref<T> RecordOf(const Value& value) {
-  const auto record = New<T>();
-  ConvertUtils::SetProperty(record, value.AsTable());
-  return record;
-}
-
-template <class T>
-Array<Ref<T>> RecordsOf(const Value& value) {
-  Array<Ref<T>> records;
-  if (value.IsList()) {
-    for (const Value& item : value.AsList()) records.push_back(RecordOf<T>(item));
-  }
-  return records;
-}
-
 IntHash<int32_t> MapOf(const Value& value) {
   if (!value.IsTable()) return nullptr;
   IntHash<int32_t> map = IntHash<int32_t>::Make();

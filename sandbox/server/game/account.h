@@ -12,6 +12,7 @@
 #include "net/records/common.h"
 #include "net/records/counters.h"
 #include "sandbox/server/game/session.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik::entity {
 struct HeroBase;
@@ -61,6 +62,24 @@ struct Account {
   /// the fragment-only one it held, keeping its instance.
   Ref<PackHero::HeroDetail> JoinHero(int32_t hero_id, const Ref<entity::HeroBase>& base);
 };
+
+/// A record filled from a JSON object of the content's accounts.
+template <class T>
+Ref<T> RecordOf(const Value& value) {
+  const auto record = New<T>();
+  ConvertUtils::SetProperty(record, value.AsTable());
+  return record;
+}
+
+/// The records of a JSON array; anything else gives none.
+template <class T>
+Array<Ref<T>> RecordsOf(const Value& value) {
+  Array<Ref<T>> records;
+  if (value.IsList()) {
+    for (const Value& item : value.AsList()) records.push_back(RecordOf<T>(item));
+  }
+  return records;
+}
 
 /// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.
 Account& AccountOf(Session& session);

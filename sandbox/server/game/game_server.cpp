@@ -19,7 +19,7 @@ void GameServer::Run() {
     std::vector<WakeSignal::Watched> watched{{&_listener, false}};
     {
       const std::lock_guard lock(_mutex);
-      while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket));
+      while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket))._server = this;
       if (!_is_stalled) {
         for (Session& session : _sessions) Serve(session);
       }

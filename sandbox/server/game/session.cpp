@@ -4,6 +4,7 @@
 #include "net/socket/net_settings.h"
 #include "net/wire/bin_byte_buf_reader.h"
 #include "platform/json/json.h"
+#include "sandbox/server/game/game_server.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -54,6 +55,10 @@ void Session::SendRaw(Bytes bytes) {
 void Session::Close() {
   _is_closed = true;
   _socket.Shutdown();
+}
+
+void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
+  if (_server) _server->ForEachSession(action);
 }
 
 void Session::Flush() {

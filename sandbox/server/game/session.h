@@ -10,6 +10,8 @@
 
 namespace dravik::sandbox {
 
+class GameServer;
+
 /// One packet from the client, without its head and send counter.
 struct Request {
   /// The payload of a JSON packet; throws `FormatError` if it is not JSON.
@@ -44,6 +46,8 @@ class Session {
   void SendRaw(Bytes bytes);
   /// Drops the connection.
   void Close();
+  /// Each registered player's session on the same server, this one too: for what the server tells everybody.
+  void ForEachPlayer(const std::function<void(Session&)>& action);
 
   /// The player's one `T`, made on first use. It outlives the connection, though not the server.
   template <class T>
@@ -66,6 +70,7 @@ class Session {
   Optional<Request> Receive();
 
   TcpSocket _socket;
+  GameServer* _server = nullptr;
   bool _is_closed = false;
   /// Null until the client has registered.
   PlayerState* _player = nullptr;

@@ -198,7 +198,8 @@ void ChatModel::RecvMsg(Ref<B2C_CHAT> reply) {
 
 void ChatModel::AddOneMsg(const Ref<ChatMessageItem>& msg) {
   AddMsg(msg);
-  if (msg->chat_type == kWorld && msg->lang_chat_id != curlang()) return;
+  // A world message without a language shows in every language, so it is announced too, as the list would show it.
+  if (msg->chat_type == kWorld && !msg->lang_chat_id.empty() && msg->lang_chat_id != curlang()) return;
   OnNewMessage.Invoke(msg);
 }
 

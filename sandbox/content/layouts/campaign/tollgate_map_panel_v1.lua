@@ -181,7 +181,7 @@ return screen {
         }),
       }),
     }),
-    part("chat_info", { at = "right", pos = { -20, 0 }, size = { 400, 100 } }),
+    part("chat_info", { at = "right", pos = { -146, 0 }, size = { 294, 100 } }),
   }),
   node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("map_bottom_show"),
     image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),

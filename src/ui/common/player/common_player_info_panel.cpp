@@ -18,7 +18,10 @@
 namespace dravik {
 
 CommonPlayerInfoPanel::CommonPlayerInfoPanel()
-    : MyPanel2({.tree = "common_otherinfo_panelv2", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),
+    : MyPanel2({.tree = "common_otherinfo_panelv2",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .closes_on = {"btn_ok", "btn_exit"}}),
       ZhenrongView(AddChild<ZhenrongLogic>("team_box_logic")),
       _model(PluginMM::arena->model) {
   ZhenrongView->OnClosePanel = {this, [this] { PlayHide(); }};

@@ -1,0 +1,81 @@
+// Other players' profiles, heroes and pieces, from the account of the player asked about: one online on this server,
+// or a sample player. A profile carries the player's line-ups with their heroes, and team 1 as the asked mode's attack
+// line-up.
+
+#include <set>
+
+#include "features/arena/arena_messages.h"
+#include "features/role/other/view_character_messages.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/players.h"
+
+namespace dravik::sandbox {
+
+using namespace PackViewCharacter;
+
+namespace {
+
+constexpr int32_t kShownTeam = 1;
+
+Ref<PackCharacter::CharacterAppearBase> AppearOf(const PackCharacter::Character& character) {
+  return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
+                                        New<PackCharacter::CharacterAppearBase>());
+}
+
+}  // namespace
+
+HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
+  const auto reply = Echo<PackArena::M2C_ARENA_VIEW_OTHERS>(request);
+  reply->arena_id = 0;
+  reply->arena_level = 0;
+  reply->rank = 0;
+  reply->score = 0;
+  const Account* player = FindPlayer(session, request->unique_key.value_or(""));
+  if (player && player->character) {
+    const PackCharacter::Character& character = *player->character;
+    reply->nick = character.nick;
+    reply->level = character.level;
+    reply->head_id = character.head_id;
+    reply->appear = AppearOf(character);
+    reply->other_new = Make<PackZhenRong::ZhenRongContainHerosNew>([&](auto& o) {
+      o.data = Repeated<PackZhenRong::ZhenRongDetail>::Make();
+      o.data_heros = Repeated<PackHero::HeroDetail>::Make();
+      std::set<int32_t> heroes;
+      for (const auto& lineup : player->lineups) {
+        o.data->push_back(lineup);
+        for (const auto& position : lineup->hero_info) heroes.insert(position->ch_hero_id);
+      }
+      for (const auto& hero : player->heroes) {
+        if (heroes.contains(hero->ch_hero_id)) o.data_heros->push_back(hero);
+      }
+      o.attack_zhenrong = IntHash<int32_t>::Make();
+      o.attack_zhenrong->Set(request->wanfa_id.value_or(0), kShownTeam);
+    });
+  }
+  session.Send(reply);
+}
+
+HANDLE(C2B_CHARACTERS_VIEW_OTHER_HERO) {
+  const auto reply = Echo<B2C_CHARACTERS_VIEW_OTHER_HERO>(request);
+  reply->heros = Repeated<PackHero::HeroDetail>::Make();
+  if (const Account* player = FindPlayer(session, std::string(request->unique_key))) {
+    for (const int32_t id : request->ch_hero_ids) {
+      if (const auto hero = player->FindHero(id)) reply->heros->push_back(hero);
+    }
+  }
+  session.Send(reply);
+}
+
+HANDLE(C2B_CHARACTERS_VIEW_OTHER_CHEQUIP) {
+  const auto reply = Echo<B2C_CHARACTERS_VIEW_OTHER_CHEQUIP>(request);
+  reply->ch_equips = Repeated<PackChEquip::ChEquip>::Make();
+  if (const Account* player = FindPlayer(session, std::string(request->unique_key))) {
+    for (const int32_t id : request->ch_equip_ids) {
+      if (const auto found = player->pieces.find(id); found != player->pieces.end())
+        reply->ch_equips->push_back(found->second);
+    }
+  }
+  session.Send(reply);
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,212 @@
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/arena/arena_messages.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_messages.h"
+#include "features/chat/chat_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/notice/msg_notice_control.h"
+#include "features/role/character_control.h"
+#include "features/role/other/other_player_control.h"
+#include "features/role/other/view_character_messages.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/player/common_player_info_panel.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackChat;
+
+constexpr std::string_view kIlse = "sample-ilse";
+constexpr int32_t kIlsesOren = 902;
+constexpr int32_t kOren = 10202;
+
+class Chat : public PlayTest {
+ public:
+  Ref<ChatPanel> OpenChat() {
+    ReachHome();
+    sandbox.game.RecordRequests();
+    Tap("text_info");
+    const Ref<ChatPanel> chat = WaitForPanel<ChatPanel>();
+    WaitUntil("the sample players' messages", [&] { return Rows(chat)->GetInnerDataList().size() >= 6; });
+    return chat;
+  }
+  static Weak<List> Rows(const Ref<ChatPanel>& chat) { return chat->FindChild<List>("chat_list"); }
+  static Ref<ChatMessageItem> LastShown(const Ref<ChatPanel>& chat) {
+    return chat->m_contentLogic->m_msglist->empty() ? nullptr : chat->m_contentLogic->m_msglist->back();
+  }
+  static bool Shows(const Ref<ChatPanel>& chat, std::string_view node) {
+    const Weak<SceneObject> found = chat->FindChild(node, false, false);
+    return found && found->IsActiveInHierarchy();
+  }
+  /// The head of the sender's last message that the list shows.
+  static Weak<SceneObject> HeadOf(const Ref<ChatPanel>& chat, std::string_view key) {
+    const auto& shown = *chat->m_contentLogic->m_msglist;
+    for (int i = shown.size() - 1; i >= 0; --i) {
+      if (shown[i]->unique_key != key) continue;
+      if (const Weak<SceneObject> row = Rows(chat)->FindItemByData(Value(shown[i])))
+        return mygui_ext::FindChild(row, "left/head");
+    }
+    return nullptr;
+  }
+  void Type(const Ref<ChatPanel>& chat, std::string_view text) {
+    chat->FindChild<InputField>("chat_text_input")->set_text(text);
+    RunFor(0.1);
+  }
+  void Broadcast(const Ref<PackNotice::B2C_NOTICE_NOTICE>& notice) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { session.Send(notice); });
+  }
+};
+
+// The player's message goes out in the chosen world language and comes back on the right, clearing the input; the
+// buttons follow the input, and the guild tab stays closed without a guild.
+TEST_F(Chat, AMessageComesBackOnTheRightAndTheGuildTabNeedsAGuild) {
+  const Ref<ChatPanel> chat = OpenChat();
+  EXPECT_TRUE(Shows(chat, "btn_more"));
+  EXPECT_FALSE(Shows(chat, "btn_send"));
+  Type(chat, "Hello, Dravik! #012");
+  EXPECT_TRUE(Shows(chat, "btn_send"));
+  EXPECT_FALSE(Shows(chat, "btn_more"));
+  Tap("btn_send");
+  WaitUntil("the echo", [&] { return LastShown(chat) && LastShown(chat)->chat_content == "Hello, Dravik! #012"; });
+  const auto sent = sandbox.game.Requests<C2B_CHAT>();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0]->chat_type, 1);
+  EXPECT_EQ(sent[0]->lang_chat_id.value_or(""), PluginMM::chat->model->curlang());
+  EXPECT_EQ(chat->FindChild<InputField>("chat_text_input")->text(), "");
+  EXPECT_EQ(ChatContentLogic::m_text, "");
+  const Weak<SceneObject> last = Rows(chat)->FindItemByData(Value(LastShown(chat)));
+  ASSERT_TRUE(last);
+  EXPECT_TRUE(mygui_ext::FindChild(last, "right")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(last, "left")->IsActiveSelf());
+
+  Tap("tap_gang");
+  EXPECT_EQ(BaseMM::notice->LastTip(), "Join a guild to use guild chat.");
+  EXPECT_EQ(ChatPanel::SelectId, "tap_world");
+  EXPECT_EQ(chat->m_contentLogic->chat_type, 1);
+}
+
+// A face is written as "#" and three digits, and only below the input's limit.
+TEST_F(Chat, AFaceIsAddedOnlyBelowTheLimit) {
+  const Ref<ChatPanel> chat = OpenChat();
+  Tap("btn_chat_face");
+  Tap("face7");
+  EXPECT_EQ(ChatContentLogic::m_text, "#007");
+  const Weak<InputField> input = chat->FindChild<InputField>("chat_text_input");
+  Type(chat, std::string(input->characterLimit, 'a'));
+  Tap("face12");
+  EXPECT_EQ(Utf16Length(ChatContentLogic::m_text), input->characterLimit);
+}
+
+// A sample player's head gives the menu whose entry opens the profile with its line-up; a second look needs no request.
+TEST_F(Chat, AHeadOpensTheSendersProfileOnce) {
+  const Ref<ChatPanel> chat = OpenChat();
+  Tap(HeadOf(chat, kIlse));
+  const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
+  WaitUntil("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
+  Tap(menu->sceneObject()->GetComponent<List>()->GetItem(0));
+  const Ref<CommonPlayerInfoPanel> profile = WaitForPanel<CommonPlayerInfoPanel>();
+  WaitUntil("the profile", [&] { return profile->playerinfo && profile->playerinfo->unique_key == kIlse; });
+  const auto asked = sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0]->wanfa_id.value_or(0), 2);
+  EXPECT_EQ(asked[0]->zhenrong_type.value_or(-1), 0);
+  EXPECT_TRUE(asked[0]->show_panel.value_or(false));
+  const Ref<ZhenRongDetail> team = profile->playerinfo->zhengrongData->GetZhenrong(0, 2);
+  ASSERT_TRUE(team);
+  ASSERT_TRUE(team->heroList);
+  ASSERT_TRUE((*team->heroList)[1]->ch_hero);
+  EXPECT_EQ((*team->heroList)[1]->ch_hero->hero_level(), 32);
+  EXPECT_TRUE(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().empty());
+
+  Tap(profile->FindChild("btn_exit"));
+  WaitUntil("the profile closed", [&] { return !profile->IsShow(); });
+  PluginMM::other->ShowOtherPlayerPanel(std::string(kIlse), 2, 0);
+  WaitUntil("the profile again", [] { return UIManager::FindPanel<CommonPlayerInfoPanel>() != nullptr; });
+  EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>().size(), 1);
+  // The player's own key opens nothing.
+  PluginMM::other->ShowOtherPlayerPanel(PluginMM::character->model->Character->unique_key, 2, 0);
+  RunFor(0.3);
+  EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>().size(), 1);
+}
+
+// A hero share's link asks for that one hero of its owner and opens its card; a link without a hero logs.
+TEST_F(Chat, AHeroShareOpensTheOwnersHero) {
+  OpenChat();
+  PluginMM::chat->OnClickChatLink(
+      Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", kIlsesOren, kIlse, kOren));
+  const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("Oren's own level", [&]() -> bool {
+    const auto view = card->GetCurLogic();
+    return view && view->m_heroinfo && view->m_heroinfo->hero_level() == 32;
+  });
+  const auto asked = sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0]->unique_key, kIlse);
+  EXPECT_EQ(*asked[0]->ch_hero_ids, (Array<int32_t>{kIlsesOren}));
+  EXPECT_TRUE(card->GetCurLogic()->m_heroinfo->is_other);
+
+  const ExpectedErrors errors;
+  PluginMM::chat->OnClickChatLink("hero_share_normal&ch_heroid=3&unique_key=x");
+  EXPECT_TRUE(errors.Has("heroid not find"));
+}
+
+// Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity
+// award, and system messages in the world chat.
+TEST_F(Chat, BroadcastsShowByTheirKind) {
+  const Ref<ChatPanel> chat = OpenChat();
+  const size_t before = PluginMM::chat->model->getchatHistory(1)->queue_list->size();
+  const auto notice = [](int32_t sort_id, int32_t msg_id, Array<std::string> params, Array<int32_t> scenes,
+                         int32_t stage) {
+    return Make<PackNotice::B2C_NOTICE_NOTICE>([&](auto& n) {
+      n.sort_id = sort_id;
+      n.msg_id = msg_id;
+      n.msg_params = std::move(params);
+      if (!scenes.empty()) n.scene_sort_ids = std::move(scenes);
+      if (stage) n.tollgate_id = stage;
+    });
+  };
+  Broadcast(notice(100, 5301, {"Ilse", "Oren"}, {4}, 0));      // Another scene.
+  Broadcast(notice(100, 5301, {"Ilse", "Oren"}, {}, 999999));  // A stage not reached.
+  Broadcast(notice(100, 5303, {"99"}, {}, 0));                 // A level not reached.
+  Broadcast(notice(2, 5301, {"Ilse", "Oren"}, {1}, 0));        // The activity's award.
+  Broadcast(notice(100, 5301, {"Ilse", "Oren"}, {1, 4}, 0));   // Shown.
+  WaitUntil("the system message", [&] { return LastShown(chat) && LastShown(chat)->is_gm; });
+  EXPECT_EQ(LastShown(chat)->chat_content, "Ilse has summoned Oren!");
+  EXPECT_EQ(LastShown(chat)->unique_key, "");
+  EXPECT_EQ(LastShown(chat)->nick, "System");
+  EXPECT_EQ(PluginMM::chat->model->getchatHistory(1)->queue_list->size(), before + 1);
+  WaitUntil("the award request",
+            [&] { return sandbox.game.Requests(OpCodes_C2S::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD).size() == 1; });
+
+  Broadcast(notice(1, 5304, {"10:00"}, {-1, 4}, 999999));
+  const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the box's text", [&] {
+    return mygui_ext::GetText(box->FindChild("content")) == "The server restarts for maintenance at 10:00.";
+  });
+  EXPECT_EQ(PluginMM::chat->model->getchatHistory(1)->queue_list->size(), before + 1);
+}
+
+// The queued notice of a kind is found by kind, and a read report comes back as its confirmation.
+TEST_F(Chat, AQueuedNoticeIsReportedRead) {
+  ReachHome();
+  MsgNoticeModel& notices = *PluginMM::msgnotice->model;
+  WaitUntil("the queue", [&] { return notices.GetNoticeBySortId(1) != nullptr; });
+  EXPECT_FALSE(notices.GetNoticeBySortId(7));
+  const auto confirmed = std::make_shared<int32_t>(0);
+  const Ref<Object> owner = New<Object>();
+  notices.RecvNoticeRead.AddLisenter(owner, [confirmed](int32_t id) { *confirmed = id; });
+  notices.SendC2M_NOTICE_QUEUE_READ(notices.GetNoticeBySortId(1)->id);
+  WaitUntil("the confirmation", [&] { return *confirmed == 1; });
+}
+
+}  // namespace
+}  // namespace dravik
