@@ -159,6 +159,34 @@ TEST_F(Chat, AHeroShareOpensTheOwnersHero) {
   EXPECT_TRUE(errors.Has("heroid not find"));
 }
 
+// Past twenty players the five first added go, whatever was looked at since; another player's hero asked twice is asked
+// for once, and the placeholder handed out first is the object that the answer fills.
+TEST_F(Chat, TheCacheDropsTheOldestFiveAndFillsAHeroInPlace) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  OtherPlayerModel& players = *PluginMM::other->model;
+  players.ClearData();
+  for (int i = 1; i <= 20; ++i) players.GetOrAddRoleInfo(Format("p{0}", i));
+  const Ref<OtherRoleInfo> first = players.GetRoleInfo("p1");
+  players.GetOrAddRoleInfo("p1");
+  players.GetOrAddRoleInfo("p21");
+  EXPECT_EQ(players.otherRoleList.size(), 16);
+  EXPECT_EQ(players.OtherRoleDic.size(), 16);
+  for (const std::string_view gone : {"p1", "p2", "p3", "p4", "p5"})
+    EXPECT_FALSE(players.GetRoleInfo(std::string(gone)));
+  EXPECT_TRUE(players.GetRoleInfo("p6"));
+  EXPECT_EQ(players.otherRoleList.back()->unique_key, "p21");
+  EXPECT_TRUE(first->heroDic.empty());
+
+  const Ref<HeroInfo> placeholder = players.GetHeroinfo(kIlsesOren, kOren, std::string(kIlse));
+  EXPECT_EQ(players.GetHeroinfo(kIlsesOren, kOren, std::string(kIlse)), placeholder);
+  EXPECT_TRUE(placeholder->is_other);
+  EXPECT_EQ(placeholder->hero_level(), 1);
+  WaitUntil("the hero's details", [&] { return placeholder->hero_level() == 32; });
+  EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO>().size(), 1);
+  EXPECT_FALSE(players.GetHeroinfo(0, kOren, std::string(kIlse)));
+}
+
 // Broadcasts by their kind: a box wherever the player is, filters by scene, stage, level and function, the activity
 // award, and system messages in the world chat.
 TEST_F(Chat, BroadcastsShowByTheirKind) {

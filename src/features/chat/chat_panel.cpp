@@ -7,6 +7,7 @@
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/voice/chat_voice_control.h"
+#include "features/chat/voice/chat_voice_panel.h"
 #include "features/gang/gang_control.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
@@ -62,8 +63,8 @@ bool IsOwn(const ChatMessageItem& info) {
 REGISTER_COMPONENT(ChatItemComp);
 
 void ChatItemComp::updateChatItem(const Ref<ChatMessageItem>& info) {
+  ++draws;
   _info = info;
-  SceneObject& row = OwningObject();
   const Weak<SceneObject> go = sceneObject();
   const bool own = IsOwn(*info);
   mygui_ext::SetActive(go, "left", !own);
@@ -95,7 +96,6 @@ void ChatItemComp::updateChatItem(const Ref<ChatMessageItem>& info) {
   mygui_ext::SetData(bubble, Value(info));
   mygui_ext::SetText(bubble, "time", ChatUtils::GetChatTime(*info));
   mygui_ext::SetText(bubble, "Text", ChatUtils::GetChatText(*info, false, isVoicePlay));
-  (void)row;
 }
 
 void ChatItemComp::OnUpdate() {
@@ -352,13 +352,10 @@ void ChatContentLogic::OnUp(const std::string& id, bool /*is_same_go*/) {
 }
 
 void ChatContentLogic::ShowVoicePanel(bool cancel_look) {
-  // TODO(chat): `ChatVoicePanel::ShowPanel(chat_type, voice_type, cancel_look)`, which starts the recording.
-  (void)cancel_look;
+  ChatVoicePanel::ShowPanel(chat_type, voice_type, cancel_look);
 }
 
-void ChatContentLogic::HideVoicePanel() {
-  // TODO(chat): `ChatVoicePanel::HidePanel()`.
-}
+void ChatContentLogic::HideVoicePanel() { ChatVoicePanel::HidePanel(); }
 
 ChatPanel::ChatPanel()
     : MyPanel2({.tree = "chat_panel",

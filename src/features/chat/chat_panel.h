@@ -20,6 +20,9 @@ class ChatItemComp final : public Component {
 
   void updateChatItem(const Ref<ChatMessageItem>& info);
 
+  /// Rows drawn since the start, for the measures of what a message or an idle frame costs.
+  static inline int64_t draws = 0;
+
   MEMBER(bool, isVoicePlay);
   MEMBER(float, lasttime);
 

@@ -192,20 +192,25 @@ void OtherPlayerModel::updateRoleInfo(const PackArena::M2C_ARENA_VIEW_OTHERS& se
   ConvertUtils::CopyProbufFields(serverinfo, *roleinfo);
   roleinfo->appear = New<ViewOtherAppear>();
   if (serverinfo.appear) ConvertUtils::CopyProbufFields(*serverinfo.appear, *roleinfo->appear);
-  if (const auto& other = serverinfo.other) {
-    AddHero(roleinfo, other->data_heros);
-    AddZhenrong(roleinfo, other->data_zhenrong);
-  }
-  if (const auto& other = serverinfo.other_new) {
-    AddHero(roleinfo, other->data_heros);
-    RoleZhenrongInfo& known = *roleinfo->zhengrongData;
-    if (other->attack_zhenrong) known.Attack_zhenrong = other->attack_zhenrong;
-    if (other->defense_zhenrong) known.Defense_zhenrong = other->defense_zhenrong;
-    if (other->data) {
-      for (const auto& lineup : other->data) AddZhenrong(roleinfo, lineup);
-      known.sortZhenrongList();
-    }
-  }
+  if (serverinfo.other) AddZhenrongData(roleinfo, *serverinfo.other);
+  if (serverinfo.other_new) AddZhenrongData(roleinfo, *serverinfo.other_new);
+}
+
+void OtherPlayerModel::AddZhenrongData(const Ref<OtherRoleInfo>& roleinfo,
+                                       const PackZhenRong::ZhenRongContainHeros& data) {
+  AddHero(roleinfo, data.data_heros);
+  AddZhenrong(roleinfo, data.data_zhenrong);
+}
+
+void OtherPlayerModel::AddZhenrongData(const Ref<OtherRoleInfo>& roleinfo,
+                                       const PackZhenRong::ZhenRongContainHerosNew& data) {
+  AddHero(roleinfo, data.data_heros);
+  RoleZhenrongInfo& known = *roleinfo->zhengrongData;
+  if (data.attack_zhenrong) known.Attack_zhenrong = data.attack_zhenrong;
+  if (data.defense_zhenrong) known.Defense_zhenrong = data.defense_zhenrong;
+  if (!data.data) return;
+  for (const auto& lineup : data.data) AddZhenrong(roleinfo, lineup);
+  known.sortZhenrongList();
 }
 
 void OtherPlayerModel::RecvM2C_ARENA_VIEW_OTHERS(Ref<PackArena::M2C_ARENA_VIEW_OTHERS> reply) {

@@ -22,8 +22,10 @@ namespace PackHero {
 struct HeroDetail;
 }
 namespace PackZhenRong {
+struct ZhenRongContainHeros;
+struct ZhenRongContainHerosNew;
 struct ZhenRongDetail;
-}
+}  // namespace PackZhenRong
 namespace PackViewCharacter {
 struct B2C_CHARACTERS_VIEW_OTHER_CHEQUIP;
 struct B2C_CHARACTERS_VIEW_OTHER_HERO;
@@ -107,6 +109,9 @@ class OtherPlayerModel : public Model {
   void AddEquip(const Ref<OtherRoleInfo>& roleinfo, const Ref<PackChEquip::ChEquip>& equip);
   void AddEquip(const Ref<OtherRoleInfo>& roleinfo, const SharedArray<Ref<PackChEquip::ChEquip>>& equips);
   void AddZhenrong(const Ref<OtherRoleInfo>& roleinfo, const Ref<PackZhenRong::ZhenRongDetail>& detail);
+  /// The heroes first, so that the line-ups find them.
+  void AddZhenrongData(const Ref<OtherRoleInfo>& roleinfo, const PackZhenRong::ZhenRongContainHeros& data);
+  void AddZhenrongData(const Ref<OtherRoleInfo>& roleinfo, const PackZhenRong::ZhenRongContainHerosNew& data);
   void updateRoleInfo(const PackArena::M2C_ARENA_VIEW_OTHERS& serverinfo, const Ref<OtherRoleInfo>& roleinfo);
 
   Weak<OtherPlayerControl> control;
