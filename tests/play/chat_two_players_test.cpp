@@ -17,14 +17,13 @@
 namespace dravik {
 namespace {
 
-constexpr double kMeeting = 120;  // Real seconds: the other player boots in a process of its own.
-constexpr int32_t kBrann = 1;     // The fresh account's first hero.
+constexpr int32_t kBrann = 1;  // The fresh account's first hero.
 constexpr int32_t kBrannRow = 10101;
 
 Ref<ChatPanel> OpenChat(PlayTest& player) {
   player.Tap("text_info");
   const Ref<ChatPanel> chat = player.WaitForPanel<ChatPanel>();
-  player.WaitUntil("the chat's list", [&] { return chat->Visible(); });
+  TwoPlayers::WaitInRealTime("the chat's list", [&] { return chat->Visible(); });
   return chat;
 }
 
@@ -58,12 +57,12 @@ TEST_F(TwoPlayers, TheyChatShareAndLookAtEachOther) {
   const Ref<ChatPanel> chat = OpenChat(*this);
   StartB("TheyChatShareAndLookAtEachOther");
   Ref<ChatMessageItem> greeting;
-  WaitUntil("B's greeting", [&] {
+  WaitInRealTime("B's greeting", [&] {
     return (greeting = FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from B"; })) != nullptr;
-  }, kMeeting);
+  });
   EXPECT_TRUE(IsOnItsSide(chat, greeting, "left"));
   Say(*this, chat, "Hello from A");
-  WaitUntil("A's own line", [&] { return ChatContentLogic::m_text.empty(); });
+  WaitInRealTime("A's own line", [&] { return ChatContentLogic::m_text.empty(); });
   PluginMM::chat->SendHeroShare(1, kBrann, kBrannRow);
   ExpectBPassed();
 }
@@ -72,18 +71,25 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   ReachHome();
   const Ref<ChatPanel> chat = OpenChat(*this);
   Say(*this, chat, "Hello from B");
-  WaitUntil("B's own line", [&] {
+  WaitInRealTime("B's own line", [&] {
     const auto& shown = *chat->m_contentLogic->m_msglist;
     return !shown.empty() && shown.back()->chat_content == "Hello from B";
-  }, kMeeting);
+  });
   EXPECT_TRUE(IsOnItsSide(chat, chat->m_contentLogic->m_msglist->back(), "right"));
   EXPECT_EQ(chat->FindChild<InputField>("chat_text_input")->text(), "");
 
+  Ref<ChatMessageItem> answer;
   Ref<ChatMessageItem> share;
-  WaitUntil("A's answer and share", [&] {
-    share = FromOther(chat, [](const auto& m) { return m.bItemProhibit; });
-    return share && FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from A"; });
-  }, kMeeting);
+  WaitInRealTime("A's answer and share", [&] {
+    answer = FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from A"; });
+    share = answer ? FromOther(chat,
+                               [&](const auto& m) {
+      return m.unique_key == answer->unique_key && m.langid == "chat_hero_prohibitnew";
+    })
+                   : nullptr;
+    return share != nullptr;
+  });
+  EXPECT_TRUE(IsOnItsSide(chat, answer, "left"));
   const std::string a = share->unique_key;
 
   Tap("tap_gang");
@@ -91,23 +97,26 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
 
   // The share's link, as a tap on it would hand it on: A's own hero, from A's roster.
   const Value params = Json::Read(share->langparams);
-  PluginMM::chat->OnClickChatLink(params.AsList()->at(1).ToString());
+  PluginMM::chat->OnClickChatLink((*params.AsList())[1].ToString());
   const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
-  WaitUntil("A's hero", [&]() -> bool {
+  WaitInRealTime("A's hero", [&]() -> bool {
     const auto view = card->GetCurLogic();
     return view && view->m_heroinfo && view->m_heroinfo->is_other && view->m_heroinfo->heroid() == kBrannRow;
-  }, kMeeting);
+  });
   card->Hide();
-  WaitUntil("the card closed", [&] { return !card->IsShow(); });
+  WaitInRealTime("the card closed", [&] { return !card->IsShow(); });
 
-  const Weak<SceneObject> row = chat->FindChild<List>("chat_list")->FindItemByData(Value(share));
-  ASSERT_TRUE(row);
+  chat->FindChild<List>("chat_list")->MoveToLast(false);
+  Weak<SceneObject> row;
+  WaitInRealTime("the share's row", [&]() -> bool {
+    return (row = chat->FindChild<List>("chat_list")->FindItemByData(Value(share))) != nullptr;
+  });
   Tap(mygui_ext::FindChild(row, "left/head"));
   const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
-  WaitUntil("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
+  WaitInRealTime("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
   Tap(menu->sceneObject()->GetComponent<List>()->GetItem(0));
   const Ref<CommonPlayerInfoPanel> profile = WaitForPanel<CommonPlayerInfoPanel>();
-  WaitUntil("A's profile", [&] { return profile->playerinfo && profile->playerinfo->unique_key == a; }, kMeeting);
+  WaitInRealTime("A's profile", [&] { return profile->playerinfo && profile->playerinfo->unique_key == a; });
   EXPECT_FALSE(profile->playerinfo->zhengrongData->isEmpty());
 }
 

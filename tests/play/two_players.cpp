@@ -9,19 +9,30 @@
 #include <thread>
 
 #include "core/app/launch.h"
+#include "platform/json/json.h"
 
 namespace dravik {
 namespace {
 
-constexpr const char* kPeerWeb = "DRAVIK_PEER_WEB";
+constexpr const char* kPeerGame = "DRAVIK_PEER_GAME_PORT";
 constexpr std::string_view kAccountB = "player-b";
 
 }  // namespace
 
 TwoPlayers::TwoPlayers() {
-  if (const char* web = std::getenv(kPeerWeb)) {
-    device = PlatformSettings(web);
-    device.Set("sdk.account", std::string(kAccountB));
+  const char* port = std::getenv(kPeerGame);
+  if (!port) return;
+  // B's own sandbox serves its platform, content and reports, and sends it to A's game server, whose answers its
+  // steps do not wait for.
+  device.Set("sdk.account", std::string(kAccountB));
+  waits_for_game_server = false;
+  const int32_t game_port = Parse<int32_t>(port);
+  for (const std::string_view login : {"/login.php", "/login2.php"}) {
+    sandbox.web.AddEndpoint(std::string(login), [this, game_port](const sandbox::ContentServer::Request& request) {
+      const Value answer = sandbox.LoginAnswer(request.params.Get("account"));
+      answer.AsTable()->Set("port", game_port);
+      return Json::Write(answer);
+    });
   }
 }
 
@@ -31,7 +42,7 @@ TwoPlayers::~TwoPlayers() {
   waitpid(_pid, nullptr, 0);
 }
 
-bool TwoPlayers::IsB() { return std::getenv(kPeerWeb) != nullptr; }
+bool TwoPlayers::IsB() { return std::getenv(kPeerGame) != nullptr; }
 
 void TwoPlayers::StartB(std::string_view half) {
   std::string words[] = {Files::ProgramFolder() / "dravik_tests", "--gtest_also_run_disabled_tests",
@@ -39,7 +50,7 @@ void TwoPlayers::StartB(std::string_view half) {
   std::array<char*, std::size(words) + 1> argv{};
   std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
   // B's environment is A's with the address of A's sandbox.
-  const std::string peer = Format("{0}={1}", kPeerWeb, sandbox.web.Url());
+  const std::string peer = Format("{0}={1}", kPeerGame, sandbox.game.Port());
   std::vector<char*> env{const_cast<char*>(peer.c_str())};
   for (char** entry = environ; *entry; ++entry) env.push_back(*entry);
   env.push_back(nullptr);
@@ -62,9 +73,19 @@ void TwoPlayers::ExpectBPassed(double seconds) {
       FAIL() << "B did not end within " << seconds << " s";
     }
     Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
   }
   _pid = 0;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "B failed: status " << status;
+}
+
+void TwoPlayers::WaitInRealTime(std::string_view what, const std::function<bool()>& condition, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) throw UsageError(Format("Waited in vain for {0}", what));
+    Step();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kStep));
+  }
 }
 
 }  // namespace dravik

@@ -1,7 +1,7 @@
 #pragma once
 
 // Two players who meet only through the game. Player A is the test itself, with its sandbox; player B is this test
-// program run again on B's half of the test, which logs in to A's sandbox as another account:
+// program run again on B's half of the test, which logs in to A's game server as another account:
 //
 //     TEST_F(TwoPlayers, TheyTalk) {
 //       ReachHome();
@@ -19,7 +19,7 @@ namespace dravik {
 
 class TwoPlayers : public PlayTest {
  public:
-  /// In B's process: logs in to A's sandbox, as the account "player-b".
+  /// In B's process: logs in to A's game server, as the account "player-b".
   TwoPlayers();
   ~TwoPlayers() override;
 
@@ -29,6 +29,9 @@ class TwoPlayers : public PlayTest {
   void StartB(std::string_view half);
   /// In A: B ended within `seconds` of real time with the exit code 0; a B that has not ended is killed.
   void ExpectBPassed(double seconds = 180);
+  /// Steps at the pace of the wall clock until the condition holds, and throws after that many real seconds: the
+  /// other player's process runs on its own clock.
+  static void WaitInRealTime(std::string_view what, const std::function<bool()>& condition, double seconds = 120);
 
  private:
   int _pid = 0;

@@ -153,6 +153,17 @@ TEST_F(ChatHistory, TheReloadKeepsWhatArrivedBeforeIt) {
   EXPECT_EQ((*chat().getchatHistory(1)->queue_list)[0]->chat_content, "early");
 }
 
+// A restart empties the histories, after writing what had not been saved to the folder of the role that leaves.
+TEST_F(ChatHistory, ARestartSavesWhatWasNotSavedYet) {
+  chat().AddMsg(Message(30, "a", "just before"));
+  UseRole(7002);
+  chat().OnRestart();
+  EXPECT_TRUE(chat().chatdic.empty());
+  ASSERT_TRUE(Files::Exists(FileOf(7001, 1)));
+  EXPECT_NE(Files::ReadText(FileOf(7001, 1)).find("just before"), std::string::npos);
+  EXPECT_FALSE(Files::Exists(FileOf(7002, 1)));
+}
+
 // The record's values go to the fields of the same names, the sender's too; absent ones keep the defaults.
 TEST_F(ChatHistory, AReceivedMessageTakesItsSendersFields) {
   const auto record = Make<PackChat::B2C_CHAT>([](auto& r) {
