@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_panel.h"
 #include "features/role/character_control.h"
 #include "sandbox/player/client_driver.h"
-#include "sandbox/temporary_folder.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -20,15 +20,7 @@ using sandbox::ClientDriver;
 
 constexpr double kIdleSeconds = 1;
 
-void LogIn() {
-  [[clang::always_destroy]] static const sandbox::TemporaryFolder folder;
-  [[clang::always_destroy]] static ClientDriver client(folder.path / "data", HostOptions::Display::kNone);
-  static const bool done = [] {
-    client.ReachHome();
-    return true;
-  }();
-  (void)done;
-}
+void LogIn() { HomeClient(); }
 
 Ref<ChatMessageItem> Message(int i) {
   const auto item = New<ChatMessageItem>();
