@@ -94,6 +94,37 @@ TEST_F(Chat, AMessageComesBackOnTheRightAndTheGuildTabNeedsAGuild) {
   EXPECT_EQ(chat->m_contentLogic->chat_type, 1);
 }
 
+// An age reads in its largest whole unit, a week and more as one text; a voice message shows its seconds and its face.
+TEST_F(Chat, AgesReadInTheirLargestWholeUnitAndVoiceInSeconds) {
+  ReachHome();
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto item = New<ChatMessageItem>();
+  for (const auto& [age, text] : {std::pair{0, "Just now"},
+                                  {59, "Just now"},
+                                  {-30, "Just now"},
+                                  {60, "1 min ago"},
+                                  {3599, "59 min ago"},
+                                  {3600, "1 h ago"},
+                                  {86399, "23 h ago"},
+                                  {86400, "1 d ago"},
+                                  {604800, "7 d ago"},
+                                  {604801, "A week ago"}}) {
+    item->chat_timestamp = now - age;
+    EXPECT_EQ(ChatUtils::GetChatTime(*item), text) << age;
+  }
+  item->chat_timestamp = 0;
+  EXPECT_EQ(ChatUtils::GetChatTime(*item), "");
+
+  item->voice_id = "7001_101_2";
+  EXPECT_EQ(ChatUtils::GetChatText(*item, false, false), "#047 2\"<link id=voice_listen&voice_id=7001_101_2 text=>");
+  EXPECT_EQ(ChatUtils::GetChatText(*item, true, true), "#046 2\"<link id=voice_listen&voice_id=7001_101_2 text=>");
+  item->voice_id.clear();
+  item->langid = "chat_hero_prohibitnew";
+  item->langparams = "not a list";
+  EXPECT_EQ(ChatUtils::GetChatText(*item, false, false),
+            "Look at my hero: <color=[var1]><link id=[var2]>[var3]</link></color>");
+}
+
 // A face is written as "#" and three digits, and only below the input's limit.
 TEST_F(Chat, AFaceIsAddedOnlyBelowTheLimit) {
   const Ref<ChatPanel> chat = OpenChat();
