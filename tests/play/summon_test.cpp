@@ -8,6 +8,7 @@
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
+#include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
@@ -20,7 +21,9 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -130,6 +133,68 @@ TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsD
     const Weak<SceneObject> wait = FindNode("activity_list_item_1/end_info2");
     return wait && wait->IsActiveInHierarchy();
   });
+}
+
+/// The shown message boxes whose text is this one.
+int OpenBoxes(const std::string& text) {
+  int open = 0;
+  for (const auto& info : UIManager::PanelList()) {
+    const auto box = As<CommonMessagePanel>(info->panel);
+    if (box && box->intro == text) ++open;
+  }
+  return open;
+}
+
+// With the free draw spent, the advert's draw stands in for the one-draw. After the screen has opened more than once,
+// one advert still asks the server for one scroll and offers its draw once, and the offer's yes draws with the scroll:
+// the screen then shows the cards.
+TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt) {
+  EnterWithPools();
+  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
+  Tap("summon");
+  WaitForPanel<HeroSummonListPanel>();
+  RunFor(0.6);
+  Tap("activity_list_item_1");
+  const auto screen = WaitForPanel<HeroSummonPanel>();
+  WaitUntil("the screen", [&] { return screen->Visible(); });
+  RunFor(1.1);
+  Tap("button_one");
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(1.2);
+  Tap("btn_skip");
+  const auto list = WaitForPanel<HeroSummonResultListPanel>();
+  WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  Tap("btn_get");
+  WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
+  // Out to the hall and in again.
+  RunFor(1.1);
+  Tap(screen->FindChild("btn_exit"));
+  WaitUntil("the hall", [&] { return !screen->IsShow(); });
+  RunFor(0.6);
+  Tap("activity_list_item_1");
+  WaitUntil("the screen again", [&] { return screen->Visible(); });
+
+  WaitUntil("the advert's draw", [&] { return screen->FindChild("button_ads")->IsActiveInHierarchy(); });
+  RunFor(1.1);
+  Tap("button_ads");
+  Tap("btn1");
+  const std::string offer = Lang::GetString("task_tip_ads_summon_tips2");
+  WaitUntil("the scroll's offer", [&] { return OpenBoxes(offer) > 0; });
+  RunFor(1);
+  EXPECT_EQ(OpenBoxes(offer), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_VIEW_AD>().size(), 1);
+  const size_t draws = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size();
+  Tap("btn1");
+  // The pool's coupon lowers the scroll's draw: the screen asks before it spends one.
+  WaitForNode("btn_yes");
+  Tap("btn_yes");
+  WaitUntil("the draw", [&] { return sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size() == draws + 1; });
+  const auto& request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
+  EXPECT_EQ(request->is_free, 0);
+  EXPECT_EQ(request->is_use_equip, 1);
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the cards", [&] { return cards->Visible(); });
+  EXPECT_EQ(OpenBoxes(offer), 0);
 }
 
 TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndSeeds) {

@@ -68,6 +68,14 @@ HeroSummonPanel::HeroSummonPanel()
     : MyPanel2({.tree = "hero_summon_panel", .depth = 3000, .hide_flag = HideFlag::HideUI}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Gold);
+  // Once for the panel's life: the tree is built again at every show, and a listener added there would be heard once
+  // more each time, so that one advert sent its request and offered its draw as often as the screen had opened.
+  RefreshOn(PluginMM::mainCity->EventAdsWatched, &HeroSummonPanel::OnAdsWatched);
+  RefreshOn(PluginMM::hero_summon->model->EventGetAdsReward, &HeroSummonPanel::OnAdsReward);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummonPanel::UpdateEquipItem);
+  RefreshOn(PluginMM::hero_summon->model->EventFreeInfoUpdate, &HeroSummonPanel::UpdateFreeInfo);
+  RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &HeroSummonPanel::UpdateStamp);
+  RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
 }
 
 int32_t HeroSummonPanel::TenDiscount(int32_t one, int32_t ten) {
@@ -98,15 +106,6 @@ std::pair<int32_t, int32_t> HeroSummonPanel::StampProgress(int32_t pool_id, int3
     if (const int32_t got = stamps_of(row->id); got != slots) return {got, slots};
   }
   return {rows.back()->rewards.size(), rows.back()->rewards.size()};
-}
-
-void HeroSummonPanel::OnInit() {
-  RefreshOn(PluginMM::mainCity->EventAdsWatched, &HeroSummonPanel::OnAdsWatched);
-  RefreshOn(PluginMM::hero_summon->model->EventGetAdsReward, &HeroSummonPanel::OnAdsReward);
-  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummonPanel::UpdateEquipItem);
-  RefreshOn(PluginMM::hero_summon->model->EventFreeInfoUpdate, &HeroSummonPanel::UpdateFreeInfo);
-  RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &HeroSummonPanel::UpdateStamp);
-  RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
 }
 
 void HeroSummonPanel::OnShow() {

@@ -36,7 +36,6 @@ class HeroSummonPanel : public MyPanel2 {
   static std::pair<int32_t, int32_t> StampProgress(int32_t pool_id, int32_t pool_type);
 
  private:
-  void OnInit() override;
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
