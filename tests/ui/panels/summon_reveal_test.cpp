@@ -15,6 +15,7 @@
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "tests/ui/panels/summon_samples.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -101,6 +102,16 @@ PANEL_ROW(HeroSummonStampPanel) {
   const auto panel = New<HeroSummonStampPanel>("equip_stamp_panel");
   panel->PoolID = 1;
   panel->TypeID = 2;
+  panel->Show();
+  return panel;
+}
+/// A hero pool's cards, whose picture plays its card's loop.
+PANEL_ROW(HeroSummonStampPanel_Hero) {
+  summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
+  DeliverStamps(1, 2, {{kHeroCard, 2}});
+  const auto panel = New<HeroSummonStampPanel>("summon_stamp_panel");
+  panel->PoolID = 2;
+  panel->TypeID = 1;
   panel->Show();
   return panel;
 }

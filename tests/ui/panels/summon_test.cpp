@@ -1,6 +1,11 @@
+#include "data/db/tables/summon.h"
+
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
+#include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
@@ -8,8 +13,11 @@
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
+#include "platform/bundle/bundle.h"
+#include "platform/bundle/template.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/obj_layer.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -89,6 +97,28 @@ PANEL_ROW(HeroSummonRatioPanel_Element) {
 PANEL_ROW(EquipSummonRatioPanel) {
   PluginMM::equip_summon->ShowSummonRatioPanel(1);
   return UILogic::FindLogic<EquipSummonRatioPanel>();
+}
+
+using SummonLooks = Panels;
+
+// The hall, the pool's carousel and the stamp cards draw with the UI camera: an effect of theirs on another layer, such
+// as the battle's, plays and shows nothing.
+TEST_F(SummonLooks, TheSummonScreensLoopsLieOnTheUILayer) {
+  const Ref<Bundle> effects =
+      Bundle::OpenFile(Files::ProgramFolder() / "content_server/share_assetbundles/android/partical/partical.ab");
+  const auto expect_ui = [&](int32_t id, std::string_view user) {
+    if (id <= 0) return;
+    const Ref<Template> effect = effects->Load<Template>(ToText(id));
+    ASSERT_TRUE(effect) << user << " " << id;
+    EXPECT_EQ(effect->root()->layer, ObjLayer::UI) << user << " " << id;
+  };
+  for (const auto& pool : DB::HeroPoolList) expect_ui(pool->effect_id, Format("pool {0}", pool->id));
+  for (const auto& hero : DB::HeroPoolHerosList) {
+    if (hero->is_preview == 1 && DB::HeroBaseMap.HasKey(hero->hero_id)) {
+      expect_ui(DB::HeroBaseMap[hero->hero_id]->summon_partical, Format("hero {0}", hero->hero_id));
+    }
+  }
+  for (const auto& card : DB::HeroPoolStampList) expect_ui(card->hero_effect_id, Format("stamp card {0}", card->id));
 }
 
 }  // namespace
