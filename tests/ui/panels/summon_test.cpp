@@ -17,6 +17,7 @@
 #include "platform/bundle/template.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/obj_layer.h"
 #include "util/time/time_utils.h"
 
@@ -119,6 +120,29 @@ TEST_F(SummonLooks, TheSummonScreensLoopsLieOnTheUILayer) {
     }
   }
   for (const auto& card : DB::HeroPoolStampList) expect_ui(card->hero_effect_id, Format("stamp card {0}", card->id));
+}
+
+// A pool's loop plays on its entry's "effect", on the bright side of its picture and clear of its title and tip.
+TEST_F(SummonLooks, TheHallPlaysAPoolsLoopOnItsEffectNode) {
+  SamplePools();
+  const auto hall = ShowNew<HeroSummonListPanel>();
+  WaitUntilShown(hall);
+  RunFor(0.5);
+  for (const int32_t pool_id : {2, 3}) {
+    const Weak<SceneObject> effect = hall->FindChild(Format("activity_list_item_{0}/effect", pool_id));
+    ASSERT_TRUE(effect) << pool_id;
+    EXPECT_GT(effect->transform()->ChildCount(), 0) << pool_id;
+  }
+}
+
+// Every hero that a pool's card shows has a speed that the card names.
+TEST_F(SummonLooks, ThePoolsHeroesHaveNamedSpeeds) {
+  for (const auto& hero : DB::HeroPoolHerosList) {
+    EXPECT_NE(LangUtils::GetHeroSpeed(hero->max_mp), "") << "row " << hero->id;
+    if (DB::HeroBaseMap.HasKey(hero->hero_id)) {
+      EXPECT_NE(LangUtils::GetHeroSpeed(DB::HeroBaseMap[hero->hero_id]), "") << "hero " << hero->hero_id;
+    }
+  }
 }
 
 }  // namespace
