@@ -104,7 +104,9 @@ void Close(const Ref<MyPanel2>& panel) {
   constexpr double kViewSeconds = 5;
   for (int view = 0; view < kMostViews && IsOnScreen(*panel); ++view) {
     const Weak<SceneObject> button = CloseButtonOf(*panel);
-    if (button) ClientDriver::Tap(button);
+    // A window that lasts as long as a press, such as the recording overlay of a voice message, ends with its release.
+    if (ClientDriver::IsPressed()) ClientDriver::Release();
+    else if (button) ClientDriver::Tap(button);
     else if (panel->closes_on().Contains(CompId::OUTSIDE) && !panel->IsTopActive()) TapBeside(*panel);
     else ClientDriver::PressBack();
     (void)ClientDriver::RunUntil([&] { return !IsOnScreen(*panel) || CloseButtonOf(*panel) != button; }, kViewSeconds);
