@@ -1,5 +1,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_messages.h"
 #include "features/chat/chat_panel.h"
 #include "features/chat/voice/chat_voice_control.h"
 #include "features/chat/voice/chat_voice_panel.h"
@@ -127,6 +129,48 @@ TEST_F(VoiceChat, WithoutTheVoiceConnectionTheVoiceModeIsRefused) {
   WaitUntil("the lost connection", [] { return !PluginMM::chatvoice->IsConnected(); });
   Tap("btn_chat_voice");
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("chat_tip8"));
+}
+
+// A voice id comes from another player, and names no file of the data folder however it is written.
+TEST_F(VoiceChat, ARelayedVoiceIdOfAnotherFolderPlaysAndTouchesNoFile) {
+  const Ref<ChatPanel> chat = OpenVoiceMode();
+  FeedTone(1.2);
+  Hold(VoiceButton(), 1.2);
+  WaitUntil("the upload", [&] { return Uploads() == 1; });
+  const Bytes voice = *sandbox.voice.Requests<C2V_VOICE_CHAT_DATA>()[0]->voiceData;
+  sandbox.voice.On<C2V_GET_VOICE_CHAT_DATA>(
+      [voice](sandbox::Session& session, const Ref<C2V_GET_VOICE_CHAT_DATA>& request) {
+    session.Send(Make<V2C_GET_VOICE_CHAT_DATA>([&](auto& r) {
+      r.gcid = request->gcid;
+      r.voice_id = request->voice_id;
+      r.voiceData = voice;
+    }));
+  });
+  Files::Write(Folders::Data() / "settings.pcm", "kept");
+  const std::string language = PluginMM::chat->model->curlang();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    session.Send(Make<PackChat::B2C_CHAT>([&](auto& r) {
+      r.chat_content = "";
+      r.chat_type = 1;
+      r.voice_id = "../settings";
+      r.lang_chat_id = language;
+      r.sender = Make<PackChat::CHAT_PERSON>([](auto& p) {
+        p.unique_key = "sample-ilse";
+        p.nick = "Ilse";
+      });
+    }));
+  });
+  WaitUntil("the relayed voice", [&] {
+    const Ref<ChatMessageItem> last =
+        chat->m_contentLogic->m_msglist->empty() ? nullptr : chat->m_contentLogic->m_msglist->back();
+    return last && last->voice_id == "../settings";
+  });
+  Tap(LastVoiceBubble(chat));
+  WaitUntil("the voice playing", [] { return PluginMM::chatvoice->IsVoicePlaying(); });
+  EXPECT_EQ(*sandbox.voice.Requests<C2V_GET_VOICE_CHAT_DATA>().back()->voice_id, "../settings");
+  EXPECT_EQ(Files::ReadText(Folders::Data() / "settings.pcm"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(Folders::Data() / "voicedata") &&
+               !std::filesystem::is_empty(Folders::Data() / "voicedata"));
 }
 
 }  // namespace
