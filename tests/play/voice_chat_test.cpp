@@ -160,12 +160,12 @@ TEST_F(VoiceChat, ARelayedVoiceIdOfAnotherFolderPlaysAndTouchesNoFile) {
       });
     }));
   });
+  Ref<ChatMessageItem> relayed;
   WaitUntil("the relayed voice", [&] {
-    const Ref<ChatMessageItem> last =
-        chat->m_contentLogic->m_msglist->empty() ? nullptr : chat->m_contentLogic->m_msglist->back();
-    return last && last->voice_id == "../settings";
+    relayed = chat->m_contentLogic->m_msglist->Find([](const auto& m) { return m->voice_id == "../settings"; });
+    return relayed && chat->FindChild<List>("chat_list")->FindItemByData(Value(relayed));
   });
-  Tap(LastVoiceBubble(chat));
+  Tap(mygui_ext::FindChild(chat->FindChild<List>("chat_list")->FindItemByData(Value(relayed)), "left/dialog_info"));
   WaitUntil("the voice playing", [] { return PluginMM::chatvoice->IsVoicePlaying(); });
   EXPECT_EQ(*sandbox.voice.Requests<C2V_GET_VOICE_CHAT_DATA>().back()->voice_id, "../settings");
   EXPECT_EQ(Files::ReadText(Folders::Data() / "settings.pcm"), "kept");
