@@ -1,6 +1,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/chat/chat_messages.h"
 #include "features/chat/voice/chat_voice_control.h"
 #include "features/chat/voice/voice_chat_messages.h"
 #include "features/chat/voice/voice_data.h"
@@ -19,6 +20,7 @@ using namespace PackVoiceChat;
 using sandbox::Session;
 
 constexpr int32_t kWorld = 1;
+constexpr int32_t kGuild = 2;
 constexpr int32_t kVoiceType = 1;
 
 class Voice : public PlayTest {
@@ -32,13 +34,13 @@ class Voice : public PlayTest {
     WaitUntil("the voice connection", [] { return PluginMM::chatvoice->IsConnected(); });
   }
   /// Records over a fed tone for that long, and stops to send.
-  static void Record(double seconds) {
+  static void Record(double seconds, int32_t chat_type = kWorld) {
     std::vector<float> tone(static_cast<size_t>(seconds * VoiceData::kSampleRate));
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3F * std::sin(static_cast<float>(i) * 0.06F);
     Microphone::Feed(tone);
     PluginMM::chatvoice->StartRecord();
     RunFor(seconds);
-    PluginMM::chatvoice->StopRecord(kWorld, kVoiceType);
+    PluginMM::chatvoice->StopRecord(chat_type, kVoiceType);
   }
   size_t AddressRequests() const { return sandbox.game.Requests(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO).size(); }
   static Files::Path VoiceFolder() { return Folders::Data() / "voicedata"; }
@@ -133,6 +135,30 @@ TEST_F(Voice, TwoTriggersAskOnceAndALostVoiceConnectionIsAskedForAgainAtOnce) {
   sandbox.voice.ForEachSession([](Session& session) { session.Close(); });
   WaitUntil("the new request", [&] { return AddressRequests() == 3; }, 2);
   WaitUntil("the voice connection again", [] { return PluginMM::chatvoice->IsConnected(); });
+}
+
+// Two uploads before either is acknowledged: each voice message goes to the channel it was recorded for.
+TEST_F(Voice, EachAcknowledgedUploadIsPostedInItsOwnChannel) {
+  ReachVoice();
+  Array<Ref<C2V_VOICE_CHAT_DATA>> held;
+  sandbox.voice.On<C2V_VOICE_CHAT_DATA>([&held](Session& session, const Ref<C2V_VOICE_CHAT_DATA>& upload) {
+    held.push_back(upload);
+    if (held.size() < 2) return;
+    for (const auto& each : held) {
+      session.Send(Make<V2C_VOICE_CHAT_DATA>([&](auto& r) {
+        r.gcid = each->gcid;
+        r.seq = each->seq;
+        r.voice_id = Format("{0}_{1}_1", *each->gcid, *each->seq);
+      }));
+    }
+  });
+  Record(1.1, kWorld);
+  Record(1.1, kGuild);
+  WaitUntil("both messages", [&] { return sandbox.game.Requests<PackChat::C2B_CHAT>().size() == 2; });
+  const auto posted = sandbox.game.Requests<PackChat::C2B_CHAT>();
+  EXPECT_EQ(*posted[0]->chat_type, kWorld);
+  EXPECT_THAT(*posted[0]->voice_id, testing::EndsWith("_101_1"));
+  EXPECT_EQ(*posted[1]->chat_type, kGuild);
 }
 
 // The register answer that never comes: the routine gives up within its deadline, and the next trigger asks again.

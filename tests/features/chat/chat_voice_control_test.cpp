@@ -19,5 +19,13 @@ TEST(ChatVoiceControl, CountsAsConnectedOnlyWhileUploadsGoThrough) {
   }
 }
 
+// The chat shows a voice's length from its id; a voice under a second, or an id without its seconds, reads 1.
+TEST(ChatVoiceControl, AVoiceIdEndsInItsWholeSeconds) {
+  for (const auto& [voice_id, seconds] : {std::pair{"1234_101_7", 7}, std::pair{"1234_102_0", 1},
+                                          std::pair{"1234_103_x", 1}, std::pair{"", 1}, std::pair{"12", 12}}) {
+    EXPECT_EQ(ChatVoiceControl::GetVoiceSeconds(voice_id), seconds) << voice_id;
+  }
+}
+
 }  // namespace
 }  // namespace dravik

@@ -29,8 +29,6 @@ void MicrophoneEncoder::OnDisable() {
 
 void MicrophoneEncoder::StartRecord() {
   _bufferlist.clear();
-  // What a refused short recording left unencoded belongs to no later one.
-  _pcmQueue.clear();
   recorder->StartRecord();
 }
 
