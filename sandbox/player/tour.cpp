@@ -124,15 +124,19 @@ Array<Ref<MyPanel2>> ShownWindows() {
   return shown;
 }
 
-/// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home.
-void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before) {
+/// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home. A window
+/// that one of `awaited`, the later steps of the same file, is named after stays for that step: the town's first entry
+/// shows its windows one after another, each once another has closed.
+void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before,
+                     const std::set<std::string>& awaited) {
   Close(panel);
   // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
   // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
   // takes a press.
   const auto in_the_way = [&] {
     return ShownWindows().Where([&](const Ref<MyPanel2>& window) {
-      return !before.Contains(window) && (window->IsTopActive() || CloseButtonOf(*window));
+      return !before.Contains(window) && !awaited.contains(ClassNameOf(*window)) &&
+             (window->IsTopActive() || CloseButtonOf(*window));
     });
   };
   // Home may open a window of its own on the way back, such as the campaign's map after a stage.
@@ -177,7 +181,12 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
 
   Result result;
   std::set<std::string> opened;
-  for (const Step& step : Steps()) {
+  const Array<Step> steps = Steps();
+  for (size_t index = 0; index < steps.size(); ++index) {
+    const Step& step = steps[index];
+    std::set<std::string> awaited;
+    for (size_t later = index + 1; later < steps.size() && steps[later].file == step.file; ++later)
+      awaited.insert(steps[later].name);
     const Array<Ref<MyPanel2>> before = ShownWindows();
     const Ref<MyPanel2> panel = step.road(driver);
     if (!panel || !panel->IsShow())
@@ -188,7 +197,7 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
     if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
     result.opened.push_back(name);
     opened.insert(name);
-    CloseBackToHome(panel, before);
+    CloseBackToHome(panel, before, awaited);
   }
 
   const std::set<std::string> windows = WindowClasses();

@@ -226,8 +226,10 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 effect(404447, ui(looks.blast(GOLD)))
 templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
   components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.035, start_color = GOLD, end_color = GOLD } } } }
--- A star reward that waits for its claim.
-effect(404098, ui(looks.twinkle(GOLD), CELL))
+-- A star reward that waits for its claim, and an invitation reward.
+effect({ 404098, 404295 }, ui(looks.twinkle(GOLD), CELL))
+-- The role's new level.
+effect(404091, ui(looks.rays(GOLD)))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.

@@ -95,7 +95,6 @@ TOUR_STEP(RuneTips) {
 
 TOUR_NOT_REACHED(RoleChangeGenderPanel, "opens from the story's choice of gender, which no trigger script holds yet");
 TOUR_NOT_REACHED(RoleUpgradeTipPanel, "opens from a chapter that needs a higher level, which the tour does not reach");
-TOUR_NOT_REACHED(RoleLevelUpPanel, "opens when the role gains a level, which nothing on the tour's road gives yet");
 TOUR_NOT_REACHED(StatPanel, "shows on test platforms and from the console's statistics switch, not by a tap");
 
 }  // namespace dravik::sandbox

@@ -19,10 +19,11 @@ const Array<std::string_view> kLoginSequence = {
     "Heroes",    // After the bag, before the line-ups.
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Runes",
-    "Gifts",    // The first entry's offers wait for the gift counts.
-    "Rating",   // The store rating's state, which the first clear of a stage may ask.
-    "Mail",     // The other rewards' notice and the timed bonuses, which the first entry waits for.
-    "Notices",  // The queue that the game-mode hub redraws on.
+    "Gifts",       // The first entry's offers wait for the gift counts.
+    "Rating",      // The store rating's state, which the first clear of a stage may ask.
+    "Mail",        // The other rewards' notice and the timed bonuses, which the first entry waits for.
+    "Notices",     // The queue that the game-mode hub redraws on.
+    "Invitation",  // The friend invitation's state, which the first entry's prompt reads.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

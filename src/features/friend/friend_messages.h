@@ -15,8 +15,12 @@ struct AwardList : IPBData {
   FIELD(1, Required<int32_t>, award_id);  ///< The `FriendInvite` row.
   FIELD(2, Required<int32_t>, is_get);    ///< 1 once claimed.
 
-  /// The row of `award_id`, looked up on first use; null when none matches. Never on the wire.
-  const entity::FriendInvite* _baseinfo = nullptr;
+  /// The row of `award_id`, looked up on first use and kept; null when none matches.
+  const Ref<entity::FriendInvite>& friendbase();
+
+ private:
+  Ref<entity::FriendInvite> _baseinfo;
+  bool _baseinfo_looked = false;
 };
 
 struct C2M_GET_FRIEND_INVITE : IPBData {

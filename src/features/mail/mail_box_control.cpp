@@ -8,6 +8,7 @@
 #include "core/scene/scene_model.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/item.h"
+#include "features/friend/friend_control.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/main_ui/bottom_logic.h"
 #include "features/main_ui/main_ui_control.h"
@@ -232,7 +233,7 @@ void MailBoxControl::OnAppInit() {
   PluginMM::scene->FirstEnterScene.AddLisenter(this, &MailBoxControl::HandleFirstEnter);
   LoadReadFlag();
   model->EventUpdate.AddLisenter(this, &MailBoxControl::OnMailUpdate);
-  // TODO(friend): `UpdateRedDot` on `FriendModel::OnInviteFriendDataUpdate`.
+  PluginMM::friend_->model->OnInviteFriendDataUpdate.AddLisenter(this, &MailBoxControl::UpdateRedDot);
 }
 
 void MailBoxControl::OnRestart() {
@@ -323,8 +324,7 @@ bool MailBoxControl::HasUnReadMail() const {
 
 void MailBoxControl::UpdateRedDot() {
   const bool mail = HasUnReadMail();
-  // TODO(friend): `FriendModel::haveInviteFriendRedflag`.
-  const bool friend_dot = false;
+  const bool friend_dot = PluginMM::friend_->model->haveInviteFriendRedflag();
   SetFriendRedDot(friend_dot);
   BottomLogic::AddRedFlags(BottomMenuType::Mail, mail || friend_dot);
 }

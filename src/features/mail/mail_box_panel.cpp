@@ -7,6 +7,8 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
+#include "features/friend/friend_control.h"
+#include "features/friend/invite_friend_logic.h"
 #include "features/mail/mail_content_panel.h"
 #include "features/main_ui/bottom_logic.h"
 #include "resource/lang/lang.h"
@@ -89,7 +91,7 @@ MailBoxPanel::MailBoxPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
   _mail_logic = AddChild<MailListLogic>("content/reward");
-  // TODO(friend): the friend tab, `InviteFriendLogic` on "content/friend".
+  _friend_logic = AddChild<InviteFriendLogic>("content/friend");
 }
 
 void MailBoxPanel::OnInitComp(const std::string& id) {
@@ -119,10 +121,7 @@ void MailBoxPanel::SetFriendRedDot(bool has_red) {
   if (sceneObject()) SetActive("tap_list/friend/red_dot", has_red);
 }
 
-void MailBoxPanel::UpdateFriendReddot() {
-  // TODO(friend): `FriendModel::haveInviteFriendRedflag`.
-  SetFriendRedDot(false);
-}
+void MailBoxPanel::UpdateFriendReddot() { SetFriendRedDot(PluginMM::friend_->model->haveInviteFriendRedflag()); }
 
 MailListLogic::MailListLogic() : _ctrl(PluginMM::mailbox) {}
 

@@ -5,6 +5,7 @@
 
 namespace dravik {
 
+class InviteFriendLogic;
 class List;
 
 /// The mail tab: the reward mails and notices with their read marks, the deletion and the claim of everything.
@@ -57,6 +58,7 @@ class MailBoxPanel : public MyPanel2 {
   void UpdateFriendReddot();
 
   Ref<MailListLogic> _mail_logic;
+  Ref<InviteFriendLogic> _friend_logic;
 
  private:
   void OnInitComp(const std::string& id) override;

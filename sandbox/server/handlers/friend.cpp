@@ -1,0 +1,156 @@
+// The friend invitation: each account's count of invited friends and claimed rewards, and whether a friend invited
+// it. A key names an inviter when it is the role key of a player online, or of a sample player of
+// accounts/players/; a new invitation pushes the state to both. The prompt waits a day between two showings.
+
+#include "data/entity/mode.h"
+#include "data/entity/role.h"
+#include "features/friend/friend_messages.h"
+#include "platform/json/json.h"
+#include "sandbox/content_folder.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/invitations.h"
+#include "sandbox/server/sample_tables.h"
+
+namespace dravik::sandbox {
+
+using namespace PackFriend;
+
+namespace {
+
+constexpr int32_t kPromptCooldown = 24 * 3600;  ///< Seconds between two showings of the prompt.
+constexpr std::string_view kInvitedAward = "be_invited_award";
+
+struct Invitation {
+  int32_t friend_nums = 0;
+  int32_t window_time = 0;
+  std::set<int32_t> claimed;
+  /// Empty until a friend's key names another player.
+  std::string inviter_nick;
+  bool invited_award_claimed = false;
+};
+
+struct SamplePlayer {
+  std::string unique_key;
+  std::string nick;
+};
+
+const Array<SamplePlayer>& SamplePlayers() {
+  static const Array<SamplePlayer> players = [] {
+    Array<SamplePlayer> found;
+    const Files::Path folder = ContentFolder() / "accounts/players";
+    if (!std::filesystem::is_directory(folder)) return found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".json") continue;
+      const ValueTable character = Json::Read(Files::ReadText(entry.path())).AsTable()->Get("character").AsTable();
+      found.push_back({character->Get("unique_key").To<std::string>(), character->Get("nick").To<std::string>()});
+    }
+    return found;
+  }();
+  return players;
+}
+
+const Ref<entity::OneInfoBase>& InvitedAward() {
+  static const Ref<entity::OneInfoBase> row =
+      SampleRows<entity::OneInfoBase>("OneInfoBase").Find([](const auto& r) { return r->title == kInvitedAward; });
+  return row;
+}
+
+std::string KeyOf(Session& session) {
+  const auto& character = AccountOf(session).character;
+  return character ? character->unique_key.value_or("") : "";
+}
+
+void PushState(Session& session) {
+  const Invitation& state = session.State<Invitation>();
+  session.Send(Make<M2C_GET_FRIEND_INVITE>([&](auto& r) {
+    r.friend_nums = state.friend_nums;
+    r.window_cd = kPromptCooldown;
+    r.window_time = state.window_time;
+    r.award_list = Array<Ref<AwardList>>();
+    for (const auto& row : SampleRows<entity::FriendInvite>("FriendInvite")) {
+      r.award_list->push_back(Make<AwardList>([&](auto& award) {
+        award.award_id = row->id;
+        award.is_get = state.claimed.contains(row->id) ? 1 : 0;
+      }));
+    }
+    r.be_invite = state.inviter_nick.empty() ? 0 : 1;
+    r.be_invite_award = state.invited_award_claimed ? 1 : 0;
+    if (!state.inviter_nick.empty()) r.be_invite_nick = state.inviter_nick;
+  }));
+}
+
+/// Credits the [item, count] pairs.
+void Credit(Session& session, const ValueList& items) {
+  AccountChange change(session, AccountOf(session));
+  if (items) {
+    for (const Value& item : *items) {
+      const ValueList pair = item.AsList();
+      change.AddItem((*pair)[0].To<int32_t>(), (*pair)[1].To<int64_t>());
+    }
+  }
+  change.Send();
+}
+
+}  // namespace
+
+void AddInvitedFriend(Session& inviter) {
+  ++inviter.State<Invitation>().friend_nums;
+  PushState(inviter);
+}
+
+LOGIN_STEP(Invitation) { PushState(session); }
+
+// A player invites only once, and never itself; the inviter counts one more friend.
+HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
+  Invitation& state = session.State<Invitation>();
+  const std::string& key = request->inviter_unique_key;
+  if (!state.inviter_nick.empty() || key.empty() || key == KeyOf(session)) return;
+  bool found = false;
+  session.ForEachPlayer([&](Session& other) {
+    if (found || &other == &session || KeyOf(other) != key) return;
+    found = true;
+    state.inviter_nick = AccountOf(other).character->nick.value_or("");
+    AddInvitedFriend(other);
+  });
+  if (!found) {
+    for (const SamplePlayer& sample : SamplePlayers()) {
+      if (sample.unique_key == key) state.inviter_nick = sample.nick;
+    }
+    if (state.inviter_nick.empty()) return;
+  }
+  PushState(session);
+}
+
+HANDLE(C2M_GET_FRIEND_INVITE_AWARD) {
+  Invitation& state = session.State<Invitation>();
+  const Ref<entity::FriendInvite> row =
+      SampleRows<entity::FriendInvite>("FriendInvite").Find([&](const auto& r) { return r->id == request->award_id; });
+  if (row && !state.claimed.contains(row->id) && state.friend_nums >= row->friend_nums) {
+    state.claimed.insert(row->id);
+    Credit(session, row->awards);
+  }
+  session.Send(Echo<M2C_GET_FRIEND_INVITE_AWARD>(request));
+  PushState(session);
+}
+
+HANDLE(C2M_GET_BE_INVITE_AWARD) {
+  Invitation& state = session.State<Invitation>();
+  const Ref<entity::OneInfoBase>& award = InvitedAward();
+  const int32_t level = AccountOf(session).character->level.value_or(1);
+  if (!award || state.inviter_nick.empty() || state.invited_award_claimed || level < award->value) return;
+  state.invited_award_claimed = true;
+  Credit(session, award->values);
+  PushState(session);
+}
+
+HANDLE(C2M_SHOW_WINDOW) {
+  Invitation& state = session.State<Invitation>();
+  state.window_time = static_cast<int32_t>(ServerTimeMs() / 1000);
+  session.Send(Make<M2C_SHOW_WINDOW>([&](auto& r) {
+    r.window_cd = kPromptCooldown;
+    r.window_time = state.window_time;
+  }));
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,24 @@
+#include "features/friend/invite_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "features/friend/friend_control.h"
+#include "features/mail/mail_box_control.h"
+
+namespace dravik {
+
+InvitePanel::InvitePanel()
+    : MyPanel2({.tree = "friend_invite_tips",
+                .depth = 3000,
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+
+void InvitePanel::OnShow() { PluginMM::friend_->model->SendShowWindow(); }
+
+void InvitePanel::OnClick(const std::string& id) {
+  if (id != "btn_go") return;
+  PluginMM::mailbox->ShowFriendPanel();
+  PlayHide();
+}
+
+}  // namespace dravik
