@@ -1,6 +1,4 @@
 #include "core/module/plugin_mm.h"
-#include "core/unlock/open_func_messages.h"
-#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/friend/friend_control.h"
 #include "features/friend/invite_panel.h"
@@ -17,25 +15,13 @@ namespace {
 
 using namespace PackFriend;
 
-/// Every feature open, as the sandbox opens them at login.
-void OpenFeatures() {
-  const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
-  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
-    push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
-      feature.open_func_id = id;
-      feature.condition = 0;
-    }));
-  }
-  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode), push);
-}
-
 void Role(int32_t level) {
   const auto role = New<entity::Character>();
   role->level = level;
   role->nick = "Wanderer";
   role->unique_key = "player-1";
   PluginMM::character->model->Character = role;
-  OpenFeatures();
+  OpenEveryFeature();
 }
 
 /// Three friends: the first two rewards open, the first claimed.

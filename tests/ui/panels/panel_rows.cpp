@@ -1,6 +1,9 @@
 #include "tests/ui/panels/panel_rows.h"
 
 #include "core/module/base_mm.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/defs/open_func_defs.h"
+#include "net/dispatch/opcode_map.h"
 #include "resource/screens/loading_screen_control.h"
 #include "ui/text/text.h"
 
@@ -66,6 +69,17 @@ void Panels::Check(Opener open, std::string_view name) {
     if (type == "dravik::Net::NetPack") continue;
     EXPECT_FALSE(alive[0][type] < alive[1][type] && alive[1][type] < count) << type << " piles up";
   }
+}
+
+void OpenEveryFeature() {
+  const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+    push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+      feature.open_func_id = id;
+      feature.condition = 0;
+    }));
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode), push);
 }
 
 }  // namespace dravik

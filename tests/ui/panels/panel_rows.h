@@ -23,6 +23,9 @@ class Panels : public PlayTest {
   void SetUp() override;
 };
 
+/// Every feature open, as the sandbox opens them at login.
+void OpenEveryFeature();
+
 /// One row of the panel test. Its body shows a panel with sample data, and returns it. The row is named after the
 /// panel's class, and a further state of that class adds a word after an underscore:
 ///

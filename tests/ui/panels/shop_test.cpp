@@ -1,9 +1,7 @@
 #include "data/db/tables/shop.h"
 
 #include "core/module/plugin_mm.h"
-#include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
-#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
@@ -43,22 +41,10 @@ void SampleStores() {
   PluginMM::mainCity->model->IronEachHour = 300;
 }
 
-/// Every feature open, as the sandbox opens them at login.
-void OpenFeatures() {
-  const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
-  for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
-    push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
-      feature.open_func_id = id;
-      feature.condition = 0;
-    }));
-  }
-  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode), push);
-}
-
 /// The shops as the sandbox stocks them: every row of the fixed and the seed shop, six random goods.
 void SampleShops() {
   SampleStores();
-  OpenFeatures();
+  OpenEveryFeature();
   const auto fill = [](int type, const Array<Ref<entity::ShopEquipBasic>>& rows) {
     Shops().GetShopInfo(type)->items = rows.Where([&](const auto& row) { return row->shop_type == type; });
   };
@@ -152,7 +138,7 @@ PANEL_ROW(MonthTip2Panel_Unbought) {
 /// once, the plus card held and renewable, and the ten-purchase pack bought twelve times.
 void SampleCharge(bool bought) {
   SamplePlusCard(bought);
-  OpenFeatures();
+  OpenEveryFeature();
   ChargeModel& charge = *PluginMM::charge->model;
   charge.xufei_day = 1;
   charge.month_normalinfo = Make<PackMonthCard::month_card_info>([](auto& card) {
