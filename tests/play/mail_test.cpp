@@ -1,17 +1,30 @@
+#include "core/app/base_app.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/mail/mail_box_control.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
+#include "features/role/profile/role_level_up_panel.h"
+#include "net/records/character_messages.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
+#include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
 
 using namespace PackReward;
+using PackCharacter::C2M_CHARACTERS_UPGRADE;
 
 constexpr int kMailbox = 2;
 constexpr int32_t kWelcomeItem = 21010114;
@@ -25,6 +38,19 @@ class Mail : public PlayTest {
     return mailbox;
   }
   static Weak<List> Rows(const Ref<MailBoxPanel>& mailbox) { return mailbox->FindChild<List>("mail_list"); }
+  /// Opens the entry's window, and waits until its buttons take input.
+  Ref<MailContentPanel> Open(const Ref<MailBoxPanel>& mailbox, std::string_view title) {
+    Tap(RowOf(mailbox, title));
+    const auto content = WaitForPanel<MailContentPanel>();
+    WaitUntil("the mail", [&] { return content->Visible(); });
+    RunFor(0.5);
+    return content;
+  }
+  /// The question of the yes/no box shown.
+  static std::string Question() {
+    const auto box = UIManager::FindPanel<CommonMessagePanel>();
+    return box ? mygui_ext::GetText(box->FindChild("content")) : std::string();
+  }
   /// The row of the entry with that title.
   static Weak<SceneObject> RowOf(const Ref<MailBoxPanel>& mailbox, std::string_view title) {
     const Weak<List> rows = Rows(mailbox);
@@ -47,6 +73,7 @@ TEST_F(Mail, TheHeavierPinLeadsAndARowClaimsItsItems) {
   Tap(RowOf(mailbox, "Welcome to Dravik"));
   const auto content = WaitForPanel<MailContentPanel>();
   Tap(content->FindChild("btn_del"));  // Its items wait: only a tip.
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("mail_youshangwei"));
   EXPECT_TRUE(content->IsShow());
   EXPECT_TRUE(sandbox.game.Requests<C2M_REWARD_KEY_DEL>().empty());
   Tap(content->FindChild("btn"));
@@ -68,6 +95,145 @@ TEST_F(Mail, TheMailboxBubbleFollowsTheUnreadMail) {
   Tap(mailbox->FindChild("get_all"));
   WaitUntil("every mail read and claimed", [] { return !PluginMM::mailbox->HasUnReadMail(); });
   EXPECT_FALSE(bubble());
+}
+
+// A mail without items is deleted from its window; the server's new list drops it.
+TEST_F(Mail, AMailWithoutItemsIsDeletedFromItsWindow) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  const auto mailbox = OpenMailbox();
+  const auto content = Open(mailbox, "Arena season 3 is over");
+  EXPECT_EQ(TextOf("btn/Text"), Lang::GetString("reward_confirm"));
+  Tap(content->FindChild("btn_del"));
+  WaitUntil("the list without it", [&] { return !RowOf(mailbox, "Arena season 3 is over"); });
+  ASSERT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_DEL>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_DEL>()[0]->sort_id, 1U);
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_DEL>()[0]->id, 4U);
+  EXPECT_FALSE(content->IsShow());
+}
+
+// The server's word of a new notice asks for that sort again, and the open list shows what came.
+TEST_F(Mail, ANewNoticeWhileTheMailboxIsOpenShowsInIt) {
+  ReachHome();
+  const auto mailbox = OpenMailbox();
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_REWARD_GET>([](sandbox::Session& session, const Ref<C2M_REWARD_GET>& request) {
+    session.Send(Make<M2C_REWARD_GET>([&](auto& r) {
+      r.sort_id = request->sort_id;
+      if (request->sort_id != 2) return;
+      r.notice = Array{Make<RewardNotice>([](auto& n) {
+        n.sort_id = 2U;
+        n.id = 150U;
+        n.title = "Maintenance tonight";
+        n.intro = "The servers rest for an hour at midnight.";
+        n.timestamp = static_cast<uint32_t>(sandbox::ServerTimeMs() / 1000);
+        n.expire = n.timestamp + 86400;
+        n.status = 0U;
+      })};
+    }));
+  });
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { session.Send(Make<B2C_REWARD_NEW_NOTICE>([](auto& r) { r.sort_id = 2U; })); });
+  WaitUntil("the new notice", [&] { return RowOf(mailbox, "Maintenance tonight") != nullptr; });
+  ASSERT_EQ(sandbox.game.Requests<C2M_REWARD_GET>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_GET>()[0]->sort_id, 2U);
+  EXPECT_TRUE(RowOf(mailbox, "Welcome to Dravik")) << "the mails stay";
+}
+
+TEST_F(Mail, AClaimConfirmedForAnIdTheClientLacksIsLoggedAndTheSortAskedAgain) {
+  ReachHome();
+  const auto mailbox = OpenMailbox();
+  sandbox.game.RecordRequests();
+  sandbox.game.On<C2M_REWARD_FETCH>([](sandbox::Session& session, const Ref<C2M_REWARD_FETCH>& request) {
+    session.Send(Make<M2C_REWARD_FETCH_OK>([&](auto& r) {
+      r.sort_id = request->sort_id;
+      r.id = 999U;
+    }));
+  });
+  const ExpectedErrors unknown;
+  const auto content = Open(mailbox, "Welcome to Dravik");
+  Tap(content->FindChild("btn"));
+  WaitUntil("the sort again", [&] { return !sandbox.game.Requests<C2M_REWARD_GET>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_GET>()[0]->sort_id, 1U);
+  EXPECT_TRUE(unknown.Has(Format("客户端奖励列表没有这个id {0},重新请求", 999)));
+}
+
+// "del_all" asks by whether anything needs the player, and deletes the mails, then the notices; "get_all" reads and
+// claims everything at once.
+TEST_F(Mail, ClaimAllTakesEverythingAndDeleteAllAsksByWhatIsUnread) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  const auto mailbox = OpenMailbox();
+  Tap(mailbox->FindChild("del_all"));
+  WaitUntil("the question", [] { return !Question().empty(); });
+  EXPECT_EQ(Question(), Lang::GetString("mail_del_weidu"));
+  RunFor(0.5);
+  Tap("btn_no");
+  WaitUntil("no question", [] { return !UIManager::FindPanel<CommonMessagePanel>(); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_REWARD_KEY_DEL>().empty()) << "no keeps everything";
+
+  const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
+  Tap(mailbox->FindChild("get_all"));
+  const auto items = WaitForPanel<CommonEquipListInfoPanel>();
+  WaitUntil("every mail read and claimed", [] { return !PluginMM::mailbox->HasUnReadMail(); });
+  ASSERT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_AWARD>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_KEY_AWARD>()[0]->sort_id, 0U);
+  WaitUntil("the items", [&] { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem) == before + 2; });
+  // The experience mail among them raises the role a level.
+  const Ref<RoleLevelUpPanel> level = WaitForPanel<RoleLevelUpPanel>();
+  WaitUntil("the new level", [&] { return level->Visible(); });
+  RunFor(0.5);
+  Tap(level->FindChild("btn_ok"));
+  WaitUntil("the new level closed", [&] { return !level->IsShow(); });
+  WaitUntil("the items' window", [&] { return items->Visible(); });
+  RunFor(0.5);
+  Tap(items->FindChild("btn_exit"));
+  WaitUntil("the items' window closed", [&] { return !items->IsShow(); });
+
+  Tap(mailbox->FindChild("del_all"));
+  WaitUntil("the question", [] { return !Question().empty(); });
+  EXPECT_EQ(Question(), Lang::GetString("mail_del_all"));
+  RunFor(0.5);
+  Tap("btn1");
+  WaitUntil("both deletions", [&] { return sandbox.game.Requests<C2M_REWARD_KEY_DEL>().size() == 2; });
+  const auto deletions = sandbox.game.Requests<C2M_REWARD_KEY_DEL>();
+  EXPECT_EQ((std::array<uint32_t, 4>{deletions[0]->sort_id, deletions[0]->id, deletions[1]->sort_id, deletions[1]->id}),
+            (std::array<uint32_t, 4>{1, 0, 2, 0}));
+}
+
+// What the player opened stays marked over a reconnection, and goes with a change of server.
+TEST_F(Mail, ReadMarksOutliveAReconnectionAndGoWithAChangeOfServer) {
+  ReachHome();
+  const auto mailbox = OpenMailbox();
+  Tap(Open(mailbox, "Arena season 3 is over")->FindChild("btn_exit"));
+  EXPECT_TRUE(PluginMM::mailbox->IsMailRead(4));
+  EXPECT_EQ(MyPlayerPrefs::GetString("ReadMailList"), "4");
+
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the mails again", [] { return BaseApp::restart_type == RestartType::Reconnect && IsHome(); });
+  EXPECT_TRUE(PluginMM::mailbox->IsMailRead(4));
+  ASSERT_TRUE(PluginMM::mailbox->model->MailRewardList) << "a reconnection keeps the lists";
+
+  RunFor(3);  // Restarts come three seconds apart at least.
+  BaseMM::base_loader->Restart(RestartType::ChangeServer, false);
+  WaitUntil("the restart", [] { return BaseApp::restart_type == RestartType::ChangeServer; });
+  EXPECT_FALSE(PluginMM::mailbox->IsMailRead(4));
+  EXPECT_EQ(MyPlayerPrefs::GetString("ReadMailList"), "");
+}
+
+// The role's experience, 150 of the 100 that level 9 needs, asks for the level, and the town shows what it brought.
+TEST_F(Mail, TheExperienceMailRaisesTheRoleALevelWithItsRewardsAndGains) {
+  ReachHome();
+  sandbox.game.RecordRequests();
+  const auto mailbox = OpenMailbox();
+  Tap(Open(mailbox, "Experience for your training")->FindChild("btn"));
+  const Ref<RoleLevelUpPanel> window = WaitForPanel<RoleLevelUpPanel>();
+  EXPECT_EQ(window->level_before, 8);
+  EXPECT_EQ(window->level_after, 9);
+  ASSERT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>()[0]->level, 9);
+  WaitUntil("the gains", [&] { return window->Visible() && FindNode("vititem/value"); });
+  EXPECT_GT(window->FindChild<LightList>("list/itemlist")->ItemCount(), 0) << "level 9's rewards";
 }
 
 }  // namespace

@@ -226,8 +226,8 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 effect(404447, ui(looks.blast(GOLD)))
 templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
   components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.035, start_color = GOLD, end_color = GOLD } } } }
--- A star reward that waits for its claim, and an invitation reward.
-effect({ 404098, 404295 }, ui(looks.twinkle(GOLD), CELL))
+-- A star reward that waits for its claim.
+effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The role's new level.
 effect(404091, ui(looks.rays(GOLD)))
 -- The milestone to fetch and the timed reward that is ready.
@@ -251,7 +251,8 @@ effect(404168, ui(looks.burst(GOLD), 220))
 effect(404226, ui(looks.burst(WHITE), 200))
 effect(404263, ui(join(looks.ring(GOLD), looks.sparks(GOLD)), 180))
 effect(404293, ui(looks.halo(GOLD), 170))
--- The Festival pool's loop in the hall, a glow and its sparkles on the bright side of its picture, within its card.
+-- The Festival pool's loop in the hall, a glow and its sparkles on the bright side of its picture, within its card; it
+-- also marks an invitation reward that waits for its claim.
 effect(404295, ui(join(looks.glow(GOLD), looks.twinkle(GOLD)), 240))
 
 packer.bundle("shared", "partical/partical_common.ab", require "effect_art")
