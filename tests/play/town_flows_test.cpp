@@ -11,6 +11,7 @@
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
+#include "features/friend/invite_panel.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/ads/ads_panels.h"
@@ -192,10 +193,12 @@ TEST_F(TownFlows, TheFirstEntryWaitsTwoSecondsForTheNoticeThenRunsToItsLastWindo
     // Whole server seconds: two of them end after one to two seconds.
     RunFor(0.9);
     EXPECT_FALSE(IsShown<SocialLikePanel>());
-    // The new-player gift and the day's pack come on the way; each is closed as a player would.
+    // The new-player gift, the day's pack and the invitation prompt come on the way; each is closed as a player
+    // would.
     for (int step = 0; step < 30 && !IsShown<SocialLikePanel>(); ++step) {
       CloseShown<MultiLevelFirstChargePanel>();
       CloseShown<CommonGiftChargePanel>();
+      CloseShown<InvitePanel>();
       RunFor(0.1);
     }
     EXPECT_EQ(IsShown<SocialLikePanel>(), login_windows);
