@@ -46,11 +46,16 @@ Array<int32_t> LoadIds(std::string_view key) {
   return ids;
 }
 
-void Trim(Array<int32_t>& read, const Array<int32_t>& exist, Array<int32_t>& removed) {
+/// Keeps the ids that `exist` holds; those dropped are in `removed`.
+void Trim(Array<int32_t>& read, std::unordered_set<int32_t>& lookup, const Array<int32_t>& exist,
+          Array<int32_t>& removed) {
+  const std::unordered_set<int32_t> kept(exist.begin(), exist.end());
   removed.clear();
   for (const int32_t id : read)
-    if (!exist.Contains(id)) removed.push_back(id);
-  for (const int32_t id : removed) read.Remove(id);
+    if (!kept.contains(id)) removed.push_back(id);
+  if (removed.empty()) return;
+  read.RemoveIf([&](int32_t id) { return !kept.contains(id); });
+  for (const int32_t id : removed) lookup.erase(id);
 }
 
 template <class Entry>
@@ -240,6 +245,8 @@ void MailBoxControl::OnRestart() {
   if (BaseApp::restart_type != RestartType::ChangeServer) return;
   _read_mail_list.clear();
   _read_notice_list.clear();
+  _read_mail_set.clear();
+  _read_notice_set.clear();
   SaveReadFlag();
 }
 
@@ -268,6 +275,8 @@ void MailBoxControl::HandleFirstEnter() {
 void MailBoxControl::LoadReadFlag() {
   _read_mail_list = LoadIds(kReadMailKey);
   _read_notice_list = LoadIds(kReadNoticeKey);
+  _read_mail_set = {_read_mail_list.begin(), _read_mail_list.end()};
+  _read_notice_set = {_read_notice_list.begin(), _read_notice_list.end()};
 }
 
 void MailBoxControl::SaveReadFlag() {
@@ -276,25 +285,25 @@ void MailBoxControl::SaveReadFlag() {
   EventMailReadFlagUpdate.Invoke();
 }
 
-bool MailBoxControl::IsMailRead(int32_t id) const { return _read_mail_list.Contains(id); }
-bool MailBoxControl::IsNoticeRead(int32_t id) const { return _read_notice_list.Contains(id); }
+bool MailBoxControl::IsMailRead(int32_t id) const { return _read_mail_set.contains(id); }
+bool MailBoxControl::IsNoticeRead(int32_t id) const { return _read_notice_set.contains(id); }
 
 void MailBoxControl::SetMailRead(int32_t id) {
-  if (IsMailRead(id)) return;
+  if (!_read_mail_set.insert(id).second) return;
   _read_mail_list.push_back(id);
   SaveReadFlag();
 }
 
 void MailBoxControl::SetNoticeRead(int32_t id) {
-  if (!IsNoticeRead(id)) _read_notice_list.push_back(id);
+  if (_read_notice_set.insert(id).second) _read_notice_list.push_back(id);
 }
 
 void MailBoxControl::RemoveDelMail(const Array<int32_t>& exist_mail_ids) {
-  Trim(_read_mail_list, exist_mail_ids, _tmp_del_ids);
+  Trim(_read_mail_list, _read_mail_set, exist_mail_ids, _tmp_del_ids);
 }
 
 void MailBoxControl::RemoveDelNotice(const Array<int32_t>& exist_notice_ids) {
-  Trim(_read_notice_list, exist_notice_ids, _tmp_del_ids);
+  Trim(_read_notice_list, _read_notice_set, exist_notice_ids, _tmp_del_ids);
 }
 
 bool MailBoxControl::HasRewardReward(const Reward& reward) { return HasItems(reward.incomes) && reward.status == 0; }

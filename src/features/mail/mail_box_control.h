@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "core/event/my_event.h"
 #include "core/module/module.h"
 #include "net/records/reward.h"
@@ -122,8 +124,12 @@ class MailBoxControl : public Control {
 
  private:
   Ref<MailBoxPanel> _panel;
+  /// In the order they were marked, as the settings keep them.
   Array<int32_t> _read_mail_list;
   Array<int32_t> _read_notice_list;
+  /// The same ids, for the look-ups of every sort, row and red dot.
+  std::unordered_set<int32_t> _read_mail_set;
+  std::unordered_set<int32_t> _read_notice_set;
   Array<int32_t> _tmp_del_ids;
 };
 
