@@ -184,12 +184,26 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
   Array<OpCodes_S2C> pushes;
   while (const Ref<Net::NetPack> pack = Network::GetNextPacket()) pushes.push_back(pack->Opcode());
   using enum OpCodes_S2C;
-  EXPECT_EQ(pushes,
-            (Array<OpCodes_S2C>{M2C_OPENFUNC_BASE_INFO, M2C_COUNTER_GET_COUNTER, M2C_CHITEM_PACKAGE_GET,
-                                M2C_CH_EQUIP_GET, M2C_CH_EQUIP_GET_LANGUAGE_PRICE, M2C_SHOP_MAIN, M2C_SHOP_UPDATE,
-                                M2C_RECOVERY_UPDATE, M2C_VOUCHER_MALL_MAIN, M2C_FIRST_VOUCHER_INFO, M2C_GET_FUND_INFO,
-                                M2C_HERO_LIST, M2C_ZHENRONG_LIST, M2C_RUNE_INFO, M2C_GIFT_GET_INFO, M2C_GET_RATING_INFO,
-                                B2C_REWARD_OTHER_NOTICE, M2C_AWARD_ADDITION, M2C_NOTICE_QUEUE, M2C_GET_FRIEND_INVITE}));
+  EXPECT_EQ(pushes, (Array<OpCodes_S2C>{M2C_OPENFUNC_BASE_INFO,
+                                        M2C_COUNTER_GET_COUNTER,
+                                        M2C_CHITEM_PACKAGE_GET,
+                                        M2C_CH_EQUIP_GET,
+                                        M2C_CH_EQUIP_GET_LANGUAGE_PRICE,
+                                        M2C_SHOP_MAIN,
+                                        M2C_SHOP_UPDATE,
+                                        M2C_RECOVERY_UPDATE,
+                                        M2C_VOUCHER_MALL_MAIN,
+                                        M2C_FIRST_VOUCHER_INFO,
+                                        M2C_GET_FUND_INFO,
+                                        M2C_HERO_LIST,
+                                        M2C_ZHENRONG_LIST,
+                                        M2C_RUNE_INFO,
+                                        M2C_GIFT_GET_INFO,
+                                        M2C_GET_RATING_INFO,
+                                        B2C_REWARD_OTHER_NOTICE,
+                                        M2C_AWARD_ADDITION,
+                                        M2C_NOTICE_QUEUE,
+                                        M2C_GET_FRIEND_INVITE}));
 }
 
 TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {

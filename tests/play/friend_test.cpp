@@ -66,7 +66,7 @@ class Invitation : public PlayTest {
 
 TEST_F(Invitation, BelowTheInvitingVersionThereIsNoFriendTabKeyOrPrompt) {
   device.Set("vercode", "345235542");
-  device.Set("sdk.GetDeepLinkUrl", "https://dravik.invalid/invite/sample-mira");
+  device.Set("sdk.GetDeepLinkUrl", "https://dravik.invalid/invite/sample-ilse");
   ReachHome();
   TapInTown(kMailbox);
   const auto mailbox = WaitForPanel<MailBoxPanel>();
@@ -107,17 +107,17 @@ TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
 
 // A deep link names the inviter: the player's gift waits on the friend tab and is claimed once.
 TEST_F(Invitation, ADeepLinkNamesTheInviterAndTheGiftIsClaimedOnce) {
-  device.Set("sdk.GetDeepLinkUrl", "https://dravik.invalid/invite/sample-mira");
+  device.Set("sdk.GetDeepLinkUrl", "https://dravik.invalid/invite/sample-ilse");
   ReachHome();
   WaitUntil("invited", [] { return State() && State()->be_invite == 1; });
   ASSERT_EQ(sandbox.game.Requests<C2M_SEND_INVITER_UNIQUEKEY>().size(), 1);
-  EXPECT_EQ(sandbox.game.Requests<C2M_SEND_INVITER_UNIQUEKEY>()[0]->inviter_unique_key, "sample-mira");
-  EXPECT_EQ(State()->be_invite_nick, "Mira");
+  EXPECT_EQ(sandbox.game.Requests<C2M_SEND_INVITER_UNIQUEKEY>()[0]->inviter_unique_key, "sample-ilse");
+  EXPECT_EQ(State()->be_invite_nick, "Corsair Ilse");
   EXPECT_TRUE(PluginMM::friend_->model->haveInviteFriendRedflag()) << "level 8 is past the gift's level 5";
 
   const auto mailbox = OpenFriendTab();
   WaitUntil("the invited view", [&] { return Shown(mailbox, "state1") && Shown(mailbox, "btn_get"); });
-  EXPECT_EQ(TextOf("info/title"), Lang::GetString("share_tip10", "Mira", 5, 10));
+  EXPECT_EQ(TextOf("info/title"), Lang::GetString("share_tip10", "Corsair Ilse", 5, 10));
   EXPECT_EQ(TextOf("btn_get/Text"), Lang::GetString("share_tip13"));
   const int64_t before = PluginMM::package->model->GetEquipNumberByID(kFirstRewardItem);
   Tap(mailbox->FindChild("btn_get"));

@@ -5,10 +5,9 @@
 #include "data/entity/mode.h"
 #include "data/entity/role.h"
 #include "features/friend/friend_messages.h"
-#include "platform/json/json.h"
-#include "sandbox/content_folder.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/players.h"
 #include "sandbox/server/invitations.h"
 #include "sandbox/server/sample_tables.h"
 
@@ -29,26 +28,6 @@ struct Invitation {
   std::string inviter_nick;
   bool invited_award_claimed = false;
 };
-
-struct SamplePlayer {
-  std::string unique_key;
-  std::string nick;
-};
-
-const Array<SamplePlayer>& SamplePlayers() {
-  static const Array<SamplePlayer> players = [] {
-    Array<SamplePlayer> found;
-    const Files::Path folder = ContentFolder() / "accounts/players";
-    if (!std::filesystem::is_directory(folder)) return found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (entry.path().extension() != ".json") continue;
-      const ValueTable character = Json::Read(Files::ReadText(entry.path())).AsTable()->Get("character").AsTable();
-      found.push_back({character->Get("unique_key").To<std::string>(), character->Get("nick").To<std::string>()});
-    }
-    return found;
-  }();
-  return players;
-}
 
 const Ref<entity::OneInfoBase>& InvitedAward() {
   static const Ref<entity::OneInfoBase> row =
@@ -114,10 +93,9 @@ HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
     AddInvitedFriend(other);
   });
   if (!found) {
-    for (const SamplePlayer& sample : SamplePlayers()) {
-      if (sample.unique_key == key) state.inviter_nick = sample.nick;
-    }
-    if (state.inviter_nick.empty()) return;
+    const Account* sample = FindPlayer(session, key);
+    if (!sample || !sample->character) return;
+    state.inviter_nick = sample->character->nick.value_or("");
   }
   PushState(session);
 }
