@@ -8,6 +8,7 @@
 #include "features/friend/invite_panel.h"
 #include "features/mail/mail_box_panel.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "sandbox/server/invitations.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
@@ -89,6 +90,11 @@ TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
   sandbox.game.ForEachSession(sandbox::AddInvitedFriend);
   WaitUntil("one friend", [] { return State()->friend_nums == 1; });
   WaitUntil("the reward open", [&] { return row()->GetComponent<Selectable>()->interactable(); });
+  const auto glows = [&](const Weak<SceneObject>& node) {
+    return !node->GetComponentsInChildren<ParticalInstance>().empty();
+  };
+  EXPECT_TRUE(glows(row()));
+  EXPECT_FALSE(glows(FindNode("invite_reward_item2")));
   EXPECT_TRUE(PluginMM::friend_->model->haveInviteFriendRedflag());
   EXPECT_TRUE(Shown(mailbox, "tap_list/friend/red_dot"));
   EXPECT_EQ(TextOf("linebox2/Text"), Lang::GetString("share_tip5", 1));
@@ -102,6 +108,7 @@ TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_FRIEND_INVITE_AWARD>()[0]->award_id, 1);
   EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kFirstRewardItem), before + 1);
   EXPECT_FALSE(row()->GetComponent<Selectable>()->interactable());
+  EXPECT_FALSE(glows(row()));
   EXPECT_FALSE(PluginMM::friend_->model->haveInviteFriendRedflag());
 }
 

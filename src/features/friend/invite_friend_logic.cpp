@@ -100,7 +100,8 @@ void InviteFriendLogic::updateBeInvite() {
   mygui_ext::SetText(m_beinvitego, "top/info/Text", Lang::GetString(info.be_invite != 0 ? "share_tip9" : "share_tip8"));
   SetActive("btn_get", false);
   const Weak<SceneObject> reward = mygui_ext::FindChild(m_beinvitego, "reward");
-  if (info.be_invite == 0) {
+  // Without the gift's row in the configuration there is no gift to show.
+  if (info.be_invite == 0 || !m_beinviteconf) {
     mygui_ext::SetText(m_beinvitego, "info/title", Lang::GetString("share_tip11", FriendModel::kInviteLevel));
     mygui_ext::SetActive(reward, false);
     return;
