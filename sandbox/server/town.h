@@ -10,5 +10,7 @@ void SendTown(Session& session);
 void UnlockLots(Session& session, int32_t tollgate_id);
 /// The level of the player's first standing building of that kind; 0 without one.
 int32_t BuildingLevelOf(Session& session, int32_t building_base_id);
+/// The levels of all the player's buildings added up, which the role window shows.
+int32_t BuildingLevelsOf(Session& session);
 
 }  // namespace dravik::sandbox

@@ -5,6 +5,9 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
 #include "features/main_ui/stat_control.h"
 #include "features/main_ui/stat_panel.h"
 #include "features/role/character_control.h"
@@ -97,7 +100,12 @@ TEST_F(ProfileTest, TheHeadOpensTheFactsAndTheBindReminderComesOnceInFourteenDay
   const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
   EXPECT_NEAR(MyPlayerPrefs::GetLong(role()->unique_key + "showbindtip"), TimeUtils::GetServerTimeSec(), 2);
   RunFor(1);
-  EXPECT_EQ(TextOf("item_build_level_total/text"), ToText(role()->build_sum_level));
+  // The buildings' levels added up, as the town that the client was sent has them.
+  int32_t levels = 0;
+  for (const auto& [id, detail] : PluginMM::mainCity->model->BuildingDict)
+    levels += detail->buildings_level.value_or(0);
+  EXPECT_GT(levels, 0);
+  EXPECT_EQ(TextOf("item_build_level_total/text"), ToText(levels));
   EXPECT_EQ(TextOf("item_gang/text"), Lang::GetString("setting_lang_weijiaru"));
   // A fresh role has no stage behind it and no arena tier.
   EXPECT_EQ(TextOf("item_guanka/text"), Lang::GetString("func_open_tip3"));

@@ -6,6 +6,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/home.h"
+#include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
 
@@ -50,6 +51,7 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
     refusal->error_id = kNoSuchCharacter;
     return session.Send(refusal);
   }
+  character->build_sum_level = BuildingLevelsOf(session);
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client drops almost everything that comes between the character and its scene. A player who
   // logs in again during a battle goes back into it.

@@ -305,6 +305,12 @@ int32_t BuildingLevelOf(Session& session, int32_t building_base_id) {
   return 0;
 }
 
+int32_t BuildingLevelsOf(Session& session) {
+  int32_t total = 0;
+  for (const auto& [id, detail] : TownOf(session).positions) total += detail->buildings_level.value_or(0);
+  return total;
+}
+
 void UnlockLots(Session& session, int32_t tollgate_id) {
   Town& town = TownOf(session);
   Array<Detail> unlocked;
