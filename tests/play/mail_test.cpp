@@ -1,11 +1,14 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/mail/mail_box_control.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/profile/role_level_up_panel.h"
 #include "net/records/character_messages.h"
 #include "net/records/reward.h"
@@ -68,6 +71,13 @@ TEST_F(Mail, TheHeavierPinLeadsAndARowClaimsItsItems) {
   const auto mailbox = OpenMailbox();
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(Rows(mailbox)->GetItem(0), "text_title")),
             "Tell us what you think");
+  // Each welcome, the claimed one as well, names the player.
+  for (int index = 0; index < Rows(mailbox)->ItemCount(); ++index) {
+    const std::string title = mygui_ext::GetText(mygui_ext::FindChild(Rows(mailbox)->GetItem(index), "text_title"));
+    if (title.starts_with("Welcome to Dravik")) {
+      EXPECT_EQ(title, Format("Welcome to Dravik, {0}!", PluginMM::character->model->Character->nick));
+    }
+  }
   const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
 
   Tap(RowOf(mailbox, "Welcome to Dravik"));

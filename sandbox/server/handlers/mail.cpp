@@ -79,7 +79,9 @@ Mailbox& MailboxOf(Session& session) {
   welcome->incomes->var1 = nick;
   box.mails.push_back(welcome);
   box.mails.push_back(MailOf(2, 7103, Items({{kRoleExperience, 150}}), 0, 1800));
-  box.mails.push_back(MailOf(3, 7101, Items({{21010301, 1}}), 1, 2 * kDay));
+  const auto claimed = MailOf(3, 7101, Items({{21010301, 1}}), 1, 2 * kDay);
+  claimed->incomes->var1 = nick;
+  box.mails.push_back(claimed);
   const auto season = MailOf(4, 7105, Make<RewardContent>([](auto& c) {
     c.var1 = "3";
     c.var2 = "12";
