@@ -129,21 +129,22 @@ void MailBoxModel::SendQuestionReward(std::string_view questiongid) {
 void MailBoxModel::ON_M2C_REWARD_GET(const Ref<M2C_REWARD_GET>& reply) {
   if (reply->sort_id == kMailSort) {
     MailRewardList = reply->reward;
-    if (MailRewardList) {
-      MailRewardList->Sort([](const Ref<Reward>& a, const Ref<Reward>& b) {
-        if (const int by_status = Compare(a->status, b->status)) return by_status;
-        return Compare(a->timestamp, b->timestamp);
-      });
-    }
+    if (MailRewardList) MailRewardList->Sort(&MailBoxModel::SortMailReward);
   } else {
     MailNoticeList = reply->notice;
-    if (MailNoticeList) {
-      MailNoticeList->Sort(
-          [](const Ref<RewardNotice>& a, const Ref<RewardNotice>& b) { return Compare(a->timestamp, b->timestamp); });
-    }
+    if (MailNoticeList) MailNoticeList->Sort(&MailBoxModel::SortMailNotice);
   }
   RefreshMailEntityList();
   EventUpdate.Invoke(reply->sort_id);
+}
+
+int MailBoxModel::SortMailReward(const Ref<Reward>& a, const Ref<Reward>& b) {
+  if (const int by_status = Compare(a->status, b->status)) return by_status;
+  return Compare(a->timestamp, b->timestamp);
+}
+
+int MailBoxModel::SortMailNotice(const Ref<RewardNotice>& a, const Ref<RewardNotice>& b) {
+  return Compare(a->timestamp, b->timestamp);
 }
 
 void MailBoxModel::RefreshMailEntityList() {

@@ -29,6 +29,10 @@ class MailBoxModel : public Model {
   void SendC2M_REWARD_GET_OTHER(uint32_t sort_id);
   void SendC2M_REWARD_FETCH_OTHER(uint32_t sort_id, uint32_t id);
   void SendQuestionReward(std::string_view questiongid);
+  /// The unclaimed mails first, then the oldest; compared, never subtracted, as the fields are unsigned.
+  static int SortMailReward(const Ref<PackReward::Reward>& a, const Ref<PackReward::Reward>& b);
+  /// The oldest first.
+  static int SortMailNotice(const Ref<PackReward::RewardNotice>& a, const Ref<PackReward::RewardNotice>& b);
 
   void OnAppInit() override;
   void OnRestart() override;
