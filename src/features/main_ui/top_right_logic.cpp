@@ -214,16 +214,17 @@ void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std:
                                     std::string_view task) {
   // On screen: shown, and its canvas drawn.
   if (!IsCanvasEnabled()) return;
-  const ActivityOpenModel& activities = *PluginMM::activity_open->model;
-  const auto gift = DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
-  bool open = gift && !gift->buy_outtime() && activities.IsActivityOpen(kGiftSort, gift_id);
-  // The hero pack needs a hero that the player does not own yet.
-  if (type == ChargeHero && open) {
-    const HeroModel& heroes = *PluginMM::hero->model;
-    open = DB::GiftDiyHeroList.Any([&](const auto& row) { return !heroes.HasHeroByheroid(row->hero_id); });
-  }
+  const bool open = IsGiftOfferOpen(type, gift_id);
   SetLogicOpen(type, open);
-  if (open) CountDown(icon, activities.GetActivityEndTime(kGiftSort, gift_id), task);
+  if (open) CountDown(icon, PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, gift_id), task);
+}
+
+bool TopRightLogic::IsGiftOfferOpen(TopRightMenuType type, int32_t gift_id) {
+  const auto gift = DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
+  if (!gift || gift->buy_outtime() || !PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id)) return false;
+  if (type != ChargeHero) return true;
+  const HeroModel& heroes = *PluginMM::hero->model;
+  return DB::GiftDiyHeroList.Any([&](const auto& row) { return !heroes.HasHeroByheroid(row->hero_id); });
 }
 
 void TopRightLogic::HandleSummon3x() {

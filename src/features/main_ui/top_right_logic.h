@@ -20,6 +20,9 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   /// The summons that the pool allows, and the gauge's fill towards the next; a cost of 0 fills nothing.
   static int32_t AvailableSummons(const MainSummonPoolInfo& info);
   static float GaugeFill(int32_t equip_num, int32_t each_equip_num);
+  /// An offer icon's rule: its pack is left to buy and its activity open; the hero pack needs a hero that the player
+  /// does not own yet.
+  static bool IsGiftOfferOpen(TopRightMenuType type, int32_t gift_id);
 
   /// Every icon's rule; also the listener of the bar's events.
   void HandleEventPoolListUpdate();

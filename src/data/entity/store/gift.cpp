@@ -78,6 +78,7 @@ bool GiftBase::isWeekOpen(int weekday) const {
 }
 
 bool GiftBase::is_avalid() {
+  ++avalid_calls;
   if (is_open != 1) return false;
   if (open_start_day > 0 && open_end_day > 0) {
     const DateTime now = TimeUtils::GetServerTimeAsDateTime();

@@ -69,6 +69,8 @@ struct GiftBase : Record {
   bool isWeekOpen(int weekday) const;
   /// On offer now, to this player.
   bool is_avalid();
+  /// Calls of `is_avalid` so far, for the measures.
+  static inline int avalid_calls = 0;
   bool is_CanBuy() { return is_avalid() && !buy_outtime(); }
 
   /// When the purchase limit or the offer ends.
