@@ -22,8 +22,8 @@
 namespace dravik::sandbox {
 namespace {
 
-/// By its end the caches and pools have filled.
-constexpr int kEarlyBattle = 5;
+/// By its end the caches and pools have filled, the windows and islands of the first chapters among them.
+constexpr int kEarlyBattle = 20;
 constexpr int kMovesBeforeScreenshot = 3;
 constexpr double kBoardFadeSeconds = 0.5;
 constexpr int kInputsBetweenChecks = 500;

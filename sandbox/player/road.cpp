@@ -170,6 +170,7 @@ bool Road::OnMap() {
   if (_replay != 0 && _tapped_stage == _replay) _replay = 0;
   const int32_t target = _replay != 0 ? _replay : next;
   const Weak<SceneObject> icon = FindIn(map->sceneObject(), Format("pass{0}", target));
+  if (view->isexpand) _closed_island_taps = 0;
   if (view->isexpand && icon) {
     _tapped_stage = target;
     ClientDriver::Click(ClientDriver::CenterOf(icon));
@@ -184,8 +185,18 @@ bool Road::OnMap() {
   if (!button) return true;
   // Random drags may have carried the island off the screen: the map is dragged back toward it first.
   const Vector2 point = ClientDriver::CenterOf(button);
-  UIManager::IsCanInput(button) ? ClientDriver::Click(point)
-                                : DragToward(ClientDriver::CenterOf(map->sceneObject()), point);
+  if (!UIManager::IsCanInput(button)) {
+    DragToward(ClientDriver::CenterOf(map->sceneObject()), point);
+    return true;
+  }
+  // An island that stays closed, such as one above the player's level: an earlier stage is fought meanwhile.
+  if (target == next && ++_closed_island_taps > kMostFruitlessTaps) {
+    _closed_island_taps = 0;
+    _replay = LastPassed();
+    _tapped_stage = 0;
+    return true;
+  }
+  ClientDriver::Click(point);
   return true;
 }
 

@@ -8,7 +8,7 @@ namespace dravik::sandbox {
 /// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
 /// fight button, then the battle's rating and rewards, which lead home and to the map again. On the way it takes a
 /// duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the current one
-/// opens nothing.
+/// opens nothing, or lies on an island that stays closed, such as one above the player's level.
 class Road {
  public:
   /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
@@ -30,6 +30,8 @@ class Road {
   int32_t _tapped_stage = 0;
   /// Taps of the current stage that opened nothing.
   int _fruitless = 0;
+  /// Taps of the current stage's island that opened nothing.
+  int _closed_island_taps = 0;
   /// The stage to replay while the current one opens nothing.
   int32_t _replay = 0;
   int32_t _entered = 0;
