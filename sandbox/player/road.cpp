@@ -16,6 +16,9 @@
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "platform/canvas/canvas.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
@@ -62,6 +65,24 @@ void DragToward(Vector2 middle, Vector2 point) {
   const Vector2 step(std::clamp(middle.x - point.x, -kLongestDrag, kLongestDrag),
                      std::clamp(middle.y - point.y, -kLongestDrag, kLongestDrag));
   ClientDriver::Drag(middle, middle + step);
+}
+
+/// Where a press reaches the node: its middle, or for a node that the screen's edge cuts, the middle of its part on the
+/// screen; none when neither does.
+Optional<Vector2> PressablePoint(const Weak<SceneObject>& node) {
+  if (UIManager::IsCanInput(node)) return ClientDriver::CenterOf(node);
+  const Weak<RectTransform> rect = node->rectTransform();
+  const Weak<Camera> camera = node->GetComponentInParent<Canvas>()->EventCamera();
+  const Rect local = rect->LocalRect();
+  const Vector2 low = WorldToScreenPoint(camera, rect->PointToWorld(Vector3(local.min(), 0)));
+  const Vector2 high = WorldToScreenPoint(camera, rect->PointToWorld(Vector3(local.max(), 0)));
+  const Vector2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+  const Vector2 from = glm::clamp(glm::min(low, high), Vector2(0), size);
+  const Vector2 to = glm::clamp(glm::max(low, high), Vector2(0), size);
+  const Vector2 middle = (from + to) / 2.0F;
+  const Weak<SceneObject> hit = UIManager::HitTest(middle);
+  if (from.x < to.x && from.y < to.y && hit && hit->IsChildOf(node)) return middle;
+  return std::nullopt;
 }
 
 /// A window that does not hold the screen, but lies over the one on top, goes by its own close button.
@@ -183,10 +204,11 @@ bool Road::OnMap() {
   const Weak<SceneObject> slot = view->FindSlot(chapter);
   const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter", true) : nullptr;
   if (!button) return true;
-  // Random drags may have carried the island off the screen: the map is dragged back toward it first.
-  const Vector2 point = ClientDriver::CenterOf(button);
-  if (!UIManager::IsCanInput(button)) {
-    DragToward(ClientDriver::CenterOf(map->sceneObject()), point);
+  // Random drags may have carried the island off the screen: the map is dragged back toward it first. One at the
+  // map's edge may stay cut by the screen's, and is pressed on its part in view.
+  const Optional<Vector2> point = PressablePoint(button);
+  if (!point) {
+    DragToward(ClientDriver::CenterOf(map->sceneObject()), ClientDriver::CenterOf(button));
     return true;
   }
   // An island that stays closed, such as one above the player's level: an earlier stage is fought meanwhile.
@@ -196,7 +218,7 @@ bool Road::OnMap() {
     _tapped_stage = 0;
     return true;
   }
-  ClientDriver::Click(point);
+  ClientDriver::Click(*point);
   return true;
 }
 
