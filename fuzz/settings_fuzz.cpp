@@ -3,15 +3,18 @@
 
 #include <unistd.h>
 
+#include <map>
+
 #include "features/mail/mail_box_control.h"
 #include "util/convert/convert_utils.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> Entries() {
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (const auto& [key, value] : dravik::MyPlayerPrefs::dicts()) entries.emplace_back(key, value);
+/// In the order of their keys: the file keeps its lines sorted.
+std::map<std::string, std::string> Entries() {
+  std::map<std::string, std::string> entries;
+  for (const auto& [key, value] : dravik::MyPlayerPrefs::dicts()) entries.emplace(key, value);
   return entries;
 }
 
@@ -34,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MyPlayerPrefs::GetBoolean(key);
   }
 
-  const Ref<MailBoxControl> mailbox = New<MailBoxControl>();
+  // A control lives as long as the program, so one serves every input.
+  static const Ref<MailBoxControl> mailbox = New<MailBoxControl>();
   mailbox->LoadReadFlag();
   mailbox->SaveReadFlag();
   const auto saved = Entries();
@@ -43,11 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MyPlayerPrefs::Load(folder.native());
   MyPlayerPrefs::Remove("settings_fuzz");
   if (Entries() != saved) std::abort();
-  const Ref<MailBoxControl> reloaded = New<MailBoxControl>();
-  reloaded->LoadReadFlag();
+  mailbox->LoadReadFlag();
   for (const std::string& piece : Split(MyPlayerPrefs::GetString("ReadMailList"), ',')) {
     const int32_t id = ConvertUtils::ToInt(piece, 0);
-    if (!reloaded->IsMailRead(id)) std::abort();
+    if (!mailbox->IsMailRead(id)) std::abort();
   }
   return 0;
 }

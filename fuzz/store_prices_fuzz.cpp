@@ -6,7 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dravik;
   HostLog::SetConsoleLevel(LogLevel::kException);
-  const Ref<ChargeModel> model = New<ChargeModel>();
+  // A model lives as long as the program, so one serves every input.
+  static const Ref<ChargeModel> model = New<ChargeModel>();
+  model->googleBillDic.clear();
   model->ONGetBillRes(std::string(AsText({data, size})));
   for (const auto& [sku, bill] : model->googleBillDic) {
     if (sku.empty() || sku != bill->sku) std::abort();
