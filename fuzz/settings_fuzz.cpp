@@ -41,11 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Ref<MailBoxControl> mailbox = New<MailBoxControl>();
   mailbox->LoadReadFlag();
   mailbox->SaveReadFlag();
+  // A change of one key makes the save write the file, whose other keys must read back as they were.
+  constexpr std::string_view kChanged = "settings_fuzz";
+  MyPlayerPrefs::SetString(kChanged, "1");
   const auto saved = Entries();
-  MyPlayerPrefs::SetString("settings_fuzz", "1");
   MyPlayerPrefs::Save();
   MyPlayerPrefs::Load(folder.native());
-  MyPlayerPrefs::Remove("settings_fuzz");
   if (Entries() != saved) std::abort();
   mailbox->LoadReadFlag();
   for (const std::string& piece : Split(MyPlayerPrefs::GetString("ReadMailList"), ',')) {
