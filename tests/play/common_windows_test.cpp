@@ -7,11 +7,14 @@
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
 #include "tests/play/play.h"
 #include "ui/common/effects/num_change_effects.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/common/tip/common_tips.h"
@@ -19,6 +22,7 @@
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -79,6 +83,29 @@ TEST_F(CommonWindowsTest, TheBarShowsItsMaskRedAtAFullStoreAndAnEmptyStoreAsFull
   EXPECT_THAT(ValueOf("silver_item"), testing::StartsWith("<color=#ff4562>"));
   EXPECT_EQ(FillOf("silver_item"), "img_money_progress2");
   EXPECT_TRUE(host->money->GetTypePosObj(MoneyType::Iron));
+}
+
+TEST_F(CommonWindowsTest, TheEnergyCountdownShowsTheNextPointOnlyWhileTheStoreIsNotFull) {
+  const auto energy = New<PackRecovery::Recovery>();
+  energy->sort_id = 1;
+  energy->tm = TimeUtils::GetGameTimeSec() + 3725;
+  PluginMM::character->model->Recoverylist = Array<Ref<PackRecovery::Recovery>>{energy};
+  const auto shown = [&] { return mygui_ext::GetText(mygui_ext::FindChild(Entry("energy_item"), "times")); };
+  role->vit = 10;
+  host->money->UpdateUI();
+  RunFor(0.1);
+  const std::string first = shown();
+  EXPECT_EQ(first, LangUtils::GetTimeStr(int64_t{energy->tm} - TimeUtils::GetGameTimeSec()));
+  // A later point shows at the next look, half a second on. Hours and minutes are shown: no second can tip them.
+  energy->tm = TimeUtils::GetGameTimeSec() + 7325;
+  RunFor(0.6);
+  EXPECT_EQ(shown(), LangUtils::GetTimeStr(int64_t{energy->tm} - TimeUtils::GetGameTimeSec()));
+  EXPECT_NE(shown(), first);
+
+  role->vit = 60;
+  host->money->UpdateUI();
+  RunFor(0.1);
+  EXPECT_EQ(shown(), "");
 }
 
 TEST_F(CommonWindowsTest, ATapOnAnEntryActsAndItsPlusPassesTheTapOn) {

@@ -55,6 +55,11 @@ TEST(TimeUtils, Durations) {
   EXPECT_EQ(Format_Time_By_Seconds(3725, true), "01:02:05");
   EXPECT_EQ(Format_Time_By_Seconds(3725, false), "62:05");
   EXPECT_EQ(Format_Time_By_Seconds(-5, false), "00:00");
+  std::string kept = "a longer text that was there before";
+  Write_Time_By_Seconds(kept, 3725, true);
+  EXPECT_EQ(kept, "01:02:05");
+  Write_Time_By_Seconds(kept, 59, false);
+  EXPECT_EQ(kept, "00:59");
   EXPECT_EQ(Format_Time_Sec_XX(125), "2'5\"");
 }
 

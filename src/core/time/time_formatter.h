@@ -21,6 +21,7 @@ std::string Format_Date_ServerSec(int64_t server_time_sec, std::string_view form
 // Durations in digits. Negative seconds count as 0.
 using TimeUtils::Format_Time_By_Seconds;
 using TimeUtils::Format_Time_Sec_XX;
+using TimeUtils::Write_Time_By_Seconds;
 /// "(01:02:05)", or "(62:05)".
 std::string Format_Time_By_Seconds2(int32_t seconds, bool has_hour);
 /// "01:02".

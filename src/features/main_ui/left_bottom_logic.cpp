@@ -75,6 +75,7 @@ void LeftBottomLogic::Subscribe(bool on) {
 
 void LeftBottomLogic::OnShow() {
   MenuBar_Base::OnShow();
+  _shown = {};
   PluginMM::lantu->UpdateRedFlag(true);
   HandleChargeAchieve();
   HandleGiftList();
@@ -155,13 +156,26 @@ void LeftBottomLogic::HandleGiftList() {
 void LeftBottomLogic::ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
                                const Ref<entity::GiftBase>& pictured, std::string_view text_key) {
   PlayEffect(type, true);
+  ShownGift& shown = _shown[ToInt(type)];
   if (!timed) {
+    shown = {};
     SetLogicOpen(type, false);
     return;
   }
-  SetActive(Format("{0}/timer", icon), true);
   const int32_t left = std::max(timed->GetNextFreshTimeSec() - TimeUtils::GetServerTimeSec(), 0);
-  SetText(Format("{0}/timer", icon), TimeFormatter::Format_Time_By_Seconds(left, true));
+  const bool same = shown.timed == timed.get() && shown.pictured == pictured.get();
+  if (same && shown.left == left) return;
+  shown.left = left;
+  TimeFormatter::Write_Time_By_Seconds(shown.timer, left, true);
+  if (same) {
+    SetText(shown.timer_path, shown.timer);
+    return;
+  }
+  shown.timed = timed.get();
+  shown.pictured = pictured.get();
+  shown.timer_path = Format("{0}/timer", icon);
+  SetActive(shown.timer_path, true);
+  SetText(shown.timer_path, shown.timer);
   SetText(Format("{0}/text", icon), Lang::GetString(text_key));
   const std::string picture = pictured && pictured->gift_type_info
                                   ? HashtableUtils::GetString(pictured->gift_type_info, "main_ui_icon")

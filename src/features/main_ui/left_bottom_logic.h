@@ -39,6 +39,16 @@ class LeftBottomLogic : public mainui::MenuBar_Base<LeftBottomMenuType> {
   void Subscribe(bool on);
   void ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
                 const Ref<entity::GiftBase>& pictured, std::string_view text_key);
+
+  /// What an offer icon shows, so that a refresh writes its timer only when the second moves on, into its own string.
+  struct ShownGift {
+    const entity::GiftBase* timed = nullptr;
+    const entity::GiftBase* pictured = nullptr;
+    int32_t left = -1;
+    std::string timer_path;
+    std::string timer;
+  };
+  std::array<ShownGift, ToInt(LeftBottomMenuType::Count)> _shown;
 };
 
 }  // namespace dravik

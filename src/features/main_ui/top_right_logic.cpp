@@ -236,8 +236,8 @@ void TopRightLogic::HandleSummon3x() {
 }
 
 void TopRightLogic::CountDown(std::string_view icon, int32_t end_time, std::string_view task) {
-  const std::string timer = Format("{0}/timer", icon);
-  SetActive(timer, end_time >= 1);
+  _timer_path.assign(icon).append("/timer");
+  SetActive(_timer_path, end_time >= 1);
   // A running countdown keeps the end it started with.
   if (end_time >= 1 && !IsTaskRuning(task)) StartTask(task, _CommonUpdateEndTime(std::string(icon), end_time));
 }
@@ -308,7 +308,7 @@ void TopRightLogic::SetMapShowIcons() {
 
 void TopRightLogic::OnPoolListUpdate(bool is_show) {
   if (!IsActive()) return;
-  const Ref<MainSummonPoolInfo> info = PluginMM::hero_summon->GetSummonPoolInfo();
+  const std::optional<MainSummonPoolInfo> info = PluginMM::hero_summon->GetSummonPoolInfo();
   if (!info) {
     SetActive("summon/timer", false);
     SetActive("summon/number", false);

@@ -39,6 +39,8 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   /// The timers' texts, written again each turn into the same strings.
   std::string _time_text;
   std::string _timer_text;
+  /// The path of the timer that `CountDown` shows, kept so that a check of the rules allocates nothing.
+  std::string _timer_path;
 
  protected:
   void InitInfos() override;

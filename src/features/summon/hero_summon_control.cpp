@@ -151,16 +151,16 @@ void HeroSummonControl::CheckIsNewHeros(const SharedArray<Ref<GetOneHero>>& hero
   }
 }
 
-Ref<MainSummonPoolInfo> HeroSummonControl::GetSummonPoolInfo() const {
-  if (!model->SummonFreeInfo || !model->SummonPoolList) return nullptr;
+std::optional<MainSummonPoolInfo> HeroSummonControl::GetSummonPoolInfo() const {
+  if (!model->SummonFreeInfo || !model->SummonPoolList) return std::nullopt;
   const Ref<HeroPool> pool = model->GetSummonPool(kMainPoolId);
-  if (!pool) return nullptr;
-  const auto info = New<MainSummonPoolInfo>();
+  if (!pool) return std::nullopt;
+  MainSummonPoolInfo info;
   int32_t expire = 0;
-  info->free_time = HasFreeTime(pool, expire) ? 1 : 0;
-  info->free_summon_expire = info->free_time == 1 ? 0 : expire;
-  info->equip_num = static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(pool->equip_id));
-  info->each_equip_num = pool->equip_num_for_1;
+  info.free_time = HasFreeTime(pool, expire) ? 1 : 0;
+  info.free_summon_expire = info.free_time == 1 ? 0 : expire;
+  info.equip_num = static_cast<int32_t>(PluginMM::package->model->GetEquipNumberByID(pool->equip_id));
+  info.each_equip_num = pool->equip_num_for_1;
   return info;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/module/module.h"
 #include "features/summon/hero_summon_model.h"
 
@@ -12,7 +14,7 @@ class HeroSummonPanel;
 class HeroSummonRatioPanel;
 
 /// The main pool's free draw and tickets, for the other screens.
-struct MainSummonPoolInfo : Object {
+struct MainSummonPoolInfo {
   int32_t free_time = 0;           ///< 1 while a free draw can be made.
   int32_t equip_num = 0;           ///< Tickets held.
   int32_t each_equip_num = 0;      ///< Tickets that one draw takes.
@@ -56,8 +58,8 @@ class HeroSummonControl : public Control {
   static void CheckIsNewHero(const Ref<GetOneHero>& hero);
   static void CheckIsNewHeros(const SharedArray<Ref<GetOneHero>>& heros);
 
-  /// Of the main pool, or null while the pool list or the free draws are missing.
-  Ref<MainSummonPoolInfo> GetSummonPoolInfo() const;
+  /// Of the main pool, or none while the pool list or the free draws are missing.
+  std::optional<MainSummonPoolInfo> GetSummonPoolInfo() const;
   bool HasFreeTime(const Ref<HeroPool>& pool, int32_t& refresh_expire) const;
   bool HasFreeTime(const Ref<HeroPool>& pool) const;
   /// A free draw, or a draw's worth of the first ticket.

@@ -94,7 +94,10 @@ void HeroSummonModel::GetPoolStampInfo(int32_t pool_id, int32_t type) {
 }
 
 Ref<HeroPool> HeroSummonModel::GetSummonPool(int32_t pool_id) const {
-  return SummonPoolList.Copy().Find([&](const Ref<HeroPool>& pool) { return pool->id == pool_id; });
+  for (const Ref<HeroPool>& pool : SummonPoolList) {
+    if (pool->id == pool_id) return pool;
+  }
+  return nullptr;
 }
 
 bool HeroSummonModel::HasFirstTen(int32_t pool_id) const {

@@ -69,6 +69,8 @@ DateTime ParseUnixTimeStamp(int64_t timestamp);
 std::string Format_Time_Sec_XX(int32_t sec);
 /// "01:02:05", or "62:05".
 std::string Format_Time_By_Seconds(int32_t seconds, bool has_hour);
+/// The same into `out`, in place of its text: a kept string allocates nothing once it is large enough.
+void Write_Time_By_Seconds(std::string& out, int32_t seconds, bool has_hour);
 std::string Format_DateTime_ServerSec(int64_t server_time_sec);
 
 /// Lets an action through once in `duration` milliseconds of scaled time. A new key counts as used at time 0.

@@ -1,5 +1,6 @@
 // The calendar and the text forms.
 
+#include <array>
 #include <ctime>
 
 #include "util/time/time_utils.h"
@@ -48,10 +49,22 @@ std::string Format_Time_Sec_XX(int32_t sec) {
 }
 
 std::string Format_Time_By_Seconds(int32_t seconds, bool has_hour) {
+  std::string text;
+  Write_Time_By_Seconds(text, seconds, has_hour);
+  return text;
+}
+
+void Write_Time_By_Seconds(std::string& out, int32_t seconds, bool has_hour) {
   seconds = std::max(seconds, 0);
   const int32_t minutes = seconds / 60;
-  if (has_hour) return Format("{0:D2}:{1:D2}:{2:D2}", minutes / 60, minutes % 60, seconds % 60);
-  return Format("{0:D2}:{1:D2}", minutes, seconds % 60);
+  out.clear();
+  if (has_hour) {
+    const std::array<FormatArg, 3> args{FormatArg(minutes / 60), FormatArg(minutes % 60), FormatArg(seconds % 60)};
+    AppendFormatList(out, "{0:D2}:{1:D2}:{2:D2}", args);
+  } else {
+    const std::array<FormatArg, 2> args{FormatArg(minutes), FormatArg(seconds % 60)};
+    AppendFormatList(out, "{0:D2}:{1:D2}", args);
+  }
 }
 
 std::string Format_DateTime_ServerSec(int64_t server_time_sec) {

@@ -48,15 +48,14 @@ float Fill(int64_t held, int64_t size) {
   return size <= 0 ? 1.0F : static_cast<float>(held) / static_cast<float>(size);
 }
 
-/// The energy countdown, read every half second while its text lives.
-std::string updateVitTime(Weak<Text> /*text*/, Value /*data*/) {
+/// The seconds until the next point of energy, or 0 while there is nothing to count.
+int64_t VitSecondsLeft() {
   const auto& model = PluginMM::character->model;
-  if (!model->Recoverylist || !model->Character) return "";
-  const Ref<PackRecovery::Recovery> energy =
-      model->Recoverylist.Copy().Find([](const Ref<PackRecovery::Recovery>& entry) { return entry->sort_id == 1; });
-  if (!energy || model->Character->vit >= model->Character->max_vit) return "";
-  const int64_t remaining = int64_t{energy->tm} - TimeUtils::GetGameTimeSec();
-  return remaining <= 0 ? "" : LangUtils::GetTimeStr(remaining);
+  if (!model->Recoverylist || !model->Character || model->Character->vit >= model->Character->max_vit) return 0;
+  for (const Ref<PackRecovery::Recovery>& entry : model->Recoverylist) {
+    if (entry->sort_id == 1) return std::max<int64_t>(int64_t{entry->tm} - TimeUtils::GetGameTimeSec(), 0);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -144,13 +143,27 @@ void MoneyBarLogic::UpdateItemValue(MoneyType type, Ref<MoneyItemInfo> info, con
   const Weak<SceneObject> times = mygui_ext::FindChild(go, "times");
   if (times) {
     times->SetActive(type == MoneyType::Energy);
-    if (type == MoneyType::Energy) mygui_ext::SetDynText(times, updateVitTime, {}, 0.5F);
+    if (type == MoneyType::Energy) StartTask("_UpdateVitTime", _UpdateVitTime(times));
   }
   if (const Weak<SceneObject> add = mygui_ext::FindChild(go, "btn_add")) add->SetActive(static_cast<int>(type) <= 3);
   const bool stored = type == MoneyType::Silver || type == MoneyType::Iron;
   if (bar) {
     bar->SetActive(stored);
     if (stored) udpateExpBar(bar, percent);
+  }
+}
+
+Routine MoneyBarLogic::_UpdateVitTime(Weak<SceneObject> times) {
+  std::string text;
+  int64_t shown = -1;
+  while (times) {
+    const int64_t left = VitSecondsLeft();
+    if (std::exchange(shown, left) != left) {
+      text.clear();
+      if (left > 0) LangUtils::WriteTimeStr(text, left);
+      mygui_ext::SetText(times, text);
+    }
+    co_yield 500;
   }
 }
 

@@ -56,6 +56,8 @@ class MoneyBarLogic : public UILogic {
   void OnHold(const std::string& id, bool is_start) override;
   void OnClickAdd(MoneyType type, const Weak<SceneObject>& entry);
   static std::string getItemValue(const Ref<entity::Character>& role, MoneyType type);
+  /// The energy countdown, looked at every half second and written into its own string when its second moves on.
+  Routine _UpdateVitTime(Weak<SceneObject> times);
   static void udpateExpBar(const Weak<SceneObject>& expbargo, float percent);
 
   std::array<Ref<MoneyItemInfo>, 8> _infos;
