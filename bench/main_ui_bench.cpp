@@ -6,6 +6,7 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
 #include "features/main_ui/top_right_logic.h"
+#include "net/status/connecting_tips_panel.h"
 #include "sandbox/player/client_driver.h"
 
 namespace dravik {
@@ -41,6 +42,15 @@ int LiveCount() {
 void MainUiReshow(benchmark::State& state) {
   LogIn();
   for (int i = 0; i < 10; ++i) Show(i % 2 ? kTown : kTownAndTeam);
+  // The reports that home sends at login have no answer: five seconds on, whatever the bench is doing then, the
+  // connection's keep-alive pings and the connecting tips show. Build their window once before counting, as the
+  // reshows' own windows are, or the count takes it for growth. The scene hides it at each frame that owes nothing.
+  ClientDriver::WaitUntil("the connecting tips", [] {
+    ConnectingTipsPanel::ShowConnectingPanel(true);
+    const auto tips = FindOne<ConnectingTipsPanel>();
+    return tips && tips->Visible();
+  });
+  ConnectingTipsPanel::ShowConnectingPanel(false);
   LiveObjects::StartCounting();
   int growth = 0;
   for (auto _ : state) {
