@@ -189,7 +189,7 @@ TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt
   WaitForNode("btn_yes");
   Tap("btn_yes");
   WaitUntil("the draw", [&] { return sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size() == draws + 1; });
-  const auto& request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
+  const auto request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
   EXPECT_EQ(request->is_free, 0);
   EXPECT_EQ(request->is_use_equip, 1);
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
