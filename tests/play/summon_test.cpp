@@ -53,6 +53,31 @@ class SummonPlay : public PlayTest {
               [] { return model()->SummonPoolList && model()->SummonFreeInfo && PluginMM::package->model->HasBag(); });
   }
 
+  /// By taps from home: the main screen's summon, and the hall's first pool.
+  Ref<HeroSummonPanel> OpenTheFirstPoolsScreen() {
+    Tap("summon");
+    WaitForPanel<HeroSummonListPanel>();
+    RunFor(0.6);
+    Tap("activity_list_item_1");
+    const auto screen = WaitForPanel<HeroSummonPanel>();
+    WaitUntil("the screen", [&] { return screen->Visible(); });
+    return screen;
+  }
+
+  /// Skips a drawn hero's cards, takes the list of results by its get button, and leaves the screen for the hall.
+  void TakeTheDrawAndLeave(const Ref<HeroSummonPanel>& screen) {
+    WaitForPanel<HeroSummmonFanpaiPanel>();
+    RunFor(1.2);
+    Tap("btn_skip");
+    const auto list = WaitForPanel<HeroSummonResultListPanel>();
+    WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
+    Tap("btn_get");
+    WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
+    RunFor(1.1);
+    Tap(screen->FindChild("btn_exit"));
+    WaitUntil("the hall", [&] { return !screen->IsShow(); });
+  }
+
   Ref<M2C_GET_HERO_TEN_HERO> Ten(const SummonPayment& plan, int32_t pool_id) {
     Ref<M2C_GET_HERO_TEN_HERO> got;
     model()->EventSummonTenHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_TEN_HERO> reply) { got = reply; }));
@@ -104,12 +129,7 @@ TEST_F(SummonPlay, AFreeDrawGivesItsHeroAndStartsTheFourHourWait) {
 
 TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsDownToTheNext) {
   EnterWithPools();
-  Tap("summon");
-  WaitForPanel<HeroSummonListPanel>();
-  RunFor(0.6);
-  Tap("activity_list_item_1");
-  const auto screen = WaitForPanel<HeroSummonPanel>();
-  WaitUntil("the screen", [&] { return screen->Visible(); });
+  const auto screen = OpenTheFirstPoolsScreen();
   EXPECT_EQ(mygui_ext::GetText(screen->FindChild("button_one/number")), Lang::GetString("summon_btn_mianfei"));
   Ref<M2C_GET_HERO_ONE_HERO> got;
   model()->EventSummonOneHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_ONE_HERO> reply) { got = reply; }));
@@ -118,17 +138,7 @@ TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsD
   WaitUntil("the free draw", [&] { return got != nullptr; });
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back()->is_free, 1);
   WaitUntil("the screen's countdown", [&] { return screen->FindChild("times")->IsActiveInHierarchy(); });
-  // The cards are skipped, and the list's get button leads back to the screen.
-  WaitForPanel<HeroSummmonFanpaiPanel>();
-  RunFor(1.2);
-  Tap("btn_skip");
-  const auto list = WaitForPanel<HeroSummonResultListPanel>();
-  WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
-  Tap("btn_get");
-  WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
-  RunFor(1.1);
-  Tap(screen->FindChild("btn_exit"));
-  WaitUntil("the hall", [&] { return !screen->IsShow(); });
+  TakeTheDrawAndLeave(screen);
   WaitUntil("the hall's countdown", [] {
     const Weak<SceneObject> wait = FindNode("activity_list_item_1/end_info2");
     return wait && wait->IsActiveInHierarchy();
@@ -151,25 +161,11 @@ int OpenBoxes(const std::string& text) {
 TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt) {
   EnterWithPools();
   WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
-  Tap("summon");
-  WaitForPanel<HeroSummonListPanel>();
-  RunFor(0.6);
-  Tap("activity_list_item_1");
-  const auto screen = WaitForPanel<HeroSummonPanel>();
-  WaitUntil("the screen", [&] { return screen->Visible(); });
+  const auto screen = OpenTheFirstPoolsScreen();
   RunFor(1.1);
   Tap("button_one");
-  WaitForPanel<HeroSummmonFanpaiPanel>();
-  RunFor(1.2);
-  Tap("btn_skip");
-  const auto list = WaitForPanel<HeroSummonResultListPanel>();
-  WaitUntil("the get button", [&] { return list->Visible() && list->FindChild("btn_get")->IsActiveInHierarchy(); });
-  Tap("btn_get");
-  WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
   // Out to the hall and in again.
-  RunFor(1.1);
-  Tap(screen->FindChild("btn_exit"));
-  WaitUntil("the hall", [&] { return !screen->IsShow(); });
+  TakeTheDrawAndLeave(screen);
   RunFor(0.6);
   Tap("activity_list_item_1");
   WaitUntil("the screen again", [&] { return screen->Visible(); });
