@@ -19,6 +19,8 @@
 #include "platform/scene/scene.h"
 #include "sandbox/server/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/rich/rich_text_info.h"
+#include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/events/event_system.h"
 
@@ -221,6 +223,28 @@ void ClientDriver::Tap(std::string_view name) {
 
 void ClientDriver::Tap(const Weak<SceneObject>& node) {
   TapWhenReady(node->Path(), [&] { return node; });
+}
+
+void ClientDriver::TapLink(const Weak<SceneObject>& node, std::string_view link) {
+  const auto place = [&]() -> Optional<Vector2> {
+    const Weak<Text> text = node ? node->GetComponent<Text>() : nullptr;
+    const Ref<RichTextInfo> info = text ? text->richTextInfo() : nullptr;
+    if (!info || !UIManager::IsCanInput(node)) return std::nullopt;
+    for (const TagInfo& tag : info->TagList()) {
+      if (tag.type != TagType::LinkStart || !tag.value.starts_with(link) || tag.underlines.empty()) continue;
+      // The text's hit test looks half a line from the press towards the underline, which lies under the letters.
+      const Vector2 local = tag.underlines[0].center() - Vector2(0, static_cast<float>(text->fontSize()) / 2);
+      const Vector3 world = node->rectTransform()->PointToWorld(Vector3(local, 0));
+      return WorldToScreenPoint(node->GetComponentInParent<Canvas>()->EventCamera(), world);
+    }
+    return std::nullopt;
+  };
+  Optional<Vector2> point;
+  WaitUntil(Format("the link {0} of {1} to take input", link, node->Path()), [&] {
+    const Optional<Vector2> before = std::exchange(point, place());
+    return point && before && glm::distance(*point, *before) < 1;
+  });
+  Click(*point);
 }
 
 void ClientDriver::Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to) {

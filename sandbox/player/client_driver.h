@@ -54,6 +54,9 @@ class ClientDriver : public FrameDriver {
   /// delay.
   static void Tap(std::string_view name);
   static void Tap(const Weak<SceneObject>& node);
+  /// Taps the first link of the rich text on that node whose id starts with `link`, on its first line, where a finger
+  /// would press it.
+  static void TapLink(const Weak<SceneObject>& text, std::string_view link);
   using FrameDriver::Drag;
   static void Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to);
   static void PressBack();

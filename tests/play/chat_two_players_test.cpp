@@ -1,12 +1,18 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_panel.h"
+#include "features/equip/equip_tip_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/notice/notice_messages.h"
 #include "features/role/character_control.h"
-#include "platform/json/json.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/system/account_bind_panel.h"
 #include "tests/play/two_players.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/notice_control.h"
@@ -19,6 +25,10 @@ namespace {
 
 constexpr int32_t kBrann = 1;  // The fresh account's first hero.
 constexpr int32_t kBrannRow = 10101;
+constexpr int32_t kHelmPiece = 103;  // The fresh account's level-3 piece.
+constexpr int32_t kHelmRow = 22010104;
+constexpr int32_t kBossCall = 5302;  // A broadcast whose link opens the function of its parameter.
+constexpr std::string_view kNewName = "Corsair";
 
 Ref<ChatPanel> OpenChat(PlayTest& player) {
   player.Tap("text_info");
@@ -33,14 +43,34 @@ void Say(PlayTest& player, const Ref<ChatPanel>& chat, std::string_view text) {
   player.Tap("btn_send");
 }
 
-/// The latest message of the list from another player whose text or share matches.
-Ref<ChatMessageItem> FromOther(const Ref<ChatPanel>& chat, const std::function<bool(const ChatMessageItem&)>& test) {
-  const std::string own = PluginMM::character->model->Character->unique_key;
+/// The latest message of the list whose text or share matches.
+Ref<ChatMessageItem> Latest(const Ref<ChatPanel>& chat, const std::function<bool(const ChatMessageItem&)>& test) {
   const auto& shown = *chat->m_contentLogic->m_msglist;
   for (int i = shown.size() - 1; i >= 0; --i) {
-    if (shown[i]->unique_key != own && !shown[i]->unique_key.empty() && test(*shown[i])) return shown[i];
+    if (test(*shown[i])) return shown[i];
   }
   return nullptr;
+}
+
+/// The latest message from another player whose text or share matches.
+Ref<ChatMessageItem> FromOther(const Ref<ChatPanel>& chat, const std::function<bool(const ChatMessageItem&)>& test) {
+  const std::string own = PluginMM::character->model->Character->unique_key;
+  return Latest(chat,
+                [&](const ChatMessageItem& m) { return m.unique_key != own && !m.unique_key.empty() && test(m); });
+}
+
+Ref<ChatMessageItem> Saying(const Ref<ChatPanel>& chat, std::string_view text) {
+  return Latest(chat, [&](const ChatMessageItem& m) { return m.chat_content == text; });
+}
+
+/// The message's row, brought into view.
+Weak<SceneObject> RowOf(const Ref<ChatPanel>& chat, const Ref<ChatMessageItem>& message) {
+  const Weak<List> list = chat->FindChild<List>("chat_list");
+  list->MoveToItem(Value(message), true, false);
+  Weak<SceneObject> row;
+  TwoPlayers::WaitInRealTime("the message's row",
+                             [&] { return (row = list->FindItemByData(Value(message))) != nullptr; });
+  return row;
 }
 
 bool IsOnItsSide(const Ref<ChatPanel>& chat, const Ref<ChatMessageItem>& message, std::string_view side) {
@@ -48,13 +78,41 @@ bool IsOnItsSide(const Ref<ChatPanel>& chat, const Ref<ChatMessageItem>& message
   return row && mygui_ext::FindChild(row, side)->IsActiveSelf();
 }
 
+/// Taps the link in the bubble of another player's message, or of a system message.
+void TapLinkIn(PlayTest& player, const Ref<ChatPanel>& chat, const Ref<ChatMessageItem>& message,
+               std::string_view link) {
+  player.TapLink(mygui_ext::FindChild(RowOf(chat, message), "left/dialog_info/Text"), link);
+}
+
+/// From home, by the head's window: the new name, paid in diamonds.
+void Rename(PlayTest& player, std::string_view name) {
+  player.Tap("head/head");
+  const Ref<RoleInfoPanel> info = player.WaitForPanel<RoleInfoPanel>();
+  player.RunFor(0.5);
+  if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
+    player.Tap(bind->FindChild("btn_exit"));
+    TwoPlayers::WaitInRealTime("the bind reminder closed", [&] { return !bind->IsShow(); });
+  }
+  player.Tap("btn_edit_name");
+  const Ref<RoleChangeNamePanel> window = player.WaitForPanel<RoleChangeNamePanel>();
+  TwoPlayers::WaitInRealTime("the name's input", [&] { return window->Visible(); });
+  window->FindChild<InputField>("input")->set_text(name);
+  player.Tap("btn_sure");
+  player.Tap("btn1");
+  TwoPlayers::WaitInRealTime("the new name", [&] { return PluginMM::character->model->Character->nick == name; });
+  TwoPlayers::WaitInRealTime("the name's window closed", [&] { return !window->IsShow(); });
+  player.Tap(info->FindChild("btn_exit"));
+  TwoPlayers::WaitInRealTime("the head's window closed", [&] { return !info->IsShow(); });
+}
+
 }  // namespace
 
-// A and B talk both ways, each line on the side of its writer; A shares a hero, which B opens as A's, and B opens
-// A's profile from A's head. B has no guild, so its guild tab stays closed.
+// A and B talk both ways, each line on the side of its writer, and A renames itself in between. B sees both names,
+// opens A's hero and A's piece from their shares and the function of a system message from its link, all by taps on
+// the links, and then A's profile from A's head. B has no guild, so its guild tab stays closed.
 TEST_F(TwoPlayers, TheyChatShareAndLookAtEachOther) {
   ReachHome();
-  const Ref<ChatPanel> chat = OpenChat(*this);
+  Ref<ChatPanel> chat = OpenChat(*this);
   StartB("TheyChatShareAndLookAtEachOther");
   Ref<ChatMessageItem> greeting;
   WaitInRealTime("B's greeting", [&] {
@@ -63,7 +121,23 @@ TEST_F(TwoPlayers, TheyChatShareAndLookAtEachOther) {
   EXPECT_TRUE(IsOnItsSide(chat, greeting, "left"));
   Say(*this, chat, "Hello from A");
   WaitInRealTime("A's own line", [&] { return ChatContentLogic::m_text.empty(); });
+
+  Tap("btn_exit");
+  Rename(*this, kNewName);
+  chat = OpenChat(*this);
+  Say(*this, chat, "Call me Corsair");
+  WaitInRealTime("A's line under its new name", [&] {
+    const auto line = Saying(chat, "Call me Corsair");
+    return line && line->nick == kNewName;
+  });
   PluginMM::chat->SendHeroShare(1, kBrann, kBrannRow);
+  PluginMM::chat->SendItemShare(1, kHelmRow, kHelmPiece);
+  const auto call = Make<PackNotice::B2C_NOTICE_NOTICE>([](auto& n) {
+    n.sort_id = 100;
+    n.msg_id = kBossCall;
+    n.msg_params = Array<std::string>{std::to_string(OpenFuncDefs::ID_HERO)};
+  });
+  sandbox.game.ForEachSession([&](sandbox::Session& session) { session.Send(call); });
   ExpectBPassed();
 }
 
@@ -78,26 +152,29 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   EXPECT_TRUE(IsOnItsSide(chat, chat->m_contentLogic->m_msglist->back(), "right"));
   EXPECT_EQ(chat->FindChild<InputField>("chat_text_input")->text(), "");
 
-  Ref<ChatMessageItem> answer;
-  Ref<ChatMessageItem> share;
-  WaitInRealTime("A's answer and share", [&] {
+  Ref<ChatMessageItem> answer, renamed, hero, piece, call;
+  WaitInRealTime("A's lines, shares and the system message", [&] {
     answer = FromOther(chat, [](const auto& m) { return m.chat_content == "Hello from A"; });
-    share = answer ? FromOther(chat,
-                               [&](const auto& m) {
-      return m.unique_key == answer->unique_key && m.langid == "chat_hero_prohibitnew";
-    })
-                   : nullptr;
-    return share != nullptr;
+    renamed = FromOther(chat, [](const auto& m) { return m.chat_content == "Call me Corsair"; });
+    hero = FromOther(chat, [](const auto& m) { return m.langid == "chat_hero_prohibitnew"; });
+    piece = FromOther(chat, [](const auto& m) { return m.langid == "chat_item_prohibitnew"; });
+    call = Latest(chat, [](const auto& m) { return m.is_gm; });
+    return answer && renamed && hero && piece && call;
   });
-  EXPECT_TRUE(IsOnItsSide(chat, answer, "left"));
-  const std::string a = share->unique_key;
+  const std::string a = answer->unique_key;
+  EXPECT_EQ(renamed->unique_key, a);
+  const auto name_in = [&](const Ref<ChatMessageItem>& message) {
+    return mygui_ext::GetText(mygui_ext::FindChild(RowOf(chat, message), "left/role_name"));
+  };
+  EXPECT_NE(name_in(answer), kNewName);
+  EXPECT_EQ(name_in(renamed), kNewName);
+  EXPECT_TRUE(IsOnItsSide(chat, renamed, "left"));
 
   Tap("tap_gang");
   EXPECT_EQ(BaseMM::notice->LastTip(), "Join a guild to use guild chat.");
 
-  // The share's link, as a tap on it would hand it on: A's own hero, from A's roster.
-  const Value params = Json::Read(share->langparams);
-  PluginMM::chat->OnClickChatLink((*params.AsList())[1].ToString());
+  // A's own hero, from A's roster.
+  TapLinkIn(*this, chat, hero, "hero_share_normal");
   const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
   WaitInRealTime("A's hero", [&]() -> bool {
     const auto view = card->GetCurLogic();
@@ -106,17 +183,25 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   card->Hide();
   WaitInRealTime("the card closed", [&] { return !card->IsShow(); });
 
-  chat->FindChild<List>("chat_list")->MoveToLast(false);
-  Weak<SceneObject> row;
-  WaitInRealTime("the share's row", [&]() -> bool {
-    return (row = chat->FindChild<List>("chat_list")->FindItemByData(Value(share))) != nullptr;
-  });
-  Tap(mygui_ext::FindChild(row, "left/head"));
+  // A's own piece, at A's level of it.
+  TapLinkIn(*this, chat, piece, "item_share_normal");
+  const Ref<EquipTipPanel> tip = WaitForPanel<EquipTipPanel>();
+  WaitInRealTime("A's piece", [&] { return tip->chinfo && tip->chinfo->id == kHelmPiece && tip->chinfo->level == 3; });
+  PressBack();
+  WaitInRealTime("the tip closed", [&] { return !tip->IsShow(); });
+
+  TapLinkIn(*this, chat, call, "function_open");
+  const Ref<HeroPanel> roster = WaitForPanel<HeroPanel>();
+  PressBack();
+  WaitInRealTime("the roster closed", [&] { return !roster->IsShow(); });
+
+  Tap(mygui_ext::FindChild(RowOf(chat, renamed), "left/head"));
   const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
   WaitInRealTime("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
   Tap(menu->sceneObject()->GetComponent<List>()->GetItem(0));
   const Ref<CommonPlayerInfoPanel> profile = WaitForPanel<CommonPlayerInfoPanel>();
   WaitInRealTime("A's profile", [&] { return profile->playerinfo && profile->playerinfo->unique_key == a; });
+  EXPECT_EQ(mygui_ext::GetText(profile->FindChild("roleinfo/name")), kNewName);
   EXPECT_FALSE(profile->playerinfo->zhengrongData->isEmpty());
 }
 
