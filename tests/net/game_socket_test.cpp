@@ -205,6 +205,22 @@ TEST_F(GameSocketTest, PingsASilentServerAndThenGivesUp) {
   EXPECT_TRUE(task->IsDone());
 }
 
+TEST_F(GameSocketTest, ARequestThatNothingAnswersStartsNoWait) {
+  Register();
+  socket->SendProbuf(952, {});
+  PassSeconds(6);
+  EXPECT_FALSE(socket->is_send_timeout);
+
+  // The silence runs from the request that expects an answer, not from a report after it.
+  socket->SendBinary(60);
+  PassSeconds(3);
+  socket->SendProbuf(952, {});
+  PassSeconds(2.5);
+  EXPECT_TRUE(socket->is_send_timeout);
+  EXPECT_EQ(peer.Receive(44), Hex("0b 00 00 00 b8 03 02 02 00 00 00  0b 00 00 00 3c 00 01 03 00 00 00"
+                                  "  0b 00 00 00 b8 03 02 04 00 00 00  0b 00 00 00 02 00 01 05 00 00 00"));
+}
+
 TEST_F(GameSocketTest, NoticesAPeerThatClosesResetsOrRefuses) {
   Register();
   peer.Send("07 00 00 00 33 00 01  20 00 00");

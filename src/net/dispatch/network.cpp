@@ -122,6 +122,13 @@ Ref<GameSocket> GetSendSocket(OpCodes_C2S opcode) {
   return GetOpcodeFlag(opcode) == OpcodeFlag::kVoice ? g_voice_sock : g_main_sock;
 }
 
+bool IsAnswered(uint32_t opcode) {
+  // The reports to the operators, a new mode's line-up, a team's leader and a finished guide.
+  static constexpr OpCodes_C2S kUnanswered[] = {OpCodes_C2S::C2B_REPORT, OpCodes_C2S::C2M_ZHENRONG_ADD,
+                                                OpCodes_C2S::C2M_SET_HERO_LEADER, OpCodes_C2S::C2M_GUIDES_RSYNC_GUIDE};
+  return std::ranges::find(kUnanswered, static_cast<OpCodes_C2S>(opcode)) == std::end(kUnanswered);
+}
+
 void RegisterPBCBinPkgId(uint32_t opcode) {
   const std::lock_guard lock(g_pbc_opcodes_mutex);
   g_pbc_opcodes.insert(opcode);

@@ -72,6 +72,9 @@ enum class OpcodeFlag { kGame = 1, kVoice = 3 };
 OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode);
 Ref<Net::GameSocket> GetSendSocket(OpCodes_C2S opcode);
 
+/// False for the requests that the server never answers, so that they start no wait for an answer.
+bool IsAnswered(uint32_t opcode);
+
 // The opcodes whose binary payloads use compact integers. Any thread may call these two.
 void RegisterPBCBinPkgId(uint32_t opcode);
 bool IsPBCBinPkg(uint32_t opcode);

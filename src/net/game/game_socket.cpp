@@ -126,9 +126,10 @@ void GameSocket::SendBySocket(BinByteBufWriter packet) {
   packet.SetUInt32(0, packet.GetLength());
   if (Frame::kHasPacketId) packet.SetUInt32(Frame::kPacketIdOffset, _send_packet_id);
 
+  const uint16_t opcode = packet.GetUInt16(Frame::kOpCodeOffset);
   Bytes bytes = std::move(packet).TakeData();
   _scrambler.Apply(bytes);
-  _silence.OnSend();
+  if (Network::IsAnswered(opcode)) _silence.OnSend();
   Send(std::move(bytes));
 }
 
