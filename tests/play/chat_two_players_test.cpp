@@ -19,6 +19,7 @@
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
 namespace {
@@ -29,6 +30,9 @@ constexpr int32_t kHelmPiece = 103;  // The fresh account's level-3 piece.
 constexpr int32_t kHelmRow = 22010104;
 constexpr int32_t kBossCall = 5302;  // A broadcast whose link opens the function of its parameter.
 constexpr std::string_view kNewName = "Corsair";
+constexpr int kRestingFrames = 15;
+/// Of a row's height that may lie outside the view, for the row to count as in view.
+constexpr float kAFraction = 0.05F;
 
 Ref<ChatPanel> OpenChat(PlayTest& player) {
   player.Tap("text_info");
@@ -103,6 +107,22 @@ void Rename(PlayTest& player, std::string_view name) {
   TwoPlayers::WaitInRealTime("the name's window closed", [&] { return !window->IsShow(); });
   player.Tap(info->FindChild("btn_exit"));
   TwoPlayers::WaitInRealTime("the head's window closed", [&] { return !info->IsShow(); });
+}
+
+/// Steps for that much real time.
+void Pause(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  TwoPlayers::WaitInRealTime("a pause", [&] { return std::chrono::steady_clock::now() > end; });
+}
+
+/// A message whose row lies wholly in view, from the last one back.
+Ref<ChatMessageItem> AnyInView(const Ref<ChatPanel>& chat) {
+  const Weak<List> list = chat->FindChild<List>("chat_list");
+  const auto& shown = *chat->m_contentLogic->m_msglist;
+  for (int i = shown.size() - 1; i >= 0; --i) {
+    if (list->IsDataVisible(Value(shown[i]), 0)) return shown[i];
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -203,6 +223,63 @@ TEST_F(TwoPlayers, DISABLED_B_TheyChatShareAndLookAtEachOther) {
   WaitInRealTime("A's profile", [&] { return profile->playerinfo && profile->playerinfo->unique_key == a; });
   EXPECT_EQ(mygui_ext::GetText(profile->FindChild("roleinfo/name")), kNewName);
   EXPECT_FALSE(profile->playerinfo->zhengrongData->isEmpty());
+}
+
+// A reads back in the list while B goes on writing: B's lines join the list below, and the line A reads stays where it
+// is on A's screen. A's own line then brings the list to its end.
+TEST_F(TwoPlayers, AReaderScrolledUpStaysWhereItIs) {
+  ReachHome();
+  const Ref<ChatPanel> chat = OpenChat(*this);
+  StartB("AReaderScrolledUpStaysWhereItIs");
+  const Weak<List> list = chat->FindChild<List>("chat_list");
+  const Weak<ScrollRect> scroll = list->scrollRect();
+  WaitInRealTime("more lines than the view holds", [&] {
+    return scroll->IsCanMove(MoveDirection::Up) && FromOther(chat, [](const auto&) { return true; });
+  });
+  const Vector2 middle = CenterOf(scroll->sceneObject());
+  Drag(middle, middle - Vector2(0, 300), 30);
+  // The list coasts and springs back from its end before it rests.
+  Ref<ChatMessageItem> reading;
+  Optional<Vector2> place;
+  int still_frames = 0;
+  WaitInRealTime("the list at rest", [&] {
+    const Ref<ChatMessageItem> shown = AnyInView(chat);
+    const Optional<Vector2> now =
+        shown ? Optional<Vector2>(CenterOf(list->FindItemByData(Value(shown)))) : std::nullopt;
+    still_frames = shown == reading && now && place && glm::distance(*now, *place) < 0.01F ? still_frames + 1 : 0;
+    reading = shown;
+    place = now;
+    return still_frames >= kRestingFrames;
+  });
+  ASSERT_TRUE(scroll->IsCanMove(MoveDirection::Down)) << "the drag did not move the list back";
+
+  const size_t before = chat->m_contentLogic->m_msglist->size();
+  WaitInRealTime("two more of B's lines", [&] { return chat->m_contentLogic->m_msglist->size() >= before + 2; });
+  RunFor(0.2);
+  const Weak<SceneObject> row = list->FindItemByData(Value(reading));
+  ASSERT_TRUE(row) << "the line that A read left the view";
+  EXPECT_LT(glm::distance(CenterOf(row), *place), 1.0F);
+  EXPECT_FALSE(list->IsDataVisible(Value(chat->m_contentLogic->m_msglist->back()), 0));
+
+  Say(*this, chat, "Done");
+  WaitInRealTime("A's own line in view", [&] {
+    const auto done = Saying(chat, "Done");
+    return done && list->IsDataVisible(Value(done), kAFraction);
+  });
+  ExpectBPassed();
+}
+
+TEST_F(TwoPlayers, DISABLED_B_AReaderScrolledUpStaysWhereItIs) {
+  ReachHome();
+  const Ref<ChatPanel> chat = OpenChat(*this);
+  constexpr int kMostLines = 60;
+  for (int n = 1; n <= kMostLines && !FromOther(chat, [](const auto& m) { return m.chat_content == "Done"; }); ++n) {
+    const std::string line = Format("Line {0} from B", n);
+    Say(*this, chat, line);
+    WaitInRealTime(line, [&] { return Saying(chat, line) != nullptr; });
+    Pause(1);
+  }
+  EXPECT_TRUE(FromOther(chat, [](const auto& m) { return m.chat_content == "Done"; }));
 }
 
 }  // namespace dravik
