@@ -11,9 +11,13 @@
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
 #include "features/role/other/view_character_messages.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/system/account_bind_panel.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/menu/common_menus.h"
+#include "ui/common/notice/broad_cast_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/text/input/input_field.h"
@@ -28,6 +32,8 @@ using namespace PackChat;
 constexpr std::string_view kIlse = "sample-ilse";
 constexpr int32_t kIlsesOren = 902;
 constexpr int32_t kOren = 10202;
+/// Seconds: the game ignores a restart that comes sooner after the one before.
+constexpr double kRestartSpacing = 3;
 
 class Chat : public PlayTest {
  public:
@@ -63,6 +69,38 @@ class Chat : public PlayTest {
   }
   void Broadcast(const Ref<PackNotice::B2C_NOTICE_NOTICE>& notice) {
     sandbox.game.ForEachSession([&](sandbox::Session& session) { session.Send(notice); });
+  }
+  static Ref<PackNotice::B2C_NOTICE_NOTICE> Summoned(int32_t sort_id, std::string who, std::string hero) {
+    return Make<PackNotice::B2C_NOTICE_NOTICE>([&](auto& n) {
+      n.sort_id = sort_id;
+      n.msg_id = 5301;
+      n.msg_params = Array<std::string>{std::move(who), std::move(hero)};
+    });
+  }
+  static bool Holds(const Ref<ChatPanel>& chat, std::string_view text) {
+    return chat->m_contentLogic->m_msglist->FindIndex([&](const auto& m) { return m->chat_content == text; }) >= 0;
+  }
+  /// From home, by the settings of the head's window, into the account that the desktop SDK names now; home again.
+  void SwitchAccount(std::string_view account) {
+    const std::string before = PluginMM::character->model->Character->unique_key;
+    RunFor(kRestartSpacing);
+    sdk->settings.Set("sdk.account", std::string(account));
+    Tap("head/head");
+    const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
+    RunFor(0.5);
+    if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
+      Tap(bind->FindChild("btn_exit"));
+      WaitUntil("the bind reminder closed", [&] { return !bind->IsShow(); });
+    }
+    Tap(info->FindChild("menulist/menu_setting"));
+    RunFor(0.5);
+    Tap("btn_account_switch");
+    const Ref<CommonMessagePanel> question = WaitForPanel<CommonMessagePanel>();
+    Tap(question->FindChild("btn_group/btn1"));
+    WaitUntil("the other role at home", [&] {
+      const auto& role = PluginMM::character->model->Character;
+      return role && role->unique_key != before && IsHome();
+    });
   }
 };
 
@@ -265,6 +303,89 @@ TEST_F(Chat, AQueuedNoticeIsReportedRead) {
   notices.RecvNoticeRead.AddLisenter(owner, [confirmed](int32_t id) { *confirmed = id; });
   notices.SendC2M_NOTICE_QUEUE_READ(notices.GetNoticeBySortId(1)->id);
   WaitUntil("the confirmation", [&] { return *confirmed == 1; });
+}
+
+// The world's history is the role's own file. After a switch to another account and back, the first role's list comes
+// from its file and the other role's from its own; a line that came two seconds before a restart, and a system message
+// that came just before the server's last messages, are there after it. The system messages and the line pushed here
+// are none of the server's last messages, so only the file can bring them back.
+TEST_F(Chat, TheHistoryIsTheRolesOwnAndOutlivesARestart) {
+  Ref<ChatPanel> chat = OpenChat();
+  const auto reopen = [&] {
+    Tap("text_info");
+    chat = WaitForPanel<ChatPanel>();
+    WaitUntil("the list", [&] { return chat->Visible() && Rows(chat)->GetInnerDataList().size() >= 6; });
+  };
+  Broadcast(Summoned(100, "Ilse", "Oren"));
+  WaitUntil("the first role's system message", [&] { return Holds(chat, "Ilse has summoned Oren!"); });
+  Tap("btn_exit");
+
+  SwitchAccount("other");
+  reopen();
+  EXPECT_FALSE(Holds(chat, "Ilse has summoned Oren!"));
+  Broadcast(Summoned(100, "Bo", "Brann"));
+  WaitUntil("the other role's system message", [&] { return Holds(chat, "Bo has summoned Brann!"); });
+  Tap("btn_exit");
+
+  SwitchAccount("player");
+  reopen();
+  EXPECT_TRUE(Holds(chat, "Ilse has summoned Oren!"));
+  EXPECT_FALSE(Holds(chat, "Bo has summoned Brann!"));
+
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<B2C_CHAT>([](auto& c) {
+      c.chat_content = "See you after the restart";
+      c.chat_type = 1;
+      c.chat_timestamp = TimeUtils::GetServerTimeSec();
+      c.sender = Make<CHAT_PERSON>([](auto& p) {
+        p.unique_key = std::string(kIlse);
+        p.nick = "Ilse";
+        p.level = 30;
+      });
+    }));
+  });
+  WaitUntil("the line before the restart", [&] { return Holds(chat, "See you after the restart"); });
+  RunFor(2);
+  Tap("btn_exit");
+  // The server's last messages come after a broadcast, and hold neither.
+  const auto last_asked = sandbox.game.Requests<C2B_QUERY_LAST_MSGS>().size();
+  sandbox.game.On<C2B_QUERY_LAST_MSGS>([](sandbox::Session& session, const Ref<C2B_QUERY_LAST_MSGS>&) {
+    session.Send(Summoned(100, "Kai", "Mira"));
+    session.Send(Make<B2C_QUERY_LAST_MSGS>([](auto& r) { r.lastChatMsgList = Repeated<B2C_CHAT_WITH_IDX>::Make(); }));
+  });
+  RunFor(kRestartSpacing - 2);
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the last messages asked again",
+            [&] { return sandbox.game.Requests<C2B_QUERY_LAST_MSGS>().size() > last_asked && IsHome(); });
+  reopen();
+  EXPECT_TRUE(Holds(chat, "See you after the restart"));
+  EXPECT_TRUE(Holds(chat, "Kai has summoned Mira!"));
+  EXPECT_TRUE(Holds(chat, "Ilse has summoned Oren!"));
+}
+
+// A broadcast below 100 slides across its banner, the normal or the activity one, while the banner shows; one that
+// comes while it is hidden is dropped, and does not show when the banner comes back.
+TEST_F(Chat, BroadcastsBecomeBannerLinesOnlyWhileTheBannerShows) {
+  ReachHome();
+  const Ref<BroadCastPanel> banner = WaitForPanel<BroadCastPanel>();
+  const auto line = [&](std::string_view back) {
+    return mygui_ext::GetText(banner->FindChild(Format("{0}/window/info", back)));
+  };
+  Broadcast(Summoned(1, "Ilse", "Oren"));
+  WaitUntil("the normal banner's line", [&] { return line("nomralback") == "Ilse has summoned Oren!"; });
+  Broadcast(Summoned(3, "Bo", "Brann"));
+  WaitUntil("the activity banner's line", [&] { return line("activeback") == "Bo has summoned Brann!"; });
+  WaitUntil("both banners blank", [&] { return line("nomralback").empty() && line("activeback").empty(); }, 30);
+
+  banner->Hide();
+  WaitUntil("the banner hidden", [&] { return !banner->Visible(); });
+  Broadcast(Summoned(1, "Kai", "Mira"));
+  RunFor(0.5);
+  banner->Show();
+  WaitUntil("the banner shown", [&] { return banner->Visible(); });
+  RunFor(3);
+  EXPECT_EQ(line("nomralback"), "");
+  EXPECT_EQ(line("activeback"), "");
 }
 
 }  // namespace
