@@ -63,7 +63,8 @@ for _, entry in ipairs {
 -- The pin lies by the head picture, at the box's top right.
 local head = node("head", { at = "top_left", pos = { 20, -20 }, size = { 420, 170 },
   image("icon_bg", "cell", { at = "left", size = 160 }),
-  picture("icon", "head_10101", { at = "left", pos = { 10, 0 }, size = 140 }),
+  -- The default head, which the role's own replaces once it is known.
+  picture("icon", "head_11101", { at = "left", pos = { 10, 0 }, size = 140 }),
   node("head", { at = "left", size = { 420, 170 }, tap = true,
     image("border", "common/bg_head", { at = "left", size = 160 }),
     image("icon_pin", "mainui/sign", { at = "left", pos = { 120, 56 }, size = 48, active = false }),

@@ -1,7 +1,8 @@
 -- The triple offer: while its gift pack sells, the price and the time left; once bought, single draws paid with its
 -- ticket.
 return page { title = "$summon3x_title", close = "btn_exit",
-  list("hero_list", { horizontal = true, view = "hero_scroll", w = 1040, h = 860, gap = 40, bg = false,
+  -- Room at both ends, so that the first and the last card can come to the middle as the others do.
+  list("hero_list", { horizontal = true, view = "hero_scroll", w = 1040, h = 860, gap = 40, pad = { 240, 0 }, bg = false,
     part("summon_hero_card", { name = "hero_list_item" }) }),
   column("item_info", { gap = 12,
     text("label", "$summon3x_gift_desc", { font = 30, color = "gold" }),

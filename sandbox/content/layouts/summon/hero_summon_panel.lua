@@ -12,7 +12,8 @@ end
 
 return page { title = "$summon_title", close = "btn_exit",
   part("money_bar"),
-  list("hero_list", { horizontal = true, view = "hero_scroll", w = 1040, h = 860, gap = 40, bg = false,
+  -- Room at both ends, so that the first and the last card can come to the middle as the others do.
+  list("hero_list", { horizontal = true, view = "hero_scroll", w = 1040, h = 860, gap = 40, pad = { 240, 0 }, bg = false,
     part("summon_hero_card", { name = "hero_list_item" }) }),
   row { gap = 30, h = 70,
     node("times", { size = { 520, 60 }, active = false, text("Text", "", { fill = true, color = "gold", outline = true }) }),
