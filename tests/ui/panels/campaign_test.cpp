@@ -1,6 +1,9 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "data/entity/item.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
@@ -8,6 +11,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/scene/scene.h"
@@ -120,6 +124,11 @@ PANEL_ROW(TollgateEnterPanel) {
   WaitForBossModel();
   Progress(0);
   Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
+  // A fruit store partly filled, whose gauge lies under the reward's box.
+  const auto role = New<entity::Character>();
+  role->fruit_capacity = 1000;
+  PluginMM::character->model->Character = role;
+  PluginMM::package->model->fruit_num = 169;
   return TollgateEnterPanel::ShowPanel(111010);
 }
 PANEL_ROW(TollgateEnterPanel_Passed) {
