@@ -3,15 +3,20 @@ local function appear(name)
   return { component "CanvasGroup", plays(clip(name, { tracks = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 0 }, { 0.35, 1 } } } } })) }
 end
 
--- A bar's button: its picture, caption and countdown.
+-- The height of one line of small text: a text that would wrap beyond it shrinks instead, so that a long caption or
+-- countdown stays on one line rather than running into the next button.
+local ONE_LINE = 36
+
+-- A bar's button: its picture, caption and countdown, as wide as a bar's cell.
 local function icon(name, caption, size, extra)
   size = size or 140
+  local w = math.max(size + 30, 146)
   return node(name, { size = { size, size + 24 }, tap = true,
     -- The reward addition's icon is the picture of its row.
     name == "addition_award" and picture("icon", { at = "top", size = size - 20 })
       or image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
-    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
-    text("timer", { at = "bottom", pos = { 0, -6 }, w = size + 30, font = "small", color = "gold", outline = true, shrink = true }),
+    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = w, font = "small", outline = true, shrink = true, h = ONE_LINE }),
+    text("timer", { at = "bottom", pos = { 0, -6 }, w = w, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
     extra,
   })
 end
@@ -98,8 +103,8 @@ return screen {
   node("topright", { at = "top_right", pos = { -180, -230 }, size = { 150, 700 }, with = appear("mainui_topright_show"),
     list("list", { at = "top", scroll = false, gap = 6, node("item", { size = { 140, 164 }, tap = true,
       image("icon", "mainui/act_festival", { at = "top", size = 110 }),
-      text("text", { at = "bottom", pos = { 0, 24 }, w = 170, font = "small", outline = true, shrink = true }),
-      text("timer", { at = "bottom", pos = { 0, -6 }, w = 170, font = "small", color = "gold", outline = true, shrink = true }),
+      text("text", { at = "bottom", pos = { 0, 24 }, w = 170, font = "small", outline = true, shrink = true, h = ONE_LINE }),
+      text("timer", { at = "bottom", pos = { 0, -6 }, w = 170, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
       image("redflag", "flag_red_dot", { at = "top_right", size = 40 }),
     }) }),
   }),
