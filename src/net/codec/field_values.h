@@ -40,6 +40,36 @@ template <class Visit, class Other>
   }
 }
 
+/// How a field holds its values, as its flags say.
+enum class Shape { kRequired, kOptional, kRepeated, kIntHash };
+
+inline Shape ShapeOf(const CPBFieldInfo& field) {
+  if (field.bIsIntHash) return Shape::kIntHash;
+  if (field.bRepeat) return Shape::kRepeated;
+  return field.bOptional ? Shape::kOptional : Shape::kRequired;
+}
+
+/// The step of the coder `Coder` for the field: its `Values<Wire, kShape>` for numbers, texts and bytes, its
+/// `Records<kShape>` for nested records.
+template <class Coder, class Step>
+Step StepFor(const CPBFieldInfo& field) {
+  const auto for_shape = [&]<Shape kShape>(std::integral_constant<Shape, kShape>) -> Step {
+    return VisitWireType(field.iDataType, []<class Wire>(Wire) -> Step {
+      return &Coder::template Values<Wire, kShape>;
+    }, []() -> Step { return &Coder::template Records<kShape>; });
+  };
+  switch (ShapeOf(field)) {
+    case Shape::kRequired: return for_shape(std::integral_constant<Shape, Shape::kRequired>());
+    case Shape::kOptional: return for_shape(std::integral_constant<Shape, Shape::kOptional>());
+    case Shape::kRepeated: return for_shape(std::integral_constant<Shape, Shape::kRepeated>());
+    default: return for_shape(std::integral_constant<Shape, Shape::kIntHash>());
+  }
+}
+
+// In the encoder's and the decoder's own files.
+EncodeStep ChooseEncodeStep(const CPBFieldInfo& field);
+DecodeStep ChooseDecodeStep(const CPBFieldInfo& field);
+
 inline bool UsesSignBit(const CPBFieldInfo& field) {
   return CPBBase::PB_SIGN_BIT_ALWARYS_TRANSFER_SOLE || field.bSignBitTransferSole;
 }

@@ -74,10 +74,14 @@ void CPBMessageInfo::AddFldInfo(const CPBFieldInfo& field) {
   if (!MatchesDeclaration(field)) {
     throw UsageError(Format("{0}.{1} is not declared with a type that can travel", strMsgName, field.strFldName));
   }
+  CPBFieldInfo chosen = field;
+  chosen.encode = detail::ChooseEncodeStep(field);
+  chosen.decode = detail::ChooseDecodeStep(field);
   std::erase_if(_fields, [&](const CPBFieldInfo& other) { return other.fld_id == field.fld_id; });
-  _fields.insert(std::ranges::upper_bound(_fields, field.fld_id, {}, &CPBFieldInfo::fld_id), field);
+  _fields.insert(std::ranges::upper_bound(_fields, field.fld_id, {}, &CPBFieldInfo::fld_id), chosen);
   for (size_t i = 0; i < _fields.size(); ++i) _place_by_id[_fields[i].fld_id] = i + 1;
   _required[field.fld_id] = !field.bOptional;
+  _required_count = static_cast<int>(_required.count());
 }
 
 const CPBMessageInfo& GetPBMsgInfo(const RecordType& record_class) {

@@ -7,6 +7,15 @@
 namespace dravik {
 
 class CPBMessageInfo;
+struct CPBFieldInfo;
+
+namespace detail {
+class TableEncoder;
+class TableDecoder;
+/// One field's work in a table, chosen for its shape and data type.
+using EncodeStep = void (*)(TableEncoder& encoder, const CPBFieldInfo& field);
+using DecodeStep = void (*)(TableDecoder& decoder, const CPBFieldInfo& field);
+}  // namespace detail
 
 /// The wire form of a field's values.
 enum class PBMSG_DATATYPE : int32_t {
@@ -57,6 +66,10 @@ struct CPBFieldInfo {
   /// Of each element, for a list or an int hash.
   PBMSG_DATATYPE iDataType;
   const CPBMessageInfo* pMsgInfoRef = nullptr;
+  /// Chosen by `CPBMessageInfo::AddFldInfo` from the flags and the data type, so that the loops over a table's
+  /// fields make one call a field and test none of them.
+  detail::EncodeStep encode = nullptr;
+  detail::DecodeStep decode = nullptr;
 };
 
 /// The description of one record class, which the encoder and the decoder walk.
@@ -77,6 +90,7 @@ class CPBMessageInfo {
   /// In ascending id.
   std::span<const CPBFieldInfo> Fields() const { return _fields; }
   const IdSet& RequiredFlds() const { return _required; }
+  int RequiredCount() const { return _required_count; }
 
   std::string_view strMsgName;
   std::string_view strPkgName;
@@ -87,6 +101,7 @@ class CPBMessageInfo {
   /// Counted from 1; 0 for an id that no field has.
   std::array<uint8_t, kIdLimit> _place_by_id{};
   IdSet _required;
+  int _required_count = 0;
 };
 
 /// The description of a class derived from `IPBData`, built once from its `FIELD`s. Any thread may ask.

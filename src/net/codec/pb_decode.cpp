@@ -5,11 +5,10 @@
 #include "net/wire/bin_byte_buf_reader.h"
 #include "net/wire/pb_logger.h"
 
-namespace dravik::CPBDecode {
+namespace dravik::detail {
 namespace {
 
 using enum PBMSG_DATATYPE;
-using detail::FailCodec;
 
 /// A count is only the peer's claim; a longer list grows as its items arrive.
 constexpr uint32_t kMaxReservedItems = 1024;
@@ -105,6 +104,11 @@ struct Progress {
   int records = 0;
 };
 
+template <class T, Shape kShape>
+using Held = std::conditional_t<kShape == Shape::kOptional, Optional<T>, Required<T>>;
+
+}  // namespace
+
 /// Reads one table into a new record.
 class TableDecoder {
  public:
@@ -116,37 +120,53 @@ class TableDecoder {
         _reader(progress.reader) {}
 
   void Decode() {
-    if (++_progress.depth > kMaxDepth) FailCodec("PBDecode_Table error.tables nested too deep.msg:{0}.", _name);
-    if (++_progress.records > kMaxRecords) FailCodec("PBDecode_Table error.too many tables.msg:{0}.", _name);
+    if (++_progress.depth > CPBDecode::kMaxDepth) {
+      FailCodec("PBDecode_Table error.tables nested too deep.msg:{0}.", _name);
+    }
+    if (++_progress.records > CPBDecode::kMaxRecords) FailCodec("PBDecode_Table error.too many tables.msg:{0}.", _name);
     const int max_id = _reader.ReadByte();
     const ByteView bitmap = ReadBitmap(max_id);
     // Ids count from 1, so a table that marks a field 0 is damaged.
     if (bitmap[0] & 1) FailCodec("PBDecode_Table error.field id 0.msg:{0}.", _name);
-    CPBMessageInfo::IdSet missing = _description.RequiredFlds();
-    // The marks of ids above the highest in its last byte are left unread.
-    const int last = max_id >> 3;
-    for (int at = 0; at <= last; ++at) {
-      unsigned marks = at == last ? bitmap[at] & 0xFFU >> (7 - (max_id & 7)) : bitmap[at];
-      for (; marks != 0; marks &= marks - 1) {
-        const int id = at * 8 + std::countr_zero(marks);
-        missing[id] = false;
-        DecodeField(id);
-      }
-    }
-    if (missing.any()) FailMissing(missing);
+    // Each id is marked once, so the required fields are all there when as many of them have been read.
+    int required = 0;
+    ForEachMarked(bitmap, max_id, [&](int id) { required += DecodeField(id); });
+    if (required != _description.RequiredCount()) FailMissing(bitmap, max_id);
     --_progress.depth;
+  }
+
+  // The steps, chosen once a field.
+  template <class Wire, Shape kShape>
+  static void Values(TableDecoder& decoder, const CPBFieldInfo& field) {
+    decoder.DecodeValues<Wire, kShape>(field);
+  }
+  template <Shape kShape>
+  static void Records(TableDecoder& decoder, const CPBFieldInfo& field) {
+    decoder.DecodeRecords<kShape>(field);
   }
 
  private:
   ByteView ReadBitmap(int max_id) {
-    const int size = detail::BitmapSize(max_id);
+    const int size = BitmapSize(max_id);
     if (_reader.GetDataLeft() < size) FailCodec("PBDecode_Table error.failed to read field cnt.msg:{0}.", _name);
     const ByteView bitmap = _reader.GetBuffer().subspan(_reader.GetReadPos(), size);
     _reader.SkipBytes(size);
     return bitmap;
   }
 
-  void DecodeField(int id) {
+  /// Calls `visit(id)` for each id that the bitmap marks, in ascending order. The marks of ids above the highest
+  /// in its last byte are left unread.
+  template <class Visit>
+  static void ForEachMarked(ByteView bitmap, int max_id, Visit visit) {
+    const int last = max_id >> 3;
+    for (int at = 0; at <= last; ++at) {
+      unsigned marks = at == last ? bitmap[at] & 0xFFU >> (7 - (max_id & 7)) : bitmap[at];
+      for (; marks != 0; marks &= marks - 1) visit(at * 8 + std::countr_zero(marks));
+    }
+  }
+
+  /// Whether the field is one the description requires.
+  bool DecodeField(int id) {
     // The length wraps above 65,535, so it serves only to skip a field that is not known.
     uint16_t length = 0;
     if (const ByteView rest = _reader.Unread(); rest.size() >= sizeof(length)) {
@@ -156,37 +176,37 @@ class TableDecoder {
       length = _reader.nonPBCReadUShort();
     }
     if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
-      detail::VisitWireType(field->iDataType, [&]<class Wire>(Wire) { DecodeValues<Wire>(*field); },
-                            [&] { DecodeRecords(*field); });
-    } else if (!_reader.SkipBytes(length)) {
-      throw detail::CodecFailure();
+      field->decode(*this, *field);
+      return !field->bOptional;
     }
+    if (!_reader.SkipBytes(length)) throw CodecFailure();
+    return false;
   }
 
-  template <class Wire>
+  template <class Wire, Shape kShape>
   void DecodeValues(const CPBFieldInfo& field) {
     using T = typename Wire::Held;
-    if (field.bRepeat) {
+    if constexpr (kShape == Shape::kRepeated) {
       const uint32_t count = ReadCount(field);
       Array<T>& items = field.In<Repeated<T>>(_record).Ensure();
       items.reserve(std::min(count, kMaxReservedItems));
       for (uint32_t i = 0; i < count; ++i) DecodeValue<Wire>(field, items.emplace_back(), i + 1);
-    } else if (field.bIsIntHash) {
+    } else if constexpr (kShape == Shape::kIntHash) {
       DecodeIntHash(field, [&](void* item, int index) { DecodeValue<Wire>(field, *static_cast<T*>(item), index); });
     } else {
-      T& value = field.bOptional ? field.In<Optional<T>>(_record).emplace() : field.In<Required<T>>(_record).emplace();
-      DecodeValue<Wire>(field, value, 0);
+      DecodeValue<Wire>(field, field.In<Held<T, kShape>>(_record).emplace(), 0);
     }
   }
 
+  template <Shape kShape>
   void DecodeRecords(const CPBFieldInfo& field) {
     const FieldType& type = *field.member.type;
-    if (field.bRepeat) {
+    if constexpr (kShape == Shape::kRepeated) {
       const uint32_t count = ReadCount(field);
       void* list = type.emplace(field.member.In(_record));
       type.reserve(list, std::min(count, kMaxReservedItems));
       for (uint32_t i = 0; i < count; ++i) DecodeNested(field, type.element->emplace(type.append(list)));
-    } else if (field.bIsIntHash) {
+    } else if constexpr (kShape == Shape::kIntHash) {
       DecodeIntHash(field, [&](void* item, int) { DecodeNested(field, type.element->emplace(item)); });
     } else {
       DecodeNested(field, type.emplace(field.member.In(_record)));
@@ -223,7 +243,7 @@ class TableDecoder {
     if (_reader.GetDataLeft() == 0) {
       FailCodec("error on decoding value.PBDecode Value no more data.msg:{0} field:{1}.", _name, field.strFldName);
     }
-    const bool sign_bit = detail::UsesSignBit(field);
+    const bool sign_bit = UsesSignBit(field);
     if (ReadDirectly<Wire::kCode>(_reader, value, sign_bit)) return;
     if (!Read<Wire::kCode>(_reader, value, sign_bit, index)) {
       FailCodec("error on decoding value {0}.field:{1}.{2}.", ReadFailureName(Wire::kCode), _name, field.strFldName);
@@ -234,7 +254,9 @@ class TableDecoder {
     TableDecoder(*field.pMsgInfoRef, *static_cast<Record*>(record), _progress).Decode();
   }
 
-  [[noreturn]] void FailMissing(const CPBMessageInfo::IdSet& missing) const {
+  [[noreturn, gnu::cold, gnu::noinline]] void FailMissing(ByteView bitmap, int max_id) const {
+    CPBMessageInfo::IdSet missing = _description.RequiredFlds();
+    ForEachMarked(bitmap, max_id, [&](int id) { missing[id] = false; });
     std::string_view last;
     for (const CPBFieldInfo& field : _description.Fields()) {
       if (missing[field.fld_id]) last = field.strFldName;
@@ -249,17 +271,21 @@ class TableDecoder {
   BinByteBufReader& _reader;
 };
 
-}  // namespace
+DecodeStep ChooseDecodeStep(const CPBFieldInfo& field) { return StepFor<TableDecoder, DecodeStep>(field); }
+
+}  // namespace dravik::detail
+
+namespace dravik::CPBDecode {
 
 Result Decode(const CPBMessageInfo* description, ByteView payload) {
   if (!description) return {.error = "Decode error.pMsgInfo is null."};
-  Progress progress{BinByteBufReader(payload)};
+  detail::Progress progress{BinByteBufReader(payload)};
   progress.reader.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
   const Ref<IPBData> record = Cast<IPBData>(description->tpCreateMsg->Create());
   try {
-    TableDecoder(*description, *record, progress).Decode();
+    detail::TableDecoder(*description, *record, progress).Decode();
     if (const int left = progress.reader.GetDataLeft()) {
-      FailCodec(".error on pbc_decode.type_name:{0}.iLenLeft:{1}!=0.", description->strMsgName, left);
+      detail::FailCodec(".error on pbc_decode.type_name:{0}.iLenLeft:{1}!=0.", description->strMsgName, left);
     }
   } catch (detail::CodecFailure& failure) {
     return {.error = std::move(failure.text), .bytes_read = progress.reader.GetReadPos()};

@@ -4,11 +4,10 @@
 #include "net/codec/record_text.h"
 #include "net/wire/pb_logger.h"
 
-namespace dravik::CPBEncode {
+namespace dravik::detail {
 namespace {
 
 using enum PBMSG_DATATYPE;
-using detail::FailCodec;
 
 /// More than the 16-bit length slot can count: the slot then wraps, and peers rely on that.
 constexpr int kMaxFieldLength = 1'048'576;
@@ -117,6 +116,29 @@ template <PBMSG_DATATYPE kType, class T>
   }
 }
 
+/// Copies a short text without a call to the C library, as most names and keys are short.
+[[gnu::always_inline]] inline void CopyBytes(uint8_t* to, const void* from, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(from);
+  uint64_t head = 0;
+  uint64_t tail = 0;
+  if (size >= sizeof(head) && size <= 2 * sizeof(head)) {
+    // Two words that overlap in the middle.
+    std::memcpy(&head, bytes, sizeof(head));
+    std::memcpy(&tail, bytes + size - sizeof(tail), sizeof(tail));
+    std::memcpy(to, &head, sizeof(head));
+    std::memcpy(to + size - sizeof(tail), &tail, sizeof(tail));
+  } else if (size < sizeof(head)) {
+    for (size_t i = 0; i < size; ++i) to[i] = bytes[i];
+  } else {
+    std::memcpy(to, bytes, size);
+  }
+}
+
+template <class T, Shape kShape>
+using Held = std::conditional_t<kShape == Shape::kOptional, Optional<T>, Required<T>>;
+
+}  // namespace
+
 /// Writes the table of one record.
 class TableEncoder {
  public:
@@ -125,68 +147,80 @@ class TableEncoder {
 
   void Encode() {
     WriteHead();
-    for (const CPBFieldInfo& field : _description.Fields()) {
-      detail::VisitWireType(field.iDataType, [&]<class Wire>(Wire) { EncodeValues<Wire>(field); },
-                            [&] { EncodeRecords(field); });
+    for (const CPBFieldInfo& field : _description.Fields()) field.encode(*this, field);
+    _writer.SetBytes(_bitmap_start, std::span(_bitmap).first(_bitmap_size));
+  }
+
+  // The steps, chosen once a field: the usual fields are written in the first, and the rest, and a buffer that is a
+  // caller's array, take the writer's forms out of line, so that the step stays small.
+  template <class Wire, Shape kShape>
+  static void Values(TableEncoder& encoder, const CPBFieldInfo& field) {
+    using T = typename Wire::Held;
+    if constexpr (kShape == Shape::kRepeated) {
+      // A list of flags has no span: its items are bits.
+      if constexpr (!std::is_same_v<T, bool>) {
+        const auto& list = field.In<Repeated<T>>(encoder._record);
+        if (list && encoder.EncodeDirectly<Wire>(field, list->span())) return;
+      }
+    } else if constexpr (kShape != Shape::kIntHash) {
+      const auto& held = field.In<Held<T, kShape>>(encoder._record);
+      if (held.has_value() && encoder.EncodeDirectly<Wire>(field, *held)) return;
     }
-    for (int i = 0; i < _bitmap_size; ++i) _writer.SetByte(_bitmap_start + i, _bitmap[i]);
+    encoder.EncodeThroughWriter<Wire, kShape>(field);
+  }
+
+  template <Shape kShape>
+  static void Records(TableEncoder& encoder, const CPBFieldInfo& field) {
+    encoder.EncodeRecords<kShape>(field);
   }
 
  private:
   void WriteHead() {
     const int max_id = _description.GetMaxFieldId();
-    if (!_writer.WriteByte(max_id)) FailCodec("Enncode_Table error.failed to write MaxFieldId.type_name:{0}.", _name);
+    _bitmap_size = BitmapSize(max_id);
+    uint8_t* const head = _writer.RoomAt(1 + _bitmap_size);
+    if (!head && !_writer.WriteByte(max_id)) {
+      FailCodec("Enncode_Table error.failed to write MaxFieldId.type_name:{0}.", _name);
+    }
     if (&_record.Type() != _description.tpCreateMsg) {
       FailCodec("Encode error.type_name:{0}!={1} msg:{2}.", _name, _record.TypeName(), _name);
     }
+    if (head) {
+      // The bitmap is written at the end.
+      head[0] = static_cast<uint8_t>(max_id);
+      _bitmap_start = _writer.GetWritePos() + 1;
+      _writer.Advance(1 + _bitmap_size);
+      return;
+    }
     _bitmap_start = _writer.GetWritePos();
-    _bitmap_size = detail::BitmapSize(max_id);
     for (int i = 0; i < _bitmap_size; ++i) {
       if (!_writer.WriteByte(0))
         FailCodec("Enncode_Table error.failed to write field cnt.type_name:{0} msg:{0}.", _name);
     }
   }
 
-  /// The usual fields are written here; the rest, and a buffer that is a caller's array, take the writer's forms
-  /// out of line, so that this loop stays small.
-  template <class Wire>
-  void EncodeValues(const CPBFieldInfo& field) {
-    using T = typename Wire::Held;
-    if (field.bRepeat) {
-      // A list of flags has no span: its items are bits.
-      if constexpr (!std::is_same_v<T, bool>) {
-        const auto& list = field.In<Repeated<T>>(_record);
-        if (list && EncodeDirectly<Wire>(field, list->span())) return;
-      }
-    } else if (!field.bIsIntHash) {
-      const T* value = Peek<T>(field);
-      if (value && EncodeDirectly<Wire>(field, *value)) return;
-    }
-    EncodeThroughWriter<Wire>(field);
-  }
-
-  template <class T>
+  template <class T, Shape kShape>
   const T* Peek(const CPBFieldInfo& field) const {
-    const auto peek = [](const auto& held) { return held.has_value() ? &*held : nullptr; };
-    return field.bOptional ? peek(field.In<Optional<T>>(_record)) : peek(field.In<Required<T>>(_record));
+    const auto& held = field.In<Held<T, kShape>>(_record);
+    return held.has_value() ? &*held : nullptr;
   }
 
-  template <class Wire>
+  template <class Wire, Shape kShape>
   [[gnu::noinline]] void EncodeThroughWriter(const CPBFieldInfo& field) {
     using T = typename Wire::Held;
-    if (field.bRepeat) {
+    if constexpr (kShape == Shape::kRepeated) {
       const auto& list = field.In<Repeated<T>>(_record);
       EncodeField(field, static_cast<bool>(list), [&] {
         const Array<T>& items = *list;
         EncodeArray(field, items.size(), [&](int i) { EncodeValue<Wire>(field, items[i], i + 1); });
       });
-    } else if (field.bIsIntHash) {
+    } else if constexpr (kShape == Shape::kIntHash) {
       const auto& map = field.In<IntHash<T>>(_record);
       EncodeField(field, static_cast<bool>(map), [&] {
         EncodeIntHash(field, &*map, [&](int i) { EncodeValue<Wire>(field, map->ValueAt(i), i + 1); });
       });
     } else {
-      const T* value = Peek<T>(field);
+      const T* value = Peek<T, kShape>(field);
       EncodeField(field, value != nullptr, [&] { EncodeValue<Wire>(field, *value, 0); });
     }
   }
@@ -194,20 +228,20 @@ class TableEncoder {
   /// Writes the field's length and a number, text or list of numbers straight into the buffer. False for other
   /// forms, and where the buffer is a caller's array that may be too short for the most the value can take.
   template <class Wire>
-  bool EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value) {
+  [[gnu::always_inline]] bool EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value) {
     constexpr PBMSG_DATATYPE kType = Wire::kCode;
     if constexpr (kIsCounted<kType>) {
       if (value.size() > CPBBase::PB_MAX_STRING_LEN) FailWrite(WriteFailureText(kType), field);
       uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + value.size());
       if (!slot) return false;
       uint8_t* const at = PutNumber(slot + kLengthSize, value.size());
-      if (!value.empty()) std::memcpy(at, value.data(), value.size());
-      CloseDirect(field, slot, at + value.size());
+      CopyBytes(at, value.data(), value.size());
+      CloseDirect<true>(field, slot, at + value.size());
       return true;
     } else if constexpr (kDirectRoom<kType> != 0) {
       uint8_t* const slot = _writer.RoomAt(kLengthSize + kDirectRoom<kType>);
       if (!slot) return false;
-      CloseDirect(field, slot, PutValue<kType>(slot + kLengthSize, value, detail::UsesSignBit(field)));
+      CloseDirect<false>(field, slot, PutValue<kType>(slot + kLengthSize, value, UsesSignBit(field)));
       return true;
     } else {
       return false;
@@ -215,26 +249,28 @@ class TableEncoder {
   }
 
   template <class Wire>
-  bool EncodeDirectly(const CPBFieldInfo& field, std::span<const typename Wire::Held> items) {
+  [[gnu::always_inline]] bool EncodeDirectly(const CPBFieldInfo& field, std::span<const typename Wire::Held> items) {
     constexpr PBMSG_DATATYPE kType = Wire::kCode;
     if constexpr (kDirectRoom<kType> == 0) {
       return false;
     } else {
       uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + items.size() * kDirectRoom<kType>);
       if (!slot) return false;
-      const bool sign_bit = detail::UsesSignBit(field);
+      const bool sign_bit = UsesSignBit(field);
       uint8_t* at = PutNumber(slot + kLengthSize, static_cast<uint32_t>(items.size()));
       for (const auto& item : items) at = PutValue<kType>(at, item, sign_bit);
-      CloseDirect(field, slot, at);
+      CloseDirect<true>(field, slot, at);
       return true;
     }
   }
 
-  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it.
-  void CloseDirect(const CPBFieldInfo& field, uint8_t* slot, const uint8_t* end) {
+  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it. Only a
+  /// text or a list can be longer than the slot counts.
+  template <bool kMayBeLong>
+  [[gnu::always_inline]] void CloseDirect(const CPBFieldInfo& field, uint8_t* slot, const uint8_t* end) {
     const auto length = static_cast<int>(end - slot - kLengthSize);
     if (length < 0) FailWrite(WriteFailureText(field.iDataType), field);
-    if (length > kMaxFieldLength) {
+    if (kMayBeLong && length > kMaxFieldLength) {
       FailCodec("PBEncode_Table error.field too long:{0}.field:{1}.{2}.", length, _name, field.strFldName);
     }
     Mark(field);
@@ -245,13 +281,14 @@ class TableEncoder {
 
   void Mark(const CPBFieldInfo& field) { _bitmap[field.fld_id >> 3] |= 1 << (field.fld_id & 7); }
 
-  [[gnu::noinline]] void EncodeRecords(const CPBFieldInfo& field) {
+  template <Shape kShape>
+  void EncodeRecords(const CPBFieldInfo& field) {
     const FieldType& type = *field.member.type;
     const void* payload = type.peek(field.member.In(_record));
     const auto encode_item = [&](int i) { EncodeNested(field, type.element->peek(type.item_at(payload, i))); };
     EncodeField(field, payload != nullptr, [&] {
-      if (field.bRepeat) EncodeArray(field, type.count(payload), encode_item);
-      else if (field.bIsIntHash) EncodeIntHash(field, payload, encode_item);
+      if constexpr (kShape == Shape::kRepeated) EncodeArray(field, type.count(payload), encode_item);
+      else if constexpr (kShape == Shape::kIntHash) EncodeIntHash(field, payload, encode_item);
       else EncodeNested(field, payload);
     });
   }
@@ -302,7 +339,7 @@ class TableEncoder {
 
   template <class Wire>
   void EncodeValue(const CPBFieldInfo& field, const typename Wire::Held& value, int index) {
-    if (!Write<Wire::kCode>(_writer, value, detail::UsesSignBit(field), index)) {
+    if (!Write<Wire::kCode>(_writer, value, UsesSignBit(field), index)) {
       FailWrite(WriteFailureText(Wire::kCode), field);
     }
   }
@@ -326,7 +363,11 @@ class TableEncoder {
   std::array<uint8_t, CPBMessageInfo::kIdLimit / 8> _bitmap{};
 };
 
-}  // namespace
+EncodeStep ChooseEncodeStep(const CPBFieldInfo& field) { return StepFor<TableEncoder, EncodeStep>(field); }
+
+}  // namespace dravik::detail
+
+namespace dravik::CPBEncode {
 
 Result Encode(const CPBMessageInfo* description, const IPBData* record, BinByteBufWriter& writer) {
   if (!description) return {.error = "Encode error.pMsgInfo is null."};
@@ -334,7 +375,7 @@ Result Encode(const CPBMessageInfo* description, const IPBData* record, BinByteB
   writer.enableTraceBin(false);
   writer.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
   try {
-    TableEncoder(*description, *record, writer).Encode();
+    detail::TableEncoder(*description, *record, writer).Encode();
   } catch (detail::CodecFailure& failure) {
     return {.error = std::move(failure.text)};
   }

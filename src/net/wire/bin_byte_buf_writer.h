@@ -52,6 +52,9 @@ class BinByteBufWriter {
   void SetByte(int position, uint8_t value) { *At(position, 1) = value; }
   void SetUInt16(int position, uint16_t value) { std::memcpy(At(position, 2), &value, 2); }
   void SetUInt32(int position, uint32_t value) { std::memcpy(At(position, 4), &value, 4); }
+  void SetBytes(int position, ByteView bytes) {
+    if (!bytes.empty()) std::memcpy(At(position, bytes.size()), bytes.data(), bytes.size());
+  }
 
   /// Whether the buffer has, or could be grown to, this size.
   bool ReAllocBuf(size_t size) { return size <= _buffer.size() || Grow(size); }
