@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/host/screen.h"
@@ -182,8 +183,10 @@ Window::Events Window::PumpEvents() {
 }
 
 void Window::Present() {
-  // An offscreen surface keeps its picture, to be read back after the frame.
+  // An offscreen surface keeps its picture, to be read back after the frame. Without a swap the device would hold
+  // every frame's commands and vertices until something reads it back.
   if (IsShown()) SDL_GL_SwapWindow(g_window);
+  else if (g_context) glFlush();
 }
 
 void Window::SetTextEntry(bool active, Vector2 caret) {

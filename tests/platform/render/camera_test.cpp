@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/render/graphics.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
@@ -12,6 +14,16 @@ using CameraGeometry = FrameTest;
 using CameraDrawing = PixelTest;
 using stage::AddCamera;
 using stage::AddSquare;
+
+/// The process's own memory, in megabytes, as the system counts it.
+double OwnMegabytes() {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "RssAnon:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
 
 /// Red at the lower left, green at the lower right, blue at the upper left, transparent at the upper right.
 Ref<ImageTexture> CornerTexture() {
@@ -214,6 +226,16 @@ TEST_F(CameraDrawing, ATextureTargetIsReadBackAndShownInTheSameFrame) {
   EXPECT_THAT(Graphics::ReadPixels().At(32, 16), IsColor(Color::Clear()));
   Graphics::DrawQuad(*New<Material>(Shader::Find("SM/fix_color_mask")));
   EXPECT_THAT(Graphics::ReadPixels().At(32, 16), IsColor(Color::Black()));
+}
+
+TEST_F(CameraDrawing, FramesThatNothingReadsBackLetTheDeviceFreeWhatTheyDrew) {
+  AddCamera();
+  for (int i = 0; i < 400; ++i) AddSquare({i % 20 * 25 - 250, i / 20 * 45 - 450, 0}, 20, Color::Red());
+  Step(20);
+  const double before = OwnMegabytes();
+  Step(400);
+  // The software rasteriser keeps each frame's vertices until it is told to draw them: 70 MB in these frames.
+  EXPECT_LT(OwnMegabytes() - before, 25);
 }
 
 TEST_F(CameraDrawing, BlitAndFilesKeepThePictureUpright) {
