@@ -11,6 +11,7 @@
 #include "features/role/character_control.h"
 #include "sandbox/player/client_driver.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -42,6 +43,14 @@ ChatModel& WorldOf(int count) {
   return chat;
 }
 
+Weak<List> ListOf(const Ref<ChatPanel>& panel) { return panel->FindChild<List>("chat_list"); }
+
+/// Until the list has come to its end: the rows that come into view there are measured on the way.
+void SettleAtTheEnd(const Ref<ChatPanel>& panel) {
+  ClientDriver::Step();
+  ClientDriver::WaitUntil("the chat list at its end", [&] { return !ListOf(panel)->scrollRect()->IsMoveTo(); });
+}
+
 Ref<ChatPanel> Open() {
   PluginMM::chat->ShowChatPanel("tap_world");
   Ref<ChatPanel> shown;
@@ -49,7 +58,7 @@ Ref<ChatPanel> Open() {
     shown = UIManager::FindPanel<ChatPanel>();
     return shown && shown->Visible();
   });
-  ClientDriver::Step();
+  SettleAtTheEnd(shown);
   return shown;
 }
 
@@ -75,20 +84,22 @@ void ChatWindowOpen(benchmark::State& state) {
 }
 BENCHMARK(ChatWindowOpen)->Arg(100)->Arg(400)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// A message of another player while the window shows the end of 400: it draws its own row.
+/// A message of another player while the window shows the end of 400: it draws its own row, and the list follows it.
 void ChatNewMessage(benchmark::State& state) {
   LogIn();
   ChatModel& chat = WorldOf(400);
-  Open();
-  int64_t drawn = 0;
+  const Ref<ChatPanel> panel = Open();
+  int64_t most_drawn = 0;
   int i = 0;
   for (auto _ : state) {
     const int64_t before = ChatItemComp::draws;
-    chat.AddOneMsg(Message(++i));
-    ClientDriver::Step();
-    drawn = ChatItemComp::draws - before;
+    const Ref<ChatMessageItem> message = Message(++i);
+    chat.AddOneMsg(message);
+    SettleAtTheEnd(panel);
+    most_drawn = std::max(most_drawn, ChatItemComp::draws - before);
+    if (!ListOf(panel)->IsDataVisible(Value(message), 0)) state.SkipWithError("the list did not follow the message");
   }
-  state.counters["rows_drawn"] = static_cast<double>(drawn);
+  state.counters["rows_drawn"] = static_cast<double>(most_drawn);
   Close();
 }
 BENCHMARK(ChatNewMessage)->Iterations(50)->Unit(benchmark::kMillisecond);

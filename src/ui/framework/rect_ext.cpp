@@ -118,9 +118,9 @@ Bounds CalculateRelativeRectTransformBounds(const Transform& root, const RectTra
   return bounds;
 }
 
-bool Contains(const RectTransform& rect, const RectTransform& other, float error_rate) {
+bool Contains(const RectTransform& rect, const RectTransform& other, float error_rate, float slack) {
   const Bounds bounds = CalculateRelativeRectTransformBounds(rect, other);
-  const Vector2 margin = bounds.size * error_rate;
+  const Vector2 margin = Vector2(bounds.size * error_rate) + slack;
   const Vector2 min = rect.LocalRect().min() - margin;
   const Vector2 max = rect.LocalRect().max() + margin;
   return min.x <= bounds.min().x && bounds.max().x <= max.x && min.y <= bounds.min().y && bounds.max().y <= max.y;

@@ -31,8 +31,8 @@ Rect GetRectInParent(const RectTransform& rect);
 void CopyFrom(RectTransform& rect, const RectTransform& source);
 /// The box around the child's corners, in the space of `root`.
 Bounds CalculateRelativeRectTransformBounds(const Transform& root, const RectTransform& child);
-/// Whether `other` lies inside `rect`, but for `error_rate` of its own size on each side.
-bool Contains(const RectTransform& rect, const RectTransform& other, float error_rate);
+/// Whether `other` lies inside `rect`, but for `error_rate` of its own size and `slack` units on each side.
+bool Contains(const RectTransform& rect, const RectTransform& other, float error_rate, float slack = 0);
 
 inline RectOffset Clone(const RectOffset& margins) { return margins; }
 /// Widens the left and right margins, or the top and bottom ones.

@@ -2,6 +2,7 @@
 #include "tests/support/list_stage.h"
 #include "tests/support/widgets.h"
 #include "ui/widgets/core/ui_root.h"
+#include "ui/widgets/list/size_list.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +34,10 @@ class Lists : public WidgetTest {
   void ScrollTo(float distance) const {
     view->SetContentAnchoredPosition({-distance, distance});
     Step();
+  }
+  void ToEnd() const {
+    list->MoveToLast(false);
+    ASSERT_TRUE(RunUntil([&] { return !view->IsMoveTo(); }));
   }
   Vector3 PlaceOf(int number) const { return list->FindItemByData(number)->transform()->Position(); }
 
@@ -130,6 +135,82 @@ TEST_F(Lists, ADynamicListRemembersMeasuredSizesAndScrollsPastEqualElements) {
   ScrollTo(1520);
   EXPECT_EQ(view->content->AnchoredPosition().y, 1520);
   EXPECT_EQ(list->layoutGroup()->padding().top, 1500);
+}
+
+TEST_F(Lists, AnAppendOrATrimDrawsOnlyTheRowThatComesIntoView) {
+  tall = 0;
+  Show({.dynamic = true}, 100);
+  ToEnd();
+  EXPECT_EQ(Shown(), "95 96 97 98 99");
+  const Weak<SceneObject> kept = list->FindItemByData(98);
+  fills = 0;
+  list->AppendItem(100);
+  ToEnd();
+  EXPECT_EQ(Shown(), "96 97 98 99 100");
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(list->FindItemByData(98), kept);
+  EXPECT_EQ(view->content->Size().y, 101 * 50 + 100 - 10);
+
+  // A reader scrolled up stays where they are.
+  ScrollTo(1000);
+  const Vector3 place = PlaceOf(19);
+  fills = 0;
+  list->AppendItem(101);
+  Step();
+  EXPECT_EQ(view->content->AnchoredPosition().y, 1000);
+  EXPECT_EQ(PlaceOf(19), place);
+
+  // A full list drops its oldest element for the new one, and the rows in view stay on screen.
+  list->RemoveItem(Value(0));
+  list->AppendItem(102);
+  Step();
+  EXPECT_EQ(Shown(), "18 19 20 21 22");
+  EXPECT_EQ(PlaceOf(19), place);
+  EXPECT_EQ(fills, 0);
+  EXPECT_EQ(view->content->Size().y, 102 * 50 - 10);
+
+  ToEnd();
+  fills = 0;
+  list->RemoveItem(Value(1));
+  list->AppendItem(103);
+  ToEnd();
+  EXPECT_EQ(Shown(), "99 100 101 102 103");
+  EXPECT_EQ(fills, 1);
+  EXPECT_TRUE(list->IsDataVisible(103, 0));
+
+  // A trim in view moves the rows after it up.
+  Show({.dynamic = true}, 3);
+  fills = 0;
+  list->RemoveItem(Value(0));
+  list->AppendItem(3);
+  Step(3);
+  EXPECT_EQ(Shown(), "1 2 3");
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(view->content->AnchoredPosition().y, 0);
+  EXPECT_EQ(PlaceOf(1), PlaceOf(3) + Vector3(0, 100, 0));
+}
+
+TEST(SizeLists, UnmeasuredElementsCountTheTemplateOrTheMeanOfTheMeasuredAndKeptEndsKeepTheirMeasures) {
+  SizeList sized;
+  sized.Reset(5, 10);
+  sized.Set(1, 40);
+  EXPECT_EQ(sized.SumBefore(5), 80);
+  SizeList fitted;
+  fitted.Reset(5, 0);
+  EXPECT_EQ(fitted.SumBefore(5), 0);
+  fitted.Set(1, 40);
+  fitted.Set(3, 20);
+  EXPECT_EQ(fitted.SumBefore(2), 70);
+  EXPECT_EQ(fitted[0], 30);
+
+  // The first element dropped, then one appended: the measures go with their elements.
+  fitted.Change(0, 4, 4, 0);
+  EXPECT_EQ(fitted[0], 40);
+  EXPECT_EQ(fitted[1], 30);
+  EXPECT_EQ(fitted[2], 20);
+  fitted.Change(4, 0, 5, 0);
+  fitted.Set(4, 60);
+  EXPECT_EQ(fitted.SumBefore(5), 40 + 40 + 20 + 40 + 60);
 }
 
 TEST_F(Lists, ADynamicListKeepsTheSelectionOfElementsWithoutItems) {

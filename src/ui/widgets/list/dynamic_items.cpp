@@ -38,19 +38,21 @@ Weak<SceneObject> DynamicItems::FindItem(const Value& data) const {
   return _item_list.Find([&](const DynItem& item) { return item.data == data; }).go;
 }
 
-void DynamicItems::ChangeData(const std::function<void(Array<Value>&)>& change) {
+void DynamicItems::ChangeData(const std::function<void(Array<Value>&)>& change, bool refill) {
   SaveSelection();
+  const Array<Value> before = _data_list;
   change(_data_list);
+  KeepSizes(before);
   _sel_list.RemoveIf([&](const Value& data) { return !_data_list.Contains(data); });
   for (DynItem& item : _item_list) {
     const bool is_in_place = _data_list.HasIndex(item.index) && _data_list[item.index] == item.data;
     if (!is_in_place) item.index = _data_list.IndexOf(item.data);
   }
   StopMoveTo();
-  Update(true);
+  Update(true, refill);
 }
 
-void DynamicItems::Update(bool data_changed) {
+void DynamicItems::Update(bool data_changed, bool refill) {
   if (_data_list.empty()) {
     if (!data_changed) return;
     FreeItems();
@@ -66,13 +68,23 @@ void DynamicItems::Update(bool data_changed) {
   if (visible >= 0) {
     const DynItem first = _item_list[visible];
     const float start = RangeOf(first).min;
-    ExpandItems(visible, data_changed);
+    ExpandItems(visible, refill);
     KeepScrollPos(RangeOf(first).min - start);
   } else {
     if (!CreateFirstVisibleItem()) return;
     ExpandItems(0, false);
   }
   RestoreSelection();
+}
+
+void DynamicItems::KeepSizes(const Array<Value>& before) {
+  if (_size_list.size() != before.size()) return;
+  const int kept = std::min(before.size(), _data_list.size());
+  int first = 0;
+  while (first < kept && before[first] == _data_list[first]) ++first;
+  int last = 0;
+  while (last < kept - first && before[before.size() - 1 - last] == _data_list[_data_list.size() - 1 - last]) ++last;
+  _size_list.Change(first, last, _data_list.size(), _list->_item0_size[Axis()]);
 }
 
 void DynamicItems::UpdateSizes() {
@@ -136,6 +148,10 @@ void DynamicItems::ExpandItems(int first, bool refill) {
 }
 
 void DynamicItems::KeepScrollPos(float moved) {
+  // Within the content: at its start, a row taken out before the first in view lets the others move up.
+  const Range2 view = ViewRange();
+  const float end = std::max(view.min, _scroll_rect->content->Size()[Axis()] - view.Range());
+  moved = std::clamp(view.min + moved, std::min(view.min, 0.0F), end) - view.min;
   if (std::abs(moved) < kLeastCorrection) return;
   _scroll_rect->CorrectScrollPos(Axis() == 0 ? Vector2(-moved, 0) : Vector2(0, moved));
 }
@@ -228,6 +244,12 @@ void DynamicItems::MoveToItem(Value data, bool align_center, bool play_anim) {
   StopMoveTo();
   _move_to_index = _data_list.IndexOf(data);
   _scroll_rect->MoveToTarget({this, &DynamicItems::GetMoveToBounds}, align_center, play_anim);
+}
+
+void DynamicItems::MoveToEnd(bool last, bool play_anim) {
+  StopMoveTo();
+  if (last) _scroll_rect->MoveToLast(play_anim);
+  else _scroll_rect->MoveToFirst(play_anim);
 }
 
 void DynamicItems::StopMoveTo() {

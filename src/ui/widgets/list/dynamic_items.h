@@ -15,8 +15,10 @@ class DynamicItems final : public Object {
   void Detach();
 
   const Array<Value>& elements() const { return _data_list; }
-  /// Lets `change` edit the elements, then brings the items up to date.
-  void ChangeData(const std::function<void(Array<Value>&)>& change);
+  /// Lets `change` edit the elements, then brings the items up to date. With `refill`, the filler draws every item
+  /// anew, since the elements themselves may have changed; else only the items of elements new to the view are drawn,
+  /// and the others keep their content and size.
+  void ChangeData(const std::function<void(Array<Value>&)>& change, bool refill);
   /// Once the list has freed its children: drops the elements and the selection too.
   void Forget();
   Weak<SceneObject> FindItem(const Value& data) const;
@@ -27,6 +29,8 @@ class DynamicItems final : public Object {
   void SetSelection(Array<Value> selection);
 
   void MoveToItem(Value data, bool align_center, bool play_anim);
+  /// To the content's end, which stays the target while the rows that come into view there are measured.
+  void MoveToEnd(bool last, bool play_anim);
 
   const Weak<HorizontalOrVerticalLayoutGroup>& layoutGroup() const { return _layout_group; }
   const RectOffset& rawPadding() const { return _raw_padding; }
@@ -44,8 +48,10 @@ class DynamicItems final : public Object {
     float size = 0;
   };
 
-  void OnScrollChange() { Update(false); }
-  void Update(bool data_changed);
+  void OnScrollChange() { Update(false, false); }
+  void Update(bool data_changed, bool refill);
+  /// The measured sizes of the elements that stayed at the start and at the end, as appends and trims keep them.
+  void KeepSizes(const Array<Value>& before);
   void UpdateSizes();
   bool CreateFirstVisibleItem();
   void ExpandItems(int first, bool refill);

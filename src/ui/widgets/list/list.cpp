@@ -104,7 +104,7 @@ void List::Bind(Array<Value> elements, Filler filler, int data_type) {
   if (_list_anim) _list_anim->StopAinm();
   const bool is_new_kind = enable_fly_anim && std::exchange(_data_type, data_type) != data_type;
   if (const Ref<DynamicItems> items = _dynamic)
-    items->ChangeData([&](Array<Value>& data) { data = std::move(elements); });
+    items->ChangeData([&](Array<Value>& data) { data = std::move(elements); }, true);
   else UpdateStaticItems(elements);
   if (is_new_kind && _list_anim) _list_anim->PlayAnim();
 }
@@ -177,11 +177,11 @@ void List::Append(Array<Value> elements, bool append_last) {
   BoundItems()->ChangeData([&](Array<Value>& data) {
     if (!append_last) std::swap(data, elements);
     data.Append(elements);
-  });
+  }, false);
 }
 
 void List::RemoveItem(const Value& data) {
-  BoundItems()->ChangeData([&](Array<Value>& elements) { elements.Remove(data); });
+  BoundItems()->ChangeData([&](Array<Value>& elements) { elements.Remove(data); }, false);
 }
 
 const Array<Value>& List::GetInnerDataList() const {
@@ -247,9 +247,8 @@ void List::MoveToEnd(bool last, bool play_anim) {
   Init();
   const int count = _dynamic ? _dynamic->elements().size() : ItemCount();
   if (count == 0) return;
-  const int index = last ? count - 1 : 0;
-  if (_dynamic) _dynamic->MoveToItem(_dynamic->elements()[index], false, play_anim);
-  else _sr->MoveToTarget(GetItem(index), false, play_anim);
+  if (_dynamic) return _dynamic->MoveToEnd(last, play_anim);
+  _sr->MoveToTarget(GetItem(last ? count - 1 : 0), false, play_anim);
 }
 
 void List::MoveToItem(const Value& data, bool align_center, bool play_anim) {

@@ -66,7 +66,8 @@ class List : public UIBehaviour {
   void RemoveItem(const Weak<SceneObject>& item);
   void RemoveItem(int index) { RemoveItem(GetItem(index)); }
 
-  // Dynamic lists.
+  // Dynamic lists. An append or a removal draws only the items of elements that come into view: the others keep
+  // their content, size and place on screen, so a reader scrolled elsewhere stays there. `UpdateItems` draws all anew.
   template <class Elements>
   void AppendItems(const Elements& list, bool append_last = true) {
     Append(ItemData::WrapAll(list), append_last);

@@ -13,6 +13,8 @@ namespace {
 /// Less hidden content than this counts as being at the edge.
 constexpr float kEdgeTolerance = 10;
 constexpr float kLeastNormalizedMove = 0.01F;
+/// The content moves by whole units, so at its end a content of a fractional length sticks out by less than a unit.
+constexpr float kRoundingSlack = 1;
 
 }  // namespace
 
@@ -82,7 +84,7 @@ Rect ScrollRect::GetViewRectInContent() {
 
 bool ScrollRect::IsTargetVisible(const Weak<SceneObject>& target, float error_rate) {
   EnsureLayoutHasRebuilt();
-  return rect_ext::Contains(OwnRect(), *target->rectTransform(), error_rate);
+  return rect_ext::Contains(OwnRect(), *target->rectTransform(), error_rate, kRoundingSlack);
 }
 
 bool ScrollRect::IsCanMove(MoveDirection direction) const {
@@ -126,6 +128,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 void ScrollRect::CorrectScrollPos(Vector2 offset) {
   content->SetAnchoredPosition(content->AnchoredPosition() + offset);
   _content_start += offset;
+  // The content's own shift is no move: one that follows in the same frame, such as a scroll to the end of a list
+  // that lost its first row, is still reported, and a drag's speed leaves the shift out.
+  if (_previous) _previous->position += offset;
 }
 
 void ScrollRect::SetContentDirty() {
