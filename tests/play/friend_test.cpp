@@ -2,16 +2,17 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/friend/friend_control.h"
 #include "features/friend/invite_panel.h"
 #include "features/mail/mail_box_panel.h"
+#include "features/role/character_control.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
-#include "sandbox/server/invitations.h"
 #include "startup/loader/base_loader_control.h"
-#include "tests/play/play.h"
+#include "tests/play/two_players.h"
 #include "ui/widgets/controls/selectable.h"
 
 namespace dravik {
@@ -22,7 +23,7 @@ using namespace PackFriend;
 constexpr int kMailbox = 2;
 constexpr int32_t kFirstRewardItem = 21010114;  ///< One of the first invitation reward's.
 
-class Invitation : public PlayTest {
+class Invitation : public TwoPlayers {
  public:
   Invitation() { sandbox.game.RecordRequests(); }
 
@@ -78,7 +79,8 @@ TEST_F(Invitation, BelowTheInvitingVersionThereIsNoFriendTabKeyOrPrompt) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_SEND_INVITER_UNIQUEKEY>().empty());
 }
 
-// A friend who joined through the player's key opens the first reward: claimable, glowing, then got.
+// A friend who comes by the player's invitation link, in a second client, opens the first reward: claimable, glowing,
+// then got.
 TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
   ReachHome();
   const auto mailbox = OpenFriendTab();
@@ -87,9 +89,10 @@ TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
   const auto row = [] { return FindNode("invite_reward_item1"); };
   EXPECT_FALSE(row()->GetComponent<Selectable>()->interactable());
 
-  sandbox.game.ForEachSession(sandbox::AddInvitedFriend);
-  WaitUntil("one friend", [] { return State()->friend_nums == 1; });
-  WaitUntil("the reward open", [&] { return row()->GetComponent<Selectable>()->interactable(); });
+  const std::string link = "https://dravik.invalid/invite/" + PluginMM::character->model->Character->unique_key;
+  StartB("AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot", {{"sdk.GetDeepLinkUrl", link}});
+  WaitInRealTime("one friend", [] { return State()->friend_nums == 1; });
+  WaitInRealTime("the reward open", [&] { return row()->GetComponent<Selectable>()->interactable(); });
   const auto glows = [&](const Weak<SceneObject>& node) {
     return !node->GetComponentsInChildren<ParticalInstance>().empty();
   };
@@ -110,6 +113,18 @@ TEST_F(Invitation, AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
   EXPECT_FALSE(row()->GetComponent<Selectable>()->interactable());
   EXPECT_FALSE(glows(row()));
   EXPECT_FALSE(PluginMM::friend_->model->haveInviteFriendRedflag());
+  ExpectBPassed();
+}
+
+// The friend's half: its login names the inviter, whose name its friend tab shows.
+TEST_F(Invitation, DISABLED_B_AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot) {
+  ReachHome();
+  WaitInRealTime("invited", [] { return State() && State()->be_invite == 1; });
+  const auto mailbox = OpenFriendTab();
+  WaitInRealTime("the invited view", [&] { return Shown(mailbox, "state1"); });
+  const std::string inviter = State()->be_invite_nick.value_or("");
+  EXPECT_FALSE(inviter.empty());
+  EXPECT_EQ(TextOf("info/title"), Lang::GetString("share_tip10", inviter, 5, 10));
 }
 
 // A deep link names the inviter: the player's gift waits on the friend tab and is claimed once.

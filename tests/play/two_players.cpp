@@ -15,6 +15,8 @@ namespace dravik {
 namespace {
 
 constexpr const char* kPeerGame = "DRAVIK_PEER_GAME_PORT";
+/// A JSON object of settings for B's "device.ini".
+constexpr const char* kPeerDevice = "DRAVIK_PEER_DEVICE";
 constexpr std::string_view kAccountB = "player-b";
 
 }  // namespace
@@ -25,6 +27,10 @@ TwoPlayers::TwoPlayers() {
   // B's own sandbox serves its platform, content and reports, and sends it to A's game server, whose answers its
   // steps do not wait for.
   device.Set("sdk.account", std::string(kAccountB));
+  if (const char* settings = std::getenv(kPeerDevice)) {
+    const ValueTable table = Json::Read(settings).AsTable();
+    for (const auto& [key, value] : *table) device.Set(key, value.Text());
+  }
   waits_for_game_server = false;
   const int32_t game_port = Parse<int32_t>(port);
   for (const std::string_view login : {"/login.php", "/login2.php"}) {
@@ -44,14 +50,18 @@ TwoPlayers::~TwoPlayers() {
 
 bool TwoPlayers::IsB() { return std::getenv(kPeerGame) != nullptr; }
 
-void TwoPlayers::StartB(std::string_view half) {
+void TwoPlayers::StartB(std::string_view half, const DesktopSdk::Settings& b_device) {
+  const std::string_view fixture = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
   std::string words[] = {Files::ProgramFolder() / "dravik_tests", "--gtest_also_run_disabled_tests",
-                         Format("--gtest_filter=TwoPlayers.DISABLED_B_{0}", half)};
+                         Format("--gtest_filter={0}.DISABLED_B_{1}", fixture, half)};
   std::array<char*, std::size(words) + 1> argv{};
   std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
   // B's environment is A's with the address of A's sandbox.
   const std::string peer = Format("{0}={1}", kPeerGame, sandbox.game.Port());
-  std::vector<char*> env{const_cast<char*>(peer.c_str())};
+  const auto settings = ValueTable::Make();
+  for (const auto& [key, value] : b_device) settings->Set(key, Value(value));
+  const std::string peer_device = Format("{0}={1}", kPeerDevice, Json::Write(Value(settings)));
+  std::vector<char*> env{const_cast<char*>(peer.c_str()), const_cast<char*>(peer_device.c_str())};
   for (char** entry = environ; *entry; ++entry) env.push_back(*entry);
   env.push_back(nullptr);
   if (posix_spawn(&_pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) {

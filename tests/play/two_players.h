@@ -11,7 +11,8 @@
 //     }
 //     TEST_F(TwoPlayers, DISABLED_B_TheyTalk) { ReachHome(); ... }  // B's half: ctest never runs it alone.
 //
-// Each process has its own clock and fixed step, so every wait of either half is in real time.
+// Each process has its own clock and fixed step, so every wait of either half is in real time. A fixture of a feature
+// may derive from `TwoPlayers`: B's half is then in the same fixture.
 
 #include "tests/play/play.h"
 
@@ -25,8 +26,9 @@ class TwoPlayers : public PlayTest {
 
   /// Whether this process is B's.
   static bool IsB();
-  /// In A: starts B's half "DISABLED_B_" + `half` against this test's sandbox.
-  void StartB(std::string_view half);
+  /// In A: starts B's half "DISABLED_B_" + `half` of this fixture against this test's sandbox. B's "device.ini" holds
+  /// those settings besides, such as the link that B came by, which reaches a phone from outside the game.
+  void StartB(std::string_view half, const DesktopSdk::Settings& b_device = {});
   /// In A: B ended within `seconds` of real time with the exit code 0; a B that has not ended is killed.
   void ExpectBPassed(double seconds = 180);
   /// Steps at the pace of the wall clock until the condition holds, and throws after that many real seconds: the

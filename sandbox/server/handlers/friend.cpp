@@ -8,7 +8,6 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
-#include "sandbox/server/invitations.h"
 #include "sandbox/server/sample_tables.h"
 
 namespace dravik::sandbox {
@@ -71,12 +70,13 @@ void Credit(Session& session, const ValueList& items) {
   change.Send();
 }
 
-}  // namespace
-
+/// Counts one more friend who joined through the player's key, and pushes the player's new state.
 void AddInvitedFriend(Session& inviter) {
   ++inviter.State<Invitation>().friend_nums;
   PushState(inviter);
 }
+
+}  // namespace
 
 LOGIN_STEP(Invitation) { PushState(session); }
 
