@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/chat/chat_control.h"
 #include "features/main_ui/exit_button_panel.h"
 #include "features/main_ui/head_get_panel.h"
 #include "features/main_ui/main_ui_control.h"
@@ -20,6 +21,17 @@ PANEL_ROW(MainUIPanel) {
   role->level = 12;
   role->exp = 300;
   PluginMM::character->model->Character = role;
+  // The strip's two lines: a long one stays inside its box.
+  const Ref<ChatHistoryData> world = PluginMM::chat->model->getchatHistory(1);
+  for (const char* line : {"Anyone up for the guild boss tonight? We need two more for the raid #012", "Count me in"}) {
+    if (world->queue_list->size() == 2) break;
+    world->AddOneMsg(Make<ChatMessageItem>([&](auto& message) {
+      message.chat_type = 1;
+      message.unique_key = "sample-ilse";
+      message.nick = "Corsair Ilse";
+      message.chat_content = line;
+    }));
+  }
   const Ref<MainUIPanel> panel = PluginMM::mainUI->mainui_panel;
   panel->ShowPanel(MainUIMode::MainCity);
   return panel;

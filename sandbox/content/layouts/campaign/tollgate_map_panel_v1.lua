@@ -181,7 +181,7 @@ return screen {
         }),
       }),
     }),
-    part("chat_info", { at = "right", pos = { -146, 0 }, size = { 294, 100 } }),
+    part("chat_info", { at = "right", pos = { -10, 0 }, size = { 420, 100 } }),
   }),
   node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("map_bottom_show"),
     image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),
