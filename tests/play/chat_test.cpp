@@ -12,7 +12,6 @@
 #include "features/role/other/other_player_control.h"
 #include "features/role/other/view_character_messages.h"
 #include "features/role/profile/role_info_panel.h"
-#include "features/role/system/account_bind_panel.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -85,13 +84,7 @@ class Chat : public PlayTest {
     const std::string before = PluginMM::character->model->Character->unique_key;
     RunFor(kRestartSpacing);
     sdk->settings.Set("sdk.account", std::string(account));
-    Tap("head/head");
-    const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
-    RunFor(0.5);
-    if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
-      Tap(bind->FindChild("btn_exit"));
-      WaitUntil("the bind reminder closed", [&] { return !bind->IsShow(); });
-    }
+    const Ref<RoleInfoPanel> info = OpenRoleInfo();
     Tap(info->FindChild("menulist/menu_setting"));
     RunFor(0.5);
     Tap("btn_account_switch");

@@ -12,7 +12,6 @@
 #include "features/role/character_control.h"
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/role/profile/role_info_panel.h"
-#include "features/role/system/account_bind_panel.h"
 #include "tests/play/two_players.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/notice_control.h"
@@ -90,13 +89,7 @@ void TapLinkIn(PlayTest& player, const Ref<ChatPanel>& chat, const Ref<ChatMessa
 
 /// From home, by the head's window: the new name, paid in diamonds.
 void Rename(PlayTest& player, std::string_view name) {
-  player.Tap("head/head");
-  const Ref<RoleInfoPanel> info = player.WaitForPanel<RoleInfoPanel>();
-  player.RunFor(0.5);
-  if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
-    player.Tap(bind->FindChild("btn_exit"));
-    TwoPlayers::WaitInRealTime("the bind reminder closed", [&] { return !bind->IsShow(); });
-  }
+  const Ref<RoleInfoPanel> info = PlayTest::OpenRoleInfo();
   player.Tap("btn_edit_name");
   const Ref<RoleChangeNamePanel> window = player.WaitForPanel<RoleChangeNamePanel>();
   TwoPlayers::WaitInRealTime("the name's input", [&] { return window->Visible(); });

@@ -3,9 +3,22 @@
 #include "battle/control/fight_control.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
+#include "features/role/profile/role_info_panel.h"
+#include "features/role/system/account_bind_panel.h"
 #include "sandbox/server/fights.h"
 
 namespace dravik {
+
+Ref<RoleInfoPanel> PlayTest::OpenRoleInfo() {
+  Tap("head/head");
+  const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
+  RunFor(0.5);
+  if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
+    Tap(bind->FindChild("btn_exit"));
+    WaitUntil("the bind reminder closed", [&] { return !bind->IsShow(); });
+  }
+  return info;
+}
 
 void PlayTest::EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id) {
   const Ref<FightPanel> earlier = UIManager::FindPanel<FightPanel>();

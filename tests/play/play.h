@@ -9,6 +9,8 @@ struct M2C_FIGHT_INFO;
 
 namespace dravik {
 
+class RoleInfoPanel;
+
 /// A test of the whole client, which starts from an empty data folder.
 ///
 ///     TEST_F(PlayTest, RenamesALineUp) {
@@ -27,6 +29,10 @@ class PlayTest : public testing::Test, public sandbox::ClientDriver {
 
   /// Draws a frame, and saves it as `SavePicture` does.
   static void Screenshot(std::string_view name) { SavePicture(CaptureFrame(), name); }
+
+  /// From home, by the head: the player's own window, with the bind reminder closed that a data folder's first tap
+  /// shows beside it.
+  static Ref<RoleInfoPanel> OpenRoleInfo();
 
   /// Enters a battle on this set-up in that scene, in place of any on the screen, and waits until its board shows.
   void EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t scene_id);

@@ -51,18 +51,6 @@ class ProfileTest : public PlayTest {
 
   static const Ref<entity::Character>& role() { return PluginMM::character->model->Character; }
 
-  /// From home: the head, and the bind reminder closed when this is the data folder's first tap.
-  Ref<RoleInfoPanel> OpenRoleInfo() {
-    Tap("head/head");
-    const Ref<RoleInfoPanel> info = WaitForPanel<RoleInfoPanel>();
-    RunFor(0.5);
-    if (const auto bind = UIManager::FindPanel<AccountBindPanel>()) {
-      Tap(bind->FindChild("btn_exit"));
-      WaitUntil("the bind reminder closed", [&] { return !bind->IsShow(); });
-    }
-    return info;
-  }
-
   void TapIn(const Ref<MyPanel2>& panel, std::string_view path) {
     WaitUntil(path, [&] { return panel->Visible() && panel->FindChild(path, true, false) != nullptr; });
     RunFor(0.5);
