@@ -200,11 +200,16 @@ TEST_F(Chat, AHeadOpensTheSendersProfileOnce) {
   EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>().size(), 1);
 }
 
-// A hero share's link asks for that one hero of its owner and opens its card; a link without a hero logs.
+// A tap on a hero share's link asks for that one hero of its owner and opens its card; a link without a hero logs.
 TEST_F(Chat, AHeroShareOpensTheOwnersHero) {
-  OpenChat();
-  PluginMM::chat->OnClickChatLink(
-      Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", kIlsesOren, kIlse, kOren));
+  const Ref<ChatPanel> chat = OpenChat();
+  const Ref<ChatMessageItem> share = chat->m_contentLogic->m_msglist->Find(
+      [](const auto& m) { return m->unique_key == kIlse && m->langid == "chat_hero_prohibitnew"; });
+  ASSERT_TRUE(share);
+  Rows(chat)->MoveToItem(Value(share), true, false);
+  Weak<SceneObject> row;
+  WaitUntil("the share's row", [&] { return (row = Rows(chat)->FindItemByData(Value(share))) != nullptr; });
+  TapLink(mygui_ext::FindChild(row, "left/dialog_info/Text"), "hero_share_normal");
   const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
   WaitUntil("Oren's own level", [&]() -> bool {
     const auto view = card->GetCurLogic();
