@@ -12,6 +12,8 @@
 #include "features/bag/package_model.h"
 #include "features/bag/package_panel.h"
 #include "features/campaign/map/tollgate_map_panel.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_model.h"
 #include "features/hero/hero_control.h"
@@ -23,6 +25,8 @@
 #include "platform/scene/scene_object.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -32,6 +36,8 @@ using sandbox::ClientDriver;
 constexpr int kBagEntries = 400;
 constexpr int kRoster = 300;
 constexpr int kMapStages = 300;  // 30 chapters of 10.
+/// Twice what a channel's history keeps, as the window holds after 400 new messages while it shows.
+constexpr int kChatRows = 800;
 /// The first id of the bench's own pieces, past the account's.
 constexpr int32_t kFirstPiece = 900000;
 
@@ -161,6 +167,40 @@ Window Map() {
           .close = [] { PluginMM::mainCity->HideTollgatePanel(false); }};
 }
 
+/// A message of another player: plain text with faces, or every third a hero share, whose text is a link.
+Ref<ChatMessageItem> ChatRow(int i) {
+  return Make<ChatMessageItem>([&](auto& message) {
+    message.chat_type = 1;
+    message.unique_key = "sample-ilse";
+    message.nick = "Corsair Ilse";
+    message.level = 34;
+    message.chat_timestamp = TimeUtils::GetServerTimeSec() - 60 * i;
+    if (i % 3 == 0) {
+      message.bItemProhibit = true;
+      message.langid = "chat_hero_prohibitnew";
+      message.langparams = R"(["blue1","hero_share_normal&ch_heroid=1&unique_key=sample-ilse&heroid=11101","Ember"])";
+    } else {
+      message.chat_content = Format("Message {0} #012 with a few more words #031 to wrap it onto a second line.", i);
+    }
+  });
+}
+
+/// The world channel's history holds the rows, and the window shows until its list has come to its end.
+Window Chat() {
+  static const bool filled = [] {
+    const Ref<ChatHistoryData> world = PluginMM::chat->model->getchatHistory(1);
+    world->queue_list->clear();
+    for (int i = kChatRows - 1; i >= 0; --i) world->queue_list->push_back(ChatRow(i));
+    return true;
+  }();
+  (void)filled;
+  const auto list = [] { return UIManager::FindPanel<ChatPanel>()->FindChild<List>("chat_list"); };
+  return {.open = [] { PluginMM::chat->ShowChatPanel("tap_world"); }, .shown = [list] {
+    return PluginMM::chat->IsChatPanelVisable() && UIManager::FindPanel<ChatPanel>() &&
+           !list()->scrollRect()->IsMoveTo();
+  }, .list = [list] { return list()->scrollRect()->sceneObject(); }, .close = [] { PluginMM::chat->HideChatPanel(); }};
+}
+
 /// Once the window has come to rest.
 void Close(const Window& window) {
   ClientDriver::Step(60);
@@ -197,6 +237,7 @@ void OpenWindow(benchmark::State& state, Window (*make)()) {
 BENCHMARK_CAPTURE(OpenWindow, bag, Bag)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenWindow, roster, Roster)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenWindow, map, Map)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWindow, chat, Chat)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// Frames of a drag across the window's list, back and forth, the button held.
 void ScrollWindow(benchmark::State& state, Window (*make)()) {
@@ -226,6 +267,7 @@ void ScrollWindow(benchmark::State& state, Window (*make)()) {
 BENCHMARK_CAPTURE(ScrollWindow, bag, Bag)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollWindow, roster, Roster)->Iterations(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollWindow, map, Map)->Iterations(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollWindow, chat, Chat)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik
