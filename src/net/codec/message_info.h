@@ -70,6 +70,9 @@ struct CPBFieldInfo {
   /// fields make one call a field and test none of them.
   detail::EncodeStep encode = nullptr;
   detail::DecodeStep decode = nullptr;
+  /// The field's byte of a table's bitmap and its bit there, set with the steps.
+  uint8_t mark_byte = 0;
+  uint8_t mark_bit = 0;
 };
 
 /// The description of one record class, which the encoder and the decoder walk.

@@ -73,7 +73,7 @@ static_assert(!CPBBase::PB_FLOAT_TRANS_AS_INT, "A float is written as its four b
 
 /// Seven bits a byte, lowest group first, as `CPBBase::pbc_encode64` writes them, into room enough.
 [[gnu::always_inline]] inline uint8_t* PutNumber(uint8_t* at, uint64_t number) {
-  // Most numbers take one or two bytes.
+  // Most numbers take one to three bytes.
   if (number < CPBBase::kMoreBytesFlag) {
     *at = static_cast<uint8_t>(number);
     return at + 1;
@@ -83,6 +83,12 @@ static_assert(!CPBBase::PB_FLOAT_TRANS_AS_INT, "A float is written as its four b
     at[1] = static_cast<uint8_t>(number >> 7);
     return at + 2;
   }
+  if (number < 1 << 21) {
+    at[0] = static_cast<uint8_t>(number) | CPBBase::kMoreBytesFlag;
+    at[1] = static_cast<uint8_t>(number >> 7) | CPBBase::kMoreBytesFlag;
+    at[2] = static_cast<uint8_t>(number >> 14);
+    return at + 3;
+  }
   while (number >= CPBBase::kMoreBytesFlag) {
     *at++ = static_cast<uint8_t>(number) | CPBBase::kMoreBytesFlag;
     number >>= 7;
@@ -91,9 +97,9 @@ static_assert(!CPBBase::PB_FLOAT_TRANS_AS_INT, "A float is written as its four b
   return at;
 }
 
-/// Writes a value of a type with a `kDirectRoom` into that room, as `Write` would.
+/// Writes a value of a type with a `kDirectRoom` into that room, as `Write` would without the sign bit.
 template <PBMSG_DATATYPE kType, class T>
-[[gnu::always_inline]] inline uint8_t* PutValue(uint8_t* at, T value, bool sign_bit) {
+[[gnu::always_inline]] inline uint8_t* PutValue(uint8_t* at, T value) {
   if constexpr (kType == PBDT_BOOL) {
     *at = value ? 1 : 0;
     return at + 1;
@@ -107,14 +113,13 @@ template <PBMSG_DATATYPE kType, class T>
     return PutNumber(at, value);
   } else {
     using Wide = std::conditional_t<sizeof(T) == sizeof(int64_t), int64_t, int32_t>;
-    if (sign_bit) [[unlikely]] {
-      const CPBBase::Room room(at, kDirectRoom<kType>);
-      if constexpr (sizeof(T) == sizeof(int64_t)) return at + CPBBase::pbc_encode64_ex(value, room, true);
-      else return at + CPBBase::pbc_encode32_ex(value, room, true);
-    }
     return PutNumber(at, static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(value)));
   }
 }
+
+/// The longest text or list that the encoder writes itself: its length then takes at most two bytes, and the
+/// field stays below `kMaxFieldLength`.
+constexpr size_t kMaxDirectContent = (1 << 14) - 1;
 
 /// Copies a short text without a call to the C library, as most names and keys are short.
 [[gnu::always_inline]] inline void CopyBytes(uint8_t* to, const void* from, size_t size) {
@@ -122,12 +127,19 @@ template <PBMSG_DATATYPE kType, class T>
   uint64_t head = 0;
   uint64_t tail = 0;
   if (size >= sizeof(head) && size <= 2 * sizeof(head)) {
-    // Two words that overlap in the middle.
+    // Two words, or two halves of one below, that overlap in the middle.
     std::memcpy(&head, bytes, sizeof(head));
     std::memcpy(&tail, bytes + size - sizeof(tail), sizeof(tail));
     std::memcpy(to, &head, sizeof(head));
     std::memcpy(to + size - sizeof(tail), &tail, sizeof(tail));
-  } else if (size < sizeof(head)) {
+  } else if (size >= sizeof(uint32_t) && size < sizeof(head)) {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    std::memcpy(&first, bytes, sizeof(first));
+    std::memcpy(&last, bytes + size - sizeof(last), sizeof(last));
+    std::memcpy(to, &first, sizeof(first));
+    std::memcpy(to + size - sizeof(last), &last, sizeof(last));
+  } else if (size < sizeof(uint32_t)) {
     for (size_t i = 0; i < size; ++i) to[i] = bytes[i];
   } else {
     std::memcpy(to, bytes, size);
@@ -148,7 +160,7 @@ class TableEncoder {
   void Encode() {
     WriteHead();
     for (const CPBFieldInfo& field : _description.Fields()) field.encode(*this, field);
-    _writer.SetBytes(_bitmap_start, std::span(_bitmap).first(_bitmap_size));
+    CopyBytes(_writer.WrittenAt(_bitmap_start, _bitmap_size), _bitmap.data(), _bitmap_size);
   }
 
   // The steps, chosen once a field: the usual fields are written in the first, and the rest, and a buffer that is a
@@ -166,7 +178,7 @@ class TableEncoder {
       const auto& held = field.In<Held<T, kShape>>(encoder._record);
       if (held.has_value() && encoder.EncodeDirectly<Wire>(field, *held)) return;
     }
-    encoder.EncodeThroughWriter<Wire, kShape>(field);
+    return encoder.EncodeThroughWriter<Wire, kShape>(field);
   }
 
   template <Shape kShape>
@@ -174,11 +186,23 @@ class TableEncoder {
     encoder.EncodeRecords<kShape>(field);
   }
 
+  /// The steps of fields whose numbers carry their sign bit, which the writer forms.
+  struct WithSignBit {
+    template <class Wire, Shape kShape>
+    static void Values(TableEncoder& encoder, const CPBFieldInfo& field) {
+      encoder.EncodeThroughWriter<Wire, kShape>(field);
+    }
+    template <Shape kShape>
+    static void Records(TableEncoder& encoder, const CPBFieldInfo& field) {
+      encoder.EncodeRecords<kShape>(field);
+    }
+  };
+
  private:
   void WriteHead() {
     const int max_id = _description.GetMaxFieldId();
     _bitmap_size = BitmapSize(max_id);
-    uint8_t* const head = _writer.RoomAt(1 + _bitmap_size);
+    uint8_t* const head = _writer.HasRoom(1 + _bitmap_size) ? _writer.Cursor() : nullptr;
     if (!head && !_writer.WriteByte(max_id)) {
       FailCodec("Enncode_Table error.failed to write MaxFieldId.type_name:{0}.", _name);
     }
@@ -225,23 +249,24 @@ class TableEncoder {
     }
   }
 
-  /// Writes the field's length and a number, text or list of numbers straight into the buffer. False for other
-  /// forms, and where the buffer is a caller's array that may be too short for the most the value can take.
+  /// Writes the field's length and a number, text or list of numbers straight into the buffer. False, with nothing
+  /// written, for other forms, where the buffer lacks the room that the value may take, and for long texts and lists:
+  /// the writer's forms then write it, growing the buffer. So this path calls nothing.
   template <class Wire>
   [[gnu::always_inline]] bool EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value) {
     constexpr PBMSG_DATATYPE kType = Wire::kCode;
     if constexpr (kIsCounted<kType>) {
-      if (value.size() > CPBBase::PB_MAX_STRING_LEN) FailWrite(WriteFailureText(kType), field);
-      uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + value.size());
-      if (!slot) return false;
+      if (value.size() > kMaxDirectContent) return false;
+      if (!_writer.HasRoom(kLengthSize + 2 + value.size())) return false;
+      uint8_t* const slot = _writer.Cursor();
       uint8_t* const at = PutNumber(slot + kLengthSize, value.size());
       CopyBytes(at, value.data(), value.size());
-      CloseDirect<true>(field, slot, at + value.size());
+      CloseDirect(field, slot, at + value.size());
       return true;
     } else if constexpr (kDirectRoom<kType> != 0) {
-      uint8_t* const slot = _writer.RoomAt(kLengthSize + kDirectRoom<kType>);
-      if (!slot) return false;
-      CloseDirect<false>(field, slot, PutValue<kType>(slot + kLengthSize, value, UsesSignBit(field)));
+      if (!_writer.HasRoom(kLengthSize + kDirectRoom<kType>)) return false;
+      uint8_t* const slot = _writer.Cursor();
+      CloseDirect(field, slot, PutValue<kType>(slot + kLengthSize, value));
       return true;
     } else {
       return false;
@@ -254,32 +279,25 @@ class TableEncoder {
     if constexpr (kDirectRoom<kType> == 0) {
       return false;
     } else {
-      uint8_t* const slot = _writer.RoomAt(kLengthSize + 5 + items.size() * kDirectRoom<kType>);
-      if (!slot) return false;
-      const bool sign_bit = UsesSignBit(field);
+      if (items.size() * kDirectRoom<kType> > kMaxDirectContent) return false;
+      if (!_writer.HasRoom(kLengthSize + 5 + items.size() * kDirectRoom<kType>)) return false;
+      uint8_t* const slot = _writer.Cursor();
       uint8_t* at = PutNumber(slot + kLengthSize, static_cast<uint32_t>(items.size()));
-      for (const auto& item : items) at = PutValue<kType>(at, item, sign_bit);
-      CloseDirect<true>(field, slot, at);
+      for (const auto& item : items) at = PutValue<kType>(at, item);
+      CloseDirect(field, slot, at);
       return true;
     }
   }
 
-  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it. Only a
-  /// text or a list can be longer than the slot counts.
-  template <bool kMayBeLong>
+  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it.
   [[gnu::always_inline]] void CloseDirect(const CPBFieldInfo& field, uint8_t* slot, const uint8_t* end) {
-    const auto length = static_cast<int>(end - slot - kLengthSize);
-    if (length < 0) FailWrite(WriteFailureText(field.iDataType), field);
-    if (kMayBeLong && length > kMaxFieldLength) {
-      FailCodec("PBEncode_Table error.field too long:{0}.field:{1}.{2}.", length, _name, field.strFldName);
-    }
     Mark(field);
-    const auto wrapped = static_cast<uint16_t>(length);
-    std::memcpy(slot, &wrapped, sizeof(wrapped));
+    const auto length = static_cast<uint16_t>(end - slot - kLengthSize);
+    std::memcpy(slot, &length, sizeof(length));
     _writer.Advance(end - slot);
   }
 
-  void Mark(const CPBFieldInfo& field) { _bitmap[field.fld_id >> 3] |= 1 << (field.fld_id & 7); }
+  void Mark(const CPBFieldInfo& field) { _bitmap[field.mark_byte] |= field.mark_bit; }
 
   template <Shape kShape>
   void EncodeRecords(const CPBFieldInfo& field) {
@@ -363,7 +381,10 @@ class TableEncoder {
   std::array<uint8_t, CPBMessageInfo::kIdLimit / 8> _bitmap{};
 };
 
-EncodeStep ChooseEncodeStep(const CPBFieldInfo& field) { return StepFor<TableEncoder, EncodeStep>(field); }
+EncodeStep ChooseEncodeStep(const CPBFieldInfo& field) {
+  return UsesSignBit(field) ? StepFor<TableEncoder::WithSignBit, EncodeStep>(field)
+                            : StepFor<TableEncoder, EncodeStep>(field);
+}
 
 }  // namespace dravik::detail
 

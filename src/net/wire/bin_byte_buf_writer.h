@@ -52,15 +52,17 @@ class BinByteBufWriter {
   void SetByte(int position, uint8_t value) { *At(position, 1) = value; }
   void SetUInt16(int position, uint16_t value) { std::memcpy(At(position, 2), &value, 2); }
   void SetUInt32(int position, uint32_t value) { std::memcpy(At(position, 4), &value, 4); }
-  void SetBytes(int position, ByteView bytes) {
-    if (!bytes.empty()) std::memcpy(At(position, bytes.size()), bytes.data(), bytes.size());
-  }
+  /// The written bytes from an index on, to be changed in place.
+  uint8_t* WrittenAt(int position, size_t width) { return At(position, width); }
 
   /// Whether the buffer has, or could be grown to, this size.
   bool ReAllocBuf(size_t size) { return size <= _buffer.size() || Grow(size); }
   /// Room for `size` bytes at the write position, for a caller that writes there itself and then moves on with
   /// `Advance`; null when the buffer cannot grow so far. Valid until the next write.
   uint8_t* RoomAt(size_t size) { return ReAllocBuf(_write_pos + size) ? _buffer.data() + _write_pos : nullptr; }
+  /// The same without growing the buffer: whether it has the room now, and where it starts.
+  bool HasRoom(size_t size) const { return _write_pos + size <= _buffer.size(); }
+  uint8_t* Cursor() const { return _buffer.data() + _write_pos; }
   void Advance(size_t count) { _write_pos += count; }
   /// What has been written; valid until the next write.
   ByteView Data() const { return _buffer.subspan(_write_from, GetLength()); }
