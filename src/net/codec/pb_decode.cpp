@@ -53,9 +53,19 @@ constexpr size_t kLongestNumber = 10;
 /// A number in the compact form without its sign bit, as `CPBBase::pbc_decode_i64_no_sign_bit` reads it, from
 /// at least `kLongestNumber` bytes.
 [[gnu::always_inline]] inline int TakeNumber(const uint8_t* at, uint64_t& value) {
+  // Most numbers take one to three bytes.
+  constexpr uint64_t kLow = ~CPBBase::kMoreBytesFlag & 0xFF;
   if (at[0] < CPBBase::kMoreBytesFlag) {
     value = at[0];
     return 1;
+  }
+  if (at[1] < CPBBase::kMoreBytesFlag) {
+    value = (at[0] & kLow) | uint64_t{at[1]} << 7;
+    return 2;
+  }
+  if (at[2] < CPBBase::kMoreBytesFlag) {
+    value = (at[0] & kLow) | (at[1] & kLow) << 7 | uint64_t{at[2]} << 14;
+    return 3;
   }
   uint64_t bits = 0;
   for (size_t used = 0; used < kLongestNumber; ++used) {
@@ -67,6 +77,20 @@ constexpr size_t kLongestNumber = 10;
   }
   value = 0;
   return kLongestNumber;
+}
+
+/// A word at a time.
+[[gnu::always_inline]] inline bool IsPlainAscii(ByteView bytes) {
+  constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
+  uint64_t high = 0;
+  size_t at = 0;
+  for (; at + sizeof(high) <= bytes.size(); at += sizeof(high)) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, sizeof(word));
+    high |= word;
+  }
+  for (; at < bytes.size(); ++at) high |= bytes[at];
+  return (high & kHighBits) == 0;
 }
 
 /// Reads a flag, a number or a text that lies whole in the unread bytes straight from them, as `Read` would.
@@ -88,6 +112,14 @@ template <PBMSG_DATATYPE kType, class T>
     value = static_cast<T>(static_cast<int64_t>(bits));
     return true;
   } else if constexpr (kType == PBDT_STRING) {
+    // A short text, the usual case, has its length in one byte, and one of plain ASCII needs no check of its
+    // sequences.
+    if (!rest.empty() && rest[0] < rest.size() && rest[0] < CPBBase::kMoreBytesFlag &&
+        IsPlainAscii(rest.subspan(1, rest[0]))) {
+      value.assign(reinterpret_cast<const char*>(rest.data() + 1), rest[0]);
+      reader.Skip(1 + rest[0]);
+      return true;
+    }
     const int used = CPBBase::pbc_decode_string(rest, value);
     if (used <= 0) return false;
     reader.Skip(used);
@@ -124,13 +156,13 @@ class TableDecoder {
       FailCodec("PBDecode_Table error.tables nested too deep.msg:{0}.", _name);
     }
     if (++_progress.records > CPBDecode::kMaxRecords) FailCodec("PBDecode_Table error.too many tables.msg:{0}.", _name);
-    const int max_id = _reader.ReadByte();
-    const ByteView bitmap = ReadBitmap(max_id);
+    int max_id = 0;
+    const ByteView bitmap = ReadHead(max_id);
     // Ids count from 1, so a table that marks a field 0 is damaged.
     if (bitmap[0] & 1) FailCodec("PBDecode_Table error.field id 0.msg:{0}.", _name);
     // Each id is marked once, so the required fields are all there when as many of them have been read.
     int required = 0;
-    ForEachMarked(bitmap, max_id, [&](int id) { required += DecodeField(id); });
+    ForEachMarked(bitmap, max_id, [&](uint8_t id) { required += DecodeField(id); });
     if (required != _description.RequiredCount()) FailMissing(bitmap, max_id);
     --_progress.depth;
   }
@@ -146,12 +178,19 @@ class TableDecoder {
   }
 
  private:
-  ByteView ReadBitmap(int max_id) {
+  /// Reads the highest id and returns the bitmap after it.
+  ByteView ReadHead(int& max_id) {
+    const ByteView rest = _reader.Unread();
+    // An empty payload fails the reader's assertion.
+    max_id = rest.empty() ? _reader.ReadByte() : rest[0];
     const int size = BitmapSize(max_id);
-    if (_reader.GetDataLeft() < size) FailCodec("PBDecode_Table error.failed to read field cnt.msg:{0}.", _name);
-    const ByteView bitmap = _reader.GetBuffer().subspan(_reader.GetReadPos(), size);
-    _reader.SkipBytes(size);
-    return bitmap;
+    if (rest.size() < 1 + static_cast<size_t>(size)) {
+      // The reader stops after the highest id, as it always has.
+      _reader.Skip(1);
+      FailCodec("PBDecode_Table error.failed to read field cnt.msg:{0}.", _name);
+    }
+    _reader.Skip(1 + size);
+    return rest.subspan(1, size);
   }
 
   /// Calls `visit(id)` for each id that the bitmap marks, in ascending order. The marks of ids above the highest
@@ -161,24 +200,23 @@ class TableDecoder {
     const int last = max_id >> 3;
     for (int at = 0; at <= last; ++at) {
       unsigned marks = at == last ? bitmap[at] & 0xFFU >> (7 - (max_id & 7)) : bitmap[at];
-      for (; marks != 0; marks &= marks - 1) visit(at * 8 + std::countr_zero(marks));
+      for (; marks != 0; marks &= marks - 1) visit(static_cast<uint8_t>(at * 8 + std::countr_zero(marks)));
     }
   }
 
   /// Whether the field is one the description requires.
-  bool DecodeField(int id) {
-    // The length wraps above 65,535, so it serves only to skip a field that is not known.
-    uint16_t length = 0;
-    if (const ByteView rest = _reader.Unread(); rest.size() >= sizeof(length)) {
-      std::memcpy(&length, rest.data(), sizeof(length));
-      _reader.Skip(sizeof(length));
-    } else {
-      length = _reader.nonPBCReadUShort();
-    }
+  [[gnu::always_inline]] bool DecodeField(uint8_t id) {
+    const ByteView rest = _reader.Unread();
+    // Data that end within the length fail the reader's assertion.
+    if (rest.size() < sizeof(uint16_t)) _reader.nonPBCReadUShort();
+    _reader.Skip(sizeof(uint16_t));
     if (const CPBFieldInfo* field = _description.GetFldInfoById(id)) {
       field->decode(*this, *field);
       return !field->bOptional;
     }
+    // The length wraps above 65,535, so it serves only to skip a field that is not known.
+    uint16_t length = 0;
+    std::memcpy(&length, rest.data(), sizeof(length));
     if (!_reader.SkipBytes(length)) throw CodecFailure();
     return false;
   }
@@ -194,7 +232,10 @@ class TableDecoder {
     } else if constexpr (kShape == Shape::kIntHash) {
       DecodeIntHash(field, [&](void* item, int index) { DecodeValue<Wire>(field, *static_cast<T*>(item), index); });
     } else {
-      DecodeValue<Wire>(field, field.In<Held<T, kShape>>(_record).emplace(), 0);
+      // The other forms, and the failures, are read out of line, so that this path calls nothing.
+      T& value = field.In<Held<T, kShape>>(_record).emplace();
+      if (ReadDirectly<Wire::kCode>(_reader, value, UsesSignBit(field))) return;
+      return DecodeThroughReader<Wire>(field, value, 0);
     }
   }
 
@@ -240,11 +281,15 @@ class TableDecoder {
 
   template <class Wire>
   [[gnu::always_inline]] void DecodeValue(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
+    if (!ReadDirectly<Wire::kCode>(_reader, value, UsesSignBit(field))) DecodeThroughReader<Wire>(field, value, index);
+  }
+
+  template <class Wire>
+  [[gnu::noinline]] void DecodeThroughReader(const CPBFieldInfo& field, typename Wire::Held& value, int index) {
+    const bool sign_bit = UsesSignBit(field);
     if (_reader.GetDataLeft() == 0) {
       FailCodec("error on decoding value.PBDecode Value no more data.msg:{0} field:{1}.", _name, field.strFldName);
     }
-    const bool sign_bit = UsesSignBit(field);
-    if (ReadDirectly<Wire::kCode>(_reader, value, sign_bit)) return;
     if (!Read<Wire::kCode>(_reader, value, sign_bit, index)) {
       FailCodec("error on decoding value {0}.field:{1}.{2}.", ReadFailureName(Wire::kCode), _name, field.strFldName);
     }
@@ -256,7 +301,7 @@ class TableDecoder {
 
   [[noreturn, gnu::cold, gnu::noinline]] void FailMissing(ByteView bitmap, int max_id) const {
     CPBMessageInfo::IdSet missing = _description.RequiredFlds();
-    ForEachMarked(bitmap, max_id, [&](int id) { missing[id] = false; });
+    ForEachMarked(bitmap, max_id, [&](uint8_t id) { missing[id] = false; });
     std::string_view last;
     for (const CPBFieldInfo& field : _description.Fields()) {
       if (missing[field.fld_id]) last = field.strFldName;
