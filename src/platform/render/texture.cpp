@@ -97,16 +97,24 @@ void ImageTexture::Read(const Value& description, FieldReader& reader) {
   _deflated_height = image.height;
 }
 
-const Picture& ImageTexture::picture() {
-  if (_deflated.empty()) return _picture;
-  const Bytes deflated = std::exchange(_deflated, {});
-  _picture = Picture(_deflated_width, _deflated_height);
-  const std::span<Color32> pixels = _picture.pixels();
+Picture ImageTexture::Inflate() {
+  Picture inflated(_deflated_width, _deflated_height);
+  const std::span<Color32> pixels = inflated.pixels();
   uLongf size = pixels.size_bytes();
-  if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size, deflated.data(), deflated.size()) != Z_OK ||
+  if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size, _deflated.data(), _deflated.size()) != Z_OK ||
       size != pixels.size_bytes()) {
+    // Reported once: the texture stays transparent.
+    _picture = Picture(_deflated_width, _deflated_height);
+    _deflated = {};
     throw FormatError(Format("The pixels of texture {0} are damaged", name));
   }
+  return inflated;
+}
+
+const Picture& ImageTexture::picture() {
+  if (_deflated.empty()) return _picture;
+  _picture = Inflate();
+  _deflated = {};
   return _picture;
 }
 
@@ -117,8 +125,10 @@ Picture& ImageTexture::Edit() {
 }
 
 void ImageTexture::Upload(bool is_new) {
-  const Color32* pixels = picture().pixels().data();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // The device keeps a copy of its own, so pixels that nothing has read yet are inflated for it alone.
+  const Picture inflated = _deflated.empty() ? Picture() : Inflate();
+  const Picture& source = _deflated.empty() ? _picture : inflated;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels().data());
 }
 
 }  // namespace dravik

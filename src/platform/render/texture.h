@@ -72,9 +72,10 @@ class ImageTexture final : public Texture {
 
  private:
   void Upload(bool is_new) override;
+  Picture Inflate();
 
   Picture _picture;
-  /// The deflated pixels, until something needs them.
+  /// The deflated pixels, until something reads them; the device's copy is made from them.
   Bytes _deflated;
   int _deflated_width = 0;
   int _deflated_height = 0;

@@ -1,5 +1,9 @@
+#include <malloc.h>
+
 #include <fstream>
 
+#include "platform/bundle/bundle.h"
+#include "platform/bundle/bundle_writer.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
@@ -23,6 +27,12 @@ double OwnMegabytes() {
     if (word == "RssAnon:") status >> kilobytes;
   }
   return kilobytes / 1024;
+}
+
+/// What the heap holds, in megabytes, leaving out what it keeps for reuse.
+double HeapMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
 /// Red at the lower left, green at the lower right, blue at the upper left, transparent at the upper right.
@@ -236,6 +246,23 @@ TEST_F(CameraDrawing, FramesThatNothingReadsBackLetTheDeviceFreeWhatTheyDrew) {
   Step(400);
   // The software rasteriser keeps each frame's vertices until it is told to draw them: 70 MB in these frames.
   EXPECT_LT(OwnMegabytes() - before, 25);
+}
+
+TEST_F(CameraDrawing, TheDeviceAloneHoldsTheInflatedPixelsOfATextureFromABundle) {
+  constexpr int kSide = 2048;  // 16 MB of pixels.
+  BundleWriter writer;
+  writer.Add("big", "ImageTexture", ImageTexture::Describe(Picture(kSide, kSide, Color::Green())));
+  const Ref<ImageTexture> texture = Bundle::OpenMemory(writer.Finish())->Load<ImageTexture>("big");
+  AddCamera();
+  const auto sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
+  sprite->sprite = New<Sprite>(texture);
+  sprite->sprite->pixels_per_unit = kSide / 200.0F;
+
+  const double before = HeapMegabytes();
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+  // 16 MB on the device, 2 MB for the screen's picture; a second copy of the texture would be 16 MB more.
+  EXPECT_LT(HeapMegabytes() - before, 32);
+  EXPECT_THAT(texture->picture().At(5, 5), IsColor(Color::Green()));
 }
 
 TEST_F(CameraDrawing, BlitAndFilesKeepThePictureUpright) {
