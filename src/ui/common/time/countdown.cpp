@@ -1,0 +1,32 @@
+#include "ui/common/time/countdown.h"
+
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+Countdown::Countdown(const AnyNode& label, int64_t end_sec, Writer write)
+    : _label(label.go()), _end_sec(end_sec), _write(std::move(write)) {}
+
+int64_t Countdown::Update() {
+  const int64_t left = _end_sec - TimeUtils::GetServerTimeSec();
+  const int64_t shown = std::max<int64_t>(left, 0);
+  if (!_label || std::exchange(_shown, shown) == shown) return left;
+  if (_write) {
+    _write(_text, shown);
+  } else {
+    LangUtils::WriteTimeStr(_text, shown);
+  }
+  mygui_ext::SetText(_label, _text);
+  return left;
+}
+
+bool Countdown::HasLabel() const { return static_cast<bool>(_label); }
+
+Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, int32_t step_ms) {
+  Countdown countdown(label, end_sec, std::move(write));
+  while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield step_ms;
+}
+
+}  // namespace dravik

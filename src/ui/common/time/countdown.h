@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+class AnyNode;
+class SceneObject;
+
+/// A label that counts the whole seconds of server time down to a moment. It writes the label only when the shown
+/// number changes, into a string it keeps, so that the frames in between allocate nothing.
+///
+///     co_yield Task::Call(Countdown::Run(FindChild("times"), end_time));  // "1 h 5 min", down to "0 s"
+///     Hide();                                                              // once the moment has passed.
+class Countdown {
+ public:
+  /// Writes the text for the seconds left in place of `out`'s; the default is `LangUtils::WriteTimeStr`.
+  using Writer = Callback<void(std::string& out, int64_t seconds)>;
+
+  Countdown(const AnyNode& label, int64_t end_sec, Writer write = {});
+
+  /// The seconds left, below 0 once the moment has passed. The label shows them, or 0, and is written only when that
+  /// differs from what it shows.
+  int64_t Update();
+  bool HasLabel() const;
+
+  /// Updates the label every `step_ms` until the moment has passed or the label is gone.
+  static Routine Run(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
+
+  static constexpr int32_t kStepMs = 500;
+
+ private:
+  Weak<SceneObject> _label;
+  int64_t _end_sec;
+  Writer _write;
+  int64_t _shown = -1;
+  std::string _text;
+};
+
+}  // namespace dravik

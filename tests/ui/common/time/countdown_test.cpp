@@ -1,0 +1,62 @@
+#include "ui/common/time/countdown.h"
+
+#include "core/task/task.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/widgets/core/ui_state.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using Countdowns = Panels;
+
+Weak<SceneObject> NewLabel() {
+  const Weak<SceneObject> label = UIManager::CreateEmptyGo("label");
+  label->AddComponent<UIState>();
+  label->AddComponent<Text>();
+  return label;
+}
+
+TEST_F(Countdowns, ALabelIsWrittenOncePerSecondDownToZeroAndTheRunEndsWhenTheMomentHasPassed) {
+  const Weak<SceneObject> label = NewLabel();
+  Array<int64_t> written;
+  const auto write = Unowned([&](std::string& out, int64_t seconds) {
+    written.push_back(seconds);
+    out = Format("{0} left", seconds);
+  });
+  const int64_t end = TimeUtils::GetServerTimeSec() + 3;
+  const Ref<Task> task = New<Task>(true);
+  task->Start(Countdown::Run(label, end, write, 100));
+  EXPECT_EQ(mygui_ext::GetText(label), "3 left");
+  WaitUntil("the end", [&] { return task->IsDone(); });
+  EXPECT_GT(TimeUtils::GetServerTimeSec(), end);
+  // Thirty-odd steps wrote each shown number once.
+  EXPECT_EQ(written, (Array<int64_t>{3, 2, 1, 0}));
+  EXPECT_EQ(mygui_ext::GetText(label), "0 left");
+}
+
+TEST_F(Countdowns, ByDefaultTheLabelReadsAsADurationAndAPastMomentShowsZero) {
+  const Weak<SceneObject> label = NewLabel();
+  Countdown soon(label, TimeUtils::GetServerTimeSec() + 3725);
+  EXPECT_EQ(soon.Update(), 3725);
+  EXPECT_EQ(mygui_ext::GetText(label), LangUtils::GetTimeStr(3725));
+  Countdown past(label, TimeUtils::GetServerTimeSec() - 5);
+  EXPECT_EQ(past.Update(), -5);
+  EXPECT_EQ(mygui_ext::GetText(label), LangUtils::GetTimeStr(0));
+}
+
+TEST_F(Countdowns, ARunWhoseLabelIsGoneEnds) {
+  const Weak<SceneObject> label = NewLabel();
+  const Ref<Task> task = New<Task>(true);
+  task->Start(Countdown::Run(label, TimeUtils::GetServerTimeSec() + 60));
+  label->DestroyNow();
+  RunFor(0.6);
+  EXPECT_TRUE(task->IsDone());
+}
+
+}  // namespace
+}  // namespace dravik
