@@ -22,6 +22,10 @@ int64_t Countdown::Update() {
   return left;
 }
 
+void Countdown::WriteClock(std::string& out, int64_t seconds) {
+  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)), true);
+}
+
 bool Countdown::HasLabel() const { return static_cast<bool>(_label); }
 
 Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, int32_t step_ms) {

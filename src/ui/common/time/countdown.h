@@ -29,6 +29,9 @@ class Countdown {
 
   static constexpr int32_t kStepMs = 500;
 
+  /// A writer of "01:02:05", which counts the hours past a day.
+  static void WriteClock(std::string& out, int64_t seconds);
+
  private:
   Weak<SceneObject> _label;
   int64_t _end_sec;

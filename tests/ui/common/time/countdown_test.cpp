@@ -47,6 +47,9 @@ TEST_F(Countdowns, ByDefaultTheLabelReadsAsADurationAndAPastMomentShowsZero) {
   Countdown past(label, TimeUtils::GetServerTimeSec() - 5);
   EXPECT_EQ(past.Update(), -5);
   EXPECT_EQ(mygui_ext::GetText(label), LangUtils::GetTimeStr(0));
+  Countdown clock(label, TimeUtils::GetServerTimeSec() + 90'000, &Countdown::WriteClock);
+  clock.Update();
+  EXPECT_EQ(mygui_ext::GetText(label), "25:00:00");
 }
 
 TEST_F(Countdowns, ARunWhoseLabelIsGoneEnds) {
