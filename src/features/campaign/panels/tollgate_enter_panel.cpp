@@ -33,6 +33,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
@@ -239,10 +240,7 @@ void TollgateEnterPanel::UpdateAddition() {
 }
 
 Routine TollgateEnterPanel::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
-  while (end_time >= TimeUtils::GetServerTimeSec()) {
-    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec()));
-    co_yield kClockMs;
-  }
+  co_yield Task::Call(Countdown::Run(text, end_time, {}, kClockMs));
   co_yield kClockMs;
   UpdateUI();
 }

@@ -20,6 +20,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
@@ -188,10 +189,10 @@ void RiskwayPanel::UpdateTimeReward() {
 }
 
 Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
-  for (int32_t remaining = cd_expire - TimeUtils::GetServerTimeSec(); remaining > 0;
-       remaining = cd_expire - TimeUtils::GetServerTimeSec()) {
+  // The reward is ready at the moment itself, not a second after it.
+  Countdown countdown(mygui_ext::FindChild(_time_reward_item, "Text"), cd_expire, &Countdown::WriteClock);
+  while (countdown.Update() > 0) {
     _time_text->SetActive(true);
-    mygui_ext::SetText(_time_reward_item, "Text", TimeFormatter::Format_Time_By_Seconds(remaining, true));
     co_yield kCountdownStep;
   }
   _can_fetch_time_reward = true;
