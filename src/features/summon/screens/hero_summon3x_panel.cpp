@@ -30,6 +30,7 @@
 #include "ui/common/camera/camera_control.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
@@ -159,17 +160,11 @@ void HeroSummon3xPanel::OnGiftUpdate() {
 }
 
 Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
-  while (true) {
-    const int32_t remaining = expire - TimeUtils::GetServerTimeSec();
-    if (remaining <= 0) {
-      _expire_time->SetActive(false);
-      int32_t end_time = 0;
-      if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();
-      co_return;
-    }
-    _expire_time_text->set_text(LangUtils::GetTimeStr(remaining));
-    co_yield kCountdownStep;
-  }
+  Countdown countdown(_expire_time_text.get(), expire);
+  while (countdown.Update() > 0) co_yield kCountdownStep;
+  _expire_time->SetActive(false);
+  int32_t end_time = 0;
+  if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();
 }
 
 void HeroSummon3xPanel::SummonOne() {

@@ -30,6 +30,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
@@ -188,15 +189,9 @@ void HeroSummonActiveLogic::OnInitBanner(Weak<SceneObject> item, Ref<SummonActiv
 }
 
 Routine HeroSummonActiveLogic::_UpdateTime(Weak<SceneObject> end_info, int32_t end_time) {
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (end_time < now) {
-      UpdateUI();
-      co_return;
-    }
-    if (end_info) mygui_ext::SetText(end_info, "Text", LangUtils::GetTimeStr(end_time - now));
-    co_yield kCountdownStep;
-  }
+  Countdown countdown(end_info ? mygui_ext::FindChild(end_info, "Text") : nullptr, end_time);
+  while (countdown.Update() >= 0) co_yield kCountdownStep;
+  UpdateUI();
 }
 
 Routine HeroSummonActiveLogic::_StartLunbo() {

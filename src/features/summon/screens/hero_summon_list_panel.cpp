@@ -23,6 +23,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/vertex_effects.h"
@@ -190,21 +191,17 @@ void HeroSummonListPanel::StartCountdown(const std::string& task, Weak<Text> tex
 }
 
 Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip) {
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (expire_time < now) {
-      // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
-      if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
-      else PluginMM::hero_summon->model->GetSummonPoolList();
-      co_return;
-    }
-    const int32_t left = expire_time - now;
-    if (text) {
-      text->set_text(lang_id.empty() ? LangUtils::GetTimeStr(left)
-                                     : Lang::GetString(lang_id, TimeFormatter::Format_Time_By_Seconds(left, true)));
-    }
-    co_yield kCountdownStep;
+  Countdown::Writer write;
+  if (!lang_id.empty()) {
+    write = [lang_id](std::string& out, int64_t left) {
+      out = Lang::GetString(lang_id, TimeFormatter::Format_Time_By_Seconds(static_cast<int32_t>(left), true));
+    };
   }
+  Countdown countdown(text, expire_time, write);
+  while (countdown.Update() >= 0) co_yield kCountdownStep;
+  // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
+  if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
+  else PluginMM::hero_summon->model->GetSummonPoolList();
 }
 
 void HeroSummonListPanel::UpdateSeed() {

@@ -22,6 +22,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -154,10 +155,7 @@ void HeroSummonStampPanel::UpdateUI() {
 }
 
 Routine HeroSummonStampPanel::UpdateItemTime(int32_t end_time) {
-  for (int32_t now = TimeUtils::GetServerTimeSec(); now <= end_time; now = TimeUtils::GetServerTimeSec()) {
-    SetText("times/Text", LangUtils::GetTimeStr(end_time - now));
-    co_yield 500;
-  }
+  co_yield Task::Call(Countdown::Run(FindChild("times/Text"), end_time));
   SetActive("times", false);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
@@ -83,16 +84,9 @@ void YuansuAdsPanel::UpdateUI() {
 }
 
 Routine YuansuAdsPanel::_CountTime(int32_t time) {
-  const Weak<SceneObject> times = mygui_ext::FindChild(sceneObject(), "times");
-  while (true) {
-    const int32_t left = time - TimeUtils::GetServerTimeSec();
-    if (left < 1) {
-      Hide();
-      co_return;
-    }
-    mygui_ext::SetText(times, "Text", LangUtils::GetTimeStr(left));
-    co_yield kCountdownStep;
-  }
+  Countdown countdown(mygui_ext::FindChild(sceneObject(), "times/Text"), time);
+  while (countdown.Update() > 0) co_yield kCountdownStep;
+  Hide();
 }
 
 void YuansuAdsPanel::OnClick(const std::string& id) {
