@@ -3,7 +3,6 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
@@ -28,6 +27,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle.h"
@@ -56,12 +56,9 @@ Ref<entity::VoucherAchieve> AchieveRow(int id) {
   return DB::VoucherAchieveList.Find([id](const Ref<entity::VoucherAchieve>& row) { return row->id == id; });
 }
 
-Routine ResetCountdown(Weak<SceneObject> label, int end) {
-  while (label && TimeUtils::GetServerTimeSec() <= end) {
-    const int left = end - TimeUtils::GetServerTimeSec();
-    mygui_ext::SetText(label, TimeFormatter::Format_Time_By_Seconds(left, left > kHourSeconds));
-    co_yield kStep300;
-  }
+/// "01:02:05" above an hour, else "02:05".
+void WriteResetTime(std::string& out, int64_t left) {
+  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(left), left > kHourSeconds);
 }
 
 }  // namespace
@@ -130,8 +127,9 @@ void ChargeAchievePanel::UpdateData() {
     const bool resets = *entry->reset_time >= 1;
     mygui_ext::SetActive(row, "right_info/times", resets);
     if (resets) {
-      StartTask(Format("_UpdateAchieveItemTime{0}", *entry->id),
-                ResetCountdown(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time));
+      StartTask(
+          Format("_UpdateAchieveItemTime{0}", *entry->id),
+          Countdown::Run(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time, &WriteResetTime, kStep300));
     }
     const Weak<SceneObject> right = mygui_ext::FindChild(row, "right_info");
     switch (*entry->status) {
@@ -207,10 +205,8 @@ Routine ChargeAchievePanel::_UpdateReward() {
 }
 
 Routine ChargeAchievePanel::_UpdateChargeAchieveTime(Weak<SceneObject> label, int end) {
-  while (TimeUtils::GetServerTimeSec() <= end) {
-    mygui_ext::SetText(label, LangUtils::GetTimeStr(end - TimeUtils::GetServerTimeSec()));
-    co_yield kStep300;
-  }
+  Countdown countdown(label, end);
+  while (countdown.Update() >= 0) co_yield kStep300;
   PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
 }
 

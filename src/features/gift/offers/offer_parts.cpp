@@ -6,6 +6,7 @@
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
@@ -55,18 +56,13 @@ void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gif
 }
 
 Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide, bool show_text) {
-  bool first = true;
-  while (true) {
-    const int64_t now = TimeUtils::GetServerTimeSec();
-    if (end_time < now) {
-      if (hide) hide->SetActive(false);
-      co_return;
-    }
-    if (!text) co_return;
-    if (std::exchange(first, false) && show_text) text->SetActive(true);
-    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - now));
+  if (show_text && text && end_time >= TimeUtils::GetServerTimeSec()) text->SetActive(true);
+  Countdown countdown(text, end_time);
+  while (countdown.Update() >= 0) {
+    if (!countdown.HasLabel()) co_return;
     co_yield wait_ms;
   }
+  if (hide) hide->SetActive(false);
 }
 
 }  // namespace dravik::GiftOffer
