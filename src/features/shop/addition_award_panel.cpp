@@ -12,6 +12,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "net/records/reward.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "util/time/time_utils.h"
 
@@ -54,12 +55,7 @@ void AdditionAwardPanel::OnShow() {
 
 Routine AdditionAwardPanel::_UpdateTime(Weak<Text> label, int32_t end) {
   SetActive("times", true);
-  while (label) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (now > end) break;
-    label->set_text(LangUtils::GetTimeStr(end - now));
-    co_yield kStepMs;
-  }
+  co_yield Task::Call(Countdown::Run(label ? label->sceneObject() : nullptr, end, {}, kStepMs));
   SetActive("times", false);
 }
 
