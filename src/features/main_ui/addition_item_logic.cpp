@@ -7,6 +7,7 @@
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "util/time/time_utils.h"
 
@@ -14,6 +15,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStageBonus = 2;
+constexpr int kStepMs = 200;
 
 MailBoxModel& Mailbox() { return *PluginMM::mailbox->model; }
 
@@ -46,11 +48,8 @@ void AdditionItemLogic::UpdateUI() {
 }
 
 Routine AdditionItemLogic::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
-  while (end_time >= TimeUtils::GetServerTimeSec()) {
-    mygui_ext::SetText(text, LangUtils::GetTimeStr(end_time - TimeUtils::GetServerTimeSec()));
-    co_yield 200;
-  }
-  co_yield 200;
+  co_yield Task::Call(Countdown::Run(text, end_time, {}, kStepMs));
+  co_yield kStepMs;
   UpdateUI();
 }
 

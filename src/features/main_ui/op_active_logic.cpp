@@ -13,6 +13,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -20,6 +21,7 @@ namespace dravik {
 namespace {
 
 constexpr int kStageFunction = 8;
+constexpr int kStepMs = 300;
 
 PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
@@ -84,16 +86,10 @@ void OpActiveLogic::UpdateRedDots() {
 }
 
 Routine OpActiveLogic::_PlayEndTime(Weak<SceneObject> timer, int32_t end) {
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (end < now) {
-      co_yield 0;
-      UpdateUI();
-      co_return;
-    }
-    mygui_ext::SetText(timer, LangUtils::GetTimeStr(end - now));
-    co_yield 300;
-  }
+  Countdown countdown(timer, end);
+  while (countdown.Update() >= 0) co_yield kStepMs;
+  co_yield 0;
+  UpdateUI();
 }
 
 void OpActiveLogic::OnClick(const std::string& id) {
