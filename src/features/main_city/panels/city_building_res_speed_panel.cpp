@@ -18,6 +18,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "ui/widgets/compound/number_input.h"
 #include "util/math/math_utils.h"
@@ -167,9 +168,11 @@ void CityBuildingResSpeedPanel::UpdateTenButtonStatus() {
 }
 
 Routine CityBuildingResSpeedPanel::_UpdateTime(Weak<Text> text, int expire) {
-  while (text) {
-    const int left = expire - TimeUtils::GetServerTimeSec();
-    text->set_text(Format("<color=green1>{0}</color>", LangUtils::GetTimeStr(left < 1 ? 0 : left)));
+  Countdown countdown(text, expire, [](std::string& out, int64_t left) {
+    out = Format("<color=green1>{0}</color>", LangUtils::GetTimeStr(left));
+  });
+  while (countdown.HasLabel()) {
+    countdown.Update();
     co_yield kTickMs;
   }
 }
