@@ -24,8 +24,8 @@
 //       int32_t _gender = 0;
 //     };
 //
-// A window that keeps its state between showings, one instance of its class, opens by `ShowOne<RenamePanel>()`, and
-// `FindOne<RenamePanel>()` finds it.
+// A window that keeps its state between showings, one instance of its class, opens by `ShowOne<RenamePanel>()`;
+// `FindOne<RenamePanel>()` finds it and `HideOne<RenamePanel>()` plays its hide.
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
@@ -315,6 +315,12 @@ Ref<Panel> ShowOne(Args&&... args) {
 template <class Panel>
 Ref<Panel> FindOne() {
   return detail::g_one_panel<Panel>;
+}
+
+/// Plays the hide of the instance that `ShowOne` keeps, if it is shown.
+template <class Panel>
+void HideOne() {
+  if (const Ref<Panel>& one = detail::g_one_panel<Panel>) one->PlayHide();
 }
 
 /// Makes a panel and shows it. Its hooks run in a later frame, so the caller may still fill it.
