@@ -123,7 +123,7 @@ void FightControl::StartFight(const Ref<PackFight::M2C_FIGHT_INFO>& fight_info) 
 void FightControl::PutPanelsInFight() {
   _enemy_head_panel->SetInFight(true);
   _boss_head_panel->SetInFight(true);
-  ShowPanel(PluginApp::fight_text_panel, true);
+  PluginApp::fight_text_panel = ShowOne<FightTextPanel>();
   PluginMM::camera->ShowCapturePanel();
   _fight_panel->SetInFight(true);
   _fight_effect_panel->SetInFight(true);
@@ -237,13 +237,11 @@ void FightControl::OnHoldFighterObject(int32_t aoi_id) {
 }
 
 void FightControl::ShowFighterTipsPanel(const Ref<fight::Fighter>& fighter) {
-  if (!_fighter_tips_panel) _fighter_tips_panel = New<FighterTipsPanel>();
-  _fighter_tips_panel->FighterData = fighter;
-  _fighter_tips_panel->Show();
+  ShowOne<FighterTipsPanel>()->FighterData = fighter;
 }
 
 void FightControl::CloseTipPanel() {
-  if (_fighter_tips_panel && _fighter_tips_panel->IsShow()) Guarded([&] { _fighter_tips_panel->Hide(); });
+  if (const auto tips = FindOne<FighterTipsPanel>(); tips && tips->IsShow()) Guarded([&] { tips->Hide(); });
 }
 
 Ref<EnemyHeadInfoNode> FightControl::GetEnemyHeadNode() {

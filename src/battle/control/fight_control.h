@@ -13,10 +13,7 @@ class Canvas;
 class DownloadItem2;
 class EnemyHeadInfoNode;
 class EnemyHeadInfoPanel;
-class FighterTipsPanel;
-class FightExitPanel;
 class FightModel;
-class FightSettingPanel;
 class Task;
 class Template;
 
@@ -142,9 +139,6 @@ class FightControl : public Control {
   Ref<FightEffectPanel> _fight_effect_panel;
   Ref<EnemyHeadInfoPanel> _enemy_head_panel;
   Ref<BossHeadInfoPanel> _boss_head_panel;
-  Ref<FightExitPanel> _fight_exit_panel;
-  Ref<FightSettingPanel> _fight_setting_panel;
-  Ref<FighterTipsPanel> _fighter_tips_panel;
   bool _prepard_fight_panel = false;
 
   Array<int32_t> _auto_play_scene_ids;

@@ -42,9 +42,9 @@ void FightControl::SetTimeScale(float scale) {
   TimeUtils::SetTimeScale(_battle ? scale * FactorOf(_fight_panel->SpeedingStatue()) : scale);
 }
 
-void FightControl::ShowExitPanel() { ShowPanel(_fight_exit_panel, true); }
+void FightControl::ShowExitPanel() { ShowOne<FightExitPanel>(); }
 
-void FightControl::ShowSettingPanel() { ShowPanel(_fight_setting_panel, true); }
+void FightControl::ShowSettingPanel() { ShowOne<FightSettingPanel>(); }
 
 void FightControl::SetShowYuansu(bool show) {
   App::save_config->ShowYuansuInfo = show;

@@ -43,7 +43,7 @@ void FightReplayModel::DoGetReplayData(const std::string& id) {
   if (Files::Exists(*file)) return PlayFile(*file, id);
   if (IsFetching()) return;
 
-  Control::ShowPanel(_tips_panel, true);
+  ShowOne<ReplayTipsPanel>();
   Network::SendProbuf(Make<C2V_FIGHT_REPLAY>([&](auto& r) { r.id = id; }));
 }
 
@@ -53,7 +53,7 @@ void FightReplayModel::ON_M2C_FIGHT_REPLAY(const Ref<V2C_FIGHT_REPLAY>& reply) {
     Files::Write(*file, ByteView(*reply->replay));
     if (IsFetching()) PlayFile(*file, reply->id);
   } else if (IsFetching()) {
-    _tips_panel->Hide();
+    FindOne<ReplayTipsPanel>()->Hide();
     BaseMM::notice->ShowTip(Lang::GetString("fight_pvp_replay_null"));
   }
 }
@@ -62,10 +62,13 @@ void FightReplayModel::PlayFile(const Files::Path& file, const std::string& id) 
   if (control->DecodePack(Files::ReadText(file), id)) return;
   // Kept, it would be preferred to the server's copy for ever.
   Files::Remove(file);
-  if (IsFetching()) _tips_panel->Hide();
+  if (IsFetching()) FindOne<ReplayTipsPanel>()->Hide();
 }
 
-bool FightReplayModel::IsFetching() const { return _tips_panel && _tips_panel->IsShow(); }
+bool FightReplayModel::IsFetching() const {
+  const auto tips = FindOne<ReplayTipsPanel>();
+  return tips && tips->IsShow();
+}
 
 void FightReplayModel::EnterScene() { Network::SendProbuf<C2B_FIGHT_ENTRY_REPLAY>(); }
 

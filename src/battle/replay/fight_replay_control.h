@@ -7,7 +7,6 @@
 namespace dravik {
 
 class FightReplayControl;
-class ReplayTipsPanel;
 
 namespace entity {
 struct SceneBase;
@@ -31,8 +30,6 @@ class FightReplayModel : public Model {
   void ON_M2C_FIGHT_REPLAY(const Ref<PackFight::V2C_FIGHT_REPLAY>& reply);
   void PlayFile(const Files::Path& file, const std::string& id);
   bool IsFetching() const;
-
-  Ref<ReplayTipsPanel> _tips_panel;
 };
 
 /// The replay scene. It holds the recording while the battle plays it.
