@@ -285,8 +285,8 @@ TEST_F(CampaignMap, AChapterEndsInItsConquestAndTheNextIslandsCloudLifts) {
     // Held, the rune shows at once, and the conquest goes on once its window has closed; missing, the conquest waits
     // for it, and then goes on.
     if (rune_held) {
-      WaitUntil("the rune's window", [] { return PluginMM::rune->m_rune_getpanel->Visible(); });
-      WaitUntil("the rune's reveal", [] { return !PluginMM::rune->m_rune_getpanel->IsShow(); }, 10);
+      WaitUntil("the rune's window", [] { return FindOne<RuneGetPanel>()->Visible(); });
+      WaitUntil("the rune's reveal", [] { return !FindOne<RuneGetPanel>()->IsShow(); }, 10);
     }
     RunFor(2);
     EXPECT_EQ(PluginMM::tollgate->model->tollgateendconquer, !rune_held);

@@ -86,11 +86,13 @@ void PackageControl::ShowShareItemTip(int32_t ch_equipid, int32_t equipid, const
 }
 
 void PackageControl::ShowPackagePanel() {
-  if (!_package_panel) _package_panel = New<PackagePanel>();
-  ShowPanel(_package_panel, true);
+  ShowOne<PackagePanel>();
 }
 
-bool PackageControl::IsPackagePanelVisable() const { return _package_panel && _package_panel->Visible(); }
+bool PackageControl::IsPackagePanelVisable() const {
+  const auto bag = FindOne<PackagePanel>();
+  return bag && bag->Visible();
+}
 
 bool PackageControl::IsPackageFull() const { return model->HasBag() && model->ItemList.size() > model->size_show(); }
 

@@ -5,7 +5,6 @@
 namespace dravik {
 
 class DaojuTipsPanel;
-class PackagePanel;
 
 /// The bag and its windows, and the one place that opens the tip of any item.
 class PackageControl : public Control {
@@ -43,8 +42,6 @@ class PackageControl : public Control {
 
   const Ref<PackageModel> model = NewModel<PackageModel>(this);
 
- private:
-  Ref<PackagePanel> _package_panel;
 };
 
 }  // namespace dravik

@@ -6,7 +6,6 @@
 namespace dravik {
 
 class RuneGetPanel;
-class RuneTipsPanel;
 
 /// Opens the rune windows: the tip and the obtained window are made once and kept, the others anew each time.
 class RuneControl : public Control {
@@ -21,8 +20,6 @@ class RuneControl : public Control {
   void ShowAdd();
 
   const Ref<RuneModel> model = NewModel<RuneModel>(this);
-  Ref<RuneTipsPanel> tippanel;
-  Ref<RuneGetPanel> m_rune_getpanel;
 };
 
 }  // namespace dravik

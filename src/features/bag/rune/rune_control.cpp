@@ -5,9 +5,7 @@
 namespace dravik {
 
 void RuneControl::ShowTip(const Ref<entity::RuneBase>& info) {
-  if (!tippanel) tippanel = New<RuneTipsPanel>();
-  tippanel->info = info;
-  ShowPanel(tippanel, true);
+  ShowOne<RuneTipsPanel>()->info = info;
 }
 
 void RuneControl::ShowBigRuneTipe(int32_t runeid, int32_t orderby, bool pass) {
@@ -18,10 +16,9 @@ void RuneControl::ShowBigRuneTipe(int32_t runeid, int32_t orderby, bool pass) {
 }
 
 Ref<RuneGetPanel> RuneControl::ShowRuneGet(const Ref<entity::RuneBase>& runinfo) {
-  if (!m_rune_getpanel) m_rune_getpanel = New<RuneGetPanel>();
-  m_rune_getpanel->info = runinfo;
-  ShowPanel(m_rune_getpanel, true);
-  return m_rune_getpanel;
+  const auto panel = ShowOne<RuneGetPanel>();
+  panel->info = runinfo;
+  return panel;
 }
 
 void RuneControl::ShowAdd() { ShowNew<RuneAddPanel>(); }
