@@ -30,8 +30,7 @@ void RiskwayControl::OnFirstEneterScene() {
 }
 
 Ref<RiskwayPanel> RiskwayControl::ShowMainPanel() {
-  ShowPanel(_panel, true);
-  return _panel;
+  return ShowOne<RiskwayPanel>();
 }
 
 int32_t RiskwayControl::FetchedRiskId() const {

@@ -44,7 +44,6 @@ class RiskwayControl : public Control {
  private:
   void OnFirstEneterScene();
 
-  Ref<RiskwayPanel> _panel;
   bool _has_risk_red_dot = false;
 };
 
