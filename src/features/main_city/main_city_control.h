@@ -11,17 +11,13 @@ namespace dravik {
 
 class AdsBehavior;
 class AdsInfo;
-class ArenaRecordPanel;
 class ArenaVsPanel;
 class BuilddingTeamStatus;
 class CityBuilding;
 class CityBuildingHeadNode;
 class CityBuildingHeadPanel;
-class CityBuildingListPanel;
 class CityBuildingMovePanel;
 class CityBuildingSpeedupPanel;
-class CityBuildingTotalPanel;
-class CityBuildingUpgradePanel;
 class CityEmpty;
 class CityEmptyHeadPanel;
 class EmptyCloudEffect;
@@ -280,13 +276,9 @@ class MainCityControl : public SceneBehavior {
   Ref<TollgateMapPanel> _tollgate_map_panel;
   Ref<ArenaVsPanel> _arena_vs_panel;
   Ref<IconFlyEffectPanel> _icon_fly_panel;
-  Ref<ArenaRecordPanel> _arena_panel;
   Ref<CityBuildingHeadPanel> _head_panel;
   Ref<CityEmptyHeadPanel> _empty_head_panel;
   Ref<CityBuildingMovePanel> _move_panel;
-  Ref<CityBuildingTotalPanel> _building_total_panel;
-  Ref<CityBuildingListPanel> _buildinglist_panel;
-  Ref<CityBuildingUpgradePanel> _upgrade_panel;
   Ref<CityBuildingSpeedupPanel> _speed_up_panel;
   Ref<SavedPanelInfo> _saved_panel_info;
   Weak<SceneObject> _draw_target_obj;

@@ -165,7 +165,8 @@ void MainCityControl::UpdateEmptyNextOpen(bool update_cloud) {
       _end_spot = "EndSpot03";
     }
     _next_open->SetIsNextOpen(true);
-    ShowPanel(_empty_head_panel, true);
+    if (!_empty_head_panel) _empty_head_panel = ShowNew<CityEmptyHeadPanel>();
+    else _empty_head_panel->Show();
     _next_open->SetHeadPanel(_empty_head_panel);
     _empty_head_panel->TollgateID = _next_open->TollgateId;
     _empty_head_panel->SetCanOpen(_next_open->GetStatus() == CityEmpty::Status::can_open);

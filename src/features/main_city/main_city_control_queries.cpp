@@ -326,24 +326,23 @@ void MainCityControl::ShowFunctionPanel(int building_base_id, const Detail& info
   ReportManager::Instance()->ReportAction("click_building_function", Format("base_id:{0}", building_base_id));
 }
 
-void MainCityControl::ShowBuildingTotalPanel() { ShowPanel(_building_total_panel, true); }
+void MainCityControl::ShowBuildingTotalPanel() { ShowOne<CityBuildingTotalPanel>(); }
 
-bool MainCityControl::IsTotalPanelVisable() const { return _building_total_panel && _building_total_panel->IsShow(); }
+bool MainCityControl::IsTotalPanelVisable() const {
+  const auto total = FindOne<CityBuildingTotalPanel>();
+  return total && total->IsShow();
+}
 
 void MainCityControl::ShowUpgradePanel(const Detail& build_info) {
   if (Is(build_info->buildings_base_id, BUILDINGS_BASE_ID_DAXUE)) {
     DaxueUpgradePanel::ShowPanel(build_info);
     return;
   }
-  if (!_upgrade_panel) _upgrade_panel = New<CityBuildingUpgradePanel>();
-  _upgrade_panel->BuildInfo = build_info;
-  _upgrade_panel->Show();
+  ShowOne<CityBuildingUpgradePanel>()->BuildInfo = build_info;
 }
 
 void MainCityControl::ShowBuilidngListPanel(int postion_id) {
-  if (!_buildinglist_panel) _buildinglist_panel = New<CityBuildingListPanel>();
-  _buildinglist_panel->PostionID = postion_id;
-  _buildinglist_panel->Show();
+  ShowOne<CityBuildingListPanel>()->PostionID = postion_id;
 }
 
 void MainCityControl::ShowBuildMovePanel(const Detail& move_build) {
@@ -360,9 +359,7 @@ void MainCityControl::ShowAddResSpeedPanel(const Detail& build_info) {
 }
 
 void MainCityControl::ShowArenaPanel(const Detail& building_info) {
-  if (!_arena_panel) _arena_panel = New<ArenaRecordPanel>();
-  _arena_panel->building_info = building_info;
-  _arena_panel->Show();
+  ShowOne<ArenaRecordPanel>()->building_info = building_info;
 }
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {

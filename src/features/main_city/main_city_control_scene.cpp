@@ -99,7 +99,8 @@ void MainCityControl::EnterScene() {
   TouchScreenHandler::EventOnBeginDrag.Add(this, &MainCityControl::OnBeginDrag);
   InitCamera();
   PluginMM::scene->PlayBackground("music_2001");
-  ShowPanel(_icon_fly_panel, true);
+  if (!_icon_fly_panel) _icon_fly_panel = ShowNew<IconFlyEffectPanel>();
+  else _icon_fly_panel->Show();
   if (!IsTollgatePanelVisable()) PlayMainCitySound();
   SceneTask::Run(CheckScenario());
   if (FirstEnterMcity) {

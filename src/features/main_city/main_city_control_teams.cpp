@@ -44,7 +44,7 @@ void MainCityControl::UpdateBuildingTeamStatus() {
 void MainCityControl::OnClickBuildingTeam(const Ref<BuilddingTeamStatus>& team_status) {
   switch (team_status->status) {
     case Status::working: SelectBuilding(team_status->buidling_info->position_id, true); return;
-    case Status::unopen: New<YuekaTipsPanel>()->Show(); return;
+    case Status::unopen: ShowNew<YuekaTipsPanel>(); return;
     case Status::idle: break;
   }
 
