@@ -31,16 +31,13 @@ void EquipSummonControl::RequestSummonPoolList() {
 }
 
 void EquipSummonControl::ShowSummonPanel(int32_t pool_id) {
-  if (!_summon_panel) _summon_panel = New<EquipSummonPanel>();
+  _summon_panel = ShowOne<EquipSummonPanel>();
   _summon_panel->PoolID = pool_id;
-  ShowPanel(_summon_panel, true);
   PluginMM::hero_summon->model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_EQUIP);
 }
 
 void EquipSummonControl::ShowSummonRatioPanel(int32_t pool_id) {
-  if (!_summon_ratio_panel) _summon_ratio_panel = New<EquipSummonRatioPanel>();
-  _summon_ratio_panel->PoolID = pool_id;
-  ShowPanel(_summon_ratio_panel, true);
+  ShowOne<EquipSummonRatioPanel>()->PoolID = pool_id;
 }
 
 void EquipSummonControl::SetWaitingResult(bool waiting) {
@@ -66,7 +63,10 @@ void EquipSummonControl::OnSummonTenHero(const Ref<M2C_GET_EQUIP_TEN_EQUIP>& res
                             result->stamp_suite_index.value_or(0));
 }
 
-void EquipSummonControl::ShowBgPanel(bool show) { ShowPanel(_summon_bg_panel, show); }
+void EquipSummonControl::ShowBgPanel(bool show) {
+  if (show) _summon_bg_panel = ShowOne<EquipSummonBgPanel>();
+  else HideOne<EquipSummonBgPanel>();
+}
 
 void EquipSummonControl::PlayBgEffect(int32_t effect_id) {
   if (_summon_bg_panel) _summon_bg_panel->PlayBgEffect(effect_id);

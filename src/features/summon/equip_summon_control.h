@@ -8,7 +8,6 @@ namespace dravik {
 class EquipSummmonFanpaiPanel;
 class EquipSummonBgPanel;
 class EquipSummonPanel;
-class EquipSummonRatioPanel;
 
 /// The equipment summon screen and its rates, the pools kept fresh, and the draws handed to the card flip.
 class EquipSummonControl : public Control {
@@ -44,7 +43,6 @@ class EquipSummonControl : public Control {
  private:
   Ref<EquipSummmonFanpaiPanel> FanpaiPanel();
 
-  Ref<EquipSummonRatioPanel> _summon_ratio_panel;
   Ref<EquipSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 

@@ -58,29 +58,29 @@ void HeroSummonControl::RequestSummonPoolList() {
 void HeroSummonControl::ShowSummonListPanel() {
   model->GetSummonPoolList();
   PluginMM::equip_summon->model->GetSummonPoolList();
-  ShowPanel(_summon_list_panel, true);
+  ShowOne<HeroSummonListPanel>();
 }
 
 void HeroSummonControl::CloseListPanel() {
-  if (_summon_list_panel && _summon_list_panel->IsShow()) ShowPanel(_summon_list_panel, false);
+  HideOne<HeroSummonListPanel>();
 }
 
 void HeroSummonControl::ShowSummonPanel(int32_t pool_id) {
-  if (!_summon_panel) _summon_panel = New<HeroSummonPanel>();
+  _summon_panel = ShowOne<HeroSummonPanel>();
   _summon_panel->PoolID = pool_id;
-  ShowPanel(_summon_panel, true);
   model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_HERO);
 }
 
 void HeroSummonControl::ShowSummonRatioPanel(int32_t pool_id) {
-  if (!_summon_ratio_panel) _summon_ratio_panel = New<HeroSummonRatioPanel>();
-  _summon_ratio_panel->PoolID = pool_id;
-  ShowPanel(_summon_ratio_panel, true);
+  ShowOne<HeroSummonRatioPanel>()->PoolID = pool_id;
 }
 
-void HeroSummonControl::ShowSummon3xPanel() { New<HeroSummon3xPanel>()->Show(true); }
+void HeroSummonControl::ShowSummon3xPanel() { ShowNew<HeroSummon3xPanel>(); }
 
-void HeroSummonControl::ShowBgPanel(bool show) { ShowPanel(_summon_bg_panel, show); }
+void HeroSummonControl::ShowBgPanel(bool show) {
+  if (show) _summon_bg_panel = ShowOne<HeroSummonBgPanel>();
+  else HideOne<HeroSummonBgPanel>();
+}
 
 void HeroSummonControl::PlayBgEffect(int32_t effect_id) {
   if (_summon_bg_panel) _summon_bg_panel->PlayBgEffect(effect_id);
@@ -91,7 +91,8 @@ bool HeroSummonControl::IsInSummon() const { return _summon_bg_panel && _summon_
 bool HeroSummonControl::IsShowFanpaiEffect() const { return _summon_bg_panel && _summon_bg_panel->IsShow(); }
 
 bool HeroSummonControl::IsSummmonPanelVisable() const {
-  return IsInSummon() || (_summon_list_panel && _summon_list_panel->Visible()) ||
+  const auto list = FindOne<HeroSummonListPanel>();
+  return IsInSummon() || (list && list->Visible()) ||
          (_summon_panel && _summon_panel->Visible());
 }
 

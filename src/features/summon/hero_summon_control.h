@@ -9,9 +9,7 @@ namespace dravik {
 
 class HeroSummmonFanpaiPanel;
 class HeroSummonBgPanel;
-class HeroSummonListPanel;
 class HeroSummonPanel;
-class HeroSummonRatioPanel;
 
 /// The main pool's free draw and tickets, for the other screens.
 struct MainSummonPoolInfo {
@@ -86,8 +84,6 @@ class HeroSummonControl : public Control {
   /// The card flip, made at first use.
   Ref<HeroSummmonFanpaiPanel> FanpaiPanel();
 
-  Ref<HeroSummonListPanel> _summon_list_panel;
-  Ref<HeroSummonRatioPanel> _summon_ratio_panel;
   Ref<HeroSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 
