@@ -38,7 +38,7 @@ Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<entity::ChEquip>& info, 
     Tippanel->Button_callback1 = [](const Ref<entity::ChEquip>& piece) { EquipUpgradePanel::ShowPanel(piece); };
   }
   if (beforeShow) beforeShow(Tippanel);
-  ShowPanel(Tippanel, true);
+  Tippanel->Show();
   Tippanel->updateview();
   return Tippanel;
 }
@@ -63,7 +63,7 @@ void EquipControl::UnbindZhenrongEquip(const Ref<PackChItemPackage::ItemPackage>
                                   Unowned([id] { PluginMM::zhenrong->model->SendUnbindEquip(Array<int32_t>{id}); }));
   };
   Tippanel->ShowShare = true;
-  ShowPanel(Tippanel, true);
+  Tippanel->Show();
   Tippanel->updateview();
 }
 
@@ -84,7 +84,7 @@ void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& i
   // It stays open to play the synthesis.
   Tippanel->AutoHide = false;
   Tippanel->Button_callback1 = {this, [this](const Ref<entity::ChEquip>& chip) { model->SendMix(chip->equip_id); }};
-  ShowPanel(Tippanel, true);
+  Tippanel->Show();
   Tippanel->updateview();
 }
 
@@ -93,7 +93,7 @@ void EquipControl::ShowItemGet(int32_t itemid, int32_t from, const Ref<Object>& 
   itemgetpanel->NeedItemid = itemid;
   itemgetpanel->source_panel_type = from;
   itemgetpanel->source_panel_param = param;
-  ShowPanel(itemgetpanel, true);
+  itemgetpanel->Show();
 }
 
 void EquipControl::HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data) {

@@ -41,7 +41,7 @@ Ref<ZhenrongPanel> ZhenrongControl::ShowMain(int32_t selectTeamId,
                                              const Action<const Ref<ZhenrongLogic>&>& initcallback) {
   InitParam(selectTeamId);
   if (initcallback) initcallback(zhenrongpanel->ZhenrongView);
-  ShowPanel(zhenrongpanel, true);
+  zhenrongpanel->Show();
   return zhenrongpanel;
 }
 

@@ -253,7 +253,7 @@ void MailBoxControl::OnRestart() {
 
 void MailBoxControl::ShowPanel() {
   RequestMailData();
-  Control::ShowPanel(_panel, true);
+  _panel = ShowOne<MailBoxPanel>();
 }
 
 void MailBoxControl::ShowFriendPanel() {

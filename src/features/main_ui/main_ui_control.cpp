@@ -68,7 +68,7 @@ void MainUIControl::OnAppInit() {
   MyPanel2::OnStartHideEvent.Add(this, &MainUIControl::CheckMainUI);
 }
 
-void MainUIControl::OnGameStart() { ShowPanel(_background_panel, true); }
+void MainUIControl::OnGameStart() { _background_panel->Show(); }
 
 Routine MainUIControl::EnterScene() {
   Guarded([&] {

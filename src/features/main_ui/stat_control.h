@@ -13,7 +13,6 @@ class StatControl : public Control {
   void ShowStatPanel(bool show);
 
  private:
-  Ref<StatPanel> _stat_panel;
 };
 
 }  // namespace dravik

@@ -46,6 +46,9 @@ void StatPanel::OnUpdate() {
       StatText(fps, Device::HeapUsedBytes(), Device::HeapUsedBytes(), Device::HeapReservedBytes(), _lua_memory));
 }
 
-void StatControl::ShowStatPanel(bool show) { ShowPanel(_stat_panel, show); }
+void StatControl::ShowStatPanel(bool show) {
+  if (show) ShowOne<StatPanel>();
+  else HideOne<StatPanel>();
+}
 
 }  // namespace dravik

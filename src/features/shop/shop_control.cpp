@@ -28,7 +28,7 @@ void ShopControl::OnAppInit() {
 
 void ShopControl::showShop(std::string_view selectpage) {
   ShopPanel::selectID = selectpage;
-  ShowPanel(_shop_panel, true);
+  _shop_panel->Show();
 }
 
 void ShopControl::showMonthTip() { ShowNew<MonthTipPanel>(); }
