@@ -216,12 +216,10 @@ void NetworkControl::Update() {
 }
 
 void NetworkControl::ShowMaintenance(bool announced) {
-  if (announced) {
-    EventMaintain.Invoke();
-    ShowPanelIfHide(_maintain_panel);
-  } else if (_maintain_panel && _maintain_panel->IsShow()) {
-    _maintain_panel->Hide();
-  }
+  if (announced) EventMaintain.Invoke();
+  const auto shown = FindOne<network::MaintainPanel>();
+  if (announced && !(shown && shown->IsShow())) ShowOne<network::MaintainPanel>();
+  if (!announced && shown && shown->IsShow()) shown->Hide();
 }
 
 bool NetworkControl::NeedSkipPack(OpCodes_S2C opcode) const {

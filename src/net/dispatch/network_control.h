@@ -13,9 +13,6 @@ namespace Net {
 class GameSocket;
 struct NetPack;
 }  // namespace Net
-namespace network {
-class MaintainPanel;
-}
 
 /// Connects to the game server, hands its packets to their handlers as far as the login has come, and answers a lost
 /// connection with the disconnect panel or, in a battle, a reconnection.
@@ -64,7 +61,6 @@ class NetworkControl : public Control {
   bool _is_in_maintenance = false;
   const Ref<Task> _connect_task = New<Task>(true);
   const Ref<Task> _login_watch = New<Task>(true);
-  Ref<network::MaintainPanel> _maintain_panel;
   MaxSizeList<Ref<Net::NetPack>> _pack_list{kRecentPackets};
 };
 

@@ -12,6 +12,7 @@
 #include "startup/loader/game_loader_control.h"
 #include "startup/sdk/default_sdk.h"
 #include "startup/sdk/login_sdk_panel.h"
+#include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
@@ -29,7 +30,8 @@ void LoginSdkControl::StartLogin() {
   if (App::save_config->dont_need_sdk_login()) {
     if (!App::save_config->enter_userid.empty()) return LoginSdkSuccess(App::save_config->enter_userid, "", false);
     ReportManager::Instance()->ReportPhase_Info("login_local");
-    return New<LoginSdkPanel>()->Show();
+    ShowNew<LoginSdkPanel>();
+    return;
   }
   if (BaseApp::restart_type == RestartType::ChangeAccount) {
     ReportManager::Instance()->ReportPhase_Info(model->account_info ? "relogin" : "login");

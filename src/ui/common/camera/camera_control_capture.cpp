@@ -37,7 +37,7 @@ Routine CameraControl::CheckCameraCapture() {
 }
 
 Routine CameraControl::PrepareCapturePanel() {
-  ShowPanel(_scene_capture_panel, true);
+  _scene_capture_panel = ShowOne<SceneCapturePanel>();
   while (!_scene_capture_panel->Visible()) co_yield 0;
 }
 
