@@ -66,10 +66,10 @@ void ChatControl::OnAppInit() {
 
 void ChatControl::ShowChatPanel(std::string_view chattype) {
   if (!chattype.empty()) ChatPanel::SelectId = std::string(chattype);
-  ShowPanel(m_panel, true);
+  m_panel = ShowOne<ChatPanel>();
 }
 
-void ChatControl::HideChatPanel() { ShowPanel(m_panel, false); }
+void ChatControl::HideChatPanel() { HideOne<ChatPanel>(); }
 
 bool ChatControl::IsChatPanelVisable() const { return m_panel && m_panel->IsShow(); }
 
