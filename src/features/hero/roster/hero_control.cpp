@@ -34,7 +34,7 @@ void HeroControl::OnAppInit() {
   PerformanceManager::AddFullScreenPanel({this, &HeroControl::HeroPanelVisabel});
 }
 
-void HeroControl::ShowMain() { ShowPanel(m_heropanel, true); }
+void HeroControl::ShowMain() { m_heropanel = ShowOne<HeroPanel>(); }
 
 bool HeroControl::HeroPanelVisabel() const { return m_heropanel && m_heropanel->IsShow(); }
 
