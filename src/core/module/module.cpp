@@ -22,10 +22,4 @@ void ModuleBase::OnConstructed() {
   if (!g_module_map.emplace(typeid(*this), this).second) Log::LogError("key exist! key:{0}", TypeName());
 }
 
-void Control::HidePanels(const Array<Ref<IShow>>& panels) {
-  for (const auto& panel : panels) {
-    if (panel) panel->Hide();
-  }
-}
-
 }  // namespace dravik

@@ -40,23 +40,8 @@ class Model : public ModuleBase {};
 ///     class BagControl : public Control {
 ///      public:
 ///       const Ref<BagModel> model = NewModel<BagModel>(this);
-///       void ShowBag(bool show);  // ShowPanel(_panel, show) in the source file, which includes the panel's header.
+///       void ShowBag();  // ShowOne<BagPanel>() in the source file, which includes the panel's header.
 class Control : public ModuleBase {
- public:
-  /// Shows the panel in the slot, making it the first time, or plays its hide.
-  template <class Panel>
-  static void ShowPanel(Ref<Panel>& panel, bool show) {
-    if (show && !panel) panel = New<Panel>();
-    if (show) panel->Show(true);
-    if (!show && panel) panel->PlayHide();
-  }
-  template <class Panel>
-  static void ShowPanelIfHide(Ref<Panel>& panel) {
-    if (!panel || !panel->IsShow()) ShowPanel(panel, true);
-  }
-  /// Absent panels are skipped.
-  static void HidePanels(const Array<Ref<IShow>>& panels);
-
  protected:
   template <class ItsModel, class Self>
   static Ref<ItsModel> NewModel(Self* control) {
