@@ -31,10 +31,9 @@ DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel
 
 Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = New<DaxueResearchPanel>();
+  const auto panel = ShowNew<DaxueResearchPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  panel->Show();
   return panel;
 }
 

@@ -13,10 +13,9 @@ AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create
 
 Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
     const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info, const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = New<AlchemyResearchPanel>();
+  const auto panel = ShowNew<AlchemyResearchPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  panel->Show();
   return panel;
 }
 

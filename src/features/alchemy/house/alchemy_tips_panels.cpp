@@ -32,10 +32,9 @@ AlchemyTipsPanel::AlchemyTipsPanel()
 
 Ref<AlchemyTipsPanel> AlchemyTipsPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = New<AlchemyTipsPanel>();
+  const auto panel = ShowNew<AlchemyTipsPanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  panel->Show();
   return panel;
 }
 
@@ -68,11 +67,10 @@ AlchemyMessagePanel::AlchemyMessagePanel()
                 .closes_on = {"btn_ok", "btn_exit"}}) {}
 
 Ref<AlchemyMessagePanel> AlchemyMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
-  const auto panel = New<AlchemyMessagePanel>();
+  const auto panel = ShowNew<AlchemyMessagePanel>();
   panel->equip_id = equip_id;
   panel->type = type;
   panel->num = num;
-  panel->Show();
   return panel;
 }
 
@@ -95,10 +93,9 @@ AlchemyMaterialShortPanel::AlchemyMaterialShortPanel()
 
 Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
                                                                     const Action<>& callback) {
-  const auto panel = New<AlchemyMaterialShortPanel>();
+  const auto panel = ShowNew<AlchemyMaterialShortPanel>();
   panel->equipItems = equipItems;
   panel->callback = callback;
-  panel->Show();
   return panel;
 }
 
