@@ -56,10 +56,9 @@ TollgatePassRewardPanel::TollgatePassRewardPanel()
     : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}) {}
 
 Ref<TollgatePassRewardPanel> TollgatePassRewardPanel::ShowPanel(bool hide_bg, int32_t active_id) {
-  const auto panel = New<TollgatePassRewardPanel>();
+  const auto panel = ShowNew<TollgatePassRewardPanel>();
   panel->hide_bg = hide_bg;
   panel->active_id = active_id;
-  panel->Show();
   return panel;
 }
 

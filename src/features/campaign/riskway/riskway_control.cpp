@@ -29,9 +29,7 @@ void RiskwayControl::OnFirstEneterScene() {
   model->GetTimeRewardInfo();
 }
 
-Ref<RiskwayPanel> RiskwayControl::ShowMainPanel() {
-  return ShowOne<RiskwayPanel>();
-}
+Ref<RiskwayPanel> RiskwayControl::ShowMainPanel() { return ShowOne<RiskwayPanel>(); }
 
 int32_t RiskwayControl::FetchedRiskId() const {
   int32_t fetched = 0;
