@@ -56,9 +56,8 @@ DiyGiftPanel::DiyGiftPanel()
                 .background_color = kBackground}) {}
 
 Ref<MyPanel2> DiyGiftPanel::ShowPanel(const Ref<entity::DiyGiftDetail>& detail) {
-  const auto panel = New<DiyGiftPanel>();
+  const auto panel = ShowNew<DiyGiftPanel>();
   panel->giftinfo = detail;
-  panel->Show();
   return panel;
 }
 

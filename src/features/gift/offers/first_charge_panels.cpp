@@ -268,10 +268,9 @@ MultiGiftPanel::MultiGiftPanel(std::string tree)
 Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist) {
   if (!giftlist || giftlist.empty()) return nullptr;
   const Ref<entity::GiftBase>& first = giftlist[0];
-  const auto panel = New<MultiGiftPanel>(first->PanelStyle());
+  const auto panel = ShowNew<MultiGiftPanel>(first->PanelStyle());
   panel->showgiftlist = giftlist;
   panel->expire = first->GetNextFreshTimeSec();
-  panel->Show();
   return panel;
 }
 
