@@ -79,12 +79,11 @@ bool ZhenrongControl::IsZhenrongPanelVisable() const { return zhenrongpanel && z
 void ZhenrongControl::ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
                                       const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
                                       const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback) {
-  const auto picker = New<ZhenrongSelectEquipPanel>();
+  const auto picker = ShowNew<ZhenrongSelectEquipPanel>();
   picker->equiplist = equiplist;
   picker->curinfo = curinfo;
   picker->teaminfo = teaminfo;
   picker->callback = callback;
-  picker->Show(true);
 }
 
 void ZhenrongControl::ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist,
@@ -109,13 +108,12 @@ void ZhenrongControl::ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouI
         [&](const Ref<ZhenrongJuanzhouInfo>& slot) { return slot->base_info && slot->base_info->id == base->id; });
   }
   if (scrolls.empty()) return BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
-  juanzhoupanel = New<ZhenrongSelectJuanzhouPanel>();
+  juanzhoupanel = ShowNew<ZhenrongSelectJuanzhouPanel>();
   juanzhoupanel->juanzhoulist = juanzhoulist;
   juanzhoupanel->callback = callback;
   juanzhoupanel->canaddlist = scrolls;
   juanzhoupanel->LimitFunc = LimitFunc;
   juanzhoupanel->SelectFunc = SelectFunc;
-  juanzhoupanel->Show(true);
 }
 
 }  // namespace dravik

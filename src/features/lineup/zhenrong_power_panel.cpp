@@ -19,9 +19,8 @@ ZhenrongPowerPanel::ZhenrongPowerPanel()
 
 Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDetail>& info) {
   if (!info) return nullptr;
-  const auto panel = New<ZhenrongPowerPanel>();
+  const auto panel = ShowNew<ZhenrongPowerPanel>();
   panel->zhenronginfo = info;
-  panel->Show();
   return panel;
 }
 
