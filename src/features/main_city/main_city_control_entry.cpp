@@ -134,8 +134,7 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
     const Ref<HeroSummonModel>& summon = PluginMM::hero_summon->model;
     while (!summon->SummonPoolList) co_yield 0;
     if (summon->HeroPoolYuansu && DB::HeroPoolMap[summon->HeroPoolYuansu->id]->hero_color_id >= 1) {
-      const auto offer = New<YuansuAdsPanel>();
-      offer->Show();
+      const auto offer = ShowNew<YuansuAdsPanel>();
       while (offer->IsShow()) co_yield 0;
     }
   }

@@ -111,8 +111,7 @@ void MainCityControl::HidePanelOverMainUI() {
 
 Routine MainCityControl::PrepareTollgatePanel() {
   if (_tollgate_map_panel && _tollgate_map_panel->sceneObject()) co_return;
-  _tollgate_map_panel = New<TollgateMapPanel>();
-  _tollgate_map_panel->Show();
+  _tollgate_map_panel = ShowNew<TollgateMapPanel>();
   while (!_tollgate_map_panel->Visible()) co_yield 0;
   const Weak<SceneObject> object = _tollgate_map_panel->sceneObject();
   if (!object->IsActiveSelf()) object->SetActive(true);

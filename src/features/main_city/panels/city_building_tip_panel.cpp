@@ -56,9 +56,8 @@ CityBuildingTipPanel::CityBuildingTipPanel()
 
 Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
   const auto open = [type] {
-    const auto panel = New<CityBuildingTipPanel>();
+    const auto panel = ShowNew<CityBuildingTipPanel>();
     panel->_type = type;
-    panel->Show();
     return panel;
   };
   if (type == ShowType::no_free_team || type == ShowType::mcity_level) return open();
