@@ -157,9 +157,8 @@ void CharacterControl::ShowLevelUp(int32_t level_before, int32_t level_now) {
 }
 
 void CharacterControl::ShowLevelTip(int32_t need_level) {
-  const auto tip = New<RoleUpgradeTipPanel>();
+  const auto tip = ShowNew<RoleUpgradeTipPanel>();
   tip->need_level = need_level;
-  tip->Show();
 }
 
 void CharacterControl::ShowChangeServer() { ShowNew<ChangeServerPanel>(); }
