@@ -61,9 +61,7 @@ void HeroSummonControl::ShowSummonListPanel() {
   ShowOne<HeroSummonListPanel>();
 }
 
-void HeroSummonControl::CloseListPanel() {
-  HideOne<HeroSummonListPanel>();
-}
+void HeroSummonControl::CloseListPanel() { HideOne<HeroSummonListPanel>(); }
 
 void HeroSummonControl::ShowSummonPanel(int32_t pool_id) {
   _summon_panel = ShowOne<HeroSummonPanel>();
@@ -71,9 +69,7 @@ void HeroSummonControl::ShowSummonPanel(int32_t pool_id) {
   model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_HERO);
 }
 
-void HeroSummonControl::ShowSummonRatioPanel(int32_t pool_id) {
-  ShowOne<HeroSummonRatioPanel>()->PoolID = pool_id;
-}
+void HeroSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<HeroSummonRatioPanel>()->PoolID = pool_id; }
 
 void HeroSummonControl::ShowSummon3xPanel() { ShowNew<HeroSummon3xPanel>(); }
 
@@ -92,8 +88,7 @@ bool HeroSummonControl::IsShowFanpaiEffect() const { return _summon_bg_panel && 
 
 bool HeroSummonControl::IsSummmonPanelVisable() const {
   const auto list = FindOne<HeroSummonListPanel>();
-  return IsInSummon() || (list && list->Visible()) ||
-         (_summon_panel && _summon_panel->Visible());
+  return IsInSummon() || (list && list->Visible()) || (_summon_panel && _summon_panel->Visible());
 }
 
 void HeroSummonControl::SetWaitingResult(bool waiting) {

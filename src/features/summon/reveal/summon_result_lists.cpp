@@ -340,11 +340,10 @@ void HeroSummonResultListPanel::OnGet() {
   PlayHide();
   const int32_t rating = CheckShowPingFenPanel();
   if (_stamp_id > 0 && _stamp_index > 0) {
-    const auto stamp = New<HeroSummonStampResultPanel>("summon_stamp_get_panel");
+    const auto stamp = ShowNew<HeroSummonStampResultPanel>("summon_stamp_get_panel");
     stamp->StampId = _stamp_id;
     stamp->StampIndex = _stamp_index;
     stamp->PingFen = rating;
-    stamp->Show(true);
   } else if (rating > 0 && !_is_study) {
     Log2::Empty().LogInfo("summon: the store rating is offered for sort {0}", rating);
     PluginMM::system->CheckShowRatePanel(rating);
@@ -481,11 +480,10 @@ void EquipSummonResultListPanel::OnClick(const std::string& id) {
   if (id == "btn_get") {
     PlayHide();
     if (_stamp_id > 0 && _stamp_index > 0) {
-      const auto stamp = New<HeroSummonStampResultPanel>("equip_stamp_get_panel");
+      const auto stamp = ShowNew<HeroSummonStampResultPanel>("equip_stamp_get_panel");
       stamp->StampId = _stamp_id;
       stamp->StampIndex = _stamp_index;
       stamp->PingFen = 0;
-      stamp->Show(true);
     }
     return;
   }
