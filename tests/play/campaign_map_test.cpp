@@ -30,6 +30,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/town.h"
 #include "tests/play/play.h"
+#include "tests/play/stage_play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -122,14 +123,7 @@ void CampaignMap::PlayTheFirstStage() {
   player.ReachBoard();
   for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
   ASSERT_TRUE(player.PlayBattle().is_win);
-  WaitForPanel<TollgatePassOKPanel>();
-  WaitUntil("the heroes' cards", [] {
-    const Weak<SceneObject> list = FindNode("teamlist");
-    return list && list->GetComponent<List>()->ItemCount() == 5;
-  });
-  Tap("btn_next");
-  WaitForPanel<TollgatePassRewardPanel>();
-  Tap("btn_leave");
+  PassTheWonStagesWindows();
 
   // Home reopens the map on the island of the next stage.
   WaitUntil("the map again", [] { return !PluginMM::scene->InFightScene && IslandOpen(); });

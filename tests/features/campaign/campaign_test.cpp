@@ -15,6 +15,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "tests/play/stage_play.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -293,15 +294,7 @@ TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
   for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
   ASSERT_TRUE(player.PlayBattle().is_win);
 
-  WaitForPanel<TollgatePassOKPanel>();
-  // A card for each hero of the line-up, the best of them marked.
-  WaitUntil("the heroes' cards", [] {
-    const Weak<SceneObject> list = FindNode("teamlist");
-    return list && list->GetComponent<List>()->ItemCount() == 5;
-  });
-  Tap("btn_next");
-  WaitForPanel<TollgatePassRewardPanel>();
-  Tap("btn_leave");
+  PassTheWonStagesWindows();
   WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
   EXPECT_EQ(Model().curInfo.cur_tollgate_id, 111020);
