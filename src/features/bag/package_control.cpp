@@ -85,9 +85,7 @@ void PackageControl::ShowShareItemTip(int32_t ch_equipid, int32_t equipid, const
   ShowTip(equipid);
 }
 
-void PackageControl::ShowPackagePanel() {
-  ShowOne<PackagePanel>();
-}
+void PackageControl::ShowPackagePanel() { ShowOne<PackagePanel>(); }
 
 bool PackageControl::IsPackagePanelVisable() const {
   const auto bag = FindOne<PackagePanel>();

@@ -41,7 +41,6 @@ class PackageControl : public Control {
   void HandleOnRecvGiftItemList(const Ref<PackChEquip::M2C_CH_EQUIP_GIFT_EQUIP_LIST>& data);
 
   const Ref<PackageModel> model = NewModel<PackageModel>(this);
-
 };
 
 }  // namespace dravik

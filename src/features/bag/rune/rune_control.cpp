@@ -4,9 +4,7 @@
 
 namespace dravik {
 
-void RuneControl::ShowTip(const Ref<entity::RuneBase>& info) {
-  ShowOne<RuneTipsPanel>()->info = info;
-}
+void RuneControl::ShowTip(const Ref<entity::RuneBase>& info) { ShowOne<RuneTipsPanel>()->info = info; }
 
 void RuneControl::ShowBigRuneTipe(int32_t runeid, int32_t orderby, bool pass) {
   const auto panel = ShowNew<RuneShowTipPanel>();
