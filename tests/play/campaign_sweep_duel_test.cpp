@@ -14,7 +14,7 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
-#include "features/shop/month_tip_panels.h"
+#include "features/shop/month/month_tip_panels.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/handler.h"
 #include "tests/play/play.h"

@@ -20,7 +20,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
-#include "features/shop/month_tip_panels.h"
+#include "features/shop/month/month_tip_panels.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_utils.h"
 #include "resource/lang/lang.h"

@@ -26,7 +26,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/shop/charge/charge_control.h"
-#include "features/shop/month_tip_panels.h"
+#include "features/shop/month/month_tip_panels.h"
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_control.h"
 #include "features/summon/hero_summon_control.h"

@@ -15,7 +15,7 @@
 #include "features/equip/equip_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
-#include "features/shop/exchange_shop_config.h"
+#include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"

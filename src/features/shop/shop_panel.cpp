@@ -9,7 +9,7 @@
 #include "features/main_ui/bottom_logic.h"
 #include "features/shop/charge/charge_logic.h"
 #include "features/shop/fund/fund_logic.h"
-#include "features/shop/month_card_logic.h"
+#include "features/shop/month/month_card_logic.h"
 #include "features/shop/shop_logic.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/widgets/controls/toggle_group.h"

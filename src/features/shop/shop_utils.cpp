@@ -13,7 +13,7 @@
 #include "features/bag/package_model.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_tip_panel.h"
-#include "features/shop/exchange_shop_config.h"
+#include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/vit_tip_panel.h"
 #include "platform/scene/scene_object.h"

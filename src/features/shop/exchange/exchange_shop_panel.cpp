@@ -1,4 +1,4 @@
-#include "features/shop/exchange_shop_panel.h"
+#include "features/shop/exchange/exchange_shop_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -6,7 +6,7 @@
 #include "data/defs/shop_defs.h"
 #include "data/entity/store/shop.h"
 #include "features/shop/charge/charge_control.h"
-#include "features/shop/exchange_shop_config.h"
+#include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_utils.h"
 #include "resource/lang/lang.h"

@@ -1,4 +1,4 @@
-#include "features/shop/month_card_logic.h"
+#include "features/shop/month/month_card_logic.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

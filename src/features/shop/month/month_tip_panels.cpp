@@ -1,9 +1,9 @@
-#include "features/shop/month_tip_panels.h"
+#include "features/shop/month/month_tip_panels.h"
 
 #include "core/module/plugin_mm.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
-#include "features/shop/month_card_logic.h"
+#include "features/shop/month/month_card_logic.h"
 #include "resource/lang/lang.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"

@@ -1,4 +1,4 @@
-#include "features/shop/seed_shop_panel.h"
+#include "features/shop/exchange/seed_shop_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -13,7 +13,7 @@
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
-#include "features/shop/exchange_shop_config.h"
+#include "features/shop/exchange/exchange_shop_config.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_utils.h"
 #include "resource/lang/lang.h"
