@@ -15,6 +15,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/canvas/canvas_renderer.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
@@ -23,7 +24,10 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/light/light_graphic.h"
+#include "ui/widgets/light/seed.h"
 
 namespace dravik {
 namespace {
@@ -34,6 +38,30 @@ constexpr int32_t kBrann = 1;   // Level 1 of quality 3, below his breakthrough.
 constexpr int32_t kTamsin = 6;  // Quality 1, waiting at a breakthrough at level 10, with its seed.
 constexpr int32_t kGrowthFruit = 21010115;
 constexpr int32_t kSeed = 21010344;
+
+/// The corners of the mesh that a graphic draws now.
+std::vector<Vector3> Corners(Graphic& graphic) {
+  std::vector<Vector3> corners;
+  for (const Vertex& vertex : graphic.canvasRenderer().vertices()) corners.push_back(vertex.position);
+  return corners;
+}
+
+/// A text of a light element's mesh: what its filler writes there now, and whether the mesh on the screen is the one
+/// drawn from it. The element bakes a shared copy of its template, which keeps the texts of its last baking until the
+/// next; empty where that copy's node is hidden.
+struct DrawnText {
+  DrawnText(LightGraphic& light, std::string_view path) {
+    const std::vector<Vector3> shown = Corners(light);
+    light.Rebuild(kGraphicDirty);
+    const Weak<SeedRoot> seed = SeedCache::GetSeed(light.prefab);
+    const ScopeExit release([&] { SeedCache::ReleaseSeed(seed); });
+    SeedElement* const element = seed->FindElement(path);
+    if (element && element->IsShown() && element->text()) text = element->text()->text();
+    on_screen = Corners(light) == shown;
+  }
+  std::string text;
+  bool on_screen = false;
+};
 
 /// Counts the hero updates that arrive.
 struct UpdateCount : Object {
@@ -189,8 +217,9 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   const Weak<SceneObject> cell = roster->FindChild(Format("heroitem{0}", kTamsin));
   const Weak<LightGraphic> light = mygui_ext::FindChild<LightGraphic>(cell, "hero_box_light");
   EXPECT_TRUE(light->IsActiveAndEnabled());
-  EXPECT_FALSE(mygui_ext::FindChild(cell, "hero_box")->IsActiveSelf());
-  EXPECT_EQ(light->data().As<HeroInfo>(), tamsin);
+  const DrawnText level(*light, "level");
+  EXPECT_EQ(level.text, Lang::GetString("common_lv", 1));
+  EXPECT_TRUE(level.on_screen) << "the card shows a drawing from before, the level before the breakthrough";
 }
 
 TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {

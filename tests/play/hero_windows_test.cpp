@@ -131,6 +131,48 @@ class HeroWindowsTest : public PlayTest {
   }
 };
 
+/// The roster's cards, row by row, those of the grid's empty places with them.
+Array<Weak<SceneObject>> RosterCards(const Ref<HeroPanel>& roster) {
+  Array<Weak<SceneObject>> cards;
+  for (const Ref<SceneObject>& row : roster->RowListGo()->sceneObject()->Children()) {
+    for (const Ref<SceneObject>& card : mygui_ext::FindChild(row, "list")->Children()) cards.push_back(card);
+  }
+  return cards;
+}
+
+TEST_F(HeroWindowsTest, TheRosterShownAgainDrawsTheCardsItKeptAndAMarkFollowsItsHeroToAnotherCard) {
+  ReachHome();
+  Tap("friend");
+  const Ref<HeroPanel> roster = WaitForPanel<HeroPanel>();
+  const Array<Weak<SceneObject>> first = RosterCards(roster);
+  ASSERT_FALSE(first.empty());
+  Tap("btn_exit");
+  WaitUntil("the roster closed", [&] { return !roster->IsShow(); });
+  RunFor(0.5);
+  Tap("friend");
+  WaitForPanel<HeroPanel>();
+  const Array<Weak<SceneObject>> again = RosterCards(roster);
+  EXPECT_EQ(again.size(), first.size());
+  EXPECT_FALSE(again.Any([&](const Weak<SceneObject>& card) { return !first.Contains(card); })) << "a card built anew";
+  for (const Ref<HeroInfo>& hero : roster->HeroDataList()) {
+    if (!hero->ch_info) continue;
+    const Weak<SceneObject> card = roster->FindChild(Format("heroitem{0}", hero->ch_heroid()));
+    EXPECT_EQ(mygui_ext::FindData<HeroInfo>(card), hero) << card->Path();
+  }
+
+  // Brann can raise a skill, so his card wears a mark; the strongest in the line-up, he moves to the first card.
+  const auto marked = [&](const Weak<SceneObject>& card) { return card->Find("flag") != nullptr; };
+  const Weak<SceneObject> before = roster->FindChild(Format("heroitem{0}", kBrann));
+  ASSERT_TRUE(marked(before));
+  ASSERT_NE(before, again[0]);
+  heroes()->GetHeroinfo(kBrann)->ch_info->fight_capacity = 1'000'000;
+  heroes()->OnHeroUpdate.Invoke(0, nullptr, nullptr);
+  ASSERT_EQ(again[0]->name, Format("heroitem{0}", kBrann));
+  EXPECT_TRUE(marked(again[0]));
+  EXPECT_NE(before->name, again[0]->name);
+  EXPECT_EQ(marked(before), heroes()->HaveUpSkillRedFlag(mygui_ext::FindData<HeroInfo>(before)));
+}
+
 TEST_F(HeroWindowsTest, SkillPointsPlacedAndConfirmedRaiseTheSkillAndLeaveTheBag) {
   const Ref<HeroInfoPanel> card = OpenCard(kBrann);
   const int64_t tomes = Held(kBrannTome);

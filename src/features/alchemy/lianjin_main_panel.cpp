@@ -11,7 +11,6 @@
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/lianjin_order_panel.h"
-#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -22,6 +21,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {

@@ -7,7 +7,6 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
-#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -16,6 +15,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/widgets/compound/number_input.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 
 namespace dravik {
 

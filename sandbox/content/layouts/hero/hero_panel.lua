@@ -1,7 +1,7 @@
 -- The hero roster: colour tabs and the camp filter over a grid of hero rows, the fruit store below, and the roads to
 -- the line-up and the collection book.
+-- The card is drawn whole by its light element, so it holds no ordinary small card ("hero_box") of its own.
 local card = node("heroitem", { size = { 180, 220 }, tap = true,
-  part("hero_item", { name = "hero_box", tap = false, at = "center", active = false }),
   light("hero_box_light", "hero_item", { at = "center", size = { 180, 220 } }),
   image("icon_new", "icon_new", { at = "top_left", pos = { 0, 6 }, size = { 64, 32 }, active = false }),
 })

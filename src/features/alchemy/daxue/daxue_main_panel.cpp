@@ -11,7 +11,6 @@
 #include "data/entity/item.h"
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/daxue/daxue_order_panels.h"
-#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
@@ -24,6 +23,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 

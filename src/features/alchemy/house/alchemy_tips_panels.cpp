@@ -7,7 +7,6 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/alchemy/lianjin_order_panel.h"
-#include "features/alchemy/lianjin_rows.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
@@ -17,6 +16,7 @@
 #include "ui/common/partical_def.h"
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 
 namespace dravik {
 

@@ -31,9 +31,12 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/layout/linear_layout_group.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/light/light_graphic.h"
+#include "ui/widgets/list/kept_items.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/text/string_utils.h"
 
@@ -84,6 +87,7 @@ HeroPanel::HeroPanel()
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit"}}),
+      _kept_rows(New<KeptItems>()),
       _filter_menu(AddChild<CommonMenuLogic>("filter_menu")) {
   _filter_menu->OnSelectdEvent.Add(this, &HeroPanel::selectMenu);
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroPanel::OnHeroUpdate);
@@ -134,6 +138,7 @@ void HeroPanel::packageupdate() {
 
 void HeroPanel::OnInit() {
   _rowlist = FindChild<List>("content/herobox/herocontent/herolist");
+  if (_rowlist) _rowlist->KeepFreedItems(_kept_rows);
   _filter_menu->item_list.clear();
   _filter_menu->item_list.push_back(New<SimpleMenuItem>(Lang::GetString("zhenying_tip1")));
   for (const auto& camp : DB::ZhenyingBaseList) {
@@ -151,6 +156,11 @@ void HeroPanel::OnShow() {
   m_selecttype = 0;
   SetActive("filter_menu", false);
   SetActive("content/herobox/listimage", true);
+}
+
+void HeroPanel::OnTerm() {
+  // Before the tree goes back to its pools, which would take the rows apart.
+  if (_rowlist) _rowlist->RemoveAllItems();
 }
 
 void HeroPanel::updateview() {
@@ -193,13 +203,18 @@ void HeroPanel::UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row) {
   mygui_ext::SetData(go, row);
   go->name = Format("herorow{0}", row->rowindex);
   if (const Weak<List> cards = mygui_ext::FindChild<List>(go, "list", false, false)) {
-    cards->UpdateItems(row->herolist, {this, &HeroPanel::UpdateCard});
+    DrawRowsInPlace(*cards.get(), row->herolist, {this, &HeroPanel::UpdateCard});
+    // A card hidden beyond a row that has grown narrower keeps no hero's name, for a tap or a mark to find.
+    for (int i = row->herolist.size(); i < cards->ItemCount(); ++i) cards->GetItem(i)->name = "empty_heroitem";
   }
 }
 
 void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
+  const std::string name = info->ch_info ? Format("{0}{1}", kCardPrefix, info->ch_heroid()) : "empty_heroitem";
+  // A card drawn for another hero loses that hero's mark.
+  if (go->name != name) go->GetOrAddComponent<UIState>()->ClearTmpGo();
+  go->name = name;
   if (info->ch_info) {
-    go->name = Format("{0}{1}", kCardPrefix, info->ch_heroid());
     mygui_ext::SetData(go, info);
     mygui_ext::SetActive(go, "icon_new", info->is_new);
     const std::string flag = Format("HeroPanel/{0}", go->name);
@@ -209,11 +224,10 @@ void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
       RemoveFlag(flag);
     }
   } else {
-    go->name = "empty_heroitem";
     mygui_ext::SetData(go, Value());
     mygui_ext::SetActive(go, "icon_new", false);
   }
-  // The card is one light element; the ordinary small card beside it stays hidden.
+  // The card is one light element; an ordinary small card beside it, where a layout has one, stays hidden.
   if (const Weak<LightGraphic> light = mygui_ext::FindChild<LightGraphic>(go, "hero_box_light", false, false)) {
     light->UpdateUI<Ref<HeroInfo>>([](IUIRoot& ui, const Ref<HeroInfo>& hero) { HeroUtils::updateHeroItem(ui, hero); },
                                    info);

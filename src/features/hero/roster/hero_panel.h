@@ -6,6 +6,7 @@
 namespace dravik {
 
 class CommonMenuLogic;
+class KeptItems;
 class List;
 struct HeroInfoRow;
 struct SimpleMenuItem;
@@ -37,6 +38,7 @@ class HeroPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnTerm() override;
   void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
@@ -57,6 +59,8 @@ class HeroPanel : public MyPanel2 {
   int32_t m_selecttype = 0;       ///< The colour tab, 0 for all.
   int32_t m_select_zhenying = 0;  ///< The camp filter, 0 for all.
   Weak<List> _rowlist;
+  /// The rows with their cards, built once and kept between showings, so that an opening only draws them.
+  const Ref<KeptItems> _kept_rows;
   Ref<CommonMenuLogic> _filter_menu;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/widgets/core/record_io.h"
 #include "ui/widgets/core/ui_root.h"
 #include "ui/widgets/list/dynamic_items.h"
+#include "ui/widgets/list/kept_items.h"
 #include "ui/widgets/list/list_anim.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -122,6 +123,12 @@ void List::RemoveAllItems() {
   FreeChildren();
   if (_dynamic) _dynamic->Forget();
   _update_handler = nullptr;
+}
+
+void List::KeepFreedItems(const Ref<KeptItems>& kept) {
+  if (!_item_creator) throw UsageError("KeepFreedItems, the list builds no items of a tree");
+  kept->Serve(_item_creator);
+  _item_creator = kept;
 }
 
 void List::RepaintItems() {

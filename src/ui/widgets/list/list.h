@@ -9,6 +9,7 @@ namespace dravik {
 class DynamicItems;
 class HorizontalOrVerticalLayoutGroup;
 struct IItemCache;
+class KeptItems;
 class ListAnim;
 class ScrollRect;
 class Toggle;
@@ -50,6 +51,8 @@ class List : public UIBehaviour {
   }
   /// Drops the data, the selection and the filler too.
   void RemoveAllItems();
+  /// From now on the items that the list frees wait in `kept`, built, for its next items. A list of a UI tree only.
+  void KeepFreedItems(const Ref<KeptItems>& kept);
   /// Runs the filler again, with the data attached to each item.
   void RepaintItems();
   // These two give null when the element has no item.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
 
 /// Draws a static list's rows on the items already there and builds only those that are missing, so that a redraw of
 /// a list that does not grow makes no item, and a row's button held down keeps its object across the redraw. Items
-/// beyond the rows are hidden, without data. The first drawing goes through the list itself.
+/// beyond the rows are hidden, without data or marks. The first drawing goes through the list itself.
 template <class Elements>
 void DrawRowsInPlace(List& list, const Elements& rows,
                      Action<Weak<SceneObject>, ItemData::ElementOf<Elements>> filler) {
@@ -22,7 +22,7 @@ void DrawRowsInPlace(List& list, const Elements& rows,
   for (const int count = list.ItemCount(); index < count; ++index) {
     const Weak<SceneObject> item = list.GetItem(index);
     item->SetActive(false);
-    mygui_ext::SetData(item, Value());
+    item->GetOrAddComponent<UIState>()->ClearTmpGo();
   }
 }
 
