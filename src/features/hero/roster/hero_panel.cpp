@@ -33,7 +33,6 @@
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/clip_slider.h"
-#include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/list/kept_items.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/list/rows_in_place.h"
@@ -227,13 +226,7 @@ void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
     mygui_ext::SetData(go, Value());
     mygui_ext::SetActive(go, "icon_new", false);
   }
-  // The card is one light element; an ordinary small card beside it, where a layout has one, stays hidden.
-  if (const Weak<LightGraphic> light = mygui_ext::FindChild<LightGraphic>(go, "hero_box_light", false, false)) {
-    light->UpdateUI<Ref<HeroInfo>>([](IUIRoot& ui, const Ref<HeroInfo>& hero) { HeroUtils::updateHeroItem(ui, hero); },
-                                   info);
-    light->sceneObject()->SetActive(true);
-  }
-  mygui_ext::SetActive(go, "hero_box", false, false);
+  HeroUtils::DrawLightCard(go, info);
 }
 
 void HeroPanel::updateGuoShi() {

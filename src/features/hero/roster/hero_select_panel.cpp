@@ -97,7 +97,7 @@ void HeroSelectPanel::UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row) {
 }
 
 void HeroSelectPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
-  HeroUtils::updateHeroItem(mygui_ext::FindChild(go, "hero_box"), info);
+  HeroUtils::DrawLightCard(go, info);
   mygui_ext::SetActive(go, "icon_new", false);
   const Weak<SceneObject> warn = mygui_ext::FindChild(go, "warn");
   if (!info->ch_info) {

@@ -22,6 +22,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/light/light_graphic.h"
 #include "ui/widgets/light/light_ui_utils.h"
 #include "ui/widgets/list/list.h"
 
@@ -68,6 +69,14 @@ void updateHeroItem(const Node& heroitemgo, const Ref<HeroInfo>& info) {
                                     : Lang::GetString("common_lv", level));
   SetActive(heroitemgo, "arrtri_info", true);
   SetText(heroitemgo, "arrtri_info/power", info->ch_info->fight_capacity);
+}
+
+void DrawLightCard(const Weak<SceneObject>& card, const Ref<HeroInfo>& info) {
+  if (const Weak<LightGraphic> light = FindChild<LightGraphic>(card, "hero_box_light", false, false)) {
+    light->UpdateUI<Ref<HeroInfo>>([](IUIRoot& ui, const Ref<HeroInfo>& hero) { updateHeroItem(ui, hero); }, info);
+    light->sceneObject()->SetActive(true);
+  }
+  SetActive(card, "hero_box", false, false);
 }
 
 void updateHeroItem(IUIRoot& heroitemgo, const Ref<HeroInfo>& info) {

@@ -21,6 +21,9 @@ namespace dravik::HeroUtils {
 void updateHeroItem(const Weak<SceneObject>& heroitemgo, const Ref<HeroInfo>& info);
 /// The same card in a light list.
 void updateHeroItem(IUIRoot& heroitemgo, const Ref<HeroInfo>& info);
+/// A grid's card drawn whole by its light element "hero_box_light", which it shows; an ordinary small card
+/// "hero_box" beside it, where the layout has one, stays hidden.
+void DrawLightCard(const Weak<SceneObject>& card, const Ref<HeroInfo>& info);
 /// The line-up mark of a card.
 void updateHeroItemRightIcon(const Weak<SceneObject>& heroitemgo, const Ref<HeroInfo>& info);
 /// One mark for each breakthrough step reached. Each gives the node of the quality's box.
