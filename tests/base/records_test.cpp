@@ -43,6 +43,14 @@ TEST(Value, ConvertsWithRangeChecks) {
   EXPECT_THROW(Value(New<Item>()).Cast<Row>(), CastError);
 }
 
+TEST(Value, AValueMovedFromNamesItsKindAsNone) {
+  Value object = New<Item>();
+  const Value taken = std::move(object);
+  EXPECT_EQ(taken.KindName(), "Item");
+  EXPECT_EQ(object.KindName(), "none");
+  EXPECT_EQ(object.ToString(), "");
+}
+
 TEST(Record, TableListsInheritedFieldsFirst) {
   const Ref<Record> row = RecordTypeOf<Row>().Create();
   Array<std::string_view> names;

@@ -111,7 +111,10 @@ Value Value::operator[](int index) const {
 
 std::string_view Value::KindName() const {
   static constexpr std::array kNames{"none", "bool", "int32", "int64", "float", "double", "text", "list", "table"};
-  return IsObject() ? GetObject()->TypeName() : kNames[_data.index()];
+  if (!IsObject()) return kNames[_data.index()];
+  // A value moved from keeps its kind, but no longer its object.
+  const Object* object = GetObject();
+  return object ? object->TypeName() : kNames[0];
 }
 
 bool Value::operator==(const Value& other) const { return _data == other._data; }
