@@ -128,6 +128,7 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
   WaitUntil("the level-up mode", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
   const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
   const int64_t fruit = Held(kGrowthFruit);
+  const int64_t health = brann->ch_info->attrs->max_hp;
   TapOnCard(card, "btn_up");
   // Level 1 of quality 3 needs 120 experience, and a fruit of the college's first level gives 100.
   WaitUntil("the experience", [&] { return brann->ch_info->exp_own == 100; });
@@ -143,6 +144,12 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
   WaitUntil("the redrawn fruit count", [&] {
     const auto num = mygui_ext::FindChild(card->GetCurItem(), "upitem1/item/bottombox/bottom1/num", false, false);
     return num && mygui_ext::GetText(num).find(ToText(fruit - 2)) != std::string::npos;
+  });
+  // The level's attributes, at the step's gain for a level, which the level box previewed.
+  EXPECT_EQ(brann->ch_info->attrs->max_hp, health + 30);
+  WaitUntil("the health rolled up", [&] {
+    const auto value = mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/hp_info/value", false, false);
+    return value && mygui_ext::GetText(value).starts_with(ToText(health + 30));
   });
 }
 

@@ -11,6 +11,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/town.h"
+#include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
 
@@ -122,6 +123,18 @@ Ref<entity::HeroTuPoBase> StepOf(const HeroDetail& hero, const entity::HeroUpLev
   });
 }
 
+/// The attributes that the levels gained add, at the step's gain for each level, which the card's preview shows.
+void AddLevelGain(HeroDetail& hero, const entity::HeroTuPoBase& step, int32_t levels) {
+  if (levels <= 0) return;
+  const auto gain = New<PackChEquip::Effects>();
+  ConvertUtils::SetProperty(gain, step.upgrade_attr, levels);
+  const Ref<PackChEquip::Effects> attrs = hero.attrs ? hero.attrs : New<PackChEquip::Effects>();
+  attrs->max_hp = attrs->max_hp.value_or(0) + gain->max_hp.value_or(0);
+  attrs->attack = attrs->attack.value_or(0) + gain->attack.value_or(0);
+  attrs->defence = attrs->defence.value_or(0) + gain->defence.value_or(0);
+  hero.attrs = attrs;
+}
+
 /// Feeds the fruit: each use gives the experience of the account's college level, and the level rises while the
 /// experience covers it, never past the breakthrough's level. `one_level` takes the uses that finish the level.
 void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t use_gold, bool one_level) {
@@ -155,6 +168,7 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   }
   hero->level = level;
   hero->exp_own = static_cast<int32_t>(exp);
+  AddLevelGain(*hero, *step, level - before);
   Grown(session, change, hero, level > before ? 4 : 5);
 }
 
