@@ -17,6 +17,8 @@ constexpr std::string_view kReportedTimeKey = "crash_report_time";
 
 /// Absent until the watch begins.
 Optional<std::string> g_custom_log;
+/// Named once, when the watch begins: the trail is saved again and again.
+Files::Path g_custom_log_file;
 bool g_has_unsaved_lines = false;
 float g_time_to_save = 0;
 std::terminate_handler g_next_handler = nullptr;
@@ -73,6 +75,7 @@ void InitCustomReport(const Optional<NativeCrash>& native_crash) {
   }
   if (!g_next_handler) g_next_handler = std::set_terminate(OnDomainUnhandleException);
   g_custom_log.emplace();
+  g_custom_log_file = GetCustomLogFilename();
 }
 
 void AddCustomLog(std::string_view key, std::string_view value) {
@@ -88,7 +91,7 @@ void UpdateCustomLog() {
   if (!g_has_unsaved_lines || g_time_to_save >= AppTime::time) return;
   g_time_to_save = AppTime::time + kSaveSeconds;
   g_has_unsaved_lines = false;
-  Files::Write(GetCustomLogFilename(), *g_custom_log);
+  Files::Write(g_custom_log_file, *g_custom_log);
 }
 
 std::string MinisizeIosCrashLog(std::string_view text) {

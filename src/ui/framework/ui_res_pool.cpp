@@ -187,7 +187,14 @@ int UIResPool::GetAnimLen(int face_id) {
 Ref<Sprite> UIResPool::GetSprite(int face_id, float time_start) {
   const int frames = HasAnim(face_id) ? GetAnimLen(face_id) : 1;
   if (frames == 0) return nullptr;
-  return LoadSprite(GetSpriteId(face_id, TruncToInt((HostClock::Time() - time_start) * kFaceFramesPerSecond) % frames));
+  return LoadSprite(
+      FrameSpriteId(face_id, TruncToInt((HostClock::Time() - time_start) * kFaceFramesPerSecond) % frames));
+}
+
+const std::string& UIResPool::FrameSpriteId(int face_id, int frame) {
+  std::string& id = _frame_sprite_ids.GetOrAdd((int64_t{face_id} << 32) | static_cast<uint32_t>(frame));
+  if (id.empty()) id = GetSpriteId(face_id, frame);
+  return id;
 }
 
 Ref<Sprite> UIResPool::GetUnderLineSprite(bool has_anim) {

@@ -72,6 +72,7 @@ class UIResPool : public Component,
   using Items = OrderedMap<std::string, Ref<DownloadItem2>>;
 
   int GetAnimLen(int face_id);
+  const std::string& FrameSpriteId(int face_id, int frame);
 
   Items _texs;
   Items _atlas;
@@ -82,6 +83,8 @@ class UIResPool : public Component,
   // By face id.
   Optional<OrderedMap<int, int>> _frame_counts;
   OrderedMap<int, int> _char_nums;
+  /// By face id and frame: a moving face asks for its frame's sprite in every frame that draws it.
+  OrderedMap<int64_t, std::string> _frame_sprite_ids;
 };
 
 }  // namespace dravik
