@@ -49,8 +49,10 @@ class FrameMeter {
     const int64_t allocations = AllocationsSoFar();
     const auto cpu = ThreadCpuTime();
     ClientDriver::Step();
-    _times.Add(ThreadCpuTime() - cpu);
+    const auto spent = ThreadCpuTime() - cpu;
+    // Before the meter's own lists grow.
     const int64_t made = AllocationsSoFar() - allocations;
+    _times.Add(spent);
     _allocations += made;
     _allocating += made > 0 ? 1 : 0;
     _most_calls = std::max(_most_calls, Graphics::DrawCallCount() - calls);
@@ -72,12 +74,14 @@ class FrameMeter {
   int64_t _frames = 0;
 };
 
-/// Home with the mouse resting on the bottom bar's bag, every frame batched into draw calls.
+/// Home with the mouse resting on the bottom bar's bag, every frame batched into draw calls, once the client has saved
+/// what the login brought: the chat's histories within 10 s, the crash report's trail within 5 s.
 void RestAtHome() {
+  constexpr int kSettlingFrames = 600;
   HomeClient();
   Graphics::SetDryDrawing(true);
   InputQueue::MoveMouse(ClientDriver::CenterOf(ClientDriver::WaitForNode("bag")));
-  ClientDriver::Step(100);
+  ClientDriver::Step(kSettlingFrames);
 }
 
 /// What this process holds, the sandbox's share with it.
