@@ -43,6 +43,10 @@ template <class Visit, class Other>
 /// How a field holds its values, as its flags say.
 enum class Shape { kRequired, kOptional, kRepeated, kIntHash };
 
+/// The variable of a single value of that shape.
+template <class T, Shape kShape>
+using Held = std::conditional_t<kShape == Shape::kOptional, Optional<T>, Required<T>>;
+
 inline Shape ShapeOf(const CPBFieldInfo& field) {
   if (field.bIsIntHash) return Shape::kIntHash;
   if (field.bRepeat) return Shape::kRepeated;

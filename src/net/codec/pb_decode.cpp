@@ -136,9 +136,6 @@ struct Progress {
   int records = 0;
 };
 
-template <class T, Shape kShape>
-using Held = std::conditional_t<kShape == Shape::kOptional, Optional<T>, Required<T>>;
-
 }  // namespace
 
 /// Reads one table into a new record.

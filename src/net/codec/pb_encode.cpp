@@ -146,9 +146,6 @@ constexpr size_t kMaxDirectContent = (1 << 14) - 1;
   }
 }
 
-template <class T, Shape kShape>
-using Held = std::conditional_t<kShape == Shape::kOptional, Optional<T>, Required<T>>;
-
 }  // namespace
 
 /// Writes the table of one record.
