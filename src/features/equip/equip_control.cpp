@@ -89,11 +89,10 @@ void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& i
 }
 
 void EquipControl::ShowItemGet(int32_t itemid, int32_t from, const Ref<Object>& param) {
-  if (!itemgetpanel) itemgetpanel = New<ItemGetPanel>();
+  itemgetpanel = ShowOne<ItemGetPanel>();
   itemgetpanel->NeedItemid = itemid;
   itemgetpanel->source_panel_type = from;
   itemgetpanel->source_panel_param = param;
-  itemgetpanel->Show();
 }
 
 void EquipControl::HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data) {
