@@ -92,8 +92,7 @@ ActiveGiftCalenderPanel::ActiveGiftCalenderPanel(int active_id)
 }
 
 Ref<MyPanel2> ActiveGiftCalenderPanel::ShowPanel(int active_id) {
-  p = New<ActiveGiftCalenderPanel>(active_id);
-  p->Show();
+  p = ShowNew<ActiveGiftCalenderPanel>(active_id);
   return p;
 }
 
@@ -173,8 +172,7 @@ ActiveGiftListPanel::ActiveGiftListPanel(int active_id)
 }
 
 Ref<MyPanel2> ActiveGiftListPanel::ShowPanel(int active_id) {
-  p = New<ActiveGiftListPanel>(active_id);
-  p->Show();
+  p = ShowNew<ActiveGiftListPanel>(active_id);
   return p;
 }
 

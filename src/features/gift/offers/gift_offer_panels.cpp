@@ -64,16 +64,14 @@ EquipChargePanel::EquipChargePanel(const Kind& kind)
 EquipSChargePanel::EquipSChargePanel() : EquipChargePanel(kEquipS) {}
 
 Ref<MyPanel2> EquipSChargePanel::ShowPanel() {
-  p = New<EquipSChargePanel>();
-  p->Show();
+  p = ShowNew<EquipSChargePanel>();
   return p;
 }
 
 EquipSSChargePanel::EquipSSChargePanel() : EquipChargePanel(kEquipSS) {}
 
 Ref<MyPanel2> EquipSSChargePanel::ShowPanel() {
-  p = New<EquipSSChargePanel>();
-  p->Show();
+  p = ShowNew<EquipSSChargePanel>();
   return p;
 }
 
