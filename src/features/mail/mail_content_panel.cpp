@@ -35,7 +35,7 @@ MailContentPanel::MailContentPanel()
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
                                                     Action<> call_back, Action<> del_call_back, bool is_fetched,
                                                     uint32_t sort_id) {
-  if (!_panel) _panel = New<MailContentPanel>();
+  _panel = ShowOne<MailContentPanel>();
   _panel->_title = std::move(title);
   _panel->_content = std::move(content);
   _panel->_reward_list = std::move(reward_list);
@@ -43,7 +43,6 @@ Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::stri
   _panel->_del_call_back = std::move(del_call_back);
   _panel->_is_fetched = is_fetched;
   _panel->_sort_id = sort_id;
-  _panel->Show();
   return _panel;
 }
 
