@@ -348,9 +348,8 @@ void MainCityControl::ShowBuilidngListPanel(int postion_id) {
 void MainCityControl::ShowBuildMovePanel(const Detail& move_build) {
   if (!PluginMM::funopen->IsFuncOpen(kMoveFunction)) return;
   _is_change_postion = true;
-  if (!_move_panel) _move_panel = New<CityBuildingMovePanel>();
+  _move_panel = ShowOne<CityBuildingMovePanel>();
   _move_panel->StartMoveBuilding = move_build;
-  _move_panel->Show();
   SceneTask::Run(_PlayMoveingBuildingEffect(move_build->position_id));
 }
 
@@ -364,10 +363,9 @@ void MainCityControl::ShowArenaPanel(const Detail& building_info) {
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {
   const auto open_window = [&] {
-    if (!_speed_up_panel) _speed_up_panel = New<CityBuildingSpeedupPanel>();
+    _speed_up_panel = ShowOne<CityBuildingSpeedupPanel>();
     _speed_up_panel->Sort = sort;
     _speed_up_panel->BuildInfo = build_info;
-    _speed_up_panel->Show();
   };
   const int now = TimeUtils::GetServerTimeSec();
   switch (sort) {

@@ -174,8 +174,7 @@ void AdsRewardTipsPanel::OnClick(const std::string& id) {
 
 void AdsBehavior::UpdateAdsInfo() {
   if (!_panel) {
-    _panel = New<AdsHeadPanel>();
-    _panel->Show();
+    _panel = ShowNew<AdsHeadPanel>();
   }
   if (_panel->Visible()) _panel->UpdateUI();
 }

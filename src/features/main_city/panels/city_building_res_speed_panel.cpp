@@ -47,9 +47,8 @@ CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
                 .closes_on = {CompId::OUTSIDE}}) {}
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {
-  if (!_panel) _panel = New<CityBuildingResSpeedPanel>();
+  _panel = ShowOne<CityBuildingResSpeedPanel>();
   _panel->_build_info = info;
-  _panel->Show();
 }
 
 std::pair<float, float> CityBuildingResSpeedPanel::BoostOf(int32_t equip_id, int kind) {
