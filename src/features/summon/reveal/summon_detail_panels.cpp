@@ -32,10 +32,9 @@ HeroSummonDetailInfoPanel::HeroSummonDetailInfoPanel()
     : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = 5000, .mode = ShowMode::Effect}) {}
 
 Ref<HeroSummonDetailInfoPanel> HeroSummonDetailInfoPanel::ShowHero(const Ref<GetOneHero>& hero_data) {
-  if (!_panel) _panel = New<HeroSummonDetailInfoPanel>();
+  _panel = ShowOne<HeroSummonDetailInfoPanel>();
   _panel->EffectFinish = false;
   _panel->_hero_data = hero_data;
-  _panel->Show(true);
   return _panel;
 }
 
