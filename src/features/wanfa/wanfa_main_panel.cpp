@@ -81,9 +81,8 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .depth 
 }
 
 Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) {
-  if (!_panel) _panel = New<WanfaMainPanel>();
+  _panel = ShowOne<WanfaMainPanel>();
   _panel->wanfa_id = wanfa_id;
-  _panel->Show();
   return _panel;
 }
 
