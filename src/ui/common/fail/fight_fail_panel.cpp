@@ -27,9 +27,8 @@ void FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   const auto& role = PluginMM::character->model->Character;
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHANBAI_REMIND)) return;
   if (!role || role->max_tollgate_id > kLastAdvisedStage) return;
-  if (!failpanel) failpanel = New<FightFailPanel>();
+  failpanel = ShowOne<FightFailPanel>();
   failpanel->last_scene_sortid = last_scene_sort_id;
-  failpanel->Show(true);
 }
 
 void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }

@@ -29,11 +29,10 @@ CommonPlayerInfoPanel::CommonPlayerInfoPanel()
 
 Ref<CommonPlayerInfoPanel> CommonPlayerInfoPanel::ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id,
                                                             int32_t zhenrong_type) {
-  p = New<CommonPlayerInfoPanel>();
+  p = ShowNew<CommonPlayerInfoPanel>();
   p->wanfa_id = wanfa_id == 0 ? 1 : wanfa_id;
   p->zhenrong_type = zhenrong_type;
   p->playerinfo = data;
-  p->Show(true);
   return p;
 }
 
