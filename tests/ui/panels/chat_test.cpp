@@ -22,7 +22,7 @@ Ref<ChatMessageItem> Message(std::string key, std::string nick, int32_t age, std
   return item;
 }
 
-/// Both sides of a talk, a hero share and a system line, on a role of its own.
+/// Both sides of a talk, a hero share, an item share, a voice message and a system line, on a role of its own.
 void SampleTalk() {
   UILogic::GetFuncOpenHandler = [](int) { return true; };
   const auto role = New<entity::Character>();
@@ -43,6 +43,15 @@ void SampleTalk() {
   share->langparams =
       R"(["blue1","hero_share_normal&ch_heroid=901&unique_key=rival-7&heroid=10101","{hero_title:10101}"])";
   world->AddOneMsg(share);
+  const Ref<ChatMessageItem> piece = Message("me-1", "Wanderer", 90, "");
+  piece->bItemProhibit = true;
+  piece->langid = "chat_item_prohibitnew";
+  piece->langparams =
+      R"(["blue1","item_share_normal&item_id=22010301&unique_key=me-1&ch_equipid=8801","{equip_title:22010301}"])";
+  world->AddOneMsg(piece);
+  const Ref<ChatMessageItem> voice = Message("rival-7", "Corsair Ilse", 60, "");
+  voice->voice_id = "rival-7_101_4";
+  world->AddOneMsg(voice);
   const Ref<ChatMessageItem> notice = Message("", "", 30, "The world boss awakens in ten minutes!");
   notice->is_gm = true;
   world->AddOneMsg(notice);

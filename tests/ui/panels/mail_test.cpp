@@ -23,6 +23,11 @@ Ref<RewardContent> Items(uint32_t equip_id, uint32_t num) {
   });
 }
 
+/// The texts of a mail without items.
+Ref<RewardContent> TextsOnly() {
+  return Make<RewardContent>([](auto& c) { c.var1 = "Wanderer"; });
+}
+
 /// A mail waiting, one claimed, one of texts only; a pinned notice and one with the notice look.
 void SampleMailbox() {
   const auto now = static_cast<uint32_t>(TimeUtils::GetServerTimeSec());
@@ -41,7 +46,7 @@ void SampleMailbox() {
   };
   OpcodeMap::DispatchProbuf(ToInt(M2C_REWARD_GET::kOpcode), Make<M2C_REWARD_GET>([&](auto& r) {
     r.sort_id = 1U;
-    r.reward = Array{mail(1, Items(21010114, 2), 0), mail(2, Items(21010107, 5), 1), mail(3, nullptr, 0)};
+    r.reward = Array{mail(1, Items(21010114, 2), 0), mail(2, Items(21010107, 5), 1), mail(3, TextsOnly(), 0)};
   }));
   const auto notice = [&](uint32_t id, std::string title, uint32_t look) {
     return Make<RewardNotice>([&](auto& n) {
