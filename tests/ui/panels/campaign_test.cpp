@@ -127,6 +127,8 @@ PANEL_ROW(TollgateEnterPanel) {
   // A fruit store partly filled, whose gauge lies under the reward's box.
   const auto role = New<entity::Character>();
   role->fruit_capacity = 1000;
+  role->vit = 48;
+  role->max_vit = 60;
   PluginMM::character->model->Character = role;
   PluginMM::package->model->fruit_num = 169;
   return TollgateEnterPanel::ShowPanel(111010);

@@ -32,6 +32,8 @@ void SampleRole() {
   role->gender = 2;
   role->level = 12;
   role->exp = 300;
+  role->vit = 52;
+  role->max_vit = 60;
   role->head_frame_id = 2;
   role->head_drawing_pin_id = 1;
   role->build_sum_level = 17;
