@@ -2,6 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/store/shop.h"
+#include "features/chat/chat_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_utils.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int32_t kGrove = 7;
 constexpr int32_t kMarket = 1;
 constexpr int32_t kScrolls = 4;
+constexpr int32_t kWorldChat = 1;
 /// Simulated seconds for an answer, refusals included.
 constexpr double kAnswerSeconds = 2;
 
@@ -38,12 +40,20 @@ void ReadMail() {
   mailbox.RemoveDelMail({});
 }
 
+/// A world message, whose echo goes into the history that is saved every ten seconds.
+void Chat() {
+  static int sent = 0;
+  const Ref<ChatMessageItem> message = ChatMessageItem::GetMyMessageInfo(kWorldChat);
+  message->chat_content = Format("Errand {0}", ++sent);
+  PluginMM::chat->model->SendMsg(message);
+}
+
 }  // namespace
 
 void Errands::Run(ClientDriver& driver, int rounds) {
   driver.ReachHome();
   for (int round = 0; round < rounds; ++round) {
-    for (void (*errand)() : {Summon, Buy, ReadMail}) {
+    for (void (*errand)() : {Summon, Buy, ReadMail, Chat}) {
       errand();
       ClientDriver::RunFor(kAnswerSeconds);
     }

@@ -5,8 +5,9 @@ namespace dravik::sandbox {
 class ClientDriver;
 
 /// What a player does at home over and over, so that a kill may fall in the middle of any of it: a ten-draw in the
-/// grove, a purchase in the market, and a mail read, whose mark goes into the settings. Each waits for its answer, or
-/// for a refusal once the money runs out. docs/soak.md describes the trial that uses them.
+/// grove, a purchase in the market, a mail read, whose mark goes into the settings, and a chat message, which goes into
+/// the chat history. Each waits for its answer, or for a refusal once the money runs out. docs/soak.md describes the
+/// trial that uses them.
 namespace Errands {
 
 /// Makes that many rounds of the three, from home.

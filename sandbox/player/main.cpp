@@ -64,7 +64,7 @@ void Declare(CLI::App& command, Options& options) {
   command.add_option("--random-inputs", options.inputs, "First make so many random taps, drags and back keys");
   command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
   command.add_option("--errands", options.errands,
-                     "First make so many rounds of a summon, a purchase and a mail read at home");
+                     "First make so many rounds of a summon, a purchase, a mail read and a chat message at home");
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
   command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")

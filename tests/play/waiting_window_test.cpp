@@ -5,6 +5,8 @@
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/chat/chat_control.h"
+#include "features/chat/chat_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
@@ -17,6 +19,7 @@
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "tests/play/town_play.h"
+#include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
 
@@ -31,6 +34,8 @@ constexpr int32_t kWelcomeItem = 21010114;
 constexpr int32_t kGrove = 7;
 constexpr int32_t kGroveTicket = 21010026;
 constexpr int32_t kFirstStage = 111010;
+constexpr int32_t kWorldChat = 1;
+constexpr std::string_view kChatText = "Is anyone there?";
 constexpr std::string_view kRetryButton = "btns_list/btn2";
 
 enum class Fault { kCut, kStall, kRubbish };
@@ -147,6 +152,14 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
     Tap(WaitForPanel<MailContentPanel>()->FindChild("btn"));
   }
 
+  static void SendChat(WaitingWindow&) {
+    if (!UIManager::FindPanel<ChatPanel>()) Tap("text_info");
+    const auto chat = WaitForPanel<ChatPanel>();
+    chat->FindChild<InputField>("chat_text_input")->set_text(kChatText);
+    RunFor(0.1);
+    Tap(chat->FindChild("btn_send"));
+  }
+
   static int64_t Diamonds() { return Role().gold; }
   /// A draw spends one or the other.
   static int64_t DiamondsAndTickets() {
@@ -155,6 +168,13 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
   static int64_t MineStatus() { return At(kMine)->status.value_or(0); }
   static int64_t Fighting() { return PluginMM::fight->IsFighting ? 1 : 0; }
   static int64_t WelcomeItems() { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem); }
+  /// The player's own messages of that text in the world chat, which its list shows.
+  static int64_t ChatsSent() {
+    const auto& history = *PluginMM::chat->model->getchatHistory(kWorldChat)->queue_list;
+    return std::ranges::count_if(history, [](const Ref<ChatMessageItem>& message) {
+      return message->unique_key == Role().unique_key && message->chat_content == kChatText;
+    });
+  }
 };
 
 const Errand kErrands[] = {
@@ -168,6 +188,8 @@ const Errand kErrands[] = {
      WaitingWindow::Fighting, [](int64_t) { return WaitingWindow::Fighting() == 1; }},
     {"MailClaim", OpCodes_C2S::C2M_REWARD_FETCH, OpCodes_S2C::M2C_REWARD_FETCH_OK, WaitingWindow::ClaimMail,
      WaitingWindow::WelcomeItems, [](int64_t before) { return WaitingWindow::WelcomeItems() == before + 2; }},
+    {"ChatSend", OpCodes_C2S::C2B_CHAT, OpCodes_S2C::B2C_CHAT, WaitingWindow::SendChat, WaitingWindow::ChatsSent,
+     [](int64_t before) { return WaitingWindow::ChatsSent() == before + 1; }},
 };
 
 TEST_P(WaitingWindow, TellsThePlayerShowsNothingDoneAndTheErrandGoesThroughOnceOnlineAgain) {
