@@ -17,6 +17,8 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/roster/hero_panel.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
@@ -226,6 +228,20 @@ TEST_F(CampaignMap, APassedStagesTapOffersTheCurrentStageOrItself) {
   WaitForPanel<CommonMessagePanel>();
   Tap("btn_group/btn1");
   WaitForPanel<CommonRewardPanel>();
+}
+
+/// A window that closes over an island replays the entrance of the parts that show: the chapter strip hides the bottom
+/// menu, which has nothing to replay.
+TEST_F(CampaignMap, AWindowClosingOverAnIslandReplaysOnlyThePartsThatShow) {
+  OpenMap();
+  RunFor(0.3);
+  ASSERT_FALSE(Panel().FindChild("bottom")->IsActiveInHierarchy());
+  PluginMM::hero->ShowMain();
+  const Ref<HeroPanel> heroes = WaitForPanel<HeroPanel>();
+  Tap(heroes->FindChild("btn_exit"));
+  WaitUntil("the roster closed", [] { return !UIManager::FindPanel<HeroPanel>(); });
+  EXPECT_FALSE(Panel().FindChild("bottom")->IsActiveInHierarchy());
+  EXPECT_TRUE(Panel().FindChild("money_bar")->IsActiveInHierarchy());
 }
 
 /// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.

@@ -175,7 +175,7 @@ Routine TollgateMapPanel::_HandleMapEvent(int32_t chapter_id, int32_t status, in
     SetActive("stage_info", false);
     if (show_menu) {
       _bottommenu->SetActive(true);
-      PlayAnim("bottom");
+      PlayShown("bottom");
       HideChat();
       Relayout(FindChild("bottom_info"));
       Relayout(FindChild("bottom_info/chat_info"));
@@ -222,7 +222,7 @@ void TollgateMapPanel::ShowChapterStrip() {
 
 void TollgateMapPanel::HandleMapMenuEvent() {
   _bottommenu->SetActive(true);
-  PlayAnim("bottom");
+  PlayShown("bottom");
 }
 
 void TollgateMapPanel::HandleGetReward(int32_t tollgate_id) {
@@ -305,8 +305,13 @@ void TollgateMapPanel::PlayMainUIAnim() {
   const int64_t now = TimeUtils::GetServerTimeMs();
   if (now - lasttime < kReplayGapMs) return;
   lasttime = now;
-  PlayAnim("money_bar");
-  PlayAnim("bottom");
+  PlayShown("money_bar");
+  PlayShown("bottom");
+}
+
+void TollgateMapPanel::PlayShown(std::string_view part) const {
+  const Weak<SceneObject> node = FindChild(part, false, false);
+  if (node && node->IsActiveInHierarchy()) PlayAnim(part);
 }
 
 }  // namespace dravik

@@ -67,6 +67,9 @@ class TollgateMapPanel : public MyPanel2 {
   /// Replays the entrance of the money bar and the bottom menu when one of `containPanel` closes in the town.
   void CheckMainUI(const Ref<MyPanel2>& panel);
   void PlayMainUIAnim();
+  /// Plays a part's entrance where it shows: the chapter strip and the island's approach hide the bottom menu and the
+  /// money bar, and a closed map hides them all.
+  void PlayShown(std::string_view part) const;
 
   Weak<SceneObject> _bottommenu;
   Weak<MoneyBarLogic> _money_bar;
