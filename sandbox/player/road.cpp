@@ -144,7 +144,11 @@ bool Road::TapInTop(std::string_view name) {
     DragToward(view, Vector2(view.x, point.y));
     return true;
   }
-  if (UIManager::IsCanInput(node) || node->GetComponent<Text>()) ClientDriver::Click(point);
+  // A tip on the overlay layer, such as a fighter's that opened while the window did, may lie over the node and take
+  // the press: it closes on any.
+  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  const bool covered = hit && !hit->IsChildOf(top->sceneObject());
+  if (UIManager::IsCanInput(node) || node->GetComponent<Text>() || covered) ClientDriver::Click(point);
   return true;
 }
 
@@ -163,7 +167,12 @@ bool Road::Act() {
     return TapInTop("btn_enter");
   }
   // The chest of the current stage, and the choice between the current stage and the one to replay.
-  if (Is<CommonRewardPanel>(top) && Map()) return TapInTop("btn_ok");
+  if (const auto chest = As<CommonRewardPanel>(top); chest && Map()) {
+    if (chest->get_status == CommonRewardPanel::kClaimable) return TapInTop("btn_ok");
+    // One that a stray tap opened, of a stage not reached yet or already claimed, is only looked at.
+    ClientDriver::PressBack();
+    return true;
+  }
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();

@@ -1,12 +1,15 @@
 // The campaign's map over the town: the road from home to a stage and back, and the map's own motion and taps.
 
+#include "battle/dialogs/fighter_tips_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
 #include "data/db/tables/equip.h"
+#include "data/defs/mode_defs.h"
 #include "data/entity/equip.h"
+#include "data/entity/tollgate.h"
 #include "features/bag/rune/rune_panels.h"
 #include "features/bag/rune_control.h"
 #include "features/campaign/map/map_motion.h"
@@ -17,6 +20,7 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -242,6 +246,44 @@ TEST_F(CampaignMap, AWindowClosingOverAnIslandReplaysOnlyThePartsThatShow) {
   WaitUntil("the roster closed", [] { return !UIManager::FindPanel<HeroPanel>(); });
   EXPECT_FALSE(Panel().FindChild("bottom")->IsActiveInHierarchy());
   EXPECT_TRUE(Panel().FindChild("money_bar")->IsActiveInHierarchy());
+}
+
+/// A fighter's tip that opens while the line-up opens lies over it on the overlay layer and takes every press: the
+/// unattended player taps it away, as a player would, and goes on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerTapsAwayATipOverTheTopWindow) {
+  OpenMap();
+  TollgateEnterPanel::ShowPanel(111010);
+  const Ref<TollgateEnterPanel> entry = WaitForPanel<TollgateEnterPanel>();
+  RunFor(1);
+  const Vector2 monster = CenterOf(entry->FindChild("oneenemy/btn_monster"));
+  const Vector2 enter = CenterOf(entry->FindChild("btn_enter"));
+  FrameDriver::Click(monster);
+  FrameDriver::Step();
+  FrameDriver::Click(enter);
+  WaitForPanel<ZhenrongPanel>();
+  RunFor(1);
+  const Ref<FighterTipsPanel> tip = UIManager::FindPanel<FighterTipsPanel>();
+  ASSERT_TRUE(tip && tip->IsShow());
+  ASSERT_FALSE(UIManager::IsCanInput(FindNode("btn2")));
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_FALSE(tip->IsShow());
+}
+
+/// A stage's chest that a stray tap opened, not yet to be claimed, is closed by the unattended player on its way to
+/// the battle: its greyed button takes no press.
+TEST_F(CampaignMap, TheUnattendedPlayerClosesAChestThatCannotBeClaimedYet) {
+  OpenMap();
+  const Ref<entity::TollgateBase> chest = DB::TollgateBaseList.Find([](const Ref<entity::TollgateBase>& stage) {
+    return stage->sort_id == TollgateDefs::SORT_ID_REWARD &&
+           stage->id > PluginMM::tollgate->model->curInfo.cur_tollgate_id;
+  });
+  ASSERT_TRUE(chest);
+  PluginMM::tollgate->ShowNormalRewardTollgate(chest);
+  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->get_status, CommonRewardPanel::kNotClaimable);
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
 }
 
 /// The normal/hard switch shows on a chapter before the current one, once a hard stage lies in it.
