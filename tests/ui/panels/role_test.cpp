@@ -1,6 +1,8 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
+#include "features/equip/equip_messages.h"
 #include "features/main_ui/stat_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/profile/change_server_panel.h"
@@ -11,6 +13,7 @@
 #include "features/role/system/account_bind_panel.h"
 #include "features/role/system/change_lan_panel.h"
 #include "features/role/system_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/push_messages.h"
@@ -118,6 +121,15 @@ Ref<IPanel> OpenRoleChangeHeadPanel() {
 }
 PANEL_ROW(RoleChangeNamePanel) {
   SampleRole();
+  // The rename card's price, as the login brings it.
+  using PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE;
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CH_EQUIP_GET_LANGUAGE_PRICE::kOpcode),
+                            Make<M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([](auto& r) {
+    r.arr_equip_price = Array{Make<PackLanguagePrice::LanguagePrice>([](auto& price) {
+      price.price_key = EquipDefs::FUNCTION_EQUIP_ID_RENAME;
+      price.price_value = 200;
+    })};
+  }));
   return PluginMM::character->ShowChangeName(true);
 }
 Ref<IPanel> OpenRoleChangeGenderPanel();
