@@ -1,5 +1,7 @@
 #include "features/chat/chat_model.h"
 
+#include <charconv>
+
 #include "core/components/html_utils.h"
 #include "core/config/builder_config.h"
 #include "core/config/path_utils.h"
@@ -51,6 +53,11 @@ SharedArray<std::string> ParamsOf(const std::string& langparams) {
   return params;
 }
 
+void AppendNumber(std::string& out, int64_t number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+}
+
 }  // namespace
 
 Ref<ChatMessageItem> ChatMessageItem::GetMyMessageInfo(int32_t chat_type) {
@@ -85,13 +92,30 @@ std::string ChatHistoryData::GetSavePath() const {
 }
 
 std::string ChatHistoryData::GetJsonStr(const Ref<ChatMessageItem>& info) {
-  const auto table = ValueTable::Make();
-  for (const FieldInfo& field : info->Type().Fields()) {
-    Value value = field.Get(*info);
-    if (value.IsText() && value.Text().empty()) continue;
-    table->Set(field.name, std::move(value));
+  std::string line;
+  AppendJsonLine(line, *info);
+  return line;
+}
+
+void ChatHistoryData::AppendJsonLine(std::string& out, const ChatMessageItem& info) {
+  out += '{';
+  for (const FieldInfo& field : info.Type().Fields()) {
+    const void* payload = field.type->peek(field.In(info));
+    const FieldKind kind = payload ? field.type->kind : FieldKind::kValue;
+    if (kind == FieldKind::kText && static_cast<const std::string*>(payload)->empty()) continue;
+    if (out.back() != '{') out += ',';
+    out += '"';
+    out += field.name;
+    out += "\":";
+    switch (kind) {
+      case FieldKind::kText: Json::AppendText(out, *static_cast<const std::string*>(payload)); break;
+      case FieldKind::kBool: out += *static_cast<const bool*>(payload) ? "true" : "false"; break;
+      case FieldKind::kUInt8: AppendNumber(out, *static_cast<const uint8_t*>(payload)); break;
+      case FieldKind::kInt32: AppendNumber(out, *static_cast<const int32_t*>(payload)); break;
+      default: out += Json::Write(field.Get(info));
+    }
   }
-  return Json::Write(Value(table));
+  out += '}';
 }
 
 Ref<ChatMessageItem> ChatHistoryData::ParseJsonStr(std::string_view line) {
@@ -113,12 +137,12 @@ Ref<ChatMessageItem> ChatHistoryData::ParseJsonStr(std::string_view line) {
 
 void ChatHistoryData::SaveToFile() {
   if (!m_NeedSave) return;
-  std::string text;
+  _save_text.clear();
   for (const Ref<ChatMessageItem>& item : *queue_list) {
-    text += GetJsonStr(item);
-    text += '\n';
+    AppendJsonLine(_save_text, *item);
+    _save_text += '\n';
   }
-  Files::Write(_loaded_path.empty() ? GetSavePath() : _loaded_path, text);
+  Files::Write(_loaded_path.empty() ? GetSavePath() : _loaded_path, _save_text);
   m_NeedSave = false;
 }
 

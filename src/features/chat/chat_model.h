@@ -57,6 +57,8 @@ class ChatHistoryData : public Object {
   std::string GetSavePath() const;
   /// One line of the file: a JSON object of every field, without the empty texts.
   static std::string GetJsonStr(const Ref<ChatMessageItem>& info);
+  /// Appends that line, without its end, writing each field straight into `out`.
+  static void AppendJsonLine(std::string& out, const ChatMessageItem& info);
   /// The message of one line, or null when it is no such object.
   static Ref<ChatMessageItem> ParseJsonStr(std::string_view line);
 
@@ -67,6 +69,8 @@ class ChatHistoryData : public Object {
  private:
   /// The file it was loaded from: a role's messages go back to that role's folder.
   std::string _loaded_path;
+  /// Kept between saves, so that a save of the whole history finds its room already there.
+  std::string _save_text;
 };
 
 /// The channels' messages, the server's last ones and the histories' files.

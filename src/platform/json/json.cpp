@@ -1,5 +1,6 @@
 #include "platform/json/json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace dravik::Json {
@@ -146,6 +147,38 @@ std::string Write(const Value& value) {
   std::string text;
   Append(text, value, 0);
   return text;
+}
+
+void AppendText(std::string& out, std::string_view text) {
+  // Invalid sequences are replaced as the library replaces them.
+  const bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && ValidUtf8(text) != text) {
+    out += Scalar(std::string(text));
+    return;
+  }
+  out += '"';
+  size_t done = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, done, i - done);
+    done = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\f': out += "\\f"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        out += "\\u00";
+        out += "0123456789abcdef"[c >> 4];
+        out += "0123456789abcdef"[c & 0xF];
+    }
+  }
+  out.append(text, done);
+  out += '"';
 }
 
 }  // namespace dravik::Json

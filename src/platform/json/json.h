@@ -17,5 +17,7 @@ Value TryRead(std::string_view text);
 /// Compact text. A record is written as the table of its fields that are present, any other object as its text,
 /// and a number that is not finite as null. Throws `FormatError` beyond `kMaxDepth`.
 std::string Write(const Value& value);
+/// Appends a text as `Write` writes it, quoted and escaped, without making a value of it.
+void AppendText(std::string& out, std::string_view text);
 
 }  // namespace dravik::Json

@@ -4,6 +4,7 @@
 #include "features/chat/chat_messages.h"
 #include "features/role/character_control.h"
 #include "platform/host/folders.h"
+#include "platform/json/json.h"
 #include "tests/support/test.h"
 
 namespace dravik {
@@ -64,6 +65,27 @@ TEST_F(ChatHistory, ALineKeepsEveryFieldAndLeavesOutEmptyTexts) {
   ASSERT_TRUE(back);
   EXPECT_EQ(ChatHistoryData::GetJsonStr(back), line);
   EXPECT_EQ(back->langparams, item->langparams);
+}
+
+// The line is written straight into the save's text, byte for byte as the table of the fields that JSON writes.
+TEST_F(ChatHistory, ALineIsTheJsonOfItsFieldTable) {
+  std::string controls;
+  for (char c = 1; c < 0x20; ++c) controls += c;
+  const std::string texts[] = {
+      "", R"(say "hi" \ / back\slash)", controls + "\x7f", "é 中文 😀", "bad \xff byte", "cut \xe4\xb8"};
+  for (const std::string& text : texts) {
+    const auto item = Message(-2'147'483'647 - 1, text, text);
+    item->nick = text + "!";
+    item->chat_type = 255;
+    item->head_id = 2'147'483'647;
+    item->is_gm = true;
+    const auto table = ValueTable::Make();
+    for (const FieldInfo& field : item->Type().Fields()) {
+      Value value = field.Get(*item);
+      if (!value.IsText() || !value.Text().empty()) table->Set(field.name, std::move(value));
+    }
+    EXPECT_EQ(ChatHistoryData::GetJsonStr(item), Json::Write(Value(table))) << text;
+  }
 }
 
 // A line that is no message is logged and skipped; the others load, and a missing key keeps its default.
