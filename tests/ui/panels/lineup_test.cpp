@@ -20,7 +20,10 @@ PANEL_ROW(ZhenrongPanel) {
 
 PANEL_ROW(ZhenrongPanel_Picker) {
   SampleTeam();
-  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->InitChangeHero = true; });
+  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = "Fight";  // a mode names its fight button, as the stage entry does
+    view->InitChangeHero = true;
+  });
 }
 
 }  // namespace
