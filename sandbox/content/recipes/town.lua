@@ -373,7 +373,7 @@ local function island()
     return line(path, 16, "#b8968a") .. line(path, 11, "#e2ccb8")
   end
   local function p(x, z) local a, b = at(x, z); return ("%g %g"):format(a, b) end
-  local roads = road { p(300, 330), p(296, 372), p(300, 440) } .. road { p(287, 390), p(310, 386) }
+  local roads = road { p(300, 330), p(296, 372), p(300, 440) } .. road { p(289, 390), p(310, 386) }
     .. road { p(296, 410), p(262, 452), p(232, 480) } .. road { p(296, 372), p(252, 362), p(215, 405), p(205, 455) }
     .. road { p(310, 386), p(340, 500) }
   local sx, sy = at(294.8, 428.06)
@@ -456,7 +456,7 @@ end
 -- The anchors of the positions, on the ground facing the camera. The mailbox and the storehouse flank the main road
 -- near the middle, clear of the main screen's bars at the sides.
 local ANCHORS = {
-  b_1 = { 305, 455 }, b_2 = { 287, 388 }, b_3 = { 310, 384 }, b_5 = { 262, 455 }, b_7 = { 294.8, 428.06 },
+  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 310, 384 }, b_5 = { 262, 455 }, b_7 = { 294.8, 428.06 },
   b_8 = { 232, 484 }, b_9 = { 338, 512 }, b_10 = { 165, 415 }, b_17 = { 344, 334 },
   w_0 = { 271, 347 }, w_1 = { 252, 362 }, w_2 = { 228, 376 }, w_3 = { 212, 404 }, w_4 = { 238, 424 }, w_5 = { 205, 452 },
   w_6 = { 190, 360 }, w_7 = { 176, 478 }, w_8 = { 198, 504 }, w_9 = { 172, 345 }, w_10 = { 172, 440 },
