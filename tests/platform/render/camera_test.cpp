@@ -19,6 +19,18 @@ using CameraDrawing = PixelTest;
 using stage::AddCamera;
 using stage::AddSquare;
 
+/// The address sanitizer holds freed memory back before reusing it, so that the process's memory then grows whatever
+/// the code keeps.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryIsHeldBack = true;
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+#else
+constexpr bool kFreedMemoryIsHeldBack = false;
+#endif
+
 /// The process's own memory, in megabytes, as the system counts it.
 double OwnMegabytes() {
   std::ifstream status("/proc/self/status");
@@ -239,6 +251,7 @@ TEST_F(CameraDrawing, ATextureTargetIsReadBackAndShownInTheSameFrame) {
 }
 
 TEST_F(CameraDrawing, FramesThatNothingReadsBackLetTheDeviceFreeWhatTheyDrew) {
+  if (kFreedMemoryIsHeldBack) GTEST_SKIP() << "the address sanitizer holds freed memory back";
   AddCamera();
   for (int i = 0; i < 400; ++i) AddSquare({i % 20 * 25 - 250, i / 20 * 45 - 450, 0}, 20, Color::Red());
   Step(20);
