@@ -1,8 +1,10 @@
 // Unattended play: the real client and a sandbox in one process, with no display. docs/soak.md describes its uses.
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <iostream>
 
+#include "base/system/host_log.h"
 #include "core/module/plugin_mm.h"
 #include "features/campaign/tollgate_control.h"
 #include "platform/host/clock.h"
@@ -76,7 +78,21 @@ void Print(std::string_view format, const Args&... args) {
   std::cout << Format(format, args...) << std::endl;
 }
 
-void MakeRandomInputs(int count, Mischief& mischief, Player& player) {
+/// Errors that the game logs by its own rule when a player asks for what is refused, so that a random input may
+/// provoke them: they count as the game's answer, not as faults.
+constexpr std::string_view kRefusalsLoggedAsErrors[] = {
+    "战斗教学中，不可设置自动挂机",  // AUTO tapped during the tutorial battle
+};
+
+/// Returns how many errors were refusals of the inputs.
+int MakeRandomInputs(int count, Mischief& mischief, Player& player) {
+  std::atomic<int> refusals = 0;
+  const int hook = HostLog::AddHook([&refusals](LogLevel level, std::string_view text) {
+    if (level < LogLevel::kError) return;
+    for (std::string_view refusal : kRefusalsLoggedAsErrors) {
+      if (text.find(refusal) != std::string_view::npos) return void(++refusals);
+    }
+  });
   for (int made = 1; made <= count; ++made) {
     mischief.MakeInput();
     if (made % kInputsBetweenChecks == 0 || made == count) {
@@ -84,7 +100,10 @@ void MakeRandomInputs(int count, Mischief& mischief, Player& player) {
       player.PlayMove();
     }
   }
-  Print("{0} random inputs: the game still takes moves", count);
+  HostLog::RemoveHook(hook);
+  Print("{0} random inputs: the game still takes moves; {1} of them refused by a rule that logs an error", count,
+        refusals.load());
+  return refusals;
 }
 
 void ActFor(Player& player, int frames) {
@@ -206,8 +225,8 @@ bool Play(const Options& options, const Files::Path& data) {
   client.first_entry_offers = options.tour;
   client.Boot();
   if (options.outages > 0) MakeOutages(options.outages, mischief, player);
-  const int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
-  if (options.inputs > 0) MakeRandomInputs(options.inputs, mischief, player);
+  int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
+  if (options.inputs > 0) excused_errors += MakeRandomInputs(options.inputs, mischief, player);
   if (options.errands > 0) Errands::Run(client, options.errands);
   if (options.tour) {
     const Optional<Files::Path> pictures =
