@@ -8,7 +8,7 @@
 #include "features/gift/gift_utils.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
-#include "features/main_ui/top_right_logic.h"
+#include "features/main_ui/bars/top_right_logic.h"
 #include "sandbox/player/client_driver.h"
 #include "util/convert/convert_utils.h"
 

@@ -3,9 +3,9 @@
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/main_ui/bars/top_right_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
-#include "features/main_ui/top_right_logic.h"
 #include "net/status/connecting_tips_panel.h"
 #include "sandbox/player/client_driver.h"
 

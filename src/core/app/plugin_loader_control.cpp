@@ -11,7 +11,7 @@
 #include "core/report/report_manager.h"
 #include "core/time/timer_control.h"
 #include "data/db/db.h"
-#include "features/main_ui/stat_control.h"
+#include "features/main_ui/stat/stat_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"

@@ -11,7 +11,7 @@
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/main_city/main_city_control.h"
-#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/bars/bottom_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
 #include "features/role/system_model.h"

@@ -13,7 +13,7 @@
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_utils.h"
-#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/bars/bottom_logic.h"
 #include "resource/lang/lang.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/money/money_bar_logic.h"

@@ -23,7 +23,7 @@
 #include "features/hero/utils/entity_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/main_city/main_city_messages.h"
-#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/bars/bottom_logic.h"
 #include "features/role/character_control.h"
 
 namespace dravik {

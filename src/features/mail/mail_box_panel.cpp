@@ -10,7 +10,7 @@
 #include "features/friend/friend_control.h"
 #include "features/friend/invite_friend_logic.h"
 #include "features/mail/mail_content_panel.h"
-#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/bars/bottom_logic.h"
 #include "resource/lang/lang.h"
 #include "startup/sdk/default_sdk.h"
 #include "ui/common/common_message_panel.h"

@@ -10,7 +10,7 @@
 #include "features/bag/tips_utils.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
-#include "features/main_ui/head_logic.h"
+#include "features/main_ui/bars/head_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"

@@ -6,7 +6,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/store/shop.h"
 #include "features/gift/gift_logic.h"
-#include "features/main_ui/bottom_logic.h"
+#include "features/main_ui/bars/bottom_logic.h"
 #include "features/shop/charge/charge_logic.h"
 #include "features/shop/fund/fund_logic.h"
 #include "features/shop/month/month_card_logic.h"

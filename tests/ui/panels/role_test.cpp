@@ -3,7 +3,7 @@
 #include "data/defs/equip_defs.h"
 #include "data/entity/character.h"
 #include "features/equip/equip_messages.h"
-#include "features/main_ui/stat_panel.h"
+#include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/profile/change_server_panel.h"
 #include "features/role/profile/role_change_head_panel.h"

@@ -18,7 +18,7 @@
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/tollgate_control.h"
-#include "features/main_ui/top_right_logic.h"
+#include "features/main_ui/bars/top_right_logic.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"

@@ -11,7 +11,7 @@
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/gang/gang_boss_control.h"
-#include "features/main_ui/head_logic.h"
+#include "features/main_ui/bars/head_logic.h"
 #include "features/role/character_control.h"
 #include "features/role/counter_model.h"
 #include "net/records/counters.h"

@@ -10,7 +10,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/store/shop.h"
 #include "features/mail/mail_box_control.h"
-#include "features/main_ui/left_bottom_logic.h"
+#include "features/main_ui/bars/left_bottom_logic.h"
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"

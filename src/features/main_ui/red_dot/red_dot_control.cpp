@@ -1,4 +1,4 @@
-#include "features/main_ui/red_dot_control.h"
+#include "features/main_ui/red_dot/red_dot_control.h"
 
 #include "core/app/base_app.h"
 #include "net/dispatch/opcode_map.h"

@@ -1,4 +1,4 @@
-#include "features/main_ui/left_logic.h"
+#include "features/main_ui/bars/left_logic.h"
 
 #include "core/log/log.h"
 #include "core/module/base_mm.h"

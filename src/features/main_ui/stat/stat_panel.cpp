@@ -1,10 +1,10 @@
-#include "features/main_ui/stat_panel.h"
+#include "features/main_ui/stat/stat_panel.h"
 
 #include "battle/engine/lua_manager.h"
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "features/main_ui/stat_control.h"
+#include "features/main_ui/stat/stat_control.h"
 #include "platform/host/clock.h"
 #include "platform/host/device.h"
 #include "tools/gm_control.h"

@@ -1,4 +1,4 @@
-#include "features/main_ui/left_bottom_logic.h"
+#include "features/main_ui/bars/left_bottom_logic.h"
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"

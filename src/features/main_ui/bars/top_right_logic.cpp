@@ -1,4 +1,4 @@
-#include "features/main_ui/top_right_logic.h"
+#include "features/main_ui/bars/top_right_logic.h"
 
 #include "core/log/log.h"
 #include "core/module/base_mm.h"

@@ -1,4 +1,4 @@
-#include "features/main_ui/addition_item_logic.h"
+#include "features/main_ui/strips/addition_item_logic.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"

@@ -1,6 +1,6 @@
 #include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
-#include "features/main_ui/red_dot_control.h"
+#include "features/main_ui/red_dot/red_dot_control.h"
 #include "tests/play/play.h"
 
 namespace dravik {

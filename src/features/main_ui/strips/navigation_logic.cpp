@@ -1,4 +1,4 @@
-#include "features/main_ui/navigation_logic.h"
+#include "features/main_ui/strips/navigation_logic.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

@@ -1,4 +1,4 @@
-#include "features/main_ui/menu_bar_base.h"
+#include "features/main_ui/bars/menu_bar_base.h"
 
 #include "core/log/log.h"
 #include "core/module/base_mm.h"

@@ -2,7 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "features/main_ui/red_dot_messages.h"
+#include "features/main_ui/red_dot/red_dot_messages.h"
 
 namespace dravik {
 

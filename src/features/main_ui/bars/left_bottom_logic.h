@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/main_ui/menu_bar_base.h"
+#include "features/main_ui/bars/menu_bar_base.h"
 
 namespace dravik {
 
