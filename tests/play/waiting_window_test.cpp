@@ -18,7 +18,7 @@
 #include "net/status/network_status_panel.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"

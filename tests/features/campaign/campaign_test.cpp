@@ -14,8 +14,8 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
-#include "tests/play/stage_play.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {

@@ -19,7 +19,7 @@ const std::map<std::string_view, std::string_view> kShownWithin = {
     {"BossHeadInfoPanel", "a battle, tests/battle/hud_test.cpp"},
     {"DragDropPanel", "a drag, tests/ui/framework/panel_test.cpp"},
     {"EnemyHeadInfoPanel", "a battle, tests/battle/hud_test.cpp"},
-    {"FightPanel", "a battle, tests/play/battle_test.cpp"},
+    {"FightPanel", "a battle, tests/play/campaign/battle_test.cpp"},
     {"MaintainPanel", "a server's notice of maintenance, which no test sends yet"},
 };
 

@@ -12,7 +12,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
 #include "startup/loader/base_loader_control.h"
-#include "tests/play/two_players.h"
+#include "tests/play/social/two_players.h"
 #include "ui/widgets/controls/selectable.h"
 
 namespace dravik {

@@ -12,7 +12,7 @@
 #include "features/role/character_control.h"
 #include "features/role/profile/role_change_name_panel.h"
 #include "features/role/profile/role_info_panel.h"
-#include "tests/play/two_players.h"
+#include "tests/play/social/two_players.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/player/common_player_info_panel.h"

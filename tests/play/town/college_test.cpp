@@ -8,7 +8,7 @@
 #include "features/hero/roster/hero_select_panel.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/town_work.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
 

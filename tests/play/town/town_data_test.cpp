@@ -7,7 +7,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "sandbox/server/town.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {

@@ -11,7 +11,7 @@
 #include "platform/host/screen.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
-#include "tests/play/board_screen.h"
+#include "tests/play/campaign/board_screen.h"
 #include "tests/play/play.h"
 #include "ui/text/art/art_text.h"
 #include "ui/widgets/controls/toggle.h"

@@ -14,7 +14,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
-#include "tests/play/bag_changes.h"
+#include "tests/play/heroes/bag_changes.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/text.h"

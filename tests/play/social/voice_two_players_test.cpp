@@ -8,7 +8,7 @@
 #include "features/role/character_control.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
-#include "tests/play/two_players.h"
+#include "tests/play/social/two_players.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 

@@ -12,7 +12,7 @@
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
-#include "tests/play/bag_changes.h"
+#include "tests/play/heroes/bag_changes.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"

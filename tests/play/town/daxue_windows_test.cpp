@@ -19,7 +19,7 @@
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"

@@ -1,4 +1,4 @@
-#include "tests/play/two_players.h"
+#include "tests/play/social/two_players.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

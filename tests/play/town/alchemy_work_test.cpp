@@ -13,7 +13,7 @@
 #include "features/hero/hero_model.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {

@@ -24,7 +24,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
-#include "tests/play/board_screen.h"
+#include "tests/play/campaign/board_screen.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 

@@ -19,7 +19,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/town_work.h"
-#include "tests/play/town_play.h"
+#include "tests/play/town/town_play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/input/input_field.h"
