@@ -21,7 +21,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
-#include "tests/ui/panels/summon_samples.h"
+#include "tests/ui/panels/heroes/summon_samples.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 

@@ -76,8 +76,8 @@ TEST(PanelRows, EveryPanelHasOneNamedAfterItsClass) {
     if (shown.contains(panel.name) || bases.contains(panel.name) || kShownWithin.contains(panel.name)) continue;
     if (kAwaitingFolder.contains(panel.name)) continue;
     ADD_FAILURE() << panel.name << " (" << panel.file << ") has no row. Add one to the panel tests of its folder, "
-                  << "tests/ui/panels/<folder>_test.cpp, such as\n    PANEL_ROW(" << panel.name << ") { return ShowNew<"
-                  << panel.name << ">(); }\nor, while it is a shell whose folder is not built "
+                  << "tests/ui/panels/<subject>/<folder>_test.cpp, such as\n    PANEL_ROW(" << panel.name
+                  << ") { return ShowNew<" << panel.name << ">(); }\nor, while it is a shell whose folder is not built "
                   << "yet, add {\"" << panel.name << "\", \"<folder>\"} to kAwaitingFolder in " << kThisFile;
   }
 

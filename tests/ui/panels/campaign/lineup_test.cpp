@@ -4,7 +4,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "tests/ui/panels/lineup_samples.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {

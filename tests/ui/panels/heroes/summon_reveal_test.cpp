@@ -13,8 +13,8 @@
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/summon_stamp_panels.h"
+#include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
-#include "tests/ui/panels/summon_samples.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {

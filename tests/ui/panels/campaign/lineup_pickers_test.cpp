@@ -7,7 +7,7 @@
 #include "features/lineup/zhenrong_select_equip_panel.h"
 #include "features/lineup/zhenrong_select_juanzhou_panel.h"
 #include "features/lineup/zhenrong_utils.h"
-#include "tests/ui/panels/lineup_samples.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {

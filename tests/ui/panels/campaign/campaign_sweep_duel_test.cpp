@@ -2,7 +2,7 @@
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
-#include "tests/ui/panels/lineup_samples.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
