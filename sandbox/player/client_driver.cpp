@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "sandbox/server/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
 #include "ui/text/rich/rich_text_info.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
@@ -245,6 +246,13 @@ void ClientDriver::TapLink(const Weak<SceneObject>& node, std::string_view link)
     return point && before && glm::distance(*point, *before) < 1;
   });
   Click(*point);
+}
+
+void ClientDriver::TypeInto(std::string_view name, std::string_view text) {
+  Tap(name);
+  InputQueue::Type(text);
+  const Weak<InputField> field = FindNode(name)->GetComponent<InputField>();
+  WaitUntil(Format("{0} to read \"{1}\"", name, text), [&] { return field && field->text().ends_with(text); });
 }
 
 void ClientDriver::Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to) {

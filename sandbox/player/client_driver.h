@@ -57,6 +57,8 @@ class ClientDriver : public FrameDriver {
   /// Taps the first link of the rich text on that node whose id starts with `link`, on its first line, where a finger
   /// would press it.
   static void TapLink(const Weak<SceneObject>& text, std::string_view link);
+  /// Taps the input field on that node and types the text into it, as the keyboard would.
+  static void TypeInto(std::string_view name, std::string_view text);
   using FrameDriver::Drag;
   static void Drag(const Weak<SceneObject>& from, const Weak<SceneObject>& to);
   static void PressBack();

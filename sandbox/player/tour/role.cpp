@@ -11,9 +11,13 @@
 #include "features/role/system/change_lan_panel.h"
 #include "sandbox/player/tour.h"
 #include "ui/common/input/common_input_panel.h"
+#include "ui/common/reward/common_reward_panel.h"
 
 namespace dravik::sandbox {
 namespace {
+
+/// A code of accounts/gift_codes.json, which rewards its first use on each account.
+constexpr std::string_view kGiftCode = "WELCOME";
 
 Ref<RoleInfoPanel> OpenRoleInfo(ClientDriver& driver) {
   driver.Tap("head/head");  // The head bar's tappable box, inside its picture's frame.
@@ -79,6 +83,14 @@ TOUR_STEP(PushSetting) {
 TOUR_STEP(GiftCode) {
   TapInSettings(driver, "btn_exchange");
   return driver.WaitForPanel<CommonInputPanel>();
+}
+
+TOUR_STEP(GiftCodeReward) {
+  TapInSettings(driver, "btn_exchange");
+  driver.WaitForPanel<CommonInputPanel>();
+  driver.TypeInto("input", kGiftCode);
+  driver.Tap("btn2");
+  return driver.WaitForPanel<CommonRewardPanel>();
 }
 
 TOUR_STEP(RuneAdd) {
