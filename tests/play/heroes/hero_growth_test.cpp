@@ -129,6 +129,7 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
   const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
   const int64_t fruit = Held(kGrowthFruit);
   const int64_t health = brann->ch_info->attrs->max_hp;
+  const int32_t power = brann->ch_info->fight_capacity;
   TapOnCard(card, "btn_up");
   // Level 1 of quality 3 needs 120 experience, and a fruit of the college's first level gives 100.
   WaitUntil("the experience", [&] { return brann->ch_info->exp_own == 100; });
@@ -150,6 +151,12 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
   WaitUntil("the health rolled up", [&] {
     const auto value = mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/hp_info/value", false, false);
     return value && mygui_ext::GetText(value).starts_with(ToText(health + 30));
+  });
+  // The power rises with them, and the card's number rolls up to it.
+  EXPECT_GT(brann->ch_info->fight_capacity, power);
+  WaitUntil("the power rolled up", [&] {
+    const auto value = mygui_ext::FindChild(card->GetCurItem(), "power_info/value", false, false);
+    return value && mygui_ext::GetText(value) == ToText(brann->ch_info->fight_capacity);
   });
 }
 
@@ -205,15 +212,23 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   // The picture steps back for the growth mode's area.
   WaitUntil("the card's growth pose", [&] { return std::abs(scale() - 0.94F) < 0.001F; });
   const int64_t seeds = Held(kSeed);
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
+  const int32_t attack = tamsin->ch_info->attrs->attack;
+  const int32_t power = tamsin->ch_info->fight_capacity;
+  const int32_t gain = HeroUtils::GetCurTupoInfo(tamsin)->upgrade_attr["attack"].To<int32_t>();
   TapOnCard(card, "btn_tupo");
   const Ref<HeroTupoResPanel> result = WaitForPanel<HeroTupoResPanel>();
   EXPECT_EQ(Held(kSeed), seeds - 1);
   WaitUntil("the end of the sequence", [&] { return result->FindChild("tupo_result")->IsActiveSelf(); }, 10);
   Tap(result->FindChild("btn_exit"));
   WaitUntil("the result closed", [&] { return !result->IsShow(); });
-  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
   EXPECT_EQ(tamsin->hero_level(), 11);
   EXPECT_EQ(tamsin->hero_client_level(), 1);
+  // The step's gain, which the area showed, and the power with it.
+  EXPECT_EQ(tamsin->ch_info->attrs->attack, attack + gain);
+  EXPECT_GT(tamsin->ch_info->fight_capacity, power);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card->GetCurItem(), "power_info/value")),
+            ToText(tamsin->ch_info->fight_capacity));
   // The card stays in the breakthrough mode, on the next step's cap.
   WaitUntil("the card's caps", [&] {
     const auto value = mygui_ext::FindChild(card->GetCurItem(), "tupo_info/lv_info/info1/value", false, false);

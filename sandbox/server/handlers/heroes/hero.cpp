@@ -123,8 +123,22 @@ Ref<entity::HeroTuPoBase> StepOf(const HeroDetail& hero, const entity::HeroUpLev
   });
 }
 
-/// The attributes that the levels gained add, at the step's gain for each level, which the card's preview shows.
-void AddLevelGain(HeroDetail& hero, const entity::HeroTuPoBase& step, int32_t levels) {
+/// The power that the client gives a hero it makes up, from the attributes and the level's fight level, in single
+/// precision as the client computes it.
+float FormulaPower(const HeroDetail& hero) {
+  const Ref<entity::HeroUpLevelBase> level_row = LevelRowOf(hero);
+  const auto fight_level = static_cast<float>(level_row ? level_row->fight_level : 0);
+  const auto value = [](const auto& attr) { return static_cast<float>(attr.value_or(0)); };
+  const float max_hp = hero.attrs ? value(hero.attrs->max_hp) : 0;
+  const float attack = hero.attrs ? value(hero.attrs->attack) : 0;
+  const float defence = hero.attrs ? value(hero.attrs->defence) : 0;
+  return std::sqrt(max_hp * attack / (1.0F - defence / ((fight_level + 35.0F) * 16.0F + defence)));
+}
+
+/// The attributes that the levels gained add, at the step's gain for each level, which the card's preview shows. A
+/// stand-in for the server's power: it moves by as much as the client's formula does between the hero before and
+/// after, so that the sample's powers stay as they are.
+void AddLevelGain(HeroDetail& hero, const entity::HeroTuPoBase& step, int32_t levels, float power_before) {
   if (levels <= 0) return;
   const auto gain = New<PackChEquip::Effects>();
   ConvertUtils::SetProperty(gain, step.upgrade_attr, levels);
@@ -133,6 +147,7 @@ void AddLevelGain(HeroDetail& hero, const entity::HeroTuPoBase& step, int32_t le
   attrs->attack = attrs->attack.value_or(0) + gain->attack.value_or(0);
   attrs->defence = attrs->defence.value_or(0) + gain->defence.value_or(0);
   hero.attrs = attrs;
+  hero.fight_capacity = hero.fight_capacity.value_or(0) + RoundToInt(FormulaPower(hero) - power_before);
 }
 
 /// Feeds the fruit: each use gives the experience of the account's college level, and the level rises while the
@@ -160,6 +175,7 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   if (!Pay(account, change, price, "a level-up")) return;
   int64_t exp = hero->exp_own.value_or(0) + uses * per_use;
   const int32_t before = level;
+  const float power_before = FormulaPower(*hero);
   for (Ref<entity::HeroUpLevelBase> row = level_row; row && level < step->tupo_level && exp >= row->need_exp;) {
     exp -= row->need_exp;
     ++level;
@@ -168,7 +184,7 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   }
   hero->level = level;
   hero->exp_own = static_cast<int32_t>(exp);
-  AddLevelGain(*hero, *step, level - before);
+  AddLevelGain(*hero, *step, level - before, power_before);
   Grown(session, change, hero, level > before ? 4 : 5);
 }
 
@@ -280,7 +296,7 @@ HANDLE(C2M_HERO_UP_SINGLE_LEVEL) {
   LevelUp(session, request->ch_hero_id.value_or(0), request->use_equip_id.value_or(0), request->use_gold, true);
 }
 
-/// The step's materials and silver, for its rewards and the first level of the next step.
+/// The step's materials and silver, for its rewards, its gain and the first level of the next step.
 HANDLE(C2M_HERO_TUPO) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
@@ -293,9 +309,12 @@ HANDLE(C2M_HERO_TUPO) {
   const Price price{.silver = step->need_silver, .gold = request->use_gold, .items = PairsOf(step->need_equips)};
   if (!Pay(account, change, price, "a breakthrough")) return;
   for (const auto& [item, count] : PairsOf(step->tupo_rewards)) change.AddItem(item, count);
+  const float power_before = FormulaPower(*hero);
   hero->last_tupo_level = hero->level.value_or(0);
   hero->level = hero->level.value_or(0) + 1;
   hero->exp_own = 0;
+  // The step's gain taken once, which the breakthrough area showed.
+  AddLevelGain(*hero, *step, 1, power_before);
   Grown(session, change, hero, 3);
 }
 
