@@ -4,6 +4,7 @@
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "resource/screens/loading_screen_control.h"
 #include "ui/text/text.h"
 
@@ -36,6 +37,10 @@ void Close(const Ref<IPanel>& panel) {
 Panels::Panels() : PlayTest(DisplayForPictures()) {}
 
 void Panels::SetUp() {
+  if (const char* size = std::getenv("DRAVIK_PICTURE_SIZE")) {
+    const auto sides = Split(size, 'x');
+    Screen::SetResolution(Parse<int>(sides[0]), Parse<int>(sides[1]));
+  }
   // A login that gets no answer leaves the modules and tables ready, and the screen to the panel alone.
   sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
   WaitForPhase("get_chlist");

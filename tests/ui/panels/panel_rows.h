@@ -10,7 +10,8 @@ class Panels : public PlayTest {
  public:
   using Opener = Ref<IPanel> (*)();
 
-  /// It draws only when DRAVIK_PICTURES asks for pictures.
+  /// It draws only when DRAVIK_PICTURES asks for pictures, on a 540 x 960 screen or on the one that
+  /// DRAVIK_PICTURE_SIZE names ("540x1170", "720x960").
   Panels();
 
   /// Opens and closes the panel a few times. Fails for a logged error, such as a missing node, sprite or sub-view, for
