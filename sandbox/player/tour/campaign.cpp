@@ -11,6 +11,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "ui/common/tip/common_tips.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -53,6 +54,13 @@ Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
 TOUR_STEP(CampaignMap) { return OpenMap(driver); }
 
 TOUR_STEP(StageEntry) { return OpenEntry(driver); }
+
+/// What the stage's elements mean, over the entry.
+TOUR_STEP(StageElements) {
+  OpenEntry(driver);
+  driver.Tap("elements");
+  return driver.WaitForPanel<CommonTipPanel2>();
+}
 
 TOUR_STEP(StageLineUp) {
   OpenEntry(driver);

@@ -21,6 +21,7 @@
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "sandbox/player/tour.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::sandbox {
@@ -75,6 +76,14 @@ Ref<HeroSplitPanel> OpenSplit(ClientDriver& driver) {
   return driver.WaitForPanel<HeroSplitPanel>();
 }
 
+/// The book's button waits for its pictures, which the download after the start-up brings.
+Ref<HeroTujianPanel> OpenBook(ClientDriver& driver) {
+  driver.Tap("friend");
+  driver.WaitForPanel<HeroPanel>();
+  driver.Tap("btn_reward");
+  return driver.WaitForPanel<HeroTujianPanel>();
+}
+
 }  // namespace
 
 TOUR_STEP(SkillTipPanel) {
@@ -126,12 +135,13 @@ TOUR_STEP(HeroSplitSettingPanel) {
   return driver.WaitForPanel<HeroSplitSettingPanel>();
 }
 
-/// The book's button waits for its pictures, which the download after the start-up brings.
-TOUR_STEP(HeroTujianPanel) {
-  driver.Tap("friend");
-  driver.WaitForPanel<HeroPanel>();
-  driver.Tap("btn_reward");
-  return driver.WaitForPanel<HeroTujianPanel>();
+TOUR_STEP(HeroTujianPanel) { return OpenBook(driver); }
+
+/// The book's total of what its pictures add.
+TOUR_STEP(BookAttributes) {
+  OpenBook(driver);
+  driver.Tap("btn_total_attrib");
+  return driver.WaitForPanel<CommonTipPanel>();
 }
 
 TOUR_STEP(ZhenyingSkillPanel) {

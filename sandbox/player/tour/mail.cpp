@@ -1,10 +1,12 @@
 // The mailbox, from the town's mailbox: a mail opened from its row, the experience mail's claim that raises the role's
-// level, and the friend tab.
+// level, the friend tab, the claim of every mail's items at once and the question before deleting them all.
 
 #include "features/mail/mail_box_panel.h"
 #include "features/mail/mail_content_panel.h"
 #include "features/role/profile/role_level_up_panel.h"
 #include "sandbox/player/tour.h"
+#include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
@@ -63,6 +65,18 @@ TOUR_STEP(InviteFriends) {
     return view && view->IsActiveInHierarchy();
   });
   return mailbox;
+}
+
+TOUR_STEP(ClaimAll) {
+  OpenMailbox(driver);
+  driver.Tap("get_all");
+  return driver.WaitForPanel<CommonEquipListInfoPanel>();
+}
+
+TOUR_STEP(DeleteAll) {
+  OpenMailbox(driver);
+  driver.Tap("del_all");
+  return driver.WaitForPanel<CommonMessagePanel>();
 }
 
 }  // namespace dravik::sandbox
