@@ -27,6 +27,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/core/ui_root.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "util/time/time_utils.h"
@@ -238,8 +239,9 @@ void UpdateAchiveResult(const Weak<SceneObject>& go_achieve, int32_t achieve_id,
   mygui_ext::SetText(go_achieve, "number", has_reward ? (*rewards)[0][1].To<int32_t>() : 0);
   mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "icon_get"), true);
   mygui_ext::SetSprite(go_achieve, "icon_get", is_get ? "tollgate/pic_chengjiu_get" : "tollgate/pic_chengjiu_noget");
-  // TODO(ui): the text style 601 of an open achievement.
-  if (!is_get) rect_ext::SetGrayAll(go_achieve, true, true, false);
+  if (is_get) return;
+  mygui_ext::FindChild<Text>(go_achieve, "chengjiu_desc")->SetStyleId(TextStyleId::gray1);
+  rect_ext::SetGrayAll(go_achieve, true, true, false);
 }
 
 void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInfo>& info, int32_t color) {

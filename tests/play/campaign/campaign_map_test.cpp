@@ -40,6 +40,8 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 
@@ -85,6 +87,19 @@ class CampaignMap : public PlayTest {
   /// back on the map.
   void PlayTheFirstStage();
 };
+
+// A long countdown wrapped into the icon below it.
+TEST_F(CampaignMap, TheMenusCaptionsAndCountdownsKeepToOneLine) {
+  OpenMap();
+  int timers = 0;
+  for (const Weak<Text> label :
+       mygui_ext::FindChild(Panel().sceneObject(), "topright")->GetComponentsInChildren<Text>()) {
+    if (label->text().empty()) continue;
+    timers += label->name() == "timer";
+    EXPECT_EQ(label->LineLayout().AlignedLines().size(), 1) << label->OwningObject().Path() << ": " << label->text();
+  }
+  EXPECT_GT(timers, 0) << "no countdown to look at";
+}
 
 /// The main road: from a fresh account's home to the first stage's battle, through its rating and rewards, home,
 /// and back on the map at the next stage.

@@ -4,7 +4,10 @@
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
+#include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "resource/screens/loading_screen_control.h"
 #include "ui/text/text.h"
 
@@ -50,6 +53,14 @@ void Panels::SetUp() {
 void Panels::WaitUntilShown(const Ref<IPanel>& panel) {
   WaitUntil(panel.object()->TypeName(), [&] { return Cast<UIEventHandler>(panel)->Visible(); }, 5);
   RunFor(kSettlingSeconds);
+}
+
+Rect Panels::ScreenRectOf(const Weak<SceneObject>& node) {
+  const std::array<Vector3, 4> corners = node->rectTransform()->WorldCorners();
+  const Weak<Camera> camera = node->GetComponentInParent<Canvas>()->EventCamera();
+  const Vector2 a = WorldToScreenPoint(camera, corners[0]);
+  const Vector2 b = WorldToScreenPoint(camera, corners[2]);
+  return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 void Panels::Check(Opener open, std::string_view name) {

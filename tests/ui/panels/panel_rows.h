@@ -19,6 +19,8 @@ class Panels : public PlayTest {
   void Check(Opener open, std::string_view name);
   /// Waits until it stands still.
   static void WaitUntilShown(const Ref<IPanel>& panel);
+  /// Where the node's rectangle lies on the screen, in pixels, so that a test can tell what covers what.
+  static Rect ScreenRectOf(const Weak<SceneObject>& node);
 
  private:
   void SetUp() override;

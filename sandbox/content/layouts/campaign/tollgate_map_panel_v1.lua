@@ -111,10 +111,13 @@ local function big_map(name)
   }))
 end
 
+-- The height of one line of small text: a caption or countdown that would wrap shrinks instead, clear of its icon.
+local ONE_LINE = 36
+
 local function menu_button(name, caption, size)
   return node(name, { size = { size, size + 24 }, tap = true,
     image("icon", name == "return_home" and "tollgate/return_home" or "mainui/" .. name, { at = "top", size = size - 20 }),
-    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true }),
+    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = size + 30, font = "small", outline = true, shrink = true, h = ONE_LINE }),
   })
 end
 
@@ -140,8 +143,8 @@ for _, entry in ipairs {
     -- The reward addition's icon is the picture of its row.
     entry[1] == "addition_award" and picture("icon", { at = "top", size = 80 })
       or image("icon", "mainui/" .. entry[1], { at = "top", size = 80 }),
-    text("text", entry[2], { at = "bottom", pos = { 0, 24 }, w = 130, font = "small", outline = true, shrink = true }),
-    text("timer", { at = "bottom", pos = { 0, -6 }, w = 130, font = "small", color = "gold", outline = true, shrink = true }),
+    text("text", entry[2], { at = "bottom", pos = { 0, 24 }, w = 146, font = "small", outline = true, shrink = true, h = ONE_LINE }),
+    text("timer", { at = "bottom", pos = { 0, -6 }, w = 146, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
   }
   for _, extra in ipairs(extras[entry[1]] or {}) do children[#children + 1] = extra end
   top_right[#top_right + 1] = node(entry[1], children)
@@ -154,8 +157,9 @@ return screen {
   big_map("tollgate_big_map1"),
   big_map("tollgate_big_map2"),
   tabs("menus", { at = "top", pos = { 0, -260 }, w = 400, active = false, tab("map1", ""), tab("map2", "") }),
+  -- The daily tasks' strip, empty until it holds a task.
   node("topleft", { at = "top_left", pos = { 20, -320 }, size = { 300, 300 }, with = appear("map_topleft_show"),
-    node("dailytask", { at = "top_left", size = { 140, 160 }, image("icon", "mainui/daily", { at = "top", size = 110 }) }),
+    node("dailytask", { at = "top_left", size = { 140, 160 }, node("list", { fill = true }) }),
   }),
   -- Below the open island's banner, as the top-left strip is.
   node("topright", { at = "top_right", pos = { -20, -320 }, size = { 150, 1150 }, with = appear("map_topright_show"),

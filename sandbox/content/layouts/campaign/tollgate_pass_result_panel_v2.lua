@@ -1,9 +1,10 @@
 -- A won stage's rewards, revealed one by one, four to a row; the achievement; and the ways to fight again or leave.
-local entry = node("entry", { size = { 180, 200 },
+-- The bonus badge lies between the item and the store gauge, covering neither.
+local entry = node("entry", { size = { 180, 240 },
   part("item_box", { name = "itembox3x", at = "top" }),
   node("bottombox", { at = "bottom", size = { 170, 30 }, node("bottom2", { fill = true, active = false,
     node("expbox", { fill = true, image("slider", "bar_track", { fill = true }), text("percent", { fill = true, font = 20 }) }) }) }),
-  image("reward", "plate", { at = "top_right", size = { 110, 50 }, active = false,
+  image("reward", "plate", { at = "bottom", pos = { 0, 38 }, size = { 120, 42 }, active = false,
     with = { plays(clip("addition_show", { tracks = { { path = "", property = "scale.x", keys = { { 0, 1.6 }, { 0.25, 1 } } },
       { path = "", property = "scale.y", keys = { { 0, 1.6 }, { 0.25, 1 } } } } })) },
     text("Text", { fill = true, font = 26, color = "gold" }) }),
@@ -17,10 +18,10 @@ return screen { atlases = { "tollgate" },
     row("text_info", { text("Text", { font = "heading", color = "gold" }) }),
     column("content", { w = 860, gap = 12,
       text("result", "", { active = false }),
-      list("list", { columns = 4, cell = { 180, 200 }, h = 440, entry }),
+      list("list", { columns = 4, cell = { 180, 240 }, h = 500, entry }),
     }),
     text("desc", "", { active = false }),
-    row("chengjiu_info", { bg = "well", pad = { 24, 12 }, gap = 16, active = false, with = { plays(clip("chengjiu_show", { tracks = {
+    row("chengjiu_info", { w = 860, bg = "well", pad = { 24, 12 }, gap = 16, active = false, with = { plays(clip("chengjiu_show", { tracks = {
         { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 0 }, { 0.3, 1 } } } } })), component "CanvasGroup" },
       image("left_img", "check", { size = 56 }),
       text("chengjiu_desc", { font = "small", w = 500, align = "left", shrink = true }),

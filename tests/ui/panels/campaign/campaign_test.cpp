@@ -21,6 +21,9 @@
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
+#include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -63,13 +66,14 @@ void Bonuses(std::initializer_list<Ref<PackReward::AwardAdditionList>> bonuses) 
   });
 }
 
-/// A first win of 111010 with its achievement, three items and five rated heroes.
-void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 10}, {21010115, 2}, {21011704, 1}}) {
+/// A first win of 111010, with its achievement or without, three items and five rated heroes.
+void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 10}, {21010115, 2}, {21011704, 1}},
+         bool achieved = true) {
   const auto finish = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = true;
     r.tollgate_id = 111010;
     r.is_first = true;
-    r.achieve_id = 1;
+    r.achieve_id = achieved ? 1 : 0;
     r.evaluate = Make<PackFight::FightEvaluate>([](auto& e) { e.max_combo = 6; });
     for (const auto& [item, count] : items) {
       r.reward_equips_ex.Ensure().push_back(Make<PackChItemPackage::ItemPackageAdd>([&](auto& added) {
@@ -90,7 +94,11 @@ void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 
       upgrade.new_exp = 40;
     }));
   }
-  Progress(111010);
+  const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& r) {
+    r.pass_tollgate_id = 111010;
+    r.achieves = achieved ? Array<int32_t>{111010} : Array<int32_t>{};
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
   PluginMM::tollgate->model->_finish_info = finish;
 }
 
@@ -237,6 +245,45 @@ TEST_F(CampaignWindows, ABonusBadgeMarksOnlyAnEntryThatItRaisesByAWholeItem) {
   EXPECT_EQ(badge(21010115), "") << "0.4 of an item is no bonus";
   EXPECT_EQ(badge(21010107), "+50%");
   EXPECT_EQ(badge(21011704), "") << "neither an event bonus nor an ended one";
+}
+
+// The daily tasks are not given yet: a stand-in icon there read as a stage's check mark on the clouds.
+TEST_F(CampaignWindows, TheMapsDailyTaskStripDrawsNothingWithoutTasks) {
+  Progress(111030);
+  const Ref<IPanel> panel = OpenMap(false);
+  WaitUntilShown(panel);
+  EXPECT_THAT(FindNode("topleft/dailytask")->GetComponentsInChildren<Graphic>(), testing::IsEmpty());
+}
+
+// The badge sits under the item it raises, and the achievement's strip is no wider than the list above it.
+TEST_F(CampaignWindows, AWonStagesBadgesAndAchievementKeepClearOfTheItems) {
+  Won();
+  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.1F}})});
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  const Weak<List> list = FindNode("list")->GetComponent<List>();
+  const Weak<SceneObject> badge = mygui_ext::FindChild(list->GetItem(0), "reward");
+  WaitUntil("the badge", [&] { return badge->IsActiveSelf(); }, 6);
+  sandbox::FrameDriver::RunFor(0.5);  // Its pop.
+  for (int i = 0; i < list->ItemCount(); ++i) {
+    EXPECT_FALSE(ScreenRectOf(badge).Overlaps(ScreenRectOf(mygui_ext::FindChild(list->GetItem(i), "itembox3x"))))
+        << "the badge covers item " << i;
+  }
+  const Rect strip = ScreenRectOf(Node(panel, "chengjiu_info"));
+  const Rect rewards = ScreenRectOf(Node(panel, "content"));
+  EXPECT_GE(strip.xMin(), rewards.xMin() - 1);
+  EXPECT_LE(strip.xMax(), rewards.xMax() + 1);
+  EXPECT_NE(mygui_ext::FindChild<Text>(Node(panel, "chengjiu_info"), "chengjiu_desc")->StyleId(), 601);
+}
+
+TEST_F(CampaignWindows, AnAchievementStillOpenReadsGrey) {
+  Won({{21010119, 10}}, false);
+  const Ref<TollgatePassRewardPanel> panel = TollgatePassRewardPanel::ShowPanel(false, 0);
+  WaitUntilShown(panel);
+  WaitUntil("the achievement", [&] { return Node(panel, "chengjiu_info")->IsActiveSelf(); }, 6);
+  EXPECT_EQ(mygui_ext::GetSpriteName(Node(panel, "chengjiu_info/icon_get")->GetComponent<Image>()),
+            "pic_chengjiu_noget");
+  EXPECT_EQ(mygui_ext::FindChild<Text>(Node(panel, "chengjiu_info"), "chengjiu_desc")->StyleId(), 601);
 }
 
 }  // namespace
