@@ -45,6 +45,7 @@ Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver) {
 TOUR_NOT_REACHED(HeroInfoPanel_old, "the earlier detail screen, which no window opens");
 TOUR_NOT_REACHED(HeroUpPanel, "no screen opens the college's growth pager yet");
 TOUR_NOT_REACHED(HeroUpStarPanel, "plays after a star-up, which no window of the roster sends");
+TOUR_NOT_REACHED(FileScenePanel, "the flash before a star-up's window, and no window of the roster sends a star-up");
 
 TOUR_STEP(HeroPanel) {
   driver.Tap("friend");

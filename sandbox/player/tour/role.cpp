@@ -109,4 +109,7 @@ TOUR_NOT_REACHED(RoleChangeGenderPanel, "opens from the story's choice of gender
 TOUR_NOT_REACHED(RoleUpgradeTipPanel, "opens from a chapter that needs a higher level, which the tour does not reach");
 TOUR_NOT_REACHED(StatPanel, "shows on test platforms and from the console's statistics switch, not by a tap");
 
+TOUR_NOT_REACHED(HeadGetPanel,
+                 "opens only at the server's push of newly won heads, and no rule says when the sandbox sends it");
+
 }  // namespace dravik::sandbox

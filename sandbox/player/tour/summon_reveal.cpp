@@ -12,6 +12,7 @@
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "sandbox/player/tour.h"
+#include "ui/common/consume/consume_panels.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -111,6 +112,14 @@ TOUR_STEP(SummonSeedTips) {
   SkipToList<HeroSummonResultListPanel>(driver);
   driver.Tap("btn_get");
   return driver.WaitForPanel<HeroSummonSeedTipsPanel>();
+}
+
+// Pool 2's tickets are spent by now, so its ten-draw asks for diamonds; declined by the back key.
+TOUR_STEP(SummonWithDiamonds) {
+  OpenEntry(driver, "activity_list_item_2");
+  driver.WaitForPanel<HeroSummonPanel>();
+  driver.Tap("button_ten");
+  return driver.WaitForPanel<CommonConsumePanel>();
 }
 
 TOUR_STEP(SummonStampCards) {

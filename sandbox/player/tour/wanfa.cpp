@@ -1,4 +1,5 @@
-// The game-mode hub from home's bottom bar, and the journey's milestones from its top-right bar.
+// The game-mode hub from home's bottom bar, and the journey's milestones from its top-right bar. The modes that are not
+// built yet say so.
 
 #include "features/campaign/riskway/riskway_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
@@ -15,5 +16,9 @@ TOUR_STEP(RiskwayPanel) {
   driver.Tap("riskway");
   return driver.WaitForPanel<RiskwayPanel>();
 }
+
+TOUR_NOT_REACHED(ArenaRecordPanel, "the watch tower's arena record, a shell until the arena is built");
+TOUR_NOT_REACHED(ActiveBossHpPanel, "the activity boss's battle bar, a shell until the boss modes are built");
+TOUR_NOT_REACHED(WorldBossFightHpPanel, "the world boss's battle bar, a shell until the boss modes are built");
 
 }  // namespace dravik::sandbox
