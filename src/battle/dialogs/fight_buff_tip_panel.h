@@ -10,8 +10,6 @@ class FightBuffTipPanel : public MyPanel2 {
   /// A row of `BattleDropBase`.
   explicit FightBuffTipPanel(int32_t id);
 
-  static Ref<FightBuffTipPanel> ShowPanel(int32_t id) { return ShowNew<FightBuffTipPanel>(id); }
-
  private:
   void OnShow() override;
   void OnClick(const std::string& /*id*/) override { PlayHide(); }

@@ -42,7 +42,7 @@ bool SceneBehavior::HoldObject(const Weak<SceneObject>& go) {
     PluginMM::fight->OnHoldFighterObject(*fighter_id);
     return true;
   }
-  if (const int32_t buffer_id = BufferIdOf(go).value_or(0); buffer_id > 0) FightBuffTipPanel::ShowPanel(buffer_id);
+  if (const int32_t buffer_id = BufferIdOf(go).value_or(0); buffer_id > 0) ShowNew<FightBuffTipPanel>(buffer_id);
   return false;
 }
 

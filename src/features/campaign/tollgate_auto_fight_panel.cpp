@@ -69,10 +69,8 @@ TollgateAutoFightPanel::TollgateAutoFightPanel()
 }
 
 Ref<TollgateAutoFightPanel> TollgateAutoFightPanel::ShowPanel(int32_t tollgate_id) {
-  const auto panel = New<TollgateAutoFightPanel>();
-  p = panel;
+  const auto panel = ShowNew<TollgateAutoFightPanel>();
   panel->tollgate_id = tollgate_id;
-  panel->Show();
   return panel;
 }
 
@@ -153,7 +151,10 @@ void TollgateAutoFightPanel::UpdateVit() {
 }
 
 void TollgateAutoFightPanel::TicketShort() {
-  if (!PlusCardValid() && MonthTip2Panel::ShowPanel()) return;
+  if (!PlusCardValid()) {
+    ShowNew<MonthTip2Panel>();
+    return;
+  }
   BaseMM::notice->ShowTip(Lang::GetString("tollgate_sweep_ticket_short"));
 }
 

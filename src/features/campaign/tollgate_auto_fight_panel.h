@@ -22,10 +22,8 @@ class TollgateAutoFightPanel : public MyPanel2 {
  public:
   TollgateAutoFightPanel();
 
-  /// A new panel each time, which becomes `p`.
   static Ref<TollgateAutoFightPanel> ShowPanel(int32_t tollgate_id);
 
-  static inline Weak<TollgateAutoFightPanel> p;
   int32_t tollgate_id = 0;
   /// 1 the settings, 2 editing the team, 3 the results.
   int32_t state = 1;

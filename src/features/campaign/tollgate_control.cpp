@@ -441,7 +441,7 @@ void TollgateControl::ShowMapTollgateFinish(const Ref<PackTollgate::M2C_TOLLGATE
   if (finish->is_win) {
     BaseMM::sound->PlayBackground("music_2001");
     if (finish->evaluate) {
-      TollgatePassOKPanel::ShowPanel();
+      ShowNew<TollgatePassOKPanel>();
     } else {
       TollgatePassRewardPanel::ShowPanel(false, 0);
     }

@@ -76,7 +76,7 @@ Routine GiftControl::FirstShow() {
   // Another call may have started a routine that opened the window while this one waited.
   if (!hasshow && CheckFirstCharge()) {
     hasshow = true;
-    FirstChargePanel2::ShowPanel();
+    ShowNew<FirstChargePanel2>();
   }
   co_yield 0;
 }

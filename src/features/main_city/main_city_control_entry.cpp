@@ -141,12 +141,12 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
 
   const Ref<GiftControl>& gifts = PluginMM::gift;
   const Ref<MyPanel2> first_offer = FirstShown({
-      [&] { return gifts->CheckMultiLevelFirstCharge() ? MultiLevelFirstChargePanel::ShowPanel() : nullptr; },
+      [&] { return gifts->CheckMultiLevelFirstCharge() ? ShowNew<MultiLevelFirstChargePanel>() : nullptr; },
       [&] {
     const auto offer = gift->showActivityGift();
     return offer ? CommonGiftChargePanel::ShowPanel(offer) : nullptr;
   },
-      [&] { return gifts->CheckSummonSSCharge() ? SummonSSPanel::ShowPanel() : nullptr; },
+      [&] { return gifts->CheckSummonSSCharge() ? ShowNew<SummonSSPanel>() : nullptr; },
   });
   while (IsShown(first_offer)) co_yield 0;
 
@@ -161,7 +161,7 @@ Routine MainCityControl::ShowPanel_FirstEnterMcity() {
       [] {
     const Ref<ChargeModel>& charge = PluginMM::charge->model;
     return charge->month_plusinfo && !charge->isPlusCardValid() && PluginMM::funopen->IsFuncOpen(kMonthCardFunc)
-               ? MonthTip2Panel::ShowPanel()
+               ? ShowNew<MonthTip2Panel>()
                : nullptr;
   },
   });
@@ -183,8 +183,8 @@ Ref<MyPanel2> MainCityControl::GetShowLevelGift() {
     const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap[activity->active_id];
     if (!RunsNow(activity, now) || !HasGiftOnNow(activity, row, now)) continue;
     // Only the first activity kept is tried.
-    if (row->gift_show_type == kGiftListShow) return Shown(ActiveGiftListPanel::ShowPanel(row->id));
-    if (row->gift_show_type == kGiftCalendarShow) return Shown(ActiveGiftCalenderPanel::ShowPanel(row->id));
+    if (row->gift_show_type == kGiftListShow) return Shown(ShowNew<ActiveGiftListPanel>(row->id));
+    if (row->gift_show_type == kGiftCalendarShow) return Shown(ShowNew<ActiveGiftCalenderPanel>(row->id));
     return nullptr;
   }
   return nullptr;
@@ -201,7 +201,8 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
   if (latest) {
     const int gift_id = DB::ActiveEntraceBaseMap[latest->active_id]->show_giftid();
     if (gift_id > 0 && DB::GiftBaseMap[gift_id]->is_CanBuy()) {
-      if (Ref<MyPanel2> shown = Shown(CommonGiftChargePanel::ShowPanel(gift_id, latest->end_time, kGiftTips))) {
+      if (Ref<MyPanel2> shown =
+              Shown(ShowNew<CommonGiftChargePanel>(gift_id, latest->end_time, std::string(kGiftTips)))) {
         return shown;
       }
     }
@@ -218,7 +219,8 @@ Ref<MyPanel2> MainCityControl::GetNeedShowActGift() {
           !GiftUtils::IsGiftCanBuy(gift->gift_id)) {
         continue;
       }
-      if (Ref<MyPanel2> shown = Shown(CommonGiftChargePanel::ShowPanel(gift->gift_id, gift->end_time, kGiftTips))) {
+      if (Ref<MyPanel2> shown =
+              Shown(ShowNew<CommonGiftChargePanel>(gift->gift_id, gift->end_time, std::string(kGiftTips)))) {
         return shown;
       }
     }

@@ -74,11 +74,12 @@ int32_t UnlockStageOf(int32_t func_id) {
   return info ? info->guanka_limit : 0;
 }
 
-/// An equipment offer, once a run, at its feature's unlock stage, unless it was ever shown.
+/// An equipment offer, once a run, at its feature's unlock stage, unless it was ever shown. The game keeps one of each
+/// offer, so that one opened from the top-right bar counts as shown too.
 template <class Offer>
 void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_view shown_key) {
-  if (stage == UnlockStageOf(func_id) && can_buy && MyPlayerPrefs::GetInt(shown_key, 0) == 0 && !Offer::p) {
-    Offer::ShowPanel();
+  if (stage == UnlockStageOf(func_id) && can_buy && MyPlayerPrefs::GetInt(shown_key, 0) == 0 && !FindOne<Offer>()) {
+    ShowOne<Offer>();
   }
 }
 
@@ -139,13 +140,13 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       ShowEquipOffer<EquipSSChargePanel>(id, kEquipSSFunc, gift->CheckEquipSSCharge(), "equp_ss_showtime");
       ShowEquipOffer<EquipSChargePanel>(id, kEquipSFunc, gift->CheckEquipSCharge(), "equip_s_showtime");
       if (id == kMultiLevelFirstChargeStage && gift->CheckMultiLevelFirstCharge())
-        MultiLevelFirstChargePanel::ShowPanel();
+        ShowNew<MultiLevelFirstChargePanel>();
       const Ref<entity::OneInfoBase> first_charge =
           DB::OneInfoBaseMap.HasKey(kFirstChargeInfo) ? DB::OneInfoBaseMap[kFirstChargeInfo] : nullptr;
       const auto& finish = tollgate->_finish_info;
       if (first_charge && id == first_charge->value && gift->CheckFirstCharge() && finish &&
           finish->is_first.value_or(false)) {
-        FirstChargePanel2::ShowPanel();
+        ShowNew<FirstChargePanel2>();
       }
       if (!tollgate->CheckEndTollgate(id)) PluginMM::championship->CheckChampionShipOpen();
       break;

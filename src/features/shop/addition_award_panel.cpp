@@ -35,8 +35,6 @@ AdditionAwardPanel::AdditionAwardPanel(int id)
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &AdditionAwardPanel::HandleGiftGet);
 }
 
-Ref<AdditionAwardPanel> AdditionAwardPanel::ShowPanel(int act_id) { return ShowNew<AdditionAwardPanel>(act_id); }
-
 void AdditionAwardPanel::OnShow() {
   const auto& list = PluginMM::mailbox->model->_addition_award_list;
   if (!list) return;

@@ -14,9 +14,6 @@ class AdditionAwardPanel : public MyPanel2 {
  public:
   explicit AdditionAwardPanel(int act_id);
 
-  /// A new window for the addition of that id, shown.
-  static Ref<AdditionAwardPanel> ShowPanel(int act_id);
-
   int act_id = 0;
   Ref<entity::AwardAddition> addition_info;
   const Ref<ChargeModel>& charge;

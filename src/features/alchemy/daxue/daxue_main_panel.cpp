@@ -60,7 +60,6 @@ DaxueMainPanel::DaxueMainPanel()
 
 Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
   const auto panel = ShowNew<DaxueMainPanel>();
-  p = panel;
   panel->alchemy_info = alchemy_info;
   return panel;
 }

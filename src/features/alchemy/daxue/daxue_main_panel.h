@@ -15,8 +15,6 @@ class DaxueMainPanel : public LianjinMainPanel {
   DaxueMainPanel();
 
   static Ref<DaxueMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
-  /// The panel last opened.
-  static inline Weak<DaxueMainPanel> p;
 
   /// The row in work; 0 when none.
   int32_t jump_id = 0;

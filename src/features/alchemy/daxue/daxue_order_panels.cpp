@@ -51,11 +51,9 @@ DaxueCreatePanel::DaxueCreatePanel() : LianjinOrderPanel("daxue_create_panel") {
 
 Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = New<DaxueCreatePanel>();
-  p = panel;
+  const auto panel = ShowNew<DaxueCreatePanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  panel->Show();
   return panel;
 }
 

@@ -26,8 +26,6 @@ class DaxueCreatePanel : public LianjinOrderPanel {
 
   static Ref<DaxueCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                          const Ref<entity::BuildingsLianJinHouse>& data);
-  /// The panel last opened.
-  static inline Weak<DaxueCreatePanel> p;
 
  private:
   void OnShow() override { UpdateUI(); }

@@ -24,10 +24,8 @@ AlchemyMainPanel::AlchemyMainPanel()
            .create_done = "alchemy_create_done"}) {}
 
 Ref<AlchemyMainPanel> AlchemyMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
-  const auto panel = New<AlchemyMainPanel>();
-  p = panel;
+  const auto panel = ShowNew<AlchemyMainPanel>();
   panel->alchemy_info = alchemy_info;
-  panel->Show();
   return panel;
 }
 

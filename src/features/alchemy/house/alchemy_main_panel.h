@@ -10,8 +10,6 @@ class AlchemyMainPanel : public LianjinMainPanel {
   AlchemyMainPanel();
 
   static Ref<AlchemyMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
-  /// The panel last opened.
-  static inline Weak<AlchemyMainPanel> p;
 
  protected:
   Array<Ref<entity::BuildingsLianJinHouse>> Rows() const override;

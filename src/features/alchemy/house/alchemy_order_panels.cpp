@@ -30,11 +30,9 @@ AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_pan
 
 Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = New<AlchemyCreatePanel>();
-  p = panel;
+  const auto panel = ShowNew<AlchemyCreatePanel>();
   panel->alchemy_info = alchemy_info;
   panel->data = data;
-  panel->Show();
   return panel;
 }
 

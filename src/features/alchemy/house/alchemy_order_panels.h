@@ -30,8 +30,6 @@ class AlchemyCreatePanel : public LianjinOrderPanel {
 
   static Ref<AlchemyCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                            const Ref<entity::BuildingsLianJinHouse>& data);
-  /// The panel last opened.
-  static inline Weak<AlchemyCreatePanel> p;
 
  private:
   /// Any crafting answer closes it, whichever building asked.

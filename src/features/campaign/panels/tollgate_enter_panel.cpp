@@ -90,14 +90,10 @@ TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_pan
   _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
 }
 
-Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id) { return ShowPanel(tollgate_id, 0); }
-
 Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id, int32_t active_id) {
-  const auto panel = New<TollgateEnterPanel>();
+  const auto panel = ShowNew<TollgateEnterPanel>();
   panel->tollgate_id = tollgate_id;
   panel->active_id = active_id;
-  p = panel;
-  panel->Show();
   return panel;
 }
 

@@ -23,17 +23,14 @@ class TollgateEnterPanel : public MyPanel2 {
  public:
   TollgateEnterPanel();
 
-  /// A new panel each time, which becomes `p`.
-  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id);
-  /// For a stage of a period activity.
-  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id, int32_t active_id);
+  /// `active_id` is that of a period activity's stage.
+  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id, int32_t active_id = 0);
   /// Draws the enemies' colours, (colour, strongest `monster_sort_id`) pairs, into `go`'s element row.
   static void UpdateElementsItem(const Weak<SceneObject>& go, const Array<std::pair<int32_t, int32_t>>& elements);
 
   /// The editor's fight action.
   void HandleReturn(Ref<ZhenRongDetail> data);
 
-  static inline Weak<TollgateEnterPanel> p;
   int32_t tollgate_id = 0;
   int32_t active_id = 0;  ///< 0 for the campaign.
   Array<std::pair<int32_t, int32_t>> elements;

@@ -48,8 +48,6 @@ void SetFill(const Weak<SceneObject>& card, std::string_view path, float value) 
 
 TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok_panel_v2", .mode = ShowMode::Modal}) {}
 
-Ref<TollgatePassOKPanel> TollgatePassOKPanel::ShowPanel() { return ShowNew<TollgatePassOKPanel>(); }
-
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
 void TollgatePassOKPanel::OnShow() {

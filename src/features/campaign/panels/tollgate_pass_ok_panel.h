@@ -13,8 +13,6 @@ class TollgatePassOKPanel : public MyPanel2 {
  public:
   TollgatePassOKPanel();
 
-  static Ref<TollgatePassOKPanel> ShowPanel();
-
   /// The card's callback: fills the hero's bar from its old level and experience.
   void HandleLevelUpNew(Weak<SceneObject> card, Ref<HeroInfo> hero);
 

@@ -69,10 +69,8 @@ TollgatePVPEnterPanel::TollgatePVPEnterPanel() : MyPanel2({.tree = "tollgate_pvp
 }
 
 Ref<TollgatePVPEnterPanel> TollgatePVPEnterPanel::ShowPanel(int32_t tollgate_id) {
-  const auto panel = New<TollgatePVPEnterPanel>();
-  p = panel;
+  const auto panel = ShowNew<TollgatePVPEnterPanel>();
   panel->tollgate_id = tollgate_id;
-  panel->Show();
   return panel;
 }
 

@@ -16,7 +16,6 @@ class TollgatePVPEnterPanel : public MyPanel2 {
  public:
   TollgatePVPEnterPanel();
 
-  /// A new panel each time, which becomes `p`.
   static Ref<TollgatePVPEnterPanel> ShowPanel(int32_t tollgate_id);
 
   /// Draws again without the entrance effect.
@@ -24,7 +23,6 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   /// The editor's fight action: the chosen team becomes the campaign's.
   void HandleEnter(const Ref<ZhenRongDetail>& data);
 
-  static inline Weak<TollgatePVPEnterPanel> p;
   int32_t tollgate_id = 0;
   /// The team chosen for the fight.
   Ref<ZhenRongDetail> _cur_zhenrong;

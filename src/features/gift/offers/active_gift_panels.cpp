@@ -91,11 +91,6 @@ ActiveGiftCalenderPanel::ActiveGiftCalenderPanel(int active_id)
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftCalenderPanel::HandleGiftUpdate);
 }
 
-Ref<MyPanel2> ActiveGiftCalenderPanel::ShowPanel(int active_id) {
-  p = ShowNew<ActiveGiftCalenderPanel>(active_id);
-  return p;
-}
-
 Array<DateTime> ActiveGiftCalenderPanel::CalendarDays(DateTime today) {
   const DateTime first(today.Year(), today.Month(), 1);
   const int days = DateTime::DaysInMonth(today.Year(), today.Month());
@@ -169,11 +164,6 @@ void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
 ActiveGiftListPanel::ActiveGiftListPanel(int active_id)
     : ActiveGiftPanelBase(Format("period_act_gift{0}", active_id), active_id) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftListPanel::HandleGiftUpdate);
-}
-
-Ref<MyPanel2> ActiveGiftListPanel::ShowPanel(int active_id) {
-  p = ShowNew<ActiveGiftListPanel>(active_id);
-  return p;
 }
 
 void ActiveGiftListPanel::OnShow() {

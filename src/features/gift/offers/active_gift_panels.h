@@ -32,9 +32,6 @@ class ActiveGiftPanelBase : public MyPanel2 {
 class ActiveGiftCalenderPanel : public ActiveGiftPanelBase {
  public:
   explicit ActiveGiftCalenderPanel(int active_id);
-  static Ref<MyPanel2> ShowPanel(int active_id);
-  /// The one shown last.
-  static inline Ref<MyPanel2> p;
 
   /// Whole weeks from Sunday to Saturday around the month of `today`: the days before the 1st back to the Sunday
   /// before it (a whole week when the 1st is a Sunday), the month, and the days after it up to the next Saturday.
@@ -54,9 +51,6 @@ class ActiveGiftCalenderPanel : public ActiveGiftPanelBase {
 class ActiveGiftListPanel : public ActiveGiftPanelBase {
  public:
   explicit ActiveGiftListPanel(int active_id);
-  static Ref<MyPanel2> ShowPanel(int active_id);
-  /// The one shown last.
-  static inline Ref<MyPanel2> p;
 
   /// The drawing of the showing, for these offers of the run of the activity that started at `entry_start`.
   void Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers, int entry_start);

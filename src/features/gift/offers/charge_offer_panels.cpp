@@ -77,8 +77,6 @@ ChargeAchievePanel::ChargeAchievePanel()
   RefreshOn(charge.OnRecvGetHero, &ChargeAchievePanel::HandleGetHero);
 }
 
-Ref<MyPanel2> ChargeAchievePanel::ShowPanel() { return ShowNew<ChargeAchievePanel>(); }
-
 void ChargeAchievePanel::OnShow() {
   if (!PluginMM::charge->model->_voucher_achieve_info) return;
   UpdateHero();
@@ -241,8 +239,6 @@ ChargeHeroSPanel::ChargeHeroSPanel()
     : MyPanel2({.tree = "first_charge_panel3", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeHeroSPanel::HandlePanelUpdate);
 }
-
-Ref<MyPanel2> ChargeHeroSPanel::ShowPanel() { return ShowNew<ChargeHeroSPanel>(); }
 
 void ChargeHeroSPanel::OnShow() { UpdateUI(); }
 

@@ -83,8 +83,6 @@ FirstChargePanel2::FirstChargePanel2()
   RefreshOn(PluginMM::charge->model->OnReceiveFirstCharge, &FirstChargePanel2::HandleFirstCharge);
 }
 
-Ref<MyPanel2> FirstChargePanel2::ShowPanel() { return ShowNew<FirstChargePanel2>(); }
-
 void FirstChargePanel2::OnShow() { UpdateUI(); }
 
 void FirstChargePanel2::HandleFirstCharge() {
@@ -160,8 +158,6 @@ MultiLevelFirstChargePanel::MultiLevelFirstChargePanel()
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
 }
 
-Ref<MyPanel2> MultiLevelFirstChargePanel::ShowPanel() { return ShowNew<MultiLevelFirstChargePanel>(); }
-
 void MultiLevelFirstChargePanel::UpdateLevel(const Weak<SceneObject>& item, int gift_id) {
   GiftOffer::UpdateLevel(item, DB::GiftBaseMap[gift_id], true);
 }
@@ -196,8 +192,6 @@ SummonSSPanel::SummonSSPanel()
     : MyPanel2({.tree = "ss_gift_panel", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &SummonSSPanel::HandleSummonSS);
 }
-
-Ref<MyPanel2> SummonSSPanel::ShowPanel() { return ShowNew<SummonSSPanel>(); }
 
 void SummonSSPanel::OnShow() { UpdateUI(); }
 

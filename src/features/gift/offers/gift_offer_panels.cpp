@@ -63,17 +63,7 @@ EquipChargePanel::EquipChargePanel(const Kind& kind)
 
 EquipSChargePanel::EquipSChargePanel() : EquipChargePanel(kEquipS) {}
 
-Ref<MyPanel2> EquipSChargePanel::ShowPanel() {
-  p = ShowNew<EquipSChargePanel>();
-  return p;
-}
-
 EquipSSChargePanel::EquipSSChargePanel() : EquipChargePanel(kEquipSS) {}
-
-Ref<MyPanel2> EquipSSChargePanel::ShowPanel() {
-  p = ShowNew<EquipSSChargePanel>();
-  return p;
-}
 
 void EquipChargePanel::OnShow() {
   UpdateUI();
@@ -161,12 +151,8 @@ CommonGiftChargePanel::CommonGiftChargePanel(int32_t gift_id, int32_t expire, st
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
 }
 
-Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(int32_t gift_id, int32_t expire, std::string_view panelname) {
-  return ShowNew<CommonGiftChargePanel>(gift_id, expire, std::string(panelname));
-}
-
 Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(const Ref<entity::GiftBase>& gift) {
-  return ShowPanel(gift->id, gift->GetNextFreshTimeSec(), gift->PanelStyle());
+  return ShowNew<CommonGiftChargePanel>(gift->id, gift->GetNextFreshTimeSec(), gift->PanelStyle());
 }
 
 void CommonGiftChargePanel::OnRefresh() {
@@ -263,10 +249,6 @@ AdsGiftChargePanel::AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo)
   PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &AdsGiftChargePanel::updateview);
   PluginMM::mainCity->EventAdsWatched.AddLisenter(this,
                                                   [this](AdsViewType type) { adsWatchEvent(static_cast<int>(type)); });
-}
-
-Ref<MyPanel2> AdsGiftChargePanel::ShowPanel(const Ref<entity::AdsConfig>& adsinfo) {
-  return ShowNew<AdsGiftChargePanel>(adsinfo);
 }
 
 Ref<entity::GiftBase> AdsGiftChargePanel::ShownGift() {

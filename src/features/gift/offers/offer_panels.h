@@ -22,7 +22,6 @@ struct GetOneHero;
 class FirstChargePanel2 : public MyPanel2 {
  public:
   FirstChargePanel2();
-  static Ref<MyPanel2> ShowPanel();
 
  private:
   void OnShow() override;
@@ -37,7 +36,6 @@ class FirstChargePanel2 : public MyPanel2 {
 class MultiLevelFirstChargePanel : public MyPanel2 {
  public:
   MultiLevelFirstChargePanel();
-  static Ref<MyPanel2> ShowPanel();
   void UpdateLevel(const Weak<SceneObject>& item, int gift_id);
 
  private:
@@ -49,7 +47,6 @@ class MultiLevelFirstChargePanel : public MyPanel2 {
 class SummonSSPanel : public MyPanel2 {
  public:
   SummonSSPanel();
-  static Ref<MyPanel2> ShowPanel();
 
  private:
   void OnShow() override;
@@ -80,7 +77,6 @@ class MultiGiftPanel : public MyPanel2 {
 class ChargeAchievePanel : public MyPanel2 {
  public:
   ChargeAchievePanel();
-  static Ref<MyPanel2> ShowPanel();
 
   bool isplay = false;  ///< The reward animation runs.
 
@@ -101,7 +97,6 @@ class ChargeAchievePanel : public MyPanel2 {
 class ChargeHeroSPanel : public MyPanel2 {
  public:
   ChargeHeroSPanel();
-  static Ref<MyPanel2> ShowPanel();
 
   Ref<entity::GiftBase> gift_info;
   int sel_heroid = 0;
@@ -142,26 +137,20 @@ class EquipChargePanel : public MyPanel2 {
 class EquipSChargePanel : public EquipChargePanel {
  public:
   EquipSChargePanel();
-  static Ref<MyPanel2> ShowPanel();
-  /// The one shown in this run, never cleared.
-  static inline Ref<MyPanel2> p;
 };
 
 class EquipSSChargePanel : public EquipChargePanel {
  public:
   EquipSSChargePanel();
-  static Ref<MyPanel2> ShowPanel();
-  /// The one shown in this run, never cleared.
-  static inline Ref<MyPanel2> p;
 };
 
 /// One gift pack, styled by its row.
 class CommonGiftChargePanel : public MyPanel2 {
  public:
-  CommonGiftChargePanel(int32_t gift_id, int32_t expire, std::string panelname);
-  static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift);
   /// One pack by id, with its end in server seconds, from the tree of that name.
-  static Ref<MyPanel2> ShowPanel(int32_t gift_id, int32_t expire, std::string_view panelname);
+  CommonGiftChargePanel(int32_t gift_id, int32_t expire, std::string panelname);
+  /// The pack of the row, until its next refresh, in its row's style.
+  static Ref<MyPanel2> ShowPanel(const Ref<entity::GiftBase>& gift);
 
   int32_t gift_id = 0;
   int32_t expire = 0;
@@ -176,7 +165,6 @@ class CommonGiftChargePanel : public MyPanel2 {
 class AdsGiftChargePanel : public MyPanel2 {
  public:
   explicit AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo);
-  static Ref<MyPanel2> ShowPanel(const Ref<entity::AdsConfig>& adsinfo);
 
   Ref<entity::AdsConfig> adsinfo;
   bool ads_watch_flag = false;

@@ -214,19 +214,19 @@ void LeftBottomLogic::OnClick(LeftBottomMenuType type) {
       if (const auto offer = gifts.showActivityGift()) CommonGiftChargePanel::ShowPanel(offer);
       return;
     }
-    case LeftBottomMenuType::Ads_Gift: AdsGiftChargePanel::ShowPanel(PluginMM::ads->model->showGiftAds()); return;
+    case LeftBottomMenuType::Ads_Gift: ShowNew<AdsGiftChargePanel>(PluginMM::ads->model->showGiftAds()); return;
     case LeftBottomMenuType::Day_Gift: {
       if (const auto offer = gifts.showDayGift()) CommonGiftChargePanel::ShowPanel(offer);
       return;
     }
     case LeftBottomMenuType::Multi_Gift: MultiGiftPanel::ShowPanel(gifts.ShowMultiGiftList()); return;
-    case LeftBottomMenuType::ChargeAchieve: ChargeAchievePanel::ShowPanel(); return;
+    case LeftBottomMenuType::ChargeAchieve: ShowNew<ChargeAchievePanel>(); return;
     case LeftBottomMenuType::Gift_List: {
       const Ref<PackActive::ActiveList> entry = CheckGiftList();
       if (!entry || !DB::ActiveEntraceBaseMap.HasKey(entry->active_id)) return;
       const auto row = DB::ActiveEntraceBaseMap[entry->active_id];
-      if (row->gift_show_type == 1) ActiveGiftListPanel::ShowPanel(row->id);
-      else if (row->gift_show_type == 2) ActiveGiftCalenderPanel::ShowPanel(row->id);
+      if (row->gift_show_type == 1) ShowNew<ActiveGiftListPanel>(row->id);
+      else if (row->gift_show_type == 2) ShowNew<ActiveGiftCalenderPanel>(row->id);
       return;
     }
     default: return;

@@ -423,24 +423,24 @@ void TopRightLogic::OnClick(TopRightMenuType type) {
     case Summon: PluginMM::hero_summon->ShowSummonListPanel(); return;
     case Sign: PluginMM::sign->ShowSignPanel(101); return;
     case Activity: PluginMM::activity->ShowPanel("equip_exchange"); return;
-    case FirstCharge: FirstChargePanel2::ShowPanel(); return;
+    case FirstCharge: ShowNew<FirstChargePanel2>(); return;
     case RiskWay: PluginMM::riskway->ShowMainPanel(); return;
     case Custom_gift: PluginMM::gift->showDiyGiftPanel(PluginMM::gift->model->cur_gift_info); return;
-    case ChargeHero: ChargeHeroSPanel::ShowPanel(); return;
+    case ChargeHero: ShowNew<ChargeHeroSPanel>(); return;
     case Summon3x: PluginMM::hero_summon->ShowSummon3xPanel(); return;
-    case SummonSS: SummonSSPanel::ShowPanel(); return;
-    case EquipSS: EquipSSChargePanel::ShowPanel(); return;
-    case EquipS: EquipSChargePanel::ShowPanel(); return;
+    case SummonSS: ShowNew<SummonSSPanel>(); return;
+    case EquipSS: ShowOne<EquipSSChargePanel>(); return;
+    case EquipS: ShowOne<EquipSChargePanel>(); return;
     case Exchange_Shop: ExchangeShopPanel::ShowPanel(); return;
     case Question: QuestionPanel::ShowPanel(); return;
-    case MultiLevel: MultiLevelFirstChargePanel::ShowPanel(); return;
+    case MultiLevel: ShowNew<MultiLevelFirstChargePanel>(); return;
     case Addition_award: {
       const auto& awards = PluginMM::mailbox->model->_addition_award_list;
       if (!awards || !awards->award_addition_list) return;
       const Ref<PackReward::AwardAdditionList> bonus = CurrentBonus();
       SetLogicOpen(Addition_award, bonus != nullptr);
       if (!bonus) return;
-      if (const Ref<entity::AwardAddition> row = BonusRow(bonus->active_id)) AdditionAwardPanel::ShowPanel(row->id);
+      if (const Ref<entity::AwardAddition> row = BonusRow(bonus->active_id)) ShowNew<AdditionAwardPanel>(row->id);
       else Log::LogError("active_id {0} not exist in AwardAddition csv", bonus->active_id);
       return;
     }

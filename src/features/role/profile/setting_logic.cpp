@@ -67,7 +67,7 @@ void SettingLogic::OnClick(const std::string& id) {
   } else if (id == "btn_exchange") {
     ShowCodeInput();
   } else if (id == "btn_message") {
-    PushSettingPanel::ShowPanel();
+    ShowNew<PushSettingPanel>();
   } else if (id == "btn_video_sound") {
     PluginMM::fight->ShowSettingPanel();
   } else if (id == "btn_forum") {

@@ -151,8 +151,6 @@ PushSettingPanel::PushSettingPanel()
   RefreshOn(PluginMM::sdk->model->OnPushSetUpdate);
 }
 
-Ref<PushSettingPanel> PushSettingPanel::ShowPanel() { return ShowNew<PushSettingPanel>(); }
-
 void PushSettingPanel::OnShow() { PluginMM::sdk->model->sendGetPushInfo(); }
 
 void PushSettingPanel::updateview() {

@@ -53,7 +53,6 @@ class RoleChangeAreaPanel : public MyPanel2 {
 class PushSettingPanel : public MyPanel2 {
  public:
   PushSettingPanel();
-  static Ref<PushSettingPanel> ShowPanel();
 
  private:
   void OnShow() override;

@@ -44,8 +44,6 @@ void MonthTipPanel::OnRefresh() {
 
 MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) { RefreshOn(Charge().OnMonthUpdate); }
 
-Ref<MonthTip2Panel> MonthTip2Panel::ShowPanel() { return ShowNew<MonthTip2Panel>(); }
-
 void MonthTip2Panel::OnRefresh() {
   const auto& card = Charge().month_plusinfo;
   MonthCardLogic::updateItem(FindChild("box"), card);

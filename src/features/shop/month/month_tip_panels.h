@@ -23,8 +23,6 @@ class MonthTip2Panel : public MyPanel2 {
  public:
   MonthTip2Panel();
 
-  /// A new window, shown.
-  static Ref<MonthTip2Panel> ShowPanel();
   std::string UpdateEventTime(Weak<Text> text, Value data);
 
  private:

@@ -223,13 +223,13 @@ void HeroSummonActiveLogic::OnClick(const std::string& id) {
         [&](const auto& a) { return a->active_id == banner->active_id; });
   };
   switch (banner->sort_id) {
-    case 1: FirstChargePanel2::ShowPanel(); return;
+    case 1: ShowNew<FirstChargePanel2>(); return;
     case 3: {
       if (!find_activity()) return;
       const auto gifts = PluginMM::period_activity->GetActivityGiftInfo(banner->active_id);
       const Ref<ActivityGiftInfo> gift =
           gifts.Copy().Find([&](const auto& g) { return g->gift_id == banner->gift_id; });
-      if (gift) CommonGiftChargePanel::ShowPanel(gift->gift_id, gift->end_time, "gift_tips");
+      if (gift) ShowNew<CommonGiftChargePanel>(gift->gift_id, gift->end_time, "gift_tips");
       return;
     }
     case 4: {
@@ -243,8 +243,8 @@ void HeroSummonActiveLogic::OnClick(const std::string& id) {
     case 5: {
       if (!find_activity()) return;
       const auto entrance = EntranceOf(banner->active_id);
-      if (entrance && entrance->gift_show_type == 2) ActiveGiftCalenderPanel::ShowPanel(banner->active_id);
-      else if (entrance && entrance->gift_show_type == 1) ActiveGiftListPanel::ShowPanel(banner->active_id);
+      if (entrance && entrance->gift_show_type == 2) ShowNew<ActiveGiftCalenderPanel>(banner->active_id);
+      else if (entrance && entrance->gift_show_type == 1) ShowNew<ActiveGiftListPanel>(banner->active_id);
       return;
     }
     case 6: PluginMM::hero_summon->ShowSummonPanel(Advance_Pool_id); return;

@@ -37,7 +37,7 @@ Ref<FightPVPEnterPanel> FillVersus() {
 }
 
 PANEL_ROW(FighterTipsPanel) { return ShowBurningBoss(); }
-PANEL_ROW(FightBuffTipPanel) { return FightBuffTipPanel::ShowPanel(601); }
+PANEL_ROW(FightBuffTipPanel) { return ShowNew<FightBuffTipPanel>(601); }
 PANEL_ROW(FailTipsPanel) { return ShowNew<FailTipsPanel>(); }
 PANEL_ROW(FightTalktipsPanel) { return FightTalktipsPanel::ShowRefight(1, 1, 0); }
 PANEL_ROW(FightAssistPanel) { return FightAssistPanel::ShowAssistPanel({10102}); }

@@ -148,7 +148,7 @@ PANEL_ROW(TollgateEnterPanel_Passed) {
 
 PANEL_ROW(TollgatePassOKPanel) {
   Won();
-  return TollgatePassOKPanel::ShowPanel();
+  return ShowNew<TollgatePassOKPanel>();
 }
 PANEL_ROW(TollgatePassRewardPanel) {
   Won();

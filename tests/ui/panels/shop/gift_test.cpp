@@ -52,29 +52,29 @@ void FirstCharge(int status) {
 
 PANEL_ROW(FirstChargePanel2) {
   FirstCharge(0);
-  return FirstChargePanel2::ShowPanel();
+  return ShowNew<FirstChargePanel2>();
 }
 
 PANEL_ROW(FirstChargePanel2_Paid) {
   FirstCharge(1);
-  return FirstChargePanel2::ShowPanel();
+  return ShowNew<FirstChargePanel2>();
 }
 
 /// The fifth pack bought once of its three, the first bought out.
 PANEL_ROW(MultiLevelFirstChargePanel) {
   Bought(201, 1);
   Bought(205, 1);
-  return MultiLevelFirstChargePanel::ShowPanel();
+  return ShowNew<MultiLevelFirstChargePanel>();
 }
 
 PANEL_ROW(SummonSSPanel) {
   Bought(60, 0);
-  return SummonSSPanel::ShowPanel();
+  return ShowNew<SummonSSPanel>();
 }
 
 PANEL_ROW(SummonSSPanel_SoldOut) {
   Bought(60, 1);
-  return SummonSSPanel::ShowPanel();
+  return ShowNew<SummonSSPanel>();
 }
 
 PANEL_ROW(MultiGiftPanel) {
@@ -104,27 +104,27 @@ PANEL_ROW(ChargeAchievePanel) {
     r.target_score = 100;
     r.award_hero_id = 11407;
   });
-  return ChargeAchievePanel::ShowPanel();
+  return ShowNew<ChargeAchievePanel>();
 }
 
 PANEL_ROW(ChargeHeroSPanel) {
   Bought(50, 0);
-  return ChargeHeroSPanel::ShowPanel();
+  return ShowNew<ChargeHeroSPanel>();
 }
 
 PANEL_ROW(ChargeHeroSPanel_SoldOut) {
   Bought(50, 1);
-  return ChargeHeroSPanel::ShowPanel();
+  return ShowNew<ChargeHeroSPanel>();
 }
 
 PANEL_ROW(EquipSChargePanel) {
   Bought(130, 0);
-  return EquipSChargePanel::ShowPanel();
+  return ShowOne<EquipSChargePanel>();
 }
 
 PANEL_ROW(EquipSSChargePanel) {
   Bought(68, 1);
-  return EquipSSChargePanel::ShowPanel();
+  return ShowOne<EquipSSChargePanel>();
 }
 
 /// The activity pack, on the picture background of a colour above 100, with its character.
@@ -147,7 +147,7 @@ PANEL_ROW(CommonGiftChargePanel_Breakthrough) { return CommonGiftChargePanel::Sh
 
 PANEL_ROW(AdsGiftChargePanel) {
   Bought(351, 0);
-  return AdsGiftChargePanel::ShowPanel(DB::AdsConfigMap[4]);
+  return ShowNew<AdsGiftChargePanel>(DB::AdsConfigMap[4]);
 }
 
 PANEL_ROW(AdsGiftChargePanel_Watched) {

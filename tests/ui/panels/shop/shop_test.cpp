@@ -126,12 +126,12 @@ PANEL_ROW(MonthTipPanel) {
 
 PANEL_ROW(MonthTip2Panel) {
   SamplePlusCard(true);
-  return MonthTip2Panel::ShowPanel();
+  return ShowNew<MonthTip2Panel>();
 }
 
 PANEL_ROW(MonthTip2Panel_Unbought) {
   SamplePlusCard(false);
-  return MonthTip2Panel::ShowPanel();
+  return ShowNew<MonthTip2Panel>();
 }
 
 /// The charge page: never bought, both month cards to buy, the ten-purchase pack twice bought; or every pack bought
@@ -245,7 +245,7 @@ PANEL_ROW(AdditionAwardPanel) {
       a.active_id = 1;
     })};
   });
-  return AdditionAwardPanel::ShowPanel(1);
+  return ShowNew<AdditionAwardPanel>(1);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ Ref<IPanel> OpenPushSettingPanel() {
       entry.status = sort == 2 ? 0 : 1;
     }));
   }
-  return PushSettingPanel::ShowPanel();
+  return ShowNew<PushSettingPanel>();
 }
 PANEL_ROW(ChangeServerPanel) {
   SampleRole();
