@@ -96,6 +96,21 @@ TEST(Codec, TheLengthSlotWrapsAndIsUsedOnlyForSkipping) {
   EXPECT_FALSE(with_unknown_fields->numbers);
 }
 
+TEST(Codec, APayloadLongerOrShorterThanTheLastOfItsClassIsWholeAfterWhatTheWriterHeld) {
+  // The buffer is made at about the last payload's length, after what the writer holds.
+  for (const int length : {1'000, 5'000, 10}) {
+    const auto tree = New<Tree>();
+    tree->blob = Bytes(length, 7);
+    BinByteBufWriter writer;
+    writer.WriteBytes(Hex("aa bb cc"));
+    ASSERT_TRUE(CPBEncode::Encode(&GetPBMsgInfo<Tree>(), tree.get(), writer));
+    const Bytes bytes = std::move(writer).TakeData();
+    EXPECT_THAT(ByteView(bytes).first(3), testing::ElementsAreArray(Hex("aa bb cc")));
+    EXPECT_EQ(ByteView(bytes).subspan(3).size(), ToPayload(*tree).size());
+    EXPECT_EQ(*FromPayload<Tree>(ByteView(bytes).subspan(3))->blob, Bytes(length, 7));
+  }
+}
+
 TEST(Codec, TheEncoderNamesWhatItRefuses) {
   const auto rename = New<Rename>();
   rename->id = 3;

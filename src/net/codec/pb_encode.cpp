@@ -386,17 +386,31 @@ EncodeStep ChooseEncodeStep(const CPBFieldInfo& field) {
 }  // namespace dravik::detail
 
 namespace dravik::CPBEncode {
+namespace {
+
+/// The room after a payload of the last one's length that a little longer one, or the end of one whose last
+/// values are written with the most room they might take, may use without growing the buffer.
+constexpr int kRoomBeyondLastLength = 64;
+
+}  // namespace
 
 Result Encode(const CPBMessageInfo* description, const IPBData* record, BinByteBufWriter& writer) {
   if (!description) return {.error = "Encode error.pMsgInfo is null."};
   if (!record) return {.error = "Encode error.obj is null."};
   writer.enableTraceBin(false);
   writer.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
+  // A buffer that doubles as it fills zeroes and copies about twice the payload, so one of about the last
+  // payload's size is made at once. Measuring the record first would cost more than it saves.
+  const int start = writer.GetWritePos();
+  if (const int expected = description->LastPayloadLength(); !writer.HasRoom(expected)) {
+    writer.Reserve(start + expected + expected / 16 + kRoomBeyondLastLength);
+  }
   try {
     detail::TableEncoder(*description, *record, writer).Encode();
   } catch (detail::CodecFailure& failure) {
     return {.error = std::move(failure.text)};
   }
+  description->SetLastPayloadLength(writer.GetWritePos() - start);
   return {.text = PBLoggerConsole::g_bDumpTableTxt ? RecordText(*description, *record, "byte[]") : ""};
 }
 

@@ -45,6 +45,12 @@ bool BinByteBufWriter::Grow(size_t size) {
   return true;
 }
 
+void BinByteBufWriter::Reserve(size_t size) {
+  if (_is_callers_array || size <= _buffer.size() || size > std::numeric_limits<int>::max()) return;
+  _own_buffer.resize(size);
+  _buffer = _own_buffer;
+}
+
 Bytes BinByteBufWriter::TakeData() && {
   if (_is_callers_array) return {Data().begin(), Data().end()};
   _own_buffer.resize(std::exchange(_write_pos, 0));

@@ -57,6 +57,9 @@ class BinByteBufWriter {
 
   /// Whether the buffer has, or could be grown to, this size.
   bool ReAllocBuf(size_t size) { return size <= _buffer.size() || Grow(size); }
+  /// Grows the writer's own buffer to exactly this size at once, for a caller that knows about what it will write;
+  /// a later write beyond it grows the buffer as usual.
+  void Reserve(size_t size);
   /// Room for `size` bytes at the write position, for a caller that writes there itself and then moves on with
   /// `Advance`; null when the buffer cannot grow so far. Valid until the next write.
   uint8_t* RoomAt(size_t size) { return ReAllocBuf(_write_pos + size) ? _buffer.data() + _write_pos : nullptr; }
