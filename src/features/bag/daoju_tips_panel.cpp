@@ -45,12 +45,10 @@ DaojuTipsPanel::DaojuTipsPanel()
                 .uncheck_show_hide_time = true}) {}
 
 Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
-                                              const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow) {
-  const auto panel = New<DaojuTipsPanel>();
+                                              const Ref<entity::EquipBase>& baseinfo) {
+  const auto panel = ShowNew<DaojuTipsPanel>();
   panel->iteminfo = iteminfo;
   panel->equipbase = baseinfo;
-  if (beforeShow) beforeShow(panel);
-  panel->Show();
   return panel;
 }
 

@@ -11,12 +11,11 @@ class NumberInput;
 /// action, which from the bag uses it, one at a time or a chosen number.
 class DaojuTipsPanel : public MyPanel2 {
  public:
-  using BeforeShow = Action<Ref<DaojuTipsPanel>>;
   using ButtonAction = Action<Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t>;
 
   DaojuTipsPanel();
   static Ref<DaojuTipsPanel> ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
-                                       const Ref<entity::EquipBase>& baseinfo, const BeforeShow& beforeShow = {});
+                                       const Ref<entity::EquipBase>& baseinfo);
   /// Shares the item to a chat channel.
   void callback(int32_t selindex);
 

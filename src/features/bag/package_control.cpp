@@ -24,12 +24,10 @@ using PackChItemPackage::ItemPackage;
 
 namespace {
 
-/// A hook of the item tip that gives its button another caption and leads to a feature.
-DaojuTipsPanel::BeforeShow GoTo(std::string_view caption, int32_t function_id) {
-  return [caption = std::string(caption), function_id](const Ref<DaojuTipsPanel>& tip) {
-    tip->Button_text1 = Lang::GetString(caption);
-    tip->Button_callback1 = Unowned([function_id] { PluginMM::funopen->GotoFunction(function_id); });
-  };
+/// Gives the item tip's button another caption, which leads to a feature.
+void LeadTo(const Ref<DaojuTipsPanel>& tip, std::string_view caption, int32_t function_id) {
+  tip->Button_text1 = Lang::GetString(caption);
+  tip->Button_callback1 = Unowned([function_id] { PluginMM::funopen->GotoFunction(function_id); });
 }
 
 }  // namespace
@@ -44,9 +42,6 @@ void PackageControl::OnAppInit() {
 
 void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entity::EquipBase>& baseinfo) {
   if (!baseinfo) return;
-  // Made once, as the items that use them are many.
-  static const DaojuTipsPanel::BeforeShow kSummon = GoTo("fight_fail_tips_summon", OpenFuncDefs::ID_ZHAOHUAN_NORMAL);
-  static const DaojuTipsPanel::BeforeShow kBuild = GoTo("package_btn_tip1", OpenFuncDefs::ID_BUILD);
   const bool piece = ItemUtils::isEquip(baseinfo);
   if (baseinfo->show_item_get == 1) {
     PluginMM::equip->ShowItemGet(baseinfo->id);
@@ -58,9 +53,9 @@ void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entit
     PluginMM::hero->ShowInfoPanel(
         PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[baseinfo->function_value1]));
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_ZHAOHUAN) {
-    DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo, kSummon);
+    LeadTo(DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo), "fight_fail_tips_summon", OpenFuncDefs::ID_ZHAOHUAN_NORMAL);
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_TUZHI && chiteminfo) {
-    DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo, kBuild);
+    LeadTo(DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo), "package_btn_tip1", OpenFuncDefs::ID_BUILD);
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_BX_TYPE9 && chiteminfo) {
     GiftEquipSelectPanel::ShowPanel(chiteminfo);
   } else {

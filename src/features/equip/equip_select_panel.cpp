@@ -30,7 +30,7 @@ EquipSelectPanel::EquipSelectPanel()
 Ref<EquipSelectPanel> EquipSelectPanel::ShowPanel(const Array<Ref<entity::ChEquip>>& selectlist,
                                                   const SharedArray<Ref<entity::ChEquip>>& canselectlist,
                                                   SelectOk OnSelectOk) {
-  if (const Ref<EquipSelectPanel> shown = UIManager::FindPanel<EquipSelectPanel>()) shown->Hide();
+  UIManager::HidePanel<EquipSelectPanel>();
   const auto panel = ShowNew<EquipSelectPanel>();
   panel->selectlist = selectlist;
   panel->canSelectlist = canselectlist;

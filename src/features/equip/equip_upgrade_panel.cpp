@@ -76,7 +76,7 @@ EquipUpgradePanel::EquipUpgradePanel()
 }
 
 Ref<EquipUpgradePanel> EquipUpgradePanel::ShowPanel(const Ref<entity::ChEquip>& info) {
-  if (const Ref<EquipUpgradePanel> shown = UIManager::FindPanel<EquipUpgradePanel>()) shown->Hide();
+  UIManager::HidePanel<EquipUpgradePanel>();
   const auto panel = ShowNew<EquipUpgradePanel>();
   panel->selecEquip = info;
   return panel;
@@ -211,7 +211,7 @@ EquipUpgradeResPanel::EquipUpgradeResPanel()
 Ref<EquipUpgradeResPanel> EquipUpgradeResPanel::ShowPanel(const Ref<entity::ChEquip>& info, int32_t addexp,
                                                           const Ref<entity::EquipUpgrade>& oldup,
                                                           const Ref<entity::EquipUpgrade>& nowup) {
-  if (const Ref<EquipUpgradeResPanel> shown = UIManager::FindPanel<EquipUpgradeResPanel>()) shown->Hide();
+  UIManager::HidePanel<EquipUpgradeResPanel>();
   const auto panel = ShowNew<EquipUpgradeResPanel>();
   panel->equipinfo = info;
   panel->addexp = addexp;

@@ -82,7 +82,7 @@ Routine GiftControl::FirstShow() {
 }
 
 void GiftControl::showDiyGiftPanel(const Ref<entity::DiyGiftDetail>& detail) {
-  if (const Ref<MyPanel2> open = UIManager::FindPanel<DiyGiftPanel>()) open->Hide();
+  UIManager::HidePanel<DiyGiftPanel>();
   model->need_show_giftInfo = false;
   if (!detail || detail->end_time < TimeUtils::GetServerTimeSec()) return;
   DiyGiftPanel::ShowPanel(detail);

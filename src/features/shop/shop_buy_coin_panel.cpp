@@ -43,9 +43,7 @@ Ref<ShopBuyCoinPanel> ShopBuyCoinPanel::ShowPanel(int32_t shoptype) {
   return ShowNew<ShopBuyCoinPanel>(shoptype);
 }
 
-void ShopBuyCoinPanel::hidepanel() {
-  if (const auto open = UIManager::FindPanel<ShopBuyCoinPanel>()) open->Hide();
-}
+void ShopBuyCoinPanel::hidepanel() { UIManager::HidePanel<ShopBuyCoinPanel>(); }
 
 void ShopBuyCoinPanel::OnRefresh() {
   const Resource resource = ResourceOf(shoptype);

@@ -155,15 +155,14 @@ void ShowShopItemTip(const Ref<entity::ShopEquipBasic>& info) {
     PluginMM::equip->ShowEquipTip(nullptr, row, equip_tip);
     return;
   }
-  DaojuTipsPanel::ShowPanel(nullptr, row, [info, can_buy, buy_one](Ref<DaojuTipsPanel> tip) {
-    tip->lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12");
-    tip->Button_text1 = can_buy ? GetPriceStr(*info) : "";
-    if (can_buy) {
-      tip->Button_callback1 = [buy_one](Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t) {
-        buy_one();
-      };
-    }
-  });
+  const Ref<DaojuTipsPanel> tip = DaojuTipsPanel::ShowPanel(nullptr, row);
+  tip->lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12");
+  tip->Button_text1 = can_buy ? GetPriceStr(*info) : "";
+  if (can_buy) {
+    tip->Button_callback1 = [buy_one](Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t) {
+      buy_one();
+    };
+  }
 }
 
 void UseItemOrBuy(int32_t itemid) {

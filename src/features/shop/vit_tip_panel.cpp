@@ -44,7 +44,7 @@ VitTipPanel::VitTipPanel()
 }
 
 Ref<VitTipPanel> VitTipPanel::ShowPanel() {
-  if (const auto shown = UIManager::FindPanel<VitTipPanel>()) shown->Hide();
+  UIManager::HidePanel<VitTipPanel>();
   return ShowNew<VitTipPanel>();
 }
 

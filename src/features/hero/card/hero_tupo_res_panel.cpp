@@ -43,11 +43,11 @@ HeroTupoResPanel::HeroTupoResPanel()
                 .background_color = Color{0, 0, 0, 0},
                 .ui_anim_autoplay = false}) {}
 
-void HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
-  if (!m_tupopanel) m_tupopanel = New<HeroTupoResPanel>();
-  m_tupopanel->old_info = old_info;
-  m_tupopanel->now_info = info;
-  m_tupopanel->Show();
+Ref<HeroTupoResPanel> HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
+  const auto panel = ShowOne<HeroTupoResPanel>();
+  panel->old_info = old_info;
+  panel->now_info = info;
+  return panel;
 }
 
 void HeroTupoResPanel::Preview(int32_t level, int32_t before_tupo, int32_t after_tupo) {

@@ -14,12 +14,10 @@ class HeroTupoResPanel : public MyPanel2 {
   HeroTupoResPanel();
 
   /// The hero after and before its breakthrough.
-  static void ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info);
+  static Ref<HeroTupoResPanel> ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info);
   /// Developer previews on two sample heroes.
   static void TestShow();
   static void Test2Show();
-
-  static inline Ref<HeroTupoResPanel> m_tupopanel;
 
   Ref<HeroInfo> old_info;
   Ref<HeroInfo> now_info;

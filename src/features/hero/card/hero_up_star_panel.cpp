@@ -39,21 +39,16 @@ Ref<entity::HeroTalentBase> TalentOf(const Ref<HeroInfo>& hero) {
 
 }  // namespace
 
-HeroUpStarPanel::HeroUpStarPanel()
+HeroUpStarPanel::HeroUpStarPanel(Ref<HeroInfo> now_info, Ref<HeroInfo> old_info)
     : MyPanel2({.tree = "hero_card_upstar_effect",
                 .depth = PanelDepth::Normal,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit"},
                 .background_color = Color{0, 0, 0, 0.9F},
-                .ui_anim_autoplay = false}) {}
-
-void HeroUpStarPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
-  const auto panel = New<HeroUpStarPanel>();
-  panel->now_info = info;
-  panel->old_info = old_info;
-  panel->Show();
-}
+                .ui_anim_autoplay = false}),
+      old_info(std::move(old_info)),
+      now_info(std::move(now_info)) {}
 
 void HeroUpStarPanel::OnCollectDepends(UIResPack& pack) {
   const Ref<entity::HeroBase> base = old_info->base_info();

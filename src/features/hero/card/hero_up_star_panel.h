@@ -11,13 +11,11 @@ class ParticalInstance;
 /// on to their new values.
 class HeroUpStarPanel : public MyPanel2 {
  public:
-  HeroUpStarPanel();
+  /// The hero after and before its new star, which its resources are gathered for as it opens.
+  HeroUpStarPanel(Ref<HeroInfo> now_info, Ref<HeroInfo> old_info);
 
-  /// The hero after and before its new star; a new panel each time.
-  static void ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info);
-
-  Ref<HeroInfo> old_info;
-  Ref<HeroInfo> now_info;
+  const Ref<HeroInfo> old_info;
+  const Ref<HeroInfo> now_info;
 
  private:
   void OnCollectDepends(UIResPack& pack) override;

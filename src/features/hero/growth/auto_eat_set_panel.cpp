@@ -19,9 +19,8 @@ AutoEatSetPanel::AutoEatSetPanel()
                 .closes_on = {"btn_exit"}}) {}
 
 Ref<AutoEatSetPanel> AutoEatSetPanel::ShowPanel(ConfigType config_type) {
-  const auto panel = New<AutoEatSetPanel>();
+  const auto panel = ShowNew<AutoEatSetPanel>();
   panel->config_type = config_type;
-  panel->Show();
   return panel;
 }
 

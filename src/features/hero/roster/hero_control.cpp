@@ -98,9 +98,7 @@ void HeroControl::ShowHeroInfoOfMy(int32_t ch_heroid) {
   ShowInfoPanel(hero);
 }
 
-void HeroControl::HideInfoPanel() {
-  if (const auto panel = UIManager::FindPanel<HeroInfoPanel>()) panel->Hide();
-}
+void HeroControl::HideInfoPanel() { UIManager::HidePanel<HeroInfoPanel>(); }
 
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info) { ShowStoryInfoPanel(info, {info}); }
 

@@ -182,7 +182,7 @@ void HeroModel::RecvHeroUpdate(Ref<M2C_HERO_ATTR_UPGRADE> data) {
       break;
     case HeroDefs::HERO_OP_TYPE_UP_STAR:
       FileScenePanel::ShowPanel(0.3F, 0.3F, 0, 0.5F, 1,
-                                [new_hero, old_hero] { HeroUpStarPanel::ShowPanel(new_hero, old_hero); }, 0.3F);
+                                [new_hero, old_hero] { ShowNew<HeroUpStarPanel>(new_hero, old_hero); }, 0.3F);
       break;
     case HeroDefs::HERO_OP_TYPE_TUPO:
       control->HideSkillUpPanel();

@@ -41,13 +41,12 @@ HeroSelectPanel::HeroSelectPanel()
 
 Ref<HeroSelectPanel> HeroSelectPanel::ShowPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore,
                                                 SelectFunc select) {
-  if (const auto open = UIManager::FindPanel<HeroSelectPanel>()) open->Hide();
-  const auto panel = New<HeroSelectPanel>();
+  UIManager::HidePanel<HeroSelectPanel>();
+  const auto panel = ShowNew<HeroSelectPanel>();
   panel->sortHeroFun = std::move(sort);
   panel->GetWarnFunc = std::move(warntexxt);
   panel->IgnoreHero = std::move(ignore);
   panel->SelectCallback = std::move(select);
-  panel->Show();
   return panel;
 }
 

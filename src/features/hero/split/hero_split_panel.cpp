@@ -38,9 +38,7 @@ Ref<HeroSplitPanel> HeroSplitPanel::showPanel(const Ref<HeroInfo>& info) {
   return panel;
 }
 
-void HeroSplitPanel::hidepanel() {
-  if (const auto panel = UIManager::FindPanel<HeroSplitPanel>()) panel->Hide();
-}
+void HeroSplitPanel::hidepanel() { UIManager::HidePanel<HeroSplitPanel>(); }
 
 void HeroSplitPanel::updateHeroReturn(int32_t chheroid) {
   if (heroinfo && chheroid == heroinfo->ch_heroid()) OnRefresh();

@@ -25,7 +25,7 @@ HeroSplitSettingPanel::HeroSplitSettingPanel()
 }
 
 Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
-  if (const auto open = UIManager::FindPanel<HeroSplitSettingPanel>()) open->Hide();
+  UIManager::HidePanel<HeroSplitSettingPanel>();
   const auto panel = New<HeroSplitSettingPanel>();
   panel->Show();
   return panel;

@@ -58,9 +58,8 @@ HeroStarSignPanel::HeroStarSignPanel()
 
 Ref<HeroStarSignPanel> HeroStarSignPanel::ShowPanel(const Ref<HeroInfo>& info) {
   if (const auto open = UIManager::FindPanel<HeroStarSignPanel>()) open->PlayHide();
-  const auto panel = New<HeroStarSignPanel>();
+  const auto panel = ShowNew<HeroStarSignPanel>();
   panel->heroinfo = info;
-  panel->Show();
   return panel;
 }
 

@@ -42,9 +42,7 @@ Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::Hero
   return panel;
 }
 
-void HeroStarSignPointTip::hidepanel() {
-  if (const auto panel = UIManager::FindPanel<HeroStarSignPointTip>()) panel->Hide();
-}
+void HeroStarSignPointTip::hidepanel() { UIManager::HidePanel<HeroStarSignPointTip>(); }
 
 void HeroStarSignPointTip::OnShow() {
   if (!info) return;

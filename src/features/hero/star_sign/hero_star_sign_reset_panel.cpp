@@ -33,9 +33,7 @@ Ref<HeroStarSignResetPanel> HeroStarSignResetPanel::showPanel(const Ref<HeroInfo
   return panel;
 }
 
-void HeroStarSignResetPanel::hidepanel() {
-  if (const auto panel = UIManager::FindPanel<HeroStarSignResetPanel>()) panel->Hide();
-}
+void HeroStarSignResetPanel::hidepanel() { UIManager::HidePanel<HeroStarSignResetPanel>(); }
 
 void HeroStarSignResetPanel::OnRefresh() {
   if (!Visible() || !heroinfo) return;

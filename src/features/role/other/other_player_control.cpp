@@ -31,7 +31,7 @@ void OtherPlayerControl::ShowOtherPlayerPanel(const std::string& unique_key, int
 void OtherPlayerControl::HandleOnRecvOtherInfo(Ref<OtherRoleInfo> data, int32_t wanfa_id, int32_t zhenrong_type,
                                                bool show_panel) {
   if (!show_panel) return;
-  const Ref<CommonPlayerInfoPanel> open = CommonPlayerInfoPanel::p;
+  const Ref<CommonPlayerInfoPanel> open = UIManager::FindPanel<CommonPlayerInfoPanel>();
   if (wanfa_id == 0) {
     wanfa_id = kDefaultWanfa;
     zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;

@@ -54,7 +54,7 @@ SeedShopPanel::SeedShopPanel()
 }
 
 Ref<SeedShopPanel> SeedShopPanel::ShowPanel() {
-  if (const auto shown = UIManager::FindPanel<SeedShopPanel>()) shown->Hide();
+  UIManager::HidePanel<SeedShopPanel>();
   return ShowNew<SeedShopPanel>();
 }
 

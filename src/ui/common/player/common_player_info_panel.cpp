@@ -29,11 +29,11 @@ CommonPlayerInfoPanel::CommonPlayerInfoPanel()
 
 Ref<CommonPlayerInfoPanel> CommonPlayerInfoPanel::ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id,
                                                             int32_t zhenrong_type) {
-  p = ShowNew<CommonPlayerInfoPanel>();
-  p->wanfa_id = wanfa_id == 0 ? 1 : wanfa_id;
-  p->zhenrong_type = zhenrong_type;
-  p->playerinfo = data;
-  return p;
+  const auto panel = ShowNew<CommonPlayerInfoPanel>();
+  panel->wanfa_id = wanfa_id == 0 ? 1 : wanfa_id;
+  panel->zhenrong_type = zhenrong_type;
+  panel->playerinfo = data;
+  return panel;
 }
 
 void CommonPlayerInfoPanel::UpdateUI() {

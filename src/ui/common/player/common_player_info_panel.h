@@ -18,7 +18,6 @@ class CommonPlayerInfoPanel : public MyPanel2 {
                                               int32_t zhenrong_type = 1);
   void UpdateUI();
 
-  static inline Ref<CommonPlayerInfoPanel> p;
   int32_t wanfa_id = 1;
   int32_t zhenrong_type = 1;
   Ref<OtherRoleInfo> playerinfo;

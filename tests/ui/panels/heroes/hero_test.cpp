@@ -222,9 +222,9 @@ PANEL_ROW(HeroUpStarPanel) {
   const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
   after->ch_info->star_level = 3;
   after->ch_info->fight_capacity += 300;
-  HeroUpStarPanel::ShowPanel(after, before);
+  const auto panel = ShowNew<HeroUpStarPanel>(after, before);
   FrameTest::RunFor(6);
-  return UIManager::FindPanel<HeroUpStarPanel>();
+  return panel;
 }
 
 /// Maris's third star as it lands: the two held stars have dropped in by their clip, and the new one by its own.
@@ -233,10 +233,7 @@ PANEL_ROW(HeroUpStarPanel_Stars) {
   const Ref<HeroInfo> before = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(2));
   const Ref<HeroInfo> after = HeroModel::CopyInfo(before);
   after->ch_info->star_level = 3;
-  const auto panel = New<HeroUpStarPanel>();
-  panel->now_info = after;
-  panel->old_info = before;
-  panel->Show();
+  const auto panel = ShowNew<HeroUpStarPanel>(after, before);
   Panels::WaitUntilShown(panel);
   const auto star = [&](int n) { return panel->FindChild(Format("effect/starbox/star{0}", n)); };
   const auto clips = [&](int n) { return star(n)->GetComponent<ClipPlayer>(); };
@@ -275,9 +272,9 @@ PANEL_ROW(HeroTupoResPanel) {
   after->ch_info->attrs->max_hp = 1060;
   after->ch_info->attrs->attack = 150;
   after->ch_info->attrs->defence = 40;
-  HeroTupoResPanel::ShowPanel(after, before);
+  const auto panel = HeroTupoResPanel::ShowPanel(after, before);
   FrameTest::RunFor(6.5);
-  return HeroTupoResPanel::m_tupopanel;
+  return panel;
 }
 
 /// The college's picker: its order and warnings, and the heroes at their cap left out.
