@@ -25,15 +25,18 @@ local pool = node("activity_list_item", { size = { 900, 260 }, tap = true,
     text("Text", "", { fill = true, font = 26, color = "white", outline = true, align = "left" }) }),
 })
 
+-- The pools' list takes the height that the banners and the seed shop's entry leave, so that the entry stands below
+-- its frame on every screen.
 return page { title = "$summon_hall_title", close = "btn_exit",
   part("money_bar"),
-  column("content", { gap = 16,
+  column("content", { grow = true, gap = 16,
     -- A banner in the middle of the view, rather than at its left with a sliver of the next at the right.
     list("content", { horizontal = true, view = "banner_scroll", w = 940, h = 270, gap = 40, pad = { 20, 0 }, bg = false, banner }),
-    list("activity_list", { view = "activity_scroll", w = 960, h = 1200, gap = 18, pool }),
+    list("activity_list", { view = "activity_scroll", w = 960, grow = true, gap = 18, pool }),
+    row { w = 940, align = "right",
+      button("btn_seed_shop", "$summon_seed_shop", { style = "green", w = 380, h = 100,
+        picture("icon", "21010344", { at = "left", pos = { -10, 0 }, size = 64 }),
+        text("num", "0", { at = "right", pos = { -22, -4 }, w = 80, h = 36, font = 28, outline = true, align = "right" }),
+        image("red_dot", "flag_red_dot", { at = "top_right", size = 40, active = false }) }) },
   }),
-  button("btn_seed_shop", "$summon_seed_shop", { style = "green", at = "bottom_right", pos = { -30, 30 }, w = 300, h = 100,
-    picture("icon", "21010344", { at = "left", pos = { -10, 0 }, size = 64 }),
-    text("num", "0", { at = "bottom_right", pos = { -14, 6 }, font = 24, outline = true }),
-    image("red_dot", "flag_red_dot", { at = "top_right", size = 40, active = false }) }),
 }

@@ -3,9 +3,11 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
+#include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/summon.h"
+#include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
@@ -15,10 +17,13 @@
 #include "features/summon/screens/yuansu_ads_panel.h"
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
+#include "platform/host/screen.h"
 #include "tests/features/summon/summon_records.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/obj_layer.h"
+#include "ui/text/text.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -34,6 +39,8 @@ void SamplePools() {
 }
 
 PANEL_ROW(HeroSummonListPanel) {
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();  // The seed shop's entry among them.
   SamplePools();
   return ShowNew<HeroSummonListPanel>();
 }
@@ -132,6 +139,21 @@ TEST_F(SummonLooks, TheHallPlaysAPoolsLoopOnItsEffectNode) {
     const Weak<SceneObject> effect = hall->FindChild(Format("activity_list_item_{0}/effect", pool_id));
     ASSERT_TRUE(effect) << pool_id;
     EXPECT_GT(effect->transform()->ChildCount(), 0) << pool_id;
+  }
+}
+
+// The seed shop's entry stands below the pools' frame and on the screen, with its count inside it, on every screen.
+TEST_F(SummonLooks, TheSeedShopStandsBelowThePoolsOnEveryScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto hall = Cast<HeroSummonListPanel>(OpenHeroSummonListPanel());
+    WaitUntilShown(hall);
+    const Rect entry = ScreenRect(*hall->FindChild("btn_seed_shop"));
+    EXPECT_FALSE(entry.Overlaps(ScreenRect(*hall->FindChild("activity_scroll")))) << width << "x" << height;
+    EXPECT_TRUE(LiesWithin(entry, WholeScreen())) << width << "x" << height;
+    EXPECT_TRUE(LiesWithin(DrawnRect(*hall->FindChild<Text>("btn_seed_shop/num")), entry)) << width << "x" << height;
+    hall->Hide();
+    Step(2);
   }
 }
 
