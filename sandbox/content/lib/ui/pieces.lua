@@ -81,7 +81,9 @@ ui.text = define("text", "font color align wrap shrink outline rich", function(p
   local font = options.font or "body"
   local size = theme.font[font] or font
   local is_bound = options.w or options.grow or options.fill or options.rect or options.wrap
-  local wraps = options.wrap or options.shrink or options.wrap == nil and is_bound and not options.h and not options.fill
+  -- `wrap = false` keeps a text that shrinks on one line: it shrinks to its width rather than break a long word.
+  local wraps = options.wrap ~= false
+    and (options.wrap or options.shrink or options.wrap == nil and is_bound and not options.h and not options.fill)
   piece.is_graphic = true
   default_size(piece, options.wrap and "wide" or "fit", options.shrink and size * 1.4 or "fit")
   add(piece, "Text", {
@@ -135,7 +137,7 @@ end)
 -- Controls
 
 local function label(value, options)
-  return ui.text("Text", value or "", { fill = options.fill, font = options.font, outline = options.outline or true, color = "white", shrink = true })
+  return ui.text("Text", value or "", { fill = options.fill, font = options.font, outline = options.outline or true, color = "white", shrink = true, wrap = options.wrap })
 end
 
 ui.button = define("button", "style sprite font color", function(piece, options, value)
@@ -171,7 +173,8 @@ end)
 
 ui.tab = define("tab", "on font", function(piece, options, value)
   add_image(piece, "tab", true)
-  prepend(piece, label(value, { fill = { 14, 8, 14, 4 }, font = options.font }))
+  -- A tab's name stays on one line, shrinking in a narrow tab.
+  prepend(piece, label(value, { fill = { 14, 8, 14, 4 }, font = options.font, wrap = false }))
   prepend(piece, ui.image("mark", "tab_on", { fill = true }))
   add_toggle(piece, "./mark")
   default_size(piece, "wide", 100)

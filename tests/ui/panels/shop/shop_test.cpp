@@ -22,7 +22,12 @@
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -98,6 +103,28 @@ Ref<IPanel> OpenShopPanel() { return Shop("menu_shop"); }
 TEST_F(Panels, ShopPanel) {
   Unanswered(*this);
   Check(OpenShopPanel, "ShopPanel");
+}
+
+// Each tab stands on the screen with its name inside it on one line, on every screen.
+TEST_F(Panels, ShopPanel_TabsOnEveryScreen) {
+  Unanswered(*this);
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto shop = Cast<ShopPanel>(OpenShopPanel());
+    WaitUntilShown(shop);
+    const Weak<Transform> tabs = shop->FindChild("menulist")->transform();
+    ASSERT_EQ(tabs->ChildCount(), 6);
+    for (int i = 0; i < tabs->ChildCount(); ++i) {
+      SceneObject& tab = tabs->Child(i)->OwningObject();
+      const Rect place = ScreenRect(tab);
+      EXPECT_TRUE(LiesWithin(place, WholeScreen())) << tab.name << " at " << width << "x" << height;
+      const Weak<Text> label = mygui_ext::FindChild<Text>(Weak<SceneObject>(&tab), "Text");
+      EXPECT_TRUE(LiesWithin(DrawnRect(*label), place)) << tab.name << " at " << width << "x" << height;
+      EXPECT_EQ(label->LineLayout().AlignedLines().size(), 1) << tab.name << " at " << width << "x" << height;
+    }
+    shop->Hide();
+    Step(2);
+  }
 }
 
 Ref<IPanel> OpenShopPanel_Month() {
