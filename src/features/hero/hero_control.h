@@ -26,8 +26,8 @@ class HeroControl : public Control {
   Ref<SkillTipPanel> ShowSkillTip(const Ref<HeroInfo>& info);
   /// A preview at the quality's highest skill levels.
   Ref<SkillTipPanel> ShowSkillTip(const Ref<entity::HeroBase>& baseinfo);
-  /// Hides the open one first.
-  void ShowInfoPanel(const Action<Ref<HeroInfoPanel>>& initparam);
+  /// A new info window in place of an open one, for the caller to fill.
+  Ref<HeroInfoPanel> ShowInfoPanel();
   void ShowInfoPanel(const Ref<HeroInfo>& info);
   void ShowInfoPanel(const Ref<HeroInfo>& info, const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo);
   void ShowInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist,
@@ -40,12 +40,9 @@ class HeroControl : public Control {
   void ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist);
   void ShowSkillUpPanel(const Ref<HeroInfo>& info);
   void CloseSkillUpPanel();
-  void HideSkillUpPanel() { CloseSkillUpPanel(); }
   void ShowTujianPanel();
 
   const Ref<HeroModel> model = NewModel<HeroModel>(this);
-  Ref<HeroSkillUpPanel> m_skilluppanel;
-  Ref<SkillTipPanel> m_skillpanel;
   Ref<HeroPanel> m_heropanel;
 };
 

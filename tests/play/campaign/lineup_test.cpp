@@ -357,7 +357,7 @@ TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCam
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
   EXPECT_EQ(Placed(view->CurZhenRong)[0], 7);
   EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 7);
-  WaitUntil("the camp's tip", [] { return ZhenyingSkillPanel::tippanel && ZhenyingSkillPanel::tippanel->IsShow(); });
+  WaitUntil("the camp's tip", [] { return FindOne<ZhenyingSkillPanel>() && FindOne<ZhenyingSkillPanel>()->IsShow(); });
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(leader));
   EXPECT_EQ(view->CurZhenRong->leader_chhero_id, 0);
 }

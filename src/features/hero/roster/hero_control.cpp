@@ -39,10 +39,9 @@ void HeroControl::ShowMain() { m_heropanel = ShowOne<HeroPanel>(); }
 bool HeroControl::HeroPanelVisabel() const { return m_heropanel && m_heropanel->IsShow(); }
 
 Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) {
-  if (!m_skillpanel) m_skillpanel = New<SkillTipPanel>();
-  m_skillpanel->heroinfo = info;
-  m_skillpanel->Show();
-  return m_skillpanel;
+  const auto tip = ShowOne<SkillTipPanel>();
+  tip->heroinfo = info;
+  return tip;
 }
 
 Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& baseinfo) {
@@ -54,11 +53,9 @@ Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& basein
   return ShowSkillTip(preview);
 }
 
-void HeroControl::ShowInfoPanel(const Action<Ref<HeroInfoPanel>>& initparam) {
+Ref<HeroInfoPanel> HeroControl::ShowInfoPanel() {
   HideInfoPanel();
-  const auto panel = New<HeroInfoPanel>();
-  if (initparam) initparam(panel);
-  panel->Show();
+  return ShowNew<HeroInfoPanel>();
 }
 
 void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info) {
@@ -67,21 +64,19 @@ void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info) {
 
 void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info,
                                 const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo) {
-  ShowInfoPanel([info, Buildinfo](const Ref<HeroInfoPanel>& panel) {
-    panel->select_index = 0;
-    panel->Herolist = {info};
-    panel->Buildinfo = Buildinfo;
-  });
+  const Ref<HeroInfoPanel> panel = ShowInfoPanel();
+  panel->select_index = 0;
+  panel->Herolist = {info};
+  panel->Buildinfo = Buildinfo;
 }
 
 void HeroControl::ShowInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist,
                                 const Ref<PackBuildings::BuildingsPositionDetail>& Buildinfo, int32_t paneltype) {
-  ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
-    panel->select_index = IndexOf(herolist, info);
-    panel->Herolist = herolist;
-    panel->Buildinfo = Buildinfo;
-    panel->panel_type = paneltype;
-  }));
+  const Ref<HeroInfoPanel> panel = ShowInfoPanel();
+  panel->select_index = IndexOf(herolist, info);
+  panel->Herolist = herolist;
+  panel->Buildinfo = Buildinfo;
+  panel->panel_type = paneltype;
 }
 
 void HeroControl::ShowInfoPanel(const Ref<ZhenRongDetail>& zhenrong, const Ref<ZhenRongHeroInfo>& heroinfo) {
@@ -103,21 +98,14 @@ void HeroControl::HideInfoPanel() { UIManager::HidePanel<HeroInfoPanel>(); }
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info) { ShowStoryInfoPanel(info, {info}); }
 
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist) {
-  const auto panel = New<HeroStoryPanel>();
+  const auto panel = ShowNew<HeroStoryPanel>();
   panel->Herolist = herolist;
   panel->select_index = IndexOf(herolist, info);
-  panel->Show();
 }
 
-void HeroControl::ShowSkillUpPanel(const Ref<HeroInfo>& info) {
-  if (!m_skilluppanel) m_skilluppanel = New<HeroSkillUpPanel>();
-  m_skilluppanel->heroinfo = info;
-  m_skilluppanel->Show();
-}
+void HeroControl::ShowSkillUpPanel(const Ref<HeroInfo>& info) { ShowOne<HeroSkillUpPanel>()->heroinfo = info; }
 
-void HeroControl::CloseSkillUpPanel() {
-  if (m_skilluppanel) m_skilluppanel->PlayHide();
-}
+void HeroControl::CloseSkillUpPanel() { HideOne<HeroSkillUpPanel>(); }
 
 void HeroControl::ShowTujianPanel() { ShowNew<HeroTujianPanel>(); }
 

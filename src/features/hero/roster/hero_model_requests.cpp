@@ -185,7 +185,7 @@ void HeroModel::RecvHeroUpdate(Ref<M2C_HERO_ATTR_UPGRADE> data) {
                                 [new_hero, old_hero] { ShowNew<HeroUpStarPanel>(new_hero, old_hero); }, 0.3F);
       break;
     case HeroDefs::HERO_OP_TYPE_TUPO:
-      control->HideSkillUpPanel();
+      control->CloseSkillUpPanel();
       HeroTupoResPanel::ShowPanel(new_hero, old_hero);
       break;
     case HeroDefs::HERO_OP_TYPE_SKILL_UP:

@@ -19,11 +19,10 @@ SkillSelectPanel::SkillSelectPanel()
 
 Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& herolist, int32_t select_chheroid,
                                                    Action<Ref<HeroInfo>> callback) {
-  const auto panel = New<SkillSelectPanel>();
+  const auto panel = ShowNew<SkillSelectPanel>();
   panel->herolist = herolist;
   panel->select_chheroid = select_chheroid;
   panel->callback = std::move(callback);
-  panel->Show();
   return panel;
 }
 

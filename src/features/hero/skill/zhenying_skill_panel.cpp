@@ -16,12 +16,11 @@ ZhenyingSkillPanel::ZhenyingSkillPanel()
                 .closes_on = {CompId::OUTSIDE}}) {}
 
 Ref<ZhenyingSkillPanel> ZhenyingSkillPanel::ShowTip(const std::string& title, const Ref<HeroInfo>& info) {
-  if (!tippanel) tippanel = New<ZhenyingSkillPanel>();
-  if (tippanel->IsShow()) tippanel->PlayHide();
-  tippanel->title = title;
-  tippanel->heroinfo = info;
-  tippanel->Show();
-  return tippanel;
+  if (const Ref<ZhenyingSkillPanel> shown = FindOne<ZhenyingSkillPanel>(); shown && shown->IsShow()) shown->PlayHide();
+  const auto tip = ShowOne<ZhenyingSkillPanel>();
+  tip->title = title;
+  tip->heroinfo = info;
+  return tip;
 }
 
 void ZhenyingSkillPanel::OnShow() {

@@ -13,8 +13,6 @@ class ZhenyingSkillPanel : public MyPanel2 {
   /// The one instance, with an empty title for none.
   static Ref<ZhenyingSkillPanel> ShowTip(const std::string& title, const Ref<HeroInfo>& info);
 
-  static inline Ref<ZhenyingSkillPanel> tippanel;
-
   std::string title;
   Ref<HeroInfo> heroinfo;
 

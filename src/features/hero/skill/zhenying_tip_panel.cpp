@@ -19,12 +19,11 @@ ZhenyingTipPanel::ZhenyingTipPanel()
 
 Ref<ZhenyingTipPanel> ZhenyingTipPanel::ShowTip(const Weak<SceneObject>& align_go,
                                                 const Ref<entity::ZhenyingBase>& info) {
-  if (!tippanel) tippanel = New<ZhenyingTipPanel>();
-  if (tippanel->IsShow()) tippanel->PlayHide();
-  tippanel->baseinfo = info;
-  tippanel->align_go = align_go;
-  tippanel->Show();
-  return tippanel;
+  if (const Ref<ZhenyingTipPanel> shown = FindOne<ZhenyingTipPanel>(); shown && shown->IsShow()) shown->PlayHide();
+  const auto tip = ShowOne<ZhenyingTipPanel>();
+  tip->baseinfo = info;
+  tip->align_go = align_go;
+  return tip;
 }
 
 void ZhenyingTipPanel::OnShow() {

@@ -16,8 +16,6 @@ class ZhenyingTipPanel : public MyPanel2 {
   /// The one instance, beside the tapped mark.
   static Ref<ZhenyingTipPanel> ShowTip(const Weak<SceneObject>& align_go, const Ref<entity::ZhenyingBase>& info);
 
-  static inline Ref<ZhenyingTipPanel> tippanel;
-
   Ref<entity::ZhenyingBase> baseinfo;
   Weak<SceneObject> align_go;
 

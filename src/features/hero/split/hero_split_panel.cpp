@@ -32,9 +32,8 @@ HeroSplitPanel::HeroSplitPanel()
 
 Ref<HeroSplitPanel> HeroSplitPanel::showPanel(const Ref<HeroInfo>& info) {
   hidepanel();
-  const auto panel = New<HeroSplitPanel>();
+  const auto panel = ShowNew<HeroSplitPanel>();
   panel->heroinfo = info;
-  panel->Show();
   return panel;
 }
 

@@ -26,9 +26,7 @@ HeroSplitSettingPanel::HeroSplitSettingPanel()
 
 Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
   UIManager::HidePanel<HeroSplitSettingPanel>();
-  const auto panel = New<HeroSplitSettingPanel>();
-  panel->Show();
-  return panel;
+  return ShowNew<HeroSplitSettingPanel>();
 }
 
 void HeroSplitSettingPanel::updateview() {

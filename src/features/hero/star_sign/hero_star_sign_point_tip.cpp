@@ -35,10 +35,9 @@ HeroStarSignPointTip::HeroStarSignPointTip()
 Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::HeroStarSignBase>& info,
                                                           const Ref<HeroInfo>& heroinfo) {
   hidepanel();
-  const auto panel = New<HeroStarSignPointTip>();
+  const auto panel = ShowNew<HeroStarSignPointTip>();
   panel->info = info;
   panel->heroinfo = heroinfo;
-  panel->Show();
   return panel;
 }
 

@@ -27,9 +27,8 @@ HeroStarSignResetPanel::HeroStarSignResetPanel()
 
 Ref<HeroStarSignResetPanel> HeroStarSignResetPanel::showPanel(const Ref<HeroInfo>& heroinfo) {
   hidepanel();
-  const auto panel = New<HeroStarSignResetPanel>();
+  const auto panel = ShowNew<HeroStarSignResetPanel>();
   panel->heroinfo = heroinfo;
-  panel->Show();
   return panel;
 }
 

@@ -28,12 +28,11 @@ Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>&
                                                         int32_t quality,
                                                         const SharedArray<Ref<entity::HeroStarSignBase>>& starlist) {
   if (const auto open = UIManager::FindPanel<HeroStarSignTipPanel>()) open->PlayHide();
-  const auto panel = New<HeroStarSignTipPanel>();
+  const auto panel = ShowNew<HeroStarSignTipPanel>();
   panel->align_go = align_go;
   panel->starid = starid;
   panel->quality = quality;
   panel->starlist = starlist;
-  panel->Show();
   return panel;
 }
 

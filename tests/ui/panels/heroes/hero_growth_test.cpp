@@ -82,7 +82,7 @@ void WaitForBackgroundFiles(const Array<std::string>& paths) {
 
 PANEL_ROW(HeroSkillUpPanel) {
   PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 12));
-  return PluginMM::hero->m_skilluppanel;
+  return FindOne<HeroSkillUpPanel>();
 }
 
 PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(Hero(1, 10101, 12)); }

@@ -181,15 +181,12 @@ Ref<IPanel> InfoPanel(int32_t ch_hero_id, int32_t panel_type) {
   const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfo(ch_hero_id);
   const Array<Ref<HeroInfo>> owned =
       PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
-  Ref<HeroInfoPanel> shown;
-  PluginMM::hero->ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
-    panel->Herolist = owned;
-    panel->select_index = owned.IndexOf(hero);
-    panel->Buildinfo = SampleCollege();
-    panel->panel_type = panel_type;
-    shown = panel;
-  }));
-  return shown;
+  const Ref<HeroInfoPanel> panel = PluginMM::hero->ShowInfoPanel();
+  panel->Herolist = owned;
+  panel->select_index = owned.IndexOf(hero);
+  panel->Buildinfo = SampleCollege();
+  panel->panel_type = panel_type;
+  return panel;
 }
 
 PANEL_ROW(HeroInfoPanel) { return InfoPanel(1, HeroInfoPanel::Panel_type_Info); }
