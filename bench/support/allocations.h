@@ -2,15 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
+#include "tests/support/allocations.h"
 
 namespace dravik {
 
 /// Reports the calling thread's allocations per iteration as the counter "allocs". Make one right before the
 /// timed loop.
-/// The calling thread's allocations since it started.
-int64_t AllocationsSoFar();
-
 class AllocationCounter {
  public:
   explicit AllocationCounter(benchmark::State& state);

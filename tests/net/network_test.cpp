@@ -63,6 +63,42 @@ TEST(OpcodeMap, EachKindOfPayloadHasItsOwnHandlers) {
   EXPECT_TRUE(errors.Has("DispatchProbuf error(1557), lua_code:1557=B2C_GET_VOICE_CHAT_SERVER_INFO, no handle found."));
 }
 
+struct BorrowingModel : Object {
+  void RecvTime(const B2C_GET_SERVER_TIME& reply) { seen.push_back({&reply, *reply.dtime}); }
+  void RecvGm(const M2C_COMMON_GM& reply) { seen.push_back({&reply, 0}); }
+
+  Array<std::pair<const void*, int64_t>> seen;
+};
+
+TEST(OpcodeMap, ABorrowedReplyOfNumbersAloneIsDecodedIntoOneKeptRecord) {
+  const auto model = New<BorrowingModel>();
+  OpcodeMap::AddCallback(model.get(), &BorrowingModel::RecvTime);
+  OpcodeMap::AddCallback(model.get(), &BorrowingModel::RecvGm);
+  EXPECT_FALSE(OpcodeMap::KeptRecord(ToInt(M2C_COMMON_GM::kOpcode))) << "a text holds memory of its own";
+  const Ref<IPBData> kept = OpcodeMap::KeptRecord(ToInt(B2C_GET_SERVER_TIME::kOpcode));
+  ASSERT_TRUE(kept);
+
+  const CPBMessageInfo* description = CPBBase::GetPBMsgInfo(ToInt(B2C_GET_SERVER_TIME::kOpcode));
+  for (const int64_t dtime : {5, 7}) {
+    const Bytes payload = CPBEncode::ToPayload(*Make<B2C_GET_SERVER_TIME>([&](auto& r) {
+      r.timezone = 1;
+      r.ctime = 2;
+      r.dtime = dtime;
+    }));
+    const CPBDecode::Result result = CPBDecode::Decode(description, payload, kept);
+    OpcodeMap::DispatchProbuf(ToInt(B2C_GET_SERVER_TIME::kOpcode), result.record);
+  }
+  using Seen = std::pair<const void*, int64_t>;
+  EXPECT_EQ(model->seen, (Array<Seen>{{kept.get(), 5}, {kept.get(), 7}}));
+
+  const Bytes text = CPBEncode::ToPayload(*Make<M2C_COMMON_GM>([](auto& r) {
+    r.content = "x";
+    r.is_ok = true;
+  }));
+  EXPECT_FALSE(CPBDecode::Decode(&GetPBMsgInfo<M2C_COMMON_GM>(), text, kept).record);
+  EXPECT_THROW(OpcodeMap::DispatchProbuf(ToInt(M2C_COMMON_GM::kOpcode), nullptr), NullError);
+}
+
 struct RewardModel : Object {
   SharedArray<Ref<PackReward::Reward>> rewards;
   MyEvent<> OnRewards;

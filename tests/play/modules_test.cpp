@@ -19,6 +19,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "tests/play/play.h"
+#include "tests/support/allocations.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -208,6 +209,28 @@ TEST_F(ModulesTest, TheServersTimeKeepsPaceWithTheClientsSoThatNoExchangeSetsItB
   RunFor(65);
   ASSERT_GE(exchanges(), first_exchanges + 2);
   EXPECT_NEAR(TimeUtils::GetServerTimeMs() - server_before, (HostClock::RealTime() - client_before) * 1000, 100);
+}
+
+// At home nothing else happens in most frames, so a still frame there must not allocate.
+TEST_F(ModulesTest, AskingTheServersTimeAgainAllocatesNothingOnTheMainThread) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  WaitForPhase("online");
+  RunFor(12);
+  int answers = 0;
+  PluginMM::timer->model->OnGetServerTimeEvent.AddLisenter(Unowned([&] { ++answers; }));
+  const auto exchange = [&] {
+    const int before = answers;
+    const int64_t start = AllocationsSoFar();
+    PluginMM::timer->model->SendGetServerTime();
+    for (int frame = 0; answers == before && frame < 100; ++frame) Step();
+    EXPECT_EQ(answers, before + 1);
+    return AllocationsSoFar() - start;
+  };
+  // The first fills what the next ones keep: the packet's memory, and the log line's.
+  exchange();
+  Array<int64_t> allocations;
+  for (int i = 0; i < 5; ++i) allocations.push_back(exchange());
+  EXPECT_EQ(allocations, Array<int64_t>(5, 0));
 }
 
 TEST_F(ModulesTest, EachErrorIsReportedOnceUpToALimit) {

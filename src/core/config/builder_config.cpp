@@ -4,6 +4,8 @@ namespace dravik::BuilderConfig {
 namespace {
 
 DeviceConfig g_device;
+/// Read with the rest of the device's values: every line of the network log asks for it.
+bool g_debug_mode = false;
 
 /// Whether the device has a value under the key.
 bool TakeFromDevice(const std::string& key, std::string& field, std::string_view message) {
@@ -38,11 +40,12 @@ void SetConfigFromDevice(DeviceConfig device) {
   TakeFromDevice("Morvane.unionId", ly_id, "set lyid:{0}");
   TakeFromDevice("zvek.app_lyname", ly_name, "set lyname:{0}");
   TakeVercodeFromDevice();
+  g_debug_mode = g_device("Morvane.debugMode") == "true";
 }
 
 bool HasDeviceConfig() { return g_device.IsAlive(); }
 
-bool isDebugMode() { return g_device("Morvane.debugMode") == "true"; }
+bool isDebugMode() { return g_debug_mode; }
 
 std::string GetMaincityMode() { return g_device("zvek.maincitymode"); }
 

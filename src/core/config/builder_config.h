@@ -43,6 +43,7 @@ using DeviceConfig = Callback<std::string(const std::string& key)>;
 void SetConfigFromDevice(DeviceConfig device);
 /// Whether a supported SDK has supplied its configuration.
 bool HasDeviceConfig();
+/// The device's debug switch, as it stood when the device gave its configuration.
 bool isDebugMode();
 /// "old", "new", or anything else to follow the server.
 std::string GetMaincityMode();

@@ -4,18 +4,42 @@
 
 namespace dravik {
 
-void LogRing::Add(std::string_view text) {
+namespace {
+
+/// Room for a typical line. A longer one grows its text, which then goes round the ring.
+constexpr size_t kLineRoom = 256;
+
+}  // namespace
+
+LogRing::LogRing() {
+  for (std::string& line : _lines) line.reserve(kLineRoom);
+}
+
+void LogRing::Add(std::string_view format, std::span<const FormatArg> args) {
+  // Written outside the lock, and swapped in: a format that throws leaves the ring as it was.
+  thread_local std::string t_line;
+  t_line.clear();
+  t_line.reserve(kLineRoom);
   const AppTime::Stamp now = AppTime::GetStamp();
+  const std::array<FormatArg, 2> stamp{now.time, now.frame};
+  AppendFormatList(t_line, "{0:000.000}/{1} ", stamp);
+  if (args.empty()) t_line += format;
+  else AppendFormatList(t_line, format, args);
+
   const std::lock_guard lock(_mutex);
-  if (_lines.size() == loglen) _lines.pop_front();
-  _lines.push_back(Format("{0:000.000}/{1} {2}", now.time, now.frame, text));
+  std::swap(_lines[_next], t_line);
+  _next = (_next + 1) % loglen;
+  _count = std::min(_count + 1, loglen);
 }
 
 Array<std::string> LogRing::Lines(std::string_view filter) const {
   const std::lock_guard lock(_mutex);
-  return Array<std::string>(_lines.begin(), _lines.end()).Where([&](const std::string& line) {
-    return Contains(line, filter);
-  });
+  Array<std::string> lines;
+  for (size_t i = 0; i < _count; ++i) {
+    const std::string& line = _lines[(_next + loglen - _count + i) % loglen];
+    if (Contains(line, filter)) lines.push_back(line);
+  }
+  return lines;
 }
 
 Array<std::string> MyLog::NetLogList(std::string_view logfilter) {

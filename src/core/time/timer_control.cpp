@@ -32,14 +32,18 @@ DateTime LaggingServerTime() { return TimeUtils::GetServerTimeAsDateTime_Offset(
 
 }  // namespace
 
-void TimerModel::OnAppInit() { OpcodeMap::AddCallback(this, &TimerModel::ON_B2C_GET_SERVER_TIME); }
-
-void TimerModel::SendGetServerTime() {
-  Network::SendProbuf(Make<C2B_GET_SERVER_TIME>([](auto& r) { r.ctime = TimeUtils::GetClientTimeMs(); }));
+void TimerModel::OnAppInit() {
+  _request = New<C2B_GET_SERVER_TIME>();
+  OpcodeMap::AddCallback(this, &TimerModel::ON_B2C_GET_SERVER_TIME);
 }
 
-void TimerModel::ON_B2C_GET_SERVER_TIME(Ref<B2C_GET_SERVER_TIME> reply) {
-  TimeUtils::SetServerTime(reply->ctime, reply->dtime, reply->timezone);
+void TimerModel::SendGetServerTime() {
+  _request->ctime = TimeUtils::GetClientTimeMs();
+  Network::SendProbuf(_request);
+}
+
+void TimerModel::ON_B2C_GET_SERVER_TIME(const B2C_GET_SERVER_TIME& reply) {
+  TimeUtils::SetServerTime(reply.ctime, reply.dtime, reply.timezone);
   const int64_t delay = TimeUtils::NetDelay;
   if (delay > kReportedDelayMs) {
     ReportManager::Instance()->ReportCustomAction("net_delay", Value::TableOf({{"delay_time", delay}}).AsTable());
@@ -49,7 +53,7 @@ void TimerModel::ON_B2C_GET_SERVER_TIME(Ref<B2C_GET_SERVER_TIME> reply) {
   if (BuilderConfig::vercode > kLastVercodeWithoutNetworkReport && BuilderConfig::ly_name == "world_gg" &&
       DefaultSdk::IsSupported()) {
     const Ref<ServerInfoProxy> server = BaseMM::base_loader->model->ServerProxy;
-    App::sdk->Call("NetworkInfoReport", {server->proxy_host, server->port, reply->dtime - delay / 2, reply->dtime});
+    App::sdk->Call("NetworkInfoReport", {server->proxy_host, server->port, reply.dtime - delay / 2, reply.dtime});
   }
 }
 

@@ -7,8 +7,9 @@
 namespace dravik {
 
 namespace PackSysInfo {
+struct C2B_GET_SERVER_TIME;
 struct B2C_GET_SERVER_TIME;
-}
+}  // namespace PackSysInfo
 
 /// Asks for the server's time, and sets the clock by the answer.
 class TimerModel : public Model {
@@ -19,7 +20,10 @@ class TimerModel : public Model {
   MyEvent<> OnGetServerTimeEvent;
 
  private:
-  void ON_B2C_GET_SERVER_TIME(Ref<PackSysInfo::B2C_GET_SERVER_TIME> reply);
+  void ON_B2C_GET_SERVER_TIME(const PackSysInfo::B2C_GET_SERVER_TIME& reply);
+
+  /// Made once: it goes every half minute, each time with the clock of its sending.
+  Ref<PackSysInfo::C2B_GET_SERVER_TIME> _request;
 };
 
 /// Keeps the server clock in step for as long as a connection lasts, and announces each new server day.

@@ -321,9 +321,16 @@ namespace dravik::CPBDecode {
 
 Result Decode(const CPBMessageInfo* description, ByteView payload) {
   if (!description) return {.error = "Decode error.pMsgInfo is null."};
+  return Decode(description, payload, Cast<IPBData>(description->tpCreateMsg->Create()));
+}
+
+Result Decode(const CPBMessageInfo* description, ByteView payload, Ref<IPBData> record) {
+  if (!description) return {.error = "Decode error.pMsgInfo is null."};
+  if (&record->Type() != description->tpCreateMsg) {
+    return {.error = Format("Decode error.type_name:{0}!={1}.", description->strMsgName, record->TypeName())};
+  }
   detail::Progress progress{BinByteBufReader(payload)};
   progress.reader.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
-  const Ref<IPBData> record = Cast<IPBData>(description->tpCreateMsg->Create());
   try {
     detail::TableDecoder(*description, *record, progress).Decode();
     if (const int left = progress.reader.GetDataLeft()) {

@@ -24,6 +24,9 @@ struct Result {
 Result Decode(const CPBMessageInfo* description, ByteView payload);
 /// Uses the description registered for the opcode.
 Result Decode(int32_t opcode, ByteView payload);
+/// Into a record of the description's class. The fields that the payload lacks keep their values, so this suits a
+/// record whose fields are all required.
+Result Decode(const CPBMessageInfo* description, ByteView payload, Ref<IPBData> record);
 
 /// The record of a known class; every failure throws.
 Ref<IPBData> FromPayload(const CPBMessageInfo& description, ByteView payload);

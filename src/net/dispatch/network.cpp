@@ -27,22 +27,40 @@ void CloseSocket(Ref<GameSocket>& held, const std::string& msg) {
   if (const Ref<GameSocket> socket = std::exchange(held, nullptr)) socket->Close(msg);
 }
 
+/// The enumeration's own look-up gives a copy of the name.
+template <class Opcode>
+std::string_view NameOf(Opcode opcode) {
+  static const std::unordered_map<int32_t, std::string_view> names = [] {
+    std::unordered_map<int32_t, std::string_view> table;
+    for (const EnumInfo::Member& member : DescribeEnum(Opcode{}).Members()) table.emplace(member.value, member.name);
+    return table;
+  }();
+  const auto entry = names.find(ToInt(opcode));
+  return entry == names.end() ? std::string_view() : entry->second;
+}
+
 }  // namespace
 
-void LogTraffic(std::string_view line) {
-  if (App::config && App::config->open_netlog) MyLog::AddNetLog(line);
-  if (BuilderConfig::isDebugMode()) HostLog::Info(line);
+void LogTrafficList(std::string_view format, std::span<const FormatArg> args) {
+  if (App::config && App::config->open_netlog) MyLog::netlist.Add(format, args);
+  if (BuilderConfig::isDebugMode()) HostLog::Info(args.empty() ? std::string(format) : FormatList(format, args));
 }
+
+std::string_view OpcodeName(OpCodes_C2S opcode) { return NameOf(opcode); }
+std::string_view OpcodeName(OpCodes_S2C opcode) { return NameOf(opcode); }
 
 void SendProbuf(OpCodes_C2S opcode, const Ref<IPBData>& record) {
   if (!record) return;
-  BinByteBufWriter writer;
+  // The main thread alone sends, and each request is written into the bytes of the one before.
+  static Bytes room;
+  BinByteBufWriter writer(std::move(room));
   const Optional<std::string> text = EncodeProtoBuffer(opcode, *record, writer);
-  const Ref<GameSocket> socket = GetSendSocket(opcode);
-  if (!text || !socket) return;
-  SendProbuf(opcode, writer,
-             Format("SendProf ({0}), lua_code:{1}={1}, iDataLen:{2} strDecodeTxt:{3}", socket->Name(), opcode,
-                    writer.GetLength(), *text));
+  if (const Ref<GameSocket> socket = GetSendSocket(opcode); text && socket) {
+    LogTraffic("SendProf ({0}), lua_code:{1}={1}, iDataLen:{2} strDecodeTxt:{3}", socket->Name(), OpcodeName(opcode),
+               writer.GetLength(), *text);
+    socket->SendProbuf(ToInt(opcode), writer.Data());
+  }
+  room = std::move(writer).TakeData();
 }
 
 Optional<std::string> EncodeProtoBuffer(OpCodes_C2S opcode, const IPBData& record, BinByteBufWriter& writer) {
@@ -114,7 +132,7 @@ Optional<Net::SocketInfo> GetMainSockInfo() {
 }
 
 OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode) {
-  const std::string name = EnumName(opcode);
+  const std::string_view name = OpcodeName(opcode);
   return name.starts_with("C2V_") || name.starts_with("V2C_") ? OpcodeFlag::kVoice : OpcodeFlag::kGame;
 }
 

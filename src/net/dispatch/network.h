@@ -65,10 +65,21 @@ bool IsKickByOther();
 bool IsSendTimeOut();
 Optional<Net::SocketInfo> GetMainSockInfo();
 
-/// Keeps a line about a sent or received packet in the network log, and in debug builds writes it out.
-void LogTraffic(std::string_view line);
+/// Keeps a line about a sent or received packet in the network log, and in debug builds writes it out. Without
+/// arguments the format is the line. The log keeps its texts, so a line costs no allocation of its own: give opcodes
+/// by `OpcodeName`, whose text is not a copy.
+void LogTrafficList(std::string_view format, std::span<const FormatArg> args);
+template <class... Args>
+void LogTraffic(std::string_view format, const Args&... args) {
+  LogTrafficList(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+}
+
+/// The opcode's name, as `EnumName` has it but without a copy; empty for a number that names none.
+std::string_view OpcodeName(OpCodes_C2S opcode);
+std::string_view OpcodeName(OpCodes_S2C opcode);
 
 enum class OpcodeFlag { kGame = 1, kVoice = 3 };
+/// By the opcode's name: "C2V_" and "V2C_" go to the voice server.
 OpcodeFlag GetOpcodeFlag(OpCodes_C2S opcode);
 Ref<Net::GameSocket> GetSendSocket(OpCodes_C2S opcode);
 

@@ -59,11 +59,14 @@ constexpr std::array kWaitedFor{
     M2C_PVP_TEST_BATTLE_INFO,
 };
 
-/// A failure is logged and leaves the result without a record.
-CPBDecode::Result DecodeRecord(OpCodes_S2C opcode, ByteView payload) {
+/// A failure is logged and leaves the result without a record. Into `kept` where it is given.
+CPBDecode::Result DecodeRecord(OpCodes_S2C opcode, ByteView payload, const Ref<IPBData>& kept = nullptr) {
   CPBDecode::Result result;
   if (payload.empty()) return result;
-  if (!Guarded([&] { result = CPBDecode::Decode(ToInt(opcode), payload); })) {
+  if (!Guarded([&] {
+    result = kept ? CPBDecode::Decode(CPBBase::GetPBMsgInfo(ToInt(opcode)), payload, kept)
+                  : CPBDecode::Decode(ToInt(opcode), payload);
+  })) {
     Log::LogError("RecvProf parse pb error:{0}", opcode);
   } else if (!result.error.empty()) {
     Log::LogError("resolve pkg error:{0} lua_code:{1}={2}", result.error, ToInt(opcode), opcode);
@@ -84,7 +87,7 @@ bool DecodePacket(NetPack& pack) {
     pack.reader.SetPBC(Network::IsPBCBinPkg(pack.lua_code));
     return true;
   }
-  CPBDecode::Result result = DecodeRecord(pack.Opcode(), pack.Payload());
+  CPBDecode::Result result = DecodeRecord(pack.Opcode(), pack.Payload(), OpcodeMap::KeptRecord(pack.lua_code));
   pack.pb_obj = result.record;
   pack.pb_err = std::move(result.error);
   pack.pb_str = std::move(result.text);
@@ -207,7 +210,7 @@ void NetworkControl::Update() {
   for (int handled = 0; handled < kPacketsPerFrame;) {
     const Ref<NetPack> pack = Network::GetNextPacket();
     if (!pack) break;
-    _pack_list.Add(pack);
+    _recent_packets[_packets_fetched++ % kRecentPackets] = pack;
     if (pack->lua_code == Net::kOpPing || NeedSkipPack(pack->Opcode())) continue;
     pack->used = true;
     ++handled;
@@ -237,8 +240,8 @@ void NetworkControl::HandlePacket(NetPack& pack) {
   stopwatch.Start();
   const bool is_sound = DecodePacket(pack);
   pack.time_decode = stopwatch.ElapsedMilliseconds();
-  Network::LogTraffic(Format("Recv({0}), lua_code:{1}={2}, time_decode:{3}, data:{4}", pack.sock_name, pack.lua_code,
-                             pack.Opcode(), pack.time_decode, pack.DataText()));
+  Network::LogTraffic("Recv({0}), lua_code:{1}={2}, time_decode:{3}, data:{4}", pack.sock_name, pack.lua_code,
+                      Network::OpcodeName(pack.Opcode()), pack.time_decode, pack.DataText());
   // A packet that cannot be read leaves whoever waits for it waiting, and what it brought unknown: the player is told,
   // and the retry logs in again, which brings everything anew.
   if (!is_sound || (!pack.pb_obj && !pack.ht && std::ranges::count(kWaitedFor, pack.Opcode()) > 0)) {
@@ -256,6 +259,14 @@ void NetworkControl::AdvanceLogin(OpCodes_S2C opcode) {
   } else if (_login_state == LoginState::Online && opcode == M2C_SCENE_ENTRY) {
     _login_state = LoginState::EnterScene;
   }
+}
+
+Array<Ref<Net::NetPack>> NetworkControl::RecentPackets() const {
+  Array<Ref<Net::NetPack>> packets;
+  for (size_t i = _packets_fetched - std::min(_packets_fetched, kRecentPackets); i < _packets_fetched; ++i) {
+    packets.push_back(_recent_packets[i % kRecentPackets]);
+  }
+  return packets;
 }
 
 Ref<IPBData> NetworkControl::DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes) {

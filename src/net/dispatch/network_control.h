@@ -4,7 +4,6 @@
 #include "core/module/module.h"
 #include "core/task/task.h"
 #include "net/codec/message.h"
-#include "util/collections/max_size_list.h"
 
 namespace dravik {
 
@@ -37,15 +36,15 @@ class NetworkControl : public Control {
 
   /// Null for no bytes, and after a logged failure.
   static Ref<IPBData> DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView bytes);
-  /// The last packets fetched, handled or not.
-  const MaxSizeList<Ref<Net::NetPack>>& RecentPackets() const { return _pack_list; }
+  /// The last packets fetched, handled or not, oldest first.
+  Array<Ref<Net::NetPack>> RecentPackets() const;
 
   /// Raised in every frame while the server announces maintenance.
   MyEvent<> EventMaintain;
   bool IsConnectingServer = false;
 
  private:
-  static constexpr int kRecentPackets = 10;
+  static constexpr size_t kRecentPackets = 10;
 
   Routine Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background);
   /// Until the first scene's entry: a server that answers the register but not the login must not hold it for ever.
@@ -61,7 +60,9 @@ class NetworkControl : public Control {
   bool _is_in_maintenance = false;
   const Ref<Task> _connect_task = New<Task>(true);
   const Ref<Task> _login_watch = New<Task>(true);
-  MaxSizeList<Ref<Net::NetPack>> _pack_list{kRecentPackets};
+  /// A ring, since a list that moves on allocates now and then, which a still frame must not.
+  std::array<Ref<Net::NetPack>, kRecentPackets> _recent_packets;
+  size_t _packets_fetched = 0;
 };
 
 }  // namespace dravik

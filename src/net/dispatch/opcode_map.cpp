@@ -8,6 +8,7 @@ namespace {
 
 OrderedMap<uint32_t, NetPackJsonCallback> g_json_map;
 OrderedMap<uint32_t, NetPackProbufCallback> g_probuf_map;
+OrderedMap<uint32_t, Ref<IPBData>> g_kept_records;
 
 Optional<OpCodes_S2C> ReplyOpcodeOf(const RecordType& record_class) {
   const std::string_view name = record_class.Name();
@@ -26,6 +27,17 @@ void Bind(OpCodes_S2C opcode, const RecordType& record_class, NetPackProbufCallb
   g_probuf_map.Add(ToInt(opcode), std::move(handler));
 }
 
+/// Whether every field of a decoded record is set afresh by the next decode: a text, list or nested record would
+/// also hold memory of its own.
+bool IsOfRequiredNumbers(const CPBMessageInfo& description) {
+  using enum PBMSG_DATATYPE;
+  return std::ranges::all_of(description.Fields(), [](const CPBFieldInfo& field) {
+    const PBMSG_DATATYPE type = field.iDataType;
+    return !field.bOptional && !field.bRepeat && !field.bIsIntHash && type != PBDT_NONE && type != PBDT_STRING &&
+           type != PBDT_MESSAGE && type != PBDT_PATH && type != PBDT_BLOB;
+  });
+}
+
 }  // namespace
 
 void AddCallback(const RecordType& record_class, NetPackProbufCallback handler) {
@@ -38,6 +50,17 @@ void AddCallback(OpCodes_S2C opcode, NetPackProbufCallback handler, const Record
   if (*named == opcode) Bind(opcode, record_class, std::move(handler));
   else Log::LogError("AddCallback failed .opcode:{0}!={1}.", opcode, record_class.Name());
 }
+
+void AddBorrowingCallback(const RecordType& record_class, NetPackProbufCallback handler) {
+  const Optional<OpCodes_S2C> opcode = ReplyOpcodeOf(record_class);
+  if (!opcode) return;
+  Bind(*opcode, record_class, std::move(handler));
+  if (IsOfRequiredNumbers(GetPBMsgInfo(record_class))) {
+    g_kept_records.Add(ToInt(*opcode), Cast<IPBData>(record_class.Create()));
+  }
+}
+
+Ref<IPBData> KeptRecord(uint32_t opcode) { return g_kept_records.Get(opcode); }
 
 void AddCallback(OpCodes_S2C opcode, NetPackJsonCallback handler) { g_json_map.Add(ToInt(opcode), std::move(handler)); }
 

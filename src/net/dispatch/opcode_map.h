@@ -16,6 +16,7 @@ using NetPackProbufCallback = Action<Ref<IPBData>>;
 /// throws `KeyError`. Main thread only.
 ///
 ///     OpcodeMap::AddCallback(this, &ZhenrongModel::RecvChangeName);  // void RecvChangeName(Ref<M2C_...> reply)
+///     OpcodeMap::AddCallback(this, &TimerModel::RecvTime);  // void RecvTime(const B2C_...& reply): it borrows
 ///     OpcodeMap::AddCallback<M2C_ZHENRONG_KUOCHONG>({this, &ZhenrongModel::Refresh});  // Any other callback.
 ///     OpcodeMap::StoreAndRaise(this, &M2C_ZHENRONG_LIST::data, zhenrongs, OnListUpdate);
 namespace OpcodeMap {
@@ -39,6 +40,18 @@ template <class Owner, class Class, ServerMessage Reply>
 void AddCallback(Owner* owner, void (Class::*method)(const Ref<Reply>&)) {
   AddCallback<Reply>({owner, method});
 }
+
+/// A handler that takes the record by reference only reads it during the call. The replies of a record class of
+/// required numbers alone are then decoded again into one kept record (`KeptRecord`), which costs no allocation.
+void AddBorrowingCallback(const RecordType& record_class, NetPackProbufCallback handler);
+template <class Owner, class Class, ServerMessage Reply>
+void AddCallback(Owner* owner, void (Class::*method)(const Reply&)) {
+  AddBorrowingCallback(RecordTypeOf<Reply>(),
+                       {owner, [owner, method](const Ref<IPBData>& reply) { (owner->*method)(*Cast<Reply>(reply)); }});
+}
+/// The record to decode the opcode's next reply into, whose fields the reply replaces; null where each reply is a new
+/// record, since its handler may keep it.
+Ref<IPBData> KeptRecord(uint32_t opcode);
 
 /// A model's usual reply: keeps one of its fields in a member of the owner, then invokes the owner's event without
 /// arguments. The member and the event must belong to the owner, as the reply comes for as long as the owner lives.

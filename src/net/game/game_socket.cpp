@@ -108,7 +108,7 @@ void GameSocket::SendBytes(uint32_t opcode, EncodeType type, ByteView payload) {
 }
 
 BinByteBufWriter GameSocket::WriteHead(uint32_t opcode, EncodeType type) {
-  BinByteBufWriter packet;
+  BinByteBufWriter packet(Stream().TakeSpare());
   packet.WriteUInt32(0);
   packet.WriteUInt16(opcode);
   packet.WriteByte(ToInt(type));

@@ -31,8 +31,9 @@ class GameSocket final : public PackedSocket_Sync {
   void SendProbuf(uint32_t opcode, ByteView payload);
   void SendPing() { SendBinary(kOpPing); }
   void SendGetQueueSize() { SendBinary(kOpQueueSize); }
-  /// A packet to write a payload into, and then to hand to `SendBySocket`.
-  static BinByteBufWriter WriteHead(uint32_t opcode, EncodeType type);
+  /// A packet to write a payload into, and then to hand to `SendBySocket`; it is written into the memory of a packet
+  /// that has gone, where there is one.
+  BinByteBufWriter WriteHead(uint32_t opcode, EncodeType type);
   void SendBySocket(BinByteBufWriter packet);
 
   /// The oldest received packet; null when there is none or it is held back.

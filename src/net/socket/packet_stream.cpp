@@ -29,6 +29,11 @@ int PacketStream::Send(Bytes packet) {
   return _queue.size();
 }
 
+Bytes PacketStream::TakeSpare() {
+  const std::lock_guard lock(_mutex);
+  return _queue.TakeSpare();
+}
+
 void PacketStream::Stop() {
   _signal.RequestStop();
   {

@@ -55,6 +55,8 @@ class PacketStream {
   void Start(Options options);
   /// Returns how many packets wait now. They wait only while the peer takes no more.
   int Send(Bytes packet);
+  /// The memory of a packet that has gone, emptied, for the next one; empty when none is kept.
+  Bytes TakeSpare();
   /// Drops what waits and shuts the connection down. Unless the stream's own thread calls, that thread has ended on
   /// return: hold no lock that the listener takes.
   void Stop();

@@ -132,20 +132,40 @@ Optional<size_t> TcpSocket::Receive(std::span<uint8_t> room) const {
 void TcpSocket::Shutdown() const { shutdown(fd(), SHUT_RDWR); }
 
 void SendQueue::Flush(const TcpSocket& socket) {
-  while (!_packets.empty()) {
-    const size_t sent = socket.Send(ByteView(_packets.front()).subspan(_offset));
+  while (!empty()) {
+    Bytes& first = _packets[_first];
+    const size_t sent = socket.Send(ByteView(first).subspan(_offset));
     _offset += sent;
     _sent_bytes += static_cast<int64_t>(sent);
-    if (_offset < _packets.front().size()) return;
-    _packets.pop_front();
+    if (_offset < first.size()) return;
+    Keep(std::move(first));
     _offset = 0;
     ++_sent_packets;
+    if (++_first == _packets.size()) {
+      _packets.clear();
+      _first = 0;
+    }
   }
 }
 
 void SendQueue::Clear() {
   _packets.clear();
+  _first = 0;
   _offset = 0;
+  _spares.clear();
+}
+
+Bytes SendQueue::TakeSpare() {
+  if (_spares.empty()) return {};
+  Bytes spare = std::move(_spares.back());
+  _spares.pop_back();
+  return spare;
+}
+
+void SendQueue::Keep(Bytes sent) {
+  if (_spares.size() == kSpares || sent.capacity() > kSpareBytes) return;
+  sent.clear();
+  _spares.push_back(std::move(sent));
 }
 
 }  // namespace dravik

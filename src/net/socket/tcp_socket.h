@@ -65,23 +65,37 @@ class TcpSocket : public Descriptor {
   void Shutdown() const;
 };
 
-/// Packets that wait for room in a socket.
+/// Packets that wait for room in a socket. It keeps the memory of a few sent packets for the next ones, so that a
+/// connection whose packets are small and few sends without allocating.
 class SendQueue {
  public:
+  SendQueue() { _spares.reserve(kSpares); }
+
   void Push(Bytes packet) { _packets.push_back(std::move(packet)); }
   /// Sends as much as the socket takes now.
   void Flush(const TcpSocket& socket);
   void Clear();
+  /// A sent packet's memory, emptied; empty when none is kept.
+  Bytes TakeSpare();
 
-  int size() const { return static_cast<int>(_packets.size()); }
-  bool empty() const { return _packets.empty(); }
+  int size() const { return static_cast<int>(_packets.size() - _first); }
+  bool empty() const { return _first == _packets.size(); }
   int64_t SentPackets() const { return _sent_packets; }
   int64_t SentBytes() const { return _sent_bytes; }
 
  private:
-  std::deque<Bytes> _packets;
+  static constexpr size_t kSpares = 4;
+  /// A larger packet's memory is let go: a burst of large ones would otherwise stay held.
+  static constexpr size_t kSpareBytes = 4096;
+
+  void Keep(Bytes sent);
+
+  /// Those from `_first` on wait. The list keeps its memory when it empties.
+  std::vector<Bytes> _packets;
+  size_t _first = 0;
   /// How much of the first packet has gone.
   size_t _offset = 0;
+  std::vector<Bytes> _spares;
   int64_t _sent_packets = 0;
   int64_t _sent_bytes = 0;
 };

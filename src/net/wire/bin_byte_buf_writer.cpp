@@ -30,6 +30,13 @@ void BinByteBufWriter::TraceSigned(const char* operation, int64_t value, bool si
 
 BinByteBufWriter::BinByteBufWriter() : _own_buffer(kInitialSize), _buffer(_own_buffer) {}
 
+BinByteBufWriter::BinByteBufWriter(Bytes room) : _own_buffer(std::move(room)) {
+  // Zeroed, as a new buffer is.
+  _own_buffer.clear();
+  _own_buffer.resize(std::max(_own_buffer.capacity(), kInitialSize));
+  _buffer = _own_buffer;
+}
+
 void BinByteBufWriter::Init(std::span<uint8_t> array, int write_from) {
   PBAssert::AssertTrue(write_from >= 0 && write_from <= std::ssize(array));
   std::ranges::fill(array, 0);

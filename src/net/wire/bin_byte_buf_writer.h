@@ -11,6 +11,9 @@ namespace dravik {
 class BinByteBufWriter {
  public:
   BinByteBufWriter();
+  /// Writes from the start of `room`, zeroed, in its memory: on the bytes that an earlier writer gave away by
+  /// `TakeData`, it allocates nothing until it needs more than that writer did.
+  explicit BinByteBufWriter(Bytes room);
   BinByteBufWriter(BinByteBufWriter&&) = default;
   BinByteBufWriter& operator=(BinByteBufWriter&&) = default;
 

@@ -71,7 +71,7 @@ class AlchemyWindows : public TownPlay {
   /// The opcodes of the last packets that came, oldest first.
   static Array<OpCodes_S2C> LastPackets() {
     Array<OpCodes_S2C> opcodes;
-    for (const auto& pack : PluginMM::network->RecentPackets().List()) opcodes.push_back(pack->Opcode());
+    for (const auto& pack : PluginMM::network->RecentPackets()) opcodes.push_back(pack->Opcode());
     return opcodes;
   }
   /// The last of `first` came before the last of `then`.
