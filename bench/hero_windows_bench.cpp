@@ -74,11 +74,8 @@ void HeroInfoPanelOpen(benchmark::State& state) {
   const Array<Ref<HeroInfo>>& heroes = PluginMM::hero->model->heroList;
   int views = 0;
   for (auto _ : state) {
-    Ref<HeroInfoPanel> shown;
-    PluginMM::hero->ShowInfoPanel(Unowned([&](const Ref<HeroInfoPanel>& panel) {
-      panel->Herolist = heroes;
-      shown = panel;
-    }));
+    const Ref<HeroInfoPanel> shown = PluginMM::hero->ShowInfoPanel();
+    shown->Herolist = heroes;
     ClientDriver::WaitUntil("the card", [&] { return shown->GetCurLogic() != nullptr; });
     views = shown->CardViewCount();
     shown->Hide();
