@@ -111,6 +111,33 @@ TEST(Codec, APayloadLongerOrShorterThanTheLastOfItsClassIsWholeAfterWhatTheWrite
   }
 }
 
+struct Numbers : IPBData {
+  RECORD(Numbers);
+  FIELD(1, Repeated<int64_t>, wide);
+  FIELD(2, Repeated<uint16_t>, narrow);
+  FIELD(3, Optional<Bytes>, tail);
+};
+
+TEST(Codec, ListsOfNumbersOfEveryLengthReadTheSameWithRoomForTheLongestOrWithout) {
+  // Each list is read straight from the bytes where those after it could hold as many of the longest numbers.
+  const Array<int64_t> wide{0, 127, 128, 16'383, 16'384, 2'097'152, -1, INT64_MAX, INT64_MIN};
+  const Array<uint16_t> narrow{0, 300, 65'535};
+  for (const int tail : {0, 200}) {
+    const auto numbers = New<Numbers>();
+    numbers->wide = wide;
+    numbers->narrow = narrow;
+    if (tail != 0) numbers->tail = Bytes(tail, 1);
+    const Bytes bytes = ToPayload(*numbers);
+    const auto read = FromPayload<Numbers>(bytes);
+    EXPECT_EQ(*read->wide, wide);
+    EXPECT_EQ(*read->narrow, narrow);
+    EXPECT_EQ(ToPayload(*read), bytes);
+  }
+  // A count that claims more numbers than follow fails as before.
+  EXPECT_THAT(CPBDecode::Decode(&GetPBMsgInfo<Numbers>(), Hex("01 02 00 00 05 01")).error,
+              testing::HasSubstr("no more data"));
+}
+
 TEST(Codec, TheEncoderNamesWhatItRefuses) {
   const auto rename = New<Rename>();
   rename->id = 3;

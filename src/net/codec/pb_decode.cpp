@@ -116,13 +116,38 @@ template <PBMSG_DATATYPE kType, class T>
     // sequences.
     if (!rest.empty() && rest[0] < rest.size() && rest[0] < CPBBase::kMoreBytesFlag &&
         IsPlainAscii(rest.subspan(1, rest[0]))) {
-      value.assign(reinterpret_cast<const char*>(rest.data() + 1), rest[0]);
+      // Appended to an emptied text, which takes half the work of the general `assign`.
+      value.clear();
+      value.append(reinterpret_cast<const char*>(rest.data() + 1), rest[0]);
       reader.Skip(1 + rest[0]);
       return true;
     }
     const int used = CPBBase::pbc_decode_string(rest, value);
     if (used <= 0) return false;
     reader.Skip(used);
+    return true;
+  } else {
+    return false;
+  }
+}
+
+/// Reads a list of numbers straight from the unread bytes into a list of their count, as `ReadDirectly` reads
+/// each, where the bytes left hold that many of the longest. False, with nothing read, for anything else.
+template <PBMSG_DATATYPE kType, class T>
+[[gnu::always_inline]] inline bool ReadNumbersDirectly(BinByteBufReader& reader, Array<T>& items, uint32_t count,
+                                                       bool sign_bit) {
+  if constexpr (kType == PBDT_INT16 || kType == PBDT_INT32 || kType == PBDT_INT64 || kType == PBDT_UINT16 ||
+                kType == PBDT_UINT32 || kType == PBDT_UINT64) {
+    const ByteView rest = reader.Unread();
+    if ((std::is_signed_v<T> && sign_bit) || count > rest.size() / kLongestNumber) return false;
+    items.reserve(static_cast<int>(count));
+    const uint8_t* at = rest.data();
+    for (uint32_t i = 0; i < count; ++i) {
+      uint64_t bits = 0;
+      at += TakeNumber(at, bits);
+      items.push_back(static_cast<T>(static_cast<int64_t>(bits)));
+    }
+    reader.Skip(at - rest.data());
     return true;
   } else {
     return false;
@@ -224,6 +249,7 @@ class TableDecoder {
     if constexpr (kShape == Shape::kRepeated) {
       const uint32_t count = ReadCount(field);
       Array<T>& items = field.In<Repeated<T>>(_record).Ensure();
+      if (ReadNumbersDirectly<Wire::kCode>(_reader, items, count, UsesSignBit(field))) return;
       items.reserve(std::min(count, kMaxReservedItems));
       for (uint32_t i = 0; i < count; ++i) DecodeValue<Wire>(field, items.emplace_back(), i + 1);
     } else if constexpr (kShape == Shape::kIntHash) {
