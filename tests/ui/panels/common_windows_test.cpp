@@ -5,6 +5,7 @@
 #include "ui/common/input/common_number_panel.h"
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/tip/common_tips.h"
+#include "ui/framework/rect_ext.h"
 #include "ui/text/input/input_field.h"
 
 namespace dravik {
@@ -103,6 +104,23 @@ TEST_F(CommonWindows, ATipReplacesTheLastWithItsOwnLayout) {
   RunFor(0.5);
   EXPECT_EQ(presses, 1);
   EXPECT_FALSE(tip->IsShow());
+}
+
+// The tip's height comes from its text, which is laid out as the tip shows: placed before, it would grow over its
+// anchor.
+TEST_F(CommonWindows, ATipOfSeveralLinesLiesBelowItsAnchor) {
+  const auto dialog = CommonInputPanel::ShowPanel("", "", {});
+  WaitUntilShown(dialog);
+  const Weak<SceneObject> anchor = dialog->FindChild("input");
+  const auto tip =
+      CommonTipPanel2::ShowTip("A text long enough to take three lines of the tip, and then a fourth.", anchor);
+  WaitUntilShown(tip);
+  RunFor(0.5);
+  const RectTransform& space = *tip->sceneObject()->Parent()->rectTransform();
+  const Bounds below = rect_ext::CalculateRelativeRectTransformBounds(space, *tip->sceneObject()->rectTransform());
+  const Bounds above = rect_ext::CalculateRelativeRectTransformBounds(space, *anchor->rectTransform());
+  EXPECT_GT(below.size.y, 100) << "several lines";
+  EXPECT_LE(below.max().y, above.min().y + 1);
 }
 
 TEST_F(CommonWindows, ANumberStaysWithinItsRange) {

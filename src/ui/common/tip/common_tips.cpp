@@ -96,6 +96,9 @@ void CommonTipPanel2::HideTip() {
 void CommonTipPanel2::OnShow() {
   UIUtils::SetPanelOnUIOverLayer(this);
   updateview();
+  // A tree shown for the first time lays its text out only at the frame's end, and the tip grows from its bottom-left
+  // corner, over its anchor: so it is placed again once its size is known.
+  DelayCall(0, "place", {this, &CommonTipPanel2::Place});
 }
 
 void CommonTipPanel2::updateview() {
@@ -108,8 +111,10 @@ void CommonTipPanel2::updateview() {
     mygui_ext::SetActive(list, !equiplist.empty());
     if (!equiplist.empty()) list->UpdateItems(equiplist, UpdateReward);
   }
-  CommonMenuPanel::SetMenuPos(this, align_go, align_rc, align_order);
+  Place();
 }
+
+void CommonTipPanel2::Place() { CommonMenuPanel::SetMenuPos(this, align_go, align_rc, align_order); }
 
 void CommonTipPanel2::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   TollgateUtils::UpdateEquipItemV2(item->Child(0), data);

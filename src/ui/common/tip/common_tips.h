@@ -72,6 +72,7 @@ class CommonTipPanel2 : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void Place();
 
   static inline Bubble tippanel;
 };
