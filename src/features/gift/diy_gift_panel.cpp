@@ -1,7 +1,6 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/gift.h"
 #include "features/bag/item_utils.h"
@@ -13,6 +12,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/selectable.h"
@@ -24,7 +24,6 @@ namespace dravik {
 namespace {
 
 constexpr int kPicks = 3;
-constexpr float kDynTextSeconds = 0.5F;
 constexpr Color kBackground{0, 0, 0, 0.9F};
 
 void UpdateItemBox(const Weak<SceneObject>& box, const Ref<ItemBoxInfo>& info) {
@@ -80,13 +79,7 @@ std::string DiyGiftPanel::FirstTip() const {
 
 void DiyGiftPanel::OnShow() {
   m_bottomGo->SetActive(!selectitems.empty());
-  mygui_ext::SetDynText(FindChild("timeout/Text"),
-                        {this,
-                         [this](Weak<Text>, Value) {
-    const auto left = static_cast<int32_t>(giftinfo->end_time - TimeUtils::GetServerTimeSec());
-    return TimeFormatter::Format_Time_By_Seconds(std::max(left, 0), true);
-  }},
-                        {}, kDynTextSeconds);
+  StartTask("countdown", Countdown::Run(FindChild("timeout/Text"), giftinfo->end_time, &Countdown::WriteClock));
   SetText("dialog/Text", selectitems.size() < kPicks ? FirstTip() : Lang::GetString("diy_gifttip4"));
   updateview();
 }

@@ -9,6 +9,7 @@
 #include "features/shop/charge/charge_utils.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int32_t kIconEffect = 404241;
 constexpr int32_t kPlusEffect = 404252;
-constexpr float kDynTextSeconds = 0.5F;
 
 }  // namespace
 
@@ -43,21 +43,15 @@ void GiftLogic::updateview() {
   m_itemlistGo->UpdateItems(packs, {this, &GiftLogic::updateItem}, 1);
 }
 
-std::string GiftLogic::UpdateEventTime(const Ref<entity::GiftBase>& gift) {
-  if (gift->buy_type == 0) return "";
-  const double left = (gift->GetNextRefreshTime() - TimeUtils::GetServerTimeAsDateTime()).TotalSeconds();
-  const auto seconds = static_cast<int32_t>(std::max(left, 0.0));
-  return Lang::GetString("gift_tip1", TimeUtils::Format_Time_By_Seconds(seconds, true));
-}
-
 void GiftLogic::updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift) {
   item->name = Format("giftitem{0}", gift->id);
   mygui_ext::SetData(item, gift);
   const bool timed = gift->buy_type != 0;
   mygui_ext::SetActive(item, "times", timed);
   if (timed) {
-    mygui_ext::SetDynText(mygui_ext::FindChild(item, "times/Text"),
-                          [gift](Weak<Text>, Value) { return UpdateEventTime(gift); }, {}, kDynTextSeconds);
+    StartTask(item->name, Countdown::Run(mygui_ext::FindChild(item, "times/Text"),
+                                         TimeUtils::GetServerTimeSecByDateTime(gift->GetNextRefreshTime()),
+                                         Countdown::InText("gift_tip1", true)));
   }
   const Weak<List> rewards = mygui_ext::FindChild<List>(item, "reward_list");
   rewards->UpdateItems(ItemUtils::GetItemList(gift->get_equips), [](Weak<SceneObject> box, Ref<ItemBoxInfo> info) {

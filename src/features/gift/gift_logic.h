@@ -14,9 +14,6 @@ class GiftLogic : public UILogic {
  public:
   GiftLogic();
 
-  /// The refresh countdown of a pack with a purchase period; empty without one.
-  static std::string UpdateEventTime(const Ref<entity::GiftBase>& gift);
-
  private:
   void OnInit() override;
   void OnShow() override;

@@ -126,6 +126,7 @@ void ShopLogic::updateview() {
   m_randshopinfo = shops->GetShopInfo(kRandomShop);
   if (!IsFuncOpen(ID_SHOP_RAND) || m_randshopinfo->items->empty()) {
     SetActive("timeout", false);
+    StopTask("restock");
     SetActive("limit_title", false);
     SetActive("btn_refresh", false);
     return;
@@ -137,7 +138,8 @@ void ShopLogic::updateview() {
   RemoveFlagsAll("ShopLogic/");
   updateContent(m_limitList, *m_randshopinfo->items, kRandomShop);
   SetActive("timeout", true);
-  mygui_ext::SetDynText(FindChild("timeout"), {this, &ShopLogic::updateActTime}, {}, 0.5F);
+  StartTask("restock", ShopUtils::CountToRestock(FindChild("timeout"), m_randshopinfo->updatetime,
+                                                 Countdown::InText("shop_tip1", true), {kFixedShop, kRandomShop}));
   if (SetFuncOpen("btn_refresh", ID_SHOP_SHUAXIN)) {
     SetText("btn_refresh/num", Format("{0}/{1}", m_randshopinfo->left_refresh_num, m_randshopinfo->total_refresh_num));
   }
@@ -172,16 +174,6 @@ void ShopLogic::updateRandItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasi
   const std::string flag = Format("ShopLogic/{0}", item->name);
   if (IsBetterThanBag(info, _best)) AddFlag(flag, kEntryDotX, kEntryDotY);
   else RemoveFlag(flag);
-}
-
-std::string ShopLogic::updateActTime(Weak<Text> /*text*/, Value /*data*/) {
-  if (!m_randshopinfo) return "";
-  const int32_t remaining =
-      static_cast<int32_t>(m_randshopinfo->updatetime) - static_cast<int32_t>(TimeUtils::GetServerTimeSec());
-  // Asked at every call, so that the request follows at most once every two seconds while the stock is out of date.
-  const bool may_ask = TimeUtils::CheckFreq("updateshop", 2000);
-  if (remaining < 0 && may_ask) PluginMM::shop->model->SendReq(Array<int32_t>{kFixedShop, kRandomShop});
-  return Lang::GetString("shop_tip1", TimeFormatter::Format_Time_By_Seconds(remaining, true));
 }
 
 void ShopLogic::OnClick(const std::string& id) {

@@ -42,7 +42,6 @@ class ShopLogic : public UILogic {
   void updateContent(const Weak<List>& list, const Array<Ref<entity::ShopEquipBasic>>& entries, int shoptype);
   void UpdateShopItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> info);
   void updateRandItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> info);
-  std::string updateActTime(Weak<Text> text, Value data);
   void Refresh();
   void buyClick(const Ref<entity::ShopEquipBasic>& info);
   void ShowPin(const Ref<entity::ShopEquipBasic>& info);

@@ -27,6 +27,8 @@ namespace {
 
 constexpr int32_t kFixedShop = 1;
 constexpr int32_t kMonthCardEffect = 404252;
+/// How often a shop whose stock is out of date asks for the new one.
+constexpr int32_t kAskAgainMs = 2000;
 
 /// 00:00 of a day written "yyyyMMdd"; none for any other text.
 Optional<DateTime> ParseDay(const std::string& text) {
@@ -185,6 +187,15 @@ void BuyItem(int32_t itemid, const BuyClick& callback) {
 void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback) {
   if (const auto entry = PluginMM::shop->model->GetShopItemInfoById(shopitemid, kFixedShop)) {
     BuyConfirm(entry, BuyAndUse(callback));
+  }
+}
+
+Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops) {
+  co_yield Task::Call(Countdown::Run(label, restock_sec, std::move(write)));
+  if (!label) co_return;
+  for (;;) {
+    PluginMM::shop->model->SendReq(shops);
+    co_yield kAskAgainMs;
   }
 }
 

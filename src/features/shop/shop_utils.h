@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/base.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
@@ -46,6 +47,10 @@ void BuyItem(int32_t itemid, const BuyClick& callback = {});
 void BuyItemByshopitemid(int32_t shopitemid, const BuyClick& callback = {});
 /// The energy tip, which uses or buys the large potion.
 void ShowBuyVitEnterPanel();
+
+/// Counts the stock's time down on `label`, then asks for the shops' stock again every two seconds until the answer
+/// draws the shop anew, which starts the task of this routine again.
+Routine CountToRestock(Weak<SceneObject> label, int64_t restock_sec, Countdown::Writer write, Array<int32_t> shops);
 
 /// The groups of the one-value row `configid` (11 the exchange shop, 12 the seed shop) open now.
 Array<Ref<ExchangeShopConfig>> GetExchangeOpenGroup(int32_t configid);

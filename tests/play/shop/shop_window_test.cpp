@@ -82,6 +82,23 @@ class ShopWindowTest : public PlayTest {
   }
 };
 
+TEST_F(ShopWindowTest, TheMerchantsCountdownAsksForNewStockOnceItRunsOutAndStopsAtTheAnswer) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_1_4");
+  const Ref<ShopInfo> merchant = PluginMM::shop->model->GetShopInfo(2);
+  const int64_t expire = merchant->updatetime;
+  merchant->updatetime = TimeUtils::GetServerTimeSec() + 2;
+  PluginMM::shop->model->OnDataUpdate.Invoke();
+  const size_t asked = sandbox.game.Requests<C2M_SHOP_MAIN>().size();
+  WaitUntil("the countdown", [&] { return Text(shop, "timeout") == Lang::GetString("shop_tip1", "00:00:01"); }, 3);
+  EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), asked);
+  WaitUntil("the request", [&] { return sandbox.game.Requests<C2M_SHOP_MAIN>().size() > asked; }, 4);
+  EXPECT_EQ(*sandbox.game.Requests<C2M_SHOP_MAIN>().back()->shop_type, (Array<int32_t>{1, 2}));
+  WaitUntil("the answer's stock", [&] { return merchant->updatetime == expire; });
+  RunFor(5);
+  EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), asked + 1);
+}
+
 TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheMerchant) {
   const auto shop = OpenShop("menu_shop");
   WaitForNode("shopitem_1_4");

@@ -47,7 +47,6 @@ constexpr int kRookieSort = 3;
 constexpr int kGiftSort = 1;
 constexpr int kStep300 = 300;
 constexpr int kStep200 = 200;
-constexpr float kDynTextSeconds = 0.5F;
 constexpr std::array<std::string_view, 5> kLevels = {"level5", "level4", "level3", "level2", "level1"};
 
 std::string_view FirstChargeButtonKey(int status) {
@@ -268,17 +267,10 @@ Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>
   return panel;
 }
 
-std::string MultiGiftPanel::UpdateTimeout(const Weak<Text>& text, const Value& /*data*/) const {
-  const int left = expire - TimeUtils::GetServerTimeSec();
-  if (left > 0) return LangUtils::GetTimeStr(left);
-  if (text && text->sceneObject()->Parent()) text->sceneObject()->Parent()->SetActive(false);
-  return "";
-}
-
 void MultiGiftPanel::updateview() {
   if (!Visible()) return;
   SetActive("times", true);
-  mygui_ext::SetDynText(FindChild("times/Text"), {this, &MultiGiftPanel::UpdateTimeout}, {}, kDynTextSeconds);
+  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), expire, kStep300, FindChild("times")));
   // In place: the group is the model's own.
   showgiftlist->Sort(
       [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });

@@ -25,6 +25,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
@@ -41,7 +42,6 @@ constexpr int kGiftSort = 1;
 constexpr int kPieces = 4;
 constexpr int kSpriteBackgroundMax = 100;
 constexpr int32_t kAdsButtonEffect = 404332;
-constexpr float kDynTextSeconds = 0.5F;
 
 const EquipChargePanel::Kind kEquipS{130, "bg_equip_ss_gift2", "equip_s_showtime",
                                      "GiftBaseList find GIFT_ID_EQUIPS gift null", "GIFT_ID_EQUIPS gift invalid"};
@@ -212,18 +212,17 @@ void CommonGiftChargePanel::OnRefresh() {
   const Weak<SceneObject> button = FindChild("btn_get");
   rect_ext::SetGrayAll(button, gift->buy_outtime(), true, false);
   if (!gift->buy_outtime()) mygui_ext::SetText(button, "Text", gift->GetBuyText());
-  mygui_ext::SetDynText(FindChild("times/Text"),
-                        {this,
-                         [this](Weak<Text> text, Value) -> std::string {
-    const int left = expire - TimeUtils::GetServerTimeSec();
-    if (left > 0) return LangUtils::GetTimeStr(left);
-    if (text) mygui_ext::SetActive(text->sceneObject()->Parent(), "icon_clock", false);
-    return "";
-  }},
-                        {}, kDynTextSeconds);
+  StartTask("countdown", CountToEnd());
   if (const auto limit = FindChild("buy_limite", false, false)) {
     mygui_ext::SetText(limit, Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
   }
+}
+
+// The pack's time, and once it has run out an empty label without its clock.
+Routine CommonGiftChargePanel::CountToEnd() {
+  co_yield Task::Call(Countdown::Run(FindChild("times/Text"), expire));
+  SetText("times/Text", "");
+  SetActive("times/icon_clock", false);
 }
 
 void CommonGiftChargePanel::OnClick(const std::string& id) {

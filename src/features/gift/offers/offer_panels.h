@@ -62,7 +62,6 @@ class MultiGiftPanel : public MyPanel2 {
   /// Null for no list.
   static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist);
   /// The countdown's text; past `expire`, empty, with "times" hidden.
-  std::string UpdateTimeout(const Weak<Text>& text, const Value& data) const;
 
   SharedArray<Ref<entity::GiftBase>> showgiftlist;
   int expire = 0;  ///< In server seconds.
@@ -159,6 +158,7 @@ class CommonGiftChargePanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
+  Routine CountToEnd();
 };
 
 /// A pack, and after a watched advert a second one at a discount; listens for life, idle while hidden.

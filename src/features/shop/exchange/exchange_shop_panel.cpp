@@ -13,6 +13,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -40,13 +41,9 @@ void ExchangeShopLogic::updateview() {
     ShopUtils::UpdateShopItem(item, entry);
   }));
   SetActive("limit_title", true);
-  mygui_ext::SetDynText(FindChild("timeout/Text"), {this, &ExchangeShopLogic::UpdateTime}, {}, 0.5F);
-}
-
-std::string ExchangeShopLogic::UpdateTime(Weak<Text> /*text*/, Value /*data*/) {
-  if (!shopconfig) return "";
-  const int32_t left = TimeUtils::GetServerTimeSecByDateTime(shopconfig->endtime) - TimeUtils::GetServerTimeSec();
-  return Lang::GetString("exchangeshop_tip2", LangUtils::GetTimeStr(left));
+  StartTask("countdown",
+            Countdown::Run(FindChild("timeout/Text"), TimeUtils::GetServerTimeSecByDateTime(shopconfig->endtime),
+                           Countdown::InText("exchangeshop_tip2")));
 }
 
 void ExchangeShopLogic::OnClick(const std::string& id) {

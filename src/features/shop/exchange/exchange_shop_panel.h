@@ -25,7 +25,6 @@ class ExchangeShopLogic : public UILogic {
   void OnShow() override { updateview(); }
   void OnClick(const std::string& id) override;
   void updateview();
-  std::string UpdateTime(Weak<Text> text, Value data);
 
   Weak<List> m_limitList;
 };

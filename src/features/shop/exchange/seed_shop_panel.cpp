@@ -85,6 +85,7 @@ void SeedShopPanel::updateview() {
   const Weak<SceneObject> timeout = mygui_ext::FindChild(_topbox.get(), "timeout");
   if (!haveRandItem()) {
     mygui_ext::SetActive(timeout, false);
+    StopTask("restock");
     SetActive("limit_title", false);
     return;
   }
@@ -93,7 +94,11 @@ void SeedShopPanel::updateview() {
   m_limitList->UpdateItems(limited, &SeedShopPanel::UpdateItem);
   SetActive("limit_title", true);
   mygui_ext::SetActive(timeout, true);
-  mygui_ext::SetDynText(mygui_ext::FindChild(timeout, "Text"), &SeedShopPanel::UpdatePeriod, {}, 0.5F);
+  if (const Ref<ExchangeShopConfig> period = Shops().SeedShopConfig()) {
+    StartTask("restock", ShopUtils::CountToRestock(mygui_ext::FindChild(timeout, "Text"),
+                                                   TimeUtils::GetServerTimeSecByDateTime(period->endtime),
+                                                   Countdown::InText("shop_tip13"), {SHOP_TYPE_RAND_SEED}));
+  }
 }
 
 void SeedShopPanel::UpdateItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> entry) {
@@ -108,14 +113,6 @@ void SeedShopPanel::UpdateItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasi
   const Weak<SceneObject> limit = mygui_ext::FindChild(item, "text_xiangou");
   mygui_ext::SetText(limit, "");
   mygui_ext::SetActive(limit, false);
-}
-
-std::string SeedShopPanel::UpdatePeriod(Weak<Text> /*text*/, Value /*data*/) {
-  const Ref<ExchangeShopConfig> period = Shops().SeedShopConfig();
-  if (!period) return "";
-  const int32_t left = TimeUtils::GetServerTimeSecByDateTime(period->endtime) - TimeUtils::GetServerTimeSec();
-  if (left < 0 && TimeUtils::CheckFreq("updateseedshop", 2000)) Shops().SendReq(Array<int32_t>{SHOP_TYPE_RAND_SEED});
-  return Lang::GetString("shop_tip13", LangUtils::GetTimeStr(left));
 }
 
 void SeedShopPanel::Buy(const Ref<entity::ShopEquipBasic>& entry, int /*amount*/) {

@@ -27,7 +27,6 @@ class SeedShopPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   void updateview();
   static void UpdateItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> entry);
-  static std::string UpdatePeriod(Weak<Text> text, Value data);
   static void Buy(const Ref<entity::ShopEquipBasic>& entry, int);
 
   Node<SceneObject> _topbox{this, "topbox"};

@@ -1,5 +1,6 @@
 #include "ui/common/time/countdown.h"
 
+#include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
@@ -24,6 +25,19 @@ int64_t Countdown::Update() {
 
 void Countdown::WriteClock(std::string& out, int64_t seconds) {
   TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX)), true);
+}
+
+Countdown::Writer Countdown::InText(std::string key, bool clock) {
+  return [key = std::move(key), clock](std::string& out, int64_t seconds) {
+    std::string left;
+    if (clock) {
+      WriteClock(left, seconds);
+    } else {
+      LangUtils::WriteTimeStr(left, seconds);
+    }
+    out.clear();
+    Lang::AppendString(out, key, left);
+  };
 }
 
 bool Countdown::HasLabel() const { return static_cast<bool>(_label); }

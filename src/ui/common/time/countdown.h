@@ -31,6 +31,8 @@ class Countdown {
 
   /// A writer of "01:02:05", which counts the hours past a day.
   static void WriteClock(std::string& out, int64_t seconds);
+  /// A writer of the language text `key`, whose {0} is the time left in the default form, or as `WriteClock` writes it.
+  static Writer InText(std::string key, bool clock = false);
 
  private:
   Weak<SceneObject> _label;
