@@ -218,7 +218,7 @@ class TableDecoder {
   /// Calls `visit(id)` for each id that the bitmap marks, in ascending order. The marks of ids above the highest
   /// in its last byte are left unread.
   template <class Visit>
-  static void ForEachMarked(ByteView bitmap, int max_id, Visit visit) {
+  [[gnu::always_inline]] static void ForEachMarked(ByteView bitmap, int max_id, Visit visit) {
     const int last = max_id >> 3;
     for (int at = 0; at <= last; ++at) {
       unsigned marks = at == last ? bitmap[at] & 0xFFU >> (7 - (max_id & 7)) : bitmap[at];

@@ -196,9 +196,21 @@ class TableEncoder {
   };
 
  private:
-  void WriteHead() {
+  /// The usual table, with room in the buffer and of the description's own class, has its head written here; the
+  /// others, and the failures, out of line.
+  [[gnu::always_inline]] void WriteHead() {
     const int max_id = _description.GetMaxFieldId();
     _bitmap_size = BitmapSize(max_id);
+    if (!_writer.HasRoom(1 + _bitmap_size) || &_record.Type() != _description.tpCreateMsg) [[unlikely]] {
+      return WriteHeadThroughWriter(max_id);
+    }
+    // The bitmap is written at the end.
+    *_writer.Cursor() = static_cast<uint8_t>(max_id);
+    _bitmap_start = _writer.GetWritePos() + 1;
+    _writer.Advance(1 + _bitmap_size);
+  }
+
+  [[gnu::noinline]] void WriteHeadThroughWriter(int max_id) {
     uint8_t* const head = _writer.HasRoom(1 + _bitmap_size) ? _writer.Cursor() : nullptr;
     if (!head && !_writer.WriteByte(max_id)) {
       FailCodec("Enncode_Table error.failed to write MaxFieldId.type_name:{0}.", _name);
@@ -207,7 +219,6 @@ class TableEncoder {
       FailCodec("Encode error.type_name:{0}!={1} msg:{2}.", _name, _record.TypeName(), _name);
     }
     if (head) {
-      // The bitmap is written at the end.
       head[0] = static_cast<uint8_t>(max_id);
       _bitmap_start = _writer.GetWritePos() + 1;
       _writer.Advance(1 + _bitmap_size);
