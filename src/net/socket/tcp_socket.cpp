@@ -141,8 +141,9 @@ void SendQueue::Flush(const TcpSocket& socket) {
     Keep(std::move(first));
     _offset = 0;
     ++_sent_packets;
-    if (++_first == _packets.size()) {
-      _packets.clear();
+    // The gone ones are dropped once they are half the list, so that a peer that is always behind does not grow it.
+    if (++_first * 2 >= _packets.size()) {
+      _packets.erase(_packets.begin(), _packets.begin() + static_cast<ptrdiff_t>(_first));
       _first = 0;
     }
   }

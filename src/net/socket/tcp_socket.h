@@ -90,7 +90,7 @@ class SendQueue {
 
   void Keep(Bytes sent);
 
-  /// Those from `_first` on wait. The list keeps its memory when it empties.
+  /// Those from `_first` on wait. The list keeps its memory when it drops the gone ones.
   std::vector<Bytes> _packets;
   size_t _first = 0;
   /// How much of the first packet has gone.
