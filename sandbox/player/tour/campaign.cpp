@@ -1,6 +1,7 @@
 // The campaign's windows on the road from home to a stage: the map, a stage's entry and, through the editor, its
-// battle, rating and rewards.
+// battle, rating and rewards; and the rune that a stage not reached yet brings.
 
+#include "features/bag/rune/rune_panels.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
@@ -54,6 +55,13 @@ Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
 TOUR_STEP(CampaignMap) { return OpenMap(driver); }
 
 TOUR_STEP(StageEntry) { return OpenEntry(driver); }
+
+/// A stage not reached yet that wins a rune shows the rune instead: the island's boss.
+TOUR_STEP(LockedRuneStage) {
+  OpenMap(driver);
+  driver.Tap("pass111080");
+  return driver.WaitForPanel<RuneShowTipPanel>();
+}
 
 /// What the stage's elements mean, over the entry.
 TOUR_STEP(StageElements) {
