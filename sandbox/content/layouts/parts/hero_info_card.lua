@@ -94,17 +94,25 @@ local function tupo_info()
   })
 end
 
+-- The card's road to the hero's story lies in its lower box: the information mode hides it, since the panel's own
+-- button below the card leads there, and the college's card, which has no such button, shows it.
+local function story_button()
+  return button("btn_story_check", "$hero_card_story", { style = "purple", at = "top_right", pos = { -20, -14 }, w = 160, h = 76, font = "small" })
+end
+
 local function operation_box(name)
   return node(name, { at = "bottom", pos = { 0, 20 }, size = { 980, 820 },
     image("bg", "hero_card/bg_arrtri1", { fill = true }),
     node("titlebox_slot", { at = "top", pos = { 0, -20 }, size = { 900, 56 }, title_box() }),
     node("areas", { at = "top", pos = { 0, -90 }, size = { 940, 700 }, up_info(), tupo_info() }),
+    name == "attribox" and story_button() or nil,
   })
 end
 
 local function info_box()
   return node("attribox", { at = "bottom", pos = { 0, 20 }, size = { 980, 820 },
     image("bg", "hero_card/bg_arrtri1", { fill = true, tap = true }),
+    story_button(),
     column { at = "top", pos = { 0, -20 }, gap = 18, w = 940,
       title_box(),
       row { gap = 20, level_box(), part("tupo_level_box") },
@@ -125,7 +133,6 @@ local function info_box()
           column("content", { w = 760, gap = 6, align = "top_left",
             text("title", "", { color = "gold", align = "left" }),
             list("info_list", { scroll = false, gap = 4, w = 760, node("line", { size = { 760, 60 }, text("Text", "", { fill = true, font = "small", align = "left", wrap = true }) }) }) }) }) }),
-      node("btn_story_check", { size = 10, active = false }),
       button("btn_upgrade", "$hero_card_switch_up", { style = "green", w = 340, active = false }),
       row("btn_group", { gap = 24,
         button("btn_switch_upgrade", "$hero_card_switch_up", { style = "green", w = 340 }),
@@ -158,7 +165,6 @@ return node("heroitem", placement, { size = { 1000, 1500 }, with = { card_scale 
     image("power_info", "hero_card/bg_card_zl_1", { at = "top", pos = { 0, -590 }, size = { 300, 52 }, tap = true,
       image("icon", "hero_card/icon_pmw", { at = "left", pos = { 16, 0 }, size = 32 }), text("value", "", { font = "body", outline = true }) }),
     button("btn_share", "$hero_card_share", { style = "blue", at = "top_left", pos = { 20, -20 }, w = 180 }),
-    button("btn_story_check", "$hero_card_story", { style = "purple", at = "top_left", pos = { 20, -130 }, w = 180 }),
     button("btn_exit", "", { sprite = "btn_close", at = "top_right", pos = { -20, -20 } }),
     -- The older panel's count of the hero's skill item.
     node("money_bar", { at = "top_left", pos = { 20, -240 }, size = { 200, 60 }, active = false,

@@ -137,6 +137,8 @@ void HeroInfoLogic::updateHeroInfo() {
                               .max_level = row ? row->tupo_level : level};
   PrefabUtils::updateLevelupExp(mygui_ext::FindChild(box, "lv_box"), m_heroinfo->base_info()->quality, shown);
   HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(box, "tupolevelbox"), m_heroinfo);
+  // The panel's own story button serves this mode.
+  mygui_ext::SetActive(box, "btn_story_check", false);
 
   const bool growth = m_heroinfo->isMyhero() && level < m_heroinfo->qualityinfo()->max_level && Buildinfo;
   const Weak<SceneObject> tupo = mygui_ext::FindChild(box, "btn_group/btn_switch_tupo");

@@ -20,6 +20,7 @@
 #include "platform/animation/clip_player.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/button.h"
 #include "ui/widgets/light/light_list.h"
 
 namespace dravik {
@@ -287,6 +288,31 @@ PANEL_ROW(HeroSelectPanel) {
 PANEL_ROW(AutoEatSetPanel) {
   PluginMM::system->model->sys_config->hero_up_set = Array<int32_t>{0, 1, 0, 1, 0, 0};
   return AutoEatSetPanel::ShowPanel(AutoEatSetPanel::ConfigType::HERO_UPDATE_CONF);
+}
+
+using HeroLooks = Panels;
+
+/// The story buttons that show on a card.
+int StoryButtonsOn(const Weak<SceneObject>& card) {
+  int shown = 0;
+  for (const Weak<Button> button : card->GetComponentsInChildren<Button>()) {
+    shown += button->OwningObject().name == "btn_story_check";
+  }
+  return shown;
+}
+
+// A hero with a story has one road to it on each screen: the panel's button below the card in the information mode,
+// the card's own on the college's card, which has no such button below it.
+TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
+  const auto info = Cast<HeroInfoPanel>(OpenHeroInfoPanel());
+  WaitUntilShown(info);
+  EXPECT_TRUE(info->FindChild("btn_story")->IsActiveInHierarchy());
+  EXPECT_EQ(StoryButtonsOn(info->GetCurItem()), 0);
+  info->Hide();
+  Step(2);
+  const auto college = Cast<HeroUpPanel>(OpenHeroUpPanel());
+  WaitUntilShown(college);
+  EXPECT_EQ(StoryButtonsOn(college->GetCurItem()), 1);
 }
 
 }  // namespace
