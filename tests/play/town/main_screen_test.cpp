@@ -25,10 +25,14 @@
 #include "features/summon/hero_summon_control.h"
 #include "net/records/active.h"
 #include "net/records/character_messages.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
 #include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
 
@@ -269,6 +273,46 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
   EXPECT_TRUE(mygui_ext::FindChild(running, "timer")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(waiting, "timer")->IsActiveSelf());
   EXPECT_TRUE(OpActiveLogic::hasget);
+}
+
+/// What an icon of a bar shows: its picture, and its caption and countdown as they are drawn.
+Array<Rect> PartsOf(SceneObject& icon) {
+  Array<Rect> parts{ScreenRect(*mygui_ext::FindChild(Weak<SceneObject>(&icon), "icon"))};
+  for (const char* name : {"text", "timer"}) {
+    const Weak<Text> label = mygui_ext::FindChild<Text>(Weak<SceneObject>(&icon), name, false, false);
+    if (label && label->IsActiveAndEnabled() && !label->text().empty()) parts.push_back(DrawnRect(*label));
+  }
+  return parts;
+}
+
+// The captions and countdowns of the bars' icons stay clear of the neighbouring icons on every screen, the exchange
+// shop's long time left among them.
+TEST_F(MainScreen, TheBarsTextsStayClearOfTheNeighbouringIcons) {
+  GoToTown(MainUIMode::MainCity);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    for (const char* bar : {"scroll_rect_topright/topright/topright", "leftbottom/icons"}) {
+      const Weak<Transform> grid = Screen()->FindChild(bar)->transform();
+      Array<std::pair<std::string, Array<Rect>>> icons;
+      for (int i = 0; i < grid->ChildCount(); ++i) {
+        SceneObject& icon = grid->Child(i)->OwningObject();
+        if (icon.IsActiveInHierarchy()) icons.push_back({icon.name, PartsOf(icon)});
+      }
+      if (std::string_view(bar).starts_with("scroll")) {
+        ASSERT_TRUE(icons.Any([](const auto& icon) { return icon.first == "exchange_shop"; })) << "the sample's shop";
+      }
+      for (const auto& [name, parts] : icons) {
+        for (const auto& [other, other_parts] : icons) {
+          for (int i = 1; name != other && i < parts.size(); ++i) {
+            for (const Rect& part : other_parts) {
+              EXPECT_FALSE(parts[i].Overlaps(part)) << name << " over " << other << " at " << width << "x" << height;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MainScreen, NewHeadsFromTheServerAreListedInTheirOrder) {

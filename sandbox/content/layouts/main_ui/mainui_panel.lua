@@ -7,23 +7,28 @@ end
 -- countdown stays on one line rather than running into the next button.
 local ONE_LINE = 36
 
--- A bar's button: its picture, caption and countdown, as wide as a bar's cell.
-local function icon(name, caption, size, extra)
-  size = size or 140
+-- A bar's button: its picture, caption and countdown, as wide as a bar's cell. `feet` gives the heights of the caption
+-- and of the countdown above the button's foot.
+local function icon(name, caption, size, extra, feet)
+  size, feet = size or 140, feet or { 24, -6 }
   local w = math.max(size + 30, 146)
   return node(name, { size = { size, size + 24 }, tap = true,
     -- The reward addition's icon is the picture of its row.
     name == "addition_award" and picture("icon", { at = "top", size = size - 20 })
       or image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
-    text("text", caption, { at = "bottom", pos = { 0, 24 }, w = w, font = "small", outline = true, shrink = true, h = ONE_LINE }),
-    text("timer", { at = "bottom", pos = { 0, -6 }, w = w, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
+    text("text", caption, { at = "bottom", pos = { 0, feet[1] }, w = w, font = "small", outline = true, shrink = true, h = ONE_LINE }),
+    text("timer", { at = "bottom", pos = { 0, feet[2] }, w = w, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
     extra,
   })
 end
 
--- The summons' gauge and count.
+-- A top right cell, which its button fills, holds the picture, the caption below it and a countdown that may shrink
+-- into two lines, such as the exchange shop's "Closes in"; two lines stand a little taller than the line's height.
+local TOP_RIGHT_CELL, TOP_RIGHT_FEET = { 150, 168 }, { 52, 10 }
+
+-- The summons' gauge, under the picture, and count.
 local SUMMON = {
-  image("slider_bar", "white", { at = "bottom", pos = { 0, 52 }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
+  image("slider_bar", "white", { at = "bottom", pos = { 0, TOP_RIGHT_FEET[1] + ONE_LINE }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
   image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
 }
 
@@ -50,7 +55,7 @@ for _, entry in ipairs {
   { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
   { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
   { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or nil) end
+} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or nil, TOP_RIGHT_FEET) end
 
 local left_bottom = {}
 for _, entry in ipairs {
@@ -95,10 +100,10 @@ return screen {
       }),
     }),
   }),
-  -- Two columns, so that a full bar stays above the bottom bar.
-  node("scroll_rect_topright", { at = "top_right", pos = { -20, -230 }, size = { 304, 1150 },
+  -- Two columns, so that a full bar of eight rows stays above the bottom bar.
+  node("scroll_rect_topright", { at = "top_right", pos = { -20, -230 }, size = { 304, 8 * (TOP_RIGHT_CELL[2] + 4) },
     node("topright", { fill = true,
-      grid("topright", { at = "top_right", columns = 2, cell = { 150, 128 }, gap = 4, align = "top_right", top_right }) }),
+      grid("topright", { at = "top_right", columns = 2, cell = TOP_RIGHT_CELL, gap = 4, align = "top_right", top_right }) }),
   }),
   node("topright", { at = "top_right", pos = { -180, -230 }, size = { 150, 700 }, with = appear("mainui_topright_show"),
     list("list", { at = "top", scroll = false, gap = 6, node("item", { size = { 140, 164 }, tap = true,
