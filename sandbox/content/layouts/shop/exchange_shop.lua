@@ -1,10 +1,11 @@
--- The exchange shop of the open group: the group's tab, its goods, and the time left.
-return dialog { close = "btn_exit",
+-- The exchange shop of the open group: the group's tab, its goods, and the time left; wide enough for four goods a
+-- row inside the frame.
+return dialog { close = "btn_exit", w = 1000,
   part("money_bar"),
   list("menulist", { horizontal = true, scroll = false, h = 90 },
     node("exchange", { size = { 240, 80 }, image("bg", "tab_on", { fill = true }),
       text("Text", "$exchangeshop_tab", { fill = true }) })),
-  node("content", { w = 900, h = 1100,
+  node("content", { w = "wide", h = 1100,
     node("exchange", { fill = true,
       column { fill = true, gap = 14,
         row { w = "wide", gap = 20,
