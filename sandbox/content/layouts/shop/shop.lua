@@ -1,7 +1,7 @@
 -- The shop window: a tab for each page, the page under "content" of the tab's name, and the money bar. The shop page
 -- holds the fixed goods in groups by arena tier and the random goods with their countdown and refresh; the two fund
 -- pages list their goals. The store's products and the gift packs have pages of their own.
--- The six tabs share the row, so that the last stays on a narrow screen; a long name shrinks within its tab.
+-- The six tabs share the row, so that the last stays on a narrow screen.
 local function tab_of(name, label) return tab(name, label) end
 
 -- One arena tier's goods: the tier's banner and lock, and the goods in a grid.

@@ -81,7 +81,7 @@ ui.text = define("text", "font color align wrap shrink outline rich", function(p
   local font = options.font or "body"
   local size = theme.font[font] or font
   local is_bound = options.w or options.grow or options.fill or options.rect or options.wrap
-  -- `wrap = false` keeps a text that shrinks on one line: it shrinks to its width rather than break a long word.
+  -- `wrap = false` keeps a text on one line, even one that shrinks, which shrinks only to fit its height.
   local wraps = options.wrap ~= false
     and (options.wrap or options.shrink or options.wrap == nil and is_bound and not options.h and not options.fill)
   piece.is_graphic = true
@@ -173,7 +173,7 @@ end)
 
 ui.tab = define("tab", "on font", function(piece, options, value)
   add_image(piece, "tab", true)
-  -- A tab's name stays on one line, shrinking in a narrow tab.
+  -- A tab's name stays on one line: a name too long for its tab would otherwise break inside a word.
   prepend(piece, label(value, { fill = { 14, 8, 14, 4 }, font = options.font, wrap = false }))
   prepend(piece, ui.image("mark", "tab_on", { fill = true }))
   add_toggle(piece, "./mark")
