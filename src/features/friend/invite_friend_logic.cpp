@@ -17,6 +17,7 @@
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
@@ -32,7 +33,6 @@ constexpr int32_t kClaimableEffect = 404295;
 /// The friends that the texts promise a reward for, at most.
 constexpr int32_t kMostRewardedFriends = 10;
 constexpr std::string_view kRewardRow = "invite_reward_item";
-constexpr float kClockStep = 0.5F;
 
 int32_t RoleLevel() { return PluginMM::character->model->Character->level; }
 
@@ -90,8 +90,7 @@ void InviteFriendLogic::updateview() {
   if (Charge().HaveGoldBag()) {
     mygui_ext::SetActive(m_moshiGo, true);
     updateGoldBagItem();
-    mygui_ext::SetDynText(mygui_ext::FindChild(m_moshiGo, "timeout/Text"),
-                          {this, &InviteFriendLogic::UpdateGoldbagTime}, {}, kClockStep);
+    StartTask("goldbag_day", CountToNextDay(mygui_ext::FindChild(m_moshiGo, "timeout/Text")));
   }
 }
 
@@ -156,11 +155,15 @@ void InviteFriendLogic::updateGoldBagItem() {
   rect_ext::SetButtonGray(button, Charge().todayGetFlag());
 }
 
-std::string InviteFriendLogic::UpdateGoldbagTime(Weak<Text> text, Value /*data*/) {
-  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-  const auto seconds = static_cast<int32_t>((TimeUtils::GetNextDay(now) - now).TotalSeconds());
-  mygui_ext::SetActive(text->OwningObject().Parent(), "icon_clock", true);
-  return TimeUtils::Format_Time_By_Seconds(seconds, true);
+// The gold bag's day, counted down to midnight and then from the next day's start.
+Routine InviteFriendLogic::CountToNextDay(Weak<SceneObject> label) {
+  mygui_ext::SetActive(label->Parent(), "icon_clock", true);
+  while (label) {
+    const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+    const int64_t midnight =
+        TimeUtils::GetServerTimeSec() + TruncToInt((TimeUtils::GetNextDay(now) - now).TotalSeconds());
+    co_yield Task::Call(Countdown::Run(label, midnight, &Countdown::WriteClock));
+  }
 }
 
 void InviteFriendLogic::OnClick(const std::string& id) {

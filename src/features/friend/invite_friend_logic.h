@@ -35,7 +35,7 @@ class InviteFriendLogic : public UILogic {
   void updateInvite();
   void updateRewardItem(Weak<SceneObject> itemgo, Ref<entity::FriendInvite> info);
   void updateGoldBagItem();
-  std::string UpdateGoldbagTime(Weak<Text> text, Value data);
+  Routine CountToNextDay(Weak<SceneObject> label);
 
   const Ref<FriendModel> m_model;
   Ref<entity::OneInfoBase> m_beinviteconf;

@@ -9,6 +9,7 @@
 #include "resource/lang/lang.h"
 #include "startup/sdk/sdk_control.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
@@ -30,12 +31,6 @@ void UpdateReward(Weak<SceneObject> itemgo, Ref<entity::EquipItem> data) {
   mygui_ext::SetData(itemgo, data);
 }
 
-std::string updateTimeout(Weak<Text> text, Value /*data*/) {
-  const int32_t remaining = Mailbox().questionData->over_time - TimeUtils::GetServerTimeSec();
-  mygui_ext::SetActive(text->sceneObject()->Parent(), "icon_clock", remaining >= 1);
-  return remaining >= 1 ? LangUtils::GetTimeStr(remaining) : "";
-}
-
 }  // namespace
 
 QuestionPanel::QuestionPanel()
@@ -53,7 +48,8 @@ Ref<QuestionPanel> QuestionPanel::ShowPanel() {
 
 void QuestionPanel::updateview() {
   const auto offer = Mailbox().questionData;
-  mygui_ext::SetDynText(FindChild("timeout/Text"), updateTimeout, {}, 0.5F);
+  StartTask("countdown",
+            Countdown::RunWithClock(FindChild("timeout/Text"), offer->over_time, FindChild("timeout/icon_clock")));
   SetText("tip", Lang::GetString("questiong_tip1"));
   FindChild<List>("rewards/list")->UpdateItems(ItemUtils::ToEquipItems(offer->equips), UpdateReward);
 

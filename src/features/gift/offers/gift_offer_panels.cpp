@@ -212,17 +212,10 @@ void CommonGiftChargePanel::OnRefresh() {
   const Weak<SceneObject> button = FindChild("btn_get");
   rect_ext::SetGrayAll(button, gift->buy_outtime(), true, false);
   if (!gift->buy_outtime()) mygui_ext::SetText(button, "Text", gift->GetBuyText());
-  StartTask("countdown", CountToEnd());
+  StartTask("countdown", Countdown::RunWithClock(FindChild("times/Text"), expire, FindChild("times/icon_clock")));
   if (const auto limit = FindChild("buy_limite", false, false)) {
     mygui_ext::SetText(limit, Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
   }
-}
-
-// The pack's time, and once it has run out an empty label without its clock.
-Routine CommonGiftChargePanel::CountToEnd() {
-  co_yield Task::Call(Countdown::Run(FindChild("times/Text"), expire));
-  SetText("times/Text", "");
-  SetActive("times/icon_clock", false);
 }
 
 void CommonGiftChargePanel::OnClick(const std::string& id) {

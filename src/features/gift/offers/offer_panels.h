@@ -158,7 +158,6 @@ class CommonGiftChargePanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  Routine CountToEnd();
 };
 
 /// A pack, and after a watched advert a second one at a discount; listens for life, idle while hidden.

@@ -1,5 +1,6 @@
 #include "ui/common/time/countdown.h"
 
+#include "core/task/task.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -45,6 +46,13 @@ bool Countdown::HasLabel() const { return static_cast<bool>(_label); }
 Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, int32_t step_ms) {
   Countdown countdown(label, end_sec, std::move(write));
   while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield step_ms;
+}
+
+Routine Countdown::RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock) {
+  mygui_ext::SetActive(clock, true);
+  co_yield Task::Call(Run(label, end_sec));
+  mygui_ext::SetText(label, "");
+  mygui_ext::SetActive(clock, false);
 }
 
 }  // namespace dravik

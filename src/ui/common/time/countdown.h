@@ -26,6 +26,8 @@ class Countdown {
 
   /// Updates the label every `step_ms` until the moment has passed or the label is gone.
   static Routine Run(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
+  /// `Run` beside the label's clock icon, and then an empty label without its clock.
+  static Routine RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
 
   static constexpr int32_t kStepMs = 500;
 
