@@ -155,6 +155,24 @@ TEST(Codec, TheEncoderNamesWhatItRefuses) {
   EXPECT_THAT(EncodeError(GetPBMsgInfo<Tree>(), *tree), testing::HasSubstr("too many items"));
 }
 
+TEST(Codec, ACallersArrayTakesARecordThatFitsAndReportsWhereOneDoesNot) {
+  const auto rename = New<Rename>();
+  rename->id = 3;
+  rename->nick = "ab";
+  const auto encode = [&](size_t size) {
+    Bytes array(size);
+    BinByteBufWriter writer;
+    writer.Init(array);
+    const CPBEncode::Result result = CPBEncode::Encode(&GetPBMsgInfo<Rename>(), rename.get(), writer);
+    return result ? Bytes(writer.Data().begin(), writer.Data().end()) : Bytes(result.error.begin(), result.error.end());
+  };
+  const auto text = [](const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); };
+  EXPECT_EQ(encode(64), Hex("02 06  01 00 03  03 00 02 61 62"));
+  EXPECT_EQ(text(encode(0)), "Enncode_Table error.failed to write MaxFieldId.type_name:Rename.");
+  EXPECT_EQ(text(encode(1)), "Enncode_Table error.failed to write field cnt.type_name:Rename msg:Rename.");
+  EXPECT_THAT(text(encode(5)), testing::HasSubstr("int32 failed to write field data"));
+}
+
 TEST(Codec, TheDecoderNamesWhatItRefuses) {
   const auto error = [](const CPBMessageInfo& description, const Bytes& bytes) {
     const CPBDecode::Result result = CPBDecode::Decode(&description, bytes);

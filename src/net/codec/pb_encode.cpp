@@ -211,19 +211,14 @@ class TableEncoder {
   }
 
   [[gnu::noinline]] void WriteHeadThroughWriter(int max_id) {
-    uint8_t* const head = _writer.HasRoom(1 + _bitmap_size) ? _writer.Cursor() : nullptr;
-    if (!head && !_writer.WriteByte(max_id)) {
+    const bool has_room = _writer.HasRoom(1 + _bitmap_size);
+    if (!has_room && !_writer.WriteByte(max_id)) {
       FailCodec("Enncode_Table error.failed to write MaxFieldId.type_name:{0}.", _name);
     }
     if (&_record.Type() != _description.tpCreateMsg) {
       FailCodec("Encode error.type_name:{0}!={1} msg:{2}.", _name, _record.TypeName(), _name);
     }
-    if (head) {
-      head[0] = static_cast<uint8_t>(max_id);
-      _bitmap_start = _writer.GetWritePos() + 1;
-      _writer.Advance(1 + _bitmap_size);
-      return;
-    }
+    // So the buffer lacked the room, and the writer has written the highest id.
     _bitmap_start = _writer.GetWritePos();
     for (int i = 0; i < _bitmap_size; ++i) {
       if (!_writer.WriteByte(0))
