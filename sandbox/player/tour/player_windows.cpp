@@ -6,7 +6,8 @@ namespace dravik::sandbox {
 
 TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the battle's own defeat window");
 
-TOUR_NOT_REACHED(NoticePanel, "the tips' layer, shown once at the start and under every step; each tip passes on it");
+TOUR_NOT_REACHED(NoticePanel,
+                 "the tips' layer, shown once at the start and under every step; each tip of the tour shows on it");
 TOUR_NOT_REACHED(BroadCastPanel,
                  "the banner's layer, shown once at the start; only the server's broadcasts write on it");
 TOUR_NOT_REACHED(BlackScreenPanel,
