@@ -81,12 +81,12 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .depth 
 }
 
 Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) {
-  _panel = ShowOne<WanfaMainPanel>();
-  _panel->wanfa_id = wanfa_id;
-  return _panel;
+  const auto panel = ShowOne<WanfaMainPanel>();
+  panel->wanfa_id = wanfa_id;
+  return panel;
 }
 
-bool WanfaMainPanel::IsPanelVisable() { return _panel && _panel->Visible(); }
+bool WanfaMainPanel::IsPanelVisable() { return FindOne<WanfaMainPanel>() && FindOne<WanfaMainPanel>()->Visible(); }
 
 void WanfaMainPanel::OnShow() {
   PluginMM::event_tollgate->model->SendGetList();

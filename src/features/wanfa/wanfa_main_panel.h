@@ -80,7 +80,6 @@ class WanfaMainPanel : public MyPanel2 {
   void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
   static std::string UpdateBabelTime(Weak<class Text> text, Value data);
 
-  static inline Ref<WanfaMainPanel> _panel;
   Weak<MoneyBarLogic> _money_bar;
   Weak<WanfaTipsLogic> _wanfa_tips;
   Node<List> _list{this, "scroll_rect_info/list"};

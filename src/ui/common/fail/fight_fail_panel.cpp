@@ -23,12 +23,13 @@ FightFailPanel::FightFailPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit", "btn_sure", CompId::OUTSIDE}}) {}
 
-void FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
+Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   const auto& role = PluginMM::character->model->Character;
-  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHANBAI_REMIND)) return;
-  if (!role || role->max_tollgate_id > kLastAdvisedStage) return;
-  failpanel = ShowOne<FightFailPanel>();
-  failpanel->last_scene_sortid = last_scene_sort_id;
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHANBAI_REMIND)) return nullptr;
+  if (!role || role->max_tollgate_id > kLastAdvisedStage) return nullptr;
+  const auto panel = ShowOne<FightFailPanel>();
+  panel->last_scene_sortid = last_scene_sort_id;
+  return panel;
 }
 
 void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }

@@ -11,10 +11,9 @@ class FightFailPanel : public MyPanel2 {
  public:
   FightFailPanel();
 
-  /// Only while the advice is unlocked and the player has not passed stage 106100.
-  static void ShowPanel(int32_t last_scene_sort_id);
+  /// Only while the advice is unlocked and the player has not passed stage 106100; null otherwise.
+  static Ref<FightFailPanel> ShowPanel(int32_t last_scene_sort_id);
 
-  static inline Ref<FightFailPanel> failpanel;
   int32_t last_scene_sortid = 0;
 
  private:
