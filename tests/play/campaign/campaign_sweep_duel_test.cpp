@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
+#include "data/entity/character.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
@@ -14,6 +15,8 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/shop/month/month_tip_panels.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/handler.h"
@@ -113,6 +116,7 @@ TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSends
     sweeps_before_attack = sandbox.game.Requests<C2M_TOLLGATE_QUICK_FIN>().size();
     session.Send(sandbox::Echo<PackZhenRong::M2C_ZHENRONG_SET_ATTACK>(request));
   });
+  const int32_t energy = PluginMM::character->model->Character->vit;
   Tap("state1/btn_go");
   WaitUntil("the results", [&] { return panel->state == 3; });
   EXPECT_EQ(changes_before_attack, 1);
@@ -127,7 +131,7 @@ TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSends
   EXPECT_EQ(sweeps[0]->times, 3);
   EXPECT_EQ(sandbox.game.Requests<C2M_ZHENRONG_CHANGE>()[0]->data->hero_info[0]->ch_hero_id, 6);
 
-  // One numbered row a sweep, and the tickets are spent.
+  // One numbered row a sweep, and the tickets and the energy of three fights are spent.
   const auto& rewards = PluginMM::tollgate->model->_tollgate_autofight_result->rewards;
   ASSERT_EQ(rewards.size(), 3);
   EXPECT_EQ(rewards[2]->order_by, 3);
@@ -135,6 +139,7 @@ TEST_F(CampaignSweepTest, AnEditedTeamClosedUnsweptStaysTheServersAndASweepSends
   ASSERT_EQ(rows->ItemCount(), 3);
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(rows->GetItem(2), "number/Text")), "3");
   WaitUntil("the tickets spent", [] { return PluginMM::package->model->GetItemNum(kTicket) == 0; });
+  EXPECT_EQ(PluginMM::character->model->Character->vit, energy - 3 * DB::TollgateBaseMap[111010]->vit);
   WaitUntil("the team saved", [&] { return HeroesOf(Team1())[0] == 6; });
 }
 

@@ -275,10 +275,15 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
   session.Send(Echo<M2C_TOLLGATE_FETCH_REWARD>(request));
 }
 
+/// Each sweep costs a ticket and the stage's energy.
 HANDLE(C2M_TOLLGATE_QUICK_FIN) {
   const Stage stage = StageOf(request->tollgate_id);
-  AccountChange change(session, AccountOf(session));
-  if (!stage || request->times < 1 || !change.TakeItem(kSweepTicket, request->times)) return;
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (!stage || request->times < 1) return;
+  const int64_t energy = int64_t{stage->vit} * request->times;
+  if (account.character->vit.value_or(0) < energy || !change.TakeItem(kSweepTicket, request->times)) return;
+  change.AddMoney("vit", -energy);
   const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();
   reply->tollgate_id = stage->id;
   for (int32_t time = 0; time < request->times; ++time) {

@@ -128,21 +128,27 @@ void WaitForBossModel() {
   Panels::WaitUntil("the background download", [&] { return CacheManager::IsCached(kModel); }, 60);
 }
 
-PANEL_ROW(TollgateEnterPanel) {
-  WaitForBossModel();
-  Progress(0);
-  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
-  // A fruit store partly filled, whose gauge lies under the reward's box.
+/// A role with most of its energy and a fruit store partly filled, whose gauge lies under the reward's box; the money
+/// bar shows the energy alone.
+void Role() {
   const auto role = New<entity::Character>();
   role->fruit_capacity = 1000;
   role->vit = 48;
   role->max_vit = 60;
   PluginMM::character->model->Character = role;
   PluginMM::package->model->fruit_num = 169;
+}
+
+PANEL_ROW(TollgateEnterPanel) {
+  WaitForBossModel();
+  Progress(0);
+  Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
+  Role();
   return TollgateEnterPanel::ShowPanel(111010);
 }
 PANEL_ROW(TollgateEnterPanel_Passed) {
   Progress(111030);
+  Role();
   return TollgateEnterPanel::ShowPanel(111030);
 }
 
