@@ -75,7 +75,8 @@ return screen {
     image("bg", "well", { fill = true }),
     list("content", { horizontal = true, scroll = false, gap = 0, at = "left", tip }),
   }),
-  node("scroll_rect_info", { at = "top", pos = { 0, -390 }, size = { 1040, 1500 },
+  -- Down to the screen's bottom, however tall the screen.
+  node("scroll_rect_info", { fill = { 20, 390, 20, 0 },
     with = { component "EmptyImage", component "RectMask2D", component("ScrollRect", { content = "./list", horizontal = false, vertical = true }) },
     list("list", { scroll = false, gap = 24, at = "top", card }),
   }),

@@ -5,6 +5,7 @@
 #include "features/role/character_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
@@ -12,7 +13,10 @@ namespace {
 
 /// Energy for ten fights at the current stage.
 PANEL_ROW(WanfaMainPanel) {
-  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
+    role.vit = 60;
+    role.max_vit = 60;
+  });
   const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& r) { r.pass_tollgate_id = 111030; });
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
   return WanfaMainPanel::ShowPanel(0);
@@ -20,6 +24,15 @@ PANEL_ROW(WanfaMainPanel) {
 
 /// Before the first progress push every mode counts as reached from nothing.
 PANEL_ROW(WanfaMainPanel_BeforeProgress) { return WanfaMainPanel::ShowPanel(Wanfa_More); }
+
+// On a taller screen the cards stopped half-way down, the last one cut, over an empty band.
+TEST_F(Panels, TheHubsCardsReachTheBottomOfATallScreen) {
+  Screen::SetResolution(540, 1170);
+  const Ref<IPanel> panel = WanfaMainPanel::ShowPanel(0);
+  WaitUntilShown(panel);
+  const Rect cards = ScreenRectOf(FindNode("scroll_rect_info"));
+  EXPECT_LT(std::min(cards.yMin(), Screen::Height() - cards.yMax()), 1) << "its lower edge lies above the screen's";
+}
 
 }  // namespace
 }  // namespace dravik
