@@ -63,6 +63,13 @@ Rect Panels::ScreenRectOf(const Weak<SceneObject>& node) {
   return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
+float Panels::GapBelowOnATallScreen(Opener open, std::string_view list) {
+  Screen::SetResolution(540, 1170);
+  const Ref<IPanel> panel = open();
+  WaitUntilShown(panel);
+  return ScreenRectOf(FindNode(list)).yMin() / static_cast<float>(Screen::Height());
+}
+
 void Panels::Check(Opener open, std::string_view name) {
   LiveObjects::StartCounting();
   // The first showing fills pools and caches; a leak grows with each of the others.

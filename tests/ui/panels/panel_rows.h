@@ -19,8 +19,12 @@ class Panels : public PlayTest {
   void Check(Opener open, std::string_view name);
   /// Waits until it stands still.
   static void WaitUntilShown(const Ref<IPanel>& panel);
-  /// Where the node's rectangle lies on the screen, in pixels, so that a test can tell what covers what.
+  /// Where the node's rectangle lies on the screen, in pixels from its lower left, so that a test can tell what covers
+  /// what.
   static Rect ScreenRectOf(const Weak<SceneObject>& node);
+  /// On a 9:19.5 screen, the share of the screen's height between the window's list, a node of that name, and the
+  /// screen's lower edge: a list of a fixed height stops half-way down a tall screen.
+  static float GapBelowOnATallScreen(Opener open, std::string_view list);
 
  private:
   void SetUp() override;

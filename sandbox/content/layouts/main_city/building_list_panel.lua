@@ -18,5 +18,6 @@ local card = node("item", { size = { 940, 220 }, tap = true,
 
 return page { title = "$mcity_list_title", close = "btn_exit",
   part("money_bar"),
-  column("content", { gap = 12, list("building_list", { w = 960, h = 1300, gap = 12, card }) }),
+  -- Down to the screen's bottom, however tall the screen.
+  column("content", { gap = 12, grow = true, list("building_list", { w = 960, grow = true, gap = 12, card }) }),
 }

@@ -5,7 +5,6 @@
 #include "features/role/character_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
-#include "platform/host/screen.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
@@ -27,11 +26,7 @@ PANEL_ROW(WanfaMainPanel_BeforeProgress) { return WanfaMainPanel::ShowPanel(Wanf
 
 // On a taller screen the cards stopped half-way down, the last one cut, over an empty band.
 TEST_F(Panels, TheHubsCardsReachTheBottomOfATallScreen) {
-  Screen::SetResolution(540, 1170);
-  const Ref<IPanel> panel = WanfaMainPanel::ShowPanel(0);
-  WaitUntilShown(panel);
-  const Rect cards = ScreenRectOf(FindNode("scroll_rect_info"));
-  EXPECT_LT(std::min(cards.yMin(), Screen::Height() - cards.yMax()), 1) << "its lower edge lies above the screen's";
+  EXPECT_LT(GapBelowOnATallScreen(OpenWanfaMainPanel, "scroll_rect_info"), 0.01F);
 }
 
 }  // namespace

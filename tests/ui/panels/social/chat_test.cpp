@@ -72,4 +72,9 @@ PANEL_ROW(ChatPanel_Empty) {
   return ShowNew<ChatPanel>();
 }
 
+// On a taller screen the messages stopped half-way down, far above the input line.
+TEST_F(Panels, TheChatsMessagesReachTheInputLineOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenChatPanel, "scroll_chat"), 0.1F);
+}
+
 }  // namespace dravik

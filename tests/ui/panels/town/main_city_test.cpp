@@ -147,5 +147,13 @@ PANEL_ROW(AdsRewardTipsPanel_Chest) {
   return ShowNew<AdsRewardTipsPanel>();
 }
 
+// On a taller screen the lists stopped half-way down, over an empty band.
+TEST_F(Panels, TheTownsListsReachTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingListPanel, "building_list_scroll"), 0.05F);
+}
+TEST_F(Panels, TheTownsOverviewReachesTheTeamsAtTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingTotalPanel, "content_scroll"), 0.1F);
+}
+
 }  // namespace
 }  // namespace dravik
