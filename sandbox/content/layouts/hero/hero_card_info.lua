@@ -8,8 +8,9 @@ return screen {
     list("herolist", { horizontal = true, scroll = false, dynamic = true, gap = 80, at = "left", w = "fit", h = 1520,
       node("hero_item", { size = { 1000, 1500 }, part("hero_info_card", { at = "center" }) }) }),
   }),
-  button("btn_left", "", { sprite = "btn_back", at = "left", pos = { 10, 200 }, active = false }),
-  button("btn_right", "", { sprite = "btn_back", rotation = 180, at = "right", pos = { -10, 200 }, active = false }),
+  -- Beside the card's picture, above its lower box, at the pager's height from the top on every screen.
+  button("btn_left", "", { sprite = "btn_back", at = "top_left", pivot = "center", pos = { 60, -720 }, active = false }),
+  button("btn_right", "", { sprite = "btn_back", rotation = 180, at = "top_right", pivot = "center", pos = { -60, -720 }, active = false }),
   row("bottom_buttons", { at = "bottom", pos = { 0, 60 }, gap = 24,
     button("btn_story", "$hero_info_story", { style = "purple", w = 220 }),
     button("btn_skill", "$hero_info_skill", { style = "blue", w = 220 }),

@@ -18,6 +18,8 @@
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/animation/clip_player.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/button.h"
@@ -313,6 +315,23 @@ TEST_F(HeroLooks, OneStoryButtonLeadsToAHerosStory) {
   const auto college = Cast<HeroUpPanel>(OpenHeroUpPanel());
   WaitUntilShown(college);
   EXPECT_EQ(StoryButtonsOn(college->GetCurItem()), 1);
+}
+
+// The paging buttons stand beside the card's picture, clear of its lower box, on every screen.
+TEST_F(HeroLooks, ThePagingButtonsStayClearOfTheCardsBox) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto info = Cast<HeroInfoPanel>(InfoPanel(2, HeroInfoPanel::Panel_type_Info));
+    WaitUntilShown(info);
+    const Rect box = ScreenRect(*mygui_ext::FindChild(info->GetCurItem(), "attribox"));
+    for (const char* button : {"btn_left", "btn_right"}) {
+      const Weak<SceneObject> pager = info->FindChild(button);
+      EXPECT_TRUE(pager->IsActiveInHierarchy()) << button << ": the card between two heroes";
+      EXPECT_FALSE(ScreenRect(*pager).Overlaps(box)) << button << " at " << width << "x" << height;
+    }
+    info->Hide();
+    Step(2);
+  }
 }
 
 }  // namespace
