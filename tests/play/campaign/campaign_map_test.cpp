@@ -18,6 +18,7 @@
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
@@ -107,6 +108,25 @@ TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap)
   sandbox::SeedFights(1);
   OpenMap();
   PlayTheFirstStage();
+}
+
+/// A won duel leads back to the map as a won battle does: its scene is a stage's, not a test battle's.
+TEST_F(CampaignMap, AWonDuelLeadsBackToTheMapWithTheNextStageOpen) {
+  sandbox::SeedFights(2);
+  OpenMap();
+  PlayTheFirstStage();
+  Tap("pass111020");
+  WaitForPanel<TollgatePVPEnterPanel>();
+  Tap("btnlist/btn_enter");
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachBoard();
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitForPanel<TollgatePassOKPanel>();
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+  WaitUntil("the map again", [] { return !PluginMM::scene->InFightScene && IslandOpen(); });
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111020);
 }
 
 /// The same from the home without the town, which shows the map as its screen.
