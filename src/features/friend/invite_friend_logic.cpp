@@ -90,7 +90,7 @@ void InviteFriendLogic::updateview() {
   if (Charge().HaveGoldBag()) {
     mygui_ext::SetActive(m_moshiGo, true);
     updateGoldBagItem();
-    StartTask("goldbag_day", CountToNextDay(mygui_ext::FindChild(m_moshiGo, "timeout/Text")));
+    StartTask("goldbag_day", Countdown::RunDaily(mygui_ext::FindChild(m_moshiGo, "timeout/Text")));
   }
 }
 
@@ -153,17 +153,6 @@ void InviteFriendLogic::updateGoldBagItem() {
   const Weak<SceneObject> button = mygui_ext::FindChild(m_moshiGo, "btn_get_goldbag");
   mygui_ext::SetText(button, "Text", Lang::GetString("month_card_get"));
   rect_ext::SetButtonGray(button, Charge().todayGetFlag());
-}
-
-// The gold bag's day, counted down to midnight and then from the next day's start.
-Routine InviteFriendLogic::CountToNextDay(Weak<SceneObject> label) {
-  mygui_ext::SetActive(label->Parent(), "icon_clock", true);
-  while (label) {
-    const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-    const int64_t midnight =
-        TimeUtils::GetServerTimeSec() + TruncToInt((TimeUtils::GetNextDay(now) - now).TotalSeconds());
-    co_yield Task::Call(Countdown::Run(label, midnight, &Countdown::WriteClock));
-  }
 }
 
 void InviteFriendLogic::OnClick(const std::string& id) {

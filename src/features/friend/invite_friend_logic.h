@@ -35,7 +35,6 @@ class InviteFriendLogic : public UILogic {
   void updateInvite();
   void updateRewardItem(Weak<SceneObject> itemgo, Ref<entity::FriendInvite> info);
   void updateGoldBagItem();
-  Routine CountToNextDay(Weak<SceneObject> label);
 
   const Ref<FriendModel> m_model;
   Ref<entity::OneInfoBase> m_beinviteconf;

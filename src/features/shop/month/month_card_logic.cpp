@@ -16,6 +16,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
@@ -75,8 +76,7 @@ void MonthCardLogic::updateview() {
   mygui_ext::SetActive(m_yuekaPlusGo, true);
   const Card& card = Charge().month_plusinfo;
   updateMonthPlusItem(m_yuekaPlusGo, card);
-  mygui_ext::SetDynText(mygui_ext::FindChild(m_yuekaPlusGo, "times"), {this, &MonthCardLogic::UpdateEventTime},
-                        Value(card), 0.5F);
+  RunDailyClock(*this, mygui_ext::FindChild(m_yuekaPlusGo, "times"), card, {this, &MonthCardLogic::AskAgainOnce});
   SetText("tipbox/Text", LangUtils::GetRankTalkTip(m_talklist));
   mygui_ext::SetActive(m_goldbagGo, false);
   SetActive("friend_invite_tips", IsFuncOpen(OpenFuncDefs::ID_FRIEND_INVITE));
@@ -223,29 +223,20 @@ void MonthCardLogic::updateItem(const Weak<SceneObject>& item, const Card& card)
   }
 }
 
-int32_t MonthCardLogic::ShowDailyClock(const Weak<Text>& text, const Card& card) {
-  const Weak<SceneObject> clock = mygui_ext::FindChildDirect(text->OwningObject().Parent(), "icon_clock");
-  if (!card || !card->haveCard) {
-    if (clock) clock->SetActive(false);
-    return 0;
+void MonthCardLogic::RunDailyClock(UILogic& owner, const Weak<SceneObject>& label, const Card& card,
+                                   Action<> at_midnight) {
+  if (card && card->haveCard) {
+    owner.StartTask("daily", Countdown::RunDaily(label, std::move(at_midnight)));
+    return;
   }
-  const DateTime now = TimeUtils::GetServerTimeAsDateTime();
-  if (clock) clock->SetActive(true);
-  return static_cast<int32_t>((TimeUtils::GetNextDay(now) - now).TotalSeconds());
+  owner.StopTask("daily");
+  mygui_ext::SetText(label, "");
+  if (label) mygui_ext::SetActive(label->Parent(), "icon_clock", false);
 }
 
-std::string MonthCardLogic::UpdateEventTime(Weak<Text> text, Value data) {
-  const Card card = data.As<PackMonthCard::month_card_info>();
-  if (!card || !card->haveCard) {
-    ShowDailyClock(text, card);
-    return "";
-  }
-  const int32_t seconds = ShowDailyClock(text, card);
-  if (seconds < 0 && !m_timeout) {
-    m_timeout = true;
-    Charge().SendGetMonthInfo();
-  }
-  return TimeUtils::Format_Time_By_Seconds(seconds, true);
+void MonthCardLogic::AskAgainOnce() {
+  if (std::exchange(m_timeout, true)) return;
+  Charge().SendGetMonthInfo();
 }
 
 void MonthCardLogic::OnClick(const std::string& id) {

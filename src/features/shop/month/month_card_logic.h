@@ -22,10 +22,10 @@ class MonthCardLogic : public UILogic {
   /// Fill a card item; nothing without a card.
   static void updateMonthPlusItem(const Weak<SceneObject>& item, const Card& card);
   static void updateItem(const Weak<SceneObject>& item, const Card& card);
-  /// Seconds to the next midnight of the server's day, and "icon_clock" beside the text shown with a card.
-  static int32_t ShowDailyClock(const Weak<Text>& text, const Card& card);
-  /// The page's countdown: once it runs out, the card info is asked again, once a showing.
-  std::string UpdateEventTime(Weak<Text> text, Value data);
+  /// With a card, `owner`'s task "daily" counts `label` down to each midnight of the server's day (`at_midnight` runs
+  /// as a day ends); without one, the label is empty and its "icon_clock" hidden.
+  static void RunDailyClock(UILogic& owner, const Weak<SceneObject>& label, const Card& card,
+                            Action<> at_midnight = {});
 
   /// A renewed request after the countdown ran out was sent in this showing.
   bool m_timeout = false;
@@ -39,6 +39,8 @@ class MonthCardLogic : public UILogic {
   void OnShow() override;
   void OnClick(const std::string& id) override;
   void updateview();
+  /// Once the day's countdown runs out, the card info is asked again, once a showing.
+  void AskAgainOnce();
 };
 
 }  // namespace dravik

@@ -47,13 +47,7 @@ MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) { Re
 void MonthTip2Panel::OnRefresh() {
   const auto& card = Charge().month_plusinfo;
   MonthCardLogic::updateItem(FindChild("box"), card);
-  mygui_ext::SetDynText(FindChild("box/times"), {this, &MonthTip2Panel::UpdateEventTime}, Value(card), 0.5F);
-}
-
-std::string MonthTip2Panel::UpdateEventTime(Weak<Text> text, Value data) {
-  const auto card = data.As<PackMonthCard::month_card_info>();
-  const int32_t seconds = MonthCardLogic::ShowDailyClock(text, card);
-  return card && card->haveCard ? TimeUtils::Format_Time_By_Seconds(seconds, true) : "";
+  MonthCardLogic::RunDailyClock(*this, FindChild("box/times"), card);
 }
 
 void MonthTip2Panel::OnClick(const std::string& id) {

@@ -23,8 +23,6 @@ class MonthTip2Panel : public MyPanel2 {
  public:
   MonthTip2Panel();
 
-  std::string UpdateEventTime(Weak<Text> text, Value data);
-
  private:
   void OnRefresh() override;
   void OnClick(const std::string& id) override;

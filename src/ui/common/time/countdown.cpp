@@ -55,4 +55,15 @@ Routine Countdown::RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<S
   mygui_ext::SetActive(clock, false);
 }
 
+Routine Countdown::RunDaily(Weak<SceneObject> label, Action<> at_midnight) {
+  if (label) mygui_ext::SetActive(label->Parent(), "icon_clock", true);
+  while (label) {
+    const DateTime now = TimeUtils::GetServerTimeAsDateTime();
+    const int64_t midnight =
+        TimeUtils::GetServerTimeSec() + TruncToInt((TimeUtils::GetNextDay(now) - now).TotalSeconds());
+    co_yield Task::Call(Run(label, midnight, &WriteClock));
+    if (label && at_midnight) at_midnight();
+  }
+}
+
 }  // namespace dravik

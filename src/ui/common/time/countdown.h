@@ -28,6 +28,9 @@ class Countdown {
   static Routine Run(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
   /// `Run` beside the label's clock icon, and then an empty label without its clock.
   static Routine RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
+  /// The time to the server's next midnight as `WriteClock` writes it, beside the "icon_clock" next to the label, and
+  /// from each midnight to the next; `at_midnight` runs as each day ends.
+  static Routine RunDaily(Weak<SceneObject> label, Action<> at_midnight = {});
 
   static constexpr int32_t kStepMs = 500;
 

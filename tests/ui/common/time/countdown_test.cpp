@@ -61,5 +61,31 @@ TEST_F(Countdowns, ARunWhoseLabelIsGoneEnds) {
   EXPECT_TRUE(task->IsDone());
 }
 
+TEST_F(Countdowns, ADailyRunCountsToEachMidnightOfTheServersDayBesideItsClock) {
+  const Weak<SceneObject> parent = UIManager::CreateEmptyGo("box");
+  const Weak<SceneObject> label = NewLabel();
+  label->SetParent(parent, Keep::kLocal);
+  const Weak<SceneObject> clock = UIManager::CreateEmptyGo("icon_clock");
+  clock->SetParent(parent, Keep::kLocal);
+  clock->SetActive(false);
+  // A second and a half before a midnight of the server's day.
+  constexpr int64_t kMidnightMs = 1'767'225'600'000;
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), kMidnightMs - 1500, 0);
+  TimeUtils::UpdateFrame();
+  int days = 0;
+  const Ref<Task> task = New<Task>(true);
+  task->Start(Countdown::RunDaily(label, Unowned([&] { ++days; })));
+  EXPECT_TRUE(clock->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(label), "00:00:01");
+  WaitUntil("the midnight", [&] { return days == 1; });
+  RunFor(0.6);
+  // The next day is counted from its start.
+  EXPECT_TRUE(mygui_ext::GetText(label).starts_with("23:59:5")) << mygui_ext::GetText(label);
+  EXPECT_EQ(days, 1);
+  label->DestroyNow();
+  RunFor(0.6);
+  EXPECT_TRUE(task->IsDone());
+}
+
 }  // namespace
 }  // namespace dravik
