@@ -22,8 +22,12 @@ using testing::HasSubstr;
 
 PANEL_ROW(QuestionPanel) {
   const auto offer = New<PackReward::M2C_SHOW_QUESTION_REWARD>();
-  const auto& gift = offer->equips.Ensure().emplace_back(New<PackChEquip::gift_equip>());
-  gift->equip_id = gift->equip_num = 1;
+  // Two of the sample's items, so that the reward box shows them.
+  for (const auto [id, count] : {std::pair{21010107, 5}, std::pair{21010114, 2}}) {
+    const auto& gift = offer->equips.Ensure().emplace_back(New<PackChEquip::gift_equip>());
+    gift->equip_id = id;
+    gift->equip_num = count;
+  }
   offer->over_time = TimeUtils::GetServerTimeSec() + 90'000;
   offer->status = 0;
   PluginMM::mailbox->model->questionData = offer;
