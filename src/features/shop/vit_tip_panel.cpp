@@ -16,6 +16,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
 #include "util/time/time_utils.h"
 
@@ -68,8 +69,12 @@ void VitTipPanel::updateview() {
   SetActive("item2", counting);
   SetActive("item3", counting);
   if (counting) {
-    mygui_ext::SetDynText(FindChild("item2/Text"), {this, &VitTipPanel::NextPointText}, {}, 0.5F);
-    mygui_ext::SetDynText(FindChild("item3/Text"), {this, &VitTipPanel::FullText}, {}, 0.5F);
+    const int64_t now = TimeUtils::GetGameTimeSec();
+    StartTask("countdown",
+              CountToNextPoint(now + *next,
+                               now + *next + int64_t{role->max_vit - role->vit - 1} * Roles().vit_recover_time()));
+  } else {
+    StopTask("countdown");
   }
   const int64_t count = PluginMM::package->model->GetEquipNumberByID(kBigPotion);
   if (m_big_vit_equip) SetRawImage("btn_use_item/icon", AtlasNameUtils::GetItemIcon(m_big_vit_equip));
@@ -83,22 +88,21 @@ void VitTipPanel::updateview() {
   rect_ext::SetButtonGray(FindChild("btn_buy"), !ShopUtils::CanBuy(*m_big_vit_shopinfo));
 }
 
-std::string VitTipPanel::NextPointText(Weak<Text> /*text*/, Value /*data*/) {
-  const Optional<int32_t> next = NextPoint();
-  if (next && *next > 0) return "#634" + LangUtils::GetTimeStr(*next);
-  updateview();
-  return "";
-}
-
-std::string VitTipPanel::FullText(Weak<Text> /*text*/, Value /*data*/) {
-  const Optional<int32_t> next = NextPoint();
-  const Ref<entity::Character>& role = Roles().Character;
-  const int32_t missing = role->max_vit - role->vit;
-  if (next && *next > 0 && missing >= 1) {
-    return "#634" + LangUtils::GetTimeStr(*next + int64_t{missing - 1} * Roles().vit_recover_time());
+Routine VitTipPanel::CountToNextPoint(int64_t next_sec, int64_t full_sec) {
+  const auto write = [](std::string& out, int64_t seconds) {
+    out.clear();
+    if (seconds > 0) out = "#634" + LangUtils::GetTimeStr(seconds);
+  };
+  Countdown next(FindChild("item2/Text"), next_sec, write, &TimeUtils::GetGameTimeSec);
+  Countdown full(FindChild("item3/Text"), full_sec, write, &TimeUtils::GetGameTimeSec);
+  while (next.Update() > 0) {
+    full.Update();
+    co_yield Countdown::kStepMs;
   }
-  updateview();
-  return "";
+  mygui_ext::SetText(FindChild("item3/Text"), "");
+  // Past the point, a redraw hides both until the server's new recovery time redraws the window again.
+  while (next.Update() >= 0) co_yield Countdown::kStepMs;
+  DelayCall("updateview", {this, &VitTipPanel::updateview});
 }
 
 void VitTipPanel::OnClick(const std::string& id) {

@@ -30,8 +30,8 @@ class VitTipPanel : public MyPanel2 {
   void updateview();
   /// Seconds to the next point; none without the energy's recovery.
   static Optional<int32_t> NextPoint();
-  std::string NextPointText(Weak<Text> text, Value data);
-  std::string FullText(Weak<Text> text, Value data);
+  /// The next point's and full energy's times by the game's clock, and a redraw once the next point is due.
+  Routine CountToNextPoint(int64_t next_sec, int64_t full_sec);
 };
 
 }  // namespace dravik

@@ -285,6 +285,14 @@ TEST_F(ShopWindowTest, TheEnergyTipCountsToTheNextPointAndToFullOrHidesBothAtThe
   };
   EXPECT_THAT(Text(panel, "item2/Text"), shown(next));
   EXPECT_THAT(Text(panel, "item3/Text"), shown(next + 2 * interval));
+  // A point that falls due hides both until the server's next recovery time.
+  (*PluginMM::character->model->Recoverylist)[0]->tm = TimeUtils::GetGameTimeSec() + 1;
+  PluginMM::character->model->EventOnRecovery.Invoke();
+  WaitUntil("the point", [&] { return !panel->FindChild("item2")->IsActiveSelf(); });
+  EXPECT_FALSE(panel->FindChild("item3")->IsActiveSelf());
+  (*PluginMM::character->model->Recoverylist)[0]->tm = TimeUtils::GetGameTimeSec() + interval;
+  PluginMM::character->model->EventOnRecovery.Invoke();
+  EXPECT_TRUE(panel->FindChild("item2")->IsActiveSelf());
   me->vit = me->max_vit;
   PluginMM::character->model->EventCharacterUpdate.Invoke();
   EXPECT_FALSE(panel->FindChild("item2")->IsActiveSelf());

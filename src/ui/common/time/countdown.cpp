@@ -8,11 +8,14 @@
 
 namespace dravik {
 
-Countdown::Countdown(const AnyNode& label, int64_t end_sec, Writer write)
-    : _label(label.go()), _end_sec(end_sec), _write(std::move(write)) {}
+Countdown::Countdown(const AnyNode& label, int64_t end_sec, Writer write, Clock clock)
+    : _label(label.go()),
+      _end_sec(end_sec),
+      _write(std::move(write)),
+      _clock(clock ? clock : &TimeUtils::GetServerTimeSec) {}
 
 int64_t Countdown::Update() {
-  const int64_t left = _end_sec - TimeUtils::GetServerTimeSec();
+  const int64_t left = _end_sec - _clock();
   const int64_t shown = std::max<int64_t>(left, 0);
   if (!_label || std::exchange(_shown, shown) == shown) return left;
   if (_write) {

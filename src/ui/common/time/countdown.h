@@ -16,8 +16,10 @@ class Countdown {
  public:
   /// Writes the text for the seconds left in place of `out`'s; the default is `LangUtils::WriteTimeStr`.
   using Writer = Callback<void(std::string& out, int64_t seconds)>;
+  /// The clock in seconds that it counts by; null reads the server's (`TimeUtils::GetGameTimeSec` is the game's).
+  using Clock = int32_t (*)();
 
-  Countdown(const AnyNode& label, int64_t end_sec, Writer write = {});
+  Countdown(const AnyNode& label, int64_t end_sec, Writer write = {}, Clock clock = nullptr);
 
   /// The seconds left, below 0 once the moment has passed. The label shows them, or 0, and is written only when that
   /// differs from what it shows.
@@ -43,6 +45,7 @@ class Countdown {
   Weak<SceneObject> _label;
   int64_t _end_sec;
   Writer _write;
+  Clock _clock;
   int64_t _shown = -1;
   std::string _text;
 };
