@@ -44,10 +44,10 @@ class VoiceChat : public PlayTest {
   static Vector2 VoiceButton() { return CenterOf(FindNode("btn_voice_send")); }
   size_t Uploads() const { return sandbox.voice.Requests<C2V_VOICE_CHAT_DATA>().size(); }
   static std::string OverlayText(std::string_view node) {
-    return mygui_ext::GetText(ChatVoicePanel::panel->FindChild(node));
+    return mygui_ext::GetText(FindOne<ChatVoicePanel>()->FindChild(node));
   }
   static bool BarShown(int bar) {
-    const Weak<SceneObject> node = ChatVoicePanel::panel->FindChild(Format("signal_info/gray{0}", bar));
+    const Weak<SceneObject> node = FindOne<ChatVoicePanel>()->FindChild(Format("signal_info/gray{0}", bar));
     return node && node->IsActiveInHierarchy();
   }
   /// The bubble of the last message with a voice.
@@ -105,14 +105,14 @@ TEST_F(VoiceChat, ADragCancelsAShortHoldIsRefusedAndALongOneSendsAtTen) {
   RunFor(1.2);
   Drag(button, button + Vector2(0, 600), 10);
   RunFor(0.2);
-  EXPECT_FALSE(ChatVoicePanel::panel->IsShow());
+  EXPECT_FALSE(FindOne<ChatVoicePanel>()->IsShow());
 
   Hold(button, 0.9);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("chat_tip9"));
 
   FeedTone(11);
   Press(button);
-  WaitUntil("the automatic stop", [] { return !ChatVoicePanel::panel->IsShow(); }, 11);
+  WaitUntil("the automatic stop", [] { return !FindOne<ChatVoicePanel>()->IsShow(); }, 11);
   RunFor(1);
   Release();
   RunFor(0.5);

@@ -21,20 +21,19 @@ ChatVoicePanel::ChatVoicePanel()
                 .uncheck_show_hide_time = true}) {}
 
 Ref<ChatVoicePanel> ChatVoicePanel::ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag) {
-  if (!panel) panel = New<ChatVoicePanel>();
+  const Ref<ChatVoicePanel> shown = FindOne<ChatVoicePanel>();
+  // A shown overlay changes its look in place: a second showing would start a new recording.
+  const bool redraw = shown && shown->IsShow();
+  const Ref<ChatVoicePanel> panel = redraw ? shown : ShowOne<ChatVoicePanel>();
   panel->chat_type = chattype;
   panel->voice_type = voicetype;
   panel->cancelflag = cancelflag;
-  if (panel->IsShow()) {
-    if (panel->Visible()) panel->updateview();
-  } else {
-    panel->Show(true);
-  }
+  if (redraw && panel->Visible()) panel->updateview();
   return panel;
 }
 
 void ChatVoicePanel::HidePanel() {
-  if (panel) panel->Hide();
+  if (const Ref<ChatVoicePanel> panel = FindOne<ChatVoicePanel>()) panel->Hide();
 }
 
 void ChatVoicePanel::OnInit() {

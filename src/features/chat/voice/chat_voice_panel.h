@@ -10,7 +10,7 @@ class ChatVoicePanel : public MyPanel2 {
  public:
   ChatVoicePanel();
 
-  /// Opens the one overlay, or redraws it in the other look.
+  /// Opens the one overlay (`ShowOne`), or redraws a shown one in the other look.
   static Ref<ChatVoicePanel> ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag);
   static void HidePanel();
 
@@ -19,7 +19,6 @@ class ChatVoicePanel : public MyPanel2 {
   /// Milliseconds between two readings of the volume and the time.
   static constexpr int32_t kReadInterval = 500;
 
-  static inline Ref<ChatVoicePanel> panel;
   int32_t chat_type = 0;
   int32_t voice_type = 0;
   bool cancelflag = false;

@@ -75,18 +75,17 @@ FileScenePanel::FileScenePanel()
 
 Ref<FileScenePanel> FileScenePanel::ShowPanel(float showtime, float hidetime, float waittime, float hidealpha,
                                               float showalpha, Action<> call_back, float callback_waittime) {
-  if (!_panel) _panel = New<FileScenePanel>();
   // A flash that is cut off ends with its own callback, not with the new one.
-  if (_panel->IsShow()) _panel->Hide();
-  _panel->_showtime = showtime;
-  _panel->_hidetime = hidetime;
-  _panel->_waittime = waittime;
-  _panel->_hideAlpha = hidealpha;
-  _panel->_showAlpha = showalpha;
-  _panel->_callback = std::move(call_back);
-  _panel->_callback_waittime = callback_waittime;
-  _panel->Show();
-  return _panel;
+  if (const Ref<FileScenePanel> shown = FindOne<FileScenePanel>(); shown && shown->IsShow()) shown->Hide();
+  const Ref<FileScenePanel> panel = ShowOne<FileScenePanel>();
+  panel->_showtime = showtime;
+  panel->_hidetime = hidetime;
+  panel->_waittime = waittime;
+  panel->_hideAlpha = hidealpha;
+  panel->_showAlpha = showalpha;
+  panel->_callback = std::move(call_back);
+  panel->_callback_waittime = callback_waittime;
+  return panel;
 }
 
 void FileScenePanel::OnShow() {

@@ -35,7 +35,8 @@ class ScreenCoverPanel : public MyPanel2 {
   Action<> _call_back;
 };
 
-/// There are two of them: the top one also covers the story and the notices.
+/// There are two of them: the top one also covers the story and the notices. Being two of a class, at two depths,
+/// they are kept here rather than by `ShowOne`.
 class BlackScreenPanel : public ScreenCoverPanel {
  public:
   explicit BlackScreenPanel(int depth) : ScreenCoverPanel(Color::Black(), depth) {}
@@ -53,6 +54,7 @@ class BlackScreenPanel : public ScreenCoverPanel {
   static inline Ref<BlackScreenPanel> _top_panel;
 };
 
+/// Two, as the black ones.
 class WhiteScreenPanel : public ScreenCoverPanel {
  public:
   explicit WhiteScreenPanel(int depth) : ScreenCoverPanel(Color::White(), depth) {}
@@ -70,7 +72,7 @@ class WhiteScreenPanel : public ScreenCoverPanel {
   static inline Ref<WhiteScreenPanel> _top_panel;
 };
 
-/// A dim flash: from `hidealpha` to `showalpha`, a hold, and back. Times are scaled seconds.
+/// A dim flash: from `hidealpha` to `showalpha`, a hold, and back. Times are scaled seconds. One is kept (`ShowOne`).
 class FileScenePanel : public MyPanel2 {
  public:
   FileScenePanel();
@@ -82,8 +84,6 @@ class FileScenePanel : public MyPanel2 {
  private:
   void OnShow() override;
   Routine _showAndHide();
-
-  static inline Ref<FileScenePanel> _panel;
 
   float _showtime = 1;
   float _hidetime = 1;
