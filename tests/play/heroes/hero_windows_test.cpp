@@ -5,6 +5,8 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -309,6 +311,38 @@ TEST_F(HeroWindowsTest, AClaimedPictureStopsItsPulseAndGivesItsReward) {
   EXPECT_EQ(img->color().a, 1.0F);
   EXPECT_TRUE(img->sceneObject()->IsActiveSelf());
   EXPECT_EQ(sandbox.game.Requests<PackCollectPicture::C2M_COLLECTPICTURE_GET_REWARD>().back()->hero_id, 10101);
+}
+
+// Each hero of a picture has its place, named by the look it wears; the heroes of the roster are collected, and
+// show there.
+TEST_F(HeroWindowsTest, EveryHeroOfTheBooksPicturesHasItsPlaceAndTheRostersShow) {
+  const Ref<HeroTujianPanel> book = OpenBook();
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const sandbox::Account& account = sandbox::AccountOf(session);
+    const auto status_of = [&](int32_t picture_id, int32_t hero_id) -> int32_t {
+      for (const auto& picture : account.book) {
+        if (picture->picture_id != picture_id) continue;
+        for (const auto& hero : picture->hero_list) {
+          if (hero->hero_id == hero_id) return hero->status;
+        }
+      }
+      return 0;
+    };
+    for (const auto& row : DB::CollectPictureList) {
+      for (const Value& entry : row->hero_list) {
+        const int32_t hero_id = entry.To<int32_t>();
+        const std::string where = Format("picture {0}, hero {1}", row->id, hero_id);
+        const int32_t status = status_of(row->id, hero_id);
+        if (account.heroes.Any([&](const auto& owned) { return owned->hero_id == hero_id; })) {
+          EXPECT_NE(status, 0) << where << " is in the roster";
+        }
+        const Weak<SceneObject> img =
+            book->FindChild(Format("item_{0}/{1}/img", row->id, DB::HeroBaseMap[hero_id]->res_id), false, false);
+        ASSERT_NE(img, nullptr) << where;
+        EXPECT_EQ(img->IsActiveSelf(), status != 0) << where;
+      }
+    }
+  });
 }
 
 TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {

@@ -1,9 +1,11 @@
 -- The collection book: the pictures, whose heroes are shown once collected and pulse while their claim waits, and the
 -- rewards for the stars of the whole roster.
+-- A picture's places are those of its heroes in the table CollectPicture, in its order, each named by the look the
+-- hero wears (its res_id): the Legends' Oren, Isolde and Tamsin wear those of Rowan, Vesper and Brann.
 local PICTURES = {
   { id = 1, art = "tujian2/pic_1", heroes = { 10101, 10102 } },
   { id = 2, art = "tujian3/pic_2", heroes = { 10103, 10104 } },
-  { id = 3, art = "tujian4/pic_3", heroes = { 10103, 10105 } },
+  { id = 3, art = "tujian4/pic_3", heroes = { 10103, 10105, 10101 } },
 }
 
 local function hero(res_id, x)
@@ -33,7 +35,7 @@ local milestone = item("rewarditem", { h = 190, gap = 20, tap = true,
     image("got", "check", { at = "center", size = 90, active = false }) }),
 })
 
-return page { close = "btn_exit",
+return page { title = "$hero_book_title", close = "btn_exit",
   node("menulist", { w = "wide", h = 110,
     tabs("tap_list", { fill = true,
       tab("item_pic", "$hero_book_tab_pictures", { on = true, image("red_dot", "flag_red_dot", { at = "top_right", size = 36, active = false }) }),

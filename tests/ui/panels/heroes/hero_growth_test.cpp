@@ -163,7 +163,8 @@ void SampleBook() {
   OpcodeMap::DispatchProbuf(ToInt(M2C_COLLECTPICTURE_GET_INFO::kOpcode),
                             Make<M2C_COLLECTPICTURE_GET_INFO>([&](auto& r) {
     r.pictures =
-        Array<Ref<picture_item_info>>{picture(1, 0, {{10101, 1}, {10102, 0}}), picture(2, 1, {{10103, 2}, {10104, 1}})};
+        Array<Ref<picture_item_info>>{picture(1, 0, {{10101, 1}, {10102, 0}}), picture(2, 1, {{10103, 2}, {10104, 1}}),
+                                      picture(3, 0, {{10202, 1}, {10203, 2}, {10201, 2}})};
   }));
 }
 
