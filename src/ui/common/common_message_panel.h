@@ -41,7 +41,8 @@ class CommonMessagePanel : public MyPanel2 {
     bool can_exit = true;
   };
 
-  /// An empty title stands for the default one here too.
+  /// An empty title stands for the default one here too. Made by `New`, not `ShowNew`: a box whose answer is
+  /// remembered is never shown.
   static Box Show(const Title& title, std::string text, const Form& form);
   using MyPanel2::Show;
 

@@ -15,6 +15,7 @@ class ConsumeDialog : public MyPanel2 {
 
   ConsumeDialog(std::string res_name, Flags& skipped);
 
+  /// Shows the dialog, or confirms at once. Hence the dialogs are made by `New`, not `ShowNew`.
   void StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId);
   void OnShow() override;
 
