@@ -103,6 +103,22 @@ TEST_F(Layout, AColumnGrowsWithTheTextThatItWraps) {
   EXPECT_EQ(column->rectTransform()->Size().y, 72);
 }
 
+// The inner column is a layout of its own, stretched with the box that the outer one sizes: a wider screen widens it
+// during the outer layout, and its rows follow in the same frame.
+TEST_F(Layout, AColumnStretchedWithItsParentLaysOutAgainWhenTheParentWidens) {
+  const auto outer = AddGroup<VerticalLayoutGroup>({200, 100}, {50});
+  const Weak<RectTransform> box = Child(outer, 0);
+  box->GetComponent<UIState>()->set_keepSide(KeepSide::FullSize);
+  const auto inner = AddGroup<VerticalLayoutGroup>({50, 20}, {50}, box->sceneObject());
+  inner->rectTransform()->SetAnchorMin({0, 0});
+  inner->rectTransform()->SetAnchorMax({1, 1});
+  inner->rectTransform()->SetSizeDelta({0, 0});
+  Child(inner, 0)->GetComponent<UIState>()->set_keepSide(KeepSide::FullSize);
+  EXPECT_EQ(Places(inner), "0,0:200");
+  outer->rectTransform()->DockToSide(0, false, 0, 300);
+  EXPECT_EQ(Places(inner), "0,0:300");
+}
+
 TEST_F(Layout, TheSelectedToggleIsDrawnLastInItsOwnPlace) {
   const auto row = AddGroup<HorizontalLayoutGroup>({100, 20}, {10, 20, 30});
   const auto toggles = row->AddComponent<ToggleGroup>();

@@ -8,6 +8,9 @@
 namespace dravik::CanvasUpdateRegistry {
 namespace {
 
+/// A layout that resizes a node resizes what stretches with it, and the roots among those are laid out in the next
+/// pass. What is still marked after this many passes waits for the next frame.
+constexpr int kLayoutPasses = 6;
 /// A rebuild may mark other graphics. What is still marked after this many passes waits for the next frame.
 constexpr int kGraphicPasses = 3;
 
@@ -25,7 +28,9 @@ void Serve(const UIState::StateList& batch, bool& is_rebuilding, void (UIState::
 
 void PerformUpdate() {
   Graphic::UpdateFades();
-  Serve(UIState::GetLayoutRebuildList(), IsRebuildingLayout, &UIState::RebuildLayout);
+  for (int pass = 0; pass < kLayoutPasses; ++pass) {
+    Serve(UIState::GetLayoutRebuildList(), IsRebuildingLayout, &UIState::RebuildLayout);
+  }
   ClipperRegistry::Cull();
   for (int pass = 0; pass < kGraphicPasses; ++pass) {
     Serve(UIState::GetGraphicRebuildList(), IsRebuildingGraphics, &UIState::RebuildGraphic);

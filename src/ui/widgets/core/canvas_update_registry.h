@@ -3,7 +3,7 @@
 /// The rebuild cycle. Widgets only mark what changed; just before a frame is drawn, this does the work.
 namespace dravik::CanvasUpdateRegistry {
 
-/// Layout marks are ignored while this is set.
+/// Layout marks are ignored while this is set, but for a root that the layout resized: it waits for the next pass.
 inline bool IsRebuildingLayout = false;
 inline bool IsRebuildingGraphics = false;
 

@@ -91,7 +91,7 @@ void UIState::Forward(void (UIBehaviour::*notice)()) {
 void UIState::OnSizeChanged() {
   if (!_has_init_parent) return;
   Forward(&UIBehaviour::OnRectTransformDimensionsChange);
-  SetLayoutDirty();
+  MarkResized();
 }
 
 void UIState::OnBeforeParentChanged() {

@@ -149,6 +149,9 @@ class UIState final : public Component, public IFastComp {
   void SetLayout(int axis);
   void SetChildrenLayout(int axis);
   void CacheChildrenLayout();
+  /// Puts its layout root in the batch, during a rebuild too.
+  void MarkLayout();
+  void MarkResized();
   void DumpLayout(std::string& text, const std::string& indent);
   void TraceLayout(std::string_view message) const;
 

@@ -25,6 +25,7 @@ Batch g_graphic_batch;
 UIState::StateList g_taken;
 int g_children_layout_count = 1;
 bool g_is_rebuild_layout_self = false;
+const UIState* g_laid_out_root = nullptr;
 
 const UIState::StateList& Take(Batch& batch) {
   g_taken.clear();
@@ -58,7 +59,18 @@ bool UIState::IsGraphicDirty() const { return _graphic_rebuild_count == g_graphi
 bool UIState::IsRebuildLayoutSelf() { return g_is_rebuild_layout_self; }
 
 void UIState::SetLayoutDirty() {
-  if (!_enabled || !_layout_root || LightBuilder::IsBuilding || CanvasUpdateRegistry::IsRebuildingLayout) return;
+  if (!CanvasUpdateRegistry::IsRebuildingLayout) MarkLayout();
+}
+
+// A root that another root's layout resized, through the anchors of the nodes between them, lays its children out
+// again in a further pass of the same frame. The root being laid out places its own children.
+void UIState::MarkResized() {
+  if (CanvasUpdateRegistry::IsRebuildingLayout && IsLayoutRoot() && g_laid_out_root != this) MarkLayout();
+  else SetLayoutDirty();
+}
+
+void UIState::MarkLayout() {
+  if (!_enabled || !_layout_root || LightBuilder::IsBuilding) return;
   if (!IsLayoutDirty() && graphic) graphic->OnSetDirty();
   // Even for a node that is marked already: `RebuildSelfLayout` may have taken its root out of the batch since.
   if (!_layout_root->IsLayoutDirty()) {
@@ -98,7 +110,9 @@ void UIState::RebuildSelfLayout(bool force) {
 }
 
 void UIState::RebuildLayout() {
-  if (_has_init && _enabled && IsLayoutRoot() && _layout_rebuild_count >= 1) RebuildLayoutNow();
+  if (!_has_init || !_enabled || !IsLayoutRoot() || _layout_rebuild_count < 1) return;
+  const ScopedValue laying_out(g_laid_out_root, this);
+  RebuildLayoutNow();
 }
 
 void UIState::RebuildLayoutNow() {
