@@ -41,6 +41,8 @@ void SampleStores() {
   role->max_iron = 50000;
   role->vit = 57;
   role->max_vit = 60;
+  // A new role's store sizes, as the sandbox gives them: without them the fruit and the courses read a full "0/0".
+  role->fruit_capacity = role->course_capacity = 1000;
   PluginMM::character->model->Character = role;
   PluginMM::mainCity->model->SilverEachHour = 1200;
   PluginMM::mainCity->model->IronEachHour = 300;
