@@ -15,11 +15,12 @@ end
 return screen {
   image("bg", "white", { fill = true, color = "#101a30" }),
   image("glow", "glow", { at = "center", pos = { 0, 260 }, size = 1300, color = "#4f7dff40" }),
+  -- The bar's two lines of currencies end about 160 below the top: the title and its buttons lie under them.
   part("money_bar", { at = "top", pos = { 0, -30 } }),
-  node("title", { at = "top", pos = { 0, -150 }, size = { 900, 110 },
+  node("title", { at = "top", pos = { 0, -190 }, size = { 900, 110 },
     image("bg", "ribbon", { fill = true, color = "#2f6fc0" }),
     text("Text", "", { fill = true, font = "title", color = "gold", outline = true }) }),
-  row("times", { at = "top", pos = { 0, -270 }, bg = "well", pad = { 20, 8 }, text("Text", "", { color = "green" }) }),
+  row("times", { at = "top", pos = { 0, -310 }, bg = "well", pad = { 20, 8 }, text("Text", "", { color = "green" }) }),
   list("equip_list", { horizontal = true, view = "equip_scroll", at = "center", pos = { 0, 330 }, w = 1080, h = 460, gap = 40,
     node("equip_item", { size = { 320, 400 },
       image("frame", "card", { fill = true }),
@@ -40,6 +41,6 @@ return screen {
     text("label", "$summon_stamp_progress", { color = "dim" }),
     text("number", "0/5", { font = "heading", color = "gold" }),
     button("btn_stamp", "$summon_stamp_open", { style = "blue", w = 220, h = 84 }) }),
-  button("btn_help", "?", { style = "blue", at = "top_right", pos = { -30, -150 }, w = 96, h = 96 }),
-  button("btn_exit", "", { sprite = "btn_close", at = "top_left", pos = { 30, -150 } }),
+  button("btn_help", "?", { style = "blue", at = "top_right", pos = { -30, -190 }, w = 96, h = 96 }),
+  button("btn_exit", "", { sprite = "btn_close", at = "top_left", pos = { 30, -190 } }),
 }
