@@ -157,6 +157,15 @@ Holdings SettledHoldings() {
   return Holdings::Settled();
 }
 
+/// On the board of the battle after this one, settled as the early and the last counts are, so that the stages between
+/// show whether the two ends are flat.
+void PrintHoldings(int number, const Holdings& early) {
+  const Holdings now = SettledHoldings();
+  const int change = now.ObjectCount() - early.ObjectCount();
+  Print("after battle {0}: live objects {1} ({2}{3} since battle {4}), resident {5:f1} MB, heap in use {6:f1} MB",
+        number, now.ObjectCount(), change > 0 ? "+" : "", change, kEarlyBattle, now.resident_mb, now.heap_mb);
+}
+
 void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
   const Holdings late = early ? SettledHoldings() : Holdings::Now();
   const auto milliseconds = [&](double share) { return static_cast<double>(meter.microseconds.Quantile(share)) / 1e3; };
@@ -182,6 +191,7 @@ void PrintSummary(const FrameMeter& meter, const Optional<Holdings>& early) {
 void PlayBattles(const Options& options, Player& player) {
   if (options.battles == 0) return player.ReachHomeOrBoard();
   const Ref<FrameMeter> meter = New<FrameMeter>(options.rasterise);
+  Optional<Holdings> first;
   Optional<Holdings> early;
   player.ReachBattle();
   for (int number = 1; number <= options.battles; ++number) {
@@ -198,7 +208,12 @@ void PlayBattles(const Options& options, Player& player) {
     // Holdings are compared at the first move of one and the same battle, which follows both the early and the last.
     if (number == options.battles && early) SeedFights(options.seed + kEarlyBattle);
     player.ReachBattle();
-    if (number == kEarlyBattle && number < options.battles) early = SettledHoldings();
+    if (number == 1 && options.battles > kEarlyBattle) first = SettledHoldings();
+    if (number == kEarlyBattle && number < options.battles) {
+      early = SettledHoldings();
+      Print("live objects from battle 1 to battle {0}: {1}", kEarlyBattle, early->ChangesSince(*first));
+    }
+    if (early && number > kEarlyBattle && number < options.battles) PrintHoldings(number, *early);
   }
   PrintSummary(*meter, early);
 }

@@ -1,5 +1,6 @@
 #include "sandbox/player/meter.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -81,8 +82,10 @@ void FrameMeter::EndFrame() {
 }
 
 Holdings Holdings::Now() {
+  const struct mallinfo2 heap = mallinfo2();
   return {.objects = LiveObjects::CountByClass(),
           .resident_mb = StatusMegabytes("VmRSS:"),
+          .heap_mb = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
           .peak_resident_mb = StatusMegabytes("VmHWM:")};
 }
 

@@ -56,6 +56,9 @@ struct Holdings {
 
   std::map<std::string, int> objects;
   double resident_mb = 0;
+  /// What the allocator has handed out and not had back: resident memory that grows while this stays is memory that
+  /// the allocator keeps for reuse.
+  double heap_mb = 0;
   double peak_resident_mb = 0;
 };
 
