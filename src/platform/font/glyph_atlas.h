@@ -30,6 +30,7 @@ class GlyphAtlas final : public Texture {
 
   Shelf* FindShelf(int width, int height);
   void Upload(bool is_new) override;
+  bool KeepsItsPixels() const override { return true; }
 
   int _side = kFirstSide;
   Bytes _coverage = Bytes(kFirstSide * kFirstSide);

@@ -1,9 +1,12 @@
 #include "platform/render/texture.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include "platform/bundle/field_reader.h"
+#include "platform/host/clock.h"
+#include "platform/host/host.h"
 #include "platform/render/device/gpu.h"
 
 namespace dravik {
@@ -19,6 +22,10 @@ struct ImageDescription : Record {
   MEMBER(Bytes, deflated);
 };
 
+/// The textures that have a copy on the device, or had one in a context that has gone.
+std::vector<Texture*> g_listed;
+constexpr float kIdleScanSeconds = 1;
+
 }  // namespace
 
 REGISTER_ASSET(ImageTexture);
@@ -32,7 +39,10 @@ void Texture::Bind() {
     FreeOnDevice();
     glGenTextures(1, &_handle);
     _context = Gpu::ContextId();
+    g_listed.push_back(this);
+    _listed = true;
   }
+  _last_bound = HostClock::UnscaledTime();
   glBindTexture(GL_TEXTURE_2D, _handle);
 
   if (_sampling != std::pair(filter, wrap)) {
@@ -53,7 +63,29 @@ void Texture::FreeOnDevice() {
   if (IsOnDevice()) glDeleteTextures(1, &_handle);
   _context = 0;
   _sampling.reset();
+  if (std::exchange(_listed, false)) std::erase(g_listed, this);
 }
+
+void Texture::FreeIdle() {
+  static float last_scan = 0;
+  const float now = HostClock::UnscaledTime();
+  if (std::abs(now - last_scan) < kIdleScanSeconds) return;
+  last_scan = now;
+  bool freed = false;
+  for (size_t i = g_listed.size(); i-- > 0;) {
+    Texture& texture = *g_listed[i];
+    if (texture.KeepsItsPixels() && now - texture._last_bound > kIdleSeconds) {
+      texture.FreeOnDevice();
+      freed = true;
+    }
+  }
+#ifdef __GLIBC__
+  // A software rasteriser keeps its textures in this process's heap, where freed pages stay unless given back.
+  if (freed) malloc_trim(0);
+#endif
+}
+
+const bool g_idle_hooked = Host::AddHook(Host::Stage::kEnd, &Texture::FreeIdle);
 
 ImageTexture::ImageTexture(Picture picture) : _picture(std::move(picture)) {}
 

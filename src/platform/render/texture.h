@@ -26,6 +26,13 @@ class Texture : public Asset {
   /// Counts the changes of its content, so that copies of it can tell when they are out of date.
   uint32_t version() const { return _version; }
 
+  /// A device's copy that no frame has drawn for this long is freed, if the texture can make it again.
+  static constexpr float kIdleSeconds = 5;
+  /// The host's pass at every frame's end: the atlases of hidden windows and of scenes left need no device memory.
+  static void FreeIdle();
+  /// The device of the current context holds a copy.
+  bool IsOnDevice() const;
+
  protected:
   /// Defines the content of the bound texture. `is_new` is false when only a part may have changed.
   virtual void Upload(bool is_new) = 0;
@@ -34,13 +41,18 @@ class Texture : public Asset {
     ++_version;
   }
   virtual void FreeOnDevice();
-  bool IsOnDevice() const;
   uint32_t handle() const { return _handle; }
+  /// Whether `Upload(true)` defines the whole content from what the texture keeps in memory. What was drawn into a
+  /// texture lives on the device alone.
+  virtual bool KeepsItsPixels() const { return false; }
 
  private:
   void OnDestroy() override { FreeOnDevice(); }
 
   int _context = 0;
+  /// In the list of textures on the device, which `FreeIdle` goes through.
+  bool _listed = false;
+  float _last_bound = 0;
   uint32_t _handle = 0;
   bool _changed = false;
   uint32_t _version = 0;
@@ -72,6 +84,7 @@ class ImageTexture final : public Texture {
 
  private:
   void Upload(bool is_new) override;
+  bool KeepsItsPixels() const override { return true; }
   Picture Inflate();
 
   Picture _picture;

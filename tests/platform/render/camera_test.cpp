@@ -278,6 +278,34 @@ TEST_F(CameraDrawing, TheDeviceAloneHoldsTheInflatedPixelsOfATextureFromABundle)
   EXPECT_THAT(texture->picture().At(5, 5), IsColor(Color::Green()));
 }
 
+TEST_F(CameraDrawing, ATextureThatNoFrameDrawsLeavesTheDeviceUntilItIsDrawnAgain) {
+  // Every frame is drawn, as the game's frames are, and not only those captured.
+  Graphics::SetRasterising(true);
+  BundleWriter writer;
+  // Larger than the textures that share a page, so that it is drawn from its own copy.
+  writer.Add("packed", "ImageTexture", ImageTexture::Describe(Picture(512, 512, Color::Green())));
+  const Ref<ImageTexture> texture = Bundle::OpenMemory(writer.Finish())->Load<ImageTexture>("packed");
+  AddCamera();
+  const auto sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
+  sprite->sprite = New<Sprite>(texture);
+  sprite->sprite->pixels_per_unit = 512 / 200.0F;
+  // What was drawn into a texture exists on the device alone, and stays however long nothing draws it.
+  const auto drawn_into = New<RenderTexture>(32, 32, 0);
+  Graphics::Blit(CornerTexture(), drawn_into);
+
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+  RunFor(Texture::kIdleSeconds + 2);
+  EXPECT_TRUE(texture->IsOnDevice());
+  sprite->sceneObject()->SetActive(false);
+  RunFor(Texture::kIdleSeconds + 2);
+  EXPECT_FALSE(texture->IsOnDevice());
+  sprite->sceneObject()->SetActive(true);
+  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+  EXPECT_TRUE(drawn_into->IsOnDevice());
+  const Graphics::TargetScope target(drawn_into);
+  EXPECT_THAT(Graphics::ReadPixels().At(4, 4), IsColor(Color::Red()));
+}
+
 TEST_F(CameraDrawing, BlitAndFilesKeepThePictureUpright) {
   const auto copy = New<RenderTexture>(32, 32, 0);
   Graphics::Blit(CornerTexture(), copy);
