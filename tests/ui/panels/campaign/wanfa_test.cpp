@@ -25,7 +25,7 @@ PANEL_ROW(WanfaMainPanel) {
 PANEL_ROW(WanfaMainPanel_BeforeProgress) { return WanfaMainPanel::ShowPanel(Wanfa_More); }
 
 // On a taller screen the cards stopped half-way down, the last one cut, over an empty band.
-TEST_F(Panels, TheHubsCardsReachTheBottomOfATallScreen) {
+TEST_F(Panels, WanfaMainPanel_CardsReachTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenWanfaMainPanel, "scroll_rect_info"), 0.01F);
 }
 

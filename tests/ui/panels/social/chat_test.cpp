@@ -73,7 +73,7 @@ PANEL_ROW(ChatPanel_Empty) {
 }
 
 // On a taller screen the messages stopped half-way down, far above the input line.
-TEST_F(Panels, TheChatsMessagesReachTheInputLineOfATallScreen) {
+TEST_F(Panels, ChatPanel_MessagesReachTheInputLineOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenChatPanel, "scroll_chat"), 0.1F);
 }
 

@@ -148,10 +148,10 @@ PANEL_ROW(AdsRewardTipsPanel_Chest) {
 }
 
 // On a taller screen the lists stopped half-way down, over an empty band.
-TEST_F(Panels, TheTownsListsReachTheBottomOfATallScreen) {
+TEST_F(Panels, CityBuildingListPanel_ReachesTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingListPanel, "building_list_scroll"), 0.05F);
 }
-TEST_F(Panels, TheTownsOverviewReachesTheTeamsAtTheBottomOfATallScreen) {
+TEST_F(Panels, CityBuildingTotalPanel_ReachesTheTeamsAtTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingTotalPanel, "content_scroll"), 0.1F);
 }
 
