@@ -18,6 +18,14 @@ constexpr int32_t kGang = 2;
 
 ChatModel& Chat() { return *PluginMM::chat->model; }
 
+/// The name with its spaces made unbreakable: the strip's row is one line high and wraps at spaces, so a name of two
+/// words that met the line's end would show only its first.
+std::string UnbrokenName(std::string_view nick) {
+  std::string name;
+  for (const char c : nick) c == ' ' ? name += "\u00A0" : name += c;
+  return name;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ChatEllipsisComp);
@@ -75,7 +83,7 @@ void ChatLogic::FillList() {
     mygui_ext::SetSprite(row, "type_icon", ChatUtils::GetChatTypeIcon(message->chat_type));
     if (message->is_gm) message->nick = Lang::GetString("chat_sys");
     const Weak<SceneObject> text = mygui_ext::FindChild(row, "text");
-    mygui_ext::SetText(text, Format("<color=green1>【{0}】</color>{1}", message->nick,
+    mygui_ext::SetText(text, Format("<color=green1>【{0}】</color>{1}", UnbrokenName(message->nick),
                                     ChatUtils::GetChatText(*message, false, false)));
     const Weak<ChatEllipsisComp> ellipsis = row->GetOrAddComponent<ChatEllipsisComp>();
     ellipsis->TextGo = text;

@@ -7,12 +7,15 @@
 #include "features/main_ui/main_ui_panel.h"
 #include "features/role/character_control.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
 
 PANEL_ROW(HeadGetPanel) { return HeadGetPanel::Showpanel({1, 2, 3, 4, 5, 6}); }
-PANEL_ROW(MainUIPanel) {
+Ref<IPanel> OpenMainUIPanel() {
   // Every feature unlocked, for a role of level 12.
   UILogic::GetFuncOpenHandler = [](int) { return true; };
   const auto role = New<entity::Character>();
@@ -27,14 +30,31 @@ PANEL_ROW(MainUIPanel) {
     if (world->queue_list->size() == 2) break;
     world->AddOneMsg(Make<ChatMessageItem>([&](auto& message) {
       message.chat_type = 1;
-      message.unique_key = "sample-ilse";
-      message.nick = "Corsair Ilse";
+      message.unique_key = "sample-garrick";
+      message.nick = "Garrick Ashfield";
       message.chat_content = line;
     }));
   }
   const Ref<MainUIPanel> panel = PluginMM::mainUI->mainui_panel;
   panel->ShowPanel(MainUIMode::MainCity);
   return panel;
+}
+TEST_F(Panels, MainUIPanel) { Check(OpenMainUIPanel, "MainUIPanel"); }
+
+// A row of the chat strip is one line high: a sender's name of two words stays whole on it, though the words after
+// it reach the line's end.
+TEST_F(Panels, MainUIPanel_TheChatStripKeepsANameOfTwoWordsWhole) {
+  const auto panel = Cast<MainUIPanel>(OpenMainUIPanel());
+  WaitUntilShown(panel);
+  const Weak<List> rows = panel->FindChild<List>("bottom_info/chat_info/text_info/textlist");
+  ASSERT_EQ(rows->ItemCount(), 2);
+  for (int i = 0; i < rows->ItemCount(); ++i) {
+    const Weak<Text> text = mygui_ext::FindChild<Text>(rows->GetItem(i), "text");
+    const Array<MyLineInfo>& lines = text->LineLayout().AlignedLines();
+    ASSERT_GT(lines.size(), 1) << text->text();
+    const std::string first = ToUtf8(text->DisplayText().substr(0, lines[0].char_end));
+    EXPECT_NE(first.find("Ashfield】"), std::string::npos) << first;
+  }
 }
 PANEL_ROW(ExitButtonPanel) { return ShowNew<ExitButtonPanel>(); }
 
