@@ -20,4 +20,17 @@ function elements.badge(color, x, y, size)
     .. draw.at(x, y, size / 48, draw.oval(0, 0, 22, 22, "url(#badge" .. color .. ")", 4) .. draw.shape(elements.MARKS[color], "#fff", 2))
 end
 
+-- A disc around (x, y) of the five colours, one wedge each from the top, in the light (1) or dark (2) tones: the mark of
+-- a team of every colour.
+function elements.wheel(x, y, radius, tone)
+  local wedges = {}
+  for color = 1, 5 do
+    local from, to = (color - 1.25) * math.pi * 2 / 5, (color - 0.25) * math.pi * 2 / 5
+    wedges[color] = ('<path d="M%g %gL%.2f %.2fA%g %g 0 0 1 %.2f %.2fZ" fill="%s"/>'):format(x, y,
+      x + radius * math.cos(from), y + radius * math.sin(from), radius, radius,
+      x + radius * math.cos(to), y + radius * math.sin(to), elements.TONES[color][tone])
+  end
+  return table.concat(wedges) .. draw.oval(x, y, radius, radius, "none", 3)
+end
+
 return elements

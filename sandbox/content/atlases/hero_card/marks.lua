@@ -14,16 +14,17 @@ for color = 1, 5 do
   pictures["bg_card_zl_" .. color] = art.svg(96, 48, ('<rect x="2" y="2" width="92" height="44" rx="20" fill="%s" stroke="%s" stroke-width="3"/>'):format(dark, light),
     { border = { 22, 22, 22, 22 } })
 end
--- The line-up tabs: a team of one colour, and the mixed team; "_on" while chosen.
-local function tab(fill, stroke)
-  return art.svg(80, 80, ('<circle cx="40" cy="40" r="34" fill="%s" stroke="%s" stroke-width="5"/>'):format(fill, stroke))
+-- The line-up tabs: a team of one colour, marked by its badge, and the mixed team, by the wheel of all five; "_on" while
+-- chosen.
+local function tab(fill, stroke, mark)
+  return art.svg(80, 80, ('<circle cx="40" cy="40" r="34" fill="%s" stroke="%s" stroke-width="5"/>'):format(fill, stroke) .. mark)
 end
-pictures.pic_zhenrong_all = tab("#5a4a3c", "#2a2018")
-pictures.pic_zhenrong_all_on = tab("#b08a5a", "#fff2c0")
+pictures.pic_zhenrong_all = tab("#5a4a3c", "#2a2018", elements.wheel(40, 40, 22, 2))
+pictures.pic_zhenrong_all_on = tab("#b08a5a", "#fff2c0", elements.wheel(40, 40, 22, 1))
 for color = 1, 5 do
   local light, dark = table.unpack(elements.TONES[color])
-  pictures["pic_arrtri" .. color] = tab(dark, "#2a2018")
-  pictures["pic_arrtri" .. color .. "_on"] = tab(light, "#fff2c0")
+  pictures["pic_arrtri" .. color] = tab(dark, "#2a2018", elements.badge(color, 40, 40, 48))
+  pictures["pic_arrtri" .. color .. "_on"] = tab(light, "#fff2c0", elements.badge(color, 40, 40, 48))
 end
 for camp, color in ipairs { 3, 2, 1 } do
   pictures["role_zhenying_" .. camp] = art.svg(64, 64, elements.badge(color, 32, 32, 64))
