@@ -12,7 +12,7 @@ local function progress()
   })
 end
 
-local card = node("card", { size = { 980, 230 },
+local card = node("card", { w = "wide", h = 230,
   image("bg", "card", { fill = true }),
   -- The level above the picture, clear of it.
   node("builiding_info", { at = "left", pos = { 30, -20 }, size = 160, image("frame", "cell", { fill = true }), picture("icon", { fill = 10 }) }),
@@ -52,8 +52,8 @@ return page { title = "$mcity_total_title", close = "btn_exit",
     tab("tab_shed", "$mcity_tab_shed"), tab("tab_other", "$mcity_tab_other"),
   }),
   -- Down to the teams' row at the screen's bottom, however tall the screen.
-  list("content", { w = 1000, grow = true, gap = 12, card }),
-  row { gap = 40, w = 1000,
+  list("content", { grow = true, gap = 12, card }),
+  row { gap = 40,
     row("building_team", { gap = 30, text("team_title", "$mcity_team_title", { font = "small" }), team("item1"), team("item2") }),
     space(),
     button("btn_collect_all", "$mcity_collect_all", { w = 320 }),

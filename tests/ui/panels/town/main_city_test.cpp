@@ -15,10 +15,16 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "platform/scene/rect_transform.h"
 #include "startup/ads/ad_messages.h"
 #include "tests/features/main_city/town_records.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -55,6 +61,31 @@ PANEL_ROW(CityBuildingTotalPanel) {
   SampleTown();
   PluginMM::mainCity->ShowBuildingTotalPanel();
   return UILogic::FindLogic<CityBuildingTotalPanel>();
+}
+
+// On every screen each tab's name lies on one line inside its tab, and the building rows span the tabs' row: at 3:4
+// they kept the width of 9:16 in the middle of the window.
+TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<CityBuildingTotalPanel>(OpenCityBuildingTotalPanel());
+    WaitUntilShown(panel);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Weak<Transform> tabs = panel->FindChild("menulist")->transform();
+    for (int i = 0; i < tabs->ChildCount(); ++i) {
+      SceneObject& tab = tabs->Child(i)->OwningObject();
+      const Weak<Text> label = mygui_ext::FindChild<Text>(Weak<SceneObject>(&tab), "Text");
+      EXPECT_TRUE(LiesWithin(DrawnRect(*label), ScreenRect(tab))) << label->text() << " at " << screen;
+      EXPECT_EQ(label->LineLayout().AlignedLines().size(), 1) << label->text() << " at " << screen;
+    }
+    const Weak<List> rows = panel->FindChild<List>("content");
+    ASSERT_GT(rows->ItemCount(), 0);
+    const Rect row = ScreenRect(*rows->GetItem(0));
+    const Rect tab_row = ScreenRect(tabs->OwningObject());
+    EXPECT_GT(row.width, tab_row.width * 0.9F) << screen;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 /// Silver enough, iron short: the iron of the cost shows red.
