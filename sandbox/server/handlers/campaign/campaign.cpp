@@ -148,11 +148,14 @@ Ref<PackFight::FightEvaluate> Scores(const Campaign& campaign) {
   return evaluate;
 }
 
+/// The count of an [item, count] entry of a stage's rewards; an entry of the item alone counts 1.
+int32_t CountOf(const Value& entry) { return entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1; }
+
 /// Puts the [item, count] entries into the bag, and lists them.
 void GiveItems(AccountChange& change, const ValueList& entries, M2C_TOLLGATE_FINISH& finish) {
   for (const Value& entry : entries) {
     const int32_t item = entry[0].To<int32_t>();
-    const int32_t count = entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1;
+    const int32_t count = CountOf(entry);
     change.AddItem(item, count);
     const auto& added = finish.reward_equips_ex.Ensure().emplace_back(New<ItemPackageAdd>());
     added->equip_id = item;
@@ -268,7 +271,7 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
   if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
     campaign.pass_tollgate_id = stage->id;
     AccountChange change(session, AccountOf(session));
-    for (const Value& entry : stage->reward_equips_list) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
+    for (const Value& entry : stage->reward_equips_list) change.AddItem(entry[0].To<int32_t>(), CountOf(entry));
     change.Send();
     SendCampaignProgress(session);
   }

@@ -10,6 +10,9 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/hero/hero_info.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -18,9 +21,12 @@
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/gui_room_image.h"
+#include "resource/managers/partical_instance.h"
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/partical_def.h"
 #include "ui/text/text.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
@@ -156,6 +162,15 @@ PANEL_ROW(TollgatePassOKPanel) {
   Won();
   return ShowNew<TollgatePassOKPanel>();
 }
+/// The heroes' cards mid-fill: their experience bars on the way.
+PANEL_ROW(TollgatePassOKPanel_Cards) {
+  SampleTeam();
+  Won();
+  const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
+  Panels::WaitUntilShown(panel);
+  sandbox::FrameDriver::RunFor(1.2);
+  return panel;
+}
 PANEL_ROW(TollgatePassRewardPanel) {
   Won();
   Bonuses({Bonus(2, -60, 3600, {{21010119, 0.1F}})});
@@ -280,6 +295,40 @@ TEST_F(CampaignWindows, AWonStagesBadgesAndAchievementKeepClearOfTheItems) {
   EXPECT_GE(strip.xMin(), rewards.xMin() - 1);
   EXPECT_LE(strip.xMax(), rewards.xMax() + 1);
   EXPECT_NE(mygui_ext::FindChild<Text>(Node(panel, "chengjiu_info"), "chengjiu_desc")->StyleId(), 601);
+}
+
+// The result rates and raises the heroes by position: a position that it leaves out is no change and no score.
+TEST_F(CampaignWindows, AHeroThatTheResultLeavesOutKeepsItsLevelAndScoresNothing) {
+  SampleTeam();
+  Won();
+  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  finish->heros_upgrade->resize(3);
+  finish->evaluate->heros_score->resize(3);
+  const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = Node(panel, "team_info/teamlist")->GetComponent<List>();
+  WaitUntil("the heroes' cards", [&] { return list->ItemCount() == 5; }, 3);
+  int mvps = 0;
+  for (int position = 0; position < 5; ++position) {
+    SCOPED_TRACE(position);
+    const Ref<HeroInfo> hero = mygui_ext::FindData<ZhenRongHeroInfo>(list->GetItem(position))->ch_hero;
+    const ChHeroLevelUp& change = *hero->levelinfo;
+    if (position < 3) {
+      EXPECT_EQ(change.new_exp - change.old_exp, 40);
+      EXPECT_EQ(hero->evaluate->zhu_score, 500 - 60 * position);
+    } else {
+      EXPECT_EQ(change.old_level, hero->ch_info->level);
+      EXPECT_EQ(change.new_level, hero->ch_info->level);
+      EXPECT_EQ(change.old_exp, change.new_exp);
+      EXPECT_EQ(hero->evaluate->skill_score, 0);
+      EXPECT_EQ(hero->evaluate->zhu_score, 0);
+    }
+    for (const Weak<ParticalInstance> effect :
+         mygui_ext::FindChild(list->GetItem(position), "effect_levelup")->GetComponentsInChildren<ParticalInstance>()) {
+      mvps += effect->res_id == ParticalDef::ID_TOLLGATE_MVP;
+    }
+  }
+  EXPECT_EQ(mvps, 1) << "one hero is the best";
 }
 
 TEST_F(CampaignWindows, AnAchievementStillOpenReadsGrey) {
