@@ -17,10 +17,13 @@ constexpr glm::ivec2 kSmallestWindow(180, 320);
 /// Of the desktop's usable height; the rest is left for the title bar.
 constexpr float kDesktopShare = 0.92F;
 constexpr float kDefaultDpi = 96;
+/// How long an offscreen frame waits for the device to draw the one before it.
+constexpr GLuint64 kFrameWaitLimitNs = 1'000'000'000;
 
 HostOptions g_options{.display = Display::kNone};
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+GLsync g_frame_in_flight = nullptr;  // the offscreen frame before this one, until the device has drawn it
 glm::ivec2 g_size = kDefaultSize;
 std::string g_private_clipboard;
 
@@ -160,6 +163,7 @@ void Window::Open(const HostOptions& options) {
 }
 
 void Window::Close() {
+  if (g_frame_in_flight) glDeleteSync(std::exchange(g_frame_in_flight, nullptr));
   if (g_context) SDL_GL_DeleteContext(std::exchange(g_context, nullptr));
   if (g_window) SDL_DestroyWindow(std::exchange(g_window, nullptr));
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -183,10 +187,18 @@ Window::Events Window::PumpEvents() {
 }
 
 void Window::Present() {
-  // An offscreen surface keeps its picture, to be read back after the frame. Without a swap the device would hold
-  // every frame's commands and vertices until something reads it back.
-  if (IsShown()) SDL_GL_SwapWindow(g_window);
-  else if (g_context) glFlush();
+  if (IsShown()) return SDL_GL_SwapWindow(g_window);
+  if (!g_context) return;
+  // An offscreen surface keeps its picture, to be read back after the frame, and nothing paces it as a swap does:
+  // the device would queue every frame's commands and vertices while it lags behind. So a frame is handed over with
+  // a flush, and the next waits until the device has drawn the one before: one frame in flight, as a swap keeps.
+  GLsync frame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (g_frame_in_flight) {
+    glClientWaitSync(g_frame_in_flight, 0, kFrameWaitLimitNs);
+    glDeleteSync(g_frame_in_flight);
+  }
+  g_frame_in_flight = frame;
 }
 
 void Window::SetTextEntry(bool active, Vector2 caret) {
