@@ -34,8 +34,6 @@ bool IsCollege(const Ref<BuildingsPositionDetail>& detail) {
   return detail->status == BUILDINGS_POSITION_STATUS_FREE || detail->status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
 }
 
-bool AtCap(const Ref<HeroInfo>& hero) { return hero->hero_level() >= hero->qualityinfo()->max_level; }
-
 }  // namespace
 
 void CollegeModel::OnAppInit() { OpcodeMap::AddCallback(this, &CollegeModel::GetLearnResp); }
@@ -96,16 +94,18 @@ void CollegeControl::TrainHero(const Ref<HeroInfo>& hero, const Array<Ref<HeroIn
 }
 
 void CollegeControl::ShowTrain(const Ref<BuildingsPositionDetail>& buildinfo) {
-  HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText, AtCap,
+  HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText, HeroUtils::IsMaxLevel,
                              [buildinfo](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
     PluginMM::hero->ShowInfoPanel(hero, list, buildinfo, HeroInfoPanel::Panel_type_up);
     return true;
   });
 }
 
+// A hero at its cap is one with the cap's warning, told by its level rather than by the warning's text, which a
+// comparison would make anew each time.
 bool CollegeControl::SortSelect(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
-  const bool a_capped = !CollegeUtils::GetHeroTupoTips(a).empty();
-  const bool b_capped = !CollegeUtils::GetHeroTupoTips(b).empty();
+  const bool a_capped = HeroUtils::IsMaxLevel(a);
+  const bool b_capped = HeroUtils::IsMaxLevel(b);
   if (a_capped != b_capped) return b_capped;
   const int32_t a_quality = a->base_info()->quality;
   const int32_t b_quality = b->base_info()->quality;

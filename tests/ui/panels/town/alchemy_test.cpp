@@ -24,20 +24,20 @@ Detail House(int work = 0, int32_t product = 0) {
   return AtWork(Building(kHouse, 25, 3), work, product, {.cd_id = 7, .step = 10, .left = 95, .most = 12});
 }
 
-/// The fresh account's scrolls: the first recipe researched, the rest to research.
-void Scrolls() {
+/// The fresh account's scrolls: the first recipe researched, and those named, the rest to research.
+void Scrolls(std::initializer_list<int32_t> researched = {kFireSalt}) {
   const auto list = New<PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN>();
   for (int32_t id = kFireSalt; id <= 21012107; ++id) {
     list->data_juanzhou.Ensure().push_back(Make<PackLianJinHouse::BuildingsJuanZhou>([&](auto& scroll) {
       scroll.equip_id = id;
-      scroll.status = id == kFireSalt ? 3 : 1;
+      scroll.status = std::ranges::find(researched, id) != researched.end() ? 3 : 1;
     }));
   }
   OpcodeMap::DispatchProbuf(ToInt(list->kOpcode), list);
 }
 
-void Purse() {
-  Scrolls();
+void Purse(std::initializer_list<int32_t> researched = {kFireSalt}) {
+  Scrolls(researched);
   const auto role = New<entity::Character>();
   role->silver = 5000;
   role->iron = 800;
@@ -60,9 +60,10 @@ PANEL_ROW(AlchemyMainPanel_ResearchDone) {
   return AlchemyMainPanel::ShowPanel(House(2, kTincture));
 }
 
-/// Crafting the first recipe: its units left, time and affordable count, the other rows' buttons greyed.
+/// Crafting the first recipe: its units left, time and affordable count, the other rows' buttons greyed, a researched
+/// one's crafting among them.
 PANEL_ROW(AlchemyMainPanel_Crafting) {
-  Purse();
+  Purse({kFireSalt, kTincture});
   return AlchemyMainPanel::ShowPanel(House(3, kFireSalt));
 }
 

@@ -30,7 +30,10 @@ MainCityModel::Detail SampleTown(int level) {
   const auto role = New<entity::Character>();
   role->silver = role->max_silver = role->max_iron = 100000;
   role->iron = 2999;
+  role->fruit_capacity = role->course_capacity = 1000;
   PluginMM::character->model->Character = role;
+  // The money bar's courses wait for the university's feature, which the game opens at login.
+  OpenEveryFeature();
   return PluginMM::mainCity->model->GetBuildingDetail(kDaxuePlot);
 }
 
