@@ -16,6 +16,8 @@
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "resource/lang/lang.h"
+#include "startup/loader/base_loader_control.h"
+#include "tests/play/heroes/bag_changes.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/common_message_panel.h"
@@ -126,8 +128,28 @@ TEST_F(ItemTipsTest, TheStackOf150UsesThreeAfterMaxAndASetValue) {
   Tap("btn1");
   WaitUntil("the use", [] { return bag()->GetItemNum(21010301) == 147; });
   const auto use = sandbox.game.Requests<C2M_CH_EQUIP_USE_EQUIP>()[0];
+  EXPECT_EQ(use->order_by, bag()->GetItemByEquipid(21010301)->order_by);
   EXPECT_EQ(use->use_num, 3);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("equip_tip1"));
+
+  // The account keeps the use: the bag that a reconnection brings holds the three fewer.
+  const Ref<PackChItemPackage::ItemPackage> before = bag()->GetItemByEquipid(21010301);
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the bag again", [&] {
+    const auto stack = bag()->GetItemByEquipid(21010301);
+    return stack && stack != before;
+  });
+  EXPECT_EQ(bag()->GetItemNum(21010301), 147);
+}
+
+TEST_F(ItemTipsTest, AStackBeyondA32BitCountOffersTheLargest32BitNumber) {
+  EnterWithBag();
+  ChangeBag({{bag()->GetItemByEquipid(21010301)->order_by, 21010301, 3'000'000'000}});
+  PluginMM::package->ShowTip(bag()->GetItemByEquipid(21010301));
+  const auto tip = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("its tip", [&] { return tip->Visible(); });
+  Tap("btn_addten");
+  EXPECT_EQ(tip->FindChild<InputField>("num_input")->text(), "2147483647");
 }
 
 TEST_F(ItemTipsTest, AChoiceGiftAsksForAChoiceThenOpensAndListsWhatItGave) {
