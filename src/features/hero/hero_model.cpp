@@ -322,6 +322,8 @@ std::pair<Ref<HeroInfo>, Ref<HeroInfo>> HeroModel::MergeHero(const Ref<HeroDetai
 void HeroModel::OnRestart() {
   herodic.clear();
   heroList.clear();
+  // The totals were the last player's: they count the empty roster until the next list arrives.
+  updateTotalStar();
 }
 
 }  // namespace dravik

@@ -80,6 +80,12 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   WaitUntil("the line-ups", [] { return !PluginMM::zhenrong->model->zhenrongData->isEmpty(); });
   const auto& team = PluginMM::zhenrong->model->zhenrongData->zhenrongList[0];
   EXPECT_EQ(team->heroList[0]->ch_hero, model->GetHeroinfo(kBrann));
+
+  // A restart forgets the roster and the totals counted from it, which the next player's list counts again.
+  model->OnRestart();
+  EXPECT_TRUE(model->heroList.empty());
+  EXPECT_EQ(model->HaveHeroNum, 0);
+  EXPECT_EQ(model->total_star, 0);
 }
 
 TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes) {
