@@ -132,6 +132,7 @@ PANEL_ROW(SubViews_NumberEffects) {
 
 PANEL_ROW(SubViews) {
   GiveMoney();
+  OpenEveryFeature();  // Honor, courses and seeds show only once their features are open.
   const auto panel = Shown<SubViews>();
   panel->money->set_mask(255);
   // A portrait in its head frame, a hero card and two kinds of fragments among them.
