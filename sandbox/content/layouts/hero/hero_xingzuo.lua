@@ -29,7 +29,7 @@ local sign_item = node("sign", { size = { 300, 96 },
   text("title", { at = "left", pos = { 84, -22 }, w = 200, font = "small", color = "dim", align = "left" }),
 })
 
-return page { close = "btn_exit",
+return page { title = "$hero_star_title", close = "btn_exit",
   row { gap = 24, w = "wide", align = "top_left",
     picture("raw_img", { size = { 300, 420 } }),
     column("star_info", { grow = true, gap = 14, align = "top_left",
