@@ -2,8 +2,9 @@
 -- purchases; below, the products, each with its picture, texts, month-card figures, badges and price button.
 local o, placement = options_with_placement(..., "name")
 
+-- Between the picture and the price, however wide the screen.
 local function text_box(name)
-  return node(name, { at = "left", pos = { 230, 0 }, size = { 440, 200 }, active = false,
+  return node(name, { fill = { 230, 5, 310, 5 }, active = false,
     image("bg", "shop/bg_rechagre_card0", { fill = true }),
     image("bg2", "glow", { at = "top_right", size = { 120, 40 }, color = "#ffffff30" }),
     column { fill = { 18, 12 }, gap = 4, align = "top_left",
@@ -11,7 +12,7 @@ local function text_box(name)
       text("number", { font = "body", align = "left", color = "gold", rich = true, with = { plays(clip("number_pulse", {
         tracks = { { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.2, 1.3 }, { 0.5, 1 } } },
           { path = "", property = "scale.y", keys = { { 0, 1 }, { 0.2, 1.3 }, { 0.5, 1 } } } } })) } }),
-      text("text_reward", { font = "small", align = "left", color = "dim", wrap = true, w = 400, active = false }),
+      text("text_reward", { font = "small", align = "left", color = "dim", wrap = true, w = "wide", active = false }),
       text("tips", { font = 22, align = "left", color = "green", active = false }),
     },
   })
@@ -43,9 +44,10 @@ return node(o.name or "charge_page", placement, { fill = true,
     node("rechagre_site", { w = "wide", h = 220, active = false,
       image("bg", "card", { fill = true }),
       picture("icon", "charge_gift", { at = "left", pos = { 24, 0 }, size = 170 }),
-      column { at = "left", pos = { 220, 0 }, w = 390, gap = 10, align = "top_left",
-        text("Text_number", { font = "body", align = "left", wrap = true, w = 390 }),
-        text("text_reward", { font = "small", align = "left", color = "dim", w = 390, shrink = true }),
+      -- Between the picture and the two buttons.
+      column { fill = { 220, 20, 390, 20 }, gap = 10, align = "left",
+        text("Text_number", { font = "body", align = "left", wrap = true, w = "wide" }),
+        text("text_reward", { font = "small", align = "left", color = "dim", w = "wide", shrink = true }),
         node("porgress_bar", { size = { 390, 40 },
           image("track", "bar_track", { fill = true }),
           image("slider", "common/img_progress_green_2", { fill = 3, with = { component("ClipSlider", { left = 0, right = 0 }) } }),

@@ -28,6 +28,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -188,6 +189,31 @@ Ref<IPanel> OpenShopPanel_Charge() {
 TEST_F(Panels, ShopPanel_Charge) {
   Unanswered(*this);
   Check(OpenShopPanel_Charge, "ShopPanel_Charge");
+}
+
+// A product's texts run up to its price on every screen: at 3:4 their box kept the width of 9:16, leaving a gap.
+TEST_F(Panels, ShopPanel_Charge_OnEveryScreen) {
+  Unanswered(*this);
+  constexpr float kMostGap = 40;
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const Ref<IPanel> shop = OpenShopPanel_Charge();
+    WaitUntilShown(shop);
+    const Weak<List> products = Cast<ShopPanel>(shop)->FindChild<List>("content/menu_charge/charge_page/itemlist");
+    ASSERT_GT(products->ItemCount(), 0);
+    for (int i = 0; i < products->ItemCount(); ++i) {
+      const Weak<SceneObject> product = products->GetItem(i);
+      const Weak<SceneObject> box = mygui_ext::FindChild(product, "box0")->IsActiveSelf()
+                                        ? mygui_ext::FindChild(product, "box0")
+                                        : mygui_ext::FindChild(product, "box1");
+      const Rect texts = ScreenRect(*box);
+      const Rect price = ScreenRect(*mygui_ext::FindChild(product, "btn_recharge"));
+      EXPECT_LT(texts.xMax(), price.xMin()) << i << " at " << width << "x" << height;
+      EXPECT_GT(texts.xMax(), price.xMin() - kMostGap) << i << " at " << width << "x" << height;
+    }
+    Cast<ShopPanel>(shop)->Hide();
+    Step(2);
+  }
 }
 
 Ref<IPanel> OpenShopPanel_ChargeBought() {
