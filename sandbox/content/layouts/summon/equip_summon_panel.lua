@@ -21,7 +21,8 @@ return screen {
     image("bg", "ribbon", { fill = true, color = "#2f6fc0" }),
     text("Text", "", { fill = true, font = "title", color = "gold", outline = true }) }),
   row("times", { at = "top", pos = { 0, -310 }, bg = "well", pad = { 20, 8 }, text("Text", "", { color = "green" }) }),
-  list("equip_list", { horizontal = true, view = "equip_scroll", at = "center", pos = { 0, 330 }, w = 1080, h = 460, gap = 40,
+  -- From edge to edge of every screen: the cards' effects are not masked, so a card beyond the frame would show its own.
+  list("equip_list", { horizontal = true, view = "equip_scroll", at = "center", pos = { 0, 330 }, w = "wide", h = 460, gap = 40,
     node("equip_item", { size = { 320, 400 },
       image("frame", "card", { fill = true }),
       picture("icon", "22010105", { at = "center", size = 240 }) }) }),

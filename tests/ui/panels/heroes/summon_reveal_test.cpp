@@ -13,6 +13,8 @@
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/summon_stamp_panels.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -145,6 +147,21 @@ Ref<EquipSummonPanel> ShowPool(int32_t pool_id) {
 PANEL_ROW(EquipSummonPanel) { return ShowPool(1); }
 /// A pool of diamonds alone.
 PANEL_ROW(EquipSummonPanel_Diamonds) { return ShowPool(2); }
+
+// The pieces' carousel runs from edge to edge of every screen: its cards' effects are not masked, so at 3:4 a fourth
+// card beyond a frame of 9:16's width showed its glow outside it.
+TEST_F(Panels, EquipSummonPanel_TheCarouselSpansEveryScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const Ref<EquipSummonPanel> panel = ShowPool(1);
+    WaitUntilShown(panel);
+    const Rect carousel = ScreenRect(*panel->FindChild("equip_list_scroll"));
+    EXPECT_NEAR(carousel.xMin(), 0, 1) << width << "x" << height;
+    EXPECT_NEAR(carousel.xMax(), width, 1) << width << "x" << height;
+    panel->Hide();
+    Step(2);
+  }
+}
 
 }  // namespace
 }  // namespace dravik
