@@ -36,6 +36,7 @@
 #include "tests/support/test.h"
 #include "ui/common/effects/icon_fly_interface.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
@@ -99,12 +100,18 @@ TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
 }
 
-/// The airship's overlay comes with the advert info, touching the airship opens the advert's tip, and its play button
-/// watches one, which the server counts.
+/// The airship's overlay comes with the advert info, touching the airship opens the advert's tip, whose chest shows
+/// what it holds before ten adverts, and its play button watches one, which the server counts.
 TEST_F(TownFlows, TheAirshipOpensTheAdvertsTipWhosePlayButtonWatchesOne) {
   WaitUntil("the airship's overlay", [] { return UIManager::FindPanel<AdsHeadPanel>() != nullptr; });
   PluginMM::mainCity->PlayAdsObject();
   WaitForPanel<AdsRewardTipsPanel>();
+  Tap("btn_reward");
+  const Ref<CommonRewardPanel> chest = WaitForPanel<CommonRewardPanel>();
+  EXPECT_EQ(chest->equiplist->size(), 4);
+  RunFor(0.5);  // Every item drawn, each from its row.
+  chest->Hide();
+  RunFor(0.5);
   sandbox.game.RecordRequests();
   const int32_t before = PluginMM::ads->model->data->times.value_or(0);
   Tap("btn_play");

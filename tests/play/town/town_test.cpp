@@ -5,6 +5,7 @@
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/entity/character.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/empty/city_empty.h"
@@ -14,6 +15,9 @@
 #include "features/main_city/panels/city_building_list_panel.h"
 #include "features/main_city/panels/city_building_move_panel.h"
 #include "features/main_city/panels/city_building_total_panel.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "platform/host/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -23,8 +27,12 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "sandbox/server/game/town_work.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/events/event_data.h"
 
 namespace dravik {
@@ -49,6 +57,7 @@ class Town : public PlayTest {
     return *Camera::Main()->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
   }
   static Vector3 Focus() { return Rig().target->Position(); }
+  static entity::Character& Role() { return *PluginMM::character->model->Character; }
   /// A one-finger drag by that many pixels a frame, let go at once or after a pause.
   static void Drag(Vector2 delta, int frames, double pause = 0) {
     // The finger that the drag is by, held still where no window lies.
@@ -242,6 +251,38 @@ TEST_F(Town, AMissingTemplateTakesTheOneEndingInSeven) {
   EXPECT_TRUE(errors.Has("610015"));
   EXPECT_EQ(building->transform()->Child(0)->name(), "building_99_610017");
   building->sceneObject()->DestroyNow();
+}
+
+/// The market's bubble, once it holds more than a tenth of its store: its tap collects, and the silver that flies
+/// from it counts the bar up to what the server gave.
+TEST_F(Town, TheMarketsBubbleCollectsItsSilverAndTheBarCountsUpToIt) {
+  constexpr int kMarket = 12;
+  EnterTown();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto market = sandbox::BuildingAt(session, kMarket);
+    market->data_res->cd_info->collected = 800;
+    sandbox::SendBuildings(session, {market});
+  });
+  ShowInTown(kMarket);
+  const std::string bubble = "node_pos12_base21/head/node/collect";
+  WaitUntil("the bubble", [&] {
+    const Weak<SceneObject> node = FindNode(bubble);
+    return node && node->IsActiveInHierarchy();
+  });
+  const int64_t silver = Role().silver;
+  sandbox.game.RecordRequests();
+  Tap(bubble);
+  WaitUntil("the silver", [&] { return Role().silver >= silver + 800; });
+  EXPECT_EQ(sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_AWARD>().size(), 1);
+  const Weak<SceneObject> label =
+      PluginMM::mainUI->moneybar->GetTypePosObj(MoneyType::Silver)->transform()->Parent()->sceneObject();
+  WaitUntil("the bar's count", [&] {
+    return mygui_ext::GetText(mygui_ext::FindChild(label, "Text")) == LangUtils::GetNumStr(Role().silver);
+  });
+  WaitUntil("the bubble gone", [&] {
+    const Weak<SceneObject> node = FindNode(bubble);
+    return !node || !node->IsActiveInHierarchy();
+  });
 }
 
 TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {

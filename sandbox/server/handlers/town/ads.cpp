@@ -16,8 +16,8 @@ constexpr int32_t kChestTimes = 10;
 constexpr int32_t kWaitSeconds = 60;
 constexpr int64_t kAdvertSilver = 1000;
 constexpr int32_t kSilverItem = 21011505;
-/// The chest's items that the bag knows.
-constexpr int32_t kChestItems[] = {21011702, 21010119};
+/// The chest's items, as its preview in the advert tip lists them.
+constexpr int32_t kChestItems[] = {21011702, 21010119, 21010322, 21010549};
 
 struct TownAds {
   int32_t times = 0;
