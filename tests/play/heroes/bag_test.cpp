@@ -91,6 +91,28 @@ TEST_F(BagTest, AChangeIsMatchedBySlotAlone) {
   EXPECT_EQ(bag()->GetChItemNoticeCount(0), 0);
 }
 
+TEST_F(BagTest, AChangeAsksOnlyForThePiecesTheClientHasNotMet) {
+  EnterWithBag();
+  WaitUntil("the pieces", [] { return PluginMM::equip->model->EquipDic.size() == 22; });
+  const auto piece = [](int16_t slot, int32_t instance) {
+    return Make<ItemPackage>([&](auto& e) {
+      e.order_by = slot;
+      e.equip_id = kWardensMail;
+      e.ch_equip_id = instance;
+      e.stack_num = 1;
+    });
+  };
+  const auto change = New<M2C_CHITEM_PACKAGE_UPDATE>();
+  change->items = Array{piece(bag()->GetItemByChEquipid(111)->order_by, 111), piece(300, 777)};
+  OpcodeMap::DispatchProbuf(ToInt(M2C_CHITEM_PACKAGE_UPDATE::kOpcode), change);
+  WaitUntil("the question", [this] { return !sandbox.game.Requests<C2M_CH_EQUIP_GET>().empty(); });
+  // The bag's check and the first look-up of the new piece each ask for it; the known piece is never asked for.
+  for (const auto& asked : sandbox.game.Requests<C2M_CH_EQUIP_GET>()) {
+    ASSERT_EQ(asked->arr_ch_equip_id.size(), 1);
+    EXPECT_EQ(asked->arr_ch_equip_id[0], 777);
+  }
+}
+
 TEST_F(BagTest, AnotherAccountStartsWithoutTheLastBagWhileAReconnectionKeepsIt) {
   EnterWithBag();
   BaseApp::restart_type = RestartType::Reconnect;
