@@ -120,8 +120,9 @@ TEST_F(AlchemyWindows, AResearchRunsFromItsRowThroughTheSpeedUpToItsClaim) {
   const auto research = WaitForPanel<AlchemyResearchPanel>();
   Tap("btn_forge");
   WaitUntil("the research", [&] { return !research->IsShow() && Shows(kTincture, "btnlist/btn_skip"); });
-  EXPECT_TRUE(
-      Before(LastPackets(), OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE, OpCodes_S2C::M2C_LIAN_JIN_HOUSE_YANJIU));
+  const auto started = LastPackets();
+  EXPECT_TRUE(Before(started, OpCodes_S2C::M2C_CHARACTER_UPDATE_ATTRIB, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE));
+  EXPECT_TRUE(Before(started, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE, OpCodes_S2C::M2C_LIAN_JIN_HOUSE_YANJIU));
   EXPECT_EQ(TextOf(Row(kTincture, "state3/title")), Lang::GetString("alchemy_researching"));
   // The other rows wait, their buttons greyed.
   const Weak<Button> craft = mygui_ext::FindChild<Button>(WaitForNode(Row(kFireSalt, "btnlist")), "btn_create");

@@ -1,22 +1,39 @@
 // The college's training from home: its button, the choice of a hero and the level-up page, and the college that
 // training uses.
 
+#include "battle/dialogs/fail_tips_panel.h"
+#include "battle/director/battle.h"
 #include "core/module/base_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/defs/city_defs.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/college/college_control.h"
+#include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/town_work.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
 
 constexpr int kCollege = 17;
-constexpr int kBrann = 1;
+constexpr int kEmptyPlot = 16;
+constexpr int kBrann = 1;   // Level 1 of quality 3.
+constexpr int kTamsin = 6;  // Waits at her breakthrough at level 10, with its seed.
+constexpr int kMainStage = 111010;
+constexpr int kStageScene = 310001;
 
 class CollegeTraining : public TownPlay {
  public:
@@ -27,6 +44,29 @@ class CollegeTraining : public TownPlay {
     RunFor(1.5);
   }
   static CollegeModel& college() { return *PluginMM::college->model; }
+  static Ref<HeroSelectPanel> OpenTraining() {
+    TapInTown(kCollege);
+    Tap("btn_func");
+    const Ref<HeroSelectPanel> picker = WaitForPanel<HeroSelectPanel>();
+    WaitUntil("the heroes", [&] { return picker->Visible() && !picker->HeroDataList().empty(); });
+    return picker;
+  }
+  /// The empty plot becomes a college whose training began `seconds_ago`.
+  void BuildCollegeOnTheEmptyPlot(int32_t seconds_ago) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      const auto detail = sandbox::BuildingAt(session, kEmptyPlot);
+      const auto first = sandbox::BuildingAt(session, kCollege);
+      detail->status = BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE;
+      detail->buildings_base_id = BuildingsDefs::BUILDINGS_BASE_ID_TRAINING;
+      detail->buildings_level = 1;
+      detail->data_college = New<PackBuildings::BuildingsCollege>();
+      detail->data_college->cd_info = New<PackBuildings::BuildingsCdInfo>(*first->data_college->cd_info);
+      detail->data_college->cd_info->cd_id = *first->data_college->cd_info->cd_id + 1;
+      detail->data_college->cd_info->updated = static_cast<int32_t>(sandbox::ServerTimeMs() / 1000) - seconds_ago;
+      sandbox::SendBuildings(session, {detail});
+    });
+    WaitUntil("the second college", [] { return At(kEmptyPlot)->data_college != nullptr; });
+  }
 };
 
 TEST_F(CollegeTraining, TheCollegesButtonOpensTheChoiceAndAHeroItsLevelUpPage) {
@@ -43,6 +83,79 @@ TEST_F(CollegeTraining, TheCollegesButtonOpensTheChoiceAndAHeroItsLevelUpPage) {
   WaitUntil("the level-up page", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
   EXPECT_EQ(card->Buildinfo, college().buildinfo());
   EXPECT_EQ(*card->Buildinfo->position_id, kCollege);
+}
+
+// Higher quality first and, within a quality, higher power; the hero due a breakthrough whose seed is held says so
+// without the warning's background. The chosen hero's card opens on the level-up page with the college's two
+// switches, and its level-up goes out and redraws the level.
+TEST_F(CollegeTraining, TheChoiceOrdersItsHeroesAndTheChosenOneIsLevelledOnItsCard) {
+  sandbox.game.RecordRequests();
+  const Ref<HeroSelectPanel> picker = OpenTraining();
+  Array<Ref<HeroInfo>> listed;
+  for (const auto& hero : picker->HeroDataList()) {
+    if (hero->ch_info) listed.push_back(hero);
+  }
+  ASSERT_GE(listed.size(), 3);
+  for (int i = 1; i < listed.size(); ++i) {
+    const int32_t higher = listed[i - 1]->base_info()->quality;
+    const int32_t lower = listed[i]->base_info()->quality;
+    EXPECT_GE(higher, lower) << "place " << i;
+    if (higher == lower) EXPECT_GE(listed[i - 1]->ch_info->fight_capacity, listed[i]->ch_info->fight_capacity);
+  }
+  const Weak<SceneObject> warn = WaitForNode(Format("heroitem{0}/warn", kTamsin));
+  EXPECT_TRUE(warn->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(warn, "Text")), Lang::GetString("college_tip3"));
+  EXPECT_FALSE(warn->GetComponent<Image>()->enabled());
+
+  Tap(Format("heroitem{0}", kBrann));
+  const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the level-up page", [&] { return card->panel_type == HeroInfoPanel::Panel_type_up; });
+  // The pager glides to the chosen hero among the others of the choice.
+  const auto centred = [&] {
+    WaitUntil("Brann in the middle", [&] {
+      const auto view = card->GetCurLogic();
+      return view && view->m_heroinfo->ch_heroid() == kBrann && card->GetCurItem() != nullptr;
+    });
+    RunFor(0.5);
+    return card->GetCurItem();
+  };
+  // The info page's switches to both growth modes, which only a college's record opens.
+  for (const std::string_view name : {"btn_switch_upgrade", "btn_switch_tupo"}) {
+    EXPECT_TRUE(mygui_ext::FindChild(centred(), Format("btn_group/{0}", name))->IsActiveSelf()) << name;
+  }
+  const Ref<HeroInfo> brann = PluginMM::hero->model->GetHeroinfo(kBrann);
+  Tap(mygui_ext::FindChild(centred(), "btn_up"));
+  WaitUntil("the experience", [&] { return brann->ch_info->exp_own > 0; });
+  Tap(mygui_ext::FindChild(centred(), "btn_up"));
+  WaitUntil("the level", [&] { return brann->hero_level() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<PackHero::C2M_HERO_UP_LEVEL>().size(), 2);
+  const Weak<SceneObject> shown = centred();
+  WaitUntil("the redrawn level box", [&] {
+    const auto box = mygui_ext::FindChild(shown, "attri_up/up_info/lv_box/lv_info/value", false, false);
+    return box && mygui_ext::GetText(box) == "2";
+  });
+}
+
+// A lost stage whose fail tip chose to make the heroes stronger: back home, the college's choice opens.
+TEST_F(CollegeTraining, TheFailTipsUpgradeChoiceOpensTheChoiceBackHome) {
+  ASSERT_NE(PluginMM::tollgate->model->_tollgote_info, nullptr);
+  fight::Battle::LastFail = true;
+  FailTipsPanel::Chioce = FailTipsPanel::FailChioce::upgrade;
+  PluginMM::scene->model->LastSceneID = kStageScene;
+  PluginMM::tollgate->model->prefight_tollgateid = kMainStage;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  const Ref<HeroSelectPanel> picker = WaitForPanel<HeroSelectPanel>();
+  WaitUntil("the heroes", [&] { return picker->Visible() && !picker->HeroDataList().empty(); });
+}
+
+// The first college found stays in use, even when another has since gathered more; another account's town is
+// searched anew, and finds the one that has gathered most.
+TEST_F(CollegeTraining, TheFirstCollegeFoundStaysUntilTheAccountChanges) {
+  ASSERT_EQ(*college().buildinfo()->position_id, kCollege);
+  BuildCollegeOnTheEmptyPlot(3600);
+  EXPECT_EQ(*college().buildinfo()->position_id, kCollege);
+  college().OnRestart();
+  EXPECT_EQ(*college().buildinfo()->position_id, kEmptyPlot);
 }
 
 TEST_F(CollegeTraining, TheCollegeIsKeptWhileItStandsAndWithoutOneTrainingSaysSo) {
