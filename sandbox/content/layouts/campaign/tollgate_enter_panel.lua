@@ -58,7 +58,11 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
       }),
     }),
   }),
-  row("addition_item", { active = false, node("item1", { size = { 600, 60 }, tap = true, text("Text", { fill = true }) }) }),
+  -- A bonus on the stages' rewards, and the time it has left; a tap tells what it raises.
+  row("addition_item", { active = false, row("item1", { gap = 14, tap = true, bg = "well", pad = { 24, 8 },
+    text("label", "$tollgate_enter_addition", { color = "gold" }),
+    text("Text", "", { w = 300, align = "left", shrink = true }),
+  }) }),
   column("btns", { gap = 12,
     -- The energy that the fight costs, beside its button: the screen's own bar already shows it at the top.
     part("money_bar"),

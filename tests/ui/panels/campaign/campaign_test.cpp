@@ -27,6 +27,8 @@
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/image/image.h"
@@ -242,6 +244,11 @@ TEST_F(CampaignWindows, TheBonusBannerCountsDownAndGoesSoonAfterItsEnd) {
   WaitUntilShown(panel);
   EXPECT_TRUE(Node(panel, "addition_item")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::GetText(Node(panel, "addition_item/item1/Text")).empty());
+  Tap(Node(panel, "addition_item/item1"));
+  WaitUntil("what the bonus raises", [] {
+    const Ref<CommonTipPanel2> tip = UIManager::FindPanel<CommonTipPanel2>();
+    return tip && tip->Visible();
+  });
   WaitUntil("the banner gone", [&] { return !Node(panel, "addition_item")->IsActiveSelf(); }, 4);
 }
 
