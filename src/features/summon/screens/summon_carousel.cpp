@@ -1,5 +1,6 @@
 #include "features/summon/screens/summon_carousel.h"
 
+#include "battle/scenery/fix_image_pos.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -68,6 +69,8 @@ void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroP
       DB::HeroBaseMap.HasKey(hero_data->hero_id) ? DB::HeroBaseMap[hero_data->hero_id] : nullptr;
   const Weak<SceneObject> img = mygui_ext::FindChild(item, "img");
   mygui_ext::SetRawImage(img, AtlasNameUtils::GetHeadCardImage(hero_data->res_id));
+  // A drawing framed unlike the others has its own placement on the card.
+  if (const auto fix = img ? img->GetComponent<FixImagePos>() : nullptr) fix->FixPos();
   mygui_ext::SetText(item, "namebox/name", hero_data->title);
   mygui_ext::SetSprite(item, "namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(hero_data->quality, false));
   if (base && base->summon_partical > 0) BaseMM::partical->PlayLoopEffect(base->summon_partical, img->transform());

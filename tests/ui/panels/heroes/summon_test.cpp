@@ -10,6 +10,7 @@
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
@@ -20,10 +21,12 @@
 #include "platform/host/screen.h"
 #include "tests/features/summon/summon_records.h"
 #include "tests/support/screen_rects.h"
+#include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/obj_layer.h"
 #include "ui/text/text.h"
+#include "ui/widgets/image/raw_image.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -165,6 +168,24 @@ TEST_F(SummonLooks, ThePoolsHeroesHaveNamedSpeeds) {
       EXPECT_NE(LangUtils::GetHeroSpeed(DB::HeroBaseMap[hero->hero_id]), "") << "hero " << hero->hero_id;
     }
   }
+}
+
+// Every hero that a pool draws turns up on the picture of its colour behind it, not on a plain card.
+TEST_F(SummonLooks, EveryPoolsHeroTurnsUpOnThePictureOfItsColour) {
+  std::set<int32_t> heroes;
+  for (const auto& row : DB::HeroPoolHerosList) heroes.insert(row->hero_id);
+  for (const int32_t hero : heroes) {
+    ASSERT_TRUE(DB::HeroBaseMap.HasKey(hero)) << hero;
+    EXPECT_EQ(DB::HeroBaseMap[hero]->bg_pic_id, DB::HeroBaseMap[hero]->color_sort_id) << hero;
+  }
+  const int32_t drawn = *heroes.begin();
+  PluginMM::hero_summon->OnSummonOneHero(SummonSamples::HeroOne(drawn, 1));
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  const std::string picture = Format("hero_bg_{0}", DB::HeroBaseMap[drawn]->bg_pic_id);
+  WaitUntil("the card's picture", [&] {
+    const Weak<RawImage> bg = cards->FindChild<RawImage>("hero_bg");
+    return bg && bg->texture() && bg->texture()->name == picture;
+  });
 }
 
 }  // namespace
