@@ -2,7 +2,9 @@
 
 #include "data/db/tables/summon.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/package_control.h"
@@ -14,14 +16,18 @@
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
+#include "features/summon/screens/hero_summon3x_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
+#include "features/summon/screens/yuansu_ads_panel.h"
+#include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
@@ -262,6 +268,114 @@ TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) 
   sandbox.game.ForEachSession(
       [&](sandbox::Session& session) { server_tickets = sandbox::AccountOf(session).CountOf(21010026); });
   EXPECT_EQ(server_tickets, tickets);
+}
+
+/// Takes what the account holds of the item and its diamonds down to that many, as a purchase elsewhere would.
+void Spend(PlayTest& test, int32_t item, int64_t diamonds_left) {
+  test.sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.TakeItem(item, account.CountOf(item));
+    change.AddMoney("gold", diamonds_left - account.character->gold.value_or(0));
+    change.Send();
+  });
+  PlayTest::RunFor(0.3);
+}
+
+// Out of tickets, a draw costs diamonds; with too few the mall is offered and nothing is asked of the server.
+TEST_F(SummonPlay, TooFewDiamondsOfferTheMallAndSendNothing) {
+  EnterWithPools();
+  Spend(*this, 21010026, 10);
+  ASSERT_EQ(Held(21010026), 0);
+  ASSERT_EQ(Diamonds(), 10);
+  PluginMM::hero_summon->ShowSummonPanel(kGrove);
+  WaitUntil("the screen", [] { return PluginMM::hero_summon->_summon_panel->Visible(); });
+  RunFor(1.1);
+  for (const char* button : {"button_one", "button_ten"}) {
+    Tap(button);
+    WaitForNode("btn_no");
+    EXPECT_EQ(OpenBoxes(Lang::GetString("charge_moshibuzu")), 1) << button;
+    Tap("btn_no");
+    RunFor(1.1);
+  }
+  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().empty());
+  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
+}
+
+// While a draw waits for its answer, another tap is told to wait and sends nothing.
+TEST_F(SummonPlay, ATapWhileADrawWaitsForTheServerIsToldToWait) {
+  EnterWithPools();
+  OpenTheFirstPoolsScreen();
+  RunFor(1.1);
+  sandbox.game.SetStalled(true);
+  // The fixed time step would otherwise wait for the stalled answer.
+  Host::SetHoldForIo(false);
+  waits_for_game_server = false;
+  Tap("button_one");
+  RunFor(1.1);
+  Tap("button_ten");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("summon_wait"));
+  sandbox.game.SetStalled(false);
+  Host::SetHoldForIo(true);
+  waits_for_game_server = true;
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
+}
+
+// The refusal's text is for the game's developers: the player sees it only in the editor.
+TEST_F(SummonPlay, ARefusalsTextShowsOnlyInTheEditor) {
+  EnterWithPools();
+  PluginMM::hero_summon->ShowSummonPanel(kGrove);
+  WaitUntil("the screen", [] { return PluginMM::hero_summon->_summon_panel->Visible(); });
+  // The diamonds go on the server alone, so that the client still asks.
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = 0; });
+  const auto refuse = [&] {
+    model()->SummonOne(kGrove, false, false, true, 0, false);
+    ASSERT_GT(PluginMM::hero_summon->_summon_panel->NextSummonExpire, 0);
+    WaitUntil("the refusal", [] { return PluginMM::hero_summon->_summon_panel->NextSummonExpire == 0; });
+    RunFor(0.3);
+  };
+  const std::string before = BaseMM::notice->LastTip();
+  refuse();
+  EXPECT_EQ(BaseMM::notice->LastTip(), before);
+  Host::SetEditor(true);
+  refuse();
+  EXPECT_NE(BaseMM::notice->LastTip(), before);
+  Host::SetEditor(false);
+}
+
+// The triple offer, once its pack is no longer for sale, draws once with its ticket.
+TEST_F(SummonPlay, TheTripleOffersSummonDrawsWithItsTicket) {
+  EnterWithPools();
+  Tap("summon3x");
+  const auto offer = WaitForPanel<HeroSummon3xPanel>();
+  WaitUntil("the offer", [&] { return offer->Visible(); });
+  RunFor(1.1);
+  ASSERT_TRUE(offer->FindChild("btn_summon")->IsActiveInHierarchy());
+  const int32_t pool = model()->HeroPool3x->id;
+  const int64_t tickets = Held(DB::HeroPoolMap[pool]->equip_id);
+  Tap("btn_summon");
+  WaitUntil("the draw", [&] { return !sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().empty(); });
+  const auto request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
+  EXPECT_EQ(request->pool_id, pool);
+  EXPECT_EQ(request->is_use_equip, 1);
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  EXPECT_EQ(Held(DB::HeroPoolMap[pool]->equip_id), tickets - DB::HeroPoolMap[pool]->equip_num_for_1);
+}
+
+// The first entry's element advert leads to its pool's screen, and stays under it.
+TEST_F(SummonPlay, TheElementAdvertsGoOpensItsPoolsScreen) {
+  first_entry_offers = true;
+  EnterWithPools();
+  const auto advert = WaitForPanel<YuansuAdsPanel>();
+  WaitUntil("the advert", [&] { return advert->Visible(); });
+  RunFor(1.1);
+  Tap("btn_go");
+  const auto screen = WaitForPanel<HeroSummonPanel>();
+  WaitUntil("the screen", [&] { return screen->Visible(); });
+  EXPECT_EQ(DB::HeroPoolMap[screen->PoolID]->sort_id, HeroPoolDefs::POOL_SORT_ID_FOR_YUANSU);
+  EXPECT_TRUE(advert->IsShow());
 }
 
 }  // namespace
