@@ -97,18 +97,28 @@ void TapBeside(const MyPanel2& panel) {
   ClientDriver::Click({static_cast<float>(Screen::Width()) - kEdge, static_cast<float>(Screen::Height()) / 2});
 }
 
+/// The close button of the topmost window shown over `panel` that has one, or null.
+Weak<SceneObject> CloseButtonAbove(const MyPanel2& panel);
+
 void Close(const Ref<MyPanel2>& panel) {
   const std::string name = ClassNameOf(*panel);
   // A window of several views leaves one view at a time, each by its own button.
   constexpr int kMostViews = 3;
   constexpr double kViewSeconds = 5;
+  bool backed = false;
   for (int view = 0; view < kMostViews && IsOnScreen(*panel); ++view) {
     const Weak<SceneObject> button = CloseButtonOf(*panel);
     // A window that lasts as long as a press, such as the recording overlay of a voice message, ends with its release.
     if (ClientDriver::IsPressed()) ClientDriver::Release();
     else if (button) ClientDriver::Tap(button);
     else if (panel->closes_on().Contains(CompId::OUTSIDE) && !panel->IsTopActive()) TapBeside(*panel);
-    else ClientDriver::PressBack();
+    // A window that the back key has not closed and that has no way out of its own, such as a summon's background
+    // under its cards and then under their results, goes with the window over it.
+    else if (const Weak<SceneObject> above = backed ? CloseButtonAbove(*panel) : nullptr) ClientDriver::Tap(above);
+    else {
+      ClientDriver::PressBack();
+      backed = true;
+    }
     (void)ClientDriver::RunUntil([&] { return !IsOnScreen(*panel) || CloseButtonOf(*panel) != button; }, kViewSeconds);
   }
   ClientDriver::WaitUntil(Format("{0} to close", name), [&] { return !IsOnScreen(*panel); });
@@ -122,6 +132,19 @@ Array<Ref<MyPanel2>> ShownWindows() {
     if (window && IsOnScreen(*window)) shown.push_back(window);
   }
   return shown;
+}
+
+Weak<SceneObject> CloseButtonAbove(const MyPanel2& panel) {
+  const Array<Ref<MyPanel2>> shown = ShownWindows();
+  bool above = false;
+  Weak<SceneObject> button;
+  for (const Ref<MyPanel2>& window : shown) {
+    if (above) {
+      if (const Weak<SceneObject> found = CloseButtonOf(*window)) button = found;
+    }
+    above = above || window.get() == &panel;
+  }
+  return button;
 }
 
 /// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home. A window

@@ -1,7 +1,11 @@
 // A summon's presentation, from the hall's pools: the new hero's details of pool 1's free draw, the cards of its next
 // draw, the skip of its ten-draw, the results, the stamp and the seed tips of pool 2's ten-draws, the stamp cards, and
-// the equipment pool's screen, rates and draws. The summons' draws are pinned to the tour's seed.
+// the equipment pool's screen, rates and draws, and the backgrounds behind both kinds of cards. The summons' draws are
+// pinned to the tour's seed.
 
+#include "core/module/plugin_mm.h"
+#include "features/summon/equip_summon_control.h"
+#include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_detail_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
@@ -159,7 +163,20 @@ TOUR_STEP(EquipSummonResults) {
   return SkipToList<EquipSummonResultListPanel>(driver);
 }
 
-TOUR_NOT_REACHED(HeroSummonBgPanel, "lies behind the cards, whose picture shows its aura, and goes with the results");
-TOUR_NOT_REACHED(EquipSummonBgPanel, "lies behind the equipment's cards, whose picture shows its aura");
+// The backgrounds lie behind the cards once their aura plays, and go with the results, which close them.
+
+TOUR_STEP(SummonBackground) {
+  HeroDraw(driver, 1, "button_one");
+  const Ref<HeroSummonBgPanel> background = PluginMM::hero_summon->_summon_bg_panel;
+  ClientDriver::WaitUntil("the aura", [&] { return background->Visible() && background->PlayingEffect() > 0; });
+  return background;
+}
+
+TOUR_STEP(EquipSummonBackground) {
+  EquipDraw(driver, "button_one");
+  const Ref<EquipSummonBgPanel> background = PluginMM::equip_summon->_summon_bg_panel;
+  ClientDriver::WaitUntil("the aura", [&] { return background->Visible() && background->PlayingEffect() > 0; });
+  return background;
+}
 
 }  // namespace dravik::sandbox
