@@ -1,16 +1,31 @@
-// A summon's ten cards in flight with their trails and the aura behind them, against the same frames without effects.
+// A summon's ten cards in flight with their trails and the aura behind them, against the same frames without effects;
+// the hall's rebuild against a bare fill of its list; and the frames of a ten-draw's presentation, tapped and not.
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/summon.h"
+#include "data/entity/hero.h"
+#include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_control.h"
+#include "features/summon/equip_summon_model.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/hero_summon_model.h"
 #include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
+#include "features/summon/reveal/summon_result_lists.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
 #include "platform/host/host.h"
 #include "platform/render/graphics.h"
+#include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "sandbox/player/client_driver.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -62,6 +77,165 @@ void SummonTenSpread(benchmark::State& state) {
   ClientDriver::RunFor(0.5);
 }
 BENCHMARK(SummonTenSpread)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+constexpr int kHallEntries = 8;
+constexpr int kHallLoops = 6;
+constexpr int32_t kFirstCopy = 9001;
+
+/// Eight timed hero pools, copies of the festival's, six of them with its loop, so that every entry counts down.
+SharedArray<Ref<PackGetHero::HeroPool>> CountingPools() {
+  const Ref<entity::HeroPool> festival = DB::HeroPoolMap[3];
+  const int32_t end = TimeUtils::GetServerTimeSec() + 86400;
+  auto pools = SharedArray<Ref<PackGetHero::HeroPool>>::Make();
+  for (int i = 0; i < kHallEntries; ++i) {
+    const int32_t id = kFirstCopy + i;
+    if (!DB::HeroPoolMap.HasKey(id)) {
+      const auto copy = ConvertUtils::CopyProbufFields(festival, New<entity::HeroPool>());
+      copy->id = id;
+      copy->order_id = festival->order_id + i;
+      copy->effect_id = i < kHallLoops ? festival->effect_id : 0;
+      DB::HeroPoolList.push_back(copy);
+      DB::HeroPoolMap.Set(id, copy);
+    }
+    pools->push_back(Make<PackGetHero::HeroPool>([&](auto& p) {
+      p.id = id;
+      p.end_time = end;
+      p.equip_id = festival->equip_id;
+      p.equip_id2 = festival->equip_id2;
+      p.equip_num_for_1 = festival->equip_num_for_1;
+      p.equip_num_for_10 = festival->equip_num_for_10;
+      p.is_use_gold = festival->is_use_gold;
+      p.gold_num_for_1 = festival->gold_num_for_1;
+      p.gold_num_for_10 = festival->gold_num_for_10;
+      p.free_id = festival->free_id;
+    }));
+  }
+  return pools;
+}
+
+int LiveEffects(const Weak<SceneObject>& under) {
+  int count = 0;
+  for (const auto& effect : under->GetComponentsInChildren<ParticalInstance>()) count += effect->IsActiveAndEnabled();
+  return count;
+}
+
+/// The tasks made since the count began that are still alive.
+int LiveTasks() {
+  const std::map<std::string, int> alive = LiveObjects::CountByClass();
+  const auto tasks = alive.find("dravik::Task");
+  return tasks == alive.end() ? 0 : tasks->second;
+}
+
+/// The hall's rebuild (1), every entry with its countdown and six with their loops, against filling its list with the
+/// same entries and nothing in them (0). The "_grown" counters are what 100 rebuilds leave beyond one: live effects,
+/// the entries' running countdowns, and task objects alive.
+void SummonHallRebuild(benchmark::State& state) {
+  LogIn();
+  PluginMM::hero_summon->ShowSummonListPanel();
+  const auto hall = ClientDriver::WaitForPanel<HeroSummonListPanel>();
+  ClientDriver::RunFor(0.5);
+  SharedArray<Ref<PackGetHero::HeroPool>>& hero_pools = PluginMM::hero_summon->model->SummonPoolList;
+  SharedArray<Ref<PackGetEquip::EquipPool>>& equip_pools = PluginMM::equip_summon->model->SummonPoolList;
+  const auto kept_hero_pools = hero_pools;
+  const auto kept_equip_pools = equip_pools;
+  hero_pools = CountingPools();
+  equip_pools = SharedArray<Ref<PackGetEquip::EquipPool>>::Make();
+  const Weak<List> list = hall->FindChild<List>("activity_list");
+  const bool whole = state.range(0) == 1;
+  const auto rebuild = [&] {
+    if (whole) {
+      hall->UpdateSummonInfo();
+    } else {
+      list->UpdateItems(HeroSummonListPanel::Entries(true),
+                        Action<Weak<SceneObject>, Ref<HeroSummonListPanel::PoolEntity>>([](auto, auto) {}));
+    }
+  };
+  LiveObjects::StartCounting();
+  rebuild();
+  ClientDriver::Step();
+  // The entries' countdowns, each a task of the hall under its pool's name.
+  const auto countdowns = [&] {
+    int running = 0;
+    for (int i = 0; i < kHallEntries; ++i) running += hall->IsTaskRuning(Format("update_item_{0}", kFirstCopy + i));
+    return running;
+  };
+  const int effects = LiveEffects(list->sceneObject());
+  const int tasks = LiveTasks();
+  const int counting = countdowns();
+  for (int i = 0; i < 100; ++i) rebuild();
+  ClientDriver::Step();
+  state.counters["entries"] = list->ItemCount();
+  state.counters["effects"] = effects;
+  state.counters["effects_grown"] = LiveEffects(list->sceneObject()) - effects;
+  state.counters["countdowns"] = counting;
+  state.counters["countdowns_grown"] = countdowns() - counting;
+  state.counters["tasks_grown"] = LiveTasks() - tasks;
+  {
+    const AllocationCounter allocations(state);
+    for (auto _ : state) rebuild();
+  }
+  hero_pools = kept_hero_pools;
+  equip_pools = kept_equip_pools;
+  hall->UpdateSummonInfo();
+  hall->Hide();
+  ClientDriver::RunFor(0.5);
+}
+BENCHMARK(SummonHallRebuild)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+/// Ten heroes that the roster holds, each turned into its fragments, the fourth-quality ones with seeds.
+Ref<PackGetHero::M2C_GET_HERO_TEN_HERO> OwnedTen() {
+  constexpr std::array<int32_t, 10> kOwned{10101, 10202, 10102, 10103, 10203, 10104, 10105, 10201, 10102, 10101};
+  constexpr int32_t kFragment = 21010601;
+  return Make<PackGetHero::M2C_GET_HERO_TEN_HERO>([&](auto& r) {
+    auto& heros = r.result.Ensure();
+    for (const int32_t hero_id : kOwned) {
+      heros.push_back(Make<PackGetHero::GetOneHero>([&](auto& h) {
+        h.hero_id = hero_id;
+        h.hero_star_level = 1;
+        h.is_get_hero = 0;
+        h.add_piece_num = 0;
+        h.ch_hero_id = 0;
+        h.fight_capacity = 1200;
+        h.add_equip_id = kFragment;
+        h.add_equip_num = 20;
+        h.add_hero_seed = DB::HeroBaseMap[hero_id]->quality >= 4 ? 5 : 0;
+      }));
+    }
+    r.pool_id = 1;
+  });
+}
+
+/// The fixed-step frames from a ten-draw of owned heroes to its result list, tapped (1) or not (0). A tap at every
+/// frame where one counts is a tap at every card, since no card of an owned hero takes the speed back.
+void SummonRevealFrames(benchmark::State& state) {
+  LogIn();
+  const bool taps = state.range(0) == 1;
+  int frames = 0;
+  for (auto _ : state) {
+    frames = 0;
+    PluginMM::hero_summon->OnSummonTenHero(OwnedTen());
+    const auto shown = [] {
+      const Ref<HeroSummonResultListPanel>& list = HeroSummonResultListPanel::_summon_result_panel;
+      return list && list->Visible();
+    };
+    while (!shown()) {
+      const auto cards = UIManager::FindPanel<HeroSummmonFanpaiPanel>();
+      if (taps && cards && cards->CanSpeedUp()) cards->TrySpeedUp();
+      ClientDriver::Step();
+      if (++frames > 10'000) throw Error("The result list never came");
+    }
+    state.PauseTiming();
+    const Ref<HeroSummonResultListPanel> list = HeroSummonResultListPanel::_summon_result_panel;
+    ClientDriver::WaitUntil("the results' get button",
+                            [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
+    ClientDriver::Tap(list->FindChild("btn_get"));
+    ClientDriver::WaitUntil("home", [&] { return !list->IsShow(); });
+    ClientDriver::RunFor(1);
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(SummonRevealFrames)->Arg(1)->Arg(0)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dravik

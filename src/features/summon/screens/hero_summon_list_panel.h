@@ -29,6 +29,9 @@ class HeroSummonListPanel : public MyPanel2 {
   /// mixed in by `order_id`.
   static Array<Ref<PoolEntity>> Entries(bool with_equip);
 
+  /// Fills the list anew, at every change of the pools, their free draws or the equipment.
+  void UpdateSummonInfo();
+
   /// Once the player opened the seed shop from here, its red dot stays off until the game restarts.
   static inline bool SHOWN_SEED_RED = false;
 
@@ -37,7 +40,6 @@ class HeroSummonListPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
 
-  void UpdateSummonInfo();
   void UpdateSeed();
   void OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntity> entity);
   void StartCountdown(const std::string& task, Weak<Text> text, int32_t expire_time, std::string lang_id,
