@@ -206,5 +206,27 @@ TEST_F(SummonPayments, TheTenDrawBadgeAndTheRatesRoundAsShown) {
   EXPECT_EQ(SummonShareText(0, 0), "0");
 }
 
+// A store-review build asks in its own words, and charges a mixed ten-draw's whole price in diamonds.
+TEST_F(SummonPayments, TheReviewBuildAsksInItsOwnWordsForTheWholePrice) {
+  Pool pool;
+  SummonPayment::Held held = Holding(0, 0, 2000);
+  held.review = true;
+  const SummonPayment one = SummonPayment::One(pool.record, pool.row, held);
+  EXPECT_EQ(one.step, Step::AskDiamonds);
+  EXPECT_EQ(one.text, Format("你将消费魔石{0}/{1}购买金币2000，额外附赠一次召唤，是否确认购买？", 100, 2000));
+  EXPECT_EQ(one.right, 1900);
+
+  held.equip1 = 4;
+  held.equip2 = 3;
+  const SummonPayment mixed = SummonPayment::Ten(pool.record, pool.row, held);
+  EXPECT_EQ(mixed.step, Step::AskDiamonds);
+  EXPECT_EQ(mixed.text, Format("你将消费魔石{0}/{1}购买金币20000，额外附赠一次召唤，是否确认购买？", 1000, 2000));
+  EXPECT_EQ(mixed.right, 1000);
+  EXPECT_EQ(mixed.equip_time, 0);
+  EXPECT_EQ(mixed.equip2_times, 0);
+  held.diamonds = 999;
+  EXPECT_EQ(SummonPayment::Ten(pool.record, pool.row, held).step, Step::Mall);
+}
+
 }  // namespace
 }  // namespace dravik
