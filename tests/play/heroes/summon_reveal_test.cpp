@@ -5,8 +5,10 @@
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
 #include "data/entity/equip.h"
+#include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/package_control.h"
 #include "features/summon/equip_summon_control.h"
@@ -212,6 +214,48 @@ TEST_F(SummonRevealPlay, AStampOutsideItsCardEndsTheStampAndLetsTheWindowClose) 
     RunFor(0.5);
     EXPECT_FALSE(stamp->IsShow()) << index;
   }
+}
+
+/// Heroes from elsewhere, such as the college's award: without one of quality 4 or more no card turns and the list
+/// opens at once; with some, only those turn, and the list shows every hero by quality, the best first.
+TEST_F(SummonRevealPlay, HeroesFromElsewhereTurnOnlyTheRareOnesAndListByQuality) {
+  EnterWithPools();
+  const auto heroes = [](std::initializer_list<int32_t> ids) {
+    auto list = SharedArray<Ref<PackGetHero::GetOneHero>>::Make();
+    for (const int32_t id : ids) list->push_back(Hero(id, 0, 0));
+    return list;
+  };
+  const auto quality = [](const Ref<PackGetHero::GetOneHero>& hero) { return DB::HeroBaseMap[hero->hero_id]->quality; };
+
+  PluginMM::hero_summon->OnSummonSeveralHero(heroes({kCommonHero, 10201, 10102}));
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  // The skip panel's fade takes 0.4 s; a turned card takes over two.
+  bool turned = false;
+  EXPECT_TRUE(RunUntil([&] {
+    const Weak<SceneObject> card =
+        cards->IsShow() && cards->sceneObject() ? cards->FindChild("one_hero", false, false) : nullptr;
+    turned = turned || (card && card->IsActiveSelf());
+    const auto& shown = HeroSummonResultListPanel::_summon_result_panel;
+    return shown && shown->Visible();
+  }, 1.5));
+  EXPECT_FALSE(turned);
+  auto list = HeroSummonResultListPanel::_summon_result_panel;
+  WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  Tap("btn_get");
+  WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });
+
+  const auto mixed = heroes({kCommonHero, kRareHero, 10201, kDuplicateHero});
+  PluginMM::hero_summon->OnSummonSeveralHero(mixed);
+  WaitUntil("a rare card", [&] {
+    const Weak<SceneObject> card =
+        cards->IsShow() && cards->sceneObject() ? cards->FindChild("one_hero", false, false) : nullptr;
+    return card && card->IsActiveSelf();
+  });
+  list = SkipToList<HeroSummonResultListPanel>();
+  Array<int32_t> order;
+  for (const auto& hero : *mixed) order.push_back(quality(hero));
+  EXPECT_EQ(order, (Array<int32_t>{5, 4, 3, 1}));
+  EXPECT_EQ(list->FindChild<List>("herolist")->ItemCount(), 4);
 }
 
 }  // namespace
