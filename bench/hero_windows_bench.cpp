@@ -9,6 +9,7 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/roster/hero_panel.h"
+#include "features/lineup/zhenrong_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "sandbox/player/client_driver.h"
 
@@ -18,6 +19,26 @@ namespace {
 using sandbox::ClientDriver;
 
 constexpr int kBagEntries = 500;
+constexpr int kTeams = 10;
+
+/// Ten teams of five, of the roster's heroes 1 to 50, which the roster looks each hero up in.
+void GiveTeams() {
+  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
+  lineups->zhenrongData->clearZhenrong();
+  for (int32_t id = 1; id <= kTeams; ++id) {
+    const auto team = New<ZhenRongDetail>();
+    team->id = id;
+    team->sort_id = 1;
+    team->heroList = Array<Ref<ZhenRongHeroInfo>>();
+    for (int i = 0; i < 5; ++i) {
+      const auto& position = team->heroList->emplace_back(New<ZhenRongHeroInfo>());
+      position->hero_index = i;
+      position->ch_hero = PluginMM::hero->model->GetHeroinfo((id - 1) * 5 + i + 1);
+    }
+    team->items = Array<Ref<ZhenrongJuanzhouInfo>>();
+    lineups->zhenrongData->addOneZhenrong(team);
+  }
+}
 
 void LogIn() {
   static const bool done = [] {
@@ -40,10 +61,11 @@ void LogIn() {
   (void)done;
 }
 
-/// A whole rebuild of the roster's grid, per hero; the row list builds only the rows in view.
+/// A whole rebuild of the roster's grid, per hero, with ten teams; the row list builds only the rows in view.
 void HeroRosterRebuild(benchmark::State& state) {
   LogIn();
   GiveRoster(static_cast<int>(state.range(0)));
+  GiveTeams();
   PluginMM::hero->ShowMain();
   const Ref<HeroPanel> roster = PluginMM::hero->m_heropanel;
   ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });

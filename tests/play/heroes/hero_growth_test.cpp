@@ -9,6 +9,7 @@
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
+#include "features/hero/card/hero_up_star_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_utils.h"
@@ -38,6 +39,7 @@ constexpr int32_t kBrann = 1;   // Level 1 of quality 3, below his breakthrough.
 constexpr int32_t kTamsin = 6;  // Quality 1, waiting at a breakthrough at level 10, with its seed.
 constexpr int32_t kGrowthFruit = 21010115;
 constexpr int32_t kSeed = 21010344;
+constexpr int32_t kStarFruit = 21010114;
 
 /// The corners of the mesh that a graphic draws now.
 std::vector<Vector3> Corners(Graphic& graphic) {
@@ -242,6 +244,23 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   const DrawnText level(*light, "level");
   EXPECT_EQ(level.text, Lang::GetString("common_lv", 1));
   EXPECT_TRUE(level.on_screen) << "the card shows a drawing from before, the level before the breakthrough";
+}
+
+// No window of the roster sends a star-up; the model's request still reaches its result window.
+TEST_F(HeroGrowthTest, AStarUpPaysItsFruitAndPlaysItsResultOnTheHeroBeforeAndAfter) {
+  ReachHome();
+  WaitUntil("the roster", [] { return heroes()->GetHeroinfo(kBrann) != nullptr; });
+  const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
+  const int32_t star = brann->ch_info->star_level;
+  const int64_t fruit = Held(kStarFruit);
+  heroes()->SendUpStar(brann);
+  const Ref<HeroUpStarPanel> result = WaitForPanel<HeroUpStarPanel>();
+  EXPECT_EQ(brann->ch_info->star_level, star + 1);
+  EXPECT_LT(Held(kStarFruit), fruit);
+  EXPECT_EQ(result->now_info->ch_info->star_level, star + 1);
+  EXPECT_EQ(result->old_info->ch_info->star_level, star);
+  sandbox.game.ForEachSession(
+      [&](sandbox::Session& session) { EXPECT_EQ(sandbox::AccountOf(session).CountOf(kStarFruit), Held(kStarFruit)); });
 }
 
 TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {

@@ -217,7 +217,8 @@ void HeroPanel::UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info) {
     mygui_ext::SetData(go, info);
     mygui_ext::SetActive(go, "icon_new", info->is_new);
     const std::string flag = Format("HeroPanel/{0}", go->name);
-    if (PluginMM::hero->model->HaveUpSkillRedFlag(info)) {
+    // `HeroModel::HaveUpSkillRedFlag`, on the team place that the list's rebuild has just looked up.
+    if (info->in_zhenrong_pos >= 1 && info->haveSkillUpRedFlag()) {
       AddFlag(flag, -10, -6);
     } else {
       RemoveFlag(flag);

@@ -2,11 +2,9 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/defs/equip_defs.h"
-#include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
@@ -80,8 +78,15 @@ void WaitForBackgroundFiles(const Array<std::string>& paths) {
   Panels::WaitUntil("the background download", [&] { return !missing(); }, 60);
 }
 
+/// The skill reset's feature closed: no reset button.
 PANEL_ROW(HeroSkillUpPanel) {
   PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 12));
+  return FindOne<HeroSkillUpPanel>();
+}
+PANEL_ROW(HeroSkillUpPanel_Reset) {
+  const Ref<HeroInfo> hero = Hero(1, 10101, 12);
+  OpenEveryFeature();
+  PluginMM::hero->ShowSkillUpPanel(hero);
   return FindOne<HeroSkillUpPanel>();
 }
 
@@ -127,24 +132,10 @@ PANEL_ROW(HeroStarSignTipPanel) { return HeroStarSignTipPanel::ShowTip(nullptr, 
 /// From a stage's sign, without a hero.
 PANEL_ROW(HeroStarSignTipPanel_NoHero) { return HeroStarSignTipPanel::ShowTip(nullptr, 3, 1, nullptr); }
 
-/// Every feature open, as the sandbox has them: the book's two pages among them.
-void OpenBookFeatures() {
-  using namespace PackOpenFunc;
-  OpcodeMap::DispatchProbuf(ToInt(M2C_OPENFUNC_BASE_INFO::kOpcode), Make<M2C_OPENFUNC_BASE_INFO>([](auto& r) {
-    Array<Ref<OpenFuncInfo>> features;
-    for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
-      features.push_back(Make<OpenFuncInfo>([&](auto& feature) {
-        feature.open_func_id = id;
-        feature.condition = 0;
-      }));
-    }
-    r.arr_open_func = features;
-  }));
-}
-
+/// The book's pictures, every feature open as the sandbox has them: the book's two pages among them.
 void SampleBook() {
   EnsureRole();
-  OpenBookFeatures();
+  OpenEveryFeature();
   using namespace PackCollectPicture;
   const auto picture = [](int32_t id, int32_t add_attrs, std::initializer_list<std::pair<int32_t, int32_t>> heroes) {
     return Make<picture_item_info>([&](auto& p) {

@@ -199,6 +199,15 @@ PANEL_ROW(HeroInfoPanel_Breakthrough) { return InfoPanel(6, HeroInfoPanel::Panel
 /// Oren, of quality 4 above level 40, is shown the breakthrough before its level.
 PANEL_ROW(HeroInfoPanel_EarlyBreakthrough) { return InfoPanel(7, HeroInfoPanel::Panel_type_tupo); }
 
+/// Every feature open, and Brann past the star signs' level: the star-sign and split buttons too, which the rows
+/// above leave out with their features closed.
+PANEL_ROW(HeroInfoPanel_EveryFeature) {
+  SampleRoster();
+  OpenEveryFeature();
+  PluginMM::hero->model->GetHeroinfo(1)->ch_info->level = 40;
+  return InfoPanel(1, HeroInfoPanel::Panel_type_Info);
+}
+
 /// The college's cards: Brann feeds, and Oren is shown his breakthrough before its level.
 Ref<IPanel> UpPanel(int32_t ch_hero_id, bool show_tupo) {
   SampleRoster();
