@@ -246,6 +246,32 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   EXPECT_TRUE(level.on_screen) << "the card shows a drawing from before, the level before the breakthrough";
 }
 
+TEST_F(HeroGrowthTest, ModeSwitchesAndRedrawsKeepTheCardViewsAndTheLiveEffects) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  LiveObjects::StartCounting();
+  const auto counts = [&] {
+    const auto alive = LiveObjects::CountByClass();
+    const auto effects = alive.find("dravik::ParticalInstance");
+    return std::pair{card->CardViewCount(), effects == alive.end() ? 0 : effects->second};
+  };
+  TapOnCard(card, "btn_switch_tupo");
+  RunFor(1);  // Both passes of the switch, 400 ms apart.
+  const auto first = counts();
+  EXPECT_LE(first.first, 3) << "the centred card and a neighbour on each side";
+  // The switch's two passes, between the growth modes and back, as the college's cards switch.
+  for (int i = 0; i < 10; ++i) {
+    card->panel_type = i % 2 ? HeroInfoPanel::Panel_type_tupo : HeroInfoPanel::Panel_type_up;
+    card->updateview();
+    card->updateview();
+    Step();
+  }
+  RunFor(0.5);
+  EXPECT_EQ(counts(), first) << "after the switches";
+  for (int i = 0; i < 20; ++i) card->GetCurLogic()->updateview(false);
+  RunFor(0.5);
+  EXPECT_EQ(counts(), first);
+}
+
 // No window of the roster sends a star-up; the model's request still reaches its result window.
 TEST_F(HeroGrowthTest, AStarUpPaysItsFruitAndPlaysItsResultOnTheHeroBeforeAndAfter) {
   ReachHome();

@@ -70,14 +70,25 @@ void HeroGrowthCard::OnShow() {
   updateHeroitem();
 }
 
+void HeroGrowthCard::Retire() {
+  _retired = true;
+  ReleaseTupoGlow();
+}
+
 void HeroGrowthCard::OnHide() {
   ReleaseCardEffect();
+  ReleaseTupoGlow();
   if (m_holdableComp) m_holdableComp->OnStateChange.Remove(this, &HeroGrowthCard::onUpbtnHoldChange);
 }
 
 void HeroGrowthCard::ReleaseCardEffect() {
   if (_effect) BaseMM::partical->ReleaseInstance(_effect);
   _effect = nullptr;
+}
+
+void HeroGrowthCard::ReleaseTupoGlow() {
+  if (_tupo_glow) BaseMM::partical->ReleaseInstance(_tupo_glow);
+  _tupo_glow = nullptr;
 }
 
 int32_t HeroGrowthCard::BuildingLevel() const { return Buildinfo ? Buildinfo->buildings_level.value_or(0) : 0; }

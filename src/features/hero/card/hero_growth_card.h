@@ -35,8 +35,9 @@ class HeroGrowthCard : public ChilditemLogic {
   void updateview(bool ani) { updateHeroitem(); }
   void netresp(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
   void OnPackageUpdate();
-  /// Its node went to another card of a list: it hears nothing more.
-  void Retire() { _retired = true; }
+  /// Its node went to another card of a list: it hears nothing more, and lets its glow go, which the node's next card
+  /// starts again.
+  void Retire();
 
   Ref<HeroInfo> m_heroinfo;
   Weak<MyPanel2> parent;
@@ -115,6 +116,8 @@ class HeroGrowthCard : public ChilditemLogic {
   Routine _hideeffect();
   void stoptask();
   void ReleaseCardEffect();
+  /// The breakthrough area's glow on the next step, started at each of its draws.
+  void ReleaseTupoGlow();
 
   Weak<SceneObject> m_operboxGo;
   Weak<SceneObject> m_upboxGo;

@@ -65,8 +65,7 @@ void HeroGrowthCard::updateTupoInfo(const Weak<SceneObject>& tupogo, const Ref<H
   const int32_t quality = hero->base_info()->quality;
   const auto display = [&](int32_t level) { return HeroUtils::GetUpDisplayLevel(level, quality); };
   const Weak<SceneObject> levelbox = mygui_ext::FindChild(tupogo, "tupolevelbox", false, false);
-  if (_tupo_glow) BaseMM::partical->ReleaseInstance(_tupo_glow);
-  _tupo_glow = nullptr;
+  ReleaseTupoGlow();
   if (_college_card) {
     mygui_ext::SetText(tupogo, "lv_info/info1/value", Format("{0}/{1}", hero->hero_level(), row->tupo_level));
     mygui_ext::SetText(tupogo, "lv_info/info2/value", Format("{0}/{1}", hero->hero_level(), row->next_tupo_level));
