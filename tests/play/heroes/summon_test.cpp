@@ -378,5 +378,26 @@ TEST_F(SummonPlay, TheElementAdvertsGoOpensItsPoolsScreen) {
   EXPECT_TRUE(advert->IsShow());
 }
 
+// Declined once, the advert's draw gives way to the one-draw for the rest of the run.
+TEST_F(SummonPlay, ADeclinedAdvertLeavesTheOneDrawForTheRestOfTheRun) {
+  EnterWithPools();
+  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
+  const auto screen = OpenTheFirstPoolsScreen();
+  RunFor(1.1);
+  Tap("button_one");
+  TakeTheDrawAndLeave(screen);
+  RunFor(0.6);
+  Tap("activity_list_item_1");
+  WaitUntil("the advert's draw",
+            [&] { return screen->Visible() && screen->FindChild("button_ads")->IsActiveInHierarchy(); });
+  RunFor(1.1);
+  Tap("button_ads");
+  Tap("btn_no");
+  WaitUntil("the one-draw", [&] { return screen->FindChild("button_one")->IsActiveInHierarchy(); });
+  EXPECT_FALSE(screen->FindChild("button_ads")->IsActiveInHierarchy());
+  EXPECT_FALSE(HeroSummonPanel::WantViewAds);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_VIEW_AD>().empty());
+}
+
 }  // namespace
 }  // namespace dravik
