@@ -4,6 +4,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/store/summon.h"
@@ -23,6 +24,7 @@
 #include "features/summon/screens/yuansu_ads_panel.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
@@ -397,6 +399,29 @@ TEST_F(SummonPlay, ADeclinedAdvertLeavesTheOneDrawForTheRestOfTheRun) {
   EXPECT_FALSE(screen->FindChild("button_ads")->IsActiveInHierarchy());
   EXPECT_FALSE(HeroSummonPanel::WantViewAds);
   EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_VIEW_AD>().empty());
+}
+
+// On the home without the town, whose screen is the campaign's map, the free draw plays its cards and lists its hero.
+TEST_F(SummonPlay, AFreeDrawOnTheHomeWithoutTheTownPlaysItsCardsAndListsItsHero) {
+  constexpr int32_t kHomeWithoutTown = 10002;
+  EnterWithPools();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town",
+            [] { return PluginMM::scene->model->SceneID == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded(); });
+  RunFor(1);
+  PluginMM::hero_summon->ShowSummonListPanel();
+  WaitForPanel<HeroSummonListPanel>();
+  RunFor(0.6);
+  Tap("activity_list_item_1");
+  const auto screen = WaitForPanel<HeroSummonPanel>();
+  WaitUntil("the screen", [&] { return screen->Visible(); });
+  RunFor(1.1);
+  Tap("button_one");
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the cards", [&] { return cards->Visible() && cards->CanSpeedUp(); });
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back()->is_free, 1);
+  TakeTheDrawAndLeave(screen);
+  EXPECT_EQ(PluginMM::scene->model->SceneID, kHomeWithoutTown);
 }
 
 }  // namespace
