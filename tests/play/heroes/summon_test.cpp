@@ -18,6 +18,7 @@
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
+#include "features/summon/screens/hero_summon_active_logic.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
@@ -422,6 +423,22 @@ TEST_F(SummonPlay, AFreeDrawOnTheHomeWithoutTheTownPlaysItsCardsAndListsItsHero)
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back()->is_free, 1);
   TakeTheDrawAndLeave(screen);
   EXPECT_EQ(PluginMM::scene->model->SceneID, kHomeWithoutTown);
+}
+
+// The month's hero's banner counts down to the first of the next month, and in December to the first of January.
+TEST_F(SummonPlay, TheMonthsHeroBannerOfDecemberCountsDownToTheFirstOfJanuary) {
+  EnterWithPools();
+  constexpr int64_t kMidDecember = 1'797'336'000'000;  // 15 December 2026, 12:00 UTC.
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), kMidDecember, 0);
+  Step();
+  ASSERT_EQ(TimeUtils::GetServerTimeAsDateTime().Month(), 12);
+  const auto banners = HeroSummonActiveLogic::Banners();
+  const auto month = banners.Find([](const auto& banner) { return banner->sort_id == 4; });
+  ASSERT_TRUE(month);
+  EXPECT_EQ(month->end_time, TimeUtils::GetServerTimeSecByDateTime(DateTime(2027, 1, 1)));
+  const auto row = DB::HeroPoolMonthHerosList.Find([](const auto& r) { return r->month_num == 12; });
+  ASSERT_TRUE(row);
+  EXPECT_EQ(month->hero_id, row->hero_id);
 }
 
 }  // namespace
