@@ -11,6 +11,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/package_control.h"
+#include "features/equip/equip_tip_panel.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
@@ -127,6 +128,12 @@ TEST_F(SummonRevealPlay, AForgeTenDrawGivesTenPiecesMarksTheFirstOfEachNewIdAndS
     EXPECT_EQ(is_new, before[id] == 0 && !marked.contains(id)) << "card " << i << " of " << id;
     if (is_new) marked.insert(id);
   }
+  // A card's tap opens the tip of its piece.
+  WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  Tap(cards->GetItem(0));
+  const auto tip = WaitForPanel<EquipTipPanel>();
+  PressBack();
+  WaitUntil("the tip to close", [&] { return !tip->IsShow(); });
   Tap("btn_get");
   const auto stamp = WaitForPanel<HeroSummonStampResultPanel>();
   EXPECT_EQ(stamp->StampId, kForgeCard);
