@@ -3,15 +3,19 @@
 // the equipment screen's draws and refusals.
 
 #include "battle/control/fight_control.h"
+#include "core/config/builder_config.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_tip_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/reveal/summon_bg_panels.h"
@@ -263,6 +267,30 @@ TEST_F(SummonRevealPlay, HeroesFromElsewhereTurnOnlyTheRareOnesAndListByQuality)
   for (const auto& hero : *mixed) order.push_back(quality(hero));
   EXPECT_EQ(order, (Array<int32_t>{5, 4, 3, 1}));
   EXPECT_EQ(list->FindChild<List>("herolist")->ItemCount(), 4);
+}
+
+/// A store-review build asks for an equipment draw's diamonds in its own words, and a mixed ten-draw whole in diamonds.
+TEST_F(SummonRevealPlay, TheReviewBuildAsksForAnEquipmentDrawsDiamondsInItsOwnWords) {
+  EnterWithPools();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.TakeItem(kForgeTicket, account.CountOf(kForgeTicket) - 4);
+    change.Send();
+  });
+  RunFor(0.3);
+  ASSERT_EQ(Held(kForgeTicket), 4);
+  const std::string kept = BuilderConfig::ly_id;
+  BuilderConfig::ly_id = "100";
+  OpenForge();
+  const int64_t diamonds = PluginMM::character->model->Character->gold;
+  const auto& pool = *DB::EquipPoolMap[kForge];
+  Tap("button_ten");
+  WaitForNode("btn_yes");
+  EXPECT_EQ(TextOf("intro"), Format("你将消费魔石{0}/{1}购买金币20000，额外附赠一次召唤，是否确认购买？",
+                                    pool.gold_num_for_10, diamonds));
+  Tap("btn_no");
+  BuilderConfig::ly_id = kept;
 }
 
 }  // namespace
