@@ -29,21 +29,25 @@ Array<Ref<HeroInfo>> Roster(int count) {
   return heroes;
 }
 
-/// The roster sorted by the college's order, then every hero's warning, as the picker draws them. "allocs" counts
-/// what one comparison allocates.
+/// The roster sorted by the college's order, then every hero's warning, as the picker draws them. A function of its
+/// own, so that a profiler can count one pass.
+[[gnu::noinline]] void OrderAndWarn(Array<Ref<HeroInfo>> heroes, int64_t& comparisons) {
+  heroes.Sort([&](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
+    ++comparisons;
+    return CollegeControl::SortSelect(a, b);
+  });
+  for (const Ref<HeroInfo>& hero : heroes) benchmark::DoNotOptimize(CollegeControl::GetSelectWarnText(hero));
+}
+
+/// One pass of `OrderAndWarn` an iteration. "allocs" counts what one comparison allocates.
 void CollegeSelect(benchmark::State& state) {
   HomeClient();
   const int count = static_cast<int>(state.range(0));
   const Array<Ref<HeroInfo>> roster = Roster(count);
+  // The rows that a hero keeps once looked up, as a roster's heroes have them.
+  for (const Ref<HeroInfo>& hero : roster) benchmark::DoNotOptimize(CollegeControl::GetSelectWarnText(hero));
   int64_t comparisons = 0;
-  for (auto _ : state) {
-    Array<Ref<HeroInfo>> heroes = roster;
-    heroes.Sort([&](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
-      ++comparisons;
-      return CollegeControl::SortSelect(a, b);
-    });
-    for (const Ref<HeroInfo>& hero : heroes) benchmark::DoNotOptimize(CollegeControl::GetSelectWarnText(hero));
-  }
+  for (auto _ : state) OrderAndWarn(roster, comparisons);
   state.counters["comparisons"] = static_cast<double>(comparisons) / static_cast<double>(state.iterations());
   {
     // Each hero against the next, apart from the timed loop, whose copies and warnings allocate.

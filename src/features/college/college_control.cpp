@@ -102,15 +102,22 @@ void CollegeControl::ShowTrain(const Ref<BuildingsPositionDetail>& buildinfo) {
 }
 
 // A hero at its cap is one with the cap's warning, told by its level rather than by the warning's text, which a
-// comparison would make anew each time.
+// comparison would make anew each time; each hero's rows are looked up once a comparison.
 bool CollegeControl::SortSelect(const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) {
-  const bool a_capped = HeroUtils::IsMaxLevel(a);
-  const bool b_capped = HeroUtils::IsMaxLevel(b);
-  if (a_capped != b_capped) return b_capped;
-  const int32_t a_quality = a->base_info()->quality;
-  const int32_t b_quality = b->base_info()->quality;
-  if (a_quality != b_quality) return a_quality > b_quality;
-  return a->ch_info->fight_capacity > b->ch_info->fight_capacity;
+  struct Key {
+    bool capped;
+    int32_t quality;
+    int32_t power;
+  };
+  const auto key = [](const Ref<HeroInfo>& hero) {
+    const Ref<entity::HeroBase> base = hero->base_info();
+    return Key{hero->ch_info->level >= base->qualityinfo()->max_level, base->quality, hero->ch_info->fight_capacity};
+  };
+  const Key first = key(a);
+  const Key second = key(b);
+  if (first.capped != second.capped) return second.capped;
+  if (first.quality != second.quality) return first.quality > second.quality;
+  return first.power > second.power;
 }
 
 std::string CollegeControl::GetSelectWarnText(const Ref<HeroInfo>& hero) {
