@@ -1,5 +1,6 @@
 #include "features/hero/hero_model.h"
 
+#include "core/app/base_app.h"
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
@@ -322,8 +323,11 @@ std::pair<Ref<HeroInfo>, Ref<HeroInfo>> HeroModel::MergeHero(const Ref<HeroDetai
 void HeroModel::OnRestart() {
   herodic.clear();
   heroList.clear();
-  // The totals were the last player's: they count the empty roster until the next list arrives.
+  // Another player's stars and claimed milestones would light or hide this player's star rewards until their lists
+  // came; a reconnection keeps the same player's.
+  if (BaseApp::restart_type == RestartType::Reconnect) return;
   updateTotalStar();
+  got_award_list.clear();
 }
 
 }  // namespace dravik

@@ -2,6 +2,7 @@
 
 #include "data/db/tables/hero.h"
 
+#include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
@@ -81,11 +82,20 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   const auto& team = PluginMM::zhenrong->model->zhenrongData->zhenrongList[0];
   EXPECT_EQ(team->heroList[0]->ch_hero, model->GetHeroinfo(kBrann));
 
-  // A restart forgets the roster and the totals counted from it, which the next player's list counts again.
+  // A reconnection keeps the player's totals and claimed milestones until the list comes again; another player's
+  // login starts from none.
+  model->got_award_list = {10};
+  BaseApp::restart_type = RestartType::Reconnect;
   model->OnRestart();
   EXPECT_TRUE(model->heroList.empty());
+  EXPECT_EQ(model->total_star, 5 + 2 + 3);
+  EXPECT_EQ(model->got_award_list.size(), 1);
+  BaseApp::restart_type = RestartType::ChangeAccount;
+  model->OnRestart();
   EXPECT_EQ(model->HaveHeroNum, 0);
   EXPECT_EQ(model->total_star, 0);
+  EXPECT_TRUE(model->got_award_list.empty());
+  BaseApp::restart_type = RestartType::None;
 }
 
 TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes) {
