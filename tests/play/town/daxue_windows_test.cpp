@@ -2,6 +2,8 @@
 // their actions, the order of heroes and its shortfalls, the claim of a research and the upgrade.
 
 #include "core/module/base_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
@@ -9,6 +11,8 @@
 #include "features/alchemy/alchemy_control.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
 #include "features/hero/hero_control.h"
@@ -21,6 +25,7 @@
 #include "sandbox/server/game/account.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -37,6 +42,8 @@ constexpr int32_t kKaelCharter = 21013001;  // Researchable in the fresh town, t
 
 constexpr int32_t kKael = 11301;
 constexpr int32_t kCourse = 21010107;
+constexpr int32_t kMainStage = 111010;
+constexpr int32_t kStageScene = 310001;
 
 std::string RowButton(int32_t equip_id, std::string_view button) {
   return Format("item_{0}/btnlist/{1}", equip_id, button);
@@ -229,6 +236,22 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   EXPECT_EQ(back->build_position_id, kDaxue);
   EXPECT_EQ(back->building_lianjin_id, Recipe(kKaelCharter)->id);
   EXPECT_TRUE(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().empty());
+
+  // Off to a stage from the sources, and back: the university and its order open again, and the sources over them.
+  PluginMM::mainCity->SaveLeaveStatus();
+  sources->Hide();
+  UIManager::HidePanel<DaxueCreatePanel>();
+  UIManager::HidePanel<DaxueMainPanel>();
+  RunFor(0.5);
+  PluginMM::scene->model->LastSceneID = kStageScene;
+  PluginMM::tollgate->model->prefight_tollgateid = kMainStage;
+  PluginMM::mainCity->ShowLastBehaviorPanel();
+  const auto university = WaitForPanel<DaxueMainPanel>();
+  const auto order = WaitForPanel<DaxueCreatePanel>();
+  EXPECT_EQ(*university->alchemy_info->position_id, kDaxue);
+  EXPECT_EQ(*order->alchemy_info->position_id, kDaxue);
+  EXPECT_EQ(order->data->id, Recipe(kKaelCharter)->id);
+  WaitUntil("the sources again", [&] { return sources->IsShow() && sources->NeedItemid == kCourse; });
 }
 
 // A click right after a hold is taken for the hold's own release, and ignored; the tutorial counts it all the same.
