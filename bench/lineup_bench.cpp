@@ -1,8 +1,12 @@
 #include "bench/support/allocations.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
@@ -11,6 +15,7 @@
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_select_hero_logic.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 
 namespace dravik {
@@ -138,11 +143,33 @@ BENCHMARK(HeroPickerRebuild)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
 namespace dravik {
 namespace {
 
+/// The pieces' feature open, so that each empty place looks through the pieces that its team does not wear.
+void OpenPieces() {
+  static const bool done = [] {
+    if (!PluginMM::character) PluginMM::character = New<CharacterControl>();
+    if (!PluginMM::character->model->Character) PluginMM::character->model->Character = New<entity::Character>();
+    if (!PluginMM::funopen) {
+      PluginMM::funopen = New<FuncOpenControl>();
+      PluginMM::funopen->model->OnAppInit();
+    }
+    OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_BASE_INFO::kOpcode),
+                              Make<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>([](auto& r) {
+      r.arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([](auto& feature) {
+        feature.open_func_id = OpenFuncDefs::ID_ZHENRONG_EQUIP;
+        feature.condition = 0;
+      }));
+    }));
+    return true;
+  }();
+  (void)done;
+}
+
 /// The slots' red flags of ten teams' items, as the editor draws them after a bag update, over a bag of that many
 /// pieces.
 void TeamItemsAfterBagUpdate(benchmark::State& state) {
   SetUpTables();
-  if (!PluginMM::funopen) PluginMM::funopen = New<FuncOpenControl>();
+  OpenPieces();
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG_EQUIP)) return state.SkipWithError("pieces closed");
   Array<Ref<HeroInfo>> heroes;
   for (int i = 1; i <= 50; ++i) heroes.push_back(NewHero(i));
   Array<Ref<ZhenRongDetail>> teams;
@@ -165,6 +192,11 @@ void TeamItemsAfterBagUpdate(benchmark::State& state) {
     for (const auto& team : teams) view->updateTeamRedFlags(team);
   }
   state.SetComplexityN(state.range(0));
+  int flags = 0;
+  for (const auto& team : teams) {
+    for (const auto& position : team->heroList) flags += position->equips[0]->redflag ? 1 : 0;
+  }
+  state.counters["empty_places_with_a_fit"] = flags;
 }
 BENCHMARK(TeamItemsAfterBagUpdate)->Arg(200)->Arg(400)->Complexity(benchmark::oN);
 
