@@ -47,6 +47,7 @@ namespace {
 using namespace PackShop;
 
 constexpr int32_t kSummonScroll = 21010021;
+constexpr int32_t kPotion = 21011504;
 /// Two quick taps on one button are one.
 constexpr double kTapWait = 0.5;
 
@@ -224,16 +225,27 @@ TEST_F(ShopWindowTest, APlusOnlyEntryWithoutThePlusCardOffersTheMonthCardPage) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_BUY>().empty());
 }
 
-TEST_F(ShopWindowTest, TheEnergyTipBuysAPotionAndDrinksIt) {
+TEST_F(ShopWindowTest, TheEnergyTipDrinksTheBagsPotionThenBuysAnotherAndDrinksIt) {
   EnterGame();
   WaitUntil("the shops", [] { return !PluginMM::shop->model->GetShopInfo(1)->items->empty(); });
+  const auto potions = [] { return PluginMM::package->model->GetItemNum(kPotion); };
+  WaitUntil("the new player's potion", [&] { return potions() == 1; });
   const int32_t vit = role()->vit;
   Tap("energy_item");
   const auto panel = WaitForPanel<VitTipPanel>();
+  RunFor(kTapWait);
+  EXPECT_EQ(Text(panel, "btn_use_item/tips"), Lang::GetString("moneybar_tip15", "gold8", 1));
+  Tap(panel->FindChild("btn_use_item"));
+  WaitUntil("the bag's potion", [&] { return role()->vit == vit + 60 && potions() == 0; });
+  WaitUntil("none left",
+            [&] { return Text(panel, "btn_use_item/tips") == Lang::GetString("moneybar_tip15", "red2", 0); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_SHOP_BUY>().empty());
+
+  RunFor(kTapWait);
   Tap(panel->FindChild("btn_buy"));
   WaitForPanel<CommonMessagePanel>();
   Tap("btn1");
-  WaitUntil("the energy", [&] { return role()->vit == vit + 60; });
+  WaitUntil("the energy", [&] { return role()->vit == vit + 120; });
   const auto buys = sandbox.game.Requests<C2M_SHOP_BUY>();
   ASSERT_EQ(buys.size(), 1);
   EXPECT_EQ(buys[0]->shop_type, 1U);
