@@ -36,6 +36,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -277,6 +278,25 @@ TEST_F(GiftOffers, ClosingTheSummonOffersActivityTakesItsIconAway) {
   WaitUntil("the icon gone", [] { return FindNode("summonss") == nullptr; });
   EXPECT_FALSE(PluginMM::activity_open->model->IsActivityOpen(1, 60));
   EXPECT_TRUE(FindNode("equipss"));
+}
+
+// The day's free pack dots the shop's gift tab; its tap takes it at once, with no question, and the dot goes.
+TEST_F(GiftOffers, TheFreePackDotsTheGiftTabAndIsTakenAtOnce) {
+  static constexpr int kFreeGift = 301;
+  static constexpr int kFruit = 21010115;  // Five of them in the pack.
+  const auto dotted = [] { return UILogic::HasFlag("ShopPanel/menulist/menu_gift"); };
+  WaitUntil("the dot", dotted);
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_gift"));
+  const int64_t fruit = Items(kFruit);
+  Tap(WaitForNode(Format("giftitem{0}/btn_buy", kFreeGift)));
+  WaitUntil("the pack", [&] { return Items(kFruit) == fruit + 5; });
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>());
+  WaitUntil("the count", [] { return Gift(kFreeGift)->have_buy_num == 1; });
+  EXPECT_FALSE(dotted());
+  EXPECT_TRUE(sdk->payments.empty());
 }
 
 // A gold pack that the server finds too dear is refused with its error's text, and no count changes.
