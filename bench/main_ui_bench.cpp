@@ -6,7 +6,6 @@
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_panel.h"
-#include "net/status/connecting_tips_panel.h"
 #include "sandbox/player/client_driver.h"
 
 namespace dravik {
@@ -42,15 +41,11 @@ int LiveCount() {
 void MainUiReshow(benchmark::State& state) {
   LogIn();
   for (int i = 0; i < 10; ++i) Show(i % 2 ? kTown : kTownAndTeam);
-  // The reports that home sends at login have no answer: five seconds on, whatever the bench is doing then, the
-  // connection's keep-alive pings and the connecting tips show. Build their window once before counting, as the
-  // reshows' own windows are, or the count takes it for growth. The scene hides it at each frame that owes nothing.
-  ClientDriver::WaitUntil("the connecting tips", [] {
-    ConnectingTipsPanel::ShowConnectingPanel(true);
-    const auto tips = FindOne<ConnectingTipsPanel>();
-    return tips && tips->Visible();
-  });
-  ConnectingTipsPanel::ShowConnectingPanel(false);
+  // While the server owes an answer the connecting tips show, and a window built in the middle of the count would
+  // pass for growth. Home's unanswered reports once left the keep-alive owing one about five seconds after login, and
+  // the tips came then; they no longer do, and the scene hides the tips at each frame that owes nothing. So the count
+  // starts once that moment has passed, with the tips' window built if it came.
+  ClientDriver::RunFor(6);
   LiveObjects::StartCounting();
   int growth = 0;
   for (auto _ : state) {
