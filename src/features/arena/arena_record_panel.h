@@ -12,6 +12,8 @@ struct BuildingsPositionDetail;
 class ArenaRecordPanel : public MyPanel2 {
  public:
   ArenaRecordPanel();
+  /// The watch tower's way in. Null while the window has no layout: a tip says that it is coming.
+  static Ref<ArenaRecordPanel> ShowPanel(Ref<PackBuildings::BuildingsPositionDetail> building_info);
 
   /// Set before each show.
   Ref<PackBuildings::BuildingsPositionDetail> building_info;

@@ -357,9 +357,7 @@ void MainCityControl::ShowAddResSpeedPanel(const Detail& build_info) {
   CityBuildingResSpeedPanel::ShowFuncPanel(build_info);
 }
 
-void MainCityControl::ShowArenaPanel(const Detail& building_info) {
-  ShowOne<ArenaRecordPanel>()->building_info = building_info;
-}
+void MainCityControl::ShowArenaPanel(const Detail& building_info) { ArenaRecordPanel::ShowPanel(building_info); }
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {
   const auto open_window = [&] {

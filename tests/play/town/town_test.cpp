@@ -3,6 +3,7 @@
 #include "sandbox/server/town.h"
 
 #include "battle/scenery/screen_handlers.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/entity/character.h"
@@ -27,11 +28,13 @@
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/town_work.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/events/event_data.h"
 
@@ -283,6 +286,15 @@ TEST_F(Town, TheMarketsBubbleCollectsItsSilverAndTheBarCountsUpToIt) {
     const Weak<SceneObject> node = FindNode(bubble);
     return !node || !node->IsActiveInHierarchy();
   });
+}
+
+/// The watch tower's button leads to the arena's record, which has no window yet: it says so, rather than showing a
+/// window without a layout.
+TEST_F(Town, TheWatchTowersButtonSaysItsRecordIsComing) {
+  EnterTown();
+  TapInTown(8);
+  Tap("btn_func");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("func_open_tip2"); });
 }
 
 TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {
