@@ -1,6 +1,7 @@
 -- A choice gift: choose one of its items and how many gifts to open, then confirm on the summary.
+-- "select" marks a cell that can be chosen; the chosen one is framed.
 local function choice(name)
-  return node(name, { size = 170, part("item_box", { name = "itembox", at = "center", tap = false }), image("select", "check", { at = "top_right", size = 44 }) })
+  return node(name, { size = 170, part("item_box", { name = "itembox", at = "center", tap = false }), image("select", "check_box", { at = "top_right", size = 44 }) })
 end
 local function ten(name, label) return button(name, label, { style = "blue", w = 150, h = 96 }) end
 

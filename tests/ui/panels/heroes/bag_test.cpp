@@ -147,6 +147,12 @@ PANEL_ROW(GiftEquipListPanel) {
   })});
 }
 PANEL_ROW(GiftEquipSelectPanel) { return GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, 5)); }
+PANEL_ROW(GiftEquipSelectPanel_Chosen) {
+  const auto panel = GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, 5));
+  Panels::WaitUntilShown(panel);
+  panel->FindChild<List>("select_box/itemlist")->GetItem(1)->GetComponent<Toggle>()->Set(true, true);
+  return panel;
+}
 PANEL_ROW(GiftEquipSelectPanel_Summary) {
   const auto panel = GiftEquipSelectPanel::ShowPanel(Held(23, 21010501, 311, 5));
   Panels::WaitUntilShown(panel);
