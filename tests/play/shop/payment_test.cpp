@@ -10,6 +10,9 @@
 #include "data/entity/character.h"
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/gift/gift_control.h"
 #include "features/hero/hero_control.h"
 #include "features/role/character_control.h"
 #include "features/shop/charge/charge_control.h"
@@ -21,6 +24,8 @@
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -102,6 +107,38 @@ TEST_F(PaymentTest, TheStoresPageSellsAGoldPackByItsTapAndDropsItsBadge) {
   EXPECT_EQ(sdk->payments[0].size(), 4);
   WaitUntil("the badge gone", [] { return !mygui_ext::FindChild(FindNode("charge_item3"), "beishu")->IsActiveSelf(); });
   EXPECT_EQ(TextOf("charge_item3/awardbox/Text"), Lang::GetString("charge_tip2", "10%"));
+}
+
+// The store page's loyal pack, bought nine times by a new player: the tenth purchase fills its bar, whose reward takes
+// ten purchases off the count and gives its item.
+TEST_F(PaymentTest, TheTenthPurchaseOfTheLoyalPackFillsItsBarAndItsRewardStartsItAgain) {
+  constexpr int32_t kLoyalPack = 155;
+  constexpr int32_t kReward = 21010345;
+  ReachHome();
+  WaitUntil("the gift counts", [] { return PluginMM::gift->model->giftdataget; });
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_charge"));
+  const Weak<SceneObject> site = WaitForNode("rechagre_site");
+  const auto bar = [&] { return mygui_ext::GetText(mygui_ext::FindChild(site, "porgress_bar/percent")); };
+  WaitUntil("nine of ten", [&] { return bar() == "9/10"; });
+  Tap(mygui_ext::FindChild(site, "btn_total_reward"));
+  const auto condition = WaitForPanel<CommonTipPanel>();
+  EXPECT_EQ(condition->text, Lang::GetString("shop_item_tip9"));
+  condition->Hide();
+  RunFor(0.5);
+  Tap(mygui_ext::FindChild(site, "btn_total_reward_pay"));
+  WaitUntil("ten of ten", [&] { return bar() == "10/10"; });
+  ASSERT_EQ(sdk->payments.size(), 1);
+  EXPECT_EQ(sdk->payments[0][2], Value(Format("sort_id:3|param:{0}|unique_key:{1}|param2:", kLoyalPack, Key())));
+
+  const int64_t rewards = PluginMM::package->model->GetItemNum(kReward);
+  RunFor(0.5);
+  Tap(mygui_ext::FindChild(site, "btn_total_reward"));
+  WaitUntil("the reward", [&] { return PluginMM::package->model->GetItemNum(kReward) == rewards + 1; });
+  WaitUntil("a new count", [&] { return bar() == "0/10"; });
+  EXPECT_EQ(PluginMM::gift->model->GetGiftInfo(kLoyalPack)->have_buy_total, 0);
 }
 
 TEST_F(PaymentTest, ACountOfAProductTheTableLacksIsReportedAndTheOthersStillCount) {
