@@ -126,61 +126,79 @@ int LiveTasks() {
   return tasks == alive.end() ? 0 : tasks->second;
 }
 
-/// The hall's rebuild (1), every entry with its countdown and six with their loops, against filling its list with the
-/// same entries and nothing in them (0). The "_grown" counters are what 100 rebuilds leave beyond one: live effects,
-/// the entries' running countdowns, and task objects alive.
-void SummonHallRebuild(benchmark::State& state) {
-  LogIn();
-  PluginMM::hero_summon->ShowSummonListPanel();
-  const auto hall = ClientDriver::WaitForPanel<HeroSummonListPanel>();
-  ClientDriver::RunFor(0.5);
-  SharedArray<Ref<PackGetHero::HeroPool>>& hero_pools = PluginMM::hero_summon->model->SummonPoolList;
-  SharedArray<Ref<PackGetEquip::EquipPool>>& equip_pools = PluginMM::equip_summon->model->SummonPoolList;
-  const auto kept_hero_pools = hero_pools;
-  const auto kept_equip_pools = equip_pools;
-  hero_pools = CountingPools();
-  equip_pools = SharedArray<Ref<PackGetEquip::EquipPool>>::Make();
-  const Weak<List> list = hall->FindChild<List>("activity_list");
-  const bool whole = state.range(0) == 1;
-  const auto rebuild = [&] {
-    if (whole) {
-      hall->UpdateSummonInfo();
-    } else {
-      list->UpdateItems(HeroSummonListPanel::Entries(true),
-                        Action<Weak<SceneObject>, Ref<HeroSummonListPanel::PoolEntity>>([](auto, auto) {}));
-    }
-  };
-  LiveObjects::StartCounting();
-  rebuild();
-  ClientDriver::Step();
-  // The entries' countdowns, each a task of the hall under its pool's name.
-  const auto countdowns = [&] {
+/// The hall, shown with eight counting entries in place of the pools; `Leave` puts the pools back and closes it.
+class CountingHall {
+ public:
+  CountingHall() {
+    LogIn();
+    PluginMM::hero_summon->ShowSummonListPanel();
+    hall = ClientDriver::WaitForPanel<HeroSummonListPanel>();
+    ClientDriver::RunFor(0.5);
+    _hero_pools = std::exchange(PluginMM::hero_summon->model->SummonPoolList, CountingPools());
+    _equip_pools =
+        std::exchange(PluginMM::equip_summon->model->SummonPoolList, SharedArray<Ref<PackGetEquip::EquipPool>>::Make());
+    list = hall->FindChild<List>("activity_list");
+  }
+  ~CountingHall() {
+    PluginMM::hero_summon->model->SummonPoolList = _hero_pools;
+    PluginMM::equip_summon->model->SummonPoolList = _equip_pools;
+    hall->UpdateSummonInfo();
+    hall->Hide();
+    ClientDriver::RunFor(0.5);
+  }
+  /// The hall's own rebuild, or a fill of its list with the same entries and nothing in them.
+  void Rebuild(bool whole) const {
+    if (whole) return hall->UpdateSummonInfo();
+    list->UpdateItems(HeroSummonListPanel::Entries(true),
+                      Action<Weak<SceneObject>, Ref<HeroSummonListPanel::PoolEntity>>([](auto, auto) {}));
+  }
+  /// The entries' countdowns that run, each a task of the hall under its pool's name.
+  int Countdowns() const {
     int running = 0;
     for (int i = 0; i < kHallEntries; ++i) running += hall->IsTaskRuning(Format("update_item_{0}", kFirstCopy + i));
     return running;
-  };
-  const int effects = LiveEffects(list->sceneObject());
-  const int tasks = LiveTasks();
-  const int counting = countdowns();
-  for (int i = 0; i < 100; ++i) rebuild();
-  ClientDriver::Step();
-  state.counters["entries"] = list->ItemCount();
-  state.counters["effects"] = effects;
-  state.counters["effects_grown"] = LiveEffects(list->sceneObject()) - effects;
-  state.counters["countdowns"] = counting;
-  state.counters["countdowns_grown"] = countdowns() - counting;
-  state.counters["tasks_grown"] = LiveTasks() - tasks;
-  {
-    const AllocationCounter allocations(state);
-    for (auto _ : state) rebuild();
   }
-  hero_pools = kept_hero_pools;
-  equip_pools = kept_equip_pools;
-  hall->UpdateSummonInfo();
-  hall->Hide();
-  ClientDriver::RunFor(0.5);
+
+  Ref<HeroSummonListPanel> hall;
+  Weak<List> list;
+
+ private:
+  SharedArray<Ref<PackGetHero::HeroPool>> _hero_pools;
+  SharedArray<Ref<PackGetEquip::EquipPool>> _equip_pools;
+};
+
+/// The hall's rebuild (1), every entry with its countdown and six with their loops, against filling its list with the
+/// same entries and nothing in them (0).
+void SummonHallRebuild(benchmark::State& state) {
+  const CountingHall hall;
+  const bool whole = state.range(0) == 1;
+  const AllocationCounter allocations(state);
+  for (auto _ : state) hall.Rebuild(whole);
 }
 BENCHMARK(SummonHallRebuild)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+/// What 100 rebuilds of the hall leave beyond one ("_grown"): live effects, running countdowns and task objects alive.
+/// Apart from the timing, since the count of objects slows every one that is made, for the rest of the run.
+void SummonHallLeftovers(benchmark::State& state) {
+  const CountingHall hall;
+  for (auto _ : state) {
+    LiveObjects::StartCounting();
+    hall.Rebuild(true);
+    ClientDriver::Step();
+    const int effects = LiveEffects(hall.list->sceneObject());
+    const int tasks = LiveTasks();
+    const int counting = hall.Countdowns();
+    for (int i = 0; i < 100; ++i) hall.Rebuild(true);
+    ClientDriver::Step();
+    state.counters["entries"] = hall.list->ItemCount();
+    state.counters["effects"] = effects;
+    state.counters["effects_grown"] = LiveEffects(hall.list->sceneObject()) - effects;
+    state.counters["countdowns"] = counting;
+    state.counters["countdowns_grown"] = hall.Countdowns() - counting;
+    state.counters["tasks_grown"] = LiveTasks() - tasks;
+  }
+}
+BENCHMARK(SummonHallLeftovers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Ten heroes that the roster holds, each turned into its fragments, the fourth-quality ones with seeds.
 Ref<PackGetHero::M2C_GET_HERO_TEN_HERO> OwnedTen() {
