@@ -29,6 +29,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "sandbox/server/game/town_work.h"
 #include "tests/play/play.h"
 #include "tests/support/test.h"
@@ -154,6 +155,37 @@ TEST_F(Town, AHeldMarketLightsUpWithItsTargetsUntilTheMoveEnds) {
   EXPECT_TRUE(PluginMM::mainCity->NeedHandleHoldEvent());
   EXPECT_EQ(shader_of(12), "Scene/Solid");
   EXPECT_EQ(shader_of(13), "Scene/Solid");
+}
+
+/// A held market, moved by a tap on the vault: the two trade places on the server, and each flashes where it lands.
+TEST_F(Town, AHeldMarketMovesToTheTappedVaultAndBothFlash) {
+  constexpr int kMarket = 12;
+  constexpr int kVault = 13;
+  constexpr int32_t kMoveEndEffect = 404107;
+  EnterTown();
+  sandbox.game.RecordRequests();
+  HoldInTown(kMarket);
+  WaitUntil("the move mode", [] { return !PluginMM::mainCity->NeedHandleHoldEvent(); });
+  // The move panel lies over the town and hands its taps on: the tap goes through it, where the vault stands.
+  PluginMM::mainCity->CameraMoveTo(kVault);
+  RunFor(1.5);
+  Click(Vector2(Camera::Main()->WorldToScreenPoint(Model(kVault)->GetComponent<BoxCollider>()->WorldBounds().center)));
+  const MainCityModel& town = *PluginMM::mainCity->model;
+  WaitUntil("the move", [&] { return town.BuildingDict.at(kVault)->buildings_base_id == 21; });
+  EXPECT_EQ(town.BuildingDict.at(kMarket)->buildings_base_id, 22);
+  const auto moves = sandbox.game.Requests<PackBuildings::C2M_BUILDINGS_POSITION_MOVE>();
+  ASSERT_EQ(moves.size(), 1);
+  EXPECT_EQ(moves[0]->from_position_id, kMarket);
+  EXPECT_EQ(moves[0]->to_position_id, kVault);
+  const auto flashes = [&] {
+    int count = 0;
+    for (const auto& effect : Scene::FindComponents<ParticalInstance>()) {
+      count += effect->res_id == kMoveEndEffect && !effect->IsExpire();
+    }
+    return count;
+  };
+  WaitUntil("both flashes", [&] { return flashes() == 2; }, 5);
+  EXPECT_TRUE(PluginMM::mainCity->NeedHandleHoldEvent()) << "the move mode ends";
 }
 
 /// A move cancelled by its button or by the back key leaves the town's taps as they were: the empty plot opens its
