@@ -2,6 +2,7 @@
 
 #include "battle/dialogs/fail_tips_panel.h"
 #include "battle/dialogs/fight_pvp_enter_panel.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/tollgate.h"
@@ -16,6 +17,7 @@
 #include "sandbox/server/game/account.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
+#include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -194,6 +196,26 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   EXPECT_EQ(state.pass_tollgate_id, 111010);
   EXPECT_EQ(state.achieves, (Array<int32_t>{111010}));
   EXPECT_EQ(state.tollgate_id, 0);
+}
+
+// A battle takes its stage's energy as it is entered, and the energy shown follows; an entry without enough is refused
+// with its error, and no battle is set up.
+TEST_F(Campaign, AnEntryTakesTheStagesEnergyAndOneWithoutEnoughIsRefused) {
+  EnterGame();
+  const int32_t cost = DB::TollgateBaseMap[111010]->vit;
+  ASSERT_GT(cost, 0);
+  const auto set_energy = [&](int32_t vit) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { sandbox::AccountOf(session).character->vit = vit; });
+  };
+  set_energy(cost - 1);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == "You do not have the energy for that stage."; });
+  EXPECT_EQ(SandboxState().tollgate_id, 0);
+
+  set_energy(cost + 1);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  EXPECT_EQ(PluginMM::character->model->Character->vit, 1);
 }
 
 TEST_F(Campaign, AChestsProgressComesBeforeItsAnswerSoThatTheNextStageIsCurrent) {

@@ -32,6 +32,8 @@ constexpr int32_t kLeft = 4;
 constexpr int32_t kReviveItem = 21011811;
 constexpr int32_t kSweepTicket = 21011704;
 constexpr int kPositions = 5;
+/// The sandbox's error of an entry without the stage's energy, whose text is in the client's error table.
+constexpr int32_t kTooLittleEnergy = 4431;
 
 using Stage = Ref<entity::TollgateBase>;
 
@@ -238,9 +240,13 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   return true;
 }
 
+/// A battle takes the stage's energy as it is entered, as a sweep does; without enough, the entry is refused.
 HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   const Stage stage = StageOf(request->tollgate_id);
   if (!stage) return;
+  AccountChange change(session, AccountOf(session));
+  if (!change.AddMoney("vit", -int64_t{stage->vit})) return SendCommonError(session, kTooLittleEnergy);
+  change.Send();
   Campaign& campaign = session.State<Campaign>();
   campaign.tollgate_id = stage->id;
   campaign.zhenrong_id = request->zhenrong_id;
