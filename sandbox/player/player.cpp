@@ -121,8 +121,12 @@ Player::Outcome Player::PlayBattle() {
 }
 
 void Player::ActUntil(std::string_view what, const std::function<bool()>& goal) {
-  const double give_up = HostClock::RealTime() + kPatience;
-  while (!goal() && HostClock::RealTime() < give_up) Act();
+  double give_up = HostClock::RealTime() + kPatience;
+  while (!goal() && HostClock::RealTime() < give_up) {
+    Act();
+    // Energy comes a point at a time, minutes apart: a wait that the game asks for is no sign of being stuck.
+    if (road.waits_for_energy()) give_up = HostClock::RealTime() + kPatience;
+  }
   if (!goal()) ClientDriver::WaitUntil(Format("{0} ({1})", what, DescribeGame()), goal, 0);
 }
 

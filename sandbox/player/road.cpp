@@ -5,6 +5,8 @@
 #include "data/db/db.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -15,6 +17,11 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_utils.h"
+#include "features/shop/vit_tip_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
@@ -152,10 +159,29 @@ bool Road::TapInTop(std::string_view name) {
   return true;
 }
 
+bool Road::TakeEnergy() {
+  const Ref<entity::Character>& role = PluginMM::character->model->Character;
+  const int32_t need = DB::TollgateBaseMap.HasKey(_entered) ? DB::TollgateBaseMap[_entered]->vit : 0;
+  _waits_for_energy = false;
+  if (!role || role->vit >= need) return TapInTop("btn_exit");
+  if (PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion) > 0) return TapInTop("btn_use_item");
+  const Ref<entity::ShopEquipBasic> potion = PluginMM::shop->model->GetShopItemInfoById(1, 1);
+  if (potion && ShopUtils::CanBuy(*potion) && role->gold >= ShopUtils::getNeedMoney(*potion, 1)) {
+    _buys_energy = true;
+    return TapInTop("btn_buy");
+  }
+  // The window counts down to the next point, and redraws as it comes.
+  _waits_for_energy = true;
+  return true;
+}
+
 bool Road::Act() {
   if (!PluginMM::tollgate) return false;
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
   if (!top) return AtHome();
+  if (Is<VitTipPanel>(top)) return TakeEnergy();
+  if (Is<CommonMessagePanel>(top) && std::exchange(_buys_energy, false)) return TapInTop("btn1");
+  _waits_for_energy = false;
   if (Is<TollgatePassOKPanel>(top)) return TapInTop("btn_next");
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");

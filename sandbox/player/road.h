@@ -8,7 +8,9 @@ namespace dravik::sandbox {
 /// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
 /// fight button, then the battle's rating and rewards, which lead home and to the map again. On the way it takes a
 /// duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the current one
-/// opens nothing, or lies on an island that stays closed, such as one above the player's level.
+/// opens nothing, or lies on an island that stays closed, such as one above the player's level. Short of a stage's
+/// energy, it drinks a potion from the bag or buys one, and when neither is left it waits for the points that come with
+/// time.
 class Road {
  public:
   /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
@@ -16,6 +18,8 @@ class Road {
 
   /// The stage that the road has entered last, or 0.
   int32_t stage() const { return _entered; }
+  /// The energy window is open with nothing to drink or buy: the game asks the player to wait for the energy.
+  bool waits_for_energy() const { return _waits_for_energy; }
 
  private:
   /// The window on top is the map.
@@ -26,6 +30,8 @@ class Road {
   bool TapInTop(std::string_view name);
   /// The stage to fight: the current one, or the line's last once every one is passed.
   static int32_t NextStage();
+  /// In the energy window, opened by the fight button of a stage that takes more energy than the player holds.
+  bool TakeEnergy();
 
   int32_t _tapped_stage = 0;
   /// Taps of the current stage that opened nothing.
@@ -35,6 +41,9 @@ class Road {
   /// The stage to replay while the current one opens nothing.
   int32_t _replay = 0;
   int32_t _entered = 0;
+  bool _waits_for_energy = false;
+  /// The energy window's purchase asks to be confirmed.
+  bool _buys_energy = false;
 };
 
 }  // namespace dravik::sandbox

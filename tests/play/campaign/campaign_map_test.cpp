@@ -10,6 +10,8 @@
 #include "data/defs/mode_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/bag/rune/rune_panels.h"
 #include "features/bag/rune_control.h"
 #include "features/campaign/map/map_motion.h"
@@ -27,6 +29,10 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/shop_messages.h"
+#include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
@@ -83,6 +89,16 @@ class CampaignMap : public PlayTest {
     return false;
   }
   static Vector2 PicturePosition() { return View()._bg->AnchoredPosition(); }
+  /// Takes the energy potions that a new player holds out of the bag, so that there is none to drink.
+  void DrinkNoPotion() {
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      while (change.TakeItem(VitTipPanel::kBigPotion, 1)) {
+      }
+      change.Send();
+    });
+    WaitUntil("no potion", [] { return PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion) == 0; });
+  }
   static void ReturnFromChapterEnd();
   /// From the first island's path: the first stage's entry, its line-up, a won battle, its rating and rewards, and
   /// back on the map.
@@ -303,6 +319,39 @@ TEST_F(CampaignMap, TheUnattendedPlayerTapsAwayATipOverTheTopWindow) {
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
   EXPECT_FALSE(tip->IsShow());
+}
+
+/// Short of the stage's energy, the line-up's fight button opens the energy window, where the unattended player buys a
+/// potion, confirms, and goes on to the battle, which takes its energy.
+TEST_F(CampaignMap, TheUnattendedPlayerBuysEnergyForAStageThatTakesMoreThanItHolds) {
+  OpenMap();
+  static constexpr int32_t kHeld = 2;
+  DrinkNoPotion();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->vit = kHeld; });
+  PluginMM::character->model->Character->vit = kHeld;
+  sandbox.game.RecordRequests();
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size(), 1);
+  const int32_t potion = DB::EquipBaseDic[VitTipPanel::kBigPotion]->function_value1;
+  EXPECT_EQ(PluginMM::character->model->Character->vit, kHeld + potion - DB::TollgateBaseMap[111010]->vit);
+}
+
+/// With no potion to drink and no gold to buy one, the unattended player waits in the energy window for the point that
+/// comes with time, minutes of it, and then fights.
+TEST_F(CampaignMap, TheUnattendedPlayerWaitsForEnergyWhenItCannotBuyAny) {
+  OpenMap();
+  DrinkNoPotion();
+  const int32_t cost = DB::TollgateBaseMap[111010]->vit;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountOf(session).character->vit = cost - 1;
+    sandbox::AccountOf(session).character->gold = 0;
+  });
+  PluginMM::character->model->Character->vit = cost - 1;
+  PluginMM::character->model->Character->gold = 0;
+  sandbox.game.RecordRequests();
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_TRUE(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().empty());
+  EXPECT_EQ(PluginMM::character->model->Character->vit, 0);
 }
 
 /// A stage's chest that a stray tap opened, not yet to be claimed, is closed by the unattended player on its way to
