@@ -87,6 +87,21 @@ class SummonPlay : public PlayTest {
     WaitUntil("the hall", [&] { return !screen->IsShow(); });
   }
 
+  /// The first pool's screen, opened again once its free draw is spent, with the advert's draw in the one-draw's place.
+  Ref<HeroSummonPanel> OpenTheFirstPoolWithItsAdvert() {
+    WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
+    const auto screen = OpenTheFirstPoolsScreen();
+    RunFor(1.1);
+    Tap("button_one");
+    // Out to the hall and in again.
+    TakeTheDrawAndLeave(screen);
+    RunFor(0.6);
+    Tap("activity_list_item_1");
+    WaitUntil("the advert's draw",
+              [&] { return screen->Visible() && screen->FindChild("button_ads")->IsActiveInHierarchy(); });
+    return screen;
+  }
+
   Ref<M2C_GET_HERO_TEN_HERO> Ten(const SummonPayment& plan, int32_t pool_id) {
     Ref<M2C_GET_HERO_TEN_HERO> got;
     model()->EventSummonTenHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_TEN_HERO> reply) { got = reply; }));
@@ -169,17 +184,7 @@ int OpenBoxes(const std::string& text) {
 // the screen then shows the cards.
 TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt) {
   EnterWithPools();
-  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
-  const auto screen = OpenTheFirstPoolsScreen();
-  RunFor(1.1);
-  Tap("button_one");
-  // Out to the hall and in again.
-  TakeTheDrawAndLeave(screen);
-  RunFor(0.6);
-  Tap("activity_list_item_1");
-  WaitUntil("the screen again", [&] { return screen->Visible(); });
-
-  WaitUntil("the advert's draw", [&] { return screen->FindChild("button_ads")->IsActiveInHierarchy(); });
+  const auto screen = OpenTheFirstPoolWithItsAdvert();
   RunFor(1.1);
   Tap("button_ads");
   Tap("btn1");
@@ -384,15 +389,7 @@ TEST_F(SummonPlay, TheElementAdvertsGoOpensItsPoolsScreen) {
 // Declined once, the advert's draw gives way to the one-draw for the rest of the run.
 TEST_F(SummonPlay, ADeclinedAdvertLeavesTheOneDrawForTheRestOfTheRun) {
   EnterWithPools();
-  WaitUntil("the advert ready", [] { return PluginMM::mainCity->CanPlayAds(AdsViewType::summon); });
-  const auto screen = OpenTheFirstPoolsScreen();
-  RunFor(1.1);
-  Tap("button_one");
-  TakeTheDrawAndLeave(screen);
-  RunFor(0.6);
-  Tap("activity_list_item_1");
-  WaitUntil("the advert's draw",
-            [&] { return screen->Visible() && screen->FindChild("button_ads")->IsActiveInHierarchy(); });
+  const auto screen = OpenTheFirstPoolWithItsAdvert();
   RunFor(1.1);
   Tap("button_ads");
   Tap("btn_no");
