@@ -1,5 +1,6 @@
 #include "data/db/tables/gift.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_messages.h"
@@ -13,7 +14,9 @@
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice_control.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -208,6 +211,26 @@ PANEL_ROW(ActiveGiftCalenderPanel) {
   Panels::WaitUntilShown(panel);
   panel->Draw(SampleOffers());
   return panel;
+}
+
+// A tap on a day reads the server's date, by which the calendar is drawn, not the device's: with the server three days
+// off the device, the device's today is a past or a coming day of the calendar.
+TEST_F(Panels, ActiveGiftCalenderPanel_ADaysTapReadsTheServersDate) {
+  constexpr int64_t kThreeDaysMs = 3LL * 24 * kHour * 1000;
+  // The sandbox keeps the device's time until then.
+  const DateTime device = TimeUtils::GetServerTimeAsDateTime().Date();
+  ASSERT_EQ(device, DateTime::UtcNow().Date());
+  const bool ahead = device.Day() <= 20;  // Both days in one month.
+  TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(),
+                           TimeUtils::GetServerTimeMs() + (ahead ? kThreeDaysMs : -kThreeDaysMs), 0);
+  Step(2);
+  const auto panel = New<ActiveGiftCalenderPanel>(7);
+  panel->Show();
+  WaitUntilShown(panel);
+  panel->Draw(SampleOffers());
+  Step(2);
+  Tap(panel->FindChild(Format("calendar_info/{0}-{1:D2}-{2:D2}", device.Year(), device.Month(), device.Day())));
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString(ahead ? "gift_buy_end" : "gift_buy_notstart"));
 }
 
 /// The gift tab: the tab's packs and the day's picks, the free pack bought, the gold pack buyable.
