@@ -1,8 +1,10 @@
 -- The first charge: its featured hero with name, quality and skills, the reward's tip and one button that follows
--- the first-purchase status, with the offer's time left.
+-- the first-purchase status, with the offer's time left;
+-- the hero's loop plays on "effect", beside the face.
 return dialog { title = "$first_charge_title", close = "btn_exit",
   column("hero_info", { gap = 12,
-    node("npc", { size = { 780, 600 }, picture("img", "draw_10101", { fill = true }) }),
+    node("npc", { size = { 780, 600 }, picture("img", "draw_10101", { fill = true,
+      node("effect", { at = "top_right", pos = { -70, -80 }, size = 10 }) }) }),
     row("name_info", { gap = 12, row("namebox", { gap = 12,
       image("quality", "icon_quaility2_1", { size = { 66, 44 } }),
       text("name", "", { font = "title", outline = true }) }) }),

@@ -1,5 +1,6 @@
 -- The hero offer: the heroes to choose from, the chosen one's card, name, skill, stars and description, the price
--- with its discount, and the offer's time left.
+-- with its discount, and the offer's time left;
+-- the hero's loop plays on "effect", beside the face.
 local hero = image("hero", "common2/hero_head1", { size = 130,
   picture("icon", { fill = 14 }),
   image("icon_pz", "icon_quaility2_1", { at = "top_left", size = { 56, 38 }, active = false }),
@@ -10,7 +11,8 @@ return dialog { title = "$charge_hero_title", close = "btn_exit",
   node("hero_list", { size = { 780, 170 },
     node("scroll_rect_info", { fill = true, list("content", { horizontal = true, select = true, w = 760, h = 160, gap = 16, hero }) }) }),
   node("hero_info", { size = { 780, 780 }, tap = true, with = { component "EmptyImage" },
-    picture("img", "draw_10101", { at = "top", size = { 600, 600 }, with = { plays(clip("card_in", { tracks = {
+    picture("img", "draw_10101", { at = "top", size = { 600, 600 },
+      node("effect", { at = "top_right", pos = { -70, -80 }, size = 10 }), with = { plays(clip("card_in", { tracks = {
       { path = "", property = "scale.x", keys = { { 0, 0.9 }, { 0.25, 1 } } },
       { path = "", property = "scale.y", keys = { { 0, 0.9 }, { 0.25, 1 } } } } })) } }),
     row("name_info", { at = "top_left", pos = { 20, -20 }, row("namebox", { gap = 10,

@@ -1,7 +1,9 @@
--- The summon offer: its featured hero with skill, stars and description, the price with its discount, the time left.
+-- The summon offer: its featured hero with skill, stars and description, the price with its discount, the time left;
+-- the hero's loop plays on "effect", beside the face.
 return dialog { title = "$summon_ss_title", close = "btn_exit",
   column("hero_info", { gap = 12,
-    picture("img", "draw_10105", { size = { 780, 560 } }),
+    picture("img", "draw_10105", { size = { 780, 560 },
+      node("effect", { at = "top_right", pos = { -70, -80 }, size = 10 }) }),
     row("name_info", { gap = 12, row("namebox", { gap = 12,
       image("quality", "icon_quaility2_1", { size = { 66, 44 } }),
       text("name", "", { font = "title", outline = true }) }) }),

@@ -310,10 +310,7 @@ void ChargeHeroSPanel::UpdateHero(bool from_change) {
   const Weak<SceneObject> skill = mygui_ext::FindChild(info, "skill_icon/skillbox_new");
   PrefabUtils::UpdateMainSkillbox(skill, hero);
   mygui_ext::SetData(skill, hero);
-  BaseMM::partical->ClearEffect(img->transform());
-  if (offer && offer->effect_id > 0) {
-    BaseMM::partical->PlayLoopEffect(offer->effect_id, img->transform(), {}, _info ? _info->canvas : nullptr);
-  }
+  GiftOffer::PlayHeroLoop(img, offer ? offer->effect_id : 0, _info ? _info->canvas : nullptr);
   mygui_ext::SetText(info, "desc_text/Text", offer ? offer->desc : "");
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();

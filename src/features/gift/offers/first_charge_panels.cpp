@@ -101,10 +101,7 @@ void FirstChargePanel2::UpdateUI() {
   const Weak<SceneObject> leader = mygui_ext::FindChild(info, "skill_icon/leader_skill_icon");
   mygui_ext::SetActive(leader, base->isLeader());
   if (base->isLeader()) mygui_ext::SetData(mygui_ext::FindChild(leader, "skill_icon"), _hero);
-  if (effect_id > 0) {
-    BaseMM::partical->PlayLoopEffect(effect_id, mygui_ext::FindChild(info, "npc/img")->transform(), {},
-                                     _info ? _info->canvas : nullptr);
-  }
+  GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "npc/img"), effect_id, _info ? _info->canvas : nullptr);
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_FIRST_CHARGE_TIP, FindChild("tips")->transform());
   SetActive("btn_recharge", false);
   SetActive("btn_reward", true);
@@ -213,11 +210,8 @@ void SummonSSPanel::UpdateUI() {
   DrawHero(*this, hero);
   const Weak<SceneObject> info = FindChild("hero_info");
   mygui_ext::SetActive(info, "skill_icon", true);
-  const int effect_id = HashtableUtils::GetInt(gift->gift_type_info, "effect_id");
-  if (effect_id > 0) {
-    BaseMM::partical->PlayLoopEffect(effect_id, mygui_ext::FindChild(info, "img")->transform(), {},
-                                     _info ? _info->canvas : nullptr);
-  }
+  GiftOffer::PlayHeroLoop(mygui_ext::FindChild(info, "img"), HashtableUtils::GetInt(gift->gift_type_info, "effect_id"),
+                          _info ? _info->canvas : nullptr);
   mygui_ext::SetText(info, "desc_text/Text", gift->intro);
   const Weak<List> stars = mygui_ext::FindChild<List>(info, "star_group");
   stars->RemoveAllItems();

@@ -1,10 +1,12 @@
 #include "features/gift/offers/offer_parts.h"
 
+#include "core/module/base_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/entity/item.h"
 #include "data/entity/store/gift.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -53,6 +55,13 @@ void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gif
   mygui_ext::SetText(item, "awardbox/Text", gift->add_reward_tip);
   mygui_ext::SetText(item, "number/Text",
                      Lang::GetString("gift_tip2", gift->buy_times - gift->have_buy_num, gift->buy_times));
+}
+
+void PlayHeroLoop(const Weak<SceneObject>& picture, int effect_id, const Weak<Canvas>& canvas) {
+  const Weak<SceneObject> beside = mygui_ext::FindChild(picture, "effect");
+  const Weak<SceneObject> anchor = beside ? beside : picture;
+  BaseMM::partical->ClearEffect(anchor->transform());
+  if (effect_id > 0) BaseMM::partical->PlayLoopEffect(effect_id, anchor->transform(), {}, canvas);
 }
 
 Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide, bool show_text) {

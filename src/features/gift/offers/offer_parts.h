@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class Canvas;
 class SceneObject;
 namespace entity {
 struct EquipItem;
@@ -20,6 +21,9 @@ void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gif
 Array<Ref<entity::EquipItem>> Rewards(const Ref<entity::GiftBase>& gift);
 /// The first row of that id, as the offers look their packs up; null for none.
 Ref<entity::GiftBase> FirstRow(int gift_id);
+/// Plays a hero picture's loop on the picture's "effect" child, which the layout sets beside the face, or on the
+/// picture when it has none, drawn on `canvas`; the loop played there before goes. None for an id of 0 or less.
+void PlayHeroLoop(const Weak<SceneObject>& picture, int effect_id, const Weak<Canvas>& canvas);
 /// Shows the seconds left until `end_time` on `text` every `wait_ms`; once the server time is past it, hides `hide`
 /// and ends. Ends also when the text is gone. `show_text` shows the text at the first step.
 Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide,

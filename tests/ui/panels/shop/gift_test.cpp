@@ -14,9 +14,13 @@
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -118,6 +122,31 @@ PANEL_ROW(ChargeHeroSPanel) {
 PANEL_ROW(ChargeHeroSPanel_SoldOut) {
   Bought(50, 1);
   return ShowNew<ChargeHeroSPanel>();
+}
+
+// The featured hero's loop plays beside the face, on its picture's "effect", not over the face at the picture's
+// middle; and one at a time, also when the hero offer's choice goes to another hero and back.
+TEST_F(Panels, HeroOffers_PlayTheHerosLoopBesideTheFace) {
+  Bought(50, 0);
+  Bought(60, 0);
+  FirstCharge(0);
+  const auto loops = [](const auto& panel, const std::string& picture) {
+    WaitUntilShown(panel);
+    const Weak<SceneObject> img = panel->FindChild(picture);
+    EXPECT_EQ(mygui_ext::FindChild(img, "effect")->GetComponentsInChildren<ParticalInstance>().size(), 1U) << picture;
+    EXPECT_EQ(img->GetComponentsInChildren<ParticalInstance>().size(), 1U) << picture;
+  };
+  loops(ShowNew<FirstChargePanel2>(), "hero_info/npc/img");
+  loops(ShowNew<SummonSSPanel>(), "hero_info/img");
+  const auto offer = ShowNew<ChargeHeroSPanel>();
+  WaitUntilShown(offer);
+  const Weak<List> heroes = offer->FindChild<List>("hero_list/scroll_rect_info/content");
+  ASSERT_GE(heroes->ItemCount(), 2);
+  for (const int position : {1, 0}) {
+    Tap(heroes->GetItem(position));
+    Step(2);
+    loops(offer, "hero_info/img");
+  }
 }
 
 PANEL_ROW(EquipSChargePanel) {
