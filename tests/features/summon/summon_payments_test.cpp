@@ -1,3 +1,5 @@
+#include "data/db/db.h"
+#include "data/entity/equip.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
@@ -131,6 +133,10 @@ TEST_F(SummonPayments, TenDrawsSplitTicketsAndDiamonds) {
   EXPECT_EQ(mixed.equip_time, 4);
   EXPECT_EQ(mixed.equip2_times, 3);
   EXPECT_EQ(CostsOf(mixed), Format("{0}:2000>1700 {1}:4>0 {2}:3>0 ", kDiamond, kTicket, kTicket2));
+  EXPECT_EQ(mixed.text,
+            Lang::GetString("summon_sfzhxhmshdj2",
+                            Format("{0}*4 {1}*3 ", DB::EquipBaseDic[kTicket]->title, DB::EquipBaseDic[kTicket2]->title),
+                            300));
   EXPECT_EQ(SummonPayment::Ten(pool.record, pool.row, Holding(4, 3, 299)).step, Step::Mall);
 
   const SummonPayment all_diamonds = SummonPayment::Ten(pool.record, pool.row, Holding(0, 0, 1500));
