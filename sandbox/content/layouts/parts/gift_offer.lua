@@ -1,5 +1,6 @@
 -- The body of a gift offer window (CommonGiftChargePanel) for each of its trees: the pack's picture, title and
--- description, its items, bonus, limit, countdown and price. part("gift_offer", { npc = true, limit = true }).
+-- description, its items, bonus, limit, countdown and price, and the character in the frame's bottom left corner.
+-- part("gift_offer", { npc = true, limit = true }).
 local o = options(..., "npc limit title")
 
 local words = { text("tips", "", { font = 28, wrap = true, w = 520, align = "left" }) }
@@ -7,7 +8,7 @@ if o.title ~= false then table.insert(words, 1, text("title", "", { font = "head
 words.gap, words.w, words.align = 10, 560, "left"
 
 local body = {}
-if o.npc then body[#body + 1] = picture("npc", "npc_gift_merchant", { at = "top_left", pos = { -20, 330 }, size = { 220, 320 }, active = false }) end
+if o.npc then body[#body + 1] = picture("npc", "npc_gift_merchant", { at = "bottom_left", pos = { 30, 30 }, size = { 180, 262 }, active = false }) end
 body[#body + 1] = row { gap = 24, picture("icon", "gift_pack_gold", { size = 220 }), column(words) }
 body[#body + 1] = image("item_info", "cell", { size = { 780, 200 },
   node("scroll_rect_item", { fill = 10, list("item_group", { horizontal = true, w = 760, h = 180, gap = 10, part("reward_cell", { name = "reward" }) }) }) })
