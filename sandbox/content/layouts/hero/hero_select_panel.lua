@@ -1,10 +1,10 @@
 -- The shared hero picker: colour tabs over a grid of the owned heroes, each with the caller's warning, and the fruit
--- store below. A card is drawn whole by its light element, as the roster's are; the warning lies on the lower part of
--- the portrait, over the breakthrough box and above the level and the power, so that its two lines leave the face clear.
+-- store below. A card is drawn whole by its light element, as the roster's are; the warning's two lines lie on the
+-- portrait between the eyes and the star strip, so that both stay clear, above the level and the power.
 local card = node("heroitem", { size = { 180, 220 }, tap = true,
   light("hero_box_light", "hero_item", { at = "center", size = { 180, 220 } }),
   image("icon_new", "icon_new", { at = "top_left", pos = { 0, 6 }, size = { 64, 32 }, active = false }),
-  image("warn", "white", { at = "bottom", pos = { 0, 42 }, size = { 176, 60 }, color = "#000000a0", active = false,
+  image("warn", "white", { at = "bottom", pos = { 0, 78 }, size = { 176, 44 }, color = "#000000a0", active = false,
     text("Text", "", { fill = 4, font = 22, color = "gold", outline = true, wrap = true, shrink = true }) }),
 })
 
