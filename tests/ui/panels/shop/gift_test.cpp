@@ -126,7 +126,7 @@ PANEL_ROW(ChargeHeroSPanel_SoldOut) {
 
 // The featured hero's loop plays beside the face, on its picture's "effect", not over the face at the picture's
 // middle; and one at a time, also when the hero offer's choice goes to another hero and back.
-TEST_F(Panels, HeroOffers_PlayTheHerosLoopBesideTheFace) {
+TEST_F(Panels, ChargeHeroSPanel_AndTheOtherHeroOffersPlayTheHerosLoopBesideTheFace) {
   Bought(50, 0);
   Bought(60, 0);
   FirstCharge(0);
