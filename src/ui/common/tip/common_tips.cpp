@@ -45,19 +45,21 @@ CommonTipPanel2::CommonTipPanel2(std::string panelname)
 Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
                                 Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
                                 std::string align_order, TextAnchor textalign) {
-  if (!tippanel) tippanel = New<CommonTipPanel2>(panelname);
-  tippanel->Hide();
-  tippanel->set_res_name(std::move(panelname));
-  tippanel->title = std::move(title);
-  tippanel->text = std::move(content);
-  tippanel->btn1text = std::move(btn1text);
-  tippanel->equiplist = std::move(equiplist);
-  tippanel->Btn1Callback = std::move(btn1callback);
-  tippanel->align_go = std::move(align_go);
-  if (!align_order.empty()) tippanel->align_order = std::move(align_order);
-  tippanel->intro_align = textalign;
-  tippanel->Show();
-  return tippanel;
+  // The one bubble takes the tree of each tip, which it can change only while hidden.
+  if (const Bubble shown = FindOne<CommonTipPanel2>()) {
+    shown->Hide();
+    shown->set_res_name(panelname);
+  }
+  const Bubble tip = ShowOne<CommonTipPanel2>(panelname);
+  tip->title = std::move(title);
+  tip->text = std::move(content);
+  tip->btn1text = std::move(btn1text);
+  tip->equiplist = std::move(equiplist);
+  tip->Btn1Callback = std::move(btn1callback);
+  tip->align_go = std::move(align_go);
+  if (!align_order.empty()) tip->align_order = std::move(align_order);
+  tip->intro_align = textalign;
+  return tip;
 }
 
 Bubble CommonTipPanel2::ShowTip(std::string content, Weak<SceneObject> align_go) {
@@ -89,9 +91,7 @@ Bubble CommonTipPanel2::ShowZhenrongEquipTip(std::string content, Weak<SceneObje
   return ShowPrestigeTip("", content, align_go);
 }
 
-void CommonTipPanel2::HideTip() {
-  if (tippanel) tippanel->PlayHide();
-}
+void CommonTipPanel2::HideTip() { HideOne<CommonTipPanel2>(); }
 
 void CommonTipPanel2::OnShow() {
   UIUtils::SetPanelOnUIOverLayer(this);

@@ -30,7 +30,7 @@ class CommonTipPanel : public MyPanel2 {
   TextAnchor _alignment = TextAnchor::MiddleCenter;
 };
 
-/// The one tip bubble, beside what the player tapped. A new tip replaces the last, and any tap closes it.
+/// The one tip bubble (`ShowOne`), beside what the player tapped. A new tip replaces the last, and any tap closes it.
 class CommonTipPanel2 : public MyPanel2 {
  public:
   using Bubble = Ref<CommonTipPanel2>;
@@ -73,8 +73,6 @@ class CommonTipPanel2 : public MyPanel2 {
   void OnShow() override;
   void OnClick(const std::string& id) override;
   void Place();
-
-  static inline Bubble tippanel;
 };
 
 }  // namespace dravik
