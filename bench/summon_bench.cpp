@@ -238,7 +238,7 @@ void SummonRevealFrames(benchmark::State& state) {
     frames = 0;
     PluginMM::hero_summon->OnSummonTenHero(OwnedTen());
     const auto shown = [] {
-      const Ref<HeroSummonResultListPanel>& list = HeroSummonResultListPanel::_summon_result_panel;
+      const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
       return list && list->Visible();
     };
     while (!shown()) {
@@ -248,7 +248,7 @@ void SummonRevealFrames(benchmark::State& state) {
       if (++frames > 10'000) throw Error("The result list never came");
     }
     state.PauseTiming();
-    const Ref<HeroSummonResultListPanel> list = HeroSummonResultListPanel::_summon_result_panel;
+    const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
     ClientDriver::WaitUntil("the results' get button",
                             [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
     ClientDriver::Tap(list->FindChild("btn_get"));

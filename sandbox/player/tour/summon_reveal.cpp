@@ -96,7 +96,7 @@ TOUR_STEP(SummonCards) {
 
 TOUR_STEP(SummonSkip) {
   HeroDraw(driver, 1, "button_ten");
-  return HeroSummonSkipPanel::_panel;
+  return FindOne<HeroSummonSkipPanel>();
 }
 
 TOUR_STEP(SummonResults) {
@@ -155,7 +155,7 @@ TOUR_STEP(EquipSummonCards) {
 
 TOUR_STEP(EquipSummonSkip) {
   EquipDraw(driver, "button_one");
-  return EquipSummonSkipPanel::_panel;
+  return FindOne<EquipSummonSkipPanel>();
 }
 
 TOUR_STEP(EquipSummonResults) {

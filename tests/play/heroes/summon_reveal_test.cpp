@@ -69,13 +69,13 @@ class SummonRevealPlay : public PlayTest {
   template <class List>
   Ref<List> SkipToList() {
     const auto skip = []() -> Ref<MyPanel2> {
-      if constexpr (std::is_same_v<List, EquipSummonResultListPanel>) return EquipSummonSkipPanel::_panel;
-      return HeroSummonSkipPanel::_panel;
+      if constexpr (std::is_same_v<List, EquipSummonResultListPanel>) return FindOne<EquipSummonSkipPanel>();
+      return FindOne<HeroSummonSkipPanel>();
     };
     WaitUntil("the skip", [&] { return skip() && skip()->Visible(); });
     Tap("btn_skip");
-    WaitUntil("the results", [] { return List::_summon_result_panel && List::_summon_result_panel->Visible(); });
-    return List::_summon_result_panel;
+    WaitUntil("the results", [] { return FindOne<List>() && FindOne<List>()->Visible(); });
+    return FindOne<List>();
   }
 };
 
@@ -246,11 +246,11 @@ TEST_F(SummonRevealPlay, HeroesFromElsewhereTurnOnlyTheRareOnesAndListByQuality)
     const Weak<SceneObject> card =
         cards->IsShow() && cards->sceneObject() ? cards->FindChild("one_hero", false, false) : nullptr;
     turned = turned || (card && card->IsActiveSelf());
-    const auto& shown = HeroSummonResultListPanel::_summon_result_panel;
+    const auto shown = FindOne<HeroSummonResultListPanel>();
     return shown && shown->Visible();
   }, 1.5));
   EXPECT_FALSE(turned);
-  auto list = HeroSummonResultListPanel::_summon_result_panel;
+  auto list = FindOne<HeroSummonResultListPanel>();
   WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
   Tap("btn_get");
   WaitUntil("the list's end", [&] { return !list->IsShow() && !PluginMM::hero_summon->IsInSummon(); });

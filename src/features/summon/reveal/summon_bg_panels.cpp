@@ -48,16 +48,15 @@ HeroSummonSkipPanel::HeroSummonSkipPanel(std::string tree)
     : MyPanel2({.tree = std::move(tree), .depth = 3000, .background = BackgroundMode::None}) {}
 
 template <class Panel>
-Ref<Panel> HeroSummonSkipPanel::Show(Ref<Panel>& one, Action<> skip_call_back, Action<> speedup_call_back) {
-  if (!one) one = New<Panel>();
+Ref<Panel> HeroSummonSkipPanel::ShowWith(Action<> skip_call_back, Action<> speedup_call_back) {
+  const Ref<Panel> one = ShowOne<Panel>();
   one->_skip_call_back = std::move(skip_call_back);
   one->_speedup_call_back = std::move(speedup_call_back);
-  one->MyPanel2::Show(true);
   return one;
 }
 
 Ref<HeroSummonSkipPanel> HeroSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  return Show(_panel, std::move(skip_call_back), std::move(speedup_call_back));
+  return ShowWith<HeroSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
 }
 
 void HeroSummonSkipPanel::OnInit() {
@@ -117,7 +116,7 @@ Routine HeroSummonSkipPanel::_Skip(Action<> call_back, float speed) {
 EquipSummonSkipPanel::EquipSummonSkipPanel() : HeroSummonSkipPanel("equip_summon_skip_panel") {}
 
 Ref<EquipSummonSkipPanel> EquipSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  return Show(_panel, std::move(skip_call_back), std::move(speedup_call_back));
+  return ShowWith<EquipSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
 }
 
 }  // namespace dravik

@@ -43,17 +43,15 @@ class HeroSummonSkipPanel : public MyPanel2 {
  public:
   HeroSummonSkipPanel();
 
-  /// The one panel, made at the first call, shown with the callbacks of this call.
+  /// The one panel (`ShowOne`), shown with the callbacks of this call.
   static Ref<HeroSummonSkipPanel> ShowSkip(Action<> skip_call_back, Action<> speedup_call_back);
   /// Fades to black in `speed` seconds, runs `action` there, and clears again.
   void ShowFadeBlackEffect(Action<> action, float speed);
 
-  static inline Ref<HeroSummonSkipPanel> _panel;
-
  protected:
   explicit HeroSummonSkipPanel(std::string tree);
   template <class Panel>
-  static Ref<Panel> Show(Ref<Panel>& one, Action<> skip_call_back, Action<> speedup_call_back);
+  static Ref<Panel> ShowWith(Action<> skip_call_back, Action<> speedup_call_back);
 
  private:
   void OnInit() override;
@@ -76,8 +74,6 @@ class EquipSummonSkipPanel : public HeroSummonSkipPanel {
   EquipSummonSkipPanel();
 
   static Ref<EquipSummonSkipPanel> ShowSkip(Action<> skip_call_back, Action<> speedup_call_back);
-
-  static inline Ref<EquipSummonSkipPanel> _panel;
 };
 
 }  // namespace dravik

@@ -193,7 +193,7 @@ void HeroSummmonFanpaiPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& hero
   Show(true);
 }
 
-Weak<MyPanel2> HeroSummmonFanpaiPanel::SkipPanel() const { return HeroSummonSkipPanel::_panel; }
+Weak<MyPanel2> HeroSummmonFanpaiPanel::SkipPanel() const { return FindOne<HeroSummonSkipPanel>(); }
 
 void HeroSummmonFanpaiPanel::OnShow() {
   BaseMM::sound->PlayBackground("music_2004");
@@ -410,7 +410,7 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
 }
 
 Routine HeroSummmonFanpaiPanel::_WaitForSkipPanel() {
-  while (!HeroSummonSkipPanel::_panel || !HeroSummonSkipPanel::_panel->Visible()) co_yield 0;
+  while (!FindOne<HeroSummonSkipPanel>() || !FindOne<HeroSummonSkipPanel>()->Visible()) co_yield 0;
 }
 
 Routine HeroSummmonFanpaiPanel::_SummonSeveral() {
@@ -475,7 +475,7 @@ void EquipSummmonFanpaiPanel::ShowResult(const SharedArray<Ref<GetOneEquip>>& eq
   Show(true);
 }
 
-Weak<MyPanel2> EquipSummmonFanpaiPanel::SkipPanel() const { return EquipSummonSkipPanel::_panel; }
+Weak<MyPanel2> EquipSummmonFanpaiPanel::SkipPanel() const { return FindOne<EquipSummonSkipPanel>(); }
 
 void EquipSummmonFanpaiPanel::OnShow() {
   BaseMM::sound->PlayBackground("music_2004");

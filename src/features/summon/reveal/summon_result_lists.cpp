@@ -82,40 +82,36 @@ HeroSummonResultListPanel::HeroSummonResultListPanel()
 
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
                                                 int32_t pool_id) {
-  if (!_summon_result_panel) _summon_result_panel = New<HeroSummonResultListPanel>();
-  const auto& panel = _summon_result_panel;
+  const Ref<HeroSummonResultListPanel> panel = ShowOne<HeroSummonResultListPanel>();
   panel->_stamp_id = 0;
   panel->_stamp_index = 0;
   panel->_pool_id = pool_id;
-  panel->ShowResult(hero, mhero);
+  panel->SetResult(hero, mhero);
 }
 
 void HeroSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneHero>>& heros,
                                                 const SharedArray<Ref<GetOneHero>>& mheros, bool is_study,
                                                 int32_t stamp_id, int32_t stamp_index, int32_t pool_id) {
-  if (!_summon_result_panel) _summon_result_panel = New<HeroSummonResultListPanel>();
-  const auto& panel = _summon_result_panel;
+  const Ref<HeroSummonResultListPanel> panel = ShowOne<HeroSummonResultListPanel>();
   panel->_stamp_id = stamp_id;
   panel->_stamp_index = stamp_index;
   panel->_pool_id = pool_id;
-  panel->ShowResult(heros, mheros, is_study);
+  panel->SetResult(heros, mheros, is_study);
 }
 
-void HeroSummonResultListPanel::ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
+void HeroSummonResultListPanel::SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
   _show_one_hero = true;
   _one_hero = hero;
   _one_month_hero = mhero;
   _is_study = false;
-  Show(true);
 }
 
-void HeroSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneHero>>& heros,
-                                           const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
+void HeroSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneHero>>& heros,
+                                          const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
   _show_one_hero = false;
   _heros = heros ? heros : SharedArray<Ref<GetOneHero>>::Make();
   _mheros = mheros;
   _is_study = is_study;
-  Show(true);
 }
 
 void HeroSummonResultListPanel::OnShow() {
@@ -380,32 +376,30 @@ EquipSummonResultListPanel::EquipSummonResultListPanel()
     : MyPanel2({.tree = "equip_summon_result_list_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
 
 void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
-  if (!_summon_result_panel) _summon_result_panel = New<EquipSummonResultListPanel>();
-  _summon_result_panel->_pool_id = pool_id;
-  _summon_result_panel->_stamp_id = 0;
-  _summon_result_panel->_stamp_index = 0;
-  _summon_result_panel->ShowResult(hero);
+  const Ref<EquipSummonResultListPanel> panel = ShowOne<EquipSummonResultListPanel>();
+  panel->_pool_id = pool_id;
+  panel->_stamp_id = 0;
+  panel->_stamp_index = 0;
+  panel->SetResult(hero);
 }
 
 void EquipSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id,
                                                  int32_t stamp_id, int32_t stamp_index) {
-  if (!_summon_result_panel) _summon_result_panel = New<EquipSummonResultListPanel>();
-  _summon_result_panel->_pool_id = pool_id;
-  _summon_result_panel->_stamp_id = stamp_id;
-  _summon_result_panel->_stamp_index = stamp_index;
-  _summon_result_panel->ShowResult(heros);
+  const Ref<EquipSummonResultListPanel> panel = ShowOne<EquipSummonResultListPanel>();
+  panel->_pool_id = pool_id;
+  panel->_stamp_id = stamp_id;
+  panel->_stamp_index = stamp_index;
+  panel->SetResult(heros);
 }
 
-void EquipSummonResultListPanel::ShowResult(const Ref<GetOneEquip>& hero) {
+void EquipSummonResultListPanel::SetResult(const Ref<GetOneEquip>& hero) {
   _show_one_hero = true;
   _one_equip = hero;
-  Show(true);
 }
 
-void EquipSummonResultListPanel::ShowResult(const SharedArray<Ref<GetOneEquip>>& heros) {
+void EquipSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneEquip>>& heros) {
   _show_one_hero = false;
   _equips = heros ? heros : SharedArray<Ref<GetOneEquip>>::Make();
-  Show(true);
 }
 
 void EquipSummonResultListPanel::OnShow() {

@@ -17,11 +17,10 @@ class HeroSummonResultListPanel : public MyPanel2 {
 
   HeroSummonResultListPanel();
 
+  /// Each draw shows the one list (`ShowOne`) with what it gave.
   static void OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero, int32_t pool_id);
   static void OnSummonTenHero(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros,
                               bool is_study, int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
-  void ShowResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
-  void ShowResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
 
   bool IsFromStudy() const { return _is_study; }
   /// The rating prompt's sort for what the list shows; -1 for none.
@@ -29,10 +28,9 @@ class HeroSummonResultListPanel : public MyPanel2 {
   /// The results that brought seeds, in the order shown.
   const Array<Ref<GetOneHero>>& SeedHeros() const { return _seed_heros; }
 
-  /// The one list, made at the first entry.
-  static inline Ref<HeroSummonResultListPanel> _summon_result_panel;
-
  private:
+  void SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
+  void SetResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
@@ -76,15 +74,14 @@ class EquipSummonResultListPanel : public MyPanel2 {
 
   EquipSummonResultListPanel();
 
+  /// As for heroes.
   static void OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id);
   static void OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id,
                               int32_t stamp_index);
-  void ShowResult(const Ref<GetOneEquip>& hero);
-  void ShowResult(const SharedArray<Ref<GetOneEquip>>& heros);
-
-  static inline Ref<EquipSummonResultListPanel> _summon_result_panel;
 
  private:
+  void SetResult(const Ref<GetOneEquip>& hero);
+  void SetResult(const SharedArray<Ref<GetOneEquip>>& heros);
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;

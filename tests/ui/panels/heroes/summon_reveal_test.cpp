@@ -74,21 +74,21 @@ PANEL_ROW(HeroSummonResultListPanel) {
   const auto ten = HeroTen();
   PluginMM::hero_summon->CheckIsNewHeros(ten->result);
   HeroSummonResultListPanel::OnSummonTenHero(ten->result, nullptr, false, 0, 0, 2);
-  Panels::WaitUntilShown(HeroSummonResultListPanel::_summon_result_panel);
+  Panels::WaitUntilShown(FindOne<HeroSummonResultListPanel>());
   PlayTest::RunFor(2.5);
-  return HeroSummonResultListPanel::_summon_result_panel;
+  return FindOne<HeroSummonResultListPanel>();
 }
 PANEL_ROW(HeroSummonResultListPanel_One) {
   HeroSummonResultListPanel::OnSummonOneHero(Hero(kRareHero, 2, 0), nullptr, 1);
-  return HeroSummonResultListPanel::_summon_result_panel;
+  return FindOne<HeroSummonResultListPanel>();
 }
 PANEL_ROW(EquipSummonResultListPanel) {
   EquipSummonResultListPanel::OnSummonTenHero(EquipTen()->result, 1, 0, 0);
-  return EquipSummonResultListPanel::_summon_result_panel;
+  return FindOne<EquipSummonResultListPanel>();
 }
 PANEL_ROW(EquipSummonResultListPanel_One) {
   EquipSummonResultListPanel::OnSummonOneHero(EquipOne(kLegendaryPiece)->result, 1);
-  return EquipSummonResultListPanel::_summon_result_panel;
+  return FindOne<EquipSummonResultListPanel>();
 }
 PANEL_ROW(HeroSummonSeedTipsPanel) {
   const auto panel = New<HeroSummonSeedTipsPanel>();
