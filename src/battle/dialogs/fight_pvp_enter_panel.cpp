@@ -48,6 +48,7 @@ FightPVPEnterPanel::FightPVPEnterPanel()
     : MyPanel2({.tree = "pvp_enter", .depth = PanelDepth::BigLoading + 1, .hide_when_leave_scene = false}) {}
 
 Ref<FightPVPEnterPanel> FightPVPEnterPanel::Instance() {
+  // Not by `ShowOne`: a scene's entry takes it unshown, and shows and hides it itself.
   static const Ref<FightPVPEnterPanel> instance = New<FightPVPEnterPanel>();
   return instance;
 }

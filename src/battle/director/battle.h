@@ -489,7 +489,8 @@ class Battle : public Component, public BattleTuning {
   int32_t _current_self_skill_squence_id = 0;
   bool _fight_study_highlight_camera = false;
 
-  Ref<FightGuidePanel> _guide_panel;  ///< Made by the first lesson that needs it.
+  /// Made by the first lesson that needs it and kept by this battle, whose lessons ask whether it is shown.
+  Ref<FightGuidePanel> _guide_panel;
   // The lessons that are due.
   bool _teach_use_normal_skill = false;
   bool _teach_sec_useskill = false;

@@ -32,7 +32,7 @@ class EquipControl : public Control {
   void HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data);
 
   const Ref<EquipModel> model = NewModel<EquipModel>(this);
-  /// Made once, and set up anew by `initParam` for every showing.
+  /// Made once and kept, not by `ShowOne`: `initParam` sets it up anew before every showing.
   Ref<EquipTipPanel> Tippanel;
   Ref<ItemGetPanel> itemgetpanel;
 

@@ -276,6 +276,7 @@ class MainCityControl : public SceneBehavior {
   Ref<TollgateMapPanel> _tollgate_map_panel;
   Ref<ArenaVsPanel> _arena_vs_panel;
   Ref<IconFlyEffectPanel> _icon_fly_panel;
+  /// Kept, not by `ShowOne`: the town shows it once and then says whether hiding the UI hides it.
   Ref<CityBuildingHeadPanel> _head_panel;
   Ref<CityEmptyHeadPanel> _empty_head_panel;
   Ref<CityBuildingMovePanel> _move_panel;

@@ -44,6 +44,7 @@ class MainUIControl : public Control {
   Ref<DailyTaskLogic> dailyTask;
   Ref<LeftBottomLogic> leftbottom;
   Ref<LeftLogic> leftlogic;
+  /// Made at start, not by `ShowOne`: its parts are the logics above, and the scene shows and hides it.
   Ref<MainUIPanel> mainui_panel;
   /// Panels whose closing replays the main screen's animations.
   Array<std::string> containPanel = {"alchemy_main_panel",
@@ -73,6 +74,7 @@ class MainUIControl : public Control {
   /// The scene's mode, or none while hidden for a while.
   void _UpdateVisible();
 
+  /// Made at start, as the main screen is.
   Ref<BackgroundPanel> _background_panel;
   Ref<ExitButtonPanel> _exit_panel;
   MainUIMode _mode = MainUIMode::None;

@@ -43,6 +43,7 @@ class EquipSummonControl : public Control {
  private:
   Ref<EquipSummmonFanpaiPanel> FanpaiPanel();
 
+  /// Kept as the heroes' control keeps its own, filled before it shows.
   Ref<EquipSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 

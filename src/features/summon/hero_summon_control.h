@@ -84,6 +84,7 @@ class HeroSummonControl : public Control {
   /// The card flip, made at first use.
   Ref<HeroSummmonFanpaiPanel> FanpaiPanel();
 
+  /// Kept, not by `ShowOne`: a draw that comes while it is shown does not show it again.
   Ref<HeroSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 

@@ -5,6 +5,7 @@
 namespace dravik {
 
 const Ref<ErrorMsgPanel>& ErrorMsgPanel::Instance() {
+  // Not by `ShowOne`: it reports the start-up's errors, before the panel stack exists.
   static const Ref<ErrorMsgPanel> panel = New<ErrorMsgPanel>();
   return panel;
 }
