@@ -35,15 +35,15 @@ MailContentPanel::MailContentPanel()
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
                                                     Action<> call_back, Action<> del_call_back, bool is_fetched,
                                                     uint32_t sort_id) {
-  _panel = ShowOne<MailContentPanel>();
-  _panel->_title = std::move(title);
-  _panel->_content = std::move(content);
-  _panel->_reward_list = std::move(reward_list);
-  _panel->_call_back = std::move(call_back);
-  _panel->_del_call_back = std::move(del_call_back);
-  _panel->_is_fetched = is_fetched;
-  _panel->_sort_id = sort_id;
-  return _panel;
+  const Ref<MailContentPanel> panel = ShowOne<MailContentPanel>();
+  panel->_title = std::move(title);
+  panel->_content = std::move(content);
+  panel->_reward_list = std::move(reward_list);
+  panel->_call_back = std::move(call_back);
+  panel->_del_call_back = std::move(del_call_back);
+  panel->_is_fetched = is_fetched;
+  panel->_sort_id = sort_id;
+  return panel;
 }
 
 void MailContentPanel::OnShow() {

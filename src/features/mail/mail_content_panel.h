@@ -28,8 +28,6 @@ class MailContentPanel : public MyPanel2 {
   void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> reward);
   void OpenLink();
 
-  static inline Ref<MailContentPanel> _panel;
-
   uint32_t _sort_id = 0;
   std::string _title;
   std::string _content;

@@ -47,8 +47,8 @@ CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
                 .closes_on = {CompId::OUTSIDE}}) {}
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {
-  _panel = ShowOne<CityBuildingResSpeedPanel>();
-  _panel->_build_info = info;
+  const Ref<CityBuildingResSpeedPanel> panel = ShowOne<CityBuildingResSpeedPanel>();
+  panel->_build_info = info;
 }
 
 std::pair<float, float> CityBuildingResSpeedPanel::BoostOf(int32_t equip_id, int kind) {

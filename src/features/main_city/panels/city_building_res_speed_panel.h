@@ -32,7 +32,6 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
   void UpdateTenButtonStatus();
   static Routine _UpdateTime(Weak<Text> text, int expire);
 
-  static inline Ref<CityBuildingResSpeedPanel> _panel;
   Ref<PackBuildings::BuildingsPositionDetail> _build_info;
   Weak<SceneObject> _btn_add_ten;
   Weak<SceneObject> _btn_del_ten;

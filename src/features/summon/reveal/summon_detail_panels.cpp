@@ -32,15 +32,13 @@ HeroSummonDetailInfoPanel::HeroSummonDetailInfoPanel()
     : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = 5000, .mode = ShowMode::Effect}) {}
 
 Ref<HeroSummonDetailInfoPanel> HeroSummonDetailInfoPanel::ShowHero(const Ref<GetOneHero>& hero_data) {
-  _panel = ShowOne<HeroSummonDetailInfoPanel>();
-  _panel->EffectFinish = false;
-  _panel->_hero_data = hero_data;
-  return _panel;
+  const Ref<HeroSummonDetailInfoPanel> panel = ShowOne<HeroSummonDetailInfoPanel>();
+  panel->EffectFinish = false;
+  panel->_hero_data = hero_data;
+  return panel;
 }
 
-void HeroSummonDetailInfoPanel::CloseDetailPanel() {
-  if (_panel) _panel->PlayHide();
-}
+void HeroSummonDetailInfoPanel::CloseDetailPanel() { HideOne<HeroSummonDetailInfoPanel>(); }
 
 void HeroSummonDetailInfoPanel::OnInit() { UIUtils::SetPanelOnUIOverLayer(this); }
 

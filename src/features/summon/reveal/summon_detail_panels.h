@@ -22,7 +22,6 @@ class HeroSummonDetailInfoPanel : public MyPanel2 {
 
   /// Every star is lit.
   bool EffectFinish = false;
-  static inline Ref<HeroSummonDetailInfoPanel> _panel;
 
  private:
   void OnInit() override;
