@@ -131,12 +131,7 @@ void ChatContentLogic::OnInit() {
 void ChatContentLogic::OnShow() {
   PluginMM::chatvoice->TryConnectVoiceChatServer();
   m_inputtext->set_text(m_text);
-  m_send_mode = Normal_text_mode;
-  LoadList();
-  Redraw(true);
-  m_faceboxgo->SetActive(false);
-  m_moreFuncGo->SetActive(false);
-  updateSendBtn();
+  ResetPage();
 }
 
 void ChatContentLogic::OnUpdate() {
@@ -145,7 +140,10 @@ void ChatContentLogic::OnUpdate() {
 }
 
 void ChatContentLogic::changePage() {
-  if (!Visible()) return;
+  if (Visible()) ResetPage();
+}
+
+void ChatContentLogic::ResetPage() {
   m_send_mode = Normal_text_mode;
   LoadList();
   Redraw(true);

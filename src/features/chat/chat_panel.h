@@ -43,7 +43,7 @@ class ChatContentLogic : public UILogic {
 
   ChatContentLogic();
 
-  /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
+  /// While shown, `ResetPage`.
   void changePage();
   void updateSendBtn();
 
@@ -58,6 +58,8 @@ class ChatContentLogic : public UILogic {
   void OnInit() override;
   void OnShow() override;
   void OnUpdate() override;
+  /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
+  void ResetPage();
   void OnCollectDepends(UIResPack& pack) override;
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
