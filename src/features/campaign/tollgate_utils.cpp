@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
@@ -24,6 +25,7 @@
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
 #include "ui/framework/rect_ext.h"
@@ -299,6 +301,17 @@ void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& 
 
 std::string StageTitle(std::string_view chapter_title, std::string_view stage_title) {
   return Format("<color=white1>{0}</color> {1}", chapter_title, stage_title);
+}
+
+void SetUpStageFight(ZhenrongLogic& view, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight) {
+  view.Btn1_text = Lang::GetString("tollgate_fight");
+  view.Btn1_pricetext = Format("#577{0}", vit);
+  view.Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
+  view.NotHide = true;
+  view.Btn1_callback = std::move(fight);
+  view.Showvit = true;
+  view.Check_valid = true;
+  view.tollgateid = tollgate_id;
 }
 
 }  // namespace dravik::TollgateUtils

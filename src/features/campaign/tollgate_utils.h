@@ -6,6 +6,8 @@
 namespace dravik {
 class HeroInfo;
 struct IUIRoot;
+class ZhenRongDetail;
+class ZhenrongLogic;
 struct ZhenRongHeroInfo;
 namespace entity {
 struct MonsterBase;
@@ -59,5 +61,9 @@ void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& 
 /// The chapter's title, one blank and the stage's, as the entry windows name a stage; the chapter's is drawn in a
 /// quieter colour, so that the two names read apart.
 std::string StageTitle(std::string_view chapter_title, std::string_view stage_title);
+
+/// Sets the line-up editor up for a fight on the stage: its button shows the stamina that the fight takes, and
+/// `fight` receives the line-up chosen.
+void SetUpStageFight(ZhenrongLogic& view, int32_t tollgate_id, int32_t vit, Action<const Ref<ZhenRongDetail>&> fight);
 
 }  // namespace dravik::TollgateUtils

@@ -351,14 +351,8 @@ void TollgateEnterPanel::Enter() {
   const auto colours = New<TollgateElements>();
   colours->elements = elements;
   PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, stage, colours](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = Format("#577{0}", stage->vit);
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
-    view->NotHide = true;
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }};
-    view->Showvit = true;
-    view->Check_valid = true;
-    view->tollgateid = tollgate_id;
+    TollgateUtils::SetUpStageFight(*view, tollgate_id, stage->vit,
+                                   {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
     view->param = colours;
   }});
 }

@@ -181,14 +181,8 @@ void TollgatePassRewardPanel::FightAgain() {
   }
   const int32_t vit = DB::TollgateBaseMap[tollgate_id]->vit;
   PluginMM::zhenrong->ShowMain(lineup->id, {this, [this, tollgate_id, vit](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("tollgate_fight");
-    view->Btn1_pricetext = Format("#577{0}", vit);
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
-    view->NotHide = true;
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }};
-    view->Showvit = true;
-    view->Check_valid = true;
-    view->tollgateid = tollgate_id;
+    TollgateUtils::SetUpStageFight(*view, tollgate_id, vit,
+                                   {this, [this](const Ref<ZhenRongDetail>& data) { HandleReturn(data); }});
   }});
 }
 
