@@ -116,20 +116,34 @@ void BuildingPass(benchmark::State& state) {
   const int created = ProtoCacheManager::GetCounts().created;
   int64_t fifth = 0;
   int64_t last = 0;
+  // The buildings made here are not the town's own, which it clears: each pass destroys those of the pass before, or
+  // they would pile up in the scene and slow every benchmark after this one.
+  Array<Weak<CityBuilding>> made;
+  made.reserve(buildings);
+  const auto destroy_made = [&] {
+    for (const Weak<CityBuilding>& building : made) {
+      if (building) building->sceneObject()->DestroyNow();
+    }
+    made.clear();
+  };
   for (auto _ : state) {
     state.PauseTiming();
     Town().ClearAppear();
+    destroy_made();
     ClientDriver::Step(1);
     state.ResumeTiming();
     for (int i = 0; i < buildings; ++i) {
       const int position = kFirstPosition + i;
       const int64_t before = AllocationsSoFar();
-      CityBuilding::CreateBuilding(position, nullptr)->UpdateBuildingInfo(Town().model->BuildingDict.at(position));
-      const int64_t made = AllocationsSoFar() - before;
-      if (i == 4) fifth = made;
-      if (i == buildings - 1) last = made;
+      const Weak<CityBuilding> building = CityBuilding::CreateBuilding(position, nullptr);
+      building->UpdateBuildingInfo(Town().model->BuildingDict.at(position));
+      const int64_t allocations = AllocationsSoFar() - before;
+      made.push_back(building);
+      if (i == 4) fifth = allocations;
+      if (i == buildings - 1) last = allocations;
     }
   }
+  destroy_made();
   state.counters["created"] = ProtoCacheManager::GetCounts().created - created;
   state.counters["allocs_5th"] = static_cast<double>(fifth);
   state.counters["allocs_last"] = static_cast<double>(last);
