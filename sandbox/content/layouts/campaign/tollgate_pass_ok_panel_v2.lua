@@ -1,4 +1,5 @@
--- A won stage with its rating: a row for each hero, with its level filling up and its two scores as bars.
+-- A won stage with its rating: a row for each hero, with its level filling up and its two scores as bars. A hero
+-- ready for a breakthrough has the head's red dot and a glow behind the head ("Image").
 local function bar(name, sprite)
   return node(name, { size = { 260, 24 }, image("bg", "bar_track", { fill = true }),
     image("img", sprite, { fill = 3, with = { component("ClipSlider", { left = 0, right = 0 }) } }) })
@@ -6,6 +7,7 @@ end
 
 local card = node("card", { size = { 900, 150 },
   image("bg", "tollgate/bg_pingfen_list1", { fill = true }),
+  image("Image", "glow", { at = "left", pos = { -10, 0 }, size = 180, color = "gold", active = false }),
   node("hero_head", { at = "left", pos = { 20, 0 }, size = 120, tap = true,
     image("frame", "cell", { fill = true }),
     picture("icon", { fill = 10 }),
@@ -19,12 +21,11 @@ local card = node("card", { size = { 900, 150 },
   node("effect_levelup", { at = "left", pos = { 80, 0 }, size = 10 }),
   image("icon_shuxing", "common/icon_element1", { at = "left", pos = { 160, 36 }, size = 44 }),
   node("icon_skill", { at = "left", pos = { 160, -30 }, size = 44, picture("icon", { fill = true }) }),
-  column { at = "left", pos = { 230, 0 }, gap = 10,
+  column { at = "left", pos = { 180, 0 }, gap = 10,
     row { gap = 14, text("damage_title", "$tollgate_pass_damage", { font = "small", color = "dim", w = 160, align = "left" }), bar("damage_progress", "tollgate/img_pingfen_progress1"), text("Text1", { font = "small", w = 100 }) },
     row { gap = 14, text("skill_title", "$tollgate_pass_skill", { font = "small", color = "dim", w = 160, align = "left" }), bar("pinfen_progress", "tollgate/img_pingfen_progress2"),
       node("skill_value", { size = { 100, 40 }, text("Text2", { fill = true, font = "small" }), text("text_no_use", "-", { fill = true, font = "small", color = "dim", active = false }) }) },
   },
-  image("Image", "flag_red_dot", { at = "top_right", pos = { -16, -16 }, size = 36, active = false }),
 })
 
 return screen { atlases = { "tollgate" },
