@@ -225,7 +225,7 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 -- stretches to the line's length.
 effect(404447, ui(looks.blast(GOLD)))
 templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
-  components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.035, start_color = GOLD, end_color = GOLD } } } }
+  components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.008, start_color = GOLD, end_color = GOLD } } } }
 -- A star reward that waits for its claim.
 effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The role's new level.
