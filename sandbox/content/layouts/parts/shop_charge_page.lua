@@ -6,7 +6,8 @@ local o, placement = options_with_placement(..., "name")
 local function text_box(name)
   return node(name, { fill = { 230, 5, 310, 5 }, active = false,
     image("bg", "shop/bg_rechagre_card0", { fill = true }),
-    image("bg2", "glow", { at = "top_right", size = { 120, 40 }, color = "#ffffff30" }),
+    -- A gold rule along the box's top edge.
+    image("bg2", "white", { fill = { 16, 6, 16, 186 }, color = "#ffd76e90" }),
     column { fill = { 18, 12 }, gap = 4, align = "top_left",
       text("text_name", { font = "heading", align = "left", outline = true, with = { component("Gradient") } }),
       text("number", { font = "body", align = "left", color = "gold", rich = true, with = { plays(clip("number_pulse", {
