@@ -1,9 +1,10 @@
 -- By the `pic_id` of the item tables, EquipDJBase.csv, EquipZBBase.csv and EquipSPBase.csv.
 local art = require "art"
+local draw = require "figures.draw"
 
 local pictures = {}
 for id, emoji in pairs {
-  [21010105] = "🏷️", [21010032] = "💎", [21011504] = "🧃", [21011505] = "🪙", [21011506] = "⛓️", [21010114] = "⭐", [21010115] = "🍏", [21010346] = "🍎",
+  [21010105] = "🏷️", [21010032] = "💎", [21011505] = "🪙", [21011506] = "⛓️", [21010114] = "⭐", [21010115] = "🍏", [21010346] = "🍎",
   [21010347] = "🍊", [21010107] = "📘", [21010110] = "🎓", [21010344] = "🌱", [21011737] = "🧺", [21011739] = "🗺️", [21011738] = "📜", [21010301] = "👛",
   [21010401] = "📕", [21010402] = "📗", [21010501] = "🎁", [21010502] = "🎀", [21010503] = "📦", [21010504] = "🧰",
   [21010505] = "🏺", [21010701] = "🔮", [21010702] = "🎟️", [21010801] = "🍀", [21010901] = "📜",
@@ -17,6 +18,12 @@ for id, emoji in pairs {
 } do
   pictures[tostring(id)] = art.emoji(emoji, 112)
 end
+-- The energy potion: a corked flask of blue light with a bolt in it.
+pictures["21011504"] = art.svg(112, 112, draw.glow(56, 66, 54, "#7fe0ff", 0.7)
+  .. draw.shape("M47 22 H65 V44 A30 30 0 1 1 47 44 Z", "#e8f8ff", 4)
+  .. draw.shape("M29 74 Q56 64 83 74 A27.5 27.5 0 0 1 29 74 Z", "#3fb4ff", 0)
+  .. draw.spot(42, 66, 5, 9, "#ffffff", 0.8) .. draw.shape("M43 10 H69 V24 H43 Z", "#b5793f", 4)
+  .. art.glyph("⚡", 58, 80, 34))
 -- The starstones of the star signs 2 to 12.
 for sign, emoji in ipairs { "🦌", "⚒️", "🪶", "👑", "🐍", "🧶", "🐈", "🔔", "🌊", "🔥", "🗝️" } do
   pictures[tostring(21011901 + sign)] = art.emoji(emoji, 112)
