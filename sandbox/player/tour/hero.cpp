@@ -1,20 +1,26 @@
 // The roster from the bottom bar, a hero's card, and the card's growth modes in the college: the picker, the feeding
-// settings and a breakthrough, which changes the fresh account: Tamsin breaks through at level 10.
+// settings, a breakthrough and a whole level, which change the fresh account: Tamsin breaks through at level 10, and
+// Garrick finishes level 62.
 
+#include "core/module/plugin_mm.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
+#include "features/hero/hero_control.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "sandbox/player/tour.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik::sandbox {
 namespace {
 
-constexpr int kBrann = 1;   // Below his breakthrough level.
-constexpr int kTamsin = 6;  // Waiting at a breakthrough, with its seed.
+constexpr int kBrann = 1;    // Below his breakthrough level.
+constexpr int kTamsin = 6;   // Waiting at a breakthrough, with its seed.
+constexpr int kGarrick = 9;  // Past level 60, where a whole level is offered at once.
 
 Ref<HeroInfoPanel> OpenCard(ClientDriver& driver, int ch_hero_id) {
   driver.Tap("friend");
@@ -34,8 +40,8 @@ void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string
   driver.Tap(mygui_ext::FindChild(card->GetCurItem(), name));
 }
 
-Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver) {
-  const Ref<HeroInfoPanel> card = OpenCard(driver, kBrann);
+Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver, int ch_hero_id = kBrann) {
+  const Ref<HeroInfoPanel> card = OpenCard(driver, ch_hero_id);
   TapOnCard(driver, card, "btn_switch_upgrade");
   return card;
 }
@@ -70,6 +76,22 @@ TOUR_STEP(HeroTupoResPanel) {
   TapOnCard(driver, card, "btn_switch_tupo");
   TapOnCard(driver, card, "btn_tupo");
   return driver.WaitForPanel<HeroTupoResPanel>();
+}
+
+/// The uses that finish the level, paid in fruit and silver. The earlier steps have spent the silver it takes, so the
+/// player buys half a store of it with diamonds, which leaves the later steps theirs.
+TOUR_STEP(HeroWholeLevel) {
+  const Ref<HeroInfoPanel> card = OpenLevelUp(driver, kGarrick);
+  const Ref<HeroInfo> garrick = PluginMM::hero->model->GetHeroinfo(kGarrick);
+  const int32_t level = garrick->hero_level();
+  TapOnCard(driver, card, "btn_levelup");
+  ClientDriver::WaitUntil("the next level or the question of silver", [&] {
+    return garrick->hero_level() > level || UIManager::FindPanel<CommonMessagePanel>() != nullptr;
+  });
+  if (const Ref<CommonMessagePanel> ask = UIManager::FindPanel<CommonMessagePanel>())
+    driver.Tap(ask->FindChild("btn3"));
+  ClientDriver::WaitUntil("the next level", [&] { return garrick->hero_level() == level + 1; });
+  return card;
 }
 
 }  // namespace dravik::sandbox

@@ -1,6 +1,7 @@
 // A hero's growth in the college, as a player reaches it: from home, the roster, a card, its level-up and its
 // breakthrough, against the sandbox's account.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
@@ -23,6 +24,7 @@
 #include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
@@ -35,8 +37,9 @@ namespace {
 
 using namespace PackHero;
 
-constexpr int32_t kBrann = 1;   // Level 1 of quality 3, below his breakthrough.
-constexpr int32_t kTamsin = 6;  // Quality 1, waiting at a breakthrough at level 10, with its seed.
+constexpr int32_t kBrann = 1;    // Level 1 of quality 3, below his breakthrough.
+constexpr int32_t kTamsin = 6;   // Quality 1, waiting at a breakthrough at level 10, with its seed.
+constexpr int32_t kGarrick = 9;  // Quality 5 at level 62, 1000 of the level's 1340 experience gathered.
 constexpr int32_t kGrowthFruit = 21010115;
 constexpr int32_t kSeed = 21010344;
 constexpr int32_t kStarFruit = 21010114;
@@ -132,6 +135,8 @@ TEST_F(HeroGrowthTest, FeedingFromTheCardRaisesTheLevelAndRedrawsTheBoxAndTheFru
   const int64_t fruit = Held(kGrowthFruit);
   const int64_t health = brann->ch_info->attrs->max_hp;
   const int32_t power = brann->ch_info->fight_capacity;
+  // A whole level at once is not offered at level 1.
+  EXPECT_FALSE(mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/btn_levelup")->IsActiveInHierarchy());
   TapOnCard(card, "btn_up");
   // Level 1 of quality 3 needs 120 experience, and a fruit of the college's first level gives 100.
   WaitUntil("the experience", [&] { return brann->ch_info->exp_own == 100; });
@@ -189,6 +194,42 @@ TEST_F(HeroGrowthTest, ShortSilverAsksToPayWithGoldAndTheAnswerSendsIt) {
   WaitUntil("the request", [&] { return Sent() == 1; });
   // The missing silver at 625 a diamond, rounded up.
   EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_LEVEL>()[0]->use_gold, (1'000'000 - silver + 624) / 625);
+}
+
+// Past level 60 the card offers the uses that finish the level at once: four fruits of 100 for the 340 missing, and
+// four times the level's silver. Without them it says so and opens the fruit's sources.
+TEST_F(HeroGrowthTest, AWholeLevelPaysTheUsesThatFinishTheLevel) {
+  const Ref<HeroInfoPanel> card = OpenCard(kGarrick);
+  TapOnCard(card, "btn_switch_upgrade");
+  const Weak<SceneObject> button = mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/btn_levelup");
+  WaitUntil("the whole level's button", [&] { return button->IsActiveInHierarchy(); });
+  const Ref<HeroInfo> garrick = heroes()->GetHeroinfo(kGarrick);
+  const int32_t need_silver = garrick->level_upinfo()->need_silver;
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(button, "price")),
+            Format("#571<color=white2>{0}</color>", 4 * need_silver));
+  const int64_t fruit = Held(kGrowthFruit);
+  const int32_t silver = PluginMM::character->model->Character->silver;
+  Tap(button);
+  WaitUntil("the level", [&] { return garrick->hero_level() == 63; });
+  EXPECT_EQ(Sent(), 0);
+  ASSERT_EQ(sandbox.game.Requests<C2M_HERO_UP_SINGLE_LEVEL>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_SINGLE_LEVEL>()[0]->use_gold, 0);
+  EXPECT_EQ(garrick->ch_info->exp_own, 1'000 + 400 - 1'340);
+  WaitUntil("the bag", [&] { return Held(kGrowthFruit) == fruit - 4; });
+  EXPECT_EQ(PluginMM::character->model->Character->silver, silver - 4 * need_silver);
+  WaitUntil("the redrawn level box", [&] {
+    const auto box = mygui_ext::FindChild(card->GetCurItem(), "attri_up/up_info/lv_box/lv_info/value", false, false);
+    return box && mygui_ext::GetText(box) == "3";
+  });
+
+  SetHeld(kGrowthFruit, 3);
+  SetHeld(21010346, 0);
+  SetHeld(21010347, 0);
+  RunFor(0.4);  // One pass of the button in 300 ms.
+  Tap(button);
+  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->NeedItemid, kGrowthFruit);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heros_tip11"));
+  EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_SINGLE_LEVEL>().size(), 1);
 }
 
 TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {

@@ -27,10 +27,11 @@ namespace {
 
 using namespace PackHero;
 
-constexpr int32_t kBrann = 1;   // In team 1, with a skill book in the bag.
-constexpr int32_t kTamsin = 6;  // Quality 1, in no team, waiting at a breakthrough at level 10.
-constexpr int32_t kOren = 7;    // Quality 4 at level 42, one star sign activated.
-constexpr int32_t kIsolde = 8;  // Only fragments.
+constexpr int32_t kBrann = 1;    // In team 1, with a skill book in the bag.
+constexpr int32_t kTamsin = 6;   // Quality 1, in no team, waiting at a breakthrough at level 10.
+constexpr int32_t kOren = 7;     // Quality 4 at level 42, one star sign activated.
+constexpr int32_t kIsolde = 8;   // Only fragments.
+constexpr int32_t kGarrick = 9;  // Quality 5 at level 62, past his sixth breakthrough.
 constexpr int32_t kGrowthFruit = 21010115;
 
 class HeroTest : public PlayTest {
@@ -65,10 +66,10 @@ class HeroTest : public PlayTest {
 TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   EnterWithHeroes();
   const auto& model = heroes();
-  ASSERT_EQ(model->heroList.size(), 8);
-  EXPECT_EQ(model->herodic.size(), 8u);
-  EXPECT_EQ(model->HaveHeroNum, 7);
-  EXPECT_EQ(model->total_star, 5 + 2 + 3);
+  ASSERT_EQ(model->heroList.size(), 9);
+  EXPECT_EQ(model->herodic.size(), 9u);
+  EXPECT_EQ(model->HaveHeroNum, 8);
+  EXPECT_EQ(model->total_star, 5 + 2 + 3 + 3);
   EXPECT_EQ(model->GetHeroinfo(kIsolde)->ch_info->star_level, 0);
   EXPECT_EQ(model->GetHeroNum(10203), 1);
   EXPECT_FALSE(model->HasHeroByheroid(10203));
@@ -88,7 +89,7 @@ TEST_F(HeroTest, TheLoginFillsTheRosterBeforeTheLineUpsTakeItsHeroes) {
   BaseApp::restart_type = RestartType::Reconnect;
   model->OnRestart();
   EXPECT_TRUE(model->heroList.empty());
-  EXPECT_EQ(model->total_star, 5 + 2 + 3);
+  EXPECT_EQ(model->total_star, 5 + 2 + 3 + 3);
   EXPECT_EQ(model->got_award_list.size(), 1);
   BaseApp::restart_type = RestartType::ChangeAccount;
   model->OnRestart();
@@ -127,7 +128,7 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
   EXPECT_NE(old_hero, brann);
   EXPECT_EQ(new_hero->ch_heroid(), 40);
   EXPECT_TRUE(new_hero->is_new);
-  EXPECT_EQ(heroes()->heroList.size(), 9);
+  EXPECT_EQ(heroes()->heroList.size(), 10);
   // The description follows the new skill level.
   EXPECT_NE(brann->SkillDesc(), first_desc);
   EXPECT_NE(brann->SkillDesc().find("Lv.2"), std::string::npos);
@@ -138,7 +139,7 @@ TEST_F(HeroTest, AReplyKeepsTheHeroAndGivesItANewRecordWhileAListMakesNewHeroes)
 
   heroes()->SendGetHerolist();
   WaitUntil("a new list", [&] { return heroes()->GetHeroinfo(kBrann) != brann; });
-  EXPECT_EQ(heroes()->heroList.size(), 8);
+  EXPECT_EQ(heroes()->heroList.size(), 9);
 }
 
 TEST_F(HeroTest, TheSplitCheckOfATeamHeroShowsTheServerTextAndOpensNothing) {
@@ -164,9 +165,9 @@ TEST_F(HeroTest, ASplitRemovesTheHeroAndRecountsTheRoster) {
   EnterWithHeroes();
   heroes()->SendSpitHero(heroes()->GetHeroinfo(kTamsin));
   WaitUntil("the split", [] { return heroes()->GetHeroinfo(kTamsin) == nullptr; });
-  EXPECT_EQ(heroes()->heroList.size(), 7);
-  EXPECT_EQ(heroes()->HaveHeroNum, 6);
-  EXPECT_EQ(heroes()->total_star, 5 + 3);
+  EXPECT_EQ(heroes()->heroList.size(), 8);
+  EXPECT_EQ(heroes()->HaveHeroNum, 7);
+  EXPECT_EQ(heroes()->total_star, 5 + 3 + 3);
 }
 
 TEST_F(HeroTest, ALevelUpPaysTheCourseAndTheSilverThatTheClientCounts) {
@@ -200,6 +201,17 @@ TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
   // Twelve fragments of the twenty: no merge yet.
   EXPECT_FALSE(model->CanUpStar(model->GetHeroinfo(kIsolde)));
   EXPECT_FALSE(model->GetHeroinfo(kIsolde)->canUpSkillLevel());
+
+  // A whole level at once is offered past level 60, and never to the lowest quality.
+  const struct {
+    int32_t ch_hero_id, level;
+    bool many_levels;
+  } levels[] = {{kGarrick, 62, true}, {kGarrick, 61, true}, {kGarrick, 60, false}, {kTamsin, 61, false}};
+  for (const auto& c : levels) {
+    const Ref<HeroInfo> hero = HeroModel::CopyInfo(model->GetHeroinfo(c.ch_hero_id));
+    hero->ch_info->level = c.level;
+    EXPECT_EQ(hero->canuplevel(), c.many_levels) << c.ch_hero_id << " at " << c.level;
+  }
 
   // A preview at level 1 carries its row's attributes only, and its power in single precision.
   const Ref<HeroInfo> preview = model->CreateHeroInfoByHeroBase(10202);
@@ -260,7 +272,7 @@ TEST_F(HeroTest, OwnedHeroesRankFirstAndTiesFallToTheRowId) {
   EXPECT_EQ(HeroUtils::sortHero(strong, strong, 3), 0);
 
   const Array<Ref<HeroInfo>> mine = HeroUtils::GetMyHeroList();
-  EXPECT_EQ(mine.size(), 7);
+  EXPECT_EQ(mine.size(), 8);
   EXPECT_FALSE(mine.Contains(fragments));
   Array<Ref<HeroInfo>> colour;
   HeroUtils::GetValidHerolist(model->heroList, colour, 3);

@@ -359,7 +359,7 @@ TEST_F(HeroWindowsTest, AClaimedMilestoneShowsItIsGot) {
 TEST_F(HeroWindowsTest, AReachedMilestoneRaisesTheRedFlagOnlyWhileTheStarRewardsAreOpen) {
   ReachHome();
   heroes()->SendGetTujianinfo();
-  WaitUntil("the claimed milestones", [] { return heroes()->total_star == 10; });
+  WaitUntil("the claimed milestones", [] { return heroes()->total_star == 13; });
   EXPECT_TRUE(HeroStarRewardLogic::HaveGetRewardRedFlag());
   PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_REWARD_JIXING)->is_open = false;
   EXPECT_FALSE(HeroStarRewardLogic::HaveGetRewardRedFlag());

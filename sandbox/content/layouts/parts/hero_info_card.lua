@@ -50,8 +50,8 @@ local function level_box()
   })
 end
 
-local function price_button(name, label, style)
-  return button(name, label, { style = style, w = 300, h = 110,
+local function price_button(name, label, style, w)
+  return button(name, label, { style = style, w = w or 300, h = 110,
     text("price", "", { at = "bottom", pos = { 0, -30 }, font = 26, rich = true, color = "white", outline = true }) })
 end
 
@@ -69,10 +69,11 @@ local function up_info()
     text("text_upgrade_tips", "", { font = "small", color = "dim" }),
     node("equipbox_list", { size = 10, active = false }),
     tabs("guoshi_info", { gap = 16, fruit_row(1), fruit_row(2), fruit_row(3) }),
-    row("btn_box", { gap = 20,
+    -- Four buttons across the box when a whole level is offered.
+    row("btn_box", { gap = 10,
       button("btn_set", "$hero_card_set", { style = "blue", w = 200, h = 110 }),
-      price_button("btn_up", "$hero_card_up"),
-      price_button("btn_levelup", "$hero_card_levelup", "green"),
+      price_button("btn_up", "$hero_card_up", nil, 250),
+      price_button("btn_levelup", "$hero_card_levelup", "green", 250),
       button("btn_change", "$hero_card_change", { style = "purple", w = 200, h = 110 }) }),
   })
 end

@@ -144,7 +144,7 @@ void SampleRoster() {
   }));
   OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
     r.data = Array<Ref<PackHero::HeroDetail>>{detail(1, 10101, 12, 1), detail(2, 10102, 5, 2), detail(6, 10201, 10, 2),
-                                              detail(7, 10202, 42, 3), detail(8, 10203, 1, 0)};
+                                              detail(7, 10202, 42, 3), detail(8, 10203, 1, 0), detail(9, 11408, 62, 3)};
   }));
 }
 
@@ -198,6 +198,13 @@ PANEL_ROW(HeroInfoPanel_LevelUp) { return InfoPanel(1, HeroInfoPanel::Panel_type
 PANEL_ROW(HeroInfoPanel_Breakthrough) { return InfoPanel(6, HeroInfoPanel::Panel_type_up); }
 /// Oren, of quality 4 above level 40, is shown the breakthrough before its level.
 PANEL_ROW(HeroInfoPanel_EarlyBreakthrough) { return InfoPanel(7, HeroInfoPanel::Panel_type_tupo); }
+/// Garrick, of quality 5 past level 60, is offered a whole level at once beside one use: four fruits and their
+/// silver.
+PANEL_ROW(HeroInfoPanel_WholeLevel) {
+  SampleRoster();
+  PluginMM::hero->model->GetHeroinfo(9)->ch_info->exp_own = 1'000;
+  return InfoPanel(9, HeroInfoPanel::Panel_type_up);
+}
 
 /// Every feature open, and Brann past the star signs' level: the star-sign and split buttons too, which the rows
 /// above leave out with their features closed.
