@@ -89,10 +89,10 @@ void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& i
 }
 
 void EquipControl::ShowItemGet(int32_t itemid, int32_t from, const Ref<Object>& param) {
-  itemgetpanel = ShowOne<ItemGetPanel>();
-  itemgetpanel->NeedItemid = itemid;
-  itemgetpanel->source_panel_type = from;
-  itemgetpanel->source_panel_param = param;
+  const Ref<ItemGetPanel> panel = ShowOne<ItemGetPanel>();
+  panel->NeedItemid = itemid;
+  panel->source_panel_type = from;
+  panel->source_panel_param = param;
 }
 
 void EquipControl::HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data) {

@@ -5,7 +5,6 @@
 namespace dravik {
 
 class EquipTipPanel;
-class ItemGetPanel;
 
 /// The tips of pieces and fragments, and where an item can be had.
 class EquipControl : public Control {
@@ -34,7 +33,6 @@ class EquipControl : public Control {
   const Ref<EquipModel> model = NewModel<EquipModel>(this);
   /// Made once and kept, not by `ShowOne`: `initParam` sets it up anew before every showing.
   Ref<EquipTipPanel> Tippanel;
-  Ref<ItemGetPanel> itemgetpanel;
 
  private:
   void initParam();

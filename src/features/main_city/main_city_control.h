@@ -16,8 +16,6 @@ class BuilddingTeamStatus;
 class CityBuilding;
 class CityBuildingHeadNode;
 class CityBuildingHeadPanel;
-class CityBuildingMovePanel;
-class CityBuildingSpeedupPanel;
 class CityEmpty;
 class CityEmptyHeadPanel;
 class EmptyCloudEffect;
@@ -279,8 +277,6 @@ class MainCityControl : public SceneBehavior {
   /// Kept, not by `ShowOne`: the town shows it once and then says whether hiding the UI hides it.
   Ref<CityBuildingHeadPanel> _head_panel;
   Ref<CityEmptyHeadPanel> _empty_head_panel;
-  Ref<CityBuildingMovePanel> _move_panel;
-  Ref<CityBuildingSpeedupPanel> _speed_up_panel;
   Ref<SavedPanelInfo> _saved_panel_info;
   Weak<SceneObject> _draw_target_obj;
   int _building_light_map_index = -1;

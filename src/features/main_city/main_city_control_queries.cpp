@@ -348,8 +348,7 @@ void MainCityControl::ShowBuilidngListPanel(int postion_id) {
 void MainCityControl::ShowBuildMovePanel(const Detail& move_build) {
   if (!PluginMM::funopen->IsFuncOpen(kMoveFunction)) return;
   _is_change_postion = true;
-  _move_panel = ShowOne<CityBuildingMovePanel>();
-  _move_panel->StartMoveBuilding = move_build;
+  ShowOne<CityBuildingMovePanel>()->StartMoveBuilding = move_build;
   SceneTask::Run(_PlayMoveingBuildingEffect(move_build->position_id));
 }
 
@@ -361,9 +360,9 @@ void MainCityControl::ShowArenaPanel(const Detail& building_info) { ArenaRecordP
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {
   const auto open_window = [&] {
-    _speed_up_panel = ShowOne<CityBuildingSpeedupPanel>();
-    _speed_up_panel->Sort = sort;
-    _speed_up_panel->BuildInfo = build_info;
+    const Ref<CityBuildingSpeedupPanel> panel = ShowOne<CityBuildingSpeedupPanel>();
+    panel->Sort = sort;
+    panel->BuildInfo = build_info;
   };
   const int now = TimeUtils::GetServerTimeSec();
   switch (sort) {

@@ -250,7 +250,7 @@ void MainCityControl::ShowLastBehaviorPanel_GangBossNew() { PluginMM::gang->Show
 
 void MainCityControl::SaveLeaveStatus() {
   _saved_panel_info = nullptr;
-  const Ref<ItemGetPanel>& item_get = PluginMM::equip->itemgetpanel;
+  const Ref<ItemGetPanel> item_get = FindOne<ItemGetPanel>();
   if (!item_get || !item_get->IsShow()) return;
   _saved_panel_info = New<SavedPanelInfo>();
   _saved_panel_info->panel_type = SavedPanelInfo::PanelType::item_get;

@@ -140,9 +140,10 @@ int MainCityControl::GetCurrentSelectBuildingBaseID() const { return _last_selec
 
 void MainCityControl::SetMoveTarget(int postion) {
   _is_change_postion = false;
-  if (!_move_panel) return;
-  if (postion != 0) _move_panel->SetTargetPostion(postion);
-  _move_panel->PlayHide();
+  const Ref<CityBuildingMovePanel> move = FindOne<CityBuildingMovePanel>();
+  if (!move) return;
+  if (postion != 0) move->SetTargetPostion(postion);
+  move->PlayHide();
 }
 
 void MainCityControl::CameraMoveTo(int pos) {
@@ -225,7 +226,7 @@ Routine MainCityControl::_PlayMoveingBuildingEffect(int move_postion_id) {
   }
   if (moving) moving->SetMoveHighLight(true);
   for (const Weak<CityBuilding>& target : targets) target->Flush(true);
-  while (_move_panel && _move_panel->IsShow()) co_yield 0;
+  while (FindOne<CityBuildingMovePanel>() && FindOne<CityBuildingMovePanel>()->IsShow()) co_yield 0;
 }
 
 void MainCityControl::PlayMoveEndEffect(int from, int to) {

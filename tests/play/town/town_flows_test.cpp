@@ -140,11 +140,11 @@ TEST_F(TownFlows, TheItemSourceWindowOpenAtLeavingComesBackOnceAfterAMainStage) 
     PluginMM::equip->ShowItemGet(kItem, from, daxue);
     WaitForPanel<ItemGetPanel>();
     PluginMM::mainCity->SaveLeaveStatus();
-    PluginMM::equip->itemgetpanel->Hide();
+    FindOne<ItemGetPanel>()->Hide();
     for (const bool first : {true, false}) {
       PluginMM::mainCity->HideTollgatePanel(true);
       ReturnFromStage(kMainStage);
-      const Ref<ItemGetPanel>& item_get = PluginMM::equip->itemgetpanel;
+      const Ref<ItemGetPanel> item_get = FindOne<ItemGetPanel>();
       EXPECT_EQ(item_get->IsShow(), first && from == ItemGetPanel::FROM_DAXUE) << from;
       if (!item_get->IsShow()) continue;
       EXPECT_EQ(item_get->NeedItemid, kItem);

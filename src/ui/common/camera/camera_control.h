@@ -7,7 +7,6 @@
 namespace dravik {
 
 class ParticalInstance;
-class SceneCapturePanel;
 
 /// Owns every camera that the game draws with (`PluginMM::camera`). The UI cameras last for the whole run, and a
 /// battle's are built for its scene. While that scene stands still, one picture of it takes its camera's place.
@@ -101,7 +100,6 @@ class CameraControl : public Control {
   Vector2 _main_camera_render_size;
   Rect _scene_camera_rect_back;
   Ref<RenderTexture> _screen_shoot_rt;
-  Ref<SceneCapturePanel> _scene_capture_panel;
 };
 
 }  // namespace dravik

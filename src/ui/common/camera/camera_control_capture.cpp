@@ -37,12 +37,12 @@ Routine CameraControl::CheckCameraCapture() {
 }
 
 Routine CameraControl::PrepareCapturePanel() {
-  _scene_capture_panel = ShowOne<SceneCapturePanel>();
-  while (!_scene_capture_panel->Visible()) co_yield 0;
+  const Ref<SceneCapturePanel> panel = ShowOne<SceneCapturePanel>();
+  while (!panel->Visible()) co_yield 0;
 }
 
 void CameraControl::ShowCapturePanel() {
-  if (_scene_capture_panel) _scene_capture_panel->SetInFight(true);
+  if (const Ref<SceneCapturePanel> panel = FindOne<SceneCapturePanel>()) panel->SetInFight(true);
   const int width = TruncToInt(_main_camera_render_size.x);
   const int height = TruncToInt(_main_camera_render_size.y);
   // The next scene may have another viewport.
@@ -52,9 +52,9 @@ void CameraControl::ShowCapturePanel() {
 }
 
 void CameraControl::DeactiveCapturePanel() {
-  if (_scene_capture_panel) {
-    _scene_capture_panel->SetCapture(nullptr);
-    _scene_capture_panel->SetInFight(false);
+  if (const Ref<SceneCapturePanel> panel = FindOne<SceneCapturePanel>()) {
+    panel->SetCapture(nullptr);
+    panel->SetInFight(false);
   }
   if (_screen_shoot_rt) _screen_shoot_rt->Release();
 }
@@ -66,7 +66,8 @@ void CameraControl::CaptureScreen(bool capture) {
 void CameraControl::DoCapture(bool capture) {
   if (!_main_camera || capture == _is_capture) return;
   // With nowhere to show the picture, the scene has to stay live.
-  if (capture && (!_screen_shoot_rt || !_scene_capture_panel)) return;
+  const Ref<SceneCapturePanel> panel = FindOne<SceneCapturePanel>();
+  if (capture && (!_screen_shoot_rt || !panel)) return;
   // A picture taken while drawing is paused would still be blank when it resumes.
   if (capture && Host::HasGraphics() && !Graphics::IsRasterising()) return;
 
@@ -80,7 +81,7 @@ void CameraControl::DoCapture(bool capture) {
   } else {
     _screen_shoot_rt->Release();
   }
-  _scene_capture_panel->SetCapture(picture);
+  panel->SetCapture(picture);
   _main_camera->set_enabled(!capture);
   bool& fog = Scene::atmosphere().fog;
   if (capture) _scene_has_fog = fog;

@@ -134,7 +134,7 @@ TEST_F(EquipAttributes, TheTipListsEachAttributeAndBuffOfAPieceInARowOfItsOwn) {
 
 PANEL_ROW(ItemGetPanel) {
   PluginMM::equip->ShowItemGet(23010301);
-  return PluginMM::equip->itemgetpanel;
+  return FindOne<ItemGetPanel>();
 }
 PANEL_ROW(GiftEquipListPanel) {
   return GiftEquipListPanel::ShowPanel(Array{Make<entity::EquipItem>([](auto& item) {
