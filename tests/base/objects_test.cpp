@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/support/test.h"
 
 namespace dravik {
@@ -58,6 +60,23 @@ TEST(Ref, DeferredReleaseKeepsObjectsUntilItEndsAndAllowsRescue) {
   }
   EXPECT_FALSE(dropped);
   EXPECT_TRUE(rescued->self);
+}
+
+TEST(Ref, ReferencesDroppedOnManyThreadsFreeTheObjectOnceAfterTheLast) {
+  struct Counted : Object {
+    explicit Counted(std::atomic<int>& freed) : freed(freed) {}
+    ~Counted() override { ++freed; }
+    std::atomic<int>& freed;
+  };
+  for (int round = 0; round < 200; ++round) {
+    std::atomic<int> freed = 0;
+    auto shared = New<Counted>(freed);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back([copy = shared]() mutable { copy = nullptr; });
+    shared = nullptr;
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_EQ(freed, 1) << "round " << round;
+  }
 }
 
 TEST(LiveObjects, ShowsACycle) {

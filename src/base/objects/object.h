@@ -89,7 +89,12 @@ namespace detail {
 struct ObjectAccess {
   static void Retain(Object* object) { object->_ref_count.fetch_add(1, std::memory_order_relaxed); }
   static void Release(Object* object) {
-    if (object->_ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) object->OnLastRelease();
+    // The only reference needs no locked decrement: no other thread holds one to race with, and a new one comes
+    // only from this one. The acquiring load still orders this thread after the others that dropped theirs.
+    if (object->_ref_count.load(std::memory_order_acquire) == 1 ||
+        object->_ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      object->OnLastRelease();
+    }
   }
   static WeakLink* RetainWeakLink(Object* object) { return object->RetainWeakLink(); }
   static void FinishConstruction(Object* object);
