@@ -1,3 +1,4 @@
+#include <numeric>
 #include <thread>
 
 #include "tests/support/test.h"
@@ -63,19 +64,34 @@ TEST(Ref, DeferredReleaseKeepsObjectsUntilItEndsAndAllowsRescue) {
 }
 
 TEST(Ref, ReferencesDroppedOnManyThreadsFreeTheObjectOnceAfterTheLast) {
+  // Each holder writes its own mark before it lets go, and the destructor reads them all: under the thread
+  // sanitizer, a free that is not ordered after every other thread's drop is a race on the marks.
   struct Counted : Object {
-    explicit Counted(std::atomic<int>& freed) : freed(freed) {}
-    ~Counted() override { ++freed; }
+    explicit Counted(std::atomic<int>& freed, std::atomic<int>& marks) : freed(freed), marks(marks) {}
+    ~Counted() override {
+      ++freed;
+      marks = std::accumulate(std::begin(marked), std::end(marked), 0);
+    }
     std::atomic<int>& freed;
+    std::atomic<int>& marks;
+    int marked[5] = {};
   };
   for (int round = 0; round < 200; ++round) {
     std::atomic<int> freed = 0;
-    auto shared = New<Counted>(freed);
+    std::atomic<int> marks = 0;
+    auto shared = New<Counted>(freed, marks);
     std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i) threads.emplace_back([copy = shared]() mutable { copy = nullptr; });
+    for (int i = 0; i < 4; ++i) {
+      threads.emplace_back([copy = shared, i]() mutable {
+        copy->marked[i] = 1;
+        copy = nullptr;
+      });
+    }
+    shared->marked[4] = 1;
     shared = nullptr;
     for (std::thread& thread : threads) thread.join();
     ASSERT_EQ(freed, 1) << "round " << round;
+    ASSERT_EQ(marks, 5) << "round " << round;
   }
 }
 
