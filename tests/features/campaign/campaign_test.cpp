@@ -1,22 +1,28 @@
 #include "sandbox/server/campaign.h"
 
+#include "battle/control/fight_control.h"
 #include "battle/dialogs/fail_tips_panel.h"
 #include "battle/dialogs/fight_pvp_enter_panel.h"
+#include "battle/director/battle.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/package_control.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 
@@ -350,6 +356,55 @@ TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   EXPECT_FALSE(ends[0]->is_quit.value_or(true));
   EXPECT_TRUE(ends[1]->is_quit.value_or(false));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+}
+
+// A lost battle with a revive item in the bag offers it. The yes sends the revive of this visit, whose first loss has
+// brought no result yet; the server takes the item, the battle goes on with the team standing again, and a win after
+// it is kept as a revived one, which no sweep may repeat.
+TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwept) {
+  EnterGame();
+  constexpr int32_t kItem = TollgateControl::FUNCTION_EQUIP_ID_REVIVE;
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(kItem, 1);
+    change.Send();
+  });
+  WaitUntil("the revive item", [] { return PluginMM::package->model->GetItemNum(kItem) == 1; });
+  sandbox::Player careless(sandbox::Player::Style::kCareless);
+  careless.ReachHomeOrBoard();
+  sandbox::SeedFights(3);
+  sandbox.game.RecordRequests();
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  careless.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_FALSE(careless.PlayBattle().is_win);
+
+  const std::string offer = Lang::GetString("tollgate_revive_tips_by_item", DB::EquipBaseDic[kItem]->title);
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro, offer);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_TOLLGATE_REVIVE>().empty());
+  Tap("btn_group/btn1");
+  WaitUntil("the revive", [] { return Model()._tollgate_revive_info != nullptr; });
+  const auto revives = sandbox.game.Requests<C2M_TOLLGATE_REVIVE>();
+  ASSERT_EQ(revives.size(), 1);
+  EXPECT_EQ(*revives[0]->index, 0);
+  EXPECT_EQ(revives[0]->is_ad.value_or(-1), 0);
+  WaitUntil("the item spent", [] { return PluginMM::package->model->GetItemNum(kItem) == 0; });
+  WaitUntil("the battle going on", [] {
+    const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+    return battle && !battle->IsEnd;
+  });
+  // Only the first loss's end went out: nothing was given up.
+  ASSERT_EQ(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().size(), 1);
+  EXPECT_FALSE(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0]->is_quit.value_or(true));
+
+  sandbox::Player sensible(sandbox::Player::Style::kSensible);
+  ASSERT_TRUE(sensible.PlayBattle().is_win);
+  PassTheWonStagesWindows();
+  WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
+  EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
+  EXPECT_FALSE(Control().CheckCanAutoFight(111010));
 }
 
 }  // namespace
