@@ -215,6 +215,25 @@ TEST_F(HotUpdate, FailuresAreReportedAndNothingBadIsKept) {
   EXPECT_THAT(errors, ElementsAre("Network:bad content directory:../escape"));
 }
 
+TEST_F(HotUpdate, AFailureWhileTakingThePrivateMissingFilesIsReportedAndTheNextStartRecovers) {
+  StartAndListFetched();
+  // Whether a patch file is fetched asks the SDK, which is absent here: the private update, the only one whose list
+  // has such a file, is the first to ask, when it takes its missing files.
+  const ScopedValue no_sdk(App::sdk, nullptr);
+  Publish(kPrivate, {{"sopatch/7patch.dat", "data"}});
+  Finish(NextStart());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(StartsWith("Exception:CacheManager.GetLostedFiles:NullError")));
+  EXPECT_EQ(model->LocalVersionInfo->GetFlistVer(kPrivate + "-filelist.txt"), "0");
+  EXPECT_THAT(
+      server.TakeRequests(),
+      testing::Not(testing::Contains(testing::Field(&ContentServer::Request::path, testing::HasSubstr("7patch.dat")))));
+  EXPECT_FALSE(Files::Exists(Local("sopatch/7patch.dat")));
+
+  Publish(kPrivate, {{"sopatch/7patch.dat", ""}, {"data/hero.csv", "new heroes"}});
+  EXPECT_THAT(StartAndListFetched(), UnorderedElementsAre("filelist.txt", "hero.csv"));
+  ExpectUpToDate();
+}
+
 TEST_F(HotUpdate, OtherPrivateFilesNeedARestart) {
   StartAndListFetched();
   const auto needs_restart = [&](const std::string& dir) {
