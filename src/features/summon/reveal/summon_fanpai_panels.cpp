@@ -39,16 +39,12 @@ constexpr int32_t kItemReveal = 404168;
 constexpr float kOnceSeconds = 3;
 constexpr int kCards = 10;
 
-int32_t HeroQuality(const Ref<GetOneHero>& hero) {
-  return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id]->quality : 0;
-}
-
 int32_t EquipQuality(const Ref<GetOneEquip>& equip) {
   return equip && DB::EquipBaseDic.HasKey(equip->equip_id) ? DB::EquipBaseDic[equip->equip_id]->quality : 0;
 }
 
 /// A hero card is high from quality 3, unless the draw gave an item in place of the hero.
-bool IsHighHero(const Ref<GetOneHero>& hero) { return HeroQuality(hero) > 2 && hero->is_get_hero != 0; }
+bool IsHighHero(const Ref<GetOneHero>& hero) { return SummonedHeroQuality(hero) > 2 && hero->is_get_hero != 0; }
 
 void SetGroupAlpha(const Weak<SceneObject>& node, float alpha) {
   if (!node) return;
@@ -221,7 +217,7 @@ void HeroSummmonFanpaiPanel::ShowEffect() {
 }
 
 bool HeroSummmonFanpaiPanel::SortByQuality(const Ref<GetOneHero>& a, const Ref<GetOneHero>& b) {
-  return HeroQuality(a) > HeroQuality(b);
+  return SummonedHeroQuality(a) > SummonedHeroQuality(b);
 }
 
 void HeroSummmonFanpaiPanel::PlayBg(int32_t quality) const {
@@ -351,8 +347,8 @@ Routine HeroSummmonFanpaiPanel::_MonthAnnouncement() {
 Routine HeroSummmonFanpaiPanel::_SummonOne() {
   SetActive("ten_hero", false);
   SetActive("one_hero", false);
-  const int32_t quality = HeroQuality(_one_hero);
-  PlayBg(std::max(quality, HeroQuality(_one_month_hero)));
+  const int32_t quality = SummonedHeroQuality(_one_hero);
+  PlayBg(std::max(quality, SummonedHeroQuality(_one_month_hero)));
   co_yield 1000;
   SetActive("one_hero", true);
   const bool high = IsHighHero(_one_hero);
@@ -364,7 +360,8 @@ Routine HeroSummmonFanpaiPanel::_SummonOne() {
   }
   co_yield Task::Call(_MonthAnnouncement());
   // A month's hero that is not high keeps the first card's shake.
-  CardClips month = ChooseClips("hero_summon_", true, IsHighHero(_one_month_hero), HeroQuality(_one_month_hero));
+  CardClips month =
+      ChooseClips("hero_summon_", true, IsHighHero(_one_month_hero), SummonedHeroQuality(_one_month_hero));
   if (!IsHighHero(_one_month_hero)) month.shock = first.shock;
   if (DB::HeroBaseMap.HasKey(_one_month_hero->hero_id)) co_yield Task::Call(_ShowHeroEffect(_one_month_hero, month));
   PlayResultList();
@@ -376,11 +373,11 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
   Array<int32_t> qualities;
   int32_t best = 0;
   for (const auto& hero : _heros) {
-    qualities.push_back(HeroQuality(hero));
+    qualities.push_back(SummonedHeroQuality(hero));
     best = std::max(best, qualities.back());
   }
   SpreadCards(qualities, false);
-  for (const auto& hero : _mheros) best = std::max(best, HeroQuality(hero));
+  for (const auto& hero : _mheros) best = std::max(best, SummonedHeroQuality(hero));
   PlayBg(best);
   co_yield 1000;
   _can_speed_up = true;
@@ -402,8 +399,8 @@ Routine HeroSummmonFanpaiPanel::_SummonTen() {
     for (const auto& hero : _mheros) {
       if (!DB::HeroBaseMap.HasKey(hero->hero_id)) continue;
       const bool high = IsHighHero(hero);
-      DelayTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
-      co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, HeroQuality(hero))));
+      DelayTurnSound(TurnSoundDelay(false, high, SummonedHeroQuality(hero)));
+      co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, SummonedHeroQuality(hero))));
     }
   }
   PlayResultList();
@@ -419,7 +416,7 @@ Routine HeroSummmonFanpaiPanel::_SummonSeveral() {
   Array<Ref<GetOneHero>> shown;
   int32_t best = 0;
   for (const auto& hero : _heros) {
-    const int32_t quality = HeroQuality(hero);
+    const int32_t quality = SummonedHeroQuality(hero);
     if (quality >= 4) shown.push_back(hero);
     best = std::max(best, quality);
   }
@@ -430,8 +427,8 @@ Routine HeroSummmonFanpaiPanel::_SummonSeveral() {
     SetActive("one_hero", true);
     for (const auto& hero : shown) {
       const bool high = IsHighHero(hero);
-      DelayTurnSound(TurnSoundDelay(false, high, HeroQuality(hero)));
-      co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, HeroQuality(hero))));
+      DelayTurnSound(TurnSoundDelay(false, high, SummonedHeroQuality(hero)));
+      co_yield Task::Call(_ShowHeroEffect(hero, ChooseClips("hero_summon_", false, high, SummonedHeroQuality(hero))));
     }
   }
   co_yield Task::Call(_WaitForSkipPanel());

@@ -44,10 +44,6 @@ constexpr int32_t kChatShare = 42;
 constexpr int32_t kItemTurn = 404226;
 constexpr int32_t kSeedItem = 21010344;
 
-int32_t QualityOf(const Ref<GetOneHero>& hero) {
-  return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id]->quality : 0;
-}
-
 /// The power that a card without its hero shows: the pool's figure over a divisor by quality, truncated.
 int32_t EstimatedPower(int32_t hero_id, int32_t quality) {
   const auto row = DB::HeroPoolHerosList.Find([&](const auto& r) { return r->hero_id == hero_id; });
@@ -74,6 +70,10 @@ void ShowItemIcon(const Weak<SceneObject>& item, int32_t equip_id, int64_t count
 }
 
 }  // namespace
+
+int32_t SummonedHeroQuality(const Ref<GetOneHero>& hero) {
+  return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id]->quality : 0;
+}
 
 // Heroes.
 
@@ -142,8 +142,8 @@ void HeroSummonResultListPanel::OnShow() {
   _share_chhero_id = 0;
   int32_t best = -1;
   for (const auto& hero : shown) {
-    if (QualityOf(hero) > best) {
-      best = QualityOf(hero);
+    if (SummonedHeroQuality(hero) > best) {
+      best = SummonedHeroQuality(hero);
       _share_hero_id = hero->hero_id;
       _share_chhero_id = hero->ch_hero_id;
     }
@@ -211,7 +211,7 @@ void HeroSummonResultListPanel::SetHeroItemUI(const Weak<SceneObject>& item, con
   if (result->is_get_hero != 0) {
     mygui_ext::SetActive(item, "icon_new", result->is_get_hero == 2);
     mygui_ext::SetActive(item, "item_box", false);
-    const int32_t quality = QualityOf(result);
+    const int32_t quality = SummonedHeroQuality(result);
     _max_quality = std::max(_max_quality, quality);
     if (quality > 3) ++_more_than_s_count;
   } else {

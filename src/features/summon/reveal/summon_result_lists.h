@@ -7,6 +7,9 @@
 
 namespace dravik {
 
+/// The quality of the drawn hero's row; 0 without a hero or a row for it.
+int32_t SummonedHeroQuality(const Ref<PackGetHero::GetOneHero>& hero);
+
 /// Everything a hero draw, or a college study, gave; its get button leads on to the stamp, the rating and the seeds.
 class HeroSummonResultListPanel : public MyPanel2 {
  public:
