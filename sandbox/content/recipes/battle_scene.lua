@@ -12,18 +12,7 @@ local TERRAIN_LAYER = 10
 local EYE = { height = 9.7, distance = 27.9, pitch = 17, field_of_view = 22, viewport_bottom = 0.48 }
 local EDGE = 9.5 -- Where the terrace ends.
 
--- The same numbers at every build.
-local seed = 7
-local function random(low, high)
-  seed = seed * 16807 % 2147483647
-  return low + (high - low) * seed / 2147483647
-end
-
-local function times(count, make)
-  local parts = {}
-  for i = 1, count do parts[i] = make(i) end
-  return table.concat(parts)
-end
+local random, times = draw.random_from(7), draw.times
 
 -- A picture whose left and right edges meet.
 local function seamless(width, height, elements)

@@ -13,17 +13,7 @@ local TOWN_LAYER = 20
 -- The ground's rectangle.
 local LEFT, RIGHT, NEAR, FAR = 150, 350, 320, 530
 
-local seed = 11
-local function random(low, high)
-  seed = seed * 16807 % 2147483647
-  return low + (high - low) * seed / 2147483647
-end
-
-local function times(count, make)
-  local parts = {}
-  for i = 1, count do parts[i] = make(i) end
-  return table.concat(parts)
-end
+local random, times = draw.random_from(11), draw.times
 
 local function box(x, y, width, height, fill, opacity, radius)
   return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" opacity="%g"/>')

@@ -25,6 +25,21 @@ function draw.line(path, width, color)
     :format(path, color or draw.INK, width or 4)
 end
 
+-- Numbers from `low` to `high`, the same at every build for the same seed.
+function draw.random_from(seed)
+  return function(low, high)
+    seed = seed * 16807 % 2147483647
+    return low + (high - low) * seed / 2147483647
+  end
+end
+
+-- What `make` gives for 1 to `count`, one after another.
+function draw.times(count, make)
+  local parts = {}
+  for i = 1, count do parts[i] = make(i) end
+  return table.concat(parts)
+end
+
 -- The elements, and their mirror image.
 function draw.both(elements) return elements .. '<g transform="scale(-1 1)">' .. elements .. "</g>" end
 
