@@ -184,6 +184,13 @@ TEST_F(DaxueWindows, AUniversityListsItsLevelsAndThePreviewsOfItsBand) {
   }
 }
 
+// The town labels the building by its kind's name, and its windows bear the same one.
+TEST_F(DaxueWindows, TheWindowIsTitledWithTheNameTheTownGivesTheBuilding) {
+  const std::string name = DB::BuildingsBaseMap[BUILDINGS_BASE_ID_DAXUE]->title;
+  const auto panel = OpenDaxue();
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("title/Text")), name);
+}
+
 // The hero comes to the roster before the collection's answer, which shows it as a summon; the cards' close marks
 // the collection seen.
 TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCardsShow) {
@@ -308,6 +315,7 @@ TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
   Tap("btn_upgrade");
   const auto panel = WaitForPanel<DaxueUpgradePanel>();
   EXPECT_EQ(TextOf("bg/title"), Lang::GetString("daxue_upgrade_title", 2, 3));
+  EXPECT_THAT(TextOf("bg/title"), testing::HasSubstr(DB::BuildingsBaseMap[BUILDINGS_BASE_ID_DAXUE]->title));
   WaitUntil("the upgrade window", [&] { return panel->Visible(); });
   Tap("daxue_building_upgrade_panel/btn_upgrade");
   WaitForStatus(kDaxue, BUILDINGS_POSITION_STATUS_LEVEL_UPING);
