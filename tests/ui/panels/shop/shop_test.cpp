@@ -130,6 +130,32 @@ TEST_F(Panels, ShopPanel_TabsOnEveryScreen) {
   }
 }
 
+// Each page's list runs down to the screen's bottom on every screen: on 9:19.5 the market's and the funds' lists, of a
+// fixed height, stopped a quarter of the screen above it.
+TEST_F(Panels, ShopPanel_PagesReachTheBottomOfEveryScreen) {
+  Unanswered(*this);
+  sandbox.game.On(OpCodes_C2S::C2M_GIFT_GET_INFO, [](auto&...) {});
+  constexpr float kMostGap = 0.05F;  // Of the screen's height.
+  const std::pair<std::string_view, std::string_view> pages[] = {
+      {"menu_shop", "content/menu_shop/box_scroll"},
+      {"menu_charge", "content/menu_charge/charge_page/itemlist_scroll"},
+      {"menu_gift", "content/menu_gift/content_scroll"},
+      {"menu_fund1", "content/menu_fund1/fund_list_scroll"},
+      {"menu_fund2", "content/menu_fund2/fund_list_scroll"},
+  };
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    for (const auto& [page, list] : pages) {
+      const Ref<IPanel> shop = Shop(page);
+      WaitUntilShown(shop);
+      const Rect place = ScreenRect(*Cast<ShopPanel>(shop)->FindChild(list));
+      EXPECT_LT(place.yMin() / static_cast<float>(height), kMostGap) << page << " at " << width << "x" << height;
+      Cast<ShopPanel>(shop)->Hide();
+      Step(2);
+    }
+  }
+}
+
 Ref<IPanel> OpenShopPanel_Month() {
   SamplePlusCard(true);
   return Shop("menu_yueka");
