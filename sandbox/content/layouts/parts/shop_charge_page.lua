@@ -9,8 +9,10 @@ local function text_box(name)
     -- A gold rule along the box's top edge.
     image("bg2", "white", { fill = { 16, 6, 16, 186 }, color = "#ffd76e90" }),
     column { fill = { 18, 12 }, gap = 4, align = "top_left",
-      text("text_name", { font = "heading", align = "left", outline = true, with = { component("Gradient") } }),
-      text("number", { font = "body", align = "left", color = "gold", rich = true, with = { plays(clip("number_pulse", {
+      -- The name keeps one line and the number the height that the name and the lines below leave, each a smaller
+      -- size where it would not fit: a long one ran out of the box's bottom.
+      text("text_name", { font = "heading", align = "left", outline = true, shrink = true, w = "wide", with = { component("Gradient") } }),
+      text("number", { font = "body", align = "left", color = "gold", rich = true, shrink = true, w = "wide", grow = true, with = { plays(clip("number_pulse", {
         tracks = { { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.2, 1.3 }, { 0.5, 1 } } },
           { path = "", property = "scale.y", keys = { { 0, 1 }, { 0.2, 1.3 }, { 0.5, 1 } } } } })) } }),
       text("text_reward", { font = "small", align = "left", color = "dim", wrap = true, w = "wide", active = false }),
