@@ -105,6 +105,32 @@ TEST_F(ShopTest, ARefreshBringsNewStockAndSpendsOneOfTheRefreshes) {
   EXPECT_EQ(rand->items->size(), 6);
 }
 
+// At the day change the client asks for the stock again, and what the day limits may be bought again; what the
+// player may buy only once stays bought.
+TEST_F(ShopTest, TheDaysLimitsStartAgainAtMidnightAndTheOthersKeepTheirCounts) {
+  constexpr int32_t kOncePerDay = 5;   // 200 gold.
+  constexpr int32_t kOnceForEver = 8;  // 120 gold.
+  EnterWithShops();
+  const auto bought = [](int32_t id) { return shops()->GetShopItemInfoById(id, 1)->have_buy_num; };
+  shops()->SendBuy(shops()->GetShopItemInfoById(kOncePerDay, 1), 1, 200);
+  shops()->SendBuy(shops()->GetShopItemInfoById(kOnceForEver, 1), 1, 120);
+  WaitUntil("both bought", [&] { return bought(kOncePerDay) == 1 && bought(kOnceForEver) == 1; });
+  // A request before midnight keeps the counts.
+  shops()->SendReq({});
+  WaitUntil("the stock asked", [&] { return sandbox.game.Requests<C2M_SHOP_MAIN>().size() == 1; });
+  RunFor(1);
+  EXPECT_EQ(bought(kOncePerDay), 1);
+
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  HostClock::Advance(86400 - now % 86400 + 1);
+  WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
+  EXPECT_EQ(bought(kOnceForEver), 1);
+  EXPECT_GE(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), 2);
+  // And counts again from there.
+  shops()->SendBuy(shops()->GetShopItemInfoById(kOncePerDay, 1), 1, 200);
+  WaitUntil("bought again", [&] { return bought(kOncePerDay) == 1; });
+}
+
 TEST_F(ShopTest, BuyingNoneUsesTheBagItemInstead) {
   EnterWithShops();
   const auto pouch = PluginMM::package->model->GetItemByEquipid(21010301);

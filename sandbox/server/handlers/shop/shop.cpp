@@ -1,6 +1,7 @@
-// The shops: their stock at login and on request, purchases priced as the client's table prices them, the random
-// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds; and the energy's
-// points as they come, with the time of the next one.
+// The shops: their stock at login and on request, purchases priced as the client's table prices them and counted
+// against their limits, which start again at the server's midnight for the entries limited by the day, the random
+// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds; and the energy's points
+// as they come, with the time of the next one.
 
 #include "data/entity/store/shop.h"
 
@@ -42,6 +43,8 @@ constexpr int32_t kSoldOut = 4803;
 constexpr int32_t kNoRefresh = 4804;
 constexpr int32_t kStoreFull = 4805;
 
+constexpr int64_t kDay = 24 * 60 * 60;
+
 /// The town's resources that one gold buys.
 constexpr int64_t kSilverPerGold = 625;
 constexpr int64_t kIronPerGold = 1250;
@@ -78,6 +81,28 @@ bool Pay(AccountChange& change, int32_t money_type, int64_t price) {
     case SHOP_MONEY_TYPE_SEED: return change.TakeItem(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, price);
     default: return false;
   }
+}
+
+/// The server's day, in UTC as the client is told, that the shops' counts belong to.
+struct CountsDay {
+  int64_t day = -1;
+};
+
+/// The player's shops, whose entries limited by the day are bought anew from the first request after midnight: the
+/// client asks for the stock at its day change.
+Store& ShopsOf(Session& session) {
+  Store& store = StoreOf(session);
+  int64_t& day = session.State<CountsDay>().day;
+  if (day < 0) day = store.created_at / kDay;
+  const int64_t today = ServerTimeMs() / 1000 / kDay;
+  if (std::exchange(day, today) == today) return store;
+  for (auto& [type, shop] : store.shops) {
+    for (const auto& entry : shop.entries) {
+      const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
+      if (row && row->limit_type == SHOP_LIMIT_DAY) entry->total_buy_cnt = 0;
+    }
+  }
+  return store;
 }
 
 Ref<M2C_SHOP_UPDATE> UpdateOf(const Store& store, int32_t shop_type) {
@@ -157,7 +182,7 @@ void RecoverEnergy(Session& session) {
 }  // namespace
 
 LOGIN_STEP(Shops) {
-  Store& store = StoreOf(session);
+  Store& store = ShopsOf(session);
   session.Send(MainOf(store, {SHOP_TYPE_BASIC, SHOP_TYPE_RAND}));
   session.Send(UpdateOf(store, SHOP_TYPE_EXCHANGE));
 }
@@ -167,7 +192,7 @@ LOGIN_STEP(Recovery) { session.Send(EnergyRecovery(session)); }
 HANDLE_STEP(C2B_GET_SERVER_TIME, Energy) { RecoverEnergy(session); }
 
 HANDLE(C2M_SHOP_MAIN) {
-  Store& store = StoreOf(session);
+  Store& store = ShopsOf(session);
   const Array<int32_t> types =
       request->shop_type && !request->shop_type->empty()
           ? *request->shop_type
@@ -176,7 +201,7 @@ HANDLE(C2M_SHOP_MAIN) {
 }
 
 HANDLE(C2M_SHOP_BUY) {
-  Store& store = StoreOf(session);
+  Store& store = ShopsOf(session);
   Account& account = AccountOf(session);
   const auto type = static_cast<int32_t>(request->shop_type);
   const auto shop = store.shops.find(type);
@@ -227,7 +252,7 @@ HANDLE(C2M_SHOP_BUY) {
 }
 
 HANDLE(C2M_SHOP_REFRESH) {
-  Store& store = StoreOf(session);
+  Store& store = ShopsOf(session);
   Account& account = AccountOf(session);
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
   if (rand.cnt_left == 0) return SendCommonError(session, kNoRefresh);
