@@ -31,6 +31,8 @@ void SendCommonError(Session& session, int32_t error_id) {
   session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
 }
 
+void LogRefusal(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
+
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
   Table()[opcode].by_step.emplace(step, std::move(handler));
   return true;

@@ -51,6 +51,9 @@ int64_t ServerTimeMs();
 
 /// Refuses a request with the common error of that id, whose text is in the client's error table; it changes nothing.
 void SendCommonError(Session& session, int32_t error_id);
+/// For a request that the account cannot satisfy, which gets no answer, as the game's server gives none: logs what
+/// was refused ("the sale of 7").
+void LogRefusal(std::string_view what);
 
 /// The handlers that the files declare.
 namespace Handlers {

@@ -19,8 +19,6 @@ constexpr int32_t kExtensionItem = 21010030;
 /// As the price list of the login says.
 constexpr int64_t kExtensionGold = 50;
 
-void Refused(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
-
 }  // namespace
 
 LOGIN_STEP(Bag) {
@@ -44,7 +42,7 @@ HANDLE(C2M_CHITEM_PACKAGE_EQUIP_SALE) {
     const Ref<entity::EquipBase> row = entry ? ItemOf(entry->equip_id) : nullptr;
     if (!row || entry->equip_id != param->equip_id || row->is_recycle != 1 || account.IsWorn(entry->ch_equip_id) ||
         param->stack_num < 1 || param->stack_num > entry->stack_num) {
-      return Refused(Format("the sale of {0}", param->ch_equip_id));
+      return LogRefusal(Format("the sale of {0}", param->ch_equip_id));
     }
     sold.push_back({entry, param->stack_num});
   }
@@ -64,11 +62,11 @@ HANDLE(C2M_CHITEM_PACKAGE_EXTEND) {
   Account& account = AccountOf(session);
   const bool is_zb = request->is_zb.value_or(false);
   const int16_t size = is_zb ? account.size_show_zb : account.size_show;
-  if (size >= kMostCapacity || request->extend_num < 1) return Refused("an extension past the bag's limit");
+  if (size >= kMostCapacity || request->extend_num < 1) return LogRefusal("an extension past the bag's limit");
   AccountChange change(session, account);
   const int64_t steps = request->extend_num;
   if (!change.TakeItem(kExtensionItem, steps) && !change.AddMoney("gold", -kExtensionGold * steps)) {
-    return Refused("an extension without its price");
+    return LogRefusal("an extension without its price");
   }
   change.SetCapacity(is_zb, static_cast<int16_t>(std::min<int64_t>(kMostCapacity, size + kExtensionStep * steps)));
   change.Send();

@@ -24,9 +24,6 @@ constexpr int32_t kCannotUse = 2101;
 constexpr int32_t kTooFew = 2102;
 constexpr int32_t kNotOffered = 2103;
 
-/// A request that the account cannot satisfy gets no answer, as the server gives none.
-void Refused(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
-
 /// The experience to leave a level of a piece, or 0 past the table.
 int32_t LevelExp(int32_t equip_id, int32_t level) {
   const auto row = FindSampleRow<entity::EquipUpgrade>(
@@ -197,10 +194,10 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
   const auto target = account.pieces.find(request->target_equip_id);
   const Array<Ref<ChEquip>> fed = OwnedPieces(account, request->ch_equip_ids);
   if (target == account.pieces.end() || fed.empty() || fed.Contains(target->second)) {
-    return Refused("an upgrade of pieces the account lacks");
+    return LogRefusal("an upgrade of pieces the account lacks");
   }
   AccountChange change(session, account);
-  if (request->cost < 0 || !change.AddMoney("silver", -int64_t{request->cost})) return Refused("an unpaid upgrade");
+  if (request->cost < 0 || !change.AddMoney("silver", -int64_t{request->cost})) return LogRefusal("an unpaid upgrade");
   const Ref<ChEquip>& piece = target->second;
   const int32_t old_level = piece->level.value_or(1);
   const int32_t max_level = MaxLevel(session, ItemOf(piece->equip_id)->quality, old_level);
@@ -241,10 +238,10 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
 HANDLE(C2M_CH_EQUIP_EXCHANGE) {
   Account& account = AccountOf(session);
   const Array<Ref<ChEquip>> given = OwnedPieces(account, request->ch_equip_ids);
-  if (given.size() != 3) return Refused("an exchange without three pieces");
+  if (given.size() != 3) return LogRefusal("an exchange without three pieces");
   const int32_t quality = ItemOf(given[0]->equip_id)->quality;
   if (given.Find([&](const Ref<ChEquip>& piece) { return ItemOf(piece->equip_id)->quality != quality; })) {
-    return Refused("an exchange of mixed qualities");
+    return LogRefusal("an exchange of mixed qualities");
   }
   const Array<Ref<entity::EquipBase>> offered =
       PieceRows().Where([&](const Ref<entity::EquipBase>& row) { return row->quality == quality; });
