@@ -26,6 +26,7 @@
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
@@ -317,6 +318,16 @@ TEST_F(DaxueWindows, TheUpgradeShowsTheNextLevelAndSendsIt) {
   EXPECT_EQ(TextOf("bg/title"), Lang::GetString("daxue_upgrade_title", 2, 3));
   EXPECT_THAT(TextOf("bg/title"), testing::HasSubstr(DB::BuildingsBaseMap[BUILDINGS_BASE_ID_DAXUE]->title));
   WaitUntil("the upgrade window", [&] { return panel->Visible(); });
+  // The front drawing is the hero of the recipe that the next level brings, whose name is beneath it.
+  const auto recipe = DB::BuildingsLianJinHouseList.Find(
+      [](const auto& row) { return row->buildings_base_id == BUILDINGS_BASE_ID_DAXUE && row->buildings_level == 3; });
+  const Ref<entity::EquipBase> charter = DB::EquipBaseDic[recipe->equip_id];
+  EXPECT_EQ(TextOf("info/text_pz/Text"), charter->title);
+  const std::string drawing = Format("draw_{0}", DB::HeroBaseMap[charter->function_value1]->res_id);
+  WaitUntil(drawing, [&] {
+    const Weak<RawImage> front = panel->FindChild<RawImage>("info/hero_info/hero_font");
+    return front && front->texture() && front->texture()->name == drawing;
+  });
   Tap("daxue_building_upgrade_panel/btn_upgrade");
   WaitForStatus(kDaxue, BUILDINGS_POSITION_STATUS_LEVEL_UPING);
   EXPECT_EQ(sandbox.game.Requests<C2M_BUILDINGS_POSITION_UP_LEVEL>().size(), 1);
