@@ -10,6 +10,7 @@
 #include "data/entity/scene.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/period_activity_model.h"
+#include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_ui/bars/bottom_logic.h"
@@ -31,8 +32,10 @@
 #include "sandbox/server/home.h"
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
 
@@ -312,6 +315,68 @@ TEST_F(MainScreen, TheBarsTextsStayClearOfTheNeighbouringIcons) {
         }
       }
     }
+  }
+}
+
+// A building team's countdown, which takes two lines, stays clear of the other team's icon below it, and the second
+// team's of the arrow and the bottom left bar's pictures, on every screen.
+TEST_F(MainScreen, TheBuildingTeamsCountdownsStayClearOfTheIconsBelow) {
+  GoToTown(MainUIMode::MainCity);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Weak<SceneObject> first = Screen()->FindChild("building_team/content/item_list/item1");
+    const Weak<SceneObject> second = Screen()->FindChild("building_team/content/item_list/item2");
+    ASSERT_TRUE(first->IsActiveInHierarchy() && second->IsActiveInHierarchy());
+    for (const Weak<SceneObject>& item : {first, second}) {
+      mygui_ext::SetActive(item, "Text", true);
+      mygui_ext::SetText(mygui_ext::FindChild(item, "Text"), LangUtils::GetTimeStr(29 * 60 + 45));
+    }
+    Step();
+    const Weak<Text> countdown = mygui_ext::FindChild<Text>(first, "Text");
+    ASSERT_EQ(countdown->LineLayout().AlignedLines().size(), 2) << countdown->text() << " at " << screen;
+    const Rect above = DrawnRect(*countdown);
+    const Rect below = DrawnRect(*mygui_ext::FindChild<Text>(second, "Text"));
+    EXPECT_FALSE(above.Overlaps(ScreenRect(*mygui_ext::FindChild(second, "icon")))) << screen;
+    EXPECT_FALSE(below.Overlaps(ScreenRect(*Screen()->FindChild("building_team/arrow")))) << screen;
+    const Weak<Transform> grid = Screen()->FindChild("leftbottom/icons")->transform();
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+      SceneObject& icon = grid->Child(i)->OwningObject();
+      if (!icon.IsActiveInHierarchy()) continue;
+      EXPECT_FALSE(below.Overlaps(ScreenRect(*mygui_ext::FindChild(Weak<SceneObject>(&icon), "icon"))))
+          << icon.name << " at " << screen;
+    }
+  }
+}
+
+// The building teams leave the titles of the buildings that a new player first sees clear, the ore shed's at the
+// left of a 3:4 screen among them.
+TEST_F(MainScreen, TheBuildingTeamsLeaveTheTitlesOfTheTownInSight) {
+  GoToTown(MainUIMode::MainCity);
+  // The camera glides to the lot that can open.
+  RunFor(1.5);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    Array<Rect> teams{ScreenRect(*Screen()->FindChild("building_team/arrow"))};
+    for (const char* item : {"item1", "item2"}) {
+      teams.push_back(ScreenRect(*Screen()->FindChild(Format("building_team/content/item_list/{0}/icon", item))));
+    }
+    Array<std::string> seen;
+    for (const auto& [position, detail] : PluginMM::mainCity->model->BuildingDict) {
+      const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+      const Weak<SceneObject> head = building ? building->GetHeadObj() : nullptr;
+      if (!head) continue;
+      const Weak<Text> title = mygui_ext::FindChild<Text>(head, "title");
+      if (!title->IsActiveAndEnabled() || title->text().empty()) continue;
+      const Rect drawn = DrawnRect(*title);
+      if (!drawn.Overlaps(WholeScreen())) continue;
+      seen.push_back(title->text());
+      for (const Rect& team : teams) EXPECT_FALSE(drawn.Overlaps(team)) << title->text() << " at " << screen;
+    }
+    if (width == 720) EXPECT_THAT(seen, testing::Contains("-Ore Shed-"));
   }
 }
 

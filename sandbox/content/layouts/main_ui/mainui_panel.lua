@@ -32,13 +32,16 @@ local SUMMON = {
   image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
 }
 
+-- The height under a building team's picture that its countdown of two lines takes.
+local TEAM_TEXT = 78
+
 local function team(name)
   return node(name, { size = 130, tap = true,
     image("icon", "plate", { fill = true, image("pic", "mainui/builder", { size = 84,
       with = { plays(clip("icon_pic_rot", { wrap = "Loop", tracks = { { path = "", property = "rotation.z", keys = { { 0, 0 }, { 1, -360 } } } } })) } }) }),
     image("lock", "mainui/lock", { at = "bottom_right", size = 56 }),
-    -- Two lines as wide as the bar, which stands at the screen's edge.
-    text("Text", { at = "bottom", pos = { 0, -52 }, w = 160, h = 80, font = "small", color = "gold", outline = true, wrap = true, shrink = true }),
+    -- Two lines under the picture, as wide as the bar, which stands at the screen's edge.
+    text("Text", { at = "bottom", pos = { 0, -TEAM_TEXT }, w = 160, h = TEAM_TEXT - 6, font = "small", color = "gold", outline = true, wrap = true, shrink = true }),
   })
 end
 
@@ -118,13 +121,15 @@ return screen {
   node("leftbottom", { at = "bottom_left", pos = { 20, 520 }, size = { 300, 1000 }, with = appear("mainui_leftbottom_show"),
     grid("icons", { at = "bottom_left", columns = 2, cell = { 150, 144 }, gap = 4, left_bottom }),
   }),
-  node("building_team", { at = "left", pos = { 0, 160 }, size = { 170, 330 }, with = appear("mainui_building_team_show"),
+  -- The two teams, each with its countdown under it, between the top left bar and a full bottom left bar.
+  node("building_team", { at = "left", pos = { 0, 370 }, size = { 170, 2 * (130 + TEAM_TEXT) }, with = appear("mainui_building_team_show"),
     node("content", { fill = true, with = { plays(
         clip("building_team_show", { tracks = { { path = "", property = "anchored_position.x", ease = "smooth", keys = { { 0, -150 }, { 0.25, 0 } } } } }),
         clip("building_team_hide", { tracks = { { path = "", property = "anchored_position.x", ease = "smooth", keys = { { 0, 0 }, { 0.25, -150 } } } } })) },
-      column("item_list", { at = "top", gap = 40, team "item1", team "item2" }),
+      column("item_list", { at = "top", gap = TEAM_TEXT, team "item1", team "item2" }),
     }),
-    button("arrow", "", { sprite = "mainui/arrow", at = "bottom_right", pos = { 40, -10 }, size = 64 }),
+    -- Beside the second team's picture, clear of its countdown.
+    button("arrow", "", { sprite = "mainui/arrow", at = "bottom_right", pos = { 46, TEAM_TEXT + 33 }, size = 64 }),
   }),
   node("second_building_team", { at = "left", pos = { 0, -260 }, size = { 170, 170 }, with = appear("mainui_second_team_show"),
     node("navigation_list", { fill = true, with = appear("mainui_navigation_show"),
