@@ -205,14 +205,19 @@ effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(lo
 effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
 effect({
   404106, 404137, 404141, 404154, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404274, 404296,
-  404404, 404411, 404412, 404414, 404429, 404451, 404252, 404332,
+  404404, 404411, 404412, 404414, 404429, 404451, 404332,
 }, ui(looks.twinkle(GOLD), CELL))
+-- The plus card's mark on a shop cell or a pack: twinkles about the mark alone, which sits on the cell's corner, clear
+-- of the next cell and of the texts above.
+effect(404252, ui(looks.twinkle(GOLD), 60))
 -- The element pool advert's backdrop: small motes rising up both sides of the card, clear of the hero's face.
 local function beside(look, x)
   for _, node in ipairs(look) do node.position = { x, 0, 0 } end
   return look
 end
 effect(404344, ui(join(beside(looks.motes(GOLD, 0.4, 1.8, 10), -0.75), beside(looks.motes(GOLD, 0.4, 1.8, 10), 0.75)), 430))
+-- A gift offer's glow on its window: motes rising up both sides of the frame, clear of the pack's items in the middle.
+effect(404346, ui(join(beside(looks.motes(GOLD, 0.2, 3.6, 10), -2.25), beside(looks.motes(GOLD, 0.2, 3.6, 10), 2.25)), 200))
 -- A hero's growth: the level-up's bursts, the skill-up, the breakthrough's new step and the glow of the next one.
 effect({ 404422, 404449 }, ui(looks.blast(GOLD)))
 effect(404423, ui(looks.halo(GOLD), 150))
