@@ -14,7 +14,7 @@ body[#body + 1] = image("item_info", "cell", { size = { 780, 200 },
   node("scroll_rect_item", { fill = 10, list("item_group", { horizontal = true, w = 760, h = 180, gap = 10, part("reward_cell", { name = "reward" }) }) }) })
 body[#body + 1] = node("awardbox", { size = { 760, 56 }, active = false, text("Text", "", { fill = true, color = "gold", outline = true }) })
 if o.limit then body[#body + 1] = text("buy_limite", "", { font = 26 }) end
-body[#body + 1] = row("times", { gap = 10, image("icon_clock", "clock", { size = 44 }), text("Text", "", { color = "gold", outline = true, w = 360 }) })
+body[#body + 1] = row("times", { gap = 10, image("icon_clock", "clock", { size = 44 }), text("Text", "", { color = "gold", outline = true }) })
 -- A pack on sale writes its price over the caption; a pack sold out keeps it, greyed.
 body[#body + 1] = button("btn_get", "$gift_offer_done", { style = "green", w = 420 })
 return body
