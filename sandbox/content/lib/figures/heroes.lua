@@ -71,9 +71,10 @@ local rowan = bust {
     .. oval(0, -250, 8, 8, "#ffd835", 3),
 }
 
+-- Her glow fades out inside the portrait's box: one wider than the box was cut by its edges into a pale square.
 local solenne = bust {
   skin = "#f7cfa3", shadow = "#e0a878", iris = "#c9821a", brows = "#b57a1c", lips = "#cf4f4f", frown = 0, lashes = true, cloth = "#fffaf0",
-  behind = shade("hair", "#fff3b0", "#f0ae2c") .. glow(0, -215, 150, "#fffbe0")
+  behind = shade("hair", "#fff3b0", "#f0ae2c") .. glow(0, -215, 120, "#fffbe0")
     .. both(shape("M-14 -300L0 -352L14 -300ZM44 -296L80 -330L68 -280ZM84 -262L132 -272L96 -236ZM98 -212L142 -194L96 -184Z", "#ffc928", 4))
     .. shape("M0 -300Q94 -300 94 -200L104 -70Q60 -50 0 -70Q-60 -50 -104 -70L-94 -200Q-94 -300 0 -300Z", "url(#hair)"),
   collar = shape("M-34 -98Q0 -66 34 -98L78 -84Q0 6 -78 -84Z", "#f5b82e") .. line("M-52 -84Q0 -30 52 -84", 3, "#b5651c") .. oval(0, -52, 10, 10, "#ff7a3d", 3),
