@@ -6,13 +6,21 @@
 #include "battle/director/battle.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -24,6 +32,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -405,6 +414,27 @@ TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwe
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
   EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
   EXPECT_FALSE(Control().CheckCanAutoFight(111010));
+}
+
+// With the line-up feature closed, the entry goes straight to the battle with the campaign's team, named by its own id.
+// The teams are listed by colour, so the place at which a team was added names another team of the list.
+TEST_F(Campaign, WithTheLineUpFeatureClosedTheEntrySendsTheCampaignTeamByItsOwnId) {
+  EnterGame();
+  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
+  WaitUntil("the line-ups", [&] { return lineups->zhenrongData->zhenrongList.size() == 2; });
+  const Ref<ZhenRongDetail> campaign =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  ASSERT_EQ(campaign->id, 1);
+  // Added the other way round: the campaign's team second, behind the team of colour 2, which the list puts after it.
+  for (const auto& team : lineups->zhenrongData->zhenrongList) team->teamindex = team->id == 1 ? 1 : 0;
+  ASSERT_EQ(lineups->zhenrongData->zhenrongList[1]->id, 2);
+  PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_ZHENRONG)->is_open = false;
+  sandbox.game.RecordRequests();
+  TollgateEnterPanel::ShowPanel(111010);
+  Tap(WaitForPanel<TollgateEnterPanel>()->FindChild("btn_enter"));
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  EXPECT_EQ(*sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->zhenrong_id, 1);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
 }
 
 }  // namespace
