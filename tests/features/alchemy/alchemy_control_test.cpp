@@ -3,9 +3,13 @@
 #include "features/alchemy/alchemy_control.h"
 
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/city.h"
+#include "data/db/tables/equip.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
+#include "data/entity/equip.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
@@ -133,6 +137,22 @@ TEST_F(AlchemyRules, TheAffordableCountIsTheLeastOfWhatEachPricePays) {
   EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 3);
   row->zhizao_cost_equips = Value::ListOf({Value::ListOf({"90099999", "1"})}).AsList();
   EXPECT_EQ(AlchemyControl::CalculateMaxCreateNumber(row), 0);
+}
+
+// A product of the house shows a picture that no other item shows, as a row draws it beside its name.
+TEST_F(AlchemyRules, EveryProductOfTheHouseHasAPictureOfItsOwn) {
+  std::map<int32_t, std::vector<int32_t>> items_of_picture;
+  const auto take = [&](const auto& rows) {
+    for (const auto& row : rows) items_of_picture[row->pic_id].push_back(row->id);
+  };
+  take(DB::EquipDJBaseList);
+  take(DB::EquipZBBaseList);
+  take(DB::EquipSPBaseList);
+  for (const auto& recipe : DB::BuildingsLianJinHouseList) {
+    if (recipe->buildings_base_id != BuildingsDefs::BUILDINGS_BASE_ID_LIANJIN_HOUSE) continue;
+    const int32_t picture = DB::EquipBaseDic[recipe->equip_id]->pic_id;
+    EXPECT_THAT(items_of_picture[picture], testing::ElementsAre(recipe->equip_id)) << "picture " << picture;
+  }
 }
 
 TEST_F(AlchemyRules, AGoldOfferSumsTheCeilingOfEachShortfall) {
