@@ -14,8 +14,7 @@ struct Made {
   bool made = false;
 };
 
-/// The random shop's stock lasts three hours, and may be refreshed five times.
-constexpr int32_t kRandomStockSeconds = 3 * 3600;
+/// The random shop may be refreshed five times.
 constexpr uint32_t kRefreshes = 5;
 constexpr uint32_t kRefreshesLeft = 3;
 constexpr int kRandomEntries = 6;

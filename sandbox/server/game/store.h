@@ -17,6 +17,9 @@
 
 namespace dravik::sandbox {
 
+/// How long the random shop's stock lasts before the next comes.
+inline constexpr int32_t kRandomStockSeconds = 3 * 3600;
+
 /// One shop: its entries and their counts, in the order sent, and the random shop's refreshes.
 struct StoreShop {
   Array<Ref<PackShop::ShopBuyInfo>> entries;

@@ -105,8 +105,8 @@ TEST_F(ShopTest, ARefreshBringsNewStockAndSpendsOneOfTheRefreshes) {
   EXPECT_EQ(rand->items->size(), 6);
 }
 
-// At the day change the client asks for the stock again, and what the day limits may be bought again; what the
-// player may buy only once stays bought.
+// At the day change the client asks for the stock again, and what the day limits may be bought again, and the random
+// shop may be refreshed as often as at first; what the player may buy only once stays bought.
 TEST_F(ShopTest, TheDaysLimitsStartAgainAtMidnightAndTheOthersKeepTheirCounts) {
   constexpr int32_t kOncePerDay = 5;   // 200 gold.
   constexpr int32_t kOnceForEver = 8;  // 120 gold.
@@ -121,14 +121,31 @@ TEST_F(ShopTest, TheDaysLimitsStartAgainAtMidnightAndTheOthersKeepTheirCounts) {
   RunFor(1);
   EXPECT_EQ(bought(kOncePerDay), 1);
 
+  shops()->SendRefresh();
+  WaitUntil("a refresh spent", [] { return shops()->GetShopInfo(2)->left_refresh_num == 2; });
+
   const int32_t now = TimeUtils::GetServerTimeSec();
   HostClock::Advance(86400 - now % 86400 + 1);
   WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
   EXPECT_EQ(bought(kOnceForEver), 1);
+  EXPECT_EQ(shops()->GetShopInfo(2)->left_refresh_num, 5);
   EXPECT_GE(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), 2);
   // And counts again from there.
   shops()->SendBuy(shops()->GetShopItemInfoById(kOncePerDay, 1), 1, 200);
   WaitUntil("bought again", [&] { return bought(kOncePerDay) == 1; });
+}
+
+// The random shop's stock that has run out is followed by the next, with a time to come, whenever the client asks
+// after it: else the merchant's countdown, at nought, would ask for ever.
+TEST_F(ShopTest, TheMerchantsStockThatRanOutIsFollowedByTheNext) {
+  EnterWithShops();
+  const Ref<ShopInfo> rand = shops()->GetShopInfo(2);
+  const int32_t first = (*rand->items)[0]->id;
+  HostClock::Advance(static_cast<double>(rand->updatetime - TimeUtils::GetServerTimeSec() + 1));
+  shops()->SendReq(Array<int32_t>{1, 2});
+  WaitUntil("the next stock", [&] { return (*shops()->GetShopInfo(2)->items)[0]->id != first; });
+  EXPECT_GT(shops()->GetShopInfo(2)->updatetime, TimeUtils::GetServerTimeSec());
+  EXPECT_EQ(shops()->GetShopInfo(2)->items->size(), 6);
 }
 
 TEST_F(ShopTest, BuyingNoneUsesTheBagItemInstead) {

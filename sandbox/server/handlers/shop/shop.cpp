@@ -1,7 +1,7 @@
 // The shops: their stock at login and on request, purchases priced as the client's table prices them and counted
-// against their limits, which start again at the server's midnight for the entries limited by the day, the random
-// shop's refresh, and the town's silver and iron bought for gold, up to what the store holds; and the energy's points
-// as they come, with the time of the next one.
+// against their limits, the random shop's stock, which runs out for the next, and its refreshes, and the town's silver
+// and iron bought for gold, up to what the store holds; and the energy's points as they come, with the time of the
+// next one. The limits by the day and the refreshes start again at the server's midnight.
 
 #include "data/entity/store/shop.h"
 
@@ -83,19 +83,45 @@ bool Pay(AccountChange& change, int32_t money_type, int64_t price) {
   }
 }
 
+/// The next rows of the random shop's table, round the end, in place of its stock.
+void Restock(StoreShop& rand) {
+  const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
+  if (rows.empty()) return;
+  size_t next = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!rand.entries.empty() && rows[i]->id == static_cast<int32_t>(rand.entries.back()->id)) next = i + 1;
+  }
+  const size_t count = rand.entries.size();
+  rand.entries.clear();
+  for (size_t i = 0; i < count; ++i, ++next) {
+    rand.entries.push_back(Make<ShopBuyInfo>([&](auto& r) {
+      r.id = static_cast<uint32_t>(rows[next % rows.size()]->id);
+      r.total_buy_cnt = 0;
+    }));
+  }
+}
+
 /// The server's day, in UTC as the client is told, that the shops' counts belong to.
 struct CountsDay {
   int64_t day = -1;
 };
 
-/// The player's shops, whose entries limited by the day are bought anew from the first request after midnight: the
-/// client asks for the stock at its day change.
+/// The player's shops, as they stand now: the random shop's stock, once it has run out, followed by the next, as the
+/// client asks at the end of its countdown; and from the first request after midnight, which the client sends at its
+/// day change, the entries limited by the day bought anew and the random shop's refreshes all there again.
 Store& ShopsOf(Session& session) {
   Store& store = StoreOf(session);
+  StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+  const auto now = static_cast<uint32_t>(ServerTimeMs() / 1000);
+  if (rand.expire <= now) {
+    Restock(rand);
+    rand.expire += (now - rand.expire) / kRandomStockSeconds * kRandomStockSeconds + kRandomStockSeconds;
+  }
   int64_t& day = session.State<CountsDay>().day;
   if (day < 0) day = store.created_at / kDay;
   const int64_t today = ServerTimeMs() / 1000 / kDay;
   if (std::exchange(day, today) == today) return store;
+  rand.cnt_left = rand.cnt_total;
   for (auto& [type, shop] : store.shops) {
     for (const auto& entry : shop.entries) {
       const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
@@ -268,22 +294,7 @@ HANDLE(C2M_SHOP_REFRESH) {
     return SendCommonError(session, kTooDear);
   change.Send();
   --rand.cnt_left;
-  // The next rows of the table, round the end, in place of the stock.
-  const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
-  if (!rows.empty()) {
-    size_t next = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (!rand.entries.empty() && rows[i]->id == static_cast<int32_t>(rand.entries.back()->id)) next = i + 1;
-    }
-    const size_t count = rand.entries.size();
-    rand.entries.clear();
-    for (size_t i = 0; i < count; ++i, ++next) {
-      rand.entries.push_back(Make<ShopBuyInfo>([&](auto& r) {
-        r.id = static_cast<uint32_t>(rows[next % rows.size()]->id);
-        r.total_buy_cnt = 0;
-      }));
-    }
-  }
+  Restock(rand);
   session.Send(New<M2C_SHOP_REFRESH>());
   session.Send(UpdateOf(store, SHOP_TYPE_RAND));
 }
