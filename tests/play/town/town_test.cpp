@@ -7,6 +7,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/entity/character.h"
+#include "features/mail/mail_box_control.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/empty/city_empty.h"
@@ -38,6 +39,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/events/event_data.h"
+#include "ui/widgets/image/image.h"
 
 namespace dravik {
 namespace {
@@ -318,6 +320,25 @@ TEST_F(Town, TheMarketsBubbleCollectsItsSilverAndTheBarCountsUpToIt) {
     const Weak<SceneObject> node = FindNode(bubble);
     return !node || !node->IsActiveInHierarchy();
   });
+}
+
+// An overlay's node goes from building to building as the view moves: the college's hides the bubble's icon, and the
+// mailbox's unread mail shows its own on it all the same.
+TEST_F(Town, TheMailboxsBubbleShowsItsIconOnANodeThatTheCollegeLeft) {
+  constexpr int kMailbox = 2;
+  EnterTown();
+  ASSERT_TRUE(PluginMM::mailbox->HasUnReadMail()) << "the welcome mail";
+  ShowInTown(kMailbox);
+  const std::string icon = "node_pos2_base2/head/node/collect/icon";
+  WaitUntil("the bubble", [&] {
+    const Weak<SceneObject> node = FindNode(icon);
+    return node && node->IsActiveInHierarchy();
+  });
+  const Weak<SceneObject> picture = FindNode(icon);
+  picture->SetActive(false);
+  PluginMM::mailbox->EventMailReadFlagUpdate.Invoke();
+  EXPECT_TRUE(picture->IsActiveInHierarchy());
+  EXPECT_EQ(picture->GetComponent<Image>()->sprite()->name, "icon-586");
 }
 
 /// The watch tower's button leads to the arena's record, which has no window yet: it says so, rather than showing a

@@ -232,9 +232,9 @@ void CityBuildingHeadInfo::UpdateHead() {
     case BUILDINGS_BASE_ID_DAXUE: {
       const bool alchemy = info.buildings_base_id == BUILDINGS_BASE_ID_LIANJIN_HOUSE;
       const std::string name = alchemy ? "check_lianjian" : "check_daxue";
-      SetShown(alchemy ? Weak<SceneObject>(node.equip_icon ? node.equip_icon->sceneObject() : nullptr)
-                       : Weak<SceneObject>(node.collect_icon ? node.collect_icon->sceneObject() : nullptr),
-               true);
+      // One of the two icons, whatever the node's last building showed.
+      SetShown(node.equip_icon, alchemy);
+      SetShown(node.collect_icon, !alchemy);
       const auto& work = info.data_lianjin;
       if (!work || work->equip_id.value_or(0) < 1) {
         StopTask(name);
@@ -273,8 +273,7 @@ void CityBuildingHeadInfo::ShowNextPlotHint() {
   for (const auto& row : DB::BuildingsBaseList) {
     if (row->equip_id >= 1 && PluginMM::package->model->GetEquipNumberByID(row->equip_id) > 0) {
       SetShown(_panel_node->collect, true);
-      PutSprite(_panel_node->collect_icon, "main_city/icon-building_tips");
-      PutSprite(_panel_node->collect, "main_city/bg_gain1");
+      ShowBubbleIcon("main_city/icon-building_tips");
       if (_panel_node->collect_anim) _panel_node->collect_anim->Play("icon_node_updown");
       return;
     }
@@ -543,24 +542,24 @@ void CityBuildingHeadInfo::OnMailUpdate() {
   if (!IsVisable()) return;
   if (App::config->OldMcity) return SetShown(_panel_node->collect, false);
   if (_building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_EMAIL) return;
-  SetShown(_panel_node->equip_icon, false);
   const bool unread = PluginMM::mailbox->HasUnReadMail();
   SetShown(_panel_node->collect, unread);
-  if (unread) {
-    PutSprite(_panel_node->collect_icon, "common/icon-586");
-    PutSprite(_panel_node->collect, "main_city/bg_gain1");
-  }
+  if (unread) ShowBubbleIcon("common/icon-586");
 }
 
 void CityBuildingHeadInfo::OnPackageUpdate() {
   if (!IsVisable() || _building_info->buildings_base_id.value_or(0) != BUILDINGS_BASE_ID_PACKAGE) return;
-  SetShown(_panel_node->equip_icon, false);
   const bool fresh = PluginMM::package->model->GetChItemNoticeCount(0) >= 1;
   SetShown(_panel_node->collect, fresh);
-  if (fresh) {
-    PutSprite(_panel_node->collect_icon, "common/icon-589");
-    PutSprite(_panel_node->collect, "main_city/bg_gain1");
-  }
+  if (fresh) ShowBubbleIcon("common/icon-589");
+}
+
+void CityBuildingHeadInfo::ShowBubbleIcon(std::string_view sprite) {
+  // The node may come from the college, which hides the icon, or from the alchemy house, which shows its item.
+  SetShown(_panel_node->equip_icon, false);
+  SetShown(_panel_node->collect_icon, true);
+  PutSprite(_panel_node->collect_icon, sprite);
+  PutSprite(_panel_node->collect, "main_city/bg_gain1");
 }
 
 }  // namespace dravik

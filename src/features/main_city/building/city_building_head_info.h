@@ -69,6 +69,8 @@ class CityBuildingHeadInfo : public Object {
   void SetLockText(std::string_view text);
   /// The bubble over the empty plot to build on, while building items are in the bag.
   void ShowNextPlotHint();
+  /// The bubble's icon, that sprite, in place of an item's picture.
+  void ShowBubbleIcon(std::string_view sprite);
   Routine CountDown();
   Routine CheckResource(Ref<PackBuildings::BuildingsCdInfo> cd);
   Routine CheckTower(Ref<PackWatchTower::WatchTower> tower);
