@@ -28,7 +28,7 @@ return dialog { title = "$charge_achieve_title", close = "btn_exit",
         { path = "", property = "scale.x", keys = { { 0, 1 }, { 0.15, 1.4 }, { 0.3, 1 } } },
         { path = "", property = "scale.y", keys = { { 0, 1 }, { 0.15, 1.4 }, { 0.3, 1 } } } } })) } }),
     }),
-    node("scroll_rect_info", { size = { 940, 640 }, list("content", { w = 920, h = 640, gap = 12, task }) }),
+    node("scroll_rect_info", { size = { 860, 640 }, list("content", { w = 840, h = 640, gap = 12, task }) }),
     node("times", { size = { 600, 50 }, text("Text", "", { fill = true, color = "gold", outline = true }) }),
   }),
 }
