@@ -111,12 +111,6 @@ Store& StoreOf(Session& session) {
   return store;
 }
 
-void SendRefusal(Session& session, int32_t error_id) {
-  const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
-}
-
 void AnswerAsAsked(Session& session, OpCodes_C2S opcode, const Bytes& payload) {
   for (const Handler& handler : Handlers::Find(opcode))
     handler(session, Request{opcode, Net::EncodeType::ProBuf, payload});

@@ -50,8 +50,6 @@ struct Store {
 
 Store& StoreOf(Session& session);
 
-/// A refusal, which changes nothing: 4304 with one of the sandbox's error ids, whose texts are in "error.json".
-void SendRefusal(Session& session, int32_t error_id);
 /// Answers as the feature's handler would answer the client's request without fields: how one feature pushes
 /// another's state after a change, such as the gift packs after a payment. Nothing when no file handles it.
 void AnswerAsAsked(Session& session, OpCodes_C2S opcode, const Bytes& payload);

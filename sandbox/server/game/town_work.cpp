@@ -80,12 +80,6 @@ Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, i
 
 }  // namespace
 
-void Refuse(Session& session, int32_t error_id) {
-  const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
-}
-
 Ref<entity::BuildingsLianJinHouse> RecipeOf(int32_t building_base_id, int32_t equip_id) {
   return FindSampleRow<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse", [&](const auto& row) {
     return row->buildings_base_id == building_base_id && row->equip_id == equip_id;

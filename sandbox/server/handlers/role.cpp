@@ -65,12 +65,6 @@ void UpdateRole(Session& session, const std::function<void(Character&)>& change)
   session.Send(Make<M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) { r.ch = update; }));
 }
 
-void Refuse(Session& session, int32_t error_id) {
-  const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
-}
-
 Ref<entity::LevelUpgrade> LevelRow(int32_t level) {
   return SampleRows<entity::LevelUpgrade>("LevelUpgrade").Find([&](const auto& row) { return row->id == level; });
 }
@@ -91,7 +85,7 @@ HANDLE(C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID) {
 }
 
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_ID) {
-  if (!LooksOf(session).heads.Contains(request->head_id)) return Refuse(session, kCannotPay);
+  if (!LooksOf(session).heads.Contains(request->head_id)) return SendCommonError(session, kCannotPay);
   session.Send(Echo<M2C_CHARACTER_REPLACE_HEAD_ID>(request));
   UpdateRole(session, [&](Character& role) { role.head_id = request->head_id; });
 }
@@ -121,7 +115,7 @@ HANDLE(C2M_CHARACTER_RENAME) {
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (!change.TakeItem(kRenameCard, 1) && !change.AddMoney("gold", -kRenameDiamonds)) {
-    return Refuse(session, kCannotPay);
+    return SendCommonError(session, kCannotPay);
   }
   change.Send();
   session.Send(Echo<M2C_CHARACTER_RENAME>(request));

@@ -77,9 +77,7 @@ HANDLE(C2B_ACTIVATION_CODE_USE) {
   const Value* awards = GiftCodes()->Find(code);
   std::set<std::string>& used = session.State<UsedCodes>().codes;
   if (!awards || used.contains(code)) {
-    const auto table = ValueTable::Make();
-    table->Set("err_id", kCodeRefused);
-    return session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+    return SendCommonError(session, kCodeRefused);
   }
   used.insert(code);
   Account& account = AccountOf(session);

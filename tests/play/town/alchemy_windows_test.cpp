@@ -339,7 +339,7 @@ TEST_F(AlchemyWindows, AReduceHoldOnAJobWithNoUnitLeftOrdersNothing) {
 
 TEST_F(AlchemyWindows, ARefusedOrderChangesNothingAndShortSilverIsOfferedForGold) {
   sandbox.game.On<C2M_LIAN_JIN_HOUSE_ZHIZAO>([](sandbox::Session& session, Ref<C2M_LIAN_JIN_HOUSE_ZHIZAO>) {
-    sandbox::TownWork::Refuse(session, sandbox::TownWork::kNotNow);
+    sandbox::SendCommonError(session, sandbox::TownWork::kNotNow);
   });
   OpenHouse();
   Tap(Row(kFireSalt, "btnlist/btn_create"));

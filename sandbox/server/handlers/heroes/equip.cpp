@@ -64,12 +64,6 @@ void TakePieces(Account& account, AccountChange& change, const Array<Ref<ChEquip
   }
 }
 
-void Refuse(Session& session, int32_t error_id) {
-  const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
-}
-
 /// The {item, count} pairs that one gift of a choice offers.
 Array<std::pair<int32_t, int32_t>> OfferedBy(const entity::EquipBase& gift) {
   Array<std::pair<int32_t, int32_t>> offered;
@@ -132,14 +126,14 @@ HANDLE(C2M_CH_EQUIP_GET) {
 HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   Account& account = AccountOf(session);
   const auto found = account.bag.find(request->order_by);
-  if (found == account.bag.end()) return Refuse(session, kTooFew);
+  if (found == account.bag.end()) return SendCommonError(session, kTooFew);
   const Ref<PackChItemPackage::ItemPackage> entry = found->second;
   const Ref<entity::EquipBase> row = ItemOf(entry->equip_id);
   const int32_t count = request->use_num.value_or(1);
   if (entry->equip_id != request->equip_id || entry->ch_equip_id != request->ch_equip_id || !row || row->is_use != 1) {
-    return Refuse(session, kCannotUse);
+    return SendCommonError(session, kCannotUse);
   }
-  if (count < 1 || entry->stack_num < count) return Refuse(session, kTooFew);
+  if (count < 1 || entry->stack_num < count) return SendCommonError(session, kTooFew);
 
   AccountChange change(session, account);
   Ref<M2C_CH_EQUIP_GIFT_EQUIP_LIST> gifted;
@@ -147,7 +141,7 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
     case EquipDefs::FUNCTION_EQUIP_TYPE_BX_TYPE9: {
       const int32_t chosen = request->ex_value.value_or(0);
       const auto offered = OfferedBy(*row).Find([&](const auto& pair) { return pair.first == chosen; });
-      if (offered.first == 0) return Refuse(session, kNotOffered);
+      if (offered.first == 0) return SendCommonError(session, kNotOffered);
       const int64_t total = static_cast<int64_t>(offered.second) * count;
       change.AddItem(chosen, total, IsPiece(chosen));
       gifted = Make<M2C_CH_EQUIP_GIFT_EQUIP_LIST>([&](auto& r) {
@@ -172,9 +166,9 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
 HANDLE(C2M_CH_EQUIP_CHIP_MIXTRUE) {
   Account& account = AccountOf(session);
   const Ref<entity::EquipBase> row = ItemOf(request->equip_id);
-  if (!row || row->need_chip_num < 1 || !IsPiece(row->chip_mix_eid)) return Refuse(session, kCannotUse);
+  if (!row || row->need_chip_num < 1 || !IsPiece(row->chip_mix_eid)) return SendCommonError(session, kCannotUse);
   const int64_t made = account.CountOf(row->id) / row->need_chip_num;
-  if (made < 1) return Refuse(session, kTooFew);
+  if (made < 1) return SendCommonError(session, kTooFew);
   const int64_t count = request->is_mixture_all ? made : 1;
   const int32_t first = account.next_instance;
   AccountChange change(session, account);

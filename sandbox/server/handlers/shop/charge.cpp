@@ -147,7 +147,7 @@ HANDLE(C2M_VOUCHER_MALL_MAIN) {
 HANDLE(C2M_FIRST_VOUCHER_AWARD) {
   Store& store = StoreOf(session);
   if (store.first_voucher_status != VoucherMallDefs::VOUCHER_FIRST_STATUS_CAN_AWARD) {
-    return SendRefusal(session, kNoFirstReward);
+    return SendCommonError(session, kNoFirstReward);
   }
   AccountChange change(session, AccountOf(session));
   for (const auto& reward : SampleTable<entity::RewardConf>("RewardConf")) {
@@ -169,7 +169,7 @@ HANDLE(C2M_MONTHCARD_GET_REWARD) {
   Store& store = StoreOf(session);
   const bool is_plus = request->is_plus != 0;
   month_card_info& card = *(is_plus ? store.plus_card : store.normal_card);
-  if (!Holds(card) || card.can_get_reward_num < 1) return SendRefusal(session, kNoCardReward);
+  if (!Holds(card) || card.can_get_reward_num < 1) return SendCommonError(session, kNoCardReward);
   const int32_t gold = DailyGold(card, is_plus);
   AccountChange change(session, AccountOf(session));
   change.AddMoney("gold", gold);
@@ -187,7 +187,7 @@ HANDLE(C2M_VOUCHER_ACHIEVE_REWARD) {
       achieve.datas ? achieve.datas->Find([&](const auto& e) { return e->id == request->id; }) : nullptr;
   const Ref<entity::VoucherAchieve> row = AchievementRow(request->id);
   if (!entry || !row || entry->status != VoucherAchieveDefs::STATUS_NOI_AWARD) {
-    return SendRefusal(session, kNoAchieveReward);
+    return SendCommonError(session, kNoAchieveReward);
   }
   entry->status = VoucherAchieveDefs::STATUS_HAS_AWARD;
   achieve.cur_score = std::min<int32_t>(achieve.cur_score + row->score_award, achieve.target_score);
@@ -204,7 +204,7 @@ HANDLE(C2M_VOUCHER_ACHIEVE_REWARD) {
 
 HANDLE(C2M_VOUCHER_ACHIEVE_GET_HERO) {
   M2C_VOUCHER_ACHIEVE_MAIN& achieve = *StoreOf(session).achieve;
-  if (achieve.get_hero_status != 1) return SendRefusal(session, kNoAchieveHero);
+  if (achieve.get_hero_status != 1) return SendCommonError(session, kNoAchieveHero);
   const Ref<PackGetHero::GetOneHero> hero = GiveHero(session, achieve.award_hero_id);
   achieve.get_hero_status = 2;
   session.Send(Make<M2C_VOUCHER_ACHIEVE_GET_HERO>([&](auto& r) { r.hero_data = hero; }));
@@ -218,7 +218,7 @@ HANDLE(C2M_GET_GOLD_BAG_AWARD) {
   const int32_t now = Now();
   const bool collected_today = bag.award_last_time / kDay == now / kDay;
   if (bag.get_gold >= bag.total_gold || bag.expire_time < now || collected_today) {
-    return SendRefusal(session, kNoGoldBagShare);
+    return SendCommonError(session, kNoGoldBagShare);
   }
   const int32_t share = std::min<int32_t>(bag.single_day_gold, bag.total_gold - bag.get_gold);
   AccountChange change(session, AccountOf(session));

@@ -104,14 +104,14 @@ HANDLE(C2M_GIFT_GET_INFO) { SendInfo(session); }
 HANDLE(C2M_GIFT_BUY) {
   Store& store = GiftsOf(session);
   const Ref<entity::GiftBase> gift = GiftRow(request->gift_id);
-  if (!gift) return TownWork::Refuse(session, kNoSuchGift);
-  if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return TownWork::Refuse(session, kNotForGold);
+  if (!gift) return SendCommonError(session, kNoSuchGift);
+  if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return SendCommonError(session, kNotForGold);
   // Read without adding an entry: a refusal leaves the counts as they were.
   const auto counted = store.gifts_bought.find(gift->id);
   const int32_t bought = counted == store.gifts_bought.end() ? 0 : counted->second;
-  if (gift->buy_times >= 1 && bought >= gift->buy_times) return TownWork::Refuse(session, kGiftSoldOut);
+  if (gift->buy_times >= 1 && bought >= gift->buy_times) return SendCommonError(session, kGiftSoldOut);
   AccountChange change(session, AccountOf(session));
-  if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return TownWork::Refuse(session, kNoGold);
+  if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return SendCommonError(session, kNoGold);
   for (const Value& entry : gift->get_equips) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
   change.Send();
   ++store.gifts_bought[gift->id];
@@ -128,7 +128,7 @@ HANDLE(C2M_GIFT_SAVE_CLIENT_DATA) {
 HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
   Store& store = GiftsOf(session);
   int32_t& total = store.gifts_total[request->gift_id];
-  if (total < GiftDefs::BUY_TOTAL_NUM_FOR_REWARD) return TownWork::Refuse(session, kTooFewPurchases);
+  if (total < GiftDefs::BUY_TOTAL_NUM_FOR_REWARD) return SendCommonError(session, kTooFewPurchases);
   total -= GiftDefs::BUY_TOTAL_NUM_FOR_REWARD;
   AccountChange change(session, AccountOf(session));
   change.AddItem(GiftDefs::BUY_TOTAL_NUM_FOR_REWARD_EQUIP_ID, 1);

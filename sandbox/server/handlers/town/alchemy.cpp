@@ -74,15 +74,15 @@ HANDLE(C2M_LIAN_JIN_HOUSE_MAIN) {
 
 HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
-  if (!detail) return TownWork::Refuse(session, TownWork::kNotNow);
-  if (!Idle(detail)) return TownWork::Refuse(session, TownWork::kBusy);
+  if (!detail) return SendCommonError(session, TownWork::kNotNow);
+  if (!Idle(detail)) return SendCommonError(session, TownWork::kBusy);
   if (ScrollsOf(session).status[recipe->equip_id] != JUANZHOU_STATUS_HAS_LOCK) {
-    return TownWork::Refuse(session, TownWork::kNotNow);
+    return SendCommonError(session, TownWork::kNotNow);
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (!TownWork::Pay(change, account, recipe->yanjiu_cost_silver, recipe->yanjiu_cost_iron, {})) {
-    return TownWork::Refuse(session, TownWork::kNoGold);
+    return SendCommonError(session, TownWork::kNoGold);
   }
   change.Send();
   TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_YANJIU, *recipe, 0, NowSec());
@@ -96,7 +96,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU_DONE) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   if (!detail || detail->data_lianjin->status != LIAN_JIN_HOUSE_STATUS_YANJIU_DONE ||
       detail->data_lianjin->equip_id != recipe->equip_id) {
-    return TownWork::Refuse(session, TownWork::kNotNow);
+    return SendCommonError(session, TownWork::kNotNow);
   }
   ScrollsOf(session).status[recipe->equip_id] = JUANZHOU_STATUS_CAN_BUILD;
   session.Send(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([&](auto& r) {
@@ -110,24 +110,24 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU_DONE) {
 HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   const int32_t num = request->num;
-  if (!detail || num == 0) return TownWork::Refuse(session, TownWork::kNotNow);
+  if (!detail || num == 0) return SendCommonError(session, TownWork::kNotNow);
   const int32_t now = NowSec();
   const auto& work = detail->data_lianjin;
   const bool running = work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO && work->equip_id == recipe->equip_id;
-  if (!running && (!Idle(detail) || num < 0)) return TownWork::Refuse(session, TownWork::kBusy);
+  if (!running && (!Idle(detail) || num < 0)) return SendCommonError(session, TownWork::kBusy);
   if (!running && ScrollsOf(session).status[recipe->equip_id] != JUANZHOU_STATUS_CAN_BUILD) {
-    return TownWork::Refuse(session, TownWork::kNotNow);
+    return SendCommonError(session, TownWork::kNotNow);
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (num > 0) {
     const auto materials = TownWork::Materials(*recipe, num);
     for (const auto& [id, count] : materials) {
-      if (account.CountOf(id) < count) return TownWork::Refuse(session, TownWork::kNoMaterials);
+      if (account.CountOf(id) < count) return SendCommonError(session, TownWork::kNoMaterials);
     }
     if (!TownWork::Pay(change, account, int64_t{recipe->zhizao_cost_silver} * num,
                        int64_t{recipe->zhizao_cost_iron} * num, materials)) {
-      return TownWork::Refuse(session, TownWork::kNoGold);
+      return SendCommonError(session, TownWork::kNoGold);
     }
     if (running) TownWork::Resize(detail, num, now);
     else TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_ZHIZAO, *recipe, num, now);

@@ -455,7 +455,7 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
     AccountChange change(session, account);
     if (!TownWork::SpeedUp(change, detail, request->equip_id, request->equip_num, request->use_gold.value_or(false),
                            now)) {
-      return TownWork::Refuse(session, TownWork::kNoGold);
+      return SendCommonError(session, TownWork::kNoGold);
     }
     change.Send();
     SendUpdate(session, town, {detail});
