@@ -159,12 +159,13 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
   Dispatch(update);
   EXPECT_EQ(std::exchange(events, ""), "change change ");
 
-  // Ids that no feature leads to: the line-ups' own shortcut is 3.
-  for (const int32_t id : {2, 5, 4, 20}) {
+  // Ids that no feature leads to: the line-ups' own shortcut is 3. A locked building's road is the town's, tested
+  // with the town.
+  for (const int32_t id : {2, 5, 4}) {
     locks->AddDestination(id, Unowned([&](int32_t param) { events += Format("{0} ", param); }));
     locks->GotoFunction(id, id);
   }
-  EXPECT_EQ(events, "5 4 20 ") << "a locked building may be looked at";
+  EXPECT_EQ(events, "5 4 ");
 }
 
 TEST_F(ModulesTest, TheDayTurnsOnceAndDatesAreLabelledAcrossTheMonthsEnd) {

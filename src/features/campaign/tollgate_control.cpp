@@ -24,6 +24,7 @@
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/college/college_control.h"
@@ -125,6 +126,10 @@ FightPVPEnterPanel::VSInfo Opponent(const entity::TollgateBase& stage,
 void TollgateControl::OnAppInit() {
   for (const int32_t sort : kStageSceneSorts) PluginMM::scene->RegisterBehavior(sort, this);
   model->EventTollgateFinish.AddLisenter(this, &TollgateControl::HandleTollgateFinish);
+  // A source of items that names a stage opens its entry.
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_TOLLGATE2, {this, [](int32_t stage) {
+    if (stage >= 1) TollgateEnterPanel::ShowPanel(stage);
+  }});
 }
 
 void TollgateControl::EnterScene() { model->revice_cnt = 0; }

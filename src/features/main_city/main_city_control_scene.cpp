@@ -7,9 +7,11 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/scene.h"
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/scene.h"
 #include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
@@ -51,6 +53,43 @@ constexpr SoundSpot kSoundSpots[] = {
 /// Spots are found among the active objects, as the scene's own are.
 Weak<SceneObject> FindSpot(std::string_view name) { return Scene::FindObject(name); }
 
+/// The roads of the features that lead into the town: to a building, to the next plot or lot, to a building's window,
+/// or to the campaign's map over the town. Those that show the town first put away the windows over the main screen.
+void AddTownDestinations(MainCityControl* town) {
+  using namespace OpenFuncDefs;
+  using namespace BuildingsDefs;
+  FuncOpenControl& unlock = *PluginMM::funopen;
+  const auto in_town = [town](auto open) -> Action<int32_t> {
+    return {town, [town, open](int32_t) {
+      town->HidePanelOverMainUI();
+      open();
+    }};
+  };
+  // A building of that kind to go to, else the next plot to build one on.
+  const auto built_or_plot = [town, in_town](int kind, void (MainCityControl::*open)()) {
+    return in_town([town, kind, open] {
+      if (town->GetCityBuildingByBaseId(kind)) (town->*open)();
+      else town->MoveToNextEmpty();
+    });
+  };
+  unlock.AddDestination(ID_GONGYEGANG_UP_LEVEL, in_town([town] { town->SelectBuilding(9, true); }));
+  unlock.AddDestination(ID_HERO_DIAOXIANG_UP_LEVEL, in_town([town] { town->SelectDiaoXiang(); }));
+  unlock.AddDestination(ID_TOLLGATE, {town, [town](int32_t stage) {
+    if (stage > 0) town->ShowTollgateForTask(stage);
+    else town->ShowTollgatePanel(true, 0, true, true);
+  }});
+  unlock.AddDestination(ID_TEMPLE_UP_LEVEL, in_town([town] { town->SelectBuilding(1, true); }));
+  unlock.AddDestination(ID_SHANGYEGANG_UP_LEVEL, in_town([town] { town->SelectBuilding(8, true); }));
+  unlock.AddDestination(ID_BUILD, in_town([town] { town->MoveToNextEmpty(); }));
+  unlock.AddDestination(ID_XUEYUAN, built_or_plot(BUILDINGS_BASE_ID_TRAINING, &MainCityControl::SelectMaxCollege));
+  unlock.AddDestination(ID_LIANJINGONGFANG, in_town([town] { town->SelectEmptyLianjin(); }));
+  unlock.AddDestination(ID_ZHUCHENG, {town, [town](int32_t) { town->MoveToNextOpen(); }});
+  unlock.AddDestination(ID_UNIVERSITY_BUILD,
+                        built_or_plot(BUILDINGS_BASE_ID_DAXUE, &MainCityControl::ShowIdleDaxuePanel));
+  unlock.AddDestination(ID_COLL_UPGRADE,
+                        built_or_plot(BUILDINGS_BASE_ID_DAXUE, &MainCityControl::ShowMaxLevelDaxueUpgradePanel));
+}
+
 }  // namespace
 
 void MainCityControl::OnAppInit() {
@@ -65,6 +104,7 @@ void MainCityControl::OnAppInit() {
   PluginMM::tollgate->MapExpandEnd.AddLisenter(this, &MainCityControl::HandleMapExpandEnd);
   InitBuildingTeamStatus();
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &MainCityControl::OnPackageUpdate);
+  AddTownDestinations(this);
 }
 
 void MainCityControl::OnRestart() {

@@ -6,8 +6,6 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "core/unlock/func_open_control.h"
-#include "data/defs/open_func_defs.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"
 #include "features/bag/package_control.h"
@@ -81,12 +79,11 @@ TEST_F(ItemTipsTest, EachDropOfABattleOpensTheTipOfItsKindWithoutUseOrShare) {
 
   // The stage sources ask the campaign, which has no progress yet in this battle and says so.
   const ExpectedErrors no_progress;
-  int32_t jumped = 0;
-  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_BUILD, Unowned([&jumped](int32_t) { ++jumped; }));
   Tap(Cell(drops, "items_group", 2));
   WaitForPanel<ItemGetPanel>();
+  // The town's buildings are the first source with a way there; in a battle its road leaves the window where it is.
+  // `Town.TheFeaturesRoadsLeadToTheirBuildingsPlotsWindowsAndStages` follows it at home.
   Tap(WaitForNode("btn_goto"));
-  EXPECT_EQ(jumped, 1);
   BackCloses<ItemGetPanel>();
 }
 

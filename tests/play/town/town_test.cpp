@@ -6,7 +6,15 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/open_func_messages.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "features/alchemy/daxue/daxue_main_panel.h"
+#include "features/alchemy/daxue/daxue_small_panels.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/item_get_panel.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
@@ -20,6 +28,7 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -369,6 +378,67 @@ TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {
   TouchScreenHandler::EventOnBeginDrag.Invoke(event);
   EXPECT_FALSE(storehouse->IsSelect);
   EXPECT_EQ(PluginMM::mainCity->GetCurrentSelectBuildingBaseID(), 0);
+}
+
+/// Built from the town's buildings, as its sources say.
+constexpr int32_t kBuildingMaterial = 21011506;
+
+TEST_F(Town, TheFeaturesRoadsLeadToTheirBuildingsPlotsWindowsAndStages) {
+  using namespace OpenFuncDefs;
+  EnterTown();
+  FuncOpenControl& unlock = *PluginMM::funopen;
+  MainCityControl& town = *PluginMM::mainCity;
+  // A road to a building selects it, by its position: the fixed buildings' own, the college's and the alchemy house's
+  // plots.
+  const std::pair<int32_t, int> buildings[] = {{ID_TEMPLE_UP_LEVEL, 1},
+                                               {ID_HERO_DIAOXIANG_UP_LEVEL, 7},
+                                               {ID_SHANGYEGANG_UP_LEVEL, 8},
+                                               {ID_GONGYEGANG_UP_LEVEL, 9},
+                                               {ID_XUEYUAN, 17},
+                                               {ID_LIANJINGONGFANG, 11}};
+  for (const auto& [road, position] : buildings) {
+    unlock.GotoFunction(road);
+    Step();
+    EXPECT_EQ(town.GetCurrentSelectBuildingBaseID(), position) << "road " << road;
+  }
+
+  // The university's roads open its windows.
+  unlock.GotoFunction(ID_UNIVERSITY_BUILD);
+  const Ref<DaxueMainPanel> university = WaitForPanel<DaxueMainPanel>();
+  unlock.GotoFunction(ID_COLL_UPGRADE);
+  const Ref<DaxueUpgradePanel> upgrade = WaitForPanel<DaxueUpgradePanel>();
+  RunFor(0.5);
+
+  // A source of items that names the town's buildings leads to the empty plot, and puts the windows away.
+  PluginMM::equip->ShowItemGet(kBuildingMaterial);
+  WaitForPanel<ItemGetPanel>();
+  Tap("btn_goto");
+  WaitUntil("the windows put away", [&] { return !upgrade->IsShow() && !university->IsShow(); });
+  RunFor(1.5);
+  EXPECT_NEAR(Focus().x, town.GetCityBuilding(16)->transform()->Position().x, 0.01F);
+  EXPECT_NEAR(Focus().z, town.GetCityBuilding(16)->transform()->Position().z, 0.01F);
+
+  // A building's road is followed while its feature is locked; another road is not.
+  const auto locked = New<PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE>();
+  for (const int32_t road : {ID_GONGYEGANG_UP_LEVEL, ID_XUEYUAN}) {
+    const auto& entry = locked->character_open_func.Ensure().emplace_back(New<PackOpenFunc::CharacterOpenFunc>());
+    entry->open_func_id = road;
+    entry->is_open = 0;
+  }
+  OpcodeMap::DispatchProbuf(ToInt(PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE::kOpcode), locked);
+  unlock.GotoFunction(ID_GONGYEGANG_UP_LEVEL);
+  Step();
+  EXPECT_EQ(town.GetCurrentSelectBuildingBaseID(), 9);
+  unlock.GotoFunction(ID_XUEYUAN);
+  Step();
+  EXPECT_EQ(town.GetCurrentSelectBuildingBaseID(), 9);
+
+  // The campaign's roads: its map over the town, and a stage's entry.
+  unlock.GotoFunction(ID_TOLLGATE);
+  WaitUntil("the map", [&] { return town.IsTollgatePanelVisable(); });
+  town.HideTollgatePanel(false);
+  unlock.GotoFunction(ID_TOLLGATE2, 111010);
+  EXPECT_EQ(WaitForPanel<TollgateEnterPanel>()->tollgate_id, 111010);
 }
 
 TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
