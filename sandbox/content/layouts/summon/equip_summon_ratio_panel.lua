@@ -1,11 +1,2 @@
 -- The chances of an equipment pool by quality, legendary pieces after the others, and its extra tips.
-return dialog { title = "$summon_ratio_title", close = "btn_exit",
-  text("color_info", "", { color = "gold", active = false }),
-  list("ratio", { scroll = false, gap = 12,
-    row("ratio_item", { gap = 24, bg = "well", pad = { 24, 10 }, w = 760,
-      image("quality", "common/icon_quaility2_3", { size = { 90, 60 } }), text("info", "", { grow = true, align = "left" }) }) }),
-  image("line", "divider", { w = 700, active = false }),
-  text("extra_label", "$summon_ratio_extra", { color = "gold", active = false }),
-  text("extra_ratio", "", { wrap = true, w = 760, font = 28, active = false }),
-  text("mhero_ratio", "", { active = false }),
-}
+return part("summon_ratio")
