@@ -26,6 +26,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_panel.h"
+#include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
@@ -297,6 +298,21 @@ TEST_F(GiftOffers, TheFreePackDotsTheGiftTabAndIsTakenAtOnce) {
   WaitUntil("the count", [] { return Gift(kFreeGift)->have_buy_num == 1; });
   EXPECT_FALSE(dotted());
   EXPECT_TRUE(sdk->payments.empty());
+}
+
+// The day's free pack, once taken, is there again after the server's midnight, and dots the tab again.
+TEST_F(GiftOffers, TheDaysFreePackComesBackAfterMidnight) {
+  static constexpr int kFreeGift = 301;
+  Tap("shop");
+  const auto shop = WaitForPanel<ShopPanel>();
+  RunFor(0.5);
+  Tap(shop->FindChild("menulist/menu_gift"));
+  Tap(WaitForNode(Format("giftitem{0}/btn_buy", kFreeGift)));
+  WaitUntil("the pack taken", [] { return Gift(kFreeGift)->have_buy_num == 1; });
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  HostClock::Advance(86400 - now % 86400 + 1);
+  WaitUntil("the pack back", [] { return Gift(kFreeGift)->have_buy_num == 0; });
+  WaitUntil("the dot", [] { return UILogic::HasFlag("ShopPanel/menulist/menu_gift"); });
 }
 
 // A gold pack that the server finds too dear is refused with its error's text, and no count changes.

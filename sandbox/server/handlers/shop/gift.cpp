@@ -1,5 +1,6 @@
-// The gift packs: their counts, the packs bought with gold or taken for free, the client's saved data, the reward for
-// a pack's purchases in all, and the DIY gift that the first won stage offers.
+// The gift packs: their counts, which start again at the server's midnight for the packs limited by the day, the packs
+// bought with gold or taken for free, the client's saved data, the reward for a pack's purchases in all, and the DIY
+// gift that the first won stage offers.
 
 #include "data/entity/store/gift.h"
 
@@ -37,15 +38,36 @@ constexpr std::array<std::pair<int32_t, int32_t>, 5> kDiyItems = {
 /// A fresh account has bought the pack with the purchases' reward nine times, one short of it.
 constexpr int32_t kFreshTotalBought = 9;
 
+constexpr int64_t kDay = 24 * 60 * 60;
+
 struct GiftState {
   bool seeded = false;
   bool stage_won = false;  ///< The first won stage has brought the DIY offer.
+  int64_t day = -1;        ///< The server's day, in UTC as the client is told, that the counts belong to.
 };
 
+Ref<entity::GiftBase> GiftRow(int32_t id) {
+  return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
+}
+
+/// The player's packs, whose counts limited by the day start again from the first request after midnight: the client
+/// asks for them at its day change.
 Store& GiftsOf(Session& session) {
   Store& store = StoreOf(session);
-  if (!std::exchange(session.State<GiftState>().seeded, true)) {
+  GiftState& state = session.State<GiftState>();
+  if (!std::exchange(state.seeded, true)) {
     store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
+  }
+  if (state.day < 0) state.day = store.created_at / kDay;
+  const int64_t today = ServerTimeMs() / 1000 / kDay;
+  if (std::exchange(state.day, today) == today) return store;
+  for (auto& [id, bought] : store.gifts_bought) {
+    const Ref<entity::GiftBase> gift = GiftRow(id);
+    // Sent as nought: the client keeps the counts of the packs that a reply leaves out.
+    if (gift && (gift->buy_type == GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY ||
+                 gift->buy_type == GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY)) {
+      bought = 0;
+    }
   }
   return store;
 }
@@ -68,10 +90,6 @@ void SendInfo(Session& session) {
     r.client_data = store.client_data;
     r.buy_total = Counts(store.gifts_total);
   }));
-}
-
-Ref<entity::GiftBase> GiftRow(int32_t id) {
-  return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
 }
 
 }  // namespace
