@@ -34,14 +34,17 @@ local card = node("card", { w = "wide", h = 230,
   image("mask", "white", { fill = true, color = "shade", active = false }),
 })
 
+-- A team's ring, and under it the countdown of its work in two lines.
 local function team(name)
-  return node(name, { size = 120, tap = true,
-    image("pic", "main_city/icon_team_ring", { fill = true, with = { plays(clip("icon_pic_rot", { wrap = "Loop", tracks = {
-      { path = "", property = "rotation.z", keys = { { 0, 0 }, { 4, -360 } } },
-    } })) } }),
-    image("icon", "main_city/icon_team", { fill = 14 }),
-    image("lock", "main_city/icon_lock", { at = "center", size = 56, active = false }),
-    text("Text", "", { at = "bottom", pos = { 0, -34 }, w = 220, font = "small", outline = true }),
+  return node(name, { size = { 150, 196 }, tap = true,
+    node("ring", { at = "top", size = 120,
+      image("pic", "main_city/icon_team_ring", { fill = true, with = { plays(clip("icon_pic_rot", { wrap = "Loop", tracks = {
+        { path = "", property = "rotation.z", keys = { { 0, 0 }, { 4, -360 } } },
+      } })) } }),
+      image("icon", "main_city/icon_team", { fill = 14 }),
+      image("lock", "main_city/icon_lock", { at = "center", size = 56, active = false }),
+    }),
+    text("Text", "", { at = "bottom", w = 220, h = 72, font = "small", outline = true, wrap = true }),
   })
 end
 

@@ -21,6 +21,7 @@
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -63,8 +64,8 @@ PANEL_ROW(CityBuildingTotalPanel) {
   return UILogic::FindLogic<CityBuildingTotalPanel>();
 }
 
-// On every screen each tab's name lies on one line inside its tab, and the building rows span the tabs' row: at 3:4
-// they kept the width of 9:16 in the middle of the window.
+// On every screen each tab's name lies on one line inside its tab, the building rows span the tabs' row (at 3:4 they
+// kept the width of 9:16 in the middle of the window) and a team's countdown stands clear of its ring.
 TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
@@ -83,6 +84,14 @@ TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
     const Rect row = ScreenRect(*rows->GetItem(0));
     const Rect tab_row = ScreenRect(tabs->OwningObject());
     EXPECT_GT(row.width, tab_row.width * 0.9F) << screen;
+    // A work's time left, in two lines under the first team's ring, inside the screen.
+    const Weak<SceneObject> team = panel->FindChild("building_team/item1");
+    const Weak<Text> countdown = mygui_ext::FindChild<Text>(team, "Text");
+    countdown->set_text(LangUtils::GetTimeStr(29 * 60 + 45));
+    Step();
+    EXPECT_EQ(countdown->LineLayout().AlignedLines().size(), 2) << countdown->text() << " at " << screen;
+    EXPECT_FALSE(DrawnRect(*countdown).Overlaps(ScreenRect(*mygui_ext::FindChild(team, "pic")))) << screen;
+    EXPECT_TRUE(LiesWithin(DrawnRect(*countdown), WholeScreen())) << screen;
     panel->Hide();
     Step(2);
   }
@@ -182,8 +191,9 @@ PANEL_ROW(AdsRewardTipsPanel_Chest) {
 TEST_F(Panels, CityBuildingListPanel_ReachesTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingListPanel, "building_list_scroll"), 0.05F);
 }
+// The teams' row below the list, with two lines of countdown under the rings, takes a ninth of a tall screen.
 TEST_F(Panels, CityBuildingTotalPanel_ReachesTheTeamsAtTheBottomOfATallScreen) {
-  EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingTotalPanel, "content_scroll"), 0.1F);
+  EXPECT_LT(GapBelowOnATallScreen(OpenCityBuildingTotalPanel, "content_scroll"), 0.12F);
 }
 
 }  // namespace
