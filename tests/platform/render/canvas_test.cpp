@@ -1,7 +1,9 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
+#include "platform/render/device/draw_list.h"
 #include "platform/render/graphics.h"
 #include "tests/platform/render/stage.h"
+#include "tests/support/allocations.h"
 #include "tests/support/pixels.h"
 
 namespace dravik {
@@ -220,6 +222,32 @@ TEST_F(CanvasDrawing, ShowsTextAlsoWhenGlyphsArriveLater) {
   EXPECT_GT(CountPixels(picture, {0, 840, 540, 100}, Color::White()), 1500);
   EXPECT_GT(CountPixels(picture, {10, 732, 160, 48}, Color::Red()), 800);
   EXPECT_EQ(CountPixels(picture, {175, 0, 365, 960}, Color::Red()), 0);
+}
+
+// A still frame must not allocate, yet what moves in it can shift pieces from one batch to another, in each of the
+// frame's views: what the list keeps must be bounded by the most that a view drew, not by the most that each batch
+// held.
+TEST_F(CanvasLayout, AViewOfNoMorePiecesThanBeforeDrawsWithoutAllocatingHoweverTheyFallIntoBatches) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  const auto many = New<Material>(Shader::Find("UI/Default"));
+  const auto lone = New<Material>(Shader::Find("UI/Default"));
+  GeometryBuffer quad;
+  quad.AddQuad(Rect{-0.5F, -0.5F, 1, 1}, kUnitRect, Color::White());
+  DrawList list;
+  const auto draw = [&](bool lone_first) {
+    const int64_t start = AllocationsSoFar();
+    list.Begin(Matrix4(1), {0, 0, 540, 960});
+    if (lone_first) list.Add({.geometry = quad.View(), .material = lone.get()}, Matrix4(1));
+    for (int i = 0; i < 8; ++i) list.Add({.geometry = quad.View(), .material = many.get()}, Matrix4(1));
+    if (!lone_first) list.Add({.geometry = quad.View(), .material = lone.get()}, Matrix4(1));
+    list.Flush();
+    return AllocationsSoFar() - start;
+  };
+  const int64_t calls_before = list.DrawCallCount();
+  draw(false);
+  EXPECT_EQ(draw(true), 0) << "the second batch now holds eight pieces where it held one";
+  EXPECT_EQ(draw(false), 0);
+  EXPECT_EQ(list.DrawCallCount() - calls_before, 6);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewpo
   _view_projection = view_projection;
   _viewport = viewport;
   _vertices.clear();
+  _placed.clear();
+  _piece_indices.clear();
   _batch_count = 0;
 }
 
@@ -108,9 +110,18 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   Batch& batch = BatchFor(
       {material, texture, scissor, light_map, light_map ? piece.light_transform : Vector4(1, 1, 0, 0), light_direction},
       area);
-  batch.hull = batch.areas.empty() ? area : Hull(batch.hull, area);
-  batch.areas.push_back(area);
-  for (const int32_t index : indices) batch.indices.push_back(first + index - lowest);
+  const auto placed = static_cast<int32_t>(_placed.size());
+  _placed.push_back({area, static_cast<int32_t>(_piece_indices.size()), static_cast<int32_t>(indices.size())});
+  for (const int32_t index : indices) _piece_indices.push_back(first + index - lowest);
+  if (batch.last < 0) {
+    batch.first = placed;
+    batch.hull = area;
+  } else {
+    _placed[batch.last].next = placed;
+    batch.hull = Hull(batch.hull, area);
+  }
+  batch.last = placed;
+  batch.index_count += std::ssize(indices);
 }
 
 void DrawList::Flush() {
@@ -118,16 +129,23 @@ void DrawList::Flush() {
   if (batches.empty()) return;
   _draw_calls += std::ssize(batches);
   _indices.clear();
-  for (const Batch& batch : batches) _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
-  if (!Graphics::IsRasterising()) return _vertices.clear();
-  Gpu::LoadGeometry(_viewport, _vertices, _indices);
-
-  int first_index = 0;
   for (const Batch& batch : batches) {
-    Guarded([&] { Gpu::Draw(batch.state, first_index, batch.indices.size()); });
-    first_index += batch.indices.size();
+    for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
+      const auto run = std::span(_piece_indices).subspan(_placed[i].first_index, _placed[i].index_count);
+      _indices.insert(_indices.end(), run.begin(), run.end());
+    }
+  }
+  if (Graphics::IsRasterising()) {
+    Gpu::LoadGeometry(_viewport, _vertices, _indices);
+    int first_index = 0;
+    for (const Batch& batch : batches) {
+      Guarded([&] { Gpu::Draw(batch.state, first_index, batch.index_count); });
+      first_index += batch.index_count;
+    }
   }
   _vertices.clear();
+  _placed.clear();
+  _piece_indices.clear();
 }
 
 Rect DrawList::ToPixels(const Rect& rect, const Matrix4& local_to_world) const {
@@ -164,20 +182,22 @@ DrawList::Batch& DrawList::BatchFor(const Gpu::DrawState& state, const Rect& are
   for (int i = _batch_count - 1; i >= earliest; --i) {
     if (_batches[i].state == state) match = i;
     // Nothing lies before the earliest batch, so what it holds cannot keep the piece from going further.
-    if (i == earliest || _batches[i].Covers(area)) break;
+    if (i == earliest || Covers(_batches[i], area)) break;
   }
   if (match >= 0) return _batches[match];
 
   if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
   Batch& batch = _batches[_batch_count++];
-  batch.state = state;
-  batch.indices.clear();
-  batch.areas.clear();
+  batch = {.state = state};
   return batch;
 }
 
-bool DrawList::Batch::Covers(const Rect& area) const {
-  return hull.Overlaps(area) && std::ranges::any_of(areas, [&](const Rect& own) { return own.Overlaps(area); });
+bool DrawList::Covers(const Batch& batch, const Rect& area) const {
+  if (!batch.hull.Overlaps(area)) return false;
+  for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
+    if (_placed[i].area.Overlaps(area)) return true;
+  }
+  return false;
 }
 
 }  // namespace dravik

@@ -41,23 +41,35 @@ class DrawList {
   Rect ToPixels(const Rect& rect, const Matrix4& local_to_world) const;
 
  private:
+  /// A piece in its batch: where it lies, and its run of `_piece_indices`. The pieces of all batches share one list,
+  /// each batch chaining its own, so that the memory kept is bounded by what a view draws, however its pieces fall
+  /// into batches from view to view.
+  struct Placed {
+    Rect area;
+    int32_t first_index;
+    int32_t index_count;
+    int32_t next = -1;
+  };
+
   struct Batch {
     Gpu::DrawState state;
-    std::vector<uint32_t> indices;
-    std::vector<Rect> areas;
+    int32_t first = -1;
+    int32_t last = -1;
+    int32_t index_count = 0;
     Rect hull;
-
-    bool Covers(const Rect& area) const;
   };
 
   Rect AreaOf(std::span<const Gpu::ClipVertex> vertices) const;
   Batch& BatchFor(const Gpu::DrawState& state, const Rect& area);
+  bool Covers(const Batch& batch, const Rect& area) const;
 
   Matrix4 _view_projection;
   Weak<Material> _replacement;
   Gpu::PixelBox _viewport;
   std::vector<Gpu::ClipVertex> _vertices;
   std::vector<uint32_t> _indices;
+  std::vector<Placed> _placed;
+  std::vector<uint32_t> _piece_indices;
   std::vector<Batch> _batches;
   int _batch_count = 0;
   int64_t _draw_calls = 0;
