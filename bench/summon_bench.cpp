@@ -45,9 +45,10 @@ void LogIn() {
 }
 
 /// Frames of the spread held in the air: with its nine trails and the aura (1), or with every effect taken back (0).
-/// "draw_calls" counts a frame's draw calls.
+/// "draw_calls" counts a frame's draw calls: every frame is batched into them, as at home, but not rasterised.
 void SummonTenSpread(benchmark::State& state) {
   LogIn();
+  Graphics::SetDryDrawing(true);
   PluginMM::equip_summon->OnSummonTenHero(Make<PackGetEquip::M2C_GET_EQUIP_TEN_EQUIP>([](auto& r) {
     auto& result = r.result.Ensure();
     for (int i = 0; i < kPieces.size(); ++i) {
@@ -75,6 +76,7 @@ void SummonTenSpread(benchmark::State& state) {
   cards->Hide();
   PluginMM::equip_summon->ShowBgPanel(false);
   ClientDriver::RunFor(0.5);
+  Graphics::SetDryDrawing(false);
 }
 BENCHMARK(SummonTenSpread)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
