@@ -184,6 +184,7 @@ TEST_F(SummonRevealPlay, ATenDrawsCardsTurnAtDoubleSpeedAfterATapAndSkipToTheLis
   EXPECT_EQ(HostClock::TimeScale(), 1);
 
   const auto list = SkipToList<HeroSummonResultListPanel>();
+  const float buttons_y = list->FindChild("bottom")->rectTransform()->AnchoredPosition().y;
   EXPECT_FALSE(cards->IsShow());
   EXPECT_FALSE(details->IsShow());
   EXPECT_EQ(HostClock::TimeScale(), 1);
@@ -191,6 +192,9 @@ TEST_F(SummonRevealPlay, ATenDrawsCardsTurnAtDoubleSpeedAfterATapAndSkipToTheLis
   ASSERT_EQ(items->ItemCount(), 10);
   EXPECT_TRUE(mygui_ext::FindChild(items->GetItem(1), "icon_new")->IsActiveSelf());
   WaitUntil("the get button", [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  // The buttons rise into the place that the layout gives them, clear of the screen's bottom edge.
+  RunFor(0.5);
+  EXPECT_EQ(list->FindChild("bottom")->rectTransform()->AnchoredPosition().y, buttons_y);
   // The duplicate with seeds leads on to the seed tip.
   ASSERT_EQ(list->SeedHeros().size(), 1);
   Tap("btn_get");

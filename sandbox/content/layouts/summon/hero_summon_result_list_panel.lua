@@ -1,6 +1,8 @@
 -- What a hero summon gave: a new hero as its card, one already held as the item and seeds it became; "btn_get" leads on.
+-- The buttons rise from below into their place.
+local BUTTONS_Y = 160
 local show = plays(clip("btn_show", { tracks = {
-  { path = "", property = "anchored_position.y", ease = "smooth", keys = { { 0, -200 }, { 0.3, 0 } } },
+  { path = "", property = "anchored_position.y", ease = "smooth", keys = { { 0, BUTTONS_Y - 200 }, { 0.3, BUTTONS_Y } } },
 } }))
 
 return screen {
@@ -17,7 +19,7 @@ return screen {
     part("summon_result_card", { at = "center", scale = 1.5 }) }),
   row("tips", { at = "center", pos = { 0, -380 }, bg = "well", pad = { 24, 12 }, active = false,
     text("Text", "", { color = "green" }) }),
-  row("bottom", { at = "bottom", pos = { 0, 160 }, gap = 60, with = { show },
+  row("bottom", { at = "bottom", pos = { 0, BUTTONS_Y }, gap = 60, with = { show },
     button("btn_share", "$btn_share", { style = "blue", w = 300, active = false }),
     button("btn_get", "$summon_get", { w = 300, active = false }),
   }),
