@@ -2,6 +2,8 @@
 
 #include "data/entity/store/shop.h"
 
+#include <chrono>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
@@ -133,6 +135,45 @@ TEST_F(ShopTest, TheDaysLimitsStartAgainAtMidnightAndTheOthersKeepTheirCounts) {
   // And counts again from there.
   shops()->SendBuy(shops()->GetShopItemInfoById(kOncePerDay, 1), 1, 200);
   WaitUntil("bought again", [&] { return bought(kOncePerDay) == 1; });
+}
+
+// What is limited by the week may be bought again from the Monday after, and what by the month from the first of the
+// next month; the midnights between start only the day's counts again.
+TEST_F(ShopTest, TheWeeksLimitsStartAgainOnMondayAndTheMonthsOnTheFirst) {
+  using namespace std::chrono;
+  constexpr int32_t kOncePerDay = 5;   // 200 gold.
+  constexpr int32_t kFiveAWeek = 9;    // 30 gold.
+  constexpr int32_t kThreeAMonth = 6;  // 40 gold.
+  const auto today = [] { return floor<days>(sys_seconds{seconds{TimeUtils::GetServerTimeSec()}}); };
+  const auto after_midnight_of = [&](sys_days day) {
+    HostClock::Advance(
+        static_cast<double>(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1));
+  };
+  const auto bought = [](int32_t id) { return shops()->GetShopItemInfoById(id, 1)->have_buy_num; };
+  EnterWithShops();
+  // A Tuesday early enough in its month that the week ends within it.
+  sys_days tuesday = today() + days{1};
+  while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20}) tuesday += days{1};
+  after_midnight_of(tuesday);
+  for (const int32_t id : {kOncePerDay, kFiveAWeek, kThreeAMonth}) {
+    const auto entry = shops()->GetShopItemInfoById(id, 1);
+    shops()->SendBuy(entry, 1, entry->equip_price);
+  }
+  WaitUntil("all three bought",
+            [&] { return bought(kOncePerDay) == 1 && bought(kFiveAWeek) == 1 && bought(kThreeAMonth) == 1; });
+
+  after_midnight_of(tuesday + days{1});
+  WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
+  EXPECT_EQ(bought(kFiveAWeek), 1);
+  EXPECT_EQ(bought(kThreeAMonth), 1);
+
+  after_midnight_of(tuesday + days{6});
+  WaitUntil("the week's count started again", [&] { return bought(kFiveAWeek) == 0; });
+  EXPECT_EQ(bought(kThreeAMonth), 1);
+
+  const year_month_day date{tuesday};
+  after_midnight_of(sys_days{(date.year() / date.month() + months{1}) / 1});
+  WaitUntil("the month's count started again", [&] { return bought(kThreeAMonth) == 0; });
 }
 
 // The random shop's stock that has run out is followed by the next, with a time to come, whenever the client asks

@@ -1,9 +1,12 @@
 // The shops: their stock at login and on request, purchases priced as the client's table prices them and counted
 // against their limits, the random shop's stock, which runs out for the next, and its refreshes, and the town's silver
 // and iron bought for gold, up to what the store holds; and the energy's points as they come, with the time of the
-// next one. The limits by the day and the refreshes start again at the server's midnight.
+// next one. The limits by the day and the refreshes start again at the server's midnight, the limits by the week at
+// Monday's and those by the month at the first's.
 
 #include "data/entity/store/shop.h"
+
+#include <chrono>
 
 #include "data/defs/equip_defs.h"
 #include "data/defs/shop_defs.h"
@@ -106,9 +109,29 @@ struct CountsDay {
   int64_t day = -1;
 };
 
+/// The week of a server day, from Monday: the first day, 1 January 1970, was a Thursday.
+int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
+
+/// The calendar month of a server day, counted from the year nought.
+int64_t MonthOf(int64_t day) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  return int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
+}
+
+/// Whether the purchases counted against a limit of the kind belong to a period before today's.
+bool LimitStartsAgain(int32_t limit_type, int64_t last_day, int64_t today) {
+  switch (limit_type) {
+    case SHOP_LIMIT_DAY: return last_day != today;
+    case SHOP_LIMIT_WEEK: return WeekOf(last_day) != WeekOf(today);
+    case SHOP_LIMIT_MONTH: return MonthOf(last_day) != MonthOf(today);
+    default: return false;
+  }
+}
+
 /// The player's shops, as they stand now: the random shop's stock, once it has run out, followed by the next, as the
 /// client asks at the end of its countdown; and from the first request after midnight, which the client sends at its
-/// day change, the entries limited by the day bought anew and the random shop's refreshes all there again.
+/// day change, the random shop's refreshes all there again and the entries limited by the day bought anew, with those
+/// limited by the week on a new week and those by the month on a new month.
 Store& ShopsOf(Session& session) {
   Store& store = StoreOf(session);
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
@@ -120,12 +143,13 @@ Store& ShopsOf(Session& session) {
   int64_t& day = session.State<CountsDay>().day;
   if (day < 0) day = store.created_at / kDay;
   const int64_t today = ServerTimeMs() / 1000 / kDay;
-  if (std::exchange(day, today) == today) return store;
+  const int64_t last_day = std::exchange(day, today);
+  if (last_day == today) return store;
   rand.cnt_left = rand.cnt_total;
   for (auto& [type, shop] : store.shops) {
     for (const auto& entry : shop.entries) {
       const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
-      if (row && row->limit_type == SHOP_LIMIT_DAY) entry->total_buy_cnt = 0;
+      if (row && LimitStartsAgain(row->limit_type, last_day, today)) entry->total_buy_cnt = 0;
     }
   }
   return store;
