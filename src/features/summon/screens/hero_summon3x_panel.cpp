@@ -59,6 +59,7 @@ HeroSummon3xPanel::HeroSummon3xPanel()
 
 void HeroSummon3xPanel::OnShow() {
   _equip_id = 0;
+  SummonCarousel::Unmask(_scroll_rect.get());
   _hero_pool = PluginMM::hero_summon->model->HeroPool3x;
   if (!_hero_pool || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return PlayHide();
   if (const Weak<Camera>& high = PluginMM::camera->UICameraHigh()) high->set_enabled(true);

@@ -110,6 +110,7 @@ std::pair<int32_t, int32_t> HeroSummonPanel::StampProgress(int32_t pool_id, int3
 
 void HeroSummonPanel::OnShow() {
   _view_ads = false;
+  SummonCarousel::Unmask(_scroll_rect.get());
   NextSummonExpire = 0;
   _equip1_num = _equip2_num = 0;
   if (const Weak<Camera>& high = PluginMM::camera->UICameraHigh()) high->set_enabled(true);

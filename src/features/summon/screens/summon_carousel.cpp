@@ -17,6 +17,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
@@ -28,6 +29,10 @@ constexpr int32_t kHeroSign = 121;
 constexpr int32_t kHeroCamp = 117;
 
 }  // namespace
+
+void SummonCarousel::Unmask(const Weak<ScrollRect>& scroll) {
+  if (const Weak<RectMask2D> mask = scroll->GetComponent<RectMask2D>()) mask->set_enabled(false);
+}
 
 Routine SummonCarousel::AutoSelectNext(Weak<List> list, Paused paused) {
   _next_move_time = HostClock::Time() + kMoveEvery;

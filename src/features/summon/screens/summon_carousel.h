@@ -20,6 +20,9 @@ class SummonCarousel : public Object {
   /// While it holds, the carousel waits.
   using Paused = std::function<bool()>;
 
+  /// Lets the cards run on past the carousel's frame to the screen's edges: the clip mask of its scroll view is
+  /// switched off.
+  static void Unmask(const Weak<ScrollRect>& scroll);
   /// Runs while the screen is shown, under the screen's task "AutoSelectNext".
   Routine AutoSelectNext(Weak<List> list, Paused paused);
   /// After a scroll stops: the card nearest the snap position comes to the front, unless the player still drags.

@@ -27,6 +27,7 @@
 #include "ui/common/obj_layer.h"
 #include "ui/text/text.h"
 #include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -157,6 +158,29 @@ TEST_F(SummonLooks, TheSeedShopStandsBelowThePoolsOnEveryScreen) {
     EXPECT_TRUE(LiesWithin(DrawnRect(*hall->FindChild<Text>("btn_seed_shop/num")), entry)) << width << "x" << height;
     hall->Hide();
     Step(2);
+  }
+}
+
+// A pool's carousel and the triple offer's run their cards on to the screen's edges: at 3:4 a mask of the frame's
+// width cut the next card off well short of the edge, though its glow showed beyond.
+TEST_F(SummonLooks, TheCarouselsCardsRunToTheScreensEdges) {
+  const std::pair<std::string_view, Panels::Opener> screens[] = {{"pool", OpenHeroSummonPanel},
+                                                                 {"triple offer", OpenHeroSummon3xPanel_Selling}};
+  for (const auto& [name, open] : screens) {
+    for (const auto& [width, height] : kScreenShapes) {
+      Screen::SetResolution(width, height);
+      const Ref<MyPanel2> panel = Cast<MyPanel2>(open());
+      WaitUntilShown(panel);
+      for (const SceneObject* node = panel->FindChild("hero_list").get(); node; node = node->ParentObject()) {
+        const Weak<RectMask2D> mask = node->GetComponent<RectMask2D>();
+        if (!mask || !mask->enabled()) continue;
+        const Rect clip = ScreenRect(*node);
+        EXPECT_TRUE(clip.xMin() <= 1 && clip.xMax() >= width - 1)
+            << name << " at " << width << "x" << height << ", cut by " << node->name;
+      }
+      panel->Hide();
+      Step(2);
+    }
   }
 }
 
