@@ -446,7 +446,7 @@ end
 -- The anchors of the positions, on the ground facing the camera. The mailbox and the storehouse flank the main road
 -- near the middle, clear of the main screen's bars at the sides.
 local ANCHORS = {
-  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 310, 384 }, b_5 = { 262, 455 }, b_7 = { 294.8, 428.06 },
+  b_1 = { 305, 455 }, b_2 = { 289, 388 }, b_3 = { 309, 384 }, b_5 = { 262, 455 }, b_7 = { 294.8, 428.06 },
   b_8 = { 232, 484 }, b_9 = { 338, 512 }, b_10 = { 165, 415 }, b_17 = { 344, 334 },
   w_0 = { 271, 347 }, w_1 = { 252, 362 }, w_2 = { 228, 376 }, w_3 = { 212, 404 }, w_4 = { 238, 424 }, w_5 = { 205, 452 },
   w_6 = { 190, 360 }, w_7 = { 176, 478 }, w_8 = { 198, 504 }, w_9 = { 172, 345 }, w_10 = { 172, 440 },

@@ -12,6 +12,7 @@
 #include "features/activity/period_activity_model.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
 #include "features/main_ui/bars/bottom_logic.h"
 #include "features/main_ui/bars/head_logic.h"
@@ -378,6 +379,78 @@ TEST_F(MainScreen, TheBuildingTeamsLeaveTheTitlesOfTheTownInSight) {
     }
     if (width == 720) EXPECT_THAT(seen, testing::Contains("-Ore Shed-"));
   }
+}
+
+/// The pictures, captions and countdowns of the main screen's icons that are shown, with the icons' names.
+Array<std::pair<std::string, Rect>> ShownIconParts(const MainUIPanel& screen) {
+  Array<std::pair<std::string, Rect>> parts;
+  for (const char* bar : {"scroll_rect_topright/topright/topright", "leftbottom/icons", "topright/list", "topleft",
+                          "building_team/content/item_list"}) {
+    const Weak<Transform> grid = screen.FindChild(bar)->transform();
+    for (int i = 0; i < grid->ChildCount(); ++i) {
+      SceneObject& icon = grid->Child(i)->OwningObject();
+      if (!icon.IsActiveInHierarchy()) continue;
+      if (!mygui_ext::FindChild(Weak<SceneObject>(&icon), "icon")) continue;
+      for (const Rect& part : PartsOf(icon)) parts.push_back({icon.name, part});
+    }
+  }
+  return parts;
+}
+
+/// A rectangle grown by that many pixels on each side.
+Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+// In the view that a new player arrives at, the titles of the buildings keep a few pixels from the main screen's
+// icons, and a selected building's buttons, with the camera on it, stay clear of them too, on every screen.
+TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons) {
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1.5);
+  MainCityControl& town = *PluginMM::mainCity;
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const auto icons = ShownIconParts(*Screen());
+    ASSERT_TRUE(icons.Any([](const auto& icon) { return icon.first == "multi_gift"; })) << "the sample's packs";
+    for (const auto& [position, detail] : town.model->BuildingDict) {
+      const Weak<CityBuilding> building = town.GetCityBuilding(position);
+      const Weak<SceneObject> head = building ? building->GetHeadObj() : nullptr;
+      if (!head) continue;
+      const Weak<Text> title = mygui_ext::FindChild<Text>(head, "title");
+      if (!title->IsActiveAndEnabled() || title->text().empty()) continue;
+      const Rect drawn = Grown(DrawnRect(*title), 3);
+      if (!drawn.Overlaps(WholeScreen())) continue;
+      for (const auto& [name, part] : icons)
+        EXPECT_FALSE(drawn.Overlaps(part)) << title->text() << " by " << name << " at " << screen;
+    }
+  }
+  int rows = 0;
+  for (const auto& [position, detail] : town.model->BuildingDict) {
+    // The kinds that show no buttons, some of which open their window at a tap.
+    if (testing::Value(detail->buildings_base_id.value_or(0), testing::AnyOf(0, 2, 3, 4, 5, 6, 10, 11))) continue;
+    town.SelectBuilding(position, true);
+    RunFor(1.5);
+    const Weak<CityBuilding> building = town.GetCityBuilding(position);
+    const Weak<SceneObject> head = building ? building->GetHeadObj() : nullptr;
+    const Weak<SceneObject> buttons = head ? mygui_ext::FindChild(head, "buttons") : nullptr;
+    if (!buttons || !buttons->IsActiveInHierarchy()) continue;
+    ++rows;
+    for (const auto& [width, height] : kScreenShapes) {
+      dravik::Screen::SetResolution(width, height);
+      RunFor(0.5);
+      const auto icons = ShownIconParts(*Screen());
+      for (const char* kind : {"btn_func", "btn_upgrade", "btn_speedup", "btn_addres", "btn_move"}) {
+        const Weak<SceneObject> button = mygui_ext::FindChild(buttons, kind);
+        if (!button->IsActiveInHierarchy()) continue;
+        for (const auto& [name, part] : icons) {
+          EXPECT_FALSE(ScreenRect(*button).Overlaps(part))
+              << button->name << " of " << position << " over " << name << " at " << width << "x" << height;
+        }
+      }
+    }
+    town.ClearLastSelect();
+  }
+  EXPECT_GE(rows, 3) << "the buildings that show buttons";
 }
 
 TEST_F(MainScreen, NewHeadsFromTheServerAreListedInTheirOrder) {
