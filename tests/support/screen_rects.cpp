@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "ui/text/text.h"
+#include "ui/widgets/mask/rect_mask_2d.h"
 
 namespace dravik {
 namespace {
@@ -45,6 +46,15 @@ Rect WholeScreen() { return {0, 0, static_cast<float>(Screen::Width()), static_c
 bool LiesWithin(const Rect& inner, const Rect& outer) {
   return inner.xMin() >= outer.xMin() - kRoundingPixels && inner.xMax() <= outer.xMax() + kRoundingPixels &&
          inner.yMin() >= outer.yMin() - kRoundingPixels && inner.yMax() <= outer.yMax() + kRoundingPixels;
+}
+
+bool UncutByMasks(const SceneObject& node) {
+  const Rect rect = ScreenRect(node);
+  for (const SceneObject* above = node.ParentObject(); above; above = above->ParentObject()) {
+    const Weak<RectMask2D> mask = above->GetComponent<RectMask2D>();
+    if (mask && mask->enabled() && !LiesWithin(rect, ScreenRect(*above))) return false;
+  }
+  return true;
 }
 
 void PrintTo(const Rect& rect, std::ostream* out) {

@@ -18,6 +18,8 @@ Rect DrawnRect(Text& label);
 Rect WholeScreen();
 /// Whether the first rectangle lies within the second, give or take a pixel for rounding.
 bool LiesWithin(const Rect& inner, const Rect& outer);
+/// Whether no clip mask above the node, such as a list's, cuts any of it off.
+bool UncutByMasks(const SceneObject& node);
 
 void PrintTo(const Rect& rect, std::ostream* out);
 

@@ -17,6 +17,7 @@
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -72,6 +73,27 @@ PANEL_ROW(MultiLevelFirstChargePanel) {
   Bought(201, 1);
   Bought(205, 1);
   return ShowNew<MultiLevelFirstChargePanel>();
+}
+
+// The rewards show whole at every level, with the quality marks that stand out at their top left: the list's view,
+// narrower than a reward, cut off the reward's left edge and more of its mark.
+TEST_F(Panels, MultiLevelFirstChargePanel_ShowsItsRewardsAndTheirMarksWhole) {
+  const auto panel = Cast<MyPanel2>(OpenMultiLevelFirstChargePanel());
+  WaitUntilShown(panel);
+  int marks = 0;
+  for (int level = 1; level <= 5; ++level) {
+    const Weak<SceneObject> rewards = panel->FindChild(Format("level{0}/add_items", level));
+    for (int i = 0; i < rewards->ChildCount(); ++i) {
+      const Weak<SceneObject> box = mygui_ext::FindChild(rewards->Child(i), "box");
+      if (!box->IsActiveInHierarchy()) continue;
+      EXPECT_TRUE(UncutByMasks(*box)) << "level " << level << ", reward " << i;
+      const Weak<SceneObject> quality = mygui_ext::FindChild(box, "quality");
+      if (!quality->IsActiveInHierarchy()) continue;
+      EXPECT_TRUE(UncutByMasks(*quality)) << "level " << level << ", reward " << i;
+      ++marks;
+    }
+  }
+  EXPECT_GE(marks, 10);
 }
 
 PANEL_ROW(SummonSSPanel) {
