@@ -51,6 +51,9 @@ local RISKWAY = {
   node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
 }
 
+-- The day of the month on the sign-in's calendar page.
+local SIGN = { text("day", "", { at = "top", pos = { 0, -30 }, font = 34, color = "#140f24" }) }
+
 local top_right = {}
 for _, entry in ipairs {
   { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
@@ -58,7 +61,7 @@ for _, entry in ipairs {
   { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
   { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
   { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or nil, TOP_RIGHT_FEET) end
+} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or entry[1] == "sign" and SIGN or nil, TOP_RIGHT_FEET) end
 
 local left_bottom = {}
 for _, entry in ipairs {

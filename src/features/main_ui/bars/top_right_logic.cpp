@@ -370,6 +370,13 @@ Routine TopRightLogic::_UpdateSummonRate(int32_t initcnt, float initrate, int32_
 }
 
 void TopRightLogic::OnUpdateUI() {
+  // The sign-in's calendar page shows the server's day, written again only when the day changes.
+  if (GetIconVisible(Sign) && (_sign_day == 0 || TimeUtils::CheckFreq("updateSignDay", 1000))) {
+    if (const int day = TimeUtils::GetServerTimeAsDateTime().Day(); day != _sign_day) {
+      _sign_day = day;
+      SetText("sign/day", std::to_string(day));
+    }
+  }
   // TODO(task): the sign-in bubble, from the sign list 101 once the sign-in model keeps it.
   if (GetIconVisible(Question) && TimeUtils::CheckFreq("updateQuestion", 800)) {
     if (const auto& question = PluginMM::mailbox->model->questionData) {
