@@ -255,6 +255,8 @@ void WanfaMainPanel::UpdateTollgate(const Weak<SceneObject>& card) {
 void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
   mygui_ext::FindChild<Image>(card, "arena_reward")->set_enabled(false);
   if (IsFuncOpen(ID_AREA)) {
+    // Until the arena's record comes the card stays as it was reset, without an empty tier and bar.
+    if (!PluginMM::arena->model->arena_info) return;
     for (const char* part : {"arena_reward", "times", "arena_info"}) mygui_ext::SetActive(card, part, true);
   } else {
     mygui_ext::SetActive(card, "arena_reward", false);

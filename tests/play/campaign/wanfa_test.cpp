@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
 #include "data/db/tables/tollgate.h"
@@ -92,6 +93,25 @@ TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
   // A free stage takes the cost of the one before it, and the first stage has none: no number, and no division.
   DB::TollgateBaseMap[111010]->vit = 0;
   EXPECT_EQ(fights(60), "");
+}
+
+// The open arena's card waits for the arena's record with nothing but its picture, not an empty bar; the closed
+// arena's shows the lowest tier's title alone.
+TEST_F(Hub, TheArenaCardShowsNoEmptyBar) {
+  OpenByRisk();
+  const auto shown = [](std::string_view part) {
+    return mygui_ext::FindChild(FindNode("wanfa_2"), part)->IsActiveInHierarchy();
+  };
+  for (const char* part : {"arena_info", "arena_info/bar", "times", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
+  Close();
+  // Locked until a later stage.
+  const Ref<FuncOpenInfo> arena = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_AREA);
+  arena->is_open = false;
+  arena->guanka_limit = kUnlockStage;
+  OpenByRisk();
+  EXPECT_TRUE(shown("arena_info/arena_title"));
+  EXPECT_EQ(TextOf("wanfa_2/arena_info/arena_title"), "Bronze");
+  for (const char* part : {"arena_info/bar", "times", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
 }
 
 TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
