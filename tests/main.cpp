@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     setenv(folder, (dravik::TestFolder() / folder).c_str(), /*overwrite=*/1);
   }
   dravik::WatchLoggedErrors();
+  dravik::StartEachTestAfresh();
   return RUN_ALL_TESTS();
 }

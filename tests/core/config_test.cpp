@@ -11,6 +11,7 @@
 #include "platform/host/folders.h"
 #include "platform/host/host.h"
 #include "platform/scene/scene_object.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/support/test.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -27,6 +28,7 @@ TEST(Config, ADeviceForcesItsSwitches) {
   EXPECT_EQ(New<Config>(values)->test_scene_res, 3);
   Host::SetEditor(true);
   EXPECT_FALSE(New<Config>(values)->use_local_lua);
+  Host::SetEditor(false);
 }
 
 TEST(BuilderConfig, TakesWhatTheDeviceHas) {
@@ -40,7 +42,7 @@ TEST(BuilderConfig, TakesWhatTheDeviceHas) {
 }
 
 TEST(SaveConfig, LoadsOnCreationAndSavesInTheFrameAfterAChange) {
-  Host::Open({.display = HostOptions::Display::kNone, .fixed_step = 0.02});
+  const sandbox::FrameDriver frames;
   MyPlayerPrefs::SetInt("base_config.SkipTalkTimes", 4);
   const Weak<SaveConfig> config = SceneObject::Create()->AddComponent<SaveConfig>();
   EXPECT_EQ(config->SkipTalkTimes, 4);
@@ -81,6 +83,7 @@ TEST(LocalLang, KeepsItsTableWhenTheNextOneIsMissing) {
     return table;
   });
   const ExpectedErrors errors;
+  const ScopedValue restored_language(BuilderConfig::lang_id, BuilderConfig::lang_id);
   for (const char* language : {"xx", "yy"}) {
     BuilderConfig::lang_id = language;
     LocalLang::Load();
@@ -109,7 +112,7 @@ TEST(AppUtils, ACallbackRunsOnceEvenIfItThrows) {
 }
 
 TEST(AlignBase, FollowsOnlyWhatItIsAskedTo) {
-  Host::Open({.display = HostOptions::Display::kNone, .fixed_step = 0.02});
+  const sandbox::FrameDriver frames;
   const Weak<Transform> target = SceneObject::Create()->transform();
   target->SetLocalPosition({1, 2, 3});
   target->SetLocalScale(Vector3(2));

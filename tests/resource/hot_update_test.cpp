@@ -41,13 +41,14 @@ class HotUpdate : public ResourceTest {
     model->Platform = New<PlatformInfo>();
     model->Platform->res_url = server.Url();
     model->Platform->config = StringDict();
-    LocalFileUpdater::LoadingStatusUpdate.Add(Unowned([this](const AssetLoadingStatus& status) {
-      if (status.HasError()) errors.push_back(Format("{0}:{1}", status.error_type, status.error));
-    }));
+    LocalFileUpdater::LoadingStatusUpdate.Add(on_status);
     Publish(kShared, {{"ui/main.da0", "layout"}, {"base_lang.txt.gz", "ok=OK"}});
     Publish(kPrivate, {{"data/hero.csv", "heroes"}});
   }
-  ~HotUpdate() override { updater->StopCndTask(); }
+  ~HotUpdate() override {
+    updater->StopCndTask();
+    LocalFileUpdater::LoadingStatusUpdate.Remove(on_status);
+  }
 
   /// Writes the files into the folder, and gives their list.
   static std::string WriteFiles(const Files::Path& folder, const StringDict& files) {
@@ -116,6 +117,9 @@ class HotUpdate : public ResourceTest {
   Ref<LocalFileUpdater> updater = New<LocalFileUpdater>();
   OrderedMap<std::string, StringDict> published;
   Array<std::string> errors;
+  const Action<const AssetLoadingStatus&> on_status{Unowned([this](const AssetLoadingStatus& status) {
+    if (status.HasError()) errors.push_back(Format("{0}:{1}", status.error_type, status.error));
+  })};
 };
 
 TEST_F(HotUpdate, FetchesEverythingOnceAndThenOnlyWhatChanged) {

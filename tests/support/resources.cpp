@@ -20,6 +20,8 @@
 namespace dravik {
 
 ResourceTest::ResourceTest(HostOptions::Display display) : FrameTest(display) {
+  // Empty, as a process of its own would find them.
+  for (const char* name : {"data", "package"}) Files::RemoveFolder(TestFolder() / name);
   Folders::SetData(TestFolder() / "data");
   Folders::SetPackage(TestFolder() / "package");
   Host::AddHook(Host::Stage::kBegin, [] {

@@ -1,6 +1,8 @@
 #include "tests/support/test.h"
 
 #include "base/text/hex.h"
+#include "core/module/module.h"
+#include "platform/scene/scene.h"
 #include "sandbox/temporary_folder.h"
 
 namespace dravik {
@@ -40,6 +42,16 @@ void WatchLoggedErrors() {
       ADD_FAILURE() << "Logged an error: " << text.substr(0, text.find('\n'));
     }
   });
+}
+
+void StartEachTestAfresh() {
+  struct Listener : testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+      ModuleBase::ForgetAll();
+      Scene::atmosphere() = {};
+    }
+  };
+  testing::UnitTest::GetInstance()->listeners().Append(new Listener);
 }
 
 const Files::Path& TestFolder() {

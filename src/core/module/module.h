@@ -20,6 +20,9 @@ class ModuleBase : public Object {
   /// Holds null for a module whose construction has not finished.
   static const Array<Ref<ModuleBase>>& ModuleList();
   static const std::map<std::type_index, Ref<ModuleBase>>& ModuleMap();
+  /// Lets go of every module, so that the next one of a class registers afresh. The game makes its modules once;
+  /// tests that share a process make a feature's modules for each case.
+  static void ForgetAll();
 
   virtual void OnAppInit() {}
   virtual void OnRestart() {}
