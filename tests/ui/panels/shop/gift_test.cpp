@@ -19,8 +19,10 @@
 #include "resource/managers/partical_instance.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -191,6 +193,17 @@ PANEL_ROW(CommonGiftChargePanel) {
 PANEL_ROW(CommonGiftChargePanel_SoldOut) {
   Bought(332, 1);
   return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[332]);
+}
+
+// Its greyed button still takes the tap: the purchase refuses with its own tip, asks nothing, and the window closes.
+TEST_F(Panels, CommonGiftChargePanel_ASoldOutPacksButtonTellsWhyAndCloses) {
+  const auto panel = As<CommonGiftChargePanel>(OpenCommonGiftChargePanel_SoldOut());
+  WaitUntilShown(panel);
+  Tap(panel->FindChild("btn_get"));
+  WaitUntil("the window closes", [&] { return !panel->IsShow(); });
+  RunFor(0.5);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gift_tip7"));
+  EXPECT_FALSE(UIManager::FindPanel<CommonMessagePanel>()) << "no purchase is asked for";
 }
 
 PANEL_ROW(CommonGiftChargePanel_Glowing) { return CommonGiftChargePanel::ShowPanel(DB::GiftBaseMap[353]); }
