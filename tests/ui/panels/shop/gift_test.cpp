@@ -23,6 +23,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -223,6 +224,27 @@ PANEL_ROW(AdsGiftChargePanel_Watched) {
   panel->ads_watch_flag = true;
   panel->Show();
   return panel;
+}
+
+// After the advert the price before the discount is struck through from end to end and stands clear of the discount's
+// tag and of the price after it, all on the button: it lay under the tag, on the new price, at a smaller size, with a
+// strike three times as wide as itself.
+TEST_F(Panels, AdsGiftChargePanel_StrikesTheOldPriceClearOfTheNew) {
+  const auto panel = Cast<MyPanel2>(OpenAdsGiftChargePanel_Watched());
+  WaitUntilShown(panel);
+  const Rect button = ScreenRect(*panel->FindChild("btn_buy"));
+  const Rect old_price = DrawnRect(*panel->FindChild<Text>("btn_buy/price1/Text"));
+  const Rect new_price = DrawnRect(*panel->FindChild<Text>("btn_buy/price2"));
+  const Rect strike = ScreenRect(*panel->FindChild("btn_buy/price1/strike"));
+  ASSERT_GT(old_price.width, 0);
+  const auto shown = testing::PrintToString<Rect>;
+  EXPECT_TRUE(LiesWithin(old_price, button)) << shown(old_price) << " on " << shown(button);
+  EXPECT_TRUE(LiesWithin(new_price, button)) << shown(new_price) << " on " << shown(button);
+  EXPECT_FALSE(old_price.Overlaps(new_price)) << shown(old_price) << " and " << shown(new_price);
+  EXPECT_FALSE(old_price.Overlaps(ScreenRect(*panel->FindChild("btn_buy/discount")))) << shown(old_price);
+  EXPECT_LE(strike.xMin(), old_price.xMin());
+  EXPECT_GE(strike.xMax(), old_price.xMax());
+  EXPECT_LT(strike.width, old_price.width * 1.5F) << shown(strike) << " over " << shown(old_price);
 }
 
 Ref<entity::DiyGiftDetail> SampleDiyGift() {
