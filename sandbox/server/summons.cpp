@@ -19,7 +19,7 @@ std::atomic<uint32_t> g_seed = 0;
 /// The stamp cards of a pool in their order.
 Array<Ref<entity::HeroPoolStamp>> CardsOf(int32_t pool_type, int32_t pool_id) {
   Array<Ref<entity::HeroPoolStamp>> cards;
-  for (const auto& row : SampleTable<entity::HeroPoolStamp>("HeroPoolStamp")) {
+  for (const auto& row : SampleRows<entity::HeroPoolStamp>("HeroPoolStamp")) {
     if (row->pool_type == pool_type && row->pool_id == pool_id) cards.push_back(row);
   }
   cards.Sort([](const auto& a, const auto& b) { return a->stamp_order_by < b->stamp_order_by; });

@@ -10,7 +10,7 @@ namespace dravik::sandbox {
 
 /// The rows of "tables/<name>.csv", read once: its first line is free text, the second names the columns.
 template <class Row>
-const Array<Ref<Row>>& SampleTable(std::string_view name) {
+const Array<Ref<Row>>& SampleRows(std::string_view name) {
   static const Array<Ref<Row>> rows =
       CsvUtils::ParseAll<Row>(Files::ReadText(ContentFolder() / Format("tables/{0}.csv", name)));
   return rows;
@@ -19,7 +19,7 @@ const Array<Ref<Row>>& SampleTable(std::string_view name) {
 /// The first row that passes the test, or null.
 template <class Row, class Test>
 Ref<Row> FindSampleRow(std::string_view name, Test test) {
-  return SampleTable<Row>(name).Find(test);
+  return SampleRows<Row>(name).Find(test);
 }
 
 }  // namespace dravik::sandbox

@@ -28,18 +28,18 @@ Ref<PackShop::ShopBuyInfo> Entry(int32_t id) {
 
 void MakeShops(Store& store) {
   // The fixed shop's table also holds the exchange groups' goods.
-  for (const auto& row : SampleTable<entity::ShopEquipBasic>("ShopEquipBasic")) {
+  for (const auto& row : SampleRows<entity::ShopEquipBasic>("ShopEquipBasic")) {
     if (row->shop_type == SHOP_TYPE_BASIC || row->shop_type == SHOP_TYPE_EXCHANGE) {
       store.shops[row->shop_type].entries.push_back(Entry(row->id));
     }
   }
-  for (const auto& row : SampleTable<entity::ShopSeed>("ShopSeed")) {
+  for (const auto& row : SampleRows<entity::ShopSeed>("ShopSeed")) {
     if (row->shop_type == SHOP_TYPE_BASIC_SEED || row->shop_type == SHOP_TYPE_RAND_SEED) {
       store.shops[row->shop_type].entries.push_back(Entry(row->id));
     }
   }
   StoreShop& rand = store.shops[SHOP_TYPE_RAND];
-  const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
+  const auto& rows = SampleRows<entity::ShopEquipRand>("ShopEquipRand");
   for (int i = 0; i < kRandomEntries && i < static_cast<int>(rows.size()); ++i)
     rand.entries.push_back(Entry(rows[i]->id));
   rand.expire = static_cast<uint32_t>(store.created_at + kRandomStockSeconds);

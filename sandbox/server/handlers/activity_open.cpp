@@ -40,7 +40,7 @@ HANDLE(C2M_GET_ACTIVITY_OPEN_LIST) {
   const int32_t gifts_close = created + kGiftDays * kDay;
   Array<Ref<activityOpenInfo>> list;
   for (const int32_t gift : kTimedGifts) list.push_back(Entry(ACTIVITY_OPEN_SORT_GIFT, gift, gifts_close));
-  for (const auto& gift : SampleTable<entity::GiftBase>("GiftBase")) {
+  for (const auto& gift : SampleRows<entity::GiftBase>("GiftBase")) {
     if (gift->gift_type == kListedGiftType) list.push_back(Entry(ACTIVITY_OPEN_SORT_GIFT, gift->id, gifts_close));
   }
   list.push_back(Entry(ACTIVITY_OPEN_SORT_VOUCHER_ACHIEVE, 0, std::nullopt));

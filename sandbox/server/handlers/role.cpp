@@ -7,7 +7,7 @@
 #include "net/records/character_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
-#include "sandbox/server/sample_tables.h"
+#include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
 

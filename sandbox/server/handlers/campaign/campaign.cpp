@@ -12,9 +12,9 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/runes.h"
 #include "sandbox/server/sample_fight.h"
-#include "sandbox/server/sample_tables.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {

@@ -52,7 +52,7 @@ int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
   const int32_t group = pool.ratio_group_id > 0 ? pool.ratio_group_id : pool.id;
   Array<Ref<entity::EquipPoolRatio>> rates;
   int32_t total = 0;
-  for (const auto& row : SampleTable<entity::EquipPoolRatio>("EquipPoolRatio")) {
+  for (const auto& row : SampleRows<entity::EquipPoolRatio>("EquipPoolRatio")) {
     if (row->group_id == group && row->ratio > 0) {
       rates.push_back(row);
       total += row->ratio;
@@ -69,7 +69,7 @@ int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
     }
   }
   Array<int32_t> choices;
-  for (const auto& row : SampleTable<entity::EquipPoolEquips>("EquipPoolEquips")) {
+  for (const auto& row : SampleRows<entity::EquipPoolEquips>("EquipPoolEquips")) {
     if (row->equip_pool_id == pool.id && row->quality == quality) choices.push_back(row->equip_id);
   }
   if (choices.empty()) {
@@ -104,7 +104,7 @@ Array<Ref<GetOneEquip>> DrawPieces(Session& session, AccountChange& change, cons
 HANDLE(C2M_GET_EQUIP_POOL_LIST) {
   session.Send(Make<M2C_GET_EQUIP_POOL_LIST>([&](auto& r) {
     auto& pools = r.equip_pool_list.Ensure();
-    for (const auto& row : SampleTable<entity::EquipPool>("EquipPool")) {
+    for (const auto& row : SampleRows<entity::EquipPool>("EquipPool")) {
       pools.push_back(Make<EquipPool>([&](auto& p) {
         p.id = row->id;
         p.start_time = row->start_time;
@@ -123,7 +123,7 @@ HANDLE(C2M_GET_EQUIP_POOL_LIST) {
 HANDLE(C2M_GET_EQUIP_GET_BASE_INFO) {
   session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([&](auto& r) {
     auto& infos = r.base_info.Ensure();
-    for (const auto& row : SampleTable<entity::EquipPool>("EquipPool")) {
+    for (const auto& row : SampleRows<entity::EquipPool>("EquipPool")) {
       infos.push_back(Make<BaseInfo>([&](auto& b) {
         b.pool_id = row->id;
         b.today_use_honor_time = 0;

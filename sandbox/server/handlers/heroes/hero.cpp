@@ -32,7 +32,7 @@ Ref<Row> Find(const char* name, Test test) {
 
 template <class Row>
 const Array<Ref<Row>>& Table(const char* name) {
-  return SampleTable<Row>(name);
+  return SampleRows<Row>(name);
 }
 
 Ref<entity::HeroBase> BaseOf(const HeroDetail& hero) {

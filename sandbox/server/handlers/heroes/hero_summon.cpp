@@ -73,7 +73,7 @@ Ref<HeroPool> PoolRecord(const Summons& summons, const entity::HeroPool& row) {
 
 Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
   Array<Ref<HeroPoolViewAd>> counts;
-  for (const auto& row : SampleTable<entity::HeroPool>("HeroPool")) {
+  for (const auto& row : SampleRows<entity::HeroPool>("HeroPool")) {
     if (row->view_ad_num <= 0) continue;
     const auto seen = summons.ad_views.find(row->id);
     counts.push_back(Make<HeroPoolViewAd>([&](auto& v) {
@@ -125,12 +125,12 @@ Ref<Row> Pick(std::mt19937& draws, const Array<Ref<Row>>& rows, auto weight) {
 /// A hero of the pool, of a quality weighed by the pool's rates.
 int32_t DrawHero(Summons& summons, int32_t pool_id) {
   Array<Ref<entity::HeroPoolRatio>> rates;
-  for (const auto& row : SampleTable<entity::HeroPoolRatio>("HeroPoolRatio")) {
+  for (const auto& row : SampleRows<entity::HeroPoolRatio>("HeroPoolRatio")) {
     if (row->group_id == pool_id) rates.push_back(row);
   }
   const auto rate = Pick(summons.draws, rates, [](const auto& row) { return row.ratio; });
   Array<Ref<entity::HeroPoolHeros>> heroes;
-  for (const auto& row : SampleTable<entity::HeroPoolHeros>("HeroPoolHeros")) {
+  for (const auto& row : SampleRows<entity::HeroPoolHeros>("HeroPoolHeros")) {
     if (row->hero_pool_id == pool_id && row->is_month_hero == 0 && (!rate || row->quality == rate->quality)) {
       heroes.push_back(row);
     }
@@ -256,7 +256,7 @@ HANDLE(C2M_GET_HERO_POOL_LIST) {
   Summons& summons = SummonsOf(session);
   session.Send(Make<M2C_GET_HERO_POOL_LIST>([&](auto& r) {
     auto& pools = r.hero_pool_list.Ensure();
-    for (const auto& row : SampleTable<entity::HeroPool>("HeroPool")) pools.push_back(PoolRecord(summons, *row));
+    for (const auto& row : SampleRows<entity::HeroPool>("HeroPool")) pools.push_back(PoolRecord(summons, *row));
     r.hero_pool_view_ad = AdCounts(summons);
     auto& first_ten = r.hero_pool_first_ten.Ensure();
     first_ten.push_back(Make<HeroPoolFirstTen>([&](auto& f) {

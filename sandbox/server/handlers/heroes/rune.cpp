@@ -5,8 +5,8 @@
 #include "features/bag/rune/rune_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/runes.h"
-#include "sandbox/server/sample_tables.h"
 
 namespace dravik::sandbox {
 

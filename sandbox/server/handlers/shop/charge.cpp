@@ -150,7 +150,7 @@ HANDLE(C2M_FIRST_VOUCHER_AWARD) {
     return SendCommonError(session, kNoFirstReward);
   }
   AccountChange change(session, AccountOf(session));
-  for (const auto& reward : SampleTable<entity::RewardConf>("RewardConf")) {
+  for (const auto& reward : SampleRows<entity::RewardConf>("RewardConf")) {
     if (reward->sort_id != kFirstChargeReward) continue;
     for (const Value& item : reward->equips) change.AddItem(item[0].To<int32_t>(), item[1].To<int64_t>());
   }

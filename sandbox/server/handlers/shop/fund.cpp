@@ -21,8 +21,8 @@ constexpr int32_t kReachedAtStart = 2;  // Goals of the first fund.
 Array<Ref<FundList>>& FundsOf(Session& session) {
   Store& store = StoreOf(session);
   if (!store.funds.empty()) return store.funds;
-  const auto& goals = SampleTable<entity::FundTask>("FundTask");
-  for (const auto& fund : SampleTable<entity::FundBase>("FundBase")) {
+  const auto& goals = SampleRows<entity::FundTask>("FundTask");
+  for (const auto& fund : SampleRows<entity::FundBase>("FundBase")) {
     store.funds.push_back(Make<FundList>([&](auto& r) {
       r.fund_id = fund->id;
       r.is_buy = 0;

@@ -88,7 +88,7 @@ bool Pay(AccountChange& change, int32_t money_type, int64_t price) {
 
 /// The next rows of the random shop's table, round the end, in place of its stock.
 void Restock(StoreShop& rand) {
-  const auto& rows = SampleTable<entity::ShopEquipRand>("ShopEquipRand");
+  const auto& rows = SampleRows<entity::ShopEquipRand>("ShopEquipRand");
   if (rows.empty()) return;
   size_t next = 0;
   for (size_t i = 0; i < rows.size(); ++i) {

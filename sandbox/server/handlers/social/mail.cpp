@@ -149,7 +149,7 @@ Ref<M2C_AWARD_ADDITION> AdditionsOf(Session& session) {
   if (additions.start == 0) additions.start = Now();
   return Make<M2C_AWARD_ADDITION>([&](auto& r) {
     r.award_addition_list = Array<Ref<AwardAdditionList>>();
-    for (const auto& row : SampleTable<entity::AwardAddition>("AwardAddition")) {
+    for (const auto& row : SampleRows<entity::AwardAddition>("AwardAddition")) {
       r.award_addition_list->push_back(Make<AwardAdditionList>([&](auto& a) {
         a.type = kAnnounced;
         a.start_time = static_cast<int32_t>(additions.start);

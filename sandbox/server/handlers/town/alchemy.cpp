@@ -29,7 +29,7 @@ struct Scrolls {
 Scrolls& ScrollsOf(Session& session) {
   Scrolls& scrolls = session.State<Scrolls>();
   if (scrolls.status.empty()) {
-    for (const auto& row : SampleTable<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse")) {
+    for (const auto& row : SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse")) {
       const bool researched = row->yanjiu_cost_silver == 0 && row->yanjiu_cost_iron == 0 && row->yanjiu_need_cd == 0;
       scrolls.status[row->equip_id] = researched ? JUANZHOU_STATUS_CAN_BUILD : JUANZHOU_STATUS_HAS_LOCK;
     }

@@ -33,7 +33,6 @@ constexpr int32_t kSilverBellows = 21010117;
 constexpr int32_t kIronBellows = 21010118;
 constexpr int32_t kUnknownPrice = 99999;
 constexpr int kBuyMost = 99;
-constexpr int kTickMs = 500;
 constexpr float kStepsPerHour = 360;
 
 bool Ended(const Optional<int32_t>& end_time) { return end_time && *end_time < TimeUtils::GetServerTimeSec(); }
@@ -137,7 +136,9 @@ void CityBuildingResSpeedPanel::UpdateUI() {
   if (bonus != 0) {
     SetText("1/val1",
             Format("{0}{1}<color=green1>+{2}</color>", tag, LangUtils::GetNumStr(base), LangUtils::GetNumStr(bonus)));
-    StartTask("utime", _UpdateTime(FindChild<Text>("2/val2"), expire));
+    StartTask("utime", Countdown::Run(FindChild("2/val2"), expire, [](std::string& out, int64_t left) {
+      out = Format("<color=green1>{0}</color>", LangUtils::GetTimeStr(left));
+    }));
   } else {
     SetText("1/val1", tag + LangUtils::GetNumStr(base));
   }
@@ -164,16 +165,6 @@ void CityBuildingResSpeedPanel::UpdateTenButtonStatus() {
   const int value = _number_input->value();
   mygui_ext::SetCommButtonGray(_btn_add_ten, value >= _number_input->MaxValue());
   mygui_ext::SetCommButtonGray(_btn_del_ten, _number_input->MinValue() >= value);
-}
-
-Routine CityBuildingResSpeedPanel::_UpdateTime(Weak<Text> text, int expire) {
-  Countdown countdown(text, expire, [](std::string& out, int64_t left) {
-    out = Format("<color=green1>{0}</color>", LangUtils::GetTimeStr(left));
-  });
-  while (countdown.HasLabel()) {
-    countdown.Update();
-    co_yield kTickMs;
-  }
 }
 
 void CityBuildingResSpeedPanel::OnChange(const std::string& id) {

@@ -30,7 +30,6 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
   void UpdateUI();
   void UpdateTips();
   void UpdateTenButtonStatus();
-  static Routine _UpdateTime(Weak<Text> text, int expire);
 
   Ref<PackBuildings::BuildingsPositionDetail> _build_info;
   Weak<SceneObject> _btn_add_ten;
