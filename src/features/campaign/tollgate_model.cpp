@@ -12,6 +12,7 @@
 #include "features/bag/item_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/task/task_guide_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
@@ -157,7 +158,7 @@ void TollgateModel::RecvM2C_TOLLGATE_FETCH_REWARD(const Ref<M2C_TOLLGATE_FETCH_R
                                    {}, {}, false, true);
     }
   }
-  // TODO(story): tell the guides, `TaskGuideControl::RecvGuideUpdate`.
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }
 
 void TollgateModel::RecvM2C_TOLLGATE_QUICK_FIN(const Ref<M2C_TOLLGATE_QUICK_FIN>& result) {

@@ -59,7 +59,7 @@ void MainCityControl::ShowTollgatePanel(bool auto_seek, int chapter_id, bool ent
   }
   if (needUpdateOrder) UIChain::UpdateOrdersManual(_tollgate_map_panel);
   StopMainCitySound();
-  // TODO(task): the guides' late update once the guides have one.
+  PluginMM::task_guide->RecvLateUpdate.Invoke();
 }
 
 void MainCityControl::HideTollgatePanel(bool closeSound) {

@@ -23,6 +23,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/task/task_guide_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
@@ -246,10 +247,13 @@ TEST_F(Campaign, AChestsProgressComesBeforeItsAnswerSoThatTheNextStageIsCurrent)
     fetched = stage;
     current_at_answer = Model().curInfo.cur_tollgate_id;
   });
+  int guides_told = 0;
+  PluginMM::task_guide->RecvGuideUpdate.AddLisenter(owner, [&] { ++guides_told; });
   Model().SendC2M_TOLLGATE_FETCH_REWARD(111040);
   WaitUntil("the chest's answer", [&] { return fetched != 0; });
   EXPECT_EQ(fetched, 111040);
   EXPECT_EQ(current_at_answer, 111050);
+  EXPECT_EQ(guides_told, 1) << "the guides look again once the chest is taken";
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111040);
 }
 

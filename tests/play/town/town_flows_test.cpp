@@ -24,6 +24,7 @@
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/summon_messages.h"
+#include "features/task/task_guide_control.h"
 #include "net/records/reward.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/home.h"
@@ -86,9 +87,13 @@ class TownFlows : public PlayTest {
   static constexpr int32_t kMainStage = 111010;
 };
 
-/// The campaign's map lays over the town, and its home button takes it off again, leaving it loaded.
+/// The campaign's map lays over the town, and its home button takes it off again, leaving it loaded. Each showing lets
+/// the guides look at it.
 TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
+  int late_updates = 0;
+  const Ref<Object> owner = New<Object>();
+  PluginMM::task_guide->RecvLateUpdate.AddLisenter(owner, [&] { ++late_updates; });
   PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
   WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
   Tap("return_home");
@@ -98,6 +103,7 @@ TEST_F(TownFlows, TheMapLaysOverTheTownAndItsCloseButtonOnlyDeactivatesIt) {
   EXPECT_TRUE(PluginMM::mainCity->IsTollgatePanelVisable());
   PluginMM::mainCity->HideTollgatePanel(true);
   EXPECT_FALSE(PluginMM::mainCity->IsTollgatePanelVisable());
+  EXPECT_EQ(late_updates, 2);
 }
 
 /// The airship's overlay comes with the advert info, touching the airship opens the advert's tip, whose chest shows
