@@ -29,10 +29,12 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -372,13 +374,27 @@ TEST_F(SummonPlay, TheTripleOffersSummonDrawsWithItsTicket) {
   EXPECT_EQ(Held(DB::HeroPoolMap[pool]->equip_id), tickets - DB::HeroPoolMap[pool]->equip_num_for_1);
 }
 
-// The first entry's element advert leads to its pool's screen, and stays under it.
+/// Whether a window dims what lies behind it: by its background layer, or by a dark picture of its own over the whole
+/// screen.
+bool DimsTheScreen(const MyPanel2& window) {
+  if (window.backgroundMode() != BackgroundMode::None) return true;
+  for (const Weak<Image>& image : window.sceneObject()->GetComponentsInChildren<Image>()) {
+    const Color& shade = image->color();
+    const bool dark = shade.a >= 0.5F && std::max({shade.r, shade.g, shade.b}) <= 0.2F;
+    if (dark && image->IsActiveAndEnabled() && LiesWithin(WholeScreen(), ScreenRect(*image->sceneObject())))
+      return true;
+  }
+  return false;
+}
+
+// The first entry's element advert dims home, leads to its pool's screen, and stays under it.
 TEST_F(SummonPlay, TheElementAdvertsGoOpensItsPoolsScreen) {
   first_entry_offers = true;
   EnterWithPools();
   const auto advert = WaitForPanel<YuansuAdsPanel>();
   WaitUntil("the advert", [&] { return advert->Visible(); });
   RunFor(1.1);
+  EXPECT_TRUE(DimsTheScreen(*advert)) << "home behind the advert";
   Tap("btn_go");
   const auto screen = WaitForPanel<HeroSummonPanel>();
   WaitUntil("the screen", [&] { return screen->Visible(); });
