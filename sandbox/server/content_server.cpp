@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <fstream>
+
 namespace dravik::sandbox {
 namespace {
 
@@ -27,11 +29,51 @@ ContentServer::Request RequestOf(const httplib::Request& http) {
   return request;
 }
 
-void SendHalfAndBreak(std::string body, httplib::Response& response) {
-  const size_t size = body.size();
-  response.set_content_provider(size, kMediaType, [body = std::move(body)](size_t, size_t, httplib::DataSink& sink) {
-    sink.write(body.data(), body.size() / 2);
-    return false;
+/// An answer's body: an endpoint's text, or a file read a slice at a time as it is sent. A thread that held whole
+/// files would keep its allocator's pool at the size of the largest it had sent, and each of the pool's threads has
+/// a pool of its own.
+class Body {
+ public:
+  explicit Body(std::string text) : _text(std::move(text)), _size(_text.size()) {}
+  /// Throws `IoError`.
+  explicit Body(const Files::Path& path) : _file(std::make_unique<std::ifstream>(path, std::ios::binary)) {
+    std::error_code error;
+    _size = std::filesystem::file_size(path, error);
+    if (!*_file || error) throw IoError(Format("cannot open {0}", path.native()));
+  }
+
+  size_t size() const { return _size; }
+
+  /// Up to `out.size()` bytes from `offset`: how many were read.
+  size_t Read(size_t offset, std::span<char> out) {
+    const size_t count = std::min(out.size(), _size - std::min(_size, offset));
+    if (!_file) {
+      std::copy_n(_text.begin() + static_cast<std::ptrdiff_t>(offset), count, out.begin());
+      return count;
+    }
+    _file->seekg(static_cast<std::streamoff>(offset));
+    _file->read(out.data(), static_cast<std::streamsize>(count));
+    return static_cast<size_t>(_file->gcount());
+  }
+
+ private:
+  std::string _text;
+  std::unique_ptr<std::ifstream> _file;
+  size_t _size = 0;
+};
+
+/// Sends `sent` bytes of the body under a length of `announced`, and breaks the connection if that is fewer.
+void Send(Body body, size_t announced, size_t sent, bool garbled, httplib::Response& response) {
+  constexpr size_t kSlice = 64 << 10;
+  if (announced == 0) return response.set_content("", kMediaType);
+  response.set_content_provider(
+      announced, kMediaType,
+      [body = std::make_shared<Body>(std::move(body)), sent, garbled](size_t offset, size_t, httplib::DataSink& sink) {
+    std::array<char, kSlice> slice;
+    const size_t wanted = std::min(slice.size(), sent - std::min(sent, offset));
+    const size_t count = wanted == 0 ? 0 : body->Read(offset, std::span(slice).first(wanted));
+    if (garbled) std::for_each_n(slice.begin(), count, [](char& byte) { byte = static_cast<char>(~byte); });
+    return count > 0 && sink.write(slice.data(), count);
   });
 }
 
@@ -106,31 +148,30 @@ class ContentServer::Listener {
     return fault();
   }
 
-  Optional<std::string> BodyFor(const Request& request) {
+  Optional<Body> BodyFor(const Request& request) {
     {
       const std::scoped_lock lock(_endpoint_mutex);
-      if (const Endpoint* endpoint = _endpoints.Find(request.path)) return (*endpoint)(request);
+      if (const Endpoint* endpoint = _endpoints.Find(request.path)) return Body((*endpoint)(request));
     }
     const std::string_view path = TrimStart(request.path, "/");
     for (const std::string_view name : {path, WithoutVersion(path)}) {
-      if (Files::StaysInside(name) && Files::Exists(_folder / name)) return Files::ReadText(_folder / name);
+      if (Files::StaysInside(name) && Files::Exists(_folder / name)) return Body(_folder / name);
     }
     return std::nullopt;
   }
 
   void Answer(const Request& request, httplib::Response& response) {
     const Fault fault = Admit(request);
-    Optional<std::string> body;
+    Optional<Body> body;
     if (fault == Fault::kServerError || !Guarded([&] { body = BodyFor(request); })) {
       response.status = kServerError;
     } else if (fault == Fault::kNotFound || !body) {
       response.status = kNotFound;
-    } else if (fault == Fault::kCutBody && !body->empty()) {
-      SendHalfAndBreak(std::move(*body), response);
     } else {
-      if (fault == Fault::kGarbledBody)
-        std::ranges::for_each(*body, [](char& byte) { byte = static_cast<char>(~byte); });
-      response.set_content(body->data(), fault == Fault::kShortBody ? body->size() / 2 : body->size(), kMediaType);
+      const size_t size = body->size();
+      const size_t announced = fault == Fault::kShortBody ? size / 2 : size;
+      Send(std::move(*body), announced, fault == Fault::kCutBody ? size / 2 : announced, fault == Fault::kGarbledBody,
+           response);
     }
   }
 

@@ -70,6 +70,24 @@ TEST_F(Web, TheServerKeepsToItsFolder) {
   EXPECT_THAT(Wait(New<WWWLoader>(server.Url() + "%2e%2e%2fsecret.txt"))->Error(), HasSubstr("404"));
 }
 
+TEST_F(Web, AFileOfManySlicesArrivesWholeOrAsItsFaultSays) {
+  Bytes file(200000);
+  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(i * 7919 % 251);
+  Files::Write(folder / "large.bin", file);
+  ASSERT_TRUE(Files::ReadBytes(folder / "large.bin") == file);
+  Bytes garbled = file;
+  for (uint8_t& byte : garbled) byte = static_cast<uint8_t>(~byte);
+  const auto fetch = [&] { return Wait(New<WWWLoader>(server.Url() + "large.bin")); };
+
+  EXPECT_TRUE(fetch()->Bytes() == file);
+  server.SetFault(Fault::kShortBody);
+  EXPECT_TRUE(fetch()->Bytes() == Bytes(file.begin(), file.begin() + file.size() / 2));
+  server.SetFault(Fault::kGarbledBody);
+  EXPECT_TRUE(fetch()->Bytes() == garbled);
+  server.SetFault(Fault::kCutBody);
+  EXPECT_NE(fetch()->Error(), "");
+}
+
 class FailingServer : public Web, public testing::WithParamInterface<Fault> {};
 INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
                          testing::Values(Fault::kNotFound, Fault::kStall, Fault::kCutBody, Fault::kShortBody));

@@ -1,5 +1,6 @@
 #include "base/system/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,6 +27,28 @@ void Put(const Path& path, const char* mode, ByteView content) {
   if (!written || std::fflush(file.get()) != 0) Fail("write", path);
 }
 
+/// The whole file in a buffer of its size: one grown by doubling would keep up to twice the file for as long as its
+/// holder lives, as an open bundle does.
+template <class Buffer>
+Buffer Read(const Path& path) {
+  const File file(std::fopen(path.c_str(), "rb"));
+  if (!file) Fail("open", path);
+  struct stat status{};
+  Buffer content(fstat(fileno(file.get()), &status) == 0 ? static_cast<size_t>(status.st_size) : 0, 0);
+  size_t filled = std::fread(content.data(), 1, content.size(), file.get());
+  // A file that grows while it is read is read to its end.
+  std::array<char, 16384> block;
+  while (filled == content.size() && !std::ferror(file.get())) {
+    const size_t count = std::fread(block.data(), 1, block.size(), file.get());
+    if (count == 0) break;
+    content.insert(content.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+    filled += count;
+  }
+  if (std::ferror(file.get())) Fail("read", path);
+  content.resize(filled);
+  return content;
+}
+
 }  // namespace
 
 bool Exists(const Path& path) {
@@ -33,19 +56,9 @@ bool Exists(const Path& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-Bytes ReadBytes(const Path& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) Fail("open", path);
-  Bytes content;
-  std::array<uint8_t, 16384> block;
-  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-    content.insert(content.end(), block.begin(), block.begin() + count);
-  }
-  if (std::ferror(file.get())) Fail("read", path);
-  return content;
-}
+Bytes ReadBytes(const Path& path) { return Read<Bytes>(path); }
 
-std::string ReadText(const Path& path) { return std::string(AsText(ReadBytes(path))); }
+std::string ReadText(const Path& path) { return Read<std::string>(path); }
 
 void Write(const Path& path, ByteView content) {
   const Path temporary = Format("{0}.{1}.tmp", path.native(), gettid());
