@@ -52,6 +52,7 @@ class BattlefieldTest : public ResourceTest {
 
   ~BattlefieldTest() override {
     for (const Ref<Fighter>& fighter : fighters) fighter->Destroy();
+    Graphics::SetRasterising(true);
   }
 
   /// Its model may still be loading.

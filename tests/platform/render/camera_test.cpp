@@ -341,6 +341,8 @@ TEST_F(CameraDrawing, EffectsOfTheShaders) {
   EXPECT_THAT(masked.At(4, 4), IsColor(Color::Red()));
   EXPECT_THAT(masked.At(28, 4), IsColor(Color::White()));
 
+  // Still, whatever speed the windows' own scrolling set.
+  Material::SetGlobalFloat("_UI_UVAnim_SpeedX", 0);
   Material::SetGlobalFloat("_UI_UVAnim_TilingX", 2);
   EXPECT_THAT(draw("UI/UV Anim", [](Material&) {}).At(20, 4), IsColor(Color::Red()));
 
