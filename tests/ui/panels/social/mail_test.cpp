@@ -5,7 +5,11 @@
 #include "features/mail/mail_content_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -99,6 +103,27 @@ PANEL_ROW(MailContentPanel) {
 PANEL_ROW(MailContentPanel_Notice) {
   return MailContentPanel::ShowContent("Welcome to the new season", "The new season has begun.", nullptr, {}, {}, false,
                                        1);
+}
+
+// The mail's title stays on one line of its ribbon, and its text keeps clear of its well's edges, on every screen: at
+// 9:16 and 3:4 the title broke into two small lines on the ribbon, and the text, wider than the well's view, ran into
+// its edges.
+TEST_F(Panels, MailContentPanel_KeepsItsTitleOnItsRibbonAndItsTextOffItsWellsEdges) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenMailContentPanel());
+    WaitUntilShown(panel);
+    const float unit = std::min(width / 1080.0F, height / 1920.0F);
+    Text& title = *panel->FindChild<Text>("title");
+    EXPECT_EQ(title.LineLayout().AlignedLines().size(), 1) << width << "x" << height;
+    EXPECT_TRUE(LiesWithin(DrawnRect(title), ScreenRect(*panel->FindChild("img")))) << width << "x" << height;
+    const Rect text = DrawnRect(*panel->FindChild<Text>("content"));
+    const Rect well = ScreenRect(*panel->FindChild("content_scroll_scroll"));
+    EXPECT_GE(text.xMin() - well.xMin(), 20 * unit) << width << "x" << height;
+    EXPECT_GE(well.xMax() - text.xMax(), 20 * unit) << width << "x" << height;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 }  // namespace dravik
