@@ -111,6 +111,40 @@ TEST(Codec, APayloadLongerOrShorterThanTheLastOfItsClassIsWholeAfterWhatTheWrite
   }
 }
 
+/// Ids in the bitmap's first word and beyond it, each with a field that the encoder writes itself and one that the
+/// writer forms.
+struct Sparse : IPBData {
+  RECORD(Sparse);
+  FIELD(3, Required<int32_t>, low);
+  FIELD(5, Ref<Leaf>, near);
+  FIELD(64, Required<int32_t>, edge);
+  FIELD(130, Optional<std::string>, far);
+  FIELD(200, Ref<Leaf>, leaf);
+};
+
+TEST(Codec, FieldsBeyondTheFirst64IdsAreMarked) {
+  // The bitmap's 26 bytes, then the fields: byte 0 holds ids 3 and 5, byte 8 id 64, byte 16 id 130, byte 25 id 200.
+  const std::string head = "c8  28 00 00 00 00 00 00 00  01 00 00 00 00 00 00 00";
+  const std::string low_fields = "01 00 05  05 00 01 02 01 00 02  02 00 ac 02";
+  const std::array<std::pair<bool, Bytes>, 2> cases{{
+      {true, Hex(head + " 04 00 00 00 00 00 00 00  00 01  " + low_fields + " 03 00 02 61 62  05 00 01 02 01 00 01")},
+      {false, Hex(head + " 00 00 00 00 00 00 00 00  00 01  " + low_fields + " 05 00 01 02 01 00 01")},
+  }};
+  for (const auto& [has_far, bytes] : cases) {
+    const auto sparse = New<Sparse>();
+    sparse->low = 5;
+    sparse->near = NewLeaf(2);
+    sparse->edge = 300;
+    if (has_far) sparse->far = "ab";
+    sparse->leaf = NewLeaf(1);
+    EXPECT_EQ(ToPayload(*sparse), bytes) << has_far;
+    const auto read = FromPayload<Sparse>(bytes);
+    EXPECT_EQ(*read->edge, 300);
+    EXPECT_EQ(read->far.has_value(), has_far);
+    EXPECT_EQ(*read->leaf->n, 1);
+  }
+}
+
 struct Numbers : IPBData {
   RECORD(Numbers);
   FIELD(1, Repeated<int64_t>, wide);

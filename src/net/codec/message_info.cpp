@@ -79,6 +79,7 @@ void CPBMessageInfo::AddFldInfo(const CPBFieldInfo& field) {
   chosen.decode = detail::ChooseDecodeStep(field);
   chosen.mark_byte = static_cast<uint8_t>(field.fld_id >> 3);
   chosen.mark_bit = static_cast<uint8_t>(1 << (field.fld_id & 7));
+  chosen.low_mark = field.fld_id < 64 ? uint64_t{1} << field.fld_id : 0;
   std::erase_if(_fields, [&](const CPBFieldInfo& other) { return other.fld_id == field.fld_id; });
   _fields.insert(std::ranges::upper_bound(_fields, field.fld_id, {}, &CPBFieldInfo::fld_id), chosen);
   for (size_t i = 0; i < _fields.size(); ++i) _place_by_id[_fields[i].fld_id] = i + 1;

@@ -12,8 +12,9 @@ struct CPBFieldInfo;
 namespace detail {
 class TableEncoder;
 class TableDecoder;
-/// One field's work in a table, chosen for its shape and data type.
-using EncodeStep = void (*)(TableEncoder& encoder, const CPBFieldInfo& field);
+/// One field's work in a table, chosen for its shape and data type. An encoding step writes from `at`, the table's
+/// cursor, and returns the cursor after the field: `at` itself when the field is absent.
+using EncodeStep = uint8_t* (*)(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at);
 using DecodeStep = void (*)(TableDecoder& decoder, const CPBFieldInfo& field);
 }  // namespace detail
 
@@ -73,6 +74,8 @@ struct CPBFieldInfo {
   /// The field's byte of a table's bitmap and its bit there, set with the steps.
   uint8_t mark_byte = 0;
   uint8_t mark_bit = 0;
+  /// The same bit in the first 64 ids of the bitmap, read as a little-endian number; 0 for a higher id.
+  uint64_t low_mark = 0;
 };
 
 /// The description of one record class, which the encoder and the decoder walk.

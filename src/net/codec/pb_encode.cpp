@@ -154,60 +154,90 @@ class TableEncoder {
   TableEncoder(const CPBMessageInfo& description, const Record& record, BinByteBufWriter& writer)
       : _description(description), _name(description.strMsgName), _record(record), _writer(writer) {}
 
+  /// The loop keeps the cursor and the marks of the first 64 ids in registers: kept in the writer and the bitmap,
+  /// each field's step waited for the last one's store of the write position and of its bitmap byte.
   void Encode() {
-    WriteHead();
-    for (const CPBFieldInfo& field : _description.Fields()) field.encode(*this, field);
+    uint8_t* at = WriteHead();
+    uint64_t low_marks = 0;
+    for (const CPBFieldInfo& field : _description.Fields()) {
+      uint8_t* const next = field.encode(*this, field, at);
+      // A step that wrote has a present field. Those through the writer, and those of higher ids, mark in `_bitmap`.
+      low_marks |= next != at ? field.low_mark : 0;
+      at = next;
+    }
+    _writer.MoveTo(at);
+    uint64_t first_marks = 0;
+    std::memcpy(&first_marks, _bitmap.data(), sizeof(first_marks));
+    first_marks |= low_marks;
+    std::memcpy(_bitmap.data(), &first_marks, sizeof(first_marks));
     CopyBytes(_writer.WrittenAt(_bitmap_start, _bitmap_size), _bitmap.data(), _bitmap_size);
   }
 
   // The steps, chosen once a field: the usual fields are written in the first, and the rest, and a buffer that is a
   // caller's array, take the writer's forms out of line, so that the step stays small.
   template <class Wire, Shape kShape>
-  static void Values(TableEncoder& encoder, const CPBFieldInfo& field) {
+  static uint8_t* Values(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at) {
     using T = typename Wire::Held;
     if constexpr (kShape == Shape::kRepeated) {
       // A list of flags has no span: its items are bits.
       if constexpr (!std::is_same_v<T, bool>) {
         const auto& list = field.In<Repeated<T>>(encoder._record);
-        if (list && encoder.EncodeDirectly<Wire>(field, list->span())) return;
+        if (list) {
+          if (uint8_t* const next = encoder.EncodeDirectly<Wire>(field, list->span(), at)) return next;
+        }
       }
     } else if constexpr (kShape != Shape::kIntHash) {
       const auto& held = field.In<Held<T, kShape>>(encoder._record);
-      if (held.has_value() && encoder.EncodeDirectly<Wire>(field, *held)) return;
+      if (held.has_value()) {
+        if (uint8_t* const next = encoder.EncodeDirectly<Wire>(field, *held, at)) return next;
+      }
     }
-    return encoder.EncodeThroughWriter<Wire, kShape>(field);
+    return encoder.EncodeThroughWriter<Wire, kShape>(field, at);
   }
 
   template <Shape kShape>
-  static void Records(TableEncoder& encoder, const CPBFieldInfo& field) {
+  static uint8_t* Records(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at) {
+    encoder._writer.MoveTo(at);
     encoder.EncodeRecords<kShape>(field);
+    return encoder.Resume();
   }
 
   /// The steps of fields whose numbers carry their sign bit, which the writer forms.
   struct WithSignBit {
     template <class Wire, Shape kShape>
-    static void Values(TableEncoder& encoder, const CPBFieldInfo& field) {
-      encoder.EncodeThroughWriter<Wire, kShape>(field);
+    static uint8_t* Values(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at) {
+      return encoder.EncodeThroughWriter<Wire, kShape>(field, at);
     }
     template <Shape kShape>
-    static void Records(TableEncoder& encoder, const CPBFieldInfo& field) {
-      encoder.EncodeRecords<kShape>(field);
+    static uint8_t* Records(TableEncoder& encoder, const CPBFieldInfo& field, uint8_t* at) {
+      return TableEncoder::Records<kShape>(encoder, field, at);
     }
   };
 
  private:
   /// The usual table, with room in the buffer and of the description's own class, has its head written here; the
-  /// others, and the failures, out of line.
-  [[gnu::always_inline]] void WriteHead() {
+  /// others, and the failures, out of line. Returns the cursor after the head.
+  [[gnu::always_inline]] uint8_t* WriteHead() {
     const int max_id = _description.GetMaxFieldId();
     _bitmap_size = BitmapSize(max_id);
-    if (!_writer.HasRoom(1 + _bitmap_size) || &_record.Type() != _description.tpCreateMsg) [[unlikely]] {
-      return WriteHeadThroughWriter(max_id);
+    uint8_t* const at = _writer.Cursor();
+    _end = _writer.End();
+    if (!HasRoom(at, 1 + _bitmap_size) || &_record.Type() != _description.tpCreateMsg) [[unlikely]] {
+      WriteHeadThroughWriter(max_id);
+      return Resume();
     }
     // The bitmap is written at the end.
-    *_writer.Cursor() = static_cast<uint8_t>(max_id);
+    *at = static_cast<uint8_t>(max_id);
     _bitmap_start = _writer.GetWritePos() + 1;
-    _writer.Advance(1 + _bitmap_size);
+    return at + 1 + _bitmap_size;
+  }
+
+  bool HasRoom(const uint8_t* at, size_t size) const { return static_cast<size_t>(_end - at) >= size; }
+
+  /// The cursor after the writer has written, which may have moved the buffer.
+  uint8_t* Resume() {
+    _end = _writer.End();
+    return _writer.Cursor();
   }
 
   [[gnu::noinline]] void WriteHeadThroughWriter(int max_id) {
@@ -233,7 +263,14 @@ class TableEncoder {
   }
 
   template <class Wire, Shape kShape>
-  [[gnu::noinline]] void EncodeThroughWriter(const CPBFieldInfo& field) {
+  [[gnu::noinline]] uint8_t* EncodeThroughWriter(const CPBFieldInfo& field, uint8_t* at) {
+    _writer.MoveTo(at);
+    EncodeValuesThroughWriter<Wire, kShape>(field);
+    return Resume();
+  }
+
+  template <class Wire, Shape kShape>
+  void EncodeValuesThroughWriter(const CPBFieldInfo& field) {
     using T = typename Wire::Held;
     if constexpr (kShape == Shape::kRepeated) {
       const auto& list = field.In<Repeated<T>>(_record);
@@ -252,52 +289,51 @@ class TableEncoder {
     }
   }
 
-  /// Writes the field's length and a number, text or list of numbers straight into the buffer. False, with nothing
-  /// written, for other forms, where the buffer lacks the room that the value may take, and for long texts and lists:
-  /// the writer's forms then write it, growing the buffer. So this path calls nothing.
+  /// Writes the field's length and a number, text or list of numbers straight into the buffer at `slot`, and
+  /// returns the cursor after it. Null, with nothing written, for other forms, where the buffer lacks the room that
+  /// the value may take, and for long texts and lists: the writer's forms then write it, growing the buffer. So this
+  /// path calls nothing.
   template <class Wire>
-  [[gnu::always_inline]] bool EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value) {
+  [[gnu::always_inline]] uint8_t* EncodeDirectly(const CPBFieldInfo& field, const typename Wire::Held& value,
+                                                 uint8_t* slot) {
     constexpr PBMSG_DATATYPE kType = Wire::kCode;
     if constexpr (kIsCounted<kType>) {
-      if (value.size() > kMaxDirectContent) return false;
-      if (!_writer.HasRoom(kLengthSize + 2 + value.size())) return false;
-      uint8_t* const slot = _writer.Cursor();
+      if (value.size() > kMaxDirectContent) return nullptr;
+      if (!HasRoom(slot, kLengthSize + 2 + value.size())) return nullptr;
       uint8_t* const at = PutNumber(slot + kLengthSize, value.size());
       CopyBytes(at, value.data(), value.size());
-      CloseDirect(field, slot, at + value.size());
-      return true;
+      return CloseDirect(field, slot, at + value.size());
     } else if constexpr (kDirectRoom<kType> != 0) {
-      if (!_writer.HasRoom(kLengthSize + kDirectRoom<kType>)) return false;
-      uint8_t* const slot = _writer.Cursor();
-      CloseDirect(field, slot, PutValue<kType>(slot + kLengthSize, value));
-      return true;
+      if (!HasRoom(slot, kLengthSize + kDirectRoom<kType>)) return nullptr;
+      return CloseDirect(field, slot, PutValue<kType>(slot + kLengthSize, value));
     } else {
-      return false;
+      return nullptr;
     }
   }
 
   template <class Wire>
-  [[gnu::always_inline]] bool EncodeDirectly(const CPBFieldInfo& field, std::span<const typename Wire::Held> items) {
+  [[gnu::always_inline]] uint8_t* EncodeDirectly(const CPBFieldInfo& field, std::span<const typename Wire::Held> items,
+                                                 uint8_t* slot) {
     constexpr PBMSG_DATATYPE kType = Wire::kCode;
     if constexpr (kDirectRoom<kType> == 0) {
-      return false;
+      return nullptr;
     } else {
-      if (items.size() * kDirectRoom<kType> > kMaxDirectContent) return false;
-      if (!_writer.HasRoom(kLengthSize + 5 + items.size() * kDirectRoom<kType>)) return false;
-      uint8_t* const slot = _writer.Cursor();
+      if (items.size() * kDirectRoom<kType> > kMaxDirectContent) return nullptr;
+      if (!HasRoom(slot, kLengthSize + 5 + items.size() * kDirectRoom<kType>)) return nullptr;
       uint8_t* at = PutNumber(slot + kLengthSize, static_cast<uint32_t>(items.size()));
       for (const auto& item : items) at = PutValue<kType>(at, item);
-      CloseDirect(field, slot, at);
-      return true;
+      return CloseDirect(field, slot, at);
     }
   }
 
-  /// Marks the field, puts the length of what follows the slot before it, and moves the writer past it.
-  [[gnu::always_inline]] void CloseDirect(const CPBFieldInfo& field, uint8_t* slot, const uint8_t* end) {
-    Mark(field);
+  /// Puts the length of what follows the slot before it and returns the end. The loop marks the field, or here
+  /// the bitmap does, for an id beyond its register's.
+  [[gnu::always_inline]] uint8_t* CloseDirect(const CPBFieldInfo& field, uint8_t* slot, uint8_t* end) {
+    if (field.low_mark == 0) [[unlikely]]
+      Mark(field);
     const auto length = static_cast<uint16_t>(end - slot - kLengthSize);
     std::memcpy(slot, &length, sizeof(length));
-    _writer.Advance(end - slot);
+    return end;
   }
 
   void Mark(const CPBFieldInfo& field) { _bitmap[field.mark_byte] |= field.mark_bit; }
@@ -378,6 +414,8 @@ class TableEncoder {
   const std::string_view& _name;
   const Record& _record;
   BinByteBufWriter& _writer;
+  /// The end of the buffer's room, as the writer last left it.
+  uint8_t* _end = nullptr;
   int _bitmap_start = 0;
   int _bitmap_size = 0;
   /// Filled as the fields are written, and copied into the table at the end.

@@ -69,7 +69,11 @@ class BinByteBufWriter {
   /// The same without growing the buffer: whether it has the room now, and where it starts.
   bool HasRoom(size_t size) const { return _write_pos + size <= _buffer.size(); }
   uint8_t* Cursor() const { return _buffer.data() + _write_pos; }
+  /// The end of the buffer's room as it is now; valid until the next write.
+  uint8_t* End() const { return _buffer.data() + _buffer.size(); }
   void Advance(size_t count) { _write_pos += count; }
+  /// Moves the write position to a cursor within the room, as a caller that wrote up to there sees it.
+  void MoveTo(const uint8_t* cursor) { _write_pos = cursor - _buffer.data(); }
   /// What has been written; valid until the next write.
   ByteView Data() const { return _buffer.subspan(_write_from, GetLength()); }
   /// Gives the written bytes away, without a copy where the buffer is the writer's own.
