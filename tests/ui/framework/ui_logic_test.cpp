@@ -219,6 +219,28 @@ TEST_F(NodeHelpers, ARawImageShowsOnlyItsLastTextureAndGivesItBack) {
   item->Release("test");
 }
 
+// While its picture loads, a raw image shows nothing: neither the picture its tree gave it, such as a template's sample
+// head, nor the one of the row it was bound to before.
+TEST_F(NodeHelpers, ARawImageShowsNoOtherPictureWhileItsOwnLoads) {
+  for (const std::string name : {"first", "second"}) {
+    AddFile(name + ".ab", BundleWriter().Add(name, "ImageTexture", ImageTexture::Describe(Picture(2, 2))).Finish());
+  }
+  const Weak<RawImage> image = AddWidget<RawImage>(AddCanvas(), "icon");
+  image->set_texture(New<ImageTexture>(2, 2));
+  mygui_ext::SetRawImage(image, "first");
+  EXPECT_FALSE(image->texture()) << "the tree's own picture";
+  RunFor(0.5);
+  EXPECT_EQ(image->texture()->name, "first");
+  mygui_ext::SetRawImage(image, "second");
+  EXPECT_FALSE(image->texture()) << "the last row's picture";
+  RunFor(0.5);
+  EXPECT_EQ(image->texture()->name, "second");
+  mygui_ext::SetRawImage(image, "first");
+  RunFor(0.5);
+  mygui_ext::SetRawImage(image, "first");
+  EXPECT_EQ(image->texture()->name, "first") << "the same picture again";
+}
+
 TEST_F(NodeHelpers, AnEffectLeavesWhileItsNodeIsMaskedOut) {
   const auto panel = Open("dialog");
   panel->FindChild("bar")->AddComponent<RectMask2D>();

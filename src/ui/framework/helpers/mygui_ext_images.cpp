@@ -28,6 +28,9 @@ void LoadInto(const AnyNode& node, Load load) {
   if (!As<DynTexture2>(image->DynTexture())) image->SetDynTexture(New<DynTexture2>());
   DynTexture2& texture = *As<DynTexture2>(image->DynTexture());
   load(texture);
+  // Until its picture comes the image shows none, rather than its tree's own, such as a template's sample, or the one
+  // of the row that it showed before.
+  if (!texture.IsDone()) image->set_texture(nullptr);
   // The image takes a texture's colours only when it is attached. One that is never tinted keeps its own.
   if (texture.GetImageType() == ImageType::Single && image->imageType() == ImageType::Single) return;
   image->set_imageType(texture.GetImageType());
