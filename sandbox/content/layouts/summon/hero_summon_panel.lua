@@ -6,7 +6,9 @@ local function draw_button(name, label, extra)
     row { at = "bottom", pos = { 0, 18 }, gap = 8,
       picture("icon", "21010021", { size = 48 }),
       text("number", "1", { font = 30, outline = true, rich = true }) },
-    picture("icon_zhegou", "21011301", { at = "top_left", pos = { -6, 6 }, size = 56, active = false }),
+    -- The coupon's mark, outlined so that it shows on the button's gold.
+    picture("icon_zhegou", "21011301", { at = "top_left", pos = { -6, 6 }, size = 56, active = false,
+      with = { component("Outline", { effectColor = "#241733", effectDistance = { 3, -3 } }) } }),
     extra })
 end
 

@@ -7,6 +7,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/package_messages.h"
 #include "features/role/character_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -16,6 +17,7 @@
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/template.h"
 #include "platform/host/screen.h"
@@ -68,6 +70,22 @@ PANEL_ROW(HeroSummonPanel) {
     })};
   }));
   return ShowPool(2);
+}
+
+/// A coupon held, which marks both draws.
+PANEL_ROW(HeroSummonPanel_Coupon) {
+  SamplePools();
+  OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
+                            Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
+    r.items = Array{Make<PackChItemPackage::ItemPackage>([](auto& e) {
+      e.order_by = 1;
+      e.equip_id = 21011301;
+      e.ch_equip_id = 301;
+      e.stack_num = 10;
+    })};
+    r.size_show = 200;
+  }));
+  return ShowPool(1);
 }
 
 PANEL_ROW(HeroSummonPanel_Free) {
