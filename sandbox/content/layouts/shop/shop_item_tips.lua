@@ -9,6 +9,7 @@ return dialog { close = "btn_exit",
   part("count_input"),
   text("tip", "", { font = "small", color = "dim" }),
   row("lock_tips", { text("Text", { color = "red" }) }),
-  button("btn_buy", "", { style = "green", w = 420, h = 130,
-    text("price", "", { at = "bottom", pos = { 0, 8 }, font = "small", rich = true }) }),
+  -- The price under the caption, with room between them.
+  button("btn_buy", "", { style = "green", w = 420, h = 150,
+    text("price", "", { at = "bottom", pos = { 0, 14 }, font = "small", rich = true }) }),
 }
