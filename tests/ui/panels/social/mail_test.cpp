@@ -126,4 +126,13 @@ TEST_F(Panels, MailContentPanel_KeepsItsTitleOnItsRibbonAndItsTextOffItsWellsEdg
   }
 }
 
+// A notice's band, wide as it is, stops short of the close button, which lay over its end.
+TEST_F(Panels, MailContentPanel_NoticeKeepsItsBandClearOfTheCloseButton) {
+  const auto panel = Cast<MyPanel2>(OpenMailContentPanel_Notice());
+  WaitUntilShown(panel);
+  const Rect band = ScreenRect(*panel->FindChild("img2"));
+  EXPECT_FALSE(band.Overlaps(ScreenRect(*panel->FindChild("btn_exit"))));
+  EXPECT_TRUE(LiesWithin(DrawnRect(*panel->FindChild<Text>("title_w")), band));
+}
+
 }  // namespace dravik
