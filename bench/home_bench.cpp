@@ -44,7 +44,8 @@ constexpr int32_t kFirstPiece = 900000;
 /// Frames measured one by one: their CPU time, draw calls and allocations.
 class FrameMeter {
  public:
-  void Run() {
+  /// Kept out of line, so that an instruction count can be taken of it alone (`--toggle-collect`).
+  [[gnu::noinline]] void Run() {
     const int64_t calls = Graphics::DrawCallCount();
     const int64_t allocations = AllocationsSoFar();
     const auto cpu = ThreadCpuTime();
@@ -213,8 +214,19 @@ void Close(const Window& window) {
   ClientDriver::Step(30);
 }
 
-/// From the call until the window shows, with every frame in between; opened and closed once before, so that its
-/// tree and rows come from the pools.
+/// From the call until the window shows, with every frame in between: how many frames it took. Kept out of line, as
+/// `FrameMeter::Run` is.
+[[gnu::noinline]] int64_t OpenUntilShown(const Window& window) {
+  int64_t frames = 0;
+  window.open();
+  while (!window.shown()) {
+    ClientDriver::Step();
+    ++frames;
+  }
+  return frames;
+}
+
+/// An opening timed, after the window was opened and closed once, so that its tree and rows come from the pools.
 void OpenWindow(benchmark::State& state, Window (*make)()) {
   RestAtHome();
   const Window window = make();
@@ -225,11 +237,7 @@ void OpenWindow(benchmark::State& state, Window (*make)()) {
   int64_t frames = 0;
   for (auto _ : state) {
     const auto cpu = ThreadCpuTime();
-    window.open();
-    while (!window.shown()) {
-      ClientDriver::Step();
-      ++frames;
-    }
+    frames += OpenUntilShown(window);
     openings.Add(ThreadCpuTime() - cpu);
     state.PauseTiming();
     Close(window);

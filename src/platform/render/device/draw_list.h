@@ -59,14 +59,59 @@ class DrawList {
     Rect hull;
   };
 
-  Rect AreaOf(std::span<const Gpu::ClipVertex> vertices) const;
+  /// Where positions in clip space fall, divided by their w.
+  struct Extent {
+    /// Affine where the projection keeps every w at 1, which nothing then need divide by: a position that was not
+    /// finite still counts as behind.
+    template <bool kAffine>
+    void Add(const Vector4& position) {
+      // A triangle that reaches behind the camera can cover anything.
+      behind |= !(position.w > 0);
+      Vector2 at(position.x, position.y);
+      if constexpr (!kAffine) {
+        if (position.w != 1) at /= position.w;
+      }
+      min = glm::min(min, at);
+      max = glm::max(max, at);
+    }
+
+    Vector2 min{std::numeric_limits<float>::max()};
+    Vector2 max{-std::numeric_limits<float>::max()};
+    bool behind = false;
+  };
+
+  /// The vertices in clip space. Room that it grows by is left unwritten, for the vertices that are written into it
+  /// whole, so that adding a piece passes over its vertices once.
+  class ClipVertices {
+   public:
+    ClipVertices() = default;
+    ClipVertices(const ClipVertices&) = delete;
+    ClipVertices& operator=(const ClipVertices&) = delete;
+    ~ClipVertices();
+
+    /// The first of `count` vertices more.
+    Gpu::ClipVertex* Grow(size_t count);
+    void Shrink(size_t size) { _size = size; }
+    size_t size() const { return _size; }
+    std::span<Gpu::ClipVertex> span() const { return {_data, _size}; }
+
+   private:
+    Gpu::ClipVertex* _data = nullptr;
+    size_t _size = 0;
+    size_t _capacity = 0;
+  };
+
+  /// Writes the vertices in clip space, as tinted, to `out`, and says where they fall.
+  template <bool kTinted, bool kAffine>
+  static Extent ToClip(std::span<const Vertex> vertices, const Matrix4& to_clip, Color32 tint, Gpu::ClipVertex* out);
+  Rect AreaOf(const Extent& extent) const;
   Batch& BatchFor(const Gpu::DrawState& state, const Rect& area);
   bool Covers(const Batch& batch, const Rect& area) const;
 
   Matrix4 _view_projection;
   Weak<Material> _replacement;
   Gpu::PixelBox _viewport;
-  std::vector<Gpu::ClipVertex> _vertices;
+  ClipVertices _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Placed> _placed;
   std::vector<uint32_t> _piece_indices;
