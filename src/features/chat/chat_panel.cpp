@@ -30,6 +30,7 @@
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/events/event_handlers.h"
 #include "ui/widgets/events/ui_event_listener.h"
+#include "ui/widgets/list/kept_items.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -98,6 +99,14 @@ void ChatItemComp::updateChatItem(const Ref<ChatMessageItem>& info) {
   mygui_ext::SetText(bubble, "Text", ChatUtils::GetChatText(*info, false, isVoicePlay));
 }
 
+void ChatItemComp::Show(const Ref<ChatMessageItem>& info) {
+  if (info != _info) {
+    isVoicePlay = false;
+    lasttime = 0;
+  }
+  updateChatItem(info);
+}
+
 void ChatItemComp::OnUpdate() {
   if (!_info) return;
   const float now = HostClock::Time();
@@ -109,7 +118,7 @@ void ChatItemComp::OnUpdate() {
   updateChatItem(_info);
 }
 
-ChatContentLogic::ChatContentLogic() {
+ChatContentLogic::ChatContentLogic() : _kept_rows(New<KeptItems>()) {
   Chat().OnNewMessage.AddLisenter(this, &ChatContentLogic::OnNewMessage);
   Chat().OnWorldLangChange.AddLisenter(this, &ChatContentLogic::OnWorldLangChange);
   PluginMM::sdk->OnVoiceRequestOk.AddLisenter(this, &ChatContentLogic::OnVoiceRequestOk);
@@ -120,6 +129,7 @@ void ChatContentLogic::OnCollectDepends(UIResPack& pack) { pack.AddItem("sa_chat
 void ChatContentLogic::OnInit() {
   m_inputtext = FindChild<InputField>("chat_text_input");
   m_textlist = FindChild<List>("chat_list");
+  m_textlist->KeepFreedItems(_kept_rows);
   m_chatScroll = FindChild<ScrollRect>("scroll_chat");
   m_emptygo = FindChild("no_info");
   m_faceboxgo = FindChild("face_box");
@@ -137,6 +147,11 @@ void ChatContentLogic::OnShow() {
 void ChatContentLogic::OnUpdate() {
   // A key typed into the input line is text, not a command.
   if (Input::WasPressed(Key{'d'}) && !m_inputtext->isFocused()) m_textlist->MoveToLast(false);
+}
+
+void ChatContentLogic::OnTerm() {
+  // Before the tree goes back to its pools, which would take the rows apart.
+  m_textlist->RemoveAllItems();
 }
 
 void ChatContentLogic::changePage() {
@@ -157,7 +172,7 @@ void ChatContentLogic::LoadList() { m_msglist = Chat().getchatHistory(chat_type)
 void ChatContentLogic::Redraw(bool scroll_to_end) {
   m_emptygo->SetActive(m_msglist->empty());
   m_textlist->UpdateItems(m_msglist, [](Weak<SceneObject> row, Ref<ChatMessageItem> info) {
-    row->GetOrAddComponent<ChatItemComp>()->updateChatItem(info);
+    row->GetOrAddComponent<ChatItemComp>()->Show(info);
   });
   if (scroll_to_end) m_textlist->MoveToLast(false);
 }

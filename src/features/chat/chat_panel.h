@@ -7,6 +7,7 @@
 namespace dravik {
 
 class InputField;
+class KeptItems;
 class List;
 class ScrollRect;
 class ToggleGroup;
@@ -19,6 +20,8 @@ class ChatItemComp final : public Component {
   static constexpr float kVoiceCheckSeconds = 0.5F;
 
   void updateChatItem(const Ref<ChatMessageItem>& info);
+  /// Draws a message into the row, as a row built anew would: one kept from another message forgets its voice's look.
+  void Show(const Ref<ChatMessageItem>& info);
 
   /// Rows drawn since the start, for the measures of what a message or an idle frame costs.
   static inline int64_t draws = 0;
@@ -58,6 +61,7 @@ class ChatContentLogic : public UILogic {
   void OnInit() override;
   void OnShow() override;
   void OnUpdate() override;
+  void OnTerm() override;
   /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
   void ResetPage();
   void OnCollectDepends(UIResPack& pack) override;
@@ -84,6 +88,8 @@ class ChatContentLogic : public UILogic {
   void HideVoicePanel();
   float DragDistance() const;
 
+  /// The list's rows, built once and drawn again at each opening and scroll.
+  const Ref<KeptItems> _kept_rows;
   Weak<InputField> m_inputtext;
   Weak<List> m_textlist;
   Weak<ScrollRect> m_chatScroll;

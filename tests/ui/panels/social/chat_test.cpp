@@ -3,7 +3,13 @@
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_panel.h"
 #include "features/role/character_control.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
+#include "ui/widgets/core/ui_state.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -57,7 +63,74 @@ void SampleTalk() {
   world->AddOneMsg(notice);
 }
 
+/// Another talk, in which the sides and the system line fall on other rows, with new texts.
+void TalkTurnedRound() {
+  const Ref<ChatHistoryData> world = PluginMM::chat->model->getchatHistory(1);
+  world->queue_list->clear();
+  world->AddOneMsg(Message("me-1", "Wanderer", 7200, "Who is up for the tower? #003"));
+  world->AddOneMsg(Message("rival-7", "Corsair Ilse", 3600, "Me, after the forge."));
+  const Ref<ChatMessageItem> notice = Message("", "", 600, "Maintenance at dawn.");
+  notice->is_gm = true;
+  world->AddOneMsg(notice);
+  world->AddOneMsg(Message("rival-7", "Corsair Ilse", 120, "Then at nine."));
+  const Ref<ChatMessageItem> voice = Message("me-1", "Wanderer", 60, "");
+  voice->voice_id = "me-1_101_3";
+  world->AddOneMsg(voice);
+  world->AddOneMsg(Message("rival-7", "Corsair Ilse", 30, "Deal #012"));
+}
+
+/// The rows of the chat list that show.
+std::vector<Weak<SceneObject>> ShownRows() {
+  std::vector<Weak<SceneObject>> rows;
+  const Weak<List> list = UIManager::FindPanel<ChatPanel>()->FindChild<List>("chat_list");
+  for (const Ref<SceneObject>& row : list->sceneObject()->Children().span()) {
+    if (row->IsActiveSelf()) rows.emplace_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
+
+// The chat window keeps its rows from one opening to the next: a row that showed another message must show its new one
+// as a row built anew would, on its side, with its name, its head's marks and its text.
+TEST_F(Panels, ChatPanel_RowsKeptFromAnEarlierOpeningShowTheirNewMessages) {
+  const auto open = [&] {
+    PluginMM::chat->ShowChatPanel(ChatPanel::World);
+    WaitUntil("the chat window", [] { return UIManager::FindPanel<ChatPanel>() != nullptr; });
+    WaitUntilShown(UIManager::FindPanel<ChatPanel>());
+  };
+  SampleTalk();
+  open();
+  const std::vector<Weak<SceneObject>> before = ShownRows();
+  for (const auto& row : before)
+    fprintf(stderr, "BEFORE %s key %s\n", row->name.c_str(),
+            StateOf(row.get())->data.As<ChatMessageItem>()->unique_key.c_str());
+  ASSERT_EQ(before.size(), 6);
+  PluginMM::chat->HideChatPanel();
+  RunFor(0.5);
+  TalkTurnedRound();
+  open();
+
+  const std::vector<Weak<SceneObject>> rows = ShownRows();
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_TRUE(std::ranges::all_of(rows, [&](const auto& row) { return std::ranges::count(before, row) == 1; }))
+      << "the second opening built rows of its own";
+  for (const Weak<SceneObject>& row : rows) {
+    const Ref<ChatMessageItem> message = StateOf(row.get())->data.As<ChatMessageItem>();
+    ASSERT_TRUE(message);
+    SCOPED_TRACE(message->chat_content);
+    const bool own = message->unique_key == "me-1";
+    EXPECT_EQ(mygui_ext::FindChild(row, "right")->IsActiveSelf(), own);
+    EXPECT_EQ(mygui_ext::FindChild(row, "left")->IsActiveSelf(), !own);
+    const Weak<SceneObject> side = mygui_ext::FindChild(row, own ? "right" : "left");
+    EXPECT_EQ(mygui_ext::FindChild<Text>(side, "role_name")->text(),
+              message->is_gm ? Lang::GetString("chat_sys") : message->nick);
+    EXPECT_EQ(mygui_ext::FindChild(side, "head/icon_gm")->IsActiveSelf(), message->is_gm);
+    EXPECT_EQ(mygui_ext::FindChild(side, "head/level")->IsActiveSelf(), !message->is_gm);
+    EXPECT_EQ(mygui_ext::FindChild<Text>(side, "dialog_info/Text")->text(),
+              ChatUtils::GetChatText(*message, false, false));
+  }
+}
 
 PANEL_ROW(ChatPanel) {
   SampleTalk();
