@@ -44,6 +44,11 @@ void LogIn() {
   (void)done;
 }
 
+/// The timed frames, kept out of line, so that an instruction count can be taken of them alone (`--toggle-collect`).
+[[gnu::noinline]] void RunFrames(benchmark::State& state) {
+  for (auto _ : state) Host::RunFrame();
+}
+
 /// Frames of the spread held in the air: with its nine trails and the aura (1), or with every effect taken back (0).
 /// "draw_calls" counts a frame's draw calls: every frame is batched into them, as at home, but not rasterised.
 void SummonTenSpread(benchmark::State& state) {
@@ -69,7 +74,7 @@ void SummonTenSpread(benchmark::State& state) {
   const int64_t calls = Graphics::DrawCallCount();
   {
     const AllocationCounter allocations(state);
-    for (auto _ : state) Host::RunFrame();
+    RunFrames(state);
   }
   state.counters["draw_calls"] =
       static_cast<double>(Graphics::DrawCallCount() - calls) / static_cast<double>(state.iterations());
@@ -230,6 +235,23 @@ Ref<PackGetHero::M2C_GET_HERO_TEN_HERO> OwnedTen() {
   });
 }
 
+/// The frames from the draw until its result list shows: how many. Kept out of line, as `RunFrames` is.
+[[gnu::noinline]] int RevealUntilTheList(bool taps) {
+  PluginMM::hero_summon->OnSummonTenHero(OwnedTen());
+  const auto shown = [] {
+    const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
+    return list && list->Visible();
+  };
+  int frames = 0;
+  while (!shown()) {
+    const auto cards = UIManager::FindPanel<HeroSummmonFanpaiPanel>();
+    if (taps && cards && cards->CanSpeedUp()) cards->TrySpeedUp();
+    ClientDriver::Step();
+    if (++frames > 10'000) throw Error("The result list never came");
+  }
+  return frames;
+}
+
 /// The fixed-step frames from a ten-draw of owned heroes to its result list, tapped (1) or not (0). A tap at every
 /// frame where one counts is a tap at every card, since no card of an owned hero takes the speed back.
 void SummonRevealFrames(benchmark::State& state) {
@@ -237,18 +259,7 @@ void SummonRevealFrames(benchmark::State& state) {
   const bool taps = state.range(0) == 1;
   int frames = 0;
   for (auto _ : state) {
-    frames = 0;
-    PluginMM::hero_summon->OnSummonTenHero(OwnedTen());
-    const auto shown = [] {
-      const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
-      return list && list->Visible();
-    };
-    while (!shown()) {
-      const auto cards = UIManager::FindPanel<HeroSummmonFanpaiPanel>();
-      if (taps && cards && cards->CanSpeedUp()) cards->TrySpeedUp();
-      ClientDriver::Step();
-      if (++frames > 10'000) throw Error("The result list never came");
-    }
+    frames = RevealUntilTheList(taps);
     state.PauseTiming();
     const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
     ClientDriver::WaitUntil("the results' get button",

@@ -60,14 +60,16 @@ void ParticleEmitter::Draw(DrawList& list, const Camera& camera) {
     quads.Clear();
   };
 
+  // Particles of an age share a sprite, whose coordinates are worked out once for a run of them.
+  const Sprite* last_sprite = nullptr;
+  Rect uv = kUnitRect;
   for (const Particle& particle : _particles) {
     const float life = Clamp01(particle.age / particle.lifetime);
-    Rect uv = kUnitRect;
     if (!sprites.empty()) {
       const Sprite& sprite = *sprites[std::min(TruncToInt(life * sprites.size()), sprites.size() - 1)];
       if (sprite.texture.get() != texture) flush();
       texture = sprite.texture.get();
-      uv = sprite.UvRect();
+      if (std::exchange(last_sprite, &sprite) != &sprite) uv = sprite.UvRect();
     }
     Color tint = particle.color * FactorAt(color_over_life, life, Color::White());
     tint.a *= FactorAt(alpha_over_life, life, 1.0F);

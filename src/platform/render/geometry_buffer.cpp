@@ -23,7 +23,16 @@ void GeometryBuffer::AddQuad(const Rect& rect, const Rect& uv, Color32 color) {
 
 void GeometryBuffer::CloseQuad() {
   const int32_t first = static_cast<int32_t>(vertices.size()) - 4;
-  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  // Written in place: an insert of a list of six takes as long again, for every glyph and particle.
+  const size_t at = indices.size();
+  indices.resize(at + 6);
+  int32_t* const quad = indices.data() + at;
+  quad[0] = first;
+  quad[1] = first + 1;
+  quad[2] = first + 2;
+  quad[3] = first;
+  quad[4] = first + 2;
+  quad[5] = first + 3;
 }
 
 }  // namespace dravik
