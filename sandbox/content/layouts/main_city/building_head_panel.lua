@@ -28,15 +28,15 @@ return screen { atlases = { "main_city", "common" },
         button("btn_free", "$mcity_free", { style = "green", w = 124, h = 60, font = "small", active = false }),
       }),
     }),
-    node("attrib", { at = "bottom_left", pivot = "top", size = { 900, 190 },
+    node("attrib", { at = "bottom_left", pivot = "top", size = { 900, 150 },
       row { at = "top", gap = 6,
         image("level", "round", { color = "#5a3f8a", size = 44, text("Text", "1", { font = "small", color = "white", fill = true }) }),
         text("title", "", { font = "small", color = "white", outline = true }),
         image("can_levelup", "btn_plus", { size = 36, active = false }),
       },
       -- At most two buttons a line, so that a selected building's buttons stay between the main screen's bars even on
-      -- a narrow screen: what the building does first, then its boost and its move.
-      column("buttons", { at = "bottom", w = 352, gap = 8, active = false,
+      -- a narrow screen: what the building does first, then its boost and its move on a line below.
+      column("buttons", { at = "top", pos = { 0, -90 }, w = 352, gap = 8, active = false,
         row { gap = 8, small("btn_func", "$mcity_enter"), small("btn_upgrade", "$mcity_upgrade", "green"),
           small("btn_speedup", "$mcity_speedup", "blue") },
         row { gap = 8, small("btn_addres", "$mcity_boost", "purple"), small("btn_move", "$mcity_move", "grey") },
