@@ -11,26 +11,38 @@ endfunction()
 
 set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
-add_library(dravik_pch OBJECT ${empty_source})
-target_precompile_headers(dravik_pch PRIVATE src/base/base.h)
+# A precompiled header built once for the targets that name it, with the include paths of what it LINKS.
+function(dravik_precompiled name)
+  cmake_parse_arguments(arg "" "" "HEADERS;LINKS" ${ARGN})
+  add_library(${name} OBJECT ${empty_source})
+  target_link_libraries(${name} PRIVATE ${arg_LINKS})
+  target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+endfunction()
 
-# An object library: files that only register something by name must not be dropped by the linker.
+dravik_precompiled(dravik_pch HEADERS src/base/base.h)
+
+# An object library: files that only register something by name must not be dropped by the linker. Its files take
+# the precompiled header PCH, or base.h's.
 function(dravik_library name)
-  cmake_parse_arguments(arg "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(arg "" "PCH" "LINKS" ${ARGN})
   dravik_sources(sources ${arg_UNPARSED_ARGUMENTS})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${sources} ${empty_source})
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
-  target_precompile_headers(${name} REUSE_FROM dravik_pch)
+  if(NOT arg_PCH)
+    set(arg_PCH dravik_pch)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
 endfunction()
 
+# A program of the game, with the game's precompiled header.
 function(dravik_program name)
   cmake_parse_arguments(arg "" "MAIN" "LINKS" ${ARGN})
   file(GLOB main CONFIGURE_DEPENDS ${arg_MAIN})
   if(main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
-    target_precompile_headers(${name} REUSE_FROM dravik_pch)
+    target_precompile_headers(${name} REUSE_FROM dravik_game_pch)
   endif()
 endfunction()
 

@@ -35,7 +35,27 @@ std::string NestedText(const Value& value, int depth) {
 
 }  // namespace
 
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
+Value::Value(std::string text) : _data(std::move(text)) {}
+Value::Value(std::string_view text) : _data(std::string(text)) {}
+Value::Value(const char* text) : _data(std::string(text)) {}
+
+void Value::SetNumber(bool number) { _data = number; }
+void Value::SetNumber(int32_t number) { _data = number; }
+void Value::SetNumber(int64_t number) { _data = number; }
+void Value::SetNumber(float number) { _data = number; }
+void Value::SetNumber(double number) { _data = number; }
+void Value::SetObject(Object* object) { _data = Ref<Object>(object); }
+
 Value::Value(ValueList list) {
+  // The moves' noexcept above is the variant's own.
+  static_assert(std::is_nothrow_move_constructible_v<decltype(_data)> &&
+                std::is_nothrow_move_assignable_v<decltype(_data)>);
   if (list) _data = std::move(list);
 }
 

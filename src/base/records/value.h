@@ -18,21 +18,28 @@ class Value {
 
   Value() = default;
   Value(std::nullptr_t) {}
+  // These and the setters below are out of line: each use of the variant's own costs the file that makes it a
+  // tenth of a second or more to compile.
+  Value(const Value& other);
+  Value(Value&& other) noexcept;
+  Value& operator=(const Value& other);
+  Value& operator=(Value&& other) noexcept;
+  ~Value();
   /// Integers that may not fit 32 signed bits become int64; enumerators become their number.
   template <class T>
     requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   Value(T number) {
     if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
-      _data = number;
+      SetNumber(number);
     } else if constexpr (sizeof(T) < sizeof(int32_t) || std::is_same_v<T, int32_t> || std::is_enum_v<T>) {
-      _data = static_cast<int32_t>(number);
+      SetNumber(static_cast<int32_t>(number));
     } else {
-      _data = static_cast<int64_t>(number);
+      SetNumber(static_cast<int64_t>(number));
     }
   }
-  Value(std::string text) : _data(std::move(text)) {}
-  Value(std::string_view text) : _data(std::string(text)) {}
-  Value(const char* text) : _data(std::string(text)) {}
+  Value(std::string text);
+  Value(std::string_view text);
+  Value(const char* text);
   // An absent list, table, object or field gives none.
   Value(ValueList list);
   Value(ValueTable table);
@@ -42,7 +49,7 @@ class Value {
   Value(const Weak<T>& weak) : Value(weak.object()) {}
   template <std::derived_from<Object> T>
   Value(T* object) {
-    if (object) _data = Ref<Object>(object);
+    if (object) SetObject(object);
   }
   template <class T>
   Value(const Optional<T>& field) : Value(field.has_value() ? Value(*field) : Value()) {}
@@ -113,6 +120,12 @@ class Value {
   template <class T>
   T ToNumber() const;
   Object* GetObject() const;
+  void SetNumber(bool number);
+  void SetNumber(int32_t number);
+  void SetNumber(int64_t number);
+  void SetNumber(float number);
+  void SetNumber(double number);
+  void SetObject(Object* object);
 
   std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, ValueList, ValueTable, Ref<Object>>
       _data;

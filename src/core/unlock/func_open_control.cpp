@@ -36,6 +36,8 @@ constexpr std::array<std::pair<int32_t, int32_t>, 6> kVisits{{
 
 void FuncOpenControl::OnAppInit() { UILogic::GetFuncOpenHandler = {this, &FuncOpenControl::IsFuncOpen}; }
 
+void FuncOpenControl::AddDestination(int32_t id, Action<int32_t> open) { _destinations.Add(id, std::move(open)); }
+
 bool FuncOpenControl::IsFuncOpenAndTip(int32_t id) const {
   if (IsFuncOpen(id)) return true;
   ShowFuncNotOpenTip(id);

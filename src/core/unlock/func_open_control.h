@@ -28,7 +28,7 @@ class FuncOpenControl : public Control {
   /// Each feature says in its `OnAppInit` how its screen is opened, for `GotoFunction`:
   ///
   ///     PluginMM::funopen->AddDestination(OpenFuncDefs::ID_HERO, {this, &HeroControl::ShowMain});
-  void AddDestination(int32_t id, Action<int32_t> open) { _destinations.Add(id, std::move(open)); }
+  void AddDestination(int32_t id, Action<int32_t> open);
   /// Opens the feature's screen, or tells why it is locked. `param1` is a stage or an activity, for those that take
   /// one.
   void GotoFunction(int32_t id, int32_t param1 = 0) const;

@@ -47,6 +47,8 @@ float Material::GetFloat(std::string_view property) const {
   return floats.Get(property, g_global_floats.Get(property));
 }
 
+void Material::SetFloat(std::string_view property, float value) { floats.Set(property, value); }
+
 void Material::SetGlobalFloat(std::string_view property, float value) { g_global_floats.Set(property, value); }
 
 Color Material::GetColor(std::string_view property) const {
@@ -60,6 +62,8 @@ void Material::SetColor(std::string_view property, const Color& value) {
   else SetVector(property, {value.r, value.g, value.b, value.a});
 }
 
+void Material::SetVector(std::string_view property, Vector4 value) { vectors.Set(property, value); }
+
 Ref<Texture> Material::GetTexture(std::string_view property) const {
   return property == kMainTextureProperty ? main_texture : textures.Get(property);
 }
@@ -68,6 +72,8 @@ void Material::SetTexture(std::string_view property, Ref<Texture> texture) {
   if (property == kMainTextureProperty) main_texture = std::move(texture);
   else textures.Set(property, std::move(texture));
 }
+
+Vector4 Material::GetTextureTransform(std::string_view property) const { return vectors.Get(property, {1, 1, 0, 0}); }
 
 void Material::SetTextureScale(std::string_view property, Vector2 scale) {
   const Vector4 old = GetTextureTransform(property);

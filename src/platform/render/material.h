@@ -28,7 +28,8 @@ class Material final : public Asset {
   MEMBER(Properties<Vector4>, vectors);
   MEMBER(Properties<Ref<Texture>>, textures);
 
-  // Out of line, so that only material.cpp builds the field table.
+  // These and the properties' setters are out of line, so that only material.cpp builds the field table and
+  // the maps' code.
   Material();
   explicit Material(Ref<Shader> shader);
   /// A new material with the same name, shader, properties and keywords.
@@ -42,15 +43,15 @@ class Material final : public Asset {
   bool HasProperty(std::string_view property) const;
   /// A float that the material lacks has its global value, else 0.
   float GetFloat(std::string_view property) const;
-  void SetFloat(std::string_view property, float value) { floats.Set(property, value); }
+  void SetFloat(std::string_view property, float value);
   static void SetGlobalFloat(std::string_view property, float value);
   Color GetColor(std::string_view property) const;
   void SetColor(std::string_view property, const Color& value);
-  void SetVector(std::string_view property, Vector4 value) { vectors.Set(property, value); }
+  void SetVector(std::string_view property, Vector4 value);
   Ref<Texture> GetTexture(std::string_view property) const;
   void SetTexture(std::string_view property, Ref<Texture> texture);
   /// (scale u, scale v, offset u, offset v).
-  Vector4 GetTextureTransform(std::string_view property) const { return vectors.Get(property, {1, 1, 0, 0}); }
+  Vector4 GetTextureTransform(std::string_view property) const;
   void SetTextureScale(std::string_view property, Vector2 scale);
   void SetTextureOffset(std::string_view property, Vector2 offset);
 

@@ -34,6 +34,8 @@ Array<Ref<UILogic>> UILogic::GetAllLogics() {
   return live;
 }
 
+void UILogic::ShowTips(const Value& tips) { ShowTipsEvent.Invoke(tips); }
+
 void UILogic::LateUpdate() {
   if (std::exchange(g_visible_changed, false)) VisibleChangeEvent.InvokeGuarded();
   if (AppTime::time < g_time_prune) return;

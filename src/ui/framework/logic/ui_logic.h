@@ -108,7 +108,7 @@ class UILogic : public UILogicFlags {
 
   /// The application calls it late in every frame.
   static void LateUpdate();
-  static void ShowTips(const Value& tips) { ShowTipsEvent.Invoke(tips); }
+  static void ShowTips(const Value& tips);
 
   /// Around every click, and before every change. The widget may be gone at the end of a click.
   static inline Multicast<InputType, Weak<UIBehaviour>> InputEvent;
