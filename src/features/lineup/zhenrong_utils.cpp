@@ -174,37 +174,42 @@ Array<Ref<ItemPackage>> GetZhenRongCanEquipList(const Ref<ZhenRongDetail>& curte
 }
 
 bool AutoHeroUp(const Ref<ZhenRongDetail>& CurZhenRong, const Ref<Object>& param) {
-  Array<Ref<HeroInfo>> all;
-  std::map<int32_t, Array<Ref<HeroInfo>>> by_colour;
-  for (const auto& hero : PluginMM::hero->model->heroList) {
+  // At most five places are filled, so each takes the strongest hero still free by a scan of the candidates, the
+  // earliest in the roster among equals, rather than sorting the whole roster for five picks.
+  struct Candidate {
+    Ref<HeroInfo> hero;
+    int32_t colour = 0;
+    int32_t fight = 0;
+    bool placed = false;
+  };
+  Array<Candidate> candidates;
+  const Array<Ref<HeroInfo>>& roster = PluginMM::hero->model->heroList;
+  candidates.reserve(roster.size());
+  for (const auto& hero : roster) {
     if (!IsOwned(hero) || !CanHeroSelect(CurZhenRong->sort_id, hero, param)) continue;
-    all.push_back(hero);
-    by_colour[ColorOf(hero)].push_back(hero);
+    candidates.push_back({hero, ColorOf(hero), FightOf(hero)});
   }
-  const auto strongest_first = [](const Ref<HeroInfo>& a, const Ref<HeroInfo>& b) { return FightOf(a) > FightOf(b); };
-  for (auto& [colour, heroes] : by_colour) heroes.Sort(strongest_first);
-  all.Sort(strongest_first);
 
   std::set<int32_t> placed;
   Array<Ref<ZhenRongHeroInfo>> untouched;
   for (int k = 1; k <= CurZhenRong->heroList.size() && k <= 5; ++k) {
     const Ref<ZhenRongHeroInfo>& position = CurZhenRong->heroList[k - 1];
-    Ref<HeroInfo> hero;
-    if (const auto colour = by_colour.find(k); colour != by_colour.end()) {
-      hero = colour->second[0];
-    } else if (!all.empty()) {
-      hero = all[0];
-    } else {
+    Candidate* of_colour = nullptr;
+    Candidate* strongest = nullptr;
+    for (Candidate& candidate : candidates.span()) {
+      if (candidate.placed) continue;
+      if (!strongest || candidate.fight > strongest->fight) strongest = &candidate;
+      if (candidate.colour == k && (!of_colour || candidate.fight > of_colour->fight)) of_colour = &candidate;
+    }
+    Candidate* chosen = of_colour ? of_colour : strongest;
+    if (!chosen) {
       untouched.push_back(position);
       continue;
     }
-    position->ch_hero = hero;
+    chosen->placed = true;
+    position->ch_hero = chosen->hero;
     AutoOneHeroEquip(CurZhenRong, position);
-    placed.insert(hero->ch_heroid());
-    all.Remove(hero);
-    const auto colour = by_colour.find(ColorOf(hero));
-    colour->second.Remove(hero);
-    if (colour->second.empty()) by_colour.erase(colour);
+    placed.insert(chosen->hero->ch_heroid());
   }
   // A position that the run left alone may hold a hero that it has just placed elsewhere.
   for (const auto& position : untouched) {
