@@ -1,5 +1,7 @@
 #include "sandbox/server/game/handler.h"
 
+#include <chrono>
+
 #include "platform/host/clock.h"
 
 namespace dravik::sandbox {
@@ -23,6 +25,13 @@ int64_t ServerTimeMs() {
       (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
   static const double host_at_start = HostClock::RealTime();
   return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
+}
+
+int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
+
+int64_t MonthOf(int64_t day) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  return int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
 }
 
 void SendCommonError(Session& session, int32_t error_id) {

@@ -49,6 +49,13 @@ Ref<Reply> Echo(const Ref<Message>& request) {
 /// exchange of the time would set its clocks back.
 int64_t ServerTimeMs();
 
+/// The week of a server day (days since 1 January 1970, in UTC as the client is told), from Monday: the first day was
+/// a Thursday. The counts limited by the week start again when it changes.
+int64_t WeekOf(int64_t day);
+/// The calendar month of a server day, counted from the year nought. The counts limited by the month start again when
+/// it changes.
+int64_t MonthOf(int64_t day);
+
 /// Refuses a request with the common error of that id, whose text is in the client's error table; it changes nothing.
 void SendCommonError(Session& session, int32_t error_id);
 /// For a request that the account cannot satisfy, which gets no answer, as the game's server gives none: logs what

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -313,6 +315,47 @@ TEST_F(GiftOffers, TheDaysFreePackComesBackAfterMidnight) {
   HostClock::Advance(86400 - now % 86400 + 1);
   WaitUntil("the pack back", [] { return Gift(kFreeGift)->have_buy_num == 0; });
   WaitUntil("the dot", [] { return UILogic::HasFlag("ShopPanel/menulist/menu_gift"); });
+}
+
+// A pack limited by the week may be bought again from the Monday after, and one by the month from the first of the
+// next month, where their countdowns end; the midnights between start only the day's counts again.
+TEST_F(GiftOffers, TheWeeksPacksComeBackOnMondayAndTheMonthsOnTheFirst) {
+  using namespace std::chrono;
+  static constexpr int kOncePerDay = 301;
+  static constexpr int kThreeAWeek = 302;
+  static constexpr int kThreeAMonth = 304;
+  const auto today = [] { return floor<days>(sys_seconds{seconds{TimeUtils::GetServerTimeSec()}}); };
+  const auto after_midnight_of = [&](sys_days day) {
+    HostClock::Advance(
+        static_cast<double>(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1));
+  };
+  const auto bought = [](int32_t id) { return Gift(id)->have_buy_num; };
+  // A Tuesday early enough in its month that the week ends within it.
+  sys_days tuesday = today() + days{1};
+  while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20}) tuesday += days{1};
+  after_midnight_of(tuesday);
+  for (const int32_t id : {kOncePerDay, kThreeAWeek, kThreeAMonth}) PluginMM::gift->model->SenBuyItem(id);
+  WaitUntil("all three bought",
+            [&] { return bought(kOncePerDay) == 1 && bought(kThreeAWeek) == 1 && bought(kThreeAMonth) == 1; });
+  // Where the countdowns end.
+  const year_month_day date{tuesday};
+  const sys_days monday = tuesday + days{6};
+  const sys_days first = (date.year() / date.month() + months{1}) / 1;
+  const auto sec = [](sys_days day) { return static_cast<int>(sys_seconds{day}.time_since_epoch().count()); };
+  EXPECT_EQ(Gift(kThreeAWeek)->GetNextFreshTimeSec(), sec(monday));
+  EXPECT_EQ(Gift(kThreeAMonth)->GetNextFreshTimeSec(), sec(first));
+
+  after_midnight_of(tuesday + days{1});
+  WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
+  EXPECT_EQ(bought(kThreeAWeek), 1);
+  EXPECT_EQ(bought(kThreeAMonth), 1);
+
+  after_midnight_of(monday);
+  WaitUntil("the week's count started again", [&] { return bought(kThreeAWeek) == 0; });
+  EXPECT_EQ(bought(kThreeAMonth), 1);
+
+  after_midnight_of(first);
+  WaitUntil("the month's count started again", [&] { return bought(kThreeAMonth) == 0; });
 }
 
 // A gold pack that the server finds too dear is refused with its error's text, and no count changes.

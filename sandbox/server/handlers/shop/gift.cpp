@@ -1,6 +1,7 @@
-// The gift packs: their counts, which start again at the server's midnight for the packs limited by the day, the packs
-// bought with gold or taken for free, the client's saved data, the reward for a pack's purchases in all, and the DIY
-// gift that the first won stage offers.
+// The gift packs: their counts, which start again at the server's midnight for the packs limited by the day, at
+// Monday's for those by the week and at the first's for those by the month, the packs bought with gold or taken for
+// free, the client's saved data, the reward for a pack's purchases in all, and the DIY gift that the first won stage
+// offers.
 
 #include "data/entity/store/gift.h"
 
@@ -50,8 +51,22 @@ Ref<entity::GiftBase> GiftRow(int32_t id) {
   return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
 }
 
-/// The player's packs, whose counts limited by the day start again from the first request after midnight: the client
-/// asks for them at its day change.
+/// Whether the purchases counted against a pack's limit belong to a period before today's. Each period ends where the
+/// pack's countdown on the client's screen ends, so that a pack shown on sale again can be bought: the day's at the
+/// next midnight, the week's at the next Monday's and the month's at the first of the next month, where the client
+/// counts a pack of the month down to.
+bool LimitStartsAgain(int32_t buy_type, int64_t last_day, int64_t today) {
+  switch (buy_type) {
+    case GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY:
+    case GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY: return last_day != today;
+    case GiftDefs::BUY_TYPE_ID_FOR_ONE_WEEK: return WeekOf(last_day) != WeekOf(today);
+    case GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH: return MonthOf(last_day) != MonthOf(today);
+    default: return false;
+  }
+}
+
+/// The player's packs, whose counts limited by the day start again from the first request after midnight, with those
+/// limited by the week on a new week and those by the month on a new month: the client asks for them at its day change.
 Store& GiftsOf(Session& session) {
   Store& store = StoreOf(session);
   GiftState& state = session.State<GiftState>();
@@ -60,14 +75,12 @@ Store& GiftsOf(Session& session) {
   }
   if (state.day < 0) state.day = store.created_at / kDay;
   const int64_t today = ServerTimeMs() / 1000 / kDay;
-  if (std::exchange(state.day, today) == today) return store;
+  const int64_t last_day = std::exchange(state.day, today);
+  if (last_day == today) return store;
   for (auto& [id, bought] : store.gifts_bought) {
     const Ref<entity::GiftBase> gift = GiftRow(id);
     // Sent as nought: the client keeps the counts of the packs that a reply leaves out.
-    if (gift && (gift->buy_type == GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY ||
-                 gift->buy_type == GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY)) {
-      bought = 0;
-    }
+    if (gift && LimitStartsAgain(gift->buy_type, last_day, today)) bought = 0;
   }
   return store;
 }

@@ -6,8 +6,6 @@
 
 #include "data/entity/store/shop.h"
 
-#include <chrono>
-
 #include "data/defs/equip_defs.h"
 #include "data/defs/shop_defs.h"
 #include "data/entity/equip.h"
@@ -108,15 +106,6 @@ void Restock(StoreShop& rand) {
 struct CountsDay {
   int64_t day = -1;
 };
-
-/// The week of a server day, from Monday: the first day, 1 January 1970, was a Thursday.
-int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
-
-/// The calendar month of a server day, counted from the year nought.
-int64_t MonthOf(int64_t day) {
-  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
-  return int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
-}
 
 /// Whether the purchases counted against a limit of the kind belong to a period before today's.
 bool LimitStartsAgain(int32_t limit_type, int64_t last_day, int64_t today) {
