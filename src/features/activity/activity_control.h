@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
@@ -8,8 +9,8 @@ namespace dravik {
 class ActivityControl : public Control {
  public:
   /// Opens the hub on that tab.
-  void ShowPanel(int selectid) {}
-  void ShowPanel(std::string_view tab) {}
+  void ShowPanel(int selectid) { NoticeControl::ShowComingTip(); }
+  void ShowPanel(std::string_view tab) { NoticeControl::ShowComingTip(); }
 };
 
 }  // namespace dravik

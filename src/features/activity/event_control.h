@@ -27,7 +27,9 @@ class EventModel : public Model {
 // TODO(activity): the event stages' windows.
 class EventControl : public Control {
  public:
-  void ShowEventPanel() {}
+  /// The event stages' jump opens their window.
+  void OnAppInit() override;
+  void ShowEventPanel();
   /// The event's stage entry.
   void GoToFight(int eventid) {}
   void ShowEventStarUpdatePanel(int oldrate, const Ref<entity::EventBase>& baseinfo) {}

@@ -27,10 +27,9 @@ class ArenaModel : public Model {
 // TODO(arena): be the behaviour of the arena's scene, and draw the classes' icons.
 class ArenaControl : public Control {
  public:
-  /// The season's jump opens the game-mode hub on the arena's card.
+  /// The arena's jump opens its window, and the season's the game-mode hub on the arena's card.
   void OnAppInit() override;
-  // TODO(arena): the arena's window.
-  void ShowArenaPanel() {}
+  void ShowArenaPanel();
   void UpdateArenaIcon(const Weak<SceneObject>& item, int32_t arena_level, bool showtext) {}
   /// Draws a class's badge, with its title and score as asked.
   void UpdateArenaIcon(const Weak<SceneObject>& item, const Ref<entity::ArenaLevel>& data, bool showtext = true,

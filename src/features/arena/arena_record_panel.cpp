@@ -1,7 +1,5 @@
 #include "features/arena/arena_record_panel.h"
 
-#include "core/module/base_mm.h"
-#include "resource/lang/lang.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -12,7 +10,7 @@ ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .
 Ref<ArenaRecordPanel> ArenaRecordPanel::ShowPanel(Ref<PackBuildings::BuildingsPositionDetail> /*building_info*/) {
   // TODO(arena): ShowOne, given the building, once "arena_record_panel" is laid out; until then a show would only log
   // the missing tree.
-  BaseMM::notice->ShowTip(Lang::GetString("func_open_tip2"));
+  NoticeControl::ShowComingTip();
   return nullptr;
 }
 

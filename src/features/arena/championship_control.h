@@ -2,6 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
@@ -27,7 +28,9 @@ class ChampionshipControl : public Control {
   Ref<PackReward::Reward> GetEndReward() { return nullptr; }
   void OpenDefenceZhenrong() {}
   void PlayAdsCallback() {}
-  void ShowChampionshipPanel() {}
+  /// The championship's jump opens its window.
+  void OnAppInit() override;
+  void ShowChampionshipPanel();
 
   const Ref<ChampionshipModel> model = NewModel<ChampionshipModel>(this);
 };
@@ -35,7 +38,7 @@ class ChampionshipControl : public Control {
 // TODO(arena): the leaderboards.
 class ToplistControl : public Control {
  public:
-  void ShowMainPanel() {}
+  void ShowMainPanel() { NoticeControl::ShowComingTip(); }
 };
 
 }  // namespace dravik

@@ -22,8 +22,9 @@ class BabelModel : public Model {
 // TODO(babel): the tower's windows.
 class BabelControl : public Control {
  public:
-  // TODO(babel): the tower's window.
-  void ShowMain(bool showeffect) {}
+  /// The tower's jump opens its window.
+  void OnAppInit() override;
+  void ShowMain(bool showeffect);
   const Ref<BabelModel> model = NewModel<BabelModel>(this);
 };
 

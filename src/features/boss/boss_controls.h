@@ -35,6 +35,8 @@ class WorldBossModel : public Model {
 // TODO(boss): be the behaviour of the world boss's scene.
 class WorldBossControl : public Control {
  public:
+  /// The world boss's jump opens its window.
+  void OnAppInit() override;
   const Ref<WorldBossModel> model = NewModel<WorldBossModel>(this);
   Ref<WorldBossFightHpPanel> fight_hp_panel;  ///< Null outside its battles.
 };

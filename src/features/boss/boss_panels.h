@@ -14,8 +14,8 @@ struct ActiveBossMainPanel {
 
 /// The world boss.
 struct WorldBossMainPanel {
-  // TODO(boss): the window.
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+  /// Null while the window is not there: a tip says that it is coming.
+  static Ref<MyPanel2> ShowPanel();
 };
 
 }  // namespace dravik

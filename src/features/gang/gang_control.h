@@ -30,9 +30,12 @@ class GangControl : public Control {
  public:
   // TODO(gang): the membership and the guild's window.
   bool HasGang() const { return false; }
-  void ShowGangPanel() {}
+  /// The guild's jump opens the guild's window, and the guild war's its tab.
+  void OnAppInit() override;
+  /// The guilds to join, or the player's own guild.
+  void ShowGangPanel();
   /// On the tab of that name.
-  void ShowGangMainPanel(std::string_view tag) {}
+  void ShowGangMainPanel(std::string_view tag);
   /// The player's job in the guild, 0 without one.
   int32_t SelfGangJob() const { return 0; }
   /// The free recruitment posts left in world chat.

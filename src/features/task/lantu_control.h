@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
@@ -15,7 +16,11 @@ class LantuControl : public Control {
 
 struct LantuMainPanel {
   // TODO(task): the season track's window.
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
+  /// Null while the window is not there: a tip says that it is coming.
+  static Ref<MyPanel2> ShowPanel() {
+    NoticeControl::ShowComingTip();
+    return nullptr;
+  }
 };
 
 }  // namespace dravik

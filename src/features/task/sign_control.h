@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
@@ -14,7 +15,7 @@ class SignModel : public Model {
 // TODO(task): the sign-in window.
 class SignControl : public Control {
  public:
-  void ShowSignPanel(int id) {}
+  void ShowSignPanel(int id) { NoticeControl::ShowComingTip(); }
 
   const Ref<SignModel> model = NewModel<SignModel>(this);
 };

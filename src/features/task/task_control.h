@@ -2,6 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 
@@ -34,7 +35,7 @@ class TaskModel : public Model {
 class TaskControl : public Control {
  public:
   // TODO(task): the task windows.
-  void ShowTaskPanel(bool show) {}
+  void ShowTaskPanel(bool show) { NoticeControl::ShowComingTip(); }
   /// The stage's task tip.
   void ShowTaskTipPanel(int tollgate, int status) {}
   const Ref<TaskModel> model = NewModel<TaskModel>(this);

@@ -1,5 +1,6 @@
 #include "ui/common/notice_control.h"
 
+#include "core/module/base_mm.h"
 #include "resource/lang/lang.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice/broad_cast_panel.h"
@@ -12,6 +13,8 @@ void NoticeControl::initNoticeView() {
   if (!m_noticeview) m_noticeview = ShowNew<NoticePanel>();
   if (!m_boradpanel) m_boradpanel = ShowNew<BroadCastPanel>();
 }
+
+void NoticeControl::ShowComingTip() { BaseMM::notice->ShowTip(Lang::GetString("func_open_tip2")); }
 
 void NoticeControl::ShowTip(std::string msg, bool checkSameTip, bool mustshow, int effect_id) {
   if (!m_noticeview || !m_noticeview->Visible()) return;

@@ -21,6 +21,8 @@ class NoticeControl : public Control {
   static std::string GetServerString(int32_t lang_id, const SharedArray<std::string>& info_params = nullptr);
   /// Every type but `BroadCastPanel::NOMAR_NOTICE` has priority.
   void ShowBroadcast(std::string msg, int32_t messagetype);
+  /// The tip of a way into a feature whose window is not there yet, where the window would show.
+  static void ShowComingTip();
   /// The last tip shown.
   const std::string& LastTip() const { return m_lastTip; }
 

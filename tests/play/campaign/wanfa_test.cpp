@@ -1,11 +1,14 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "core/unlock/open_func_messages.h"
 #include "data/db/db.h"
+#include "data/db/tables/mode.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/mode.h"
 #include "data/entity/tollgate.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -13,7 +16,10 @@
 #include "features/role/counter_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "features/wanfa/wanfa_tips_logic.h"
+#include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -75,6 +81,40 @@ TEST_F(Hub, RiskOpensTheCardsInOrderAndTheCampaignCardOpensTheMap) {
   Tap("wanfa_1");
   WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
   WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+}
+
+/// A mode whose window is not there yet says that it is coming, once the card's own checks have passed; those keep
+/// their own tips. The tips alternate, so that each tap is seen to give its own.
+TEST_F(Hub, ACardOfAModeNotThereYetSaysItIsComing) {
+  const Ref<WanfaMainPanel> hub = OpenByRisk();
+  const std::string coming = Lang::GetString("func_open_tip2");
+  const std::string guild_locked = PluginMM::funopen->GetFuncNotOpenTip(kStageLocked);
+  ASSERT_FALSE(guild_locked.empty());
+  const auto tap_card = [&](int32_t id) {
+    hub->FindChild<List>("scroll_rect_info/list")
+        ->MoveToItem(DB::WanfaMainList.Find([&](const auto& row) { return row->id == id; }), true, false);
+    RunFor(0.2);
+    Tap(Format("wanfa_{0}", id));
+  };
+  const struct {
+    int32_t card;
+    std::string tip;
+  } cases[] = {
+      {Wanfa_Arena, coming},         {Wanfa_Gang_Boss, guild_locked}, {Wanfa_event, coming},
+      {Wanfa_Gangwar, guild_locked}, {Wanfa_babel, coming},           {Wanfa_More, Lang::GetString("wanfa_wait_tips")},
+  };
+  for (const auto& [card, tip] : cases) {
+    tap_card(card);
+    WaitUntil(Format("the tip of card {0}", card), [&] { return BaseMM::notice->LastTip() == tip; });
+  }
+
+  // With the guild open but no guild, the guild boss asks to find one first, and the guilds' list is coming.
+  PluginMM::funopen->model->GetInfo(kStageLocked)->is_open = true;
+  tap_card(Wanfa_Gang_Boss);
+  ASSERT_TRUE(WaitForPanel<CommonMessagePanel>());
+  EXPECT_NE(BaseMM::notice->LastTip(), coming);
+  Tap("btn_group/btn1");
+  WaitUntil("the guilds' tip", [&] { return BaseMM::notice->LastTip() == coming; });
 }
 
 TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
