@@ -41,6 +41,10 @@ TEST_F(EffectLooks, AllDrawSomething) {
   constexpr int kColumns = 16;
   constexpr float kTile = 80;
   constexpr Color32 kBackground(44, 48, 70);
+  // Particles take their sizes, places and colours at random, and the smallest effects, such as the plus card's
+  // twinkle, come to a handful of pixels at this scale: the sheet is drawn from one seed, so that it is the same
+  // every run.
+  Random::Seed(7);
   const Array<Ref<Template>> all = effects->LoadAll<Template>();
   const int rows = (all.size() + kColumns - 1) / kColumns;
   Screen::SetResolution(kColumns * TruncToInt(kTile), rows * TruncToInt(kTile));
