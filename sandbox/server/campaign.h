@@ -6,6 +6,9 @@
 
 namespace dravik::sandbox {
 
+/// The diamonds that a revive costs a player without a revive item; the price list names it as the item's price.
+inline constexpr int16_t kRevivePrice = 50;
+
 /// A player's campaign, as `Session::State`: the progress, the stage battle under way, the milestones and the timed
 /// reward.
 struct Campaign {

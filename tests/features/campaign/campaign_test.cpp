@@ -17,6 +17,8 @@
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/equip/equip_control.h"
+#include "features/equip/equip_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -55,6 +57,16 @@ class Campaign : public PlayTest {
 
   static TollgateModel& Model() { return *PluginMM::tollgate->model; }
   static TollgateControl& Control() { return *PluginMM::tollgate; }
+
+  /// The player's diamonds go, so that only a revive item or an advert could pay a revive.
+  void TakeAllDiamonds() {
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      change.AddMoney("gold", -sandbox::AccountOf(session).character->gold.value_or(0));
+      change.Send();
+    });
+    WaitUntil("no diamonds", [] { return PluginMM::character->model->Character->gold == 0; });
+  }
 
   sandbox::Campaign SandboxState() {
     sandbox::Campaign state;
@@ -285,20 +297,14 @@ TEST_F(Campaign, ARefusedReviveShowsItsErrorAndGivesTheBattleUp) {
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
   WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
   player.ReachBoard();
+  // Neither a revive item nor the diamonds for one: the server refuses.
+  TakeAllDiamonds();
   sandbox.game.RecordRequests();
-  sandbox.game.On<C2M_TOLLGATE_REVIVE>([](sandbox::Session& session, const Ref<C2M_TOLLGATE_REVIVE>& request) {
-    session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
-      r.index = request->index;
-      r.token = 0;
-      r.skill_random = 0;
-      r.supply_random = 0;
-      r.error_id = 1;
-    }));
-  });
   Model().SendC2M_TOLLGATE_REVIVE(1, 0);
   WaitUntil("the battle given up", [&] { return !sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().empty(); });
   EXPECT_TRUE(sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>()[0]->is_quit.value_or(false));
   EXPECT_FALSE(Model()._tollgate_revive_info);
+  EXPECT_FALSE(SandboxState().revived);
 }
 
 TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
@@ -343,13 +349,8 @@ TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
 
 TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   EnterGame();
-  // The seeded bag's revive items go: no revive is then to be had.
-  sandbox.game.ForEachSession([](sandbox::Session& session) {
-    sandbox::AccountChange change(session, sandbox::AccountOf(session));
-    while (change.TakeItem(TollgateControl::FUNCTION_EQUIP_ID_REVIVE, 1)) {
-    }
-    change.Send();
-  });
+  // A new player holds no revive item; without the diamonds either, no revive is to be had.
+  TakeAllDiamonds();
   sandbox::Player player(sandbox::Player::Style::kCareless);
   player.ReachHomeOrBoard();
   sandbox::SeedFights(3);
@@ -418,6 +419,36 @@ TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwe
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
   EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
   EXPECT_FALSE(Control().CheckCanAutoFight(111010));
+}
+
+// Without a revive item, a lost battle offers the revive for its price in diamonds, which the server takes.
+TEST_F(Campaign, AReviveWithoutTheItemIsPaidInDiamonds) {
+  EnterGame();
+  const auto price_of_revive = [] {
+    return PluginMM::equip->model->GetEquipPrice(TollgateControl::FUNCTION_EQUIP_ID_REVIVE);
+  };
+  WaitUntil("the price list", [&] { return price_of_revive() == sandbox::kRevivePrice; });
+  const int32_t price = price_of_revive();
+  const int64_t diamonds = PluginMM::character->model->Character->gold;
+  ASSERT_GE(diamonds, price);
+  sandbox::Player careless(sandbox::Player::Style::kCareless);
+  careless.ReachHomeOrBoard();
+  sandbox::SeedFights(3);
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  careless.ReachBoard();
+  for (int i = 0; i < 2; ++i) Tap("toggle_speed_up");
+  ASSERT_FALSE(careless.PlayBattle().is_win);
+
+  EXPECT_EQ(WaitForPanel<CommonMessagePanel>()->intro, Lang::GetString("tollgate_revive_tips", price));
+  Tap("btn_group/btn1");
+  WaitUntil("the revive", [] { return Model()._tollgate_revive_info != nullptr; });
+  WaitUntil("the diamonds spent", [&] { return PluginMM::character->model->Character->gold == diamonds - price; });
+  WaitUntil("the battle going on", [] {
+    const Weak<fight::Battle> battle = PluginMM::fight->Battle();
+    return battle && !battle->IsEnd;
+  });
+  EXPECT_TRUE(SandboxState().revived);
 }
 
 // With the line-up feature closed, the entry goes straight to the battle with the campaign's team, named by its own id.

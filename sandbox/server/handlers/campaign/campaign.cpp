@@ -13,6 +13,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/game/town_work.h"
 #include "sandbox/server/runes.h"
 #include "sandbox/server/sample_fight.h"
 #include "sandbox/server/town.h"
@@ -34,6 +35,8 @@ constexpr int32_t kSweepTicket = 21011704;
 constexpr int kPositions = 5;
 /// The sandbox's error of an entry without the stage's energy, whose text is in the client's error table.
 constexpr int32_t kTooLittleEnergy = 4431;
+/// The sandbox's error of a payment without the diamonds for it.
+constexpr int32_t kNoDiamonds = TownWork::kNoGold;
 
 using Stage = Ref<entity::TollgateBase>;
 
@@ -255,10 +258,22 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   SendStageBattle(session, campaign);
 }
 
+/// A revive is paid by an advert watched, else by a revive item, else by its price in diamonds; without either it is
+/// refused, and the battle stays lost.
 HANDLE(C2M_TOLLGATE_REVIVE) {
   Campaign& campaign = session.State<Campaign>();
   AccountChange change(session, AccountOf(session));
-  if (request->is_ad.value_or(0) == 0) change.TakeItem(kReviveItem, 1);
+  if (request->is_ad.value_or(0) == 0 && !change.TakeItem(kReviveItem, 1) &&
+      !change.AddMoney("gold", -int64_t{kRevivePrice})) {
+    session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
+      r.index = request->index;
+      r.token = 0;
+      r.skill_random = 0;
+      r.supply_random = 0;
+      r.error_id = kNoDiamonds;
+    }));
+    return;
+  }
   change.Send();
   campaign.revived = true;
   const uint32_t seed = TakeFightSeed();
