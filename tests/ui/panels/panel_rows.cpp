@@ -37,7 +37,8 @@ void Close(const Ref<IPanel>& panel) {
 
 }  // namespace
 
-Panels::Panels() : PlayTest(DisplayForPictures()) {}
+Panels::Panels() : Panels(DisplayForPictures()) {}
+Panels::Panels(HostOptions::Display display) : PlayTest(display) {}
 
 void Panels::SetUp() {
   if (const char* size = std::getenv("DRAVIK_PICTURE_SIZE")) {

@@ -13,6 +13,8 @@ class Panels : public PlayTest {
   /// It draws only when DRAVIK_PICTURES asks for pictures, on a 540 x 960 screen or on the one that
   /// DRAVIK_PICTURE_SIZE names ("540x1170", "720x960").
   Panels();
+  /// Always drawn, for a test that looks at the pixels.
+  explicit Panels(HostOptions::Display display);
 
   /// Opens and closes the panel a few times. Fails for a logged error, such as a missing node, sprite or sub-view, for
   /// a raw language key on the screen, and for objects that pile up.

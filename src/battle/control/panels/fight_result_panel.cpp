@@ -31,12 +31,13 @@ void FightResultPanel::OnShow() {
   for (const std::string_view name : kBannerNames) SetActive(name, name == shown);
 
   const Weak<SceneObject> banner = FindChild(shown);
-  // The lettering is drawn above its own particles.
-  const Weak<Canvas> canvas = banner->GetOrAddComponent<Canvas>();
-  canvas->override_sorting = true;
-  canvas->sorting_order = 1;
+  // The lettering is drawn in front of its own particles, and they in front of the shade, by their depths alone: in the
+  // sorting order of every window, a question asked over the banner, such as the revive's, is drawn whole above it.
+  banner->GetOrAddComponent<Canvas>();
+  MoveCanvasFront(shown, 0);
+  const float particles_z = -banner->transform()->LocalPosition().z / 2;
   const bool is_defeat = _type == ResultType::lose;
-  _effect.Play(is_defeat ? kDefeatEffect : kVictoryEffect, banner);
+  _effect.Play(is_defeat ? kDefeatEffect : kVictoryEffect, banner, {0, 0, particles_z});
 
   const Weak<ClipPlayer> anim = banner->GetComponent<ClipPlayer>();
   anim->Play(!is_defeat ? "victory_show" : _auto_close ? "defeat_show_always" : "defeat_show");
