@@ -14,7 +14,8 @@ end
 return {
   img_money_progress1 = fill("#b5f27a", "#2f9a3c"),
   img_money_progress2 = fill("#ffb27a", "#c92433"),
-  icon_money_gold = coin("#ffd84a", "#9a5b00", "G"),
+  -- Diamonds, as the bag and the rewards show them.
+  icon_money_gold = art.emoji("💎", 56),
   icon_money_silver = coin("#e6ecf5", "#5b6b82", "S"),
   icon_money_iron = coin("#b8b2a8", "#4a3f35", "I"),
   icon_money_energy = coin("#9cf06a", "#2f7a2c", "E"),
