@@ -1,12 +1,10 @@
-// The summon hall and the hero pools' screens, from the main screen's "summon" and "summon3x", and the question before
-// a ten-draw that spends pool 1's tickets with its coupons.
+// The summon hall and the hero pools' screens, from the main screen's "summon" and "summon3x".
 
 #include "features/summon/screens/hero_summon3x_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "sandbox/player/tour.h"
-#include "ui/common/consume/consume_panels.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -43,13 +41,6 @@ TOUR_STEP(SummonRates) {
   const auto rates = driver.WaitForPanel<HeroSummonRatioPanel>();
   ClientDriver::RunFor(kClickWait);
   return rates;
-}
-
-// Declined by the back key, so that the draws of the summons' steps stay as they were.
-TOUR_STEP(SummonCosts) {
-  OpenPool(driver, 1);
-  driver.Tap("button_ten");
-  return driver.WaitForPanel<CommonConsume2Panel>();
 }
 
 TOUR_STEP(TripleSummon) {

@@ -1,7 +1,7 @@
 // A summon's presentation, from the hall's pools: the new hero's details of pool 1's free draw, the cards of its next
-// draw, the skip of its ten-draw, the results, the stamp and the seed tips of pool 2's ten-draws, the stamp cards, and
-// the equipment pool's screen, rates and draws, and the backgrounds behind both kinds of cards. The summons' draws are
-// pinned to the tour's seed.
+// draw, the skip of its ten-draw, the question of its next ten-draw, the results, the stamp and the seed tips of pool
+// 2's ten-draws, the stamp cards, and the equipment pool's screen, rates and draws, and the backgrounds behind both
+// kinds of cards. The summons' draws are pinned to the tour's seed.
 
 #include "core/module/plugin_mm.h"
 #include "features/summon/equip_summon_control.h"
@@ -97,6 +97,15 @@ TOUR_STEP(SummonCards) {
 TOUR_STEP(SummonSkip) {
   HeroDraw(driver, 1, "button_ten");
   return FindOne<HeroSummonSkipPanel>();
+}
+
+// Pool 1's scrolls are spent by now, so its ten-draw asks for diamonds lowered by its coupons; declined by the back
+// key, so that the draws of the steps after it stay as they were.
+TOUR_STEP(SummonCosts) {
+  OpenEntry(driver, "activity_list_item_1");
+  driver.WaitForPanel<HeroSummonPanel>();
+  driver.Tap("button_ten");
+  return driver.WaitForPanel<CommonConsume2Panel>();
 }
 
 TOUR_STEP(SummonResults) {

@@ -108,8 +108,8 @@ TEST_F(SummonPayments, OneDrawTakesTheFreeDrawThenTheTicketsThenDiamonds) {
 }
 
 TEST_F(SummonPayments, ACouponAsksForBothCostsAndLowersTheDiamonds) {
-  Pool pool;
-  pool.Coupons({kCouponA, kCouponB}, 0, 20);
+  Pool pool(2, 20);
+  pool.Coupons({kCouponA, kCouponB}, 1, 20);
   const SummonPayment ticket = SummonPayment::One(pool.record, pool.row, Holding(3, 0, 0, {{kCouponB, 2}}));
   EXPECT_EQ(ticket.step, Step::AskCosts);
   EXPECT_EQ(ticket.coupon_id, kCouponB);
@@ -119,6 +119,59 @@ TEST_F(SummonPayments, ACouponAsksForBothCostsAndLowersTheDiamonds) {
   EXPECT_EQ(diamonds.step, Step::AskCosts);
   EXPECT_TRUE(diamonds.use_gold);
   EXPECT_EQ(CostsOf(diamonds), Format("{0}:500>420 {1}:1>0 ", kDiamond, kCouponA));
+}
+
+// A coupon that takes diamonds off and no tickets stays in the bag when tickets pay, and lowers only the draws that
+// diamonds pay; one that takes no diamonds off is not spent on those.
+TEST_F(SummonPayments, ACouponIsSpentOnlyOnTheDrawsThatItMakesCheaper) {
+  Pool pool(1, 10, 100, 900);
+  pool.Coupons({kCouponA, kCouponB}, 0, 20);
+  const std::map<int32_t, int64_t> coupons = {{kCouponA, 10}, {kCouponB, 10}};
+  const SummonPayment one = SummonPayment::One(pool.record, pool.row, Holding(1, 0, 3000, coupons));
+  EXPECT_EQ(one.step, Step::Send);
+  EXPECT_TRUE(one.use_equip);
+  EXPECT_EQ(one.coupon_id, 0);
+  const SummonPayment ten = SummonPayment::Ten(pool.record, pool.row, Holding(11, 0, 3000, coupons));
+  EXPECT_EQ(ten.step, Step::Send);
+  EXPECT_EQ(ten.equip_time, 10);
+  EXPECT_EQ(ten.coupon_id1_num + ten.coupon_id2_num, 0);
+
+  // Five draws of tickets; the coupons take 20 off each of the four draws' worth that diamonds pay.
+  const SummonPayment mixed = SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 1000, coupons));
+  EXPECT_EQ(mixed.step, Step::AskCosts);
+  EXPECT_EQ(mixed.equip_time, 5);
+  EXPECT_EQ(mixed.coupon_id1, kCouponA);
+  EXPECT_EQ(mixed.coupon_id1_num, 4);
+  EXPECT_EQ(mixed.coupon_id2_num, 0);
+  EXPECT_EQ(CostsOf(mixed), Format("{0}:1000>680 {1}:5>0 {2}:10>6 ", kDiamond, kTicket, kCouponA));
+  EXPECT_EQ(mixed.text,
+            Lang::GetString("summon_sfzhxhdj",
+                            Lang::GetString("consume_moshi", 320) + " " +
+                                Format("{0}*5 ", DB::EquipBaseDic[kTicket]->title) + Lang::GetString("summon_zkq"),
+                            ""));
+  EXPECT_EQ(SummonPayment::Ten(pool.record, pool.row, Holding(5, 0, 319, coupons)).step, Step::Mall);
+  // Tickets for nine draws pay the whole price: no diamonds, and no coupon.
+  const SummonPayment nine = SummonPayment::Ten(pool.record, pool.row, Holding(9, 0, 1000, coupons));
+  EXPECT_EQ(CostsOf(nine), Format("{0}:9>0 ", kTicket));
+
+  Pool tickets_only(2, 20);
+  tickets_only.Coupons({kCouponA}, 1, 0);
+  const SummonPayment diamonds =
+      SummonPayment::Ten(tickets_only.record, tickets_only.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
+  EXPECT_EQ(diamonds.step, Step::AskDiamonds);
+  EXPECT_EQ(diamonds.right, 1000);
+  EXPECT_EQ(diamonds.coupon_id1, 0);
+  const SummonPayment one_in_diamonds =
+      SummonPayment::One(tickets_only.record, tickets_only.row, Holding(0, 0, 2000, {{kCouponA, 3}}));
+  EXPECT_EQ(one_in_diamonds.step, Step::AskDiamonds);
+  EXPECT_EQ(one_in_diamonds.coupon_id, 0);
+  // Tickets for three draws with a coupon each, the rest in diamonds: the coupons go on the tickets' draws alone.
+  const SummonPayment part =
+      SummonPayment::Ten(tickets_only.record, tickets_only.row, Holding(3, 0, 2000, {{kCouponA, 10}}));
+  EXPECT_EQ(part.step, Step::AskCosts);
+  EXPECT_EQ(part.equip_time, 3);
+  EXPECT_EQ(part.coupon_id1_num, 3);
+  EXPECT_EQ(CostsOf(part), Format("{0}:2000>1300 {1}:3>0 {2}:10>7 ", kDiamond, kTicket, kCouponA));
 }
 
 TEST_F(SummonPayments, TenDrawsSplitTicketsAndDiamonds) {
@@ -171,6 +224,8 @@ TEST_F(SummonPayments, TenDrawsUseAtMostTwoKindsOfCouponUpToTenDrawsWorth) {
   Pool free_draws(1, 10, 0, 0);
   free_draws.Coupons({kCouponA}, 0, 20);
   EXPECT_EQ(SummonPayment::MaxCoupons(free_draws.row), 0);
+  EXPECT_TRUE(SummonPayment::GetCouponEquipList(free_draws.row, 0, used, Holding(0, 0, 0, {{kCouponA, 3}})).empty());
+  EXPECT_EQ(used, 0);
 }
 
 TEST_F(SummonPayments, ADiamondPoolsTenDrawWithCouponsNamesThePriceItCharges) {

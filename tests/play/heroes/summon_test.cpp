@@ -106,10 +106,14 @@ class SummonPlay : public PlayTest {
 
   Ref<M2C_GET_HERO_TEN_HERO> Ten(const SummonPayment& plan, int32_t pool_id) {
     Ref<M2C_GET_HERO_TEN_HERO> got;
-    model()->EventSummonTenHero.AddLisenter(Unowned([&](Ref<M2C_GET_HERO_TEN_HERO> reply) { got = reply; }));
+    // Taken off again before `got` goes, for the next ten-draw.
+    const decltype(model()->EventSummonTenHero)::Listener listener =
+        Unowned([&](Ref<M2C_GET_HERO_TEN_HERO> reply) { got = reply; });
+    model()->EventSummonTenHero.AddLisenter(listener);
     plan.Send(pool_id);
     WaitUntil("the ten-draw", [&] { return got != nullptr; });
     RunFor(0.2);
+    model()->EventSummonTenHero.RemoveLisenter(listener);
     return got;
   }
 
@@ -197,16 +201,15 @@ TEST_F(SummonPlay, AnAdvertsDrawAsksForOneScrollOffersItOnceAndItsYesDrawsWithIt
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_VIEW_AD>().size(), 1);
   const size_t draws = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size();
   Tap("btn1");
-  // The pool's coupon lowers the scroll's draw: the screen asks before it spends one.
-  WaitForNode("btn_yes");
-  Tap("btn_yes");
+  // The pool's coupons take diamonds off and no scroll: the scroll's draw goes at once, and keeps them.
   WaitUntil("the draw", [&] { return sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size() == draws + 1; });
   const auto request = sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().back();
   EXPECT_EQ(request->is_free, 0);
   EXPECT_EQ(request->is_use_equip, 1);
+  EXPECT_EQ(request->coupon_id, 0);
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
   WaitUntil("the cards", [&] { return cards->Visible(); });
-  EXPECT_EQ(OpenBoxes(offer), 0);
+  WaitUntil("the offer closed", [&] { return OpenBoxes(offer) == 0; });
 }
 
 TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndSeeds) {
@@ -246,12 +249,25 @@ TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndS
 
 TEST_F(SummonPlay, TheConfirmationsAfterIsWhatTheBarsShowNext) {
   EnterWithPools();
-  // Tickets with coupons, then diamonds once the tickets are spent.
+  // Ten scrolls, then the last scroll and diamonds lowered by the coupons: the coupons that take diamonds off go on
+  // the draws that diamonds pay alone, and the server charges what the question names.
+  const SummonPayment scrolls =
+      SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
+  ASSERT_EQ(scrolls.step, SummonPayment::Step::Send);
+  Ten(scrolls, kStandard);
   const SummonPayment coupons =
       SummonPayment::Ten(*model()->GetSummonPool(kStandard), *DB::HeroPoolMap[kStandard], Holding(kStandard));
   ASSERT_EQ(coupons.step, SummonPayment::Step::AskCosts);
+  EXPECT_EQ(coupons.equip_time, 1);
+  EXPECT_GT(coupons.coupon_id1_num, 0);
+  const int64_t diamonds_before = Diamonds();
   Ten(coupons, kStandard);
-  for (const auto& cost : coupons.costs) EXPECT_EQ(Held(cost->equip_id), cost->right) << cost->equip_id;
+  ASSERT_EQ(coupons.costs[0]->equip_id, 21011702);
+  EXPECT_EQ(Diamonds(), coupons.costs[0]->right);
+  EXPECT_LT(Diamonds(), diamonds_before);
+  for (size_t i = 1; i < coupons.costs.size(); ++i) {
+    EXPECT_EQ(Held(coupons.costs[i]->equip_id), coupons.costs[i]->right) << coupons.costs[i]->equip_id;
+  }
 
   Ten(SummonPayment::Ten(*model()->GetSummonPool(kGrove), *DB::HeroPoolMap[kGrove], Holding(kGrove)), kGrove);
   const SummonPayment diamonds =
