@@ -41,6 +41,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/graphic/graphic.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -49,7 +50,7 @@ namespace {
 
 constexpr int kGoldPack = 3;
 constexpr int kFirstChargeHero = 11406;  // Row 21's featured hero.
-constexpr int kOwnedOfferHero = 10105;   // The hero offer's first, which a new player owns.
+constexpr int kOwnedOfferHero = 10105;   // The hero offer's last, which a new player owns.
 constexpr int kOfferHero = 11407;
 constexpr int kAchievementHero = 11401;
 constexpr int kDiamonds = 21011702;
@@ -171,20 +172,36 @@ TEST_F(GiftOffers, TheFirstChargeRewardBringsItsHeroAndItemsAndThenTheIconGoes) 
   WaitUntil("the icon gone", [] { return FindNode("firstcharge") == nullptr; });
 }
 
-// The owned hero is refused with its tip and nothing is paid; another is paid with its id, joins the roster, and the
-// sold-out pack swaps the buy button for the closing one and takes its icon away.
+// The window opens on a hero that a newcomer can buy, its price bright. The owned hero greys the price, and its tap is
+// refused with its tip and nothing is paid; another brightens it again, is paid with its id and joins the roster, and
+// the sold-out pack swaps the buy button for the closing one and takes its icon away.
 TEST_F(GiftOffers, TheHeroOfferRefusesAnOwnedHeroAndPaysForAnotherByItsId) {
   ASSERT_TRUE(Owns(kOwnedOfferHero));
+  ASSERT_FALSE(Owns(kOfferHero));
   Tap("chargehero");
   const Ref<MyPanel2> panel = WaitForPanel<ChargeHeroSPanel>();
   const Weak<List> heroes = mygui_ext::FindChild<List>(panel->sceneObject(), "hero_list/scroll_rect_info/content");
   ASSERT_EQ(heroes->ItemCount(), 3);
+  const auto price_grey = [&] {
+    return FindNode("btn_recharge")->GetComponent<Graphic>()->show_type() == GraphicShowType::Gray;
+  };
+  const auto ticked = [&](int position) {
+    return mygui_ext::FindChild(heroes->GetItem(position), "icon_get")->IsActiveSelf();
+  };
+  EXPECT_FALSE(price_grey());
+  EXPECT_FALSE(ticked(0));
+  EXPECT_TRUE(ticked(2));
+
+  Tap(heroes->GetItem(2));
+  RunFor(0.3);
+  EXPECT_TRUE(price_grey());
   Tap("btn_recharge");
   WaitForTip(Lang::GetString("charge_heros_has_get"));
   EXPECT_TRUE(sdk->payments.empty());
 
-  Tap(heroes->GetItem(2));
+  Tap(heroes->GetItem(0));
   RunFor(0.3);
+  EXPECT_FALSE(price_grey());
   Tap("btn_recharge");
   WaitUntil("the hero", [] { return Owns(kOfferHero); });
   ASSERT_EQ(sdk->payments.size(), 1);

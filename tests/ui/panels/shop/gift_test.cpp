@@ -10,6 +10,9 @@
 #include "features/gift/gift_panels.h"
 #include "features/gift/offers/active_gift_panels.h"
 #include "features/gift/offers/offer_panels.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
@@ -141,6 +144,21 @@ PANEL_ROW(ChargeAchievePanel) {
 
 PANEL_ROW(ChargeHeroSPanel) {
   Bought(50, 0);
+  return ShowNew<ChargeHeroSPanel>();
+}
+
+/// The chosen hero is owned already: its tick in the list, and the price greyed.
+PANEL_ROW(ChargeHeroSPanel_Owned) {
+  Bought(50, 0);
+  const int32_t hero_id = DB::GiftDiyHeroList[0]->hero_id;
+  if (!PluginMM::hero->model->HasHeroByheroid(hero_id)) {
+    PluginMM::hero->model->heroList.push_back(
+        PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+      d.ch_hero_id = 7;
+      d.hero_id = hero_id;
+      d.star_level = 1;
+    })));
+  }
   return ShowNew<ChargeHeroSPanel>();
 }
 
