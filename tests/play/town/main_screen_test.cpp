@@ -403,8 +403,20 @@ Array<std::pair<std::string, Rect>> ShownIconParts(const MainUIPanel& screen) {
 /// A rectangle grown by that many pixels on each side.
 Rect Grown(const Rect& rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 
+/// Whether none of the rectangle lies beyond the screen's edges.
+bool WholeOnScreen(const Rect& rect) {
+  const Rect screen = WholeScreen();
+  return rect.xMin() >= screen.xMin() && rect.yMin() >= screen.yMin() && rect.xMax() <= screen.xMax() &&
+         rect.yMax() <= screen.yMax();
+}
+
+LockViewCameraController& TownCamera() {
+  return *Camera::Main()->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
+}
+
 // In the view that a new player arrives at, the titles of the buildings keep a few pixels from the main screen's
-// icons, and a selected building's buttons, with the camera on it, stay clear of them too, on every screen.
+// icons; and a selected building's buttons, once the camera has come to it from a far corner of its bounds, lie whole
+// on the screen and clear of the icons too, on every screen.
 TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons) {
   GoToTown(MainUIMode::MainCity);
   RunFor(1.5);
@@ -427,10 +439,16 @@ TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons
         EXPECT_FALSE(drawn.Overlaps(part)) << title->text() << " by " << name << " at " << screen;
     }
   }
+  LockViewCameraController& rig = TownCamera();
+  const float height = rig.target->Position().y;
+  const std::array<Vector3, 2> corners{Vector3{rig.MinXPostion, height, rig.MaxZPostion},
+                                       Vector3{rig.MaxXPostion, height, rig.MinZPostion}};
   int rows = 0;
   for (const auto& [position, detail] : town.model->BuildingDict) {
     // The kinds that show no buttons, some of which open their window at a tap.
     if (testing::Value(detail->buildings_base_id.value_or(0), testing::AnyOf(0, 2, 3, 4, 5, 6, 10, 11))) continue;
+    rig.target->SetPosition(corners.at(position % 2));
+    Step(2);
     town.SelectBuilding(position, true);
     RunFor(1.5);
     const Weak<CityBuilding> building = town.GetCityBuilding(position);
@@ -445,6 +463,8 @@ TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons
       for (const char* kind : {"btn_func", "btn_upgrade", "btn_speedup", "btn_addres", "btn_move"}) {
         const Weak<SceneObject> button = mygui_ext::FindChild(buttons, kind);
         if (!button->IsActiveInHierarchy()) continue;
+        EXPECT_TRUE(WholeOnScreen(ScreenRect(*button)))
+            << button->name << " of " << position << " at " << width << "x" << height;
         for (const auto& [name, part] : icons) {
           EXPECT_FALSE(ScreenRect(*button).Overlaps(part))
               << button->name << " of " << position << " over " << name << " at " << width << "x" << height;
@@ -463,8 +483,7 @@ TEST_F(MainScreen, EachBuildingsTitleComesClearOfTheIconsWithinTheCamerasBounds)
   GoToTown(MainUIMode::MainCity);
   RunFor(1.5);
   MainCityControl& town = *PluginMM::mainCity;
-  LockViewCameraController& rig =
-      *Camera::Main()->transform()->Parent()->sceneObject()->GetComponent<LockViewCameraController>();
+  LockViewCameraController& rig = TownCamera();
   const float height = rig.target->Position().y;
   constexpr float kStep = 8;
   for (const auto& [width, tall] : kScreenShapes) {
@@ -482,9 +501,9 @@ TEST_F(MainScreen, EachBuildingsTitleComesClearOfTheIconsWithinTheCamerasBounds)
           const Weak<Text> title = head ? mygui_ext::FindChild<Text>(head, "title") : nullptr;
           if (!title || !title->IsActiveAndEnabled() || title->text().empty()) continue;
           const Rect drawn = Grown(DrawnRect(*title), 3);
-          const bool whole = drawn.xMin() >= 0 && drawn.yMin() >= 0 && drawn.xMax() <= width && drawn.yMax() <= tall;
           bool& clear = seen_clear[title->text()];
-          clear = clear || (whole && !icons.Any([&](const auto& icon) { return drawn.Overlaps(icon.second); }));
+          clear = clear ||
+                  (WholeOnScreen(drawn) && !icons.Any([&](const auto& icon) { return drawn.Overlaps(icon.second); }));
         }
         if (z == rig.MaxZPostion) break;
       }
