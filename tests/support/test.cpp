@@ -2,6 +2,7 @@
 
 #include "base/text/hex.h"
 #include "core/module/module.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/scene/scene.h"
 #include "sandbox/temporary_folder.h"
 
@@ -48,6 +49,7 @@ void StartEachTestAfresh() {
   struct Listener : testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
       ModuleBase::ForgetAll();
+      OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
     }
   };

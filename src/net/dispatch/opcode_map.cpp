@@ -64,6 +64,13 @@ Ref<IPBData> KeptRecord(uint32_t opcode) { return g_kept_records.Get(opcode); }
 
 void AddCallback(OpCodes_S2C opcode, NetPackJsonCallback handler) { g_json_map.Add(ToInt(opcode), std::move(handler)); }
 
+void ForgetAll() {
+  // Emptied first, so that a handler's owner that ends here finds none of them.
+  const auto json = std::exchange(g_json_map, {});
+  const auto probuf = std::exchange(g_probuf_map, {});
+  const auto kept = std::exchange(g_kept_records, {});
+}
+
 bool DispatchMessage(uint32_t opcode, bool ok, const ValueTable& data) {
   const NetPackJsonCallback handler = g_json_map.Get(opcode);
   handler(ok, data);
