@@ -12,6 +12,7 @@
 #include "features/gift/gift_panels.h"
 #include "features/gift/gift_utils.h"
 #include "features/gift/offers/offer_panels.h"
+#include "features/gift/offers/offer_parts.h"
 #include "features/shop/charge/charge_control.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
@@ -29,14 +30,9 @@ constexpr int kEquipSGift = 130;
 constexpr int kEquipSSFunc = 94;
 constexpr int kEquipSFunc = 102;
 
-/// The first row of that id, as the offers look it up.
-Ref<entity::GiftBase> FirstRow(int gift_id) {
-  return DB::GiftBaseList.Find([gift_id](const Ref<entity::GiftBase>& row) { return row->id == gift_id; });
-}
-
 bool EquipOffer(int func_id, int gift_id) {
   if (!PluginMM::funopen->IsFuncOpen(func_id)) return false;
-  const Ref<entity::GiftBase> gift = FirstRow(gift_id);
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(gift_id);
   return gift && gift->is_CanBuy() && PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id);
 }
 
@@ -58,7 +54,7 @@ bool GiftControl::CheckMultiLevelFirstCharge() const {
 }
 
 bool GiftControl::CheckSummonSSCharge() const {
-  const Ref<entity::GiftBase> gift = FirstRow(kSummonSSGift);
+  const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
   return gift && gift->is_avalid() && gift->is_CanBuy();
 }
 

@@ -64,10 +64,6 @@ Array<Ref<ShopTier>> gettaglist(const Array<Ref<entity::ShopEquipBasic>>& entrie
   return tiers;
 }
 
-void SortByOrder(const SharedArray<Ref<entity::ShopEquipBasic>>& items) {
-  items->Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
-}
-
 const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
 
 int32_t ArenaTier() { return Role() ? Role()->arena_level : 0; }
@@ -117,7 +113,7 @@ void ShopLogic::updateview() {
   const Ref<ShopModel>& shops = PluginMM::shop->model;
   m_bag_equiplist = PluginMM::package->model->Equiplist;
   const SharedArray<Ref<entity::ShopEquipBasic>> basic = shops->GetShopInfo(kFixedShop)->items;
-  SortByOrder(basic);
+  ShopUtils::SortByOrder(*basic);
   const Array<Ref<entity::ShopEquipBasic>> shown = basic->Where([](const auto& entry) { return entry->Canshow(); });
   const bool fixed_open = IsFuncOpen(ID_SHOP_BASIC);
   if (fixed_open) updateContent(m_baseList, shown, kFixedShop);
@@ -132,7 +128,7 @@ void ShopLogic::updateview() {
     return;
   }
   SetActive("limit_title", true);
-  SortByOrder(m_randshopinfo->items);
+  ShopUtils::SortByOrder(*m_randshopinfo->items);
   _best = TakeBestQualities(m_bag_equiplist);
   // The dots of goods no longer on sale go with them.
   RemoveFlagsAll("ShopLogic/");

@@ -85,6 +85,10 @@ std::string GetDesc(const entity::ShopEquipBasic& info, int32_t num) {
   return Lang::GetString("shop_tip6", info.repeat_num - num - info.have_buy_num, getNeedMoney(info, num));
 }
 
+void SortByOrder(Array<Ref<entity::ShopEquipBasic>>& entries) {
+  entries.Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
+}
+
 Ref<entity::ShopEquipBasic> GetShopBaseInfo(int32_t shopid, int32_t shoptype) {
   switch (shoptype) {
     case 1:

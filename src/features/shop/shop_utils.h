@@ -31,6 +31,8 @@ std::string GetPriceUnitStr(const entity::ShopEquipBasic& info, int32_t fontsize
 std::string GetPriceUnitStrText(const entity::ShopEquipBasic& info, int32_t fontsize = 0);
 /// What is left and what `num` units cost.
 std::string GetDesc(const entity::ShopEquipBasic& info, int32_t num);
+/// The entries in the shops' order, `order_by` first.
+void SortByOrder(Array<Ref<entity::ShopEquipBasic>>& entries);
 /// The row of a shop entry; null for an unknown shop type.
 Ref<entity::ShopEquipBasic> GetShopBaseInfo(int32_t shopid, int32_t shoptype);
 

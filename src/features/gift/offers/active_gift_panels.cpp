@@ -33,8 +33,6 @@ constexpr int kStep300 = 300;
 constexpr int kDaysInWeek = 7;
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
 
-Ref<entity::GiftBase> GiftRow(int id) { return DB::GiftBaseMap.HasKey(id) ? DB::GiftBaseMap[id] : nullptr; }
-
 bool IsFree(const Ref<entity::GiftBase>& gift) {
   return gift && gift->sort_id == GiftDefs::SORT_ID_FOR_USE_GOLD && gift->cost_gold == 0;
 }
@@ -128,10 +126,10 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
     const int to = TimeUtils::GetServerTimeSecByDateTime(day.AddDays(1));
     const Ref<ActivityGiftInfo> offer = offers->Find(
         [from, to](const Ref<ActivityGiftInfo>& entry) { return from <= entry->start_time && entry->start_time < to; });
-    if (offer && IsFree(GiftRow(offer->gift_id))) mygui_ext::SetActive(cell, "free", true);
+    if (offer && IsFree(GiftOffer::GiftRow(offer->gift_id))) mygui_ext::SetActive(cell, "free", true);
   });
   const Ref<ActivityGiftInfo> current = CurrentOffer(offers, TimeUtils::GetServerTimeSec());
-  const Ref<entity::GiftBase> gift = current ? GiftRow(current->gift_id) : nullptr;
+  const Ref<entity::GiftBase> gift = current ? GiftOffer::GiftRow(current->gift_id) : nullptr;
   for (const std::string_view part : {"times", "reward_info", "buy_limite", "awardbox"})
     SetActive(part, gift != nullptr);
   if (!gift) return;
@@ -141,7 +139,7 @@ void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& off
 
 void ActiveGiftCalenderPanel::HandleGiftUpdate() {
   const Ref<ActivityGiftInfo> current = CurrentOffer(_offers, TimeUtils::GetServerTimeSec());
-  if (const Ref<entity::GiftBase> gift = current ? GiftRow(current->gift_id) : nullptr) DrawGift(gift, true);
+  if (const Ref<entity::GiftBase> gift = current ? GiftOffer::GiftRow(current->gift_id) : nullptr) DrawGift(gift, true);
 }
 
 void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
@@ -199,7 +197,7 @@ void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers,
 }
 
 void ActiveGiftListPanel::DrawOffer(const Ref<ActivityGiftInfo>& offer) {
-  const Ref<entity::GiftBase> gift = GiftRow(offer->gift_id);
+  const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(offer->gift_id);
   if (!gift) return;
   if (DB::ActiveEntraceBaseMap.HasKey(active_id)) SetText("title", DB::ActiveEntraceBaseMap[active_id]->title);
   SetRawImage("item_info/Image", gift->res_id);

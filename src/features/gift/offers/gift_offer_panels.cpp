@@ -50,8 +50,6 @@ const EquipChargePanel::Kind kEquipSS{68, "bg_equip_ss_gift", "equp_ss_showtime"
 
 Ref<entity::EquipBase> ItemRow(int id) { return DB::EquipBaseDic.HasKey(id) ? DB::EquipBaseDic[id] : nullptr; }
 
-Ref<entity::GiftBase> GiftRow(int id) { return DB::GiftBaseMap.HasKey(id) ? DB::GiftBaseMap[id] : nullptr; }
-
 }  // namespace
 
 // The equipment offers.
@@ -156,7 +154,7 @@ Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(const Ref<entity::GiftBase>& gift
 }
 
 void CommonGiftChargePanel::OnRefresh() {
-  const Ref<entity::GiftBase> gift = GiftRow(gift_id);
+  const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(gift_id);
   if (!gift) {
     Log::LogError("gift info null id {0}", gift_id);
     return;
@@ -221,7 +219,7 @@ void CommonGiftChargePanel::OnRefresh() {
 void CommonGiftChargePanel::OnClick(const std::string& id) {
   if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
   if (id == "btn_get") {
-    const Ref<entity::GiftBase> gift = GiftRow(gift_id);
+    const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(gift_id);
     if (!gift) return Log::LogError("gift info null id {0}", gift_id);
     ChargeUtils::DoPay(gift, "");
     PlayHide();

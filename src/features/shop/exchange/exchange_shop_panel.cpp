@@ -36,7 +36,7 @@ void ExchangeShopLogic::updateview() {
   m_shopinfo = PluginMM::shop->model->GetShopInfo(ShopDefs::SHOP_TYPE_EXCHANGE);
   Array<Ref<entity::ShopEquipBasic>> entries =
       m_shopinfo->items->Where([&](const auto& entry) { return entry->group_id == shopconfig->groupid; });
-  entries.Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
+  ShopUtils::SortByOrder(entries);
   m_limitList->UpdateItems(entries, Unowned([](Weak<SceneObject> item, Ref<entity::ShopEquipBasic> entry) {
     ShopUtils::UpdateShopItem(item, entry);
   }));

@@ -30,10 +30,6 @@ using namespace ShopDefs;
 
 ShopModel& Shops() { return *PluginMM::shop->model; }
 
-void SortByOrder(const SharedArray<Ref<entity::ShopEquipBasic>>& items) {
-  items->Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
-}
-
 /// A hero item whose hero the player has.
 bool OwnedHero(const Ref<entity::ShopEquipBasic>& entry) {
   const Ref<entity::EquipBase> row = entry->baseinfo();
@@ -78,7 +74,7 @@ void SeedShopPanel::OnShow() {
 void SeedShopPanel::updateview() {
   if (!Visible()) return;
   const SharedArray<Ref<entity::ShopEquipBasic>> fixed = Shops().GetShopInfo(SHOP_TYPE_BASIC_SEED)->items;
-  SortByOrder(fixed);
+  ShopUtils::SortByOrder(*fixed);
   const Array<Ref<entity::ShopEquipBasic>> shown = fixed->Where([](const auto& entry) { return entry->Canshow(); });
   SetActive("base_title", !shown.empty());
   if (!shown.empty()) m_baseList->UpdateItems(shown, &SeedShopPanel::UpdateItem);
@@ -90,7 +86,7 @@ void SeedShopPanel::updateview() {
     return;
   }
   const SharedArray<Ref<entity::ShopEquipBasic>> limited = Shops().GetShopInfo(SHOP_TYPE_RAND_SEED)->items;
-  SortByOrder(limited);
+  ShopUtils::SortByOrder(*limited);
   m_limitList->UpdateItems(limited, &SeedShopPanel::UpdateItem);
   SetActive("limit_title", true);
   mygui_ext::SetActive(timeout, true);
