@@ -1,8 +1,11 @@
 #include "sandbox/server/game/account.h"
 
+#include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "features/summon/summon_messages.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik::sandbox {
@@ -10,6 +13,9 @@ namespace dravik::sandbox {
 using namespace PackChItemPackage;
 
 namespace {
+
+/// The fragments' sort of items.
+constexpr int32_t kFragmentSort = 2108;
 
 const ValueTable& SeedTable() {
   static const ValueTable table = Json::Read(Files::ReadText(ContentFolder() / "accounts/new_player.json")).AsTable();
@@ -240,6 +246,34 @@ void AccountChange::Send() {
     _session.Send(attrib);
     _money = nullptr;
   }
+}
+
+Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, int32_t hero_id,
+                                      Array<Ref<PackHero::HeroDetail>>& joined) {
+  const auto base = FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
+  const auto result = New<PackGetHero::GetOneHero>();
+  result->hero_id = hero_id;
+  result->hero_star_level = 1;
+  result->add_piece_num = 0;
+  Ref<PackHero::HeroDetail> hero = account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
+  if (!hero || hero->star_level.value_or(0) < 1) {
+    hero = account.JoinHero(hero_id, base);
+    result->is_get_hero = 1;
+    result->fight_capacity = hero->fight_capacity.value_or(0);
+    joined.push_back(hero);
+  } else {
+    result->is_get_hero = 0;
+    const auto fragment = FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) {
+      return item->equip_sort_id == kFragmentSort && item->function_value1 == hero_id;
+    });
+    if (fragment) {
+      result->add_equip_id = fragment->id;
+      result->add_equip_num = 5 * std::max(1, (base ? int32_t{base->quality} : 3) - 2);
+      change.AddItem(fragment->id, *result->add_equip_num);
+    }
+  }
+  result->ch_hero_id = *hero->ch_hero_id;
+  return result;
 }
 
 }  // namespace dravik::sandbox

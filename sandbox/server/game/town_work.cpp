@@ -27,7 +27,6 @@ constexpr int64_t kIronPerGold = 1250;
 constexpr int32_t kSecondsPerGold = 60;
 constexpr int32_t kHouseSpeedUpSort = 2105;
 constexpr int32_t kDaxueSpeedUpSort = 2111;
-constexpr int32_t kFragmentSort = 2108;
 
 int64_t Ceil(int64_t amount, int64_t per) { return amount > 0 ? (amount + per - 1) / per : 0; }
 
@@ -47,35 +46,6 @@ Ref<entity::EquipDJBase> ItemRow(int32_t id) {
 void Reschedule(const Ref<BuildingsCdInfo>& timer) {
   const int32_t unsettled = *timer->max_value - timer->has_get_num.value_or(0) - timer->collected.value_or(0);
   timer->end_time = *timer->updated + unsettled * *timer->cd;
-}
-
-/// One unit of a daxue's card: a hero the roster lacks joins it, one it holds comes as fragments.
-Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, int32_t hero_id,
-                                      Array<Ref<PackHero::HeroDetail>>& joined) {
-  const auto base = FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
-  const auto result = New<PackGetHero::GetOneHero>();
-  result->hero_id = hero_id;
-  result->hero_star_level = 1;
-  result->add_piece_num = 0;
-  Ref<PackHero::HeroDetail> hero = account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
-  if (!hero || hero->star_level.value_or(0) < 1) {
-    hero = account.JoinHero(hero_id, base);
-    result->is_get_hero = 1;
-    result->fight_capacity = hero->fight_capacity.value_or(0);
-    joined.push_back(hero);
-  } else {
-    result->is_get_hero = 0;
-    const auto fragment = FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) {
-      return item->equip_sort_id == kFragmentSort && item->function_value1 == hero_id;
-    });
-    if (fragment) {
-      result->add_equip_id = fragment->id;
-      result->add_equip_num = 5 * std::max(1, (base ? int32_t{base->quality} : 3) - 2);
-      change.AddItem(fragment->id, *result->add_equip_num);
-    }
-  }
-  result->ch_hero_id = *hero->ch_hero_id;
-  return result;
 }
 
 }  // namespace

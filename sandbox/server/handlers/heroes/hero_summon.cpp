@@ -30,7 +30,6 @@ constexpr int32_t kPoolClosed = 4605;
 constexpr uint32_t kTourSeed = 8;
 
 constexpr int32_t kHeroPool = 1;
-constexpr int32_t kFragmentSort = 2108;
 constexpr int32_t kSeed = 21010344;
 constexpr int32_t kMonthHeroDraws = 150;
 constexpr int32_t kFreeDrawHours = 4;
@@ -143,47 +142,19 @@ Ref<entity::HeroBase> BaseOf(int32_t hero_id) {
   return FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
 }
 
-int32_t FragmentOf(int32_t hero_id) {
-  const auto row = FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) {
-    return item->equip_sort_id == kFragmentSort && item->function_value1 == hero_id;
-  });
-  return row ? int32_t{row->id} : 0;
-}
-
 /// One draw's hero given to the account: a new hero joins the roster, one it has gives fragments and seeds.
 class Giving {
  public:
   Giving(Session& session, AccountChange& change) : _account(AccountOf(session)), _change(change) {}
 
   Ref<GetOneHero> Give(int32_t hero_id) {
+    const Ref<GetOneHero> result = GiveHero(_account, _change, hero_id, _changed);
     const Ref<entity::HeroBase> base = BaseOf(hero_id);
     const int32_t quality = base ? base->quality : 3;
-    const auto result = New<GetOneHero>();
-    result->hero_id = hero_id;
-    result->hero_star_level = 1;
-    result->add_piece_num = 0;
-    Ref<PackHero::HeroDetail> hero = _account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
-    const bool owned = (hero && hero->star_level.value_or(0) > 0) || _given.contains(hero_id);
-    _given.insert(hero_id);
-    if (!owned) {
-      hero = _account.JoinHero(hero_id, base);
-      result->is_get_hero = 1;
-      result->fight_capacity = hero->fight_capacity.value_or(0);
-      _changed.push_back(hero);
-    } else {
-      result->is_get_hero = 0;
-      const int32_t fragment = FragmentOf(hero_id);
-      if (fragment > 0) {
-        result->add_equip_id = fragment;
-        result->add_equip_num = 5 * (quality - 2);
-        _change.AddItem(fragment, *result->add_equip_num);
-      }
-      if (quality >= 4) {
-        result->add_hero_seed = 5 * (quality - 3);
-        _change.AddItem(kSeed, *result->add_hero_seed);
-      }
+    if (result->is_get_hero == 0 && quality >= 4) {
+      result->add_hero_seed = 5 * (quality - 3);
+      _change.AddItem(kSeed, *result->add_hero_seed);
     }
-    result->ch_hero_id = hero ? *hero->ch_hero_id : 0;
     return result;
   }
 
@@ -199,7 +170,6 @@ class Giving {
  private:
   Account& _account;
   AccountChange& _change;
-  std::set<int32_t> _given;
   Array<Ref<PackHero::HeroDetail>> _changed;
 };
 
