@@ -22,6 +22,11 @@ void ParticalInstance::Release() {
   Detach();
 }
 
+void ParticalInstance::ReleaseAndForget(Weak<ParticalInstance>& effect) {
+  if (effect) effect->Release();
+  effect = nullptr;
+}
+
 void ParticalInstance::BindUI() {
   if (const auto bound = GetComponent<UIEffectBehaviour>()) {
     bound->Unbind();

@@ -16,6 +16,8 @@ class ParticalInstance : public Component {
 
   /// Stops the effect: the next sweep takes it back.
   void Release();
+  /// Stops the effect that `effect` holds, if it holds one, and empties it.
+  static void ReleaseAndForget(Weak<ParticalInstance>& effect);
   /// Clips the effect as its parent, a UI node, is clipped.
   void BindUI();
   /// The effect is hidden while that canvas is disabled.

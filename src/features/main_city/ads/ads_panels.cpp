@@ -50,11 +50,6 @@ bool TownAdsReady() {
   }) != nullptr;
 }
 
-void ReleaseEffect(Weak<ParticalInstance>& effect) {
-  if (effect) effect->Release();
-  effect = nullptr;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(AdsBehavior);
@@ -125,8 +120,8 @@ void AdsRewardTipsPanel::OnShow() {
 }
 
 void AdsRewardTipsPanel::OnHide() {
-  ReleaseEffect(_effect);
-  ReleaseEffect(_effect2);
+  ParticalInstance::ReleaseAndForget(_effect);
+  ParticalInstance::ReleaseAndForget(_effect2);
 }
 
 Routine AdsRewardTipsPanel::UpdateImg() {

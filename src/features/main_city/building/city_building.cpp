@@ -47,11 +47,6 @@ constexpr int kStatue = 7;
 
 int Pick(int town, int old_town) { return App::config->OldMcity ? old_town : town; }
 
-void Release(Weak<ParticalInstance>& effect) {
-  if (effect) effect->Release();
-  effect = nullptr;
-}
-
 Weak<ParticalInstance> Loop(int res_id, const Weak<Transform>& parent) {
   return BaseMM::partical->PlayLoopEffect(res_id, parent);
 }
@@ -113,11 +108,11 @@ void CityBuilding::UpdateBuildingInfo(Detail info) {
 
 void CityBuilding::AddResEffect(bool on) {
   if (on && !_add_res_effect) _add_res_effect = Loop(Pick(404159, 404229), transform());
-  if (!on) Release(_add_res_effect);
+  if (!on) ParticalInstance::ReleaseAndForget(_add_res_effect);
 }
 
 void CityBuilding::Update3DAppear() {
-  Release(_building_effect);
+  ParticalInstance::ReleaseAndForget(_building_effect);
   const int status = _building_info->status.value_or(-100);
   switch (status) {
     case -1:
@@ -329,7 +324,7 @@ void CityBuilding::OnUpdate() {
     Log::LogError("{0}", error.what());
   }
   if (attacked && !_syg_attacked_effect) _syg_attacked_effect = Loop(Pick(404230, 404231), transform());
-  if (!attacked) Release(_syg_attacked_effect);
+  if (!attacked) ParticalInstance::ReleaseAndForget(_syg_attacked_effect);
 }
 
 bool CityBuilding::CheckCdUpdate(const Ref<PackBuildings::BuildingsCdInfo>& cd_info) {
@@ -399,8 +394,8 @@ void CityBuilding::OnDestroy() {
     _head_info->Destroy();
     _head_info = nullptr;
   }
-  Release(_building_effect);
-  Release(_syg_attacked_effect);
+  ParticalInstance::ReleaseAndForget(_building_effect);
+  ParticalInstance::ReleaseAndForget(_syg_attacked_effect);
   AddResEffect(false);
 }
 

@@ -132,8 +132,7 @@ void CityBuildingHeadInfo::Hide() {
     PluginMM::mainCity->ReleaseHeadPanelNode(_panel_node);
     _panel_node = nullptr;
   }
-  if (_guide_effect) _guide_effect->Release();
-  _guide_effect = nullptr;
+  ParticalInstance::ReleaseAndForget(_guide_effect);
 }
 
 void CityBuildingHeadInfo::SetVisible(bool visible) {
@@ -431,8 +430,7 @@ void CityBuildingHeadInfo::SetAttribPostion(Vector2 position) {
 
 void CityBuildingHeadInfo::PlayGuideEffect(bool on) {
   if (!on) {
-    if (_guide_effect) _guide_effect->Release();
-    _guide_effect = nullptr;
+    ParticalInstance::ReleaseAndForget(_guide_effect);
     return;
   }
   if (!_guide_effect && _panel_node && _panel_node->head_obj) {

@@ -86,10 +86,7 @@ void CityBuildingHeadNode::PlayLockEffect(bool on) {
   if (!_lock_effect && lock_obj) _lock_effect = BaseMM::partical->PlayLoopEffect(kLockEffect, lock_obj->transform());
 }
 
-void CityBuildingHeadNode::ReleaseLockEffect() {
-  if (_lock_effect) _lock_effect->Release();
-  _lock_effect = nullptr;
-}
+void CityBuildingHeadNode::ReleaseLockEffect() { ParticalInstance::ReleaseAndForget(_lock_effect); }
 
 void CityBuildingHeadNode::OnRelease() {
   if (go) {

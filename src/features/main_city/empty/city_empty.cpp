@@ -69,10 +69,7 @@ void CityEmptyHeadPanel::UpdateUI() {
   ReleaseEffect();
 }
 
-void CityEmptyHeadPanel::ReleaseEffect() {
-  if (_effect) _effect->Release();
-  _effect = nullptr;
-}
+void CityEmptyHeadPanel::ReleaseEffect() { ParticalInstance::ReleaseAndForget(_effect); }
 
 void CityEmptyHeadPanel::OnClick(const std::string& id) {
   if (id != "btn_open") return;

@@ -108,10 +108,7 @@ void HeroSummon3xPanel::OnHide() {
   if (scene && scene->scene_sort_id == 1) PluginMM::mainCity->PlayMainCitySound();
 }
 
-void HeroSummon3xPanel::ClearEffect() {
-  if (_btn_effect) _btn_effect->Release();
-  _btn_effect = nullptr;
-}
+void HeroSummon3xPanel::ClearEffect() { ParticalInstance::ReleaseAndForget(_btn_effect); }
 
 int64_t HeroSummon3xPanel::GetEquipNum() const {
   return _equip_id >= 1 ? PluginMM::package->model->GetEquipNumberByID(_equip_id) : 0;

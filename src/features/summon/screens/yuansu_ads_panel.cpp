@@ -47,10 +47,7 @@ void YuansuAdsPanel::OnShow() {
   UpdateUI();
 }
 
-void YuansuAdsPanel::OnHide() {
-  if (_effect) _effect->Release();
-  _effect = nullptr;
-}
+void YuansuAdsPanel::OnHide() { ParticalInstance::ReleaseAndForget(_effect); }
 
 void YuansuAdsPanel::UpdateUI() {
   if (!DB::HeroPoolMap.HasKey(_yuansu->id)) return Hide();
