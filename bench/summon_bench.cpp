@@ -15,6 +15,7 @@
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/hero_summon_model.h"
 #include "features/summon/reveal/summon_bg_panels.h"
+#include "features/summon/reveal/summon_detail_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
@@ -252,21 +253,34 @@ Ref<PackGetHero::M2C_GET_HERO_TEN_HERO> OwnedTen() {
   return frames;
 }
 
+/// Takes the shown results and closes the seed tip that the duplicates with seeds lead on to, back to home. An open tip
+/// would lie under the next draw's windows, and one more after every draw.
+void TakeTheResults() {
+  const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
+  ClientDriver::WaitUntil("the results' get button", [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
+  ClientDriver::Tap(list->FindChild("btn_get"));
+  ClientDriver::WaitUntil("home", [&] { return !list->IsShow(); });
+  const auto tip = ClientDriver::WaitForPanel<HeroSummonSeedTipsPanel>();
+  ClientDriver::WaitUntil("the seed tip", [&] { return tip->Visible(); });
+  ClientDriver::Tap(tip->FindChild("btn_ok"));
+  ClientDriver::WaitUntil("the seed tip closed", [&] { return !tip->IsShow(); });
+  ClientDriver::RunFor(1);
+}
+
 /// The fixed-step frames from a ten-draw of owned heroes to its result list, tapped (1) or not (0). A tap at every
-/// frame where one counts is a tap at every card, since no card of an owned hero takes the speed back.
+/// frame where one counts is a tap at every card, since no card of an owned hero takes the speed back. A draw before
+/// the timed ones builds the reveal's windows and effects for the first time, and lets the town finish what the login
+/// began, as a window's opening is timed once it has been opened and closed.
 void SummonRevealFrames(benchmark::State& state) {
   LogIn();
   const bool taps = state.range(0) == 1;
+  RevealUntilTheList(taps);
+  TakeTheResults();
   int frames = 0;
   for (auto _ : state) {
     frames = RevealUntilTheList(taps);
     state.PauseTiming();
-    const Ref<HeroSummonResultListPanel> list = FindOne<HeroSummonResultListPanel>();
-    ClientDriver::WaitUntil("the results' get button",
-                            [&] { return list->FindChild("btn_get")->IsActiveInHierarchy(); });
-    ClientDriver::Tap(list->FindChild("btn_get"));
-    ClientDriver::WaitUntil("home", [&] { return !list->IsShow(); });
-    ClientDriver::RunFor(1);
+    TakeTheResults();
     state.ResumeTiming();
   }
   state.counters["frames"] = frames;
