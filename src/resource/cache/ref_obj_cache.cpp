@@ -38,9 +38,9 @@ void DeadListCache::ClearDeads(int keep_count, int keep_time) {
   }
 }
 
-RefObjCache::RefObjCache(std::string name, int keep_time)
+RefObjCache::RefObjCache(std::string name, int keep_time, int keep_count)
     : CountingCache(std::move(name)),
-      _dead_list(keep_time, [](const Ref<RefObj>& object) { object->Release(object); }) {
+      _dead_list(keep_time, keep_count, [](const Ref<RefObj>& object) { object->Release(object); }) {
   CacheManager2::AddCache(this);
 }
 
