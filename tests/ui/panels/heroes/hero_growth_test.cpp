@@ -24,11 +24,15 @@
 #include "features/hero/tujian_model.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -88,6 +92,26 @@ PANEL_ROW(HeroSkillUpPanel_Reset) {
   OpenEveryFeature();
   PluginMM::hero->ShowSkillUpPanel(hero);
   return FindOne<HeroSkillUpPanel>();
+}
+
+using SkillLooks = Panels;
+
+// A skill's description wraps beside the buttons that place and take back its points, clear of them, on every screen.
+TEST_F(SkillLooks, ASkillsDescriptionKeepsClearOfItsButtons) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 1));
+    const Ref<HeroSkillUpPanel> panel = FindOne<HeroSkillUpPanel>();
+    WaitUntilShown(panel);
+    const Weak<SceneObject> skill = panel->FindChild<List>("list")->GetItem(0);
+    const Rect description = ScreenRect(*mygui_ext::FindChild(skill, "desc"));
+    for (const char* button : {"btn_add", "btn_del"}) {
+      EXPECT_FALSE(description.Overlaps(ScreenRect(*mygui_ext::FindChild(skill, button))))
+          << button << " at " << width << "x" << height;
+    }
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(SkillTipPanel) { return PluginMM::hero->ShowSkillTip(Hero(1, 10101, 12)); }
