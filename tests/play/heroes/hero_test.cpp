@@ -14,6 +14,7 @@
 #include "features/hero/hero_utils.h"
 #include "features/hero/split/hero_split_panel.h"
 #include "features/hero/utils/hero_lists.h"
+#include "features/hero/utils/skill_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
@@ -183,6 +184,36 @@ TEST_F(HeroTest, ALevelUpPaysTheCourseAndTheSilverThatTheClientCounts) {
   // level's silver.
   EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kGrowthFruit), fruit - 10);
   EXPECT_EQ(PluginMM::character->model->Character->silver, silver - 10 * need_silver);
+}
+
+// A skill raised reads as its first level does, in the same words with no figure below the level before's: the second
+// level of a heal said that it dealt damage, and Searing Cleave fell from 450% to 160%.
+TEST_F(HeroTest, EachLevelOfASkillReadsAsItsFirstWithFiguresThatDoNotFall) {
+  EnterWithHeroes();
+  const auto words = [](std::string text) {
+    std::erase_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return text;
+  };
+  const auto figures = [](const std::string& text) {
+    std::vector<int> found;
+    for (size_t at = 0; (at = text.find_first_of("0123456789", at)) != std::string::npos;) {
+      size_t end = 0;
+      found.push_back(std::stoi(text.substr(at), &end));
+      at += end;
+    }
+    return found;
+  };
+  std::map<std::pair<int32_t, int32_t>, Ref<entity::SkillUpgrade>> levels;
+  for (const auto& row : DB::SkillUpgradeList) levels[{row->skill_id, row->level}] = row;
+  for (const auto& [key, row] : levels) {
+    const auto before = levels.find({key.first, key.second - 1});
+    if (before == levels.end()) continue;
+    const std::string was = SkillUtils::GetSkillDesc(before->second), now = SkillUtils::GetSkillDesc(row);
+    EXPECT_EQ(words(now), words(was)) << row->id;
+    const std::vector<int> was_figures = figures(was), now_figures = figures(now);
+    ASSERT_EQ(now_figures.size(), was_figures.size()) << row->id;
+    for (size_t i = 0; i < now_figures.size(); ++i) EXPECT_GE(now_figures[i], was_figures[i]) << row->id << ": " << now;
+  }
 }
 
 TEST_F(HeroTest, GrowthChecksReadTheTablesByKey) {
