@@ -120,6 +120,11 @@ void ParticalManager::ReleaseInstance(const Weak<ParticalInstance>& instance) {
   }
 }
 
+void ParticalManager::ReleaseAndForget(Weak<ParticalInstance>& instance) {
+  ReleaseInstance(instance);
+  instance = nullptr;
+}
+
 void ParticalManager::ClearEffect(const Weak<Transform>& parent) {
   ReleaseWhere(_normal, [&](const ParticalInstance& instance) { return instance.parent.get() == parent.get(); });
 }

@@ -33,6 +33,8 @@ class ParticalManager : public ControlBase {
 
   /// Takes the effect back at once. A normal one that the manager has let go of is destroyed.
   void ReleaseInstance(const Weak<ParticalInstance>& instance);
+  /// The same for the effect that `instance` holds, if any, which it then no longer holds.
+  void ReleaseAndForget(Weak<ParticalInstance>& instance);
   /// The same for every normal effect under that parent; null means those without one.
   void ClearEffect(const Weak<Transform>& parent);
   /// The caller then owns the carrier, and destroys it.

@@ -76,20 +76,15 @@ void RiskwayPanel::OnShow() {
 }
 
 void RiskwayPanel::OnHide() {
-  ReleaseEffect(_time_reward_effect);
-  ReleaseEffect(_risk_reward_effect);
-  ReleaseEffect(_hero_effect);
+  BaseMM::partical->ReleaseAndForget(_time_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_risk_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_hero_effect);
 }
 
 bool RiskwayPanel::IsReached(const RiskWay& row) const { return _passed_tollgate_id >= row.tollgate_id; }
 
-void RiskwayPanel::ReleaseEffect(Weak<ParticalInstance>& effect) {
-  if (effect) BaseMM::partical->ReleaseInstance(effect);
-  effect = nullptr;
-}
-
 void RiskwayPanel::UpdateRiskway() {
-  ReleaseEffect(_risk_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_risk_reward_effect);
   if (!Riskway().RiskWayInfo) return;
   _fetched_risk_id = PluginMM::riskway->FetchedRiskId();
   _next_fetch_id = 0;
@@ -134,7 +129,7 @@ void RiskwayPanel::OnInitRiskItem(Weak<SceneObject> item, Ref<RiskWay> row) {
     mygui_ext::SetText(item, "run_box/Text", row->left_desc);
   }
   if (row->id != _next_fetch_id) return;
-  ReleaseEffect(_risk_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_risk_reward_effect);
   if (IsReached(*row)) {
     _risk_reward_effect =
         BaseMM::partical->PlayLoopEffect(kFetchEffect, mygui_ext::FindChild(item, "head")->transform());
@@ -145,7 +140,7 @@ void RiskwayPanel::UpdateHero(int32_t effect) {
   if (DB::HeroBaseMap.HasKey(_hero_id)) {
     mygui_ext::SetRawImage(_hero_img.get(), AtlasNameUtils::GetHeadCardImage(DB::HeroBaseMap[_hero_id]->res_id));
   }
-  ReleaseEffect(_hero_effect);
+  BaseMM::partical->ReleaseAndForget(_hero_effect);
   if (effect > 0) _hero_effect = BaseMM::partical->PlayLoopEffect(effect, _hero_img->transform());
 }
 
@@ -174,7 +169,7 @@ void RiskwayPanel::OnScrollStop(const std::string& id) {
 void RiskwayPanel::UpdateTimeReward() {
   _can_fetch_time_reward = false;
   _time_equip_id = 0;
-  ReleaseEffect(_time_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_time_reward_effect);
   StopTask("time_reward");
   const auto& info = Riskway().TimeRewardInfo;
   const Ref<entity::TimeReward> next =
@@ -196,7 +191,7 @@ Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
     co_yield kCountdownStep;
   }
   _can_fetch_time_reward = true;
-  ReleaseEffect(_time_reward_effect);
+  BaseMM::partical->ReleaseAndForget(_time_reward_effect);
   _time_reward_effect = BaseMM::partical->PlayLoopEffect(kTimeRewardEffect, _time_reward_item->transform());
   _time_text->SetActive(false);
 }

@@ -46,7 +46,6 @@ class RiskwayPanel : public MyPanel2 {
   void ScrollTo(int32_t way_id);
   void ShowTips(int32_t heroid);
   bool IsReached(const entity::RiskWay& row) const;
-  static void ReleaseEffect(Weak<ParticalInstance>& effect);
 
   Weak<SceneObject> _time_reward_item;
   bool _can_fetch_time_reward = false;

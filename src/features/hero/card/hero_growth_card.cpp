@@ -81,15 +81,9 @@ void HeroGrowthCard::OnHide() {
   if (m_holdableComp) m_holdableComp->OnStateChange.Remove(this, &HeroGrowthCard::onUpbtnHoldChange);
 }
 
-void HeroGrowthCard::ReleaseCardEffect() {
-  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
-  _effect = nullptr;
-}
+void HeroGrowthCard::ReleaseCardEffect() { BaseMM::partical->ReleaseAndForget(_effect); }
 
-void HeroGrowthCard::ReleaseTupoGlow() {
-  if (_tupo_glow) BaseMM::partical->ReleaseInstance(_tupo_glow);
-  _tupo_glow = nullptr;
-}
+void HeroGrowthCard::ReleaseTupoGlow() { BaseMM::partical->ReleaseAndForget(_tupo_glow); }
 
 int32_t HeroGrowthCard::BuildingLevel() const { return Buildinfo ? Buildinfo->buildings_level.value_or(0) : 0; }
 

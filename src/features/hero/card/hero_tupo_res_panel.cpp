@@ -101,10 +101,7 @@ void HeroTupoResPanel::OnShow() {
   canvas->sorting_order = 1;
 }
 
-void HeroTupoResPanel::OnHide() {
-  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
-  _effect = nullptr;
-}
+void HeroTupoResPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_effect); }
 
 void HeroTupoResPanel::updateview(const Ref<HeroInfo>& info) {
   if (_effect) BaseMM::partical->ReleaseInstance(_effect);

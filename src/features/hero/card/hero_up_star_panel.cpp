@@ -63,10 +63,7 @@ void HeroUpStarPanel::OnShow() {
   StartTask("showeffect", _ShowEffect());
 }
 
-void HeroUpStarPanel::OnHide() {
-  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
-  _effect = nullptr;
-}
+void HeroUpStarPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_effect); }
 
 void HeroUpStarPanel::OnUpdate() {
   // The developer's replay.

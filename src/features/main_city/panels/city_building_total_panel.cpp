@@ -319,8 +319,7 @@ Weak<ParticalInstance> CityBuildingTotalPanel::UpdateTeamItem(const Weak<SceneOb
 
 void CityBuildingTotalPanel::ClearTeamPartical() {
   for (Weak<ParticalInstance>* effect : {&_team1_partical, &_team2_partical}) {
-    if (*effect) BaseMM::partical->ReleaseInstance(*effect);
-    *effect = nullptr;
+    BaseMM::partical->ReleaseAndForget(*effect);
   }
 }
 

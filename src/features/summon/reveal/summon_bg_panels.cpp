@@ -11,8 +11,7 @@ namespace dravik {
 HeroSummonBgPanel::HeroSummonBgPanel() : MyPanel2({.tree = "hero_summon_bg_panel", .depth = 3000}) {}
 
 void HeroSummonBgPanel::PlayBgEffect(int32_t effect_id) {
-  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
-  _partical_bg = nullptr;
+  BaseMM::partical->ReleaseAndForget(_partical_bg);
   _effect_id = effect_id;
   if (Visible()) UpdateUI();
 }
@@ -29,18 +28,14 @@ void HeroSummonBgPanel::OnShow() { _effect_id = 0; }
 
 void HeroSummonBgPanel::OnHide() {
   _effect_id = 0;
-  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
-  _partical_bg = nullptr;
+  BaseMM::partical->ReleaseAndForget(_partical_bg);
 }
 
 EquipSummonBgPanel::EquipSummonBgPanel() { set_res_name("equip_summon_bg_panel"); }
 
 void EquipSummonBgPanel::OnShow() { UpdateUI(); }
 
-void EquipSummonBgPanel::OnHide() {
-  if (_partical_bg) BaseMM::partical->ReleaseInstance(_partical_bg);
-  _partical_bg = nullptr;
-}
+void EquipSummonBgPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_partical_bg); }
 
 HeroSummonSkipPanel::HeroSummonSkipPanel() : HeroSummonSkipPanel("hero_summon_skip_panel") {}
 

@@ -108,10 +108,7 @@ void HeroSummonStampPanel::OnShow() {
 
 void HeroSummonStampPanel::OnHide() { ReleaseEffect(); }
 
-void HeroSummonStampPanel::ReleaseEffect() {
-  if (_effect) BaseMM::partical->ReleaseInstance(_effect);
-  _effect = nullptr;
-}
+void HeroSummonStampPanel::ReleaseEffect() { BaseMM::partical->ReleaseAndForget(_effect); }
 
 void HeroSummonStampPanel::UpdateUI() {
   const bool equip = TypeID == HeroPoolStampDefs::POOL_TYPE_EQUIP;
