@@ -19,6 +19,7 @@
 #include "startup/survey/question_panel.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/notice_control.h"
+#include "util/collections/list_utils.h"
 #include "util/convert/convert_utils.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -35,7 +36,6 @@ constexpr uint32_t kOtherSort = 3;
 constexpr uint32_t kNotClaimableLook = 2;
 
 /// Compared, never subtracted: the fields are unsigned.
-int Compare(uint32_t a, uint32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 bool HasItems(const Ref<RewardContent>& incomes) { return incomes && incomes->equips && !incomes->equips->empty(); }
 
@@ -139,12 +139,12 @@ void MailBoxModel::ON_M2C_REWARD_GET(const Ref<M2C_REWARD_GET>& reply) {
 }
 
 int MailBoxModel::SortMailReward(const Ref<Reward>& a, const Ref<Reward>& b) {
-  if (const int by_status = Compare(a->status, b->status)) return by_status;
-  return Compare(a->timestamp, b->timestamp);
+  if (const int by_status = SortUtils::Compare(a->status, b->status)) return by_status;
+  return SortUtils::Compare(a->timestamp, b->timestamp);
 }
 
 int MailBoxModel::SortMailNotice(const Ref<RewardNotice>& a, const Ref<RewardNotice>& b) {
-  return Compare(a->timestamp, b->timestamp);
+  return SortUtils::Compare(a->timestamp, b->timestamp);
 }
 
 void MailBoxModel::RefreshMailEntityList() {

@@ -18,6 +18,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
+#include "util/collections/list_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -26,8 +27,6 @@ namespace {
 using namespace PackReward;
 
 constexpr int32_t kLastVersionWithoutInvite = 345235542;
-
-int Compare(uint32_t a, uint32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 MailBoxControl& Mailbox() { return *PluginMM::mailbox; }
 
@@ -146,10 +145,10 @@ void MailListLogic::UpdateUI(uint32_t /*sort_id*/) {
 bool MailListLogic::IsAllRead() const { return !_ctrl->HasUnReadMail(); }
 
 int MailListLogic::SortMailEntity(const Ref<MailEntity>& a, const Ref<MailEntity>& b) {
-  if (const int pin = Compare(PinWeight(*b), PinWeight(*a))) return pin;
+  if (const int pin = SortUtils::Compare(PinWeight(*b), PinWeight(*a))) return pin;
   if (const bool claim = ClaimWaits(*a); claim != ClaimWaits(*b)) return claim ? -1 : 1;
   if (const bool read = IsRead(*a); read != IsRead(*b)) return read ? 1 : -1;
-  return Compare(TimestampOf(*b), TimestampOf(*a));
+  return SortUtils::Compare(TimestampOf(*b), TimestampOf(*a));
 }
 
 void MailListLogic::Refresh() {

@@ -266,6 +266,10 @@ bool ArrInArr(const Array<int32_t>& arr1, const Array<int32_t>& arr2);
 
 namespace SortUtils {
 
+/// Negative, zero or positive as `a` comes before, beside or after `b`, for the sorts that take a number; never a
+/// difference, which could overflow.
+constexpr int Compare(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
 /// Sorts the first `num` items, stably and without allocating: for lists that are short or nearly in order.
 template <class T, class Compare>
 void InsertionSort(Array<T>& arr, int num, Compare comp) {

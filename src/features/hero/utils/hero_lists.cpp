@@ -6,16 +6,11 @@
 #include "ui/common/menu/common_menus.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
+#include "util/collections/list_utils.h"
 
 namespace dravik::HeroUtils {
 
-namespace {
-
-/// Negative, zero or positive as `first` should come before, beside or after `second`; never a difference, which
-/// could overflow.
-int Compare(int64_t first, int64_t second) { return first < second ? -1 : (first > second ? 1 : 0); }
-
-}  // namespace
+using SortUtils::Compare;
 
 void GetValidHerolist(const Array<Ref<HeroInfo>>& allherolist, Array<Ref<HeroInfo>>& outherolist, int32_t selecttype,
                       const std::function<bool(const Ref<HeroInfo>&)>& ignore) {
