@@ -150,6 +150,8 @@ const Picture& ImageTexture::picture() {
   return _picture;
 }
 
+Picture ImageTexture::CopyOfPicture() { return _deflated.empty() ? _picture : Inflate(); }
+
 Picture& ImageTexture::Edit() {
   picture();
   MarkChanged();

@@ -77,6 +77,8 @@ class ImageTexture final : public Texture {
   int height() const override { return _deflated.empty() ? _picture.height() : _deflated_height; }
 
   const Picture& picture();
+  /// A copy of the pixels, for a caller that keeps none of them: packed pixels stay packed.
+  Picture CopyOfPicture();
   /// The pixels, to be changed before the texture is next drawn.
   Picture& Edit();
 

@@ -4,6 +4,7 @@
 
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/bundle_writer.h"
+#include "platform/render/device/shared_page.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderers/line_renderer.h"
 #include "platform/render/renderers/sprite_renderer.h"
@@ -284,23 +285,42 @@ TEST_F(CameraDrawing, ATextureThatNoFrameDrawsLeavesTheDeviceUntilItIsDrawnAgain
   BundleWriter writer;
   // Larger than the textures that share a page, so that it is drawn from its own copy.
   writer.Add("packed", "ImageTexture", ImageTexture::Describe(Picture(512, 512, Color::Green())));
-  const Ref<ImageTexture> texture = Bundle::OpenMemory(writer.Finish())->Load<ImageTexture>("packed");
+  // A small one is drawn from its copy on the shared page, which lives on the device alone.
+  writer.Add("small", "ImageTexture", ImageTexture::Describe(Picture(64, 64, Color::Blue())));
+  const Ref<Bundle> bundle = Bundle::OpenMemory(writer.Finish());
+  const Ref<ImageTexture> texture = bundle->Load<ImageTexture>("packed");
+  const Ref<ImageTexture> small = bundle->Load<ImageTexture>("small");
   AddCamera();
   const auto sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
   sprite->sprite = New<Sprite>(texture);
   sprite->sprite->pixels_per_unit = 512 / 200.0F;
+  const auto small_sprite = SceneObject::Create()->AddComponent<SpriteRenderer>();
+  small_sprite->sprite = New<Sprite>(small);
+  small_sprite->sprite->pixels_per_unit = 64 / 100.0F;
+  small_sprite->transform()->SetPosition({0, 300, 0});
   // What was drawn into a texture exists on the device alone, and stays however long nothing draws it.
   const auto drawn_into = New<RenderTexture>(32, 32, 0);
   Graphics::Blit(CornerTexture(), drawn_into);
 
-  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+  const auto shown = [&] {
+    const Picture picture = CaptureFrame();
+    EXPECT_THAT(picture.At(270, 480), IsColor(Color::Green()));
+    EXPECT_THAT(picture.At(270, 780), IsColor(Color::Blue()));
+  };
+  shown();
+  const Texture* page = SharedPage::Shared().PlaceOf(*small)->page;
   RunFor(Texture::kIdleSeconds + 2);
   EXPECT_TRUE(texture->IsOnDevice());
+  EXPECT_TRUE(page->IsOnDevice());
+  EXPECT_FALSE(small->IsOnDevice());
   sprite->sceneObject()->SetActive(false);
+  small_sprite->sceneObject()->SetActive(false);
   RunFor(Texture::kIdleSeconds + 2);
   EXPECT_FALSE(texture->IsOnDevice());
+  EXPECT_FALSE(page->IsOnDevice());
   sprite->sceneObject()->SetActive(true);
-  EXPECT_THAT(CaptureFrame().At(270, 480), IsColor(Color::Green()));
+  small_sprite->sceneObject()->SetActive(true);
+  shown();
   EXPECT_TRUE(drawn_into->IsOnDevice());
   const Graphics::TargetScope target(drawn_into);
   EXPECT_THAT(Graphics::ReadPixels().At(4, 4), IsColor(Color::Red()));

@@ -1,9 +1,33 @@
 #include "platform/render/device/shared_page.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/host/clock.h"
 #include "platform/render/graphics.h"
 
 namespace dravik {
+
+/// Only what has been written is ever sampled: a cell's texture and its rim. So the rest of the page is left undefined.
+/// When the device has lost the page, the next frame that draws from it copies its cells anew first, so the idle pass
+/// may free it as it frees the textures that keep their pixels.
+class SharedPage::Page final : public Texture {
+ public:
+  int width() const override { return kSide; }
+  int height() const override { return kSide; }
+
+  /// Writes the pixels with their lower left corner at (x, y).
+  void Write(const Picture& pixels, int x, int y) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels().data());
+  }
+
+ private:
+  void Upload(bool is_new) override {
+    if (is_new) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  bool KeepsItsPixels() const override { return true; }
+};
 
 SharedPage& SharedPage::Shared() {
   static SharedPage page;
@@ -21,7 +45,12 @@ Optional<SharedPage::Place> SharedPage::PlaceOf(ImageTexture& texture) {
   if (index < 0) return {};
   Cell& cell = _cells[index];
   cell.last_frame = HostClock::FrameCount();
-  if (Graphics::IsRasterising() && cell.copied != texture.version()) Copy(texture, index);
+  if (Graphics::IsRasterising()) {
+    if (!_page->IsOnDevice()) {
+      for (Cell& each : _cells) each.copied.reset();
+    }
+    if (cell.copied != texture.version()) Copy(texture, index);
+  }
 
   const float column = index % kCellsPerRow * kCellSide + 1;
   const float row = index / kCellsPerRow * kCellSide + 1;
@@ -30,7 +59,7 @@ Optional<SharedPage::Place> SharedPage::PlaceOf(ImageTexture& texture) {
 
 int SharedPage::CellFor(ImageTexture& texture) {
   if (!_page) {
-    _page = New<ImageTexture>();
+    _page = New<Page>();
     _page->name = "Shared page";
   }
   int free = -1;
@@ -46,24 +75,22 @@ int SharedPage::CellFor(ImageTexture& texture) {
 }
 
 void SharedPage::Copy(ImageTexture& texture, int cell) {
-  Picture& page = _page->Edit();
-  if (page.width() != kSide) page = Picture(kSide, kSide);
-  const Picture& picture = texture.picture();
-  const int left = cell % kCellsPerRow * kCellSide + 1;
-  const int bottom = cell / kCellsPerRow * kCellSide + 1;
-  page.Paste(picture, left, bottom);
-  // The rim repeats the edge texels, the corners included.
+  const Picture picture = texture.CopyOfPicture();
   const int width = picture.width();
   const int height = picture.height();
+  // The rim repeats the edge texels, the corners included.
+  Picture framed(width + 2, height + 2);
+  framed.Paste(picture, 1, 1);
   for (int y = -1; y <= height; ++y) {
     const int from = Clamp(y, 0, height - 1);
-    page.At(left - 1, bottom + y) = picture.At(0, from);
-    page.At(left + width, bottom + y) = picture.At(width - 1, from);
+    framed.At(0, y + 1) = picture.At(0, from);
+    framed.At(width + 1, y + 1) = picture.At(width - 1, from);
   }
   for (int x = 0; x < width; ++x) {
-    page.At(left + x, bottom - 1) = picture.At(x, 0);
-    page.At(left + x, bottom + height) = picture.At(x, height - 1);
+    framed.At(x + 1, 0) = picture.At(x, 0);
+    framed.At(x + 1, height + 1) = picture.At(x, height - 1);
   }
+  _page->Write(framed, cell % kCellsPerRow * kCellSide, cell / kCellsPerRow * kCellSide);
   _cells[cell].copied = texture.version();
 }
 

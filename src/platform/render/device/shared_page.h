@@ -6,7 +6,9 @@ namespace dravik {
 
 /// Small textures that are drawn near one another, such as the faces on a row of cards, would take a draw call each.
 /// The page copies each of them into a cell of one texture, with a rim of its edge texels around it so that smooth
-/// sampling at its edges finds what clamping would, and their pieces then share the page's calls.
+/// sampling at its edges finds what clamping would, and their pieces then share the page's calls. The copies are
+/// written to the device alone: a software rasteriser keeps its textures in this process's memory, where a picture of
+/// the page would hold its 4 MB a second time.
 class SharedPage {
  public:
   static constexpr int kSide = 1024;
@@ -40,11 +42,13 @@ class SharedPage {
     Optional<uint32_t> copied;
   };
 
+  class Page;
+
   int CellFor(ImageTexture& texture);
   void Copy(ImageTexture& texture, int cell);
 
-  /// Its pixels are made at the first copy, so that a run that never rasterises does not hold them.
-  Ref<ImageTexture> _page;
+  /// Its memory on the device is taken at the first copy, so that a run that never rasterises does not hold it.
+  Ref<Page> _page;
   std::array<Cell, kCellsPerRow * kCellsPerRow> _cells;
 };
 
