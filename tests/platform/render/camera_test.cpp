@@ -4,6 +4,7 @@
 
 #include "platform/bundle/bundle.h"
 #include "platform/bundle/bundle_writer.h"
+#include "platform/render/device/programs.h"
 #include "platform/render/device/shared_page.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderers/line_renderer.h"
@@ -184,6 +185,28 @@ TEST_F(CameraDrawing, ADirectionMapCountsOnlyInTheDirectionalMode) {
     EXPECT_THAT(at(picture, point), IsColor({128, 128, 128}, 3));
   Renderer::lightmaps.clear();
   Renderer::lightmapsMode = LightmapsMode::CombinedDirectional;
+}
+
+/// After the warm-up no frame compiles a program: here scenery lit by light maps with their directions, textured
+/// and plain, in fog and out of it, as a battle's is.
+TEST_F(CameraDrawing, AfterTheWarmUpALitSceneCompilesNothing) {
+  AddCamera()->orthographic = false;
+  const Weak<MeshRenderer> textured = AddSquare({-100, 0, 0}, 80, Color::White());
+  textured->shared_material()->main_texture = CornerTexture();
+  const Weak<MeshRenderer> plain = AddSquare({100, 0, 0}, 80, Color::White());
+  Renderer::lightmaps = {{Plain({128, 128, 128, 255}), Plain({128, 128, 0, 255})}};
+  textured->lightmap_index = plain->lightmap_index = 0;
+  Renderer::lightmapsMode = LightmapsMode::CombinedDirectional;
+  Shader::WarmUpAll();
+
+  const int compiled = Programs::CompiledCount();
+  for (const bool fog : {false, true}) {
+    Scene::atmosphere().fog = fog;
+    CaptureFrame();
+  }
+  EXPECT_EQ(Programs::CompiledCount(), compiled);
+  Scene::atmosphere().fog = false;
+  Renderer::lightmaps.clear();
 }
 
 TEST(Cube, EveryFaceLooksOutAsTheQuadLooksAtItsViewer) {

@@ -120,7 +120,10 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
   glDeleteShader(shader);
 }
 
+int g_compiled = 0;
+
 Program Compile(Kind kind, int options) {
+  ++g_compiled;
   std::string head = Format("#version 300 es\n#define {0}\n", kKindNames[kind]);
   if (options & kGray) head += "#define GRAY\n";
   if (options & kMask) head += "#define MASK\n";
@@ -236,11 +239,14 @@ void Use(const Material& material, Texture* texture, Texture* light_map, Vector4
 
 void CompileAll() {
   for (const Kind kind : {kTextured, kFlat}) {
-    for (const int options : std::array<int, 7>{0, kGray, kMask, kGray | kMask, kFog, kLight, kFog | kLight}) {
+    for (const int options : std::array<int, 9>{0, kGray, kMask, kGray | kMask, kFog, kLight, kFog | kLight,
+                                                kLight | kLightDirection, kFog | kLight | kLightDirection}) {
       ProgramFor(kind, options);
     }
   }
   for (const Kind kind : {kScrolling, kSpotlight}) ProgramFor(kind, 0);
 }
+
+int CompiledCount() { return g_compiled; }
 
 }  // namespace dravik::Programs

@@ -11,5 +11,7 @@ namespace dravik::Programs {
 void Use(const Material& material, Texture* texture, Texture* light_map = nullptr,
          Vector4 light_transform = {1, 1, 0, 0}, Texture* light_direction = nullptr);
 void CompileAll();
+/// How many programs this process has compiled, on any context.
+int CompiledCount();
 
 }  // namespace dravik::Programs
