@@ -37,19 +37,9 @@ bool LeadsList(Optional<int32_t> over_time) {
   return end == 0 || end < TimeUtils::GetServerTimeSec();
 }
 
-void SetToggle(const Weak<SceneObject>& go, bool on) {
-  if (const Weak<Toggle> toggle = go->GetComponent<Toggle>()) toggle->SetDirect(on, false);
-}
-
 /// The role's own head in a frame or pin item.
 void DrawOwnHead(const Weak<SceneObject>& go) {
   mygui_ext::SetRawImage(go, "icon", AtlasNameUtils::GetRoleHeadPic(Role().head_id));
-}
-
-/// The data of the list item whose toggle is about to change: the list's group raises the change, not the item.
-template <class T>
-Ref<T> ChangingItem(const Ref<UIEventData>& event) {
-  return event && event->item ? mygui_ext::FindData<T>(event->item) : nullptr;
 }
 
 }  // namespace
@@ -77,12 +67,12 @@ void RoleChangeHeadLogic::updateview() {
     go->name = Format("headitem{0}", row->id);
     mygui_ext::SetData(go, row);
     mygui_ext::SetRawImage(go, "icon", row->head_path);
-    SetToggle(go, row->id == Role().head_id);
+    mygui_ext::SetToggle(go, row->id == Role().head_id);
   }});
 }
 
 void RoleChangeHeadLogic::OnPreChange(const std::string& id) {
-  const auto row = ChangingItem<entity::HeadPortraitBase>(_cur_event_data);
+  const auto row = mygui_ext::ChangingItemData<entity::HeadPortraitBase>(_cur_event_data);
   if (!row) return;
   _cur_event_data->canceled = true;
   RoleModel().ChangeHead(row->id);
@@ -115,7 +105,7 @@ void RoleChangeHeadFrameLogic::updateview() {
     DrawOwnHead(go);
     mygui_ext::SetSprite(go, "border", AtlasNameUtils::GetRoleHeadFrame(Role().gender, frame_id, 0));
     PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(go, "icon_pin"), pin, 0);
-    SetToggle(go, frame_id == worn);
+    mygui_ext::SetToggle(go, frame_id == worn);
     const bool has = frame_id < 1 || (owned && owned->Any([&](const auto& f) { return f->head_frame_id == frame_id; }));
     rect_ext::SetGrayAll(go, !has, true, false);
   }});
@@ -167,7 +157,7 @@ void RoleChangeHeadPinLogic::updateview() {
     mygui_ext::SetSprite(go, "border", frame);
     mygui_ext::SetActive(go, "icon_pin", true);
     mygui_ext::SetSprite(go, "icon_pin", AtlasNameUtils::GetRoleHeadPin(row->id, 0));
-    SetToggle(go, row->id == worn);
+    mygui_ext::SetToggle(go, row->id == worn);
     const bool has =
         row->id < 1 || (owned && owned->Any([&](const auto& p) { return p->head_drawing_pin_id == row->id; }));
     rect_ext::SetGrayAll(go, !has, true, false);
@@ -175,7 +165,7 @@ void RoleChangeHeadPinLogic::updateview() {
 }
 
 void RoleChangeHeadPinLogic::OnPreChange(const std::string& id) {
-  const auto row = ChangingItem<entity::HeadDrawingPin>(_cur_event_data);
+  const auto row = mygui_ext::ChangingItemData<entity::HeadDrawingPin>(_cur_event_data);
   if (!row) return;
   _cur_event_data->canceled = true;
   const auto& owned = RoleModel().HeadPinList;

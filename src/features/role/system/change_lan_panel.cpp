@@ -24,21 +24,6 @@ namespace dravik {
 
 using WorldConfig::AreaInfo;
 
-namespace {
-
-/// The item's toggle, set without telling anyone.
-void SetToggle(const Weak<SceneObject>& go, bool on) {
-  if (const Weak<Toggle> toggle = go->GetComponent<Toggle>()) toggle->SetDirect(on, false);
-}
-
-/// The data of the list item whose toggle is about to change: the list's group raises the change, not the item.
-template <class T>
-Ref<T> ChangingItem(const Ref<UIEventData>& event) {
-  return event && event->item ? mygui_ext::FindData<T>(event->item) : nullptr;
-}
-
-}  // namespace
-
 ChangeLanPanel::ChangeLanPanel()
     : MyPanel2({.tree = "language_change_panel",
                 .depth = 3000,
@@ -61,11 +46,11 @@ void ChangeLanPanel::UpdateItem(Weak<SceneObject> go, Ref<LangInfo> info) {
   mygui_ext::SetData(go, info);
   mygui_ext::SetText(go, "name", info->title);
   mygui_ext::SetText(go, "name2", info->title);
-  SetToggle(go, info == m_curlang);
+  mygui_ext::SetToggle(go, info == m_curlang);
 }
 
 void ChangeLanPanel::OnPreChange(const std::string& id) {
-  const Ref<LangInfo> info = ChangingItem<LangInfo>(_cur_event_data);
+  const Ref<LangInfo> info = mygui_ext::ChangingItemData<LangInfo>(_cur_event_data);
   if (!info) return;
   _cur_event_data->canceled = true;
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_confirm_change_lang", info->title), {this, [this, info] {
@@ -119,7 +104,7 @@ void RoleChangeAreaPanel::UpdateItem(Weak<SceneObject> go, Ref<AreaInfo> info) {
   const std::string name = SystemControl::GetAreaName(info->id);
   mygui_ext::SetText(go, "Text1", name);
   mygui_ext::SetText(go, "Text2", name);
-  SetToggle(go, info == m_curarea);
+  mygui_ext::SetToggle(go, info == m_curarea);
 }
 
 void RoleChangeAreaPanel::SetArea(const Ref<AreaInfo>& info) {
@@ -129,7 +114,7 @@ void RoleChangeAreaPanel::SetArea(const Ref<AreaInfo>& info) {
 }
 
 void RoleChangeAreaPanel::OnPreChange(const std::string& id) {
-  const Ref<AreaInfo> info = ChangingItem<AreaInfo>(_cur_event_data);
+  const Ref<AreaInfo> info = mygui_ext::ChangingItemData<AreaInfo>(_cur_event_data);
   if (!info) return;
   _cur_event_data->canceled = true;
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_area_confirm"), {this, [this, info] { SetArea(info); }});
@@ -163,7 +148,7 @@ void PushSettingPanel::updateview() {
     if (!item) continue;
     item->SetActive(true);
     const Weak<SceneObject> toggle = mygui_ext::FindChild(item, "side_grid");
-    SetToggle(toggle, entry->status == 1);
+    mygui_ext::SetToggle(toggle, entry->status == 1);
     mygui_ext::SetData(toggle, entry);
   }
 }

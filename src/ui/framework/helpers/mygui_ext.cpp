@@ -7,9 +7,11 @@
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/button.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/vertex_effects.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik::mygui_ext {
@@ -201,5 +203,11 @@ void SelectAndMoveTo(const Weak<ToggleGroup>& group, std::string_view child_id) 
 }
 
 void ClearToggleGroupSelection() { ToggleGroup::ClearSelectionHistory(); }
+
+void SetToggle(const AnyNode& node, bool on) {
+  if (const Weak<Toggle> toggle = node.Get<Toggle>()) toggle->SetDirect(on, false);
+}
+
+AnyNode ChangingItem(const Ref<UIEventData>& event) { return event ? AnyNode(event->item) : nullptr; }
 
 }  // namespace dravik::mygui_ext

@@ -11,6 +11,7 @@ class Camera;
 class Image;
 class Text;
 class ToggleGroup;
+struct UIEventData;
 
 using GetDynTextHandler = Callback<std::string(Weak<Text> text, Value data)>;
 
@@ -146,6 +147,16 @@ Vector2 GetScreenPos(const AnyNode& node);
 /// Selects the member and scrolls to it.
 void SelectAndMoveTo(const Weak<ToggleGroup>& group, std::string_view child_id);
 void ClearToggleGroupSelection();
+/// The node's toggle, if it has one, set without asking its group or telling its listeners.
+void SetToggle(const AnyNode& node, bool on);
+/// The list item whose toggle is about to change: a list's group raises the change, not the item. Null without one.
+AnyNode ChangingItem(const Ref<UIEventData>& event);
+/// What `FindData` finds from that item; null without one.
+template <class T>
+Ref<T> ChangingItemData(const Ref<UIEventData>& event) {
+  const AnyNode item = ChangingItem(event);
+  return item ? FindData<T>(item) : nullptr;
+}
 
 }  // namespace mygui_ext
 }  // namespace dravik
