@@ -1,5 +1,10 @@
 #include "sandbox/player/mischief.h"
 
+#include "net/opcodes/character.h"
+#include "net/opcodes/fight.h"
+#include "net/opcodes/pvp_test.h"
+#include "net/opcodes/scene.h"
+#include "net/opcodes/server.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
 
@@ -7,7 +12,7 @@ namespace dravik::sandbox {
 namespace {
 
 using Fault = ContentServer::Fault;
-using enum OpCodes_S2C;
+using namespace S2C;
 
 /// About a cell and a half of the board, in pixels.
 constexpr int kShortDrag = 100;

@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
+#include "net/opcodes/connection.h"
 #include "net/records/character_messages.h"
 #include "net/records/reward.h"
 #include "net/wire/pb_logger.h"
@@ -301,6 +305,26 @@ TEST(OpCodes, KeepTheirNamesInEachDirection) {
   EXPECT_EQ(EnumName(static_cast<OpCodes_C2S>(4852)), "C2M_REWARD_GET");
   EXPECT_EQ(EnumName(static_cast<OpCodes_C2S>(4853)), "4853");
   EXPECT_EQ(ToInt(PackCharacter::B2C_CHARACTER_GET_RANDOM_NICk::kOpcode), 1009);
+  EXPECT_EQ(ParseEnum<OpCodes_S2C>("M2C_REWARD_GET"), S2C::M2C_REWARD_GET);
+}
+
+// The features' lists are written apart: a value copied into a second list would send one message as another.
+TEST(OpCodes, GiveEachValueOneNameAndShareOnlyThePing) {
+  std::map<int32_t, std::string_view> client;
+  std::set<std::string_view> names;
+  for (const auto& [name, value] : DescribeEnum(OpCodes_C2S()).Members()) {
+    EXPECT_TRUE(client.emplace(value, name).second) << name << " has the value of " << client[value];
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  std::map<int32_t, std::string_view> server;
+  for (const auto& [name, value] : DescribeEnum(OpCodes_S2C()).Members()) {
+    EXPECT_TRUE(server.emplace(value, name).second) << name << " has the value of " << server[value];
+    if (value != ToInt(S2C::CLIENT_PING)) EXPECT_FALSE(client.contains(value)) << name << " " << client[value];
+    if (name != "CLIENT_PING") EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_TRUE(value >= 2 && value <= 0xFFFF) << name;
+  }
+  EXPECT_EQ(ToInt(C2S::CLIENT_PING), 2);
+  EXPECT_EQ(names.size(), 703);
 }
 
 }  // namespace

@@ -5,6 +5,27 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/character.h"
+#include "net/opcodes/charge.h"
+#include "net/opcodes/chat.h"
+#include "net/opcodes/connection.h"
+#include "net/opcodes/counter.h"
+#include "net/opcodes/equip.h"
+#include "net/opcodes/friend_invite.h"
+#include "net/opcodes/fund.h"
+#include "net/opcodes/gift.h"
+#include "net/opcodes/hero.h"
+#include "net/opcodes/notice.h"
+#include "net/opcodes/open_func.h"
+#include "net/opcodes/package.h"
+#include "net/opcodes/reward.h"
+#include "net/opcodes/rune.h"
+#include "net/opcodes/scene.h"
+#include "net/opcodes/server.h"
+#include "net/opcodes/shop.h"
+#include "net/opcodes/system.h"
+#include "net/opcodes/world_boss.h"
+#include "net/opcodes/zhenrong.h"
 #include "net/records/reward.h"
 #include "net/records/sys_info.h"
 #include "sandbox/server/game/game_server.h"
@@ -38,7 +59,7 @@ TEST(OpcodeMap, RefusesWrongNamesAndSecondHandlers) {
   OpcodeMap::AddCallback(RecordTypeOf<C2B_COMMON_GM>(), [] {});
   OpcodeMap::AddCallback<B2CB_SERVER_TEST>([] {});
   OpcodeMap::AddCallback(RecordTypeOf<M2C_NO_SUCH_OPCODE>(), [] {});
-  OpcodeMap::AddCallback(OpCodes_S2C::M2C_SCENE_ENTRY, [] {}, RecordTypeOf<M2C_COMMON_GM>());
+  OpcodeMap::AddCallback(S2C::M2C_SCENE_ENTRY, [] {}, RecordTypeOf<M2C_COMMON_GM>());
   EXPECT_TRUE(errors.Has("must like X2C_.type:C2B_COMMON_GM.") && errors.Has("X2C_.type:B2CB_SERVER_TEST."));
   EXPECT_TRUE(errors.Has("opcode not defined yet") && errors.Has("opcode:M2C_SCENE_ENTRY!=M2C_COMMON_GM."));
   EXPECT_EQ(CPBBase::GetPBMsgInfo(4303), nullptr);
@@ -52,7 +73,7 @@ TEST(OpcodeMap, RefusesWrongNamesAndSecondHandlers) {
 
 TEST(OpcodeMap, EachKindOfPayloadHasItsOwnHandlers) {
   Value got;
-  OpcodeMap::AddCallback(OpCodes_S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
+  OpcodeMap::AddCallback(S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
                          Unowned([&](bool ok, const ValueTable& data) { got = data["port"]; }));
   EXPECT_TRUE(OpcodeMap::DispatchMessage(1557, true, Value::TableOf({{"port", 80}}).AsTable()));
   EXPECT_EQ(got, Value(80));
@@ -157,10 +178,10 @@ class NetworkTest : public testing::Test {
 };
 
 TEST_F(NetworkTest, TheSandboxAnswersPingsAndTheTimeAndIgnoresTheRest) {
-  Network::SendPacket(OpCodes_C2S::C2M_PRESS_TEST);
+  Network::SendPacket(C2S::C2M_PRESS_TEST);
   Network::GetMainSocket()->SendPing();
   Settle();
-  EXPECT_EQ(Network::GetNextPacket()->Opcode(), OpCodes_S2C::CLIENT_PING);
+  EXPECT_EQ(Network::GetNextPacket()->Opcode(), S2C::CLIENT_PING);
 
   Network::SendProbuf(Make<C2B_GET_SERVER_TIME>([](auto& r) { r.ctime = 123'456'789'012; }));
   Pump();
@@ -215,11 +236,11 @@ TEST_F(NetworkTest, ARecordThatCannotBeEncodedIsNotSent) {
 
 TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
   const ExpectedErrors unregistered;  // No model here takes the pushes.
-  Network::SendPacket(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA);
+  Network::SendPacket(C2S::C2M_CHARACTERS_GET_LOGINED_DATA);
   Settle();
   Array<OpCodes_S2C> pushes;
   while (const Ref<Net::NetPack> pack = Network::GetNextPacket()) pushes.push_back(pack->Opcode());
-  using enum OpCodes_S2C;
+  using namespace S2C;
   EXPECT_EQ(pushes, (Array<OpCodes_S2C>{M2C_OPENFUNC_BASE_INFO,
                                         M2C_COUNTER_GET_COUNTER,
                                         M2C_CHITEM_PACKAGE_GET,
@@ -243,7 +264,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
 }
 
 TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {
-  constexpr auto kOpcode = OpCodes_C2S::C2B_WORLD_BOSS_GET_TEN_SCORE;
+  constexpr auto kOpcode = C2S::C2B_WORLD_BOSS_GET_TEN_SCORE;
   server.On(kOpcode, [](Session&, const sandbox::Request&) {});
   Network::SendPacket(kOpcode, {"a", 1, "lone"});
   Network::SendPacket(kOpcode);
@@ -253,11 +274,11 @@ TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {
 }
 
 TEST_F(NetworkTest, VoiceOpcodesUseTheVoiceConnectionWhichIsReadSecond) {
-  constexpr auto kOpcode = OpCodes_C2S::C2V_VOICE_CHAT_DATA;
+  constexpr auto kOpcode = C2S::C2V_VOICE_CHAT_DATA;
   Network::SendPacket(kOpcode);
   GameServer voice_server;
   voice_server.On(kOpcode, sandbox::JsonHandler([](Session& session, const Value& request) {
-    session.SendJson(OpCodes_S2C::V2C_VOICE_CHAT_DATA, request);
+    session.SendJson(S2C::V2C_VOICE_CHAT_DATA, request);
   }));
   const Ref<Net::GameSocket> voice = Connect("_VoiceChat", voice_server);
   Network::SetBlockRecvLuaCode(Network::kBlockAll);
@@ -289,13 +310,13 @@ TEST_F(NetworkTest, DescriptionsAreAddedWhileTheSocketThreadLooksThemUp) {
     CPBBase::RegisterPBMsg(opcode, GetPBMsgInfo<M2C_COMMON_GM>());
   }
   Settle();
-  for (int i = 0; i < kPackets; ++i) ASSERT_EQ(Network::GetNextPacket()->Opcode(), OpCodes_S2C::M2C_COMMON_GM);
+  for (int i = 0; i < kPackets; ++i) ASSERT_EQ(Network::GetNextPacket()->Opcode(), S2C::M2C_COMMON_GM);
 }
 
 TEST_F(NetworkTest, LogsAPayloadThatDoesNotMatchItsRegistration) {
   const ExpectedErrors errors;
   server.ForEachSession([](Session& session) {
-    session.SendJson(OpCodes_S2C::M2C_COMMON_GM, Value::TableOf({}));
+    session.SendJson(S2C::M2C_COMMON_GM, Value::TableOf({}));
     session.SendFrame(4313, Net::EncodeType::ProBuf, Hex("00 00"));
   });
   Settle();

@@ -9,6 +9,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/recovery_messages.h"
+#include "net/opcodes/character.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_control.h"
@@ -37,7 +38,7 @@ class MoneyHost : public MyPanel2 {
 class CommonWindowsTest : public PlayTest {
  public:
   void SetUp() override {
-    sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+    sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
     WaitForPhase("get_chlist");
     BaseMM::loading_screen->Hide();
     role = New<entity::Character>();

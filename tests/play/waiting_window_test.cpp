@@ -15,6 +15,13 @@
 #include "features/shop/shop_panel.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon_panel.h"
+#include "net/opcodes/buildings.h"
+#include "net/opcodes/chat.h"
+#include "net/opcodes/reward.h"
+#include "net/opcodes/scene.h"
+#include "net/opcodes/shop.h"
+#include "net/opcodes/summon.h"
+#include "net/opcodes/tollgate.h"
 #include "net/status/network_status_panel.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
@@ -178,17 +185,17 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
 };
 
 const Errand kErrands[] = {
-    {"Summon", OpCodes_C2S::C2M_GET_HERO_TEN_HERO, OpCodes_S2C::M2C_GET_HERO_TEN_HERO, WaitingWindow::Summon,
+    {"Summon", C2S::C2M_GET_HERO_TEN_HERO, S2C::M2C_GET_HERO_TEN_HERO, WaitingWindow::Summon,
      WaitingWindow::DiamondsAndTickets, [](int64_t before) { return WaitingWindow::DiamondsAndTickets() < before; }},
-    {"Purchase", OpCodes_C2S::C2M_SHOP_BUY, OpCodes_S2C::M2C_SHOP_BUY, WaitingWindow::Buy, WaitingWindow::Diamonds,
+    {"Purchase", C2S::C2M_SHOP_BUY, S2C::M2C_SHOP_BUY, WaitingWindow::Buy, WaitingWindow::Diamonds,
      [](int64_t before) { return WaitingWindow::Diamonds() == before - 10; }},
-    {"SpeedUp", OpCodes_C2S::C2M_BUILDINGS_POSITION_CD_SPEED_UP, OpCodes_S2C::M2C_BUILDINGS_POSITION_CD_SPEED_UP,
+    {"SpeedUp", C2S::C2M_BUILDINGS_POSITION_CD_SPEED_UP, S2C::M2C_BUILDINGS_POSITION_CD_SPEED_UP,
      WaitingWindow::SpeedUp, WaitingWindow::MineStatus, [](int64_t) { return WaitingWindow::MineStatus() == 3; }},
-    {"StageEntry", OpCodes_C2S::C2M_TOLLGATE_ENTRY_NEW, OpCodes_S2C::M2C_SCENE_ENTRY, WaitingWindow::EnterStage,
+    {"StageEntry", C2S::C2M_TOLLGATE_ENTRY_NEW, S2C::M2C_SCENE_ENTRY, WaitingWindow::EnterStage,
      WaitingWindow::Fighting, [](int64_t) { return WaitingWindow::Fighting() == 1; }},
-    {"MailClaim", OpCodes_C2S::C2M_REWARD_FETCH, OpCodes_S2C::M2C_REWARD_FETCH_OK, WaitingWindow::ClaimMail,
+    {"MailClaim", C2S::C2M_REWARD_FETCH, S2C::M2C_REWARD_FETCH_OK, WaitingWindow::ClaimMail,
      WaitingWindow::WelcomeItems, [](int64_t before) { return WaitingWindow::WelcomeItems() == before + 2; }},
-    {"ChatSend", OpCodes_C2S::C2B_CHAT, OpCodes_S2C::B2C_CHAT, WaitingWindow::SendChat, WaitingWindow::ChatsSent,
+    {"ChatSend", C2S::C2B_CHAT, S2C::B2C_CHAT, WaitingWindow::SendChat, WaitingWindow::ChatsSent,
      [](int64_t before) { return WaitingWindow::ChatsSent() == before + 1; }},
 };
 

@@ -2,6 +2,7 @@
 // refused: RECORD and MESSAGE name the class they stand in
 
 #include "net/codec/message.h"
+#include "net/opcodes/character.h"
 
 namespace dravik::PackExample {
 

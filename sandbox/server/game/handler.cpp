@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "net/opcodes/server.h"
 #include "platform/host/clock.h"
 
 namespace dravik::sandbox {
@@ -37,7 +38,7 @@ int64_t MonthOf(int64_t day) {
 void SendCommonError(Session& session, int32_t error_id) {
   const auto table = ValueTable::Make();
   table->Set("err_id", error_id);
-  session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, table);
+  session.SendJson(S2C::M2C_COMMON_ERROR, table);
 }
 
 void LogRefusal(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }

@@ -17,6 +17,7 @@
 // order of all of them.
 
 #include "net/codec/pb_decode.h"
+#include "net/opcodes/character.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
@@ -92,10 +93,9 @@ Array<Handler> Find(OpCodes_C2S opcode);
   static void Handle##Message##Name(Session& session, Ref<Message> request)
 
 /// For an opcode that is sent as JSON. The body that follows has `Session& session` and `Value request`.
-#define HANDLE_JSON(Opcode)                                                \
-  static void Handle##Opcode(Session& session, Value request);             \
-  [[maybe_unused]] static const bool kHandles##Opcode =                    \
-      Handlers::Add(OpCodes_C2S::Opcode, {}, JsonHandler(Handle##Opcode)); \
+#define HANDLE_JSON(Opcode)                                                                                          \
+  static void Handle##Opcode(Session& session, Value request);                                                       \
+  [[maybe_unused]] static const bool kHandles##Opcode = Handlers::Add(C2S::Opcode, {}, JsonHandler(Handle##Opcode)); \
   static void Handle##Opcode(Session& session, Value request)
 
 /// One step of the answer to the request for the logged-in data, which pushes what one feature's screens wait for.
@@ -104,7 +104,7 @@ Array<Handler> Find(OpCodes_C2S opcode);
 #define LOGIN_STEP(Name)                                                                             \
   static void LoginStep##Name(Session& session);                                                     \
   [[maybe_unused]] static const bool kLoginStep##Name =                                              \
-      Handlers::Add(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, #Name,                             \
+      Handlers::Add(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, #Name,                                     \
                     [](Session& session, const Request& /*request*/) { LoginStep##Name(session); }); \
   static void LoginStep##Name(Session& session)
 

@@ -1,6 +1,7 @@
 // What answers the request for the logged-in data: each feature's pushes, in the order that the client needs them.
 // A feature writes its step with LOGIN_STEP(Name) in its own file, and puts the name here, in its place.
 
+#include "net/opcodes/character.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {
@@ -26,7 +27,7 @@ const Array<std::string_view> kLoginSequence = {
     "Invitation",  // The friend invitation's state, which the first entry's prompt reads.
 };
 
-[[maybe_unused]] const bool kOrdered = Handlers::Order(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);
+[[maybe_unused]] const bool kOrdered = Handlers::Order(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);
 
 }  // namespace
 }  // namespace dravik::sandbox

@@ -1,5 +1,6 @@
 #include "net/records/sys_info.h"
 
+#include "net/opcodes/server.h"
 #include "sandbox/server/game/handler.h"
 
 namespace dravik::sandbox {
@@ -14,6 +15,6 @@ HANDLE_STEP(C2B_GET_SERVER_TIME, Clock) {
 }
 
 // The client asks the time every half minute: the recovering resources give the points that came meanwhile.
-[[maybe_unused]] const bool kClockOrdered = Handlers::Order(OpCodes_C2S::C2B_GET_SERVER_TIME, {"Clock", "Energy"});
+[[maybe_unused]] const bool kClockOrdered = Handlers::Order(C2S::C2B_GET_SERVER_TIME, {"Clock", "Energy"});
 
 }  // namespace dravik::sandbox

@@ -2,6 +2,7 @@
 
 #include "battle/protocol/fight_objects.h"
 #include "net/codec/message.h"
+#include "net/opcodes/fight.h"
 
 namespace dravik::PackFight {
 

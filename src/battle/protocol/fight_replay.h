@@ -1,6 +1,8 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/chat.h"
+#include "net/opcodes/fight.h"
 
 /// Fetching and entering recorded battles.
 namespace dravik::PackFight {
@@ -33,7 +35,7 @@ struct V2C_FIGHT_REPLAY : IPBData {
 
 struct C2B_FIGHT_ENTRY_REPLAY : IPBData {
   RECORD(C2B_FIGHT_ENTRY_REPLAY);
-  static constexpr auto kOpcode = OpCodes_C2S::C2M_FIGHT_ENTRY_REPLAY;
+  static constexpr auto kOpcode = C2S::C2M_FIGHT_ENTRY_REPLAY;
 };
 
 }  // namespace dravik::PackFight

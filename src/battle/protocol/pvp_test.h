@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/protocol/fight_info.h"
+#include "net/opcodes/pvp_test.h"
 
 /// A trial of one line-up against another.
 namespace dravik::PackPvpTest {

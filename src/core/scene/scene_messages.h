@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/scene.h"
 
 namespace dravik::PackScene {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/open_func.h"
 
 /// Which features the player has unlocked.
 namespace dravik::PackOpenFunc {

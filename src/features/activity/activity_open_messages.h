@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/activity_open.h"
 
 /// The server-run activities open now and until when.
 namespace dravik::PackActivityOpen {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/alchemy.h"
 
 /// Research and crafting in the alchemy house and the daxue. Every request names the building by its position and
 /// kind, and the recipe by its product.

@@ -2,6 +2,7 @@
 
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/message.h"
+#include "net/opcodes/arena.h"
 #include "net/records/character.h"
 
 namespace dravik::PackArena {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/package.h"
 
 namespace dravik::entity {
 struct ChEquip;

@@ -3,6 +3,7 @@
 #include "battle/protocol/fight_evaluate.h"
 #include "battle/protocol/fight_info.h"
 #include "features/bag/package_messages.h"
+#include "net/opcodes/tollgate.h"
 #include "net/records/reward.h"
 
 /// The campaign's records: entering a stage, its set-up and result, the progress, revives, sweeps, chests, the

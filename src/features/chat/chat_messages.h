@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/chat.h"
 
 /// The chat channels' messages, on the game connection.
 namespace dravik::PackChat {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/main_city/main_city_messages.h"
+#include "net/opcodes/college.h"
 
 /// A course studied in the college.
 namespace dravik::PackCollege {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/summon/summon_messages.h"
+#include "net/opcodes/equip.h"
 #include "net/records/ch_equip.h"
 
 /// Details of pieces, using items, synthesis, exchange and upgrade.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/gift.h"
 #include "net/records/gift_equip.h"
 
 /// The gift packs: their purchase counts, their purchase, and the client's own saved offer state.

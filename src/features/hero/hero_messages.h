@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/opcodes/hero.h"
 #include "net/records/ch_equip.h"
 
 /// The hero roster's requests and replies, and the server's hero record.

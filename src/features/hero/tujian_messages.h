@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/collect_picture.h"
 
 /// The collection book: which heroes of each picture are collected and claimed.
 namespace dravik::PackCollectPicture {

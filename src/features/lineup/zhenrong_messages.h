@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/hero/hero_messages.h"
+#include "net/opcodes/zhenrong.h"
 
 /// Line-ups on the wire, and their requests and replies.
 namespace dravik::PackZhenRong {

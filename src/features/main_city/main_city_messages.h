@@ -2,6 +2,8 @@
 
 #include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
+#include "net/opcodes/buildings.h"
+#include "net/opcodes/watch_tower.h"
 
 /// The watch tower, whose silver and iron accrue by the hour.
 namespace dravik::PackWatchTower {

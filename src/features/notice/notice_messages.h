@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/notice.h"
 
 /// The server's notices: the queue kept for the player and the broadcasts.
 namespace dravik::PackNotice {

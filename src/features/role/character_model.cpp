@@ -16,6 +16,7 @@
 #include "features/role/recovery_messages.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/character.h"
 #include "net/records/character_messages.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
@@ -132,7 +133,7 @@ void CharacterModel::RecvCharacterBase(Ref<M2C_CHARACTER_GET_CHARACTER_BASE> rep
   ConvertUtils::CopyProbufFields(*reply->ch, *Character);
   ReportManager::Instance()->GCID = reply->ch->gcid;
   EventOnlined.Invoke();
-  Network::SendPacket(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA);
+  Network::SendPacket(C2S::C2M_CHARACTERS_GET_LOGINED_DATA);
   PluginMM::sdk->model->GetCommonServerInfo();
   ChooseTownKind(reply->ch->is_old_mcity);
   PluginMM::sdk->CheckOnlineTime();

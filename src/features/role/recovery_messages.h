@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/counter.h"
 
 /// The server's timers of the resources that come back by themselves.
 namespace dravik::PackRecovery {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/shop.h"
 
 /// The shops' contents, their purchases and the random shop's refresh. Shop types are `ShopDefs::SHOP_TYPE_*`.
 namespace dravik::PackShop {

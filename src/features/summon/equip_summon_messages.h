@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/equip_summon.h"
 
 /// Equipment summoning: the pools, their daily counts, the draws and their results.
 namespace dravik::PackGetEquip {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/summon.h"
 
 /// Hero summoning: the pools, the free draws, the draws and their results, the adverts.
 namespace dravik::PackGetHero {

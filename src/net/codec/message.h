@@ -5,16 +5,16 @@
 
 namespace dravik {
 
-/// Opens the field table of a record that travels under the opcode of its own name, which becomes `kOpcode`.
+/// Opens the field table of a record that travels under the opcode of its own name, which becomes `kOpcode`. The
+/// header of the record includes its feature's list of opcodes, here net/opcodes/reward.h.
 ///
 ///     struct M2C_REWARD_GET : IPBData {
 ///       MESSAGE(M2C_REWARD_GET);
 ///       FIELD(1, Required<uint32_t>, sort_id);
 ///       FIELD(2, Repeated<Reward>, reward);
 ///     };
-#define MESSAGE(Name)                                                                            \
-  static constexpr auto kOpcode = std::conditional_t < (#Name)[0] == 'C', ::dravik::OpCodes_C2S, \
-                        ::dravik::OpCodes_S2C > ::Name;                                          \
+#define MESSAGE(Name)                                      \
+  static constexpr auto kOpcode = ::dravik::Opcodes::Name; \
   RECORD(Name)
 
 template <class T>

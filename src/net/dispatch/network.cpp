@@ -7,6 +7,9 @@
 #include "net/codec/pb_encode.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/guide.h"
+#include "net/opcodes/server.h"
+#include "net/opcodes/zhenrong.h"
 #include "platform/json/json.h"
 
 namespace dravik::Network {
@@ -142,8 +145,8 @@ Ref<GameSocket> GetSendSocket(OpCodes_C2S opcode) {
 
 bool IsAnswered(uint32_t opcode) {
   // The reports to the operators, a new mode's line-up, a team's leader and a finished guide.
-  static constexpr OpCodes_C2S kUnanswered[] = {OpCodes_C2S::C2B_REPORT, OpCodes_C2S::C2M_ZHENRONG_ADD,
-                                                OpCodes_C2S::C2M_SET_HERO_LEADER, OpCodes_C2S::C2M_GUIDES_RSYNC_GUIDE};
+  static constexpr OpCodes_C2S kUnanswered[] = {C2S::C2B_REPORT, C2S::C2M_ZHENRONG_ADD, C2S::C2M_SET_HERO_LEADER,
+                                                C2S::C2M_GUIDES_RSYNC_GUIDE};
   return std::ranges::find(kUnanswered, static_cast<OpCodes_C2S>(opcode)) == std::end(kUnanswered);
 }
 

@@ -16,6 +16,13 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/buildings.h"
+#include "net/opcodes/character.h"
+#include "net/opcodes/connection.h"
+#include "net/opcodes/fight.h"
+#include "net/opcodes/pvp_test.h"
+#include "net/opcodes/scene.h"
+#include "net/opcodes/server.h"
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
 #include "net/wire/pb_logger.h"
@@ -31,7 +38,7 @@
 namespace dravik {
 namespace {
 
-using enum OpCodes_S2C;
+using namespace S2C;
 using Net::ConnectState;
 using Net::NetPack;
 

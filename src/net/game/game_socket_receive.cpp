@@ -6,6 +6,7 @@
 #include "net/codec/message_info.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/connection.h"
 #include "platform/json/json.h"
 #include "util/bytes/byte_utils.h"
 
@@ -21,7 +22,7 @@ std::atomic<int32_t> g_last_pack_id = 0;
 int OpcodeOf(ByteView buffer) { return LoadFixed<int16_t>(buffer, Frame::kOpCodeOffset); }
 
 bool IsSystemOpcode(int opcode) {
-  return opcode >= kOpRegister && opcode <= kLastSystemOpcode && opcode != ToInt(OpCodes_S2C::P2C_OPTIMIZE_DEBUG_FLAGS);
+  return opcode >= kOpRegister && opcode <= kLastSystemOpcode && opcode != ToInt(S2C::P2C_OPTIMIZE_DEBUG_FLAGS);
 }
 
 void CheckRegistration(const NetPack& pack) {

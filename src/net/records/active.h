@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/active_entrance.h"
 
 /// The timed activities that have an entrance on the main screen.
 namespace dravik::PackActive {

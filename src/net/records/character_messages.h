@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/opcodes/character.h"
 #include "net/records/character.h"
 
 /// Listing, creating and logging in the account's character, and changing how it looks.

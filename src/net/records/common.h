@@ -1,6 +1,8 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/server.h"
+#include "net/opcodes/settings.h"
 
 /// The general success message, the player's settings on the server, and what the server says about itself.
 namespace dravik::PackCommon {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/counter.h"
 
 /// How often a limited action has been used. What is still available is `now_storeup_count` minus `count`.
 namespace dravik::PackCounters {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/opcodes/reward.h"
 #include "net/records/gift_equip.h"
 
 /// The mailbox and the rewards handed out through it. A `sort_id` names a list: 1 reward mails, 2 notices, 3 the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/server.h"
 
 /// The server's clock, the developer console and a load test.
 namespace dravik::PackSysInfo {

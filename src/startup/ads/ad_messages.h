@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/ad.h"
 
 /// Rewarded adverts. A `reward_type` is 1 for one advert in the town, and 2 for the bonus after ten.
 namespace dravik::PackAd {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/push.h"
 
 /// Which kinds of push notification the player wants. The game server keeps the list.
 namespace dravik::PackPushMessage {

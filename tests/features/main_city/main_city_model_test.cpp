@@ -8,6 +8,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/buildings.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/ui/panels/panel_rows.h"
 
@@ -141,7 +142,7 @@ TEST_F(TownModel, ARefreshIsAskedAtMostOnceInTwoSecondsUntilAnswered) {
     SetServerNow(second);
     model().RefreshPostion(5);
     Step(3);
-    return sandbox.game.Requests(OpCodes_C2S::C2M_BUILDINGS_POSITION_GET).size();
+    return sandbox.game.Requests(C2S::C2M_BUILDINGS_POSITION_GET).size();
   };
   EXPECT_EQ(asked_at(100), 1);
   EXPECT_EQ(asked_at(100), 1);

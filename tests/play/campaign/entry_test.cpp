@@ -13,6 +13,9 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
+#include "net/opcodes/character.h"
+#include "net/opcodes/pvp_test.h"
+#include "net/opcodes/scene.h"
 #include "net/records/character_messages.h"
 #include "net/status/maintain_panel.h"
 #include "net/status/network_status_panel.h"
@@ -92,7 +95,7 @@ TEST_F(EntryTest, ANewAccountIsGivenACharacterAndLandsHome) {
   EXPECT_FALSE(UIManager::FindPanel<LoadingScreenPanel>());
   EXPECT_TRUE(PluginMM::funopen->IsFuncOpen(125));
   EXPECT_EQ(PluginMM::character->model->Character->level, 8);  // The seed's, 100 experience short of level 9.
-  EXPECT_EQ(Count(OpCodes_C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER), 1);
+  EXPECT_EQ(Count(C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER), 1);
 
   const Array<std::string> phases = sandbox.ReportedPhases();
   EXPECT_THAT(phases.span().subspan(phases.IndexOf("game_plugin")),
@@ -114,7 +117,7 @@ TEST_F(EntryTest, ARefightKeepsItsSceneAndLeavingGoesHomeWhichUnloadsIt) {
   WaitForPanel<DefaultLoadingPanel>();
   WaitUntil("home", IsHome);
   RunFor(1);
-  EXPECT_EQ(Count(OpCodes_C2S::C2M_SCENE_LEAVE_SCENE), 1);
+  EXPECT_EQ(Count(C2S::C2M_SCENE_LEAVE_SCENE), 1);
   EXPECT_FALSE(battlefield);
   EXPECT_TRUE(Scene::FindLoaded("550004")->Roots()[0]->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<DefaultLoadingPanel>());
@@ -180,7 +183,7 @@ TEST_F(EntryTest, TheLoginWaitsInTheQueue) {
   WaitForPhase("login_proxy");
   RunFor(1);
   EXPECT_EQ(Network::GetMainSockInfo()->QueueSize, 7);
-  EXPECT_EQ(Count(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID), 0);
+  EXPECT_EQ(Count(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID), 0);
   place = 0;
   EnterGame();
 }
@@ -258,31 +261,29 @@ TEST_P(BrokenLoginReply, EndsTheWaitInTheErrorPanelWhoseRetryLogsInAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     EntryTest, BrokenLoginReply,
-    testing::Values(BrokenWait{"CharacterList", OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
-                               [](Session& s) {
-                                 SendBroken(s, OpCodes_S2C::B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID);
-                               }},
-                    BrokenWait{"NewCharacter", OpCodes_C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER,
-                               [](Session& s) { SendBroken(s, OpCodes_S2C::B2C_CHARACTER_CREATE_NEW_CHARACTER); }},
-                    BrokenWait{"CharacterBase", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
-                               [](Session& s) { SendBroken(s, OpCodes_S2C::M2C_CHARACTER_GET_CHARACTER_BASE); }},
-                    BrokenWait{"SceneEntry", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
-                               LogInAnd<[](Session& s) { SendBroken(s, OpCodes_S2C::M2C_SCENE_ENTRY); }>},
-                    BrokenWait{"UnknownScene", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+    testing::Values(BrokenWait{"CharacterList", C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID,
+                               [](Session& s) { SendBroken(s, S2C::B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID); }},
+                    BrokenWait{"NewCharacter", C2S::C2B_CHARACTER_CREATE_NEW_CHARACTER,
+                               [](Session& s) { SendBroken(s, S2C::B2C_CHARACTER_CREATE_NEW_CHARACTER); }},
+                    BrokenWait{"CharacterBase", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               [](Session& s) { SendBroken(s, S2C::M2C_CHARACTER_GET_CHARACTER_BASE); }},
+                    BrokenWait{"SceneEntry", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                               LogInAnd<[](Session& s) { SendBroken(s, S2C::M2C_SCENE_ENTRY); }>},
+                    BrokenWait{"UnknownScene", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                LogInAnd<[](Session& s) { sandbox::SendEntry(s, 4711); }>},
-                    BrokenWait{"BattleSetUp", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<[](Session& s) {
+                    BrokenWait{"BattleSetUp", C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<[](Session& s) {
                                  sandbox::SendEntry(s, sandbox::kPracticeScene);
-                                 SendBroken(s, OpCodes_S2C::M2C_PVP_TEST_BATTLE_INFO);
+                                 SendBroken(s, S2C::M2C_PVP_TEST_BATTLE_INFO);
                                }>},
-                    BrokenWait{"NoCharacter", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, Ignore, "silent"},
-                    BrokenWait{"NoScene", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<Ignore>, "silent"},
+                    BrokenWait{"NoCharacter", C2S::C2B_CHARACTER_CHARACTER_LOGIN, Ignore, "silent"},
+                    BrokenWait{"NoScene", C2S::C2B_CHARACTER_CHARACTER_LOGIN, LogInAnd<Ignore>, "silent"},
                     // The gate drops an entry before the character.
-                    BrokenWait{"SceneBeforeCharacter", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                    BrokenWait{"SceneBeforeCharacter", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                [](Session& s) {
                                  sandbox::SendEntry(s, sandbox::kHomeScene);
                                  LogInAnd<Ignore>(s);
                                }, "silent"},
-                    BrokenWait{"NoSetUp", OpCodes_C2S::C2B_CHARACTER_CHARACTER_LOGIN,
+                    BrokenWait{"NoSetUp", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                LogInAnd<[](Session& s) { sandbox::SendEntry(s, sandbox::kPracticeScene); }>, "silent"}),
     [](const auto& info) { return info.param.name; });
 

@@ -1,6 +1,7 @@
 // The texts of attribute effects, with the sample language tables.
 
 #include "features/hero/utils/attrib_utils.h"
+#include "net/opcodes/character.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -12,7 +13,7 @@ class AttribTextsTest : public PlayTest {
  public:
   // Up to the character list, by when the language tables are in.
   void SetUp() override {
-    sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+    sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
     WaitForPhase("get_chlist");
   }
 };

@@ -9,6 +9,7 @@
 #include "features/equip/equip_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/server.h"
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
 #include "startup/loader/base_loader_control.h"
@@ -171,7 +172,7 @@ TEST_F(BagTest, AUseTheServerRefusesShowsItsTextAndKeepsTheBag) {
   sandbox.game.On<C2M_CH_EQUIP_USE_EQUIP>([](sandbox::Session& session, Ref<C2M_CH_EQUIP_USE_EQUIP>) {
     const auto error = ValueTable::Make();
     error->Set("err_id", 2102);
-    session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, error);
+    session.SendJson(S2C::M2C_COMMON_ERROR, error);
   });
   EnterWithBag();
   PluginMM::equip->model->SendUse(bag()->GetItemByEquipid(kSilverPouch), 3, 0);

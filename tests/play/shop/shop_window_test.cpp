@@ -28,6 +28,7 @@
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/charge.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
@@ -313,7 +314,7 @@ TEST_F(ShopWindowTest, TheEnergyTipCountsToTheNextPointAndToFullOrHidesBothAtThe
 
 TEST_F(ShopWindowTest, AMonthCardReplyWithoutTheDailyAmountsDrawsThePlusCardAtLevelNought) {
   // The server leaves the plus card's amounts out: no level, no diamonds a day, nothing to renew.
-  sandbox.game.On(OpCodes_C2S::C2M_MONTHCARD_GET_INFO, [](sandbox::Session& session, auto&...) {
+  sandbox.game.On(C2S::C2M_MONTHCARD_GET_INFO, [](sandbox::Session& session, auto&...) {
     session.Send(Make<PackMonthCard::M2C_MONTHCARD_GET_INFO>([](auto& r) {
       const auto card = [](int32_t expire) {
         return Make<PackMonthCard::month_card_info>([&](auto& c) {

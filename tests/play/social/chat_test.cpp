@@ -12,6 +12,7 @@
 #include "features/role/other/other_player_control.h"
 #include "features/role/other/view_character_messages.h"
 #include "features/role/profile/role_info_panel.h"
+#include "net/opcodes/active_entrance.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -280,7 +281,7 @@ TEST_F(Chat, BroadcastsShowByTheirKind) {
   EXPECT_EQ(LastShown(chat)->nick, "System");
   EXPECT_EQ(PluginMM::chat->model->getchatHistory(1)->queue_list->size(), before + 1);
   WaitUntil("the award request",
-            [&] { return sandbox.game.Requests(OpCodes_C2S::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD).size() == 1; });
+            [&] { return sandbox.game.Requests(C2S::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD).size() == 1; });
 
   Broadcast(notice(1, 5304, {"10:00"}, {-1, 4}, 999999));
   const Ref<CommonMessagePanel> box = WaitForPanel<CommonMessagePanel>();

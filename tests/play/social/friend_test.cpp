@@ -9,6 +9,7 @@
 #include "features/friend/invite_panel.h"
 #include "features/mail/mail_box_panel.h"
 #include "features/role/character_control.h"
+#include "net/opcodes/character.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
 #include "startup/loader/base_loader_control.h"
@@ -167,9 +168,8 @@ TEST_F(Invitation, TheFirstEntryPromptsOnceAndNotAgainAfterARestart) {
   EXPECT_FALSE(PluginMM::friend_->CheckShowInviteTip());
 
   BaseMM::base_loader->Restart(RestartType::ChangeAccount, false);
-  WaitUntil("home again", [&] {
-    return sandbox.game.Requests(OpCodes_C2S::C2M_CHARACTERS_GET_LOGINED_DATA).size() == 2 && IsHome();
-  });
+  WaitUntil("home again",
+            [&] { return sandbox.game.Requests(C2S::C2M_CHARACTERS_GET_LOGINED_DATA).size() == 2 && IsHome(); });
   EXPECT_FALSE(CloseUntilThePrompt());
   EXPECT_GT(State()->window_time, 0) << "the server keeps the showing";
   EXPECT_EQ(sandbox.game.Requests<C2M_SHOW_WINDOW>().size(), 1);

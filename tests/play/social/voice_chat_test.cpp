@@ -7,6 +7,7 @@
 #include "features/chat/voice/chat_voice_panel.h"
 #include "features/chat/voice/voice_chat_messages.h"
 #include "features/chat/voice/voice_data.h"
+#include "net/opcodes/chat.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"
@@ -124,7 +125,7 @@ TEST_F(VoiceChat, ADragCancelsAShortHoldIsRefusedAndALongOneSendsAtTen) {
 TEST_F(VoiceChat, WithoutTheVoiceConnectionTheVoiceModeIsRefused) {
   OpenVoiceMode();
   Tap("btn_chat_voice");  // Back to the keyboard.
-  sandbox.game.On(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](sandbox::Session&, const sandbox::Request&) {});
+  sandbox.game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](sandbox::Session&, const sandbox::Request&) {});
   sandbox.voice.ForEachSession([](sandbox::Session& session) { session.Close(); });
   WaitUntil("the lost connection", [] { return !PluginMM::chatvoice->IsConnected(); });
   Tap("btn_chat_voice");

@@ -7,6 +7,7 @@
 #include "features/chat/voice/voice_data.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
+#include "net/opcodes/chat.h"
 #include "platform/audio/audio_device.h"
 #include "platform/host/folders.h"
 #include "resource/lang/lang.h"
@@ -42,7 +43,7 @@ class Voice : public PlayTest {
     RunFor(seconds);
     PluginMM::chatvoice->StopRecord(chat_type, kVoiceType);
   }
-  size_t AddressRequests() const { return sandbox.game.Requests(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO).size(); }
+  size_t AddressRequests() const { return sandbox.game.Requests(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO).size(); }
   static Files::Path VoiceFolder() { return Folders::Data() / "voicedata"; }
 };
 
@@ -116,7 +117,7 @@ TEST_F(Voice, AnIdThatIsNoPlainNameTouchesNoFileAndABadPacketEndsTheVoice) {
 }
 
 TEST_F(Voice, TwoTriggersAskOnceAndALostVoiceConnectionIsAskedForAgainAtOnce) {
-  sandbox.game.On(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](Session&, const sandbox::Request&) {});
+  sandbox.game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO, [](Session&, const sandbox::Request&) {});
   sandbox.game.RecordRequests();
   ReachHome();
   WaitUntil("the address request", [&] { return AddressRequests() == 1; });

@@ -15,6 +15,10 @@
 #include "net/dispatch/network_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/alchemy.h"
+#include "net/opcodes/buildings.h"
+#include "net/opcodes/character.h"
+#include "net/opcodes/package.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
@@ -121,8 +125,8 @@ TEST_F(AlchemyWindows, AResearchRunsFromItsRowThroughTheSpeedUpToItsClaim) {
   Tap("btn_forge");
   WaitUntil("the research", [&] { return !research->IsShow() && Shows(kTincture, "btnlist/btn_skip"); });
   const auto started = LastPackets();
-  EXPECT_TRUE(Before(started, OpCodes_S2C::M2C_CHARACTER_UPDATE_ATTRIB, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE));
-  EXPECT_TRUE(Before(started, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE, OpCodes_S2C::M2C_LIAN_JIN_HOUSE_YANJIU));
+  EXPECT_TRUE(Before(started, S2C::M2C_CHARACTER_UPDATE_ATTRIB, S2C::M2C_BUILDINGS_POSITION_UPDATE));
+  EXPECT_TRUE(Before(started, S2C::M2C_BUILDINGS_POSITION_UPDATE, S2C::M2C_LIAN_JIN_HOUSE_YANJIU));
   EXPECT_EQ(TextOf(Row(kTincture, "state3/title")), Lang::GetString("alchemy_researching"));
   // The other rows wait, their buttons greyed.
   const Weak<Button> craft = mygui_ext::FindChild<Button>(WaitForNode(Row(kFireSalt, "btnlist")), "btn_create");
@@ -147,8 +151,8 @@ TEST_F(AlchemyWindows, AResearchRunsFromItsRowThroughTheSpeedUpToItsClaim) {
   const auto message = WaitForPanel<AlchemyMessagePanel>();
   WaitUntil("the claim", [] { return WorkOf(kHouse) == LIAN_JIN_HOUSE_STATUS_FREE; });
   const auto packets = LastPackets();
-  EXPECT_TRUE(Before(packets, OpCodes_S2C::M2C_LIAN_JIN_HOUSE_UPDATE, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE));
-  EXPECT_TRUE(Before(packets, OpCodes_S2C::M2C_BUILDINGS_POSITION_UPDATE, OpCodes_S2C::M2C_LIAN_JIN_HOUSE_YANJIU_DONE));
+  EXPECT_TRUE(Before(packets, S2C::M2C_LIAN_JIN_HOUSE_UPDATE, S2C::M2C_BUILDINGS_POSITION_UPDATE));
+  EXPECT_TRUE(Before(packets, S2C::M2C_BUILDINGS_POSITION_UPDATE, S2C::M2C_LIAN_JIN_HOUSE_YANJIU_DONE));
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("alchemy_research_ok"));
   WaitUntil("the message", [&] { return message->Visible(); });
   EXPECT_EQ(message->type, AlchemyMessagePanel::kResearch);
@@ -208,7 +212,7 @@ TEST_F(AlchemyWindows, AnOrderIsRaisedByItsRowUntilTheMaterialIsShortAndCollecte
   Tap(Row(kFireSalt, "btnlist/btn_collect"));
   const auto rest = WaitForPanel<AlchemyMessagePanel>();
   WaitUntil("the rest", [&] { return rest->Visible() && Held(kFireSalt) == 2; });
-  EXPECT_TRUE(Before(LastPackets(), OpCodes_S2C::M2C_CHITEM_PACKAGE_UPDATE, OpCodes_S2C::M2C_BUILDINGS_POSITION_AWARD));
+  EXPECT_TRUE(Before(LastPackets(), S2C::M2C_CHITEM_PACKAGE_UPDATE, S2C::M2C_BUILDINGS_POSITION_AWARD));
   EXPECT_EQ(TextOf("item/number"), "x1");
 }
 

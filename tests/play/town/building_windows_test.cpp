@@ -9,6 +9,7 @@
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/opcodes/server.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/town.h"
 #include "tests/play/town/town_play.h"
@@ -74,7 +75,7 @@ TEST_F(BuildingWindowsPlay, ABuildTheServerRefusesLeavesThePlotEmptyAndShowsWhy)
   sandbox.game.On<C2M_BUILDINGS_POSITION_BULILD>([](sandbox::Session& session, Ref<C2M_BUILDINGS_POSITION_BULILD>) {
     const auto error = ValueTable::Make();
     error->Set("err_id", kRefused);
-    session.SendJson(OpCodes_S2C::M2C_COMMON_ERROR, error);
+    session.SendJson(S2C::M2C_COMMON_ERROR, error);
   });
   EnterTown();
   FinishTheMineWithGold();

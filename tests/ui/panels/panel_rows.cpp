@@ -4,6 +4,7 @@
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/character.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
@@ -46,7 +47,7 @@ void Panels::SetUp() {
     Screen::SetResolution(Parse<int>(sides[0]), Parse<int>(sides[1]));
   }
   // A login that gets no answer leaves the modules and tables ready, and the screen to the panel alone.
-  sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
+  sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](auto&...) {});
   WaitForPhase("get_chlist");
   BaseMM::loading_screen->Hide();
 }

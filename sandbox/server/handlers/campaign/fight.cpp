@@ -1,5 +1,7 @@
 // The client's own engine computes the battle, so its requests are only acknowledged.
 
+#include "net/opcodes/fight.h"
+
 #include <random>
 
 #include "battle/protocol/fight_messages.h"
@@ -70,7 +72,7 @@ HANDLE(C2M_FIGHT_NEXT_WAVE) { Acknowledge(session, request->packet_seq_id); }
 HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 
 // The stage's answer first; then what other features push on a finish, such as the gifts' offer.
-[[maybe_unused]] const bool kFinishOrdered = Handlers::Order(OpCodes_C2S::C2M_FIGHT_FINISH, {"Stage", "Gifts"});
+[[maybe_unused]] const bool kFinishOrdered = Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Stage", "Gifts"});
 
 HANDLE_STEP(C2M_FIGHT_FINISH, Stage) {
   Acknowledge(session, request->packet_seq_id);

@@ -4,6 +4,7 @@
 #include "sandbox/server/voice.h"
 
 #include "features/chat/voice/voice_chat_messages.h"
+#include "net/opcodes/chat.h"
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/handler.h"
 
@@ -26,9 +27,9 @@ VoiceStore& Voices() {
 }  // namespace
 
 void ServeVoice(GameServer& game, const GameServer& voice) {
-  game.On(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO,
+  game.On(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO,
           JsonHandler([port = voice.Port()](Session& session, const Value& /*request*/) {
-    session.SendJson(OpCodes_S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
+    session.SendJson(S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
                      Value::TableOf({{"host", kLoopbackHost}, {"ip", kLoopbackHost}, {"port", port}}));
   }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/rune.h"
 
 /// Runes: the server grants them, the client only hears of them.
 namespace dravik::PackRune {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/riskway.h"
 
 /// The milestones along the campaign: the furthest stage reached and the rows of `RiskWay` claimed.
 namespace dravik::PackRiskWay {

@@ -9,6 +9,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/chat.h"
 
 namespace dravik {
 
@@ -21,13 +22,12 @@ uint64_t MyGcid() { return PluginMM::character->model->Character->gcid; }
 }  // namespace
 
 void ChatVoiceModel::OnAppInit() {
-  OpcodeMap::AddCallback(OpCodes_S2C::B2C_GET_VOICE_CHAT_SERVER_INFO,
-                         {this, &ChatVoiceModel::RecvGetVoiceChatServerInfo});
+  OpcodeMap::AddCallback(S2C::B2C_GET_VOICE_CHAT_SERVER_INFO, {this, &ChatVoiceModel::RecvGetVoiceChatServerInfo});
   OpcodeMap::AddCallback(this, &ChatVoiceModel::RecvVoiceResp);
   OpcodeMap::AddCallback(this, &ChatVoiceModel::GetVoiceDataResp);
 }
 
-void ChatVoiceModel::SendGetVoiceChatServerInfo() { Network::SendPacket(OpCodes_C2S::C2B_GET_VOICE_CHAT_SERVER_INFO); }
+void ChatVoiceModel::SendGetVoiceChatServerInfo() { Network::SendPacket(C2S::C2B_GET_VOICE_CHAT_SERVER_INFO); }
 
 void ChatVoiceModel::RecvGetVoiceChatServerInfo(bool ok, ValueTable table) {
   control->OnAddressAnswered();

@@ -2,6 +2,7 @@
 
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
+#include "net/opcodes/view_other.h"
 #include "net/records/ch_equip.h"
 
 /// The requests for other players' profiles, heroes and pieces. The profile comes back as

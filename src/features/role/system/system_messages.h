@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/system.h"
 #include "net/records/gift_equip.h"
 
 /// The store-rating prompt's state and the player's answers.

@@ -3,6 +3,7 @@
 #include "base/math/date_time.h"
 #include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
+#include "net/opcodes/charge.h"
 
 namespace dravik::entity {
 struct VoucherMallBase;

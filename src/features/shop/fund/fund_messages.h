@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/codec/message.h"
+#include "net/opcodes/fund.h"
 #include "net/records/gift_equip.h"
 
 /// The growth funds: the player's funds, their reward steps, and claiming a step.

@@ -24,6 +24,7 @@
 #include "features/hero/tujian_model.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/hero.h"
 #include "platform/host/screen.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
@@ -186,7 +187,7 @@ void SampleBook() {
 Ref<IPanel> OpenHeroTujianPanel();
 // The star page asks for the claimed milestones at each showing; unanswered here.
 TEST_F(Panels, HeroTujianPanel) {
-  sandbox.game.On(OpCodes_C2S::C2M_HERO_STAR_TUJIAN, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_HERO_STAR_TUJIAN, [](auto&...) {});
   Check(OpenHeroTujianPanel, "HeroTujianPanel");
 }
 
@@ -220,7 +221,7 @@ PANEL_ROW(HeroStoryPanel_Pages) {
 Ref<IPanel> OpenHeroSplitPanel();
 // The panel asks for the return at each showing; unanswered, so that no reply waits to be handled.
 TEST_F(Panels, HeroSplitPanel) {
-  sandbox.game.On(OpCodes_C2S::C2M_HERO_DECOMPOSE_GET_RETURN, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_HERO_DECOMPOSE_GET_RETURN, [](auto&...) {});
   Check(OpenHeroSplitPanel, "HeroSplitPanel");
 }
 

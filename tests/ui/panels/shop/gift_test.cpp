@@ -17,6 +17,8 @@
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/gift.h"
+#include "net/opcodes/shop.h"
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_instance.h"
@@ -345,7 +347,7 @@ Ref<IPanel> OpenShopPanel_Gifts() {
   return PluginMM::shop->_shop_panel;
 }
 TEST_F(Panels, ShopPanel_Gifts) {
-  for (const auto opcode : {OpCodes_C2S::C2M_SHOP_MAIN, OpCodes_C2S::C2M_GIFT_GET_INFO}) {
+  for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_GIFT_GET_INFO}) {
     sandbox.game.On(opcode, [](auto&...) {});
   }
   Check(OpenShopPanel_Gifts, "ShopPanel_Gifts");

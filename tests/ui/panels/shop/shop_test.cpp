@@ -21,6 +21,9 @@
 #include "features/shop/shop_panel.h"
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/charge.h"
+#include "net/opcodes/gift.h"
+#include "net/opcodes/shop.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
@@ -79,7 +82,7 @@ Ref<IPanel> Shop(std::string_view page) {
 
 /// The shop's pages ask for their data at each showing; unanswered here, so that no reply waits to be handled.
 void Unanswered(PlayTest& test) {
-  for (const auto opcode : {OpCodes_C2S::C2M_SHOP_MAIN, OpCodes_C2S::C2M_MONTHCARD_GET_INFO}) {
+  for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_MONTHCARD_GET_INFO}) {
     test.sandbox.game.On(opcode, [](auto&...) {});
   }
 }
@@ -134,7 +137,7 @@ TEST_F(Panels, ShopPanel_TabsOnEveryScreen) {
 // fixed height, stopped a quarter of the screen above it.
 TEST_F(Panels, ShopPanel_PagesReachTheBottomOfEveryScreen) {
   Unanswered(*this);
-  sandbox.game.On(OpCodes_C2S::C2M_GIFT_GET_INFO, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_GIFT_GET_INFO, [](auto&...) {});
   constexpr float kMostGap = 0.05F;  // Of the screen's height.
   const std::pair<std::string_view, std::string_view> pages[] = {
       {"menu_shop", "content/menu_shop/box_scroll"},

@@ -14,6 +14,9 @@
 #include "features/role/system/change_lan_panel.h"
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/character.h"
+#include "net/opcodes/push.h"
+#include "net/opcodes/system.h"
 #include "net/records/character.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/push_messages.h"
@@ -76,7 +79,7 @@ PANEL_ROW(AccountBindPanel) { return PluginMM::system->ShowBindRewardPanel(); }
 Ref<IPanel> OpenAppStoreRatePanel();
 // Each hiding tells the server that the window was closed; unanswered here.
 TEST_F(Panels, AppStoreRatePanel) {
-  sandbox.game.On(OpCodes_C2S::C2M_GAME_RATING_OPER, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_GAME_RATING_OPER, [](auto&...) {});
   Check(OpenAppStoreRatePanel, "AppStoreRatePanel");
 }
 Ref<IPanel> OpenAppStoreRatePanel() { return PluginMM::system->showRatePanel(4); }
@@ -85,7 +88,7 @@ PANEL_ROW(RoleChangeAreaPanel) { return PluginMM::system->ShowChangeArea(); }
 Ref<IPanel> OpenPushSettingPanel();
 // The window asks for the list at each showing; unanswered here, it draws the sample.
 TEST_F(Panels, PushSettingPanel) {
-  sandbox.game.On(OpCodes_C2S::C2M_GET_PUSH_MESSAGE_INFO, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_GET_PUSH_MESSAGE_INFO, [](auto&...) {});
   Check(OpenPushSettingPanel, "PushSettingPanel");
 }
 
@@ -107,7 +110,7 @@ PANEL_ROW(ChangeServerPanel) {
 Ref<IPanel> OpenRoleChangeHeadPanel();
 // The head tab asks for the owned heads at each showing; unanswered here, it draws the sample.
 TEST_F(Panels, RoleChangeHeadPanel) {
-  sandbox.game.On(OpCodes_C2S::C2M_CHARACTER_GET_HEAD_ID, [](auto&...) {});
+  sandbox.game.On(C2S::C2M_CHARACTER_GET_HEAD_ID, [](auto&...) {});
   Check(OpenRoleChangeHeadPanel, "RoleChangeHeadPanel");
 }
 Ref<IPanel> OpenRoleChangeHeadPanel() {
@@ -135,7 +138,7 @@ PANEL_ROW(RoleChangeNamePanel) {
 Ref<IPanel> OpenRoleChangeGenderPanel();
 // Each showing asks for a random name; unanswered here.
 TEST_F(Panels, RoleChangeGenderPanel) {
-  sandbox.game.On(OpCodes_C2S::C2B_CHARACTER_GET_RANDOM_NICk, [](auto&...) {});
+  sandbox.game.On(C2S::C2B_CHARACTER_GET_RANDOM_NICk, [](auto&...) {});
   Check(OpenRoleChangeGenderPanel, "RoleChangeGenderPanel");
 }
 Ref<IPanel> OpenRoleChangeGenderPanel() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The achievements.
+// clang-format off
+#define DRAVIK_ACHIEVE_OPCODES(C2S, S2C) \
+  C2S(C2M_NORMAL_ACHIEVE_MAIN, 5552)   \
+  S2C(M2C_NORMAL_ACHIEVE_MAIN, 5553)   \
+  C2S(C2M_NORMAL_ACHIEVE_REWARD, 5554) \
+  S2C(M2C_NORMAL_ACHIEVE_REWARD, 5555) \
+  S2C(M2C_NORMAL_ACHIEVE_UPDATE, 5556)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_ACHIEVE_OPCODES);

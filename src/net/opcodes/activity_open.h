@@ -1,0 +1,15 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The opening of the activities.
+// clang-format off
+#define DRAVIK_ACTIVITY_OPEN_OPCODES(C2S, S2C) \
+  C2S(C2M_GET_ACTIVITY_OPEN_LIST, 6552)  \
+  S2C(M2C_GET_ACTIVITY_OPEN_LIST, 6553)  \
+  S2C(M2C_CHANGE_ACTIVITY_OPEN, 6554)    \
+  C2S(C2M_GET_FIRST_VOUCHER_HERO, 6555)  \
+  S2C(M2C_FIRST_VOUCHER_HERO_INFO, 6556)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_ACTIVITY_OPEN_OPCODES);

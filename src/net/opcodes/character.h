@@ -1,0 +1,53 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The characters: their list, creation and login, the logged-in data, names, heads and red flags.
+// clang-format off
+#define DRAVIK_CHARACTER_OPCODES(C2S, S2C)               \
+  C2S(C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, 52) \
+  S2C(B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, 55) \
+  C2S(C2B_CHARACTER_CREATE_NEW_CHARACTER1, 56)           \
+  C2S(C2B_CHARACTER_CREATE_NEW_CHARACTER, 57)            \
+  S2C(B2C_CHARACTER_CREATE_NEW_CHARACTER, 60)            \
+  C2S(C2B_CHARACTER_CHARACTER_LOGIN, 61)                 \
+  S2C(B2C_CHARACTER_CHARACTER_LOGIN, 62)                 \
+  C2S(C2B_CHARACTER_CHARACTER_LOGIN1, 64)                \
+  S2C(B2C_CHARACTER_GET_CHARACTER_BY_ID, 68)             \
+  C2S(C2B_CHARACTER_DISCONNECT_PK_SERVER, 1005)          \
+  C2S(C2B_CHARACTER_LOGOUT, 1006)                        \
+  S2C(B2C_CHARACTER_LOGOUT, 1007)                        \
+  C2S(C2B_CHARACTER_GET_RANDOM_NICk, 1008)               \
+  S2C(B2C_CHARACTER_GET_RANDOM_NICk, 1009)               \
+  S2C(B2C_RED_FLAGS, 1012)                               \
+  C2S(C2M_CHARACTERS_GET_LOGINED_DATA, 4157)             \
+  S2C(M2C_CHARACTERS_GET_LOGINED_DATA, 4158)             \
+  S2C(M2C_CHARACTER_GET_CHARACTER_BASE, 4168)            \
+  S2C(M2C_CHARACTER_UPDATE_ATTRIB, 4169)                 \
+  C2S(C2M_CHARACTER_ACTIVED, 4170)                       \
+  C2S(C2M_CHARACTERS_UPGRADE, 4171)                      \
+  S2C(M2C_CHARACTERS_UPGRADE, 4172)                      \
+  C2S(C2M_CHARACTER_RENAME, 4173)                        \
+  S2C(M2C_CHARACTER_RENAME, 4174)                        \
+  C2S(C2M_CHARACTER_GENDER_SET, 4175)                    \
+  S2C(M2C_CHARACTER_GENDER_SET, 4176)                    \
+  C2S(C2M_CHARACTERS_GET_OVERDAY_DATA, 4181)             \
+  C2S(C2M_CHARACTER_REPLACE_HEAD_ID, 4182)               \
+  S2C(M2C_CHARACTER_REPLACE_HEAD_ID, 4183)               \
+  S2C(M2C_RED_FLAGS, 4184)                               \
+  C2S(C2M_CHARACTER_GET_HEAD_FRAME_ID, 4185)             \
+  S2C(M2C_CHARACTER_GET_HEAD_FRAME_ID, 4186)             \
+  C2S(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID, 4187)         \
+  S2C(M2C_CHARACTER_REPLACE_HEAD_FRAME_ID, 4188)         \
+  S2C(M2C_CHARACTER_SHOW_HEAD_ID, 4189)                  \
+  C2S(C2M_CHARACTER_GET_HEAD_ID, 4190)                   \
+  S2C(M2C_CHARACTER_GET_HEAD_ID, 4191)                   \
+  C2S(C2M_CHARACTER_BIND_ACCOUNT, 4192)                  \
+  S2C(M2C_CHARACTER_SOCIAL_WINDOW, 4193)                 \
+  C2S(C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID, 4194)       \
+  S2C(M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID, 4195)       \
+  C2S(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID, 4196)   \
+  S2C(M2C_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID, 4197)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_CHARACTER_OPCODES);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The equipment.
+// clang-format off
+#define DRAVIK_EQUIP_OPCODES(C2S, S2C)       \
+  C2S(C2M_CH_EQUIP_GET, 4502)                \
+  S2C(M2C_CH_EQUIP_GET, 4503)                \
+  C2S(C2M_CH_EQUIP_FUNC_USE, 4508)           \
+  S2C(M2C_CH_EQUIP_UPDATE, 4513)             \
+  C2S(C2M_CH_EQUIP_CHIP_MIXTRUE, 4514)       \
+  S2C(M2C_CH_EQUIP_CHIP_MIXTRUE, 4515)       \
+  C2S(C2M_CH_EQUIP_USE_EQUIP, 4517)          \
+  S2C(M2C_CH_EQUIP_USE_EQUIP, 4518)          \
+  C2S(C2M_CH_EQUIP_GET_LANGUAGE_PRICE, 4519) \
+  S2C(M2C_CH_EQUIP_GET_LANGUAGE_PRICE, 4520) \
+  S2C(M2C_CH_EQUIP_GIFT_EQUIP_LIST, 4521)    \
+  C2S(C2M_CH_EQUIP_EXCHANGE, 4522)           \
+  S2C(M2C_CH_EQUIP_EXCHANGE, 4523)           \
+  S2C(M2C_CH_EQUIP_HERO_OPEN, 4524)          \
+  C2S(C2M_CH_EQUIP_UPGRADE, 4525)            \
+  S2C(M2C_CH_EQUIP_UPGRADE, 4526)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_EQUIP_OPCODES);

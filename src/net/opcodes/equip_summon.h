@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The summoning of equipment.
+// clang-format off
+#define DRAVIK_EQUIP_SUMMON_OPCODES(C2S, S2C) \
+  C2S(C2M_GET_EQUIP_POOL_LIST, 6952)     \
+  S2C(M2C_GET_EQUIP_POOL_LIST, 6953)     \
+  C2S(C2M_GET_EQUIP_ONE_EQUIP, 6954)     \
+  S2C(M2C_GET_EQUIP_ONE_EQUIP, 6955)     \
+  C2S(C2M_GET_EQUIP_TEN_EQUIP, 6956)     \
+  S2C(M2C_GET_EQUIP_TEN_EQUIP, 6957)     \
+  S2C(M2C_GET_EQUIP_HAS_ERROR, 6958)     \
+  C2S(C2M_GET_EQUIP_GET_BASE_INFO, 6959) \
+  S2C(M2C_GET_EQUIP_GET_BASE_INFO, 6960)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_EQUIP_SUMMON_OPCODES);

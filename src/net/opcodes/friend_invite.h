@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The friends' invitations.
+// clang-format off
+#define DRAVIK_FRIEND_INVITE_OPCODES(C2S, S2C) \
+  C2S(C2M_GET_FRIEND_INVITE, 6902)       \
+  S2C(M2C_GET_FRIEND_INVITE, 6903)       \
+  C2S(C2M_SEND_INVITER_UNIQUEKEY, 6904)  \
+  C2S(C2M_GET_FRIEND_INVITE_AWARD, 6905) \
+  S2C(M2C_GET_FRIEND_INVITE_AWARD, 6906) \
+  C2S(C2M_SHOW_WINDOW, 6907)             \
+  S2C(M2C_SHOW_WINDOW, 6908)             \
+  C2S(C2M_GET_BE_INVITE_AWARD, 6909)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_FRIEND_INVITE_OPCODES);

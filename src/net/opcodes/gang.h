@@ -1,0 +1,50 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The guilds: their members, applications, data and logs.
+// clang-format off
+#define DRAVIK_GANG_OPCODES(C2S, S2C)      \
+  C2S(C2B_GANG_GET_SELF_GANG_INFO, 1602)   \
+  S2C(B2C_GANG_GET_SELF_GANG_INFO, 1603)   \
+  S2C(B2C_GANG_CREATE, 1604)               \
+  C2S(C2B_GANG_GET_GANG_LIST, 1609)        \
+  S2C(B2C_GANG_GET_GANG_LIST, 1612)        \
+  C2S(C2B_GANG_ACCEPT_APPLY, 1613)         \
+  S2C(B2C_GANG_ACCEPT_APPLY, 1614)         \
+  C2S(C2B_GANG_REFUSE_APPLY, 1615)         \
+  S2C(B2C_GANG_REFUSE_APPLY, 1616)         \
+  S2C(B2C_GANG_MEMBER_UPDATE_ATTRIB, 1617) \
+  S2C(B2C_GANG_UPDATE_ATTRIB, 1618)        \
+  C2S(C2B_GANG_JOIN_APPLY, 1619)           \
+  S2C(B2C_GANG_JOIN_APPLY, 1620)           \
+  C2S(C2B_GANG_MEMBER_LEAVE, 1624)         \
+  S2C(B2C_GANG_MEMBER_LEAVE, 1625)         \
+  C2S(C2B_GANG_DELETE_JOIN_APPLY, 1626)    \
+  S2C(B2C_GANG_DELETE_JOIN_APPLY, 1627)    \
+  C2S(C2B_GANG_APPOINT_JOB, 1632)          \
+  S2C(B2C_GANG_APPOINT_JOB, 1633)          \
+  C2S(C2B_GANG_DISBAND, 1634)              \
+  S2C(B2C_GANG_DISBAND, 1635)              \
+  C2S(C2B_GANG_MODIFY_DATA, 1636)          \
+  S2C(B2C_GANG_MODIFY_DATA, 1637)          \
+  C2S(C2B_GANG_SIMPLE_INFO, 1638)          \
+  S2C(B2C_GANG_SIMPLE_INFO, 1639)          \
+  C2S(C2B_GANG_KICKOUT_MEMBER, 1640)       \
+  S2C(B2C_GANG_KICKOUT_MEMBER, 1641)       \
+  C2S(C2B_GANG_JIREN_APPLY, 1642)          \
+  S2C(B2C_GANG_JIREN_APPLY, 1643)          \
+  C2S(C2B_GANG_APPLY_DENY_ALL, 1645)       \
+  S2C(B2C_GANG_APPLY_DENY_ALL, 1646)       \
+  C2S(C2B_GANG_QUICK_JOIN, 1647)           \
+  S2C(B2C_GANG_QUICK_JOIN, 1648)           \
+  C2S(C2B_GANG_LOG_GET, 1649)              \
+  S2C(B2C_GANG_LOG_GET, 1650)              \
+  S2C(B2C_GET_JOIN_GANG_SHOW, 1651)        \
+  C2S(C2B_GANG_SET_DATA, 1652)             \
+  S2C(B2C_GANG_SET_DATA, 1653)             \
+  C2S(C2M_GANG_CREATE, 5402)               \
+  C2S(C2M_GET_JOIN_GANG_SHOW, 5416)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_GANG_OPCODES);

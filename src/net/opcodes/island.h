@@ -1,0 +1,26 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The islands' exploration.
+// clang-format off
+#define DRAVIK_ISLAND_OPCODES(C2S, S2C)      \
+  C2S(C2M_GET_ISLAND_LIST_INFO, 7002)        \
+  S2C(M2C_GET_ISLAND_LIST_INFO, 7003)        \
+  C2S(C2M_UNLOCK_ISLAND_TEAM, 7004)          \
+  S2C(M2C_UNLOCK_ISLAND_TEAM, 7005)          \
+  C2S(C2M_SET_TEAM_ZHENGRONG, 7008)          \
+  S2C(M2C_SET_TEAM_ZHENGRONG, 7009)          \
+  C2S(C2M_FINISH_ISLAND_EXPLORE, 7010)       \
+  S2C(M2C_FINISH_ISLAND_EXPLORE, 7011)       \
+  C2S(C2M_FINISH_ISLAND_EXPLORE_AWARD, 7012) \
+  S2C(M2C_FINISH_ISLAND_EXPLORE_AWARD, 7013) \
+  C2S(C2M_GIVE_A_LIKE, 7014)                 \
+  S2C(M2C_GIVE_A_LIKE, 7015)                 \
+  C2S(C2M_GET_HELP_TEAM_INFO, 7016)          \
+  S2C(M2C_GET_HELP_TEAM_INFO, 7017)          \
+  C2S(C2M_SET_HELP_TEAM_ZHENGRONG, 7022)     \
+  S2C(M2C_SET_HELP_TEAM_ZHENGRONG, 7023)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_ISLAND_OPCODES);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The risk way and the timed rewards.
+// clang-format off
+#define DRAVIK_RISKWAY_OPCODES(C2S, S2C) \
+  C2S(C2M_RISKWAY_GET_INFO, 5902)      \
+  S2C(M2C_RISKWAY_GET_INFO, 5903)      \
+  C2S(C2M_RISKWAY_GET_REWARD, 5904)    \
+  S2C(M2C_RISKWAY_GET_REWARD, 5905)    \
+  C2S(C2M_TIMEREWARD_GET_INFO, 5952)   \
+  S2C(M2C_TIMEREWARD_GET_INFO, 5953)   \
+  C2S(C2M_TIMEREWARD_GET_REWARD, 5954) \
+  S2C(M2C_TIMEREWARD_GET_REWARD, 5955)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_RISKWAY_OPCODES);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The scenes and the PK servers: entering, moving and leaving them.
+// clang-format off
+#define DRAVIK_SCENE_OPCODES(C2S, S2C)        \
+  C2S(C2B_SCENE_PKSERV_START, 1102)           \
+  C2S(C2B_SCENE_MOVE_SCENE, 1103)             \
+  S2C(B2C_SCENE_MOVE_SCENE, 1104)             \
+  C2S(C2PKB_SCENE_LOGOUT, 1105)               \
+  C2S(C2B_SCENE_PKSERV_END, 1121)             \
+  C2S(C2B_PKSERVER_REGISTER, 1152)            \
+  S2C(B2C_PKSERVER_REGISTER, 1153)            \
+  C2S(C2B_PKSERVER_JOIN_IN, 1155)             \
+  S2C(B2C_PKSERVER_JOIN_IN, 1156)             \
+  S2C(B2C_OTHER_PKSERVER_ADDRESS, 1159)       \
+  S2C(B2C_OTHER_PKSERVER_LOGIN_INFO, 1160)    \
+  C2S(C2M_SCENE_PKSERV_START, 4003)           \
+  S2C(M2C_SCENE_ENTRY, 4006)                  \
+  S2C(M2C_SCENE_STOP_MOVE, 4007)              \
+  C2S(C2M_SCENE_START_MOVE_TO_DEST, 4022)     \
+  S2C(M2C_SCENE_START_MOVE_TO_DEST, 4023)     \
+  S2C(M2C_SCENE_MOVE_FINISHED, 4024)          \
+  C2S(C2M_SCENE_MOVE_SCENE, 4028)             \
+  C2S(C2M_SCENE_LEAVE_SCENE, 4029)            \
+  C2S(C2M_SCENE_MOVE_SCENE_BY_TRANSFER, 4030) \
+  S2C(M2C_SCENE_MOVE_SCENE, 4031)             \
+  C2S(C2M_SCENE_ENTER_SCENE_COMPLETE, 4034)   \
+  S2C(M2C_SCENE_ENTER_SCENE_COMPLETE, 4035)   \
+  C2S(C2M_SCENE_PKSERV_END, 4061)             \
+  C2S(C2M_SCENE_LEAVE_PK_SERVER, 4062)        \
+  S2C(M2C_SCENE_LEAVE_PK_SERVER, 4063)        \
+  S2C(M2C_PKSERVER_JOIN_IN, 4255)             \
+  S2C(PKM2C_NOTICE_LEAVE_PK_SERVER, 4256)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_SCENE_OPCODES);

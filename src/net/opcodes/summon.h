@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/codec/opcodes.h"
+
+// The summoning of heroes and its stamps.
+// clang-format off
+#define DRAVIK_SUMMON_OPCODES(C2S, S2C) \
+  C2S(C2M_GET_HERO_POOL_LIST, 4652)     \
+  S2C(M2C_GET_HERO_POOL_LIST, 4653)     \
+  C2S(C2M_GET_HERO_ONE_HERO, 4654)      \
+  S2C(M2C_GET_HERO_ONE_HERO, 4655)      \
+  C2S(C2M_GET_HERO_TEN_HERO, 4656)      \
+  S2C(M2C_GET_HERO_TEN_HERO, 4657)      \
+  C2S(C2M_GET_HERO_GET_FREE_INFO, 4658) \
+  S2C(M2C_GET_HERO_GET_FREE_INFO, 4659) \
+  S2C(M2C_GET_HERO_HAS_ERROR, 4660)     \
+  C2S(C2M_GET_HERO_VIEW_AD, 4661)       \
+  S2C(M2C_GET_HERO_VIEW_AD, 4662)       \
+  C2S(C2M_HERO_POOL_STAMP, 6502)        \
+  S2C(M2C_HERO_POOL_STAMP, 6503)
+// clang-format on
+
+DRAVIK_OPCODES(DRAVIK_SUMMON_OPCODES);
