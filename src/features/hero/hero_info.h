@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/db/db.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/skill.h"

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/entity/equip.h"
 #include "features/bag/package_control.h"
 #include "features/lineup/zhenrong_messages.h"
