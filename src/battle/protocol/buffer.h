@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/ipb_data.h"
 
 /// Timed effects on a fighter or, with a `host_aoi_id` below 1, on the whole battlefield.
@@ -39,3 +40,13 @@ struct BufferChange : IPBData {
 };
 
 }  // namespace dravik::PackBuffer
+
+// The field tables of these records are built once, in buffer.cpp.
+// clang-format off
+#define DRAVIK_BUFFER_RECORDS(R)      \
+  R(dravik::PackBuffer::Buffer)       \
+  R(dravik::PackBuffer::BufferUpdate) \
+  R(dravik::PackBuffer::BufferRemove) \
+  R(dravik::PackBuffer::BufferChange)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_BUFFER_RECORDS);

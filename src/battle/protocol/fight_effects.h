@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/buffer.h"
 #include "battle/protocol/retinue.h"
 
@@ -106,3 +107,18 @@ struct BattleDrop : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_effects.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_EFFECTS_RECORDS(R)   \
+  R(dravik::PackFight::PlayEffect)        \
+  R(dravik::PackFight::SpecailEffect)     \
+  R(dravik::PackFight::SkillEffect)       \
+  R(dravik::PackFight::FightOpUseSkill)   \
+  R(dravik::PackFight::DropEffect)        \
+  R(dravik::PackFight::BattleDropItem)    \
+  R(dravik::PackFight::BattleDropUpdated) \
+  R(dravik::PackFight::BattleDropTrigger) \
+  R(dravik::PackFight::BattleDrop)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_EFFECTS_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/ipb_data.h"
 
 /// The scores of a won campaign battle.
@@ -19,3 +20,11 @@ struct FightEvaluate : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_evaluate.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_EVALUATE_RECORDS(R) \
+  R(dravik::PackFight::HeroEvaluate)     \
+  R(dravik::PackFight::FightEvaluate)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_EVALUATE_RECORDS);

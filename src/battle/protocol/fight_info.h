@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/fight_objects.h"
 #include "net/codec/message.h"
 #include "net/opcodes/fight.h"
@@ -42,3 +43,10 @@ struct M2C_FIGHT_INFO : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_info.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_INFO_RECORDS(R)   \
+  R(dravik::PackFight::M2C_FIGHT_INFO)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_INFO_RECORDS);

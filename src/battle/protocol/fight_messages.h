@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_unit.h"
 #include "net/codec/message.h"
@@ -134,3 +135,24 @@ Ref<Request> NewRequest(int32_t packet_seq_id) {
 }
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_messages.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_MESSAGES_RECORDS(R)      \
+  R(dravik::PackFight::M2C_FIGHT_OP_FIN)      \
+  R(dravik::PackFight::C2M_GAME_START)        \
+  R(dravik::PackFight::C2M_FIGHT_OP_FIN)      \
+  R(dravik::PackFight::C2M_FIGHT_NEXT_WAVE)   \
+  R(dravik::PackFight::M2C_FIGHT_CHECK)       \
+  R(dravik::PackFight::C2M_FIGHT_CHECK)       \
+  R(dravik::PackFight::M2C_FIGHT_USE_SKILL)   \
+  R(dravik::PackFight::C2M_FIGHT_USE_SKILL)   \
+  R(dravik::PackFight::M2C_FIGHT_REVIVE)      \
+  R(dravik::PackFight::C2M_FIGHT_REVIVE)      \
+  R(dravik::PackFight::C2M_STORY_DROP)        \
+  R(dravik::PackFight::M2C_STORY_DROP)        \
+  R(dravik::PackFight::C2M_FIGHT_FINISH)      \
+  R(dravik::PackFight::M2C_FIGHT_FINISH)      \
+  R(dravik::PackFight::M2C_FIGHT_PACKET_RECV)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_MESSAGES_RECORDS);

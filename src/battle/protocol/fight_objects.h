@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/ipb_data.h"
 
 /// The set-up of a battle. Heroes have the object ids 1 to 5 and enemies those above. Positions are plain numbers on
@@ -126,3 +127,20 @@ struct RoundTriggerAllBuff : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_objects.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_OBJECTS_RECORDS(R)     \
+  R(dravik::PackFight::FightEffect)         \
+  R(dravik::PackFight::FightObject)         \
+  R(dravik::PackFight::Wave)                \
+  R(dravik::PackFight::PluzzlesItem)        \
+  R(dravik::PackFight::equip_info)          \
+  R(dravik::PackFight::EnemyJuanzhou)       \
+  R(dravik::PackFight::VsPlayer)            \
+  R(dravik::PackFight::VsInfo)              \
+  R(dravik::PackFight::DropConfig)          \
+  R(dravik::PackFight::ItemRule)            \
+  R(dravik::PackFight::RoundTriggerAllBuff)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_OBJECTS_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/chat.h"
 #include "net/opcodes/fight.h"
@@ -39,3 +40,15 @@ struct C2B_FIGHT_ENTRY_REPLAY : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_replay.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_REPLAY_RECORDS(R)         \
+  R(dravik::PackFight::C2M_REPLAY)             \
+  R(dravik::PackFight::C2M_FIGHT_REPLAY)       \
+  R(dravik::PackFight::M2C_FIGHT_REPLAY)       \
+  R(dravik::PackFight::C2V_FIGHT_REPLAY)       \
+  R(dravik::PackFight::V2C_FIGHT_REPLAY)       \
+  R(dravik::PackFight::C2B_FIGHT_ENTRY_REPLAY)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_REPLAY_RECORDS);

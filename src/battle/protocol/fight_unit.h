@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/fight_effects.h"
 #include "battle/protocol/fight_objects.h"
 
@@ -174,3 +175,28 @@ struct FightUnit : IPBData {
 };
 
 }  // namespace dravik::PackFight
+
+// The field tables of these records are built once, in fight_unit.cpp.
+// clang-format off
+#define DRAVIK_FIGHT_UNIT_RECORDS(R)           \
+  R(dravik::PackFight::MatchUnitItem)          \
+  R(dravik::PackFight::MatchUnit)              \
+  R(dravik::PackFight::CleanCombo)             \
+  R(dravik::PackFight::CleanHarm)              \
+  R(dravik::PackFight::FightOpSwap)            \
+  R(dravik::PackFight::PluzzlesItemSupply)     \
+  R(dravik::PackFight::FightSuppply)           \
+  R(dravik::PackFight::FightOpSupply)          \
+  R(dravik::PackFight::FightOpXipai)           \
+  R(dravik::PackFight::BeforeUpdate)           \
+  R(dravik::PackFight::AfterUpdate)            \
+  R(dravik::PackFight::FightOpBefore)          \
+  R(dravik::PackFight::FightOpAfter)           \
+  R(dravik::PackFight::FightObjectUpdate)      \
+  R(dravik::PackFight::FightThirdSkillUpdate)  \
+  R(dravik::PackFight::FightError)             \
+  R(dravik::PackFight::OtherPlayerMonsterHarm) \
+  R(dravik::PackFight::OtherPlayerHarm)        \
+  R(dravik::PackFight::FightUnit)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FIGHT_UNIT_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/fight_info.h"
 #include "net/opcodes/pvp_test.h"
 
@@ -18,3 +19,11 @@ struct M2C_PVP_TEST_BATTLE_INFO : IPBData {
 };
 
 }  // namespace dravik::PackPvpTest
+
+// The field tables of these records are built once, in pvp_test.cpp.
+// clang-format off
+#define DRAVIK_PVP_TEST_RECORDS(R)                 \
+  R(dravik::PackPvpTest::C2M_PVP_TEST_START_PK)    \
+  R(dravik::PackPvpTest::M2C_PVP_TEST_BATTLE_INFO)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_PVP_TEST_RECORDS);

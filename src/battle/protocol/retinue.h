@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/ipb_data.h"
 
 /// Companions that a fighter carries, with hit points of their own.
@@ -33,3 +34,12 @@ struct RetinueChange : IPBData {
 };
 
 }  // namespace dravik::PackRetinue
+
+// The field tables of these records are built once, in retinue.cpp.
+// clang-format off
+#define DRAVIK_RETINUE_RECORDS(R)       \
+  R(dravik::PackRetinue::Retinue)       \
+  R(dravik::PackRetinue::RetinueRemove) \
+  R(dravik::PackRetinue::RetinueChange)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RETINUE_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/server.h"
 
@@ -16,3 +17,10 @@ struct C2B_REPORT : IPBData {
 };
 
 }  // namespace dravik::PackReport
+
+// The field tables of these records are built once, in report_messages.cpp.
+// clang-format off
+#define DRAVIK_REPORT_MESSAGES_RECORDS(R) \
+  R(dravik::PackReport::C2B_REPORT)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_REPORT_MESSAGES_RECORDS);

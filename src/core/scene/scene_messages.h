@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/scene.h"
 
@@ -20,3 +21,11 @@ struct C2M_SCENE_LEAVE_SCENE : IPBData {
 };
 
 }  // namespace dravik::PackScene
+
+// The field tables of these records are built once, in scene_messages.cpp.
+// clang-format off
+#define DRAVIK_SCENE_MESSAGES_RECORDS(R)      \
+  R(dravik::PackScene::M2C_SCENE_ENTRY)       \
+  R(dravik::PackScene::C2M_SCENE_LEAVE_SCENE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SCENE_MESSAGES_RECORDS);

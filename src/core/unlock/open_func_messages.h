@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/open_func.h"
 
@@ -30,3 +31,13 @@ struct M2C_OPENFUNC_CHARACTER_UPDATE : IPBData {
 };
 
 }  // namespace dravik::PackOpenFunc
+
+// The field tables of these records are built once, in open_func_messages.cpp.
+// clang-format off
+#define DRAVIK_OPEN_FUNC_MESSAGES_RECORDS(R)             \
+  R(dravik::PackOpenFunc::OpenFuncInfo)                  \
+  R(dravik::PackOpenFunc::CharacterOpenFunc)             \
+  R(dravik::PackOpenFunc::M2C_OPENFUNC_BASE_INFO)        \
+  R(dravik::PackOpenFunc::M2C_OPENFUNC_CHARACTER_UPDATE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_OPEN_FUNC_MESSAGES_RECORDS);

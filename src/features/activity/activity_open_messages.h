@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/activity_open.h"
 
@@ -41,3 +42,15 @@ struct M2C_FIRST_VOUCHER_HERO_INFO : IPBData {
 };
 
 }  // namespace dravik::PackActivityOpen
+
+// The field tables of these records are built once, in activity_open_messages.cpp.
+// clang-format off
+#define DRAVIK_ACTIVITY_OPEN_MESSAGES_RECORDS(R)           \
+  R(dravik::PackActivityOpen::activityOpenInfo)            \
+  R(dravik::PackActivityOpen::C2M_GET_ACTIVITY_OPEN_LIST)  \
+  R(dravik::PackActivityOpen::M2C_GET_ACTIVITY_OPEN_LIST)  \
+  R(dravik::PackActivityOpen::M2C_CHANGE_ACTIVITY_OPEN)    \
+  R(dravik::PackActivityOpen::C2M_GET_FIRST_VOUCHER_HERO)  \
+  R(dravik::PackActivityOpen::M2C_FIRST_VOUCHER_HERO_INFO)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ACTIVITY_OPEN_MESSAGES_RECORDS);

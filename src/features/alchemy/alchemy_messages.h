@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/alchemy.h"
 
@@ -77,3 +78,19 @@ struct M2C_LIAN_JIN_HOUSE_UPDATE : IPBData {
 };
 
 }  // namespace dravik::PackLianJinHouse
+
+// The field tables of these records are built once, in alchemy_messages.cpp.
+// clang-format off
+#define DRAVIK_ALCHEMY_MESSAGES_RECORDS(R)                    \
+  R(dravik::PackLianJinHouse::BuildingsJuanZhou)              \
+  R(dravik::PackLianJinHouse::C2M_LIAN_JIN_HOUSE_YANJIU)      \
+  R(dravik::PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU)      \
+  R(dravik::PackLianJinHouse::C2M_LIAN_JIN_HOUSE_YANJIU_DONE) \
+  R(dravik::PackLianJinHouse::M2C_LIAN_JIN_HOUSE_YANJIU_DONE) \
+  R(dravik::PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO)      \
+  R(dravik::PackLianJinHouse::M2C_LIAN_JIN_HOUSE_ZHIZAO)      \
+  R(dravik::PackLianJinHouse::C2M_LIAN_JIN_HOUSE_MAIN)        \
+  R(dravik::PackLianJinHouse::M2C_LIAN_JIN_HOUSE_MAIN)        \
+  R(dravik::PackLianJinHouse::M2C_LIAN_JIN_HOUSE_UPDATE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ALCHEMY_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/arena.h"
@@ -27,3 +28,10 @@ struct M2C_ARENA_VIEW_OTHERS : IPBData {
 };
 
 }  // namespace dravik::PackArena
+
+// The field tables of these records are built once, in arena_messages.cpp.
+// clang-format off
+#define DRAVIK_ARENA_MESSAGES_RECORDS(R)      \
+  R(dravik::PackArena::M2C_ARENA_VIEW_OTHERS)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ARENA_MESSAGES_RECORDS);

@@ -21,3 +21,5 @@ Ref<entity::ChEquip> ItemPackage::ch_equipinfo() {
 }
 
 }  // namespace dravik::PackChItemPackage
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_PACKAGE_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/package.h"
 
@@ -99,3 +100,19 @@ struct ItemPackageAdd : IPBData {
 };
 
 }  // namespace dravik::PackChItemPackage
+
+// The field tables of these records are built once, in package_messages.cpp.
+// clang-format off
+#define DRAVIK_PACKAGE_MESSAGES_RECORDS(R)                    \
+  R(dravik::PackChItemPackage::ItemPackage)                   \
+  R(dravik::PackChItemPackage::M2C_CHITEM_PACKAGE_GET)        \
+  R(dravik::PackChItemPackage::M2C_CHITEM_PACKAGE_UPDATE)     \
+  R(dravik::PackChItemPackage::C2M_CHITEM_PACKAGE_GET)        \
+  R(dravik::PackChItemPackage::EquipSaleParam)                \
+  R(dravik::PackChItemPackage::C2M_CHITEM_PACKAGE_EQUIP_SALE) \
+  R(dravik::PackChItemPackage::M2C_CHITEM_PACKAGE_EQUIP_SALE) \
+  R(dravik::PackChItemPackage::C2M_CHITEM_PACKAGE_EXTEND)     \
+  R(dravik::PackChItemPackage::M2C_CHITEM_PACKAGE_EXTEND)     \
+  R(dravik::PackChItemPackage::ItemPackageAdd)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_PACKAGE_MESSAGES_RECORDS);

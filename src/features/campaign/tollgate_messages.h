@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "battle/protocol/fight_evaluate.h"
 #include "battle/protocol/fight_info.h"
 #include "features/bag/package_messages.h"
@@ -217,3 +218,33 @@ struct M2C_TOLLGATE_FIGHT_TEST_GEN1 : IPBData {
 };
 
 }  // namespace dravik::PackTollgate
+
+// The field tables of these records are built once, in tollgate_messages.cpp.
+// clang-format off
+#define DRAVIK_TOLLGATE_MESSAGES_RECORDS(R)             \
+  R(dravik::PackTollgate::C2M_TOLLGATE_ENTRY)           \
+  R(dravik::PackTollgate::C2M_TOLLGATE_ENTRY_NEW)       \
+  R(dravik::PackTollgate::C2M_TOLLGATE_ENTRY_RETRY)     \
+  R(dravik::PackTollgate::M2C_TOLLGATE_FIGHT_INFO)      \
+  R(dravik::PackTollgate::M2C_TOLLGATE_INFO)            \
+  R(dravik::PackTollgate::upgrade_info)                 \
+  R(dravik::PackTollgate::ActiveTollgate)               \
+  R(dravik::PackTollgate::TollgateActiveFinishInfo)     \
+  R(dravik::PackTollgate::ActivityTollgateFinishInfo)   \
+  R(dravik::PackTollgate::AdventureFinishInfo)          \
+  R(dravik::PackTollgate::M2C_TOLLGATE_FINISH)          \
+  R(dravik::PackTollgate::C2M_TOLLGATE_REVIVE)          \
+  R(dravik::PackTollgate::M2C_TOLLGATE_REVIVE)          \
+  R(dravik::PackTollgate::C2M_TOLLGATE_QUICK_FIN)       \
+  R(dravik::PackTollgate::OneTimeReward)                \
+  R(dravik::PackTollgate::M2C_TOLLGATE_QUICK_FIN)       \
+  R(dravik::PackTollgate::C2M_TOLLGATE_FETCH_REWARD)    \
+  R(dravik::PackTollgate::M2C_TOLLGATE_FETCH_REWARD)    \
+  R(dravik::PackTollgate::C2M_TOLLGATE_ACTIVE_INFO)     \
+  R(dravik::PackTollgate::M2C_TOLLGATE_ACTIVE_INFO)     \
+  R(dravik::PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN)  \
+  R(dravik::PackTollgate::M2C_TOLLGATE_FIGHT_TEST_GEN)  \
+  R(dravik::PackTollgate::C2M_TOLLGATE_FIGHT_TEST_GEN1) \
+  R(dravik::PackTollgate::M2C_TOLLGATE_FIGHT_TEST_GEN1)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_TOLLGATE_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/chat.h"
 
@@ -64,3 +65,15 @@ struct B2C_QUERY_LAST_MSGS : IPBData {
 };
 
 }  // namespace dravik::PackChat
+
+// The field tables of these records are built once, in chat_messages.cpp.
+// clang-format off
+#define DRAVIK_CHAT_MESSAGES_RECORDS(R)    \
+  R(dravik::PackChat::CHAT_PERSON)         \
+  R(dravik::PackChat::C2B_CHAT)            \
+  R(dravik::PackChat::B2C_CHAT)            \
+  R(dravik::PackChat::C2B_QUERY_LAST_MSGS) \
+  R(dravik::PackChat::B2C_CHAT_WITH_IDX)   \
+  R(dravik::PackChat::B2C_QUERY_LAST_MSGS)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CHAT_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/main_city/main_city_messages.h"
 #include "net/opcodes/college.h"
 
@@ -25,3 +26,11 @@ struct M2C_COLLEGE_STUDY : IPBData {
 };
 
 }  // namespace dravik::PackCollege
+
+// The field tables of these records are built once, in college_messages.cpp.
+// clang-format off
+#define DRAVIK_COLLEGE_MESSAGES_RECORDS(R)  \
+  R(dravik::PackCollege::C2M_COLLEGE_STUDY) \
+  R(dravik::PackCollege::M2C_COLLEGE_STUDY)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_COLLEGE_MESSAGES_RECORDS);

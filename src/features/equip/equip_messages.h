@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/summon/summon_messages.h"
 #include "net/opcodes/equip.h"
 #include "net/records/ch_equip.h"
@@ -115,3 +116,25 @@ struct M2C_CH_EQUIP_GET_LANGUAGE_PRICE : IPBData {
 };
 
 }  // namespace dravik::PackChEquip
+
+// The field tables of these records are built once, in equip_messages.cpp.
+// clang-format off
+#define DRAVIK_EQUIP_MESSAGES_RECORDS(R)                  \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_GET)                \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_GET)                \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_UPDATE)             \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_CHIP_MIXTRUE)       \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_CHIP_MIXTRUE)       \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_USE_EQUIP)          \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_USE_EQUIP)          \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_GET_LANGUAGE_PRICE) \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_GIFT_EQUIP_LIST)    \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_EXCHANGE)           \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_EXCHANGE)           \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_HERO_OPEN)          \
+  R(dravik::PackChEquip::C2M_CH_EQUIP_UPGRADE)            \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_UPGRADE)            \
+  R(dravik::PackLanguagePrice::LanguagePrice)             \
+  R(dravik::PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_EQUIP_MESSAGES_RECORDS);

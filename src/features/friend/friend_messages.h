@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/friend_invite.h"
 
@@ -70,3 +71,18 @@ struct C2M_GET_BE_INVITE_AWARD : IPBData {
 };
 
 }  // namespace dravik::PackFriend
+
+// The field tables of these records are built once, in friend_messages.cpp.
+// clang-format off
+#define DRAVIK_FRIEND_MESSAGES_RECORDS(R)            \
+  R(dravik::PackFriend::AwardList)                   \
+  R(dravik::PackFriend::C2M_GET_FRIEND_INVITE)       \
+  R(dravik::PackFriend::M2C_GET_FRIEND_INVITE)       \
+  R(dravik::PackFriend::C2M_SEND_INVITER_UNIQUEKEY)  \
+  R(dravik::PackFriend::C2M_GET_FRIEND_INVITE_AWARD) \
+  R(dravik::PackFriend::M2C_GET_FRIEND_INVITE_AWARD) \
+  R(dravik::PackFriend::C2M_SHOW_WINDOW)             \
+  R(dravik::PackFriend::M2C_SHOW_WINDOW)             \
+  R(dravik::PackFriend::C2M_GET_BE_INVITE_AWARD)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FRIEND_MESSAGES_RECORDS);

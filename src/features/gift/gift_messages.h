@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/gift.h"
 #include "net/records/gift_equip.h"
@@ -76,3 +77,20 @@ struct M2C_DIY_GIFT_INFO : IPBData {
 };
 
 }  // namespace dravik::PackDiyGift
+
+// The field tables of these records are built once, in gift_messages.cpp.
+// clang-format off
+#define DRAVIK_GIFT_MESSAGES_RECORDS(R)          \
+  R(dravik::PackGift::gift_info)                 \
+  R(dravik::PackGift::C2M_GIFT_GET_INFO)         \
+  R(dravik::PackGift::M2C_GIFT_GET_INFO)         \
+  R(dravik::PackGift::C2M_GIFT_BUY)              \
+  R(dravik::PackGift::M2C_GIFT_BUY)              \
+  R(dravik::PackGift::C2M_GIFT_SAVE_CLIENT_DATA) \
+  R(dravik::PackGift::M2C_GIFT_SAVE_CLIENT_DATA) \
+  R(dravik::PackGift::C2M_GIFT_BUY_TOTAL_REWARD) \
+  R(dravik::PackGift::M2C_GIFT_BUY_TOTAL_REWARD) \
+  R(dravik::PackDiyGift::DiyGift)                \
+  R(dravik::PackDiyGift::M2C_DIY_GIFT_INFO)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_GIFT_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/opcodes/hero.h"
 #include "net/records/ch_equip.h"
 
@@ -221,3 +222,42 @@ struct M2C_HERO_DECOMPOSE_GET_RETURN : IPBData {
 };
 
 }  // namespace dravik::PackHero
+
+// The field tables of these records are built once, in hero_messages.cpp.
+// clang-format off
+#define DRAVIK_HERO_MESSAGES_RECORDS(R)              \
+  R(dravik::PackHero::HeroDetail)                    \
+  R(dravik::PackHero::HeroDecomposeSet)              \
+  R(dravik::PackHero::C2M_HERO_LIST)                 \
+  R(dravik::PackHero::C2M_HERO_DETAIL)               \
+  R(dravik::PackHero::C2M_HERO_MERGE)                \
+  R(dravik::PackHero::C2M_HERO_UP_STAR)              \
+  R(dravik::PackHero::C2M_HERO_UP_LEVEL)             \
+  R(dravik::PackHero::C2M_HERO_TUPO)                 \
+  R(dravik::PackHero::C2M_HERO_STAR_TUJIAN)          \
+  R(dravik::PackHero::C2M_HERO_STAR_TUJIAN_AWARD)    \
+  R(dravik::PackHero::C2M_HERO_SKILL_LEVEL_UP)       \
+  R(dravik::PackHero::C2M_HERO_UP_SINGLE_LEVEL)      \
+  R(dravik::PackHero::C2M_ADD_GROW_FRUIT_CAPACITY)   \
+  R(dravik::PackHero::C2M_HERO_SKILL_LEVEL_RESET)    \
+  R(dravik::PackHero::C2M_HERO_DECOMPOSE)            \
+  R(dravik::PackHero::C2M_SET_AUTO_DECOMPOSE)        \
+  R(dravik::PackHero::C2M_ACTIVE_STAR_SIGN_POINT)    \
+  R(dravik::PackHero::C2M_RESET_HERO_STAR_SIGN)      \
+  R(dravik::PackHero::C2M_CHECK_HERO_CAN_DECOMPOSE)  \
+  R(dravik::PackHero::C2M_HERO_DECOMPOSE_GET_RETURN) \
+  R(dravik::PackHero::M2C_HERO_LIST)                 \
+  R(dravik::PackHero::M2C_HERO_ATTR_UPGRADE)         \
+  R(dravik::PackHero::M2C_HERO_STAR_TUJIAN)          \
+  R(dravik::PackHero::M2C_HERO_STAR_TUJIAN_AWARD)    \
+  R(dravik::PackHero::M2C_HERO_SKILL_LEVEL_UP)       \
+  R(dravik::PackHero::M2C_ADD_GROW_FRUIT_CAPACITY)   \
+  R(dravik::PackHero::M2C_NOTICE_FULL_CAPACITY)      \
+  R(dravik::PackHero::M2C_HERO_SKILL_LEVEL_RESET)    \
+  R(dravik::PackHero::M2C_HERO_DECOMPOSE)            \
+  R(dravik::PackHero::M2C_SET_AUTO_DECOMPOSE)        \
+  R(dravik::PackHero::M2C_ACTIVE_STAR_SIGN_POINT)    \
+  R(dravik::PackHero::M2C_CHECK_HERO_CAN_DECOMPOSE)  \
+  R(dravik::PackHero::M2C_HERO_DECOMPOSE_GET_RETURN)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_HERO_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/collect_picture.h"
 
@@ -47,3 +48,16 @@ struct M2C_COLLECTPICTURE_GET_REWARD : IPBData {
 };
 
 }  // namespace dravik::PackCollectPicture
+
+// The field tables of these records are built once, in tujian_messages.cpp.
+// clang-format off
+#define DRAVIK_TUJIAN_MESSAGES_RECORDS(R)                        \
+  R(dravik::PackCollectPicture::picture_hero)                    \
+  R(dravik::PackCollectPicture::picture_item_info)               \
+  R(dravik::PackCollectPicture::C2M_COLLECTPICTURE_GET_INFO)     \
+  R(dravik::PackCollectPicture::M2C_COLLECTPICTURE_GET_INFO)     \
+  R(dravik::PackCollectPicture::M2C_COLLECTPICTURE_REFRESH_INFO) \
+  R(dravik::PackCollectPicture::C2M_COLLECTPICTURE_GET_REWARD)   \
+  R(dravik::PackCollectPicture::M2C_COLLECTPICTURE_GET_REWARD)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_TUJIAN_MESSAGES_RECORDS);

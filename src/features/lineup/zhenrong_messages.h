@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/opcodes/zhenrong.h"
 
@@ -151,3 +152,31 @@ struct M2C_REMOVE_ZHENRONG_EQUIP : IPBData {
 };
 
 }  // namespace dravik::PackZhenRong
+
+// The field tables of these records are built once, in zhenrong_messages.cpp.
+// clang-format off
+#define DRAVIK_ZHENRONG_MESSAGES_RECORDS(R)          \
+  R(dravik::PackZhenRong::ZhenRongEquip)             \
+  R(dravik::PackZhenRong::ZhenRongHeroInfo)          \
+  R(dravik::PackZhenRong::ZhenRongDetail)            \
+  R(dravik::PackZhenRong::ZhenRongContainHeros)      \
+  R(dravik::PackZhenRong::ZhenRongContainHerosNew)   \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_LIST)         \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_LIST)         \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_RENAME)       \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_RENAME)       \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_KUOCHONG)     \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_KUOCHONG)     \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_CHANGE)       \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_CHANGE)       \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_SET_DEFENSE)  \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_SET_DEFENSE)  \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_UPDATE)       \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_SET_ATTACK)   \
+  R(dravik::PackZhenRong::M2C_ZHENRONG_SET_ATTACK)   \
+  R(dravik::PackZhenRong::C2M_ZHENRONG_ADD)          \
+  R(dravik::PackZhenRong::C2M_SET_HERO_LEADER)       \
+  R(dravik::PackZhenRong::C2M_REMOVE_ZHENRONG_EQUIP) \
+  R(dravik::PackZhenRong::M2C_REMOVE_ZHENRONG_EQUIP)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ZHENRONG_MESSAGES_RECORDS);

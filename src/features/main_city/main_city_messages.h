@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/buildings.h"
@@ -261,3 +262,38 @@ struct M2C_BUY_BUILDINGS_RESOURCES : IPBData {
 };
 
 }  // namespace dravik::PackBuildings
+
+// The field tables of these records are built once, in main_city_messages.cpp.
+// clang-format off
+#define DRAVIK_MAIN_CITY_MESSAGES_RECORDS(R)                   \
+  R(dravik::PackWatchTower::WatchTower)                        \
+  R(dravik::PackWatchTower::C2M_WATCH_TOWER_GET_INFO)          \
+  R(dravik::PackWatchTower::M2C_WATCH_TOWER_GET_INFO)          \
+  R(dravik::PackWatchTower::C2M_WATCH_TOWER_GET_REWARD)        \
+  R(dravik::PackWatchTower::M2C_WATCH_TOWER_GET_REWARD)        \
+  R(dravik::PackBuildings::BuildingsCdInfo)                    \
+  R(dravik::PackBuildings::BuildingsLianJinHouse)              \
+  R(dravik::PackBuildings::BuildingsMadeRes)                   \
+  R(dravik::PackBuildings::BuildingsCollege)                   \
+  R(dravik::PackBuildings::BuildingsPositionDetail)            \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_MAIN)        \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_OPEN)        \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_OPEN)        \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_BULILD)      \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_BULILD)      \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_UP_LEVEL)    \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_UP_LEVEL)    \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_MOVE)        \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_MOVE)        \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_UPDATE)      \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_AWARD)       \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_AWARD)       \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_CD_SPEED_UP) \
+  R(dravik::PackBuildings::M2C_BUILDINGS_POSITION_CD_SPEED_UP) \
+  R(dravik::PackBuildings::C2M_BUILDINGS_POSITION_GET)         \
+  R(dravik::PackBuildings::C2M_BUILDINGS_USE_EXTRA_ADD_ITEM)   \
+  R(dravik::PackBuildings::M2C_BUILDINGS_USE_EXTRA_ADD_ITEM)   \
+  R(dravik::PackBuildings::C2M_BUY_BUILDINGS_RESOURCES)        \
+  R(dravik::PackBuildings::M2C_BUY_BUILDINGS_RESOURCES)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_MAIN_CITY_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/notice.h"
 
@@ -41,3 +42,14 @@ struct B2C_NOTICE_NOTICE : IPBData {
 };
 
 }  // namespace dravik::PackNotice
+
+// The field tables of these records are built once, in notice_messages.cpp.
+// clang-format off
+#define DRAVIK_NOTICE_MESSAGES_RECORDS(R)      \
+  R(dravik::PackNotice::QueueNoticeMsg)        \
+  R(dravik::PackNotice::M2C_NOTICE_QUEUE)      \
+  R(dravik::PackNotice::C2M_NOTICE_QUEUE_READ) \
+  R(dravik::PackNotice::M2C_NOTICE_QUEUE_READ) \
+  R(dravik::PackNotice::B2C_NOTICE_NOTICE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_NOTICE_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/counter.h"
 
@@ -19,3 +20,11 @@ struct M2C_RECOVERY_UPDATE : IPBData {
 };
 
 }  // namespace dravik::PackRecovery
+
+// The field tables of these records are built once, in recovery_messages.cpp.
+// clang-format off
+#define DRAVIK_RECOVERY_MESSAGES_RECORDS(R)    \
+  R(dravik::PackRecovery::Recovery)            \
+  R(dravik::PackRecovery::M2C_RECOVERY_UPDATE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RECOVERY_MESSAGES_RECORDS);

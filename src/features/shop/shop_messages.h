@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/shop.h"
 
@@ -87,3 +88,20 @@ struct C2M_BUY_VIT : IPBData {
 };
 
 }  // namespace dravik::PackShop
+
+// The field tables of these records are built once, in shop_messages.cpp.
+// clang-format off
+#define DRAVIK_SHOP_MESSAGES_RECORDS(R) \
+  R(dravik::PackShop::ShopBuyInfo)      \
+  R(dravik::PackShop::C2M_SHOP_MAIN)    \
+  R(dravik::PackShop::M2C_SHOP_MAIN)    \
+  R(dravik::PackShop::C2M_SHOP_BUY)     \
+  R(dravik::PackShop::M2C_SHOP_BUY)     \
+  R(dravik::PackShop::M2C_SHOP_UPDATE)  \
+  R(dravik::PackShop::C2M_SHOP_REFRESH) \
+  R(dravik::PackShop::M2C_SHOP_REFRESH) \
+  R(dravik::PackShop::C2M_VIT_BUY_INFO) \
+  R(dravik::PackShop::M2C_VIT_BUY_INFO) \
+  R(dravik::PackShop::C2M_BUY_VIT)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SHOP_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/equip_summon.h"
 
@@ -90,3 +91,21 @@ struct M2C_GET_EQUIP_HAS_ERROR : IPBData {
 };
 
 }  // namespace dravik::PackGetEquip
+
+// The field tables of these records are built once, in equip_summon_messages.cpp.
+// clang-format off
+#define DRAVIK_EQUIP_SUMMON_MESSAGES_RECORDS(R)        \
+  R(dravik::PackGetEquip::EquipPool)                   \
+  R(dravik::PackGetEquip::BaseInfo)                    \
+  R(dravik::PackGetEquip::GetOneEquip)                 \
+  R(dravik::PackGetEquip::C2M_GET_EQUIP_POOL_LIST)     \
+  R(dravik::PackGetEquip::M2C_GET_EQUIP_POOL_LIST)     \
+  R(dravik::PackGetEquip::C2M_GET_EQUIP_GET_BASE_INFO) \
+  R(dravik::PackGetEquip::M2C_GET_EQUIP_GET_BASE_INFO) \
+  R(dravik::PackGetEquip::C2M_GET_EQUIP_ONE_EQUIP)     \
+  R(dravik::PackGetEquip::M2C_GET_EQUIP_ONE_EQUIP)     \
+  R(dravik::PackGetEquip::C2M_GET_EQUIP_TEN_EQUIP)     \
+  R(dravik::PackGetEquip::M2C_GET_EQUIP_TEN_EQUIP)     \
+  R(dravik::PackGetEquip::M2C_GET_EQUIP_HAS_ERROR)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_EQUIP_SUMMON_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/summon.h"
 
@@ -170,3 +171,28 @@ struct M2C_HERO_POOL_STAMP : IPBData {
 };
 
 }  // namespace dravik::PackHeroPoolStamp
+
+// The field tables of these records are built once, in summon_messages.cpp.
+// clang-format off
+#define DRAVIK_SUMMON_MESSAGES_RECORDS(R)            \
+  R(dravik::PackGetHero::HeroPool)                   \
+  R(dravik::PackGetHero::HeroPoolViewAd)             \
+  R(dravik::PackGetHero::HeroPoolFirstTen)           \
+  R(dravik::PackGetHero::FreeInfo)                   \
+  R(dravik::PackGetHero::GetOneHero)                 \
+  R(dravik::PackGetHero::C2M_GET_HERO_POOL_LIST)     \
+  R(dravik::PackGetHero::M2C_GET_HERO_POOL_LIST)     \
+  R(dravik::PackGetHero::C2M_GET_HERO_GET_FREE_INFO) \
+  R(dravik::PackGetHero::M2C_GET_HERO_GET_FREE_INFO) \
+  R(dravik::PackGetHero::C2M_GET_HERO_ONE_HERO)      \
+  R(dravik::PackGetHero::M2C_GET_HERO_ONE_HERO)      \
+  R(dravik::PackGetHero::C2M_GET_HERO_TEN_HERO)      \
+  R(dravik::PackGetHero::M2C_GET_HERO_TEN_HERO)      \
+  R(dravik::PackGetHero::C2M_GET_HERO_VIEW_AD)       \
+  R(dravik::PackGetHero::M2C_GET_HERO_VIEW_AD)       \
+  R(dravik::PackGetHero::M2C_GET_HERO_HAS_ERROR)     \
+  R(dravik::PackHeroPoolStamp::stampCard)            \
+  R(dravik::PackHeroPoolStamp::C2M_HERO_POOL_STAMP)  \
+  R(dravik::PackHeroPoolStamp::M2C_HERO_POOL_STAMP)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SUMMON_MESSAGES_RECORDS);

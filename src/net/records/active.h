@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/active_entrance.h"
 
@@ -53,3 +54,17 @@ struct M2C_GET_ACTIVE_SEND_ACTIVE_AWARD : IPBData {
 };
 
 }  // namespace dravik::PackActive
+
+// The field tables of these records are built once, in active.cpp.
+// clang-format off
+#define DRAVIK_ACTIVE_RECORDS(R)                          \
+  R(dravik::PackActive::ActiveList)                       \
+  R(dravik::PackActive::ActiveChange)                     \
+  R(dravik::PackActive::C2M_GET_ACTIVE_ENTRACE_INFO)      \
+  R(dravik::PackActive::M2C_GET_ACTIVE_ENTRACE_INFO)      \
+  R(dravik::PackActive::C2M_GET_ACTIVE_ENTRACE_CHANGE)    \
+  R(dravik::PackActive::M2C_GET_ACTIVE_ENTRACE_CHANGE)    \
+  R(dravik::PackActive::C2M_GET_ACTIVE_SEND_ACTIVE_AWARD) \
+  R(dravik::PackActive::M2C_GET_ACTIVE_SEND_ACTIVE_AWARD)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ACTIVE_RECORDS);

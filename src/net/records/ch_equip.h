@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/records/gift_equip.h"
 
 /// Owned equipment pieces, and the attribute sets that pieces and heroes carry.
@@ -35,3 +36,11 @@ struct ChEquip : IPBData {
 };
 
 }  // namespace dravik::PackChEquip
+
+// The field tables of these records are built once, in ch_equip.cpp.
+// clang-format off
+#define DRAVIK_CH_EQUIP_RECORDS(R) \
+  R(dravik::PackChEquip::Effects)  \
+  R(dravik::PackChEquip::ChEquip)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CH_EQUIP_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 
 /// What describes a character inside other records.
@@ -104,3 +105,15 @@ struct HeadDrawingPinList : IPBData {
 };
 
 }  // namespace dravik::PackCharacter
+
+// The field tables of these records are built once, in character.cpp.
+// clang-format off
+#define DRAVIK_CHARACTER_RECORDS(R)              \
+  R(dravik::PackCharacter::Character)            \
+  R(dravik::PackCharacter::CharacteBase)         \
+  R(dravik::PackCharacter::CharacterAppearBase)  \
+  R(dravik::PackCharacter::CharacterAppearBreif) \
+  R(dravik::PackCharacter::HeadFrameList)        \
+  R(dravik::PackCharacter::HeadDrawingPinList)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CHARACTER_RECORDS);

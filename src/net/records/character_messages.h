@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/opcodes/character.h"
 #include "net/records/character.h"
 
@@ -173,3 +174,40 @@ struct M2C_CHARACTER_SOCIAL_WINDOW : IPBData {
 };
 
 }  // namespace dravik::PackCharacter
+
+// The field tables of these records are built once, in character_messages.cpp.
+// clang-format off
+#define DRAVIK_CHARACTER_MESSAGES_RECORDS(R)                              \
+  R(dravik::PackCharacter::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) \
+  R(dravik::PackCharacter::B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID) \
+  R(dravik::PackCharacter::C2B_CHARACTER_CREATE_NEW_CHARACTER)            \
+  R(dravik::PackCharacter::B2C_CHARACTER_CREATE_NEW_CHARACTER)            \
+  R(dravik::PackCharacter::C2B_CHARACTER_CHARACTER_LOGIN)                 \
+  R(dravik::PackCharacter::B2C_CHARACTER_CHARACTER_LOGIN)                 \
+  R(dravik::PackCharacter::C2B_CHARACTER_GET_RANDOM_NICk)                 \
+  R(dravik::PackCharacter::B2C_CHARACTER_GET_RANDOM_NICk)                 \
+  R(dravik::PackCharacter::C2M_CHARACTERS_GET_LOGINED_DATA)               \
+  R(dravik::PackCharacter::C2M_CHARACTERS_GET_OVERDAY_DATA)               \
+  R(dravik::PackCharacter::M2C_CHARACTER_GET_CHARACTER_BASE)              \
+  R(dravik::PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB)                   \
+  R(dravik::PackCharacter::C2M_CHARACTERS_UPGRADE)                        \
+  R(dravik::PackCharacter::M2C_CHARACTERS_UPGRADE)                        \
+  R(dravik::PackCharacter::C2M_CHARACTER_RENAME)                          \
+  R(dravik::PackCharacter::M2C_CHARACTER_RENAME)                          \
+  R(dravik::PackCharacter::C2M_CHARACTER_GENDER_SET)                      \
+  R(dravik::PackCharacter::M2C_CHARACTER_GENDER_SET)                      \
+  R(dravik::PackCharacter::C2M_CHARACTER_REPLACE_HEAD_ID)                 \
+  R(dravik::PackCharacter::M2C_CHARACTER_REPLACE_HEAD_ID)                 \
+  R(dravik::PackCharacter::C2M_CHARACTER_GET_HEAD_ID)                     \
+  R(dravik::PackCharacter::M2C_CHARACTER_GET_HEAD_ID)                     \
+  R(dravik::PackCharacter::M2C_CHARACTER_SHOW_HEAD_ID)                    \
+  R(dravik::PackCharacter::C2M_CHARACTER_GET_HEAD_FRAME_ID)               \
+  R(dravik::PackCharacter::M2C_CHARACTER_GET_HEAD_FRAME_ID)               \
+  R(dravik::PackCharacter::C2M_CHARACTER_REPLACE_HEAD_FRAME_ID)           \
+  R(dravik::PackCharacter::C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID)         \
+  R(dravik::PackCharacter::M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID)         \
+  R(dravik::PackCharacter::C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID)     \
+  R(dravik::PackCharacter::C2M_CHARACTER_BIND_ACCOUNT)                    \
+  R(dravik::PackCharacter::M2C_CHARACTER_SOCIAL_WINDOW)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CHARACTER_MESSAGES_RECORDS);

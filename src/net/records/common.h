@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/server.h"
 #include "net/opcodes/settings.h"
@@ -61,3 +62,17 @@ struct B2C_COMMON_SERVER_INFO_GET : IPBData {
 };
 
 }  // namespace dravik::PackCommon
+
+// The field tables of these records are built once, in common.cpp.
+// clang-format off
+#define DRAVIK_COMMON_RECORDS(R)                    \
+  R(dravik::PackCommon::M2C_COMMON_OK)              \
+  R(dravik::PackCommon::sys_config)                 \
+  R(dravik::PackCommon::C2B_SYS_CONFIG_GET)         \
+  R(dravik::PackCommon::B2C_SYS_CONFIG_GET)         \
+  R(dravik::PackCommon::C2B_SYS_CONFIG_SAVE)        \
+  R(dravik::PackCommon::B2C_SYS_CONFIG_SAVE)        \
+  R(dravik::PackCommon::C2B_COMMON_SERVER_INFO_GET) \
+  R(dravik::PackCommon::B2C_COMMON_SERVER_INFO_GET)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_COMMON_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/counter.h"
 
@@ -65,3 +66,18 @@ struct M2C_COUNTER_AD_RESET_TIMES : IPBData {
 };
 
 }  // namespace dravik::PackCounters
+
+// The field tables of these records are built once, in counters.cpp.
+// clang-format off
+#define DRAVIK_COUNTERS_RECORDS(R)                    \
+  R(dravik::PackCounters::counter)                    \
+  R(dravik::PackCounters::SubCounter)                 \
+  R(dravik::PackCounters::C2M_COUNTER_GET_COUNTER)    \
+  R(dravik::PackCounters::M2C_COUNTER_GET_COUNTER)    \
+  R(dravik::PackCounters::M2C_COUNTER_UPDATE)         \
+  R(dravik::PackCounters::C2B_COUNTER_GET_COUNTER)    \
+  R(dravik::PackCounters::B2C_COUNTER_GET_COUNTER)    \
+  R(dravik::PackCounters::C2M_COUNTER_AD_RESET_TIMES) \
+  R(dravik::PackCounters::M2C_COUNTER_AD_RESET_TIMES)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_COUNTERS_RECORDS);

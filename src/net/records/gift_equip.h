@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 
 namespace dravik::PackChEquip {
@@ -12,3 +13,10 @@ struct gift_equip : IPBData {
 };
 
 }  // namespace dravik::PackChEquip
+
+// The field tables of these records are built once, in gift_equip.cpp.
+// clang-format off
+#define DRAVIK_GIFT_EQUIP_RECORDS(R) \
+  R(dravik::PackChEquip::gift_equip)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_GIFT_EQUIP_RECORDS);

@@ -14,3 +14,5 @@ bool M2C_SHOW_QUESTION_REWARD::haveQuestiong() const {
 }
 
 }  // namespace dravik::PackReward
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_REWARD_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/opcodes/reward.h"
 #include "net/records/gift_equip.h"
 
@@ -195,3 +196,33 @@ struct M2C_AWARD_ADDITION : IPBData {
 };
 
 }  // namespace dravik::PackReward
+
+// The field tables of these records are built once, in reward.cpp.
+// clang-format off
+#define DRAVIK_REWARD_RECORDS(R)                  \
+  R(dravik::PackReward::RewardEquipItem)          \
+  R(dravik::PackReward::RewardContent)            \
+  R(dravik::PackReward::Reward)                   \
+  R(dravik::PackReward::RewardNotice)             \
+  R(dravik::PackReward::AdditionValue)            \
+  R(dravik::PackReward::AwardAdditionList)        \
+  R(dravik::PackReward::C2M_REWARD_GET)           \
+  R(dravik::PackReward::M2C_REWARD_GET)           \
+  R(dravik::PackReward::B2C_REWARD_NEW_NOTICE)    \
+  R(dravik::PackReward::C2M_REWARD_FETCH)         \
+  R(dravik::PackReward::M2C_REWARD_FETCH_OK)      \
+  R(dravik::PackReward::C2M_REWARD_KEY_AWARD)     \
+  R(dravik::PackReward::M2C_REWARD_KEY_AWARD)     \
+  R(dravik::PackReward::C2M_REWARD_KEY_DEL)       \
+  R(dravik::PackReward::M2C_REWARD_KEY_DEL)       \
+  R(dravik::PackReward::C2M_REWARD_GET_OTHER)     \
+  R(dravik::PackReward::M2C_REWARD_GET_OTHER)     \
+  R(dravik::PackReward::B2C_REWARD_OTHER_NOTICE)  \
+  R(dravik::PackReward::C2M_REWARD_FETCH_OTHER)   \
+  R(dravik::PackReward::M2C_REWARD_FETCH_OTHER)   \
+  R(dravik::PackReward::M2C_SHOW_QUESTION_REWARD) \
+  R(dravik::PackReward::C2M_GET_QUESTION_REWARD)  \
+  R(dravik::PackReward::M2C_GET_QUESTION_REWARD)  \
+  R(dravik::PackReward::M2C_AWARD_ADDITION)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_REWARD_RECORDS);

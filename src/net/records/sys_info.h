@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/server.h"
 
@@ -48,3 +49,15 @@ struct M2C_PRESS_TEST : IPBData {
 };
 
 }  // namespace dravik::PackSysInfo
+
+// The field tables of these records are built once, in sys_info.cpp.
+// clang-format off
+#define DRAVIK_SYS_INFO_RECORDS(R)            \
+  R(dravik::PackSysInfo::C2B_GET_SERVER_TIME) \
+  R(dravik::PackSysInfo::B2C_GET_SERVER_TIME) \
+  R(dravik::PackSysInfo::C2B_COMMON_GM)       \
+  R(dravik::PackSysInfo::M2C_COMMON_GM)       \
+  R(dravik::PackSysInfo::C2M_PRESS_TEST)      \
+  R(dravik::PackSysInfo::M2C_PRESS_TEST)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SYS_INFO_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/ad.h"
 
@@ -42,3 +43,15 @@ struct M2C_AD_GET_REWARD : IPBData {
 };
 
 }  // namespace dravik::PackAd
+
+// The field tables of these records are built once, in ad_messages.cpp.
+// clang-format off
+#define DRAVIK_AD_MESSAGES_RECORDS(R)  \
+  R(dravik::PackAd::ad_info)           \
+  R(dravik::PackAd::C2M_AD_GET_INFO)   \
+  R(dravik::PackAd::M2C_AD_GET_INFO)   \
+  R(dravik::PackAd::reward_equip)      \
+  R(dravik::PackAd::C2M_AD_GET_REWARD) \
+  R(dravik::PackAd::M2C_AD_GET_REWARD)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_AD_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/push.h"
 
@@ -31,3 +32,14 @@ struct M2C_SET_PUSH_MESSAGE_INFO : IPBData {
 };
 
 }  // namespace dravik::PackPushMessage
+
+// The field tables of these records are built once, in push_messages.cpp.
+// clang-format off
+#define DRAVIK_PUSH_MESSAGES_RECORDS(R)                 \
+  R(dravik::PackPushMessage::SETList)                   \
+  R(dravik::PackPushMessage::C2M_GET_PUSH_MESSAGE_INFO) \
+  R(dravik::PackPushMessage::M2C_GET_PUSH_MESSAGE_INFO) \
+  R(dravik::PackPushMessage::C2M_SET_PUSH_MESSAGE_INFO) \
+  R(dravik::PackPushMessage::M2C_SET_PUSH_MESSAGE_INFO)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_PUSH_MESSAGES_RECORDS);

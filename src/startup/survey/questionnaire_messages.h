@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/questionnaire.h"
 
@@ -17,3 +18,10 @@ struct B2C_QUESTIONNAIRE_ACT : IPBData {
 };
 
 }  // namespace dravik::PackQuestionnaire
+
+// The field tables of these records are built once, in questionnaire_messages.cpp.
+// clang-format off
+#define DRAVIK_QUESTIONNAIRE_MESSAGES_RECORDS(R)      \
+  R(dravik::PackQuestionnaire::B2C_QUESTIONNAIRE_ACT)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_QUESTIONNAIRE_MESSAGES_RECORDS);

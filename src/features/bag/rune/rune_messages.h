@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/rune.h"
 
@@ -28,3 +29,12 @@ struct M2C_RUNE_UPDATE : IPBData {
 };
 
 }  // namespace dravik::PackRune
+
+// The field tables of these records are built once, in rune_messages.cpp.
+// clang-format off
+#define DRAVIK_RUNE_MESSAGES_RECORDS(R) \
+  R(dravik::PackRune::Rune)             \
+  R(dravik::PackRune::M2C_RUNE_INFO)    \
+  R(dravik::PackRune::M2C_RUNE_UPDATE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RUNE_MESSAGES_RECORDS);

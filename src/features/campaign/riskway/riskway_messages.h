@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/riskway.h"
 
@@ -53,3 +54,17 @@ struct M2C_TIMEREWARD_GET_REWARD : IPBData {
 };
 
 }  // namespace dravik::PackTimeReward
+
+// The field tables of these records are built once, in riskway_messages.cpp.
+// clang-format off
+#define DRAVIK_RISKWAY_MESSAGES_RECORDS(R)             \
+  R(dravik::PackRiskWay::C2M_RISKWAY_GET_INFO)         \
+  R(dravik::PackRiskWay::M2C_RISKWAY_GET_INFO)         \
+  R(dravik::PackRiskWay::C2M_RISKWAY_GET_REWARD)       \
+  R(dravik::PackRiskWay::M2C_RISKWAY_GET_REWARD)       \
+  R(dravik::PackTimeReward::C2M_TIMEREWARD_GET_INFO)   \
+  R(dravik::PackTimeReward::M2C_TIMEREWARD_GET_INFO)   \
+  R(dravik::PackTimeReward::C2M_TIMEREWARD_GET_REWARD) \
+  R(dravik::PackTimeReward::M2C_TIMEREWARD_GET_REWARD)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RISKWAY_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/chat.h"
 
@@ -40,3 +41,13 @@ struct V2C_GET_VOICE_CHAT_DATA : IPBData {
 };
 
 }  // namespace dravik::PackVoiceChat
+
+// The field tables of these records are built once, in voice_chat_messages.cpp.
+// clang-format off
+#define DRAVIK_VOICE_CHAT_MESSAGES_RECORDS(R)       \
+  R(dravik::PackVoiceChat::C2V_VOICE_CHAT_DATA)     \
+  R(dravik::PackVoiceChat::V2C_VOICE_CHAT_DATA)     \
+  R(dravik::PackVoiceChat::C2V_GET_VOICE_CHAT_DATA) \
+  R(dravik::PackVoiceChat::V2C_GET_VOICE_CHAT_DATA)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_VOICE_CHAT_MESSAGES_RECORDS);

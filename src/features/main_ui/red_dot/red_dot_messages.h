@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/character.h"
 
@@ -18,3 +19,11 @@ struct M2C_RED_FLAGS : IPBData {
 };
 
 }  // namespace dravik::PackRedFlag
+
+// The field tables of these records are built once, in red_dot_messages.cpp.
+// clang-format off
+#define DRAVIK_RED_DOT_MESSAGES_RECORDS(R) \
+  R(dravik::PackRedFlag::B2C_RED_FLAGS)    \
+  R(dravik::PackRedFlag::M2C_RED_FLAGS)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RED_DOT_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "features/hero/hero_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/view_other.h"
@@ -43,3 +44,14 @@ struct C2B_CHARACTERS_VIEW_OTHER : IPBData {
 };
 
 }  // namespace dravik::PackViewCharacter
+
+// The field tables of these records are built once, in view_character_messages.cpp.
+// clang-format off
+#define DRAVIK_VIEW_CHARACTER_MESSAGES_RECORDS(R)                 \
+  R(dravik::PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_CHEQUIP) \
+  R(dravik::PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_CHEQUIP) \
+  R(dravik::PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER_HERO)    \
+  R(dravik::PackViewCharacter::B2C_CHARACTERS_VIEW_OTHER_HERO)    \
+  R(dravik::PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_VIEW_CHARACTER_MESSAGES_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/system.h"
 #include "net/records/gift_equip.h"
@@ -44,3 +45,14 @@ struct B2C_ACTIVATION_CODE_USE : IPBData {
 };
 
 }  // namespace dravik::PackActivationCode
+
+// The field tables of these records are built once, in system_messages.cpp.
+// clang-format off
+#define DRAVIK_SYSTEM_MESSAGES_RECORDS(R)                \
+  R(dravik::PackGameRating::C2M_GET_RATING_INFO)         \
+  R(dravik::PackGameRating::M2C_GET_RATING_INFO)         \
+  R(dravik::PackGameRating::C2M_GAME_RATING_OPER)        \
+  R(dravik::PackActivationCode::C2B_ACTIVATION_CODE_USE) \
+  R(dravik::PackActivationCode::B2C_ACTIVATION_CODE_USE)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SYSTEM_MESSAGES_RECORDS);

@@ -40,3 +40,5 @@ int month_card_info::get_level() const {
 }
 
 }  // namespace dravik::PackMonthCard
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_CHARGE_MESSAGES_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/date_time.h"
+#include "base/records/record_tables.h"
 #include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/charge.h"
@@ -194,3 +195,34 @@ struct gold_info : IPBData {
 };
 
 }  // namespace dravik::PackMonthCard
+
+// The field tables of these records are built once, in charge_messages.cpp.
+// clang-format off
+#define DRAVIK_CHARGE_MESSAGES_RECORDS(R)                     \
+  R(dravik::PackVoucherMall::VoucherMallInfo)                 \
+  R(dravik::PackVoucherMall::C2M_VOUCHER_MALL_MAIN)           \
+  R(dravik::PackVoucherMall::M2C_VOUCHER_MALL_MAIN)           \
+  R(dravik::PackVoucherMall::M2C_VOUCHER_MALL_UPDATE)         \
+  R(dravik::PackVoucherMall::C2M_FIRST_VOUCHER_AWARD)         \
+  R(dravik::PackVoucherMall::M2C_FIRST_VOUCHER_INFO)          \
+  R(dravik::PackVoucherAchieve::VoucherDetail)                \
+  R(dravik::PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_MAIN)     \
+  R(dravik::PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN)     \
+  R(dravik::PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_REWARD)   \
+  R(dravik::PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_REWARD)   \
+  R(dravik::PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_UPDATE)   \
+  R(dravik::PackVoucherAchieve::C2M_VOUCHER_ACHIEVE_GET_HERO) \
+  R(dravik::PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_GET_HERO) \
+  R(dravik::PackGoldBag::C2M_GOLD_BAG_INFO)                   \
+  R(dravik::PackGoldBag::M2C_GOLD_BAG_INFO)                   \
+  R(dravik::PackGoldBag::C2M_GET_GOLD_BAG_AWARD)              \
+  R(dravik::PackGoldBag::M2C_GET_GOLD_BAG_AWARD)              \
+  R(dravik::PackGoldBag::M2C_USE_GOLD_BAG_EQUIP)              \
+  R(dravik::PackMonthCard::month_card_info)                   \
+  R(dravik::PackMonthCard::C2M_MONTHCARD_GET_INFO)            \
+  R(dravik::PackMonthCard::M2C_MONTHCARD_GET_INFO)            \
+  R(dravik::PackMonthCard::C2M_MONTHCARD_GET_REWARD)          \
+  R(dravik::PackMonthCard::M2C_MONTHCARD_GET_REWARD)          \
+  R(dravik::PackMonthCard::gold_info)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CHARGE_MESSAGES_RECORDS);

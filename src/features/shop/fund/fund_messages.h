@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "net/codec/message.h"
 #include "net/opcodes/fund.h"
 #include "net/records/gift_equip.h"
@@ -49,3 +50,16 @@ struct M2C_FUND_AWARD_SHOW : IPBData {
 };
 
 }  // namespace dravik::PackFund
+
+// The field tables of these records are built once, in fund_messages.cpp.
+// clang-format off
+#define DRAVIK_FUND_MESSAGES_RECORDS(R)    \
+  R(dravik::PackFund::TaskList)            \
+  R(dravik::PackFund::FundList)            \
+  R(dravik::PackFund::C2M_GET_FUND_INFO)   \
+  R(dravik::PackFund::M2C_GET_FUND_INFO)   \
+  R(dravik::PackFund::C2M_GET_FUND_AWARD)  \
+  R(dravik::PackFund::M2C_GET_FUND_AWARD)  \
+  R(dravik::PackFund::M2C_FUND_AWARD_SHOW)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_FUND_MESSAGES_RECORDS);

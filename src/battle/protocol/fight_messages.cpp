@@ -1,0 +1,3 @@
+#include "battle/protocol/fight_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_FIGHT_MESSAGES_RECORDS);

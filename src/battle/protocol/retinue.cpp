@@ -1,0 +1,3 @@
+#include "battle/protocol/retinue.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_RETINUE_RECORDS);

@@ -1,0 +1,3 @@
+#include "core/scene/scene_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SCENE_MESSAGES_RECORDS);

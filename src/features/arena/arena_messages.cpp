@@ -1,0 +1,3 @@
+#include "features/arena/arena_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ARENA_MESSAGES_RECORDS);

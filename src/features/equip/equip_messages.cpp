@@ -1,0 +1,3 @@
+#include "features/equip/equip_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_EQUIP_MESSAGES_RECORDS);

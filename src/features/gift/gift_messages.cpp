@@ -1,0 +1,3 @@
+#include "features/gift/gift_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_GIFT_MESSAGES_RECORDS);

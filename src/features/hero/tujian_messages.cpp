@@ -1,0 +1,3 @@
+#include "features/hero/tujian_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_TUJIAN_MESSAGES_RECORDS);

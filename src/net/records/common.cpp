@@ -1,0 +1,3 @@
+#include "net/records/common.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_COMMON_RECORDS);

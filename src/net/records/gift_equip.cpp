@@ -1,0 +1,3 @@
+#include "net/records/gift_equip.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_GIFT_EQUIP_RECORDS);

@@ -1,0 +1,3 @@
+#include "net/records/sys_info.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SYS_INFO_RECORDS);
