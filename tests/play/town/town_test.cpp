@@ -42,6 +42,7 @@
 #include "resource/managers/partical_instance.h"
 #include "sandbox/server/game/town_work.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "tests/support/test.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
@@ -357,6 +358,32 @@ TEST_F(Town, TheWatchTowersButtonSaysItsRecordIsComing) {
   TapInTown(8);
   Tap("btn_func");
   WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("func_open_tip2"); });
+}
+
+/// The buttons that take the sprite of their building's kind, in its overlay and in the overview, are drawn at that
+/// sprite's proportions: a round badge stretched to a label's width showed as a smeared oval.
+TEST_F(Town, TheButtonsOfABuildingsKindKeepTheirSpritesProportions) {
+  constexpr int kMarket = 12;
+  const auto keeps_proportions = [](const Weak<SceneObject>& button) {
+    const Ref<Sprite>& sprite = button->GetComponent<Image>()->sprite();
+    const Rect drawn = ScreenRect(*button);
+    const float wanted = sprite->rect.width / sprite->rect.height;
+    return std::abs(drawn.width / drawn.height - wanted) < wanted * 0.05F;
+  };
+  EnterTown();
+  TapInTown(kMarket);
+  RunFor(1.5);
+  const Weak<SceneObject> head = PluginMM::mainCity->GetCityBuilding(kMarket)->GetHeadObj();
+  for (const char* name : {"btn_func", "btn_addres"}) {
+    const Weak<SceneObject> button = mygui_ext::FindChild(head, name);
+    ASSERT_TRUE(button && button->IsActiveInHierarchy()) << name;
+    EXPECT_TRUE(keeps_proportions(button)) << name << " of the market";
+  }
+  PluginMM::mainCity->ShowBuildingTotalPanel();
+  const Ref<CityBuildingTotalPanel> overview = WaitForPanel<CityBuildingTotalPanel>();
+  // The first boost shown, the market's.
+  WaitUntil("the market's boost", [&] { return overview->FindChild("btn_addres", true, false) != nullptr; });
+  EXPECT_TRUE(keeps_proportions(overview->FindChild("btn_addres", true, false))) << "the overview's boost";
 }
 
 TEST_F(Town, ATapSelectsABuildingAndGlidesToItAndADragLetsGo) {

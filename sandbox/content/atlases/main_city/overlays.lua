@@ -7,9 +7,11 @@ local function bubble(fill, ring)
     .. '<path d="M40 90 L52 102 L64 90Z" fill="' .. ring .. '"/>')
 end
 
-local function badge(fill, emoji)
-  return art.svg(96, 96, ('<circle cx="48" cy="48" r="44" fill="%s" stroke="#fff3c4" stroke-width="5"/>'):format(fill)
-    .. art.glyph(emoji, 48, 50, 52))
+-- A building's function button, as wide as the buttons beside it: the sign of its kind at the left, clear of a short
+-- label in the middle.
+local function pill(fill, emoji)
+  return art.svg(172, 60, ('<rect x="2" y="2" width="168" height="56" rx="28" fill="%s" stroke="#fff3c4" stroke-width="4"/>'):format(fill)
+    .. art.glyph(emoji, 26, 30, 32))
 end
 
 return {
@@ -20,12 +22,15 @@ return {
   icon_bd = art.emoji("🔨", 44),
   icon_daxue = art.emoji("📜", 44),
   icon_medicine = art.emoji("⚗️", 44),
-  btn_building = badge("#3a8fd8", "🛒"),
-  btn_building3 = badge("#6a7a8a", "🚪"),
-  btn_building4 = badge("#8a5ac8", "🎓"),
-  btn_building7 = badge("#8a6a3a", "⛏️"),
-  btn_building9 = badge("#3a9a78", "⚗️"),
-  btn_building10 = badge("#c8a03a", "⚡"),
-  btn_building11 = badge("#c85a5a", "🏋️"),
-  btn_building14 = badge("#d8783a", "🏰"),
+  btn_building = pill("#3a8fd8", "🛒"),
+  btn_building3 = pill("#6a7a8a", "🚪"),
+  btn_building4 = pill("#8a5ac8", "🎓"),
+  btn_building7 = pill("#8a6a3a", "⛏️"),
+  btn_building9 = pill("#3a9a78", "⚗️"),
+  btn_building10 = pill("#c8a03a", "⚡"),
+  btn_building11 = pill("#c85a5a", "🏋️"),
+  btn_building14 = pill("#d8783a", "🏰"),
+  -- The boosts of silver and iron.
+  btn_building12 = pill("#3a8fd8", "🥈"),
+  btn_building13 = pill("#8a6a3a", "⛏️"),
 }

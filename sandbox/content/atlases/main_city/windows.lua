@@ -1,4 +1,4 @@
--- The buttons of the building windows: boost silver, boost iron, and the building teams' marks.
+-- The building teams' marks.
 local art = require "art"
 
 local function badge(fill, emoji)
@@ -7,8 +7,6 @@ local function badge(fill, emoji)
 end
 
 return {
-  btn_building12 = badge("#3a8fd8", "🥈"),
-  btn_building13 = badge("#8a6a3a", "⛏️"),
   icon_lock = art.emoji("🔒", 64),
   icon_team = badge("#3a9a48", "🔨"),
   icon_team_ring = art.svg(120, 120, '<circle cx="60" cy="60" r="52" fill="none" stroke="#ffd76e" stroke-width="8" stroke-dasharray="30 14"/>'),

@@ -4,6 +4,11 @@
 local function small(name, key, style)
   return button(name, key, { style = style, w = 172, h = 60, font = "small" })
 end
+-- What the building does and its boost wear the sprite of the building's kind, which the code puts on them: a button
+-- of the kind's colour with its sign at the left.
+local function signed(name, key)
+  return button(name, key, { sprite = "main_city/btn_building3", w = 172, h = 60, font = "small" })
+end
 
 return screen { atlases = { "main_city", "common" },
   node("node", { at = "bottom_left", size = 0, active = false,
@@ -37,9 +42,9 @@ return screen { atlases = { "main_city", "common" },
       -- At most two buttons a line, so that a selected building's buttons stay between the main screen's bars even on
       -- a narrow screen: what the building does first, then its boost and its move on a line below.
       column("buttons", { at = "top", pos = { 0, -90 }, w = 352, gap = 8, active = false,
-        row { gap = 8, small("btn_func", "$mcity_enter"), small("btn_upgrade", "$mcity_upgrade", "green"),
+        row { gap = 8, signed("btn_func", "$mcity_enter"), small("btn_upgrade", "$mcity_upgrade", "green"),
           small("btn_speedup", "$mcity_speedup", "blue") },
-        row { gap = 8, small("btn_addres", "$mcity_boost", "purple"), small("btn_move", "$mcity_move", "grey") },
+        row { gap = 8, signed("btn_addres", "$mcity_boost"), small("btn_move", "$mcity_move", "grey") },
       }),
     }),
   }),

@@ -29,7 +29,7 @@ local card = node("card", { w = "wide", h = 230,
     button("btn_build", "$mcity_btn_build", { style = "green", w = 200 }),
     button("btn_speedup", "$mcity_btn_speedup", { style = "purple", w = 200 }),
     button("btn_upgrade", "$mcity_btn_upgrade", { w = 200 }),
-    button("btn_addres", "", { sprite = "main_city/btn_building12", w = 96, h = 96 }),
+    button("btn_addres", "$mcity_boost", { sprite = "main_city/btn_building12", w = 172, h = 60, font = "small" }),
   }),
   image("mask", "white", { fill = true, color = "shade", active = false }),
 })
