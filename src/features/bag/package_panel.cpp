@@ -331,7 +331,7 @@ void PackagePanel::Sell() {
       param.stack_num = static_cast<int32_t>(std::min<int64_t>(entry->stack_num, std::numeric_limits<int32_t>::max()));
     }));
   }
-  if (sale->items->empty()) {
+  if (!sale->items || sale->items->empty()) {
     LeaveSellMode();
     return UpdateEquipItems();
   }

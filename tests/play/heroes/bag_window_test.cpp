@@ -92,6 +92,17 @@ TEST_F(BagWindowTest, TwoEntriesSoldOneOfThemRareAfterTheQuestionLeaveTheBagForS
   WaitUntil("sell mode off", [&] { return !panel->is_buy; });
 }
 
+/// The sale's button with nothing chosen sells nothing and leaves sell mode.
+TEST_F(BagWindowTest, TheSaleWithNothingChosenSendsNothingAndLeavesSellMode) {
+  const Ref<PackagePanel> panel = OpenBag();
+  Tap("tag_props");
+  Tap("btn_sell");
+  ASSERT_TRUE(panel->is_buy);
+  Tap("btn_ok");
+  WaitUntil("sell mode off", [&] { return !panel->is_buy; });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_CHITEM_PACKAGE_EQUIP_SALE>().empty());
+}
+
 TEST_F(BagWindowTest, AStackBeyondA32BitCountIsSoldAsTheLargestThatTheRequestCarries) {
   const Ref<PackagePanel> panel = OpenBag();
   Tap("tag_props");
