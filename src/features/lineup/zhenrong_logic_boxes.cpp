@@ -194,8 +194,9 @@ Routine ZhenrongLogic::_hidePowerchangeEffect() {
 }
 
 void ZhenrongLogic::OnFlyToTarget(int index, int total, int add_value) {
-  // The number pulses again at each arrival.
-  PlayAnim("power/pow_info", "info_scale_anim");
+  // The number pulses again at each arrival, while it shows: the hero picker hides it, and may open on the way.
+  const Weak<SceneObject> number = FindChild("power/pow_info", false, false);
+  if (number && number->IsActiveInHierarchy()) PlayAnim("power/pow_info", "info_scale_anim");
 }
 
 }  // namespace dravik

@@ -486,6 +486,15 @@ TEST(LineupRules, EachModeHasItsLineUpIdAndGroup) {
   EXPECT_FALSE(ZhenrongUtils::IsNormalZhenrong(99));
 }
 
+/// A colour's flight to the power that lands once the hero picker has hidden the number plays nothing on it.
+TEST_F(EditorTest, AFlightToThePowerThatLandsUnderThePickerPlaysNothing) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  Tap("buttonlist/btn_edit");
+  WaitUntil("the picker", [&] { return view->changeHeroShow(); });
+  ASSERT_FALSE(FindNode("power/pow_info"));
+  static_cast<IIconFlyInterface&>(*view).OnFlyToTarget(1, 3, 0);
+}
+
 class LineupFillTest : public LineupTest {
  public:
   /// The login's roster makes way for the heroes of each test.
