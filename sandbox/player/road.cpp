@@ -185,7 +185,9 @@ bool Road::Act() {
   if (Is<TollgatePassOKPanel>(top)) return TapInTop("btn_next");
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");
-  if (Is<ZhenrongPanel>(top)) return TapInTop("btn2");
+  // The line-up's fight button shows the stage's price; one that a duel's entry opened to change the team has a plain
+  // confirm in its place, which fights as well.
+  if (Is<ZhenrongPanel>(top)) return TapInTop(FindIn(top->sceneObject(), "btn2", true) ? "btn2" : "btn1");
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;
     if (const auto entry = As<TollgateEnterPanel>(top)) _entered = entry->tollgate_id;

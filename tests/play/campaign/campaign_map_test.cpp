@@ -321,6 +321,23 @@ TEST_F(CampaignMap, TheUnattendedPlayerTapsAwayATipOverTheTopWindow) {
   EXPECT_FALSE(tip->IsShow());
 }
 
+/// A stray tap on a duel's team button opens the line-up with a plain confirm where its priced fight button stands:
+/// the unattended player confirms, and goes on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerConfirmsTheTeamThatADuelsEntryOpened) {
+  sandbox::SeedFights(2);
+  OpenMap();
+  PlayTheFirstStage();
+  Tap("pass111020");
+  WaitForPanel<TollgatePVPEnterPanel>();
+  Tap("btn_replace");
+  WaitForPanel<ZhenrongPanel>();
+  RunFor(1);
+  ASSERT_FALSE(FindNode("btn2"));
+  ASSERT_TRUE(FindNode("btn1"));
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+}
+
 /// Short of the stage's energy, the line-up's fight button opens the energy window, where the unattended player buys a
 /// potion, confirms, and goes on to the battle, which takes its energy.
 TEST_F(CampaignMap, TheUnattendedPlayerBuysEnergyForAStageThatTakesMoreThanItHolds) {
