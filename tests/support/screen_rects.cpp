@@ -43,6 +43,15 @@ Rect DrawnRect(Text& label) {
 
 Rect WholeScreen() { return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
+std::vector<std::string> CanvasesSortedAboveTheirWindow(const SceneObject& window) {
+  const int own = window.GetComponentInParent<Canvas>()->EffectiveSortingOrder();
+  std::vector<std::string> above;
+  for (const Weak<Canvas>& canvas : window.GetComponentsInChildren<Canvas>(true)) {
+    if (canvas->override_sorting && canvas->sorting_order > own) above.push_back(canvas->OwningObject().name);
+  }
+  return above;
+}
+
 bool LiesWithin(const Rect& inner, const Rect& outer) {
   return inner.xMin() >= outer.xMin() - kRoundingPixels && inner.xMax() <= outer.xMax() + kRoundingPixels &&
          inner.yMin() >= outer.yMin() - kRoundingPixels && inner.yMax() <= outer.yMax() + kRoundingPixels;

@@ -21,6 +21,10 @@ bool LiesWithin(const Rect& inner, const Rect& outer);
 /// Whether no clip mask above the node, such as a list's, cuts any of it off.
 bool UncutByMasks(const SceneObject& node);
 
+/// The canvases within a window, active or not, that sort above the window's own and so draw over every window shown
+/// over it, by name.
+std::vector<std::string> CanvasesSortedAboveTheirWindow(const SceneObject& window);
+
 void PrintTo(const Rect& rect, std::ostream* out);
 
 }  // namespace dravik

@@ -12,8 +12,10 @@ namespace dravik {
 namespace {
 
 constexpr int kDepth = 3000;
-/// What must not be covered by the board's effects is drawn in this order.
-constexpr int kFrontCanvasOrder = 2;
+/// What must not be covered by the board's effects is drawn in front of them by its depth, in the sorting order of
+/// every window: the combo, the drops and the notices stay under a window shown over the battle, such as the question
+/// asked on leaving it or the revive's.
+constexpr int kFrontCanvasOrder = 0;
 
 }  // namespace
 

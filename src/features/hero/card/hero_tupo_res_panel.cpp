@@ -95,10 +95,10 @@ void HeroTupoResPanel::OnShow() {
   updateview(old_info);
   StartTask("showeffect", _ShowEffect());
   udpateAttrib();
-  // The talk tip draws above the card.
-  const Weak<Canvas> canvas = FindChild("talktip")->GetOrAddComponent<Canvas>();
-  canvas->override_sorting = true;
-  canvas->sorting_order = 1;
+  // The talk tip draws in front of the card by its depth, in the sorting order of every window, so that a window shown
+  // over this one, a tip or the tutorial's, is drawn above it.
+  FindChild("talktip")->GetOrAddComponent<Canvas>();
+  MoveCanvasFront("talktip", 0);
 }
 
 void HeroTupoResPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_effect); }

@@ -350,5 +350,12 @@ TEST_F(HeroLooks, ThePagingButtonsStayClearOfTheCardsBox) {
   }
 }
 
+// The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
+// result, the tutorial's or a tip, covers it.
+TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
+  const auto panel = OpenHeroTupoResPanel();
+  EXPECT_THAT(CanvasesSortedAboveTheirWindow(*panel->info()->go), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace dravik
