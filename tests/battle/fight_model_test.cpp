@@ -147,9 +147,10 @@ TEST_F(VerifyQueue, TheSandboxAcknowledgesAndItsFinishReplyEndsTheQueue) {
 
 TEST_F(VerifyQueue, WithoutTheLocalEngineRequestsGoOutAtOnce) {
   App::config->use_local_lua = false;
+  // The finish's replies can come in before the next line runs, and a won battle's push has no handler here.
+  const ExpectedErrors errors;
   model->FightEnd(true, 7, ToInt(fight::EndCause::kTimeOut), true, 0, 30);
   EXPECT_EQ(model->GetLeftVeryfyCount(), 0);
-  const ExpectedErrors errors;
   Exchange(0);
   EXPECT_FALSE(server.Requests<C2M_FIGHT_FINISH>()[0]->fail_code);
   EXPECT_TRUE(errors.Has("不该受到顺序校验包"));
