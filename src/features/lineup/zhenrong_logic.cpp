@@ -368,7 +368,7 @@ void ZhenrongLogic::OnClick(const std::string& id) {
   }
   if (id == "btn_simulate") {
     SaveZhenrong();
-    // TODO(fight): the versus screen of a simulated fight, `FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid)`.
+    // TODO(arena): the versus screen of a simulated fight, `FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid)`.
     return;
   }
   if (id == "btn_team_auto") {
