@@ -33,7 +33,7 @@ TEST(Log, RingsKeepTheLastHundredLines) {
   EXPECT_TRUE(MyLog::NetLogList("line 49;").empty());
 }
 
-TEST(SafeDictionary, LogsMissingAndRepeatedKeys) {
+TEST(SafeDictionary, LogsMissingAndRepeatedKeysButNotWhatFindLacks) {
   SafeDictionary<int32_t, Record> rows;
   const auto first = New<Record>();
   const ExpectedErrors errors;
@@ -41,6 +41,8 @@ TEST(SafeDictionary, LogsMissingAndRepeatedKeys) {
   rows.Add("7", New<Record>());
   EXPECT_EQ(rows[7], first);
   EXPECT_FALSE(rows[5]);
+  EXPECT_EQ(rows.Find(7), first);
+  EXPECT_FALSE(rows.Find(6));
   EXPECT_THAT(errors.Lines(), ElementsAre(EndsWith("Key aleardy exist, key:7, type:Record, value:Record"),
                                           EndsWith("Key not exist, key:5, type:Record")));
 }

@@ -92,6 +92,9 @@ TEST(CsvDataCache, BuildsARowOnlyWhenItIsAskedFor) {
   cache.ClearData();
   EXPECT_NE(cache[2], row);
 
+  EXPECT_EQ(cache.Find(2), cache[2]);
+  EXPECT_FALSE(cache.Find(9));
+
   EXPECT_THROW(cache.Parse(CSV::ParseFile("-\nid,hp\n\"4\",1\n")), FormatError);
   const ExpectedErrors errors;
   EXPECT_EQ(cache[1]->hp, 7);

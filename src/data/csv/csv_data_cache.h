@@ -26,13 +26,15 @@ class CsvDataCache final : public ICsvDataCache {
   /// The same object for the same key. A missing key logs an error and gives null.
   Ref<Row> operator[](const K& key) {
     if (const Ref<Row>* row = _dict.Find(key)) return *row;
-    if (const std::string* line = _line_strs.Find(key)) {
-      const Ref<Row> row = _as_row(CSV::ParseObj(_info_list, CSV::ParseLine(*line), _row_type()).get());
-      _dict.Add(key, row);
-      return row;
-    }
+    if (const std::string* line = _line_strs.Find(key)) return Build(key, *line);
     Log::LogError("Key not exist, key:{0}, type:{1}", key, TypeNameOf<Row>());
     return nullptr;
+  }
+  /// The row, or null for a key that is not there, which is not logged: for ids that may name no row.
+  Ref<Row> Find(const K& key) {
+    if (const Ref<Row>* row = _dict.Find(key)) return *row;
+    const std::string* line = _line_strs.Find(key);
+    return line ? Build(key, *line) : nullptr;
   }
   bool HasKey(const K& key) const { return _dict.Contains(key) || _line_strs.Contains(key); }
   /// The keys of the lines, in file order.
@@ -62,6 +64,12 @@ class CsvDataCache final : public ICsvDataCache {
   // What needs the complete class is taken once, in the constructor.
   const RecordType& (*_row_type)();
   Ref<Row> (*_as_row)(Record*);
+
+  Ref<Row> Build(const K& key, const std::string& line) {
+    const Ref<Row> row = _as_row(CSV::ParseObj(_info_list, CSV::ParseLine(line), _row_type()).get());
+    _dict.Add(key, row);
+    return row;
+  }
 
   OrderedMap<K, Ref<Row>> _dict;
   OrderedMap<K, std::string> _line_strs;

@@ -22,6 +22,11 @@ class SafeDictionary final : public ISafeDictionary {
     const auto entry = _dict.find(key);
     return entry != _dict.end() ? entry->second : Missing(key);
   }
+  /// The row, or null for a key that is not there, which is not logged: for ids that may name no row.
+  const Ref<Row>& Find(const K& key) const {
+    const auto entry = _dict.find(key);
+    return entry != _dict.end() ? entry->second : None();
+  }
   bool HasKey(const K& key) const { return _dict.contains(key); }
   int Count() const { return static_cast<int>(_dict.size()); }
 
@@ -41,6 +46,9 @@ class SafeDictionary final : public ISafeDictionary {
   /// Kept out of the look-up, which is then small enough to be inlined into every caller.
   [[gnu::cold, gnu::noinline]] static const Ref<Row>& Missing(const K& key) {
     Log::LogError("Key not exist, key:{0}, type:{1}", key, TypeNameOf<Row>());
+    return None();
+  }
+  static const Ref<Row>& None() {
     static const Ref<Row> none;
     return none;
   }
