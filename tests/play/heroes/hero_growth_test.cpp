@@ -250,10 +250,20 @@ TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {
 TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOfTheNextStep) {
   const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
   const auto scale = [&] { return mygui_ext::FindChild(card->GetCurItem(), "kuang")->transform()->LocalScale().x; };
+  const auto shown = [&](const char* path) {
+    const auto node = mygui_ext::FindChild(card->GetCurItem(), path, false, false);
+    return node && node->IsActiveInHierarchy();
+  };
+  const auto text = [&](const char* path) {
+    return mygui_ext::GetText(mygui_ext::FindChild(card->GetCurItem(), path));
+  };
   EXPECT_FLOAT_EQ(scale(), 1);
   TapOnCard(card, "btn_switch_tupo");
   // The picture steps back for the growth mode's area.
   WaitUntil("the card's growth pose", [&] { return std::abs(scale() - 0.94F) < 0.001F; });
+  // The shown level starts again at 1 after a breakthrough: the top of this step, then the first of the next.
+  EXPECT_EQ(text("tupo_info/lv_info/info1/value"), "10/10");
+  EXPECT_EQ(text("tupo_info/lv_info/info2/value"), "1/10");
   const int64_t seeds = Held(kSeed);
   const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
   const int32_t attack = tamsin->ch_info->attrs->attack;
@@ -272,11 +282,9 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   EXPECT_GT(tamsin->ch_info->fight_capacity, power);
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card->GetCurItem(), "power_info/value")),
             ToText(tamsin->ch_info->fight_capacity));
-  // The card stays in the breakthrough mode, on the next step's cap.
-  WaitUntil("the card's caps", [&] {
-    const auto value = mygui_ext::FindChild(card->GetCurItem(), "tupo_info/lv_info/info1/value", false, false);
-    return value && mygui_ext::GetText(value) == "1/10";
-  });
+  // The step reached is the last of the hero's quality, which leads to no other breakthrough: the card leaves the
+  // breakthrough for the level-up, rather than show a cap beyond the quality's last level.
+  WaitUntil("the level-up area", [&] { return shown("attri_up/up_info") && !shown("attri_up/tupo_info"); });
   // The roster below reads the same level.
   const Ref<HeroPanel> roster = UIManager::FindPanel<HeroPanel>();
   const Weak<SceneObject> cell = roster->FindChild(Format("heroitem{0}", kTamsin));
@@ -403,6 +411,22 @@ TEST_F(HeroGrowthTest, AGrowthTheAccountCannotPayGetsNoReplyAndTakesNothing) {
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     EXPECT_EQ(sandbox::AccountOf(session).CountOf(kSeed), seeds);
     EXPECT_EQ(sandbox::AccountOf(session).character->silver, 10);
+  });
+}
+
+TEST_F(HeroGrowthTest, TheLastStepOfAQualityAtItsTopLevelBreaksThroughToNothing) {
+  OpenCard(kTamsin);
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { sandbox::AccountOf(session).FindHero(kTamsin)->level = 20; });
+  SetHeld(kSeed, 5);  // Whatever the step would cost.
+  const auto replies = New<UpdateCount>();
+  heroes()->OnHeroUpdate.AddLisenter(replies.get(), &UpdateCount::Hear);
+  heroes()->Sendtupo(heroes()->GetHeroinfo(kTamsin), {}, 0);
+  WaitUntil("the request", [&] { return sandbox.game.Requests<C2M_HERO_TUPO>().size() == 1; });
+  RunFor(0.5);
+  EXPECT_EQ(replies->count, 0);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    EXPECT_EQ(sandbox::AccountOf(session).FindHero(kTamsin)->level.value_or(0), 20);
   });
 }
 

@@ -302,7 +302,8 @@ HANDLE(C2M_HERO_TUPO) {
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
   const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
-  if (!step || hero->level.value_or(0) < step->tupo_level) {
+  // The last step of a quality leads to no other.
+  if (!step || hero->level.value_or(0) < step->tupo_level || step->next_tupo_level < 1) {
     return HostLog::Info(Format("sandbox: hero {0} waits at no breakthrough", request->ch_hero_id.value_or(0)));
   }
   AccountChange change(session, account);
