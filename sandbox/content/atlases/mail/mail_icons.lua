@@ -8,9 +8,10 @@ local function disc(fill, emoji, faded)
     .. art.glyph(emoji, 50, 52, 56))
 end
 
-local function band(top, bottom)
+-- A row's band lets its card show through; the title's hides the mailbox's ribbon behind it.
+local function band(top, bottom, opacity)
   return art.svg(128, 64, ('<linearGradient id="b" x2="0" y2="1"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
-    .. '<rect x="2" y="2" width="124" height="60" rx="14" fill="url(#b)" fill-opacity="0.55" stroke="%s" stroke-width="3"/>'):format(top, bottom, top),
+    .. '<rect x="2" y="2" width="124" height="60" rx="14" fill="url(#b)" fill-opacity="%s" stroke="%s" stroke-width="3"/>'):format(top, bottom, opacity or 0.55, top),
     { border = { 24, 24, 24, 24 } })
 end
 
@@ -24,5 +25,5 @@ return {
   icon_reward = art.emoji("🎁", 80),
   bg_question = band("#3fae5a", "#15502a"),
   bg_notice = band("#e0902a", "#6e3410"),
-  bg_title_wide = band("#d9b060", "#6e4a10"),
+  bg_title_wide = band("#d9b060", "#6e4a10", 1),
 }

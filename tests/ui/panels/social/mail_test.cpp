@@ -135,4 +135,31 @@ TEST_F(Panels, MailContentPanel_NoticeKeepsItsBandClearOfTheCloseButton) {
   EXPECT_TRUE(LiesWithin(DrawnRect(*panel->FindChild<Text>("title_w")), band));
 }
 
+// A mail opens over the mailbox and hides the mailbox's ribbon and close button under its own, so that one title and
+// one close button show: the mail's ribbon sat lower and its frame was narrower, and the mailbox's ribbon and close
+// button stood out above and beside them. A notice's band hides the ribbon as well.
+TEST_F(Panels, MailContentPanel_HidesTheMailboxsRibbonAndCloseButtonUnderItsOwn) {
+  SampleMailbox();
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    for (const auto& [open, ribbon] :
+         {std::pair{&OpenMailContentPanel, "img"}, {&OpenMailContentPanel_Notice, "img2"}}) {
+      const std::string shape = Format("{0}x{1} under {2}", width, height, ribbon);
+      const auto mailbox = Cast<MyPanel2>(ShowNew<MailBoxPanel>());
+      WaitUntilShown(mailbox);
+      const auto mail = Cast<MyPanel2>(open());
+      WaitUntilShown(mail);
+      if (WantsPictures()) Screenshot(Format("MailContentPanel_OverTheMailbox_{0}x{1}_{2}", width, height, ribbon));
+      EXPECT_TRUE(LiesWithin(ScreenRect(*mailbox->FindChild("title")), ScreenRect(*mail->FindChild(ribbon)))) << shape;
+      EXPECT_TRUE(LiesWithin(ScreenRect(*mailbox->FindChild("btn_exit")), ScreenRect(*mail->FindChild("btn_exit"))))
+          << shape;
+      const Weak<SceneObject> frame = mailbox->FindChild("tap_list")->Parent();
+      EXPECT_TRUE(LiesWithin(ScreenRect(*frame), ScreenRect(*mail->FindChild("frame")))) << shape;
+      mail->Hide();
+      mailbox->Hide();
+      Step(2);
+    }
+  }
+}
+
 }  // namespace dravik
