@@ -78,10 +78,11 @@ else
   face = node("face", { fill = true,
     picture("hero_bg", "img_equip_card1", { fill = 14 }),
     picture("img", "draw_10101", { at = "top", pos = { 0, -60 }, size = 440 }),
-    picture("card_border", "hero_card1", { fill = true, with = { component("CanvasGroup") } }),
-    row("namebox", { at = "bottom", pos = { 0, 40 }, gap = 12,
-      image("quality", "common/icon_quaility2_3", { size = { 90, 60 } }),
-      text("name", "", { font = "heading", outline = true }) }),
+    -- The name lies on the border, and fades with it as a new hero's picture grows, when its details name it.
+    picture("card_border", "hero_card1", { fill = true, with = { component("CanvasGroup") },
+      row("namebox", { at = "bottom", pos = { 0, 40 }, gap = 12,
+        image("quality", "common/icon_quaility2_3", { size = { 90, 60 } }),
+        text("name", "", { font = "heading", outline = true }) }) }),
     node("starbox", { active = false, size = 10 }),
   })
 end

@@ -3,7 +3,9 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
@@ -13,10 +15,12 @@
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/summon_stamp_panels.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -50,6 +54,16 @@ PANEL_ROW(HeroSummmonFanpaiPanel_Card) {
   PluginMM::hero_summon->OnSummonOneHero(HeroOne(kDuplicateHero, 0));
   const auto panel = Panels::WaitForPanel<HeroSummmonFanpaiPanel>();
   PlayTest::RunFor(1.6);
+  return panel;
+}
+/// A new hero grown out of its card, as its details light the stars.
+PANEL_ROW(HeroSummmonFanpaiPanel_NewHero) {
+  PluginMM::hero_summon->OnSummonOneHero(HeroOne(kRareHero, 2));
+  const auto panel = Panels::WaitForPanel<HeroSummmonFanpaiPanel>();
+  PlayTest::WaitUntil("the stars", [] {
+    const auto details = FindOne<HeroSummonDetailInfoPanel>();
+    return details && details->EffectFinish;
+  });
   return panel;
 }
 PANEL_ROW(EquipSummmonFanpaiPanel) {
@@ -147,6 +161,37 @@ Ref<EquipSummonPanel> ShowPool(int32_t pool_id) {
 PANEL_ROW(EquipSummonPanel) { return ShowPool(1); }
 /// A pool of diamonds alone.
 PANEL_ROW(EquipSummonPanel_Diamonds) { return ShowPool(2); }
+
+/// How much of its colour a node's canvas groups leave it.
+float FadeOf(const SceneObject* node) {
+  float alpha = 1;
+  for (; node; node = node->ParentObject()) {
+    const auto group = node->GetComponent<CanvasGroup>();
+    if (!group || !group->enabled()) continue;
+    alpha *= group->alpha;
+    if (group->ignore_parent_groups) break;
+  }
+  return alpha;
+}
+
+// A new hero's name is drawn once at a time: on its card as it turns, then, as the picture grows out of the card, in
+// its details alone. The card's name stayed, grown with the picture and half under the details' box.
+TEST_F(Panels, HeroSummmonFanpaiPanel_ANewHeroIsNamedOnItsCardThenInItsDetailsAlone) {
+  PluginMM::hero_summon->OnSummonOneHero(HeroOne(kRareHero, 2));
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  const auto on_card = cards->FindChild<Text>("card_item/name");
+  const std::string title = DB::HeroBaseMap[kRareHero]->title;
+  WaitUntil("the new mark", [&] { return cards->FindChild("icon_new")->IsActiveSelf(); });
+  EXPECT_EQ(on_card->text(), title);
+  EXPECT_FLOAT_EQ(FadeOf(&on_card->OwningObject()), 1);
+  const auto details = WaitForPanel<HeroSummonDetailInfoPanel>();
+  WaitUntil("the stars", [&] { return details->EffectFinish; });
+  const auto in_details = details->FindChild<Text>("role_name/def");
+  EXPECT_EQ(in_details->text(), title);
+  EXPECT_FLOAT_EQ(FadeOf(&in_details->OwningObject()), 1);
+  EXPECT_TRUE(on_card->OwningObject().IsActiveInHierarchy());
+  EXPECT_LT(FadeOf(&on_card->OwningObject()), 0.01F) << "the card still names the hero beside its details";
+}
 
 // The pieces' carousel runs from edge to edge of every screen: its cards' effects are not masked, so at 3:4 a fourth
 // card beyond a frame of 9:16's width showed its glow outside it.
