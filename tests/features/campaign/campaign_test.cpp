@@ -127,17 +127,19 @@ TEST_F(Campaign, StagesAreOpenAndPassedByChapterAndOrder) {
 
 TEST_F(Campaign, AChapterCountsItsAchievementsAndCoins) {
   EnterGame();
-  Progress(0);
+  Progress(111040, {}, {111060});
+  EXPECT_EQ(Control().GetAchiveCnt(10111, 1), (Array<int32_t>{}));  // Its stage, 111060, is not reached yet.
+  Progress(111050);
   EXPECT_EQ(Control().GetAchiveCnt(10111, 0), (Array<int32_t>{}));  // Reached, but no list of achievements.
-  Progress(111010, {}, {111010});
+  Progress(111060, {}, {111060});
   EXPECT_EQ(Control().GetAchiveCnt(10111, 1), (Array<int32_t>{1}));
   EXPECT_EQ(Control().GetAchiveCnt(10112, 1), (Array<int32_t>{}));
   EXPECT_EQ(Control().GetAchiveCnt(10111, 5), (Array<int32_t>{}));
 
-  // First clears of 5 a stage, 10 for the first and 20 from the chest.
+  // First clears of 5 a stage, 10 for the first and 20 from the chest; six stages passed, the chest among them.
   const auto [total, won] = Control().GetChapterSummonCoin(10111, 1);
   EXPECT_EQ(total, 10 + 5 * 6 + 20);
-  EXPECT_EQ(won, 10);
+  EXPECT_EQ(won, 10 + 5 * 4 + 20);
   EXPECT_EQ(Control().GetChapterSummonCoin(10199, 1), (std::pair{0, 0}));
 }
 
@@ -184,17 +186,21 @@ TEST_F(Campaign, OnlyTheFirstWinOfAChaptersLastStageConquersIt) {
   EXPECT_EQ(Model().revice_cnt, 2);  // The second revive of a visit carries index 2.
 }
 
+/// The first island's achievement stage, after the five before it.
 TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   EnterGame();
+  sandbox.game.ForEachSession(
+      [](sandbox::Session& session) { session.State<sandbox::Campaign>().pass_tollgate_id = 111050; });
+  Progress(111050);
   sandbox.game.RecordRequests();
-  Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
-  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
+  Model().SendC2M_TOLLGATE_ENTRY_NEW(111060, 1, 0, false);
+  WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111060; });
   const auto entry = sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0];
   EXPECT_EQ(*entry->zhenrong_id, 1);
   EXPECT_EQ(entry->active_id.value_or(-1), 0);
   EXPECT_EQ(entry->is_use_color_restrain.value_or(true), false);
   EXPECT_EQ(Model().CurrentAchieveID, 1);
-  EXPECT_EQ(SandboxState().tollgate_id, 111010);
+  EXPECT_EQ(SandboxState().tollgate_id, 111060);
 
   // The sandbox's answer to the battle's end: the progress comes before the result, which the won panel shows.
   int pushes = 0;
@@ -211,18 +217,18 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   });
   WaitForPanel<TollgatePassOKPanel>();
   EXPECT_EQ(pushes, 1);
-  EXPECT_EQ(current_at_finish, 111020);
+  EXPECT_EQ(current_at_finish, 111070);
   const auto& result = Model()._finish_info;
   EXPECT_TRUE(result->is_first.value_or(false));
   EXPECT_EQ(result->achieve_id.value_or(0), 1);
   EXPECT_EQ(result->evaluate->heros_score->size(), 5);
   EXPECT_EQ(result->heros_upgrade->size(), 5);
   EXPECT_EQ(*(*result->heros_upgrade)[0]->new_exp - *(*result->heros_upgrade)[0]->old_exp, 40);
-  EXPECT_EQ((*result->reward_equips)[21010119], 10);
+  EXPECT_EQ((*result->reward_equips)[21010119], 5);
 
   const sandbox::Campaign state = SandboxState();
-  EXPECT_EQ(state.pass_tollgate_id, 111010);
-  EXPECT_EQ(state.achieves, (Array<int32_t>{111010}));
+  EXPECT_EQ(state.pass_tollgate_id, 111060);
+  EXPECT_EQ(state.achieves, (Array<int32_t>{111060}));
   EXPECT_EQ(state.tollgate_id, 0);
 }
 

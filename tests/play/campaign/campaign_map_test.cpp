@@ -118,6 +118,22 @@ TEST_F(CampaignMap, TheMenusCaptionsAndCountdownsKeepToOneLine) {
   EXPECT_GT(timers, 0) << "no countdown to look at";
 }
 
+/// The first island's markers number its stages from the first: a chest takes no number, and the achievement stage
+/// shows its star in place of its own. The first stage carried the island's achievement, and so no number.
+TEST_F(CampaignMap, TheMarkersNumberTheStagesFromTheFirstAndSkipTheChest) {
+  OpenMap();
+  const auto number = [](int32_t stage) {
+    const Weak<SceneObject> label = mygui_ext::FindChild(WaitForNode(Format("pass{0}", stage)), "stage/text");
+    return label->IsActiveSelf() ? mygui_ext::GetText(label) : std::string("hidden");
+  };
+  const std::pair<int32_t, std::string_view> markers[] = {
+      {111010, "1"}, {111020, "2"},      {111030, "3"}, {111040, ""},
+      {111050, "4"}, {111060, "hidden"}, {111070, "6"}, {111080, "7"},
+  };
+  for (const auto& [stage, shown] : markers) EXPECT_EQ(number(stage), shown) << stage;
+  EXPECT_TRUE(mygui_ext::FindChild(WaitForNode("pass111060"), "stage/icon_star")->IsActiveSelf());
+}
+
 /// The main road: from a fresh account's home to the first stage's battle, through its rating and rewards, home,
 /// and back on the map at the next stage.
 TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap) {
@@ -189,7 +205,7 @@ void CampaignMap::PlayTheFirstStage() {
   EXPECT_TRUE(HasEffect(FindNode("pass111020")));
   EXPECT_FALSE(HasEffect(FindNode("pass111010")));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
-  EXPECT_EQ(SandboxState().achieves, (Array<int32_t>{111010}));
+  EXPECT_EQ(SandboxState().achieves, (Array<int32_t>{})) << "the first stage has no achievement";
 }
 
 /// The picture between its bounds: a drag past the soft bound springs back, a quick long drag flings, and an island

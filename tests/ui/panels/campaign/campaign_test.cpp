@@ -74,12 +74,13 @@ void Bonuses(std::initializer_list<Ref<PackReward::AwardAdditionList>> bonuses) 
   });
 }
 
-/// A first win of 111010, with its achievement or without, three items and five rated heroes.
+/// A first win of 111060, the first island's achievement stage, with its achievement or without, three items and five
+/// rated heroes.
 void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 10}, {21010115, 2}, {21011704, 1}},
          bool achieved = true) {
   const auto finish = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
     r.is_win = true;
-    r.tollgate_id = 111010;
+    r.tollgate_id = 111060;
     r.is_first = true;
     r.achieve_id = achieved ? 1 : 0;
     r.evaluate = Make<PackFight::FightEvaluate>([](auto& e) { e.max_combo = 6; });
@@ -103,8 +104,8 @@ void Won(std::initializer_list<std::pair<int32_t, int32_t>> items = {{21010119, 
     }));
   }
   const auto info = Make<PackTollgate::M2C_TOLLGATE_INFO>([&](auto& r) {
-    r.pass_tollgate_id = 111010;
-    r.achieves = achieved ? Array<int32_t>{111010} : Array<int32_t>{};
+    r.pass_tollgate_id = 111060;
+    r.achieves = achieved ? Array<int32_t>{111060} : Array<int32_t>{};
   });
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
   PluginMM::tollgate->model->_finish_info = finish;
