@@ -6,10 +6,12 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "features/main_city/building/city_building.h"
+#include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/main_city_control.h"
 #include "net/dispatch/network.h"
 #include "net/game/game_socket.h"
 #include "platform/canvas/canvas.h"
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
@@ -17,6 +19,7 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/physics.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "sandbox/server/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/input/input_field.h"
@@ -35,6 +38,16 @@ constexpr auto kPauseForThreads = std::chrono::microseconds(200);
 constexpr int kMostTownDrags = 8;
 /// Frames in which a building's place on the screen must not move, for the camera to count as resting.
 constexpr int kRestingFrames = 5;
+/// The share of its distance from the middle of the screen that a drag must bring a building in by, for another to be
+/// worth trying. Short of the camera's bounds a drag brings it most of the way.
+constexpr float kLeastProgress = 0.1F;
+/// Frames of a drag of the town, and the time the finger then rests before it lifts: past the town's quick release, so
+/// that the town stops where the finger left it rather than coasting on, and short of a hold.
+constexpr int kTownDragFrames = 10;
+constexpr double kStillBeforeLifting = 0.12;
+/// The places around the middle of the screen where a drag of the town may start, in rings out to the nearer edge.
+constexpr int kDragStartRings = 8;
+constexpr int kDragStartDirections = 12;
 
 void CollectNodes(const Ref<SceneObject>& node, std::string_view path_end, Array<Weak<SceneObject>>& found) {
   if (!node->IsActiveSelf()) return;
@@ -88,7 +101,8 @@ Weak<BoxCollider> ColliderAt(int position) {
   return collider;
 }
 
-/// The middle of the building's collider, on the screen, once the camera has come to rest.
+/// The middle of the building's collider, on the screen, once the camera has come to rest. Only frames in which time
+/// goes on count: while the loop holds the clock for files being read, a coasting town stands still too.
 Vector2 RestingPlaceOf(int position) {
   Optional<Vector2> place;
   int still = 0;
@@ -97,25 +111,91 @@ Vector2 RestingPlaceOf(int position) {
     const Weak<Camera> camera = Camera::Main();
     if (!camera) return false;
     const Vector2 now = WorldToScreenPoint(camera, ColliderAt(position)->WorldBounds().center);
-    still = place && glm::distance(now, *place) < 0.5F ? still + 1 : 0;
+    if (!place || glm::distance(now, *place) >= 0.5F) still = 0;
+    else if (HostClock::DeltaTime() > 0) ++still;
     place = now;
     return still >= kRestingFrames;
   });
   return *place;
 }
 
-/// Drags the town from the middle of the screen until the building's place is reachable, and gives its place.
+/// Where a finger can start a drag of the town: the middle of the screen, or, while a bubble over a building or a
+/// window covers that, the place nearest to it where only the town takes a press. None when windows cover them all.
+Optional<Vector2> DragStart() {
+  const Vector2 middle = Screen::Size() * 0.5F;
+  if (IsClearOfTheBars(middle)) return middle;
+  const float ring = std::min(middle.x, middle.y) / kDragStartRings;
+  for (int out = 1; out < kDragStartRings; ++out) {
+    for (int turn = 0; turn < kDragStartDirections; ++turn) {
+      const float angle = 2 * kPi * static_cast<float>(turn) / kDragStartDirections;
+      const Vector2 point = middle + ring * static_cast<float>(out) * Vector2(std::cos(angle), std::sin(angle));
+      if (IsClearOfTheBars(point)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Drags the town by that much from there, and lets go once the finger has rested.
+void DragTown(Vector2 from, Vector2 by) {
+  ClientDriver::Press(from);
+  for (int frame = 1; frame <= kTownDragFrames; ++frame) {
+    InputQueue::MoveMouse(from + by * (static_cast<float>(frame) / kTownDragFrames));
+    ClientDriver::Step();
+  }
+  ClientDriver::RunFor(kStillBeforeLifting);
+  ClientDriver::Release();
+}
+
+/// What takes a press there, for a message.
+std::string PressedThere(Vector2 point) {
+  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  return hit ? hit->Path() : "nothing";
+}
+
+/// Where the town's camera looks, within its bounds, for a message.
+std::string TownCameraPlace() {
+  const Weak<Camera> camera = Camera::Main();
+  const Weak<Transform> rig = camera ? camera->transform()->Parent() : nullptr;
+  const Weak<LockViewCameraController> controller =
+      rig ? rig->sceneObject()->GetComponent<LockViewCameraController>() : nullptr;
+  if (!controller || !controller->target) return "the town's camera is off";
+  const Vector3 focus = controller->target->Position();
+  return Format("the town's camera looks at x {0:f1}, z {1:f1}, within x {2:f1} to {3:f1} and z {4:f1} to {5:f1}",
+                focus.x, focus.z, controller->MinXPostion, controller->MaxXPostion, controller->MinZPostion,
+                controller->MaxZPostion);
+}
+
+/// Drags the town until the building's place is reachable, and gives its place. Each drag moves the town by the
+/// building's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
+/// the way; one that brings the building hardly nearer means the camera can go no further that way.
 Vector2 BringIntoReach(int position, bool (*reachable)(Vector2) = IsClearOfTheBars) {
   const Vector2 middle = Screen::Size() * 0.5F;
-  for (int drag = 0; drag <= kMostTownDrags; ++drag) {
+  Optional<float> before;
+  for (int drag = 0;; ++drag) {
     const Vector2 place = RestingPlaceOf(position);
     if (reachable(place)) return place;
-    if (!IsClearOfTheBars(middle)) break;
-    // The town follows the finger: moving it from the middle by the building's distance to it brings the building in.
-    ClientDriver::Drag(middle, middle + (middle - place), 10);
+    const float off_middle = glm::distance(place, middle);
+    const auto out_of_reach = [&](std::string_view why) {
+      return Error(
+          Format("The building at position {0} stays out of reach, at ({1:f0}, {2:f0}) on the screen under {3}: "
+                 "{4}; {5}. On the screen:\n{6}",
+                 position, place.x, place.y, PressedThere(place), why, TownCameraPlace(), UIManager::DumpTree()));
+    };
+    if (off_middle <= static_cast<float>(EventSystem::current->pixelDragThreshold)) {
+      throw out_of_reach("it lies in the middle of the screen, and something covers it there");
+    }
+    if (drag == kMostTownDrags) throw out_of_reach(Format("{0} drags did not bring it clear", kMostTownDrags));
+    if (before && off_middle > *before * (1 - kLeastProgress)) {
+      throw out_of_reach("a drag no longer brings it nearer the middle of the screen");
+    }
+    const Optional<Vector2> from = DragStart();
+    if (!from) {
+      throw out_of_reach(Format("no place near the middle of the screen takes a drag of the town, which {0} covers",
+                                PressedThere(middle)));
+    }
+    DragTown(*from, middle - place);
+    before = off_middle;
   }
-  throw Error(Format("The building at position {0} stays out of reach, behind the bars. On the screen:\n{1}", position,
-                     UIManager::DumpTree()));
 }
 
 }  // namespace
@@ -266,7 +346,9 @@ void ClientDriver::PressBack() {
   }
 }
 
-void ClientDriver::TapInTown(int position) { Click(BringIntoReach(position)); }
+void ClientDriver::TapInTown(int position) { Click(ReachInTown(position)); }
+
+Vector2 ClientDriver::ReachInTown(int position) { return BringIntoReach(position); }
 
 void ClientDriver::ShowInTown(int position) { BringIntoReach(position, IsUnderTheOverlays); }
 

@@ -67,6 +67,8 @@ class ClientDriver : public FrameDriver {
   // the bars and windows, the camera is let come to rest, and the press goes there, so that it passes through
   // `BackgroundPanel` and the scene's own raycast as a finger's would.
   static void TapInTown(int position);
+  /// Drags the town as `TapInTown` does, and gives the place on the screen where the tap would go.
+  static Vector2 ReachInTown(int position);
   /// Held until the town takes it as a hold.
   static void HoldInTown(int position);
   /// Drags the town until the building lies clear of the bars, or under no more than the town's own overlays, such as
