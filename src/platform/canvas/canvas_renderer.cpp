@@ -6,12 +6,26 @@ namespace dravik {
 
 REGISTER_COMPONENT(CanvasRenderer);
 
+namespace {
+
+/// A renderer keeps the memory of its mesh for the next one, unless that is more than twice what the next needs, and a
+/// quad: the nodes of the interface's pools go on from text to text, and each would otherwise keep for good the room of
+/// the longest it ever showed, so that the pools' memory would creep up toward their longest texts over hours of play.
+constexpr size_t kSpareVertices = 4;
+
+void ReleaseSpareRoom(GeometryBuffer& geometry, size_t vertices) {
+  if (geometry.vertices.capacity() > 2 * vertices + kSpareVertices) geometry = {};
+}
+
+}  // namespace
+
 void CanvasRenderer::SetVertices(std::span<const Vector3> positions, std::span<const Color32> colors,
                                  std::span<const Vector2> uvs) {
   if (colors.size() != positions.size() || uvs.size() != positions.size()) {
     throw UsageError("Every vertex needs a position, a colour and texture coordinates");
   }
   ClearMesh();
+  ReleaseSpareRoom(_geometry, positions.size());
   _geometry.vertices.reserve(positions.size());
   for (size_t i = 0; i < positions.size(); ++i) _geometry.vertices.push_back({positions[i], colors[i], uvs[i]});
 }
@@ -38,6 +52,7 @@ GeometryView CanvasRenderer::SubMesh(int index) const {
 
 void CanvasRenderer::Clear() {
   ClearMesh();
+  ReleaseSpareRoom(_geometry, 0);
   _materials.clear();
   texture = nullptr;
   color = Color::White();

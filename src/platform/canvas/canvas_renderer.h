@@ -15,7 +15,8 @@ class CanvasRenderer final : public Component {
   /// Multiplies the colour of every vertex.
   MEMBER(Color, color, 1, 1, 1, 1);
 
-  /// Copies the vertices and drops the sub-meshes, which `AddSubMesh` then adds. The lists have equal lengths.
+  /// Copies the vertices and drops the sub-meshes, which `AddSubMesh` then adds. The lists have equal lengths. The
+  /// memory of a mesh is kept for the next, unless it is more than twice what the next needs.
   void SetVertices(std::span<const Vector3> positions, std::span<const Color32> colors, std::span<const Vector2> uvs);
   /// Three vertex indices a triangle. Throws `RangeError` for an index without a vertex.
   void AddSubMesh(std::span<const int32_t> indices);
@@ -35,7 +36,8 @@ class CanvasRenderer final : public Component {
   float alpha() const { return color.a; }
   void set_alpha(float alpha) { color.a = alpha; }
 
-  /// Drops the mesh, the materials and the texture, and makes the colour white again.
+  /// Drops the mesh, the materials and the texture, and makes the colour white again. The memory of any mesh larger
+  /// than a quad goes back, as the renderer may now wait unused: hidden, or in a pool.
   void Clear();
 
   /// The rectangle is in the local space of the root canvas.

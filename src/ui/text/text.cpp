@@ -288,6 +288,8 @@ void Text::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 
 void Text::Clear() {
   Graphic::Clear();
+  // A pooled text goes on to others: it would otherwise keep the room of the longest it ever showed.
+  _display_text = {};
   _display_valid = false;
   _format.reset();
   ClearTextWrapper();

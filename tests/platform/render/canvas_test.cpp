@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
 #include "platform/render/device/draw_list.h"
@@ -16,6 +18,36 @@ using stage::AddImage;
 
 constexpr Rect kMiddle{-50, -50, 100, 100};
 constexpr Rect kScreen{0, 0, 540, 960};
+
+/// What the heap has handed out and not had back.
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+/// A renderer's input, made beforehand so that giving it allocates only in the renderer.
+struct Quads {
+  explicit Quads(int count) {
+    for (int i = 0; i < count; ++i) {
+      for (int corner = 0; corner < 4; ++corner) {
+        positions.emplace_back(i, corner, 0);
+        colors.push_back(Color::White());
+        uvs.emplace_back(corner % 2, corner / 2);
+      }
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(i * 4 + corner);
+    }
+  }
+
+  void GiveTo(CanvasRenderer& renderer) const {
+    renderer.SetVertices(positions, colors, uvs);
+    renderer.AddSubMesh(indices);
+  }
+
+  std::vector<Vector3> positions;
+  std::vector<Color32> colors;
+  std::vector<Vector2> uvs;
+  std::vector<int32_t> indices;
+};
 
 TEST_F(CanvasLayout, ARootFillsItsCameraAndThenStaysStill) {
   const auto camera = stage::AddCamera();
@@ -248,6 +280,39 @@ TEST_F(CanvasLayout, AViewOfNoMorePiecesThanBeforeDrawsWithoutAllocatingHoweverT
   EXPECT_EQ(draw(true), 0) << "the second batch now holds eight pieces where it held one";
   EXPECT_EQ(draw(false), 0);
   EXPECT_EQ(list.DrawCallCount() - calls_before, 6);
+}
+
+// The interface's pools hand their nodes from text to text: a renderer that kept the memory of the longest mesh it ever
+// held would make the pools' memory creep up for as long as the game is played.
+TEST_F(CanvasLayout, ARendererGivesBackTheMemoryOfALongMeshWhenTheNextIsFarShorterOrItIsCleared) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  const Quads long_mesh(20000);  // 1.9 MB of vertices and 0.5 MB of indices
+  constexpr size_t kLongMeshBytes = 2'000'000;
+  const auto renderer = SceneObject::CreateRect("text", AddCanvas()->sceneObject())->AddComponent<CanvasRenderer>();
+
+  long_mesh.GiveTo(*renderer);
+  size_t before = HeapInUse();
+  Quads(3).GiveTo(*renderer);
+  EXPECT_GT(before, HeapInUse() + kLongMeshBytes) << "a short text after a long one";
+  long_mesh.GiveTo(*renderer);
+  before = HeapInUse();
+  renderer->Clear();
+  EXPECT_GT(before, HeapInUse() + kLongMeshBytes) << "cleared, as for its pool";
+
+  // Within twice the mesh the memory stays, so that a text that changes a little, or a pooled image, allocates nothing.
+  const Quads ten(10);
+  const Quads six(6);
+  const Quads one(1);
+  ten.GiveTo(*renderer);
+  int64_t start = AllocationsSoFar();
+  six.GiveTo(*renderer);
+  ten.GiveTo(*renderer);
+  EXPECT_EQ(AllocationsSoFar() - start, 0) << "ten quads, six and ten again";
+  one.GiveTo(*renderer);
+  start = AllocationsSoFar();
+  renderer->Clear();
+  one.GiveTo(*renderer);
+  EXPECT_EQ(AllocationsSoFar() - start, 0) << "a quad, cleared and given again";
 }
 
 }  // namespace
