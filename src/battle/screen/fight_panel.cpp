@@ -12,10 +12,10 @@ namespace dravik {
 namespace {
 
 constexpr int kDepth = 3000;
-/// What must not be covered by the board's effects is drawn in front of them by its depth, in the sorting order of
-/// every window: the combo, the drops and the notices stay under a window shown over the battle, such as the question
-/// asked on leaving it or the revive's.
-constexpr int kFrontCanvasOrder = 0;
+/// What must not be covered by the board's effects is drawn in this order, after everything else that the battle's
+/// camera draws. A window shown over the battle, such as the question asked on leaving it or the revive's, is drawn by
+/// the interface's camera, after the battle's, and covers the combo, the drops and the notices whatever their order.
+constexpr int kFrontCanvasOrder = 2;
 
 }  // namespace
 

@@ -21,12 +21,15 @@
 #include "data/json/json_decoder.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"
 #include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
@@ -391,6 +394,68 @@ TEST_F(BattlePlay, TheFirstMatchLessonTakesOnlyItsOwnMoveAndEndsWithIt) {
   RunFor(0.5);
   EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<FightGuidePanel>() && UIManager::FindPanel<FightGuidePanel>()->IsShow());
+}
+
+// The combo, the drops and the notices have a canvas of their own, which is sorted apart from the rest of the battle's
+// window, after it and after the board's effects, which are sorted by their distance as the window is; it keeps its
+// sorting when the window is enabled again for the next battle. A window shown over the battle, such as the revive's
+// question, is drawn by the interface's camera after the battle's camera, and covers them as it covers the board.
+class BattleLayers : public DrawnPlayTest {};
+
+TEST_F(BattleLayers, TheNoticesDrawOverTheBoardAndItsEffectsAndUnderAWindowShownOverTheBattle) {
+  EnterGame();
+  EnterBattle(WithWaves(1), sandbox::kPracticeScene);
+  const auto panel = UIManager::FindPanel<FightPanel>();
+  WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
+  // A drop's picture, as a plain red square.
+  const Weak<SceneObject> drop = panel->FindChild("drop_node")->Find("node");
+  const Weak<RawImage> picture = drop->GetComponent<RawImage>();
+  picture->set_texture(New<ImageTexture>(2, 2, Color::White()));
+  picture->set_color(Color::Red());
+  drop->rectTransform()->SetSize({160, 160});
+  drop->SetActive(true);
+  const auto place_over = [&](const SceneObject& node) {
+    const auto corners = node.rectTransform()->WorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) / 2.0F;
+    drop->transform()->SetPosition({Vector2(centre), drop->transform()->Position().z});
+  };
+  // The pixels of the square's area that change when it is hidden.
+  const auto share_shown = [&] {
+    const Rect area = ScreenRect(*drop);
+    const Picture shown = CaptureFrame();
+    drop->SetActive(false);
+    const Picture hidden = CaptureFrame();
+    drop->SetActive(true);
+    int changed = 0;
+    for (int y = CeilToInt(area.yMin()); y < FloorToInt(area.yMax()); ++y) {
+      for (int x = CeilToInt(area.xMin()); x < FloorToInt(area.xMax()); ++x) {
+        const Color32 a = shown.At(x, y);
+        const Color32 b = hidden.At(x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+      }
+    }
+    return static_cast<double>(changed) / std::max(area.width * area.height, 1.0F);
+  };
+
+  // An effect on the board, as a piece's or a skill's: a green square on the battle's own layer, drawn apart from the
+  // battle's window by its distance, as the board's effects are.
+  const Weak<SceneObject> grid = panel->FindChild("grid");
+  const auto effect = SceneObject::Create("effect", grid)->AddComponent<MeshRenderer>();
+  effect->sceneObject()->layer = grid->layer;
+  effect->mesh = Mesh::Quad();
+  effect->set_material(New<Material>(Shader::Find("Particles/Alpha")));
+  effect->shared_material()->color = Color::Green();
+  effect->transform()->SetLocalScale({200, 200, 1});
+  place_over(*grid);
+  EXPECT_GT(share_shown(), 0.9) << "over the board";
+  const Rect square = ScreenRect(*drop);
+  EXPECT_GT(CountPixels(CaptureFrame(), square, Color::Red()), square.width * square.height * 0.9) << "over the effect";
+
+  const auto question = CommonMessagePanel::ShowYesNo("", "Spend 50 diamonds to revive your heroes and fight on?");
+  WaitUntil("the question", [&] { return question->IsShow(); });
+  RunFor(1);
+  place_over(*question->FindChild("content"));
+  EXPECT_LT(share_shown(), 0.01) << "under the question";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "ui/framework/logic/ui_logic.h"
+#include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/image/image.h"
 
 namespace dravik {
@@ -55,6 +56,8 @@ void UILogic::MoveCanvasFront(std::string_view go_id, int order) const {
   if (!canvas) return Log::LogError("MoveCanvasFront, cant find Canvas! go_id:{0}", go_id);
   canvas->override_sorting = true;
   canvas->sorting_order = order;
+  // The node's state applies its record's sorting whenever the node is enabled again, as a window's is for a battle.
+  if (UIState* state = StateOf(&canvas->OwningObject())) state->OverrideCanvasSorting(order);
   canvas->transform()->SetLocalPosition({Vector2(canvas->transform()->LocalPosition()), kFrontZ});
 }
 

@@ -120,6 +120,13 @@ void UIState::OnEnable() {
   SetAllDirty();
 }
 
+void UIState::OverrideCanvasSorting(int32_t order) {
+  _canvas_sorting = CanvasSorting{.override_sorting = true, .order = order};
+  if (!canvas()) return;
+  _canvas->override_sorting = true;
+  _canvas->sorting_order = order;
+}
+
 void UIState::OnDisable() {
   // The group has to close the gap, and the widgets' own marks come too late if they follow the state.
   if (!IsLayoutRoot()) SetLayoutDirty();

@@ -99,7 +99,10 @@ class UIState final : public Component, public IFastComp {
 
   /// How often a record was loaded into this node: it tells the uses of a pooled node apart.
   int id_count() const { return _id_count; }
-  /// The record also carries the sorting of the object's canvas.
+  /// Gives the object's canvas a sorting of its own, which then takes the place of the record's until a record is
+  /// loaded again: enabling the object would otherwise bring the record's back.
+  void OverrideCanvasSorting(int32_t order);
+  /// The record also carries the sorting of the object's canvas, which each enabling applies to the canvas again.
   void Save(IResourceSaverEx& saver, BinaryWriter& writer) const override;
   void Load(IResourceLoaderEx& loader, BinaryReader& reader) override;
   void PostLoad() override {}
