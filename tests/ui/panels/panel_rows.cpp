@@ -1,8 +1,13 @@
 #include "tests/ui/panels/panel_rows.h"
 
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/character.h"
 #include "platform/canvas/canvas.h"
@@ -10,7 +15,11 @@
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/screens/loading_screen_control.h"
+#include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -93,6 +102,41 @@ void Panels::Check(Opener open, std::string_view name) {
     // The network keeps the last packets that came, up to a few: a window that asks the server grows that ring.
     if (type == "dravik::Net::NetPack") continue;
     EXPECT_FALSE(alive[0][type] < alive[1][type] && alive[1][type] < count) << type << " piles up";
+  }
+}
+
+void Panels::ExpectTheEnergysCountdownReads(Opener open, std::string_view name,
+                                            std::initializer_list<std::string_view> clear_of) {
+  const auto next_point = New<PackRecovery::Recovery>();
+  next_point->sort_id = 1;
+  CharacterModel& role = *PluginMM::character->model;
+  role.Recoverylist = Array<Ref<PackRecovery::Recovery>>{next_point};
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    SCOPED_TRACE(shape);
+    Screen::SetResolution(width, height);
+    next_point->tm = TimeUtils::GetGameTimeSec() + 59 * 60 + 59;
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(open());
+    if (!role.Character) role.Character = New<entity::Character>();
+    role.Character->vit = 51;
+    role.Character->max_vit = 60;
+    role.EventCharacterUpdate.Invoke();
+    WaitUntilShown(panel);
+    if (WantsPictures()) Screenshot(Format("{0}_Energy_{1}", name, shape));
+    const Weak<SceneObject> entry = panel->FindChild("money_bar/energy_item");
+    Text& times = *mygui_ext::FindChild<Text>(entry, "times");
+    ASSERT_THAT(times.text(), testing::StartsWith("59 minutes 5"));
+    EXPECT_EQ(times.LineLayout().AlignedLines().size(), 1);
+    const Rect drawn = DrawnRect(times);
+    EXPECT_GE(drawn.height, 0.9F * DrawnRect(*mygui_ext::FindChild<Text>(entry, "Text")).height);
+    EXPECT_TRUE(LiesWithin(drawn, WholeScreen()));
+    for (const Ref<SceneObject>& other : entry->Parent()->Children()) {
+      if (other != entry && other->IsActiveSelf()) EXPECT_FALSE(drawn.Overlaps(ScreenRect(*other))) << other->name;
+    }
+    for (const std::string_view node : clear_of)
+      EXPECT_FALSE(drawn.Overlaps(ScreenRect(*panel->FindChild(node)))) << node;
+    panel->Hide();
+    Step(2);
   }
 }
 

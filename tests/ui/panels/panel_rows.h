@@ -27,6 +27,11 @@ class Panels : public PlayTest {
   /// On a 9:19.5 screen, the share of the screen's height between the window's list, a node of that name, and the
   /// screen's lower edge: a list of a fixed height stops half-way down a tall screen.
   static float GapBelowOnATallScreen(Opener open, std::string_view list);
+  /// On each screen, with the energy below its most and its next point 59 minutes 59 seconds away, the longest
+  /// countdown in minutes: the countdown of the window's money bar reads on one line as large as the energy's value,
+  /// on the screen and clear of the bar's other entries and of the window's nodes named.
+  void ExpectTheEnergysCountdownReads(Opener open, std::string_view name,
+                                      std::initializer_list<std::string_view> clear_of = {});
 
  private:
   void SetUp() override;

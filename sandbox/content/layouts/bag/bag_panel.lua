@@ -22,6 +22,7 @@ local exchange_row = item("exchange", { h = 190, gap = 24,
 
 return page { title = "$bag_title", close = "btn_exit",
   part("money_bar"),
+  space { h = 0 },  -- Room for the energy's countdown, which hangs under the bar.
   node("tap_group", { w = "wide", h = 110,
     tabs("tap_list", { fill = true,
       tab_with_dot("tag_equip", "$bag_tab_equip"), tab_with_dot("tag_props", "$bag_tab_props"),

@@ -66,6 +66,7 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
   column("btns", { gap = 12,
     -- The energy that the fight costs, beside its button: the screen's own bar already shows it at the top.
     part("money_bar"),
+    space { h = 18 },  -- The energy's countdown, which hangs under the bar.
     text("tips", { font = "small", color = "dim" }),
     row { gap = 30,
       row("btn_sweep_group", { button("btn_sweep", "$tollgate_sweep", { style = "blue", w = 300, image("icon", "flag_red_dot", { at = "top_right", size = 44, active = false }) }) }),

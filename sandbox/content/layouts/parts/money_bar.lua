@@ -7,10 +7,13 @@ local function entry(kind, stored)
     image("icon", "common/icon_money_" .. kind, { size = 44 }),
     column { grow = true, gap = 2, align = "left",
       text("Text", "0", { font = "small", align = "left", wrap = false }),
-      bar("progress_bar", { fill_name = "bar", w = 110, h = 20, active = stored == true }),
-      text("times", "", { font = 20, color = "dim", w = 130, shrink = true, active = false }) },
+      bar("progress_bar", { fill_name = "bar", w = 110, h = 20, active = stored == true }) },
     image("btn_add", "common/btn_plus", { size = 40 }),
-    node("pos", { size = 4 }))
+    node("pos", { size = 4 }),
+    -- The energy's countdown, one line as large as the value and longer than the entry, hangs under it and ends
+    -- where it ends: a window that shows the energy leaves that room below the bar.
+    text("times", "", { at = "bottom_right", pos = { -12, -30 }, size = { 250, 30 }, font = "small", align = "right",
+      outline = true, wrap = false, active = false }))
 end
 
 return grid(o.name or "money_bar", { columns = 4, gap = 8, cell = { 250, 80 } }, placement,

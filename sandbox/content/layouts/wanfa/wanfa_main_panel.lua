@@ -68,15 +68,16 @@ return screen {
   image("bg", "page", { fill = true }),
   image("title", "header", { at = "top", w = "wide", label("title", "$wanfa_title", { fill = { 170, 10, 170, 36 }, font = "title" }) }),
   button("btn_exit", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }),
+  -- The energy's countdown hangs under the bar, above the tips.
   part("money_bar", { at = "top", pos = { 0, -190 } }),
-  node("tips_info", { at = "top", pos = { 0, -290 }, size = { 940, 80 },
+  node("tips_info", { at = "top", pos = { 0, -316 }, size = { 940, 80 },
     with = { component "EmptyImage", component "RectMask2D",
       component("ScrollRect", { content = "./content", horizontal = true, vertical = false, itemSnapType = "Center" }) },
     image("bg", "well", { fill = true }),
     list("content", { horizontal = true, scroll = false, gap = 0, at = "left", tip }),
   }),
   -- Down to the screen's bottom, however tall the screen.
-  node("scroll_rect_info", { fill = { 20, 390, 20, 0 },
+  node("scroll_rect_info", { fill = { 20, 416, 20, 0 },
     with = { component "EmptyImage", component "RectMask2D", component("ScrollRect", { content = "./list", horizontal = false, vertical = true }) },
     list("list", { scroll = false, gap = 24, at = "top", card }),
   }),

@@ -184,6 +184,15 @@ PANEL_ROW(TollgatePassRewardPanel) {
   return panel;
 }
 
+// The energy's countdown wrapped onto two lines under its value, at a size that no one could read; it hangs under the
+// bar, above the island's header and the entry's button.
+TEST_F(Panels, TollgateMapPanel_TheEnergysCountdownReadsOnOneLine) {
+  ExpectTheEnergysCountdownReads(OpenTollgateMapPanel_Island, "TollgateMapPanel", {"stage_info"});
+}
+TEST_F(Panels, TollgateEnterPanel_TheEnergysCountdownReadsOnOneLine) {
+  ExpectTheEnergysCountdownReads(OpenTollgateEnterPanel, "TollgateEnterPanel", {"btn_enter"});
+}
+
 class CampaignWindows : public Panels {
  public:
   static Weak<SceneObject> Node(const Ref<MyPanel2>& panel, std::string_view path) {

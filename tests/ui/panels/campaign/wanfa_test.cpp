@@ -29,5 +29,11 @@ TEST_F(Panels, WanfaMainPanel_CardsReachTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenWanfaMainPanel, "scroll_rect_info"), 0.01F);
 }
 
+// The energy's countdown wrapped onto two lines under its value, at a size that no one could read; it hangs under the
+// bar, above the tips.
+TEST_F(Panels, WanfaMainPanel_TheEnergysCountdownReadsOnOneLine) {
+  ExpectTheEnergysCountdownReads(OpenWanfaMainPanel, "WanfaMainPanel", {"tips_info"});
+}
+
 }  // namespace
 }  // namespace dravik

@@ -65,6 +65,11 @@ PANEL_ROW(PackagePanel) {
   SeedBag();
   return Bag(0);
 }
+// The energy's countdown wrapped onto two lines under its value, at a size that no one could read; it hangs under the
+// bar, above the tabs.
+TEST_F(Panels, PackagePanel_TheEnergysCountdownReadsOnOneLine) {
+  ExpectTheEnergysCountdownReads(OpenPackagePanel, "PackagePanel", {"tap_group"});
+}
 PANEL_ROW(PackagePanel_Items) {
   SeedBag();
   return Bag(1);

@@ -56,6 +56,10 @@ TEST_F(Panels, MainUIPanel_TheChatStripKeepsANameOfTwoWordsWhole) {
     EXPECT_NE(first.find("Ashfield】"), std::string::npos) << first;
   }
 }
+// The energy's countdown wrapped onto two lines under its value, at a size that no one could read.
+TEST_F(Panels, MainUIPanel_TheEnergysCountdownReadsOnOneLine) {
+  ExpectTheEnergysCountdownReads(OpenMainUIPanel, "MainUIPanel");
+}
 PANEL_ROW(ExitButtonPanel) { return ShowNew<ExitButtonPanel>(); }
 
 }  // namespace
