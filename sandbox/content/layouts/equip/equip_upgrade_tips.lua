@@ -13,7 +13,6 @@ local pulse = clip("levelup", { tracks = {
 } })
 
 return dialog { title = "$equip_upgrade_title", close = "btn_exit",
-  part("money_bar", { at = "bottom", pos = { 0, -130 } }),
   column("topbox", { gap = 16,
     row { gap = 24, w = "wide", align = "left",
       part("item_box", { name = "equip_item", tap = false }),
@@ -37,9 +36,12 @@ return dialog { title = "$equip_upgrade_title", close = "btn_exit",
     },
   }),
   row("item_list", { gap = 12, slot(1), slot(2), slot(3), slot(4), slot(5) }),
-  row { gap = 24,
+  -- Room below for the price, which hangs under the upgrade button.
+  row { gap = 24, pad = { 0, 0, 0, 30 },
     button("btn_add_all", "$equip_upgrade_all", { style = "blue", w = 300 }),
     button("btn_upgrade", "$equip_upgrade_go", { w = 300,
       text("price", "", { at = "bottom", pos = { 0, -36 }, rich = true, font = "small", color = "gold" }) }),
   },
+  -- The silver held, which the price is paid from.
+  part("money_bar"),
 }

@@ -1,6 +1,7 @@
 // The bag window and the growth and exchange of pieces, on the fresh account's bag.
 
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_panel.h"
 #include "features/equip/equip_control.h"
@@ -8,11 +9,16 @@
 #include "features/equip/equip_select_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/equip_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/system_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/text/text.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
@@ -23,9 +29,12 @@ namespace {
 
 using PackChItemPackage::ItemPackage;
 
-/// The fresh account's bag and pieces, as the login brings them.
+/// The fresh account's money, bag and pieces, as the login brings them.
 void SeedBag(bool exchange_open = true) {
   const Value seed = Json::Read(Files::ReadText(sandbox::ContentFolder() / "accounts/new_player.json"));
+  const auto role = New<entity::Character>();
+  ConvertUtils::SetProperty(role, seed.AsTable()->Get("character").AsTable());
+  PluginMM::character->model->Character = role;
   const auto bag = New<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>();
   for (const Value& entry : seed.AsTable()->Get("bag").AsList()) {
     const auto item = New<ItemPackage>();
@@ -107,6 +116,25 @@ PANEL_ROW(EquipUpgradePanel_Fed) {
   panel->Debug_Click("btn_add_all");
   return panel;
 }
+// The silver held lies within the window's frame on every screen, clear of the price under the upgrade button: it
+// hung below the frame.
+TEST_F(Panels, EquipUpgradePanel_ShowsTheSilverHeldWithinItsFrame) {
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenEquipUpgradePanel_Fed());
+    WaitUntilShown(panel);
+    const Rect frame = ScreenRect(*panel->FindChild("btn_exit")->ParentObject());
+    const Weak<SceneObject> silver = panel->FindChild("money_bar/silver_item");
+    ASSERT_TRUE(silver->IsActiveInHierarchy()) << shape;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(silver, "Text")), "40000") << shape;
+    EXPECT_TRUE(LiesWithin(ScreenRect(*silver), frame)) << shape;
+    EXPECT_FALSE(DrawnRect(*panel->FindChild<Text>("btn_upgrade/price")).Overlaps(ScreenRect(*silver))) << shape;
+    panel->Hide();
+    Step(2);
+  }
+}
+
 PANEL_ROW(EquipUpgradeResPanel) {
   SeedBag();
   const Ref<entity::ChEquip> piece = Piece(107);
