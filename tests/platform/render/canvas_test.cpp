@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
 #include "platform/render/device/draw_list.h"
+#include "platform/render/device/shared_page.h"
 #include "platform/render/graphics.h"
 #include "tests/platform/render/stage.h"
 #include "tests/support/allocations.h"
@@ -193,6 +194,8 @@ TEST_F(CanvasDrawing, SmallTexturesShareACallAndSampleAsThemselvesUpToTheirEdges
     AddImage(canvas, {left + 10, 10, 70, 70}, Color::White(), faces.back());
     AddImage(canvas, {left + 40, 40, 10, 10}, Color::Black(), frames);
   }
+  // The page starts with four cells: the fifth face draws from its own texture until the page has grown.
+  CaptureFrame();
   const int64_t calls_before = Graphics::DrawCallCount();
   Picture picture = CaptureFrame();
   EXPECT_EQ(Graphics::DrawCallCount() - calls_before, 3);
@@ -209,6 +212,31 @@ TEST_F(CanvasDrawing, SmallTexturesShareACallAndSampleAsThemselvesUpToTheirEdges
   picture = CaptureFrame();
   EXPECT_THAT(picture.At(299, 559), IsColor(Color::Blue()));
   EXPECT_THAT(picture.At(230, 490), IsColor(colors[2]));
+}
+
+// Home draws three small textures, which take 1 MB on the device where the whole page would take 4.
+TEST_F(CanvasDrawing, ThePageOfSmallTexturesGrowsOnlyForAFifthDrawnAtOnce) {
+  const auto canvas = AddCanvas();
+  const std::array<Color, 5> colors{Color::Red(), Color::Green(), Color::Blue(), {1, 1, 0}, {0, 1, 1}};
+  std::vector<Ref<ImageTexture>> faces;
+  const auto add_face = [&] {
+    faces.push_back(New<ImageTexture>(4, 4, colors[faces.size()]));
+    AddImage(canvas, {-250.0F + 100 * static_cast<float>(faces.size() - 1), 0, 90, 90}, Color::White(), faces.back());
+  };
+  const auto page_side = [&] { return SharedPage::Shared().PlaceOf(*faces[0])->page->width(); };
+  const auto expect_faces = [&](const Picture& picture) {
+    for (int face = 0; face < std::ssize(faces); ++face) {
+      EXPECT_EQ(CountPixels(picture, {20.0F + 100 * face, 480, 90, 90}, colors[face]), 90 * 90) << face;
+    }
+  };
+
+  for (int face = 0; face < 4; ++face) add_face();
+  expect_faces(CaptureFrame());
+  EXPECT_EQ(page_side(), SharedPage::kFirstSide);
+  add_face();
+  expect_faces(CaptureFrame());
+  expect_faces(CaptureFrame());
+  EXPECT_EQ(page_side(), SharedPage::kSide);
 }
 
 TEST_F(CanvasDrawing, TexturesThatCannotShareACopyDrawFromTheirOwn) {

@@ -12,8 +12,10 @@ namespace dravik {
 /// may free it as it frees the textures that keep their pixels.
 class SharedPage::Page final : public Texture {
  public:
-  int width() const override { return kSide; }
-  int height() const override { return kSide; }
+  explicit Page(int side) : _side(side) { name = "Shared page"; }
+
+  int width() const override { return _side; }
+  int height() const override { return _side; }
 
   /// Writes the pixels with their lower left corner at (x, y).
   void Write(const Picture& pixels, int x, int y) {
@@ -24,9 +26,11 @@ class SharedPage::Page final : public Texture {
 
  private:
   void Upload(bool is_new) override {
-    if (is_new) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (is_new) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _side, _side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   bool KeepsItsPixels() const override { return true; }
+
+  int _side;
 };
 
 SharedPage& SharedPage::Shared() {
@@ -52,24 +56,32 @@ Optional<SharedPage::Place> SharedPage::PlaceOf(ImageTexture& texture) {
     if (cell.copied != texture.version()) Copy(texture, index);
   }
 
-  const float column = index % kCellsPerRow * kCellSide + 1;
-  const float row = index / kCellsPerRow * kCellSide + 1;
-  return Place{_page.get(), Vector4(texture.width(), texture.height(), column, row) / static_cast<float>(kSide)};
+  const float column = index % CellsPerRow() * kCellSide + 1;
+  const float row = index / CellsPerRow() * kCellSide + 1;
+  return Place{_page.get(),
+               Vector4(texture.width(), texture.height(), column, row) / static_cast<float>(_page->width())};
 }
 
+int SharedPage::CellsPerRow() const { return _page->width() / kCellSide; }
+
 int SharedPage::CellFor(ImageTexture& texture) {
-  if (!_page) {
-    _page = New<Page>();
-    _page->name = "Shared page";
+  const int frame = HostClock::FrameCount();
+  if (!_page || (_full_in_frame && frame != *_full_in_frame)) {
+    // A new page is not on the device, so its cells are copied anew, each where it lies on the larger page.
+    _page = New<Page>(_page ? kSide : kFirstSide);
+    _full_in_frame.reset();
   }
   int free = -1;
-  for (int i = 0; i < std::ssize(_cells); ++i) {
+  for (int i = 0; i < CellsPerRow() * CellsPerRow(); ++i) {
     const Cell& cell = _cells[i];
     if (cell.texture.get() == &texture) return i;
     const bool is_free = !cell.texture || HostClock::FrameCount() - cell.last_frame > kKeptFrames;
     if (is_free && (free < 0 || (_cells[free].texture && !cell.texture))) free = i;
   }
-  if (free < 0) return -1;
+  if (free < 0) {
+    if (_page->width() < kSide) _full_in_frame = frame;
+    return -1;
+  }
   _cells[free] = {.texture = Weak<ImageTexture>(&texture)};
   return free;
 }
@@ -90,7 +102,7 @@ void SharedPage::Copy(ImageTexture& texture, int cell) {
     framed.At(x + 1, 0) = picture.At(x, 0);
     framed.At(x + 1, height + 1) = picture.At(x, height - 1);
   }
-  _page->Write(framed, cell % kCellsPerRow * kCellSide, cell / kCellsPerRow * kCellSide);
+  _page->Write(framed, cell % CellsPerRow() * kCellSide, cell / CellsPerRow() * kCellSide);
   _cells[cell].copied = texture.version();
 }
 

@@ -8,9 +8,11 @@ namespace dravik {
 /// The page copies each of them into a cell of one texture, with a rim of its edge texels around it so that smooth
 /// sampling at its edges finds what clamping would, and their pieces then share the page's calls. The copies are
 /// written to the device alone: a software rasteriser keeps its textures in this process's memory, where a picture of
-/// the page would hold its 4 MB a second time.
+/// the page would hold its 4 MB a second time. The page starts with four cells, 1 MB, which home's few small textures
+/// fit, and grows to its full size before the frame after one in which a fifth found no cell.
 class SharedPage {
  public:
+  static constexpr int kFirstSide = 512;
   static constexpr int kSide = 1024;
   static constexpr int kCellSide = 256;
   /// A cell goes to another texture only when its own has not been drawn for this many frames, so that a screen with
@@ -33,8 +35,6 @@ class SharedPage {
   Optional<Place> PlaceOf(ImageTexture& texture);
 
  private:
-  static constexpr int kCellsPerRow = kSide / kCellSide;
-
   struct Cell {
     Weak<ImageTexture> texture;
     int last_frame = 0;
@@ -46,10 +46,14 @@ class SharedPage {
 
   int CellFor(ImageTexture& texture);
   void Copy(ImageTexture& texture, int cell);
+  int CellsPerRow() const;
 
   /// Its memory on the device is taken at the first copy, so that a run that never rasterises does not hold it.
   Ref<Page> _page;
-  std::array<Cell, kCellsPerRow * kCellsPerRow> _cells;
+  /// The frame in which a texture found no cell on a page that can grow. The pieces of that frame may still point
+  /// into the page, so it is replaced by a larger one only in a later frame.
+  Optional<int> _full_in_frame;
+  std::array<Cell, (kSide / kCellSide) * (kSide / kCellSide)> _cells;
 };
 
 }  // namespace dravik
