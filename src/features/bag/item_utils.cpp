@@ -34,6 +34,10 @@ constexpr std::string_view kHeadCorner = "common/icon_head";
 
 bool isEquipByEquipid(int32_t equipid) { return isEquip(DB::EquipBaseDic[equipid]); }
 bool isEquipChipByEquipid(int32_t equipid) { return isEquipChip(DB::EquipBaseDic[equipid]); }
+std::string TitleOf(int32_t equip_id) {
+  const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(equip_id);
+  return item ? item->title : std::string();
+}
 
 int32_t GetTupoNeedItemNum(const Ref<entity::EquipBase>& baseinfo) {
   if (!baseinfo || !isTupoEquip(baseinfo->equip_sort_id)) return 0;

@@ -34,6 +34,8 @@ inline bool isEquip(int32_t equip_sort_id) {
 }
 inline bool isEquip(const Ref<entity::EquipBase>& base) { return base && isEquip(base->equip_sort_id); }
 bool isEquipByEquipid(int32_t equipid);
+/// The item's title; empty for an id that the table lacks.
+std::string TitleOf(int32_t equip_id);
 inline bool isEquipChip(int32_t equip_sort_id) {
   return equip_sort_id >= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_BEG && equip_sort_id <= EquipDefs::EQUIP_SROT_ID_ZB_CHIP_END;
 }

@@ -51,8 +51,7 @@ Routine HeroSummonDetailInfoPanel::PlayHideEffect(float duration) {
 
 Routine HeroSummonDetailInfoPanel::_ShowEffect() {
   EffectFinish = false;
-  const Ref<entity::HeroBase> row =
-      _hero_data && DB::HeroBaseMap.HasKey(_hero_data->hero_id) ? DB::HeroBaseMap[_hero_data->hero_id] : nullptr;
+  const Ref<entity::HeroBase> row = _hero_data ? DB::HeroBaseMap.Find(_hero_data->hero_id) : nullptr;
   const int32_t quality = row ? row->quality : 0;
   if (row) {
     SetText("role_name/def", row->title);

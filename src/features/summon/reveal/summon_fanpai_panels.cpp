@@ -40,7 +40,8 @@ constexpr float kOnceSeconds = 3;
 constexpr int kCards = 10;
 
 int32_t EquipQuality(const Ref<GetOneEquip>& equip) {
-  return equip && DB::EquipBaseDic.HasKey(equip->equip_id) ? DB::EquipBaseDic[equip->equip_id]->quality : 0;
+  const Ref<entity::EquipBase> item = equip ? DB::EquipBaseDic.Find(equip->equip_id) : nullptr;
+  return item ? item->quality : 0;
 }
 
 /// A hero card is high from quality 3, unless the draw gave an item in place of the hero.

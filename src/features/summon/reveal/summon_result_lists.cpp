@@ -72,7 +72,8 @@ void ShowItemIcon(const Weak<SceneObject>& item, int32_t equip_id, int64_t count
 }  // namespace
 
 int32_t SummonedHeroQuality(const Ref<GetOneHero>& hero) {
-  return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id]->quality : 0;
+  const Ref<entity::HeroBase> base = hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
+  return base ? base->quality : 0;
 }
 
 // Heroes.
@@ -226,8 +227,7 @@ void HeroSummonResultListPanel::SetHeroItemUI(const Weak<SceneObject>& item, con
 }
 
 void HeroSummonResultListPanel::InitHeroLightGraphic(const Weak<SceneObject>& ui, const Ref<GetOneHero>& result) {
-  const Ref<entity::HeroBase> row =
-      DB::HeroBaseMap.HasKey(result->hero_id) ? DB::HeroBaseMap[result->hero_id] : nullptr;
+  const Ref<entity::HeroBase> row = DB::HeroBaseMap.Find(result->hero_id);
   if (!ui || !row) return;
   mygui_ext::SetActive(ui, "level", false);
   mygui_ext::SetRawImage(ui, "icon", AtlasNameUtils::GetHeroHeadPic(row->res_id));
@@ -424,8 +424,7 @@ void EquipSummonResultListPanel::OnShow() {
   int32_t best = -1;
   for (const auto& piece : _equips) {
     ++_result_equip_num[piece->equip_id];
-    const Ref<entity::EquipBase> row =
-        DB::EquipBaseDic.HasKey(piece->equip_id) ? DB::EquipBaseDic[piece->equip_id] : nullptr;
+    const Ref<entity::EquipBase> row = DB::EquipBaseDic.Find(piece->equip_id);
     if (row && row->quality > best) {
       best = row->quality;
       _share_equip_id = piece->equip_id;
@@ -443,8 +442,7 @@ void EquipSummonResultListPanel::OnInitEquipItem(const Weak<SceneObject>& item, 
 }
 
 void EquipSummonResultListPanel::SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece) {
-  const Ref<entity::EquipBase> row =
-      piece && DB::EquipBaseDic.HasKey(piece->equip_id) ? DB::EquipBaseDic[piece->equip_id] : nullptr;
+  const Ref<entity::EquipBase> row = piece ? DB::EquipBaseDic.Find(piece->equip_id) : nullptr;
   if (!item || !row) return;
   const auto box = New<ItemBoxInfo>();
   box->baseinfo = row;

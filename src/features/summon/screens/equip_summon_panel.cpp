@@ -11,6 +11,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/scene.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/tips_utils.h"
 #include "features/equip/equip_utils.h"
@@ -45,10 +46,6 @@ constexpr std::string_view kNoPayment = "error! can not use equip, can not use g
 int64_t Diamonds() {
   const auto& character = PluginMM::character->model->Character;
   return character ? character->gold : 0;
-}
-
-std::string TicketTitle(int32_t equip_id) {
-  return DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id]->title : std::string();
 }
 
 void Tip(std::string text) { BaseMM::notice->ShowTip(std::move(text)); }
@@ -129,7 +126,7 @@ void EquipSummonPanel::UpdateSelection() {
   SetText("Tect2", "");
   if (_current_select_index < 0 || _current_select_index >= _equip_data_list.size()) return;
   const int32_t equip_id = _equip_data_list[_current_select_index]->equip_id;
-  const Ref<entity::EquipBase> row = DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id] : nullptr;
+  const Ref<entity::EquipBase> row = DB::EquipBaseDic.Find(equip_id);
   if (!row) return;
   SetText("namebox/name", row->title);
   SetSprite("namebox/quality", AtlasNameUtils::GetHeroQualityPic_BIG(row->quality, row->is_legendary == 1));
@@ -224,7 +221,8 @@ void EquipSummonPanel::UpdateButton() {
 }
 
 void EquipSummonPanel::UpdateStamp() {
-  const bool has_stamp = DB::EquipPoolMap.HasKey(PoolID) && DB::EquipPoolMap[PoolID]->is_has_stamp == 1;
+  const Ref<entity::EquipPool> pool = DB::EquipPoolMap.Find(PoolID);
+  const bool has_stamp = pool && pool->is_has_stamp == 1;
   Array<Ref<entity::HeroPoolStamp>> rows;
   for (const auto& row : DB::HeroPoolStampList) {
     if (row->pool_id == PoolID && row->pool_type == HeroPoolStampDefs::POOL_TYPE_EQUIP) rows.push_back(row);
@@ -253,7 +251,7 @@ void EquipSummonPanel::SummonOne() {
   if (pool.equip_id < 1 && pool.is_use_gold != 1) return Tip(std::string(kNoPayment));
   if (pool.equip_id >= 1 && tickets >= pool.equip_num_for_1) return model->SummonOne(pool.id, true, false, false);
   if (pool.equip_id >= 1 && pool.is_use_gold != 1) {
-    return Tip(Lang::GetString("summon_djslbz", TicketTitle(pool.equip_id)));
+    return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
   }
   const int64_t diamonds = Diamonds();
   const std::string text =
@@ -286,7 +284,7 @@ void EquipSummonPanel::SummonTen() {
     return all_diamonds(Lang::GetString("summon_sfzhxhms", pool.gold_num_for_10));
   }
   if (tickets >= pool.equip_num_for_10) return model->SummonTen(id, 10);
-  if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", TicketTitle(pool.equip_id)));
+  if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
   const TenCost cost = SplitTen(pool, tickets);
   if (cost.ticket_draws < 1) {
     return all_diamonds(BuilderConfig::isShenhe() ? review : Lang::GetString("summon_sfzhxhms", pool.gold_num_for_10));
@@ -294,7 +292,7 @@ void EquipSummonPanel::SummonTen() {
   const int32_t draws = cost.ticket_draws;
   if (cost.rest < 1) {
     CommonConsumePanel::ShowPanel(
-        Lang::GetString("summon_sfzhxhdj", Format("{0} {1} ", cost.tickets, TicketTitle(pool.equip_id)), ""),
+        Lang::GetString("summon_sfzhxhdj", Format("{0} {1} ", cost.tickets, ItemUtils::TitleOf(pool.equip_id)), ""),
         pool.equip_id, static_cast<int32_t>(tickets), static_cast<int32_t>(tickets - cost.tickets),
         Unowned([id, draws] { PluginMM::equip_summon->model->SummonTen(id, draws); }));
     return;
@@ -302,7 +300,7 @@ void EquipSummonPanel::SummonTen() {
   if (BuilderConfig::isShenhe()) return all_diamonds(review);
   if (diamonds < cost.rest) return TipsUtils::GoToMall();
   CommonConsumePanel::ShowPanel(
-      Lang::GetString("summon_sfzhxhmshdj", cost.tickets, TicketTitle(pool.equip_id), cost.rest), kDiamondItem,
+      Lang::GetString("summon_sfzhxhmshdj", cost.tickets, ItemUtils::TitleOf(pool.equip_id), cost.rest), kDiamondItem,
       static_cast<int32_t>(diamonds), static_cast<int32_t>(diamonds - cost.rest), pool.equip_id,
       static_cast<int32_t>(tickets), static_cast<int32_t>(tickets - cost.tickets),
       Unowned([id, draws] { PluginMM::equip_summon->model->SummonTen(id, draws); }));

@@ -45,8 +45,8 @@ constexpr int32_t kBuyEffect = 404270;
 constexpr int32_t kCountdownStep = 500;
 
 bool CanBuyGift() {
-  return DB::GiftBaseMap.HasKey(HeroSummon3xPanel::GIFT_BASE_ID) &&
-         DB::GiftBaseMap[HeroSummon3xPanel::GIFT_BASE_ID]->is_CanBuy();
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap.Find(HeroSummon3xPanel::GIFT_BASE_ID);
+  return gift && gift->is_CanBuy();
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void HeroSummon3xPanel::OnShow() {
   }));
   PluginMM::mainCity->StopMainCitySound();
   Array<Ref<ItemBoxInfo>> boxes;
-  const Ref<entity::EquipBase> ticket = DB::EquipBaseDic.HasKey(_equip_id) ? DB::EquipBaseDic[_equip_id] : nullptr;
+  const Ref<entity::EquipBase> ticket = DB::EquipBaseDic.Find(_equip_id);
   for (int i = 0; i < 3; ++i) {
     boxes.push_back(Make<ItemBoxInfo>([&](auto& box) {
       box.baseinfo = ticket;
@@ -168,7 +168,7 @@ Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
 void HeroSummon3xPanel::SummonOne() {
   if (!_hero_pool || _equip_id < 1 || !DB::HeroPoolMap.HasKey(_hero_pool->id)) return;
   if (GetEquipNum() < DB::HeroPoolMap[_hero_pool->id]->equip_num_for_1) {
-    const std::string title = DB::EquipBaseDic.HasKey(_equip_id) ? DB::EquipBaseDic[_equip_id]->title : "";
+    const std::string title = ItemUtils::TitleOf(_equip_id);
     BaseMM::notice->ShowTip(Lang::GetString("summon_djslbz2", title));
     return;
   }
@@ -182,7 +182,7 @@ void HeroSummon3xPanel::OnClick(const std::string& id) {
   const int index = _carousel->current_select_index;
   const Ref<entity::HeroPoolHeros> front = _hero_data_list.HasIndex(index) ? _hero_data_list[index] : nullptr;
   const auto base_of = [](const Ref<entity::HeroPoolHeros>& hero) -> Ref<entity::HeroBase> {
-    return hero && DB::HeroBaseMap.HasKey(hero->hero_id) ? DB::HeroBaseMap[hero->hero_id] : nullptr;
+    return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
   };
   const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
   if (id.starts_with("itemcamp_")) {
@@ -203,7 +203,7 @@ void HeroSummon3xPanel::OnClick(const std::string& id) {
   } else if (id == "btn_skill") {
     if (const auto base = base_of(front)) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
   } else if (id == "btn_buy") {
-    ChargeUtils::DoPay(DB::GiftBaseMap.HasKey(GIFT_BASE_ID) ? DB::GiftBaseMap[GIFT_BASE_ID] : nullptr, "");
+    ChargeUtils::DoPay(DB::GiftBaseMap.Find(GIFT_BASE_ID), "");
   }
 }
 

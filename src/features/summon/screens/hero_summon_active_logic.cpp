@@ -56,10 +56,6 @@ Ref<SummonActiveBase> Banner(int32_t sort_id, std::string bgimg, std::string des
   });
 }
 
-Ref<entity::ActiveEntraceBase> EntranceOf(int32_t active_id) {
-  return DB::ActiveEntraceBaseMap.HasKey(active_id) ? DB::ActiveEntraceBaseMap[active_id] : nullptr;
-}
-
 /// Server seconds of 00:00 on the first day of the month after the server's date.
 int32_t NextMonthStart() {
   const DateTime now = TimeUtils::GetServerTimeAsDateTime();
@@ -77,7 +73,7 @@ void AddActivityBanners(Array<Ref<SummonActiveBase>>& banners, int32_t now) {
     if (!(activity->entrace_time < now)) continue;
     const auto gifts = PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
     const auto function = PluginMM::period_activity->GetAcitveDetail(activity->active_id, kGiftFunctionSort);
-    const auto entrance = EntranceOf(activity->active_id);
+    const auto entrance = DB::ActiveEntraceBaseMap.Find(activity->active_id);
     if (!gifts || !function || function->show_gifts.empty()) continue;
     for (const Value& gift_id : function->show_gifts) {
       const Ref<ActivityGiftInfo> gift = gifts->Find([&](const auto& g) {
@@ -94,7 +90,7 @@ void AddActivityBanners(Array<Ref<SummonActiveBase>>& banners, int32_t now) {
   }
   for (const auto& activity : activities) {
     if (!(activity->start_time < now && now < activity->end_time)) continue;
-    const auto entrance = EntranceOf(activity->active_id);
+    const auto entrance = DB::ActiveEntraceBaseMap.Find(activity->active_id);
     if (!entrance) continue;
     const auto gifts = PluginMM::period_activity->GetActivityGiftInfo(activity->active_id);
     if (!gifts || gifts->empty()) continue;
@@ -106,7 +102,8 @@ void AddActivityBanners(Array<Ref<SummonActiveBase>>& banners, int32_t now) {
       }
     } else {
       const int32_t first = (*gifts)[0]->gift_id;
-      show = DB::GiftBaseMap.HasKey(first) && DB::GiftBaseMap[first]->is_avalid();
+      const Ref<entity::GiftBase> gift = DB::GiftBaseMap.Find(first);
+      show = gift && gift->is_avalid();
     }
     if (!show) continue;
     const auto banner = Banner(5, entrance->banner_res_id, entrance->intro, activity->end_time, entrance->effect_id);
@@ -242,7 +239,7 @@ void HeroSummonActiveLogic::OnClick(const std::string& id) {
     }
     case 5: {
       if (!find_activity()) return;
-      const auto entrance = EntranceOf(banner->active_id);
+      const auto entrance = DB::ActiveEntraceBaseMap.Find(banner->active_id);
       if (entrance && entrance->gift_show_type == 2) ShowNew<ActiveGiftCalenderPanel>(banner->active_id);
       else if (entrance && entrance->gift_show_type == 1) ShowNew<ActiveGiftListPanel>(banner->active_id);
       return;

@@ -58,8 +58,12 @@ void SetTitle(const Weak<SceneObject>& item, const std::string& title, const std
 }  // namespace
 
 int32_t HeroSummonListPanel::PoolEntity::OrderId() const {
-  if (hero) return DB::HeroPoolMap.HasKey(hero->id) ? DB::HeroPoolMap[hero->id]->order_id : 0;
-  return equip && DB::EquipPoolMap.HasKey(equip->id) ? DB::EquipPoolMap[equip->id]->order_id : 0;
+  if (hero) {
+    const Ref<entity::HeroPool> pool = DB::HeroPoolMap.Find(hero->id);
+    return pool ? pool->order_id : 0;
+  }
+  const Ref<entity::EquipPool> pool = equip ? DB::EquipPoolMap.Find(equip->id) : nullptr;
+  return pool ? pool->order_id : 0;
 }
 
 HeroSummonListPanel::HeroSummonListPanel()

@@ -284,7 +284,8 @@ Routine HeroSummonPanel::_UpdateFreeTime(int32_t expire_time) {
 }
 
 void HeroSummonPanel::UpdateStamp() {
-  const bool has = DB::HeroPoolMap.HasKey(PoolID) && DB::HeroPoolMap[PoolID]->is_has_stamp == 1;
+  const Ref<entity::HeroPool> pool = DB::HeroPoolMap.Find(PoolID);
+  const bool has = pool && pool->is_has_stamp == 1;
   const auto [got, slots] = StampProgress(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO);
   mygui_ext::SetActive(sceneObject(), "reward_info", has && slots > 0);
   if (has && slots > 0) mygui_ext::SetText(sceneObject(), "reward_info/number", Format("{0}/{1}", got, slots));
@@ -305,8 +306,7 @@ void HeroSummonPanel::OnClick(const std::string& id) {
     return;
   }
   const Ref<entity::HeroPoolHeros>& front = FrontHero();
-  const Ref<entity::HeroBase> front_base =
-      front && DB::HeroBaseMap.HasKey(front->hero_id) ? DB::HeroBaseMap[front->hero_id] : nullptr;
+  const Ref<entity::HeroBase> front_base = front ? DB::HeroBaseMap.Find(front->hero_id) : nullptr;
   if (id == "button_one" || id == "button_ads" || id == "button_ten") {
     if (TimeUtils::GetServerTimeSec() < NextSummonExpire) {
       BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));

@@ -4,6 +4,7 @@
 #include "data/db/db.h"
 #include "data/entity/equip.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/item_utils.h"
 #include "features/summon/hero_summon_control.h"
 #include "resource/lang/lang.h"
 
@@ -18,10 +19,6 @@ constexpr const char* kReviewTen = "你将消费魔石{0}/{1}购买金币20000�
 
 using Plan = SummonPayment;
 using Step = SummonPayment::Step;
-
-std::string TitleOf(int32_t equip_id) {
-  return DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id]->title : std::string();
-}
 
 Ref<SummonPayment::ConsumeEquip> Cost(int32_t equip_id, int64_t left, int64_t right) {
   const auto cost = New<SummonPayment::ConsumeEquip>();
@@ -137,7 +134,7 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
     if (diamonds < price) return Mall();
     plan.use_gold = true;
     plan.coupon_id = diamond_coupon;
-    return Costs(plan, Lang::GetString("summon_sfzhxhms_onsale", price, TitleOf(diamond_coupon)),
+    return Costs(plan, Lang::GetString("summon_sfzhxhms_onsale", price, ItemUtils::TitleOf(diamond_coupon)),
                  {Cost(kDiamondItem, diamonds, diamonds - price), Cost(diamond_coupon, m, m - 1)});
   };
   if (pool.equip_id > 0 || pool.equip_id2 > 0) {
@@ -154,10 +151,11 @@ SummonPayment SummonPayment::One(const PackGetHero::HeroPool& pool, const entity
       const int32_t item = first ? pool.equip_id : pool.equip_id2;
       const int64_t have = first ? held.equip1 : held.equip2;
       return Costs(plan,
-                   Lang::GetString("summon_sfzhxhdj_onsale", TitleOf(pool.equip_id), need, TitleOf(ticket_coupon)),
+                   Lang::GetString("summon_sfzhxhdj_onsale", ItemUtils::TitleOf(pool.equip_id), need,
+                                   ItemUtils::TitleOf(ticket_coupon)),
                    {Cost(item, have, have - need), Cost(ticket_coupon, m, m - 1)});
     }
-    if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", TitleOf(pool.equip_id)));
+    if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
     return pay_diamonds();
   }
   if (pool.is_use_gold != 1) return Tip(kNoPayment);
@@ -182,8 +180,8 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
   const int64_t g10 = pool.gold_num_for_10;
   const auto item_text = [&](int64_t paid1, int64_t paid2) {
     std::string text;
-    if (paid1 > 0) text += Format("{0}*{1} ", TitleOf(pool.equip_id), paid1);
-    if (paid2 > 0) text += Format("{0}*{1} ", TitleOf(pool.equip_id2), paid2);
+    if (paid1 > 0) text += Format("{0}*{1} ", ItemUtils::TitleOf(pool.equip_id), paid1);
+    if (paid2 > 0) text += Format("{0}*{1} ", ItemUtils::TitleOf(pool.equip_id2), paid2);
     return text;
   };
   const auto with_coupons = [&](Array<Ref<ConsumeEquip>> costs) {
@@ -231,10 +229,10 @@ SummonPayment SummonPayment::Ten(const PackGetHero::HeroPool& pool, const entity
       return plan;
     }
     UseCoupons(plan, coupons);
-    return Costs(plan, Lang::GetString("summon_sfzhxhdj_dzj", TitleOf(row.equip_id)),
+    return Costs(plan, Lang::GetString("summon_sfzhxhdj_dzj", ItemUtils::TitleOf(row.equip_id)),
                  with_coupons({Cost(pool.equip_id, q1, q1 - reduced_ten)}));
   }
-  if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", TitleOf(pool.equip_id)));
+  if (pool.is_use_gold != 1) return Tip(Lang::GetString("summon_djslbz", ItemUtils::TitleOf(pool.equip_id)));
   const int64_t need = e1 - (k > 0 ? row.coupon_equip_num : 0);
   if (q1 < need && q2 < need) return all_diamonds();
 

@@ -70,8 +70,7 @@ void SummonCarousel::OnScrollStop(const Weak<ScrollRect>& scroll) {
 void SummonHeroCard::Fill(const Weak<SceneObject>& item, const Ref<entity::HeroPoolHeros>& hero_data) const {
   mygui_ext::SetData(item, hero_data);
   if (bind_picture) mygui_ext::SetData(mygui_ext::FindChild(item, "hero_img"), hero_data);
-  const Ref<entity::HeroBase> base =
-      DB::HeroBaseMap.HasKey(hero_data->hero_id) ? DB::HeroBaseMap[hero_data->hero_id] : nullptr;
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_data->hero_id);
   const Weak<SceneObject> img = mygui_ext::FindChild(item, "img");
   mygui_ext::SetRawImage(img, AtlasNameUtils::GetHeadCardImage(hero_data->res_id));
   // A drawing framed unlike the others has its own placement on the card.

@@ -56,12 +56,13 @@ Array<Ref<HeroSummonRatioPanel::QualityRatio>> HeroSummonRatioPanel::Groups(int3
 
 std::string HeroSummonRatioPanel::ShareText(int32_t pool_id, const QualityRatio& group, int32_t total) {
   if (pool_id < kFixedFrom) return SummonShareText(group.ratio, total);
-  const bool activity = DB::HeroPoolMap.HasKey(pool_id) && DB::HeroPoolMap[pool_id]->client_is_activity_ratio == 1;
+  const Ref<entity::HeroPool> pool = DB::HeroPoolMap.Find(pool_id);
+  const bool activity = pool && pool->client_is_activity_ratio == 1;
   return ToText(group.quality == 4 ? 30 : group.quality == 5 ? (activity ? 2 : 3) : 67);
 }
 
 void HeroSummonRatioPanel::OnShow() {
-  const Ref<entity::HeroPool> row = DB::HeroPoolMap.HasKey(PoolID) ? DB::HeroPoolMap[PoolID] : nullptr;
+  const Ref<entity::HeroPool> row = DB::HeroPoolMap.Find(PoolID);
   const int32_t color = row ? row->hero_color_id : 0;
   mygui_ext::SetActive(sceneObject(), "color_info", color != 0);
   if (color != 0) mygui_ext::SetText(sceneObject(), "color_info", Lang::GetString(Format("summon_color_{0}", color)));
@@ -112,7 +113,7 @@ void EquipSummonRatioPanel::OnShow() {
     mygui_ext::SetSprite(item, "quality", AtlasNameUtils::GetHeroQualityPic_BIG(group->quality, group->is_legendary));
     mygui_ext::SetText(item, "info", Lang::GetString("summon_lab_yxgle", SummonShareText(group->ratio, total)));
   }});
-  const Ref<entity::EquipPool> row = DB::EquipPoolMap.HasKey(PoolID) ? DB::EquipPoolMap[PoolID] : nullptr;
+  const Ref<entity::EquipPool> row = DB::EquipPoolMap.Find(PoolID);
   ShowRatioTips(sceneObject(), row ? row->extra_ratio_tips : "", false);
 }
 

@@ -78,7 +78,7 @@ void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Arr
     mygui_ext::SetActive(item, "days", false);
     mygui_ext::SetActive(item, "icon_get", entry->got);
     const auto box = New<ItemBoxInfo>();
-    box->baseinfo = DB::EquipBaseDic.HasKey(entry->equip_id) ? DB::EquipBaseDic[entry->equip_id] : nullptr;
+    box->baseinfo = DB::EquipBaseDic.Find(entry->equip_id);
     box->num = entry->num;
     const Weak<SceneObject> itembox = mygui_ext::FindChild(item, "itembox");
     ItemUtils::UpdateItemBoxBase(itembox, box);
@@ -112,8 +112,8 @@ void HeroSummonStampPanel::ReleaseEffect() { BaseMM::partical->ReleaseAndForget(
 
 void HeroSummonStampPanel::UpdateUI() {
   const bool equip = TypeID == HeroPoolStampDefs::POOL_TYPE_EQUIP;
-  const int32_t has_stamp = equip ? (DB::EquipPoolMap.HasKey(PoolID) ? DB::EquipPoolMap[PoolID]->is_has_stamp : 0)
-                                  : (DB::HeroPoolMap.HasKey(PoolID) ? DB::HeroPoolMap[PoolID]->is_has_stamp : 0);
+  const auto stamp_of = [](const auto& pool) { return pool ? pool->is_has_stamp : 0; };
+  const int32_t has_stamp = equip ? stamp_of(DB::EquipPoolMap.Find(PoolID)) : stamp_of(DB::HeroPoolMap.Find(PoolID));
   if (has_stamp == 0) return Hide();
   _stamp_info = CardsOf(PoolID, TypeID);
   if (_stamp_info.empty()) return;
@@ -237,7 +237,7 @@ Routine HeroSummonStampResultPanel::_Effect(Weak<SceneObject> item, int32_t equi
   if (equip_id <= 0) co_return;
   const auto bag_item = PluginMM::package->model->GetItemByEquipid(equip_id);
   if (!bag_item) co_return;
-  const Ref<entity::EquipBase> row = DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id] : nullptr;
+  const Ref<entity::EquipBase> row = DB::EquipBaseDic.Find(equip_id);
   const int32_t kind = row ? row->function_type : 0;
   if (kind == 8) {
     PluginMM::equip->model->SendUse(bag_item, static_cast<int32_t>(bag_item->stack_num), 0);
