@@ -121,8 +121,7 @@ Routine MainCityControl::PrepareTollgatePanel() {
 
 void MainCityControl::HandleMapExpandEnd() {
   if (nextopen_tollgate_id == 0) return CheckShowRune();
-  const Ref<entity::TollgateBase> stage =
-      DB::TollgateBaseMap.HasKey(nextopen_tollgate_id) ? DB::TollgateBaseMap[nextopen_tollgate_id] : nullptr;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(nextopen_tollgate_id);
   const int sort = stage ? stage->sort_id : 0;
   if (sort < TollgateDefs::SORT_ID_COMMON || sort > TollgateDefs::SORT_ID_BOSS) {
     return Log::LogError("this tollgate not normal fight or pvp fight data error");

@@ -317,8 +317,7 @@ void MainCityControl::ShowFunctionPanel(int building_base_id, const Detail& info
     case BUILDINGS_BASE_ID_TRAINING: PluginMM::college->ShowTrain(info); break;
     case BUILDINGS_BASE_ID_DAXUE: DaxueMainPanel::ShowPanel(info); break;
     default: {
-      const Ref<entity::BuildingsBase> base =
-          DB::BuildingsBaseMap.HasKey(building_base_id) ? DB::BuildingsBaseMap[building_base_id] : nullptr;
+      const Ref<entity::BuildingsBase> base = DB::BuildingsBaseMap.Find(building_base_id);
       Log::LogError("未定义建筑 {0}, base_id{1}的功能行为", base ? base->title : "", building_base_id);
       if (building_base_id < 1) return;
     }

@@ -141,8 +141,7 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
       ShowEquipOffer<EquipSChargePanel>(id, kEquipSFunc, gift->CheckEquipSCharge(), "equip_s_showtime");
       if (id == kMultiLevelFirstChargeStage && gift->CheckMultiLevelFirstCharge())
         ShowNew<MultiLevelFirstChargePanel>();
-      const Ref<entity::OneInfoBase> first_charge =
-          DB::OneInfoBaseMap.HasKey(kFirstChargeInfo) ? DB::OneInfoBaseMap[kFirstChargeInfo] : nullptr;
+      const Ref<entity::OneInfoBase> first_charge = DB::OneInfoBaseMap.Find(kFirstChargeInfo);
       const auto& finish = tollgate->_finish_info;
       if (first_charge && id == first_charge->value && gift->CheckFirstCharge() && finish &&
           finish->is_first.value_or(false)) {

@@ -200,7 +200,8 @@ Routine MainCityControl::CheckScenario() {
   }
   const int32_t last_scene = PluginMM::scene->model->LastSceneID;
   if (last_scene > 0) {
-    const int32_t sort_id = DB::SceneBaseMap.HasKey(last_scene) ? DB::SceneBaseMap[last_scene]->scene_sort_id : 0;
+    const Ref<entity::SceneBase> scene = DB::SceneBaseMap.Find(last_scene);
+    const int32_t sort_id = scene ? scene->scene_sort_id : 0;
     co_yield 500;
     try {
       if (sort_id != SceneDefs::SCENE_SORT_ID_TOLLGATE || CheckShowTollgateResTip()) {

@@ -43,7 +43,10 @@ constexpr int kLastPlot = 51;
 constexpr Vector3 kDefaultSpot{298.01F, 137.3F, 401.68F};
 constexpr int32_t kMoveEndEffect = 404107;
 
-bool CanMove(int kind) { return DB::BuildingsBaseMap.HasKey(kind) && DB::BuildingsBaseMap[kind]->can_move == 1; }
+bool CanMove(int kind) {
+  const Ref<entity::BuildingsBase> base = DB::BuildingsBaseMap.Find(kind);
+  return base && base->can_move == 1;
+}
 
 }  // namespace
 
@@ -114,13 +117,13 @@ void MainCityControl::SelectBuilding(int pos, bool need_touch) {
   if (!info || !info->status) return;
   const int status = *info->status;
   if (status <= BUILDINGS_POSITION_STATUS_BUILDING) {
-    const auto& rows = DB::BuildingsPositionMap;
-    const int tollgate_id = rows.HasKey(pos) ? rows[pos]->tollgate_id : 0;
+    const Ref<entity::BuildingsPosition> place = DB::BuildingsPositionMap.Find(pos);
+    const int tollgate_id = place ? place->tollgate_id : 0;
     if (tollgate_id >= 1) {
       const auto& progress = PluginMM::tollgate->model->_tollgote_info;
       if (!progress || progress->pass_tollgate_id < tollgate_id) {
-        const std::string title =
-            DB::TollgateBaseMap.HasKey(tollgate_id) ? DB::TollgateBaseMap[tollgate_id]->title : "";
+        const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
+        const std::string title = stage ? stage->title : "";
         BaseMM::notice->ShowTip(Lang::GetString("mcity_open_tips", title));
       }
     } else {

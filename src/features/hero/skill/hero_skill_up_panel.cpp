@@ -6,6 +6,7 @@
 #include "data/db/db.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/utils/skill_utils.h"
@@ -116,7 +117,7 @@ void HeroSkillUpPanel::OnClick(const std::string& id) {
       CommonMessagePanel::ShowYesNo("", Lang::GetString("hero_skill_reset2"),
                                     [hero = heroinfo] { PluginMM::hero->model->SendResetSkill(hero); });
     } else {
-      const std::string name = DB::EquipBaseDic.HasKey(kReset) ? DB::EquipBaseDic[kReset]->title : std::string();
+      const std::string name = ItemUtils::TitleOf(kReset);
       BaseMM::notice->ShowTip(Format(Lang::GetString("hero_skill_reset3"), name));
     }
   }

@@ -43,8 +43,7 @@ int Times() {
 
 /// The town's advert unit is loaded.
 bool TownAdsReady() {
-  const Ref<entity::AdsConfig> row =
-      DB::AdsConfigMap.HasKey(ToInt(AdsViewType::mcity)) ? DB::AdsConfigMap[ToInt(AdsViewType::mcity)] : nullptr;
+  const Ref<entity::AdsConfig> row = DB::AdsConfigMap.Find(ToInt(AdsViewType::mcity));
   return row && PluginMM::mainCity->AdsInfoList.Find([&](const Ref<AdsInfo>& info) {
     return info->ad_type == row->ads_type && info->ad_sid == row->ads_id && info->status == AdsInfo::AdsStatus::ready;
   }) != nullptr;

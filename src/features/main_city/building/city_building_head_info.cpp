@@ -68,10 +68,6 @@ void PutSprite(const Weak<T>& widget, std::string_view sprite) {
   if (widget) mygui_ext::SetSprite(widget->sceneObject(), sprite);
 }
 
-Ref<entity::BuildingsPosition> PositionRow(int position) {
-  return DB::BuildingsPositionMap.HasKey(position) ? DB::BuildingsPositionMap[position] : nullptr;
-}
-
 std::string_view FunctionSprite(int kind) {
   switch (kind) {
     case BUILDINGS_BASE_ID_BIG_TEMPLE: return "main_city/btn_building14";
@@ -161,7 +157,7 @@ void CityBuildingHeadInfo::UpdateHead() {
   if (node.collect_anim) node.collect_anim->Stop();
 
   const auto& info = *_building_info;
-  const Ref<entity::BuildingsPosition> row = PositionRow(info.position_id);
+  const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(info.position_id);
   const int status = info.status.value_or(-100);
   bool lock_effect = false;
   switch (status) {
@@ -369,11 +365,12 @@ void CityBuildingHeadInfo::OnClick(const std::string& id) {
   if (id == "btn_move") return city->ShowBuildMovePanel(_building_info);
   if (id == "collect") return OnClickCollectButton();
   if (id != "lock") return;
-  const Ref<entity::BuildingsPosition> row = PositionRow(_building_info->position_id);
+  const Ref<entity::BuildingsPosition> row = DB::BuildingsPositionMap.Find(_building_info->position_id);
   const int tollgate_id = row ? row->tollgate_id : 0;
   const int status = _building_info->status.value_or(-100);
   if (status == -1) {
-    const std::string title = DB::TollgateBaseMap.HasKey(tollgate_id) ? DB::TollgateBaseMap[tollgate_id]->title : "";
+    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
+    const std::string title = stage ? stage->title : "";
     BaseMM::notice->ShowTip(Lang::GetString("mcity_open_tips", title));
   } else if (status == BUILDINGS_POSITION_STATUS_CAN_OPEN || status == BUILDINGS_POSITION_STATUS_HAS_OPEN) {
     city->model->OpenEmptyArea(tollgate_id);

@@ -24,7 +24,8 @@ constexpr int32_t kOpenEffect = 404079;
 constexpr int kTownLayer = 20;
 
 std::string StageTitle(int tollgate_id) {
-  return tollgate_id > 0 && DB::TollgateBaseMap.HasKey(tollgate_id) ? DB::TollgateBaseMap[tollgate_id]->title : "";
+  const Ref<entity::TollgateBase> stage = tollgate_id > 0 ? DB::TollgateBaseMap.Find(tollgate_id) : nullptr;
+  return stage ? stage->title : "";
 }
 
 }  // namespace
@@ -74,9 +75,9 @@ void CityEmptyHeadPanel::ReleaseEffect() { ParticalInstance::ReleaseAndForget(_e
 void CityEmptyHeadPanel::OnClick(const std::string& id) {
   if (id != "btn_open") return;
   if (_can_open) return PluginMM::mainCity->model->OpenEmptyArea(TollgateID);
-  const std::string title = DB::TollgateBaseMap.HasKey(TollgateID) ? DB::TollgateBaseMap[TollgateID]->title : "";
-  BaseMM::notice->ShowTip(DB::TollgateBaseMap.HasKey(TollgateID) ? Lang::GetString("mcity_open_tips", title)
-                                                                 : Lang::GetString("mcity_cannotopen_tips"));
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(TollgateID);
+  BaseMM::notice->ShowTip(stage ? Lang::GetString("mcity_open_tips", stage->title)
+                                : Lang::GetString("mcity_cannotopen_tips"));
 }
 
 Weak<CityEmpty> CityEmpty::CreateCityEmpty(int tollgate_id) {

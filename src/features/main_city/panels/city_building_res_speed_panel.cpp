@@ -7,6 +7,7 @@
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
+#include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/equip/equip_control.h"
@@ -51,7 +52,7 @@ void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::Buildings
 }
 
 std::pair<float, float> CityBuildingResSpeedPanel::BoostOf(int32_t equip_id, int kind) {
-  const Ref<entity::EquipBase> item = DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id] : nullptr;
+  const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(equip_id);
   if (!item || !item->function_value2) return {0, 0};
   for (const Value& entry : item->function_value2->Values()) {
     const ValueList list = entry.AsList();
@@ -195,7 +196,7 @@ void CityBuildingResSpeedPanel::OnClick(const std::string& id) {
     BaseMM::notice->ShowTip(Lang::GetString("mcity_price_unknown"));
     return;
   }
-  const std::string title = DB::EquipBaseDic.HasKey(equip_id) ? DB::EquipBaseDic[equip_id]->title : "";
+  const std::string title = ItemUtils::TitleOf(equip_id);
   CommonMessagePanel::ShowYesNo("", Lang::GetString("mcity_jiasu_buy", int64_t{price} * count, count, title), [=] {
     if (town) town->SpeedUpRes(position, kind, equip_id, count, true);
   });

@@ -118,7 +118,8 @@ void CityBuildingTipPanel::OnHide() {
 
 void CityBuildingTipPanel::SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info) {
   const int kind = build_info->buildings_base_id.value_or(0);
-  const std::string name = DB::BuildingsBaseMap.HasKey(kind) ? DB::BuildingsBaseMap[kind]->title : "";
+  const Ref<entity::BuildingsBase> base = DB::BuildingsBaseMap.Find(kind);
+  const std::string name = base ? base->title : "";
   const int level = build_info->buildings_level.value_or(0);
   mygui_ext::SetText(item, "text_title",
                      _type == ShowType::mcity_level ? Lang::GetString("mcity_bbuilding_up_info2", name, level)

@@ -84,7 +84,7 @@ bool CityBuildingUpgradePanel::UpdateUpgade() {
   MainCityModel& town = *PluginMM::mainCity->model;
   const int kind = BuildInfo->buildings_base_id.value_or(0);
   const int level = BuildInfo->buildings_level.value_or(0);
-  const Ref<entity::BuildingsBase> base = DB::BuildingsBaseMap.HasKey(kind) ? DB::BuildingsBaseMap[kind] : nullptr;
+  const Ref<entity::BuildingsBase> base = DB::BuildingsBaseMap.Find(kind);
   SetActive("btn_move", base && base->can_move == 1);
   SetText("title",
           Format("{0}#584{1}", Lang::GetString("mcity_level", level), Lang::GetString("mcity_level", level + 1)));
