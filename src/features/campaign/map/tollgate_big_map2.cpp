@@ -58,10 +58,6 @@ Ref<entity::TollgateChapterBase> ChapterRow(int32_t id) {
   return DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == id; });
 }
 
-Ref<entity::TollgateBase> StageRow(int32_t id) {
-  return DB::TollgateBaseMap.HasKey(id) ? DB::TollgateBaseMap[id] : nullptr;
-}
-
 }  // namespace
 
 TollgateBigMap2::TollgateBigMap2() : _bgtrans(New<BgTrans>(0, 0, 0.75F)) {}
@@ -110,7 +106,7 @@ void TollgateBigMap2::UpdateUI() {
 
   int32_t new_chapter = 0;
   if (model->_finish_info) {
-    if (const Ref<entity::TollgateBase> finished = StageRow(model->_finish_info->tollgate_id)) {
+    if (const Ref<entity::TollgateBase> finished = DB::TollgateBaseMap.Find(model->_finish_info->tollgate_id)) {
       const bool later = DB::TollgateBaseList.Any([&](const auto& stage) {
         return stage->chapter_id == finished->chapter_id && stage->difficulty == kNormal &&
                stage->order_by > finished->order_by;
@@ -171,7 +167,7 @@ void TollgateBigMap2::Seek() {
   const auto& character = PluginMM::character->model->Character;
   const int64_t gcid = character ? static_cast<int64_t>(character->gcid) : 0;
   if (MyPlayerPrefs::GetLong("prefight_gcid", 0) == gcid && saved_id > 0) {
-    saved = StageRow(saved_id);
+    saved = DB::TollgateBaseMap.Find(saved_id);
     if (saved && (saved->parent_sort_id != PARENT_SORT_ID_LINE ||
                   (saved->id <= kLastPrologueStage && cur.cur_chapter_id > chapter_zero))) {
       saved = nullptr;
@@ -187,7 +183,7 @@ void TollgateBigMap2::Seek() {
   if (!look_slot || !look_slot->IsActiveSelf()) return;
   if (!saved) return OpenChapter(cur.cur_chapter_id, kNormal);
 
-  const Ref<entity::TollgateBase> current = StageRow(cur.cur_tollgate_id);
+  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
   if (current && current->pre_tollgate_id == saved->id && !enter_by_click) {
     Ref<entity::TollgateBase> last;
     for (const auto& stage : DB::TollgateBaseList) {
@@ -309,7 +305,7 @@ void TollgateBigMap2::ChooseIsland(const Ref<entity::TollgateChapterBase>& chapt
 }
 
 void TollgateBigMap2::DealWithClickTollgate(int32_t tollgate_id) {
-  const Ref<entity::TollgateBase> stage = StageRow(tollgate_id);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
   if (!stage) return Log::LogError(Format("tollgate {0} not found", tollgate_id));
   const Ref<entity::TollgateChapterBase> chapter = ChapterRow(stage->chapter_id);
   const TollgateControl& control = *PluginMM::tollgate;
@@ -367,14 +363,14 @@ void TollgateBigMap2::ShowClosedStageTip(const entity::TollgateBase& stage) {
   for (const std::string& entry : stage.res_id) {
     if (entry.empty() || entry[0] < '1' || entry[0] > '3') continue;
     const int32_t item_id = static_cast<int32_t>(std::strtol(entry.c_str(), nullptr, 10));
-    const Ref<entity::EquipBase> item = DB::EquipBaseDic.HasKey(item_id) ? DB::EquipBaseDic[item_id] : nullptr;
+    const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(item_id);
     if (item && std::to_string(item->pic_id) == shown) return PluginMM::package->ShowTip(item_id);
   }
 }
 
 void TollgateBigMap2::ShowChoiceBox(const entity::TollgateBase& stage) {
   const TollgateCurInfo& cur = Cur(*_model.Lock());
-  const Ref<entity::TollgateBase> current = StageRow(cur.cur_tollgate_id);
+  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
   if (!current) return;
   const std::string first = current->sort_id == SORT_ID_REWARD
                                 ? Lang::GetString("tollgate_map_fight_reward")

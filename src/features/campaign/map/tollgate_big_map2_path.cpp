@@ -50,7 +50,7 @@ bool IsItemId(const std::string& entry) { return !entry.empty() && entry[0] >= '
 std::string RewardPicture(const std::string& entry) {
   if (!IsItemId(entry)) return entry;
   const int32_t id = static_cast<int32_t>(std::strtol(entry.c_str(), nullptr, 10));
-  const Ref<entity::EquipBase> item = DB::EquipBaseDic.HasKey(id) ? DB::EquipBaseDic[id] : nullptr;
+  const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(id);
   return item ? std::to_string(item->pic_id) : entry;
 }
 
@@ -158,8 +158,8 @@ void TollgateBigMap2::UpdateTollgateList(int32_t chapter_id, int32_t difficulty)
     return row ? row->order_by : 0;
   };
   const bool all_coloured = cur.tollgate_all_pass || chapter_order(chapter_id) < chapter_order(cur.cur_chapter_id);
-  const int32_t current_order =
-      DB::TollgateBaseMap.HasKey(cur.cur_tollgate_id) ? DB::TollgateBaseMap[cur.cur_tollgate_id]->order_by : 0;
+  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
+  const int32_t current_order = current ? current->order_by : 0;
   for (int k = 0; k < line->ChildCount(); ++k) {
     const bool coloured = all_coloured || (difficulty == kNormal && k + 1 < current_order);
     rect_ext::SetGrayAll(line->Child(k), !coloured, true, false);
@@ -410,8 +410,8 @@ Routine TollgateBigMap2::_Tollgate3_10End() {
   canMove = false;
   canClick = false;
   _model->prefight_tollgateid = 0;
-  const int32_t n =
-      DB::TollgateBaseMap.HasKey(kScenarioStage) ? DB::TollgateBaseMap[kScenarioStage]->chapter_id + 1 : 0;
+  const Ref<entity::TollgateBase> scenario = DB::TollgateBaseMap.Find(kScenarioStage);
+  const int32_t n = scenario ? scenario->chapter_id + 1 : 0;
   const Weak<SceneObject> slot = FindSlot(n);
   _model->EventMapStatus.Invoke(0, 0, 0, false);
   co_yield Task::Call(ShrinkMap(slot ? slot->rectTransform() : nullptr, false));

@@ -56,10 +56,6 @@ constexpr int32_t kHomeSorts[] = {1, 5};
 constexpr int kEnoughRestraint = 3;
 constexpr int kClockMs = 200;
 
-const entity::TollgateBase* Row(int32_t id) {
-  return DB::TollgateBaseMap.HasKey(id) ? DB::TollgateBaseMap[id].get() : nullptr;
-}
-
 /// The stage's wave monsters, wave by wave in table order.
 Array<Ref<entity::TollgateWaveMonster>> WaveMonsters(int32_t tollgate_id) {
   Array<Ref<entity::TollgateWaveMonster>> monsters;
@@ -138,7 +134,7 @@ void TollgateEnterPanel::UpdateUI() {
   PluginMM::tollgate->hasshow = false;
   RemoveRoom();
   elements.clear();
-  const entity::TollgateBase* stage = Row(tollgate_id);
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgate_id);
   if (!stage) return;
   const auto chapter = DB::TollgateChapterBaseList.Find([&](const auto& row) { return row->id == stage->chapter_id; });
   SetText("stage_name/title", chapter ? TollgateUtils::StageTitle(chapter->title, stage->title) : stage->title);
@@ -246,7 +242,7 @@ void TollgateEnterPanel::ShowAdditionTip() {
   if (live.empty()) return;
   const Ref<PackReward::AwardAdditionList>& award = live[0];
   const int32_t item_id = award->equip_id.value_or(0);
-  const Ref<entity::EquipBase> item = DB::EquipBaseDic.HasKey(item_id) ? DB::EquipBaseDic[item_id] : nullptr;
+  const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(item_id);
   const int32_t left = *award->end_time - TimeUtils::GetServerTimeSec();
   CommonTipPanel2::ShowTip(Lang::GetString("addition_award_tips", item ? item->title : "0", item ? item->intro : "0",
                                            LangUtils::GetTimeStr(left)),
@@ -254,7 +250,7 @@ void TollgateEnterPanel::ShowAdditionTip() {
 }
 
 void TollgateEnterPanel::UpdateRewards() {
-  const entity::TollgateBase& stage = *Row(tollgate_id);
+  const entity::TollgateBase& stage = *DB::TollgateBaseMap.Find(tollgate_id);
   const bool passed = PluginMM::tollgate->CheckTollgateFighted(tollgate_id);
   Array<Ref<entity::EquipItem>> rewards;
   const auto add = [&](int32_t id, int32_t count, bool first) {
@@ -379,7 +375,7 @@ bool TollgateEnterPanel::OnPressBack() {
 }
 
 void TollgateEnterPanel::HandleUpdateRewards() {
-  if (Visible() && Row(tollgate_id)) UpdateRewards();
+  if (Visible() && DB::TollgateBaseMap.Find(tollgate_id)) UpdateRewards();
 }
 
 }  // namespace dravik

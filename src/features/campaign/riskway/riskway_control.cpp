@@ -72,9 +72,8 @@ void RiskwayControl::UpdateRiskReddot() {
 
 Ref<entity::HeroBase> RiskwayControl::RewardHero(const RiskWay& row) {
   const int32_t item = RiskwayPanel::ParseHashTableAsEquipInfo(row.rewards).first;
-  if (!DB::EquipBaseDic.HasKey(item)) return nullptr;
-  const int32_t hero_id = DB::EquipBaseDic[item]->function_value1;
-  return DB::HeroBaseMap.HasKey(hero_id) ? DB::HeroBaseMap[hero_id] : nullptr;
+  const Ref<entity::EquipBase> reward = DB::EquipBaseDic.Find(item);
+  return reward ? DB::HeroBaseMap.Find(reward->function_value1) : nullptr;
 }
 
 void RiskwayControl::DrawRewardHero(const Weak<SceneObject>& head, const RiskWay& row) {
