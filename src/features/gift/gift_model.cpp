@@ -162,9 +162,7 @@ void GiftModel::OpenOfferEntries(LeftBottomLogic& bar) {
   if (ShowMultiGiftList()) bar.SetLogicOpen(LeftBottomMenuType::Multi_Gift, true);
 }
 
-Ref<entity::GiftBase> GiftModel::GetGiftInfo(int giftid) const {
-  return DB::GiftBaseMap.HasKey(giftid) ? DB::GiftBaseMap[giftid] : nullptr;
-}
+Ref<entity::GiftBase> GiftModel::GetGiftInfo(int giftid) const { return DB::GiftBaseMap.Find(giftid); }
 
 void GiftModel::SenGetInfo() { Network::SendProbuf<C2M_GIFT_GET_INFO>(); }
 

@@ -53,6 +53,9 @@ Ref<entity::AdsConfig> GetShowGiftAds() {
   });
 }
 
-bool IsGiftCanBuy(int gift_id) { return DB::GiftBaseMap.HasKey(gift_id) && DB::GiftBaseMap[gift_id]->is_CanBuy(); }
+bool IsGiftCanBuy(int gift_id) {
+  const Ref<entity::GiftBase> gift = DB::GiftBaseMap.Find(gift_id);
+  return gift && gift->is_CanBuy();
+}
 
 }  // namespace dravik::GiftUtils

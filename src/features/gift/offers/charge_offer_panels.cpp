@@ -246,9 +246,8 @@ void ChargeHeroSPanel::OnShow() { UpdateUI(); }
 bool ChargeHeroSPanel::SelectedOwned() const { return PluginMM::hero->model->HasHeroByheroid(sel_heroid); }
 
 Ref<HeroInfo> ChargeHeroSPanel::SelectedHero() const {
-  return DB::HeroBaseMap.HasKey(sel_heroid)
-             ? PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[sel_heroid])
-             : nullptr;
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(sel_heroid);
+  return base ? PluginMM::hero->model->CreateHeroInfoByHeroBase(base) : nullptr;
 }
 
 void ChargeHeroSPanel::UpdateUI() {

@@ -48,8 +48,6 @@ const EquipChargePanel::Kind kEquipS{130, "bg_equip_ss_gift2", "equip_s_showtime
 const EquipChargePanel::Kind kEquipSS{68, "bg_equip_ss_gift", "equp_ss_showtime",
                                       "GiftBaseList find GIFT_ID_EQUIPSS gift null", "GIFT_ID_EQUIPSS gift invalid"};
 
-Ref<entity::EquipBase> ItemRow(int id) { return DB::EquipBaseDic.HasKey(id) ? DB::EquipBaseDic[id] : nullptr; }
-
 }  // namespace
 
 // The equipment offers.
@@ -82,7 +80,7 @@ void EquipChargePanel::UpdateUI() {
   if (!rewards.empty()) {
     Array<Ref<entity::EquipBase>> pieces;
     for (const Ref<entity::EquipItem>& reward : rewards) {
-      const Ref<entity::EquipBase> row = ItemRow(reward->equip_id);
+      const Ref<entity::EquipBase> row = DB::EquipBaseDic.Find(reward->equip_id);
       if (ItemUtils::isEquip(row)) pieces.push_back(row);
       if (pieces.size() == kPieces) break;
     }

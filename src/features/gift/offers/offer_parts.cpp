@@ -35,9 +35,7 @@ Ref<entity::GiftBase> FirstRow(int gift_id) {
   return DB::GiftBaseList.Find([gift_id](const Ref<entity::GiftBase>& row) { return row->id == gift_id; });
 }
 
-Ref<entity::GiftBase> GiftRow(int gift_id) {
-  return DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
-}
+Ref<entity::GiftBase> GiftRow(int gift_id) { return DB::GiftBaseMap.Find(gift_id); }
 
 void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gift, bool big_sold_out) {
   const Weak<SceneObject> button = mygui_ext::FindChild(item, "btn_buy");
