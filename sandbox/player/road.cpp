@@ -117,14 +117,16 @@ Ref<TollgateMapPanel> Map() {
 /// The last stage passed of the main line before the current one, to replay.
 int32_t LastPassed() {
   const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
-  if (!DB::TollgateBaseMap.HasKey(cur.cur_tollgate_id)) return 0;
-  int32_t id = DB::TollgateBaseMap[cur.cur_tollgate_id]->pre_tollgate_id;
+  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
+  if (!current) return 0;
+  int32_t id = current->pre_tollgate_id;
+  Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(id);
   // A chest or a duel is no battle to replay from the map.
-  while (DB::TollgateBaseMap.HasKey(id) && DB::TollgateBaseMap[id]->sort_id != SORT_ID_COMMON &&
-         DB::TollgateBaseMap[id]->sort_id != SORT_ID_BOSS) {
-    id = DB::TollgateBaseMap[id]->pre_tollgate_id;
+  while (stage && stage->sort_id != SORT_ID_COMMON && stage->sort_id != SORT_ID_BOSS) {
+    id = stage->pre_tollgate_id;
+    stage = DB::TollgateBaseMap.Find(id);
   }
-  return DB::TollgateBaseMap.HasKey(id) ? id : 0;
+  return stage ? id : 0;
 }
 
 }  // namespace
@@ -161,7 +163,8 @@ bool Road::TapInTop(std::string_view name) {
 
 bool Road::TakeEnergy() {
   const Ref<entity::Character>& role = PluginMM::character->model->Character;
-  const int32_t need = DB::TollgateBaseMap.HasKey(_entered) ? DB::TollgateBaseMap[_entered]->vit : 0;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(_entered);
+  const int32_t need = stage ? stage->vit : 0;
   _waits_for_energy = false;
   if (!role || role->vit >= need) return TapInTop("btn_exit");
   if (PluginMM::package->model->GetEquipNumberByID(VitTipPanel::kBigPotion) > 0) return TapInTop("btn_use_item");
@@ -236,8 +239,8 @@ bool Road::OnMap() {
   }
   // Another island is open, or none: back to the world, then the island of the stage.
   if (view->isexpand) return TapInTop("btn_leave");
-  const int32_t chapter =
-      DB::TollgateBaseMap.HasKey(target) ? DB::TollgateBaseMap[target]->chapter_id : cur.cur_chapter_id;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(target);
+  const int32_t chapter = stage ? stage->chapter_id : cur.cur_chapter_id;
   const Weak<SceneObject> slot = view->FindSlot(chapter);
   const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter", true) : nullptr;
   if (!button) return true;

@@ -40,7 +40,8 @@ void EnemyWave::LinkParts() {
   for (const Ref<Fighter>& part : fighter_list) {
     const Ref<Fighter> parent = part->parent_id >= 1 ? GetFighter(part->parent_id) : nullptr;
     if (!parent) continue;
-    if (DB::ArtConfigMap.HasKey(part->res_id) && DB::ArtConfigMap[part->res_id]->is_boss_part == 1) {
+    const Ref<entity::ArtConfig> art = DB::ArtConfigMap.Find(part->res_id);
+    if (art && art->is_boss_part == 1) {
       part->VirtualPartParentFighter = parent;
     } else if (part->IsShiPo_Hand()) {
       parent->AddShipoHand(part);

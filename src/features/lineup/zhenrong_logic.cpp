@@ -294,8 +294,7 @@ bool ZhenrongLogic::SaveZhenrong() {
   }
   if (ChargesStamina(Wanfaid)) {
     const auto& character = PluginMM::character->model->Character;
-    const Ref<entity::TollgateBase> stage =
-        DB::TollgateBaseMap.HasKey(tollgateid) ? DB::TollgateBaseMap[tollgateid] : nullptr;
+    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(tollgateid);
     if (stage && character && character->vit < stage->vit) {
       ShopUtils::ShowBuyVitEnterPanel();
       return false;

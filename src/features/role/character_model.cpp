@@ -46,7 +46,7 @@ void ChooseTownKind(Optional<int32_t> is_old_mcity) {
 
 Ref<entity::LevelUpgrade> NextLevelOf(const entity::Character& character) {
   const int32_t level = character.level + 1;
-  return DB::LevelUpgradeMap.HasKey(level) ? DB::LevelUpgradeMap[level] : nullptr;
+  return DB::LevelUpgradeMap.Find(level);
 }
 
 }  // namespace

@@ -244,8 +244,7 @@ void WanfaMainPanel::UpdateTollgate(const Weak<SceneObject>& card) {
   if (vit < 1 || current.cur_tollgate_id < 1 || current.tollgate_all_pass) return;
   if (!DB::TollgateBaseMap.HasKey(current.cur_tollgate_id)) return;
   Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[current.cur_tollgate_id];
-  if (stage->vit == 0)
-    stage = DB::TollgateBaseMap.HasKey(stage->pre_tollgate_id) ? DB::TollgateBaseMap[stage->pre_tollgate_id] : nullptr;
+  if (stage->vit == 0) stage = DB::TollgateBaseMap.Find(stage->pre_tollgate_id);
   // No number without a positive cost to divide by.
   if (!stage || stage->vit < 1 || stage->vit >= vit) return;
   mygui_ext::SetActive(card, "reddot", true);

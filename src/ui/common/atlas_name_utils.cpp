@@ -56,7 +56,8 @@ std::string GetRuneIcon(const Ref<entity::RuneBase>& info) {
 std::string GetPeerIcon(const Ref<entity::PeerageBase>& info) { return Format("title_{0}", info->icons); }
 
 std::string GetRoleHeadPic(int headid) {
-  return DB::HeadPortraitBaseMap.HasKey(headid) ? DB::HeadPortraitBaseMap[headid]->head_path : "head_11101";
+  const Ref<entity::HeadPortraitBase> head = DB::HeadPortraitBaseMap.Find(headid);
+  return head ? head->head_path : "head_11101";
 }
 
 std::string GetRoleHeadFrame(int gender, int frame_id, int64_t frame_expire) {

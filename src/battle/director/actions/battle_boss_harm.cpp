@@ -39,7 +39,8 @@ void PlayOtherHarmEffect(const Array<Ref<Fighter>>& enemies) {
 
 std::string KillTip(const PackFight::OtherPlayerHarm& kill) {
   const int32_t monster_id = kill.monster_id.value_or(0);
-  const std::string title = DB::MonsterBaseMap.HasKey(monster_id) ? DB::MonsterBaseMap[monster_id]->title : "";
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(monster_id);
+  const std::string title = monster ? monster->title : "";
   return Lang::GetString("fight_other_harm_dead", *kill.killer, title);
 }
 

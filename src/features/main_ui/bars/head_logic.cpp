@@ -25,7 +25,7 @@ HeadLogic::HeadLogic() { PluginMM::character->model->EventCharacterUpdate.AddLis
 void HeadLogic::updateHeadBox(const Weak<SceneObject>& go, int rolelevel, int exp) {
   mygui_ext::SetText(go, "level", rolelevel);
   // The top level, and a next level that asks for nothing, show a full bar.
-  const auto next = DB::LevelUpgradeMap.HasKey(rolelevel + 1) ? DB::LevelUpgradeMap[rolelevel + 1] : nullptr;
+  const auto next = DB::LevelUpgradeMap.Find(rolelevel + 1);
   const float fill = next && next->exp > 0 ? static_cast<float>(exp) / static_cast<float>(next->exp) : 1.0F;
   mygui_ext::FindChild<Image>(go, "slider")->set_fillAmount(fill);
 }

@@ -220,7 +220,7 @@ void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std:
 }
 
 bool TopRightLogic::IsGiftOfferOpen(TopRightMenuType type, int32_t gift_id) {
-  const auto gift = DB::GiftBaseMap.HasKey(gift_id) ? DB::GiftBaseMap[gift_id] : nullptr;
+  const auto gift = DB::GiftBaseMap.Find(gift_id);
   if (!gift || gift->buy_outtime() || !PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id)) return false;
   if (type != ChargeHero) return true;
   const HeroModel& heroes = *PluginMM::hero->model;

@@ -34,12 +34,6 @@ constexpr int32_t kRewardStage = 2;
 
 const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
 
-/// Null for an id that the table lacks, which the fact rows show as grey rather than as an error.
-template <class Table>
-auto RowOf(const Table& table, int32_t id) {
-  return table.HasKey(id) ? table[id] : nullptr;
-}
-
 /// A field of a record that its feature has not declared yet, as text; none when it has no such field.
 Optional<std::string> FieldText(const Ref<Record>& record, std::string_view name) {
   if (!record) return std::nullopt;
@@ -107,9 +101,9 @@ void RoleInfoLogic::UpdateInfoList() {
 RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroInfo>& best_hero) const {
   const entity::Character& role = *Role();
   if (key == "guanka") {
-    const auto stage = RowOf(DB::TollgateBaseMap, role.max_tollgate_id);
+    const auto stage = DB::TollgateBaseMap.Find(role.max_tollgate_id);
     const auto shown =
-        stage && stage->sort_id == kRewardStage ? RowOf(DB::TollgateBaseMap, stage->pre_tollgate_id) : stage;
+        stage && stage->sort_id == kRewardStage ? DB::TollgateBaseMap.Find(stage->pre_tollgate_id) : stage;
     if (!shown) Log::LogWarning("toggleinfo:{0} null", role.max_tollgate_id);
     return shown ? Fact::Of(shown->title) : Fact{};
   }
@@ -129,7 +123,7 @@ RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroIn
       Log::LogWarning("_arena_info info is null");
       return {.shown = true};
     }
-    const auto tier = RowOf(DB::ArenaLevelMap, role.arena_level);
+    const auto tier = DB::ArenaLevelMap.Find(role.arena_level);
     return Fact::Of((tier ? tier->title : std::string()) + "#578" + *score);
   }
   if (key == "best_hero" || key == "best_power") {

@@ -59,8 +59,7 @@ void RoleLevelUpPanel::OnShow() {
 void RoleLevelUpPanel::updateview() {
   SetText("title2/Text", Lang::GetString("role_tip1", level_after));
   BaseMM::partical->PlayOnceEffect(kLevelUpEffect, FindChild("title1")->transform(), {}, kLevelUpEffectSeconds);
-  const Ref<entity::LevelUpgrade> row =
-      DB::LevelUpgradeMap.HasKey(level_after) ? DB::LevelUpgradeMap[level_after] : nullptr;
+  const Ref<entity::LevelUpgrade> row = DB::LevelUpgradeMap.Find(level_after);
   const SharedArray<Ref<ItemBoxInfo>> rewards = row ? ItemUtils::GetItemList(row->reward_equips) : nullptr;
   FindChild<LightList>("list/itemlist")
       ->UpdateItems(rewards ? *rewards : Array<Ref<ItemBoxInfo>>(),
