@@ -29,19 +29,16 @@ constexpr int32_t kGang = 2;
 constexpr size_t kTenShare = 10;
 constexpr std::string_view kShareColor = "blue1";
 
-std::string OwnKey() {
-  const auto& role = PluginMM::character->model->Character;
-  return role ? role->unique_key : "";
-}
-
 std::string ItemLink(int32_t equipid, int32_t ch_equipid) {
-  return Format("item_share_normal&item_id={0}&unique_key={1}&ch_equipid={2}", equipid, OwnKey(), ch_equipid);
+  return Format("item_share_normal&item_id={0}&unique_key={1}&ch_equipid={2}", equipid,
+                PluginMM::character->model->OwnKey(), ch_equipid);
 }
 
 std::string ItemTitle(int32_t equipid) { return "{equip_title:" + std::to_string(equipid) + "}"; }
 
 std::string HeroLink(int32_t ch_heroid, int32_t heroid) {
-  return Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", ch_heroid, OwnKey(), heroid);
+  return Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", ch_heroid,
+                PluginMM::character->model->OwnKey(), heroid);
 }
 
 std::string HeroTitle(int32_t heroid) { return "{hero_title:" + std::to_string(heroid) + "}"; }

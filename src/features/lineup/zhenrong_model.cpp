@@ -38,11 +38,6 @@ using Wire = PackZhenRong::ZhenRongDetail;
 
 namespace {
 
-std::string OwnKey() {
-  const auto& own = PluginMM::character->model->Character;
-  return own ? own->unique_key : "";
-}
-
 void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
 Ref<ZhenRongHeroInfo> CopyPosition(const Ref<ZhenRongHeroInfo>& source) {
@@ -113,7 +108,7 @@ void ZhenrongModel::SendRecv(const Ref<M2C_ZHENRONG_LIST>& list) {
   zhenrongData->clearZhenrong();
   zhenrongData->Defense_zhenrong = list->defense_zhenrong;
   zhenrongData->Attack_zhenrong = list->attack_zhenrong;
-  const std::string own = OwnKey();
+  const std::string own = PluginMM::character->model->OwnKey();
   for (const auto& record : list->data)
     zhenrongData->addOneZhenrong(updateZhenrongInfo(record, New<ZhenRongDetail>(), own));
   zhenrongData->sortZhenrongList();
@@ -151,7 +146,7 @@ void ZhenrongModel::RecvWanfaZhenrongUpdate(const Ref<M2C_ZHENRONG_UPDATE>& push
   if (push->attack_zhenrong) zhenrongData->Attack_zhenrong = push->attack_zhenrong;
   if (push->defense_zhenrong || push->attack_zhenrong) OnWanfaZhenrongUpdate.Invoke();
   if (!push->data) return;
-  const std::string own = OwnKey();
+  const std::string own = PluginMM::character->model->OwnKey();
   for (const auto& record : push->data) {
     const Ref<ZhenRongDetail> lineup = zhenrongData->GetZhenrong(record->id);
     // A line-up that the player lacks is skipped, so that the later ones and the event are not lost with it.
@@ -237,7 +232,8 @@ Ref<Wire> ZhenrongModel::GetZhenrongSendData(const Ref<ZhenRongDetail>& info) co
 }
 
 Ref<ZhenRongDetail> ZhenrongModel::AddZhenrong(const Ref<Wire>& data) {
-  const Ref<ZhenRongDetail> lineup = updateZhenrongInfo(data, New<ZhenRongDetail>(), OwnKey());
+  const Ref<ZhenRongDetail> lineup =
+      updateZhenrongInfo(data, New<ZhenRongDetail>(), PluginMM::character->model->OwnKey());
   zhenrongData->addOneZhenrong(lineup);
   zhenrongData->sortZhenrongList();
   return lineup;

@@ -54,6 +54,8 @@ class CharacterModel : public Model {
   Weak<CharacterControl> control;
   /// Null before the character list, and for an account without a character.
   Ref<entity::Character> Character;
+  /// The key that others name this character by, in links and requests; empty while there is none.
+  std::string OwnKey() const { return Character ? Character->unique_key : ""; }
   /// The level before a change outside the town, which the town then celebrates; 0 when there was none.
   int32_t last_level = 0;
   // Absent until the server has sent them.

@@ -33,9 +33,7 @@ void OtherPlayerModel::OnAppInit() {
 }
 
 bool OtherPlayerModel::IsOwnKey(const std::string& unique_key) {
-  if (unique_key.empty()) return true;
-  const auto& own = PluginMM::character->model->Character;
-  return own && own->unique_key == unique_key;
+  return unique_key.empty() || unique_key == PluginMM::character->model->OwnKey();
 }
 
 Ref<OtherRoleInfo> OtherPlayerModel::GetRoleInfo(const std::string& unique_key) const {
