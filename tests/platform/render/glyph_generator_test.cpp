@@ -85,8 +85,9 @@ TEST_F(Glyphs, WrapsAlignsTruncatesAndFitsInABox) {
 }
 
 TEST_F(Glyphs, AFullTextureIsRebuiltWithNotice) {
-  static int notices = 0;
-  Font::TextureRebuilt().Add([] { ++notices; });
+  int notices = 0;
+  const Action<Ref<Font>> count = Unowned([&notices] { ++notices; });
+  Font::TextureRebuilt().Add(count);
   Shown(u"x");
   const Vector2 old_uv = generator.vertices()[1].uv;
 
@@ -103,16 +104,18 @@ TEST_F(Glyphs, AFullTextureIsRebuiltWithNotice) {
   std::iota(too_many.begin(), too_many.end(), u'龍');
   EXPECT_FALSE(other.Populate(too_many, huge));
   EXPECT_TRUE(errors.Has("Failed to update dynamic font"));
+  Font::TextureRebuilt().Remove(count);
 }
 
 TEST_F(Glyphs, HugeSizeTagsKeepTheirSizeWithoutFloodingTheTexture) {
   std::u16string many(100, u'\0');
   std::iota(many.begin(), many.end(), u'中');
+  const int rebuilds = Font::RebuildCount();
   EXPECT_EQ(Shown(u"<size=500>" + many + u"</size>"), many);
   EXPECT_NEAR(generator.size().x, 100 * 500, 100);
   const int first = std::ssize(std::u16string_view(u"<size=500>"));
   EXPECT_NEAR(generator.vertices()[4 * first].position.y - generator.vertices()[4 * first + 3].position.y, 480, 60);
-  EXPECT_EQ(Font::RebuildCount(), 0);
+  EXPECT_EQ(Font::RebuildCount(), rebuilds);
 }
 
 }  // namespace

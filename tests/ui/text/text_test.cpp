@@ -176,7 +176,8 @@ TEST_F(Texts, RedrawsWhenAnotherTextRebuildsTheFontsTexture) {
   const Weak<Text> text = AddText("a");
   Step();
   const Vector2 before = text->canvasRenderer().vertices()[0].uv;
-  for (int size = 400; Font::RebuildCount() == 0; ++size) Font::Default()->GetGlyph(U'W', size, {});
+  const int rebuilds = Font::RebuildCount();
+  for (int size = 400; Font::RebuildCount() == rebuilds; ++size) Font::Default()->GetGlyph(U'W', size, {});
   Step();
   EXPECT_NE(text->canvasRenderer().vertices()[0].uv, before);
   EXPECT_EQ(text->canvasRenderer().vertices()[0].uv, Font::Default()->GetGlyph(U'a', 20, {}).uv.min());
