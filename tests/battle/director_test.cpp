@@ -64,6 +64,7 @@ Ref<FightTestResultEntity> TestedPair(int32_t team_id_2, int total_round, int to
 }
 
 TEST(BalanceTestDump, AveragesTheRoundsAndListsCombosAndHarmsAlsoForAPairNeverPlayed) {
+  const ScopedValue restored(BalanceTest::fight_result_list, BalanceTest::fight_result_list);
   const auto played = TestedPair(2, 250, 3);
   played->win_times = 2;
   played->peace_round = 1;
@@ -80,6 +81,7 @@ TEST(BalanceTestDump, AveragesTheRoundsAndListsCombosAndHarmsAlsoForAPairNeverPl
 }
 
 TEST(BalanceTestDump, IsWrittenAHundredPairsAtATimeAndNotAtAllWithoutARun) {
+  const ScopedValue restored(BalanceTest::fight_result_list, BalanceTest::fight_result_list);
   {
     const ExpectedErrors errors;
     BalanceTest::DumpFightTestResult();

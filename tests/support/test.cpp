@@ -2,7 +2,9 @@
 
 #include "base/text/hex.h"
 #include "core/module/module.h"
+#include "core/time/app_time.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/folders.h"
 #include "platform/scene/scene.h"
 #include "sandbox/temporary_folder.h"
 
@@ -51,6 +53,11 @@ void StartEachTestAfresh() {
       ModuleBase::ForgetAll();
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
+      Folders::SetPackage({});
+      Folders::SetData({});
+      AppTime::time = AppTime::deltaTime = AppTime::realtimeSinceStartup = 0;
+      AppTime::unscaledTime = AppTime::unscaledDeltaTime = 0;
+      AppTime::frameCount = 0;
     }
   };
   testing::UnitTest::GetInstance()->listeners().Append(new Listener);

@@ -32,9 +32,9 @@ Files::Path Made(Files::Path folder) {
 
 Files::Path Program() { return Files::ProgramFolder(); }
 Files::Path Package() { return g_package.empty() ? Program() / "package" : g_package; }
-void SetPackage(Files::Path folder) { g_package = WithoutTrailingSlash(folder); }
+void SetPackage(Files::Path folder) { g_package = folder.empty() ? folder : WithoutTrailingSlash(folder); }
 Files::Path Data() { return Made(g_data.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : g_data); }
-void SetData(Files::Path folder) { g_data = WithoutTrailingSlash(folder); }
+void SetData(Files::Path folder) { g_data = folder.empty() ? folder : WithoutTrailingSlash(folder); }
 Files::Path Cache() { return Made(UserFolder("XDG_CACHE_HOME", ".cache")); }
 
 Optional<Files::Path> FileOfAddress(std::string_view address) {

@@ -2,7 +2,7 @@
 
 #include "base/base.h"
 
-/// Where the program's files are. None of the paths ends in "/".
+/// Where the program's files are. None of the paths ends in "/". Setting an empty folder puts the default back.
 namespace dravik::Folders {
 
 /// The installed program.
