@@ -43,8 +43,14 @@ TEST_F(HostTest, RunsUntilItIsToldToQuit) {
 }
 
 TEST(Host, SaysHowToRunWithoutADisplay) {
+  const std::string driver = std::getenv("SDL_VIDEODRIVER");
+  const ScopeExit restore([&] { setenv("SDL_VIDEODRIVER", driver.c_str(), 1); });
   setenv("SDL_VIDEODRIVER", "none of that name", 1);
-  EXPECT_THAT([] { Host::Open({}); }, testing::ThrowsMessage<IoError>(testing::HasSubstr("SDL_VIDEODRIVER=offscreen")));
+  // A host that opens all the same is closed, so that the tests after this one can open theirs.
+  EXPECT_THAT([] {
+    Host::Open({});
+    Host::Close();
+  }, testing::ThrowsMessage<IoError>(testing::HasSubstr("SDL_VIDEODRIVER=offscreen")));
 
   Host::Open({.display = HostOptions::Display::kOffscreen});
   Screen::SetResolution(600, 1000);
