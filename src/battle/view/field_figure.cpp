@@ -24,7 +24,7 @@ void Remove(Weak<SceneObject>& object) {
 }  // namespace
 
 Ref<entity::ArtConfig> FieldFigure::ArtOf(int32_t res_id) {
-  if (DB::ArtConfigMap.HasKey(res_id)) return DB::ArtConfigMap[res_id];
+  if (const Ref<entity::ArtConfig> art = DB::ArtConfigMap.Find(res_id)) return art;
   Log::LogError("ArtConfig缺少配置资源，id为{0}", res_id);
   return DB::ArtConfigMap[kFallbackArt];
 }

@@ -66,7 +66,7 @@ void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entit
 void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo) { ShowTip(chiteminfo, chiteminfo->equipbase()); }
 
 void PackageControl::ShowTip(int32_t itemid) {
-  if (DB::EquipBaseDic.HasKey(itemid)) ShowTip(nullptr, DB::EquipBaseDic[itemid]);
+  if (const Ref<entity::EquipBase> item = DB::EquipBaseDic.Find(itemid)) ShowTip(nullptr, item);
 }
 
 void PackageControl::ShowTip(const Ref<entity::EquipBase>& baseinfo) { ShowTip(nullptr, baseinfo); }

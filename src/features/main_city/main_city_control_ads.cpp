@@ -29,7 +29,7 @@ constexpr int kJingbiaoCounter = 22;
 
 Ref<entity::AdsConfig> ConfigOf(AdsViewType type) {
   const int id = ToInt(type);
-  if (DB::AdsConfigMap.HasKey(id)) return DB::AdsConfigMap[id];
+  if (const Ref<entity::AdsConfig> row = DB::AdsConfigMap.Find(id)) return row;
   Log::LogError("没有配置广告，id为 {0}", id);
   return nullptr;
 }

@@ -71,7 +71,8 @@ Array<std::string> ScenePaths(int32_t res_id) {
 }
 
 Array<std::string> RolePaths(int32_t res_id) {
-  if (!DB::ArtConfigMap.HasKey(res_id) || DB::ArtConfigMap[res_id]->is_boss_part != 0) return {};
+  const Ref<entity::ArtConfig> art = DB::ArtConfigMap.Find(res_id);
+  if (!art || art->is_boss_part != 0) return {};
   return {Format("role/{0}.ab", res_id)};
 }
 

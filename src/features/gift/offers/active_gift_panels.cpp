@@ -104,7 +104,9 @@ Array<DateTime> ActiveGiftCalenderPanel::CalendarDays(DateTime today) {
 void ActiveGiftCalenderPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers) {
   if (offers.empty()) return;
   _offers = offers;
-  if (DB::ActiveEntraceBaseMap.HasKey(active_id)) SetText("title", DB::ActiveEntraceBaseMap[active_id]->title);
+  if (const Ref<entity::ActiveEntraceBase> entrance = DB::ActiveEntraceBaseMap.Find(active_id)) {
+    SetText("title", entrance->title);
+  }
   const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
   const Weak<List> calendar = FindChild<List>("calendar_info");
   calendar->RemoveAllItems();
@@ -199,7 +201,9 @@ void ActiveGiftListPanel::Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers,
 void ActiveGiftListPanel::DrawOffer(const Ref<ActivityGiftInfo>& offer) {
   const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(offer->gift_id);
   if (!gift) return;
-  if (DB::ActiveEntraceBaseMap.HasKey(active_id)) SetText("title", DB::ActiveEntraceBaseMap[active_id]->title);
+  if (const Ref<entity::ActiveEntraceBase> entrance = DB::ActiveEntraceBaseMap.Find(active_id)) {
+    SetText("title", entrance->title);
+  }
   SetRawImage("item_info/Image", gift->res_id);
   SetText("tips", gift->title);
   DrawGift(gift, false);

@@ -263,7 +263,7 @@ void ChargeHeroSPanel::UpdateUI() {
   heroes->RemoveAllItems();
   Array<Ref<entity::HeroBase>> rows;
   for (const Ref<entity::GiftDiyHero>& offer : DB::GiftDiyHeroList) {
-    if (DB::HeroBaseMap.HasKey(offer->hero_id)) rows.push_back(DB::HeroBaseMap[offer->hero_id]);
+    if (const Ref<entity::HeroBase> hero = DB::HeroBaseMap.Find(offer->hero_id)) rows.push_back(hero);
   }
   heroes->UpdateItems(rows, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
     mygui_ext::SetData(item, hero);

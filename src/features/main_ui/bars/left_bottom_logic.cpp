@@ -129,11 +129,11 @@ Ref<PackActive::ActiveList> LeftBottomLogic::CheckGiftList() {
   for (const Ref<PackActive::ActiveList>& entry : PluginMM::period_activity->model->ActiveList) {
     if (!(*entry->start_time < now && now < *entry->end_time)) continue;
     const auto infos = PluginMM::period_activity->GetActivityGiftInfo(entry->active_id);
-    if (!DB::ActiveEntraceBaseMap.HasKey(entry->active_id)) continue;
-    const auto row = DB::ActiveEntraceBaseMap[entry->active_id];
+    const Ref<entity::ActiveEntraceBase> row = DB::ActiveEntraceBaseMap.Find(entry->active_id);
+    if (!row) continue;
     if (row->gift_show_type != 1) {
-      if (infos.empty() || !DB::GiftBaseMap.HasKey(infos[0]->gift_id)) continue;
-      if (DB::GiftBaseMap[infos[0]->gift_id]->is_avalid()) return entry;
+      const Ref<entity::GiftBase> first = infos.empty() ? nullptr : DB::GiftBaseMap.Find(infos[0]->gift_id);
+      if (first && first->is_avalid()) return entry;
       continue;
     }
     for (const Ref<ActivityGiftInfo>& info : infos) {

@@ -187,7 +187,7 @@ void HeroSummon3xPanel::OnClick(const std::string& id) {
   const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
-    if (DB::ZhenyingBaseMap.HasKey(camp)) ZhenyingTipPanel::ShowTip(sender, DB::ZhenyingBaseMap[camp]);
+    if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap.Find(camp)) ZhenyingTipPanel::ShowTip(sender, row);
   } else if (id.starts_with("item")) {
     PluginMM::package->ShowTip(_equip_id);
   } else if (id == "hero_img") {

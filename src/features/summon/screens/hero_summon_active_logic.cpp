@@ -79,8 +79,8 @@ void AddActivityBanners(Array<Ref<SummonActiveBase>>& banners, int32_t now) {
       const Ref<ActivityGiftInfo> gift = gifts->Find([&](const auto& g) {
         return g->gift_id == gift_id.To<int32_t>() && g->start_time <= now && now <= g->end_time;
       });
-      if (!gift || !DB::GiftBaseMap.HasKey(gift->gift_id) || !DB::GiftBaseMap[gift->gift_id]->is_avalid()) continue;
-      const auto& pack = DB::GiftBaseMap[gift->gift_id];
+      const Ref<entity::GiftBase> pack = gift ? DB::GiftBaseMap.Find(gift->gift_id) : nullptr;
+      if (!pack || !pack->is_avalid()) continue;
       const auto banner =
           Banner(3, pack->banner_res_id, pack->intro, gift->end_time, entrance ? entrance->effect_id : 0);
       banner->active_id = activity->active_id;

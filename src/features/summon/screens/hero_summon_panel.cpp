@@ -302,7 +302,7 @@ void HeroSummonPanel::OnClick(const std::string& id) {
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
-    if (DB::ZhenyingBaseMap.HasKey(camp)) ZhenyingTipPanel::ShowTip(sender, DB::ZhenyingBaseMap[camp]);
+    if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap.Find(camp)) ZhenyingTipPanel::ShowTip(sender, row);
     return;
   }
   const Ref<entity::HeroPoolHeros>& front = FrontHero();
