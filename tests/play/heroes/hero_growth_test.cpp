@@ -430,6 +430,56 @@ TEST_F(HeroGrowthTest, TheLastStepOfAQualityAtItsTopLevelBreaksThroughToNothing)
   });
 }
 
+// The last step's level is its quality's cap: the hero waits there at a step that leads nowhere, and no screen that
+// asks whether it needs a breakthrough offers one, nor greys a button for it.
+TEST_F(HeroGrowthTest, AHeroAtTheCapOfItsLastStepIsOfferedNoBreakthroughAnywhere) {
+  const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const Ref<HeroDetail> hero = sandbox::AccountOf(session).FindHero(kTamsin);
+    hero->level = 20;
+    hero->exp_own = 0;
+    session.Send(Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+      r.data = Array<Ref<HeroDetail>>{hero};
+      r.op_type = 0;
+    }));
+  });
+  const Ref<HeroInfo> tamsin = heroes()->GetHeroinfo(kTamsin);
+  WaitUntil("the hero at its cap", [&] { return tamsin->hero_level() == 20; });
+  ASSERT_TRUE(HeroUtils::IsMaxLevel(tamsin));
+  ASSERT_LT(HeroUtils::GetCurTupoInfo(tamsin)->next_tupo_level, 0) << "the last step";
+  const auto shown = [&](std::string_view path) {
+    const auto node = mygui_ext::FindChild(card->GetCurItem(), path, false, false);
+    return node && node->IsActiveInHierarchy();
+  };
+  // The card: neither growth mode to switch to.
+  WaitUntil("the redrawn card", [&] { return !shown("attribox/btn_group/btn_switch_tupo"); });
+  EXPECT_FALSE(shown("attribox/btn_group/btn_switch_upgrade"));
+  // The roster's buttons over the hero: no level-up, grey or not, and no breakthrough.
+  const Ref<HeroPanel> roster = UIManager::FindPanel<HeroPanel>();
+  roster->updateSelectInfo(roster->FindChild(Format("heroitem{0}", kTamsin)), "", tamsin);
+  const Weak<SceneObject> buttons = roster->FindChild("content/herobox/hero_oper/buttonlist");
+  EXPECT_FALSE(mygui_ext::FindChild(buttons, "btn_up")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(buttons, "btn_tupo")->IsActiveSelf());
+  // The line-up's raise button and the college's list leave it out; the picker's warning reads the cap.
+  EXPECT_FALSE(heroes()->CanUp(tamsin));
+  EXPECT_EQ(CollegeControl::GetSelectWarnText(tamsin), Lang::GetString("college_tip4"));
+  // The college's training, as the stage result's head opens it: the level-up area, full.
+  card->Hide();
+  PluginMM::college->TrainHero(tamsin);
+  const Ref<HeroInfoPanel> training = WaitForPanel<HeroInfoPanel>();
+  WaitUntil("the training card", [&] {
+    const auto view = training->GetCurLogic();
+    return view && view->m_heroinfo == tamsin && training->GetCurItem();
+  });
+  const auto trained = [&](std::string_view path) {
+    const auto node = mygui_ext::FindChild(training->GetCurItem(), path, false, false);
+    return node && node->IsActiveInHierarchy();
+  };
+  WaitUntil("the level-up area", [&] { return trained("attri_up/up_info"); });
+  EXPECT_FALSE(trained("attri_up/tupo_info"));
+  EXPECT_TRUE(trained("attri_up/up_info/full"));
+}
+
 TEST_F(HeroGrowthTest, AHeroMissingFromTheListShowsTheFirstOfIt) {
   OpenCard(kBrann);
   const Array<Ref<HeroInfo>> others = {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(7)};

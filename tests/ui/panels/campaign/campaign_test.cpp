@@ -12,6 +12,7 @@
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/hero/hero_info.h"
+#include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
@@ -346,6 +347,33 @@ TEST_F(CampaignWindows, AHeroThatTheResultLeavesOutKeepsItsLevelAndScoresNothing
     }
   }
   EXPECT_EQ(mvps, 1) << "one hero is the best";
+}
+
+// A hero at a breakthrough gets its marks once its bar is filled; one at its quality's cap, where its last step waits
+// for a breakthrough that leads nowhere, reads "max" and gets none.
+TEST_F(CampaignWindows, AHeroAtItsCapReadsMaxAndNoBreakthroughMarks) {
+  SampleTeam();
+  Won();
+  const auto& team = *PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1)->heroList;
+  const Ref<HeroInfo> capped = team[1]->ch_hero;
+  capped->ch_info->level = capped->qualityinfo()->max_level;
+  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  (*finish->heros_upgrade)[1]->old_level = (*finish->heros_upgrade)[1]->new_level = capped->ch_info->level;
+  ASSERT_TRUE(HeroUtils::NeedTupo(capped)) << "the last step waits at the cap";
+  ASSERT_TRUE(HeroUtils::NeedTupo(team[0]->ch_hero)) << "level 10 waits at a breakthrough";
+  const Ref<TollgatePassOKPanel> panel = ShowNew<TollgatePassOKPanel>();
+  WaitUntilShown(panel);
+  const Weak<List> list = Node(panel, "team_info/teamlist")->GetComponent<List>();
+  WaitUntil("the heroes' cards", [&] { return list->ItemCount() == 5; }, 3);
+  const auto shown = [&](int position, std::string_view path) {
+    return mygui_ext::FindChild(list->GetItem(position), path)->IsActiveSelf();
+  };
+  WaitUntil("the first hero's marks", [&] { return shown(0, "Image"); }, 4);
+  EXPECT_TRUE(shown(0, "hero_head/red_dot"));
+  EXPECT_FALSE(shown(0, "max"));
+  EXPECT_TRUE(shown(1, "max"));
+  EXPECT_FALSE(shown(1, "Image"));
+  EXPECT_FALSE(shown(1, "hero_head/red_dot"));
 }
 
 TEST_F(CampaignWindows, AnAchievementStillOpenReadsGrey) {
