@@ -494,12 +494,14 @@ for n, c in ipairs(CLOUDS) do
 end
 children[#children + 1] = { name = "empty_root", layer = TOWN_LAYER, children = lots }
 
--- Where the camera may look: the corner of small x and large z, and the other corner as more lots open.
+-- Where the camera may look: the corner of small x and large z, and the other corner as more lots open. From the first
+-- corner on, the camera goes far enough right that the harbour's title comes out from under the bars at the right of a
+-- narrow screen.
 local function spot_at(name, x, z) children[#children + 1] = { name = name, position = { x, GROUND, z } } end
 spot_at("left_top", 182, 492)
-spot_at("EndSpot02", 316, 385)
-spot_at("EndSpot03", 324, 364)
-spot_at("EndSpot04", 334, 342)
+spot_at("EndSpot02", 332, 385)
+spot_at("EndSpot03", 338, 364)
+spot_at("EndSpot04", 344, 342)
 spot_at("DefaultSpot", 298.01, 401.68)
 spot_at("camera_target", 298.01, 401.68)
 children[#children + 1] = { name = "McityShaow", components = { { component = "ProjectedShadow" } } }

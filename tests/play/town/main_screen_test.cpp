@@ -476,6 +476,44 @@ TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons
   EXPECT_GE(rows, 3) << "the buildings that show buttons";
 }
 
+// The titles lie in the town, and pass under the bars as the player drags it, at its bounds as anywhere. But within the
+// camera's bounds, each building can be brought where its title is whole on the screen and clear of the icons, the
+// harbour at the far right among them, on every screen.
+TEST_F(MainScreen, EachBuildingsTitleComesClearOfTheIconsWithinTheCamerasBounds) {
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1.5);
+  MainCityControl& town = *PluginMM::mainCity;
+  LockViewCameraController& rig = TownCamera();
+  const float height = rig.target->Position().y;
+  constexpr float kStep = 8;
+  for (const auto& [width, tall] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, tall);
+    RunFor(1);
+    const auto icons = ShownIconParts(*Screen());
+    std::map<std::string, bool> seen_clear;
+    for (float x = rig.MinXPostion;; x = std::min(x + kStep, rig.MaxXPostion)) {
+      for (float z = rig.MinZPostion;; z = std::min(z + kStep, rig.MaxZPostion)) {
+        rig.target->SetPosition({x, height, z});
+        Step(2);
+        for (const auto& [position, detail] : town.model->BuildingDict) {
+          const Weak<CityBuilding> building = town.GetCityBuilding(position);
+          const Weak<SceneObject> head = building ? building->GetHeadObj() : nullptr;
+          const Weak<Text> title = head ? mygui_ext::FindChild<Text>(head, "title") : nullptr;
+          if (!title || !title->IsActiveAndEnabled() || title->text().empty()) continue;
+          const Rect drawn = Grown(DrawnRect(*title), 3);
+          bool& clear = seen_clear[title->text()];
+          clear = clear ||
+                  (WholeOnScreen(drawn) && !icons.Any([&](const auto& icon) { return drawn.Overlaps(icon.second); }));
+        }
+        if (z == rig.MaxZPostion) break;
+      }
+      if (x == rig.MaxXPostion) break;
+    }
+    ASSERT_TRUE(seen_clear.contains("-Harbour-")) << width << "x" << tall;
+    for (const auto& [title, clear] : seen_clear) EXPECT_TRUE(clear) << title << " at " << width << "x" << tall;
+  }
+}
+
 // The sign-in's calendar page shows the server's day of the month, and the next one after the server's midnight.
 TEST_F(MainScreen, TheSignInsCalendarShowsTheServersDay) {
   GoToTown(MainUIMode::MainCity);

@@ -30,6 +30,7 @@
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/clock.h"
+#include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -466,6 +467,81 @@ TEST_F(Town, TheFeaturesRoadsLeadToTheirBuildingsPlotsWindowsAndStages) {
   town.HideTollgatePanel(false);
   unlock.GotoFunction(ID_TOLLGATE2, 111010);
   EXPECT_EQ(WaitForPanel<TollgateEnterPanel>()->tollgate_id, 111010);
+}
+
+/// The first line of a step's error, without the screen's tree that follows it.
+std::string FirstLineOf(const std::exception& error) {
+  const std::string_view what = error.what();
+  return std::string(what.substr(0, what.find('\n')));
+}
+
+/// Moves the camera's focus until the middle of that node lies over the middle of the screen.
+void CoverTheMiddleWith(LockViewCameraController& rig, std::string_view node) {
+  const Vector2 middle = dravik::Screen::Size() * 0.5F;
+  const auto seen_from = [&](Vector3 focus) {
+    rig.target->SetPosition(focus);
+    PlayTest::Step(2);
+    return PlayTest::CenterOf(PlayTest::WaitForNode(node));
+  };
+  for (int round = 0; round < 3; ++round) {
+    const Vector3 focus = rig.target->Position();
+    const Vector2 here = seen_from(focus);
+    const Vector2 along_x = seen_from(focus + Vector3(1, 0, 0)) - here;
+    const Vector2 along_z = seen_from(focus + Vector3(0, 0, 1)) - here;
+    const Vector2 move = glm::inverse(glm::mat2(along_x, along_z)) * (middle - here);
+    seen_from(focus + Vector3(move.x, 0, move.y));
+  }
+}
+
+// Wherever within its bounds the camera rests, the driver's drags bring each building clear of the bars, on every
+// screen; so they do while the airship's advert lies over the middle of the screen, where a press would take the
+// advert rather than the town. A building beyond the bounds is said to be.
+TEST_F(Town, EachBuildingComesClearOfTheBarsFromAnywhereWithinTheCamerasBounds) {
+  constexpr int kAirship = 6;
+  const std::string advert = "ads_head_panel/node1/btn";
+  EnterTown();
+  LockViewCameraController& rig = Rig();
+  const float height = Focus().y;
+  const std::array<Vector3, 4> corners{
+      Vector3{rig.MinXPostion, height, rig.MinZPostion}, Vector3{rig.MinXPostion, height, rig.MaxZPostion},
+      Vector3{rig.MaxXPostion, height, rig.MinZPostion}, Vector3{rig.MaxXPostion, height, rig.MaxZPostion}};
+  Array<int> positions;
+  for (const auto& [position, detail] : PluginMM::mainCity->model->BuildingDict) {
+    if (Model(position)) positions.push_back(position);
+  }
+  ASSERT_GE(positions.size(), 10);
+  for (const auto& [width, tall] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, tall);
+    RunFor(1);
+    ShowInTown(kAirship);
+    CoverTheMiddleWith(rig, advert);
+    ASSERT_EQ(UIManager::HitTest(dravik::Screen::Size() * 0.5F), FindNode(advert)) << width << "x" << tall;
+    const Vector3 covered = Focus();
+    for (const Vector3& start : {corners[0], corners[1], corners[2], corners[3], covered}) {
+      for (const int position : positions) {
+        rig.target->SetPosition(start);
+        Step(2);
+        try {
+          // The airship's own advert lies over its middle, where a tap would go; its step taps the advert.
+          if (position == kAirship) ShowInTown(position);
+          else ReachInTown(position);
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << width << "x" << tall << " from " << start.x << ", " << start.z << ": " << FirstLineOf(error);
+        }
+      }
+    }
+  }
+
+  rig.MaxXPostion = rig.MinXPostion;
+  rig.MinZPostion = rig.MaxZPostion;
+  rig.target->SetPosition(corners[1]);
+  Step(2);
+  try {
+    ReachInTown(kAirship);
+    ADD_FAILURE() << "the airship, beyond the bounds, was reached";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(FirstLineOf(error), testing::HasSubstr("a drag no longer brings it nearer"));
+  }
 }
 
 TEST_F(Town, TheCameraStaysInBoundsCoastsBouncesAndZooms) {
