@@ -130,7 +130,13 @@ return screen {
       node("one_hero", { at = "center", size = { CARD_W, CARD_H }, active = false,
         with = { component("CanvasGroup"), one_clips },
         not equip and node("hero_big_root", { at = "center", size = { CARD_W, CARD_H }, with = { component("CanvasGroup") },
-          picture("hero_big", "draw_10101", { at = "center", size = { 620, 620 }, active = false }) }) or nil,
+          -- The picture ends at the figure's shoulders, which the grown picture lays across the screen: its lowest
+          -- part darkens into the backdrop, so that the cut reads as no line.
+          picture("hero_big", "draw_10101", { at = "center", size = { 620, 620 }, active = false,
+            -- Turned a quarter, so that its blend runs from the bottom up.
+            image("fade", "white", { at = "bottom", pivot = { 0.5, 0.5 }, pos = { 0, 60 }, size = { 120, 620 },
+              rotation = 90, with = { component("Gradient", { StartColor = "#18132a", EndColor = "#18132a00" }) } }) }) })
+          or nil,
         node("card_item", { fill = true,
           face,
           back(),

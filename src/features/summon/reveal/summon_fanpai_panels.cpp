@@ -247,7 +247,7 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroEffect(Ref<GetOneHero> hero_data, CardC
   const Weak<SceneObject> one = FindChild("one_hero");
   const Weak<SceneObject> big_root = FindChild("hero_big_root");
   SetGroupAlpha(one, 1);
-  mygui_ext::SetAlpha(FindChild("hero_big"), 1);
+  mygui_ext::SetAlpha(FindChild("hero_big"), 1, true);
   mygui_ext::SetAlpha(FindChild("hero_bg"), 1);
   SetGroupAlpha(FindChild("card_border"), 1);
   SetGroupAlpha(big_root, 1);
@@ -328,7 +328,7 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroBig() {
     t = std::clamp((TweenUtils::GetTimeNow(false) - start) / 0.3F, 0.0F, 1.0F);
     mygui_ext::SetAlpha(bg, 1 - t);
     SetGroupAlpha(border, 1 - t);
-    mygui_ext::SetAlpha(big, t);
+    mygui_ext::SetAlpha(big, t, true);
     SetScale(one, 1 + 0.4F * t);
     SetScale(root, 1 + 0.4F * t);
     if (t < 1) co_yield 0;

@@ -17,6 +17,7 @@
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/host/screen.h"
+#include "platform/render/picture.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -192,6 +193,42 @@ TEST_F(Panels, HeroSummmonFanpaiPanel_ANewHeroIsNamedOnItsCardThenInItsDetailsAl
   EXPECT_TRUE(on_card->OwningObject().IsActiveInHierarchy());
   EXPECT_LT(FadeOf(&on_card->OwningObject()), 0.01F) << "the card still names the hero beside its details";
 }
+
+// The grown picture of a new hero ends at the figure's shoulders, and wider than a tall screen: its lower edge drew a
+// line across the screen, through the details' box and beside it. Beside the box, the rows just above and below that
+// edge read alike.
+class SummonRevealLooks : public Panels {
+ public:
+  SummonRevealLooks() : Panels(HostOptions::Display::kOffscreen) {}
+
+  static void ExpectTheGrownPictureToEndInNoLine(int width, int height) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenHeroSummmonFanpaiPanel_NewHero());
+    const Picture frame = CaptureFrame();
+    const Rect big = ScreenRectOf(panel->FindChild("hero_big"));
+    const int edge = FloorToInt(big.yMin());
+    ASSERT_GT(edge, 4) << "the edge lies on the screen";
+    // Beside the details' box, which darkens what lies under it and carries the stars' sparkles.
+    const Rect box = ScreenRectOf(FindOne<HeroSummonDetailInfoPanel>()->FindChild("detail_info"));
+    int changed = 0;
+    int all = 0;
+    for (int x = std::max(0, FloorToInt(big.xMin())); x < std::min(width, FloorToInt(big.xMax())); ++x) {
+      if (x >= box.xMin() - 2 && x <= box.xMax() + 2) continue;
+      ++all;
+      const Color32 above = frame.At(x, edge + 3);
+      const Color32 below = frame.At(x, edge - 2);
+      changed += std::abs(above.r - below.r) + std::abs(above.g - below.g) + std::abs(above.b - below.b) > 24;
+    }
+    ASSERT_GT(all, 20) << "columns beside the box";
+    EXPECT_LE(changed, all / 100) << changed << " of " << all << " columns";
+  }
+};
+
+TEST_F(SummonRevealLooks, ANewHerosGrownPictureEndsInNoLineAt9To16) { ExpectTheGrownPictureToEndInNoLine(540, 960); }
+TEST_F(SummonRevealLooks, ANewHerosGrownPictureEndsInNoLineAt9To19AndAHalf) {
+  ExpectTheGrownPictureToEndInNoLine(540, 1170);
+}
+TEST_F(SummonRevealLooks, ANewHerosGrownPictureEndsInNoLineAt3To4) { ExpectTheGrownPictureToEndInNoLine(720, 960); }
 
 // The pieces' carousel runs from edge to edge of every screen: its cards' effects are not masked, so at 3:4 a fourth
 // card beyond a frame of 9:16's width showed its glow outside it.
