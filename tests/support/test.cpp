@@ -4,6 +4,7 @@
 #include "core/module/module.h"
 #include "core/time/app_time.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/scene/scene.h"
 #include "sandbox/temporary_folder.h"
@@ -58,6 +59,8 @@ void StartEachTestAfresh() {
       AppTime::time = AppTime::deltaTime = AppTime::realtimeSinceStartup = 0;
       AppTime::unscaledTime = AppTime::unscaledDeltaTime = 0;
       AppTime::frameCount = 0;
+      HostClock::SetTimeScale(1);
+      HostClock::SetTargetFrameRate(0);
     }
   };
   testing::UnitTest::GetInstance()->listeners().Append(new Listener);
