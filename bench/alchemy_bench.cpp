@@ -9,7 +9,6 @@
 #include "bench/support/home_client.h"
 #include "bench/support/rebuilds.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"

@@ -3,7 +3,7 @@
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/shop.h"
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
 #include "features/activity/activity_open_messages.h"

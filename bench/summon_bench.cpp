@@ -5,7 +5,6 @@
 #include "bench/support/home_client.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
 #include "data/entity/hero.h"

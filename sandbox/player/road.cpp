@@ -2,7 +2,7 @@
 
 #include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/tollgate.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"

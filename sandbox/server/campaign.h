@@ -1,8 +1,11 @@
 #pragma once
 
-#include "battle/protocol/fight_info.h"
-#include "battle/protocol/fight_messages.h"
 #include "sandbox/server/game/session.h"
+
+namespace dravik::PackFight {
+struct C2M_FIGHT_FINISH;
+struct M2C_FIGHT_INFO;
+}  // namespace dravik::PackFight
 
 namespace dravik::sandbox {
 

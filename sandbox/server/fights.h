@@ -1,7 +1,10 @@
 #pragma once
 
-#include "battle/protocol/fight_info.h"
 #include "sandbox/server/game/session.h"
+
+namespace dravik::PackFight {
+struct M2C_FIGHT_INFO;
+}  // namespace dravik::PackFight
 
 namespace dravik::sandbox {
 

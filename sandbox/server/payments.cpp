@@ -9,6 +9,7 @@
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
 #include "features/hero/hero_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/sample_tables.h"

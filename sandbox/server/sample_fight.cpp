@@ -5,6 +5,8 @@
 #include "battle/board/pluzzles_array.h"
 #include "battle/board/pluzzles_match_info.h"
 #include "battle/board/pluzzles_utility.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_objects.h"
 #include "data/defs/battle_defs.h"
 #include "sandbox/server/sample_table.h"
 

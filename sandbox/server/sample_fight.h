@@ -1,6 +1,10 @@
 #pragma once
 
-#include "battle/protocol/fight_info.h"
+#include "base/base.h"
+
+namespace dravik::PackFight {
+struct M2C_FIGHT_INFO;
+}  // namespace dravik::PackFight
 
 namespace dravik::sandbox {
 

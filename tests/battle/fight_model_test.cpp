@@ -2,6 +2,8 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "net/dispatch/network.h"

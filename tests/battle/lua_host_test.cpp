@@ -1,5 +1,6 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "battle/protocol/fight_messages.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/module/plugin_mm.h"

@@ -5,6 +5,7 @@
 
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"
+#include "features/bag/package_messages.h"
 #include "features/bag/package_panel.h"
 #include "features/equip/equip_exchange.h"
 #include "features/equip/equip_select_panel.h"

@@ -3,23 +3,44 @@
 // What the sandbox keeps of one player: the records that the server would hold, as the client receives them. Each
 // feature's handler reads and changes its part; `AccountChange` tells the client what one action changed.
 
-#include "features/bag/package_messages.h"
-#include "features/bag/rune/rune_messages.h"
-#include "features/hero/hero_messages.h"
-#include "features/hero/tujian_messages.h"
-#include "features/lineup/zhenrong_messages.h"
-#include "net/records/character_messages.h"
-#include "net/records/common.h"
-#include "net/records/counters.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik::entity {
 struct HeroBase;
 }  // namespace dravik::entity
+namespace dravik::PackCharacter {
+struct Character;
+}  // namespace dravik::PackCharacter
+namespace dravik::PackChEquip {
+struct ChEquip;
+}  // namespace dravik::PackChEquip
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}  // namespace dravik::PackChItemPackage
+namespace dravik::PackCollectPicture {
+struct picture_item_info;
+}  // namespace dravik::PackCollectPicture
+namespace dravik::PackCommon {
+struct sys_config;
+}  // namespace dravik::PackCommon
+namespace dravik::PackCounters {
+struct counter;
+struct SubCounter;
+}  // namespace dravik::PackCounters
 namespace dravik::PackGetHero {
 struct GetOneHero;
 }  // namespace dravik::PackGetHero
+namespace dravik::PackHero {
+struct HeroDecomposeSet;
+struct HeroDetail;
+}  // namespace dravik::PackHero
+namespace dravik::PackRune {
+struct Rune;
+}  // namespace dravik::PackRune
+namespace dravik::PackZhenRong {
+struct ZhenRongDetail;
+}  // namespace dravik::PackZhenRong
 
 namespace dravik::sandbox {
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "net/opcodes/character.h"
 #include "net/opcodes/server.h"
 #include "platform/host/clock.h"
 
@@ -46,6 +47,10 @@ void LogRefusal(std::string_view what) { HostLog::Info(Format("sandbox: refused 
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
   Table()[opcode].by_step.emplace(step, std::move(handler));
   return true;
+}
+
+bool Handlers::AddLoginStep(std::string_view step, Handler handler) {
+  return Add(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, step, std::move(handler));
 }
 
 bool Handlers::Order(OpCodes_C2S opcode, Array<std::string_view> steps) {

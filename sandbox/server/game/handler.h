@@ -17,7 +17,6 @@
 // order of all of them.
 
 #include "net/codec/pb_decode.h"
-#include "net/opcodes/character.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
@@ -69,6 +68,8 @@ namespace Handlers {
 /// Returns true, to initialise a variable with. `step` names the handler in the opcode's `Order`, and is empty for an
 /// opcode's only handler.
 bool Add(OpCodes_C2S opcode, std::string_view step, Handler handler);
+/// A step of the answer to the request for the logged-in data. Returns true.
+bool AddLoginStep(std::string_view step, Handler handler);
 /// Gives the order in which the named steps of the opcode run. Returns true.
 bool Order(OpCodes_C2S opcode, Array<std::string_view> steps);
 /// In their order. Throws `UsageError` when the order names a step that no file adds, leaves out one that a file
@@ -101,11 +102,10 @@ Array<Handler> Find(OpCodes_C2S opcode);
 /// One step of the answer to the request for the logged-in data, which pushes what one feature's screens wait for.
 /// Its name goes into login_sequence.cpp, in the place where the client needs its pushes. The body that follows has
 /// `Session& session`.
-#define LOGIN_STEP(Name)                                                                             \
-  static void LoginStep##Name(Session& session);                                                     \
-  [[maybe_unused]] static const bool kLoginStep##Name =                                              \
-      Handlers::Add(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, #Name,                                     \
-                    [](Session& session, const Request& /*request*/) { LoginStep##Name(session); }); \
+#define LOGIN_STEP(Name)                                                                                             \
+  static void LoginStep##Name(Session& session);                                                                     \
+  [[maybe_unused]] static const bool kLoginStep##Name =                                                              \
+      Handlers::AddLoginStep(#Name, [](Session& session, const Request& /*request*/) { LoginStep##Name(session); }); \
   static void LoginStep##Name(Session& session)
 
 }  // namespace dravik::sandbox

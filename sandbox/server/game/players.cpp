@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "net/records/ch_equip.h"
+#include "net/records/character.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
 

@@ -10,6 +10,7 @@
 #include "data/entity/hero.h"
 #include "features/hero/hero_messages.h"
 #include "features/main_city/main_city_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/sample_tables.h"
 

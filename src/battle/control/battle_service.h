@@ -1,7 +1,12 @@
 #pragma once
 
 #include "battle/director/battle_fwd.h"
-#include "battle/protocol/fight_messages.h"
+
+namespace dravik::PackFight {
+struct FightUnit;
+struct M2C_FIGHT_INFO;
+struct M2C_FIGHT_OP_FIN;
+}  // namespace dravik::PackFight
 
 namespace dravik {
 

@@ -2,6 +2,8 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/protocol/fight_replay.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
@@ -11,6 +13,7 @@
 #include "features/story/scenario_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/opcodes/fight.h"
 #include "net/wire/bin_byte_buf_writer.h"
 #include "platform/host/clock.h"
 

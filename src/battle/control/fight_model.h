@@ -1,8 +1,27 @@
 #pragma once
 
-#include "battle/protocol/fight_messages.h"
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "net/codec/opcodes.h"
+
+namespace dravik::PackFight {
+struct C2M_FIGHT_CHECK;
+struct C2M_FIGHT_NEXT_WAVE;
+struct C2M_FIGHT_OP_FIN;
+struct C2M_FIGHT_REVIVE;
+struct C2M_FIGHT_USE_SKILL;
+struct C2M_GAME_START;
+struct FightUnit;
+struct M2C_FIGHT_CHECK;
+struct M2C_FIGHT_FINISH;
+struct M2C_FIGHT_INFO;
+struct M2C_FIGHT_OP_FIN;
+struct M2C_FIGHT_PACKET_RECV;
+struct M2C_FIGHT_REVIVE;
+struct M2C_FIGHT_USE_SKILL;
+struct M2C_STORY_DROP;
+struct OtherPlayerHarm;
+}  // namespace dravik::PackFight
 
 namespace dravik {
 

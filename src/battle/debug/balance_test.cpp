@@ -3,6 +3,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/director/battle_scene.h"
+#include "battle/protocol/fight_info.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
 #include "core/module/plugin_mm.h"

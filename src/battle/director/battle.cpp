@@ -9,6 +9,7 @@
 #include "battle/director/battle_scene.h"
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fight_utils.h"
+#include "battle/protocol/fight_info.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"
 #include "battle/view/enemy_fighter_appear.h"

@@ -2,6 +2,8 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/replay/replay_tips_panel.h"
 #include "core/config/path_utils.h"
 #include "core/module/base_mm.h"

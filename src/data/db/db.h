@@ -4,19 +4,12 @@
 #include "data/db/tables.h"
 #include "util/collections/safe_dictionary.h"
 
-namespace dravik::entity {
-struct EquipBase;
-}  // namespace dravik::entity
-
 /// The configuration database: for each table of tables.h a list (`DB::HeroBaseList`), a map by id
 /// (`DB::HeroBaseMap[id]`, which logs and gives null for a missing id), or both. The row classes are in data/entity/;
 /// the tables of one subject are declared in data/db/tables/, for the files that need no others.
 /// Rows are shared and mutable, and a reload leaves the old ones to their holders. Nothing may read the tables while
 /// `InitCSV` runs, nor change a list or table that came from a cell.
 namespace dravik::DB {
-
-/// Every item of the three item tables; filled by `PostLoad`.
-extern SafeDictionary<int32_t, entity::EquipBase> EquipBaseDic;
 
 /// The files that failed in the last `InitCSV`.
 extern int ErrorCount;

@@ -4,6 +4,7 @@
 #include "core/unlock/func_open_control.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/chat/chat_control.h"
 #include "features/equip/equip_control.h"
 #include "features/summon/hero_summon_control.h"

@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/equip/equip_control.h"
 #include "resource/lang/lang.h"

@@ -2,6 +2,10 @@
 
 #include "features/bag/package_model.h"
 
+namespace dravik::entity {
+struct EquipBase;
+}
+
 namespace dravik {
 
 class DaojuTipsPanel;

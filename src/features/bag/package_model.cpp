@@ -4,7 +4,9 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/lineup/zhenrong_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
@@ -108,6 +110,10 @@ void PackageModel::RecvM2C_CHITEM_PACKAGE_EXTEND(const Ref<M2C_CHITEM_PACKAGE_EX
 void PackageModel::RecvM2C_CH_EQUIP_GIFT_EQUIP_LIST(const Ref<PackChEquip::M2C_CH_EQUIP_GIFT_EQUIP_LIST>& list) {
   OnRecvGiftItemList.Invoke(list);
 }
+
+int16_t PackageModel::size_show() const { return _item_list ? *_item_list->size_show : 0; }
+
+int16_t PackageModel::size_show_zb() const { return _item_list ? _item_list->size_show_zb.value_or(0) : 0; }
 
 int64_t PackageModel::GetEquipNumberByID(int32_t equip_id) const {
   int64_t total = 0;

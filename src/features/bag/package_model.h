@@ -2,8 +2,20 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "features/bag/package_messages.h"
-#include "features/equip/equip_messages.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+struct C2M_CHITEM_PACKAGE_EQUIP_SALE;
+struct M2C_CHITEM_PACKAGE_GET;
+struct M2C_CHITEM_PACKAGE_UPDATE;
+struct M2C_CHITEM_PACKAGE_EQUIP_SALE;
+struct M2C_CHITEM_PACKAGE_EXTEND;
+}  // namespace dravik::PackChItemPackage
+
+namespace dravik::PackChEquip {
+struct M2C_CH_EQUIP_GET_LANGUAGE_PRICE;
+struct M2C_CH_EQUIP_GIFT_EQUIP_LIST;
+}  // namespace dravik::PackChEquip
 
 namespace dravik {
 
@@ -43,8 +55,8 @@ class PackageModel : public Model {
 
   /// True once a whole bag has arrived.
   bool HasBag() const { return static_cast<bool>(_item_list); }
-  int16_t size_show() const { return _item_list ? *_item_list->size_show : 0; }
-  int16_t size_show_zb() const { return _item_list ? _item_list->size_show_zb.value_or(0) : 0; }
+  int16_t size_show() const;
+  int16_t size_show_zb() const;
 
   Weak<PackageControl> control;
   /// The bag's entries, in the server's order, then those that changes added.

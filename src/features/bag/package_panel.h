@@ -3,6 +3,10 @@
 #include "features/bag/package_model.h"
 #include "ui/framework/panel/my_panel2.h"
 
+namespace dravik::entity {
+struct ChEquip;
+}
+
 namespace dravik {
 
 class EquipExchangeLogic;

@@ -1,8 +1,9 @@
 #include "features/bag/package_utils.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"

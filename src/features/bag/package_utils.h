@@ -1,7 +1,14 @@
 #pragma once
 
 #include "data/entity/item.h"
-#include "features/bag/package_messages.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}  // namespace dravik::PackChItemPackage
+namespace dravik::entity {
+struct ChEquip;
+struct EquipBase;
+}  // namespace dravik::entity
 
 namespace dravik {
 struct IUIRoot;

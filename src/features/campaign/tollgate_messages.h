@@ -2,10 +2,17 @@
 
 #include "base/records/record_tables.h"
 #include "battle/protocol/fight_evaluate.h"
-#include "battle/protocol/fight_info.h"
-#include "features/bag/package_messages.h"
+#include "net/codec/message.h"
 #include "net/opcodes/tollgate.h"
 #include "net/records/reward.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackageAdd;
+}
+
+namespace dravik::PackFight {
+struct M2C_FIGHT_INFO;
+}
 
 /// The campaign's records: entering a stage, its set-up and result, the progress, revives, sweeps, chests, the
 /// period activities' points and the developer's test battles.

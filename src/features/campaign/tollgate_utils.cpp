@@ -2,7 +2,9 @@
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/entity/battle.h"

@@ -2,6 +2,8 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/equip/equip_messages.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/item_get_panel.h"

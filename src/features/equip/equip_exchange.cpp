@@ -2,10 +2,10 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_utils.h"
 #include "features/lineup/zhenrong_utils.h"

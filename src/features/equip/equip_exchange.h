@@ -1,8 +1,11 @@
 #pragma once
 
-#include "features/bag/package_messages.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/my_panel2.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}  // namespace dravik::PackChItemPackage
 
 namespace dravik {
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "features/summon/summon_messages.h"
+#include "net/codec/message.h"
 #include "net/opcodes/equip.h"
 #include "net/records/ch_equip.h"
+
+namespace dravik::PackGetHero {
+struct GetOneHero;
+}
 
 /// Details of pieces, using items, synthesis, exchange and upgrade.
 namespace dravik::PackChEquip {

@@ -1,8 +1,10 @@
 #include "features/equip/equip_model.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "features/bag/item_utils.h"
+#include "features/bag/package_messages.h"
+#include "features/equip/equip_messages.h"
 #include "features/equip/equip_upgrade_panel.h"
 #include "features/equip/equip_utils.h"
 #include "net/dispatch/network.h"

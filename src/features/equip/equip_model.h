@@ -4,8 +4,22 @@
 #include "core/module/module.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
-#include "features/bag/package_messages.h"
-#include "features/equip/equip_messages.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}
+
+namespace dravik::PackChEquip {
+struct ChEquip;
+struct M2C_CH_EQUIP_CHIP_MIXTRUE;
+struct M2C_CH_EQUIP_EXCHANGE;
+struct M2C_CH_EQUIP_GET;
+struct M2C_CH_EQUIP_GET_LANGUAGE_PRICE;
+struct M2C_CH_EQUIP_HERO_OPEN;
+struct M2C_CH_EQUIP_UPDATE;
+struct M2C_CH_EQUIP_UPGRADE;
+struct M2C_CH_EQUIP_USE_EQUIP;
+}  // namespace dravik::PackChEquip
 
 namespace dravik {
 

@@ -4,7 +4,6 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/skill.h"

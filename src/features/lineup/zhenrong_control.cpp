@@ -9,6 +9,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/equip.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_select_equip_panel.h"
 #include "features/lineup/zhenrong_select_juanzhou_panel.h"

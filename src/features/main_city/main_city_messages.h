@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/records/record_tables.h"
-#include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/buildings.h"
 #include "net/opcodes/watch_tower.h"
+
+namespace dravik::PackGetHero {
+struct GetOneHero;
+}
 
 /// The watch tower, whose silver and iron accrue by the hour.
 namespace dravik::PackWatchTower {

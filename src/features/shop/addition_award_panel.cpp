@@ -2,7 +2,6 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/gift.h"
 #include "data/entity/activities/activity.h"

@@ -2,8 +2,11 @@
 
 #include <map>
 
-#include "features/bag/package_messages.h"
 #include "ui/framework/logic/ui_logic.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}  // namespace dravik::PackChItemPackage
 
 namespace dravik {
 

@@ -4,7 +4,7 @@
 #include "core/report/report_manager.h"
 #include "core/time/timer_control.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/shop.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/defs/shop_defs.h"

@@ -1,7 +1,6 @@
 #include "features/shop/shop_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/store/shop.h"

@@ -10,6 +10,7 @@
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_tip_panel.h"

@@ -1,7 +1,13 @@
 #pragma once
 
-#include "features/bag/package_messages.h"
 #include "ui/framework/panel/my_panel2.h"
+
+namespace dravik::PackChItemPackage {
+struct ItemPackage;
+}  // namespace dravik::PackChItemPackage
+namespace dravik::entity {
+struct EquipBase;
+}  // namespace dravik::entity
 
 namespace dravik {
 

@@ -4,6 +4,11 @@
 
 #include "core/module/module.h"
 #include "features/summon/hero_summon_model.h"
+#include "features/summon/summon_messages.h"
+
+namespace dravik::PackGetHero {
+struct GetOneHero;
+}  // namespace dravik::PackGetHero
 
 namespace dravik {
 

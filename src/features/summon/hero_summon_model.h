@@ -2,7 +2,22 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "features/summon/summon_messages.h"
+
+namespace dravik::PackGetHero {
+struct FreeInfo;
+struct HeroPool;
+struct HeroPoolFirstTen;
+struct HeroPoolViewAd;
+struct M2C_GET_HERO_GET_FREE_INFO;
+struct M2C_GET_HERO_HAS_ERROR;
+struct M2C_GET_HERO_ONE_HERO;
+struct M2C_GET_HERO_POOL_LIST;
+struct M2C_GET_HERO_TEN_HERO;
+struct M2C_GET_HERO_VIEW_AD;
+}  // namespace dravik::PackGetHero
+namespace dravik::PackHeroPoolStamp {
+struct M2C_HERO_POOL_STAMP;
+}  // namespace dravik::PackHeroPoolStamp
 
 namespace dravik {
 

@@ -3,7 +3,6 @@
 #include <random>
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
 #include "features/campaign/tollgate_control.h"

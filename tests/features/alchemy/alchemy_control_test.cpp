@@ -3,7 +3,6 @@
 #include "features/alchemy/alchemy_control.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/db/tables/equip.h"
 #include "data/defs/city_defs.h"

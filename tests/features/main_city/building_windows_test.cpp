@@ -1,5 +1,4 @@
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "features/bag/item_utils.h"

@@ -1,5 +1,6 @@
 #include "features/main_city/main_city_messages.h"
 
+#include "features/summon/summon_messages.h"
 #include "net/codec/message_info.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"

@@ -3,6 +3,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_info.h"
 #include "battle/screen/fight_panel.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"

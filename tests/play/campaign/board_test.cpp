@@ -3,6 +3,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/protocol/fight_effects.h"
+#include "battle/protocol/fight_info.h"
 #include "battle/screen/board/board_view.h"
 #include "battle/screen/fight_panel.h"
 #include "battle/skill/fight_cut_in_effect.h"

@@ -7,6 +7,7 @@
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/server.h"

@@ -17,6 +17,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/character.h"
 #include "platform/canvas/canvas_renderer.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/scene/scene_object.h"

@@ -10,6 +10,7 @@
 #include "features/bag/gift_panels.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
+#include "features/equip/equip_messages.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/item_get_panel.h"
 #include "features/lineup/zhenrong_control.h"

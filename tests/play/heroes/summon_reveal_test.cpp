@@ -5,7 +5,7 @@
 #include "battle/control/fight_control.h"
 #include "core/config/builder_config.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
 #include "data/entity/character.h"

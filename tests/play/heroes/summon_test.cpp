@@ -23,6 +23,7 @@
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/hero_summon_payments.h"
 #include "features/summon/screens/yuansu_ads_panel.h"
+#include "net/records/character.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"

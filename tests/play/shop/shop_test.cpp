@@ -6,7 +6,6 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/shop.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"

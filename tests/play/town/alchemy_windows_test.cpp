@@ -2,7 +2,6 @@
 // sped up and claimed, crafting orders by the order window, by clicks and by holds, and the refusals.
 
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"

@@ -3,7 +3,6 @@
 // collection of what a job made.
 
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"

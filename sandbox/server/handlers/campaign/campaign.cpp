@@ -5,10 +5,16 @@
 
 #include <random>
 
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
 #include "core/scene/scene_messages.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
+#include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"

@@ -5,6 +5,7 @@
 
 #include "data/defs/equip_defs.h"
 #include "data/text/lua_parse2.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_messages.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/game/account.h"

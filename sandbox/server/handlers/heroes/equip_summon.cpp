@@ -3,7 +3,9 @@
 
 #include "data/defs/hero_defs.h"
 #include "data/entity/store/summon.h"
+#include "features/bag/package_messages.h"
 #include "features/summon/equip_summon_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/items.h"

@@ -7,6 +7,8 @@
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"
 #include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"

@@ -9,6 +9,7 @@
 #include "data/entity/store/summon.h"
 #include "features/hero/hero_messages.h"
 #include "features/summon/summon_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/summons.h"

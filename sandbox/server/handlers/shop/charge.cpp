@@ -9,6 +9,7 @@
 #include "data/entity/store/shop.h"
 #include "features/hero/hero_messages.h"
 #include "features/shop/charge/charge_messages.h"
+#include "features/summon/summon_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"

@@ -15,6 +15,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
+#include "net/records/character.h"
 #include "net/records/sys_info.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"

@@ -5,6 +5,9 @@
 #include <deque>
 
 #include "features/chat/chat_messages.h"
+#include "features/hero/hero_messages.h"
+#include "net/records/ch_equip.h"
+#include "net/records/character.h"
 #include "platform/json/json.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"

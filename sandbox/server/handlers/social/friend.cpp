@@ -5,6 +5,7 @@
 #include "data/entity/mode.h"
 #include "data/entity/role.h"
 #include "features/friend/friend_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"

@@ -5,6 +5,7 @@
 // (sort 3) are empty. The login announces the sample's reward additions.
 
 #include "data/entity/activities/activity.h"
+#include "net/records/character.h"
 #include "net/records/reward.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"

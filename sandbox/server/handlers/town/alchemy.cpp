@@ -6,6 +6,7 @@
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/main_city/main_city_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"

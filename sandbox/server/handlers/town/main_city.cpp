@@ -5,6 +5,7 @@
 #include "data/defs/city_defs.h"
 #include "data/text/lua_parse2.h"
 #include "features/main_city/main_city_messages.h"
+#include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/town_work.h"

@@ -16,3 +16,12 @@
 // clang-format on
 
 DRAVIK_DECLARE_TABLES(Equip, DRAVIK_EQUIP_TABLES);
+
+namespace dravik::entity {
+struct EquipBase;
+}  // namespace dravik::entity
+
+namespace dravik::DB {
+/// Every item of the three item tables; filled by `PostLoad`.
+extern SafeDictionary<int32_t, entity::EquipBase> EquipBaseDic;
+}  // namespace dravik::DB

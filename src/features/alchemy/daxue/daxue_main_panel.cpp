@@ -2,7 +2,6 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/character.h"

@@ -1,6 +1,5 @@
 #include "features/alchemy/house/alchemy_main_panel.h"
 
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
 #include "data/entity/city.h"

@@ -2,7 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/tollgate.h"
 #include "data/entity/equip.h"

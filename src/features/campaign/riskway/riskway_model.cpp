@@ -1,7 +1,7 @@
 #include "features/campaign/riskway/riskway_model.h"
 
 #include "core/app/base_app.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/tollgate.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"

@@ -3,7 +3,6 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/time/time_formatter.h"
-#include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/tollgate.h"
 #include "data/entity/equip.h"

@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/shop.h"
 #include "data/entity/equip.h"

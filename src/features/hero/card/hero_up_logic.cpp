@@ -2,7 +2,6 @@
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/entity/city.h"
 #include "data/entity/hero.h"

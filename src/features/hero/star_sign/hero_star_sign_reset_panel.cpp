@@ -1,7 +1,6 @@
 #include "features/hero/star_sign/hero_star_sign_reset_panel.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"

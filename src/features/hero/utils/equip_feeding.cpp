@@ -1,10 +1,11 @@
 #include "features/hero/utils/equip_feeding.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_utils.h"
 #include "features/hero/utils/attrib_utils.h"

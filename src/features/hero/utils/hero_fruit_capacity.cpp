@@ -2,7 +2,6 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"

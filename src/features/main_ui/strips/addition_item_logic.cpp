@@ -1,7 +1,8 @@
 #include "features/main_ui/strips/addition_item_logic.h"
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/equip.h"
 #include "data/entity/equip.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"

@@ -5,7 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/defs/shop_defs.h"
 #include "data/entity/store/gift.h"

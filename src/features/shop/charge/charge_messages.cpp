@@ -2,6 +2,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/shop/charge/charge_control.h"
+#include "features/summon/summon_messages.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::PackMonthCard {

@@ -2,9 +2,12 @@
 
 #include "base/math/date_time.h"
 #include "base/records/record_tables.h"
-#include "features/summon/summon_messages.h"
 #include "net/codec/message.h"
 #include "net/opcodes/charge.h"
+
+namespace dravik::PackGetHero {
+struct GetOneHero;
+}
 
 namespace dravik::entity {
 struct VoucherMallBase;

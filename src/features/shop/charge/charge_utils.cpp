@@ -7,7 +7,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/report/report_manager.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/gift/gift_control.h"

@@ -3,7 +3,6 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
 #include "data/db/tables/shop.h"
 #include "data/entity/store/shop.h"
 #include "features/bag/item_utils.h"

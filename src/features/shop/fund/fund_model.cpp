@@ -1,6 +1,5 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/shop.h"
 #include "data/entity/store/shop.h"
 #include "features/shop/fund/fund_control.h"

@@ -1,7 +1,7 @@
 #include "features/summon/reveal/summon_detail_panels.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"

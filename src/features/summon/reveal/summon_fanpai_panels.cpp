@@ -4,7 +4,7 @@
 #include "battle/scenery/fix_image_pos.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"

@@ -5,7 +5,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
 #include "data/entity/equip.h"

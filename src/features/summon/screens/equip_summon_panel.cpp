@@ -4,7 +4,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/summon.h"
 #include "data/defs/hero_defs.h"
 #include "data/entity/character.h"

@@ -3,7 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"

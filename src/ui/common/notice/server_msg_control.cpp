@@ -1,7 +1,11 @@
 #include "ui/common/notice/server_msg_control.h"
 
 #include "core/module/base_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/mode.h"
 #include "data/entity/all.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/common.h"

@@ -3,7 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
-#include "data/db/db.h"
+#include "data/db/tables/mode.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"

@@ -5,6 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"

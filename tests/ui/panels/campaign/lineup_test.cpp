@@ -1,4 +1,5 @@
 #include "core/module/plugin_mm.h"
+#include "features/bag/package_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_messages.h"

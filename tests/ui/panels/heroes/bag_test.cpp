@@ -1,11 +1,12 @@
 // The item, reward and bag windows.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/entity/item.h"
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/gift_panels.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_tip_panel.h"
 #include "features/equip/equip_utils.h"

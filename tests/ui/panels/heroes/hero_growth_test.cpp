@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
+#include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/defs/equip_defs.h"
 #include "features/bag/item_utils.h"

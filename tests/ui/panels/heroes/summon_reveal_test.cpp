@@ -2,7 +2,6 @@
 // seed tip, the stamp cards and the equipment screen.
 
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
 #include "data/entity/hero.h"

@@ -1,5 +1,4 @@
 #include "core/module/plugin_mm.h"
-#include "data/db/db.h"
 #include "data/db/tables/city.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
