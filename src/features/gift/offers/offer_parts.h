@@ -21,7 +21,7 @@ void UpdateLevel(const Weak<SceneObject>& item, const Ref<entity::GiftBase>& gif
 Array<Ref<entity::EquipItem>> Rewards(const Ref<entity::GiftBase>& gift);
 /// The first row of that id, as the offers look their packs up; null for none.
 Ref<entity::GiftBase> FirstRow(int gift_id);
-/// The row of that id in the keyed table, which keeps the last of a repeated id; null for none.
+/// The row of that id in the keyed table, which keeps the first of a repeated id and logs the rest; null for none.
 Ref<entity::GiftBase> GiftRow(int gift_id);
 /// Plays a hero picture's loop on the picture's "effect" child, which the layout sets beside the face, or on the
 /// picture when it has none, drawn on `canvas`; the loop played there before goes. None for an id of 0 or less.
