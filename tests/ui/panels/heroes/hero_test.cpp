@@ -350,6 +350,33 @@ TEST_F(HeroLooks, ThePagingButtonsStayClearOfTheCardsBox) {
   }
 }
 
+// The pager brings its first and its last cards to the middle as it does the others, on every screen, the information's
+// and the college's alike.
+TEST_F(HeroLooks, TheFirstAndTheLastCardsStandInTheMiddleOfTheScreen) {
+  SampleRoster();
+  const Array<Ref<HeroInfo>> owned =
+      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
+  ASSERT_GE(owned.size(), 3);
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    for (const Ref<HeroInfo>& hero : {owned.front(), owned[1], owned.back()}) {
+      const auto info = Cast<HeroInfoPanel>(InfoPanel(hero->ch_heroid(), HeroInfoPanel::Panel_type_Info));
+      WaitUntilShown(info);
+      Step(4);
+      const auto college = Cast<HeroUpPanel>(UpPanel(hero->ch_heroid(), false));
+      WaitUntilShown(college);
+      Step(4);
+      for (const Weak<SceneObject>& card : {info->GetCurItem(), college->GetCurItem()}) {
+        EXPECT_NEAR(ScreenRect(*mygui_ext::FindChild(card, "attribox")).center().x, width / 2.0F, 1)
+            << "the card of hero " << hero->ch_heroid() << " at " << width << "x" << height;
+      }
+      college->Hide();
+      info->Hide();
+      Step(2);
+    }
+  }
+}
+
 // The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
 // result, the tutorial's or a tip, covers it.
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
