@@ -25,6 +25,8 @@
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -42,6 +44,7 @@
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/hero_growth.h"
 #include "sandbox/server/town.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
@@ -141,6 +144,33 @@ TEST_F(CampaignMap, TheMainRoadLeadsFromHomeThroughTheFirstStageAndBackToTheMap)
   sandbox::SeedFights(1);
   OpenMap();
   PlayTheFirstStage();
+}
+
+/// A won stage's experience grows its heroes as a level-up does: the levels gained bring their attributes and power,
+/// and they stop at the hero's breakthrough, where the rest of the experience waits. The heroes rose a level in
+/// battle with the attributes and power of the level before.
+TEST_F(CampaignMap, AWonStagesExperienceGrowsItsHeroesAsALevelUpDoesUpToTheirBreakthrough) {
+  sandbox::SeedFights(1);
+  OpenMap();
+  int32_t ch_hero_id = 0;
+  int32_t breakthrough = 0;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const sandbox::Account& account = sandbox::AccountOf(session);
+    ch_hero_id = account.FindLineup(1)->hero_info[0]->ch_hero_id;
+    const Ref<PackHero::HeroDetail> hero = account.FindHero(ch_hero_id);
+    breakthrough = sandbox::StepOf(*hero, *sandbox::LevelRowOf(*hero))->tupo_level;
+    hero->exp_own = 1'000'000;
+  });
+  const auto hero = [&] { return PluginMM::hero->model->GetHeroinfo(ch_hero_id)->ch_info; };
+  const int32_t level = hero()->level;
+  const int32_t power = hero()->fight_capacity;
+  const auto attack = hero()->attrs->attack;
+  ASSERT_LT(level, breakthrough);
+  PlayTheFirstStage();
+  EXPECT_EQ(hero()->level, breakthrough);
+  EXPECT_GT(hero()->fight_capacity, power);
+  EXPECT_GT(hero()->attrs->attack, attack);
+  EXPECT_GT(hero()->exp_own, 0) << "the experience past the breakthrough's level waits";
 }
 
 /// A won duel leads back to the map as a won battle does: its scene is a stage's, not a test battle's.

@@ -20,6 +20,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
+#include "sandbox/server/hero_growth.h"
 #include "sandbox/server/runes.h"
 #include "sandbox/server/sample_fight.h"
 #include "sandbox/server/town.h"
@@ -96,20 +97,7 @@ void SendStageBattle(Session& session, const Campaign& campaign) {
   session.Send(info);
 }
 
-/// The experience needed to leave the level; 0 at the top, or without a row.
-int32_t NeedExp(int32_t level, int32_t quality) {
-  const auto row = SampleRows<entity::HeroUpLevelBase>("HeroUpLevelBase").Find([&](const auto& candidate) {
-    return candidate->level == level && candidate->quality == quality;
-  });
-  return row ? row->need_exp : 0;
-}
-
-int32_t QualityOf(int32_t hero_id) {
-  const auto row = SampleRows<entity::HeroBase>("HeroBase").Find([&](const auto& hero) { return hero->id == hero_id; });
-  return row ? row->quality : 0;
-}
-
-/// Gives the line-up's heroes their experience; one entry a position, an empty one unchanged.
+/// Gives the line-up's heroes their experience, as a level-up does; one entry a position, an empty one unchanged.
 Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
   Array<Ref<upgrade_info>> upgrades;
   const auto changed = New<PackHero::M2C_HERO_ATTR_UPGRADE>();
@@ -124,15 +112,9 @@ Array<Ref<upgrade_info>> GrowHeroes(Session& session, int32_t zhenrong_id) {
     upgrade->new_level = level;
     upgrade->new_exp = exp;
     if (!hero) continue;
-    int32_t new_level = level;
-    int32_t new_exp = exp + kExpPerBattle;
-    const int32_t quality = QualityOf(hero->hero_id);
-    for (int32_t need = NeedExp(new_level, quality); need > 0 && new_exp >= need; need = NeedExp(new_level, quality)) {
-      new_exp -= need;
-      ++new_level;
-    }
-    hero->level = upgrade->new_level = new_level;
-    hero->exp_own = upgrade->new_exp = new_exp;
+    GainExperience(*hero, kExpPerBattle);
+    upgrade->new_level = hero->level.value_or(1);
+    upgrade->new_exp = hero->exp_own.value_or(0);
     changed->data.Ensure().push_back(hero);
   }
   // The heroes as they now stand, before the progress and the result that show them.

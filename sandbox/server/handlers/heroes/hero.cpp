@@ -12,6 +12,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/hero_growth.h"
 #include "sandbox/server/town.h"
 #include "util/convert/convert_utils.h"
 
@@ -45,14 +46,6 @@ Ref<entity::HeroQualityBase> QualityOf(const HeroDetail& hero) {
   const Ref<entity::HeroBase> base = BaseOf(hero);
   const int32_t quality = base ? base->quality : 0;
   return Find<entity::HeroQualityBase>("HeroQualityBase", [&](const auto& row) { return row->quality == quality; });
-}
-
-Ref<entity::HeroUpLevelBase> LevelRowOf(const HeroDetail& hero) {
-  const Ref<entity::HeroBase> base = BaseOf(hero);
-  const int32_t quality = base ? base->quality : 0;
-  return Find<entity::HeroUpLevelBase>("HeroUpLevelBase", [&](const auto& row) {
-    return row->level == hero.level.value_or(0) && row->quality == quality;
-  });
 }
 
 bool InLineup(const Account& account, int32_t ch_hero_id) {
@@ -119,12 +112,6 @@ int32_t FruitTypeOf(int32_t equip_id) {
   }
 }
 
-Ref<entity::HeroTuPoBase> StepOf(const HeroDetail& hero, const entity::HeroUpLevelBase& level_row) {
-  return Find<entity::HeroTuPoBase>("HeroTuPoBase", [&](const auto& row) {
-    return row->hero_id == *hero.hero_id && row->tupo_id == level_row.tupo_id;
-  });
-}
-
 /// The power that the client gives a hero it makes up, from the attributes and the level's fight level, in single
 /// precision as the client computes it.
 float FormulaPower(const HeroDetail& hero) {
@@ -164,7 +151,7 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
       "CollegeCourse", [&](const auto& row) { return row->college_level == college_level; });
   const int fruit = FruitTypeOf(fruit_item);
   const int64_t per_use = course ? course->getExp(fruit) : 0;
-  int32_t level = hero ? hero->level.value_or(0) : 0;
+  const int32_t level = hero ? hero->level.value_or(0) : 0;
   if (!step || per_use <= 0 || level >= step->tupo_level) {
     return HostLog::Info(Format("sandbox: hero {0} cannot level up with {1}", ch_hero_id, fruit_item));
   }
@@ -175,19 +162,8 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
                     .gold = use_gold,
                     .items = {{fruit_item, uses * course->getCostItemNum(fruit)}}};
   if (!Pay(account, change, price, "a level-up")) return;
-  int64_t exp = hero->exp_own.value_or(0) + uses * per_use;
-  const int32_t before = level;
-  const float power_before = FormulaPower(*hero);
-  for (Ref<entity::HeroUpLevelBase> row = level_row; row && level < step->tupo_level && exp >= row->need_exp;) {
-    exp -= row->need_exp;
-    ++level;
-    hero->level = level;
-    row = LevelRowOf(*hero);
-  }
-  hero->level = level;
-  hero->exp_own = static_cast<int32_t>(exp);
-  AddLevelGain(*hero, *step, level - before, power_before);
-  Grown(session, change, hero, level > before ? 4 : 5);
+  const int32_t levels = GainExperience(*hero, uses * per_use);
+  Grown(session, change, hero, levels > 0 ? 4 : 5);
 }
 
 constexpr int32_t kSkillResetItem = 21011738;
@@ -238,6 +214,40 @@ SplitReturn SplitReturnOf(const HeroDetail& hero) {
 }
 
 }  // namespace
+
+Ref<entity::HeroUpLevelBase> LevelRowOf(const HeroDetail& hero) {
+  const Ref<entity::HeroBase> base = BaseOf(hero);
+  const int32_t quality = base ? base->quality : 0;
+  return Find<entity::HeroUpLevelBase>("HeroUpLevelBase", [&](const auto& row) {
+    return row->level == hero.level.value_or(0) && row->quality == quality;
+  });
+}
+
+Ref<entity::HeroTuPoBase> StepOf(const HeroDetail& hero, const entity::HeroUpLevelBase& level_row) {
+  return Find<entity::HeroTuPoBase>("HeroTuPoBase", [&](const auto& row) {
+    return row->hero_id == *hero.hero_id && row->tupo_id == level_row.tupo_id;
+  });
+}
+
+int32_t GainExperience(HeroDetail& hero, int64_t experience) {
+  const Ref<entity::HeroUpLevelBase> level_row = LevelRowOf(hero);
+  const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(hero, *level_row) : nullptr;
+  int64_t exp = hero.exp_own.value_or(0) + experience;
+  const int32_t before = hero.level.value_or(0);
+  int32_t level = before;
+  const float power_before = FormulaPower(hero);
+  for (Ref<entity::HeroUpLevelBase> row = level_row;
+       row && step && level < step->tupo_level && row->need_exp > 0 && exp >= row->need_exp;) {
+    exp -= row->need_exp;
+    ++level;
+    hero.level = level;
+    row = LevelRowOf(hero);
+  }
+  hero.level = level;
+  hero.exp_own = static_cast<int32_t>(exp);
+  if (step) AddLevelGain(hero, *step, level - before, power_before);
+  return level - before;
+}
 
 LOGIN_STEP(Heroes) {
   const Account& account = AccountOf(session);
