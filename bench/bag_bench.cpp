@@ -2,6 +2,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"

@@ -4,6 +4,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/db.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"

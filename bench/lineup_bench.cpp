@@ -8,6 +8,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/hero/hero_control.h"
