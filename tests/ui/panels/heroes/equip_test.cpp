@@ -82,6 +82,10 @@ PANEL_ROW(PackagePanel) {
 TEST_F(Panels, PackagePanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenPackagePanel, "PackagePanel", {"tap_group"});
 }
+// On a taller screen the grid stopped two thirds of the way down, over an empty band above the row of the bag's size.
+TEST_F(Panels, PackagePanel_ReachesTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenPackagePanel, "scroll_rect_items"), 0.1F);
+}
 PANEL_ROW(PackagePanel_Items) {
   SeedBag();
   return Bag(1);

@@ -165,6 +165,12 @@ Ref<IPanel> RosterWithBox(int32_t ch_hero_id) {
   return panel;
 }
 
+// On a taller screen the grid stopped two thirds of the way down, the fruit store and the buttons under it over an
+// empty band.
+TEST_F(Panels, HeroPanel_ReachesTheBottomOfATallScreen) {
+  EXPECT_LT(GapBelowOnATallScreen(OpenHeroPanel, "herobox"), 0.12F);
+}
+
 PANEL_ROW(HeroPanel_OperOwned) { return RosterWithBox(7); }
 PANEL_ROW(HeroPanel_OperFragments) { return RosterWithBox(8); }
 
