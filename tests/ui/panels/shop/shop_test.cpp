@@ -1,5 +1,6 @@
 #include "data/db/tables/shop.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "data/entity/character.h"
@@ -26,8 +27,11 @@
 #include "net/opcodes/shop.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
+#include "resource/lang/lang.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/notice/notice_panel.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -301,6 +305,27 @@ PANEL_ROW(VitTipPanel) {
     r.interval = 360;
   })};
   return VitTipPanel::ShowPanel();
+}
+
+// The tip that a purchase brings rests over the window's top for its three seconds: it lay over the close button, on
+// every screen.
+TEST_F(Panels, VitTipPanel_APurchasesTipLeavesTheCloseButtonClear) {
+  BaseMM::notice->initNoticeView();
+  const auto tips = WaitForPanel<NoticePanel>();
+  WaitUntilShown(tips);
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<VitTipPanel>(OpenVitTipPanel());
+    WaitUntilShown(panel);
+    BaseMM::notice->ShowTip(Lang::GetString("shop_tip8"));
+    RunFor(0.6);
+    const Weak<SceneObject> tip = tips->FindChild<List>("text_list")->GetItem(0);
+    ASSERT_TRUE(tip);
+    EXPECT_FALSE(ScreenRect(*tip).Overlaps(ScreenRect(*panel->FindChild("btn_exit"))))
+        << "at " << width << "x" << height;
+    panel->Hide();
+    RunFor(4);
+  }
 }
 
 PANEL_ROW(ExchangeShopPanel) {
