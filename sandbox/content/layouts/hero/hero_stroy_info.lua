@@ -19,8 +19,9 @@ return screen {
   node("herocontent", { at = "center", size = { 960, 1420 },
     with = { component "EmptyImage", component "RectMask2D",
       component("ScrollRect", { content = "./herolist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-    -- As wide as its pages, so that the pager can reach the last.
-    list("herolist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 1420, page_item }),
+    -- As wide as its pages, so that the pager can reach the last. Its ends keep half of the room that the view leaves
+    -- beside a page, so that the first and the last pages come to its middle as the others do.
+    list("herolist", { horizontal = true, scroll = false, gap = 20, pad = { 10, 0 }, at = "left", w = "fit", h = 1420, page_item }),
   }),
   button("btn_left", { sprite = "btn_back", at = "left", pos = { 50, 0 } }),
   button("btn_right", { sprite = "btn_back", at = "right", pos = { -50, 0 }, pivot = { 0.5, 0.5 }, rotation = 180 }),

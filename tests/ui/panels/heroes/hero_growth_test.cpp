@@ -218,6 +218,27 @@ PANEL_ROW(HeroStoryPanel_Pages) {
   return panel;
 }
 
+// The pager brings its first and its last pages to the middle as it does the others, on every screen.
+TEST_F(Panels, HeroStoryPanel_EveryPageStandsInTheMiddle) {
+  const Array<Ref<HeroInfo>> heroes = {Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)};
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    for (int32_t index = 0; index < heroes.size(); ++index) {
+      const auto panel = New<HeroStoryPanel>();
+      panel->Herolist = heroes;
+      panel->select_index = index;
+      panel->Show();
+      WaitUntilShown(panel);
+      Step(4);
+      const Weak<SceneObject> page = FindNode(Format("heroitem{0}", heroes[index]->ch_heroid()));
+      EXPECT_NEAR(ScreenRect(*page).center().x, width / 2.0F, 1)
+          << "page " << index << " at " << width << "x" << height;
+      panel->Hide();
+      Step(2);
+    }
+  }
+}
+
 Ref<IPanel> OpenHeroSplitPanel();
 // The panel asks for the return at each showing; unanswered, so that no reply waits to be handled.
 TEST_F(Panels, HeroSplitPanel) {
