@@ -8,6 +8,7 @@
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_objects.h"
 #include "data/defs/battle_defs.h"
+#include "features/hero/hero_messages.h"
 #include "sandbox/server/sample_table.h"
 
 namespace dravik::sandbox {
@@ -73,16 +74,32 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const SampleTable& 
   return fighter;
 }
 
-void AddHeroes(M2C_FIGHT_INFO& info, const Array<int32_t>& base_ids) {
-  const SampleTable heroes("HeroBase");
-  for (const int32_t base_id : base_ids) {
-    const auto hero = AddFighter(info, heroes, base_id);
-    hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
-    hero->position = hero->id;
-    hero->wave_id = 0;
-    hero->effect->level = kHeroLevel;
-    info.heros.Ensure().push_back(hero->id);
+Ref<PackFight::FightObject> AddHero(M2C_FIGHT_INFO& info, const SampleTable& heroes, int32_t base_id) {
+  const auto hero = AddFighter(info, heroes, base_id);
+  hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
+  hero->position = hero->id;
+  hero->wave_id = 0;
+  hero->effect->level = kHeroLevel;
+  info.heros.Ensure().push_back(hero->id);
+  return hero;
+}
+
+/// What the player's hero has grown to, in place of its row's base strength; a value that the account leaves out
+/// keeps the row's.
+void TakeGrowth(PackFight::FightObject& fighter, const PackHero::HeroDetail& hero) {
+  PackFight::FightEffect& effect = *fighter.effect;
+  effect.level = hero.level.value_or(1);
+  effect.star_level = hero.star_level;
+  effect.fight_capacity = hero.fight_capacity;
+  if (!hero.skill_levels.empty()) effect.skill_levels = hero.skill_levels.Copy();
+  if (const Ref<PackChEquip::Effects>& attrs = hero.attrs) {
+    // The battle keeps health in 32 bits.
+    const int64_t max_hp = attrs->max_hp.value_or(*effect.max_hp);
+    effect.max_hp = static_cast<int32_t>(std::min<int64_t>(max_hp, std::numeric_limits<int32_t>::max()));
+    effect.attack = attrs->attack.value_or(effect.attack);
+    effect.defence = attrs->defence.value_or(effect.defence);
   }
+  fighter.hp = *effect.max_hp;
 }
 
 void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
@@ -155,17 +172,10 @@ uint32_t FreshStartTime() {
   return TruncToInt<uint32_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) + battles++;
 }
 
-}  // namespace
-
-Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
-  return SampleFight(seed, Array<int32_t>(std::begin(kHeroes), std::end(kHeroes)));
-}
-
-Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<int32_t>& heroes) {
+/// The board, the enemies and the rest of a set-up whose heroes are in place.
+Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed) {
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
-  auto info = New<M2C_FIGHT_INFO>();
-  AddHeroes(*info, heroes);
   AddWaves(*info, random);
   AddBoard(*info, random);
   AddRules(*info);
@@ -179,6 +189,22 @@ Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<int32_t>& heroes) {
   info->last_op = info->fight_sequence_id = info->env_id = info->move_speed = 0;
   info->is_not_pack_client = false;
   return info;
+}
+
+}  // namespace
+
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
+  const auto info = New<M2C_FIGHT_INFO>();
+  const SampleTable table("HeroBase");
+  for (const int32_t base_id : kHeroes) AddHero(*info, table, base_id);
+  return Completed(info, seed);
+}
+
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes) {
+  const auto info = New<M2C_FIGHT_INFO>();
+  const SampleTable table("HeroBase");
+  for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, table, hero->hero_id), *hero);
+  return Completed(info, seed);
 }
 
 }  // namespace dravik::sandbox

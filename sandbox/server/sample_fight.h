@@ -6,13 +6,18 @@ namespace dravik::PackFight {
 struct M2C_FIGHT_INFO;
 }  // namespace dravik::PackFight
 
+namespace dravik::PackHero {
+struct HeroDetail;
+}  // namespace dravik::PackHero
+
 namespace dravik::sandbox {
 
 /// A battle of five heroes, one of each colour, against three waves with a boss in the last. Their values come from
 /// the sample tables. The seed decides the board, the ordinary enemies and both generators; `start_time` is new on
 /// every call. Its refills bring bubbles and ice, and its first board a little ice; it has no battle items.
 Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed);
-/// The same with these heroes, by `HeroBase` id, in position order.
-Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<int32_t>& heroes);
+/// The same with the player's heroes, in position order, as their screens show them: each hero's level, stars,
+/// attributes, skill levels and power as the account holds them, and its energy, skills and size from its row.
+Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes);
 
 }  // namespace dravik::sandbox

@@ -1,6 +1,9 @@
 // The campaign's map over the town: the road from home to a stage and back, and the map's own motion and taps.
 
+#include "battle/control/fight_control.h"
 #include "battle/dialogs/fighter_tips_panel.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/fighter.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
@@ -171,6 +174,49 @@ TEST_F(CampaignMap, AWonStagesExperienceGrowsItsHeroesAsALevelUpDoesUpToTheirBre
   EXPECT_GT(hero()->fight_capacity, power);
   EXPECT_GT(hero()->attrs->attack, attack);
   EXPECT_GT(hero()->exp_own, 0) << "the experience past the breakthrough's level waits";
+}
+
+/// A stage's battle fields the line-up's heroes as their screens show them: a grown hero with its level, attributes,
+/// power and skill levels, and the others with the account's own figures, not their rows' base strength.
+TEST_F(CampaignMap, AStagesBattleFieldsTheLineUpsHeroesAsTheirScreensShowThem) {
+  sandbox::SeedFights(1);
+  OpenMap();
+  Array<int32_t> lineup;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    const sandbox::Account& account = sandbox::AccountOf(session);
+    for (const auto& position : account.FindLineup(1)->hero_info) lineup.push_back(position->ch_hero_id);
+    const Ref<PackHero::HeroDetail> grown = account.FindHero(lineup[0]);
+    sandbox::GainExperience(*grown, 1'000'000);
+    grown->skill_levels = Array{3};
+    session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+      r.data = Array{grown};
+      r.op_type = 0;
+    }));
+  });
+  const auto hero = [](int32_t ch_hero_id) { return PluginMM::hero->model->GetHeroinfo(ch_hero_id)->ch_info; };
+  WaitUntil("the grown hero", [&] { return hero(lineup[0])->level > 1; });
+
+  Tap("pass111010");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  Tap("btn2");
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBoard();
+  const Array<Ref<fight::Fighter>>& fighters = PluginMM::fight->Battle()->SelfFighters();
+  ASSERT_EQ(fighters.size(), lineup.size());
+  for (int i = 0; i < lineup.size(); ++i) {
+    const auto shown = hero(lineup[i]);
+    const fight::Fighter& fighter = *fighters[i];
+    EXPECT_EQ(fighter.base_id, shown->hero_id) << i;
+    EXPECT_EQ(fighter.level, shown->level) << i;
+    EXPECT_EQ(fighter.max_hp, shown->attrs->max_hp) << i;
+    EXPECT_EQ(fighter.hp, fighter.max_hp) << i;
+    EXPECT_EQ(fighter.attack, shown->attrs->attack) << i;
+    EXPECT_EQ(fighter.defence, shown->attrs->defence) << i;
+    EXPECT_EQ(fighter.fc, shown->fight_capacity) << i;
+    EXPECT_EQ(fighter.sub_skill_levels.Copy(), shown->skill_levels.Copy()) << i;
+  }
+  EXPECT_EQ(fighters[0]->sub_skill_levels.Copy(), Array{3});
 }
 
 /// A won duel leads back to the map as a won battle does: its scene is a stage's, not a test battle's.

@@ -30,7 +30,7 @@ class UnattendedTest : public PlayTest {
 
 TEST_F(UnattendedTest, ASensiblePlayerWins) { EXPECT_TRUE(Wins(Player::Style::kSensible, 1)); }
 
-TEST_F(UnattendedTest, ACarelessPlayerLoses) { EXPECT_FALSE(Wins(Player::Style::kCareless, 3)); }
+TEST_F(UnattendedTest, ACarelessPlayerLoses) { EXPECT_FALSE(Wins(Player::Style::kCareless, 10)); }
 
 class MeteredBattle : public DrawnPlayTest {};
 

@@ -1,5 +1,5 @@
 // The campaign's progress, its stage battles and their ends, the chests and the sweeps. A stage's set-up is the
-// sample battle with the line-up's heroes; its scores and the heroes' growth are stand-ins.
+// sample battle with the line-up's heroes as the account holds them; its scores and the heroes' growth are stand-ins.
 
 #include "sandbox/server/campaign.h"
 
@@ -73,12 +73,11 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, int32_t zhenro
   return heroes;
 }
 
+/// The line-up's heroes, as the account holds them, against the sample's enemies.
 Ref<PackFight::M2C_FIGHT_INFO> StageFight(Session& session, int32_t zhenrong_id) {
-  Array<int32_t> base_ids;
-  for (const auto& hero : HeroesOf(AccountOf(session), zhenrong_id)) {
-    if (hero) base_ids.push_back(hero->hero_id);
-  }
-  return SampleFight(TakeFightSeed(), base_ids);
+  const auto placed =
+      HeroesOf(AccountOf(session), zhenrong_id).Where([](const auto& hero) { return static_cast<bool>(hero); });
+  return SampleFight(TakeFightSeed(), placed);
 }
 
 /// The entry into the stage's scene, then its set-up.
