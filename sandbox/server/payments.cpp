@@ -87,6 +87,9 @@ class Settlement {
       case VOUCHER_MALL_SORT_DIY_S_HERO: {
         _gift = GiftRow(NumberIn(_tag, "param"));
         if (!_gift) throw FormatError(Format("No gift pack {0}", _param));
+        if (_gift->only_monthcard_plus == 1 && !HoldsPlusCard(_store)) {
+          throw FormatError(Format("The gift pack {0} is for holders of the plus month card", _param));
+        }
         _product = ProductRow(_gift->voucher_mall_id);
         if (_sort == VOUCHER_MALL_SORT_DIY_S_HERO && NumberIn(_tag, "param2") < 1) {
           throw FormatError("The hero offer names no hero");

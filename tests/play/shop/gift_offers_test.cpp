@@ -38,6 +38,7 @@
 #include "sandbox/server/home.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
+#include "tests/play/shop/plus_card.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -349,6 +350,8 @@ TEST_F(GiftOffers, TheWeeksPacksComeBackOnMondayAndTheMonthsOnTheFirst) {
         static_cast<double>(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1));
   };
   const auto bought = [](int32_t id) { return Gift(id)->have_buy_num; };
+  // The month's pack is for holders of the plus month card.
+  HoldThePlusCard(sandbox);
   // A Tuesday early enough in its month that the week ends within it.
   sys_days tuesday = today() + days{1};
   while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20}) tuesday += days{1};
@@ -402,6 +405,24 @@ TEST_F(GiftOffers, AGoldPackTheServerFindsTooDearIsRefusedAndCountsNothing) {
   EXPECT_EQ(Gold(), gold);
   sandbox.game.ForEachSession(
       [](sandbox::Session& session) { EXPECT_EQ(sandbox::StoreOf(session).gifts_bought.count(kGoldGift), 0); });
+}
+
+// The server, too, sells a pack for holders of the plus month card only to them: without the card the purchase is
+// refused with its error's text and takes and counts nothing.
+TEST_F(GiftOffers, APlusCardPackIsSoldOnlyToAHolderOfThePlusCard) {
+  static constexpr int kPlusPack = 304;  // 50 diamonds.
+  ASSERT_EQ(Gift(kPlusPack)->only_monthcard_plus, 1);
+  const int64_t gold = Gold();
+  PluginMM::gift->model->SenBuyItem(kPlusPack);
+  WaitForTip("That gift is only for holders of the plus month card.");
+  RunFor(0.5);
+  EXPECT_EQ(Gift(kPlusPack)->have_buy_num, 0);
+  EXPECT_EQ(Gold(), gold);
+
+  HoldThePlusCard(sandbox);
+  PluginMM::gift->model->SenBuyItem(kPlusPack);
+  WaitUntil("the count", [] { return Gift(kPlusPack)->have_buy_num == 1; });
+  EXPECT_EQ(Gold(), gold - 50);
 }
 
 // The login's reward addition shows its icon; a tap opens its window with the table's texts and its countdown.

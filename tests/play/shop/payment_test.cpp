@@ -8,6 +8,7 @@
 #include "data/db/tables/shop.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
 #include "features/activity/activity_open_control.h"
 #include "features/bag/package_control.h"
@@ -22,8 +23,10 @@
 #include "platform/http/http_request.h"
 #include "platform/sdk/desktop_sdk.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "startup/sdk/default_sdk.h"
 #include "tests/play/play.h"
+#include "tests/play/shop/plus_card.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -231,6 +234,37 @@ TEST_F(PaymentTest, TheStoreSettlesEachHistoryOnceAndNothingItDoesNotKnow) {
   for (int frame = 0; frame < 10; ++frame) WaitUntil("a frame", [] { return true; });
   EXPECT_EQ(Gold(), gold + 1360);
   EXPECT_EQ(DB::VoucherMallBaseMap[kGoldPack]->total_buy_cnt, 1);
+}
+
+// A store pack for holders of the plus month card is settled only on a holder: without the card the order settles
+// nothing, and its history may be settled once the card is held.
+TEST_F(PaymentTest, TheStoreSettlesAPlusCardPackOnlyOnAHolderOfThePlusCard) {
+  static constexpr int kPack = 303;  // 300 diamonds and five golden fruit, here for holders of the card only.
+  static constexpr int kFruit = 21010347;
+  const Ref<entity::GiftBase> row =
+      sandbox::FindSampleRow<entity::GiftBase>("GiftBase", [](const auto& gift) { return gift->id == kPack; });
+  row->only_monthcard_plus = 1;
+  const ScopeExit restore([&] { row->only_monthcard_plus = 0; });
+  EnterWithCharge();
+  const auto fruit = [] { return PluginMM::package->model->GetItemNum(kFruit); };
+  const int64_t held = fruit();
+  const auto post = [&] {
+    HttpForm form;
+    form.Add("order", Format("sort_id:3|param:{0}|unique_key:{1}|param2:", kPack, Key()));
+    form.Add("amount", "499");
+    form.Add("history_id", "h1");
+    const Ref<HttpRequest> request = HttpRequest::Post(sandbox.web.Url() + "sdk_pay.php", std::move(form));
+    request->Send();
+    request->Wait();
+    return std::string(request->Text());
+  };
+  EXPECT_THAT(post(), testing::StartsWith("error: "));
+  RunFor(0.5);
+  EXPECT_EQ(fruit(), held);
+
+  HoldThePlusCard(sandbox);
+  EXPECT_EQ(post(), "ok");
+  WaitUntil("the fruit", [&] { return fruit() == held + 5; });
 }
 
 TEST_F(PaymentTest, WithoutRealMoneyPaymentsUnlockedThePlayerIsToldAndNothingIsPaid) {

@@ -19,6 +19,7 @@
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "tests/play/shop/plus_card.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
@@ -150,6 +151,8 @@ TEST_F(ShopTest, TheWeeksLimitsStartAgainOnMondayAndTheMonthsOnTheFirst) {
   };
   const auto bought = [](int32_t id) { return shops()->GetShopItemInfoById(id, 1)->have_buy_num; };
   EnterWithShops();
+  // The month's entry is for holders of the plus month card.
+  HoldThePlusCard(sandbox);
   // A Tuesday early enough in its month that the week ends within it.
   sys_days tuesday = today() + days{1};
   while (weekday{tuesday} != Tuesday || year_month_day{tuesday}.day() > day{20}) tuesday += days{1};
@@ -186,6 +189,27 @@ TEST_F(ShopTest, TheMerchantsStockThatRanOutIsFollowedByTheNext) {
   WaitUntil("the next stock", [&] { return (*shops()->GetShopInfo(2)->items)[0]->id != first; });
   EXPECT_GT(shops()->GetShopInfo(2)->updatetime, TimeUtils::GetServerTimeSec());
   EXPECT_EQ(shops()->GetShopInfo(2)->items->size(), 6);
+}
+
+// The server, too, sells an entry for holders of the plus month card only to them: without the card the purchase is
+// refused with its error's text and takes and counts nothing.
+TEST_F(ShopTest, APlusCardEntryIsSoldOnlyToAHolderOfThePlusCard) {
+  static constexpr int32_t kPlusEntry = 6;  // 40 gold.
+  EnterWithShops();
+  const int64_t gold = role()->gold;
+  const auto entry = [] { return shops()->GetShopItemInfoById(kPlusEntry, 1); };
+  ASSERT_EQ(entry()->only_monthcard_plus, 1);
+  shops()->SendBuy(entry(), 1, 40);
+  WaitUntil("the refusal",
+            [] { return BaseMM::notice->LastTip() == "That is only for holders of the plus month card."; });
+  RunFor(0.5);
+  EXPECT_EQ(role()->gold, gold);
+  EXPECT_EQ(entry()->have_buy_num, 0);
+
+  HoldThePlusCard(sandbox);
+  shops()->SendBuy(entry(), 1, 40);
+  WaitUntil("the count", [&] { return entry()->have_buy_num == 1; });
+  EXPECT_EQ(role()->gold, gold - 40);
 }
 
 TEST_F(ShopTest, BuyingNoneUsesTheBagItemInstead) {

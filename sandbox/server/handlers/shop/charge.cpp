@@ -126,6 +126,8 @@ Ref<M2C_MONTHCARD_GET_INFO> MonthCardsOf(const Store& store) {
   });
 }
 
+bool HoldsPlusCard(const Store& store) { return Holds(*store.plus_card); }
+
 void AdvanceAchievement(Session& session, Store& store) {
   const auto& datas = store.achieve->datas;
   const Ref<VoucherDetail> running = datas ? datas->Find([](const auto& e) { return e->status == 0; }) : nullptr;

@@ -1,7 +1,7 @@
 // The gift packs: their counts, which start again at the server's midnight for the packs limited by the day, at
 // Monday's for those by the week and at the first's for those by the month, the packs bought with gold or taken for
-// free, the client's saved data, the reward for a pack's purchases in all, and the DIY gift that the first won stage
-// offers.
+// free, those for holders of the plus month card by them alone, the client's saved data, the reward for a pack's
+// purchases in all, and the DIY gift that the first won stage offers.
 
 #include "data/entity/store/gift.h"
 
@@ -29,6 +29,7 @@ constexpr int32_t kNotForGold = 6052;
 constexpr int32_t kGiftSoldOut = 6053;
 constexpr int32_t kNoGold = 6054;
 constexpr int32_t kTooFewPurchases = 6055;
+constexpr int32_t kPlusCardOnly = 6056;
 
 /// The sample's DIY offer: its `DiyGiftDetail` row and the items to choose from.
 constexpr int32_t kDiyGift = 1;
@@ -137,6 +138,7 @@ HANDLE(C2M_GIFT_BUY) {
   const Ref<entity::GiftBase> gift = GiftRow(request->gift_id);
   if (!gift) return SendCommonError(session, kNoSuchGift);
   if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return SendCommonError(session, kNotForGold);
+  if (gift->only_monthcard_plus == 1 && !HoldsPlusCard(store)) return SendCommonError(session, kPlusCardOnly);
   // Read without adding an entry: a refusal leaves the counts as they were.
   const auto counted = store.gifts_bought.find(gift->id);
   const int32_t bought = counted == store.gifts_bought.end() ? 0 : counted->second;

@@ -1,8 +1,8 @@
 // The shops: their stock at login and on request, purchases priced as the client's table prices them and counted
-// against their limits, the random shop's stock, which runs out for the next, and its refreshes, and the town's silver
-// and iron bought for gold, up to what the store holds; and the energy's points as they come, with the time of the
-// next one. The limits by the day and the refreshes start again at the server's midnight, the limits by the week at
-// Monday's and those by the month at the first's.
+// against their limits, the entries for holders of the plus month card sold to them alone, the random shop's stock,
+// which runs out for the next, and its refreshes, and the town's silver and iron bought for gold, up to what the store
+// holds; and the energy's points as they come, with the time of the next one. The limits by the day and the refreshes
+// start again at the server's midnight, the limits by the week at Monday's and those by the month at the first's.
 
 #include "data/entity/store/shop.h"
 
@@ -44,6 +44,7 @@ constexpr int32_t kTooDear = 4802;
 constexpr int32_t kSoldOut = 4803;
 constexpr int32_t kNoRefresh = 4804;
 constexpr int32_t kStoreFull = 4805;
+constexpr int32_t kPlusCardOnly = 4806;
 
 constexpr int64_t kDay = 24 * 60 * 60;
 
@@ -254,6 +255,7 @@ HANDLE(C2M_SHOP_BUY) {
   if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
     return SendCommonError(session, kNoSuchEntry);
   }
+  if (row->only_monthcard_plus == 1 && !HoldsPlusCard(store)) return SendCommonError(session, kPlusCardOnly);
   const auto bought = static_cast<int32_t>(entry->total_buy_cnt);
   if (row->repeat_num > 0 && bought + count > row->repeat_num) return SendCommonError(session, kSoldOut);
   const int64_t price = PriceOf(*row, bought, count);
