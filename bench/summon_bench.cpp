@@ -23,6 +23,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "sandbox/player/client_driver.h"
+#include "sandbox/server/summons.h"
 #include "ui/widgets/list/list.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
@@ -104,18 +105,7 @@ SharedArray<Ref<PackGetHero::HeroPool>> CountingPools() {
       DB::HeroPoolList.push_back(copy);
       DB::HeroPoolMap.Set(id, copy);
     }
-    pools->push_back(Make<PackGetHero::HeroPool>([&](auto& p) {
-      p.id = id;
-      p.end_time = end;
-      p.equip_id = festival->equip_id;
-      p.equip_id2 = festival->equip_id2;
-      p.equip_num_for_1 = festival->equip_num_for_1;
-      p.equip_num_for_10 = festival->equip_num_for_10;
-      p.is_use_gold = festival->is_use_gold;
-      p.gold_num_for_1 = festival->gold_num_for_1;
-      p.gold_num_for_10 = festival->gold_num_for_10;
-      p.free_id = festival->free_id;
-    }));
+    pools->push_back(sandbox::HeroPoolRecord(*DB::HeroPoolMap[id], end));
   }
   return pools;
 }

@@ -49,6 +49,21 @@ Summons& SummonsOf(Session& session) {
   return summons;
 }
 
+Ref<PackGetHero::HeroPool> HeroPoolRecord(const entity::HeroPool& row, int32_t end_time) {
+  return Make<PackGetHero::HeroPool>([&](auto& p) {
+    p.id = row.id;
+    if (end_time > 0) p.end_time = end_time;
+    p.equip_id = row.equip_id;
+    p.equip_id2 = row.equip_id2;
+    p.equip_num_for_1 = row.equip_num_for_1;
+    p.equip_num_for_10 = row.equip_num_for_10;
+    p.is_use_gold = row.is_use_gold;
+    p.gold_num_for_1 = row.gold_num_for_1;
+    p.gold_num_for_10 = row.gold_num_for_10;
+    p.free_id = row.free_id;
+  });
+}
+
 void SendStamps(Session& session, int32_t pool_type, int32_t pool_id) {
   const Summons& summons = SummonsOf(session);
   session.Send(Make<M2C_HERO_POOL_STAMP>([&](auto& r) {

@@ -8,6 +8,14 @@
 
 #include "sandbox/server/game/account.h"
 
+namespace dravik::entity {
+struct HeroPool;
+}  // namespace dravik::entity
+
+namespace dravik::PackGetHero {
+struct HeroPool;
+}  // namespace dravik::PackGetHero
+
 namespace dravik::sandbox {
 
 /// A player's summoning, made at first use by `SummonsOf`.
@@ -35,6 +43,9 @@ void SeedSummons(uint32_t seed);
 /// duplicates with seeds.
 void SeedSummonsForTour();
 Summons& SummonsOf(Session& session);
+
+/// A hero pool as the server lists it: its row's costs, and its end in server seconds when it has one (above 0).
+Ref<PackGetHero::HeroPool> HeroPoolRecord(const entity::HeroPool& row, int32_t end_time);
 
 /// Sends the stamp cards of a pool (6503).
 void SendStamps(Session& session, int32_t pool_type, int32_t pool_id);

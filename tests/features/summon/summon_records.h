@@ -4,25 +4,14 @@
 #include "data/entity/store/summon.h"
 #include "features/summon/summon_messages.h"
 #include "net/dispatch/opcode_map.h"
+#include "sandbox/server/summons.h"
 
 /// The hero summon's server records, made from the sample tables, for tests that need the pools without the sandbox.
 namespace dravik::summon_records {
 
 /// A pool as the server lists it: the row's costs, and an end time when given.
 inline Ref<PackGetHero::HeroPool> Pool(int32_t id, int32_t end_time = 0) {
-  const auto& row = *DB::HeroPoolMap[id];
-  return Make<PackGetHero::HeroPool>([&](auto& p) {
-    p.id = id;
-    if (end_time > 0) p.end_time = end_time;
-    p.equip_id = row.equip_id;
-    p.equip_id2 = row.equip_id2;
-    p.equip_num_for_1 = row.equip_num_for_1;
-    p.equip_num_for_10 = row.equip_num_for_10;
-    p.is_use_gold = row.is_use_gold;
-    p.gold_num_for_1 = row.gold_num_for_1;
-    p.gold_num_for_10 = row.gold_num_for_10;
-    p.free_id = row.free_id;
-  });
+  return sandbox::HeroPoolRecord(*DB::HeroPoolMap[id], end_time);
 }
 
 template <class Reply>

@@ -56,21 +56,6 @@ Ref<entity::HeroPool> OpenPool(const Summons& summons, int32_t pool_id) {
   return row && (end == 0 || end >= Now()) ? row : nullptr;
 }
 
-Ref<HeroPool> PoolRecord(const Summons& summons, const entity::HeroPool& row) {
-  return Make<HeroPool>([&](auto& p) {
-    p.id = row.id;
-    if (const int32_t end = EndOf(summons, row.id)) p.end_time = end;
-    p.equip_id = row.equip_id;
-    p.equip_id2 = row.equip_id2;
-    p.equip_num_for_1 = row.equip_num_for_1;
-    p.equip_num_for_10 = row.equip_num_for_10;
-    p.is_use_gold = row.is_use_gold;
-    p.gold_num_for_1 = row.gold_num_for_1;
-    p.gold_num_for_10 = row.gold_num_for_10;
-    p.free_id = row.free_id;
-  });
-}
-
 Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
   Array<Ref<HeroPoolViewAd>> counts;
   for (const auto& row : SampleRows<entity::HeroPool>("HeroPool")) {
@@ -227,7 +212,8 @@ HANDLE(C2M_GET_HERO_POOL_LIST) {
   Summons& summons = SummonsOf(session);
   session.Send(Make<M2C_GET_HERO_POOL_LIST>([&](auto& r) {
     auto& pools = r.hero_pool_list.Ensure();
-    for (const auto& row : SampleRows<entity::HeroPool>("HeroPool")) pools.push_back(PoolRecord(summons, *row));
+    for (const auto& row : SampleRows<entity::HeroPool>("HeroPool"))
+      pools.push_back(HeroPoolRecord(*row, EndOf(summons, row->id)));
     r.hero_pool_view_ad = AdCounts(summons);
     auto& first_ten = r.hero_pool_first_ten.Ensure();
     first_ten.push_back(Make<HeroPoolFirstTen>([&](auto& f) {
