@@ -18,12 +18,16 @@
 #include "net/opcodes/push.h"
 #include "net/opcodes/system.h"
 #include "net/records/character.h"
+#include "platform/host/screen.h"
 #include "startup/login/login_control.h"
 #include "startup/sdk/push_messages.h"
 #include "startup/sdk/sdk_control.h"
 #include "startup/sdk/sdk_model.h"
+#include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "tools/gm_control.h"
+#include "ui/common/common_message_panel.h"
 
 namespace dravik {
 namespace {
@@ -135,6 +139,57 @@ PANEL_ROW(RoleChangeNamePanel) {
   }));
   return PluginMM::character->ShowChangeName(true);
 }
+// The question of the price stands over the window as its frame's twin: the window's ribbon and close button, which
+// stand out beside the box's own, showed through the box's dim as a second ribbon and close button.
+class RenameLooks : public Panels {
+ public:
+  RenameLooks() : Panels(HostOptions::Display::kOffscreen) {}
+
+  /// The brightest channel among the pixels of the area that lie outside the rectangles, and how many there are.
+  static std::pair<int, int> Brightest(const Picture& frame, const Rect& area, std::initializer_list<Rect> outside) {
+    int brightest = 0;
+    int count = 0;
+    for (int y = std::max(0, FloorToInt(area.yMin())); y < std::min(frame.height(), CeilToInt(area.yMax())); ++y) {
+      for (int x = std::max(0, FloorToInt(area.xMin())); x < std::min(frame.width(), CeilToInt(area.xMax())); ++x) {
+        const Vector2 point(x + 0.5F, y + 0.5F);
+        if (std::any_of(outside.begin(), outside.end(), [&](const Rect& r) { return r.Contains(point); })) continue;
+        const Color32 pixel = frame.At(x, y);
+        brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+        ++count;
+      }
+    }
+    return {brightest, count};
+  }
+};
+
+TEST_F(RenameLooks, TheQuestionOfThePriceHidesTheWindowsRibbonAndCloseButton) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto rename = Cast<MyPanel2>(OpenRoleChangeNamePanel());
+    WaitUntilShown(rename);
+    const Rect ribbon = ScreenRectOf(rename->FindChild("title"));
+    const Rect close = ScreenRectOf(rename->FindChild("btn_exit"));
+    const Picture alone = CaptureFrame();
+    const auto box = CommonMessagePanel::ShowYesNo("", "This costs 200 diamonds. Go ahead?");
+    WaitUntilShown(box);
+    const Picture frame = CaptureFrame();
+    // With a margin for the frame's corners and the ribbon's ends, which stand out of their nodes.
+    const auto widened = [](const Rect& r) { return Rect{r.x - 12, r.y - 12, r.width + 24, r.height + 24}; };
+    const SceneObject& box_frame = box->FindChild("title")->transform()->Parent()->OwningObject();
+    const std::initializer_list<Rect> box_parts = {widened(ScreenRect(box_frame)),
+                                                   widened(ScreenRectOf(box->FindChild("title"))),
+                                                   widened(ScreenRectOf(box->FindChild("btn_exit")))};
+    for (const auto& [name, area] : {std::pair{"ribbon", ribbon}, std::pair{"close button", close}}) {
+      const auto [seen, count] = Brightest(frame, area, box_parts);
+      ASSERT_GT(count, 20) << "the " << name << " stands out beside the box at " << width << "x" << height;
+      EXPECT_LT(seen, Brightest(alone, area, {}).first / 5) << "the " << name << " at " << width << "x" << height;
+    }
+    box->Hide();
+    rename->Hide();
+    Step(2);
+  }
+}
+
 Ref<IPanel> OpenRoleChangeGenderPanel();
 // Each showing asks for a random name; unanswered here.
 TEST_F(Panels, RoleChangeGenderPanel) {
