@@ -7,9 +7,10 @@ local skill = item("skillitem", { h = 200, gap = 20,
       node("skill_level", { w = 140, h = 44, text("Text", { fill = true, align = "left", rich = true }) }) },
     text("desc", { font = 28, color = "dim", align = "top_left", wrap = true, w = 380 }),
   },
+  -- Both within the row's height.
   column { gap = 8,
-    button("btn_add", { sprite = "btn_plus" }),
-    button("btn_del", { sprite = "btn_minus" }),
+    button("btn_add", { sprite = "btn_plus", size = 88 }),
+    button("btn_del", { sprite = "btn_minus", size = 88 }),
     text("max", "$hero_skill_max", { color = "gold", active = false }),
   },
 })

@@ -97,8 +97,9 @@ PANEL_ROW(HeroSkillUpPanel_Reset) {
 
 using SkillLooks = Panels;
 
-// A skill's description wraps beside the buttons that place and take back its points, clear of them, on every screen.
-TEST_F(SkillLooks, ASkillsDescriptionKeepsClearOfItsButtons) {
+// A skill's description wraps beside the buttons that place and take back its points, clear of them, and the buttons
+// stand within the skill's row, on every screen: the two, one over the other, stood out of its top and its bottom.
+TEST_F(SkillLooks, ASkillsButtonsStandWithinItsRowClearOfItsDescription) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
     PluginMM::hero->ShowSkillUpPanel(Hero(1, 10101, 1));
@@ -107,8 +108,9 @@ TEST_F(SkillLooks, ASkillsDescriptionKeepsClearOfItsButtons) {
     const Weak<SceneObject> skill = panel->FindChild<List>("list")->GetItem(0);
     const Rect description = ScreenRect(*mygui_ext::FindChild(skill, "desc"));
     for (const char* button : {"btn_add", "btn_del"}) {
-      EXPECT_FALSE(description.Overlaps(ScreenRect(*mygui_ext::FindChild(skill, button))))
-          << button << " at " << width << "x" << height;
+      const Rect place = ScreenRect(*mygui_ext::FindChild(skill, button));
+      EXPECT_FALSE(description.Overlaps(place)) << button << " at " << width << "x" << height;
+      EXPECT_TRUE(LiesWithin(place, ScreenRect(*skill))) << button << " at " << width << "x" << height;
     }
     panel->Hide();
     Step(2);
