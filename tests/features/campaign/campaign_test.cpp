@@ -362,7 +362,7 @@ TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   TakeAllDiamonds();
   sandbox::Player player(sandbox::Player::Style::kCareless);
   player.ReachHomeOrBoard();
-  sandbox::SeedFights(3);
+  sandbox::SeedFights(10);
   sandbox.game.RecordRequests();
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
   WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
@@ -395,7 +395,7 @@ TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwe
   WaitUntil("the revive item", [] { return PluginMM::package->model->GetItemNum(kItem) == 1; });
   sandbox::Player careless(sandbox::Player::Style::kCareless);
   careless.ReachHomeOrBoard();
-  sandbox::SeedFights(3);
+  sandbox::SeedFights(10);
   sandbox.game.RecordRequests();
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
   WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
@@ -442,7 +442,7 @@ TEST_F(Campaign, AReviveWithoutTheItemIsPaidInDiamonds) {
   ASSERT_GE(diamonds, price);
   sandbox::Player careless(sandbox::Player::Style::kCareless);
   careless.ReachHomeOrBoard();
-  sandbox::SeedFights(3);
+  sandbox::SeedFights(10);
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
   WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
   careless.ReachBoard();
