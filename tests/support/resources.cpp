@@ -18,16 +18,26 @@
 #include "util/bytes/zip_utils.h"
 
 namespace dravik {
+namespace {
+
+/// The host keeps its hooks for the whole process, so one hook serves every such test, and only while it lives.
+bool g_steps_the_application = false;
+
+void StepTheApplication() {
+  if (!g_steps_the_application) return;
+  AppTime::Update();
+  Task::UpdateAll();
+}
+
+}  // namespace
 
 ResourceTest::ResourceTest(HostOptions::Display display) : FrameTest(display) {
   // Empty, as a process of its own would find them.
   for (const char* name : {"data", "package"}) Files::RemoveFolder(TestFolder() / name);
   Folders::SetData(TestFolder() / "data");
   Folders::SetPackage(TestFolder() / "package");
-  Host::AddHook(Host::Stage::kBegin, [] {
-    AppTime::Update();
-    Task::UpdateAll();
-  });
+  [[maybe_unused]] static const bool hooked = Host::AddHook(Host::Stage::kBegin, &StepTheApplication);
+  g_steps_the_application = true;
   App::config = New<Config>();
   MM::Create();
   BaseMM::Create();
@@ -35,6 +45,8 @@ ResourceTest::ResourceTest(HostOptions::Display display) : FrameTest(display) {
   GameResPool::Init();
   CacheManager::Init(PathUtils::GetAssetPath());
 }
+
+ResourceTest::~ResourceTest() { g_steps_the_application = false; }
 
 void ResourceTest::AddFile(const std::string& rel_pathname, ByteView content) {
   const Bytes stored = Stored(rel_pathname, content);

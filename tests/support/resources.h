@@ -11,6 +11,7 @@ class Task;
 class ResourceTest : public FrameTest {
  public:
   explicit ResourceTest(HostOptions::Display display = HostOptions::Display::kNone);
+  ~ResourceTest() override;
 
   /// Stores the file as an update would have, so that the `GameResPool` finds it. A name that ends in ".gz" is packed.
   static void AddFile(const std::string& rel_pathname, ByteView content);

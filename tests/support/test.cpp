@@ -1,19 +1,63 @@
 #include "tests/support/test.h"
 
 #include "base/text/hex.h"
+#include "core/config/builder_config.h"
 #include "core/module/module.h"
+#include "core/task/task_runners.h"
 #include "core/time/app_time.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/socket/net_settings.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
+#include "platform/host/host.h"
 #include "platform/scene/scene.h"
+#include "platform/sdk/platform_sdk.h"
 #include "sandbox/temporary_folder.h"
+#include "ui/text/text.h"
+#include "ui/text/text_style_utils.h"
+#include "ui/text/text_wrapper.h"
+#include "ui/widgets/events/event_system.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
 
 std::mutex g_mutex;
 ExpectedErrors* g_expected = nullptr;
+
+/// Puts back the settings that tests change, as they stood when the program started.
+class KeptSettings {
+ public:
+  KeptSettings() {
+    using namespace BuilderConfig;
+    Keep(platform_url, default_crash_url, fan_page_url, privacy_url, privacy_url_eu9, questionnaire_url, lang_id,
+         area_id, local_version, vercode, app_id_prefix, ly_name, ly_id, is_mono, so_vercode, app_ext, os_name,
+         is_android, is_ios, is_app_store);
+    Keep(NetSettings::scramble_key, NetSettings::proxy_scramble_keys, NetSettings::max_packet_size);
+    Keep(TextWrapper2::WrapBySpace, Text::EnableBestFit);
+    Keep(PlatformSdk::current);
+  }
+
+  void PutBack() const {
+    BuilderConfig::SetConfigFromDevice(nullptr);
+    for (const std::function<void()>& put_back : _put_back) put_back();
+  }
+
+ private:
+  void Keep(auto&... settings) {
+    (_put_back.push_back([&setting = settings, first = settings] { setting = first; }), ...);
+  }
+
+  Array<std::function<void()>> _put_back;
+};
+
+/// Empties the folder of every test, which a new process would find empty.
+void EmptyTestFolder() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(TestFolder(), ignored)) {
+    std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
 
 }  // namespace
 
@@ -51,17 +95,26 @@ void WatchLoggedErrors() {
 void StartEachTestAfresh() {
   struct Listener : testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
+      Task::ForgetAll();
+      SceneTask::Stop();
+      GameTask::Stop();
       ModuleBase::ForgetAll();
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
+      EventSystem::isCanInputHandler.Clear();
+      EventSystem::filterRaycastHandler.Clear();
+      TextStyleUtils::ForgetAll();
+      EmptyTestFolder();
       Folders::SetPackage({});
       Folders::SetData({});
-      AppTime::time = AppTime::deltaTime = AppTime::realtimeSinceStartup = 0;
-      AppTime::unscaledTime = AppTime::unscaledDeltaTime = 0;
-      AppTime::frameCount = 0;
-      HostClock::SetTimeScale(1);
-      HostClock::SetTargetFrameRate(0);
+      settings.PutBack();
+      Host::SetEditor(false);
+      HostClock::Reset();
+      AppTime::Reset();
+      TimeUtils::Reset();
     }
+
+    const KeptSettings settings;
   };
   testing::UnitTest::GetInstance()->listeners().Append(new Listener);
 }

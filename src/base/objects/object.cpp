@@ -88,6 +88,10 @@ DeferredRelease::~DeferredRelease() {
 
 void LiveObjects::StartCounting() {
   if (!g_census) g_census = new Census;
+  // Counting again starts from nothing, so that what an earlier count saw is not taken for what lives since.
+  Census& census = *g_census;
+  const std::lock_guard lock(census.mutex);
+  census.objects.clear();
 }
 
 std::map<std::string, int> LiveObjects::CountByClass() {

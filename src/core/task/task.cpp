@@ -276,6 +276,13 @@ void Task::NextCall(Action<> action) {
 
 Ref<Task> Task::CurrentTask() { return g_current_task; }
 
+void Task::ForgetAll() {
+  g_delay_call_tasks.clear();
+  GlobalRunner().Stop();
+  TakeNextCalls();
+  g_time = 0;
+}
+
 int32_t Task::Call(Routine routine) {
   Task& task = InsideStep(g_current_task);
   const ScopedValue depth(g_calls, g_calls + 1);

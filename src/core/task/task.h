@@ -96,6 +96,9 @@ class Task : public Object {
   static void NextCall(Action<> action);
   /// Null outside a step.
   static Ref<Task> CurrentTask();
+  /// Stops what the global runner and the keyed delays run, drops the next calls and sets the task clock back to 0,
+  /// as a new process starts.
+  static void ForgetAll();
 
   // The rest act on the task and the frame that are being stepped, and throw `UsageError` outside a step.
 

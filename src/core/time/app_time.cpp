@@ -37,4 +37,10 @@ void DelayCall(float delay, Action<> act) { g_delayed_calls.push_back({unscaledT
 
 Stamp GetStamp() { return {g_stamp_time, g_stamp_frame}; }
 
+void Reset() {
+  g_stamp_time = time = deltaTime = realtimeSinceStartup = unscaledTime = unscaledDeltaTime = 0;
+  g_stamp_frame = frameCount = 0;
+  g_delayed_calls.clear();
+}
+
 }  // namespace dravik::AppTime

@@ -26,6 +26,9 @@ struct Stamp {
 /// `time` and `frameCount` for log lines; unlike them, safe to read from any thread.
 Stamp GetStamp();
 
+/// Back to a new process's clocks, before its first frame, with no delayed calls.
+void Reset();
+
 void LogFormat(std::string_view format, const auto&... args) {
   HostLog::Info(Format("{0:f3}/{1} {2}", time, frameCount, Format(format, args...)));
 }

@@ -37,5 +37,7 @@ void Advance(double seconds);
 void Simulate();
 /// `Time` in full precision.
 double PreciseTime();
+/// Puts every clock back as a new process finds it: at 0, real again, at the time scale 1 and with no target rate.
+void Reset();
 
 }  // namespace dravik::HostClock

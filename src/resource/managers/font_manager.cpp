@@ -18,8 +18,7 @@ void ApplyLanguage(const std::string& lang) {
   ParticalLocalize::Lang = lang;
 
   const bool is_chinese = lang == "cn1" || lang == "cn" || lang == "tw";
-  static bool font_adjust_is_set = false;
-  if (!std::exchange(font_adjust_is_set, true)) TextStyleUtils::SetFontAdjust("font_cn", is_chinese, 0);
+  if (!TextStyleUtils::HasFontAdjust("font_cn")) TextStyleUtils::SetFontAdjust("font_cn", is_chinese, 0);
 
   const bool wraps_anywhere = is_chinese || lang == "jp" || lang == "hr" || lang == "th";
   TextWrapper2::WrapBySpace = Text::EnableBestFit = !wraps_anywhere;

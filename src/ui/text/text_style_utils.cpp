@@ -62,6 +62,14 @@ void SetFontAdjust(std::string_view font_name, bool blod, int add_font_size) {
 
 const FontAdjust* GetFontAdjust(const Ref<Font>& font) { return font ? g_font_adjusts.Find(font->name) : nullptr; }
 
+bool HasFontAdjust(std::string_view font_name) { return g_font_adjusts.Contains(font_name); }
+
+void ForgetAll() {
+  g_color_type = nullptr;
+  g_colors.clear();
+  g_font_adjusts.clear();
+}
+
 std::string TranslateRichTextColorId(std::string_view text) {
   if (!g_color_type) return std::string(text);
   return TranslateTags(text, "<color=", [](std::string_view name) {

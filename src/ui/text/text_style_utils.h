@@ -46,6 +46,9 @@ std::string GetFontName(const Ref<Font>& font);
 void SetFontAdjust(std::string_view font_name, bool blod, int add_font_size);
 /// Null when there is none.
 const FontAdjust* GetFontAdjust(const Ref<Font>& font);
+bool HasFontAdjust(std::string_view font_name);
+/// Drops the colour type, the colours and the font adjustments, which a new process has none of.
+void ForgetAll();
 
 /// Turns the style names in colour tags into hexadecimal colours.
 std::string TranslateRichTextColorId(std::string_view text);

@@ -140,4 +140,16 @@ bool CheckFreq(float& time_update, float duration) {
 
 void ClearFreq() { g_freq_last_times.clear(); }
 
+void Reset() {
+  g_start_tick = 0;
+  g_start_time = g_frame_client_time = 0;
+  g_frame_server_time_ms = g_server_time_add_ms = g_server_time_add_tick = 0;
+  g_server_timezone = 0;
+  g_use_local_game_time = false;
+  ClearFreq();
+  NetDelay = 0;
+  CheckFreq_LastWaitTimeSec = 0;
+  OnGameTimeChangeEvent.Clear();
+}
+
 }  // namespace dravik::TimeUtils

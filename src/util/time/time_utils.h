@@ -81,4 +81,7 @@ bool CheckFreq(std::string_view key, int32_t duration, int32_t& remain_time);
 bool CheckFreq(float& time_update, float duration);
 void ClearFreq();
 
+/// Back to a new process's clocks, before `Init` and any time from the server, with nothing rate-limited.
+void Reset();
+
 }  // namespace dravik::TimeUtils

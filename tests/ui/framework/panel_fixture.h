@@ -63,6 +63,7 @@ class PanelFixture : public ResourceTest {
   using Node = Weak<SceneObject>;
 
   explicit PanelFixture(HostOptions::Display display = HostOptions::Display::kNone) : ResourceTest(display) {
+    g_hooks.clear();
     GUIScale::SetOriSize(540, 960);
     UIManager::Init(GameResPool::instance);
     AddAtlas("common2", {});
