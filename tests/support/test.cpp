@@ -2,9 +2,12 @@
 
 #include "base/text/hex.h"
 #include "core/config/builder_config.h"
+#include "core/config/path_utils.h"
 #include "core/module/module.h"
 #include "core/task/task_runners.h"
 #include "core/time/app_time.h"
+#include "data/db/area_filter.h"
+#include "data/db/db.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/socket/net_settings.h"
 #include "platform/host/clock.h"
@@ -107,7 +110,10 @@ void StartEachTestAfresh() {
       EmptyTestFolder();
       Folders::SetPackage({});
       Folders::SetData({});
+      PathUtils::ForgetAssetPath();
       settings.PutBack();
+      DB::ForgetAll();
+      DB::ForgetFilterArea();
       Host::SetEditor(false);
       HostClock::Reset();
       AppTime::Reset();

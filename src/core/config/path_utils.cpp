@@ -7,6 +7,9 @@
 namespace dravik::PathUtils {
 namespace {
 
+std::mutex g_asset_path_mutex;
+std::string g_asset_path;
+
 std::string AssetFolderName() {
   if (!Host::IsEditor()) return "assets";
   return "assets_" + BuilderConfig::os_name + (fastest_content_url.starts_with("file:") ? "_local" : "");
@@ -22,8 +25,14 @@ std::string GetLocalSavePath(std::string_view dir_name, bool end_with_separator_
 }
 
 const std::string& GetAssetPath() {
-  static const std::string path = GetLocalSavePath(AssetFolderName(), true);
-  return path;
+  const std::lock_guard lock(g_asset_path_mutex);
+  if (g_asset_path.empty()) g_asset_path = GetLocalSavePath(AssetFolderName(), true);
+  return g_asset_path;
+}
+
+void ForgetAssetPath() {
+  const std::lock_guard lock(g_asset_path_mutex);
+  g_asset_path.clear();
 }
 
 std::string GetStreamAssetsPath() {

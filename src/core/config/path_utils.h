@@ -14,6 +14,8 @@ inline std::string fastest_content_url;
 std::string GetLocalSavePath(std::string_view dir_name, bool end_with_separator_char);
 /// Where downloaded assets are kept, with a trailing "/". The first answer is kept.
 const std::string& GetAssetPath();
+/// Lets the next `GetAssetPath` work the folder out again, as in a new process.
+void ForgetAssetPath();
 /// An address, with a trailing "/".
 std::string GetStreamAssetsPath();
 

@@ -3,10 +3,22 @@
 #include "core/config/builder_config.h"
 
 namespace dravik::DB {
+namespace {
+
+std::mutex g_filter_area_mutex;
+std::string g_filter_area;
+
+}  // namespace
 
 const std::string& FilterArea() {
-  static const std::string area_id(BuilderConfig::ly_name == "world2_gg" ? "glb" : BuilderConfig::area_id);
-  return area_id;
+  const std::lock_guard lock(g_filter_area_mutex);
+  if (g_filter_area.empty()) g_filter_area = BuilderConfig::ly_name == "world2_gg" ? "glb" : BuilderConfig::area_id;
+  return g_filter_area;
+}
+
+void ForgetFilterArea() {
+  const std::lock_guard lock(g_filter_area_mutex);
+  g_filter_area.clear();
 }
 
 bool IsMatchAreaId(std::string_view line, std::string_view area_id) {

@@ -7,6 +7,8 @@ namespace dravik::DB {
 
 /// This build's area, fixed when it is first asked for.
 const std::string& FilterArea();
+/// Lets the next `FilterArea` fix the area again, as in a new process.
+void ForgetFilterArea();
 
 /// Whether the line's raw second cell is empty or lists the area among its "|"-separated pieces.
 bool IsMatchAreaId(std::string_view line, std::string_view area_id);

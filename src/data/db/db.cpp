@@ -57,4 +57,10 @@ void PostLoad() {
   detail::AddRows(EquipBaseDic, EquipSPBaseList);
 }
 
+void ForgetAll() {
+  for (const TableInfo& table : AllTables()) table.build("")();
+  PostLoad();
+  ErrorCount = 0;
+}
+
 }  // namespace dravik::DB

@@ -25,6 +25,8 @@ void ParseAndInitCsvData(std::string_view name, std::string_view text);
 std::function<void()> PrepareCsvData(std::string_view name, std::string_view text);
 /// Builds what is derived from several tables, once they are all loaded.
 void PostLoad();
+/// Empties every table, as a new process finds them.
+void ForgetAll();
 
 /// All tables, in the order in which they are requested.
 std::span<const TableInfo> Tables();

@@ -118,6 +118,8 @@ void Host::Open(const HostOptions& options) {
   loop.options = options;
   loop.exit_code.reset();
   loop.is_open = true;
+  // Fixed steps are owed from here, whatever the clock read when the host was last open.
+  loop.fixed_steps_until = HostClock::PreciseTime();
   if (options.fixed_step > 0) HostClock::Simulate();
 }
 

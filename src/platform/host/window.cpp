@@ -167,6 +167,8 @@ void Window::Close() {
   if (g_context) SDL_GL_DeleteContext(std::exchange(g_context, nullptr));
   if (g_window) SDL_DestroyWindow(std::exchange(g_window, nullptr));
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // An offscreen host's driver ends with it: a window opened after follows SDL_VIDEODRIVER again.
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   g_options.display = Display::kNone;
 }
 
