@@ -1,6 +1,7 @@
 #include "tests/support/test.h"
 
 #include "base/text/hex.h"
+#include "core/app/plugin_loader_control.h"
 #include "core/config/builder_config.h"
 #include "core/config/path_utils.h"
 #include "core/module/module.h"
@@ -9,17 +10,34 @@
 #include "data/db/area_filter.h"
 #include "data/db/db.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/proxy/proxy_socket.h"
 #include "net/socket/net_settings.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/host.h"
 #include "platform/scene/scene.h"
 #include "platform/sdk/platform_sdk.h"
+#include "resource/files/file_io.h"
+#include "resource/patch/so_loader_control.h"
+#include "resource/update/local_file_updater.h"
+#include "resource/web/cache_loader.h"
 #include "sandbox/temporary_folder.h"
+#include "startup/loader/base_loader_control.h"
+#include "ui/framework/logic/childitem_logic.h"
+#include "ui/framework/logic/ui_logic.h"
+#include "ui/framework/panel/my_panel2.h"
+#include "ui/framework/panel/ui_chain.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
 #include "ui/text/text_wrapper.h"
+#include "ui/widgets/compound/view_stack.h"
+#include "ui/widgets/controls/button_scale.h"
+#include "ui/widgets/controls/selectable.h"
+#include "ui/widgets/events/drag_and_drop.h"
 #include "ui/widgets/events/event_system.h"
+#include "ui/widgets/events/input_module.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -39,6 +57,7 @@ class KeptSettings {
     Keep(NetSettings::scramble_key, NetSettings::proxy_scramble_keys, NetSettings::max_packet_size);
     Keep(TextWrapper2::WrapBySpace, Text::EnableBestFit);
     Keep(PlatformSdk::current);
+    Keep(Selectable::default_click_cd, ButtonScale::EnableDelay, List::enable_fly_anim, List::item_cache);
   }
 
   void PutBack() const {
@@ -53,6 +72,23 @@ class KeptSettings {
 
   Array<std::function<void()>> _put_back;
 };
+
+/// Drops what tests and the managers that they start have hung on events that live for the whole process, often a
+/// handler that writes to the test's own variables.
+void ForgetHandlers() {
+  const auto clear = [](auto&... events) { (events.Clear(), ...); };
+  clear(EventSystem::isCanInputHandler, EventSystem::filterRaycastHandler, PointerInputModule::OnPointerDownEvent,
+        Dragable::OnBeginDragEvent, Dragable::OnDragEvent, Dragable::OnEndDragEvent, Dropable::OnDropEvent);
+  clear(UIBehaviour::BordcastEvent, ViewStack::OnTabChange, UIChain::HideSceneChangeEvent,
+        UIManager::OnLockInputDiscardEvent);
+  clear(UILogic::InputEvent, UILogic::VisibleChangeEvent, UILogic::ShowTipsEvent, ChilditemLogic::InputEvent,
+        ChilditemLogic::VisibleChangeEvent, ChilditemLogic::ShowTipsEvent);
+  clear(MyPanel2::OnStartShowEvent, MyPanel2::OnStartPlayHideEvent, MyPanel2::OnStartHideEvent,
+        MyPanel2::OnEffectEndEvent);
+  clear(BaseLoaderControl::LoadingException, PluginLoaderControl::LoadingException,
+        LocalFileUpdater::LoadingStatusUpdate, SoLoaderControl::LoadingStatusUpdate, CacheLoader::Load2CacheFailedEvent,
+        FileIO::IOErrorEvent, network::ProxySocket::SocketErrorEvent);
+}
 
 /// Empties the folder of every test, which a new process would find empty.
 void EmptyTestFolder() {
@@ -104,8 +140,7 @@ void StartEachTestAfresh() {
       ModuleBase::ForgetAll();
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
-      EventSystem::isCanInputHandler.Clear();
-      EventSystem::filterRaycastHandler.Clear();
+      ForgetHandlers();
       TextStyleUtils::ForgetAll();
       EmptyTestFolder();
       Folders::SetPackage({});
