@@ -24,7 +24,10 @@ void ReleaseButton() {
 
 }  // namespace
 
-FrameDriver::FrameDriver(HostOptions::Display display) { Host::Open({.display = display, .fixed_step = kStep}); }
+FrameDriver::FrameDriver(HostOptions::Display display) {
+  g_is_pressed = false;
+  Host::Open({.display = display, .fixed_step = kStep});
+}
 
 FrameDriver::~FrameDriver() {
   Scene::DestroyEverything();

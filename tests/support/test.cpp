@@ -15,9 +15,11 @@
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/host.h"
+#include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/sdk/platform_sdk.h"
 #include "resource/files/file_io.h"
+#include "resource/files/file_manager.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/panel/my_panel2.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/framework/tree/proto_cache.h"
 #include "ui/text/text.h"
 #include "ui/text/text_style_utils.h"
 #include "ui/text/text_wrapper.h"
@@ -141,11 +144,14 @@ void StartEachTestAfresh() {
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
       ForgetHandlers();
+      InputQueue::Reset();
       TextStyleUtils::ForgetAll();
+      ProtoCacheManager::ForgetAll();
       EmptyTestFolder();
       Folders::SetPackage({});
       Folders::SetData({});
       PathUtils::ForgetAssetPath();
+      FileManager::ForgetAll();
       settings.PutBack();
       DB::ForgetAll();
       DB::ForgetFilterArea();

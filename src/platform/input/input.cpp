@@ -210,4 +210,17 @@ void InputQueue::ReleaseAll() {
 
 bool InputQueue::IsEmpty() { return g_queue.empty(); }
 
+void InputQueue::Reset() {
+  g_queue.clear();
+  g_buttons = {};
+  g_keys = {};
+  g_mouse = g_wheel = {};
+  g_fingers.clear();
+  g_leading_finger.reset();
+  g_mouse_touches.clear();
+  g_unspent_notches = 0;
+  g_key_events.clear();
+  g_composition.clear();
+}
+
 }  // namespace dravik

@@ -84,6 +84,9 @@ void Compose(std::string_view text);
 /// Lets go of everything, as when the window loses the focus.
 void ReleaseAll();
 bool IsEmpty();
+/// Drops what is queued, and puts the buttons, keys, fingers, mouse and wheel back as a new process has them, with
+/// nothing pressed.
+void Reset();
 
 }  // namespace InputQueue
 }  // namespace dravik

@@ -42,6 +42,12 @@ void AddFileMap(FileMap map) {
 
 const FileMap& GetFileList() { return g_filemap; }
 
+void ForgetAll() {
+  g_filemap = {};
+  GetBytesHandler = {};
+  IsFileExistHandler = {};
+}
+
 Ref<FileInfo> FindFileInfo(std::string_view name) { return g_filemap.GetFileInfo(name, true); }
 
 bool HasFileInfo(std::string_view name) { return g_filemap.GetFileInfo(name, false) != nullptr; }

@@ -13,6 +13,8 @@ inline Callback<bool(const std::string&)> IsFileExistHandler;
 void AddFileList(const FileList& list);
 void AddFileMap(FileMap map);
 const FileMap& GetFileList();
+/// Drops every file list and both handlers, as a new process starts.
+void ForgetAll();
 /// Null, with an error in the log, for a name that no list holds.
 Ref<FileInfo> FindFileInfo(std::string_view name);
 bool HasFileInfo(std::string_view name);

@@ -10,6 +10,8 @@ namespace {
 constexpr float kFarAway = -1000;
 
 OrderedMap<std::string, std::unique_ptr<ProtoCache>> g_caches;
+/// Pools that `ForgetAll` dropped; a tree loaded before still points at its own.
+Array<std::unique_ptr<ProtoCache>> g_forgotten;
 
 const Weak<SceneObject>& CacheRoot() {
   static Weak<SceneObject> root;
@@ -137,6 +139,11 @@ std::string GetCacheConfig() {
 }
 
 void LoadCacheConfig(std::string config) { Task::Run(FillCaches(std::move(config))); }
+
+void ForgetAll() {
+  for (auto& [key, cache] : g_caches) g_forgotten.push_back(std::move(cache));
+  g_caches.clear();
+}
 
 }  // namespace ProtoCacheManager
 }  // namespace dravik

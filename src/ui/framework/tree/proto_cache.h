@@ -62,6 +62,8 @@ std::string DumpInfo(bool detail);
 std::string GetCacheConfig();
 /// Fills the pools of such a text, one a frame.
 void LoadCacheConfig(std::string config);
+/// Starts again without pools, as a new process does.
+void ForgetAll();
 
 }  // namespace ProtoCacheManager
 }  // namespace dravik
