@@ -6,6 +6,7 @@
 #include "core/scene/scene_control.h"
 #include "data/db/db.h"
 #include "data/db/tables/scene.h"
+#include "data/defs/city_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/scene.h"
 #include "features/activity/period_activity_control.h"
@@ -474,6 +475,39 @@ TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons
     town.ClearLastSelect();
   }
   EXPECT_GE(rows, 3) << "the buildings that show buttons";
+}
+
+// A building that is being raised, chosen as its busy team brings it into view, shows its countdown within its bar, and
+// the bar clear of the titles of the buildings around it, on every screen.
+TEST_F(MainScreen, AnUpgradesCountdownReadsWithinItsBarClearOfTheTitlesAround) {
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1.5);
+  MainCityControl& town = *PluginMM::mainCity;
+  int building = 0;
+  for (const auto& [position, detail] : town.model->BuildingDict) {
+    if (detail->status == BuildingsDefs::BUILDINGS_POSITION_STATUS_LEVEL_UPING) building = position;
+  }
+  ASSERT_NE(building, 0) << "the fresh account's upgrade";
+  town.SelectBuilding(building, true);
+  RunFor(1.5);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Weak<SceneObject> bar = mygui_ext::FindChild(town.GetCityBuilding(building)->GetHeadObj(), "progress");
+    ASSERT_TRUE(bar->IsActiveInHierarchy()) << screen;
+    const Weak<Text> time = mygui_ext::FindChild<Text>(bar, "times");
+    ASSERT_FALSE(time->text().empty()) << screen;
+    EXPECT_TRUE(LiesWithin(DrawnRect(*time), ScreenRect(*bar))) << time->text() << " at " << screen;
+    for (const auto& [position, detail] : town.model->BuildingDict) {
+      const Weak<CityBuilding> other = town.GetCityBuilding(position);
+      const Weak<SceneObject> head = other ? other->GetHeadObj() : nullptr;
+      if (!head || position == building) continue;
+      const Weak<Text> title = mygui_ext::FindChild<Text>(head, "title");
+      if (!title->IsActiveAndEnabled() || title->text().empty()) continue;
+      EXPECT_FALSE(Grown(ScreenRect(*bar), 3).Overlaps(DrawnRect(*title))) << title->text() << " at " << screen;
+    }
+  }
 }
 
 // The titles lie in the town, and pass under the bars as the player drags it, at its bounds as anywhere. But within the

@@ -16,10 +16,12 @@ return screen { atlases = { "main_city", "common" },
       image("lock", "round", { color = "#3a2c5a", size = 72, at = "bottom", tap = true, active = false,
         text("Text", "$mcity_locked", { font = "small", color = "white", outline = true, at = "bottom", pos = { 0, -30 }, w = 240 }),
       }),
-      node("progress", { at = "bottom", size = { 220, 44 }, active = false,
+      -- Above the building's roof, and as wide as the longest time it counts, "23 hours 59 minutes", on one line: the
+      -- titles of the buildings around lie at the height of its roof.
+      node("progress", { at = "bottom", pos = { 0, 60 }, size = { 300, 44 }, active = false,
         bar("slider", { fill_name = "slider", style = "gold", fill = true }),
         node("icon", { at = "left", size = 44, pos = { -26, 0 }, image("pic", "icon_money_silver", { size = 44 }) }),
-        text("times", "", { font = "small", color = "white", outline = true, fill = true }),
+        text("times", "", { font = 24, color = "white", outline = true, fill = true, wrap = false }),
       }),
       node("node", { at = "bottom", size = { 120, 110 },
         with = { plays(clip("icon_node_updown", { wrap = "Loop", tracks = {

@@ -10,7 +10,7 @@
 namespace dravik {
 namespace {
 
-/// Two overlays, one of them selected with its buttons.
+/// Two overlays, one of them selected with its buttons, the other counting down to the end of its upgrade.
 PANEL_ROW(CityBuildingHeadPanel) {
   const auto panel = ShowNew<CityBuildingHeadPanel>();
   Panels::WaitUntilShown(panel);
@@ -22,6 +22,7 @@ PANEL_ROW(CityBuildingHeadPanel) {
     node->head_obj->rectTransform()->SetAnchoredPosition({540.0F - i * 300, 1100 + i * 300});
     node->attrib_obj->rectTransform()->SetAnchoredPosition({540.0F - i * 300, 900 + i * 300});
     node->progress->SetActive(i == 1);
+    node->slider_text->set_text("23 hours 59 minutes");
     node->button_list->SetActive(i == 0);
   }
   return panel;
