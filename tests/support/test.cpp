@@ -12,12 +12,15 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/proxy/proxy_socket.h"
 #include "net/socket/net_settings.h"
+#include "platform/audio/sound_engine.h"
 #include "platform/host/clock.h"
 #include "platform/host/folders.h"
 #include "platform/host/host.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "platform/sdk/platform_sdk.h"
+#include "resource/cache/cache.h"
 #include "resource/files/file_io.h"
 #include "resource/files/file_manager.h"
 #include "resource/patch/so_loader_control.h"
@@ -145,6 +148,7 @@ void StartEachTestAfresh() {
       Scene::atmosphere() = {};
       ForgetHandlers();
       InputQueue::Reset();
+      if (SoundEngine::IsInitialized()) SoundEngine::Terminate();
       TextStyleUtils::ForgetAll();
       ProtoCacheManager::ForgetAll();
       EmptyTestFolder();
@@ -152,10 +156,12 @@ void StartEachTestAfresh() {
       Folders::SetData({});
       PathUtils::ForgetAssetPath();
       FileManager::ForgetAll();
+      CacheManager2::ForgetAll();
       settings.PutBack();
       DB::ForgetAll();
       DB::ForgetFilterArea();
       Host::SetEditor(false);
+      Graphics::SetRasterising(true);
       HostClock::Reset();
       AppTime::Reset();
       TimeUtils::Reset();

@@ -39,6 +39,8 @@ void AddCache(Ref<ICache> cache) { g_list.push_back(std::move(cache)); }
 
 const Array<Ref<ICache>>& GetAllCaches() { return g_list; }
 
+void ForgetAll() { g_list.clear(); }
+
 void Optimize() {
   for (const Ref<ICache>& cache : g_list) cache->Optimize();
 }

@@ -61,6 +61,8 @@ void Optimize();
 void Settle();
 void Reset();
 void Clear();
+/// Lets go of every cache, as a new process starts without any.
+void ForgetAll();
 
 }  // namespace CacheManager2
 }  // namespace dravik

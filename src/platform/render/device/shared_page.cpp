@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/host/clock.h"
+#include "platform/host/host.h"
 #include "platform/render/graphics.h"
 
 namespace dravik {
@@ -37,6 +38,9 @@ SharedPage& SharedPage::Shared() {
   static SharedPage page;
   return page;
 }
+
+// The page goes with the context, so that a host opened again starts with four cells, as the first one did.
+const bool g_hooked = Host::AddCloseHook([] { SharedPage::Shared() = {}; });
 
 bool SharedPage::Takes(const Texture& texture) {
   return typeid(texture) == typeid(ImageTexture) && texture.filter == TextureFilter::Linear &&
