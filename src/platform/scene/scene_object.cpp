@@ -232,6 +232,10 @@ void SceneObject::Link(SceneObject* parent, Scene* scene) {
   NoteStructureChange();
 }
 
+void SceneObject::ReleaseChildRoom() {
+  if (_children.empty()) _children = {};
+}
+
 void SceneObject::Unlink() {
   if (auto* siblings = Siblings()) siblings->RemoveAt(SiblingIndex());
   _parent = nullptr;

@@ -43,6 +43,9 @@ class SceneObject final : public Object, public detail::ComponentLookups<SceneOb
   Weak<SceneObject> Root() const;
   int ChildCount() const { return _children.size(); }
   Weak<SceneObject> Child(int index) const { return _children[index]; }
+  /// Gives back the memory of the list of children, if it has none now: a pooled node goes on to other places in other
+  /// trees, and would otherwise keep the room of the most children it ever had.
+  void ReleaseChildRoom();
   /// A child by name, or a descendant by names joined with "/", active or not; "" is the object itself.
   Weak<SceneObject> Find(std::string_view path) const;
   int SiblingIndex() const;

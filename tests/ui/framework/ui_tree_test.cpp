@@ -1,5 +1,7 @@
 #include "core/task/task.h"
 #include "platform/animation/clip_player.h"
+#include "platform/host/device.h"
+#include "tests/support/allocations.h"
 #include "tests/support/widgets.h"
 #include "ui/framework/tree/proto_cache.h"
 #include "ui/framework/tree/ui_tree_writer.h"
@@ -233,6 +235,23 @@ TEST_F(Trees, AScreenAndItsItemsAreBuiltFreedAndBuiltAgainFromTheSameNodes) {
     EXPECT_FALSE(root || button);
     EXPECT_EQ(UIHelper::GetCacheInfo(false), "UICache, 0/5\n");
   }
+}
+
+// The pools hand their nodes on from one place in a tree to another: a node that kept the memory of the most children
+// it ever had would make the pools' memory creep up for as long as the game is played.
+TEST_F(Trees, ANodeGivesBackTheMemoryOfItsChildrenWhenItGoesBackToItsPool) {
+  if (!CountsAllocations()) GTEST_SKIP() << "a sanitizer's allocator is not counted";
+  ProtoCache& cache = ProtoCacheManager::GetCache("1|11");
+  const Weak<SceneObject> node = cache.Alloc();
+  node->SetParent(canvas, Keep::kLocal);
+  constexpr int kChildren = 4000;
+  for (int i = 0; i < kChildren; ++i) SceneObject::CreateRect("child", node);
+  while (node->ChildCount() > 0) node->Child(node->ChildCount() - 1)->DestroyNow();
+  const int waiting = cache.cached_count();
+  const int64_t before = Device::HeapUsedBytes();
+  cache.Free(*node);
+  EXPECT_GE(before - Device::HeapUsedBytes(), static_cast<int64_t>(kChildren * sizeof(Ref<SceneObject>)));
+  EXPECT_EQ(cache.cached_count(), waiting + 1) << "it waits for its next use";
 }
 
 TEST_F(Trees, PoolsAreFilledAheadFromATreeOrAConfiguration) {

@@ -80,6 +80,7 @@ void ProtoCache::Free(SceneObject& node) {
   }
   node.SetActive(false);
   node.SetParent(Holder(), Keep::kLocal);
+  node.ReleaseChildRoom();
   node.ExpireReferences();
 }
 

@@ -18,7 +18,8 @@ class ProtoCache {
 
   /// An inactive node without children.
   Weak<SceneObject> Alloc();
-  /// Takes a cleared node back, and ends the references to it. One that has lost a component is destroyed.
+  /// Takes a cleared node back, and ends the references to it, with the memory of its list of children. One that has
+  /// lost a component is destroyed.
   void Free(SceneObject& node);
   /// Makes nodes until this many are free.
   void Prealloc(int count);
