@@ -12,10 +12,12 @@ local function head(side)
   })
 end
 
+-- As wide as the message, so that the name keeps to the side of the message where its text starts, however wide the
+-- screen: a column that grew with the row's spare room put the name at the middle of that room.
 local function bubble(side)
   local align = side == "left" and "left" or "right"
-  return column { gap = 6, align = align,
-    row { gap = 16,
+  return column { w = 700, gap = 6, align = align,
+    row { gap = 16, align = align, pad = { 24, 0 },
       text("role_name", "", { font = "small", color = "gold", align = align, w = 380, shrink = true }) },
     column("dialog_info", { w = 700, bg = side == "left" and "card" or "plate", pad = { 24, 14 }, gap = 6, align = "left", tap = true,
       text("Text", "", { w = 652, align = "left", wrap = true, rich = true }),

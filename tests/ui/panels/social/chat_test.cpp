@@ -3,7 +3,9 @@
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_panel.h"
 #include "features/role/character_control.h"
+#include "platform/host/screen.h"
 #include "resource/lang/lang.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -148,6 +150,31 @@ PANEL_ROW(ChatPanel_Empty) {
 // On a taller screen the messages stopped half-way down, far above the input line.
 TEST_F(Panels, ChatPanel_MessagesReachTheInputLineOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenChatPanel, "scroll_chat"), 0.1F);
+}
+
+// A sender's name stands over the start of the message's text, on the message's side: on a wider screen it drifted
+// towards the middle of the room beside the message, half as far as the screen was wider.
+TEST_F(Panels, ChatPanel_ANameStandsOverTheStartOfItsMessageOnEveryScreen) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    WaitUntilShown(OpenChatPanel());
+    int sides[2] = {};
+    for (const Weak<SceneObject>& row : ShownRows()) {
+      const bool own = mygui_ext::FindChild(row, "right")->IsActiveSelf();
+      const Weak<SceneObject> side = mygui_ext::FindChild(row, own ? "right" : "left");
+      const Rect text = ScreenRectOf(mygui_ext::FindChild(side, "dialog_info/Text"));
+      const Rect name = DrawnRect(*mygui_ext::FindChild<Text>(side, "role_name"));
+      ASSERT_GT(name.width, 0);
+      ++sides[own];
+      if (own) EXPECT_NEAR(name.xMax(), text.xMax(), 3);
+      else EXPECT_NEAR(name.xMin(), text.xMin(), 3);
+    }
+    EXPECT_GT(sides[0], 0);
+    EXPECT_GT(sides[1], 0);
+    UIManager::HidePanel<ChatPanel>();
+    RunFor(0.5);
+  }
 }
 
 }  // namespace dravik
