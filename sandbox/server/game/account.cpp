@@ -1,5 +1,6 @@
 #include "sandbox/server/game/account.h"
 
+#include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "features/bag/package_messages.h"
@@ -26,6 +27,20 @@ namespace {
 
 /// The fragments' sort of items.
 constexpr int32_t kFragmentSort = 2108;
+
+/// The character's amount that the item of diamonds, silver or iron stands for, or null for an item that the bag
+/// holds, a pouch of silver to use among them: the money bars read the character, so diamonds or silver given as items
+/// went into the bag, where nothing showed them.
+const char* MoneyOf(int32_t equip_id) {
+  const auto row =
+      FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& item) { return item->id == equip_id; });
+  switch (row && row->is_use == 0 ? row->function_type : 0) {
+    case EquipDefs::FUNCTION_EQUIP_TYPE_GOLD: return "gold";
+    case EquipDefs::FUNCTION_EQUIP_TYPE_SILVER: return "silver";
+    case EquipDefs::FUNCTION_EQUIP_TYPE_IRON: return "iron";
+    default: return nullptr;
+  }
+}
 
 const ValueTable& SeedTable() {
   static const ValueTable table = Json::Read(Files::ReadText(ContentFolder() / "accounts/new_player.json")).AsTable();
@@ -154,6 +169,10 @@ Ref<PackCharacter::Character> NewCharacter(Session& session) {
 
 void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
   if (count <= 0) return;
+  if (const char* money = MoneyOf(equip_id)) {
+    AddMoney(money, count);
+    return;
+  }
   if (is_piece) {
     for (int64_t i = 0; i < count; ++i) {
       const auto piece = New<PackChEquip::ChEquip>();

@@ -116,7 +116,8 @@ class AccountChange {
  public:
   AccountChange(Session& session, Account& account) : _session(session), _account(account) {}
 
-  /// Onto the item's first stack, or into a new slot. A piece gets an instance and a slot of its own for each.
+  /// Onto the item's first stack, or into a new slot. A piece gets an instance and a slot of its own for each; the
+  /// items of diamonds, silver and iron add to the character's amounts instead.
   void AddItem(int32_t equip_id, int64_t count, bool is_piece = false);
   /// False, changing nothing, when the bag holds fewer.
   bool TakeItem(int32_t equip_id, int64_t count);

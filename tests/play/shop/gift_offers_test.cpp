@@ -154,19 +154,19 @@ TEST_F(GiftOffers, AnOfferNotTakenComesBackAtTheNextLogin) {
   WaitForPanel<DiyGiftPanel>();
 }
 
-// Once paid, the first charge's button claims the reward: the featured hero joins the roster and the reward's items
-// fill the bag; then the button closes the window and the icon goes.
+// Once paid, the first charge's button claims the reward: the featured hero joins the roster and the reward's
+// diamonds join the player's; then the button closes the window and the icon goes.
 TEST_F(GiftOffers, TheFirstChargeRewardBringsItsHeroAndItemsAndThenTheIconGoes) {
   ASSERT_FALSE(Owns(kFirstChargeHero));
-  const int64_t diamonds = Items(kDiamonds);
   ChargeUtils::DoPay0(DB::VoucherMallBaseMap[kGoldPack]);
   WaitUntil("the first charge", [] { return PluginMM::charge->model->_first_reward_info->first_voucher_status == 1; });
+  const int64_t diamonds = Gold();  // With the pack's, which come before the first charge's news.
   Tap("firstcharge");
   WaitForPanel<FirstChargePanel2>();
   EXPECT_EQ(TextOf("btn_reward"), Lang::GetString("first_charge_btn2"));
   Tap("btn_reward");
   WaitUntil("the hero", [] { return Owns(kFirstChargeHero); });
-  WaitUntil("the items", [&] { return Items(kDiamonds) > diamonds; });
+  WaitUntil("the diamonds", [&] { return Gold() > diamonds; });
   WaitUntil("the button", [] { return TextOf("btn_reward") == Lang::GetString("first_charge_btn3"); });
   EXPECT_TRUE(UIManager::FindPanel<FirstChargePanel2>());
   RunFor(0.5);  // The first tap's press has ended: two on one spot so close would make one double tap.
@@ -218,18 +218,20 @@ TEST_F(GiftOffers, TheHeroOfferRefusesAnOwnedHeroAndPaysForAnotherByItsId) {
   WaitUntil("the icon gone", [] { return FindNode("chargehero") == nullptr; });
 }
 
-// The new-player gift's first level counts down its stock with each purchase and reads "sold out" at the end.
+// The new-player gift's first level counts down its stock with each purchase and reads "sold out" at the end; its
+// diamonds join the player's, where the money bars read them, and not the bag.
 TEST_F(GiftOffers, TheNewPlayerGiftsFirstLevelSellsItsStockThenShowsSoldOut) {
   const Ref<entity::GiftBase> level1 = Gift(DB::OneInfoBaseMap[20]->values[4].To<int>());
   ASSERT_EQ(level1->buy_times, 3);
-  const int64_t diamonds = Items(kDiamonds);
+  const int64_t diamonds = Gold();
   Tap("multilevel");
   WaitForPanel<MultiLevelFirstChargePanel>();
   EXPECT_EQ(TextOf("level1/number/Text"), Lang::GetString("gift_tip2", 3, 3));
   EXPECT_EQ(TextOf("level1/btn_buy/Text"), level1->GetBuyText());
   Tap("level1/btn_buy");
   WaitUntil("the first", [] { return TextOf("level1/number/Text") == Lang::GetString("gift_tip2", 2, 3); });
-  EXPECT_EQ(Items(kDiamonds), diamonds + 30);
+  WaitUntil("the diamonds", [&] { return Gold() == diamonds + 30; });
+  EXPECT_EQ(Items(kDiamonds), 0);
   for (int left = 1; left >= 0; --left) {
     RunFor(0.5);
     Tap("level1/btn_buy");

@@ -180,14 +180,6 @@ Ref<entity::HeroStarSignBase> PointOf(const HeroDetail& hero, int32_t point_id) 
   });
 }
 
-/// Silver and iron go to the character, anything else into the bag.
-void Give(AccountChange& change, int32_t item, int64_t count) {
-  if (count <= 0) return;
-  if (item == kSilverItem) change.AddMoney("silver", count);
-  else if (item == kIronItem) change.AddMoney("iron", count);
-  else change.AddItem(item, count);
-}
-
 /// What a split gives back, a stand-in: the skill points spent, a seed for each ten levels, a hundred silver a level.
 struct SplitReturn {
   Array<Ref<PackChEquip::gift_equip>> equips;
@@ -413,7 +405,7 @@ HANDLE(C2M_RESET_HERO_STAR_SIGN) {
       returned[kIronItem] += point->active_iron * 0.2;
     }
   }
-  for (const auto& [item, amount] : returned) Give(change, item, static_cast<int64_t>(std::nearbyint(amount)));
+  for (const auto& [item, amount] : returned) change.AddItem(item, static_cast<int64_t>(std::nearbyint(amount)));
   hero->star_sign_list = IntHash<int32_t>();
   Grown(session, change, hero, 10);
 }
@@ -446,7 +438,7 @@ HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
   }
   account.star_awards.push_back(row->need_star);
   AccountChange change(session, account);
-  for (const auto& [item, count] : PairsOf(row->equips)) Give(change, item, count);
+  for (const auto& [item, count] : PairsOf(row->equips)) change.AddItem(item, count);
   change.Send();
   session.Send(Echo<M2C_HERO_STAR_TUJIAN_AWARD>(request));
 }
