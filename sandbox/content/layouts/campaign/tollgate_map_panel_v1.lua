@@ -49,7 +49,7 @@ local function path(name, points, shown)
   return node(name, { fill = true, active = shown, table.unpack(steps) })
 end
 
-local NORMAL = { { -220, -260 }, { -90, -190 }, { 40, -230 }, { 170, -150 }, { 120, -20 }, { -20, 40 }, { -160, 110 }, { -40, 230 } }
+local NORMAL = { { -220, -260 }, { -90, -190 }, { 40, -230 }, { 170, -150 }, { 90, 20 }, { -20, 40 }, { -160, 110 }, { -40, 230 } }
 local HARD = { { -120, -120 }, { 90, 90 } }
 
 local function stage_list(name, shown, item)

@@ -18,6 +18,7 @@
 #include "features/role/character_control.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "platform/host/screen.h"
 #include "platform/scene/scene.h"
 #include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
@@ -25,6 +26,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/partical_def.h"
@@ -192,6 +194,40 @@ TEST_F(Panels, TollgateMapPanel_TheEnergysCountdownReadsOnOneLine) {
 }
 TEST_F(Panels, TollgateEnterPanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenTollgateEnterPanel, "TollgateEnterPanel", {"btn_enter"});
+}
+
+/// The stage icons that show on the open island, by their nodes "pass" and the stage id.
+void CollectStageIcons(const Weak<SceneObject>& node, std::vector<Weak<SceneObject>>& icons) {
+  for (const Ref<SceneObject>& child : node->Children().span()) {
+    if (!child->IsActiveInHierarchy()) continue;
+    if (child->name.starts_with("pass") && mygui_ext::FindChild(child, "stage/equip_item")) icons.emplace_back(child);
+    else CollectStageIcons(child, icons);
+  }
+}
+
+// The reward that hangs over a stage's icon keeps clear of the icons around it: on the first island the chest's
+// covered the lock, and then the tick, of the stage after it.
+TEST_F(Panels, TollgateMapPanel_AStagesRewardKeepsClearOfTheOtherStages) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<IPanel> panel = OpenTollgateMapPanel_Island();
+    RunFor(2);
+    std::vector<Weak<SceneObject>> icons;
+    CollectStageIcons(Cast<MyPanel2>(panel)->sceneObject(), icons);
+    ASSERT_EQ(icons.size(), 8);
+    for (const Weak<SceneObject>& icon : icons) {
+      const Weak<SceneObject> reward = mygui_ext::FindChild(icon, "stage/equip_item");
+      if (!reward->IsActiveInHierarchy()) continue;
+      for (const Weak<SceneObject>& other : icons) {
+        if (other == icon) continue;
+        EXPECT_FALSE(ScreenRectOf(reward).Overlaps(ScreenRectOf(mygui_ext::FindChild(other, "stage"))))
+            << icon->name << "'s reward over " << other->name;
+      }
+    }
+    Cast<MyPanel2>(panel)->Hide();
+    RunFor(0.5);
+  }
 }
 
 class CampaignWindows : public Panels {
