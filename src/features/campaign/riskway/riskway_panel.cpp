@@ -35,7 +35,6 @@ namespace {
 
 constexpr int32_t kFetchEffect = 404413;
 constexpr int32_t kTimeRewardEffect = 404148;
-constexpr int kCountdownStep = 500;
 /// A hero of this quality or more takes its fragments without asking.
 constexpr int32_t kAskBelowQuality = 4;
 
@@ -187,7 +186,7 @@ Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
   Countdown countdown(mygui_ext::FindChild(_time_reward_item, "Text"), cd_expire, &Countdown::WriteClock);
   while (countdown.Update() > 0) {
     _time_text->SetActive(true);
-    co_yield kCountdownStep;
+    co_yield Countdown::kStepMs;
   }
   _can_fetch_time_reward = true;
   BaseMM::partical->ReleaseAndForget(_time_reward_effect);

@@ -29,7 +29,6 @@
 namespace dravik {
 namespace {
 
-constexpr int kStep300 = 300;
 constexpr int kDaysInWeek = 7;
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
 
@@ -73,7 +72,8 @@ void ActiveGiftPanelBase::DrawGift(const Ref<entity::GiftBase>& gift, bool calen
 
 void ActiveGiftPanelBase::StartTime(int end_time) {
   StopTask("_UpdateTime");
-  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end_time, kStep300, FindChild("times")));
+  StartTask("_UpdateTime",
+            GiftOffer::UpdateTime(FindChild("times/Text"), end_time, GiftOffer::kCountdownStepMs, FindChild("times")));
 }
 
 bool ActiveGiftPanelBase::ShowRewardTip() {

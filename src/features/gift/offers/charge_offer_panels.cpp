@@ -42,7 +42,6 @@ using PackVoucherAchieve::VoucherDetail;
 
 namespace {
 
-constexpr int kStep300 = 300;
 constexpr int kRewardEffectSeconds = 3;
 constexpr int kRewardFirstWait = 800;
 constexpr int kRewardSecondWait = 300;
@@ -125,9 +124,9 @@ void ChargeAchievePanel::UpdateData() {
     const bool resets = *entry->reset_time >= 1;
     mygui_ext::SetActive(row, "right_info/times", resets);
     if (resets) {
-      StartTask(
-          Format("_UpdateAchieveItemTime{0}", *entry->id),
-          Countdown::Run(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time, &WriteResetTime, kStep300));
+      StartTask(Format("_UpdateAchieveItemTime{0}", *entry->id),
+                Countdown::Run(mygui_ext::FindChild(row, "right_info/times"), *entry->reset_time, &WriteResetTime,
+                               GiftOffer::kCountdownStepMs));
     }
     const Weak<SceneObject> right = mygui_ext::FindChild(row, "right_info");
     switch (*entry->status) {
@@ -204,7 +203,7 @@ Routine ChargeAchievePanel::_UpdateReward() {
 
 Routine ChargeAchievePanel::_UpdateChargeAchieveTime(Weak<SceneObject> label, int end) {
   Countdown countdown(label, end);
-  while (countdown.Update() >= 0) co_yield kStep300;
+  while (countdown.Update() >= 0) co_yield GiftOffer::kCountdownStepMs;
   PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
 }
 
@@ -290,7 +289,8 @@ void ChargeHeroSPanel::UpdateUI() {
     SetActive("times", false);
   } else {
     SetActive("times", true);
-    StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+    StartTask("_UpdateTime",
+              GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
   }
 }
 

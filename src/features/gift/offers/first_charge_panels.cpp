@@ -45,7 +45,6 @@ constexpr int kMultiLevelRow = 20;   // The new-player gift's packs.
 constexpr int kSummonSSGift = 60;
 constexpr int kRookieSort = 3;
 constexpr int kGiftSort = 1;
-constexpr int kStep300 = 300;
 constexpr int kStep200 = 200;
 constexpr std::array<std::string_view, 5> kLevels = {"level5", "level4", "level3", "level2", "level1"};
 
@@ -114,7 +113,8 @@ void FirstChargePanel2::UpdateUI() {
     return;
   }
   SetActive("times", true);
-  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+  StartTask("_UpdateTime",
+            GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
 }
 
 void FirstChargePanel2::OnClick(const std::string& id) {
@@ -230,7 +230,8 @@ void SummonSSPanel::UpdateUI() {
     return;
   }
   SetActive("times", true);
-  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+  StartTask("_UpdateTime",
+            GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
 }
 
 void SummonSSPanel::OnClick(const std::string& id) {
@@ -264,7 +265,8 @@ Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>
 void MultiGiftPanel::updateview() {
   if (!Visible()) return;
   SetActive("times", true);
-  StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), expire, kStep300, FindChild("times")));
+  StartTask("_UpdateTime",
+            GiftOffer::UpdateTime(FindChild("times/Text"), expire, GiftOffer::kCountdownStepMs, FindChild("times")));
   // In place: the group is the model's own.
   showgiftlist->Sort(
       [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });

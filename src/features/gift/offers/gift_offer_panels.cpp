@@ -37,7 +37,6 @@
 namespace dravik {
 namespace {
 
-constexpr int kStep300 = 300;
 constexpr int kGiftSort = 1;
 constexpr int kPieces = 4;
 constexpr int kSpriteBackgroundMax = 100;
@@ -112,7 +111,8 @@ void EquipChargePanel::UpdateUI() {
     SetActive("times", false);
   } else {
     SetActive("times", true);
-    StartTask("_UpdateTime", GiftOffer::UpdateTime(FindChild("times/Text"), end, kStep300, FindChild("times")));
+    StartTask("_UpdateTime",
+              GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
   }
 }
 

@@ -42,7 +42,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kBuyEffect = 404270;
-constexpr int32_t kCountdownStep = 500;
 
 bool CanBuyGift() {
   const Ref<entity::GiftBase> gift = DB::GiftBaseMap.Find(HeroSummon3xPanel::GIFT_BASE_ID);
@@ -159,7 +158,7 @@ void HeroSummon3xPanel::OnGiftUpdate() {
 
 Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
   Countdown countdown(_expire_time_text.get(), expire);
-  while (countdown.Update() > 0) co_yield kCountdownStep;
+  while (countdown.Update() > 0) co_yield Countdown::kStepMs;
   _expire_time->SetActive(false);
   int32_t end_time = 0;
   if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();

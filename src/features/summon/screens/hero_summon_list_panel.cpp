@@ -37,7 +37,6 @@ namespace {
 
 constexpr int32_t kSeed = 21010344;
 constexpr int64_t kEntryWaitMs = 500;
-constexpr int32_t kCountdownStep = 500;
 constexpr int32_t kTimedEquipSort = 2;
 
 bool IsTimedHeroSort(int32_t sort_id) {
@@ -202,7 +201,7 @@ Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, s
     };
   }
   Countdown countdown(text, expire_time, write);
-  while (countdown.Update() >= 0) co_yield kCountdownStep;
+  while (countdown.Update() >= 0) co_yield Countdown::kStepMs;
   // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
   if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
   else PluginMM::hero_summon->model->GetSummonPoolList();

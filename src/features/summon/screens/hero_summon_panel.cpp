@@ -34,6 +34,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
@@ -47,7 +48,6 @@ using PackGetHero::HeroPool;
 namespace {
 
 constexpr int32_t kAdvertSummon = 103;
-constexpr int32_t kCountdownStep = 500;
 constexpr const char* kRedDot = "HeroSummonPanel/button_one";
 
 bool InTown() {
@@ -272,14 +272,7 @@ void HeroSummonPanel::UpdateFreeInfo() {
 }
 
 Routine HeroSummonPanel::_UpdateFreeTime(int32_t expire_time) {
-  while (true) {
-    const int32_t remaining = expire_time - TimeUtils::GetServerTimeSec();
-    if (remaining >= 0) {
-      _free_info_text->set_text(
-          Lang::GetString("summon_free_btn_expire", TimeUtils::Format_Time_By_Seconds(remaining, true)));
-    }
-    co_yield kCountdownStep;
-  }
+  return Countdown::Run(_free_info_text->sceneObject(), expire_time, Countdown::InText("summon_free_btn_expire", true));
 }
 
 void HeroSummonPanel::UpdateStamp() {

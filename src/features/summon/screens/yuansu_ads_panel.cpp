@@ -25,7 +25,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kBackdrop = 404344;
-constexpr int32_t kCountdownStep = 500;
 /// Without upgrade rows the main skill shows at this level.
 constexpr int kDefaultSkillLevel = 20;
 
@@ -82,7 +81,7 @@ void YuansuAdsPanel::UpdateUI() {
 
 Routine YuansuAdsPanel::_CountTime(int32_t time) {
   Countdown countdown(mygui_ext::FindChild(sceneObject(), "times/Text"), time);
-  while (countdown.Update() > 0) co_yield kCountdownStep;
+  while (countdown.Update() > 0) co_yield Countdown::kStepMs;
   Hide();
 }
 
