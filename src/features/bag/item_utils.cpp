@@ -12,6 +12,7 @@
 #include "features/hero/hero_utils.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
@@ -80,13 +81,6 @@ bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo) {
   int32_t need = 0;
   GetChipNeedNum(baseinfo, have, need);
   return have >= need;
-}
-
-std::string ShortNumber(int64_t num) {
-  if (num > 99999999999) return Format("{0}B", num / 1000000000);
-  if (num > 99999999) return Format("{0}M", num / 1000000);
-  if (num > 99999) return Format("{0}K", num / 1000);
-  return ToText(num);
 }
 
 namespace {
@@ -218,7 +212,7 @@ void UpdateItemBoxBase(const Weak<SceneObject>& go, const Ref<ItemBoxInfo>& info
     SetText(go, "bottom1/num", text);
   };
   SetText(go, "bottom1/num", "");
-  if (info->num > 1 || (info->num == 1 && info->force_show_num)) count(ShortNumber(info->num));
+  if (info->num > 1 || (info->num == 1 && info->force_show_num)) count(LangUtils::GetNumStr(info->num));
   if (isEquip(base) && info->equipinfo) count(Format("Lv.{0}", info->equipinfo->level));
 
   const std::string icon = AtlasNameUtils::GetItemIcon(base);
@@ -264,7 +258,8 @@ void UpdateItemBoxBase(IUIRoot& ui, const Ref<ItemBoxInfo>& info) {
   ui.SetActive("bottom1/starbox", false);
   ui.SetActive("bottom1", false);
   if (base->star > 0) SetText(ui, "starbox/num", base->star);
-  if (info->num > 1 || (info->num == 1 && info->force_show_num)) SetText(ui, "bottom1/num", ShortNumber(info->num));
+  if (info->num > 1 || (info->num == 1 && info->force_show_num))
+    SetText(ui, "bottom1/num", LangUtils::GetNumStr(info->num));
   if (isEquip(base) && info->equipinfo) SetText(ui, "bottom1/num", Format("Lv.{0}", info->equipinfo->level));
   ui.SetActive("bottom2", false);
   const std::string icon = AtlasNameUtils::GetItemIcon(base);

@@ -58,8 +58,6 @@ int32_t GetTupoNeedItemNum(const Ref<entity::EquipBase>& baseinfo);
 void GetChipNeedNum(const Ref<entity::EquipBase>& baseinfo, int32_t& havenum, int32_t& neednum);
 /// A hero fragment whose hero, not yet owned, can be assembled now.
 bool HeroCanMix(const Ref<entity::EquipBase>& baseinfo);
-/// Up to 99999 the digits; above, whole thousands "K", millions "M" or billions "B", rounded down.
-std::string ShortNumber(int64_t num);
 
 /// From [item id, count] lists; null for null.
 SharedArray<Ref<ItemBoxInfo>> GetItemList(const ValueList& info);
