@@ -83,9 +83,7 @@ void ShowEquipOffer(int32_t stage, int32_t func_id, bool can_buy, std::string_vi
   }
 }
 
-Ref<entity::TollgateBase> StageRow(int32_t id) {
-  return DB::TollgateBaseList.Find([&](const auto& row) { return row->id == id; });
-}
+Ref<entity::TollgateBase> StageRow(int32_t id) { return DB::TollgateBaseMap.Find(id); }
 
 /// The line-up editor as the arena's test fight leaves it: the attack team, to be set as the defence.
 const Action<const Ref<ZhenrongLogic>&>& ArenaTestFightEditor() {

@@ -30,9 +30,7 @@ void RuneModel::OnRestart() {
   OnDataUpdate.Invoke();
 }
 
-Ref<entity::RuneBase> RuneModel::GetRuneInfo(int32_t runeid) {
-  return DB::RuneBaseList.Find([&](const auto& row) { return row->id == runeid; });
-}
+Ref<entity::RuneBase> RuneModel::GetRuneInfo(int32_t runeid) { return DB::RuneBaseMap.Find(runeid); }
 
 Array<Ref<entity::RuneBase>> RuneModel::GetRuneList(int32_t needtype) {
   return DB::RuneBaseList.Where([&](const auto& row) { return row->sort_id == needtype; });

@@ -38,9 +38,7 @@ constexpr int32_t kAchieveEffect = 404114;
 constexpr float kEffectSeconds = 3;
 constexpr int32_t kRateSort = 4;
 
-Ref<entity::TollgateBase> StageOf(int32_t id) {
-  return DB::TollgateBaseList.Find([&](const auto& stage) { return stage->id == id; });
-}
+Ref<entity::TollgateBase> StageOf(int32_t id) { return DB::TollgateBaseMap.Find(id); }
 
 std::string Title(const entity::TollgateBase& stage) {
   switch (stage.parent_sort_id) {
