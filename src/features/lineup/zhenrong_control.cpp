@@ -47,7 +47,6 @@ Ref<ZhenrongPanel> ZhenrongControl::ShowMain(int32_t selectTeamId,
 }
 
 void ZhenrongControl::InitParam(int32_t selectTeamId) {
-  // Filled before its show, so not by ShowOne: the show hides a shown editor, which must not call the last close back.
   if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
   zhenrongpanel->OncloseCallback = {};
   ZhenrongLogic& view = *zhenrongpanel->ZhenrongView;

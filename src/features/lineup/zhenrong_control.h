@@ -29,6 +29,8 @@ class ZhenrongControl : public Control {
   void OnAppInit() override;
 
   const Ref<ZhenrongModel> model = NewModel<ZhenrongModel>(this);
+  /// Kept and filled before its show, so not by `ShowOne`: the show hides a shown editor, which must not call the last
+  /// close back.
   Ref<ZhenrongPanel> zhenrongpanel;
   Ref<ZhenrongSelectJuanzhouPanel> juanzhoupanel;
 };

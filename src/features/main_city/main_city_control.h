@@ -11,7 +11,6 @@ namespace dravik {
 
 class AdsBehavior;
 class AdsInfo;
-class ArenaVsPanel;
 class BuilddingTeamStatus;
 class CityBuilding;
 class CityBuildingHeadNode;
@@ -272,10 +271,11 @@ class MainCityControl : public SceneBehavior {
   Array<Ref<BuilddingTeamStatus>> _building_team_status;
   Weak<AdsBehavior> _ads_behavior;
   Ref<TollgateMapPanel> _tollgate_map_panel;
-  Ref<ArenaVsPanel> _arena_vs_panel;
+  /// Kept, not by `ShowOne`: the flights play on it, and the town hides it and lets it go as it leaves.
   Ref<IconFlyEffectPanel> _icon_fly_panel;
   /// Kept, not by `ShowOne`: the town shows it once and then says whether hiding the UI hides it.
   Ref<CityBuildingHeadPanel> _head_panel;
+  /// Kept, not by `ShowOne`: the plot that opens next holds it and the town fills it; it goes when no plot waits.
   Ref<CityEmptyHeadPanel> _empty_head_panel;
   Ref<SavedPanelInfo> _saved_panel_info;
   Weak<SceneObject> _draw_target_obj;
