@@ -30,6 +30,21 @@ int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tol
   return count;
 }
 
+std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, std::initializer_list<Rect> outside) {
+  int brightest = 0;
+  int count = 0;
+  for (int y = std::max(0, FloorToInt(area.yMin())); y < std::min(picture.height(), CeilToInt(area.yMax())); ++y) {
+    for (int x = std::max(0, FloorToInt(area.xMin())); x < std::min(picture.width(), CeilToInt(area.xMax())); ++x) {
+      const Vector2 point(x + 0.5F, y + 0.5F);
+      if (std::any_of(outside.begin(), outside.end(), [&](const Rect& r) { return r.Contains(point); })) continue;
+      const Color32 pixel = picture.At(x, y);
+      brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+      ++count;
+    }
+  }
+  return {brightest, count};
+}
+
 void PrintTo(const Color32& color, std::ostream* out) {
   *out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
 }

@@ -22,6 +22,9 @@ bool WantsPictures();
 testing::Matcher<Color32> IsColor(Color32 color, int tolerance = 3);
 /// How many pixels of the area are nearly of the colour.
 int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tolerance = 3);
+/// The brightest channel among the pixels of the area that lie outside the rectangles, and how many such pixels there
+/// are: what shows of a window's part beside the window over it.
+std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, std::initializer_list<Rect> outside);
 
 void PrintTo(const Color32& color, std::ostream* out);
 

@@ -19,6 +19,7 @@
 #include "platform/host/screen.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/text/text.h"
@@ -148,6 +149,40 @@ PANEL_ROW(EquipUpgradeResPanel) {
   return EquipUpgradeResPanel::ShowPanel(piece, 240, EquipUtils::GetEquipUpgradeInfo(3, piece->equip_id),
                                          EquipUtils::GetEquipUpgradeInfo(4, piece->equip_id));
 }
+// The result of an upgrade stands over the upgrade window, whose ribbon and close button stand out above the result's
+// frame: they showed through its dim as a second ribbon and close button.
+class EquipUpgradeLooks : public Panels {
+ public:
+  EquipUpgradeLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(EquipUpgradeLooks, TheResultHidesTheUpgradeWindowsRibbonAndCloseButton) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto upgrade = Cast<MyPanel2>(OpenEquipUpgradePanel());
+    WaitUntilShown(upgrade);
+    const Rect ribbon = ScreenRectOf(upgrade->FindChild("title"));
+    const Rect close = ScreenRectOf(upgrade->FindChild("btn_exit"));
+    const Picture alone = CaptureFrame();
+    const auto result = Cast<MyPanel2>(OpenEquipUpgradeResPanel());
+    WaitUntilShown(result);
+    const Picture frame = CaptureFrame();
+    // With a margin for the frame's corners and the ribbon's ends, which stand out of their nodes.
+    const auto widened = [](const Rect& r) { return Rect{r.x - 12, r.y - 12, r.width + 24, r.height + 24}; };
+    const std::initializer_list<Rect> result_parts = {widened(ScreenRect(*result->FindChild("btn_ok")->ParentObject())),
+                                                      widened(ScreenRectOf(result->FindChild("title")))};
+    for (const auto& [name, area] : {std::pair{"ribbon", ribbon}, std::pair{"close button", close}}) {
+      const auto [seen, count] = BrightestOutside(frame, area, result_parts);
+      ASSERT_GT(count, 20) << "the " << name << " stands out beside the result";
+      EXPECT_LT(seen, BrightestOutside(alone, area, {}).first / 5) << "the " << name;
+    }
+    result->Hide();
+    upgrade->Hide();
+    Step(2);
+  }
+}
+
 PANEL_ROW(EquipExchangePanel) {
   SeedBag();
   return EquipExchangePanel::ShowPanel(3);

@@ -144,22 +144,6 @@ PANEL_ROW(RoleChangeNamePanel) {
 class RenameLooks : public Panels {
  public:
   RenameLooks() : Panels(HostOptions::Display::kOffscreen) {}
-
-  /// The brightest channel among the pixels of the area that lie outside the rectangles, and how many there are.
-  static std::pair<int, int> Brightest(const Picture& frame, const Rect& area, std::initializer_list<Rect> outside) {
-    int brightest = 0;
-    int count = 0;
-    for (int y = std::max(0, FloorToInt(area.yMin())); y < std::min(frame.height(), CeilToInt(area.yMax())); ++y) {
-      for (int x = std::max(0, FloorToInt(area.xMin())); x < std::min(frame.width(), CeilToInt(area.xMax())); ++x) {
-        const Vector2 point(x + 0.5F, y + 0.5F);
-        if (std::any_of(outside.begin(), outside.end(), [&](const Rect& r) { return r.Contains(point); })) continue;
-        const Color32 pixel = frame.At(x, y);
-        brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
-        ++count;
-      }
-    }
-    return {brightest, count};
-  }
 };
 
 TEST_F(RenameLooks, TheQuestionOfThePriceHidesTheWindowsRibbonAndCloseButton) {
@@ -180,9 +164,10 @@ TEST_F(RenameLooks, TheQuestionOfThePriceHidesTheWindowsRibbonAndCloseButton) {
                                                    widened(ScreenRectOf(box->FindChild("title"))),
                                                    widened(ScreenRectOf(box->FindChild("btn_exit")))};
     for (const auto& [name, area] : {std::pair{"ribbon", ribbon}, std::pair{"close button", close}}) {
-      const auto [seen, count] = Brightest(frame, area, box_parts);
+      const auto [seen, count] = BrightestOutside(frame, area, box_parts);
       ASSERT_GT(count, 20) << "the " << name << " stands out beside the box at " << width << "x" << height;
-      EXPECT_LT(seen, Brightest(alone, area, {}).first / 5) << "the " << name << " at " << width << "x" << height;
+      EXPECT_LT(seen, BrightestOutside(alone, area, {}).first / 5)
+          << "the " << name << " at " << width << "x" << height;
     }
     box->Hide();
     rename->Hide();
