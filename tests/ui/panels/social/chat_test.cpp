@@ -104,9 +104,6 @@ TEST_F(Panels, ChatPanel_RowsKeptFromAnEarlierOpeningShowTheirNewMessages) {
   SampleTalk();
   open();
   const std::vector<Weak<SceneObject>> before = ShownRows();
-  for (const auto& row : before)
-    fprintf(stderr, "BEFORE %s key %s\n", row->name.c_str(),
-            StateOf(row.get())->data.As<ChatMessageItem>()->unique_key.c_str());
   ASSERT_EQ(before.size(), 6);
   PluginMM::chat->HideChatPanel();
   RunFor(0.5);
