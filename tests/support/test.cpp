@@ -1,6 +1,8 @@
 #include "tests/support/test.h"
 
 #include "base/text/hex.h"
+#include "battle/director/battle_tuning.h"
+#include "core/app/app_utils.h"
 #include "core/app/plugin_loader_control.h"
 #include "core/config/builder_config.h"
 #include "core/config/path_utils.h"
@@ -23,6 +25,7 @@
 #include "resource/cache/cache.h"
 #include "resource/files/file_io.h"
 #include "resource/files/file_manager.h"
+#include "resource/patch/my_patch.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/update/local_file_updater.h"
 #include "resource/web/cache_loader.h"
@@ -64,6 +67,10 @@ class KeptSettings {
     Keep(TextWrapper2::WrapBySpace, Text::EnableBestFit);
     Keep(PlatformSdk::current);
     Keep(Selectable::default_click_cd, ButtonScale::EnableDelay, List::enable_fly_anim, List::item_cache);
+    using fight::BattleTuning;
+    Keep(BattleTuning::role_move_time_each_row, BattleTuning::anim_time_scale, BattleTuning::jump_back_prepare_time,
+         BattleTuning::jump_back_time, BattleTuning::no_move_round_1);
+    Keep(MyPatch::BigVer);
   }
 
   void PutBack() const {
@@ -157,10 +164,12 @@ void StartEachTestAfresh() {
       PathUtils::ForgetAssetPath();
       FileManager::ForgetAll();
       CacheManager2::ForgetAll();
+      SoLoaderControl::ForgetConfig();
       settings.PutBack();
       DB::ForgetAll();
       DB::ForgetFilterArea();
       Host::SetEditor(false);
+      AppUtils::IsAppQuit = false;
       Graphics::SetRasterising(true);
       HostClock::Reset();
       AppTime::Reset();

@@ -124,4 +124,9 @@ const CPBMessageInfo* CPBBase::GetPBMsgInfo(int32_t opcode) {
   return g_registry.Get(opcode);
 }
 
+void CPBBase::ForgetAll() {
+  const std::lock_guard lock(g_registry_mutex);
+  g_registry.clear();
+}
+
 }  // namespace dravik

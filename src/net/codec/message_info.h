@@ -131,6 +131,8 @@ namespace CPBBase {
 void RegisterPBMsg(int32_t opcode, const CPBMessageInfo& description);
 /// Null for an opcode that was never registered.
 const CPBMessageInfo* GetPBMsgInfo(int32_t opcode);
+/// Drops every entry, as a new process starts without any.
+void ForgetAll();
 
 }  // namespace CPBBase
 }  // namespace dravik

@@ -69,6 +69,7 @@ void ForgetAll() {
   const auto json = std::exchange(g_json_map, {});
   const auto probuf = std::exchange(g_probuf_map, {});
   const auto kept = std::exchange(g_kept_records, {});
+  CPBBase::ForgetAll();
 }
 
 bool DispatchMessage(uint32_t opcode, bool ok, const ValueTable& data) {

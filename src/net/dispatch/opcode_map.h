@@ -68,8 +68,8 @@ void StoreAndRaise(Owner* owner, Field Reply::* field, Member& member, Event& ev
   }});
 }
 
-/// Unbinds every handler and drops the kept records, as a new process would start, so that tests sharing one process
-/// may bind the same replies again.
+/// Unbinds every handler and drops the kept records and the descriptions by opcode, as a new process would start, so
+/// that tests sharing one process may bind the same replies again.
 void ForgetAll();
 
 // Each returns whether the opcode has a handler for that kind of payload. A handler's exception passes through.

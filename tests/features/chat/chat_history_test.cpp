@@ -23,10 +23,8 @@ class ChatHistory : public ::testing::Test {
  protected:
   void SetUp() override {
     Folders::SetData(TestFolder() / "data");
-    static const Ref<CharacterControl> character = New<CharacterControl>();
-    static const Ref<ChatControl> chat = New<ChatControl>();
     PluginMM::character = character;
-    PluginMM::chat = chat;
+    PluginMM::chat = chat_control;
     UseRole(7001);
   }
 
@@ -45,6 +43,10 @@ class ChatHistory : public ::testing::Test {
   static Files::Path FileOf(uint64_t gcid, int type) {
     return TestFolder() / "data" / Format("chat-{0}", gcid) / Format("log-{0}", type);
   }
+
+  // Each test's own, with histories of none before it.
+  const Ref<CharacterControl> character = New<CharacterControl>();
+  const Ref<ChatControl> chat_control = New<ChatControl>();
 };
 
 // Each line names every field, numbers and flags always and texts only when they hold something, and reads back whole.
