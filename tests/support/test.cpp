@@ -6,6 +6,7 @@
 #include "core/app/plugin_loader_control.h"
 #include "core/config/builder_config.h"
 #include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/module.h"
 #include "core/task/task_runners.h"
 #include "core/time/app_time.h"
@@ -27,10 +28,17 @@
 #include "resource/files/file_manager.h"
 #include "resource/patch/my_patch.h"
 #include "resource/patch/so_loader_control.h"
+#include "resource/screens/loading_screen_control.h"
 #include "resource/update/local_file_updater.h"
+#include "resource/update/version_loader_control.h"
 #include "resource/web/cache_loader.h"
 #include "sandbox/temporary_folder.h"
 #include "startup/loader/base_loader_control.h"
+#include "startup/loader/game_loader_control.h"
+#include "startup/login/login_control.h"
+#include "startup/sdk/login_sdk_control.h"
+#include "ui/common/notice/server_msg_control.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/logic/childitem_logic.h"
 #include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/panel/my_panel2.h"
@@ -103,6 +111,19 @@ void ForgetHandlers() {
         FileIO::IOErrorEvent, network::ProxySocket::SocketErrorEvent);
 }
 
+/// Empties the slots of the controls that `MM::Create` and `BaseMM::Create` fill only when they are empty.
+void EmptyStartingSlots() {
+  MM::login_sdk = nullptr;
+  MM::game_loader = nullptr;
+  BaseMM::base_loader = nullptr;
+  BaseMM::loading_screen = nullptr;
+  BaseMM::login = nullptr;
+  BaseMM::notice = nullptr;
+  BaseMM::servermsg = nullptr;
+  BaseMM::soloder = nullptr;
+  BaseMM::versionloader = nullptr;
+}
+
 /// Empties the folder of every test, which a new process would find empty.
 void EmptyTestFolder() {
   std::error_code ignored;
@@ -151,6 +172,7 @@ void StartEachTestAfresh() {
       SceneTask::Stop();
       GameTask::Stop();
       ModuleBase::ForgetAll();
+      EmptyStartingSlots();
       OpcodeMap::ForgetAll();
       Scene::atmosphere() = {};
       ForgetHandlers();
