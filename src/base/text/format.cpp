@@ -228,6 +228,13 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
   }
 }
 
+#define DRAVIK_FORMAT_ARG_HERE(T) template FormatArg::FormatArg(T const&);
+DRAVIK_FORMAT_ARG_TYPES(DRAVIK_FORMAT_ARG_HERE)
+#undef DRAVIK_FORMAT_ARG_HERE
+template std::string Format(std::string_view format, const int32_t&);
+template std::string Format(std::string_view format, const std::string&);
+template std::string Format(std::string_view format, const std::string_view&);
+
 std::string ToText(const FormatArg& value, std::string_view format) {
   std::string text;
   value.AppendTo(text, format);

@@ -19,9 +19,7 @@ class Value;
 class FormatArg {
  public:
   template <class T>
-  FormatArg(const T& value) {
-    Set(value);
-  }
+  FormatArg(const T& value);
 
   /// Appends the text that the part after the colon of a placeholder asks for.
   void AppendTo(std::string& out, std::string_view format) const;
@@ -65,6 +63,40 @@ class FormatArg {
   std::variant<std::string_view, std::string, int64_t, uint64_t, float, double, DateTime> _value;
 };
 
+template <class T>
+FormatArg::FormatArg(const T& value) {
+  Set(value);
+}
+
+// The arguments that most calls pass are converted in format.cpp, and not again in every file that formats one.
+#define DRAVIK_FORMAT_ARG_TYPES(X) \
+  X(bool)                          \
+  X(char)                          \
+  X(int8_t)                        \
+  X(uint8_t)                       \
+  X(int16_t)                       \
+  X(uint16_t)                      \
+  X(int32_t)                       \
+  X(uint32_t)                      \
+  X(int64_t)                       \
+  X(uint64_t)                      \
+  X(float)                         \
+  X(double)                        \
+  X(DateTime)                      \
+  X(std::string)                   \
+  X(std::string_view)              \
+  X(const char*)
+#define DRAVIK_FORMAT_ARG_ELSEWHERE(T) extern template FormatArg::FormatArg(T const&);
+DRAVIK_FORMAT_ARG_TYPES(DRAVIK_FORMAT_ARG_ELSEWHERE)
+#undef DRAVIK_FORMAT_ARG_ELSEWHERE
+
+/// A variadic caller's arguments as the list that the functions below take.
+inline std::span<const FormatArg> FormatArgs(const FormatArg* args, size_t count) { return {args, count}; }
+template <size_t kCount>
+std::span<const FormatArg> FormatArgs(const std::array<FormatArg, kCount>& args) {
+  return FormatArgs(args.data(), kCount);
+}
+
 /// `Format` for arguments that are only known at run time.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 /// The same, appended to `out`: a caller that keeps its string allocates nothing once it is large enough.
@@ -79,8 +111,11 @@ void AppendFormatList(std::string& out, std::string_view format, std::span<const
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
-  return FormatList(format, list);
+  return FormatList(format, FormatArgs(list));
 }
+extern template std::string Format(std::string_view format, const int32_t&);
+extern template std::string Format(std::string_view format, const std::string&);
+extern template std::string Format(std::string_view format, const std::string_view&);
 
 /// One value as text, as the placeholder `{0:format}` would give it.
 std::string ToText(const FormatArg& value, std::string_view format = {});

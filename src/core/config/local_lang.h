@@ -15,7 +15,7 @@ std::string GetStringList(std::string_view id, std::span<const FormatArg> args);
 template <class... Args>
   requires(sizeof...(Args) > 0)
 std::string GetString(std::string_view id, const Args&... args) {
-  return GetStringList(id, std::array{FormatArg(args)...});
+  return GetStringList(id, FormatArgs(std::array{FormatArg(args)...}));
 }
 
 }  // namespace dravik::LocalLang

@@ -35,11 +35,11 @@ inline LogRing statlist;
 
 template <class... Args>
 void AddNetLog(std::string_view format, const Args&... args) {
-  netlist.Add(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+  netlist.Add(format, FormatArgs(std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...}));
 }
 template <class... Args>
 void AddStatLog(std::string_view format, const Args&... args) {
-  statlist.Add(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+  statlist.Add(format, FormatArgs(std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...}));
 }
 /// Newest first.
 Array<std::string> NetLogList(std::string_view logfilter);

@@ -71,7 +71,7 @@ Optional<Net::SocketInfo> GetMainSockInfo();
 void LogTrafficList(std::string_view format, std::span<const FormatArg> args);
 template <class... Args>
 void LogTraffic(std::string_view format, const Args&... args) {
-  LogTrafficList(format, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+  LogTrafficList(format, FormatArgs(std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...}));
 }
 
 /// The opcode's name, as `EnumName` has it but without a copy; empty for a number that names none.

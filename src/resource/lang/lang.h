@@ -11,7 +11,7 @@ std::string GetStringList(std::string_view id, std::span<const FormatArg> args);
 template <class... Args>
   requires(sizeof...(Args) > 0)
 std::string GetString(std::string_view id, const Args&... args) {
-  return GetStringList(id, std::array{FormatArg(args)...});
+  return GetStringList(id, FormatArgs(std::array{FormatArg(args)...}));
 }
 
 /// `GetString` appended to `out`, for a text written again and again into the same string.
@@ -19,7 +19,7 @@ void AppendStringList(std::string& out, std::string_view id, std::span<const For
 template <class... Args>
   requires(sizeof...(Args) > 0)
 void AppendString(std::string& out, std::string_view id, const Args&... args) {
-  AppendStringList(out, id, std::array{FormatArg(args)...});
+  AppendStringList(out, id, FormatArgs(std::array{FormatArg(args)...}));
 }
 
 std::string FindError(int32_t id);
@@ -27,7 +27,7 @@ std::string FindErrorList(int32_t id, std::span<const FormatArg> args);
 template <class... Args>
   requires(sizeof...(Args) > 0)
 std::string FindError(int32_t id, const Args&... args) {
-  return FindErrorList(id, std::array{FormatArg(args)...});
+  return FindErrorList(id, FormatArgs(std::array{FormatArg(args)...}));
 }
 
 bool Contains(std::string_view id);

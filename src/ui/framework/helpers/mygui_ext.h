@@ -83,7 +83,7 @@ void SetText(const AnyNode& node, std::string_view id, const FormatArg& value);
 /// Fills the placeholders of the text that the layout gives the node.
 void SetTextByArgList(const AnyNode& node, std::span<const FormatArg> args);
 void SetTextByArgs(const AnyNode& node, const auto&... args) {
-  SetTextByArgList(node, std::array<FormatArg, sizeof...(args)>{FormatArg(args)...});
+  SetTextByArgList(node, FormatArgs(std::array<FormatArg, sizeof...(args)>{FormatArg(args)...}));
 }
 void SetChildTextByArgs(const AnyNode& node, std::string_view id, const auto&... args) {
   SetTextByArgs(FindChild(node, id), args...);
