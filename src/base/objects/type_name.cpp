@@ -7,6 +7,15 @@
 #include <unordered_map>
 
 namespace dravik {
+namespace {
+struct Probe {};
+}  // namespace
+
+static_assert(QualifiedTypeName<int>() == "int");
+static_assert(QualifiedTypeName<std::type_info>() == "std::type_info");
+static_assert(QualifiedTypeName<Probe>() == "dravik::(anonymous namespace)::Probe");
+
+std::string_view detail::WithoutNamespacesAtRunTime(std::string_view name) { return WithoutNamespaces(name); }
 
 std::string_view QualifiedTypeName(const std::type_info& type) {
   static std::unordered_map<std::type_index, const char*> names;
