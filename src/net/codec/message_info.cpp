@@ -66,6 +66,18 @@ CPBFieldInfo::CPBFieldInfo(const FieldInfo& declared)
   if (iDataType == PBDT_MESSAGE) pMsgInfoRef = &GetPBMsgInfo(value.record());
 }
 
+static_assert(alignof(int) >= std::atomic_ref<int>::required_alignment);
+
+std::span<const CPBFieldInfo> CPBMessageInfo::Fields() const { return _fields; }
+
+int CPBMessageInfo::LastPayloadLength() const {
+  return std::atomic_ref(_last_payload_length).load(std::memory_order_relaxed);
+}
+
+void CPBMessageInfo::SetLastPayloadLength(int length) const {
+  std::atomic_ref(_last_payload_length).store(length, std::memory_order_relaxed);
+}
+
 CPBMessageInfo::CPBMessageInfo(const RecordType& record_class)
     : strMsgName(record_class.Name()), strPkgName(record_class.Namespace()), tpCreateMsg(&record_class) {}
 

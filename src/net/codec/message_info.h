@@ -1,7 +1,5 @@
 #pragma once
 
-#include <bitset>
-
 #include "net/codec/message.h"
 
 namespace dravik {
@@ -94,15 +92,13 @@ class CPBMessageInfo {
   }
   int GetMaxFieldId() const { return _fields.empty() ? 0 : _fields.back().fld_id; }
   /// In ascending id.
-  std::span<const CPBFieldInfo> Fields() const { return _fields; }
+  std::span<const CPBFieldInfo> Fields() const;
   const IdSet& RequiredFlds() const { return _required; }
   int RequiredCount() const { return _required_count; }
   /// The length of the last payload that `CPBEncode::Encode` wrote by this description, so that the next one's
   /// buffer is made at about its size at once. Any thread may read and set it.
-  int LastPayloadLength() const { return std::atomic_ref(_last_payload_length).load(std::memory_order_relaxed); }
-  void SetLastPayloadLength(int length) const {
-    std::atomic_ref(_last_payload_length).store(length, std::memory_order_relaxed);
-  }
+  int LastPayloadLength() const;
+  void SetLastPayloadLength(int length) const;
 
   std::string_view strMsgName;
   std::string_view strPkgName;
@@ -114,7 +110,8 @@ class CPBMessageInfo {
   std::array<uint8_t, kIdLimit> _place_by_id{};
   IdSet _required;
   int _required_count = 0;
-  alignas(std::atomic_ref<int>::required_alignment) mutable int _last_payload_length = 0;
+  // Read and written through `std::atomic_ref`, which message_info.cpp checks this alignment against.
+  alignas(int) mutable int _last_payload_length = 0;
 };
 
 /// The description of a class derived from `IPBData`, built once from its `FIELD`s. Any thread may ask.
