@@ -10,3 +10,5 @@ bool Character::isFruitOverLimit() const { return PluginMM::package->model->frui
 bool Character::isCoursetOverLimit() const { return PluginMM::package->model->course_num >= course_capacity; }
 
 }  // namespace dravik::entity
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_CHARACTER_RECORDS);

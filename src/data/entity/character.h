@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 namespace dravik::entity {
 
@@ -122,3 +123,10 @@ struct Character : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field table of this record is built once, in character.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_CHARACTER_RECORDS(R) \
+  R(dravik::entity::Character)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_CHARACTER_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 /// The item tables. The game calls every item an "equip", whether it is worn, used or a currency.
 namespace dravik::entity {
@@ -137,3 +138,11 @@ struct ItemGetBase : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field tables of these records are built once, in equip.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_EQUIP_RECORDS(R) \
+  R(dravik::entity::EquipBase)         \
+  R(dravik::entity::EquipDJBase)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_EQUIP_RECORDS);

@@ -35,3 +35,5 @@ std::string HeroBase::ZhenyingSkillIcon() {
 }
 
 }  // namespace dravik::entity
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_HERO_RECORDS);

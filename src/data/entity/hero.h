@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 namespace dravik {
 struct ItemBoxInfo;
@@ -244,3 +245,10 @@ struct ZhenrongRules : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field table of this record is built once, in hero.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_HERO_RECORDS(R) \
+  R(dravik::entity::HeroBase)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_HERO_RECORDS);

@@ -15,3 +15,5 @@ Ref<EquipBase> ChEquip::baseinfo() {
 }
 
 }  // namespace dravik::entity
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_ITEM_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 /// Items as features hold them while the game runs; none of these is a table row.
 namespace dravik::entity {
@@ -130,3 +131,11 @@ struct ChItemPackage : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field tables of these records are built once, in item.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_ITEM_RECORDS(R) \
+  R(dravik::entity::Effects)          \
+  R(dravik::entity::EquipItem)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_ITEM_RECORDS);

@@ -178,3 +178,5 @@ Routine PlayClipToEnd(Weak<ClipPlayer> player, std::string clip) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_CLIP_PLAYER_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/scene/component.h"
 
@@ -81,3 +82,10 @@ class ClipPlayer final : public Component {
 Routine PlayClipToEnd(Weak<ClipPlayer> player, std::string clip);
 
 }  // namespace dravik
+
+// The field table of this record is built once, in clip_player.cpp.
+// clang-format off
+#define DRAVIK_CLIP_PLAYER_RECORDS(R) \
+  R(dravik::ClipPlayer)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CLIP_PLAYER_RECORDS);

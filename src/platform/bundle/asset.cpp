@@ -63,3 +63,5 @@ Ref<Asset> BuiltinAssets::Find(std::string_view name) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ASSET_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 namespace dravik {
 
@@ -69,3 +70,10 @@ Ref<T> Get(std::string_view name) {
 
 }  // namespace BuiltinAssets
 }  // namespace dravik
+
+// The field table of this record is built once, in asset.cpp.
+// clang-format off
+#define DRAVIK_ASSET_RECORDS(R) \
+  R(dravik::Asset)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ASSET_RECORDS);

@@ -156,3 +156,5 @@ bool Canvas::ReadProperty(std::string_view property, const Value& value) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_CANVAS_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/scene/scene_object.h"
 
 namespace dravik {
@@ -91,3 +92,10 @@ class Canvas final : public Component {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in canvas.cpp.
+// clang-format off
+#define DRAVIK_CANVAS_RECORDS(R) \
+  R(dravik::Canvas)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CANVAS_RECORDS);

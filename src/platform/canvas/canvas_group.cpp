@@ -15,3 +15,5 @@ void CanvasGroup::OnEnable() {
 void CanvasGroup::OnDisable() { OnEnable(); }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_CANVAS_GROUP_RECORDS);

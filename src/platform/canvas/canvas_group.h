@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/scene/scene_object.h"
 
 namespace dravik {
@@ -22,3 +23,10 @@ class CanvasGroup final : public Component {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in canvas_group.cpp.
+// clang-format off
+#define DRAVIK_CANVAS_GROUP_RECORDS(R) \
+  R(dravik::CanvasGroup)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CANVAS_GROUP_RECORDS);

@@ -108,3 +108,5 @@ Ray ParticleEmitter::Launch() const {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_PARTICLE_EMITTER_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/renderers/renderer.h"
 #include "platform/render/sprite.h"
 
@@ -119,3 +120,10 @@ class ParticleEmitter final : public Renderer {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in particle_emitter.cpp.
+// clang-format off
+#define DRAVIK_PARTICLE_EMITTER_RECORDS(R) \
+  R(dravik::ParticleBurst)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_PARTICLE_EMITTER_RECORDS);

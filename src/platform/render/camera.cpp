@@ -95,3 +95,5 @@ Vector2 WorldToScreenPoint(const Weak<Camera>& camera, Vector3 point) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_CAMERA_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/scene_object.h"
 
@@ -79,3 +80,10 @@ Ray ScreenPointToRay(const Weak<Camera>& camera, Vector2 point);
 Vector2 WorldToScreenPoint(const Weak<Camera>& camera, Vector3 point);
 
 }  // namespace dravik
+
+// The field table of this record is built once, in camera.cpp.
+// clang-format off
+#define DRAVIK_CAMERA_RECORDS(R) \
+  R(dravik::Camera)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_CAMERA_RECORDS);

@@ -97,3 +97,5 @@ void Material::DisableKeyword(std::string_view keyword) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_MATERIAL_RECORDS);

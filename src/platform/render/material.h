@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 
@@ -64,3 +65,10 @@ class Material final : public Asset {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in material.cpp.
+// clang-format off
+#define DRAVIK_MATERIAL_RECORDS(R) \
+  R(dravik::Material)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_MATERIAL_RECORDS);

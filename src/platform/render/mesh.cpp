@@ -75,3 +75,5 @@ GeometryView Mesh::SubMesh(int index) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_MESH_RECORDS);

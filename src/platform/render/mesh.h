@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/bundle/asset.h"
 #include "platform/render/geometry_buffer.h"
 
@@ -38,3 +39,10 @@ class Mesh : public Asset {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in mesh.cpp.
+// clang-format off
+#define DRAVIK_MESH_RECORDS(R) \
+  R(dravik::Mesh)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_MESH_RECORDS);

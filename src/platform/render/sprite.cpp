@@ -33,3 +33,5 @@ Vector4 Sprite::UvWithin(Vector4 edges) const {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SPRITE_RECORDS);

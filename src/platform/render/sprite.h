@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/texture.h"
 
 namespace dravik {
@@ -38,3 +39,10 @@ class Sprite final : public Asset {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in sprite.cpp.
+// clang-format off
+#define DRAVIK_SPRITE_RECORDS(R) \
+  R(dravik::Sprite)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SPRITE_RECORDS);

@@ -110,3 +110,5 @@ void Component::OnLateUpdate() { Scheduler::Finish(*this, kLateUpdate); }
 void Component::OnGui() { Scheduler::Finish(*this, kGui); }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_COMPONENT_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 namespace dravik {
 
@@ -217,3 +218,10 @@ ComponentFactory Find(std::string_view kind);
       ::dravik::ComponentKinds::Register(#Class, ::dravik::detail::MakeComponent<Class>)
 
 }  // namespace dravik
+
+// The field table of this record is built once, in component.cpp.
+// clang-format off
+#define DRAVIK_COMPONENT_RECORDS(R) \
+  R(dravik::Component)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_COMPONENT_RECORDS);

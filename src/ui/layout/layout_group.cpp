@@ -54,3 +54,5 @@ void LayoutGroup::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_LAYOUT_GROUP_RECORDS);

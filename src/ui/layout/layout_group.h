@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/font/glyph_generator.h"
 #include "ui/widgets/core/ui_state.h"
 #include "util/math/rect_offset.h"
@@ -47,3 +48,10 @@ class LayoutGroup : public UIBehaviour {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in layout_group.cpp.
+// clang-format off
+#define DRAVIK_LAYOUT_GROUP_RECORDS(R) \
+  R(dravik::LayoutGroup)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_LAYOUT_GROUP_RECORDS);

@@ -141,3 +141,5 @@ Ref<GiftBase> AdsConfig::adsAfterGiftbase() {
 }
 
 }  // namespace dravik::entity
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_GIFT_RECORDS);

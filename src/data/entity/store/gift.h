@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 namespace dravik {
 struct ActivityGiftInfo;
@@ -158,3 +159,10 @@ struct AdsConfig : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field table of this record is built once, in gift.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_GIFT_RECORDS(R) \
+  R(dravik::entity::GiftBase)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_GIFT_RECORDS);

@@ -81,3 +81,5 @@ void FundBase::updateRedFlag() {
 }
 
 }  // namespace dravik::entity
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_SHOP_RECORDS);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/base.h"
+#include "base/records/record_tables.h"
 
 /// Store products, shops and growth funds.
 namespace dravik::entity {
@@ -156,3 +157,10 @@ struct FundTask : Record {
 };
 
 }  // namespace dravik::entity
+
+// The field table of this record is built once, in shop.cpp.
+// clang-format off
+#define DRAVIK_ENTITY_SHOP_RECORDS(R) \
+  R(dravik::entity::ShopEquipBasic)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_ENTITY_SHOP_RECORDS);

@@ -32,3 +32,5 @@ void MeshRenderer::Draw(DrawList& list, const Camera& camera) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_MESH_RENDERER_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderers/renderer.h"
 
@@ -16,3 +17,10 @@ class MeshRenderer final : public Renderer {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in mesh_renderer.cpp.
+// clang-format off
+#define DRAVIK_MESH_RENDERER_RECORDS(R) \
+  R(dravik::MeshRenderer)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_MESH_RENDERER_RECORDS);

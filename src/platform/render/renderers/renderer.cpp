@@ -67,3 +67,5 @@ GeometryBuffer& Renderer::Scratch() {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_RENDERER_RECORDS);

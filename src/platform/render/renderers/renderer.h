@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/geometry_buffer.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene_object.h"
@@ -72,3 +73,10 @@ class Renderer : public Component {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in renderer.cpp.
+// clang-format off
+#define DRAVIK_RENDERER_RECORDS(R) \
+  R(dravik::Renderer)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RENDERER_RECORDS);

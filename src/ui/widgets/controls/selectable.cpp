@@ -198,3 +198,5 @@ void Selectable::Clear() {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SELECTABLE_RECORDS);

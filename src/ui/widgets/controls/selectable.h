@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "ui/widgets/events/event_handlers.h"
 #include "ui/widgets/image/image.h"
 
@@ -122,3 +123,10 @@ class Selectable : public UIBehaviour,
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in selectable.cpp.
+// clang-format off
+#define DRAVIK_SELECTABLE_RECORDS(R) \
+  R(dravik::Selectable)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SELECTABLE_RECORDS);

@@ -126,3 +126,5 @@ void Toggle::Clear() {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_TOGGLE_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/selectable.h"
 #include "ui/widgets/controls/toggle_group.h"
@@ -71,3 +72,10 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 bool FirePreChange(UIBehaviour& sender, Toggle& toggle, bool is_click);
 
 }  // namespace dravik
+
+// The field table of this record is built once, in toggle.cpp.
+// clang-format off
+#define DRAVIK_TOGGLE_RECORDS(R) \
+  R(dravik::Toggle)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_TOGGLE_RECORDS);

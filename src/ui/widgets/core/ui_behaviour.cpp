@@ -96,3 +96,5 @@ void UIBehaviour::WriteDebugLine(std::string_view message) const {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_UI_BEHAVIOUR_RECORDS);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/scene/scene_object.h"
 #include "ui/widgets/core/fast_comp.h"
 #include "ui/widgets/events/ui_event.h"
@@ -92,3 +93,10 @@ class UIBehaviour : public Component, public IFastComp {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in ui_behaviour.cpp.
+// clang-format off
+#define DRAVIK_UI_BEHAVIOUR_RECORDS(R) \
+  R(dravik::UIBehaviour)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_UI_BEHAVIOUR_RECORDS);

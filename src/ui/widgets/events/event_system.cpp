@@ -74,3 +74,5 @@ void EventSystem::SetSelected(Weak<SceneObject> selected, BaseEventData* data) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_EVENT_SYSTEM_RECORDS);

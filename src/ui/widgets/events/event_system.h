@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/scene/component.h"
 #include "ui/widgets/events/event_data.h"
 
@@ -54,3 +55,10 @@ class EventSystem final : public Component {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in event_system.cpp.
+// clang-format off
+#define DRAVIK_EVENT_SYSTEM_RECORDS(R) \
+  R(dravik::EventSystem)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_EVENT_SYSTEM_RECORDS);

@@ -126,3 +126,5 @@ void Physics2DRaycaster::Raycast(const PointerEventData& pointer, Array<RaycastR
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_RAYCASTERS_RECORDS);

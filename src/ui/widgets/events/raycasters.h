@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "ui/widgets/core/ui_behaviour.h"
 
 namespace dravik {
@@ -85,3 +86,10 @@ class Physics2DRaycaster final : public PhysicsRaycaster {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in raycasters.cpp.
+// clang-format off
+#define DRAVIK_RAYCASTERS_RECORDS(R) \
+  R(dravik::GraphicRaycaster)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RAYCASTERS_RECORDS);

@@ -241,3 +241,5 @@ void Graphic::Clear() {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_GRAPHIC_RECORDS);

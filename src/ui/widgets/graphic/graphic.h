@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "ui/widgets/core/standard_registry.h"
 #include "ui/widgets/core/ui_behaviour.h"
 #include "ui/widgets/graphic/value_anim.h"
@@ -123,3 +124,10 @@ const StandardRegistry<Graphic>& GetGraphicsForCanvas(const Canvas& canvas);
 
 }  // namespace GraphicRegistry
 }  // namespace dravik
+
+// The field table of this record is built once, in graphic.cpp.
+// clang-format off
+#define DRAVIK_GRAPHIC_RECORDS(R) \
+  R(dravik::Graphic)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_GRAPHIC_RECORDS);

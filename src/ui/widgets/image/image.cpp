@@ -120,3 +120,5 @@ void Image::Clear() {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_IMAGE_RECORDS);

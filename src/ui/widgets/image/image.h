@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/sprite.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
 #include "ui/widgets/image/sprite_geometry.h"
@@ -69,3 +70,10 @@ class Image : public MaskableGraphic {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in image.cpp.
+// clang-format off
+#define DRAVIK_IMAGE_RECORDS(R) \
+  R(dravik::Image)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_IMAGE_RECORDS);

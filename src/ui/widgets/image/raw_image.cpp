@@ -201,3 +201,5 @@ void FadeRawImage::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 }
 
 }  // namespace dravik
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_RAW_IMAGE_RECORDS);

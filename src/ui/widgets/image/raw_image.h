@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "platform/render/texture.h"
 #include "ui/widgets/graphic/maskable_graphic.h"
 
@@ -101,3 +102,10 @@ class FadeRawImage : public RawImage {
 };
 
 }  // namespace dravik
+
+// The field table of this record is built once, in raw_image.cpp.
+// clang-format off
+#define DRAVIK_RAW_IMAGE_RECORDS(R) \
+  R(dravik::RawImage)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_RAW_IMAGE_RECORDS);

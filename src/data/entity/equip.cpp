@@ -1,0 +1,3 @@
+#include "data/entity/equip.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ENTITY_EQUIP_RECORDS);
