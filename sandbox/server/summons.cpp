@@ -45,7 +45,7 @@ Summons& SummonsOf(Session& session) {
     Log2::Empty().LogDevice("summons of player {0} draw from seed {1}", session.pid, seed);
   }
   summons.draws.seed(seed);
-  summons.created_at = static_cast<int32_t>(ServerTimeMs() / 1000);
+  summons.created_at = ServerTimeSec();
   return summons;
 }
 

@@ -29,6 +29,8 @@ int64_t ServerTimeMs() {
   return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
 }
 
+int32_t ServerTimeSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
+
 int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
 
 int64_t MonthOf(int64_t day) {

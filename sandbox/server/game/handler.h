@@ -48,6 +48,8 @@ Ref<Reply> Echo(const Ref<Message>& request) {
 /// whose time runs faster than the wall clock would otherwise see the server's time fall behind its own, and every
 /// exchange of the time would set its clocks back.
 int64_t ServerTimeMs();
+/// Now, in whole Unix seconds, as the records' times count.
+int32_t ServerTimeSec();
 
 /// The week of a server day (days since 1 January 1970, in UTC as the client is told), from Monday: the first day was
 /// a Thursday. The counts limited by the week start again when it changes.

@@ -105,7 +105,7 @@ void MakeCharge(Store& store) {
 Store& StoreOf(Session& session) {
   Store& store = session.State<Store>();
   if (std::exchange(session.State<Made>().made, true)) return store;
-  store.created_at = static_cast<int32_t>(ServerTimeMs() / 1000);
+  store.created_at = ServerTimeSec();
   MakeShops(store);
   MakeCharge(store);
   return store;

@@ -30,14 +30,12 @@ struct Looks {
   int32_t next_nick = 0;
 };
 
-int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 Looks& LooksOf(Session& session) {
   Looks& looks = session.State<Looks>();
   if (looks.seeded) return looks;
   looks.seeded = true;
   looks.heads = {1, 2, 3};
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   const auto frame = [](int32_t id, int32_t over_time) {
     return Make<HeadFrameList>([&](auto& r) {
       r.head_frame_id = id;

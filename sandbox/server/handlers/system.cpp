@@ -67,7 +67,7 @@ LOGIN_STEP(Rating) { PushRating(session); }
 // A window was shown and answered: its time starts the cool-down, and a grade ends the asking.
 HANDLE(C2M_GAME_RATING_OPER) {
   Rating& rating = session.State<Rating>();
-  rating.show_last_time = static_cast<int32_t>(ServerTimeMs() / 1000);
+  rating.show_last_time = ServerTimeSec();
   if (request->oper == kGraded) rating.status = 1;
   PushRating(session);
 }

@@ -15,8 +15,6 @@ using namespace PackTimeReward;
 
 namespace {
 
-int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 const Array<Ref<entity::RiskWay>>& Milestones() { return SampleRows<entity::RiskWay>("RiskWay"); }
 const Array<Ref<entity::TimeReward>>& TimedRows() { return SampleRows<entity::TimeReward>("TimeReward"); }
 
@@ -67,10 +65,10 @@ HANDLE(C2M_TIMEREWARD_GET_REWARD) {
   Campaign& campaign = session.State<Campaign>();
   const auto& rows = TimedRows();
   const Ref<entity::TimeReward> next = rows.Find([&](const auto& row) { return row->id > campaign.rewarded_id; });
-  if (!next || NowSec() < campaign.cd_expire) return;
+  if (!next || ServerTimeSec() < campaign.cd_expire) return;
   campaign.rewarded_id = next->id;
   const Ref<entity::TimeReward> after = rows.Find([&](const auto& row) { return row->id > next->id; });
-  campaign.cd_expire = after ? NowSec() + after->cd_seconds : 0;
+  campaign.cd_expire = after ? ServerTimeSec() + after->cd_seconds : 0;
   GiveRewards(session, next->rewards);
   session.Send(Make<M2C_TIMEREWARD_GET_REWARD>([&](auto& r) { r.rewarded_id = next->id; }));
   SendTimed(session);

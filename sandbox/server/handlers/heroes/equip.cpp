@@ -78,7 +78,7 @@ Array<std::pair<int32_t, int32_t>> OfferedBy(const entity::EquipBase& gift) {
 
 /// A timed item runs from its first login; the client shows its validity from the equipment details.
 void StartTimedItems(Account& account) {
-  const int32_t now = static_cast<int32_t>(ServerTimeMs() / 1000);
+  const int32_t now = ServerTimeSec();
   for (const auto& [id, piece] : account.pieces) {
     const Ref<entity::EquipBase> row = ItemOf(piece->equip_id);
     if (row && row->useful_time > 0 && piece->use_expire.value_or(0) == 0) piece->use_expire = now + row->useful_time;

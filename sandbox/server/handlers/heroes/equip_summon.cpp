@@ -34,7 +34,7 @@ void Refuse(Session& session, int32_t error_id) {
 Ref<entity::EquipPool> OpenPool(int32_t pool_id) {
   const auto row = FindSampleRow<entity::EquipPool>("EquipPool", [&](const auto& r) { return r->id == pool_id; });
   if (!row) return nullptr;
-  const auto now = static_cast<int32_t>(ServerTimeMs() / 1000);
+  const auto now = ServerTimeSec();
   if ((row->start_time > 0 && row->start_time > now) || (row->end_time > 0 && row->end_time < now)) return nullptr;
   return row;
 }

@@ -38,8 +38,6 @@ constexpr int32_t kDay = 24 * 3600;
 /// The timed pools' days from the player's first summoning request.
 const std::map<int32_t, int32_t> kPoolDays = {{3, 3}, {7, 2}};
 
-int32_t Now() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 Ref<entity::HeroPool> PoolRow(int32_t pool_id) {
   return FindSampleRow<entity::HeroPool>("HeroPool", [&](const auto& row) { return row->id == pool_id; });
 }
@@ -53,7 +51,7 @@ int32_t EndOf(const Summons& summons, int32_t pool_id) {
 Ref<entity::HeroPool> OpenPool(const Summons& summons, int32_t pool_id) {
   const Ref<entity::HeroPool> row = PoolRow(pool_id);
   const int32_t end = row ? EndOf(summons, pool_id) : 0;
-  return row && (end == 0 || end >= Now()) ? row : nullptr;
+  return row && (end == 0 || end >= ServerTimeSec()) ? row : nullptr;
 }
 
 Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
@@ -71,7 +69,7 @@ Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
 
 /// A spent free draw that has come due returns.
 void RefreshFree(Summons& summons) {
-  const int32_t now = Now();
+  const int32_t now = ServerTimeSec();
   if (summons.normal_free < 1 && summons.next_normal_free_time <= now) summons.normal_free = 1;
   if (summons.daily_free < 1 && summons.next_daily_free_time <= now) summons.daily_free = 1;
 }
@@ -160,7 +158,7 @@ class Giving {
 };
 
 int32_t MonthHeroId() {
-  const int month = DateTime::UnixEpoch().AddSeconds(Now()).Month();
+  const int month = DateTime::UnixEpoch().AddSeconds(ServerTimeSec()).Month();
   const auto row = FindSampleRow<entity::HeroPoolMonthHeros>("HeroPoolMonthHeros",
                                                              [&](const auto& r) { return r->month_num == month; });
   return row ? row->hero_id : 0;
@@ -253,10 +251,10 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
   price.Pay(change);
   if (free && row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO) {
     summons.daily_free = 0;
-    summons.next_daily_free_time = (Now() / kDay + 1) * kDay;
+    summons.next_daily_free_time = (ServerTimeSec() / kDay + 1) * kDay;
   } else if (free) {
     summons.normal_free = 0;
-    summons.next_normal_free_time = Now() + kFreeDrawHours * 3600;
+    summons.next_normal_free_time = ServerTimeSec() + kFreeDrawHours * 3600;
   }
   Giving giving(session, change);
   const Ref<GetOneHero> result = giving.Give(DrawHero(summons, row->id));

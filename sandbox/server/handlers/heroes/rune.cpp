@@ -30,7 +30,7 @@ bool GiveRune(Session& session, int32_t rune_id) {
     r.id = rune_id;
     r.value = 0;
     r.target = 0;
-    r.timestamp = static_cast<int32_t>(ServerTimeMs() / 1000);
+    r.timestamp = ServerTimeSec();
   });
   account.runes.push_back(rune);
   session.Send(Make<M2C_RUNE_UPDATE>([&](auto& r) { r.new_rune = rune; }));

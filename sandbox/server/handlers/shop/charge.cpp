@@ -41,11 +41,9 @@ constexpr int32_t kNoAchieveReward = 6201;
 constexpr int32_t kNoAchieveHero = 6202;
 constexpr int32_t kNoGoldBagShare = 6851;
 
-int32_t Now() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 /// yyyyMM of the server's day, in UTC as `sys_info.cpp` announces.
 int32_t ThisMonth() {
-  const DateTime now = DateTime::UnixEpoch().AddSeconds(Now());
+  const DateTime now = DateTime::UnixEpoch().AddSeconds(ServerTimeSec());
   return now.Year() * 100 + now.Month();
 }
 
@@ -218,7 +216,7 @@ HANDLE(C2M_GOLD_BAG_INFO) { session.Send(StoreOf(session).gold_bag); }
 
 HANDLE(C2M_GET_GOLD_BAG_AWARD) {
   M2C_GOLD_BAG_INFO& bag = *StoreOf(session).gold_bag;
-  const int32_t now = Now();
+  const int32_t now = ServerTimeSec();
   const bool collected_today = bag.award_last_time / kDay == now / kDay;
   if (bag.get_gold >= bag.total_gold || bag.expire_time < now || collected_today) {
     return SendCommonError(session, kNoGoldBagShare);

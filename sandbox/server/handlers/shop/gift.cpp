@@ -112,7 +112,7 @@ void OfferDiyGift(Session& session) {
   Store& store = GiftsOf(session);
   store.diy_gift = Make<PackDiyGift::DiyGift>([](auto& r) {
     r.gift_id = kDiyGift;
-    r.end_time = static_cast<int32_t>(ServerTimeMs() / 1000) + kDiySeconds;
+    r.end_time = ServerTimeSec() + kDiySeconds;
     for (const auto& [id, count] : kDiyItems) {
       r.equips.Ensure().push_back(Make<PackChEquip::gift_equip>([&](auto& e) {
         e.equip_id = id;

@@ -190,7 +190,7 @@ int32_t EnergyInterval() {
 Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
   const int32_t interval = EnergyInterval();
   EnergyClock& clock = session.State<EnergyClock>();
-  if (clock.next == 0) clock.next = static_cast<int32_t>(ServerTimeMs() / 1000) + interval;
+  if (clock.next == 0) clock.next = ServerTimeSec() + interval;
   return Make<PackRecovery::M2C_RECOVERY_UPDATE>([&](auto& r) {
     r.recovery = Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([&](auto& e) {
       e.sort_id = kEnergy;
@@ -204,7 +204,7 @@ Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
 void RecoverEnergy(Session& session) {
   const int32_t interval = EnergyInterval();
   EnergyClock& clock = session.State<EnergyClock>();
-  const auto now = static_cast<int32_t>(ServerTimeMs() / 1000);
+  const auto now = ServerTimeSec();
   if (interval < 1 || clock.next == 0 || now < clock.next) return;
   // The points come up to the cap, and the clock runs on to the next point to come.
   const int32_t points = 1 + (now - clock.next) / interval;

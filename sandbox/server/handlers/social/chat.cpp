@@ -33,8 +33,6 @@ ChatLog& Log() {
   return log;
 }
 
-int32_t Now() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 Ref<CHAT_PERSON> PersonOf(const PackCharacter::Character& character) {
   return Make<CHAT_PERSON>([&](auto& p) {
     p.gcid = character.gcid;
@@ -75,7 +73,7 @@ Ref<B2C_CHAT> SampleMessage(const Account& player, const Value& message) {
   return Make<B2C_CHAT>([&](auto& c) {
     c.chat_content = message["text"].ToString();
     c.chat_type = message["chat_type"].To<uint8_t>();
-    c.chat_timestamp = Now() - message["ago"].To<int32_t>();
+    c.chat_timestamp = ServerTimeSec() - message["ago"].To<int32_t>();
     c.sender = PersonOf(character);
     const std::string share = message["share"].ToString();
     if (share == "hero") {
@@ -111,7 +109,7 @@ HANDLE(C2B_CHAT) {
   SeedLog();
   const Account& account = AccountOf(session);
   const auto chat = Echo<B2C_CHAT>(request);
-  chat->chat_timestamp = Now();
+  chat->chat_timestamp = ServerTimeSec();
   chat->langid_type = 0;
   if (account.character) chat->sender = PersonOf(*account.character);
   Keep(chat);

@@ -125,7 +125,7 @@ HANDLE(C2M_GET_BE_INVITE_AWARD) {
 
 HANDLE(C2M_SHOW_WINDOW) {
   Invitation& state = session.State<Invitation>();
-  state.window_time = static_cast<int32_t>(ServerTimeMs() / 1000);
+  state.window_time = ServerTimeSec();
   session.Send(Make<M2C_SHOW_WINDOW>([&](auto& r) {
     r.window_cd = kPromptCooldown;
     r.window_time = state.window_time;

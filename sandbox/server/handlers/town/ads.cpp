@@ -50,7 +50,7 @@ HANDLE(C2M_AD_GET_REWARD) {
       e.equip_num = static_cast<int32_t>(kAdvertSilver);
     }));
     ads.times = std::min(ads.times + 1, kChestTimes);
-    ads.cd_time = static_cast<int32_t>(ServerTimeMs() / 1000) + kWaitSeconds;
+    ads.cd_time = ServerTimeSec() + kWaitSeconds;
   } else if (request->reward_type == kChest && ads.times >= kChestTimes) {
     for (const int32_t equip_id : kChestItems) {
       change.AddItem(equip_id, 1);

@@ -38,8 +38,6 @@ Scrolls& ScrollsOf(Session& session) {
   return scrolls;
 }
 
-int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 /// The standing building at the position, of the request's kind, with the recipe of that kind; else null.
 std::pair<Detail, Recipe> Workshop(Session& session, int32_t position_id, int32_t kind, int32_t equip_id) {
   const Detail detail = BuildingAt(session, position_id);
@@ -86,7 +84,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU) {
     return SendCommonError(session, TownWork::kNoGold);
   }
   change.Send();
-  TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_YANJIU, *recipe, 0, NowSec());
+  TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_YANJIU, *recipe, 0, ServerTimeSec());
   SendBuildings(session, {detail});
   session.Send(Echo<M2C_LIAN_JIN_HOUSE_YANJIU>(request));
 }
@@ -112,7 +110,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   const int32_t num = request->num;
   if (!detail || num == 0) return SendCommonError(session, TownWork::kNotNow);
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   const auto& work = detail->data_lianjin;
   const bool running = work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO && work->equip_id == recipe->equip_id;
   if (!running && (!Idle(detail) || num < 0)) return SendCommonError(session, TownWork::kBusy);

@@ -43,8 +43,6 @@ constexpr int32_t kCollegeCapacity = 600;
 /// Gold a boost item costs, as the prices at login say.
 constexpr int32_t kBoostPrice = 20;
 
-int32_t NowSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
-
 const SampleTable& Positions() {
   static const SampleTable table("BuildingsPosition");
   return table;
@@ -154,7 +152,7 @@ Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
 /// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded and
 /// an empty plot. A new player has cleared no stage, so every lot waits for its stage (`UnlockLots`).
 void Seed(Town& town) {
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   const std::map<int32_t, int32_t> start_levels{{BUILDINGS_BASE_ID_BIG_TEMPLE, 3}};
   const Array<std::pair<int32_t, int32_t>> plots{{BUILDINGS_BASE_ID_MARKET, 2},
                                                  {BUILDINGS_BASE_ID_GOLD_STORAGE, 2},
@@ -357,7 +355,7 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
   change.AddMoney("exp", exp);
   change.Send();
 
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   detail->status = BUILDINGS_POSITION_STATUS_BUILDING;
   detail->buildings_base_id = kind;
   detail->buildings_level = 0;
@@ -386,7 +384,7 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
   }
   change.Send();
 
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   detail->status = BUILDINGS_POSITION_STATUS_LEVEL_UPING;
   detail->cd_info =
       Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + detail->position_id, now, now + Levels().Number(row, "up_to_next_cd"));
@@ -402,8 +400,8 @@ HANDLE(C2M_BUILDINGS_POSITION_GET) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
   if (!detail) return;
-  Settle(detail, NowSec());
-  TownWork::Advance(detail, NowSec());
+  Settle(detail, ServerTimeSec());
+  TownWork::Advance(detail, ServerTimeSec());
   SendUpdate(session, town, {detail});
 }
 
@@ -435,9 +433,9 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
     default: break;
   }
   if (TownWork::IsWorkTimer(detail, request->cd_id)) {
-    TownWork::Collect(session, change, detail, *reply, NowSec());
+    TownWork::Collect(session, change, detail, *reply, ServerTimeSec());
   } else if (field && detail->data_res && detail->data_res->cd_info) {
-    const int32_t amount = Collect(detail->data_res->cd_info, NowSec());
+    const int32_t amount = Collect(detail->data_res->cd_info, ServerTimeSec());
     change.AddMoney(field, amount);
     reply->add_value = amount;
     reply->now_value = account.character->Type().FindField(field)->Get(*account.character).To<int32_t>();
@@ -450,7 +448,7 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
 HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   if (detail && TownWork::IsWorkTimer(detail, request->cd_id)) {
     Account& account = AccountOf(session);
     AccountChange change(session, account);
@@ -505,7 +503,7 @@ HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
   change.Send();
 
   // A boost that runs is lengthened; its bonus is the item's, per hour on the tower and per step elsewhere.
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   const int32_t add_time = boost->seconds * request->item_count;
   if (is_tower) {
     const Ref<WatchTower>& tower = detail->data_watch_tower;
@@ -531,7 +529,7 @@ HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
   }
   if (!tower_position) return;
   const Ref<WatchTower>& tower = tower_position->data_watch_tower;
-  const int32_t now = NowSec();
+  const int32_t now = ServerTimeSec();
   const auto held = [&](int32_t per_hour, int32_t stored, int32_t cap) {
     const float rate = (1 + static_cast<float>(5 * *tower->passed_num) / 100) * static_cast<float>(per_hour);
     return std::min(cap, stored + static_cast<int32_t>(
