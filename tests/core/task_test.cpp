@@ -121,6 +121,8 @@ TEST(Task, InterruptAndSavedStacksFindFramesByTheirBits) {
   task->Interrupt(Waiter("c", 9), marked);
   EXPECT_EQ(TakeTrace(), "b ~b c");
   EXPECT_TRUE(task->CheckUMask(4));
+  task->Stop();
+  TakeTrace();
 }
 
 Routine MarkedFrame(Value data, uint32_t udata, Routine callee) {
