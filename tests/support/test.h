@@ -31,8 +31,8 @@ class ExpectedErrors {
 
 /// Makes a logged error fail the running test. The test program calls it once.
 void WatchLoggedErrors();
-/// Starts each test without the modules, the world's settings, the folders and the clocks that the ones before it
-/// left, as if in a process of its own. The test program calls it once.
+/// Starts each test without the modules, settings, folders, clocks, tasks, tables, pools, caches, input and event
+/// handlers that the ones before it left, as if in a process of its own. The test program calls it once.
 void StartEachTestAfresh();
 
 /// An empty folder that is removed when the test's process ends. Every call gives the same one.

@@ -21,6 +21,7 @@
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/framework/panel/deep_dim.h"
 #include "ui/text/text.h"
 
 namespace dravik {
@@ -28,9 +29,6 @@ namespace dravik {
 namespace {
 
 constexpr int kPlainColour = 302;
-/// Darker than a window's dim: the result stands over the upgrade window, whose ribbon and close button stand out above
-/// the result's frame and would show beside its own ribbon.
-constexpr Color kResultDim{0, 0, 0, 0.88F};
 constexpr Color kRisenColour{0.54F, 0.83F, 0.38F, 1};
 /// The town's building whose level caps the pieces'.
 constexpr int kCappingPosition = 1;
@@ -210,7 +208,7 @@ EquipUpgradeResPanel::EquipUpgradeResPanel()
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {CompId::OUTSIDE},
-                .background_color = kResultDim}) {}
+                .background_color = kDeepDim}) {}
 
 Ref<EquipUpgradeResPanel> EquipUpgradeResPanel::ShowPanel(const Ref<entity::ChEquip>& info, int32_t addexp,
                                                           const Ref<entity::EquipUpgrade>& oldup,

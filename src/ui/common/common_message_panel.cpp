@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "platform/host/clock.h"
 #include "resource/managers/sound_manager.h"
+#include "ui/framework/panel/deep_dim.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle.h"
 
@@ -10,9 +11,6 @@ namespace dravik {
 namespace {
 
 constexpr int kActionButtons = 3;
-/// Darker than a window's dim: a window under the box, which asks for it, is often about as large, and its ribbon and
-/// close button, which stand out from the frame, would show beside the box's own.
-constexpr Color kDim{0, 0, 0, 0.88F};
 
 constexpr int32_t BitOf(int btn_index) { return 1 << (btn_index - 1); }
 
@@ -24,7 +22,7 @@ CommonMessagePanel::CommonMessagePanel(std::string stylename)
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .effect = ShowEffect::CommonMessagePanel,
-                .background_color = kDim,
+                .background_color = kDeepDim,
                 .uncheck_show_hide_time = true}) {}
 
 void CommonMessagePanel::StartShowPanel() {
