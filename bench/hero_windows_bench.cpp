@@ -67,7 +67,7 @@ void HeroRosterRebuild(benchmark::State& state) {
   GiveRoster(static_cast<int>(state.range(0)));
   GiveTeams();
   PluginMM::hero->ShowMain();
-  const Ref<HeroPanel> roster = PluginMM::hero->m_heropanel;
+  const Ref<HeroPanel> roster = FindOne<HeroPanel>();
   ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });
   for (auto _ : state) roster->packageupdate();
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -80,7 +80,7 @@ void HeroRosterFrame(benchmark::State& state) {
   LogIn();
   GiveRoster(500);
   PluginMM::hero->ShowMain();
-  const Ref<HeroPanel> roster = PluginMM::hero->m_heropanel;
+  const Ref<HeroPanel> roster = FindOne<HeroPanel>();
   ClientDriver::WaitUntil("the roster", [&] { return roster->Visible(); });
   const AllocationCounter allocations(state);
   for (auto _ : state) HeroPanel::GetShowCol(roster->RowListGo(), HeroPanel::default_col);

@@ -156,8 +156,8 @@ Window Roster() {
   }();
   (void)given;
   return {.open = [] { PluginMM::hero->ShowMain(); }, .shown = [] {
-    return PluginMM::hero->m_heropanel && PluginMM::hero->m_heropanel->Visible();
-  }, .list = [] { return PluginMM::hero->m_heropanel->RowListGo()->sceneObject(); }};
+    return FindOne<HeroPanel>() && FindOne<HeroPanel>()->Visible();
+  }, .list = [] { return FindOne<HeroPanel>()->RowListGo()->sceneObject(); }};
 }
 
 Window Map() {

@@ -63,12 +63,15 @@ void ChatControl::OnAppInit() {
 
 void ChatControl::ShowChatPanel(std::string_view chattype) {
   if (!chattype.empty()) ChatPanel::SelectId = std::string(chattype);
-  m_panel = ShowOne<ChatPanel>();
+  ShowOne<ChatPanel>();
 }
 
 void ChatControl::HideChatPanel() { HideOne<ChatPanel>(); }
 
-bool ChatControl::IsChatPanelVisable() const { return m_panel && m_panel->IsShow(); }
+bool ChatControl::IsChatPanelVisable() const {
+  const Ref<ChatPanel> panel = FindOne<ChatPanel>();
+  return panel && panel->IsShow();
+}
 
 void ChatControl::ShowSharePanel(const Weak<SceneObject>& click_go, Action<int32_t> callback) {
   if (!ChatIsOpen()) return;

@@ -4,7 +4,6 @@
 #include "features/chat/chat_model.h"
 
 namespace dravik {
-class ChatPanel;
 class SceneObject;
 namespace entity {
 struct EquipItem;
@@ -37,8 +36,6 @@ class ChatControl : public Control {
 
  private:
   void SendShare(int32_t chattype, std::string langid, const Array<std::string>& links_and_titles);
-
-  Ref<ChatPanel> m_panel;
 };
 
 }  // namespace dravik

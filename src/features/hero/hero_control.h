@@ -5,7 +5,6 @@
 namespace dravik {
 
 class HeroInfoPanel;
-class HeroPanel;
 class HeroSkillUpPanel;
 class HeroStoryPanel;
 class HeroTujianPanel;
@@ -43,7 +42,6 @@ class HeroControl : public Control {
   void ShowTujianPanel();
 
   const Ref<HeroModel> model = NewModel<HeroModel>(this);
-  Ref<HeroPanel> m_heropanel;
 };
 
 }  // namespace dravik

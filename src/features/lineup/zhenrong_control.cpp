@@ -87,10 +87,10 @@ void ZhenrongControl::ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPac
   picker->callback = callback;
 }
 
-void ZhenrongControl::ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist,
-                                         const Action<>& callback,
-                                         const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
-                                         const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc) {
+Ref<ZhenrongSelectJuanzhouPanel> ZhenrongControl::ShowJuanzhouSelect(
+    const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
+    const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
+    const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc) {
   // The bag's scrolls, one for each item with the stacks' counts added.
   Array<Ref<entity::EquipItem>> scrolls;
   for (const auto& stack : PluginMM::package->model->ItemList) {
@@ -108,13 +108,17 @@ void ZhenrongControl::ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouI
     item->data = juanzhoulist->Find(
         [&](const Ref<ZhenrongJuanzhouInfo>& slot) { return slot->base_info && slot->base_info->id == base->id; });
   }
-  if (scrolls.empty()) return BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
-  juanzhoupanel = ShowNew<ZhenrongSelectJuanzhouPanel>();
-  juanzhoupanel->juanzhoulist = juanzhoulist;
-  juanzhoupanel->callback = callback;
-  juanzhoupanel->canaddlist = scrolls;
-  juanzhoupanel->LimitFunc = LimitFunc;
-  juanzhoupanel->SelectFunc = SelectFunc;
+  if (scrolls.empty()) {
+    BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
+    return nullptr;
+  }
+  const Ref<ZhenrongSelectJuanzhouPanel> picker = ShowNew<ZhenrongSelectJuanzhouPanel>();
+  picker->juanzhoulist = juanzhoulist;
+  picker->callback = callback;
+  picker->canaddlist = scrolls;
+  picker->LimitFunc = LimitFunc;
+  picker->SelectFunc = SelectFunc;
+  return picker;
 }
 
 }  // namespace dravik

@@ -21,9 +21,11 @@ class ZhenrongControl : public Control {
   void ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
                        const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
                        const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback);
-  void ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist, const Action<>& callback,
-                          const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
-                          const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc);
+  /// The scrolls' picker, or a tip and null when the bag holds none.
+  Ref<ZhenrongSelectJuanzhouPanel> ShowJuanzhouSelect(const SharedArray<Ref<ZhenrongJuanzhouInfo>>& juanzhoulist,
+                                                      const Action<>& callback,
+                                                      const Callback<bool(const Ref<entity::EquipItem>&)>& LimitFunc,
+                                                      const Callback<bool(const Ref<entity::EquipItem>&)>& SelectFunc);
 
   /// The feature's shortcut opens the editor.
   void OnAppInit() override;
@@ -32,7 +34,6 @@ class ZhenrongControl : public Control {
   /// Kept and filled before its show, so not by `ShowOne`: the show hides a shown editor, which must not call the last
   /// close back.
   Ref<ZhenrongPanel> zhenrongpanel;
-  Ref<ZhenrongSelectJuanzhouPanel> juanzhoupanel;
 };
 
 }  // namespace dravik

@@ -253,7 +253,7 @@ void MailBoxControl::OnRestart() {
 
 void MailBoxControl::ShowPanel() {
   RequestMailData();
-  _panel = ShowOne<MailBoxPanel>();
+  ShowOne<MailBoxPanel>();
 }
 
 void MailBoxControl::ShowFriendPanel() {
@@ -261,7 +261,10 @@ void MailBoxControl::ShowFriendPanel() {
   ShowPanel();
 }
 
-bool MailBoxControl::IsMailPanelVisable() const { return _panel && _panel->IsShow(); }
+bool MailBoxControl::IsMailPanelVisable() const {
+  const Ref<MailBoxPanel> panel = FindOne<MailBoxPanel>();
+  return panel && panel->IsShow();
+}
 
 void MailBoxControl::RequestMailData() {
   model->GetMail(kMailSort);
@@ -342,11 +345,11 @@ void MailBoxControl::UpdateRedDot() {
 void MailBoxControl::OnMailUpdate(uint32_t /*sortid*/) { UpdateRedDot(); }
 
 void MailBoxControl::SetFriendRedDot(bool has_red) {
-  if (IsMailPanelVisable()) _panel->SetFriendRedDot(has_red);
+  if (IsMailPanelVisable()) FindOne<MailBoxPanel>()->SetFriendRedDot(has_red);
 }
 
 void MailBoxControl::CheckMailRedDot() {
-  if (IsMailPanelVisable()) _panel->CheckMailRedDot();
+  if (IsMailPanelVisable()) FindOne<MailBoxPanel>()->CheckMailRedDot();
 }
 
 }  // namespace dravik

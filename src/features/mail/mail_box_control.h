@@ -9,7 +9,6 @@
 namespace dravik {
 
 class MailBoxControl;
-class MailBoxPanel;
 
 /// One row of the mailbox: a notice or a reward mail.
 struct MailEntity : Object {
@@ -127,7 +126,6 @@ class MailBoxControl : public Control {
   const Ref<MailBoxModel> model = NewModel<MailBoxModel>(this);
 
  private:
-  Ref<MailBoxPanel> _panel;
   /// In the order they were marked, as the settings keep them.
   Array<int32_t> _read_mail_list;
   Array<int32_t> _read_notice_list;

@@ -270,6 +270,7 @@ class MainCityControl : public SceneBehavior {
   Weak<CityEmpty> _next_open;
   Array<Ref<BuilddingTeamStatus>> _building_team_status;
   Weak<AdsBehavior> _ads_behavior;
+  /// Kept, not by `ShowOne`: once built, the map is switched on and off, keeping its islands, rather than shown again.
   Ref<TollgateMapPanel> _tollgate_map_panel;
   /// Kept, not by `ShowOne`: the flights play on it, and the town hides it and lets it go as it leaves.
   Ref<IconFlyEffectPanel> _icon_fly_panel;

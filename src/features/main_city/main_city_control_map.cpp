@@ -51,7 +51,6 @@ bool MainCityControl::IsTollgatePanelIslandShow() const {
 }
 
 void MainCityControl::ShowTollgatePanel(bool auto_seek, int chapter_id, bool enter_by_click, bool needUpdateOrder) {
-  // Not by ShowOne: once built, the map is switched on and off, keeping its islands, rather than shown again.
   if (!_tollgate_map_panel) _tollgate_map_panel = New<TollgateMapPanel>();
   if (_tollgate_map_panel->sceneObject() && !ObjectActive(_tollgate_map_panel)) {
     _tollgate_map_panel->sceneObject()->SetActive(true);

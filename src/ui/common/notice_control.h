@@ -27,6 +27,7 @@ class NoticeControl : public Control {
   const std::string& LastTip() const { return m_lastTip; }
 
  private:
+  /// Shown once by `initNoticeView` and kept, not by `ShowOne`: the tips and announcements go into them as they come.
   Ref<NoticePanel> m_noticeview;
   Ref<BroadCastPanel> m_boradpanel;
   std::string m_lastTip;

@@ -34,9 +34,12 @@ void HeroControl::OnAppInit() {
   PerformanceManager::AddFullScreenPanel({this, &HeroControl::HeroPanelVisabel});
 }
 
-void HeroControl::ShowMain() { m_heropanel = ShowOne<HeroPanel>(); }
+void HeroControl::ShowMain() { ShowOne<HeroPanel>(); }
 
-bool HeroControl::HeroPanelVisabel() const { return m_heropanel && m_heropanel->IsShow(); }
+bool HeroControl::HeroPanelVisabel() const {
+  const Ref<HeroPanel> panel = FindOne<HeroPanel>();
+  return panel && panel->IsShow();
+}
 
 Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) {
   const auto tip = ShowOne<SkillTipPanel>();

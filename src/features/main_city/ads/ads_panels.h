@@ -62,6 +62,7 @@ class AdsBehavior : public Component {
   void OnUpdate() override;
 
  private:
+  /// Shown once and kept, not by `ShowOne`: the anchor moves it over itself every frame, and lets it go on release.
   Ref<AdsHeadPanel> _panel;
 };
 

@@ -72,6 +72,7 @@ class CityEmpty : public Component {
   Status _status = Status::locked;
   Array<int> postions;
   bool _is_next_open = false;
+  /// The town's overlay, given while this plot opens next (`SetHeadPanel`): the plot keeps it over itself.
   Ref<CityEmptyHeadPanel> _head_panel;
 };
 

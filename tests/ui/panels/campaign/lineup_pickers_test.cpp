@@ -54,8 +54,7 @@ PANEL_ROW(ZhenrongSelectJuanzhouPanel) {
     team->items[slot]->base_info = DB::EquipBaseDic[21010401 + slot];
     team->items[slot]->max_num = 3;
   }
-  PluginMM::zhenrong->ShowJuanzhouSelect(team->items, {}, {}, {});
-  return PluginMM::zhenrong->juanzhoupanel;
+  return PluginMM::zhenrong->ShowJuanzhouSelect(team->items, {}, {}, {});
 }
 
 PANEL_ROW(ZhenrongPowerPanel) {

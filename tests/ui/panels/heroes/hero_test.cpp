@@ -151,14 +151,14 @@ void SampleRoster() {
 PANEL_ROW(HeroPanel) {
   SampleRoster();
   PluginMM::hero->ShowMain();
-  return PluginMM::hero->m_heropanel;
+  return FindOne<HeroPanel>();
 }
 
 /// The operation box over a card: an owned hero's level-up road, or a fragment-only hero's bar.
 Ref<IPanel> RosterWithBox(int32_t ch_hero_id) {
   SampleRoster();
   PluginMM::hero->ShowMain();
-  const Ref<HeroPanel> panel = PluginMM::hero->m_heropanel;
+  const Ref<HeroPanel> panel = FindOne<HeroPanel>();
   Panels::WaitUntilShown(panel);
   const Weak<SceneObject> card = mygui_ext::FindChild(panel->FindChild("content"), Format("heroitem{0}", ch_hero_id));
   panel->updateSelectInfo(card, "hero_oper", PluginMM::hero->model->GetHeroinfo(ch_hero_id));
