@@ -5,6 +5,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
 #include "features/activity/activity_open_control.h"
@@ -18,10 +19,12 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_ROOKIE_GIFT5;
+
 namespace {
 
-constexpr int kGiftSort = 1;    // An open-activity entry of one gift pack.
-constexpr int kRookieSort = 3;  // The fifth rookie gift.
 constexpr int kFirstShowChapter = 10100;
 constexpr int kMultiLevelRow = 20;  // Its `values` list the multi-level first charge's packs.
 constexpr int kSummonSSGift = 60;
@@ -33,7 +36,7 @@ constexpr int kEquipSFunc = 102;
 bool EquipOffer(int func_id, int gift_id) {
   if (!PluginMM::funopen->IsFuncOpen(func_id)) return false;
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(gift_id);
-  return gift && gift->is_CanBuy() && PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id);
+  return gift && gift->is_CanBuy() && PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_GIFT, gift_id);
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ bool GiftControl::CheckFirstCharge() const {
 }
 
 bool GiftControl::CheckMultiLevelFirstCharge() const {
-  if (!PluginMM::activity_open->model->IsActivityOpen(kRookieSort, 0)) return false;
+  if (!PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_ROOKIE_GIFT5, 0)) return false;
   if (!DB::OneInfoBaseMap.HasKey(kMultiLevelRow)) return false;
   bool any = false;
   for (const Value& id : DB::OneInfoBaseMap[kMultiLevelRow]->values) any = GiftUtils::IsGiftCanBuy(id.To<int>()) || any;

@@ -6,6 +6,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/store/gift.h"
@@ -25,6 +26,8 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
 
 using namespace PackGetHero;
 
@@ -220,8 +223,8 @@ bool HeroSummonControl::HasSummon3x(int32_t& end_time) const {
   const Ref<entity::GiftBase>& gift = DB::GiftBaseMap[HeroSummon3xPanel::GIFT_BASE_ID];
   if (gift->is_CanBuy()) {
     const Ref<ActivityOpenModel>& activities = PluginMM::activity_open->model;
-    if (!activities->IsActivityOpen(1, gift->id)) return false;
-    end_time = activities->GetActivityEndTime(1, gift->id);
+    if (!activities->IsActivityOpen(ACTIVITY_OPEN_SORT_GIFT, gift->id)) return false;
+    end_time = activities->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, gift->id);
     return true;
   }
   if (!model->HeroPool3x || !DB::HeroPoolMap.HasKey(model->HeroPool3x->id)) return false;

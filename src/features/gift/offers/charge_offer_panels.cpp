@@ -7,6 +7,7 @@
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/activity_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/gift.h"
 #include "data/entity/store/shop.h"
@@ -38,6 +39,8 @@
 
 namespace dravik {
 
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
+
 using PackVoucherAchieve::VoucherDetail;
 
 namespace {
@@ -47,7 +50,6 @@ constexpr int kRewardFirstWait = 800;
 constexpr int kRewardSecondWait = 300;
 constexpr int kHourSeconds = 3600;
 constexpr int kHeroOfferGift = 50;
-constexpr int kGiftSort = 1;
 constexpr int kStatusClaimable = 1;
 constexpr int kStatusClaimed = 2;
 
@@ -284,14 +286,8 @@ void ChargeHeroSPanel::UpdateUI() {
     SetText("btn_recharge/discount/Text", gift_info->discount_perc_tip);
     SetActive("btn_reward", false);
   }
-  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, kHeroOfferGift);
-  if (end < TimeUtils::GetServerTimeSec()) {
-    SetActive("times", false);
-  } else {
-    SetActive("times", true);
-    StartTask("_UpdateTime",
-              GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
-  }
+  GiftOffer::RunTimes(*this,
+                      PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, kHeroOfferGift));
 }
 
 void ChargeHeroSPanel::UpdateHero(bool from_change) {

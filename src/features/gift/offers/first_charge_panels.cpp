@@ -8,6 +8,7 @@
 #include "data/db/tables/hero.h"
 #include "data/db/tables/mode.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
@@ -38,13 +39,15 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_ROOKIE_GIFT5;
+
 namespace {
 
 constexpr int kFirstChargeRow = 21;  // "hero_id" and "effect_id" of the featured hero.
 constexpr int kMultiLevelRow = 20;   // The new-player gift's packs.
 constexpr int kSummonSSGift = 60;
-constexpr int kRookieSort = 3;
-constexpr int kGiftSort = 1;
 constexpr int kStep200 = 200;
 constexpr std::array<std::string_view, 5> kLevels = {"level5", "level4", "level3", "level2", "level1"};
 
@@ -107,14 +110,7 @@ void FirstChargePanel2::UpdateUI() {
   const auto& first = PluginMM::charge->model->_first_reward_info;
   if (!first) return;
   HandleFirstCharge();
-  const int end = first->end_time.value_or(0);
-  if (TimeUtils::GetServerTimeSec() > end) {
-    SetActive("times", false);
-    return;
-  }
-  SetActive("times", true);
-  StartTask("_UpdateTime",
-            GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
+  GiftOffer::RunTimes(*this, first->end_time.value_or(0));
 }
 
 void FirstChargePanel2::OnClick(const std::string& id) {
@@ -162,7 +158,7 @@ void MultiLevelFirstChargePanel::OnRefresh() {
   const ValueList& ids = DB::OneInfoBaseMap[kMultiLevelRow]->values;
   if (ids.size() < static_cast<int>(kLevels.size())) return;
   for (size_t i = 0; i < kLevels.size(); ++i) UpdateLevel(FindChild(kLevels[i]), ids[static_cast<int>(i)].To<int>());
-  const int end = PluginMM::activity_open->model->GetActivityEndTime(kRookieSort, 0);
+  const int end = PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_ROOKIE_GIFT5, 0);
   const bool running = TimeUtils::GetServerTimeSec() < end;
   SetActive("times", running);
   if (running) {
@@ -224,14 +220,8 @@ void SummonSSPanel::UpdateUI() {
     SetText("btn_recharge/Text1", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
     SetText("btn_recharge/discount/Text", gift->discount_perc_tip);
   }
-  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, kSummonSSGift);
-  if (TimeUtils::GetServerTimeSec() > end) {
-    SetActive("times", false);
-    return;
-  }
-  SetActive("times", true);
-  StartTask("_UpdateTime",
-            GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
+  GiftOffer::RunTimes(*this,
+                      PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, kSummonSSGift));
 }
 
 void SummonSSPanel::OnClick(const std::string& id) {
@@ -264,9 +254,7 @@ Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>
 
 void MultiGiftPanel::updateview() {
   if (!Visible()) return;
-  SetActive("times", true);
-  StartTask("_UpdateTime",
-            GiftOffer::UpdateTime(FindChild("times/Text"), expire, GiftOffer::kCountdownStepMs, FindChild("times")));
+  GiftOffer::RunTimes(*this, expire);
   // In place: the group is the model's own.
   showgiftlist->Sort(
       [](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by > b->order_by; });

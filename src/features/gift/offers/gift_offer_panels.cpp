@@ -6,6 +6,7 @@
 #include "data/db/tables/equip.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/activity_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "data/entity/store/gift.h"
@@ -35,9 +36,11 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
+
 namespace {
 
-constexpr int kGiftSort = 1;
 constexpr int kPieces = 4;
 constexpr int kSpriteBackgroundMax = 100;
 constexpr int32_t kAdsButtonEffect = 404332;
@@ -106,14 +109,8 @@ void EquipChargePanel::UpdateUI() {
   SetActive("btn_recharge", !sold_out);
   SetActive("btn_reward", sold_out);
   if (!sold_out) SetText("btn_recharge/Text", ChargeUtils::GetPriceStr(DB::VoucherMallBaseMap[gift->voucher_mall_id]));
-  const int end = PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, _kind.gift_id);
-  if (end < TimeUtils::GetServerTimeSec()) {
-    SetActive("times", false);
-  } else {
-    SetActive("times", true);
-    StartTask("_UpdateTime",
-              GiftOffer::UpdateTime(FindChild("times/Text"), end, GiftOffer::kCountdownStepMs, FindChild("times")));
-  }
+  GiftOffer::RunTimes(*this,
+                      PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, _kind.gift_id));
 }
 
 void EquipChargePanel::HandleGiftUpdate() {

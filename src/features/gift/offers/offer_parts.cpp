@@ -10,6 +10,7 @@
 #include "ui/common/lang_utils.h"
 #include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
@@ -74,6 +75,14 @@ Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<S
     co_yield wait_ms;
   }
   if (hide) hide->SetActive(false);
+}
+
+void RunTimes(UILogic& window, int64_t end_time) {
+  const bool running = TimeUtils::GetServerTimeSec() <= end_time;
+  window.SetActive("times", running);
+  if (!running) return;
+  window.StartTask("_UpdateTime",
+                   UpdateTime(window.FindChild("times/Text"), end_time, kCountdownStepMs, window.FindChild("times")));
 }
 
 }  // namespace dravik::GiftOffer

@@ -6,6 +6,7 @@ namespace dravik {
 
 class Canvas;
 class SceneObject;
+class UILogic;
 namespace entity {
 struct EquipItem;
 struct GiftBase;
@@ -32,6 +33,8 @@ inline constexpr int kCountdownStepMs = 300;
 /// and ends. Ends also when the text is gone. `show_text` shows the text at the first step.
 Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide,
                    bool show_text = false);
+/// The offer window's "times": shown and counting down on its "Text" until `end_time`, hidden once that has passed.
+void RunTimes(UILogic& window, int64_t end_time);
 
 }  // namespace GiftOffer
 

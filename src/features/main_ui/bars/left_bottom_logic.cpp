@@ -8,6 +8,7 @@
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/shop.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/hero.h"
@@ -31,9 +32,11 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_VOUCHER_ACHIEVE;
+
 namespace {
 
-constexpr int32_t kVoucherAchieveSort = 2;
 // The achievements' hero: ready to take, taken; and an entry's reward ready to take.
 constexpr uint8_t kHeroReady = 1;
 constexpr uint8_t kHeroTaken = 2;
@@ -91,7 +94,7 @@ void LeftBottomLogic::OnUpdate() {
 }
 
 bool LeftBottomLogic::CheckChargeAchieve() {
-  if (!PluginMM::activity_open->model->IsActivityOpen(kVoucherAchieveSort, 0)) return false;
+  if (!PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_VOUCHER_ACHIEVE, 0)) return false;
   const Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>& info = PluginMM::charge->model->_voucher_achieve_info;
   if (!info || info->get_hero_status == kHeroTaken) return false;
   if (info->end_time >= TimeUtils::GetServerTimeSec() || info->get_hero_status == kHeroReady) return true;

@@ -7,6 +7,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/gift.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/store/gift.h"
@@ -47,12 +48,14 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_ROOKIE_GIFT5;
+
 namespace {
 
 using enum TopRightMenuType;
 
-constexpr int32_t kRookieGiftSort = 3;
-constexpr int32_t kGiftSort = 1;
 constexpr int32_t kFirstBonus = 1;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
@@ -205,7 +208,7 @@ void TopRightLogic::HandleMultiLevel() {
   const bool open = PluginMM::gift->CheckMultiLevelFirstCharge();
   SetLogicOpen(MultiLevel, open);
   if (open) {
-    CountDown("multilevel", PluginMM::activity_open->model->GetActivityEndTime(kRookieGiftSort, 0),
+    CountDown("multilevel", PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_ROOKIE_GIFT5, 0),
               "_CommonUpdateEndTime_multilevel");
   }
 }
@@ -216,12 +219,13 @@ void TopRightLogic::HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std:
   if (!IsCanvasEnabled()) return;
   const bool open = IsGiftOfferOpen(type, gift_id);
   SetLogicOpen(type, open);
-  if (open) CountDown(icon, PluginMM::activity_open->model->GetActivityEndTime(kGiftSort, gift_id), task);
+  if (open) CountDown(icon, PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, gift_id), task);
 }
 
 bool TopRightLogic::IsGiftOfferOpen(TopRightMenuType type, int32_t gift_id) {
   const auto gift = DB::GiftBaseMap.Find(gift_id);
-  if (!gift || gift->buy_outtime() || !PluginMM::activity_open->model->IsActivityOpen(kGiftSort, gift_id)) return false;
+  if (!gift || gift->buy_outtime() || !PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_GIFT, gift_id))
+    return false;
   if (type != ChargeHero) return true;
   const HeroModel& heroes = *PluginMM::hero->model;
   return DB::GiftDiyHeroList.Any([&](const auto& row) { return !heroes.HasHeroByheroid(row->hero_id); });

@@ -7,6 +7,7 @@
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/activity_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/scene.h"
@@ -38,6 +39,8 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
 
 namespace {
 
@@ -134,7 +137,7 @@ void HeroSummon3xPanel::UpdateGiftCanBuy() {
   mygui_ext::SetText(_btn_buy.get(), "discount/Text", gift->discount_perc_tip);
   _equip_price_info->SetActive(false);
   _expire_time->SetActive(true);
-  const int32_t end_time = PluginMM::activity_open->model->GetActivityEndTime(1, GIFT_BASE_ID);
+  const int32_t end_time = PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, GIFT_BASE_ID);
   if (end_time != 0) StartTask("count_time", _CountTime(end_time));
   else _expire_time->SetActive(false);
 }

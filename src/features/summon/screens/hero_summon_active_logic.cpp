@@ -7,6 +7,7 @@
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/activity_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
@@ -37,6 +38,8 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ActivityOpenDef::ACTIVITY_OPEN_SORT_GIFT;
 
 namespace {
 
@@ -131,7 +134,7 @@ Array<Ref<SummonActiveBase>> HeroSummonActiveLogic::Banners() {
                              ParticalDef::ID_FIRST_CHARGE));
   }
   if (!PluginMM::hero_summon->model->HasFirstTen(Advance_Pool_id) &&
-      PluginMM::activity_open->model->IsActivityOpen(1, kFirstTenActivity)) {
+      PluginMM::activity_open->model->IsActivityOpen(ACTIVITY_OPEN_SORT_GIFT, kFirstTenActivity)) {
     banners.push_back(
         Banner(6, "img_hero_banner4", Lang::GetString("summon_first_ten"), 0, ParticalDef::ID_FIRST_CHARGE));
   }

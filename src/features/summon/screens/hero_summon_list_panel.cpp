@@ -2,7 +2,6 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/summon.h"
 #include "data/defs/hero_defs.h"
@@ -194,13 +193,7 @@ void HeroSummonListPanel::StartCountdown(const std::string& task, Weak<Text> tex
 }
 
 Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip) {
-  Countdown::Writer write;
-  if (!lang_id.empty()) {
-    write = [lang_id](std::string& out, int64_t left) {
-      out = Lang::GetString(lang_id, TimeFormatter::Format_Time_By_Seconds(static_cast<int32_t>(left), true));
-    };
-  }
-  Countdown countdown(text, expire_time, write);
+  Countdown countdown(text, expire_time, lang_id.empty() ? Countdown::Writer{} : Countdown::InText(lang_id, true));
   while (countdown.Update() >= 0) co_yield Countdown::kStepMs;
   // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
   if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
