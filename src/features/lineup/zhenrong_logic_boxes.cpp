@@ -65,13 +65,11 @@ void ZhenrongLogic::updateTopBoxMode() {
     SetActive("topbox/star_event", true);
     const auto rules = As<EventStarZhenrongData>(param);
     const Weak<List> stars = FindChild<List>("topbox/star_event");
-    stars->RemoveAllItems();
-    if (!rules) return;
-    for (const int32_t star : rules->starlist) {
-      const Weak<SceneObject> item = stars->AddItem();
+    if (!rules) return stars->RemoveAllItems();
+    stars->UpdateItems(rules->starlist, [](Weak<SceneObject> item, int32_t star) {
       item->name = Format("herostar{0}", star);
       mygui_ext::SetSprite(item, "", Format("hero_talent/icon_star{0}", star));
-    }
+    });
   }
 }
 

@@ -17,13 +17,10 @@ Ref<HeadGetPanel> HeadGetPanel::Showpanel(Array<int32_t> headlist) {
 }
 
 void HeadGetPanel::OnShow() {
-  const Weak<List> list = FindChild<List>("rewards/list");
-  list->RemoveAllItems();
-  for (const int32_t head_id : headids) {
-    const Weak<SceneObject> item = list->AddItem();
+  FindChild<List>("rewards/list")->UpdateItems(headids, [](Weak<SceneObject> item, int32_t head_id) {
     mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetRoleHeadPic(head_id));
     item->name = Format("headitem{0}", head_id);
-  }
+  });
 }
 
 }  // namespace dravik

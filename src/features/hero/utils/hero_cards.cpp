@@ -176,13 +176,11 @@ Weak<ParticalInstance> updateHeroCardBase(const Node& itemgo, const Ref<HeroInfo
   const bool camps_open = PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP);
   SetActive(itemgo, "zhenyinglist", camps_open);
   if (camps_open && camps) {
-    camps->RemoveAllItems();
-    for (const int32_t camp : base->zhenyings) {
-      const Node item = camps->AddItem();
+    camps->UpdateItems(base->zhenyings, [](Weak<SceneObject> item, int32_t camp) {
       item->name = "zhenyingitem";
       SetData(item, DB::ZhenyingBaseMap[camp]);
       SetSprite(item, AtlasNameUtils::GetHeroZhenying(camp));
-    }
+    });
   }
   if (FindChild(itemgo, "hero_starsign_icon", false, false)) {
     SetActive(itemgo, "hero_starsign_icon", info->heroStarOpen());
