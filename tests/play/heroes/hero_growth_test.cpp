@@ -458,7 +458,7 @@ TEST_F(HeroGrowthTest, AHeroAtTheCapOfItsLastStepIsOfferedNoBreakthroughAnywhere
   // The roster's buttons over the hero: no level-up, grey or not, and no breakthrough.
   const Ref<HeroPanel> roster = UIManager::FindPanel<HeroPanel>();
   roster->updateSelectInfo(roster->FindChild(Format("heroitem{0}", kTamsin)), "", tamsin);
-  const Weak<SceneObject> buttons = roster->FindChild("content/herobox/hero_oper/buttonlist");
+  const Weak<SceneObject> buttons = roster->FindChild("content/herobox/hero_oper_root/hero_oper/buttonlist");
   EXPECT_FALSE(mygui_ext::FindChild(buttons, "btn_up")->IsActiveSelf());
   EXPECT_FALSE(mygui_ext::FindChild(buttons, "btn_tupo")->IsActiveSelf());
   // The line-up's raise button and the college's list leave it out; the picker's warning reads the cap.

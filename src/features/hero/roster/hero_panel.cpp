@@ -29,6 +29,7 @@
 #include "ui/common/prefab_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/rect_ext.h"
+#include "ui/layout/align.h"
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/core/ui_state.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -43,7 +44,7 @@ namespace {
 
 constexpr std::string_view kTabPrefix = "tap_";
 constexpr std::string_view kCardPrefix = "heroitem";
-constexpr std::string_view kOperBox = "content/herobox/hero_oper";
+constexpr std::string_view kOperBox = "content/herobox/hero_oper_root/hero_oper";
 
 int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_info->fight_capacity : 0; }
 
@@ -259,7 +260,15 @@ void HeroPanel::updateSelectInfo(const Weak<SceneObject>& parentgo, const std::s
   HeroUtils::updateHeroItemRightIcon(box, info);
   mygui_ext::SetActive(box, "star_info", false);
   mygui_ext::SetText(box, "level", Lang::GetString("common_lv", info->ch_info->level));
-  // The box follows the card on the screen, wherever the card's row has scrolled to.
+  // The box follows the card on the screen, wherever the card's row has scrolled to, and its holder covers the card's
+  // row: the row's size and pivot, and its place on the screen, as the two lie under different parents.
+  if (const SceneObject* row = parentgo->ParentObject()) {
+    const Weak<SceneObject> holder = box->ParentObject();
+    const Weak<AlignTarget> size = holder->GetOrAddComponent<AlignTarget>();
+    size->target = row->rectTransform();
+    size->AlignPos = false;
+    holder->GetOrAddComponent<AlignBase>()->SetAlign(row->transform(), true, false, false);
+  }
   box->GetOrAddComponent<AlignBase>()->SetAlign(parentgo->transform(), true, false, false);
 
   const Weak<SceneObject> buttons = mygui_ext::FindChild(box, "buttonlist");

@@ -13,6 +13,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/utils/hero_cards.h"
+#include "features/hero/utils/hero_lists.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"
@@ -173,6 +174,41 @@ TEST_F(Panels, HeroPanel_ReachesTheBottomOfATallScreen) {
 
 PANEL_ROW(HeroPanel_OperOwned) { return RosterWithBox(7); }
 PANEL_ROW(HeroPanel_OperFragments) { return RosterWithBox(8); }
+
+// The operation box hangs from the top of the card that opens it, its head over the card's, and its holder covers the
+// card's row, on every screen: over a card of the first row the box stood a quarter of its height above the card, on
+// the colour tabs.
+TEST_F(Panels, HeroPanel_TheOperationBoxHangsFromItsCardClearOfTheColourTabs) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<HeroPanel>(RosterWithBox(7));
+    Step(2);
+    const Rect tabs = ScreenRect(*panel->FindChild("selecttab"));
+    const std::string row = Format("herorow{0}", panel->HeroRows()[0]->rowindex);
+    for (const Ref<HeroInfo>& hero : panel->HeroRows()[0]->herolist) {
+      if (!hero->ch_info) continue;
+      const Weak<SceneObject> card = panel->FindChild(Format("herolist/{0}/heroitem{1}", row, hero->ch_heroid()));
+      ASSERT_TRUE(card) << "hero " << hero->ch_heroid() << " on the first row";
+      panel->updateSelectInfo(card, "hero_oper", hero);
+      Step(2);
+      const Weak<SceneObject> box = panel->FindChild("hero_oper");
+      const Rect place = ScreenRect(*box);
+      const Rect under = ScreenRect(*card);
+      const std::string where = Format("hero {0} at {1}x{2}", hero->ch_heroid(), width, height);
+      EXPECT_FALSE(place.Overlaps(tabs)) << where;
+      EXPECT_NEAR(place.yMax(), under.yMax(), under.height * 0.05F) << where;
+      EXPECT_NEAR(place.center().x, under.center().x, 1) << where;
+      const Rect holder = ScreenRect(*box->ParentObject());
+      const Rect row = ScreenRect(*card->ParentObject());
+      EXPECT_NEAR(holder.center().x, row.center().x, 1) << where;
+      EXPECT_NEAR(holder.center().y, row.center().y, 1) << where;
+      EXPECT_NEAR(holder.width, row.width, 1) << where;
+      EXPECT_NEAR(holder.height, row.height, 1) << where;
+    }
+    panel->Hide();
+    Step(2);
+  }
+}
 
 /// A college of level 1 in the town, where the growth modes train.
 Ref<PackBuildings::BuildingsPositionDetail> SampleCollege() {
