@@ -47,9 +47,7 @@ HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
 HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   const Ref<Character> character = AccountOf(session).character;
   if (!character || *character->gcid != request->gcid) {
-    const auto refusal = New<B2C_CHARACTER_CHARACTER_LOGIN>();
-    refusal->error_id = kNoSuchCharacter;
-    return session.Send(refusal);
+    return session.Send(Make<B2C_CHARACTER_CHARACTER_LOGIN>([](auto& r) { r.error_id = kNoSuchCharacter; }));
   }
   character->build_sum_level = BuildingLevelsOf(session);
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));

@@ -25,10 +25,10 @@ Array<Ref<counter>> CountersOf(Account& account) {
 
 void PushCounters(Session& session) {
   Account& account = AccountOf(session);
-  const auto reply = New<M2C_COUNTER_GET_COUNTER>();
-  reply->counters = CountersOf(account);
-  reply->sub_counters = account.sub_counters;
-  session.Send(reply);
+  session.Send(Make<M2C_COUNTER_GET_COUNTER>([&](auto& r) {
+    r.counters = CountersOf(account);
+    r.sub_counters = account.sub_counters;
+  }));
 }
 
 }  // namespace

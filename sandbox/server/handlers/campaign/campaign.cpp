@@ -89,11 +89,11 @@ void SendStageBattle(Session& session, const Campaign& campaign) {
   entry->server_time = ServerTimeMs();
   entry->tollgate_id = stage->id;
   session.Send(entry);
-  const auto info = New<M2C_TOLLGATE_FIGHT_INFO>();
-  info->fight_info = campaign.set_up;
-  info->tollgate_id = stage->id;
-  info->achieve_id = std::max(stage->achieve_id, 0);
-  session.Send(info);
+  session.Send(Make<M2C_TOLLGATE_FIGHT_INFO>([&](auto& r) {
+    r.fight_info = campaign.set_up;
+    r.tollgate_id = stage->id;
+    r.achieve_id = std::max(stage->achieve_id, 0);
+  }));
 }
 
 /// Gives the line-up's heroes their experience, as a level-up does; one entry a position, an empty one unchanged.
@@ -181,12 +181,12 @@ void EndStageBattle(Campaign& campaign) {
 
 void SendCampaignProgress(Session& session) {
   const Campaign& campaign = session.State<Campaign>();
-  const auto info = New<M2C_TOLLGATE_INFO>();
-  info->pass_tollgate_id = campaign.pass_tollgate_id;
-  info->passed_hard_tollgates = campaign.passed_hard_tollgates;
-  info->revive_tollgates = campaign.revive_tollgates;
-  info->achieves = campaign.achieves;
-  session.Send(info);
+  session.Send(Make<M2C_TOLLGATE_INFO>([&](auto& r) {
+    r.pass_tollgate_id = campaign.pass_tollgate_id;
+    r.passed_hard_tollgates = campaign.passed_hard_tollgates;
+    r.revive_tollgates = campaign.revive_tollgates;
+    r.achieves = campaign.achieves;
+  }));
   if (campaign.set_up) SendStageBattle(session, campaign);
 }
 
@@ -265,12 +265,12 @@ HANDLE(C2M_TOLLGATE_REVIVE) {
   campaign.revived = true;
   const uint32_t seed = TakeFightSeed();
   std::minstd_rand random(seed | 1U);
-  const auto reply = New<M2C_TOLLGATE_REVIVE>();
-  reply->index = request->index;
-  reply->token = static_cast<int32_t>(seed % 100000);
-  reply->skill_random = random();
-  reply->supply_random = random();
-  session.Send(reply);
+  session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
+    r.index = request->index;
+    r.token = static_cast<int32_t>(seed % 100000);
+    r.skill_random = random();
+    r.supply_random = random();
+  }));
 }
 
 HANDLE(C2M_TOLLGATE_FETCH_REWARD) {

@@ -31,11 +31,11 @@ void Acknowledge(Session& session, int32_t packet_seq_id) {
 }  // namespace
 
 void SendEntry(Session& session, int32_t scene_id) {
-  const auto entry = New<M2C_SCENE_ENTRY>();
-  entry->scene_id = scene_id;
-  entry->scene_ins_id = 1;
-  entry->server_time = ServerTimeMs();
-  session.Send(entry);
+  session.Send(Make<M2C_SCENE_ENTRY>([&](auto& r) {
+    r.scene_id = scene_id;
+    r.scene_ins_id = 1;
+    r.server_time = ServerTimeMs();
+  }));
 }
 
 void SeedFights(uint32_t seed) { g_next_seed = seed; }

@@ -418,7 +418,7 @@ HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
   if (request->is_buy != 1 && !Pay(account, change, {.items = {{21011737, items}}}, "more fruit places")) return;
   change.AddMoney("fruit_capacity", 50 * items);
   change.Send();
-  session.Send(New<M2C_ADD_GROW_FRUIT_CAPACITY>());
+  session.Send<M2C_ADD_GROW_FRUIT_CAPACITY>();
 }
 
 HANDLE(C2M_HERO_STAR_TUJIAN) {

@@ -20,9 +20,7 @@ void Store(Account& account, const Ref<ZhenRongDetail>& sent) {
 }
 
 Ref<M2C_ZHENRONG_UPDATE> UpdateOf(const Array<Ref<ZhenRongDetail>>& lineups) {
-  const auto update = New<M2C_ZHENRONG_UPDATE>();
-  update->data = lineups;
-  return update;
+  return Make<M2C_ZHENRONG_UPDATE>([&](auto& r) { r.data = lineups; });
 }
 
 Ref<ZhenRongDetail> EmptyTeam(int32_t id) {
@@ -44,11 +42,11 @@ namespace {
 
 void PushLineups(Session& session) {
   const Account& account = AccountOf(session);
-  const auto list = New<M2C_ZHENRONG_LIST>();
-  list->data = account.lineups;
-  list->defense_zhenrong = account.defense_zhenrong;
-  list->attack_zhenrong = account.attack_zhenrong;
-  session.Send(list);
+  session.Send(Make<M2C_ZHENRONG_LIST>([&](auto& r) {
+    r.data = account.lineups;
+    r.defense_zhenrong = account.defense_zhenrong;
+    r.attack_zhenrong = account.attack_zhenrong;
+  }));
 }
 
 }  // namespace
@@ -88,10 +86,10 @@ HANDLE(C2M_ZHENRONG_SET_DEFENSE) {
   if (request->data) Store(account, request->data);
   account.defense_zhenrong.Ensure().Set(request->wanfa_id, request->id);
   session.Send(Echo<M2C_ZHENRONG_SET_DEFENSE>(request));
-  const auto update = New<M2C_ZHENRONG_UPDATE>();
-  update->defense_zhenrong = account.defense_zhenrong;
-  if (request->data) update->data = Array{account.FindLineup(request->id)};
-  session.Send(update);
+  session.Send(Make<M2C_ZHENRONG_UPDATE>([&](auto& r) {
+    r.defense_zhenrong = account.defense_zhenrong;
+    if (request->data) r.data = Array{account.FindLineup(request->id)};
+  }));
 }
 
 HANDLE(C2M_ZHENRONG_SET_ATTACK) {

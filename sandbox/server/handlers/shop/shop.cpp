@@ -311,7 +311,7 @@ HANDLE(C2M_SHOP_REFRESH) {
   change.Send();
   --rand.cnt_left;
   Restock(rand);
-  session.Send(New<M2C_SHOP_REFRESH>());
+  session.Send<M2C_SHOP_REFRESH>();
   session.Send(UpdateOf(store, SHOP_TYPE_RAND));
 }
 
@@ -331,7 +331,7 @@ HANDLE(C2M_BUY_BUILDINGS_RESOURCES) {
   if (!change.AddMoney("gold", -price)) return SendCommonError(session, kTooDear);
   change.AddMoney(silver ? "silver" : "iron", amount);
   change.Send();
-  session.Send(New<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>());
+  session.Send<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>();
 }
 
 }  // namespace dravik::sandbox

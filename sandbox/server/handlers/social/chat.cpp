@@ -119,10 +119,10 @@ HANDLE(C2B_CHAT) {
 
 HANDLE(C2B_QUERY_LAST_MSGS) {
   SeedLog();
-  const auto reply = New<B2C_QUERY_LAST_MSGS>();
-  reply->lastChatMsgList = Repeated<B2C_CHAT_WITH_IDX>::Make();
-  for (const auto& entry : Log().last) reply->lastChatMsgList->push_back(entry);
-  session.Send(reply);
+  session.Send(Make<B2C_QUERY_LAST_MSGS>([](auto& r) {
+    r.lastChatMsgList = Repeated<B2C_CHAT_WITH_IDX>::Make();
+    for (const auto& entry : Log().last) r.lastChatMsgList->push_back(entry);
+  }));
 }
 
 }  // namespace dravik::sandbox
