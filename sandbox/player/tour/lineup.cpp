@@ -3,10 +3,10 @@
 
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/tollgate_auto_fight_panel.h"
+#include "features/lineup/pickers/zhenrong_select_equip_panel.h"
+#include "features/lineup/pickers/zhenrong_select_juanzhou_panel.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_power_panel.h"
-#include "features/lineup/zhenrong_select_equip_panel.h"
-#include "features/lineup/zhenrong_select_juanzhou_panel.h"
 #include "sandbox/player/tour.h"
 
 namespace dravik::sandbox {

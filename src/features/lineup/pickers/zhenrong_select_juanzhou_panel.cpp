@@ -1,4 +1,4 @@
-#include "features/lineup/zhenrong_select_juanzhou_panel.h"
+#include "features/lineup/pickers/zhenrong_select_juanzhou_panel.h"
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"

@@ -1,4 +1,4 @@
-#include "features/lineup/zhenrong_select_equip_panel.h"
+#include "features/lineup/pickers/zhenrong_select_equip_panel.h"
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/equip.h"

@@ -1,4 +1,4 @@
-#include "features/lineup/zhenrong_select_hero_logic.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
