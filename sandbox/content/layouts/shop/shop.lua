@@ -4,7 +4,9 @@
 -- The six tabs share the row, so that the last stays on a narrow screen.
 local function tab_of(name, label) return tab(name, label) end
 
--- One arena tier's goods: the tier's banner and lock, and the goods in a grid.
+-- One arena tier's goods: the tier's banner and lock, and the goods in a grid as wide as its columns, which a tier of
+-- fewer goods fills from its first.
+local COLUMNS, CELL, GAP = 4, { 220, 300 }, 14
 local function goods(name, kind)
   return list(name, { scroll = false, gap = 18 },
     column("itemlistcontent_" .. kind, { w = "wide", gap = 10,
@@ -13,7 +15,8 @@ local function goods(name, kind)
           text("Text", { fill = { 16, 4 }, color = "white", outline = true }) }),
         row("unlock_tips", { at = "right", active = false, text("Text", { font = "small", color = "red" }) }),
       }),
-      list("itemlist", { scroll = false, columns = 4, cell = { 220, 300 }, gap = 14 }, part("shop_item", { name = "shopitem_" .. kind })),
+      list("itemlist", { scroll = false, columns = COLUMNS, cell = CELL, gap = GAP, align = "top_left",
+        w = COLUMNS * CELL[1] + (COLUMNS - 1) * GAP }, part("shop_item", { name = "shopitem_" .. kind })),
     }))
 end
 

@@ -163,6 +163,36 @@ TEST_F(Panels, ShopPanel_PagesReachTheBottomOfEveryScreen) {
   }
 }
 
+// The market's goods of each arena tier fill their grid from its first column, as a tier's second line does, and a
+// full line stands in the middle of the page, on every screen: a tier of one good stood in the middle of its grid,
+// under no column of the goods above it.
+TEST_F(Panels, ShopPanel_ATiersGoodsStartAtTheFirstColumn) {
+  Unanswered(*this);
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto shop = Cast<ShopPanel>(OpenShopPanel());
+    WaitUntilShown(shop);
+    const std::string where = Format("at {0}x{1}", width, height);
+    const Weak<List> first = mygui_ext::FindChild<List>(shop->FindChild<List>("base_list")->GetItem(0), "itemlist");
+    ASSERT_GE(first->ItemCount(), 4) << "a full line";
+    const Rect full = Rect::FromMinMax(ScreenRect(*first->GetItem(0)).min(), ScreenRect(*first->GetItem(3)).max());
+    EXPECT_NEAR(full.center().x, ScreenRect(*first->sceneObject()).center().x, 1) << where;
+    const float column = full.xMin();
+    int singles = 0;
+    for (const char* name : {"base_list", "limit_list"}) {
+      const Weak<List> tiers = shop->FindChild<List>(name);
+      for (int i = 0; i < tiers->ItemCount(); ++i) {
+        const Weak<List> goods = mygui_ext::FindChild<List>(tiers->GetItem(i), "itemlist");
+        if (goods->ItemCount() == 1) ++singles;
+        EXPECT_NEAR(ScreenRect(*goods->GetItem(0)).xMin(), column, 1) << name << " tier " << i << " " << where;
+      }
+    }
+    EXPECT_GT(singles, 0) << "a tier of one good";
+    shop->Hide();
+    Step(2);
+  }
+}
+
 Ref<IPanel> OpenShopPanel_Month() {
   SamplePlusCard(true);
   return Shop("menu_yueka");
