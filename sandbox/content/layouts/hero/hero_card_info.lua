@@ -2,14 +2,7 @@
 -- the growth modes, and the roads to the story, skills, star signs and splitting.
 return screen {
   part("money_bar", { at = "top", pos = { 0, -20 } }),
-  -- The list's ends keep half of the room that the view leaves beside a card, so that the first and the last cards
-  -- come to its middle as the others do.
-  node("herocontent", { at = "top", pos = { 0, -120 }, size = { 1080, 1520 },
-    with = { component "EmptyImage", component "RectMask2D",
-      component("ScrollRect", { content = "./herolist", horizontal = true, vertical = false, itemSnapType = "Center" }) },
-    list("herolist", { horizontal = true, scroll = false, dynamic = true, gap = 80, pad = { 40, 0 }, at = "left", w = "fit", h = 1520,
-      node("hero_item", { size = { 1000, 1500 }, part("hero_info_card", { at = "center" }) }) }),
-  }),
+  part "hero_pager",
   -- Beside the card's picture, above its lower box, at the pager's height from the top on every screen.
   button("btn_left", "", { sprite = "btn_back", at = "top_left", pivot = "center", pos = { 60, -720 }, active = false }),
   button("btn_right", "", { sprite = "btn_back", rotation = 180, at = "top_right", pivot = "center", pos = { -60, -720 }, active = false }),

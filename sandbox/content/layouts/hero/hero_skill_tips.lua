@@ -1,11 +1,5 @@
 -- A hero's skills: each sub-skill at its level with what it does, and the hero's speed.
-local skill = item("skillitem", { h = 190, gap = 20,
-  part("skill_box", { name = "skillbox" }),
-  column { grow = true, gap = 6, align = "top_left",
-    text("title", { color = "gold", align = "left" }),
-    text("desc", { font = 28, color = "dim", align = "top_left", wrap = true, w = 620 }),
-  },
-})
+local skill = part("skill_line", { name = "skillitem" })
 
 return dialog { close = "btn_exit", w = 960,
   node("titlebox", { w = "wide", h = 70, text("Text", { fill = true, font = "title", color = "gold" }) }),
