@@ -39,7 +39,7 @@ std::string Percent(double value) {
   return text + "%";
 }
 
-/// The sorted keys of a table.
+/// The keys of a table, in the attributes' fixed order when `by_attribute`, else by their spelling.
 Array<std::string> SortedKeys(const ValueTable& table, bool by_attribute) {
   Array<std::string> keys;
   for (const auto& [key, value] : table) keys.push_back(key);

@@ -13,7 +13,7 @@ bool IsPercEffectType(std::string_view effect_type);
 /// The colour an effect is bound to, 0 for any.
 int GetColorType(std::string_view effect_type);
 std::string GetAttribName(std::string_view effect_type);
-/// Whether `a` comes before `b`.
+/// Whether attribute `a` comes before `b`: in the fixed order of the attributes, the others after them by spelling.
 bool SortByAttrib(std::string_view a, std::string_view b);
 std::string GetBufferStr(const ValueList& bufferlist, std::string_view separator);
 /// One line, or none for a value or an attribute without a name.

@@ -12,7 +12,7 @@ class HeadLogic : public UILogic, public IIconFlyInterface {
 
   /// The level and the experience bar of a head box.
   static void updateHeadBox(const Weak<SceneObject>& go, int rolelevel, int exp);
-  /// The child "icon".
+  /// The head's picture, which the icons flying to the head land on.
   Weak<SceneObject> GetHeadGo() const { return FindChild("icon"); }
   /// The box counts up as the icons land.
   void OnFlyToTarget(int index, int total, int add_value) override;
