@@ -219,10 +219,7 @@ TEST_F(SummonRevealPlay, ATapDuringTheFlightThenHidingTheCardsLeavesNormalSpeed)
 TEST_F(SummonRevealPlay, AStampOutsideItsCardEndsTheStampAndLetsTheWindowClose) {
   EnterWithPools();
   for (const int32_t index : {0, 6, -3}) {
-    const auto stamp = New<HeroSummonStampResultPanel>("equip_stamp_get_panel");
-    stamp->StampId = kForgeCard;
-    stamp->StampIndex = index;
-    stamp->Show();
+    const auto stamp = HeroSummonStampResultPanel::ShowPanel(true, kForgeCard, index);
     WaitUntil("the stamp window", [&] { return stamp->Visible(); });
     WaitUntil("its end", [&] { return stamp->CanClose(); }, 2);
     stamp->Debug_OnClick("btn_get");

@@ -336,10 +336,7 @@ void HeroSummonResultListPanel::OnGet() {
   PlayHide();
   const int32_t rating = CheckShowPingFenPanel();
   if (_stamp_id > 0 && _stamp_index > 0) {
-    const auto stamp = ShowNew<HeroSummonStampResultPanel>("summon_stamp_get_panel");
-    stamp->StampId = _stamp_id;
-    stamp->StampIndex = _stamp_index;
-    stamp->PingFen = rating;
+    HeroSummonStampResultPanel::ShowPanel(false, _stamp_id, _stamp_index, rating);
   } else if (rating > 0 && !_is_study) {
     Log2::Empty().LogInfo("summon: the store rating is offered for sort {0}", rating);
     PluginMM::system->CheckShowRatePanel(rating);
@@ -471,10 +468,7 @@ void EquipSummonResultListPanel::OnClick(const std::string& id) {
   if (id == "btn_get") {
     PlayHide();
     if (_stamp_id > 0 && _stamp_index > 0) {
-      const auto stamp = ShowNew<HeroSummonStampResultPanel>("equip_stamp_get_panel");
-      stamp->StampId = _stamp_id;
-      stamp->StampIndex = _stamp_index;
-      stamp->PingFen = 0;
+      HeroSummonStampResultPanel::ShowPanel(true, _stamp_id, _stamp_index);
     }
     return;
   }

@@ -318,9 +318,7 @@ void EquipSummonPanel::OnClick(const std::string& id) {
     BaseMM::sound->PlayUISound("click");
     id == "button_one" ? SummonOne() : SummonTen();
   } else if (id == "btn_stamp") {
-    const auto stamp = ShowNew<HeroSummonStampPanel>("equip_stamp_panel");
-    stamp->PoolID = PoolID;
-    stamp->TypeID = HeroPoolStampDefs::POOL_TYPE_EQUIP;
+    HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_EQUIP);
   }
 }
 

@@ -309,9 +309,7 @@ void HeroSummonPanel::OnClick(const std::string& id) {
     else if (_view_ads) AskAdvert();
     else SummonOne();
   } else if (id == "btn_stamp") {
-    const auto stamps = ShowNew<HeroSummonStampPanel>("summon_stamp_panel");
-    stamps->PoolID = PoolID;
-    stamps->TypeID = HeroPoolStampDefs::POOL_TYPE_HERO;
+    HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO);
   } else if (id == "btn_help") {
     PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool ? int32_t{_hero_pool->id} : PoolID);
   } else if ((id == "icon" || id == "btn_skill") && front_base) {

@@ -97,6 +97,14 @@ HeroSummonStampPanel::HeroSummonStampPanel(std::string tree)
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {"btn_exit"}}) {}
 
+Ref<HeroSummonStampPanel> HeroSummonStampPanel::ShowPanel(int32_t pool_id, int32_t type) {
+  const auto panel = ShowNew<HeroSummonStampPanel>(type == HeroPoolStampDefs::POOL_TYPE_EQUIP ? "equip_stamp_panel"
+                                                                                              : "summon_stamp_panel");
+  panel->PoolID = pool_id;
+  panel->TypeID = type;
+  return panel;
+}
+
 int32_t HeroSummonStampPanel::StampsOn(const entity::HeroPoolStamp& card) const {
   const auto held = _server_stamps.Copy().Find([&](const auto& c) { return c->stamp_suite_id == card.id; });
   return held ? static_cast<int32_t>(held->stamp_suite_index) : 0;
@@ -205,6 +213,15 @@ void HeroSummonStampPanel::OnClick(const std::string& id) {
 HeroSummonStampResultPanel::HeroSummonStampResultPanel(std::string tree)
     : MyPanel2(
           {.tree = std::move(tree), .depth = 3000, .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+}
+
+Ref<HeroSummonStampResultPanel> HeroSummonStampResultPanel::ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
+                                                                      int32_t ping_fen) {
+  const auto panel = ShowNew<HeroSummonStampResultPanel>(equip ? "equip_stamp_get_panel" : "summon_stamp_get_panel");
+  panel->StampId = stamp_id;
+  panel->StampIndex = stamp_index;
+  panel->PingFen = ping_fen;
+  return panel;
 }
 
 void HeroSummonStampResultPanel::OnShow() {

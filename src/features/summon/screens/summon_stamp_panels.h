@@ -24,6 +24,8 @@ class HeroSummonStampPanel : public MyPanel2 {
   };
 
   explicit HeroSummonStampPanel(std::string tree);
+  /// The cards of a pool of that type, `HeroPoolStampDefs::POOL_TYPE_*`, in the tree of its type.
+  static Ref<HeroSummonStampPanel> ShowPanel(int32_t pool_id, int32_t type);
 
   int32_t PoolID = 0;
   /// `HeroPoolStampDefs::POOL_TYPE_*`
@@ -69,6 +71,9 @@ class HeroSummonStampResultPanel : public MyPanel2 {
   };
 
   explicit HeroSummonStampResultPanel(std::string tree);
+  /// The stamp at `stamp_index` of the card `stamp_id`, after an equipment draw or a hero draw.
+  static Ref<HeroSummonStampResultPanel> ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
+                                                   int32_t ping_fen = 0);
 
   /// The card.
   int32_t StampId = 0;

@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/hero_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/equip_summon_control.h"
@@ -115,38 +116,21 @@ PANEL_ROW(HeroSummonSeedTipsPanel) {
 PANEL_ROW(HeroSummonStampPanel) {
   DeliverEquipPools();
   DeliverStamps(2, 1, {{kForgeCard, 2}});
-  const auto panel = New<HeroSummonStampPanel>("equip_stamp_panel");
-  panel->PoolID = 1;
-  panel->TypeID = 2;
-  panel->Show();
-  return panel;
+  return HeroSummonStampPanel::ShowPanel(1, HeroPoolStampDefs::POOL_TYPE_EQUIP);
 }
 /// A hero pool's cards, whose picture plays its card's loop.
 PANEL_ROW(HeroSummonStampPanel_Hero) {
   summon_records::DeliverPools(TimeUtils::GetServerTimeSec());
   DeliverStamps(1, 2, {{kHeroCard, 2}});
-  const auto panel = New<HeroSummonStampPanel>("summon_stamp_panel");
-  panel->PoolID = 2;
-  panel->TypeID = 1;
-  panel->Show();
-  return panel;
+  return HeroSummonStampPanel::ShowPanel(2, HeroPoolStampDefs::POOL_TYPE_HERO);
 }
 PANEL_ROW(HeroSummonStampResultPanel) {
-  const auto panel = New<HeroSummonStampResultPanel>("equip_stamp_get_panel");
-  panel->StampId = kForgeCard;
-  panel->StampIndex = 2;
-  panel->Show();
+  const auto panel = HeroSummonStampResultPanel::ShowPanel(true, kForgeCard, 2);
   Panels::WaitUntilShown(panel);
   PlayTest::RunFor(1);
   return panel;
 }
-PANEL_ROW(HeroSummonStampResultPanel_Hero) {
-  const auto panel = New<HeroSummonStampResultPanel>("summon_stamp_get_panel");
-  panel->StampId = kHeroCard;
-  panel->StampIndex = 1;
-  panel->Show();
-  return panel;
-}
+PANEL_ROW(HeroSummonStampResultPanel_Hero) { return HeroSummonStampResultPanel::ShowPanel(false, kHeroCard, 1); }
 /// Shown as the control shows it, without its request for the stamps, which the row delivers.
 Ref<EquipSummonPanel> ShowPool(int32_t pool_id) {
   DeliverEquipPools();
