@@ -181,6 +181,8 @@ void HeroPanel::updateview() {
 
 void HeroPanel::updateHeroList() {
   if (!IsShow()) return;
+  // The rebuilt cards may hold other heroes than the one that the box stands over.
+  HideOperBox();
   const ZhenrongModel& lineups = *PluginMM::zhenrong->model;
   m_heroDatalist.clear();
   HeroUtils::GetValidHerolist(PluginMM::hero->model->heroList, m_heroDatalist, m_selecttype,

@@ -14,6 +14,7 @@
 #include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/utils/hero_cards.h"
 #include "features/hero/utils/hero_lists.h"
+#include "features/lineup/zhenrong_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/system_model.h"
@@ -208,6 +209,18 @@ TEST_F(Panels, HeroPanel_TheOperationBoxHangsFromItsCardClearOfTheColourTabs) {
     panel->Hide();
     Step(2);
   }
+}
+
+// The operation box goes with the list that it stood over, as a line-up's change rebuilds it: the rebuilt cards may
+// hold other heroes.
+TEST_F(Panels, HeroPanel_ARebuiltListHidesTheOperationBox) {
+  const auto panel = Cast<HeroPanel>(RosterWithBox(7));
+  Step(2);
+  const Weak<SceneObject> box = panel->FindChild("hero_oper");
+  ASSERT_TRUE(box->IsActiveSelf());
+  PluginMM::zhenrong->model->OnZhenrongUpdate.Invoke();
+  Step(2);
+  EXPECT_FALSE(box->IsActiveSelf());
 }
 
 /// A college of level 1 in the town, where the growth modes train.
