@@ -63,5 +63,29 @@ TEST_F(CommonTexts, ServerParametersAreResolvedOrDropped) {
       "()");
 }
 
+// Another player's chat message names the text and sends the parameters.
+TEST(ServerMsgModel, EachParameterGoesInOnceAtEachOfTheTextsPlaces) {
+  const Array<std::string> params{"[var2][var2]", "[var3]", "x"};
+  const struct {
+    std::string_view text;
+    std::string_view shown;
+  } cases[] = {
+      {"[var1]|[var2]|[var3]", "[var2][var2]|[var3]|x"},
+      {"[var3][var1]", "x[var2][var2]"},
+      {"[var0] [var01] [var+1] [var4] [var] [var1", "[var0] [var01] [var+1] [var4] [var] [var1"},
+      {"[var[var3]]", "[varx]"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(ServerMsgModel::ParseServerMessage(text, params), shown) << text;
+  // Ten parameters, each naming the next ten times, made a billion letters of a message of 600 bytes.
+  Array<std::string> chain;
+  for (int number = 2; number <= 10; ++number) {
+    std::string names;
+    for (int time = 0; time < 10; ++time) names += Format("[var{0}]", number);
+    chain.push_back(names);
+  }
+  chain.push_back("x");
+  EXPECT_EQ(ServerMsgModel::ParseServerMessage("[var1]", chain), chain[0]);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -1,5 +1,7 @@
 #include "ui/common/notice/server_msg_control.h"
 
+#include <charconv>
+
 #include "core/module/base_mm.h"
 #include "data/db/tables/activity.h"
 #include "data/db/tables/battle.h"
@@ -23,6 +25,31 @@ void ServerMsgModel::RecvM2CCommonOK(Ref<PackCommon::M2C_COMMON_OK> reply) {
 
 Optional<std::string> ServerMsgModel::ParseServerMessage(std::string_view val) {
   return StringUtils2::ReplaceBrace(val, ParseServerMessageParam);
+}
+
+std::string ServerMsgModel::FillVars(std::string_view str, const Array<std::string>& values) {
+  constexpr std::string_view kOpen = "[var";
+  std::string out;
+  out.reserve(str.size());
+  size_t copied = 0;
+  for (size_t at = str.find(kOpen); at != str.npos; at = str.find(kOpen, at + 1)) {
+    const size_t digits_at = at + kOpen.size();
+    const size_t close = str.find(']', digits_at);
+    if (close == str.npos) break;
+    const std::string_view digits = str.substr(digits_at, close - digits_at);
+    int64_t number = 0;
+    // Only the numbers as the server writes them: no sign, no leading zero.
+    if (digits.empty() || digits.size() > 9 || digits[0] == '0') continue;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr != digits.data() + digits.size())
+      continue;
+    if (number > values.size()) continue;
+    out.append(str, copied, at - copied);
+    out += values[number - 1];
+    copied = close + 1;
+    at = close;
+  }
+  out.append(str, copied);
+  return out;
 }
 
 Optional<std::string> ServerMsgModel::ParseServerMessageParam(const std::string& str) {
