@@ -91,7 +91,7 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_ID) {
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
   const int32_t id = request->head_frame_id;
   const auto owned = LooksOf(session).frames.Find([&](const auto& frame) { return frame->head_frame_id == id; });
-  if (id > 0 && !owned) return;
+  if (id > 0 && !owned) return LogRefusal(Format("the frame {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_frame_id = id;
     role.head_frame_id_time = owned ? owned->over_time.value_or(0) : 0;
@@ -101,7 +101,7 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID) {
   const int32_t id = request->head_drawing_pin_id;
   const auto owned = LooksOf(session).pins.Find([&](const auto& pin) { return pin->head_drawing_pin_id == id; });
-  if (!owned) return;
+  if (!owned) return LogRefusal(Format("the pin {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_drawing_pin_id = id;
     role.head_drawing_pin_id_time = owned->over_time.value_or(0);
@@ -140,7 +140,9 @@ HANDLE(C2M_CHARACTERS_UPGRADE) {
   const Ref<Character>& role = account.character;
   const int32_t level = role->level.value_or(1) + 1;
   const Ref<entity::LevelUpgrade> row = LevelRow(level);
-  if (request->level != level || !row || role->exp.value_or(0) < row->exp) return;
+  if (request->level != level || !row || role->exp.value_or(0) < row->exp) {
+    return LogRefusal(Format("the role's level {0}", request->level));
+  }
   AccountChange change(session, account);
   if (row->reward_equips) {
     for (const Value& reward : *row->reward_equips) {

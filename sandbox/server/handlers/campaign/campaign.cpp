@@ -233,7 +233,7 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
 /// A battle takes the stage's energy as it is entered, as a sweep does; without enough, the entry is refused.
 HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   const Stage stage = StageOf(request->tollgate_id);
-  if (!stage) return;
+  if (!stage) return LogRefusal(Format("the entry of stage {0}, which has no row", request->tollgate_id));
   AccountChange change(session, AccountOf(session));
   if (!change.AddMoney("vit", -int64_t{stage->vit})) return SendCommonError(session, kTooLittleEnergy);
   change.Send();
@@ -291,9 +291,13 @@ HANDLE(C2M_TOLLGATE_QUICK_FIN) {
   const Stage stage = StageOf(request->tollgate_id);
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (!stage || request->times < 1) return;
+  if (!stage || request->times < 1) {
+    return LogRefusal(Format("{0} sweeps of stage {1}", request->times, request->tollgate_id));
+  }
   const int64_t energy = int64_t{stage->vit} * request->times;
-  if (account.character->vit.value_or(0) < energy || !change.TakeItem(kSweepTicket, request->times)) return;
+  if (account.character->vit.value_or(0) < energy || !change.TakeItem(kSweepTicket, request->times)) {
+    return LogRefusal(Format("{0} sweeps of stage {1} without their energy or tickets", request->times, stage->id));
+  }
   change.AddMoney("vit", -energy);
   const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();
   reply->tollgate_id = stage->id;

@@ -65,7 +65,7 @@ HANDLE(C2M_TIMEREWARD_GET_REWARD) {
   Campaign& campaign = session.State<Campaign>();
   const auto& rows = TimedRows();
   const Ref<entity::TimeReward> next = rows.Find([&](const auto& row) { return row->id > campaign.rewarded_id; });
-  if (!next || ServerTimeSec() < campaign.cd_expire) return;
+  if (!next || ServerTimeSec() < campaign.cd_expire) return LogRefusal("a timed reward before its wait is over");
   campaign.rewarded_id = next->id;
   const Ref<entity::TimeReward> after = rows.Find([&](const auto& row) { return row->id > next->id; });
   campaign.cd_expire = after ? ServerTimeSec() + after->cd_seconds : 0;

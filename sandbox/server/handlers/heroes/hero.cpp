@@ -81,7 +81,7 @@ bool Pay(Account& account, AccountChange& change, const Price& price, std::strin
   bool can = silver >= price.silver && account.character->gold.value_or(0) >= price.gold;
   for (const auto& [item, count] : price.items) can = can && account.CountOf(item) >= count;
   if (!can) {
-    HostLog::Info(Format("sandbox: the account cannot pay for {0}", what));
+    LogRefusal(Format("{0}, which the account cannot pay for", what));
     return false;
   }
   for (const auto& [item, count] : price.items) change.TakeItem(item, count);
@@ -153,7 +153,7 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   const int64_t per_use = course ? course->getExp(fruit) : 0;
   const int32_t level = hero ? hero->level.value_or(0) : 0;
   if (!step || per_use <= 0 || level >= step->tupo_level) {
-    return HostLog::Info(Format("sandbox: hero {0} cannot level up with {1}", ch_hero_id, fruit_item));
+    return LogRefusal(Format("the level-up of hero {0} with {1}", ch_hero_id, fruit_item));
   }
   const int64_t missing = level_row->need_exp - hero->exp_own.value_or(0);
   const int64_t uses = one_level ? std::max<int64_t>(1, (missing + per_use - 1) / per_use) : 1;
@@ -266,7 +266,7 @@ HANDLE(C2M_HERO_MERGE) {
     for (int i = 0; i < std::min<int>(quality->merge_init_star_level, kStarPieces.size()); ++i) need += kStarPieces[i];
   }
   if (!quality || hero->star_level.value_or(0) > 0 || hero->piece_own.value_or(0) < need) {
-    return HostLog::Info(Format("sandbox: hero {0} cannot be merged", request->hero_id));
+    return LogRefusal(Format("the merge of hero {0}", request->hero_id));
   }
   hero->piece_own = hero->piece_own.value_or(0) - need;
   hero->star_level = quality->merge_init_star_level;
@@ -284,7 +284,7 @@ HANDLE(C2M_HERO_UP_STAR) {
   const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
   const int32_t star = hero ? hero->star_level.value_or(0) : 0;
   if (!quality || star >= quality->max_star || star >= quality->need_item_num.size()) {
-    return HostLog::Info(Format("sandbox: hero {0} takes no further star", request->hero_id));
+    return LogRefusal(Format("a further star of hero {0}", request->hero_id));
   }
   AccountChange change(session, account);
   if (!Pay(account, change, {.items = {{kStarFruit, quality->need_item_num[star].To<int64_t>()}}}, "a star")) return;
@@ -308,7 +308,7 @@ HANDLE(C2M_HERO_TUPO) {
   const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
   // The last step of a quality leads to no other.
   if (!step || hero->level.value_or(0) < step->tupo_level || step->next_tupo_level < 1) {
-    return HostLog::Info(Format("sandbox: hero {0} waits at no breakthrough", request->ch_hero_id.value_or(0)));
+    return LogRefusal(Format("a breakthrough of hero {0}, which waits at none", request->ch_hero_id.value_or(0)));
   }
   AccountChange change(session, account);
   const Price price{.silver = step->need_silver, .gold = request->use_gold, .items = PairsOf(step->need_equips)};
@@ -327,7 +327,8 @@ HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base) return HostLog::Info(Format("sandbox: no hero {0} for a skill-up", request->ch_hero_id.value_or(0)));
+  if (!base)
+    return LogRefusal(Format("a skill-up of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
   int64_t added = 0;
   for (const int32_t add : request->skill_levels_add) added += add;
   AccountChange change(session, account);
@@ -346,7 +347,8 @@ HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
-  if (!base) return HostLog::Info(Format("sandbox: no hero {0} for a skill reset", request->ch_hero_id.value_or(0)));
+  if (!base)
+    return LogRefusal(Format("a skill reset of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
   AccountChange change(session, account);
   if (!Pay(account, change, {.items = {{kSkillResetItem, 1}}}, "a skill reset")) return;
   Array<int32_t> levels = hero->skill_levels.Copy();
@@ -366,11 +368,12 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
   const Ref<entity::HeroStarSignBase> point = hero ? PointOf(*hero, request->point_id) : nullptr;
   if (!point)
-    return HostLog::Info(Format("sandbox: hero {0} has no point {1}", request->ch_hero_id, request->point_id));
+    return LogRefusal(
+        Format("the star-sign point {1} of hero {0}, which has no such point", request->ch_hero_id, request->point_id));
   AccountChange change(session, account);
   Price price{.silver = point->active_silver, .items = PairsOf(point->active_item)};
   if (account.character->iron.value_or(0) < point->active_iron) {
-    return HostLog::Info("sandbox: the account cannot pay for a star-sign point");
+    return LogRefusal("a star-sign point, which the account cannot pay for");
   }
   if (!Pay(account, change, price, "a star-sign point")) return;
   change.AddMoney("iron", -static_cast<int64_t>(point->active_iron));
@@ -385,7 +388,7 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
 HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
-  if (!hero) return HostLog::Info(Format("sandbox: no hero {0} for a star-sign reset", request->ch_hero_id));
+  if (!hero) return LogRefusal(Format("a star-sign reset of hero {0}, which the account lacks", request->ch_hero_id));
   Array<Ref<entity::HeroStarSignBase>> active;
   for (const auto& [point_id, state] : hero->star_sign_list) {
     const Ref<entity::HeroStarSignBase> point = state == 2 ? PointOf(*hero, point_id) : nullptr;
@@ -434,7 +437,7 @@ HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
   int32_t stars = 0;
   for (const auto& hero : account.heroes) stars += hero->star_level.value_or(0);
   if (!row || stars < row->need_star || account.star_awards.Contains(row->need_star)) {
-    return HostLog::Info(Format("sandbox: the star reward {0} cannot be claimed", request->star_num));
+    return LogRefusal(Format("the claim of the star reward {0}", request->star_num));
   }
   account.star_awards.push_back(row->need_star);
   AccountChange change(session, account);
@@ -454,7 +457,7 @@ HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
 
 HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
   const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
-  if (!hero) return HostLog::Info(Format("sandbox: no hero {0} to split", request->ch_hero_id));
+  if (!hero) return LogRefusal(Format("the split of hero {0}, which the account lacks", request->ch_hero_id));
   const SplitReturn back = SplitReturnOf(*hero);
   session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
     r.hero_id = request->hero_id;
@@ -468,7 +471,7 @@ HANDLE(C2M_HERO_DECOMPOSE) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
   if (!hero || InLineup(account, request->ch_hero_id)) {
-    return HostLog::Info(Format("sandbox: hero {0} cannot be split", request->ch_hero_id));
+    return LogRefusal(Format("the split of hero {0}", request->ch_hero_id));
   }
   const SplitReturn back = SplitReturnOf(*hero);
   account.heroes.RemoveAt(account.heroes.IndexOf(hero));

@@ -58,7 +58,7 @@ HANDLE(C2M_ZHENRONG_LIST) { PushLineups(session); }
 
 HANDLE(C2M_ZHENRONG_RENAME) {
   const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->id);
-  if (!lineup) return;
+  if (!lineup) return LogRefusal(Format("the name of line-up {0}, which the account lacks", request->id));
   lineup->nick = request->nick;
   session.Send(Echo<M2C_ZHENRONG_RENAME>(request));
 }

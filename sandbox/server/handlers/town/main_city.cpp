@@ -341,14 +341,16 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
   const int32_t kind = request->buildings_base_id;
-  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || town.Free() < 1 || !Kinds().Has(kind)) return;
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || town.Free() < 1 || !Kinds().Has(kind)) {
+    return LogRefusal(Format("building {0} on plot {1}", kind, request->position_id));
+  }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   const int32_t item = Kinds().Number(kind, "equip_id");
-  if (item > 0 && !change.TakeItem(item, 1)) return;
+  if (item > 0 && !change.TakeItem(item, 1)) return LogRefusal(Format("building {0} without its item {1}", kind, item));
   if (!Pay(change, account, Kinds().Number(kind, "cost_silver"), Kinds().Number(kind, "cost_iron"),
            request->use_gold.value_or(false))) {
-    return;
+    return LogRefusal(Format("building {0}, which the account cannot pay for", kind));
   }
   const int32_t row = LevelRow(kind, 1);
   const int32_t exp = row ? Levels().Number(row, "add_master_exp") : 0;
@@ -371,16 +373,18 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
 HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || town.Free() < 1) return;
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || town.Free() < 1) {
+    return LogRefusal(Format("the upgrade of plot {0}", request->position_id));
+  }
   const int32_t kind = detail->buildings_base_id.value_or(0);
   const int32_t level = detail->buildings_level.value_or(0);
   const int32_t row = LevelRow(kind, level);
-  if (!row || !LevelRow(kind, level + 1)) return;
+  if (!row || !LevelRow(kind, level + 1)) return LogRefusal(Format("an upgrade of {0} past level {1}", kind, level));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (!Pay(change, account, Levels().Number(row, "cost_silver"), Levels().Number(row, "cost_iron"),
            request->use_gold.value_or(false))) {
-    return;
+    return LogRefusal(Format("the upgrade of plot {0}, which the account cannot pay for", request->position_id));
   }
   change.Send();
 
@@ -399,7 +403,7 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
 HANDLE(C2M_BUILDINGS_POSITION_GET) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  if (!detail) return;
+  if (!detail) return LogRefusal(Format("the yield of plot {0}, which the town lacks", request->position_id));
   Settle(detail, ServerTimeSec());
   TownWork::Advance(detail, ServerTimeSec());
   SendUpdate(session, town, {detail});
