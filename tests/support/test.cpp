@@ -100,7 +100,7 @@ void ForgetHandlers() {
   const auto clear = [](auto&... events) { (events.Clear(), ...); };
   clear(EventSystem::isCanInputHandler, EventSystem::filterRaycastHandler, PointerInputModule::OnPointerDownEvent,
         Dragable::OnBeginDragEvent, Dragable::OnDragEvent, Dragable::OnEndDragEvent, Dropable::OnDropEvent);
-  clear(UIBehaviour::BordcastEvent, ViewStack::OnTabChange, UIChain::HideSceneChangeEvent,
+  clear(Scene::Loaded(), UIBehaviour::BordcastEvent, ViewStack::OnTabChange, UIChain::HideSceneChangeEvent,
         UIManager::OnLockInputDiscardEvent);
   clear(UILogic::InputEvent, UILogic::VisibleChangeEvent, UILogic::ShowTipsEvent, ChilditemLogic::InputEvent,
         ChilditemLogic::VisibleChangeEvent, ChilditemLogic::ShowTipsEvent);
