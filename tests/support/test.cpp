@@ -55,6 +55,7 @@
 #include "ui/widgets/events/event_system.h"
 #include "ui/widgets/events/input_module.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -196,6 +197,7 @@ void StartEachTestAfresh() {
       HostClock::Reset();
       AppTime::Reset();
       TimeUtils::Reset();
+      MyPlayerPrefs::ForgetAll();
     }
 
     const KeptSettings settings;

@@ -46,6 +46,12 @@ void Clear() {
   Save();
 }
 
+void ForgetAll() {
+  g_dict.clear();
+  g_pathname.clear();
+  g_modify = false;
+}
+
 void Remove(std::string_view key) {
   g_dict.Remove(key);
   g_modify = true;

@@ -11,6 +11,8 @@ void Load(std::string_view path);
 void Save();
 /// Forgets everything and saves at once.
 void Clear();
+/// Forgets the settings and their file without writing, as a new process starts: nothing is saved until a `Load`.
+void ForgetAll();
 void Remove(std::string_view key);
 const StringDict& dicts();
 
