@@ -26,6 +26,7 @@
 #include "resource/cache/cache.h"
 #include "resource/files/file_io.h"
 #include "resource/files/file_manager.h"
+#include "resource/files/local_asset_manager.h"
 #include "resource/patch/my_patch.h"
 #include "resource/patch/so_loader_control.h"
 #include "resource/screens/loading_screen_control.h"
@@ -186,6 +187,7 @@ void StartEachTestAfresh() {
       Folders::SetData({});
       PathUtils::ForgetAssetPath();
       FileManager::ForgetAll();
+      LocalAssetManager::ForgetAll();
       CacheManager2::ForgetAll();
       SoLoaderControl::ForgetConfig();
       settings.PutBack();

@@ -41,6 +41,15 @@ const std::string& AssetPath() { return g_asset_path; }
 
 const std::string& LastError() { return g_last_error; }
 
+void ForgetAll() {
+  g_asset_path.clear();
+  g_flist_pname.clear();
+  g_flist.clear();
+  g_should_resave = false;
+  g_last_error.clear();
+  InValidNumber = 0;
+}
+
 Ref<FileInfo> GetInfo(std::string_view rel_pathname) { return g_flist.Get(rel_pathname); }
 
 std::string GetAssetPathname(std::string_view rel_pathname) { return g_asset_path + std::string(rel_pathname); }

@@ -11,6 +11,8 @@ void Load(std::string asset_path);
 const std::string& AssetPath();
 /// Why the last `Load` found no list; empty if it did.
 const std::string& LastError();
+/// Drops the folder and its list, as a new process starts. Nothing is written.
+void ForgetAll();
 
 /// Null when there is no copy.
 Ref<FileInfo> GetInfo(std::string_view rel_pathname);
