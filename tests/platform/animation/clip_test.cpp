@@ -39,6 +39,8 @@ struct Lamp : Component {
 };
 
 struct ClipTest : FrameTest {
+  ClipTest() { Lamp::heard.clear(); }
+
   void Add(std::string_view name, std::string_view json) {
     player->AddClip(BuildAsset<AnimationClip>(name, Json::Read(json)));
   }

@@ -31,7 +31,9 @@ Bytes OneAsset(std::string_view name, std::string_view kind, std::string_view js
   return BundleWriter().Add(name, kind, Json::Read(json)).Finish();
 }
 
-using BundleTest = FrameTest;
+struct BundleTest : FrameTest {
+  BundleTest() { TestSign::created = 0; }
+};
 
 TEST_F(BundleTest, HasAFixedFormatAndRefusesAnyDamage) {
   const Bytes bytes = BundleWriter().AddBytes("a", AsBytes("hi")).Finish();

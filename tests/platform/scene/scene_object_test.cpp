@@ -47,7 +47,10 @@ Weak<Spy> MakeSpy(std::string_view name, const Weak<Spy>& parent = nullptr) {
   return SceneObject::Create(name, parent ? parent->sceneObject() : nullptr)->AddComponent<Spy>();
 }
 
-using SceneObjectTest = FrameTest;
+struct SceneObjectTest : FrameTest {
+  // What the tree of the test before wrote as it was destroyed.
+  SceneObjectTest() { g_calls.clear(); }
+};
 
 TEST_F(SceneObjectTest, CallbacksFollowTheLifeOfATree) {
   const auto a = MakeSpy("a");
