@@ -5,6 +5,7 @@
 #include "sandbox/server/game/town_work.h"
 
 #include "data/defs/city_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
@@ -23,8 +24,6 @@ using Detail = Ref<BuildingsPositionDetail>;
 
 namespace {
 
-constexpr int64_t kSilverPerGold = 625;
-constexpr int64_t kIronPerGold = 1250;
 constexpr int32_t kSecondsPerGold = 60;
 constexpr int32_t kHouseSpeedUpSort = 2105;
 constexpr int32_t kDaxueSpeedUpSort = 2111;
@@ -71,7 +70,7 @@ bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t 
   const auto& purse = *account.character;
   const int64_t short_silver = std::max<int64_t>(0, silver - purse.silver.value_or(0));
   const int64_t short_iron = std::max<int64_t>(0, iron - purse.iron.value_or(0));
-  const int64_t gold = Ceil(short_silver, kSilverPerGold) + Ceil(short_iron, kIronPerGold);
+  const int64_t gold = Ceil(short_silver, Statics::GOLD_TO_SILVER) + Ceil(short_iron, Statics::GOLD_TO_IRON);
   if (gold > purse.gold.value_or(0)) return false;
   for (const auto& [id, count] : materials) {
     if (account.CountOf(id) < count) return false;

@@ -27,6 +27,9 @@ inline constexpr int32_t STATUS_LOCK = 1;
 inline constexpr int32_t STATUS_UNLOCK = 2;
 inline constexpr int32_t STATUS_PASS = 3;
 
+/// The chapters up to this one pay their stars' rewards in the old coin.
+inline constexpr int32_t LAST_OLD_COIN_CHAPTER = 10106;
+
 // Only the server fills this.
 inline constexpr std::nullptr_t first_heros = nullptr;
 }  // namespace TollgateDefs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/defs/common_defs.h"
 #include "features/alchemy/alchemy_model.h"
 
 namespace dravik {
@@ -28,8 +29,8 @@ enum class AlchemyScrollStatus : int32_t {
 
 /// Gold for a shortfall of silver, iron or both, each part rounded up.
 struct AlchemyGoldOffer {
-  static constexpr int64_t kSilverPerGold = 625;
-  static constexpr int64_t kIronPerGold = 1250;
+  static constexpr int64_t kSilverPerGold = Statics::GOLD_TO_SILVER;
+  static constexpr int64_t kIronPerGold = Statics::GOLD_TO_IRON;
 
   /// For the amounts missing; one at or below 0 is not short.
   static AlchemyGoldOffer For(int64_t silver_short, int64_t iron_short);

@@ -60,8 +60,6 @@ constexpr int32_t kNormal = 1;
 constexpr int32_t kHard = 2;
 constexpr int32_t kStageSceneSorts[] = {2, 3};
 constexpr int32_t kLessonScene = 301001;
-/// Chapters up to this one pay in the old coin.
-constexpr int32_t kLastOldCoinChapter = 10106;
 constexpr int32_t kOldCoin = 21010021;
 constexpr int32_t kCoin = 21010119;
 /// The training hint names a hero above this quality.
@@ -322,7 +320,7 @@ Array<int32_t> TollgateControl::GetAchiveCnt(int32_t chapter_id, int32_t type) c
 
 std::pair<int32_t, int32_t> TollgateControl::GetChapterSummonCoin(int32_t chapter_id, int32_t difficulty) const {
   if (!HardOpen()) difficulty = kNormal;
-  const int32_t coin = chapter_id <= kLastOldCoinChapter ? kOldCoin : kCoin;
+  const int32_t coin = chapter_id <= LAST_OLD_COIN_CHAPTER ? kOldCoin : kCoin;
   std::pair<int32_t, int32_t> coins{0, 0};
   for (const auto& stage : DB::TollgateBaseList) {
     if (stage->chapter_id != chapter_id || stage->parent_sort_id == PARENT_SORT_ID_EVENT) continue;

@@ -5,6 +5,7 @@
 #include "data/entity/hero.h"
 
 #include "data/defs/city_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/city.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -71,8 +72,8 @@ struct Price {
   Array<std::pair<int32_t, int64_t>> items;
 };
 
-/// Diamonds buy silver at this rate where the player chose to cover what was short.
-constexpr int64_t kSilverPerGold = 625;
+/// Diamonds buy silver where the player chose to cover what was short.
+constexpr int64_t kSilverPerGold = Statics::GOLD_TO_SILVER;
 
 /// Takes the price when the account holds all of it, else logs why, takes nothing and answers false: a request
 /// that the account cannot pay gets no reply.

@@ -6,6 +6,7 @@
 
 #include "data/entity/store/shop.h"
 
+#include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/shop_defs.h"
 #include "data/entity/equip.h"
@@ -47,10 +48,6 @@ constexpr int32_t kStoreFull = 4805;
 constexpr int32_t kPlusCardOnly = 4806;
 
 constexpr int64_t kDay = 24 * 60 * 60;
-
-/// The town's resources that one gold buys.
-constexpr int64_t kSilverPerGold = 625;
-constexpr int64_t kIronPerGold = 1250;
 
 Ref<entity::ShopEquipBasic> RowOf(int32_t shop_type, int32_t id) {
   const auto test = [&](const auto& row) { return row->id == id; };
@@ -325,7 +322,7 @@ HANDLE(C2M_BUY_BUILDINGS_RESOURCES) {
   const int64_t held = silver ? role.silver.value_or(0) : role.iron.value_or(0);
   const int64_t amount = std::min<int64_t>(request->buy_num, capacity - held);
   if (amount < 1) return SendCommonError(session, kStoreFull);
-  const int64_t per_gold = silver ? kSilverPerGold : kIronPerGold;
+  const int64_t per_gold = silver ? Statics::GOLD_TO_SILVER : Statics::GOLD_TO_IRON;
   const int64_t price = (amount + per_gold - 1) / per_gold;
   AccountChange change(session, account);
   if (!change.AddMoney("gold", -price)) return SendCommonError(session, kTooDear);

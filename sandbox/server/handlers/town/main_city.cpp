@@ -26,9 +26,6 @@ using Detail = Ref<BuildingsPositionDetail>;
 
 constexpr int32_t kStepSeconds = 10;
 constexpr int32_t kStatueStepSeconds = 600;
-/// Gold pays a shortfall of this much silver, or of iron, a piece.
-constexpr int64_t kSilverPerGold = 625;
-constexpr int64_t kIronPerGold = 1250;
 /// The last ten minutes of a build or an upgrade are free, and the rest costs a gold a minute.
 constexpr int32_t kFreeSeconds = BUILDINGS_FREE_CD;
 constexpr int32_t kSecondsPerGold = 60;
@@ -237,14 +234,9 @@ void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed
 /// player cannot pay.
 bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron, bool use_gold) {
   const auto& character = *account.character;
-  const int64_t short_silver = std::max<int64_t>(0, silver - character.silver.value_or(0));
-  const int64_t short_iron = std::max<int64_t>(0, iron - character.iron.value_or(0));
-  if ((short_silver > 0 || short_iron > 0) && !use_gold) return false;
-  const int64_t gold =
-      (short_silver + kSilverPerGold - 1) / kSilverPerGold + (short_iron + kIronPerGold - 1) / kIronPerGold;
-  if (gold > character.gold.value_or(0)) return false;
-  return change.AddMoney("silver", short_silver - silver) && change.AddMoney("iron", short_iron - iron) &&
-         change.AddMoney("gold", -gold);
+  const bool short_of_either = silver > character.silver.value_or(0) || iron > character.iron.value_or(0);
+  if (short_of_either && !use_gold) return false;
+  return TownWork::Pay(change, account, silver, iron, {});
 }
 
 struct Boost {

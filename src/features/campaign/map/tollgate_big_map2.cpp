@@ -43,7 +43,6 @@ namespace {
 using namespace TollgateDefs;
 
 constexpr int32_t kNormal = 1;
-constexpr int32_t kLastOldCoinChapter = 10106;
 constexpr int32_t kStars = 5;
 /// The prologue's stages, which the map ignores once the player is past the prologue.
 constexpr int32_t kLastPrologueStage = 101049;
@@ -254,7 +253,7 @@ void TollgateBigMap2::UpdateChapterInfo(const Weak<SceneObject>& slot, int32_t c
   const float fill = total > 0 ? static_cast<float>(won) / static_cast<float>(total) : 0;
   if (const Weak<ClipSlider> bar = mygui_ext::FindChild<ClipSlider>(progress, "bar/pic")) bar->SetValues(0, fill);
   mygui_ext::SetText(progress, "Text",
-                     Format("{0}{1}/{2}", chapter_id <= kLastOldCoinChapter ? "#599" : "#632", won, total));
+                     Format("{0}{1}/{2}", chapter_id <= LAST_OLD_COIN_CHAPTER ? "#599" : "#632", won, total));
 }
 
 // Taps

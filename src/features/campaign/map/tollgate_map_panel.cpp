@@ -7,6 +7,7 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "data/db/tables/tollgate.h"
+#include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
@@ -44,7 +45,6 @@ using namespace OpenFuncDefs;
 constexpr int kStars = 5;
 constexpr int kHomeWithoutTown = 5;
 constexpr int kTownSort = 1;
-constexpr int32_t kLastOldCoinChapter = 10106;
 constexpr int64_t kReplayGapMs = 1000;
 /// Silver, iron, energy and the course's points.
 constexpr int32_t kMoneyMask = 78;
@@ -217,7 +217,7 @@ void TollgateMapPanel::ShowChapterStrip() {
   const float fill = total > 0 ? static_cast<float>(won) / static_cast<float>(total) : 0;
   if (const Weak<ClipSlider> bar = FindChild<ClipSlider>("stage_info/normal_progress/bar/pic")) bar->SetValues(0, fill);
   SetText("stage_info/normal_progress/Text",
-          Format("{0}{1}/{2}", choose_chapter_id <= kLastOldCoinChapter ? "#599" : "#632", won, total));
+          Format("{0}{1}/{2}", choose_chapter_id <= TollgateDefs::LAST_OLD_COIN_CHAPTER ? "#599" : "#632", won, total));
 }
 
 void TollgateMapPanel::HandleMapMenuEvent() {

@@ -7,6 +7,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/city.h"
 #include "data/defs/city_defs.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
 #include "features/gift/gift_control.h"
@@ -29,8 +30,6 @@ using namespace BuildingsDefs;
 using entity::BuildingsUpgrade;
 
 constexpr float kStepsPerHour = 360;
-constexpr int kSilverPerGold = 625;
-constexpr int kIronPerGold = 1250;
 
 std::string Num(int64_t value) { return LangUtils::GetNumStr(value); }
 
@@ -240,8 +239,8 @@ void CityBuildingUpgradePanel::OnClick(const std::string& id) {
 
 int CityBuildingUpgradePanel::ShortfallGold(int silver_cost, int silver, int iron_cost, int iron) {
   int gold = 0;
-  if (silver_cost >= 1 && silver < silver_cost) gold += CeilDiv(silver_cost - silver, kSilverPerGold);
-  if (iron_cost >= 1 && iron < iron_cost) gold += CeilDiv(iron_cost - iron, kIronPerGold);
+  if (silver_cost >= 1 && silver < silver_cost) gold += CeilDiv(silver_cost - silver, Statics::GOLD_TO_SILVER);
+  if (iron_cost >= 1 && iron < iron_cost) gold += CeilDiv(iron_cost - iron, Statics::GOLD_TO_IRON);
   return gold;
 }
 

@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "features/bag/item_utils.h"
@@ -23,7 +24,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kStarsWave = 404049;
-constexpr int32_t kSeedItem = 21010344;
 constexpr int kMaxStars = 10;
 
 }  // namespace
@@ -105,7 +105,7 @@ void HeroSummonSeedTipsPanel::OnShow() {
     }});
   }
   const auto box = New<ItemBoxInfo>();
-  box->baseinfo = DB::EquipBaseDic[kSeedItem];
+  box->baseinfo = DB::EquipBaseDic[EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED];
   box->num = total;
   ItemUtils::UpdateItemBoxBaseNoBorder(FindChild("itembox"), box);
 }

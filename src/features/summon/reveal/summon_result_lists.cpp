@@ -8,6 +8,7 @@
 #include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int32_t kChatShare = 42;
 constexpr int32_t kItemTurn = 404226;
-constexpr int32_t kSeedItem = 21010344;
 
 /// The power that a card without its hero shows: the pool's figure over a divisor by quality, truncated.
 int32_t EstimatedPower(int32_t hero_id, int32_t quality) {
@@ -298,7 +298,7 @@ Routine HeroSummonResultListPanel::FlashSeed(Weak<SceneObject> item, Ref<GetOneH
       co_yield 0;
     }
     SetFruitAlpha(item, 0);
-    ShowItemIcon(item, kSeedItem, result->add_hero_seed.value_or(0));
+    ShowItemIcon(item, EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, result->add_hero_seed.value_or(0));
     start = TweenUtils::GetTimeNow(true);
     for (float t = 0; t < 1; t = TweenUtils::GetRate(start, true, FLASH_DURATION, nullptr)) {
       SetFruitAlpha(item, t);

@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/summon.h"
+#include "data/defs/equip_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/store/summon.h"
@@ -34,7 +35,6 @@ namespace dravik {
 
 namespace {
 
-constexpr int32_t kSeed = 21010344;
 constexpr int64_t kEntryWaitMs = 500;
 constexpr int32_t kTimedEquipSort = 2;
 
@@ -205,8 +205,9 @@ void HeroSummonListPanel::UpdateSeed() {
   mygui_ext::SetActive(sceneObject(), "btn_seed_shop", open);
   if (!open) return;
   mygui_ext::SetActive(sceneObject(), "btn_seed_shop/red_dot", SeedShopPanel::haveRandItem() && !SHOWN_SEED_RED);
-  mygui_ext::SetText(sceneObject(), "btn_seed_shop/num",
-                     LangUtils::GetNumStr(PluginMM::package->model->GetEquipNumberByID(kSeed)));
+  mygui_ext::SetText(
+      sceneObject(), "btn_seed_shop/num",
+      LangUtils::GetNumStr(PluginMM::package->model->GetEquipNumberByID(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED)));
 }
 
 void HeroSummonListPanel::OnClick(const std::string& id) {
