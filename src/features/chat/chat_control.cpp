@@ -6,6 +6,7 @@
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/hero.h"
 #include "data/defs/open_func_defs.h"
+#include "data/defs/social_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
@@ -22,10 +23,12 @@
 #include "util/convert/convert_utils.h"
 
 namespace dravik {
+
+using ChatDefs::CHAT_TYPE_GANG;
+using ChatDefs::CHAT_TYPE_WORLD;
+
 namespace {
 
-constexpr int32_t kWorld = 1;
-constexpr int32_t kGang = 2;
 constexpr size_t kTenShare = 10;
 constexpr std::string_view kShareColor = "blue1";
 
@@ -75,8 +78,9 @@ bool ChatControl::IsChatPanelVisable() const {
 
 void ChatControl::ShowSharePanel(const Weak<SceneObject>& click_go, Action<int32_t> callback) {
   if (!ChatIsOpen()) return;
-  SimpleMenuItems items{New<SimpleMenuItem>(Lang::GetString("chat_world"), Value(kWorld))};
-  if (PluginMM::gang->HasGang()) items.push_back(New<SimpleMenuItem>(Lang::GetString("chat_gang"), Value(kGang)));
+  SimpleMenuItems items{New<SimpleMenuItem>(Lang::GetString("chat_world"), Value(CHAT_TYPE_WORLD))};
+  if (PluginMM::gang->HasGang())
+    items.push_back(New<SimpleMenuItem>(Lang::GetString("chat_gang"), Value(CHAT_TYPE_GANG)));
   CommonMenuPanel::Show(std::move(items), [callback](const Ref<SimpleMenuItem>& item) {
     if (callback) callback(item->data.To<int32_t>());
   }, click_go);

@@ -4,6 +4,7 @@
 #include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
+#include "data/defs/social_defs.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_panel.h"
 #include "resource/lang/lang.h"
@@ -12,9 +13,10 @@
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
-namespace {
 
-constexpr int32_t kGang = 2;
+using ChatDefs::CHAT_TYPE_GANG;
+
+namespace {
 
 ChatModel& Chat() { return *PluginMM::chat->model; }
 
@@ -93,7 +95,7 @@ void ChatLogic::FillList() {
 
 void ChatLogic::OnClick(const std::string& id) {
   if (id == "text_info") {
-    PluginMM::chat->ShowChatPanel(ChatType == kGang ? ChatPanel::Gang : "");
+    PluginMM::chat->ShowChatPanel(ChatType == CHAT_TYPE_GANG ? ChatPanel::Gang : "");
   } else if (id == "btn_chat") {
     if (m_texginfoGo->IsActiveSelf()) {
       max_mode = false;

@@ -9,6 +9,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
+#include "data/defs/social_defs.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/chat_messages.h"
@@ -27,12 +28,14 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+
+using ChatDefs::CHAT_TYPE_GANG;
+using ChatDefs::CHAT_TYPE_WORLD;
+
 namespace {
 
 using namespace PackChat;
 
-constexpr int32_t kWorld = 1;
-constexpr int32_t kGang = 2;
 constexpr std::string_view kChatLangKey = "chat_lang_id";
 constexpr int32_t kLangIdTypeError = 2;
 constexpr int32_t kLangIdTypeGangBossTopList = 3;
@@ -81,7 +84,8 @@ void ChatHistoryData::AddOneMsg(const Ref<ChatMessageItem>& info) {
 SharedArray<Ref<ChatMessageItem>> ChatHistoryData::Show_list(std::string_view langid) const {
   auto list = SharedArray<Ref<ChatMessageItem>>::Make();
   for (const Ref<ChatMessageItem>& item : *queue_list)
-    if (chat_type != kWorld || item->lang_chat_id.empty() || item->lang_chat_id == langid) list->push_back(item);
+    if (chat_type != CHAT_TYPE_WORLD || item->lang_chat_id.empty() || item->lang_chat_id == langid)
+      list->push_back(item);
   return list;
 }
 
@@ -179,8 +183,8 @@ void ChatModel::OnRestart() {
 Routine ChatModel::SaveLocal() {
   for (;;) {
     if (_haveChange) {
-      SaveChatData(kGang);
-      SaveChatData(kWorld);
+      SaveChatData(CHAT_TYPE_GANG);
+      SaveChatData(CHAT_TYPE_WORLD);
     }
     co_yield kSaveIntervalMs;
   }
@@ -198,7 +202,7 @@ void ChatModel::SendMsg(const Ref<ChatMessageItem>& chatmsg) {
     r.bItemProhibit = chatmsg->bItemProhibit;
     r.langid = chatmsg->langid;
     r.langparams = chatmsg->langparams;
-    if (chatmsg->chat_type == kWorld) r.lang_chat_id = curlang();
+    if (chatmsg->chat_type == CHAT_TYPE_WORLD) r.lang_chat_id = curlang();
   }));
 }
 
@@ -223,7 +227,7 @@ void ChatModel::RecvMsg(Ref<B2C_CHAT> reply) {
 void ChatModel::AddOneMsg(const Ref<ChatMessageItem>& msg) {
   AddMsg(msg);
   // A world message without a language shows in every language, so it is announced too, as the list would show it.
-  if (msg->chat_type == kWorld && !msg->lang_chat_id.empty() && msg->lang_chat_id != curlang()) return;
+  if (msg->chat_type == CHAT_TYPE_WORLD && !msg->lang_chat_id.empty() && msg->lang_chat_id != curlang()) return;
   OnNewMessage.Invoke(msg);
 }
 
@@ -266,8 +270,8 @@ void ChatModel::RecvLastMsg(Ref<B2C_QUERY_LAST_MSGS> reply) {
     entries.Sort([](const auto& a, const auto& b) { return a->idx < b->idx; });
     auto list = SharedArray<Ref<ChatMessageItem>>::Make();
     for (const auto& entry : entries) list->push_back(CopyServerData(*entry->chat));
-    ReloadChatLog(kGang, list);
-    ReloadChatLog(kWorld, list);
+    ReloadChatLog(CHAT_TYPE_GANG, list);
+    ReloadChatLog(CHAT_TYPE_WORLD, list);
     for (const Ref<ChatMessageItem>& item : *list) AddMsg(item);
     if (!list->empty()) _haveChange = true;
   }
@@ -317,8 +321,8 @@ std::string GetChatTime(const ChatMessageItem& chatmsg) {
 }
 
 std::string GetChatTypeIcon(int32_t chattype) {
-  if (chattype == kGang) return "mainui/icon_chat_gang";
-  if (chattype == kWorld) return "mainui/icon_chat_world";
+  if (chattype == CHAT_TYPE_GANG) return "mainui/icon_chat_gang";
+  if (chattype == CHAT_TYPE_WORLD) return "mainui/icon_chat_world";
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/social_defs.h"
 #include "data/entity/character.h"
 #include "features/chat/chat_control.h"
 #include "features/chat/voice/chat_voice_control.h"
@@ -35,9 +36,11 @@
 #include "ui/widgets/scroll/scroll_rect.h"
 
 namespace dravik {
+
+using ChatDefs::CHAT_TYPE_WORLD;
+
 namespace {
 
-constexpr int32_t kWorld = 1;
 constexpr int32_t kGangJobMaster = 4;
 constexpr int32_t kGangJobDeputy = 3;
 constexpr int32_t kProfileWanfa = 2;
@@ -201,7 +204,7 @@ void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
 }
 
 void ChatContentLogic::OnWorldLangChange() {
-  if (Visible() && chat_type == kWorld) changePage();
+  if (Visible() && chat_type == CHAT_TYPE_WORLD) changePage();
 }
 
 void ChatContentLogic::OnVoiceRequestOk() {
@@ -229,7 +232,7 @@ void ChatContentLogic::updateSendBtn() {
     SetText("btn_zhaomu/number", free);
     rect_ext::SetGrayAll(FindChild("btn_zhaomu"), free < 1);
   } else {
-    if (chat_type == kWorld) {
+    if (chat_type == CHAT_TYPE_WORLD) {
       SetActive("btn_send", !m_text.empty());
       SetActive("btn_more", m_text.empty());
     } else {
@@ -396,7 +399,7 @@ void ChatPanel::OnShow() {
 }
 
 void ChatPanel::UpdateLanguageButton() {
-  const bool world = getChatType() == kWorld;
+  const bool world = getChatType() == CHAT_TYPE_WORLD;
   SetActive("btn_language", world);
   if (world) SetText("btn_language/Text", ToUpper(Chat().curlang()));
 }
