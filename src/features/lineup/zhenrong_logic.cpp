@@ -31,6 +31,7 @@
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/input/input_field.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 
@@ -231,13 +232,17 @@ void ZhenrongLogic::movetoZhenrong(const Ref<ZhenRongDetail>& info) {
   _teamcontent->MoveToTarget(_teamlist->GetItem(index), true, false, MoveToType::Default);
 }
 
+// A tab's change comes from the tabs' toggle group, under the group's name, with the tab as its item.
 void ZhenrongLogic::OnPreChange(const std::string& id) {
-  if (id.starts_with("teamindex") && m_changeHeroShow) _cur_event_data->canceled = true;
+  if (id == "zhenrong_selecttab" && m_changeHeroShow) _cur_event_data->canceled = true;
 }
 
 void ZhenrongLogic::OnChange(const std::string& id) {
-  if (!id.starts_with("teamindex")) return;
-  if (const Ref<ZhenRongDetail> info = SenderData<ZhenRongDetail>()) movetoZhenrong(info);
+  if (id != "zhenrong_selecttab" || !_cur_event_data || !_cur_event_data->item) return;
+  const Weak<SceneObject> tab = _cur_event_data->item->sceneObject();
+  const Weak<Toggle> toggle = tab->GetComponent<Toggle>();
+  if (toggle && !toggle->isOn()) return;
+  if (const Ref<ZhenRongDetail> info = mygui_ext::FindData<ZhenRongDetail>(tab)) movetoZhenrong(info);
 }
 
 void ZhenrongLogic::OnScrollStop(const std::string& id) {

@@ -388,6 +388,16 @@ TEST_F(EditorTest, ClosingThePickerOverTwoLeadersAsksWhichLeads) {
   RunFor(2);
 }
 
+TEST_F(EditorTest, ATeamsTabScrollsTheStripToItsTeamAndChoosesIt) {
+  const Ref<ZhenrongLogic> view = OpenEditor();
+  const int32_t first = view->CurZhenRong->id;
+  Tap("teamindex1");
+  WaitUntil("the second team", [&] { return view->CurZhenRong == view->ZhenRongList()[1]; });
+  Tap("teamindex0");
+  WaitUntil("the first team", [&] { return view->CurZhenRong->id == first; });
+  EXPECT_EQ(view->CurZhenRong, view->ZhenRongList()[0]);
+}
+
 TEST_F(EditorTest, SwitchingTeamsWithEditsAsksAndNoDropsThem) {
   const Ref<ZhenrongLogic> view = OpenEditor();
   const Array<int32_t> saved = Placed(model()->zhenrongData->GetZhenrong(1));
