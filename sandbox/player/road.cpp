@@ -14,6 +14,7 @@
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_ui/main_ui_panel.h"
@@ -188,9 +189,7 @@ bool Road::Act() {
   if (Is<TollgatePassOKPanel>(top)) return TapInTop("btn_next");
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");
-  // The line-up's fight button shows the stage's price; one that a duel's entry opened to change the team has a plain
-  // confirm in its place, which fights as well.
-  if (Is<ZhenrongPanel>(top)) return TapInTop(FindIn(top->sceneObject(), "btn2", true) ? "btn2" : "btn1");
+  if (const auto lineup = As<ZhenrongPanel>(top)) return InLineUp(*lineup);
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;
     if (const auto entry = As<TollgateEnterPanel>(top)) _entered = entry->tollgate_id;
@@ -208,6 +207,19 @@ bool Road::Act() {
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
+}
+
+bool Road::InLineUp(const ZhenrongPanel& lineup) {
+  // A stray tap may have chosen a team with an empty place, such as a new one, which the fight button refuses: the
+  // first whole team is chosen by its tab.
+  const ZhenrongLogic& view = *lineup.ZhenrongView;
+  if (view.CurZhenRong && !ZhenrongModel::IsValid(view.CurZhenRong)) {
+    const int whole = view.ZhenRongList().FindIndex(&ZhenrongModel::IsValid);
+    if (whole >= 0) return TapInTop(Format("teamindex{0}", whole));
+  }
+  // The fight button shows the stage's price; a line-up that a duel's entry opened to change the team has a plain
+  // confirm in its place, which fights as well.
+  return TapInTop(FindIn(lineup.sceneObject(), "btn2", true) ? "btn2" : "btn1");
 }
 
 bool Road::AtHome() {

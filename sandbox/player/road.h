@@ -2,15 +2,19 @@
 
 #include "sandbox/player/client_driver.h"
 
+namespace dravik {
+class ZhenrongPanel;
+}
+
 namespace dravik::sandbox {
 
 /// The taps of a player on the way from home to the campaign's next stage and back: home's "risk", the hub's
 /// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
-/// fight button, then the battle's rating and rewards, which lead home and to the map again. On the way it takes a
-/// duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the current one
-/// opens nothing, or lies on an island that stays closed, such as one above the player's level. Short of a stage's
-/// energy, it drinks a potion from the bag or buys one, and when neither is left it waits for the points that come with
-/// time.
+/// fight button, with a whole team, then the battle's rating and rewards, which lead home and to the map again. On the
+/// way it takes a duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the
+/// current one opens nothing, or lies on an island that stays closed, such as one above the player's level. Short of a
+/// stage's energy, it drinks a potion from the bag or buys one, and when neither is left it waits for the points that
+/// come with time.
 class Road {
  public:
   /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
@@ -24,6 +28,8 @@ class Road {
  private:
   /// The window on top is the map.
   bool OnMap();
+  /// The line-up is on top: its fight button, with a whole team.
+  bool InLineUp(const ZhenrongPanel& lineup);
   /// Nothing covers the main screen at home.
   bool AtHome();
   /// Taps the node of that name in the window on top, once it takes a press; true also while it does not yet.

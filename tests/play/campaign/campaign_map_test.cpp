@@ -32,6 +32,7 @@
 #include "features/hero/hero_model.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
@@ -429,6 +430,25 @@ TEST_F(CampaignMap, TheUnattendedPlayerConfirmsTheTeamThatADuelsEntryOpened) {
   ASSERT_TRUE(FindNode("btn1"));
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+}
+
+/// A stray drag of the line-up's strip chooses the next team, whose places a new player has not filled, which the fight
+/// button refuses: the unattended player goes back to the whole team by its tab, and on to the battle.
+TEST_F(CampaignMap, TheUnattendedPlayerLeavesATeamWithEmptyPlaces) {
+  OpenMap();
+  TollgateEnterPanel::ShowPanel(111010);
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  const Ref<ZhenrongLogic> view = WaitForPanel<ZhenrongPanel>()->ZhenrongView;
+  RunFor(1);
+  const int32_t whole = view->CurZhenRong->id;
+  const Vector2 center = CenterOf(view->FindChild("teamcontent"));
+  Drag(center + Vector2{120, 65}, center + Vector2{-180, 65});
+  WaitUntil("the next team", [&] { return view->CurZhenRong->id != whole; });
+  ASSERT_FALSE(ZhenrongModel::IsValid(view->CurZhenRong));
+
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  EXPECT_EQ(view->CurZhenRong->id, whole);
 }
 
 /// Short of the stage's energy, the line-up's fight button opens the energy window, where the unattended player buys a
