@@ -39,7 +39,6 @@ using namespace ZhenrongUtils;
 
 constexpr int32_t kTicket = 21011704;
 constexpr int32_t kSweepMode = WanFaDefs::WANFA_SORT_ID_TOLLGATE_RAID;
-constexpr int32_t kTownSort = 1;
 constexpr int kPositions = 5;
 
 int64_t TicketsHeld() {
@@ -288,7 +287,7 @@ void TollgateAutoFightPanel::datachange() {
 
 bool TollgateAutoFightPanel::OnPressBack() {
   const auto& scene = PluginMM::scene->model->SceneBase;
-  if (scene && scene->scene_sort_id != kTownSort) PluginMM::scene->LeaveCurrentScene();
+  if (scene && scene->scene_sort_id != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) PluginMM::scene->LeaveCurrentScene();
   return false;
 }
 

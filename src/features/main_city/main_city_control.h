@@ -44,6 +44,12 @@ class MainCityControl : public SceneBehavior {
 
   /// A build or upgrade with at most this many seconds left finishes free.
   static constexpr int FREE_SPEED_SECOND = 600;
+  /// The layer of the town's buildings and lots, which a tap's ray looks in.
+  static constexpr int kTownLayer = 20;
+  /// The `sort_id` of a position that is a lot to build on.
+  static constexpr int kSortLot = 2;
+  /// The position of the airship, which carries the adverts.
+  static constexpr int kAirship = 6;
 
   /// The window that was open when the town was left, to be opened again on return.
   struct SavedPanelInfo : Object {

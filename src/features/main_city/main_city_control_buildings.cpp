@@ -32,15 +32,12 @@
 namespace dravik {
 namespace {
 
-constexpr int kTownLayer = 20;
-constexpr int kSortLot = 2;
 constexpr int kSortHidden = 3;
-constexpr int kAirship = 6;
 constexpr int kDecoration = 617001;
 constexpr int kOwnLightRes = 606001;
 
 std::string AnchorName(const entity::BuildingsPosition& row) {
-  if (row.sort_id == kSortLot) return row.id == 10 ? "b_10" : Format("w_{0}", row.id - 11);
+  if (row.sort_id == MainCityControl::kSortLot) return row.id == 10 ? "b_10" : Format("w_{0}", row.id - 11);
   return Format("b_{0}", row.id);
 }
 
@@ -58,7 +55,7 @@ Routine MainCityControl::InitBuildingList() {
     Weak<Transform> parent;
     if (anchor) {
       parent = anchor->transform();
-      if (row->id == kAirship) {
+      if (row->id == MainCityControl::kAirship) {
         _ads_parent = parent;
         if (const auto player = anchor->GetComponent<ClipPlayer>()) player->Play("b6_feiting01");
       }
@@ -117,14 +114,14 @@ void MainCityControl::CreateTmpBuilding() {
   _tmp_building_appear->transform()->ResetLocal();
   _tmp_building_appear->name = ToText(kDecoration);
   SetBuildingLightMap(_tmp_building_appear, LightMapAngleType::angle0, kDecoration);
-  SceneObjectUtils::SetLayerRecursively(_tmp_building_appear, kTownLayer);
+  SceneObjectUtils::SetLayerRecursively(_tmp_building_appear, MainCityControl::kTownLayer);
 }
 
 void MainCityControl::InitEmptyInfo() {
   _building_list.clear();
   _empty_list.clear();
   for (const auto& row : DB::BuildingsPositionList) {
-    if (row->sort_id != kSortLot || row->tollgate_id < 1) continue;
+    if (row->sort_id != MainCityControl::kSortLot || row->tollgate_id < 1) continue;
     Weak<CityEmpty> lot;
     for (const Weak<CityEmpty>& empty : _empty_list) {
       if (empty && empty->TollgateId == row->tollgate_id) lot = empty;

@@ -4,6 +4,7 @@
 #include "core/scene/scene_control.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/tollgate.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
@@ -30,7 +31,6 @@
 namespace dravik {
 namespace {
 
-constexpr int kTownSort = 1;
 /// A rune of a stage clear, whose stage is its `param1`.
 constexpr int32_t kRuneTaskStageClear = 107;
 constexpr int kLowestOverMain = 3000;
@@ -96,7 +96,7 @@ void MainCityControl::ShowTollgateForTask(int tollgate_id) {
 
 void MainCityControl::HidePanelOverMainUI() {
   const auto& scene_base = PluginMM::scene->model->SceneBase;
-  if (!scene_base || scene_base->scene_sort_id != kTownSort) return;
+  if (!scene_base || scene_base->scene_sort_id != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) return;
   HideTollgatePanel(false);
   const Weak<IPanel> main = PluginMM::mainUI->GetMainUIPanel();
   if (!main) return;

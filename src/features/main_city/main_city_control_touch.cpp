@@ -36,8 +36,7 @@ namespace {
 using namespace BuildingsDefs;
 
 constexpr float kTouchLength = 1000;
-constexpr int32_t kTownLayerMask = 1 << 20;
-constexpr int kAirship = 6;
+constexpr int32_t kTownLayerMask = 1 << MainCityControl::kTownLayer;
 constexpr int kFirstPlot = 12;
 constexpr int kLastPlot = 51;
 constexpr Vector3 kDefaultSpot{298.01F, 137.3F, 401.68F};
@@ -69,7 +68,7 @@ bool MainCityControl::TouchObject(const Weak<SceneObject>& go) {
   BaseMM::sound->PlayUISound("click");
   const Detail& info = building->GetBuildingInfo();
   if (App::config->OldMcity && building->PostionID() == 2) return false;
-  if (building->PostionID() == kAirship) {
+  if (building->PostionID() == MainCityControl::kAirship) {
     PlayAdsObject();
     return false;
   }

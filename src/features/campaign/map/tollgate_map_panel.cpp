@@ -7,6 +7,7 @@
 #include "core/unlock/func_open_control.h"
 #include "core/unlock/func_open_model.h"
 #include "data/db/tables/tollgate.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/scene.h"
@@ -44,7 +45,6 @@ using namespace OpenFuncDefs;
 
 constexpr int kStars = 5;
 constexpr int kHomeWithoutTown = 5;
-constexpr int kTownSort = 1;
 constexpr int64_t kReplayGapMs = 1000;
 /// Silver, iron, energy and the course's points.
 constexpr int32_t kMoneyMask = 78;
@@ -296,7 +296,8 @@ void TollgateMapPanel::OnClick(const std::string& id) {
 }
 
 void TollgateMapPanel::CheckMainUI(const Ref<MyPanel2>& panel) {
-  if (SceneSort() != kTownSort || !panel || !containPanel.Contains(panel->res_name())) return;
+  if (SceneSort() != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY || !panel || !containPanel.Contains(panel->res_name()))
+    return;
   PlayMainUIAnim();
 }
 

@@ -39,7 +39,6 @@ using namespace ZhenrongUtils;
 
 constexpr int32_t kCampaign = WanFaDefs::WANFA_SORT_ID_TOLLGATE;
 constexpr int32_t kVersusEffect = 404073;
-constexpr int32_t kTownSort = 1;
 constexpr int32_t kNoQualityStage = 101100;
 constexpr int kLeader = 2;
 constexpr int kPositions = 5;
@@ -89,7 +88,8 @@ void TollgatePVPEnterPanel::OnHide() {
   const auto& map = PluginMM::mainCity->tollgate_map_panel();
   const bool map_shown = map && map->sceneObject() && map->sceneObject()->IsActiveInHierarchy();
   const auto& scene = PluginMM::scene->model->SceneBase;
-  if (!map_shown && scene && scene->scene_sort_id == kTownSort) PluginMM::mainCity->PlayMainCitySound();
+  if (!map_shown && scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY)
+    PluginMM::mainCity->PlayMainCitySound();
 }
 
 void TollgatePVPEnterPanel::UpdateZhenrong() { UpdateUI(false); }

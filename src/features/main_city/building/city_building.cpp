@@ -38,9 +38,7 @@ namespace {
 
 using namespace BuildingsDefs;
 
-constexpr int kTownLayer = 20;
 constexpr int kPlotRes = 602099;
-constexpr int kSortLot = 2;
 constexpr int kMainBuilding = 1;
 constexpr int kWatchTower = 8;
 constexpr int kStatue = 7;
@@ -59,7 +57,7 @@ REGISTER_COMPONENT(CityBuilding);
 
 Weak<CityBuilding> CityBuilding::CreateBuilding(int postion_id, const Weak<Transform>& parent) {
   const Weak<SceneObject> object = SceneObject::Create(Format("building_{0}", postion_id));
-  SceneObjectUtils::SetLayerRecursively(object, kTownLayer);
+  SceneObjectUtils::SetLayerRecursively(object, MainCityControl::kTownLayer);
   const Weak<CityBuilding> building = object->AddComponent<CityBuilding>();
   if (parent) {
     object->transform()->SetParent(parent, Keep::kLocal);
@@ -120,7 +118,8 @@ void CityBuilding::Update3DAppear() {
       const auto& rows = DB::BuildingsPositionMap;
       if (!rows.HasKey(_postion_id)) break;
       const auto& row = rows[_postion_id];
-      row->sort_id == kSortLot ? BuildUnOpenedAppear() : BuildAppear(row->id, row->buildings_base_id, 1);
+      row->sort_id == MainCityControl::kSortLot ? BuildUnOpenedAppear()
+                                                : BuildAppear(row->id, row->buildings_base_id, 1);
       break;
     }
     case BUILDINGS_POSITION_STATUS_HAS_OPEN: BuildOpenedAppear(); break;
@@ -173,7 +172,7 @@ void CityBuilding::Building3DAppear(int postion_id, int res_id) {
   _appear = model->Instantiate(sceneObject());
   _appear->name = name;
   PluginMM::mainCity->SetBuildingLightMap(_appear, _angle_type, res_id);
-  SceneObjectUtils::SetLayerRecursively(_appear, kTownLayer);
+  SceneObjectUtils::SetLayerRecursively(_appear, MainCityControl::kTownLayer);
   _appear->name = Format("building_{0}_{1}", postion_id, res_id);
   _appear->transform()->SetLocalPosition({0, 0.2F, 0});
   _appear->transform()->SetLocalRotation(Quaternion(1, 0, 0, 0));

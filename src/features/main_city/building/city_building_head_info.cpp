@@ -50,7 +50,6 @@ using namespace LianJinHouseDefs;
 constexpr int32_t kGuideArrow = 404102;
 constexpr void (CityBuildingHeadInfo::*kOnMail)() = &CityBuildingHeadInfo::OnMailUpdate;
 constexpr void (CityBuildingHeadInfo::*kOnMailSort)(uint32_t) = &CityBuildingHeadInfo::OnMailUpdate;
-constexpr int kSortLot = 2;
 
 void SetShown(const Weak<SceneObject>& object, bool show) {
   if (object) object->SetActive(show);
@@ -162,7 +161,7 @@ void CityBuildingHeadInfo::UpdateHead() {
   bool lock_effect = false;
   switch (status) {
     case BUILDINGS_POSITION_STATUS_CAN_OPEN:
-      if (row && row->sort_id != kSortLot) {
+      if (row && row->sort_id != MainCityControl::kSortLot) {
         SetShown(node.lock_obj, true);
         lock_effect = true;
       }

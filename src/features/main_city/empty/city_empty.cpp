@@ -21,7 +21,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kOpenEffect = 404079;
-constexpr int kTownLayer = 20;
 
 std::string StageTitle(int tollgate_id) {
   const Ref<entity::TollgateBase> stage = tollgate_id > 0 ? DB::TollgateBaseMap.Find(tollgate_id) : nullptr;
@@ -82,7 +81,7 @@ void CityEmptyHeadPanel::OnClick(const std::string& id) {
 
 Weak<CityEmpty> CityEmpty::CreateCityEmpty(int tollgate_id) {
   const Weak<SceneObject> object = SceneObject::Create(Format("empty_{0}", tollgate_id));
-  SceneObjectUtils::SetLayerRecursively(object, kTownLayer);
+  SceneObjectUtils::SetLayerRecursively(object, MainCityControl::kTownLayer);
   const Weak<CityEmpty> empty = object->AddComponent<CityEmpty>();
   empty->TollgateId = tollgate_id;
   return empty;
