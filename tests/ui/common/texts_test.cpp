@@ -72,7 +72,7 @@ TEST(ServerMsgModel, EachParameterGoesInOnceAtEachOfTheTextsPlaces) {
   } cases[] = {
       {"[var1]|[var2]|[var3]", "[var2][var2]|[var3]|x"},
       {"[var3][var1]", "x[var2][var2]"},
-      {"[var0] [var01] [var+1] [var4] [var] [var1", "[var0] [var01] [var+1] [var4] [var] [var1"},
+      {"[var0] [var01] [var+1] [var-4] [var4] [var] [var1", "[var0] [var01] [var+1] [var-4] [var4] [var] [var1"},
       {"[var[var3]]", "[varx]"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(ServerMsgModel::ParseServerMessage(text, params), shown) << text;

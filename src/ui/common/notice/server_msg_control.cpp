@@ -37,12 +37,12 @@ std::string ServerMsgModel::FillVars(std::string_view str, const Array<std::stri
     const size_t close = str.find(']', digits_at);
     if (close == str.npos) break;
     const std::string_view digits = str.substr(digits_at, close - digits_at);
-    int64_t number = 0;
     // Only the numbers as the server writes them: no sign, no leading zero.
+    uint32_t number = 0;
     if (digits.empty() || digits.size() > 9 || digits[0] == '0') continue;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr != digits.data() + digits.size())
       continue;
-    if (number > values.size()) continue;
+    if (number > static_cast<uint32_t>(values.size())) continue;
     out.append(str, copied, at - copied);
     out += values[number - 1];
     copied = close + 1;
