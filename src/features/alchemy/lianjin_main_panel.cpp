@@ -20,6 +20,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/list/rows_in_place.h"
 #include "util/time/time_utils.h"
@@ -32,6 +33,7 @@ using namespace LianJinHouseDefs;
 namespace {
 
 constexpr std::string_view kTimeSetDown = "TimeSetDown";
+constexpr int32_t kTimeSetDownStepMs = 200;
 constexpr std::string_view kClickTask = "_UpdateClickNum";
 constexpr std::string_view kHoldTask = "HoldButton";
 constexpr std::array<std::string_view, 6> kButtons = {"text",     "btn_research", "btn_create",
@@ -420,17 +422,10 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
   co_yield 0;
 }
 
+// A new record of the work redraws the rows, which starts this again for its end.
 Routine LianjinMainPanel::TimeSetDown(Weak<SceneObject> go) {
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    const int32_t end = JobEnd();
-    if (end < now) {
-      mygui_ext::SetText(go, "");
-      co_return;
-    }
-    mygui_ext::SetText(go, LangUtils::GetTimeStr(end - now));
-    co_yield 200;
-  }
+  co_yield Task::Call(Countdown::Run(go, JobEnd(), {}, kTimeSetDownStepMs));
+  mygui_ext::SetText(go, "");
 }
 
 Routine LianjinMainPanel::TimeCollect(Weak<SceneObject> go) {

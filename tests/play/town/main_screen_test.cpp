@@ -12,6 +12,7 @@
 #include "features/activity/period_activity_control.h"
 #include "features/activity/period_activity_model.h"
 #include "features/main_city/building/city_building.h"
+#include "features/main_city/building_team_status.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
@@ -353,6 +354,33 @@ TEST_F(MainScreen, TheBuildingTeamsCountdownsStayClearOfTheIconsBelow) {
           << icon.name << " at " << screen;
     }
   }
+}
+
+// A working team's time left reads in words, and from the ten minutes of the free speed-up as that; a second after the
+// work has ended, the teams are drawn again by their state.
+TEST_F(MainScreen, TheLeftBarCountsATeamsWorkDownToTheFreeSpeedUpAndDrawsTheTeamAgainAfter) {
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1);
+  const Ref<BuilddingTeamStatus> team = PluginMM::mainCity->GetBuildingTeamStatus()[0];
+  const Weak<SceneObject> text = Screen()->FindChild("building_team/content/item_list/item1/Text");
+  ASSERT_TRUE(text);
+  const auto work = [&](int32_t left) {
+    WaitUntil("the start of a second", [] { return TimeUtils::GetServerTimeMs() % 1000 < 500; });
+    team->status = BuilddingTeamStatus::Status::working;
+    team->expire = TimeUtils::GetServerTimeSec() + left;
+    PluginMM::mainCity->EventTeamStatusUpdate.Invoke();
+    Step();
+    return mygui_ext::GetText(text);
+  };
+  EXPECT_EQ(work(601), LangUtils::GetTimeStr(601));
+  EXPECT_EQ(work(600), Lang::GetString("mcity_tip_free"));
+  work(0);
+  // Freed meanwhile, as the server's next word would say.
+  team->status = BuilddingTeamStatus::Status::idle;
+  RunFor(1);
+  EXPECT_TRUE(text->IsActiveSelf());
+  RunFor(2);
+  EXPECT_FALSE(text->IsActiveSelf());
 }
 
 // The building teams leave the titles of the buildings that a new player first sees clear, the ore shed's at the

@@ -180,7 +180,8 @@ void DaxueMainPanel::UpdateBannerPage(Weak<SceneObject> item, Ref<entity::Colleg
   mygui_ext::SetText(item, "Text", page->des);
 }
 
-// The first step already slides: `next_slide_time` starts at 0. An empty banner never slides.
+// The first step already slides: `next_slide_time` starts at 0. An empty banner never slides. Not a `Countdown`: it
+// shows no time, and a drag moves its moment while it runs.
 Routine DaxueMainPanel::_UpdateBanner() {
   while (true) {
     const auto& pages = DB::CollegeNoticeTipsList;

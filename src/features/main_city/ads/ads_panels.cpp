@@ -15,12 +15,11 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "startup/ads/ad_messages.h"
-#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "ui/widgets/effects/clip_slider.h"
-#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -28,7 +27,6 @@ namespace {
 constexpr int32_t kChestEffect = 404290;
 constexpr int32_t kPlayEffect = 404291;
 constexpr int32_t kChestItems[] = {21011702, 21010119, 21010322, 21010549};
-constexpr int kTickMs = 500;
 constexpr int kImageMs = 4000;
 
 int CdTime() {
@@ -39,6 +37,21 @@ int CdTime() {
 int Times() {
   const auto& data = PluginMM::ads->model->data;
   return data ? data->times.value_or(0) : 0;
+}
+
+/// Counts in `label` down to the next town advert, read once, with `counting` shown while it counts and `after`
+/// once it may be watched.
+Routine CountToNextAdvert(Weak<SceneObject> label, Weak<SceneObject> counting, Weak<SceneObject> after) {
+  const auto show = [&](bool count) {
+    if (counting) counting->SetActive(count);
+    if (after) after->SetActive(!count);
+  };
+  Countdown countdown(label, CdTime(), Countdown::InText("mcity_ads_tips"));
+  while (countdown.Update() > 0) {
+    show(true);
+    co_yield Countdown::kStepMs;
+  }
+  show(false);
 }
 
 /// The town's advert unit is loaded.
@@ -68,13 +81,8 @@ void AdsHeadPanel::UpdateUI() {
 }
 
 Routine AdsHeadPanel::UpdateAds() {
-  const int cd_time = CdTime();
-  for (;;) {
-    const int left = cd_time - TimeUtils::GetServerTimeSec();
-    if (_times) _times->sceneObject()->SetActive(left > 0);
-    if (left > 0) SetText("times", Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left)));
-    co_yield kTickMs;
-  }
+  const Weak<SceneObject> times = FindChild("times");
+  return CountToNextAdvert(times, times, nullptr);
 }
 
 void AdsHeadPanel::OnClick(const std::string& id) {
@@ -135,14 +143,7 @@ Routine AdsRewardTipsPanel::UpdateImg() {
 }
 
 Routine AdsRewardTipsPanel::UpdateAds() {
-  const int cd_time = CdTime();
-  for (;;) {
-    const int left = cd_time - TimeUtils::GetServerTimeSec();
-    if (_times) _times->SetActive(left > 0);
-    if (_btn_play) _btn_play->SetActive(left <= 0);
-    if (left > 0) SetText("times/Text", Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left)));
-    co_yield kTickMs;
-  }
+  return CountToNextAdvert(FindChild("times/Text"), _times.get(), _btn_play.get());
 }
 
 void AdsRewardTipsPanel::OnClick(const std::string& id) {

@@ -22,6 +22,7 @@
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
+#include "ui/common/time/countdown.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -311,7 +312,7 @@ Weak<ParticalInstance> CityBuildingTotalPanel::UpdateTeamItem(const Weak<SceneOb
   if (unopen) return nullptr;
   const bool working = info->status == BuilddingTeamStatus::Status::working;
   if (working) {
-    StartTask(task, _UpdateTeamExipre(mygui_ext::FindChild<Text>(go, "Text"), info->expire));
+    StartTask(task, _UpdateTeamExipre(mygui_ext::FindChild(go, "Text"), info->expire));
     if (rotation) rotation->Play("icon_pic_rot");
   }
   return BaseMM::partical->PlayLoopEffect(working ? kTeamWorkingEffect : kTeamIdleEffect, go->transform());
@@ -323,13 +324,16 @@ void CityBuildingTotalPanel::ClearTeamPartical() {
   }
 }
 
-Routine CityBuildingTotalPanel::_UpdateTeamExipre(Weak<Text> text, int expire) {
-  while (text) {
-    const int left = std::max(0, expire - TimeUtils::GetServerTimeSec());
-    text->set_text(left < MainCityControl::FREE_SPEED_SECOND ? Lang::GetString("mcity_tip_free")
-                                                             : LangUtils::GetTimeStr(left));
-    co_yield kTickMs;
-  }
+// Once the work is due the label keeps the free speed-up's text, until the team's next status redraws it.
+Routine CityBuildingTotalPanel::_UpdateTeamExipre(Weak<SceneObject> text, int expire) {
+  return Countdown::Run(text, expire, [](std::string& out, int64_t left) {
+    if (left < MainCityControl::FREE_SPEED_SECOND) {
+      out.clear();
+      Lang::AppendStringList(out, "mcity_tip_free", {});
+    } else {
+      LangUtils::WriteTimeStr(out, left);
+    }
+  });
 }
 
 void CityBuildingTotalPanel::CollectAll() {

@@ -56,7 +56,7 @@ class CityBuildingTotalPanel : public MyPanel2 {
   Weak<ParticalInstance> UpdateTeamItem(const Weak<SceneObject>& go, const Ref<BuilddingTeamStatus>& info);
   void ClearTeamPartical();
   Routine _UpdateItemTime();
-  static Routine _UpdateTeamExipre(Weak<Text> text, int expire);
+  static Routine _UpdateTeamExipre(Weak<SceneObject> text, int expire);
   /// Sets a row's bar to `current` of `cap`, and swaps its sprite when the full state changes.
   static void UpdateProgress(BuildingInfo& row, int current, int cap);
 

@@ -14,6 +14,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/widgets/image/image.h"
 #include "util/math/easing.h"
@@ -27,12 +28,23 @@ constexpr int32_t kIdleEffect = 404219;
 constexpr int32_t kWorkingEffect = 404218;
 constexpr int32_t kSecondTeamEffect = 404232;
 constexpr Color kLockedTint{0.5019608F, 0.5019608F, 0.5019608F, 1};
+constexpr int32_t kCountdownStepMs = 300;
 
 MainCityControl& Town() { return *PluginMM::mainCity; }
 
 void Tint(const Weak<SceneObject>& item, const Color& color) {
   for (const char* id : {"icon", "icon/pic"}) {
     if (const Weak<Image> image = mygui_ext::FindChild<Image>(item, id)) image->set_color(color);
+  }
+}
+
+// Within the free speed-up the work can be finished at once.
+void WriteWorkLeft(std::string& out, int64_t left) {
+  if (left > MainCityControl::FREE_SPEED_SECOND) {
+    LangUtils::WriteTimeStr(out, left);
+  } else {
+    out.clear();
+    Lang::AppendStringList(out, "mcity_tip_free", {});
   }
 }
 
@@ -101,20 +113,7 @@ void LeftLogic::UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTea
 }
 
 Routine LeftLogic::_TimeDown(Weak<SceneObject> text, int32_t expire) {
-  // Written into the same string each time, which then allocates nothing.
-  std::string shown;
-  while (expire >= TimeUtils::GetServerTimeSec()) {
-    const int32_t left = expire - TimeUtils::GetServerTimeSec();
-    // Within the free speed-up the work can be finished at once.
-    if (left > MainCityControl::FREE_SPEED_SECOND) {
-      LangUtils::WriteTimeStr(shown, left);
-    } else {
-      shown.clear();
-      Lang::AppendStringList(shown, "mcity_tip_free", {});
-    }
-    mygui_ext::SetText(text, shown);
-    co_yield 300;
-  }
+  co_yield Task::Call(Countdown::Run(text, expire, &WriteWorkLeft, kCountdownStepMs));
   co_yield 1000;
   HandleTeamStatusUpdate();
 }

@@ -2,7 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
-#include "core/time/time_formatter.h"
+#include "core/task/task.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_model.h"
 #include "platform/host/clock.h"
@@ -10,6 +10,7 @@
 #include "resource/managers/partical_manager.h"
 #include "resource/managers/sound_manager.h"
 #include "ui/common/partical_def.h"
+#include "ui/common/time/countdown.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/image/image.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kBlackAlpha = 0.703125F;
 constexpr double kFlightSeconds = 0.8;
+constexpr int32_t kCountdownStepMs = 200;
 
 MainCityModel& Town() { return *PluginMM::mainCity->model; }
 
@@ -27,6 +29,11 @@ std::string GrantText(int32_t seconds) {
   if (seconds < 3600) return Lang::GetString("mainui_secondteam_1", seconds / 60);
   if (seconds < 86400) return Lang::GetString("mainui_secondteam_2", seconds / 3600);
   return Lang::GetString("mainui_secondteam_3", seconds / 86400);
+}
+
+/// "01:02:05" from an hour left, else "02:05".
+void WriteTimeLeft(std::string& out, int64_t left) {
+  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(left), left >= 3600);
 }
 
 }  // namespace
@@ -61,15 +68,8 @@ void NavigationLogic::UpdateUI(bool isupdate) {
 }
 
 Routine NavigationLogic::_TimeDown(int32_t expire) {
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (expire < now) {
-      SetActive("navigation_list/item", false);
-      co_return;
-    }
-    SetText("navigation_list/item/Text", TimeFormatter::Format_Time_By_Seconds(expire - now, expire - now > 3599));
-    co_yield 200;
-  }
+  co_yield Task::Call(Countdown::Run(FindChild("navigation_list/item/Text"), expire, &WriteTimeLeft, kCountdownStepMs));
+  SetActive("navigation_list/item", false);
 }
 
 Routine NavigationLogic::_UpdateSecondTeam() {

@@ -2,6 +2,7 @@
 #include "data/entity/character.h"
 #include "features/main_city/ads/ads_info.h"
 #include "features/main_city/ads/ads_panels.h"
+#include "features/main_city/building_team_status.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/panels/city_building_list_panel.h"
@@ -17,6 +18,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
 #include "startup/ads/ad_messages.h"
 #include "tests/features/main_city/town_records.h"
 #include "tests/support/screen_rects.h"
@@ -95,6 +97,31 @@ TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
     panel->Hide();
     Step(2);
   }
+}
+
+/// Sets the first team to work that many seconds more, early in a second of the server's, and gives its text in the
+/// window once drawn.
+std::string TeamAtWork(const Ref<MyPanel2>& panel, std::string_view text, int32_t left) {
+  Panels::WaitUntil("the start of a second", [] { return TimeUtils::GetServerTimeMs() % 1000 < 500; });
+  const Ref<BuilddingTeamStatus>& team = PluginMM::mainCity->GetBuildingTeamStatus()[0];
+  team->status = BuilddingTeamStatus::Status::working;
+  team->expire = TimeUtils::GetServerTimeSec() + left;
+  PluginMM::mainCity->EventTeamStatusUpdate.Invoke();
+  Panels::Step();
+  return mygui_ext::GetText(panel->FindChild(text));
+}
+
+// A working team's time left reads in words, and below the ten minutes of the free speed-up as that, also once the
+// work is due.
+TEST_F(Panels, CityBuildingTotalPanel_ATeamsWorkReadsFreeBelowTenMinutes) {
+  const auto panel = Cast<CityBuildingTotalPanel>(OpenCityBuildingTotalPanel());
+  WaitUntilShown(panel);
+  const std::string free = Lang::GetString("mcity_tip_free");
+  EXPECT_EQ(TeamAtWork(panel, "building_team/item1/Text", 600), LangUtils::GetTimeStr(600));
+  EXPECT_EQ(TeamAtWork(panel, "building_team/item1/Text", 599), free);
+  EXPECT_EQ(TeamAtWork(panel, "building_team/item1/Text", 0), free);
+  RunFor(1.5);
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("building_team/item1/Text")), free);
 }
 
 /// Silver enough, iron short: the iron of the cost shows red.
@@ -185,6 +212,36 @@ PANEL_ROW(AdsRewardTipsPanel_Chest) {
   SampleAds(10);
   PluginMM::ads->model->data->cd_time = 0;
   return ShowNew<AdsRewardTipsPanel>();
+}
+
+// While the next advert is due, the overlay and the tip count down to it, the tip in place of its play button; within
+// half a second after it, the counts go and the play button shows.
+TEST_F(Panels, AdsRewardTipsPanel_CountsDownToTheNextAdvert) {
+  SampleAds(7);
+  constexpr int32_t kDueIn = 3;
+  const int32_t due = TimeUtils::GetServerTimeSec() + kDueIn;
+  PluginMM::ads->model->data->cd_time = due;
+  const auto overlay = ShowNew<AdsHeadPanel>();
+  const auto tip = ShowNew<AdsRewardTipsPanel>();
+  WaitUntilShown(overlay);
+  WaitUntilShown(tip);
+  Step();
+  const auto counts = [&](const Weak<SceneObject>& label) {
+    const int32_t left = due - TimeUtils::GetServerTimeSec();
+    ASSERT_GT(left, 0);
+    EXPECT_TRUE(label->IsActiveInHierarchy());
+    EXPECT_THAT(mygui_ext::GetText(label),
+                testing::AnyOf(Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left)),
+                               Lang::GetString("mcity_ads_tips", LangUtils::GetTimeStr(left + 1))));
+  };
+  counts(overlay->FindChild("times"));
+  counts(tip->FindChild("times/Text"));
+  EXPECT_FALSE(tip->FindChild("btn_play")->IsActiveSelf());
+  ASSERT_TRUE(RunUntil([&] { return TimeUtils::GetServerTimeSec() >= due; }, kDueIn + 1));
+  RunFor(0.6);
+  EXPECT_FALSE(overlay->FindChild("times")->IsActiveSelf());
+  EXPECT_FALSE(tip->FindChild("times")->IsActiveSelf());
+  EXPECT_TRUE(tip->FindChild("btn_play")->IsActiveSelf());
 }
 
 // On a taller screen the lists stopped half-way down, over an empty band.
