@@ -50,6 +50,8 @@ Ref<Reply> Echo(const Ref<Message>& request) {
 int64_t ServerTimeMs();
 /// Now, in whole Unix seconds, as the records' times count.
 int32_t ServerTimeSec();
+/// The seconds of a day, in which the records' times count whole days.
+inline constexpr int32_t kDay = 24 * 60 * 60;
 
 /// The week of a server day (days since 1 January 1970, in UTC as the client is told), from Monday: the first day was
 /// a Thursday. The counts limited by the week start again when it changes.

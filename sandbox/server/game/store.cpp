@@ -47,7 +47,6 @@ void MakeShops(Store& store) {
   rand.cnt_total = kRefreshes;
 }
 
-constexpr int32_t kDay = 86400;
 /// Collected one day's share so far, yesterday, and running nine more days.
 constexpr int32_t kGoldBagTotal = 3000;
 constexpr int32_t kGoldBagDaily = 300;

@@ -16,7 +16,6 @@ using namespace ActivityOpenDef;
 
 namespace {
 
-constexpr int32_t kDay = 86400;
 constexpr int32_t kGiftDays = 3;
 constexpr int32_t kRookieDays = 7;
 /// The summon offers and the multi-level rookie pack.

@@ -10,8 +10,6 @@ using namespace PackCounters;
 
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
-
 /// Every counter, refreshed tomorrow, so that the client never finds one overdue.
 Array<Ref<counter>> CountersOf(Account& account) {
   const auto tomorrow = static_cast<int32_t>((ServerTimeMs() / 1000 / kDay + 1) * kDay);

@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kRenameCard = EquipDefs::FUNCTION_EQUIP_ID_RENAME;
 constexpr int32_t kRenameDiamonds = 200;  ///< The card's price, as the prices push gives it.
 constexpr int32_t kCannotPay = 1;
-constexpr int32_t kDay = 24 * 3600;
 constexpr std::array kRandomNicks = {"Brine Walker", "Ember Scout", "Reed Ranger", "Tide Caller", "Salt Wanderer"};
 
 /// What the sandbox gives a new player of heads, frames and pins: a few owned, one of them timed, one run out.

@@ -34,7 +34,6 @@ constexpr int32_t kHeroPool = 1;
 constexpr int32_t kSeed = 21010344;
 constexpr int32_t kMonthHeroDraws = 150;
 constexpr int32_t kFreeDrawHours = 4;
-constexpr int32_t kDay = 24 * 3600;
 /// The timed pools' days from the player's first summoning request.
 const std::map<int32_t, int32_t> kPoolDays = {{3, 3}, {7, 2}};
 

@@ -25,7 +25,6 @@ using namespace PackGoldBag;
 
 namespace {
 
-constexpr int32_t kDay = 86400;
 constexpr int32_t kFirstChargeDays = 14;
 constexpr int32_t kNormalGold = 100;
 constexpr int32_t kRenewalDay = 25;

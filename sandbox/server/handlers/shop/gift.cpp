@@ -40,8 +40,6 @@ constexpr std::array<std::pair<int32_t, int32_t>, 5> kDiyItems = {
 /// A fresh account has bought the pack with the purchases' reward nine times, one short of it.
 constexpr int32_t kFreshTotalBought = 9;
 
-constexpr int64_t kDay = 24 * 60 * 60;
-
 struct GiftState {
   bool seeded = false;
   bool stage_won = false;  ///< The first won stage has brought the DIY offer.

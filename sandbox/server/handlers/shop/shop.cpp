@@ -47,8 +47,6 @@ constexpr int32_t kNoRefresh = 4804;
 constexpr int32_t kStoreFull = 4805;
 constexpr int32_t kPlusCardOnly = 4806;
 
-constexpr int64_t kDay = 24 * 60 * 60;
-
 Ref<entity::ShopEquipBasic> RowOf(int32_t shop_type, int32_t id) {
   const auto test = [&](const auto& row) { return row->id == id; };
   switch (shop_type) {

@@ -21,7 +21,6 @@ constexpr uint32_t kMails = 1;
 constexpr uint32_t kNotices = 2;
 constexpr uint32_t kOthers = 3;
 constexpr int32_t kRoleExperience = 21010110;
-constexpr uint32_t kDay = 86400;
 /// An addition that the main screen's top-right bar announces, and how long it runs.
 constexpr int32_t kAnnounced = 1;
 constexpr uint32_t kAdditionDays = 3;
