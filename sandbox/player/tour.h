@@ -11,8 +11,9 @@
 //
 //     TOUR_NOT_REACHED(BackgroundPanel, "lies unseen under every window");
 //
-// The steps run in the order of their files' names, and within a file in their own. The tour closes each window by its
-// close button, or else the back key, and expects home again before the next step.
+// The roads that several features take are in sandbox/player/tour/roads.h. The steps run in the order of their files'
+// names, and within a file in their own. The tour closes each window by its close button, or else the back key, and
+// expects home again before the next step.
 
 #include "sandbox/player/client_driver.h"
 

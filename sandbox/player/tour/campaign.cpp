@@ -11,29 +11,20 @@
 #include "features/role/system/account_bind_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/common/tip/common_tips.h"
 
 namespace dravik::sandbox {
 namespace {
 
-constexpr std::string_view kFirstStage = "pass111010";
 /// A seed that the sensible player wins; the set-up follows the seed and the line-up, whatever the stage.
 constexpr uint32_t kWinningSeed = 1;
 constexpr int kMostTries = 3;
 
-/// Home's "risk" and the hub's campaign card, until the map has opened the current island.
-Ref<TollgateMapPanel> OpenMap(ClientDriver& driver) {
-  driver.Tap("risk");
-  driver.Tap("wanfa_1");
-  const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
-  driver.WaitForNode(kFirstStage);
-  return map;
-}
-
 Ref<TollgateEnterPanel> OpenEntry(ClientDriver& driver) {
-  OpenMap(driver);
-  driver.Tap(kFirstStage);
+  Roads::OpenCampaignMap(driver);
+  driver.Tap(Roads::kFirstStage);
   return driver.WaitForPanel<TollgateEnterPanel>();
 }
 
@@ -52,13 +43,13 @@ Ref<TollgatePassOKPanel> WinNextStage(ClientDriver& driver) {
 
 }  // namespace
 
-TOUR_STEP(CampaignMap) { return OpenMap(driver); }
+TOUR_STEP(CampaignMap) { return Roads::OpenCampaignMap(driver); }
 
 TOUR_STEP(StageEntry) { return OpenEntry(driver); }
 
 /// A stage not reached yet that wins a rune shows the rune instead: the island's boss.
 TOUR_STEP(LockedRuneStage) {
-  OpenMap(driver);
+  Roads::OpenCampaignMap(driver);
   driver.Tap("pass111080");
   return driver.WaitForPanel<RuneShowTipPanel>();
 }
@@ -84,7 +75,7 @@ TOUR_STEP(StageWon) {
 
 /// The duel after the first stage, before the next win passes it.
 TOUR_STEP(DuelEntry) {
-  OpenMap(driver);
+  Roads::OpenCampaignMap(driver);
   driver.Tap("pass111020");
   return driver.WaitForPanel<TollgatePVPEnterPanel>();
 }

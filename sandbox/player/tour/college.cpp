@@ -3,6 +3,7 @@
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -11,9 +12,7 @@ constexpr int kCollege = 17;
 constexpr int kBrann = 1;
 
 Ref<HeroSelectPanel> OpenTraining(ClientDriver& driver) {
-  driver.TapInTown(kCollege);
-  driver.Tap("btn_func");
-  return driver.WaitForPanel<HeroSelectPanel>();
+  return Roads::OpenBuilding<HeroSelectPanel>(driver, kCollege);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // next level, from the university in the town.
 
 #include "features/alchemy/alchemy_panels.h"
-#include "features/main_city/panels/city_building_speedup_panel.h"
 #include "sandbox/player/tour.h"
-#include "ui/widgets/list/list.h"
+#include "sandbox/player/tour/roads.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -14,11 +13,7 @@ constexpr int32_t kKaelCharter = 21013001;  // The first recipe, researchable in
 
 std::string RowButton(std::string_view button) { return Format("item_{0}/btnlist/{1}", kKaelCharter, button); }
 
-Ref<DaxueMainPanel> OpenDaxue(ClientDriver& driver) {
-  driver.TapInTown(kDaxue);
-  driver.Tap("btn_func");
-  return driver.WaitForPanel<DaxueMainPanel>();
-}
+Ref<DaxueMainPanel> OpenDaxue(ClientDriver& driver) { return Roads::OpenBuilding<DaxueMainPanel>(driver, kDaxue); }
 
 Ref<DaxueResearchPanel> OpenResearch(ClientDriver& driver) {
   OpenDaxue(driver);
@@ -37,12 +32,7 @@ TOUR_STEP(DaxueResearchClaimed) {
   OpenResearch(driver);
   driver.Tap("btn_forge");
   driver.Tap(RowButton("btn_skip"));
-  const Ref<CityBuildingSpeedupPanel> speedup = driver.WaitForPanel<CityBuildingSpeedupPanel>();
-  const Weak<List> entries = speedup->FindChild<List>("content");
-  ClientDriver::WaitUntil("the speed-up choices", [&] { return entries->ItemCount() > 0; });
-  driver.Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
-  driver.Tap("building_speedup_panel/btn_speedup");
-  driver.Tap("btn1");
+  Roads::SpeedUpWithGold(driver);
   driver.Tap(RowButton("btn_done"));
   return driver.WaitForPanel<DaxueMessagePanel>();
 }

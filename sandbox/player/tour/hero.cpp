@@ -3,7 +3,6 @@
 // Garrick finishes level 62.
 
 #include "core/module/plugin_mm.h"
-#include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
@@ -11,6 +10,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -22,18 +22,6 @@ constexpr int kBrann = 1;    // Below his breakthrough level.
 constexpr int kTamsin = 6;   // Waiting at a breakthrough, with its seed.
 constexpr int kGarrick = 9;  // Past level 60, where a whole level is offered at once.
 
-Ref<HeroInfoPanel> OpenCard(ClientDriver& driver, int ch_hero_id) {
-  driver.Tap("friend");
-  driver.WaitForPanel<HeroPanel>();
-  driver.Tap(Format("heroitem{0}", ch_hero_id));
-  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
-  ClientDriver::WaitUntil("the tapped hero in the middle", [&] {
-    const auto view = card->GetCurLogic();
-    return view && view->m_heroinfo->ch_heroid() == ch_hero_id;
-  });
-  return card;
-}
-
 /// A node of the centred card: the pager holds its neighbours too.
 void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string_view name) {
   ClientDriver::WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });
@@ -41,7 +29,7 @@ void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string
 }
 
 Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver, int ch_hero_id = kBrann) {
-  const Ref<HeroInfoPanel> card = OpenCard(driver, ch_hero_id);
+  const Ref<HeroInfoPanel> card = Roads::OpenHeroCard(driver, ch_hero_id);
   TapOnCard(driver, card, "btn_switch_upgrade");
   return card;
 }
@@ -54,12 +42,9 @@ TOUR_NOT_REACHED(HeroUpPanel,
 TOUR_NOT_REACHED(HeroUpStarPanel, "plays after a star-up, which no window of the roster sends");
 TOUR_NOT_REACHED(FileScenePanel, "the flash before a star-up's window, and no window of the roster sends a star-up");
 
-TOUR_STEP(HeroPanel) {
-  driver.Tap("friend");
-  return driver.WaitForPanel<HeroPanel>();
-}
+TOUR_STEP(HeroPanel) { return Roads::OpenRoster(driver); }
 
-TOUR_STEP(HeroInfoPanel) { return OpenCard(driver, kBrann); }
+TOUR_STEP(HeroInfoPanel) { return Roads::OpenHeroCard(driver, kBrann); }
 
 TOUR_STEP(HeroSelectPanel) {
   TapOnCard(driver, OpenLevelUp(driver), "btn_change");
@@ -72,7 +57,7 @@ TOUR_STEP(AutoEatSetPanel) {
 }
 
 TOUR_STEP(HeroTupoResPanel) {
-  const Ref<HeroInfoPanel> card = OpenCard(driver, kTamsin);
+  const Ref<HeroInfoPanel> card = Roads::OpenHeroCard(driver, kTamsin);
   TapOnCard(driver, card, "btn_switch_tupo");
   TapOnCard(driver, card, "btn_tupo");
   return driver.WaitForPanel<HeroTupoResPanel>();

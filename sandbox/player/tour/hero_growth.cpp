@@ -4,9 +4,7 @@
 
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
-#include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
-#include "features/hero/roster/hero_panel.h"
 #include "features/hero/skill/hero_skill_up_panel.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/skill_tip_panel.h"
@@ -21,6 +19,7 @@
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
@@ -32,26 +31,16 @@ constexpr int kTamsin = 6;  // In no line-up.
 constexpr int kOren = 7;    // Level 42: his star signs are open, the root activated. He leads a camp.
 constexpr int kVesper = 5;  // In team 1.
 
-/// The roster from the bottom bar, then the hero's card, centred.
-Ref<HeroInfoPanel> OpenHero(ClientDriver& driver, int ch_hero_id) {
-  driver.Tap("friend");
-  driver.WaitForPanel<HeroPanel>();
-  driver.Tap(Format("heroitem{0}", ch_hero_id));
-  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
-  ClientDriver::WaitUntil("the hero's card in the middle", [&] {
-    const auto view = card->GetCurLogic();
-    return view && view->m_heroinfo->ch_heroid() == ch_hero_id && card->GetCurItem();
-  });
-  return card;
-}
+using Roads::OpenHeroCard;
+using Roads::OpenRoster;
 
 void TapOnHero(ClientDriver& driver, int ch_hero_id, std::string_view name) {
-  const Ref<HeroInfoPanel> card = OpenHero(driver, ch_hero_id);
+  const Ref<HeroInfoPanel> card = OpenHeroCard(driver, ch_hero_id);
   driver.Tap(mygui_ext::FindChild(card->GetCurItem(), name));
 }
 
 Ref<HeroStarSignPanel> OpenStarSigns(ClientDriver& driver) {
-  OpenHero(driver, kOren);
+  OpenHeroCard(driver, kOren);
   driver.Tap("btn_talent");
   const Ref<HeroStarSignPanel> panel = driver.WaitForPanel<HeroStarSignPanel>();
   ClientDriver::WaitUntil("the star-sign tree", [&] { return panel->Visible(); });
@@ -60,8 +49,7 @@ Ref<HeroStarSignPanel> OpenStarSigns(ClientDriver& driver) {
 
 /// The roster's team, from its button, with the editor's hero picker open.
 Ref<ZhenrongPanel> OpenTeamPicker(ClientDriver& driver) {
-  driver.Tap("friend");
-  driver.WaitForPanel<HeroPanel>();
+  OpenRoster(driver);
   driver.Tap("btn_edit");
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   ClientDriver::WaitUntil("the team", [&] { return editor->Visible() && editor->ZhenrongView->CurZhenRong; });
@@ -71,15 +59,14 @@ Ref<ZhenrongPanel> OpenTeamPicker(ClientDriver& driver) {
 }
 
 Ref<HeroSplitPanel> OpenSplit(ClientDriver& driver) {
-  OpenHero(driver, kTamsin);
+  OpenHeroCard(driver, kTamsin);
   driver.Tap("btn_split");
   return driver.WaitForPanel<HeroSplitPanel>();
 }
 
 /// The book's button waits for its pictures, which the download after the start-up brings.
 Ref<HeroTujianPanel> OpenBook(ClientDriver& driver) {
-  driver.Tap("friend");
-  driver.WaitForPanel<HeroPanel>();
+  OpenRoster(driver);
   driver.Tap("btn_reward");
   return driver.WaitForPanel<HeroTujianPanel>();
 }
@@ -102,7 +89,7 @@ TOUR_STEP(HeroStarSignTipPanel) {
 }
 
 TOUR_STEP(HeroSkillUpPanel) {
-  OpenHero(driver, kBrann);
+  OpenHeroCard(driver, kBrann);
   driver.Tap("btn_skill");
   return driver.WaitForPanel<HeroSkillUpPanel>();
 }
@@ -122,7 +109,7 @@ TOUR_STEP(HeroStarSignResetPanel) {
 }
 
 TOUR_STEP(HeroStoryPanel) {
-  OpenHero(driver, kBrann);
+  OpenHeroCard(driver, kBrann);
   driver.Tap("btn_story");
   return driver.WaitForPanel<HeroStoryPanel>();
 }

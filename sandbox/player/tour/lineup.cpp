@@ -8,24 +8,13 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_power_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 
 namespace dravik::sandbox {
 namespace {
 
-constexpr std::string_view kFirstStage = "pass111010";
-
-/// The passed first stage, through the map's question whether to fight the current stage instead: its entry.
-Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver) {
-  driver.Tap("risk");
-  driver.Tap("wanfa_1");
-  driver.WaitForNode(kFirstStage);
-  driver.Tap(kFirstStage);
-  driver.Tap("btn_no");
-  return driver.WaitForPanel<TollgateEnterPanel>();
-}
-
 Ref<ZhenrongPanel> OpenEditor(ClientDriver& driver) {
-  OpenFirstStageAgain(driver);
+  Roads::OpenFirstStageAgain(driver);
   driver.Tap("btn_enter");
   return driver.WaitForPanel<ZhenrongPanel>();
 }
@@ -51,7 +40,7 @@ TOUR_STEP(LineUpScrolls) {
 }
 
 TOUR_STEP(Sweep) {
-  OpenFirstStageAgain(driver);
+  Roads::OpenFirstStageAgain(driver);
   driver.Tap("btn_sweep");
   return driver.WaitForPanel<TollgateAutoFightPanel>();
 }

@@ -8,6 +8,7 @@
 #include "features/main_city/panels/city_building_total_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
@@ -19,9 +20,7 @@ constexpr int kMineField = 14;
 constexpr int kEmptyPlot = 16;
 
 Ref<CityBuildingTotalPanel> OpenOverview(ClientDriver& driver) {
-  driver.TapInTown(kMainBuilding);
-  driver.Tap("btn_func");
-  return driver.WaitForPanel<CityBuildingTotalPanel>();
+  return Roads::OpenBuilding<CityBuildingTotalPanel>(driver, kMainBuilding);
 }
 
 /// The first row of the overview whose button of that name a press would reach.

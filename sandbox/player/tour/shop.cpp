@@ -16,14 +16,13 @@
 #include "features/shop/vit_tip_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 
 namespace dravik::sandbox {
 namespace {
 
-/// The summon hall ignores taps for half a second after it shows, and two quick taps on one button are one.
-constexpr double kHallWait = 0.6;
+/// Two quick taps on one button are one.
 constexpr double kTapWait = 0.5;
-constexpr std::string_view kFirstStage = "pass111010";
 constexpr int kMostTickets = 40;
 
 Ref<ShopPanel> OpenMarket(ClientDriver& driver) {
@@ -68,20 +67,14 @@ TOUR_STEP(ExchangeShopPanel) {
 }
 
 TOUR_STEP(SeedShopPanel) {
-  driver.Tap("summon");
-  driver.WaitForPanel<HeroSummonListPanel>();
-  ClientDriver::RunFor(kHallWait);
+  Roads::OpenSummonHall(driver);
   driver.Tap("btn_seed_shop");
   return driver.WaitForPanel<SeedShopPanel>();
 }
 
 // The sweep of the passed first stage, one more than the tickets held: the plus card offers more.
 TOUR_STEP(MonthTip2Panel) {
-  driver.Tap("risk");
-  driver.Tap("wanfa_1");
-  driver.WaitForNode(kFirstStage);
-  driver.Tap(kFirstStage);
-  driver.Tap("btn_no");
+  Roads::OpenFirstStageAgain(driver);
   driver.Tap("btn_sweep");
   const auto sweep = driver.WaitForPanel<TollgateAutoFightPanel>();
   for (int taps = 0; taps < kMostTickets && !UIManager::FindPanel<MonthTip2Panel>(); ++taps) {

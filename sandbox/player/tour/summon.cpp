@@ -5,33 +5,20 @@
 #include "features/summon/screens/hero_summon_panel.h"
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 
 namespace dravik::sandbox {
 namespace {
 
-/// The hall ignores taps on its entries for half a second after it shows, and the pools' screens take one click a
-/// second, their close button's too.
-constexpr double kHallWait = 0.6;
-constexpr double kClickWait = 1.1;
-
-Ref<HeroSummonListPanel> OpenHall(ClientDriver& driver) {
-  driver.Tap("summon");
-  const auto hall = driver.WaitForPanel<HeroSummonListPanel>();
-  ClientDriver::RunFor(kHallWait);
-  return hall;
-}
+using Roads::kSummonClickWait;
 
 Ref<HeroSummonPanel> OpenPool(ClientDriver& driver, int pool_id) {
-  OpenHall(driver);
-  driver.Tap(Format("activity_list_item_{0}", pool_id));
-  const auto pool = driver.WaitForPanel<HeroSummonPanel>();
-  ClientDriver::RunFor(kClickWait);
-  return pool;
+  return Roads::OpenSummonScreen<HeroSummonPanel>(driver, Format("activity_list_item_{0}", pool_id));
 }
 
 }  // namespace
 
-TOUR_STEP(SummonHall) { return OpenHall(driver); }
+TOUR_STEP(SummonHall) { return Roads::OpenSummonHall(driver); }
 
 TOUR_STEP(StandardSummon) { return OpenPool(driver, 1); }
 
@@ -39,14 +26,14 @@ TOUR_STEP(SummonRates) {
   OpenPool(driver, 1);
   driver.Tap("btn_help");
   const auto rates = driver.WaitForPanel<HeroSummonRatioPanel>();
-  ClientDriver::RunFor(kClickWait);
+  ClientDriver::RunFor(kSummonClickWait);
   return rates;
 }
 
 TOUR_STEP(TripleSummon) {
   driver.Tap("summon3x");
   const auto offer = driver.WaitForPanel<HeroSummon3xPanel>();
-  ClientDriver::RunFor(kClickWait);
+  ClientDriver::RunFor(kSummonClickWait);
   return offer;
 }
 

@@ -16,35 +16,33 @@
 #include "features/summon/screens/summon_ratio_panels.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/common/consume/consume_panels.h"
 
 namespace dravik::sandbox {
 namespace {
 
-/// The hall ignores taps on its entries for half a second after it shows; the screens take one click a second.
-constexpr double kHallWait = 0.6;
-constexpr double kClickWait = 1.1;
+using Roads::kSummonClickWait;
 /// Into the flight of the cards.
 constexpr double kFlightSeconds = 1.5;
 
-void OpenEntry(ClientDriver& driver, std::string_view entry) {
-  driver.Tap("summon");
-  driver.WaitForPanel<HeroSummonListPanel>();
-  ClientDriver::RunFor(kHallWait);
-  driver.Tap(entry);
-  ClientDriver::RunFor(kClickWait);
+Ref<HeroSummonPanel> OpenPool(ClientDriver& driver, int pool_id) {
+  return Roads::OpenSummonScreen<HeroSummonPanel>(driver, Format("activity_list_item_{0}", pool_id));
+}
+
+Ref<EquipSummonPanel> OpenEquipPool(ClientDriver& driver) {
+  return Roads::OpenSummonScreen<EquipSummonPanel>(driver, "activity_list_equip_item_1");
 }
 
 /// A draw of the screen's button, up to the cards.
 Ref<HeroSummmonFanpaiPanel> HeroDraw(ClientDriver& driver, int pool_id, std::string_view button) {
-  OpenEntry(driver, Format("activity_list_item_{0}", pool_id));
-  driver.WaitForPanel<HeroSummonPanel>();
+  OpenPool(driver, pool_id);
   // Once the free draw is spent, an advert's draw stands in for the one-draw: declined, the one-draw takes a ticket.
   const Weak<SceneObject> advert = ClientDriver::FindNode("button_ads");
   if (button == "button_one" && advert && advert->IsActiveInHierarchy()) {
     driver.Tap(advert);
     driver.Tap("btn_no");
-    ClientDriver::RunFor(kClickWait);
+    ClientDriver::RunFor(kSummonClickWait);
   }
   driver.Tap(button);
   // Once the tickets run out, the draw asks before it spends diamonds.
@@ -68,8 +66,7 @@ Ref<List> SkipToList(ClientDriver& driver) {
 }
 
 Ref<EquipSummmonFanpaiPanel> EquipDraw(ClientDriver& driver, std::string_view button) {
-  OpenEntry(driver, "activity_list_equip_item_1");
-  driver.WaitForPanel<EquipSummonPanel>();
+  OpenEquipPool(driver);
   driver.Tap(button);
   const auto cards = driver.WaitForPanel<EquipSummmonFanpaiPanel>();
   ClientDriver::WaitUntil("the cards", [&] { return cards->Visible(); });
@@ -102,8 +99,7 @@ TOUR_STEP(SummonSkip) {
 // Pool 1's scrolls are spent by now, so its ten-draw asks for diamonds lowered by its coupons; declined by the back
 // key, so that the draws of the steps after it stay as they were.
 TOUR_STEP(SummonCosts) {
-  OpenEntry(driver, "activity_list_item_1");
-  driver.WaitForPanel<HeroSummonPanel>();
+  OpenPool(driver, 1);
   driver.Tap("button_ten");
   return driver.WaitForPanel<CommonConsume2Panel>();
 }
@@ -129,30 +125,24 @@ TOUR_STEP(SummonSeedTips) {
 
 // Pool 2's tickets are spent by now, so its ten-draw asks for diamonds; declined by the back key.
 TOUR_STEP(SummonWithDiamonds) {
-  OpenEntry(driver, "activity_list_item_2");
-  driver.WaitForPanel<HeroSummonPanel>();
+  OpenPool(driver, 2);
   driver.Tap("button_ten");
   return driver.WaitForPanel<CommonConsumePanel>();
 }
 
 TOUR_STEP(SummonStampCards) {
-  OpenEntry(driver, "activity_list_item_2");
-  driver.WaitForPanel<HeroSummonPanel>();
+  OpenPool(driver, 2);
   driver.Tap("btn_stamp");
   return driver.WaitForPanel<HeroSummonStampPanel>();
 }
 
-TOUR_STEP(EquipSummon) {
-  OpenEntry(driver, "activity_list_equip_item_1");
-  return driver.WaitForPanel<EquipSummonPanel>();
-}
+TOUR_STEP(EquipSummon) { return OpenEquipPool(driver); }
 
 TOUR_STEP(EquipSummonRates) {
-  OpenEntry(driver, "activity_list_equip_item_1");
-  driver.WaitForPanel<EquipSummonPanel>();
+  OpenEquipPool(driver);
   driver.Tap("btn_help");
   const auto rates = driver.WaitForPanel<EquipSummonRatioPanel>();
-  ClientDriver::RunFor(kClickWait);
+  ClientDriver::RunFor(kSummonClickWait);
   return rates;
 }
 

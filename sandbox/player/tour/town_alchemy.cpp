@@ -5,8 +5,8 @@
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/framework/panel/ui_manager.h"
-#include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -15,11 +15,7 @@ constexpr int kHouse = 11;
 constexpr int32_t kFireSalt = 21012101;  // Researched in the fresh town; a quicksilver a unit, two held.
 constexpr int32_t kTincture = 21012102;  // Researched in a minute.
 
-Ref<AlchemyMainPanel> OpenHouse(ClientDriver& driver) {
-  driver.TapInTown(kHouse);
-  driver.Tap("btn_func");
-  return driver.WaitForPanel<AlchemyMainPanel>();
-}
+Ref<AlchemyMainPanel> OpenHouse(ClientDriver& driver) { return Roads::OpenBuilding<AlchemyMainPanel>(driver, kHouse); }
 
 std::string RowNode(int32_t equip_id, std::string_view node) { return Format("item_{0}/{1}", equip_id, node); }
 
@@ -61,14 +57,7 @@ TOUR_STEP(AlchemyResearchSpeedUp) {
 // Gold ends the research, and its claim shows the result.
 TOUR_STEP(AlchemyResearchClaim) {
   TapRow(driver, kTincture, "btn_skip");
-  const auto speed_up = driver.WaitForPanel<CityBuildingSpeedupPanel>();
-  const Weak<List> entries = speed_up->FindChild<List>("content");
-  ClientDriver::WaitUntil("the gold entry", [&] { return entries->ItemCount() > 0; });
-  driver.Tap(entries->GetItem(entries->ItemCount() - 1));
-  // The house's own head, selected in the town, has a button of that name too.
-  driver.Tap(speed_up->FindChild("btn_speedup"));
-  driver.Tap("btn1");
-  WaitClosed("the speed-up", speed_up);
+  Roads::SpeedUpWithGold(driver);
   driver.Tap(RowNode(kTincture, "btnlist/btn_done"));
   return driver.WaitForPanel<AlchemyMessagePanel>();
 }

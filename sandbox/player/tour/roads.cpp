@@ -1,0 +1,69 @@
+#include "sandbox/player/tour/roads.h"
+
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/hero/card/hero_info_logic.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/main_city/panels/city_building_speedup_panel.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::sandbox::Roads {
+namespace {
+
+/// The hall ignores taps on its entries for half a second after it shows.
+constexpr double kHallWait = 0.6;
+
+}  // namespace
+
+Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver) {
+  driver.Tap("risk");
+  driver.Tap("wanfa_1");
+  const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
+  driver.WaitForNode(kFirstStage);
+  return map;
+}
+
+Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver) {
+  OpenCampaignMap(driver);
+  driver.Tap(kFirstStage);
+  driver.Tap("btn_no");
+  return driver.WaitForPanel<TollgateEnterPanel>();
+}
+
+Ref<HeroPanel> OpenRoster(ClientDriver& driver) {
+  driver.Tap("friend");
+  return driver.WaitForPanel<HeroPanel>();
+}
+
+Ref<HeroInfoPanel> OpenHeroCard(ClientDriver& driver, int ch_hero_id) {
+  OpenRoster(driver);
+  driver.Tap(Format("heroitem{0}", ch_hero_id));
+  const Ref<HeroInfoPanel> card = driver.WaitForPanel<HeroInfoPanel>();
+  ClientDriver::WaitUntil("the tapped hero in the middle", [&] {
+    const auto view = card->GetCurLogic();
+    return view && view->m_heroinfo->ch_heroid() == ch_hero_id && card->GetCurItem();
+  });
+  return card;
+}
+
+Ref<HeroSummonListPanel> OpenSummonHall(ClientDriver& driver) {
+  driver.Tap("summon");
+  const auto hall = driver.WaitForPanel<HeroSummonListPanel>();
+  ClientDriver::RunFor(kHallWait);
+  return hall;
+}
+
+void SpeedUpWithGold(ClientDriver& driver) {
+  const auto speed_up = driver.WaitForPanel<CityBuildingSpeedupPanel>();
+  const Weak<List> entries = speed_up->FindChild<List>("content");
+  ClientDriver::WaitUntil("the speed-up's choices", [&] { return entries->ItemCount() > 0; });
+  driver.Tap(entries->GetItem(entries->ItemCount() - 1));
+  // The building's own head, selected in the town, has a button of that name too.
+  driver.Tap(speed_up->FindChild("btn_speedup"));
+  driver.Tap("btn1");
+  ClientDriver::WaitUntil("the speed-up to close", [&] { return !speed_up->IsShow(); });
+}
+
+}  // namespace dravik::sandbox::Roads

@@ -1,0 +1,55 @@
+#pragma once
+
+// The roads that the steps of several features take: each one's waits written once.
+
+#include "sandbox/player/client_driver.h"
+
+namespace dravik {
+class HeroInfoPanel;
+class HeroPanel;
+class HeroSummonListPanel;
+class TollgateEnterPanel;
+class TollgateMapPanel;
+}  // namespace dravik
+
+namespace dravik::sandbox::Roads {
+
+/// The stage that the fresh account passes first.
+inline constexpr std::string_view kFirstStage = "pass111010";
+/// The pools' screens take one click a second, their close buttons' too.
+inline constexpr double kSummonClickWait = 1.1;
+
+/// The window of the building at that position of the town, by the function button of its head.
+template <class Panel>
+Ref<Panel> OpenBuilding(ClientDriver& driver, int position) {
+  driver.TapInTown(position);
+  driver.Tap("btn_func");
+  return driver.WaitForPanel<Panel>();
+}
+
+/// Home's "risk" and the hub's campaign card, until the map has opened the current island.
+Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver);
+/// The passed first stage, through the map's question whether to fight the current stage instead: its entry.
+Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver);
+
+/// The roster from the bottom bar.
+Ref<HeroPanel> OpenRoster(ClientDriver& driver);
+/// The hero's card from the roster, centred in the card's pager.
+Ref<HeroInfoPanel> OpenHeroCard(ClientDriver& driver, int ch_hero_id);
+
+/// The summon hall from home, once it takes taps on its entries.
+Ref<HeroSummonListPanel> OpenSummonHall(ClientDriver& driver);
+/// The screen of the hall's entry of that name, once it takes a click.
+template <class Screen>
+Ref<Screen> OpenSummonScreen(ClientDriver& driver, std::string_view entry) {
+  OpenSummonHall(driver);
+  driver.Tap(entry);
+  const Ref<Screen> screen = driver.WaitForPanel<Screen>();
+  ClientDriver::RunFor(kSummonClickWait);
+  return screen;
+}
+
+/// From a building's speed-up window: the gold, its last choice, spent until the window has closed.
+void SpeedUpWithGold(ClientDriver& driver);
+
+}  // namespace dravik::sandbox::Roads
