@@ -71,8 +71,7 @@ void ZhenrongControl::InitParam(int32_t selectTeamId) {
 }
 
 void ZhenrongControl::HideZhenrongPanel() {
-  if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
-  zhenrongpanel->Hide();
+  if (zhenrongpanel) zhenrongpanel->Hide();
 }
 
 bool ZhenrongControl::IsZhenrongPanelVisable() const { return zhenrongpanel && zhenrongpanel->IsShow(); }

@@ -16,6 +16,7 @@ class ZhenrongControl : public Control {
   /// Opens the editor; `initcallback` sets the mode's hooks before it shows.
   Ref<ZhenrongPanel> ShowMain(int32_t selectTeamId = 0, const Action<const Ref<ZhenrongLogic>&>& initcallback = {});
   void InitParam(int32_t selectTeamId);
+  /// Hides the editor at once, if there is one.
   void HideZhenrongPanel();
   bool IsZhenrongPanelVisable() const;
   void ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
