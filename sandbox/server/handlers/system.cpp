@@ -16,7 +16,7 @@ using namespace PackActivationCode;
 
 namespace {
 
-constexpr int32_t kRatingCooldown = 24 * 3600;  ///< Seconds: one window a day.
+constexpr int32_t kRatingCooldown = kDay;  ///< Seconds: one window a day.
 constexpr uint8_t kGraded = 2;
 constexpr int32_t kCodeRefused = 1;
 

@@ -17,7 +17,7 @@ using namespace PackFriend;
 
 namespace {
 
-constexpr int32_t kPromptCooldown = 24 * 3600;  ///< Seconds between two showings of the prompt.
+constexpr int32_t kPromptCooldown = kDay;  ///< Seconds between two showings of the prompt.
 constexpr std::string_view kInvitedAward = "be_invited_award";
 
 struct Invitation {
