@@ -31,6 +31,8 @@ int64_t ServerTimeMs() {
 
 int32_t ServerTimeSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
 
+int64_t ServerDay() { return ServerTimeSec() / kDay; }
+
 int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
 
 int64_t MonthOf(int64_t day) {

@@ -52,6 +52,8 @@ int64_t ServerTimeMs();
 int32_t ServerTimeSec();
 /// The seconds of a day, in which the records' times count whole days.
 inline constexpr int32_t kDay = 24 * 60 * 60;
+/// Today, as the days since 1 January 1970 that `WeekOf` and `MonthOf` take.
+int64_t ServerDay();
 
 /// The week of a server day (days since 1 January 1970, in UTC as the client is told), from Monday: the first day was
 /// a Thursday. The counts limited by the week start again when it changes.

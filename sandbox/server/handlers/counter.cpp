@@ -12,7 +12,7 @@ namespace {
 
 /// Every counter, refreshed tomorrow, so that the client never finds one overdue.
 Array<Ref<counter>> CountersOf(Account& account) {
-  const auto tomorrow = static_cast<int32_t>((ServerTimeMs() / 1000 / kDay + 1) * kDay);
+  const auto tomorrow = static_cast<int32_t>((ServerDay() + 1) * kDay);
   Array<Ref<counter>> list;
   for (const auto& [id, entry] : account.counters) {
     entry->update_sec = tomorrow;

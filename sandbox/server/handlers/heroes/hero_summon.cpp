@@ -250,7 +250,7 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
   price.Pay(change);
   if (free && row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO) {
     summons.daily_free = 0;
-    summons.next_daily_free_time = (ServerTimeSec() / kDay + 1) * kDay;
+    summons.next_daily_free_time = static_cast<int32_t>((ServerDay() + 1) * kDay);
   } else if (free) {
     summons.normal_free = 0;
     summons.next_normal_free_time = ServerTimeSec() + kFreeDrawHours * 3600;

@@ -73,7 +73,7 @@ Store& GiftsOf(Session& session) {
     store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
   }
   if (state.day < 0) state.day = store.created_at / kDay;
-  const int64_t today = ServerTimeMs() / 1000 / kDay;
+  const int64_t today = ServerDay();
   const int64_t last_day = std::exchange(state.day, today);
   if (last_day == today) return store;
   for (auto& [id, bought] : store.gifts_bought) {
@@ -125,7 +125,7 @@ void OfferDiyGift(Session& session) {
 LOGIN_STEP(Gifts) {
   SendInfo(session);
   Store& store = GiftsOf(session);
-  if (store.diy_gift && store.diy_gift->end_time <= ServerTimeMs() / 1000) store.diy_gift = nullptr;
+  if (store.diy_gift && store.diy_gift->end_time <= ServerTimeSec()) store.diy_gift = nullptr;
   if (store.diy_gift) session.Send(Make<M2C_DIY_GIFT_INFO>([&](auto& r) { r.gift = store.diy_gift; }));
 }
 

@@ -121,14 +121,14 @@ bool LimitStartsAgain(int32_t limit_type, int64_t last_day, int64_t today) {
 Store& ShopsOf(Session& session) {
   Store& store = StoreOf(session);
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
-  const auto now = static_cast<uint32_t>(ServerTimeMs() / 1000);
+  const auto now = static_cast<uint32_t>(ServerTimeSec());
   if (rand.expire <= now) {
     Restock(rand);
     rand.expire += (now - rand.expire) / kRandomStockSeconds * kRandomStockSeconds + kRandomStockSeconds;
   }
   int64_t& day = session.State<CountsDay>().day;
   if (day < 0) day = store.created_at / kDay;
-  const int64_t today = ServerTimeMs() / 1000 / kDay;
+  const int64_t today = ServerDay();
   const int64_t last_day = std::exchange(day, today);
   if (last_day == today) return store;
   rand.cnt_left = rand.cnt_total;

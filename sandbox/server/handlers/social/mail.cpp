@@ -31,7 +31,7 @@ struct Mailbox {
   Array<Ref<RewardNotice>> notices;
 };
 
-uint32_t Now() { return static_cast<uint32_t>(ServerTimeMs() / 1000); }
+uint32_t Now() { return static_cast<uint32_t>(ServerTimeSec()); }
 
 Ref<RewardContent> Items(std::initializer_list<std::pair<uint32_t, uint32_t>> items) {
   return Make<RewardContent>([&](auto& c) {
