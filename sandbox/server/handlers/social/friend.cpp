@@ -85,7 +85,9 @@ LOGIN_STEP(Invitation) { PushState(session); }
 HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
   Invitation& state = session.State<Invitation>();
   const std::string& key = request->inviter_unique_key;
-  if (!state.inviter_nick.empty() || key.empty() || key == KeyOf(session)) return;
+  if (!state.inviter_nick.empty() || key.empty() || key == KeyOf(session)) {
+    return LogRefusal("an invitation by no other player, or a second one");
+  }
   bool found = false;
   session.ForEachPlayer([&](Session& other) {
     if (found || &other == &session || KeyOf(other) != key) return;
@@ -95,7 +97,7 @@ HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
   });
   if (!found) {
     const Account* sample = FindPlayer(session, key);
-    if (!sample || !sample->character) return;
+    if (!sample || !sample->character) return LogRefusal("an invitation by a key that no player holds");
     state.inviter_nick = sample->character->nick.value_or("");
   }
   PushState(session);
@@ -117,7 +119,9 @@ HANDLE(C2M_GET_BE_INVITE_AWARD) {
   Invitation& state = session.State<Invitation>();
   const Ref<entity::OneInfoBase>& award = InvitedAward();
   const int32_t level = AccountOf(session).character->level.value_or(1);
-  if (!award || state.inviter_nick.empty() || state.invited_award_claimed || level < award->value) return;
+  if (!award || state.inviter_nick.empty() || state.invited_award_claimed || level < award->value) {
+    return LogRefusal("the invited player's reward");
+  }
   state.invited_award_claimed = true;
   Credit(session, award->values);
   PushState(session);
