@@ -26,9 +26,10 @@ local function bubble(side)
   }
 end
 
+-- The heads keep off the screen's edges by the top bar's margin.
 local message = column("chat_item", { w = "wide", gap = 0,
-  row("left", { w = "wide", gap = 16, align = "top", head("left"), bubble("left"), space() }),
-  row("right", { w = "wide", gap = 16, align = "top", active = false, space(), bubble("right"), head("right") }),
+  row("left", { w = "wide", gap = 16, pad = { 30, 0 }, align = "top", head("left"), bubble("left"), space() }),
+  row("right", { w = "wide", gap = 16, pad = { 30, 0 }, align = "top", active = false, space(), bubble("right"), head("right") }),
 })
 
 local faces = {}

@@ -174,4 +174,37 @@ TEST_F(Panels, ChatPanel_ANameStandsOverTheStartOfItsMessageOnEveryScreen) {
   }
 }
 
+// A sender's head keeps off the screen's edge, on its side, by as much as the back button above the messages does: the
+// heads stood against the left edge for others and the right edge for the player's own.
+TEST_F(Panels, ChatPanel_HeadsKeepOffTheScreensEdges) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    WaitUntilShown(OpenChatPanel());
+    const Ref<ChatPanel> panel = UIManager::FindPanel<ChatPanel>();
+    const Rect screen = WholeScreen();
+    const float margin = ScreenRect(*panel->FindChild("top/btn_exit")).xMin() - screen.xMin();
+    ASSERT_GT(margin, 0);
+    int sides[2] = {};
+    for (const Weak<SceneObject>& row : ShownRows()) {
+      const bool own = mygui_ext::FindChild(row, "right")->IsActiveSelf();
+      ++sides[own];
+      const Weak<SceneObject> side = mygui_ext::FindChild(row, own ? "right" : "left");
+      const Rect head = ScreenRect(*mygui_ext::FindChild(side, "head"));
+      const Rect level = ScreenRect(*mygui_ext::FindChild(side, "head/level"));
+      if (own) {
+        EXPECT_NEAR(screen.xMax() - head.xMax(), margin, 2);
+        EXPECT_LE(level.xMax(), screen.xMax() - margin + 2);
+      } else {
+        EXPECT_NEAR(head.xMin() - screen.xMin(), margin, 2);
+        EXPECT_GE(level.xMin(), screen.xMin() + margin - 2);
+      }
+    }
+    EXPECT_GT(sides[0], 0);
+    EXPECT_GT(sides[1], 0);
+    UIManager::HidePanel<ChatPanel>();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
