@@ -41,8 +41,10 @@ end
 
 return page { title = "$tollgate_pvp_title", close = "btn_exit", atlases = { "arena", "hero_zhenrong" },
   node("bg", { size = { 1000, 80 }, image("img", "ribbon", { fill = true }), text("Text", "", { fill = { 20, 0 }, font = "heading", color = "gold", outline = true }) }),
-  node("content", { size = { 1040, 1320 },
-    column("self", { at = "top", gap = 14,
+  -- The sides follow each other with "VS" between them, as close above it as below: held apart at the top and the
+  -- bottom of a fixed height, they left a band as wide as two rows of heroes about the word.
+  column("content", { w = 1040, gap = 36,
+    column("self", { gap = 14,
       topinfo("left"),
       node("teamcontent", { size = { 980, 230 },
         with = { component "EmptyImage", component "RectMask2D",
@@ -53,8 +55,8 @@ return page { title = "$tollgate_pvp_title", close = "btn_exit", atlases = { "ar
         list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),
       }),
     }),
-    text("vs", "VS", { at = "center", pos = { 0, -20 }, font = "huge", color = "gold", outline = true }),
-    column("other", { at = "bottom", gap = 14,
+    text("vs", "VS", { font = "huge", color = "gold", outline = true }),
+    column("other", { gap = 14,
       topinfo("left"),
       node("teamcontent", { size = { 980, 330 },
         list("teamlist", { columns = 6, scroll = false, gap = 14, at = "top", w = 960, monster }),

@@ -2,8 +2,12 @@
 #include "features/campaign/tollgate_auto_fight_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "platform/host/screen.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
 
 namespace dravik {
 namespace {
@@ -45,4 +49,27 @@ PANEL_ROW(TollgatePVPEnterPanel) {
 }
 
 }  // namespace
+
+// "VS" stands between the two sides with as little room above it as below, neither wider than the word: a band as wide
+// as two rows of heroes lay above it, the sides held apart at the top and the bottom of a fixed height.
+TEST_F(Panels, TollgatePVPEnterPanel_VersusStandsCloseBetweenTheSides) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    WaitUntilShown(OpenTollgatePVPEnterPanel());
+    const Ref<TollgatePVPEnterPanel> panel = UIManager::FindPanel<TollgatePVPEnterPanel>();
+    const Rect versus = DrawnRect(*panel->FindChild<Text>("content/vs"));
+    const Rect tabs = ScreenRectOf(panel->FindChild("content/self/zhenrong_info"));
+    const Rect enemy = ScreenRectOf(panel->FindChild("content/other/topinfo"));
+    ASSERT_GT(versus.height, 0);
+    const float above = tabs.yMin() - versus.yMax();
+    const float below = versus.yMin() - enemy.yMax();
+    EXPECT_GT(below, 0);
+    EXPECT_NEAR(above, below, 3);
+    EXPECT_LT(above, versus.height) << "above " << above << ", below " << below;
+    UIManager::HidePanel<TollgatePVPEnterPanel>();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
