@@ -1,7 +1,9 @@
 -- The hero roster: colour tabs and the camp filter over a grid of hero rows, the fruit store below, and the roads to
 -- the line-up and the collection book.
 -- The card is drawn whole by its light element, so it holds no ordinary small card ("hero_box") of its own.
-local CARD_HEIGHT, OPER_HEIGHT = 220, 440
+local CARD_HEIGHT, ROW_GAP = 220, 10
+-- The operation box covers its card and the one below it whole, down to the lower card's label.
+local OPER_HEIGHT = 2 * CARD_HEIGHT + ROW_GAP
 -- The operation box stands on the card's centre: its top is the card's.
 local OPER_PIVOT = { 0.5, 1 - CARD_HEIGHT / 2 / OPER_HEIGHT }
 local card = node("heroitem", { size = { 180, CARD_HEIGHT }, tap = true,
@@ -27,7 +29,7 @@ return page { title = "$hero_panel_title", close = "btn_exit",
       node("herocontent", { fill = 10,
         with = { component "EmptyImage", component "RectMask2D",
           component("ScrollRect", { content = "./herolist", horizontal = false, vertical = true }) },
-        list("herolist", { scroll = false, dynamic = true, gap = 10, at = "top", w = 980,
+        list("herolist", { scroll = false, dynamic = true, gap = ROW_GAP, at = "top", w = 980,
           node("row", { size = { 980, CARD_HEIGHT }, list("list", { horizontal = true, scroll = false, gap = 10, at = "left", card }) }) }),
       }),
       -- The operation box over a tapped card, in a holder that the code lays over the card's row. The box hangs from

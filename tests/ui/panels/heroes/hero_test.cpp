@@ -178,7 +178,7 @@ PANEL_ROW(HeroPanel_OperFragments) { return RosterWithBox(8); }
 
 // The operation box hangs from the top of the card that opens it, its head over the card's, and its holder covers the
 // card's row, on every screen: over a card of the first row the box stood a quarter of its height above the card, on
-// the colour tabs.
+// the colour tabs. It ends with the row below, whose card it covers: that card's label showed under the box's edge.
 TEST_F(Panels, HeroPanel_TheOperationBoxHangsFromItsCardClearOfTheColourTabs) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
@@ -186,6 +186,10 @@ TEST_F(Panels, HeroPanel_TheOperationBoxHangsFromItsCardClearOfTheColourTabs) {
     Step(2);
     const Rect tabs = ScreenRect(*panel->FindChild("selecttab"));
     const std::string row = Format("herorow{0}", panel->HeroRows()[0]->rowindex);
+    ASSERT_GE(panel->HeroRows().size(), 2);
+    const Weak<SceneObject> next = panel->FindChild(Format("herolist/herorow{0}", panel->HeroRows()[1]->rowindex));
+    ASSERT_TRUE(next);
+    const Rect below = ScreenRect(*next);
     for (const Ref<HeroInfo>& hero : panel->HeroRows()[0]->herolist) {
       if (!hero->ch_info) continue;
       const Weak<SceneObject> card = panel->FindChild(Format("herolist/{0}/heroitem{1}", row, hero->ch_heroid()));
@@ -199,6 +203,7 @@ TEST_F(Panels, HeroPanel_TheOperationBoxHangsFromItsCardClearOfTheColourTabs) {
       EXPECT_FALSE(place.Overlaps(tabs)) << where;
       EXPECT_NEAR(place.yMax(), under.yMax(), under.height * 0.05F) << where;
       EXPECT_NEAR(place.center().x, under.center().x, 1) << where;
+      EXPECT_NEAR(place.yMin(), below.yMin(), 1) << where;
       const Rect holder = ScreenRect(*box->ParentObject());
       const Rect row = ScreenRect(*card->ParentObject());
       EXPECT_NEAR(holder.center().x, row.center().x, 1) << where;
