@@ -274,6 +274,8 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   const Ref<HeroTupoResPanel> result = WaitForPanel<HeroTupoResPanel>();
   EXPECT_EQ(Held(kSeed), seeds - 1);
   WaitUntil("the end of the sequence", [&] { return result->FindChild("tupo_result")->IsActiveSelf(); }, 10);
+  // The result ends on the power that the card then reads.
+  const std::string result_power = mygui_ext::GetText(result->FindChild("power_info/value"));
   Tap(result->FindChild("btn_exit"));
   WaitUntil("the result closed", [&] { return !result->IsShow(); });
   EXPECT_EQ(tamsin->hero_level(), 11);
@@ -283,6 +285,7 @@ TEST_F(HeroGrowthTest, ABreakthroughPlaysItsResultAndTheCardReadsTheFirstLevelOf
   EXPECT_GT(tamsin->ch_info->fight_capacity, power);
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card->GetCurItem(), "power_info/value")),
             ToText(tamsin->ch_info->fight_capacity));
+  EXPECT_EQ(result_power, ToText(tamsin->ch_info->fight_capacity));
   // The step reached is the last of the hero's quality, which leads to no other breakthrough: the card leaves the
   // breakthrough for the level-up, rather than show a cap beyond the quality's last level.
   WaitUntil("the level-up area", [&] { return shown("attri_up/up_info") && !shown("attri_up/tupo_info"); });
