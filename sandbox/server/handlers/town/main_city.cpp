@@ -405,7 +405,9 @@ HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
   Town& town = TownOf(session);
   const Detail from = town.Find(request->from_position_id);
   const Detail to = town.Find(request->to_position_id);
-  if (!from || !to || from == to) return;
+  if (!from || !to || from == to) {
+    return LogRefusal(Format("the move from plot {0} to {1}", request->from_position_id, request->to_position_id));
+  }
   // The two positions trade what stands on them.
   std::swap(town.positions[request->from_position_id], town.positions[request->to_position_id]);
   from->position_id = request->to_position_id;
@@ -417,7 +419,7 @@ HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
 HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
   Town& town = TownOf(session);
   const Detail detail = town.Find(request->position_id);
-  if (!detail) return;
+  if (!detail) return LogRefusal(Format("the award of plot {0}, which the town lacks", request->position_id));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   const auto reply = Echo<M2C_BUILDINGS_POSITION_AWARD>(request);
@@ -458,18 +460,22 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
     reply->use_gold = request->use_gold.value_or(false);
     return session.Send(reply);
   }
-  if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) return;
+  if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) {
+    return LogRefusal(Format("the speed-up of timer {0} on plot {1}", request->cd_id, request->position_id));
+  }
   const Ref<BuildingsCdInfo>& timer = detail->cd_info;
   const int32_t left = timer->end_time.value_or(now) - now;
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (request->use_gold.value_or(false)) {
     const int32_t minutes = std::max(0, (left - kFreeSeconds + kSecondsPerGold - 1) / kSecondsPerGold);
-    if (!change.AddMoney("gold", -minutes)) return;
+    if (!change.AddMoney("gold", -minutes)) return LogRefusal("a speed-up for gold, which the account cannot pay for");
     timer->end_time = now;
   } else if (request->equip_num > 0) {
     const SampleTable items("EquipDJBase");
-    if (!items.Has(request->equip_id) || !change.TakeItem(request->equip_id, request->equip_num)) return;
+    if (!items.Has(request->equip_id) || !change.TakeItem(request->equip_id, request->equip_num)) {
+      return LogRefusal(Format("a speed-up by {0} of item {1}", request->equip_num, request->equip_id));
+    }
     timer->end_time = *timer->end_time - items.Number(request->equip_id, "function_value1") * request->equip_num;
   }
   if (timer->end_time.value_or(0) - now <= kFreeSeconds) timer->end_time = now;
@@ -487,9 +493,14 @@ HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
   const Detail detail = town.Find(request->position_id);
   const int32_t kind = request->buildings_base_id;
   const Optional<Boost> boost = BoostOf(request->item_id, kind);
-  if (!detail || !boost || request->item_count < 1) return;
+  if (!detail || !boost || request->item_count < 1) {
+    return LogRefusal(
+        Format("{0} of item {1} on plot {2}", request->item_count, request->item_id, request->position_id));
+  }
   const bool is_tower = kind == BUILDINGS_BASE_ID_BUSINESS_BAY;
-  if (is_tower ? !detail->data_watch_tower : !detail->data_res || !detail->data_res->cd_info) return;
+  if (is_tower ? !detail->data_watch_tower : !detail->data_res || !detail->data_res->cd_info) {
+    return LogRefusal(Format("item {0} on plot {1}, which yields nothing", request->item_id, request->position_id));
+  }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (request->is_use_gold ? !change.AddMoney("gold", -kBoostPrice * request->item_count)
@@ -523,7 +534,8 @@ HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
   for (const auto& [id, detail] : town.positions) {
     if (detail->buildings_base_id == request->building_base_id && detail->data_watch_tower) tower_position = detail;
   }
-  if (!tower_position) return;
+  if (!tower_position)
+    return LogRefusal(Format("the reward of tower {0}, which the town lacks", request->building_base_id));
   const Ref<WatchTower>& tower = tower_position->data_watch_tower;
   const int32_t now = ServerTimeSec();
   const auto held = [&](int32_t per_hour, int32_t stored, int32_t cap) {
