@@ -63,8 +63,10 @@ class Body {
 };
 
 /// Sends `sent` bytes of the body under a length of `announced`, and breaks the connection if that is fewer.
+/// The slice lives on the sending thread's stack, whose pages stay resident once touched: at 16 KB a send takes a few
+/// more calls than at 64 KB, and the pool's 40 stacks keep about 0.6 MB less.
 void Send(Body body, size_t announced, size_t sent, bool garbled, httplib::Response& response) {
-  constexpr size_t kSlice = 64 << 10;
+  constexpr size_t kSlice = 16 << 10;
   if (announced == 0) return response.set_content("", kMediaType);
   response.set_content_provider(
       announced, kMediaType,
