@@ -5,6 +5,9 @@
 
 namespace dravik::sandbox {
 
+/// The diamonds that a further line-up costs; the price list names it as the price of "zhen_rong_kuochong".
+inline constexpr int16_t kNewTeamPrice = 100;
+
 /// The hero's row of the level table, at its level and of its quality.
 Ref<entity::HeroUpLevelBase> LevelRowOf(const PackHero::HeroDetail& hero);
 /// The breakthrough step that the hero's level lies in: its levels go no further than its `tupo_level`.

@@ -19,9 +19,14 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/counter_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/character.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/hero_growth.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -34,6 +39,7 @@ namespace {
 
 using PackZhenRong::C2M_ZHENRONG_ADD;
 using PackZhenRong::C2M_ZHENRONG_CHANGE;
+using PackZhenRong::C2M_ZHENRONG_KUOCHONG;
 using PackZhenRong::C2M_ZHENRONG_LIST;
 using PackZhenRong::C2M_ZHENRONG_RENAME;
 using PackZhenRong::M2C_ZHENRONG_UPDATE;
@@ -287,6 +293,33 @@ TEST_F(LineupTest, APieceTakenOffEveryTeamComesBackOffBeforeTheAnswer) {
   EXPECT_EQ(unbound, Array<int32_t>{101});
   EXPECT_TRUE(empty_at_answer);
   EXPECT_FALSE(ZhenrongUtils::isEquipUsed(PluginMM::equip->model->GetEquip(101, 22010101)));
+}
+
+TEST_F(LineupTest, AFurtherTeamIsPaidForInDiamondsAndRefusedWithoutThem) {
+  EnterWithLineups();
+  const auto server_gold = [this] {
+    int64_t gold = 0;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { gold = sandbox::AccountOf(session).character->gold.value_or(0); });
+    return gold;
+  };
+  const auto set_server_gold = [this](int64_t gold) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = gold; });
+  };
+  const size_t teams = model()->zhenrongData->zhenrongList.size();
+
+  set_server_gold(sandbox::kNewTeamPrice - 1);
+  model()->SendExtend();
+  WaitUntil("the refusal", [&] { return sandbox.game.Requests<C2M_ZHENRONG_KUOCHONG>().size() == 1; });
+  RunFor(1);
+  EXPECT_EQ(model()->zhenrongData->zhenrongList.size(), teams);
+  EXPECT_EQ(server_gold(), sandbox::kNewTeamPrice - 1);
+
+  set_server_gold(sandbox::kNewTeamPrice + 20);
+  model()->SendExtend();
+  WaitUntil("the new team", [&] { return model()->zhenrongData->zhenrongList.size() == teams + 1; });
+  EXPECT_EQ(server_gold(), 20);
+  WaitUntil("the diamonds on screen", [] { return PluginMM::character->model->Character->gold == 20; });
 }
 
 TEST_F(LineupTest, AWatchedAdvertGivesACountersUsesBack) {

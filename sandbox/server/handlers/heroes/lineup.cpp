@@ -3,12 +3,15 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/hero_growth.h"
 
 namespace dravik::sandbox {
 
 using namespace PackZhenRong;
 
 namespace {
+
+constexpr int32_t kNoDiamonds = 5062;
 
 /// The positions and scrolls that the client sent, under the stored name and colour, which it never sends.
 void Store(Account& account, const Ref<ZhenRongDetail>& sent) {
@@ -63,8 +66,15 @@ HANDLE(C2M_ZHENRONG_RENAME) {
   session.Send(Echo<M2C_ZHENRONG_RENAME>(request));
 }
 
+/// A further line-up is paid for in diamonds; without them it is refused and nothing is added.
 HANDLE(C2M_ZHENRONG_KUOCHONG) {
   Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  if (!change.AddMoney("gold", -int64_t{kNewTeamPrice})) {
+    LogRefusal("a further line-up, for want of diamonds");
+    return SendCommonError(session, kNoDiamonds);
+  }
+  change.Send();
   int32_t id = 1;
   for (const auto& lineup : account.lineups) {
     if (lineup->id < 99) id = std::max(id, *lineup->id + 1);
