@@ -8,13 +8,16 @@ REGISTER_COMPONENT(CanvasRenderer);
 
 namespace {
 
-/// A renderer keeps the memory of its mesh for the next one, unless that is more than twice what the next needs, and a
-/// quad: the nodes of the interface's pools go on from text to text, and each would otherwise keep for good the room of
-/// the longest it ever showed, so that the pools' memory would creep up toward their longest texts over hours of play.
+/// A renderer keeps the memory of its mesh for the next one, unless that is more than four times what the next needs,
+/// and a quad: the nodes of the interface's pools go on from text to text, and each would otherwise keep for good the
+/// room of the longest it ever showed, so that the pools' memory would creep up toward their longest texts over hours
+/// of play. Four times, since a countdown's text halves and grows again as it passes a minute ("3 minutes", then "2
+/// minutes 59 seconds"), and an hour shortens it more.
+constexpr size_t kRoomPerVertex = 4;
 constexpr size_t kSpareVertices = 4;
 
 void ReleaseSpareRoom(GeometryBuffer& geometry, size_t vertices) {
-  if (geometry.vertices.capacity() > 2 * vertices + kSpareVertices) geometry = {};
+  if (geometry.vertices.capacity() > kRoomPerVertex * vertices + kSpareVertices) geometry = {};
 }
 
 }  // namespace

@@ -327,7 +327,8 @@ TEST_F(CanvasLayout, ARendererGivesBackTheMemoryOfALongMeshWhenTheNextIsFarShort
   renderer->Clear();
   EXPECT_GT(before, HeapInUse() + kLongMeshBytes) << "cleared, as for its pool";
 
-  // Within twice the mesh the memory stays, so that a text that changes a little, or a pooled image, allocates nothing.
+  // Within four times the mesh the memory stays, so that a text that changes a little, or a pooled image, allocates
+  // nothing; nor does an outlined countdown that passes a minute, from "3 minutes" to "2 minutes 59 seconds".
   const Quads ten(10);
   const Quads six(6);
   const Quads one(1);
@@ -336,6 +337,13 @@ TEST_F(CanvasLayout, ARendererGivesBackTheMemoryOfALongMeshWhenTheNextIsFarShort
   six.GiveTo(*renderer);
   ten.GiveTo(*renderer);
   EXPECT_EQ(AllocationsSoFar() - start, 0) << "ten quads, six and ten again";
+  const Quads seconds(85);
+  const Quads minutes(40);
+  seconds.GiveTo(*renderer);
+  start = AllocationsSoFar();
+  minutes.GiveTo(*renderer);
+  seconds.GiveTo(*renderer);
+  EXPECT_EQ(AllocationsSoFar() - start, 0) << "85 quads, 40 and 85 again";
   one.GiveTo(*renderer);
   start = AllocationsSoFar();
   renderer->Clear();
