@@ -250,11 +250,11 @@ TEST_F(MainScreen, TheSecondTeamsStripCountsDownAndPresentsANewGrant) {
   EXPECT_FALSE(mygui_ext::FindChild(strip, "bg_black")->IsActiveSelf());
 }
 
-TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfThoseRunning) {
+/// Three period activities: 7 running, 8 open but not started yet, 9 not open yet; the strip is told of them.
+void ListThreeActivities() {
   DB::ParseAndInitCsvData("ActiveEntraceBase",
                           "-\nid,pic_id,title,mainui_effect_id\n7,act_festival,Harvest Feast,0\n"
                           "8,act_festival,Moon Night,0\n9,act_festival,Tide Fair,0\n");
-  GoToTown(MainUIMode::MainCity);
   const int32_t now = TimeUtils::GetServerTimeSec();
   const auto entry = [](int32_t id, int32_t start, int32_t end, int32_t entrance) {
     return Make<PackActive::ActiveList>([&](auto& r) {
@@ -266,11 +266,15 @@ TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfTh
     });
   };
   PeriodActivityModel& activities = *PluginMM::period_activity->model;
-  activities.ActiveList =
-      Array<Ref<PackActive::ActiveList>>{entry(7, now - 100, now + 3600, now - 200),  // Running.
-                                         entry(8, now + 500, now + 3600, now - 10),   // Open, not started yet.
-                                         entry(9, now - 100, now + 3600, now + 5)};   // Not open yet.
+  activities.ActiveList = Array<Ref<PackActive::ActiveList>>{entry(7, now - 100, now + 3600, now - 200),
+                                                             entry(8, now + 500, now + 3600, now - 10),
+                                                             entry(9, now - 100, now + 3600, now + 5)};
   activities.EventActivityUpdate.Invoke();
+}
+
+TEST_F(MainScreen, TheActivityStripListsTheEntrancesThatAreOpenWithTheTimersOfThoseRunning) {
+  GoToTown(MainUIMode::MainCity);
+  ListThreeActivities();
   RunFor(0.5);
 
   const Weak<SceneObject> strip = Screen()->op_activity->sceneObject();
@@ -437,6 +441,34 @@ bool WholeOnScreen(const Rect& rect) {
   const Rect screen = WholeScreen();
   return rect.xMin() >= screen.xMin() && rect.yMin() >= screen.yMin() && rect.xMax() <= screen.xMax() &&
          rect.yMax() <= screen.yMax();
+}
+
+// The activity strip's entrances stand whole on the screen, clear of each other and of the other bars' icons, the top
+// right bar's among them, on every screen; the running one's countdown takes two lines.
+TEST_F(MainScreen, TheActivityStripsEntrancesStayClearOfTheOtherIcons) {
+  GoToTown(MainUIMode::MainCity);
+  ListThreeActivities();
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Weak<List> strip = Screen()->FindChild<List>("topright/list");
+    ASSERT_EQ(strip->ItemCount(), 2) << screen;
+    const Weak<Text> countdown = mygui_ext::FindChild<Text>(strip->GetItem(0), "timer");
+    ASSERT_EQ(countdown->LineLayout().AlignedLines().size(), 2) << countdown->text() << " at " << screen;
+    const auto icons = ShownIconParts(*Screen());
+    ASSERT_TRUE(icons.Any([](const auto& icon) { return icon.first == "summon"; })) << screen;
+    for (int i = 0; i < strip->ItemCount(); ++i) {
+      const Weak<SceneObject> entrance = strip->GetItem(i);
+      for (const Rect& part : PartsOf(*entrance)) {
+        EXPECT_TRUE(WholeOnScreen(part)) << entrance->name << " at " << screen;
+        for (const auto& [name, other] : icons) {
+          EXPECT_FALSE(name != entrance->name && part.Overlaps(other))
+              << entrance->name << " over " << name << " at " << screen;
+        }
+      }
+    }
+  }
 }
 
 LockViewCameraController& TownCamera() {

@@ -111,12 +111,16 @@ return screen {
     node("topright", { fill = true,
       grid("topright", { at = "top_right", columns = 2, cell = TOP_RIGHT_CELL, gap = 4, align = "top_right", top_right }) }),
   }),
-  node("topright", { at = "top_right", pos = { -180, -230 }, size = { 150, 700 }, with = appear("mainui_topright_show"),
-    list("list", { at = "top", scroll = false, gap = 6, node("item", { size = { 140, 164 }, tap = true,
-      image("icon", "mainui/act_festival", { at = "top", size = 110 }),
-      text("text", { at = "bottom", pos = { 0, 24 }, w = 170, font = "small", outline = true, shrink = true, h = ONE_LINE }),
-      text("timer", { at = "bottom", pos = { 0, -6 }, w = 170, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
-      image("redflag", "flag_red_dot", { at = "top_right", size = 40 }),
+  -- The running activities' entrances: a third column of the top right bar's cells, at its left, so that a countdown
+  -- of two lines stays above the entrance below as the bar's do.
+  node("topright", { at = "top_right", pos = { -328, -230 }, size = { TOP_RIGHT_CELL[1], 4 * (TOP_RIGHT_CELL[2] + 4) },
+    with = appear("mainui_topright_show"),
+    list("list", { at = "top", scroll = false, gap = 4, node("item", { size = TOP_RIGHT_CELL, tap = true,
+      image("icon", "mainui/act_festival", { at = "top", size = 80 }),
+      text("text", { at = "bottom", pos = { 0, TOP_RIGHT_FEET[1] }, w = 146, font = "small", outline = true, shrink = true, h = ONE_LINE }),
+      text("timer", { at = "bottom", pos = { 0, TOP_RIGHT_FEET[2] }, w = 146, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
+      -- At the picture's top right corner.
+      image("redflag", "flag_red_dot", { at = "top", pos = { 40, 0 }, size = 40 }),
     }) }),
   }),
   node("downright", { at = "bottom_right", pos = { -20, 520 }, size = 10, with = appear("mainui_downright_show"), node "content" }),
