@@ -7,6 +7,14 @@ namespace dravik::sandbox {
 
 using Net::EncodeType;
 
+namespace {
+
+/// The longest that the server sleeps while a timed action waits, since a driver may run the clock faster than the
+/// host's.
+constexpr int64_t kLongestTimedWaitMs = 1000;
+
+}  // namespace
+
 GameServer::GameServer(int port) : _listener(port), _thread([this] { Guarded([&] { Run(); }); }) {}
 
 GameServer::~GameServer() {
@@ -17,19 +25,48 @@ GameServer::~GameServer() {
 void GameServer::Run() {
   while (!_signal.IsStopRequested()) {
     std::vector<WakeSignal::Watched> watched{{&_listener, false}};
+    int timeout_ms = -1;
     {
       const std::lock_guard lock(_mutex);
       while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket))._server = this;
       if (!_is_stalled) {
-        for (Session& session : _sessions) Serve(session);
+        for (Session& session : _sessions) {
+          Serve(session);
+          RunDue(session);
+        }
       }
       _sessions.remove_if([](const Session& session) { return session._is_closed; });
       for (const Session& session : _sessions) {
         if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
       }
+      if (const Optional<int64_t> due = NextDue()) {
+        timeout_ms = static_cast<int>(std::clamp<int64_t>(*due - ServerTimeMs(), 0, kLongestTimedWaitMs));
+      }
     }
-    _signal.Wait(watched);
+    _signal.Wait(watched, timeout_ms);
   }
+}
+
+void GameServer::RunDue(Session& session) {
+  const auto is_due = [](const auto& entry) { return entry.second.due_ms <= ServerTimeMs(); };
+  for (auto due = std::ranges::find_if(session._timed, is_due); due != session._timed.end() && !session._is_closed;
+       due = std::ranges::find_if(session._timed, is_due)) {
+    // The action may set another of its name.
+    const auto action = std::move(due->second.action);
+    session._timed.erase(due);
+    Guarded([&] { action(session); });
+  }
+}
+
+Optional<int64_t> GameServer::NextDue() const {
+  Optional<int64_t> next;
+  if (_is_stalled) return next;
+  for (const Session& session : _sessions) {
+    for (const auto& [name, timed] : session._timed) {
+      if (!next || timed.due_ms < *next) next = timed.due_ms;
+    }
+  }
+  return next;
 }
 
 void GameServer::Serve(Session& session) {
@@ -101,6 +138,11 @@ Array<Request> GameServer::Requests(OpCodes_C2S opcode) const {
 
 bool GameServer::IsSettledWith(const Net::GameSocket& client) const {
   const std::lock_guard lock(_mutex);
+  // What is due by the driver's clock is pushed before its next frame.
+  if (const Optional<int64_t> due = NextDue(); due && *due <= ServerTimeMs()) {
+    _signal.Wake();
+    return false;
+  }
   const PacketStream::Traffic traffic = client.GetTraffic();
   return client.IsConnected() && std::ranges::any_of(_sessions, [&](const Session& session) {
     return !session._is_closed && session._queue.empty() && session._received_packets == traffic.queued_packets &&

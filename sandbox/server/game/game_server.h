@@ -52,6 +52,10 @@ class GameServer {
  private:
   void Run();
   void Serve(Session& session);
+  /// Runs the session's timed actions that are due.
+  void RunDue(Session& session);
+  /// The earliest time of a timed action of a session that is served, if any.
+  Optional<int64_t> NextDue() const;
   void Handle(Session& session, const Request& request);
   void Register(Session& session, const Request& request);
 

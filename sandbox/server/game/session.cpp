@@ -61,6 +61,10 @@ void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
   if (_server) _server->ForEachSession(action);
 }
 
+void Session::At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action) {
+  _timed.insert_or_assign(std::string(name), Timed{due_ms, std::move(action)});
+}
+
 void Session::Flush() {
   try {
     _queue.Flush(_socket);

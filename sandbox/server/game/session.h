@@ -48,6 +48,10 @@ class Session {
   void Close();
   /// Each registered player's session on the same server, this one too: for what the server tells everybody.
   void ForEachPlayer(const std::function<void(Session&)>& action);
+  /// Runs `action` on the server's thread once `ServerTimeMs` reaches `due_ms`, while the connection lasts: for what
+  /// the server pushes at a time of its own, such as the next point of energy. A later one of the same name replaces
+  /// it.
+  void At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action);
 
   /// The player's one `T`, made on first use. It outlives the connection, though not the server.
   template <class T>
@@ -69,8 +73,14 @@ class Session {
   /// The next request that has arrived whole. A stream that breaks the framing closes the session.
   Optional<Request> Receive();
 
+  struct Timed {
+    int64_t due_ms;
+    std::function<void(Session&)> action;
+  };
+
   TcpSocket _socket;
   GameServer* _server = nullptr;
+  std::map<std::string, Timed, std::less<>> _timed;
   bool _is_closed = false;
   /// Null until the client has registered.
   PlayerState* _player = nullptr;

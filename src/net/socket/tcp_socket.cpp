@@ -90,12 +90,12 @@ void WakeSignal::RequestStop() {
   Wake();
 }
 
-bool WakeSignal::Wait(std::span<const Watched> sockets) const {
+bool WakeSignal::Wait(std::span<const Watched> sockets, int timeout_ms) const {
   std::vector<pollfd> entries{{_event.fd(), POLLIN}};
   for (const auto& [socket, for_writing] : sockets) {
     entries.push_back({socket->fd(), static_cast<int16_t>(for_writing ? POLLIN | POLLOUT : POLLIN)});
   }
-  const int ready = poll(entries.data(), entries.size(), -1);
+  const int ready = poll(entries.data(), entries.size(), timeout_ms);
   if (ready < 0 && errno != EINTR) ThrowSystemError(errno);
   const bool woken = entries.front().revents != 0;
   if (eventfd_t count = 0; woken) eventfd_read(_event.fd(), &count);

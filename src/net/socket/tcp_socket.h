@@ -40,8 +40,9 @@ class WakeSignal {
   void Wake() const;
   void RequestStop();
   bool IsStopRequested() const { return _stop; }
-  /// Returns once a socket can be read, or written if that is asked for, or has failed: true. Or on `Wake`: false.
-  bool Wait(std::span<const Watched> sockets) const;
+  /// Returns once a socket can be read, or written if that is asked for, or has failed: true. Or on `Wake`, or after
+  /// `timeout_ms` when it is not negative: false.
+  bool Wait(std::span<const Watched> sockets, int timeout_ms = -1) const;
 
  private:
   Descriptor _event;

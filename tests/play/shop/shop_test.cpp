@@ -16,6 +16,7 @@
 #include "features/shop/shop_buy_coin_panel.h"
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_messages.h"
+#include "net/records/sys_info.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
@@ -238,9 +239,16 @@ TEST_F(ShopTest, TheMoneyBarsSilverPlusBuysHalfTheStoreForDiamondsAndCloses) {
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("shop_item_tip5"));
 }
 
-// A point of energy that comes while the player is online brings the time of the next one, for the energy tip's
-// countdowns.
-TEST_F(ShopTest, APointOfEnergyComesWithTheTimeOfTheNext) {
+// A point of energy comes at its time, with the time of the next one, whatever the client asks meanwhile: the money
+// bar's and the energy tip's countdowns are blank from the moment that the point is due until it comes.
+TEST_F(ShopTest, APointOfEnergyComesAtItsTimeWithTheTimeOfTheNext) {
+  // The clock's exchanges carry only the time.
+  sandbox.game.On<PackSysInfo::C2B_GET_SERVER_TIME>([](sandbox::Session& session, auto request) {
+    const auto reply = sandbox::Echo<PackSysInfo::B2C_GET_SERVER_TIME>(request);
+    reply->timezone = 0;
+    reply->dtime = sandbox::ServerTimeMs();
+    session.Send(reply);
+  });
   EnterWithShops();
   const CharacterModel& model = *PluginMM::character->model;
   WaitUntil("the energy's recovery", [&] { return model.Recoverylist != nullptr; });
@@ -249,9 +257,12 @@ TEST_F(ShopTest, APointOfEnergyComesWithTheTimeOfTheNext) {
   const int32_t next = (*model.Recoverylist)[0]->tm;
   const int32_t interval = PluginMM::character->model->vit_recover_time();
   ASSERT_GT(interval, 0);
-  HostClock::Advance(next - TimeUtils::GetServerTimeSec() + 1);
-  WaitUntil("the point", [&] { return role()->vit == vit + 1; });
-  WaitUntil("the next point's time", [&] { return (*model.Recoverylist)[0]->tm == next + interval; });
+  HostClock::Advance(next - TimeUtils::GetServerTimeSec() - 2);
+  RunFor(1);
+  EXPECT_EQ(role()->vit, vit);
+  HostClock::Advance(2);
+  WaitUntil("the point", [&] { return role()->vit == vit + 1; }, 1);
+  EXPECT_EQ((*model.Recoverylist)[0]->tm, next + interval);
 }
 
 }  // namespace

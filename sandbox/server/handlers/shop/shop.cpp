@@ -17,7 +17,6 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
-#include "net/records/sys_info.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
@@ -28,7 +27,6 @@ namespace dravik::sandbox {
 using namespace PackShop;
 using PackBuildings::C2M_BUY_BUILDINGS_RESOURCES;
 using namespace ShopDefs;
-using PackSysInfo::C2B_GET_SERVER_TIME;
 
 namespace {
 
@@ -182,10 +180,14 @@ int32_t EnergyInterval() {
   return row ? row->value : 0;
 }
 
+void RecoverEnergy(Session& session);
+
+/// The time of the next point, which the server then pushes with the point.
 Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
   const int32_t interval = EnergyInterval();
   EnergyClock& clock = session.State<EnergyClock>();
   if (clock.next == 0) clock.next = ServerTimeSec() + interval;
+  if (interval > 0) session.At("energy", int64_t{clock.next} * 1000, RecoverEnergy);
   return Make<PackRecovery::M2C_RECOVERY_UPDATE>([&](auto& r) {
     r.recovery = Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([&](auto& e) {
       e.sort_id = kEnergy;
@@ -224,8 +226,6 @@ LOGIN_STEP(Shops) {
 }
 
 LOGIN_STEP(Recovery) { session.Send(EnergyRecovery(session)); }
-
-HANDLE_STEP(C2B_GET_SERVER_TIME, Energy) { RecoverEnergy(session); }
 
 HANDLE(C2M_SHOP_MAIN) {
   Store& store = ShopsOf(session);
