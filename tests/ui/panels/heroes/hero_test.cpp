@@ -437,6 +437,68 @@ TEST_F(HeroLooks, TheFirstAndTheLastCardsStandInTheMiddleOfTheScreen) {
   }
 }
 
+/// Where a hero's card stands on the screen: its picture's top and its lower box's bottom, in pixels from the
+/// screen's bottom, and the paging buttons' middle.
+struct CardBlock {
+  float top = 0;
+  float bottom = 0;
+  float paging = 0;
+};
+
+CardBlock CardBlockOf(const HeroInfoPanel& info) {
+  const Weak<SceneObject> card = info.GetCurItem();
+  const char* box = info.panel_type == HeroInfoPanel::Panel_type_Info ? "attribox" : "attri_up";
+  return {ScreenRect(*mygui_ext::FindChild(card, "kuang")).yMax(), ScreenRect(*mygui_ext::FindChild(card, box)).yMin(),
+          ScreenRect(*info.FindChild("btn_left")).center().y};
+}
+
+// The card and its paging buttons stand in the middle of the room between the screen's top and the bottom row, in every
+// mode: on a tall screen the card stood where it does on 9:16, and the extra room lay as an empty band under its box.
+// On 9:16 and 3:4 they stand where they stood before the room was shared.
+TEST_F(HeroLooks, TheCardStandsInTheMiddleOfTheRoomAboveTheBottomRow) {
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    SCOPED_TRACE(shape);
+    Screen::SetResolution(width, height);
+    std::map<int32_t, CardBlock> blocks;
+    float row_top = 0;
+    for (const int32_t mode : {HeroInfoPanel::Panel_type_Info, HeroInfoPanel::Panel_type_up}) {
+      const auto info = Cast<HeroInfoPanel>(InfoPanel(2, mode));
+      WaitUntilShown(info);
+      blocks[mode] = CardBlockOf(*info);
+      if (mode == HeroInfoPanel::Panel_type_Info) row_top = ScreenRect(*info->FindChild("bottom_buttons")).yMax();
+      info->Hide();
+      Step(2);
+    }
+    const CardBlock& card = blocks[HeroInfoPanel::Panel_type_Info];
+    const float above = static_cast<float>(height) - card.top;
+    const float below = card.bottom - row_top;
+    EXPECT_NEAR(above, below, 3) << "the room above the card and the room below it";
+    EXPECT_NEAR(card.top - card.paging, 295, 2) << "the paging buttons' depth under the card's top";
+    const CardBlock& growth = blocks[HeroInfoPanel::Panel_type_up];
+    EXPECT_NEAR(growth.top, card.top, 1) << "the level-up card's top against the information card's";
+    EXPECT_NEAR(growth.bottom, card.bottom, 1) << "the level-up box's bottom against the information box's";
+    if (height == 960) {
+      EXPECT_NEAR(card.top, 895, 2);
+      EXPECT_NEAR(card.bottom, 155, 2);
+    }
+  }
+}
+
+// On a tall screen the card's band lies lower: a press on the card's picture leaves the window, one on the dimmed band
+// above the card closes it.
+TEST_F(HeroLooks, APressAboveTheCardOfATallScreenClosesTheWindowAndOneOnItDoesNot) {
+  Screen::SetResolution(540, 1170);
+  const auto info = Cast<HeroInfoPanel>(InfoPanel(2, HeroInfoPanel::Panel_type_Info));
+  WaitUntilShown(info);
+  const Rect picture = ScreenRect(*mygui_ext::FindChild(info->GetCurItem(), "kuang"));
+  Click(picture.center());
+  RunFor(0.5);
+  ASSERT_TRUE(info->Visible()) << "a press on the card's picture";
+  Click({picture.center().x, (picture.yMax() + static_cast<float>(Screen::Height())) / 2});
+  WaitUntil("the window to close", [&] { return !info->Visible(); }, 5);
+}
+
 // The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
 // result, the tutorial's or a tip, covers it.
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
