@@ -2,6 +2,12 @@
 -- reaches, so its plus is an image that passes the tap on.
 local o, placement = options_with_placement(..., "name")
 
+-- The energy's countdown keeps the size and the rim of a small text on a bar drawn whole, however small a window
+-- draws its bar: at eight tenths over the campaign map's white cloud, a countdown that shrank with the bar read as a
+-- pale smudge.
+local shrink = placement.scale or 1
+local countdown_height = math.ceil(30 / shrink)
+
 local function entry(kind, stored)
   return row(kind .. "_item", { tap = true, bg = "well", pad = { 12, 6 }, gap = 8, size = { 250, 80 } },
     image("icon", "common/icon_money_" .. kind, { size = 44 }),
@@ -10,10 +16,11 @@ local function entry(kind, stored)
       bar("progress_bar", { fill_name = "bar", w = 110, h = 20, active = stored == true }) },
     image("btn_add", "common/btn_plus", { size = 40 }),
     node("pos", { size = 4 }),
-    -- The energy's countdown, one line as large as the value and longer than the entry, hangs under it and ends
-    -- where it ends: a window that shows the energy leaves that room below the bar.
-    text("times", "", { at = "bottom_right", pos = { -12, -30 }, size = { 250, 30 }, font = "small", align = "right",
-      outline = true, wrap = false, active = false }))
+    -- One line, longer than the entry, that hangs under it and ends where it ends: a window that shows the energy
+    -- leaves that room below the bar.
+    text("times", "", { at = "bottom_right", pos = { -12, -countdown_height }, size = { 250, countdown_height },
+      font = math.ceil(28 / shrink), align = "right", color = "white", outline = true,
+      outline_width = math.ceil(2 / shrink), wrap = false, active = false }))
 end
 
 return grid(o.name or "money_bar", { columns = 4, gap = 8, cell = { 250, 80 } }, placement,

@@ -77,7 +77,7 @@ ui.picture = define("picture", "color solid", function(piece, options, texture)
   })
 end)
 
-ui.text = define("text", "font color align wrap shrink outline rich", function(piece, options, value)
+ui.text = define("text", "font color align wrap shrink outline outline_width rich", function(piece, options, value)
   local font = options.font or "body"
   local size = theme.font[font] or font
   local is_bound = options.w or options.grow or options.fill or options.rect or options.wrap
@@ -93,7 +93,7 @@ ui.text = define("text", "font color align wrap shrink outline rich", function(p
     resizeTextForBestFit = options.shrink, resizeTextMinSize = size // 2, resizeTextMaxSize = size,
   })
   if options.outline then
-    local width = size >= theme.font.body and 3 or 2
+    local width = options.outline_width or size >= theme.font.body and 3 or 2
     add(piece, "Outline", {
       effectColor = color(options.outline == true and "ink" or options.outline), effectDistance = { width, -width },
     })

@@ -16,6 +16,8 @@
 #include "features/lineup/zhenrong_info.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/recovery_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
@@ -26,6 +28,7 @@
 #include "resource/managers/partical_instance.h"
 #include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -194,6 +197,56 @@ TEST_F(Panels, TollgateMapPanel_TheEnergysCountdownReadsOnOneLine) {
 }
 TEST_F(Panels, TollgateEnterPanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenTollgateEnterPanel, "TollgateEnterPanel", {"btn_enter"});
+}
+
+// Over the island's white cloud the energy's countdown, a pale text drawn with the bar at four tenths of its size
+// under a rim of less than a pixel, read as a faint grey smudge: the rim came out grey, not dark. At 9:16 and 3:4 the
+// cloud lies behind it, at 9:19.5 the sea.
+class MapLooks : public Panels {
+ public:
+  MapLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+/// How many pixels of the area the text turns nearly black from a ground that was not: its rim, as drawn.
+int InkedPixels(const Picture& with_text, const Picture& without, const Rect& area) {
+  const auto brightness = [](Color32 c) { return (int{c.r} + c.g + c.b) / 3; };
+  int inked = 0;
+  for (int y = CeilToInt(area.y); y < area.yMax(); ++y) {
+    for (int x = CeilToInt(area.x); x < area.xMax(); ++x) {
+      inked += brightness(with_text.At(x, y)) < 40 && brightness(without.At(x, y)) > 80;
+    }
+  }
+  return inked;
+}
+
+TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
+  const auto next_point = New<PackRecovery::Recovery>();
+  next_point->sort_id = 1;
+  CharacterModel& role = *PluginMM::character->model;
+  role.Recoverylist = Array<Ref<PackRecovery::Recovery>>{next_point};
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    next_point->tm = TimeUtils::GetGameTimeSec() + 59 * 60 + 59;
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(OpenTollgateMapPanel_Island());
+    if (!role.Character) role.Character = New<entity::Character>();
+    role.Character->vit = 51;
+    role.Character->max_vit = 60;
+    role.EventCharacterUpdate.Invoke();
+    WaitUntilShown(panel);
+    const Weak<SceneObject> times = panel->FindChild("money_bar/energy_item/times");
+    Text& label = *times->GetComponent<Text>();
+    const Rect drawn = DrawnRect(label);
+    const Picture with_text = CaptureFrame();
+    times->SetActive(false);
+    const Picture without = CaptureFrame();
+    const auto glyphs = std::ranges::count_if(label.text(), [](char c) { return c != ' '; });
+    ASSERT_GT(glyphs, 10) << label.text();
+    // Some five pixels of ink to a glyph; the rim of less than a pixel gave fewer than four.
+    EXPECT_GE(InkedPixels(with_text, without, drawn), 5 * glyphs) << label.text();
+    panel->Hide();
+    Step(2);
+  }
 }
 
 /// The stage icons that show on the open island, by their nodes "pass" and the stage id.
