@@ -499,6 +499,45 @@ TEST_F(HeroLooks, APressAboveTheCardOfATallScreenClosesTheWindowAndOneOnItDoesNo
   WaitUntil("the window to close", [&] { return !info->Visible(); }, 5);
 }
 
+// The college's card stands in the middle of the room between the money bar and the screen's bottom on a tall screen,
+// where it hung from the top and left an empty band under its box; on 9:16 and 3:4 it stands where it did. Its paging
+// buttons stand whole on the screen beside the card's picture, clear of its box: the right one lay off the screen's
+// edge, and on a tall screen both lay over the box.
+TEST_F(HeroLooks, TheCollegesCardStandsInTheMiddleOfTheRoomUnderTheMoneyBar) {
+  SampleRoster();
+  const Array<Ref<HeroInfo>> owned =
+      PluginMM::hero->model->heroList.Where([](const Ref<HeroInfo>& h) { return h->ch_info->star_level > 0; });
+  ASSERT_GE(owned.size(), 3);
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string shape = Format("{0}x{1}", width, height);
+    SCOPED_TRACE(shape);
+    Screen::SetResolution(width, height);
+    const auto college = Cast<HeroUpPanel>(UpPanel(owned[1]->ch_heroid(), false));
+    WaitUntilShown(college);
+    const Weak<SceneObject> card = college->GetCurItem();
+    const Rect picture = ScreenRect(*mygui_ext::FindChild(card, "kuang"));
+    const Rect box = ScreenRect(*mygui_ext::FindChild(card, "attribox"));
+    const float above = ScreenRect(*college->FindChild("money_bar")).yMin() - picture.yMax();
+    const float below = box.yMin();
+    if (height == 1170) {
+      EXPECT_NEAR(above, below, 3) << "the room above the card and the room below it";
+    } else {
+      EXPECT_NEAR(picture.yMax(), 895, 2) << "the card's top";
+      EXPECT_NEAR(box.yMin(), 155, 2) << "the box's bottom";
+    }
+    for (const char* name : {"btn_left", "btn_right"}) {
+      const Weak<SceneObject> button = college->FindChild(name);
+      ASSERT_TRUE(button->IsActiveInHierarchy()) << name << ": the card between two heroes";
+      const Rect paging = ScreenRect(*button);
+      EXPECT_TRUE(LiesWithin(paging, WholeScreen())) << name;
+      EXPECT_FALSE(paging.Overlaps(box)) << name;
+      EXPECT_GT(paging.yMin(), picture.yMin()) << name << " beside the card's picture";
+    }
+    college->Hide();
+    Step(2);
+  }
+}
+
 // The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
 // result, the tutorial's or a tip, covers it.
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
