@@ -1,5 +1,7 @@
 #include "tests/support/pixels.h"
 
+#include "tests/support/screen_rects.h"
+
 namespace dravik {
 namespace {
 
@@ -28,6 +30,10 @@ int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tol
     for (int x = CeilToInt(area.x); x < area.xMax(); ++x) count += IsNear(picture.At(x, y), color, tolerance);
   }
   return count;
+}
+
+int CountPixelsInText(Text& label, Color32 color, int tolerance) {
+  return CountPixels(CaptureFrame(), DrawnRect(label), color, tolerance);
 }
 
 std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, std::initializer_list<Rect> outside) {

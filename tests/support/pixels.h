@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class Text;
+
 /// A fixture whose frames are really drawn.
 class PixelTest : public FrameTest {
  public:
@@ -22,6 +24,10 @@ bool WantsPictures();
 testing::Matcher<Color32> IsColor(Color32 color, int tolerance = 3);
 /// How many pixels of the area are nearly of the colour.
 int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tolerance = 3);
+/// The ink that the windows' outlined texts are edged with.
+inline constexpr Color32 kInk{20, 15, 36, 255};
+/// How many pixels among the text's glyphs, as the frame shows them now, are nearly of the colour.
+int CountPixelsInText(Text& label, Color32 color, int tolerance = 3);
 /// The brightest channel among the pixels of the area that lie outside the rectangles, and how many such pixels there
 /// are: what shows of a window's part beside the window over it.
 std::pair<int, int> BrightestOutside(const Picture& picture, const Rect& area, std::initializer_list<Rect> outside);

@@ -3,6 +3,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "platform/host/screen.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -69,6 +70,31 @@ TEST_F(Panels, TollgatePVPEnterPanel_VersusStandsCloseBetweenTheSides) {
     EXPECT_LT(above, versus.height) << "above " << above << ", below " << below;
     UIManager::HidePanel<TollgatePVPEnterPanel>();
     RunFor(0.5);
+  }
+}
+
+// The energy that a sweep or a duel costs reads on the button's gold face within a dark edge, as the button's name
+// does: cream on gold, the figure could hardly be told from the face.
+class CostLooks : public Panels {
+ public:
+  CostLooks() : Panels(HostOptions::Display::kOffscreen) {}
+
+  static int EdgedPixels(const Ref<IPanel>& shown, std::string_view price) {
+    WaitUntilShown(shown);
+    const auto panel = Cast<MyPanel2>(shown);
+    const int edged = CountPixelsInText(*panel->FindChild<Text>(price), kInk, 40);
+    panel->Hide();
+    RunFor(0.5);
+    return edged;
+  }
+};
+
+TEST_F(CostLooks, TheSweepsAndTheDuelsCostReadWithinADarkEdge) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    EXPECT_GE(EdgedPixels(OpenTollgateAutoFightPanel(), "state1/btn_go/price"), 5);
+    EXPECT_GE(EdgedPixels(OpenTollgatePVPEnterPanel(), "btnlist/btn_enter/price"), 5);
   }
 }
 

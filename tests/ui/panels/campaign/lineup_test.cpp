@@ -5,6 +5,9 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "platform/host/screen.h"
+#include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 
@@ -28,4 +31,24 @@ PANEL_ROW(ZhenrongPanel_Picker) {
 }
 
 }  // namespace
+
+// The energy that the fight costs reads on the button's gold face within a dark edge, as the button's name does: cream
+// on gold, the figure could hardly be told from the face.
+class LineupLooks : public Panels {
+ public:
+  LineupLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(LineupLooks, TheFightsCostReadsWithinADarkEdge) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenZhenrongPanel());
+    WaitUntilShown(panel);
+    EXPECT_GE(CountPixelsInText(*panel->FindChild<Text>("btn2/price"), kInk, 40), 5);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
