@@ -17,5 +17,5 @@ return dialog { close = "btn_exit",
   text("situation", "", { color = "red", font = "small", active = false }),
   -- Tall enough that the cost stays clear of the label.
   button("btn_upgrade", "$mcity_btn_upgrade", { w = 360, h = 160,
-    text("price", "", { rich = true, at = "bottom", pos = { 0, 10 }, font = "small", w = 340 }) }),
+    text("price", "", { rich = true, at = "bottom", pos = { 0, 10 }, font = "small", w = 340, outline = true }) }),
 }

@@ -43,6 +43,6 @@ return dialog { close = "btn_exit",
     button("btn_move", "$mcity_btn_move", { style = "blue", w = 280 }),
     -- Tall enough that the cost stays clear of the label.
     button("btn_upgrade", "$mcity_btn_upgrade", { w = 360, h = 160,
-      text("price", "", { rich = true, at = "bottom", pos = { 0, 10 }, font = "small", w = 340 }) }),
+      text("price", "", { rich = true, at = "bottom", pos = { 0, 10 }, font = "small", w = 340, outline = true }) }),
   }),
 }

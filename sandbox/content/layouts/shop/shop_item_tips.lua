@@ -11,5 +11,5 @@ return dialog { close = "btn_exit",
   row("lock_tips", { text("Text", { color = "red" }) }),
   -- The price under the caption, with room between them.
   button("btn_buy", "", { style = "green", w = 420, h = 150,
-    text("price", "", { at = "bottom", pos = { 0, 14 }, font = "small", rich = true }) }),
+    text("price", "", { at = "bottom", pos = { 0, 14 }, font = "small", rich = true, outline = true }) }),
 }

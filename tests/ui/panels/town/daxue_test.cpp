@@ -1,15 +1,22 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
 #include "data/db/tables/city.h"
+#include "data/db/tables/shop.h"
 #include "data/entity/character.h"
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/main_city_messages.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/shop/shop_item_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/host/screen.h"
 #include "tests/features/main_city/town_records.h"
+#include "tests/support/pixels.h"
+#include "tests/support/screen_rects.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
@@ -109,6 +116,46 @@ PANEL_ROW(DaxueCreatePanel) {
 }
 
 PANEL_ROW(DaxueMessagePanel) { return DaxueMessagePanel::ShowPanel(kKaelCharter, 0, 0); }
+
+// What an upgrade or a purchase costs reads on the button's face within a dark edge, as the button's name does: cream
+// on the gold or the green, the figures could hardly be told from the face.
+class PriceLooks : public Panels {
+ public:
+  PriceLooks() : Panels(HostOptions::Display::kOffscreen) {}
+};
+
+TEST_F(PriceLooks, ThePricesOnTheUpgradeAndBuyButtonsReadWithinADarkEdge) {
+  struct Case {
+    std::string_view window;
+    Opener open;
+    std::string_view price;
+  };
+  const Case cases[] = {
+      {"the town hall's upgrade",
+       [] {
+    SampleTown(2);
+    PluginMM::mainCity->ShowUpgradePanel(PluginMM::mainCity->model->GetBuildingDetail(1));
+    return Ref<IPanel>(UILogic::FindLogic<CityBuildingUpgradePanel>());
+  }, "bottom/btn_upgrade/price"},
+      {"the university's upgrade", [] { return Ref<IPanel>(DaxueUpgradePanel::ShowPanel(SampleTown(2))); },
+       "btn_upgrade/price"},
+      {"a shop entry's purchase",
+       [] { return Ref<IPanel>(ShowNew<ShopItemTipPanel>(DB::ShopEquipBasicMap[4], nullptr)); }, "btn_buy/price"},
+  };
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    for (const Case& each : cases) {
+      SCOPED_TRACE(Format("{0} at {1}x{2}", each.window, width, height));
+      const auto panel = Cast<MyPanel2>(each.open());
+      WaitUntilShown(panel);
+      const auto price = panel->FindChild<Text>(each.price);
+      ASSERT_TRUE(price);
+      EXPECT_GE(CountPixelsInText(*price, kInk, 40), 5);
+      panel->Hide();
+      RunFor(0.5);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace dravik
