@@ -328,6 +328,30 @@ TEST_F(MainScreen, TheBarsTextsStayClearOfTheNeighbouringIcons) {
   }
 }
 
+// The head picture stands as far in from the screen's left as the top left bar under it, and the money bar as far in
+// from its right as the top right bar, on every screen: on 3:4 the two stood in a middle column as wide as 9:16, some
+// 90 px in from the icons below them.
+TEST_F(MainScreen, TheHeadAndTheMoneyBarKeepTheMarginsOfTheBarsBelowThem) {
+  GoToTown(MainUIMode::MainCity);
+  std::optional<float> money_inset;
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Rect whole = WholeScreen();
+    const Rect head = ScreenRect(*Screen()->FindChild("top/head"));
+    const Rect money = ScreenRect(*Screen()->FindChild("top/money_bar"));
+    const Rect left_bar = ScreenRect(*Screen()->FindChild("topleft"));
+    const Rect right_bar = ScreenRect(*Screen()->FindChild("scroll_rect_topright"));
+    EXPECT_NEAR(head.xMin() - whole.xMin(), left_bar.xMin() - whole.xMin(), 1) << screen;
+    // The money bar reaches a little beyond the bar below it, by the same amount everywhere.
+    const float inset = (whole.xMax() - money.xMax()) - (whole.xMax() - right_bar.xMax());
+    if (!money_inset) money_inset = inset;
+    EXPECT_NEAR(inset, *money_inset, 1) << screen;
+    EXPECT_TRUE(LiesWithin(money, whole)) << screen;
+  }
+}
+
 // A building team's countdown, which takes two lines, stays clear of the other team's icon below it, and the second
 // team's of the arrow and the bottom left bar's pictures, on every screen.
 TEST_F(MainScreen, TheBuildingTeamsCountdownsStayClearOfTheIconsBelow) {

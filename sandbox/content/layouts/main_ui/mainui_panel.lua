@@ -93,7 +93,8 @@ local head = node("head", { at = "top_left", pos = { 20, -20 }, size = { 420, 17
 })
 
 return screen {
-  node("top", { at = "top", size = { 1080, 210 }, with = appear("mainui_top_show"),
+  -- As wide as the screen, so that the head and the money bar keep the margins of the bars below them.
+  node("top", { at = "top", size = { "wide", 210 }, with = appear("mainui_top_show"),
     head,
     part("money_bar", { at = "top_right", pos = { -14, -20 }, scale = 0.6 }),
   }),
