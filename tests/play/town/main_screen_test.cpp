@@ -39,6 +39,7 @@
 #include "tests/play/play.h"
 #include "tests/support/screen_rects.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
 #include "ui/text/text_wrapper.h"
@@ -409,6 +410,28 @@ TEST_F(MainScreen, TheLeftBarCountsATeamsWorkDownToTheFreeSpeedUpAndDrawsTheTeam
   EXPECT_TRUE(text->IsActiveSelf());
   RunFor(2);
   EXPECT_FALSE(text->IsActiveSelf());
+}
+
+// A tap on the second team shows its time left beside the bar, which counts down to 0 seconds for that second and
+// closes once it has passed.
+TEST_F(MainScreen, TheSecondTeamsTimeTipCountsDownAndClosesOnceItsTimeHasPassed) {
+  GoToTown(MainUIMode::MainCity);
+  RunFor(1);
+  PluginMM::mainCity->GetBuildingTeamStatus()[1]->status = BuilddingTeamStatus::Status::idle;
+  WaitUntil("the start of a second", [] { return TimeUtils::GetServerTimeMs() % 1000 < 500; });
+  PluginMM::mainCity->model->SecondTeamExpire = TimeUtils::GetServerTimeSec() + 2;
+  Tap(Screen()->FindChild("building_team/content/item_list/item2"));
+  const Ref<CommonTipPanel2> tip = WaitForPanel<CommonTipPanel2>();
+  const auto shown = [&] { return mygui_ext::GetText(tip->FindChild("content")); };
+  EXPECT_EQ(shown(), LangUtils::GetTimeStr(2));
+  WaitUntil("a second left", [&] { return shown() == LangUtils::GetTimeStr(1); }, 1.5);
+  WaitUntil("no time left", [&] { return shown() == LangUtils::GetTimeStr(0); }, 1.5);
+  EXPECT_EQ(tip->text, shown());
+  // The last second is shown whole, and the tip closes within a step of its end.
+  RunFor(0.6);
+  EXPECT_TRUE(tip->IsShow());
+  RunFor(0.8);
+  EXPECT_FALSE(tip->IsShow());
 }
 
 // The building teams leave the titles of the buildings that a new player first sees clear, the ore shed's at the

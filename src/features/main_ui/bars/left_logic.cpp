@@ -147,13 +147,24 @@ Routine LeftLogic::ticket_timedown(Ref<CommonTipPanel2> tip) {
   // However it ends, the tip closes with it.
   Task::SetLeave([tip] { tip->PlayHide(); });
   while (!tip->sceneObject() || !tip->sceneObject()->IsActiveInHierarchy()) co_yield 0;
+  // The tip keeps the text it shows, and is drawn and placed again for each new one.
+  const Countdown::Writer write = [tip](std::string& out, int64_t left) {
+    LangUtils::WriteTimeStr(out, left);
+    tip->text = out;
+  };
+  int32_t expire = Town().model->SecondTeamExpire;
+  Countdown countdown(tip->FindChild("content"), expire, write);
+  int64_t drawn = -1;
   while (true) {
-    co_yield 300;
+    co_yield kCountdownStepMs;
     if (!tip->IsShow()) co_return;
-    const int32_t left = Town().model->SecondTeamExpire - TimeUtils::GetServerTimeSec();
+    if (Town().model->SecondTeamExpire != expire) {
+      expire = Town().model->SecondTeamExpire;
+      countdown = Countdown(tip->FindChild("content"), expire, write);
+    }
+    const int64_t left = countdown.Update();
     if (left < 0) co_return;
-    tip->text = LangUtils::GetTimeStr(left);
-    tip->updateview();
+    if (std::exchange(drawn, left) != left) tip->updateview();
   }
 }
 
