@@ -121,35 +121,6 @@ local function menu_button(name, caption, size)
   })
 end
 
-local top_right = {}
-for _, entry in ipairs {
-  { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
-  { "firstcharge", "$mainui_firstcharge" }, { "riskway", "$mainui_riskway" }, { "custom_gift", "$mainui_custom_gift" },
-  { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
-  { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
-  { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do
-  local extras = {
-    summon = {
-      image("slider_bar", "white", { at = "bottom", pos = { 0, 52 }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
-      image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
-    },
-    riskway = {
-      node("run_box", { at = "top", size = 80, active = false, picture("icon", { fill = true }) }),
-      node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
-    },
-  }
-  local children = { size = { 100, 124 }, tap = true,
-    -- The reward addition's icon is the picture of its row.
-    entry[1] == "addition_award" and picture("icon", { at = "top", size = 80 })
-      or image("icon", "mainui/" .. entry[1], { at = "top", size = 80 }),
-    text("text", entry[2], { at = "bottom", pos = { 0, 24 }, w = 146, font = "small", outline = true, shrink = true, h = ONE_LINE }),
-    text("timer", { at = "bottom", pos = { 0, -6 }, w = 146, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),
-  }
-  for _, extra in ipairs(extras[entry[1]] or {}) do children[#children + 1] = extra end
-  top_right[#top_right + 1] = node(entry[1], children)
-end
-
 return screen {
   node("ViewStack", { fill = true, with = { component("ViewStack", { toggleGroup = ref "menus",
       sub_name_arr = { "map1", "tollgate_big_map1", "map2", "tollgate_big_map2" } }) },
@@ -163,7 +134,7 @@ return screen {
   }),
   -- Below the open island's banner, as the top-left strip is.
   node("topright", { at = "top_right", pos = { -20, -320 }, size = { 150, 1150 }, with = appear("map_topright_show"),
-    column("icons", { at = "top", gap = 4, table.unpack(top_right) }),
+    column("icons", { at = "top", gap = 4, table.unpack(part("top_right_icons")) }),
   }),
   part("money_bar", { at = "top", pos = { 0, -20 }, scale = 0.8, with = appear("map_money_bar_show") }),
   node("stage_info", { at = "top", pos = { 0, -150 }, size = { 1040, 150 }, active = false,

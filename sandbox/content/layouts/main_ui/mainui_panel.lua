@@ -26,12 +26,6 @@ end
 -- into two lines, such as the exchange shop's "Closes in"; two lines stand a little taller than the line's height.
 local TOP_RIGHT_CELL, TOP_RIGHT_FEET = { 150, 168 }, { 52, 10 }
 
--- The summons' gauge, under the picture, and count.
-local SUMMON = {
-  image("slider_bar", "white", { at = "bottom", pos = { 0, TOP_RIGHT_FEET[1] + ONE_LINE }, size = { 90, 10 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 0 } }),
-  image("number", "flag_red_dot", { at = "top_right", size = 40, active = false, text("Text", "", { fill = true, font = "small" }) }),
-}
-
 -- The height under a building team's picture that its countdown of two lines takes.
 local TEAM_TEXT = 78
 
@@ -45,23 +39,8 @@ local function team(name)
   })
 end
 
--- The journey's next milestone: its picture, or the head of the hero that it gives.
-local RISKWAY = {
-  node("run_box", { at = "top", size = 80, active = false, picture("icon", { fill = true }) }),
-  node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
-}
-
--- The day of the month on the sign-in's calendar page.
-local SIGN = { text("day", "", { at = "top", pos = { 0, -30 }, font = 34, color = "#140f24" }) }
-
-local top_right = {}
-for _, entry in ipairs {
-  { "summon", "$mainui_summon" }, { "sign", "$mainui_sign" }, { "activity", "$mainui_activity" },
-  { "firstcharge", "$mainui_firstcharge" }, { "riskway", "$mainui_riskway" }, { "custom_gift", "$mainui_custom_gift" },
-  { "chargehero", "$mainui_chargehero" }, { "summon3x", "$mainui_summon3x" }, { "summonss", "$mainui_summonss" },
-  { "equipss", "$mainui_equipss" }, { "equips", "$mainui_equips" }, { "exchange_shop", "$mainui_exchange_shop" },
-  { "question", "$mainui_question" }, { "multilevel", "$mainui_multilevel" }, { "addition_award", "$mainui_addition_award" },
-} do top_right[#top_right + 1] = icon(entry[1], entry[2], 100, entry[1] == "summon" and SUMMON or entry[1] == "riskway" and RISKWAY or entry[1] == "sign" and SIGN or nil, TOP_RIGHT_FEET) end
+-- The summons' gauge stands under the picture.
+local top_right = part("top_right_icons", { feet = TOP_RIGHT_FEET, gauge = TOP_RIGHT_FEET[1] + ONE_LINE })
 
 local left_bottom = {}
 for _, entry in ipairs {
