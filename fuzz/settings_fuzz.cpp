@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "features/mail/mail_box_control.h"
@@ -26,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const Files::Path folder = [] {
     const Files::Path path = std::filesystem::temp_directory_path() / Format("settings_fuzz.{0}", getpid());
     std::filesystem::create_directories(path);
+    // A run ends by `exit`, and the program keeps no static destructors.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
     return path;
   }();
   Files::Write(folder / "prefs.ini", Bytes(data, data + size));
