@@ -24,11 +24,12 @@ local function front(tier)
     :format(dark, light, trim))
 end
 
--- A hall's banner of an equipment pool.
+-- A hall's banner of an equipment pool: a sword, its hilt low, over a glow.
 local function banner(from, to, glow)
   return art.svg(900, 260, ('<linearGradient id="b" x2="1" y2="0.4"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
     .. '<rect width="900" height="260" rx="24" fill="url(#b)"/><circle cx="680" cy="130" r="150" fill="%s" fill-opacity="0.25"/>'
-    .. '<path d="M640 200 L720 60 L740 72 L660 212 Z M600 90 L700 90 L700 112 L600 112 Z" fill="%s" fill-opacity="0.8"/>'
+    .. '<g fill="%s" fill-opacity="0.8"><path d="M653 176 L738 74 L760 62 L752 86 L667 188 Z M632 157 L691 205 L682 215'
+    .. ' L623 167 Z M653 183 L661 189 L639 215 L631 209 Z"/><circle cx="630" cy="218" r="9"/></g>'
     .. '<rect x="4" y="4" width="892" height="252" rx="22" fill="none" stroke="%s" stroke-width="6"/>'):format(from, to, glow, glow, glow))
 end
 
