@@ -26,6 +26,8 @@ testing::Matcher<Color32> IsColor(Color32 color, int tolerance = 3);
 int CountPixels(const Picture& picture, const Rect& area, Color32 color, int tolerance = 3);
 /// The ink that the windows' outlined texts are edged with.
 inline constexpr Color32 kInk{20, 15, 36, 255};
+/// The brown that the names of gold buttons are edged with.
+inline constexpr Color32 kBrownRim{110, 52, 8, 255};
 /// How many pixels among the text's glyphs, as the frame shows them now, are nearly of the colour.
 int CountPixelsInText(Text& label, Color32 color, int tolerance = 3);
 /// The brightest channel among the pixels of the area that lie outside the rectangles, and how many such pixels there

@@ -51,7 +51,7 @@ return dialog { title = "$tollgate_sweep_title", close = "btn_exit", w = 1040, a
         button("btn_add", "+", { style = "blue", w = 120 }),
       }),
       button("btn_go", "$tollgate_sweep_go", { w = 420, h = 150,
-        text("price", "", { at = "bottom", pos = { 0, 10 }, font = "small", rich = true, outline = true }) }),
+        text("price", "", { at = "bottom", pos = { 0, 28 }, font = "small", rich = true, outline = "#6e3408" }) }),
     }),
     part("hero_picker", { name = "state2", w = 980, h = 800, at = "top", active = false }),
     node("state3", { fill = true, active = false,

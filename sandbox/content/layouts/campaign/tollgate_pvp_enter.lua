@@ -67,6 +67,6 @@ return page { title = "$tollgate_pvp_title", close = "btn_exit", atlases = { "ar
     node("ticket", { size = { 240, 80 }, image("bg", "well", { fill = true }), text("text", "", { fill = true, font = "body", rich = true }) }),
     button("btn_replace", "$tollgate_pvp_replace", { style = "blue", w = 300 }),
     button("btn_enter", "$tollgate_enter_fight", { w = 340, h = 140,
-      text("price", "", { at = "bottom", pos = { 0, 10 }, font = "small", rich = true, outline = true }) }),
+      text("price", "", { at = "bottom", pos = { 0, 28 }, font = "small", rich = true, outline = "#6e3408" }) }),
   }),
 }

@@ -73,16 +73,19 @@ TEST_F(Panels, TollgatePVPEnterPanel_VersusStandsCloseBetweenTheSides) {
   }
 }
 
-// The energy that a sweep or a duel costs reads on the button's gold face within a dark edge, as the button's name
-// does: cream on gold, the figure could hardly be told from the face.
+// The energy that a sweep or a duel costs reads on the button's gold face within the brown edge of the button's name:
+// cream on gold, the figure could hardly be told from the face; and it stands on the face, clear of the lower rim.
 class CostLooks : public Panels {
  public:
   CostLooks() : Panels(HostOptions::Display::kOffscreen) {}
 
-  static int EdgedPixels(const Ref<IPanel>& shown, std::string_view price) {
+  static int EdgedPixels(const Ref<IPanel>& shown, const std::string& button) {
     WaitUntilShown(shown);
     const auto panel = Cast<MyPanel2>(shown);
-    const int edged = CountPixelsInText(*panel->FindChild<Text>(price), kInk, 40);
+    Text& figure = *panel->FindChild<Text>(button + "/price");
+    const int edged = CountPixelsInText(figure, kBrownRim, 40);
+    // The name's box is the button's face, above its lower rim.
+    EXPECT_PRED2(LiesWithin, DrawnRect(figure), ScreenRectOf(panel->FindChild(button + "/Text")));
     panel->Hide();
     RunFor(0.5);
     return edged;
@@ -93,8 +96,8 @@ TEST_F(CostLooks, TheSweepsAndTheDuelsCostReadWithinADarkEdge) {
   for (const auto& [width, height] : kScreenShapes) {
     SCOPED_TRACE(Format("{0}x{1}", width, height));
     Screen::SetResolution(width, height);
-    EXPECT_GE(EdgedPixels(OpenTollgateAutoFightPanel(), "state1/btn_go/price"), 5);
-    EXPECT_GE(EdgedPixels(OpenTollgatePVPEnterPanel(), "btnlist/btn_enter/price"), 5);
+    EXPECT_GE(EdgedPixels(OpenTollgateAutoFightPanel(), "state1/btn_go"), 5);
+    EXPECT_GE(EdgedPixels(OpenTollgatePVPEnterPanel(), "btnlist/btn_enter"), 5);
   }
 }
 

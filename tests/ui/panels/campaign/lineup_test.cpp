@@ -32,8 +32,8 @@ PANEL_ROW(ZhenrongPanel_Picker) {
 
 }  // namespace
 
-// The energy that the fight costs reads on the button's gold face within a dark edge, as the button's name does: cream
-// on gold, the figure could hardly be told from the face.
+// The energy that the fight costs reads on the button's gold face within the brown edge of the button's name: cream on
+// gold, the figure could hardly be told from the face; and it stands on the face, clear of the lower rim.
 class LineupLooks : public Panels {
  public:
   LineupLooks() : Panels(HostOptions::Display::kOffscreen) {}
@@ -45,7 +45,10 @@ TEST_F(LineupLooks, TheFightsCostReadsWithinADarkEdge) {
     Screen::SetResolution(width, height);
     const auto panel = Cast<MyPanel2>(OpenZhenrongPanel());
     WaitUntilShown(panel);
-    EXPECT_GE(CountPixelsInText(*panel->FindChild<Text>("btn2/price"), kInk, 40), 5);
+    Text& figure = *panel->FindChild<Text>("btn2/price");
+    EXPECT_GE(CountPixelsInText(figure, kBrownRim, 40), 5);
+    // The name's box is the button's face, above its lower rim.
+    EXPECT_PRED2(LiesWithin, DrawnRect(figure), ScreenRectOf(panel->FindChild("btn2/Text")));
     panel->Hide();
     RunFor(0.5);
   }
