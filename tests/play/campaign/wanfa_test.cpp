@@ -200,6 +200,10 @@ TEST_F(Hub, ATipMovesOnAtTheSixteenthSecondAndEveryFifteenAfter) {
 }
 
 TEST_F(Hub, OnlyATipWiderThanTheStripSlidesAndItStopsWithItsEndInView) {
+  DB::ParseAndInitCsvData("WanfaMainTips",
+                          "-\nid,des,show_tollgate,hide_tollgate\n1,One.,0,0\n2,Two.,0,0\n3,Three.,0,0\n"
+                          "4,A tip far too long for the strip goes on and on past its right edge and then some more "
+                          "words still until its end has to slide into view.,0,0\n");
   OpenByRisk();
   const Ref<WanfaTipsLogic> tips = UILogic::FindLogic<WanfaTipsLogic>();
   int slid = 0;
