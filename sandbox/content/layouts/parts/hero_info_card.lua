@@ -165,7 +165,7 @@ return node("heroitem", placement, { size = { 1000, 1500 }, with = { card_scale 
       text("Text", "$hero_card_level", { font = "small", color = "dim" }), text("value", "", { font = "heading", color = "gold" }) }),
     image("power_info", "hero_card/bg_card_zl_1", { at = "top", pos = { 0, -590 }, size = { 300, 52 }, tap = true,
       image("icon", "hero_card/icon_pmw", { at = "left", pos = { 16, 0 }, size = 32 }), text("value", "", { font = "body", outline = true }) }),
-    button("btn_share", "$hero_card_share", { style = "blue", at = "top_left", pos = { 20, -20 }, w = 180 }),
+    not o.college and button("btn_share", "$hero_card_share", { style = "blue", at = "top_left", pos = { 20, -20 }, w = 180 }) or nil,
     button("btn_exit", "", { sprite = "btn_close", at = "top_right", pos = { -20, -20 } }),
     -- The older panel's count of the hero's skill item.
     node("money_bar", { at = "top_left", pos = { 20, -240 }, size = { 200, 60 }, active = false,

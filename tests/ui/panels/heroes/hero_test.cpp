@@ -538,6 +538,25 @@ TEST_F(HeroLooks, TheCollegesCardStandsInTheMiddleOfTheRoomUnderTheMoneyBar) {
   }
 }
 
+// The college's growth card has no share button; the information card of an owned hero has one.
+TEST_F(HeroLooks, OnlyTheInformationCardHoldsAShareButton) {
+  SampleRoster();
+  const Ref<HeroInfo> owned = PluginMM::hero->model->heroList.Find([](const Ref<HeroInfo>& h) { return h->get; });
+  ASSERT_TRUE(owned);
+  const auto college = Cast<HeroUpPanel>(UpPanel(owned->ch_heroid(), false));
+  WaitUntilShown(college);
+  const Weak<SceneObject> card = college->GetCurItem();
+  ASSERT_TRUE(mygui_ext::FindChild(card, "kuang"));
+  EXPECT_FALSE(mygui_ext::FindChild(card, "btn_share", false, false)) << "the college's card";
+  college->Hide();
+  Step(2);
+  const Ref<IPanel> info = InfoPanel(owned->ch_heroid(), HeroInfoPanel::Panel_type_Info);
+  WaitUntilShown(info);
+  const Weak<SceneObject> share = mygui_ext::FindChild(Cast<HeroInfoPanel>(info)->GetCurItem(), "btn_share");
+  ASSERT_TRUE(share);
+  EXPECT_TRUE(share->IsActiveInHierarchy()) << "the information card of an owned hero";
+}
+
 // The talk tip is lifted in front of the card within the window's own sorting order, so that a window shown over the
 // result, the tutorial's or a tip, covers it.
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
