@@ -1,4 +1,6 @@
 #include "features/bag/package_messages.h"
+#include "features/boss/active/active_boss_messages.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/equip/equip_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/tujian_messages.h"
@@ -91,6 +93,26 @@ TEST(FeatureRecords, ALineUpsMapsAreAbsentUnlessSent) {
   defence->id = 1;
   defence->wanfa_id = 1;
   EXPECT_EQ(ToPayload(*defence), Hex("03 06  01 00 01  01 00 01"));
+}
+
+TEST(FeatureRecords, TheBossesSharedLinesHaveTheirLiteralBytes) {
+  const auto harm = New<PackWorldBossActive::WorldBossHarm>();
+  harm->harm = int64_t{5'000'000'000};
+  harm->nick = "ab";
+  const Bytes harm_bytes = Hex("03 06  05 00 80 e4 97 d0 12  03 00 02 61 62");
+  EXPECT_EQ(ToPayload(*harm), harm_bytes);
+  const auto got_harm = FromPayload<PackWorldBossActive::WorldBossHarm>(harm_bytes);
+  EXPECT_EQ(*got_harm->harm, 5'000'000'000);
+  EXPECT_FALSE(got_harm->type.has_value());
+
+  const auto heros = New<PackWorldBoss::Heros>();
+  heros->hero_ids = Array<int32_t>{1, 2};
+  heros->hero_lvs = Array<int32_t>{30};
+  const Bytes heros_bytes = Hex("03 06  03 00 02 01 02  02 00 01 1e");
+  EXPECT_EQ(ToPayload(*heros), heros_bytes);
+  const auto got_heros = FromPayload<PackWorldBoss::Heros>(heros_bytes);
+  EXPECT_EQ(got_heros->hero_lvs[0], 30);
+  EXPECT_FALSE(got_heros->ch_hero_ids);
 }
 
 }  // namespace

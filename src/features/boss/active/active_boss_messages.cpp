@@ -1,0 +1,3 @@
+#include "features/boss/active/active_boss_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ACTIVE_BOSS_MESSAGES_RECORDS);

@@ -1,0 +1,3 @@
+#include "features/boss/world/world_boss_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_WORLD_BOSS_MESSAGES_RECORDS);
