@@ -1,3 +1,6 @@
+#include "base/system/files.h"
+#include "platform/json/json.h"
+#include "sandbox/content_folder.h"
 #include "sandbox/server/game/handler.h"
 #include "tests/support/test.h"
 
@@ -34,6 +37,16 @@ TEST(SandboxHandlers, RunInTheOrderGivenAndOnlyInAnOrderThatNamesThemAll) {
   for (const auto opcode : {kOrdered, kUnordered, kMisordered}) {
     EXPECT_THROW(Handlers::Find(opcode), UsageError) << ToInt(opcode);
   }
+}
+
+// A refusal names its row, which the client finds in its error table; a row without a text would show as its number.
+TEST(SandboxHandlers, RefuseWithRowsThatTheErrorTableHolds) {
+  const Value table = Json::Read(Files::ReadText(ContentFolder() / "texts/error.json"));
+  std::set<int32_t> listed;
+  for (const Value& row : *table.AsList()) {
+    listed.insert(row[0].To<int32_t>());
+  }
+  for (const auto& [name, id] : DescribeEnum(ErrorRow{}).Members()) EXPECT_TRUE(listed.contains(id)) << name;
 }
 
 }  // namespace

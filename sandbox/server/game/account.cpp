@@ -205,6 +205,16 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
   Changed(entry);
 }
 
+void AccountChange::AddItems(const ValueList& pairs) {
+  if (!pairs) return;
+  for (const Value& pair : *pairs)
+    AddItem(pair[0].To<int32_t>(), pair.AsList()->size() > 1 ? pair[1].To<int64_t>() : 1);
+}
+
+void AccountChange::AddItems(const Array<std::pair<int32_t, int64_t>>& pairs) {
+  for (const auto& [equip_id, count] : pairs) AddItem(equip_id, count);
+}
+
 bool AccountChange::TakeItem(int32_t equip_id, int64_t count) {
   if (_account.CountOf(equip_id) < count) return false;
   for (const auto& [slot, entry] : _account.bag) {

@@ -119,6 +119,10 @@ class AccountChange {
   /// Onto the item's first stack, or into a new slot. A piece gets an instance and a slot of its own for each; the
   /// items of diamonds, silver and iron add to the character's amounts instead.
   void AddItem(int32_t equip_id, int64_t count, bool is_piece = false);
+  /// Each [item id, count] pair of a table's cell or a record, as `AddItem`; a pair of the item alone gives one, and
+  /// an absent list nothing.
+  void AddItems(const ValueList& pairs);
+  void AddItems(const Array<std::pair<int32_t, int64_t>>& pairs);
   /// False, changing nothing, when the bag holds fewer.
   bool TakeItem(int32_t equip_id, int64_t count);
   /// From one entry; false when it holds fewer.
@@ -128,6 +132,8 @@ class AccountChange {
   /// Silver, gold, energy and the other amounts of the character, by field name; false when it would fall below 0.
   bool AddMoney(std::string_view field, int64_t amount);
   void Send();
+
+  const Account& account() const { return _account; }
 
  private:
   void Changed(const Ref<PackChItemPackage::ItemPackage>& entry);

@@ -48,6 +48,13 @@ void SendCommonError(Session& session, int32_t error_id) {
 
 void LogRefusal(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
 
+void Refuse(Session& session, ErrorRow row, std::string_view what) {
+  HostLog::Info(Format("sandbox: refused {0} ({1})", what, EnumName(row)));
+  SendCommonError(session, ToInt(row));
+}
+
+void Refuse(Session& /*session*/, std::string_view what) { LogRefusal(what); }
+
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
   Table()[opcode].by_step.emplace(step, std::move(handler));
   return true;

@@ -17,6 +17,7 @@
 // order of all of them.
 
 #include "net/codec/pb_decode.h"
+#include "sandbox/server/game/error_rows.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
@@ -62,10 +63,22 @@ int64_t WeekOf(int64_t day);
 /// it changes.
 int64_t MonthOf(int64_t day);
 
-/// Refuses a request with the common error of that id, whose text is in the client's error table; it changes nothing.
+/// Refuses a request that the account cannot satisfy, which then changes nothing: logs what was refused ("the sale of
+/// 7") and sends the common error of the row, as the game's server does. A handler returns with it:
+///
+///     if (!entry) return Refuse(session, ErrorRow::NotOnSale, Format("the sale of {0}", id));
+void Refuse(Session& session, ErrorRow row, std::string_view what);
+/// The same where the game's server gives no answer: logs what was refused and sends nothing.
+void Refuse(Session& session, std::string_view what);
+/// The same where the feature's server refuses with a reply of its own, whose `error_id` carries the row.
+template <ServerMessage Reply>
+void Refuse(Session& session, ErrorRow row, std::string_view what) {
+  Refuse(session, what);
+  session.Send(Make<Reply>([&](auto& r) { r.error_id = ToInt(row); }));
+}
+
+/// Until every handler refuses through `Refuse`.
 void SendCommonError(Session& session, int32_t error_id);
-/// For a request that the account cannot satisfy, which gets no answer, as the game's server gives none: logs what
-/// was refused ("the sale of 7").
 void LogRefusal(std::string_view what);
 
 /// The handlers that the files declare.

@@ -3,6 +3,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/hero_growth.h"
 
 namespace dravik::sandbox {
@@ -10,8 +11,6 @@ namespace dravik::sandbox {
 using namespace PackZhenRong;
 
 namespace {
-
-constexpr int32_t kNoDiamonds = 5062;
 
 /// The positions and scrolls that the client sent, under the stored name and colour, which it never sends.
 void Store(Account& account, const Ref<ZhenRongDetail>& sent) {
@@ -39,10 +38,6 @@ Ref<ZhenRongDetail> EmptyTeam(int32_t id) {
   return team;
 }
 
-}  // namespace
-
-namespace {
-
 void PushLineups(Session& session) {
   const Account& account = AccountOf(session);
   session.Send(Make<M2C_ZHENRONG_LIST>([&](auto& r) {
@@ -61,7 +56,7 @@ HANDLE(C2M_ZHENRONG_LIST) { PushLineups(session); }
 
 HANDLE(C2M_ZHENRONG_RENAME) {
   const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->id);
-  if (!lineup) return LogRefusal(Format("the name of line-up {0}, which the account lacks", request->id));
+  if (!lineup) return Refuse(session, Format("the name of line-up {0}, which the account lacks", request->id));
   lineup->nick = request->nick;
   session.Send(Echo<M2C_ZHENRONG_RENAME>(request));
 }
@@ -70,9 +65,8 @@ HANDLE(C2M_ZHENRONG_RENAME) {
 HANDLE(C2M_ZHENRONG_KUOCHONG) {
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (!change.AddMoney("gold", -int64_t{kNewTeamPrice})) {
-    LogRefusal("a further line-up, for want of diamonds");
-    return SendCommonError(session, kNoDiamonds);
+  if (!Pay(change, {.diamonds = kNewTeamPrice})) {
+    return Refuse(session, ErrorRow::TooFewDiamonds, "a further line-up, for want of diamonds");
   }
   change.Send();
   int32_t id = 1;
@@ -116,9 +110,10 @@ HANDLE(C2M_ZHENRONG_ADD) {
 }
 
 HANDLE(C2M_SET_HERO_LEADER) {
-  if (const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->zhenrong_id)) {
-    lineup->leader_hero_id = request->hero_id;
-  }
+  const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->zhenrong_id);
+  if (!lineup)
+    return Refuse(session, Format("the leader of line-up {0}, which the account lacks", request->zhenrong_id));
+  lineup->leader_hero_id = request->hero_id;
 }
 
 /// Takes the pieces off every line-up: the changed ones first, then the answer.
