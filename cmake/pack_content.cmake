@@ -1,0 +1,20 @@
+# cmake -DPACKER=... -DOUTPUT=... -DINPUTS=... -P pack_content.cmake, from the source folder: packs the sample content
+# when there has been no packing yet, or when the list INPUTS or a file that it names is newer than the last one.
+set(stamp ${OUTPUT}/packed.stamp)
+set(stale TRUE)
+if(EXISTS ${stamp} AND NOT "${INPUTS}" IS_NEWER_THAN ${stamp})
+  set(stale FALSE)
+  file(STRINGS ${INPUTS} inputs)
+  foreach(input IN LISTS inputs)
+    if("${input}" IS_NEWER_THAN ${stamp})
+      set(stale TRUE)
+      break()
+    endif()
+  endforeach()
+endif()
+if(stale)
+  message(STATUS "Packing the sample content")
+  execute_process(COMMAND env ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 ${PACKER} sandbox/content ${OUTPUT}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(TOUCH ${stamp})
+endif()
