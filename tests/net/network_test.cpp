@@ -190,13 +190,31 @@ TEST_F(NetworkTest, TheSandboxAnswersPingsAndTheTimeAndIgnoresTheRest) {
   EXPECT_GT(*model->replies[0]->dtime, 1'600'000'000'000);
 }
 
+/// What the player has sent, seeded once for each player.
+struct History : IPBData {
+  RECORD(History);
+  FIELD(1, Required<std::string>, text);
+
+  static void Seed(Session& /*session*/, History& history) {
+    history.text = "";
+    ++seeds;
+  }
+  static inline std::atomic<int> seeds = 0;
+};
+
+/// A field that the codec cannot carry, which would be lost when the player is stored.
+struct Stray : IPBData {
+  RECORD(Stray);
+  FIELD(1, Array<int32_t>, numbers);
+
+  static void Seed(Session& /*session*/, Stray& /*stray*/) {}
+};
+
 TEST_F(NetworkTest, AScriptedHandlerKeepsThePlayersStateOverAReconnect) {
-  struct History {
-    std::string text;
-  };
   server.On<C2B_COMMON_GM>([](Session& session, Ref<C2B_COMMON_GM> request) {
+    EXPECT_THROW(sandbox::SubjectOf<Stray>(session), UsageError);
     session.Send(Make<M2C_COMMON_GM>([&](auto& r) {
-      r.content = session.State<History>().text += *request->content;
+      r.content = sandbox::SubjectOf<History>(session).text += *request->content;
       r.is_ok = true;
     }));
   });
@@ -208,6 +226,7 @@ TEST_F(NetworkTest, AScriptedHandlerKeepsThePlayersStateOverAReconnect) {
   SendGm("b");
   Pump();
   EXPECT_EQ(model->answers, (Array<std::string>{"a", "ab"}));
+  EXPECT_EQ(History::seeds, 1);
 
   server.ForEachSession([](Session& session) { session.SendFrame(Net::kOpKickedByOther, Net::EncodeType::Binary); });
   EXPECT_TRUE(Eventually([] { return Network::IsKickByOther() && Network::IsClosed(); }));

@@ -49,5 +49,32 @@ TEST(SandboxHandlers, RefuseWithRowsThatTheErrorTableHolds) {
   for (const auto& [name, id] : DescribeEnum(ErrorRow{}).Members()) EXPECT_TRUE(listed.contains(id)) << name;
 }
 
+struct Tally : IPBData {
+  RECORD(Tally);
+  FIELD(1, Required<int32_t>, count);
+
+  static void Seed(Session& /*session*/, Tally& tally) { tally.count = 0; }
+};
+struct Unseeded : IPBData {
+  RECORD(Unseeded);
+  FIELD(1, Required<int32_t>, count);
+};
+struct Loose {
+  int32_t count = 0;
+
+  static void Seed(Session& /*session*/, Loose& loose) { loose.count = 0; }
+};
+
+template <class T>
+concept Kept = requires(Session& session) { SubjectOf<T>(session); };
+
+TEST(SandboxSubjects, AreRecordsThatSeedThemselves) {
+  static_assert(Kept<Tally>);
+  static_assert(!Kept<Loose>, "not a record, so it could not be stored");
+  static_assert(!Kept<Unseeded>, "no Seed");
+  Session session{TcpSocket()};
+  EXPECT_THROW(SubjectOf<Tally>(session), UsageError) << "before the register packet";
+}
+
 }  // namespace
 }  // namespace dravik::sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/server/game/session.h"
 
+#include "net/codec/message_info.h"
 #include "net/codec/pb_encode.h"
 #include "net/socket/net_settings.h"
 #include "net/wire/bin_byte_buf_reader.h"
@@ -59,6 +60,12 @@ void Session::Close() {
 
 void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
   if (_server) _server->ForEachSession(action);
+}
+
+Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
+  if (!_player) throw UsageError(Format("the {0} of a player who has not registered", type.Name()));
+  if (!_player->subjects.contains(&type)) GetPBMsgInfo(type);
+  return _player->subjects[&type];
 }
 
 void Session::At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action) {

@@ -22,8 +22,11 @@ struct Request {
   Bytes payload;
 };
 
-/// What the handlers remember about one player: at most one value of each type.
-using PlayerState = std::map<std::type_index, std::any>;
+/// What the handlers remember about one player: a record of each subject, by its class.
+struct PlayerState {
+  std::map<const RecordType*, Ref<IPBData>> subjects;
+  std::map<std::type_index, std::any> loose;
+};
 
 /// One client's connection, as a handler sees it.
 class Session {
@@ -53,10 +56,13 @@ class Session {
   /// it.
   void At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action);
 
-  /// The player's one `T`, made on first use. It outlives the connection, though not the server.
+  /// The player's record of the subject, null until `SubjectOf` seeds it. A subject with a field that cannot travel
+  /// throws `UsageError` here at its first use, rather than when the player is stored.
+  Ref<IPBData>& SubjectSlot(const RecordType& type);
+
   template <class T>
   T& State() {
-    std::any& held = (*_player)[typeid(T)];
+    std::any& held = _player->loose[typeid(T)];
     return held.has_value() ? std::any_cast<T&>(held) : held.emplace<T>();
   }
 
@@ -89,5 +95,24 @@ class Session {
   SendQueue _queue;
   int64_t _received_packets = 0;
 };
+
+/// What the server keeps of a player on one subject (the account, the store, the campaign, a mode's standing): a
+/// record, whose fields travel as the codec's, so that the player can be stored as the server would send it; and its
+/// `static void Seed(Session&, T&)`, which fills a new one.
+template <class T>
+concept Subject = std::derived_from<T, IPBData> && std::same_as<typename T::RecordSelf, T> &&
+                  requires(Session& session, T& subject) { T::Seed(session, subject); };
+
+/// The player's `T`, seeded at its first use. It outlives the connection, though not the server.
+template <Subject T>
+T& SubjectOf(Session& session) {
+  Ref<IPBData>& held = session.SubjectSlot(RecordTypeOf<T>());
+  if (!held) {
+    const auto seeded = New<T>();
+    T::Seed(session, *seeded);
+    held = seeded;
+  }
+  return static_cast<T&>(*held);
+}
 
 }  // namespace dravik::sandbox

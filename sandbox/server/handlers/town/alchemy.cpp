@@ -22,20 +22,22 @@ using Recipe = Ref<entity::BuildingsLianJinHouse>;
 
 namespace {
 
-/// The player's scroll of each recipe, by product.
-struct Scrolls {
-  std::map<int32_t, int32_t> status;
+/// The player's scroll of each recipe, by product in the order of the products' ids.
+struct Scrolls : IPBData {
+  RECORD(Scrolls);
+  FIELD(1, IntHash<int32_t>, status);
+
+  static void Seed(Session& session, Scrolls& scrolls);
 };
 
-Scrolls& ScrollsOf(Session& session) {
-  Scrolls& scrolls = session.State<Scrolls>();
-  if (scrolls.status.empty()) {
-    for (const auto& row : SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse")) {
-      const bool researched = row->yanjiu_cost_silver == 0 && row->yanjiu_cost_iron == 0 && row->yanjiu_need_cd == 0;
-      scrolls.status[row->equip_id] = researched ? JUANZHOU_STATUS_CAN_BUILD : JUANZHOU_STATUS_HAS_LOCK;
-    }
+void Scrolls::Seed(Session& /*session*/, Scrolls& scrolls) {
+  auto recipes = SampleRows<entity::BuildingsLianJinHouse>("BuildingsLianJinHouse");
+  recipes.Sort([](const Recipe& a, const Recipe& b) { return a->equip_id < b->equip_id; });
+  auto& status = scrolls.status.Ensure();
+  for (const Recipe& row : recipes) {
+    const bool researched = row->yanjiu_cost_silver == 0 && row->yanjiu_cost_iron == 0 && row->yanjiu_need_cd == 0;
+    status.Set(row->equip_id, researched ? JUANZHOU_STATUS_CAN_BUILD : JUANZHOU_STATUS_HAS_LOCK);
   }
-  return scrolls;
 }
 
 /// The standing building at the position, of the request's kind, with the recipe of that kind; else null.
@@ -65,7 +67,7 @@ bool Idle(const Detail& detail) { return detail->data_lianjin->status == LIAN_JI
 
 HANDLE(C2M_LIAN_JIN_HOUSE_MAIN) {
   const auto reply = New<M2C_LIAN_JIN_HOUSE_MAIN>();
-  for (const auto& [equip_id, status] : ScrollsOf(session).status) {
+  for (const auto& [equip_id, status] : SubjectOf<Scrolls>(session).status) {
     reply->data_juanzhou.Ensure().push_back(New<BuildingsJuanZhou>(Scroll(equip_id, status)));
   }
   session.Send(reply);
@@ -75,7 +77,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   if (!detail) return SendCommonError(session, TownWork::kNotNow);
   if (!Idle(detail)) return SendCommonError(session, TownWork::kBusy);
-  if (ScrollsOf(session).status[recipe->equip_id] != JUANZHOU_STATUS_HAS_LOCK) {
+  if (SubjectOf<Scrolls>(session).status->Get(recipe->equip_id) != JUANZHOU_STATUS_HAS_LOCK) {
     return SendCommonError(session, TownWork::kNotNow);
   }
   Account& account = AccountOf(session);
@@ -97,7 +99,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU_DONE) {
       detail->data_lianjin->equip_id != recipe->equip_id) {
     return SendCommonError(session, TownWork::kNotNow);
   }
-  ScrollsOf(session).status[recipe->equip_id] = JUANZHOU_STATUS_CAN_BUILD;
+  SubjectOf<Scrolls>(session).status->Set(recipe->equip_id, JUANZHOU_STATUS_CAN_BUILD);
   session.Send(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([&](auto& r) {
     r.data_juanzhou = Array{New<BuildingsJuanZhou>(Scroll(recipe->equip_id, JUANZHOU_STATUS_CAN_BUILD))};
   }));
@@ -114,7 +116,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
   const auto& work = detail->data_lianjin;
   const bool running = work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO && work->equip_id == recipe->equip_id;
   if (!running && (!Idle(detail) || num < 0)) return SendCommonError(session, TownWork::kBusy);
-  if (!running && ScrollsOf(session).status[recipe->equip_id] != JUANZHOU_STATUS_CAN_BUILD) {
+  if (!running && SubjectOf<Scrolls>(session).status->Get(recipe->equip_id) != JUANZHOU_STATUS_CAN_BUILD) {
     return SendCommonError(session, TownWork::kNotNow);
   }
   Account& account = AccountOf(session);
