@@ -16,7 +16,7 @@ namespace dravik::sandbox::Roads {
 
 /// The stage that the fresh account passes first.
 inline constexpr std::string_view kFirstStage = "pass111010";
-/// The pools' screens take one click a second, their close buttons' too.
+/// The pools' screens take one draw a second.
 inline constexpr double kSummonClickWait = 1.1;
 
 /// The window of the building at that position of the town, by the function button of its head.
@@ -39,14 +39,12 @@ Ref<HeroInfoPanel> OpenHeroCard(ClientDriver& driver, int ch_hero_id);
 
 /// The summon hall from home, once it takes taps on its entries.
 Ref<HeroSummonListPanel> OpenSummonHall(ClientDriver& driver);
-/// The screen of the hall's entry of that name, once it takes a click.
+/// The screen of the hall's entry of that name.
 template <class Screen>
 Ref<Screen> OpenSummonScreen(ClientDriver& driver, std::string_view entry) {
   OpenSummonHall(driver);
   driver.Tap(entry);
-  const Ref<Screen> screen = driver.WaitForPanel<Screen>();
-  ClientDriver::RunFor(kSummonClickWait);
-  return screen;
+  return driver.WaitForPanel<Screen>();
 }
 
 /// From a building's speed-up window: the gold, its last choice, spent until the window has closed.

@@ -10,8 +10,6 @@
 namespace dravik::sandbox {
 namespace {
 
-using Roads::kSummonClickWait;
-
 Ref<HeroSummonPanel> OpenPool(ClientDriver& driver, int pool_id) {
   return Roads::OpenSummonScreen<HeroSummonPanel>(driver, Format("activity_list_item_{0}", pool_id));
 }
@@ -25,16 +23,12 @@ TOUR_STEP(StandardSummon) { return OpenPool(driver, 1); }
 TOUR_STEP(SummonRates) {
   OpenPool(driver, 1);
   driver.Tap("btn_help");
-  const auto rates = driver.WaitForPanel<HeroSummonRatioPanel>();
-  ClientDriver::RunFor(kSummonClickWait);
-  return rates;
+  return driver.WaitForPanel<HeroSummonRatioPanel>();
 }
 
 TOUR_STEP(TripleSummon) {
   driver.Tap("summon3x");
-  const auto offer = driver.WaitForPanel<HeroSummon3xPanel>();
-  ClientDriver::RunFor(kSummonClickWait);
-  return offer;
+  return driver.WaitForPanel<HeroSummon3xPanel>();
 }
 
 }  // namespace dravik::sandbox

@@ -141,9 +141,7 @@ TOUR_STEP(EquipSummon) { return OpenEquipPool(driver); }
 TOUR_STEP(EquipSummonRates) {
   OpenEquipPool(driver);
   driver.Tap("btn_help");
-  const auto rates = driver.WaitForPanel<EquipSummonRatioPanel>();
-  ClientDriver::RunFor(kSummonClickWait);
-  return rates;
+  return driver.WaitForPanel<EquipSummonRatioPanel>();
 }
 
 TOUR_STEP(EquipSummonCards) {

@@ -47,6 +47,10 @@ class FightPanel : public MyPanel2 {
   static std::string GetAtlas();
   Weak<Canvas> PanelCanvas() const { return info()->canvas; }
   bool OnPressBack() override { return true; }
+  /// Its "btn_exit" asks whether to give the fight up, through the checks of every tap on the board.
+  bool ProcessDefaultClick(const std::string& id) override {
+    return id != CompId::BTN_EXIT && MyPanel2::ProcessDefaultClick(id);
+  }
 
   // ---- The pieces
 

@@ -21,6 +21,7 @@ constexpr int kDelayMs = 200;
 ZhenrongPanel::ZhenrongPanel()
     : MyPanel2({.tree = "zhenrong", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       ZhenrongView(AddChild<ZhenrongLogic>("content")) {
+  ClickOn(CompId::BTN_EXIT, &ZhenrongPanel::Exit);
   const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
   RefreshOn(model->OnZhenrongUpdate, &ZhenrongPanel::updateteam);
   RefreshOn(model->OnWanfaZhenrongUpdate, &ZhenrongPanel::updateteam);
@@ -56,10 +57,6 @@ void ZhenrongPanel::updateHero(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<
 }
 
 void ZhenrongPanel::OnUpdate() { SetActive("btn_exit", !ZhenrongView->changeHeroShow()); }
-
-void ZhenrongPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") Exit();
-}
 
 void ZhenrongPanel::Exit() {
   const Ref<ZhenRongDetail> current = ZhenrongView->CurZhenRong;

@@ -20,12 +20,12 @@ class ZhenrongPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
   void OnHide() override;
 
   void updateteam();
   void PackageUpdate();
   void updateHero(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
+  /// Asks whether to keep a changed line-up before it closes.
   void Exit();
 };
 

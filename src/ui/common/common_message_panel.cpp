@@ -23,7 +23,9 @@ CommonMessagePanel::CommonMessagePanel(std::string stylename)
                 .background = BackgroundMode::SolidColor,
                 .effect = ShowEffect::CommonMessagePanel,
                 .background_color = kDeepDim,
-                .uncheck_show_hide_time = true}) {}
+                .uncheck_show_hide_time = true}) {
+  ClickOn(CompId::BTN_EXIT, &CommonMessagePanel::Close);
+}
 
 void CommonMessagePanel::StartShowPanel() {
   RemoveFlag("CommonMessagePanel/btn1");
@@ -74,8 +76,12 @@ void CommonMessagePanel::OnClick(const std::string& id) {
   else if (id == "btn2") Answer(2);
   else if (id == "btn3") Answer(3);
   else if (id == "btn_no") Guarded([&] { Callback_cancel(); });
-  else if (id == "btn_exit") Guarded([&] { Callback_close(); });
   else return;
+  PlayHide();
+}
+
+void CommonMessagePanel::Close() {
+  Guarded([&] { Callback_close(); });
   PlayHide();
 }
 

@@ -125,6 +125,8 @@ class CommonMessagePanel : public MyPanel2 {
   void OnShow() override;
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
+  /// By "btn_exit", which answers `Callback_close`, unlike the back key.
+  void Close();
   void OnPlayHide() override { auto_confirm_time = 0; }
 
   /// The buttons count from 1.

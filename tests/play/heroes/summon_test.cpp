@@ -350,6 +350,27 @@ TEST_F(SummonPlay, ATapWhileADrawWaitsForTheServerIsToldToWait) {
   EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
 }
 
+// The throttle holds back a second draw, not the close: tapped at once after a draw, the close closes the screen.
+TEST_F(SummonPlay, TheCloseTappedAtOnceAfterADrawClosesTheScreen) {
+  EnterWithPools();
+  const auto screen = OpenTheFirstPoolsScreen();
+  RunFor(1.1);
+  // Held back, the draw's answer cannot cover the screen before the close is tapped.
+  sandbox.game.SetStalled(true);
+  Host::SetHoldForIo(false);
+  waits_for_game_server = false;
+  Tap("button_one");
+  Tap("button_ten");
+  Tap(screen->FindChild("btn_exit"));
+  WaitUntil("the screen closed", [&] { return !screen->IsShow(); });
+  sandbox.game.SetStalled(false);
+  Host::SetHoldForIo(true);
+  waits_for_game_server = true;
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
+}
+
 // The refusal's text is for the game's developers: the player sees it only in the editor.
 TEST_F(SummonPlay, ARefusalsTextShowsOnlyInTheEditor) {
   EnterWithPools();

@@ -205,6 +205,33 @@ TEST_F(Panel, ItsClosingClicksHideItWithoutReachingOnClick) {
   }
 }
 
+class RoutedPanel : public ProbePanel {
+ public:
+  explicit RoutedPanel(bool asks_first) : ProbePanel("exit_dialog") {
+    ClickOn("btn_gold", &RoutedPanel::Gold);
+    if (asks_first) ClickOn(CompId::BTN_EXIT, &RoutedPanel::Ask);
+  }
+
+ private:
+  void Gold() { Note("gold"); }
+  void Ask() { Note("ask"); }
+};
+
+TEST_F(Panel, ItsExitClosesItAndItsRoutedClicksReachTheirMethodsInsteadOfOnClick) {
+  AddDialog("exit_dialog",
+            [](const Node& root) { widget_stage::AddWidget<Button>(root, "btn_exit", {300, 0, 100, 100}); });
+  const auto panel = Open(New<RoutedPanel>(false));
+  Tap(panel->FindChild("btn_gold"));
+  Tap(panel->FindChild("btn_ok"));
+  Tap(panel->FindChild("btn_exit"));
+  EXPECT_EQ(TakeHooks(), "p.gold p.btn_ok p.hide p.term");
+  // A window whose exit asks first routes it to its own method, and stays.
+  const auto asking = Open(New<RoutedPanel>(true));
+  Tap(asking->FindChild("btn_exit"));
+  EXPECT_EQ(TakeHooks(), "p.ask");
+  EXPECT_TRUE(asking->Visible());
+}
+
 TEST_F(Panel, ClicksOnNothingAreInsideOrOutside) {
   const auto below = Open("dialog");
   below->label = "below";
@@ -396,6 +423,29 @@ TEST_F(Panel, ItsRefreshRunsAfterOnShowAndAtEachEventWhileItIsShown) {
   panel = nullptr;
   changed.Invoke(5);
   EXPECT_EQ(changed.ListenerCount(), 0);
+}
+
+class RefreshedView : public ProbeView {
+ public:
+  explicit RefreshedView(MyEvent<int>& changed) : ProbeView("page") { RefreshOn(changed); }
+
+ private:
+  void OnRefresh() override { Note("refresh"); }
+};
+
+// A tab hears its events only while it is shown itself, whether or not its panel is.
+TEST_F(Panel, ASubViewRefreshesAfterItsShowAndAtEachEventWhileItIsShown) {
+  MyEvent<int> changed;
+  const auto panel = Open("dialog");
+  const Ref<RefreshedView> page = panel->AddChild<RefreshedView>("page", changed);
+  changed.Invoke(1);
+  page->SetLocalVisible(true);
+  ASSERT_TRUE(RunUntil([&] { return page->Visible(); }, 2));
+  changed.Invoke(2);
+  page->SetLocalVisible(false);
+  ASSERT_TRUE(RunUntil([&] { return !page->Visible(); }, 2));
+  changed.Invoke(3);
+  EXPECT_EQ(TakeHooks(), "page.init page.show page.refresh page.refresh page.hide");
 }
 
 TEST_F(Panel, ShowOneKeepsOneInstanceOfItsClass) {

@@ -86,10 +86,7 @@ void AlchemyMessagePanel::OnShow() {
 }
 
 AlchemyMaterialShortPanel::AlchemyMaterialShortPanel()
-    : MyPanel2({.tree = "alchemy_material_short_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {}
+    : MyPanel2(Dialog("alchemy_material_short_panel", {.closes_on = {"btn_ok"}})) {}
 
 Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
                                                                     const Action<>& callback) {
@@ -112,10 +109,8 @@ void AlchemyMaterialShortPanel::UpdateEquip(Weak<SceneObject> go, Ref<entity::Eq
                             data->stack_num, held));
 }
 
-void AlchemyMaterialShortPanel::OnClick(const std::string& id) {
-  if (id != "btn_ok" && id != "btn_exit") return;
+void AlchemyMaterialShortPanel::OnHide() {
   if (callback) callback();
-  Hide();
 }
 
 }  // namespace dravik

@@ -53,7 +53,7 @@ class AlchemyMaterialShortPanel : public MyPanel2 {
  public:
   AlchemyMaterialShortPanel();
 
-  /// `callback` runs on either button, before the panel hides.
+  /// `callback` runs as the panel closes, however it closes.
   static Ref<AlchemyMaterialShortPanel> ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
                                                   const Action<>& callback);
 
@@ -62,7 +62,7 @@ class AlchemyMaterialShortPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnHide() override;
   void UpdateEquip(Weak<SceneObject> go, Ref<entity::EquipItem> data);
 };
 

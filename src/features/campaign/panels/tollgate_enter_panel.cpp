@@ -87,6 +87,7 @@ bool InHome() {
 TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
+  ClickOn(CompId::BTN_EXIT, &TollgateEnterPanel::Leave);
 }
 
 Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id, int32_t active_id) {
@@ -331,8 +332,6 @@ void TollgateEnterPanel::OnClick(const std::string& id) {
     ShowAdditionTip();
   } else if (id == "elements") {
     CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
-  } else if (id == "btn_exit") {
-    OnPressBack();
   } else if (id == "btn_enter") {
     Enter();
   } else if (id == "btn_sweep") {
@@ -368,12 +367,16 @@ void TollgateEnterPanel::Sweep() {
   TollgateAutoFightPanel::ShowPanel(tollgate_id);
 }
 
-bool TollgateEnterPanel::OnPressBack() {
+void TollgateEnterPanel::Leave() {
   if (InHome()) {
     PlayHide();
   } else {
     PluginMM::scene->LeaveCurrentScene();
   }
+}
+
+bool TollgateEnterPanel::OnPressBack() {
+  Leave();
   return true;
 }
 

@@ -41,6 +41,8 @@ class TollgateEnterPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
+  /// Closes at home; opened from a stage's scene, it leaves the scene.
+  void Leave();
   void HandleUpdateRewards();
 
   void UpdateUI();

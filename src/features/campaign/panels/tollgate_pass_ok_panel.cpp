@@ -45,7 +45,10 @@ void SetFill(const Weak<SceneObject>& card, std::string_view path, float value) 
 
 }  // namespace
 
-TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok_panel_v2", .mode = ShowMode::Modal}) {}
+TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok_panel_v2", .mode = ShowMode::Modal}) {
+  // Its "btn_exit" leaves the stage, which takes the window with it.
+  ClickOn(CompId::BTN_EXIT, &TollgatePassOKPanel::LeaveStage);
+}
 
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
@@ -191,6 +194,8 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
   }
 }
 
+void TollgatePassOKPanel::LeaveStage() { PluginMM::scene->LeaveCurrentScene(); }
+
 void TollgatePassOKPanel::OnClick(const std::string& id) {
   if (id == "hero_head") {
     const auto slot = SenderData<ZhenRongHeroInfo>();
@@ -202,8 +207,6 @@ void TollgatePassOKPanel::OnClick(const std::string& id) {
     StopTask("_PlayListAnim");
     for (const char* part : {"title2", "team_info", "bg_bottom", "btn_tips"}) SetActive(part, false);
     TollgatePassRewardPanel::ShowPanel(true, 0);
-  } else if (id == "btn_exit") {
-    PluginMM::scene->LeaveCurrentScene();
   }
 }
 

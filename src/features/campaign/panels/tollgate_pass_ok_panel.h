@@ -22,6 +22,7 @@ class TollgatePassOKPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
+  void LeaveStage();
 
   /// A hero changed after the result: its card shows the change, without the fill.
   void HandleHeroUpdate(int32_t type, Ref<HeroInfo> old_hero, Ref<HeroInfo> new_hero);

@@ -231,6 +231,7 @@ AdsGiftChargePanel::AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo)
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor}),
       adsinfo(std::move(adsinfo)) {
+  ClickOn(CompId::BTN_EXIT, &AdsGiftChargePanel::exitFun);
   PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &AdsGiftChargePanel::updateview);
   PluginMM::mainCity->EventAdsWatched.AddLisenter(this,
                                                   [this](AdsViewType type) { adsWatchEvent(static_cast<int>(type)); });
@@ -313,8 +314,6 @@ void AdsGiftChargePanel::OnClick(const std::string& id) {
     const auto type = static_cast<AdsViewType>(adsinfo->id);
     if (PluginMM::mainCity->CanPlayAds(type)) PluginMM::mainCity->PlayAds(type);
     else BaseMM::notice->ShowTip(Lang::GetString("gift_ads_tip1"));
-  } else if (id == "btn_exit") {
-    exitFun();
   }
 }
 

@@ -174,6 +174,7 @@ class AdsGiftChargePanel : public MyPanel2 {
   bool OnPressBack() override;
   void updateview();
   void adsWatchEvent(int type);
+  /// Asks first when the advert's discount would be lost.
   void exitFun();
   Ref<entity::GiftBase> ShownGift();
 };

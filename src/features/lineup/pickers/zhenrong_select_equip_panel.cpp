@@ -76,12 +76,14 @@ void ZhenrongSelectEquipPanel::updateitem(Weak<SceneObject> itemgo, Ref<ItemPack
   if (hero) mygui_ext::SetRawImage(itemgo, "heroicon/icon", AtlasNameUtils::GetHeroHeadPic(hero->base_info()->res_id));
 }
 
+void ZhenrongSelectEquipPanel::OnHide() {
+  if (!std::exchange(_answered, false) && callback) callback(nullptr);
+}
+
 void ZhenrongSelectEquipPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") {
-    PlayHide();
-    if (callback) callback(nullptr);
-  } else if (id == "btn_equip") {
+  if (id == "btn_equip") {
     const Ref<ItemPackage> chosen = SenderData<ItemPackage>();
+    _answered = true;
     PlayHide();
     if (callback) callback(chosen);
   } else if (id == "itembox") {

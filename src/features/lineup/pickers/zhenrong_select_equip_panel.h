@@ -27,8 +27,13 @@ class ZhenrongSelectEquipPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
+  /// Closed without a choice, it answers null.
+  void OnHide() override;
   void OnClick(const std::string& id) override;
   void updateitem(Weak<SceneObject> itemgo, Ref<PackChItemPackage::ItemPackage> info);
+
+  /// This showing's choice was given.
+  bool _answered = false;
 };
 
 }  // namespace dravik

@@ -144,15 +144,18 @@ void ZhenrongSelectJuanzhouPanel::OnClick(const std::string& id) {
     return updateview();
   }
   if (id == "btn_ok") {
+    _confirmed = true;
     if (m_changeflag && callback) callback();
     PlayHide();
-  } else if (id == "btn_exit") {
-    // The slots were changed in place: leaving without confirming puts them back.
-    for (int i = 0; i < juanzhoulist.size() && i < _shown_slots.size(); ++i) {
-      (*juanzhoulist)[i]->base_info = _shown_slots[i]->base_info;
-      (*juanzhoulist)[i]->max_num = _shown_slots[i]->max_num;
-    }
-    PlayHide();
+  }
+}
+
+void ZhenrongSelectJuanzhouPanel::OnHide() {
+  if (std::exchange(_confirmed, false)) return;
+  // The slots were changed in place: leaving without confirming puts them back.
+  for (int i = 0; i < juanzhoulist.size() && i < _shown_slots.size(); ++i) {
+    (*juanzhoulist)[i]->base_info = _shown_slots[i]->base_info;
+    (*juanzhoulist)[i]->max_num = _shown_slots[i]->max_num;
   }
 }
 

@@ -6,7 +6,7 @@
 namespace dravik {
 
 /// Picks the line-up's scrolls: the bag's scrolls as toggles above, the four slots below. It edits the slots in
-/// place; confirming reports a change, and leaving by "btn_exit" puts the slots back as they were.
+/// place; confirming reports a change, and leaving any other way puts the slots back as they were.
 class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
  public:
   ZhenrongSelectJuanzhouPanel();
@@ -22,6 +22,8 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  /// Closed without confirming, it puts the slots back.
+  void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;
@@ -33,8 +35,9 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   Ref<ZhenrongJuanzhouInfo> FreeSlot() const;
 
   bool m_changeflag = false;
-  /// The slots as they were at showing, for "btn_exit" to put back.
+  /// The slots as they were at showing, put back unless this showing was confirmed.
   Array<Ref<ZhenrongJuanzhouInfo>> _shown_slots;
+  bool _confirmed = false;
 };
 
 }  // namespace dravik

@@ -10,7 +10,10 @@
 namespace dravik {
 
 CityBuildingMovePanel::CityBuildingMovePanel()
-    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {}
+    : MyPanel2({.tree = "building_move_panel", .hide_flag = HideFlag::HideUI}) {
+  ClickOn("btn_canel", &CityBuildingMovePanel::Cancel);
+  ClickOn(CompId::BTN_EXIT, &CityBuildingMovePanel::Cancel);
+}
 
 void CityBuildingMovePanel::OnInit() {
   // The town under the panel keeps its taps, holds, drags and pinches.
@@ -24,16 +27,13 @@ void CityBuildingMovePanel::OnShow() {
   SetText("title", Lang::GetString("mcity_djkydjz"));
 }
 
-void CityBuildingMovePanel::OnClick(const std::string& id) {
-  if (id == "btn_canel" || id == "btn_exit") {
-    PluginMM::mainCity->SetMoveTarget(0);
-    PlayHide();
-  }
+void CityBuildingMovePanel::Cancel() {
+  PluginMM::mainCity->SetMoveTarget(0);
+  PlayHide();
 }
 
 bool CityBuildingMovePanel::OnPressBack() {
-  PluginMM::mainCity->SetMoveTarget(0);
-  PlayHide();
+  Cancel();
   return true;
 }
 

@@ -22,8 +22,9 @@ class CityBuildingMovePanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
-  /// Cancels the move as its button does, so that the town's taps select again.
+  /// Ends the move, so that the town's taps select again.
+  void Cancel();
+  /// Cancels the move as its button does.
   bool OnPressBack() override;
 };
 

@@ -307,13 +307,10 @@ void EquipSummonPanel::SummonTen() {
 }
 
 void EquipSummonPanel::OnClick(const std::string& id) {
-  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
   if (id == "btn_help") {
     if (_equip_pool) PluginMM::equip_summon->ShowSummonRatioPanel(_equip_pool->id);
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id == "button_one" || id == "button_ten") {
-    if (!_equip_pool) return;
+    if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
     if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return Tip(Lang::GetString("summon_wait"));
     BaseMM::sound->PlayUISound("click");
     id == "button_one" ? SummonOne() : SummonTen();

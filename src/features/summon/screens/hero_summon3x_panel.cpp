@@ -180,7 +180,6 @@ void HeroSummon3xPanel::SummonOne() {
 void HeroSummon3xPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
 
 void HeroSummon3xPanel::OnClick(const std::string& id) {
-  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
   const int index = _carousel->current_select_index;
   const Ref<entity::HeroPoolHeros> front = _hero_data_list.HasIndex(index) ? _hero_data_list[index] : nullptr;
   const auto base_of = [](const Ref<entity::HeroPoolHeros>& hero) -> Ref<entity::HeroBase> {
@@ -198,10 +197,8 @@ void HeroSummon3xPanel::OnClick(const std::string& id) {
     if (const auto base = base_of(hero)) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
   } else if (id == "btn_help") {
     if (_hero_pool) PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool->id);
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id == "btn_summon") {
-    SummonOne();
+    if (TimeUtils::CheckFreq("btn_summon", 1000)) SummonOne();
   } else if (id == "btn_skill") {
     if (const auto base = base_of(front)) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
   } else if (id == "btn_buy") {

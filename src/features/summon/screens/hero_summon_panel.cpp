@@ -290,7 +290,6 @@ void HeroSummonPanel::UpdateFirstTen() {
 void HeroSummonPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
 
 void HeroSummonPanel::OnClick(const std::string& id) {
-  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
@@ -300,6 +299,7 @@ void HeroSummonPanel::OnClick(const std::string& id) {
   const Ref<entity::HeroPoolHeros>& front = FrontHero();
   const Ref<entity::HeroBase> front_base = front ? DB::HeroBaseMap.Find(front->hero_id) : nullptr;
   if (id == "button_one" || id == "button_ads" || id == "button_ten") {
+    if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
     if (TimeUtils::GetServerTimeSec() < NextSummonExpire) {
       BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
       return;
@@ -316,8 +316,6 @@ void HeroSummonPanel::OnClick(const std::string& id) {
     _skill_tips_panel = PluginMM::hero->ShowSkillTip(front_base);
   } else if (id == "hero_img" && front_base) {
     PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(front_base));
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

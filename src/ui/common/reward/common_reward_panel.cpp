@@ -21,8 +21,9 @@ bool ShowTipOf(const Ref<Item>& item) {
 
 }  // namespace
 
-CommonRewardPanel::CommonRewardPanel()
-    : MyPanel2({.tree = "common_reward_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+CommonRewardPanel::CommonRewardPanel() : MyPanel2(Dialog("common_reward_panel")) {
+  ClickOn(CompId::BTN_EXIT, &CommonRewardPanel::Close);
+}
 
 Ref<CommonRewardPanel> CommonRewardPanel::ShowPanel(std::string title, std::string desc, std::string button_str,
                                                     SharedArray<Ref<entity::EquipItem>> equiplist, int32_t get_status,
@@ -68,18 +69,19 @@ void CommonRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipIt
 
 void CommonRewardPanel::OnClick(const std::string& id) {
   if (ShowTipOf(SenderData<entity::EquipItem>())) return;
-  if (id == "btn_exit") {
-    Callback_Close();
-    Hide();
-  } else if (id == "btn_ok") {
+  if (id == "btn_ok") {
     callback_ok();
     Hide();
   }
 }
 
-bool CommonRewardPanel::OnPressBack() {
+void CommonRewardPanel::Close() {
   Callback_Close();
   Hide();
+}
+
+bool CommonRewardPanel::OnPressBack() {
+  Close();
   return false;
 }
 

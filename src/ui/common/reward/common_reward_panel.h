@@ -35,6 +35,8 @@ class CommonRewardPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  /// Answers `Callback_Close` as it hides.
+  void Close();
   /// Closes, and leaves the key to the window below.
   bool OnPressBack() override;
   void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);

@@ -51,6 +51,12 @@ Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, i
   while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield step_ms;
 }
 
+Routine Countdown::RunThen(Weak<SceneObject> label, int64_t end_sec, Action<> then, int32_t step_ms) {
+  Countdown countdown(label, end_sec);
+  while (countdown.Update() >= 0) co_yield step_ms;
+  then();
+}
+
 Routine Countdown::RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock) {
   mygui_ext::SetActive(clock, true);
   co_yield Task::Call(Run(label, end_sec));

@@ -28,6 +28,13 @@ class Countdown {
 
   /// Updates the label every `step_ms` until the moment has passed or the label is gone.
   static Routine Run(Weak<SceneObject> label, int64_t end_sec, Writer write = {}, int32_t step_ms = kStepMs);
+  /// `Run`, and then the owner's method once the moment has passed. It counts on without its label, so that the method
+  /// still comes: `StartTask("time", Countdown::Run(label, end_sec, this, &OpActiveLogic::UpdateUI))`.
+  template <class Owner>
+  static Routine Run(Weak<SceneObject> label, int64_t end_sec, Owner* owner, void (Owner::*then)(),
+                     int32_t step_ms = kStepMs) {
+    return RunThen(std::move(label), end_sec, Action<>{owner, then}, step_ms);
+  }
   /// `Run` beside the label's clock icon, and then an empty label without its clock.
   static Routine RunWithClock(Weak<SceneObject> label, int64_t end_sec, Weak<SceneObject> clock);
   /// The time to the server's next midnight as `WriteClock` writes it, beside the "icon_clock" next to the label, and
@@ -42,6 +49,8 @@ class Countdown {
   static Writer InText(std::string key, bool clock = false);
 
  private:
+  static Routine RunThen(Weak<SceneObject> label, int64_t end_sec, Action<> then, int32_t step_ms);
+
   Weak<SceneObject> _label;
   int64_t _end_sec;
   Writer _write;

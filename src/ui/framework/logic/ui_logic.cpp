@@ -16,6 +16,17 @@ Array<Weak<UILogic>> g_all_logics;
 float g_time_prune = 0;
 bool g_visible_changed = false;
 
+/// Lets the listeners it owns be heard only while its logic is shown.
+class ShownListenerOwner : public Object, public IMyEventHandler {
+ public:
+  explicit ShownListenerOwner(UILogic* logic) : _logic(logic) {}
+  bool IsAlive() const override { return static_cast<bool>(_logic); }
+  bool CanReceive() const override { return _logic && _logic->Visible(); }
+
+ private:
+  Weak<UILogic> _logic;
+};
+
 }  // namespace
 
 // The registry and the frame
@@ -43,9 +54,15 @@ void UILogic::LateUpdate() {
   g_all_logics.RemoveIf([](const Weak<UILogic>& logic) { return !logic; });
 }
 
+const Ref<Object>& UILogic::ShownListeners() {
+  if (!_shown_listeners) _shown_listeners = New<ShownListenerOwner>(this);
+  return _shown_listeners;
+}
+
 void UILogic::PostShow() {
   g_visible_changed = true;
   UpdateFlags();
+  OnRefresh();
 }
 
 void UILogic::PostHide() {

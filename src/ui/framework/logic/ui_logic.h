@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/logic/ui_logic_flags.h"
 #include "ui/framework/panel/panel_defs.h"
@@ -128,6 +129,27 @@ class UILogic : public UILogicFlags {
   void PostUpdate() override;
   void PostTerm() override { ClearFlags(true); }
 
+  /// Draws the view from its models: after `OnShow`, and at each event given to `RefreshOn` while it is shown.
+  virtual void OnRefresh() {}
+  /// From the constructor: the event runs `OnRefresh` while the view is shown, and is not heard while it is hidden. A
+  /// view that must hear an event while hidden keeps a plain listener.
+  template <class... Args>
+  void RefreshOn(MyEvent<Args...>& event) {
+    event.AddLisenter(ShownListeners(), [logic = this](const Args&...) { logic->OnRefresh(); });
+  }
+  /// The same, with a method of the view that takes the event's arguments in place of `OnRefresh`.
+  template <class... Args, class Self, class... Params>
+  void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
+    event.AddLisenter(ShownListeners(),
+                      [logic = static_cast<Self*>(this), method](const Args&... args) { (logic->*method)(args...); });
+  }
+  /// From the constructor: a click on `id` runs the method and reaches neither `OnClick` nor the standard close, so
+  /// that a window whose "btn_exit" asks first says so here. Clicks by a prefix stay in `OnClick`.
+  template <class Self>
+  void ClickOn(std::string id, void (Self::*method)()) {
+    _clicks.push_back({std::move(id), Action<>{static_cast<Self*>(this), method}});
+  }
+
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
   /// A subtree that fills a placeholder is built anew each time that is shown.
@@ -152,6 +174,13 @@ class UILogic : public UILogicFlags {
   void OnLoader_Load(const Weak<SceneObject>& go) { Bind2(go); }
   void OnLoader_Hide();
 
+  struct ClickRoute {
+    std::string id;
+    Action<> method;
+  };
+
+  /// The owner of the listeners that `RefreshOn` adds: they are heard only while the view is shown.
+  const Ref<Object>& ShownListeners();
   void Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data);
   void DispatchClick(const std::string& id);
   std::string TranslateClickId(const std::string& id) const;
@@ -166,6 +195,8 @@ class UILogic : public UILogicFlags {
   std::string _go_id;
   Weak<UILogic> _parent;
   Array<Ref<UILogic>> _children;
+  Array<ClickRoute> _clicks;
+  Ref<Object> _shown_listeners;
 };
 
 }  // namespace dravik

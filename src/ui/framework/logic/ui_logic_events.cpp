@@ -56,7 +56,12 @@ void UILogic::DispatchClick(const std::string& id) {
   RaiseInput(InputType::ClickStart, _cur_sender);
   const std::string click_id = TranslateClickId(id);
   DestroyFlags([&](const Flag& flag) { return flag.info->click_hide && flag.target_go == clicked; });
-  if (!ProcessDefaultClick(click_id)) OnClick(click_id);
+  if (const int route = _clicks.FindIndex([&](const ClickRoute& each) { return each.id == click_id; }); route >= 0) {
+    const Action<> method = _clicks[route].method;
+    method();
+  } else if (!ProcessDefaultClick(click_id)) {
+    OnClick(click_id);
+  }
   if (const Value tips = mygui_ext::FindTips(clicked); !tips.IsNone()) ShowTips(tips);
   RaiseInput(InputType::ClickEnd, _cur_sender);
 }

@@ -20,17 +20,6 @@ constexpr const char* kSharedAtlas = "sa_common2";
 /// The panels between `Show` and `Hide`, the oldest first.
 Array<Ref<MyPanel2>> g_show_panel_list;
 
-/// Lets the listeners it owns be heard only while its panel is shown.
-class ShownListenerOwner : public Object, public IMyEventHandler {
- public:
-  explicit ShownListenerOwner(MyPanel2* panel) : _panel(panel) {}
-  bool IsAlive() const override { return static_cast<bool>(_panel); }
-  bool CanReceive() const override { return _panel && _panel->Visible(); }
-
- private:
-  Weak<MyPanel2> _panel;
-};
-
 }  // namespace
 
 PanelNode::PanelNode(MyPanel2* panel, std::string path) : _path(std::move(path)) { panel->_nodes.push_back(this); }
@@ -41,17 +30,14 @@ void PanelNode::ReportMissing(const MyPanel2& panel, bool has_node) const {
   else Log::LogError("{0}: the tree has no node \"{1}\"", panel.TypeName(), _path);
 }
 
+PanelSettings MyPanel2::Dialog(std::string tree, PanelSettings rest) {
+  rest.tree = std::move(tree);
+  rest.mode = ShowMode::Modal;
+  rest.background = BackgroundMode::SolidColor;
+  return rest;
+}
+
 MyPanel2::MyPanel2(PanelSettings settings) : _settings(std::move(settings)) {}
-
-const Ref<Object>& MyPanel2::ShownListeners() {
-  if (!_shown_listeners) _shown_listeners = New<ShownListenerOwner>(this);
-  return _shown_listeners;
-}
-
-void MyPanel2::PostShow() {
-  UILogic::PostShow();
-  OnRefresh();
-}
 
 bool MyPanel2::UsesLocalTree() const { return _settings.local_tree || _settings.tree.empty(); }
 
@@ -279,8 +265,8 @@ Weak<SceneObject> MyPanel2::BuildByName(std::string_view name, const Weak<UIStat
 // Input
 
 bool MyPanel2::ProcessDefaultClick(const std::string& id) {
-  const bool closes =
-      id == CompId::BTN_BACK || id == CompId::BTN_CANCEL || id == CompId::BTN_CLOSE || _settings.closes_on.Contains(id);
+  const bool closes = id == CompId::BTN_EXIT || id == CompId::BTN_BACK || id == CompId::BTN_CANCEL ||
+                      id == CompId::BTN_CLOSE || _settings.closes_on.Contains(id);
   if (closes) PlayHide();
   return closes;
 }

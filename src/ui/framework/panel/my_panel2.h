@@ -1,29 +1,25 @@
 #pragma once
 
-// A typical panel. Its class name needs no declaring. "btn_close", "btn_cancel", "btn_back" and the ids in
-// `closes_on` close it without reaching `OnClick`; `OnRefresh` runs after `OnShow` and at each `RefreshOn` event while
-// the panel is shown; a `Node` that its tree lacks is logged at its first showing.
+// A typical panel. Its class name needs no declaring. "btn_exit", "btn_close", "btn_cancel", "btn_back" and the ids in
+// `closes_on` close it without reaching `OnClick`; `ClickOn` gives a button its method; `OnRefresh` runs after `OnShow`
+// and at each `RefreshOn` event while the panel is shown; a `Node` that its tree lacks is logged at its first showing.
 //
 //     class RenamePanel : public MyPanel2 {  // Opened by `ShowNew<RenamePanel>()`; the stack owns it until it hides.
 //      public:
-//       RenamePanel()
-//           : MyPanel2({.tree = "rename_panel",
-//                       .mode = ShowMode::Modal,
-//                       .background = BackgroundMode::SolidColor,
-//                       .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+//       RenamePanel() : MyPanel2(Dialog("rename_panel", {.closes_on = {CompId::OUTSIDE}})) {
 //         RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+//         ClickOn("btn_ok", &RenamePanel::Rename);
 //       }
 //
 //      private:
 //       void OnRefresh() override { _price->set_text(ToText(kRenamePrice)); }
-//       void OnClick(const std::string& id) override {
-//         if (id == "btn_ok") PluginMM::character->model->ChangeName(GetText("name_input"), _gender);
-//       }
+//       void Rename() { PluginMM::character->model->ChangeName(GetText("name_input"), _gender); }
 //
 //       Node<Text> _price{this, "btn_ok/price"};
 //       int32_t _gender = 0;
 //     };
 //
+// What a window does as it closes, by its close button, the back key or a tap beside it, is in `OnHide`.
 // A window that keeps its state between showings, one instance of its class, opens by `ShowOne<RenamePanel>()`;
 // `FindOne<RenamePanel>()` finds it and `HideOne<RenamePanel>()` plays its hide.
 
@@ -42,7 +38,7 @@ class UIAnim;
 class UIBundle3;
 
 /// How a panel looks and behaves, given once to its constructor, by name:
-/// `MyPanel2({.tree = "rename_panel", .mode = ShowMode::Modal, .closes_on = {"btn_exit", CompId::OUTSIDE}})`.
+/// `MyPanel2({.tree = "rename_panel", .mode = ShowMode::Modal, .closes_on = {CompId::OUTSIDE}})`.
 struct PanelSettings {
   /// The tree is the file "ui_<tree>.da0". Without a name it is an empty root, built inside `Show`.
   std::string tree;
@@ -50,8 +46,8 @@ struct PanelSettings {
   ShowMode mode = ShowMode::Normal;
   BackgroundMode background = BackgroundMode::None;
   ShowEffect effect = ShowEffect::None;
-  /// The clicks that close the panel besides "btn_close", "btn_cancel" and "btn_back"; `CompId::OUTSIDE` is a tap
-  /// beside its root.
+  /// The clicks that close the panel besides "btn_exit", "btn_close", "btn_cancel" and "btn_back"; `CompId::OUTSIDE`
+  /// is a tap beside its root.
   Array<std::string> closes_on;
   /// A press on a panel lower in the stack closes it, unless it is on the object named `press_below_ignores`.
   bool closes_on_press_below = false;
@@ -135,6 +131,9 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
   static constexpr Color DEF_SCREEN_SHOT_COLOR = Color::Gray();
 
   explicit MyPanel2(PanelSettings settings);
+  /// The usual dialog, modal on a dimmed screen, with the other settings of `rest`:
+  /// `MyPanel2(Dialog("rename_panel", {.closes_on = {CompId::OUTSIDE}}))`.
+  static PanelSettings Dialog(std::string tree, PanelSettings rest = {});
 
   /// A panel that is shown or loading is hidden first, and built anew.
   void Show(bool show = true) final;
@@ -213,22 +212,6 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
  protected:
   virtual void OnPlayHide() {}
   bool ProcessDefaultClick(const std::string& id) override;
-  void PostShow() override;
-
-  /// Draws the window from its models: after `OnShow`, and at each event given to `RefreshOn` while it is shown.
-  virtual void OnRefresh() {}
-  /// From the constructor: the event runs `OnRefresh` while the panel is shown, and is not heard while it is hidden. A
-  /// window that must hear an event while hidden keeps a plain listener.
-  template <class... Args>
-  void RefreshOn(MyEvent<Args...>& event) {
-    event.AddLisenter(ShownListeners(), [panel = this](const Args&...) { panel->OnRefresh(); });
-  }
-  /// The same, with a method of the panel that takes the event's arguments in place of `OnRefresh`.
-  template <class... Args, class Self, class... Params>
-  void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
-    event.AddLisenter(ShownListeners(),
-                      [panel = static_cast<Self*>(this), method](const Args&... args) { (panel->*method)(args...); });
-  }
 
   /// An effect that hides ends in `Hide`, however it ends.
   void PlayShowEffect(bool is_show, ShowEffect effect);
@@ -246,8 +229,6 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
  private:
   friend class PanelNode;
 
-  /// The owner of the listeners that `RefreshOn` adds: they are heard only while the panel is shown.
-  const Ref<Object>& ShownListeners();
   Routine ShowRoutine();
   void CreateCanvas();
   bool UsesLocalTree() const;
@@ -268,7 +249,6 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
 
   PanelSettings _settings;
   Array<PanelNode*> _nodes;
-  Ref<Object> _shown_listeners;
   bool _show = false;
   bool _cant_hide = false;
   bool _has_invoke_hide_and_clear = false;

@@ -71,6 +71,7 @@ inline constexpr char OUTSIDE[] = "__outside__";
 inline constexpr char BTN_CANCEL[] = "btn_cancel";
 inline constexpr char BTN_CLOSE[] = "btn_close";
 inline constexpr char BTN_BACK[] = "btn_back";
+inline constexpr char BTN_EXIT[] = "btn_exit";
 
 }  // namespace CompId
 

@@ -61,6 +61,30 @@ TEST_F(Countdowns, ARunWhoseLabelIsGoneEnds) {
   EXPECT_TRUE(task->IsDone());
 }
 
+/// Counts the calls of the tail that a run ends in.
+struct Ender : Object {
+  void End() { ++ends; }
+  int ends = 0;
+};
+
+// A run with a tail counts on without its label, and calls the tail once, after the moment has passed.
+TEST_F(Countdowns, ARunWithATailCallsItOnceTheMomentHasPassedEvenWithoutItsLabel) {
+  for (const bool keep_label : {true, false}) {
+    const Weak<SceneObject> label = NewLabel();
+    const Ref<Ender> ender = New<Ender>();
+    const int64_t end = TimeUtils::GetServerTimeSec() + 2;
+    const Ref<Task> task = New<Task>(true);
+    task->Start(Countdown::Run(label, end, ender.get(), &Ender::End, 100));
+    if (!keep_label) label->DestroyNow();
+    RunFor(1);
+    EXPECT_EQ(ender->ends, 0) << keep_label;
+    WaitUntil("the end", [&] { return task->IsDone(); });
+    EXPECT_GT(TimeUtils::GetServerTimeSec(), end) << keep_label;
+    EXPECT_EQ(ender->ends, 1) << keep_label;
+    if (keep_label) EXPECT_EQ(mygui_ext::GetText(label), LangUtils::GetTimeStr(0));
+  }
+}
+
 TEST_F(Countdowns, ADailyRunCountsToEachMidnightOfTheServersDayBesideItsClock) {
   const Weak<SceneObject> parent = UIManager::CreateEmptyGo("box");
   const Weak<SceneObject> label = NewLabel();
