@@ -10,18 +10,21 @@ using namespace PackPushMessage;
 namespace {
 
 /// Three kinds of notification, each on until the player turns it off.
-struct PushSettings {
-  SharedArray<Ref<SETList>> list = [] {
-    SharedArray<Ref<SETList>> kinds = SharedArray<Ref<SETList>>::Make();
-    for (int32_t sort = 1; sort <= 3; ++sort) {
-      kinds->push_back(Make<SETList>([&](auto& entry) {
-        entry.sort_id = sort;
-        entry.status = 1;
-      }));
-    }
-    return kinds;
-  }();
+struct PushSettings : IPBData {
+  RECORD(PushSettings);
+  FIELD(1, Repeated<SETList>, list);
+
+  static void Seed(Session& session, PushSettings& settings);
 };
+
+void PushSettings::Seed(Session& /*session*/, PushSettings& settings) {
+  for (int32_t sort = 1; sort <= 3; ++sort) {
+    settings.list.Ensure().push_back(Make<SETList>([&](auto& entry) {
+      entry.sort_id = sort;
+      entry.status = 1;
+    }));
+  }
+}
 
 }  // namespace
 
@@ -33,11 +36,11 @@ HANDLE(C2B_COMMON_SERVER_INFO_GET) {
 }
 
 HANDLE(C2M_GET_PUSH_MESSAGE_INFO) {
-  session.Send(Make<M2C_GET_PUSH_MESSAGE_INFO>([&](auto& r) { r.set_list = session.State<PushSettings>().list; }));
+  session.Send(Make<M2C_GET_PUSH_MESSAGE_INFO>([&](auto& r) { r.set_list = SubjectOf<PushSettings>(session).list; }));
 }
 
 HANDLE(C2M_SET_PUSH_MESSAGE_INFO) {
-  session.State<PushSettings>().list = request->set_list;
+  SubjectOf<PushSettings>(session).list = request->set_list;
   session.Send<M2C_SET_PUSH_MESSAGE_INFO>();
 }
 

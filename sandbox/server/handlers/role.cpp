@@ -21,19 +21,19 @@ constexpr int32_t kCannotPay = 1;
 constexpr std::array kRandomNicks = {"Brine Walker", "Ember Scout", "Reed Ranger", "Tide Caller", "Salt Wanderer"};
 
 /// What the sandbox gives a new player of heads, frames and pins: a few owned, one of them timed, one run out.
-struct Looks {
-  bool seeded = false;
-  Array<int32_t> heads;
-  Array<Ref<HeadFrameList>> frames;
-  Array<Ref<HeadDrawingPinList>> pins;
-  int32_t next_nick = 0;
+struct Looks : IPBData {
+  RECORD(Looks);
+  FIELD(1, Repeated<int32_t>, heads);
+  FIELD(2, Repeated<HeadFrameList>, frames);
+  FIELD(3, Repeated<HeadDrawingPinList>, pins);
+  FIELD(4, Required<int32_t>, next_nick);
+
+  static void Seed(Session& session, Looks& looks);
 };
 
-Looks& LooksOf(Session& session) {
-  Looks& looks = session.State<Looks>();
-  if (looks.seeded) return looks;
-  looks.seeded = true;
-  looks.heads = {1, 2, 3};
+void Looks::Seed(Session& /*session*/, Looks& looks) {
+  looks.next_nick = 0;
+  looks.heads = Array{1, 2, 3};
   const int32_t now = ServerTimeSec();
   const auto frame = [](int32_t id, int32_t over_time) {
     return Make<HeadFrameList>([&](auto& r) {
@@ -41,15 +41,14 @@ Looks& LooksOf(Session& session) {
       r.over_time = over_time;
     });
   };
-  looks.frames = {frame(1, 0), frame(2, now + 7 * kDay), frame(3, now - kDay)};
+  looks.frames = Array{frame(1, 0), frame(2, now + 7 * kDay), frame(3, now - kDay)};
   const auto pin = [](int32_t id, int32_t over_time) {
     return Make<HeadDrawingPinList>([&](auto& r) {
       r.head_drawing_pin_id = id;
       r.over_time = over_time;
     });
   };
-  looks.pins = {pin(1, 0), pin(2, now + 3 * kDay)};
-  return looks;
+  looks.pins = Array{pin(1, 0), pin(2, now + 3 * kDay)};
 }
 
 /// Applies the fields to the account's role and pushes them as one update.
@@ -69,27 +68,29 @@ Ref<entity::LevelUpgrade> LevelRow(int32_t level) {
 }  // namespace
 
 HANDLE(C2M_CHARACTER_GET_HEAD_ID) {
-  session.Send(Make<M2C_CHARACTER_GET_HEAD_ID>([&](auto& r) { r.head_id_list = LooksOf(session).heads; }));
+  session.Send(Make<M2C_CHARACTER_GET_HEAD_ID>([&](auto& r) { r.head_id_list = SubjectOf<Looks>(session).heads; }));
 }
 
 HANDLE(C2M_CHARACTER_GET_HEAD_FRAME_ID) {
-  session.Send(Make<M2C_CHARACTER_GET_HEAD_FRAME_ID>([&](auto& r) { r.head_frame_list = LooksOf(session).frames; }));
+  session.Send(
+      Make<M2C_CHARACTER_GET_HEAD_FRAME_ID>([&](auto& r) { r.head_frame_list = SubjectOf<Looks>(session).frames; }));
 }
 
 HANDLE(C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID) {
-  session.Send(
-      Make<M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID>([&](auto& r) { r.head_drawing_pin_list = LooksOf(session).pins; }));
+  session.Send(Make<M2C_CHARACTER_GET_HEAD_DRAWING_PIN_ID>(
+      [&](auto& r) { r.head_drawing_pin_list = SubjectOf<Looks>(session).pins; }));
 }
 
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_ID) {
-  if (!LooksOf(session).heads.Contains(request->head_id)) return SendCommonError(session, kCannotPay);
+  if (!SubjectOf<Looks>(session).heads->Contains(request->head_id)) return SendCommonError(session, kCannotPay);
   session.Send(Echo<M2C_CHARACTER_REPLACE_HEAD_ID>(request));
   UpdateRole(session, [&](Character& role) { role.head_id = request->head_id; });
 }
 
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
   const int32_t id = request->head_frame_id;
-  const auto owned = LooksOf(session).frames.Find([&](const auto& frame) { return frame->head_frame_id == id; });
+  const auto owned =
+      SubjectOf<Looks>(session).frames->Find([&](const auto& frame) { return frame->head_frame_id == id; });
   if (id > 0 && !owned) return LogRefusal(Format("the frame {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_frame_id = id;
@@ -99,7 +100,8 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
 
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID) {
   const int32_t id = request->head_drawing_pin_id;
-  const auto owned = LooksOf(session).pins.Find([&](const auto& pin) { return pin->head_drawing_pin_id == id; });
+  const auto owned =
+      SubjectOf<Looks>(session).pins->Find([&](const auto& pin) { return pin->head_drawing_pin_id == id; });
   if (!owned) return LogRefusal(Format("the pin {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_drawing_pin_id = id;
@@ -128,8 +130,9 @@ HANDLE(C2M_CHARACTER_GENDER_SET) {
 }
 
 HANDLE(C2B_CHARACTER_GET_RANDOM_NICk) {
-  Looks& looks = LooksOf(session);
-  const std::string nick = kRandomNicks[looks.next_nick++ % kRandomNicks.size()];
+  Looks& looks = SubjectOf<Looks>(session);
+  const std::string nick = kRandomNicks[looks.next_nick % kRandomNicks.size()];
+  looks.next_nick += 1;
   session.Send(Make<B2C_CHARACTER_GET_RANDOM_NICk>([&](auto& r) { r.random_nick = nick; }));
 }
 

@@ -20,18 +20,27 @@ constexpr int32_t kRatingCooldown = kDay;  ///< Seconds: one window a day.
 constexpr uint8_t kGraded = 2;
 constexpr int32_t kCodeRefused = 1;
 
-struct Rating {
-  uint8_t status = 0;
-  int32_t show_last_time = 0;
+struct Rating : IPBData {
+  RECORD(Rating);
+  FIELD(1, Required<uint8_t>, status);
+  FIELD(2, Required<int32_t>, show_last_time);
+
+  static void Seed(Session& /*session*/, Rating& rating) {
+    rating.status = 0;
+    rating.show_last_time = 0;
+  }
 };
 
 /// The codes that the account has used.
-struct UsedCodes {
-  std::set<std::string> codes;
+struct UsedCodes : IPBData {
+  RECORD(UsedCodes);
+  FIELD(1, Repeated<std::string>, codes);
+
+  static void Seed(Session& /*session*/, UsedCodes& used) { used.codes = Repeated<std::string>::Make(); }
 };
 
 void PushRating(Session& session) {
-  const Rating& rating = session.State<Rating>();
+  const Rating& rating = SubjectOf<Rating>(session);
   session.Send(Make<M2C_GET_RATING_INFO>([&](auto& r) {
     r.status = rating.status;
     r.show_last_time = rating.show_last_time;
@@ -66,7 +75,7 @@ LOGIN_STEP(Rating) { PushRating(session); }
 
 // A window was shown and answered: its time starts the cool-down, and a grade ends the asking.
 HANDLE(C2M_GAME_RATING_OPER) {
-  Rating& rating = session.State<Rating>();
+  Rating& rating = SubjectOf<Rating>(session);
   rating.show_last_time = ServerTimeSec();
   if (request->oper == kGraded) rating.status = 1;
   PushRating(session);
@@ -75,11 +84,11 @@ HANDLE(C2M_GAME_RATING_OPER) {
 HANDLE(C2B_ACTIVATION_CODE_USE) {
   const std::string& code = request->activation_code;
   const Value* awards = GiftCodes()->Find(code);
-  std::set<std::string>& used = session.State<UsedCodes>().codes;
-  if (!awards || used.contains(code)) {
+  Array<std::string>& used = *SubjectOf<UsedCodes>(session).codes;
+  if (!awards || used.Contains(code)) {
     return SendCommonError(session, kCodeRefused);
   }
-  used.insert(code);
+  used.push_back(code);
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   const auto reply = Echo<B2C_ACTIVATION_CODE_USE>(request);

@@ -40,11 +40,20 @@ constexpr std::array<std::pair<int32_t, int32_t>, 5> kDiyItems = {
 /// A fresh account has bought the pack with the purchases' reward nine times, one short of it.
 constexpr int32_t kFreshTotalBought = 9;
 
-struct GiftState {
-  bool seeded = false;
-  bool stage_won = false;  ///< The first won stage has brought the DIY offer.
-  int64_t day = -1;        ///< The server's day, in UTC as the client is told, that the counts belong to.
+struct GiftState : IPBData {
+  RECORD(GiftState);
+  FIELD(1, Required<bool>, stage_won);  ///< The first won stage has brought the DIY offer.
+  FIELD(2, Required<int64_t>, day);     ///< The server's day, in UTC as the client is told, that the counts belong to.
+
+  static void Seed(Session& session, GiftState& state);
 };
+
+void GiftState::Seed(Session& session, GiftState& state) {
+  Store& store = StoreOf(session);
+  store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
+  state.stage_won = false;
+  state.day = store.created_at / kDay;
+}
 
 Ref<entity::GiftBase> GiftRow(int32_t id) {
   return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
@@ -68,13 +77,9 @@ bool LimitStartsAgain(int32_t buy_type, int64_t last_day, int64_t today) {
 /// limited by the week on a new week and those by the month on a new month: the client asks for them at its day change.
 Store& GiftsOf(Session& session) {
   Store& store = StoreOf(session);
-  GiftState& state = session.State<GiftState>();
-  if (!std::exchange(state.seeded, true)) {
-    store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
-  }
-  if (state.day < 0) state.day = store.created_at / kDay;
+  GiftState& state = SubjectOf<GiftState>(session);
   const int64_t today = ServerDay();
-  const int64_t last_day = std::exchange(state.day, today);
+  const int64_t last_day = std::exchange(*state.day, today);
   if (last_day == today) return store;
   for (auto& [id, bought] : store.gifts_bought) {
     const Ref<entity::GiftBase> gift = GiftRow(id);
@@ -171,7 +176,7 @@ HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
 
 // After the stage's own answer, so that the offer waits for the return home.
 HANDLE_STEP(C2M_FIGHT_FINISH, Gifts) {
-  if (!request->is_win || std::exchange(session.State<GiftState>().stage_won, true)) return;
+  if (!request->is_win || std::exchange(*SubjectOf<GiftState>(session).stage_won, true)) return;
   OfferDiyGift(session);
 }
 

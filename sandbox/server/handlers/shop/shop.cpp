@@ -98,8 +98,12 @@ void Restock(StoreShop& rand) {
 }
 
 /// The server's day, in UTC as the client is told, that the shops' counts belong to.
-struct CountsDay {
-  int64_t day = -1;
+struct CountsDay : IPBData {
+  RECORD(CountsDay);
+  FIELD(1, Required<int64_t>, day);
+
+  /// The day the store was made.
+  static void Seed(Session& session, CountsDay& counts) { counts.day = StoreOf(session).created_at / kDay; }
 };
 
 /// Whether the purchases counted against a limit of the kind belong to a period before today's.
@@ -124,8 +128,7 @@ Store& ShopsOf(Session& session) {
     Restock(rand);
     rand.expire += (now - rand.expire) / kRandomStockSeconds * kRandomStockSeconds + kRandomStockSeconds;
   }
-  int64_t& day = session.State<CountsDay>().day;
-  if (day < 0) day = store.created_at / kDay;
+  int64_t& day = *SubjectOf<CountsDay>(session).day;
   const int64_t today = ServerDay();
   const int64_t last_day = std::exchange(day, today);
   if (last_day == today) return store;
@@ -170,8 +173,11 @@ Ref<M2C_SHOP_MAIN> MainOf(const Store& store, const Array<int32_t>& types) {
 }
 
 /// When the next point of energy comes: an interval from the login, the sandbox's stand-in for the server's clock.
-struct EnergyClock {
-  int32_t next = 0;
+struct EnergyClock : IPBData {
+  RECORD(EnergyClock);
+  FIELD(1, Required<int32_t>, next);
+
+  static void Seed(Session& session, EnergyClock& clock);
 };
 
 int32_t EnergyInterval() {
@@ -182,11 +188,12 @@ int32_t EnergyInterval() {
 
 void RecoverEnergy(Session& session);
 
+void EnergyClock::Seed(Session& /*session*/, EnergyClock& clock) { clock.next = ServerTimeSec() + EnergyInterval(); }
+
 /// The time of the next point, which the server then pushes with the point.
 Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
   const int32_t interval = EnergyInterval();
-  EnergyClock& clock = session.State<EnergyClock>();
-  if (clock.next == 0) clock.next = ServerTimeSec() + interval;
+  const EnergyClock& clock = SubjectOf<EnergyClock>(session);
   if (interval > 0) session.At("energy", int64_t{clock.next} * 1000, RecoverEnergy);
   return Make<PackRecovery::M2C_RECOVERY_UPDATE>([&](auto& r) {
     r.recovery = Array<Ref<PackRecovery::Recovery>>{Make<PackRecovery::Recovery>([&](auto& e) {
@@ -200,9 +207,9 @@ Ref<PackRecovery::M2C_RECOVERY_UPDATE> EnergyRecovery(Session& session) {
 /// The points of energy that came since the last, up to the cap, and the time of the next.
 void RecoverEnergy(Session& session) {
   const int32_t interval = EnergyInterval();
-  EnergyClock& clock = session.State<EnergyClock>();
+  EnergyClock& clock = SubjectOf<EnergyClock>(session);
   const auto now = ServerTimeSec();
-  if (interval < 1 || clock.next == 0 || now < clock.next) return;
+  if (interval < 1 || now < clock.next) return;
   // The points come up to the cap, and the clock runs on to the next point to come.
   const int32_t points = 1 + (now - clock.next) / interval;
   clock.next += points * interval;

@@ -20,13 +20,22 @@ namespace {
 constexpr int32_t kPromptCooldown = kDay;  ///< Seconds between two showings of the prompt.
 constexpr std::string_view kInvitedAward = "be_invited_award";
 
-struct Invitation {
-  int32_t friend_nums = 0;
-  int32_t window_time = 0;
-  std::set<int32_t> claimed;
+struct Invitation : IPBData {
+  RECORD(Invitation);
+  FIELD(1, Required<int32_t>, friend_nums);
+  FIELD(2, Required<int32_t>, window_time);
+  FIELD(3, Repeated<int32_t>, claimed);
   /// Empty until a friend's key names another player.
-  std::string inviter_nick;
-  bool invited_award_claimed = false;
+  FIELD(4, Required<std::string>, inviter_nick);
+  FIELD(5, Required<bool>, invited_award_claimed);
+
+  static void Seed(Session& /*session*/, Invitation& state) {
+    state.friend_nums = 0;
+    state.window_time = 0;
+    state.claimed = Repeated<int32_t>::Make();
+    state.inviter_nick = "";
+    state.invited_award_claimed = false;
+  }
 };
 
 const Ref<entity::OneInfoBase>& InvitedAward() {
@@ -41,7 +50,7 @@ std::string KeyOf(Session& session) {
 }
 
 void PushState(Session& session) {
-  const Invitation& state = session.State<Invitation>();
+  const Invitation& state = SubjectOf<Invitation>(session);
   session.Send(Make<M2C_GET_FRIEND_INVITE>([&](auto& r) {
     r.friend_nums = state.friend_nums;
     r.window_cd = kPromptCooldown;
@@ -50,12 +59,12 @@ void PushState(Session& session) {
     for (const auto& row : SampleRows<entity::FriendInvite>("FriendInvite")) {
       r.award_list->push_back(Make<AwardList>([&](auto& award) {
         award.award_id = row->id;
-        award.is_get = state.claimed.contains(row->id) ? 1 : 0;
+        award.is_get = state.claimed->Contains(row->id) ? 1 : 0;
       }));
     }
-    r.be_invite = state.inviter_nick.empty() ? 0 : 1;
+    r.be_invite = state.inviter_nick->empty() ? 0 : 1;
     r.be_invite_award = state.invited_award_claimed ? 1 : 0;
-    if (!state.inviter_nick.empty()) r.be_invite_nick = state.inviter_nick;
+    if (!state.inviter_nick->empty()) r.be_invite_nick = state.inviter_nick;
   }));
 }
 
@@ -73,7 +82,7 @@ void Credit(Session& session, const ValueList& items) {
 
 /// Counts one more friend who joined through the player's key, and pushes the player's new state.
 void AddInvitedFriend(Session& inviter) {
-  ++inviter.State<Invitation>().friend_nums;
+  SubjectOf<Invitation>(inviter).friend_nums += 1;
   PushState(inviter);
 }
 
@@ -83,9 +92,9 @@ LOGIN_STEP(Invitation) { PushState(session); }
 
 // A player invites only once, and never itself; the inviter counts one more friend.
 HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
-  Invitation& state = session.State<Invitation>();
+  Invitation& state = SubjectOf<Invitation>(session);
   const std::string& key = request->inviter_unique_key;
-  if (!state.inviter_nick.empty() || key.empty() || key == KeyOf(session)) {
+  if (!state.inviter_nick->empty() || key.empty() || key == KeyOf(session)) {
     return LogRefusal("an invitation by no other player, or a second one");
   }
   bool found = false;
@@ -104,11 +113,11 @@ HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
 }
 
 HANDLE(C2M_GET_FRIEND_INVITE_AWARD) {
-  Invitation& state = session.State<Invitation>();
+  Invitation& state = SubjectOf<Invitation>(session);
   const Ref<entity::FriendInvite> row =
       SampleRows<entity::FriendInvite>("FriendInvite").Find([&](const auto& r) { return r->id == request->award_id; });
-  if (row && !state.claimed.contains(row->id) && state.friend_nums >= row->friend_nums) {
-    state.claimed.insert(row->id);
+  if (row && !state.claimed->Contains(row->id) && state.friend_nums >= row->friend_nums) {
+    state.claimed->push_back(row->id);
     Credit(session, row->awards);
   }
   session.Send(Echo<M2C_GET_FRIEND_INVITE_AWARD>(request));
@@ -116,10 +125,10 @@ HANDLE(C2M_GET_FRIEND_INVITE_AWARD) {
 }
 
 HANDLE(C2M_GET_BE_INVITE_AWARD) {
-  Invitation& state = session.State<Invitation>();
+  Invitation& state = SubjectOf<Invitation>(session);
   const Ref<entity::OneInfoBase>& award = InvitedAward();
   const int32_t level = AccountOf(session).character->level.value_or(1);
-  if (!award || state.inviter_nick.empty() || state.invited_award_claimed || level < award->value) {
+  if (!award || state.inviter_nick->empty() || state.invited_award_claimed || level < award->value) {
     return LogRefusal("the invited player's reward");
   }
   state.invited_award_claimed = true;
@@ -128,7 +137,7 @@ HANDLE(C2M_GET_BE_INVITE_AWARD) {
 }
 
 HANDLE(C2M_SHOW_WINDOW) {
-  Invitation& state = session.State<Invitation>();
+  Invitation& state = SubjectOf<Invitation>(session);
   state.window_time = ServerTimeSec();
   session.Send(Make<M2C_SHOW_WINDOW>([&](auto& r) {
     r.window_cd = kPromptCooldown;

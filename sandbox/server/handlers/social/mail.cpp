@@ -25,10 +25,12 @@ constexpr int32_t kRoleExperience = 21010110;
 constexpr int32_t kAnnounced = 1;
 constexpr uint32_t kAdditionDays = 3;
 
-struct Mailbox {
-  bool made = false;
-  Array<Ref<Reward>> mails;
-  Array<Ref<RewardNotice>> notices;
+struct Mailbox : IPBData {
+  RECORD(Mailbox);
+  FIELD(1, Repeated<Reward>, mails);
+  FIELD(2, Repeated<RewardNotice>, notices);
+
+  static void Seed(Session& session, Mailbox& box);
 };
 
 uint32_t Now() { return static_cast<uint32_t>(ServerTimeSec()); }
@@ -71,17 +73,17 @@ Ref<RewardNotice> NoticeOf(uint32_t id, std::string title, std::string intro, ui
   });
 }
 
-Mailbox& MailboxOf(Session& session) {
-  Mailbox& box = session.State<Mailbox>();
-  if (std::exchange(box.made, true)) return box;
+void Mailbox::Seed(Session& session, Mailbox& box) {
+  box.mails = Repeated<Reward>::Make();
+  box.notices = Repeated<RewardNotice>::Make();
   const std::string& nick = AccountOf(session).character ? AccountOf(session).character->nick.value_or("") : "";
   const auto welcome = MailOf(1, 7101, Items({{21010114, 2}, {21010107, 5}}), 0, 3600);
   welcome->incomes->var1 = nick;
-  box.mails.push_back(welcome);
-  box.mails.push_back(MailOf(2, 7103, Items({{kRoleExperience, 150}}), 0, 1800));
+  box.mails->push_back(welcome);
+  box.mails->push_back(MailOf(2, 7103, Items({{kRoleExperience, 150}}), 0, 1800));
   const auto claimed = MailOf(3, 7101, Items({{21010301, 1}}), 1, 2 * kDay);
   claimed->incomes->var1 = nick;
-  box.mails.push_back(claimed);
+  box.mails->push_back(claimed);
   const auto season = MailOf(4, 7105, Make<RewardContent>([](auto& c) {
     c.var1 = "3";
     c.var2 = "12";
@@ -89,13 +91,13 @@ Mailbox& MailboxOf(Session& session) {
     c.var4 = "sent with the season's close";
   }),
                              0, kDay);
-  box.mails.push_back(season);
+  box.mails->push_back(season);
 
   const auto pinned = NoticeOf(101, "Welcome to the new season",
                                "The new season has begun: new stages, new heroes and a week of double rewards.", kDay);
   pinned->background_id = 1U;
   pinned->topping_time = Now() + kDay;
-  box.notices.push_back(pinned);
+  box.notices->push_back(pinned);
   const auto survey = NoticeOf(102, "Tell us what you think",
                                "Answer our short questionnaire and keep these items as our thanks. "
                                "<link id=question&id=spring_survey text=Open the questionnaire>",
@@ -103,18 +105,17 @@ Mailbox& MailboxOf(Session& session) {
   survey->background_id = 2U;
   survey->topping_time = Now() + kDay;  // The look, and its exemption from claims, last as long as the pin.
   survey->incomes = Items({{21010107, 2}});
-  box.notices.push_back(survey);
+  box.notices->push_back(survey);
   const auto news = NoticeOf(
       103, R"({"default":"en","en":"Patch notes"})",
       R"({"default":"en","en":"Read the whole list of changes <link id=show_web&https://dravik.invalid/notes text=on our site>."})",
       5 * 3600);
   news->is_json = 1U;
-  box.notices.push_back(news);
-  return box;
+  box.notices->push_back(news);
 }
 
 void SendSort(Session& session, uint32_t sort_id) {
-  const Mailbox& box = MailboxOf(session);
+  const Mailbox& box = SubjectOf<Mailbox>(session);
   session.Send(Make<M2C_REWARD_GET>([&](auto& r) {
     r.sort_id = sort_id;
     if (sort_id == kMails) r.reward = box.mails;
@@ -140,13 +141,15 @@ void Credit(AccountChange& change, const RewardContent& incomes, IntHash<int32_t
 
 /// The sample's reward additions, each announced from the first login for three days: the sandbox's stand-in for the
 /// server's calendar of events.
-struct Additions {
-  uint32_t start = 0;
+struct Additions : IPBData {
+  RECORD(Additions);
+  FIELD(1, Required<uint32_t>, start);  ///< The first login's server seconds.
+
+  static void Seed(Session& /*session*/, Additions& additions) { additions.start = Now(); }
 };
 
 Ref<M2C_AWARD_ADDITION> AdditionsOf(Session& session) {
-  Additions& additions = session.State<Additions>();
-  if (additions.start == 0) additions.start = Now();
+  const Additions& additions = SubjectOf<Additions>(session);
   return Make<M2C_AWARD_ADDITION>([&](auto& r) {
     r.award_addition_list = Array<Ref<AwardAdditionList>>();
     for (const auto& row : SampleRows<entity::AwardAddition>("AwardAddition")) {
@@ -170,7 +173,7 @@ LOGIN_STEP(Mail) {
 HANDLE(C2M_REWARD_GET) { SendSort(session, request->sort_id == kMails ? kMails : kNotices); }
 
 HANDLE(C2M_REWARD_FETCH) {
-  Mailbox& box = MailboxOf(session);
+  Mailbox& box = SubjectOf<Mailbox>(session);
   AccountChange change(session, AccountOf(session));
   bool found = false;
   const auto claim = [&](auto& entry) {
@@ -190,17 +193,17 @@ HANDLE(C2M_REWARD_FETCH) {
 
 /// Id 0 deletes every entry of the sort without items waiting; a single one is deleted unless its items wait.
 HANDLE(C2M_REWARD_KEY_DEL) {
-  Mailbox& box = MailboxOf(session);
+  Mailbox& box = SubjectOf<Mailbox>(session);
   const auto gone = [&](const auto& entry) { return (request->id == 0 || entry->id == request->id) && !Waits(*entry); };
-  if (request->sort_id == kMails) box.mails.RemoveIf(gone);
-  else box.notices.RemoveIf(gone);
+  if (request->sort_id == kMails) box.mails->RemoveIf(gone);
+  else box.notices->RemoveIf(gone);
   session.Send(Make<M2C_REWARD_KEY_DEL>([&](auto& r) { r.sort_id = request->sort_id; }));
   SendSort(session, request->sort_id == kMails ? kMails : kNotices);
 }
 
 /// Sort 0 claims every mail and notice that waits.
 HANDLE(C2M_REWARD_KEY_AWARD) {
-  Mailbox& box = MailboxOf(session);
+  Mailbox& box = SubjectOf<Mailbox>(session);
   AccountChange change(session, AccountOf(session));
   IntHash<int32_t> totals = IntHash<int32_t>::Make();
   const auto claim = [&](auto& entry) {

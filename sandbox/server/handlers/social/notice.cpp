@@ -10,22 +10,20 @@ using namespace PackNotice;
 
 namespace {
 
-struct NoticeQueue {
-  bool made = false;
-  Array<Ref<QueueNoticeMsg>> notices;
+struct NoticeQueue : IPBData {
+  RECORD(NoticeQueue);
+  FIELD(1, Repeated<QueueNoticeMsg>, notices);
+
+  static void Seed(Session& session, NoticeQueue& queue);
 };
 
 /// A season's carry-over of the arena, kind 1: start level and score, end level and score.
-NoticeQueue& QueueOf(Session& session) {
-  NoticeQueue& queue = session.State<NoticeQueue>();
-  if (!std::exchange(queue.made, true)) {
-    queue.notices.push_back(Make<QueueNoticeMsg>([](auto& n) {
-      n.id = 1;
-      n.queue_sort_id = 1;
-      n.msg_params = Array<std::string>{"3", "1260", "2", "1000"};
-    }));
-  }
-  return queue;
+void NoticeQueue::Seed(Session& /*session*/, NoticeQueue& queue) {
+  queue.notices = Array{Make<QueueNoticeMsg>([](auto& n) {
+    n.id = 1;
+    n.queue_sort_id = 1;
+    n.msg_params = Array<std::string>{"3", "1260", "2", "1000"};
+  })};
 }
 
 }  // namespace
@@ -33,12 +31,12 @@ NoticeQueue& QueueOf(Session& session) {
 LOGIN_STEP(Notices) {
   session.Send(Make<M2C_NOTICE_QUEUE>([&](auto& r) {
     r.msgs = Repeated<QueueNoticeMsg>::Make();
-    for (const auto& notice : QueueOf(session).notices) r.msgs->push_back(notice);
+    for (const auto& notice : SubjectOf<NoticeQueue>(session).notices) r.msgs->push_back(notice);
   }));
 }
 
 HANDLE(C2M_NOTICE_QUEUE_READ) {
-  QueueOf(session).notices.RemoveIf([&](const Ref<QueueNoticeMsg>& n) { return n->id == request->id; });
+  SubjectOf<NoticeQueue>(session).notices->RemoveIf([&](const Ref<QueueNoticeMsg>& n) { return n->id == request->id; });
   session.Send(Echo<M2C_NOTICE_QUEUE_READ>(request));
 }
 

@@ -19,13 +19,19 @@ constexpr int32_t kSilverItem = 21011505;
 /// The chest's items, as its preview in the advert tip lists them.
 constexpr int32_t kChestItems[] = {21011702, 21010119, 21010322, 21010549};
 
-struct TownAds {
-  int32_t times = 0;
-  int32_t cd_time = 0;
+struct TownAds : IPBData {
+  RECORD(TownAds);
+  FIELD(1, Required<int32_t>, times);
+  FIELD(2, Required<int32_t>, cd_time);
+
+  static void Seed(Session& /*session*/, TownAds& ads) {
+    ads.times = 0;
+    ads.cd_time = 0;
+  }
 };
 
 void SendInfo(Session& session) {
-  const TownAds& ads = session.State<TownAds>();
+  const TownAds& ads = SubjectOf<TownAds>(session);
   session.Send(Make<M2C_AD_GET_INFO>([&](auto& r) {
     r.is_has_ad = 1;
     r.cd_time = ads.cd_time;
@@ -38,7 +44,7 @@ void SendInfo(Session& session) {
 HANDLE(C2M_AD_GET_INFO) { SendInfo(session); }
 
 HANDLE(C2M_AD_GET_REWARD) {
-  TownAds& ads = session.State<TownAds>();
+  TownAds& ads = SubjectOf<TownAds>(session);
   const auto reply = New<M2C_AD_GET_REWARD>();
   reply->reward_type = request->reward_type;
   AccountChange change(session, AccountOf(session));
