@@ -82,7 +82,9 @@ HANDLE(C2M_CHARACTER_GET_HEAD_DRAWING_PIN_ID) {
 }
 
 HANDLE(C2M_CHARACTER_REPLACE_HEAD_ID) {
-  if (!SubjectOf<Looks>(session).heads->Contains(request->head_id)) return SendCommonError(session, kCannotPay);
+  if (!SubjectOf<Looks>(session).heads->Contains(request->head_id)) {
+    return Refuse(session, ErrorRow::HeadNotOwned, Format("head {0}, which the player does not own", request->head_id));
+  }
   session.Send(Echo<M2C_CHARACTER_REPLACE_HEAD_ID>(request));
   UpdateRole(session, [&](Character& role) { role.head_id = request->head_id; });
 }

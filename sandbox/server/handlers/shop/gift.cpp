@@ -176,8 +176,7 @@ HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
 
 // After the stage's own answer, so that the offer waits for the return home.
 HANDLE_STEP(C2M_FIGHT_FINISH, Gifts) {
-  if (!request->is_win || std::exchange(*SubjectOf<GiftState>(session).stage_won, true)) return;
-  OfferDiyGift(session);
+  if (request->is_win && !std::exchange(*SubjectOf<GiftState>(session).stage_won, true)) OfferDiyGift(session);
 }
 
 }  // namespace dravik::sandbox
