@@ -49,25 +49,7 @@ Ref<ZhenrongPanel> ZhenrongControl::ShowMain(int32_t selectTeamId,
 void ZhenrongControl::InitParam(int32_t selectTeamId) {
   if (!zhenrongpanel) zhenrongpanel = New<ZhenrongPanel>();
   zhenrongpanel->OncloseCallback = {};
-  ZhenrongLogic& view = *zhenrongpanel->ZhenrongView;
-  view.InitChangeHero = false;
-  view.SelectTeamId = selectTeamId;
-  view.Btn1_text = "";
-  view.Btn1_pricetext = "";
-  view.Showvit = false;
-  view.ShowJuanzhou = true;
-  view.NotHide = false;
-  view.Check_valid = true;
-  view.Can_changeTeam = true;
-  view.Btn1_callback = {};
-  view.ShowTeamName = true;
-  view.CanEditTeamName = true;
-  view.Wanfaid = 0;
-  view.show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-  view.param = nullptr;
-  view.EnemyZhenrong = nullptr;
-  view.ShowSimulate = false;
-  view.ShowAutoTeam = false;
+  static_cast<ZhenrongHooks&>(*zhenrongpanel->ZhenrongView) = {.SelectTeamId = selectTeamId};
 }
 
 void ZhenrongControl::HideZhenrongPanel() {
@@ -79,11 +61,7 @@ bool ZhenrongControl::IsZhenrongPanelVisable() const { return zhenrongpanel && z
 void ZhenrongControl::ShowEquipSelect(const Array<Ref<PackChItemPackage::ItemPackage>>& equiplist,
                                       const Ref<ZhenrongEquipInfo>& curinfo, const Ref<ZhenRongDetail>& teaminfo,
                                       const Action<const Ref<PackChItemPackage::ItemPackage>&>& callback) {
-  const auto picker = ShowNew<ZhenrongSelectEquipPanel>();
-  picker->equiplist = equiplist;
-  picker->curinfo = curinfo;
-  picker->teaminfo = teaminfo;
-  picker->callback = callback;
+  ShowNew<ZhenrongSelectEquipPanel>(equiplist, curinfo, teaminfo, callback);
 }
 
 Ref<ZhenrongSelectJuanzhouPanel> ZhenrongControl::ShowJuanzhouSelect(
@@ -111,13 +89,7 @@ Ref<ZhenrongSelectJuanzhouPanel> ZhenrongControl::ShowJuanzhouSelect(
     BaseMM::notice->ShowTip(Lang::GetString("zhenrong_tip6"));
     return nullptr;
   }
-  const Ref<ZhenrongSelectJuanzhouPanel> picker = ShowNew<ZhenrongSelectJuanzhouPanel>();
-  picker->juanzhoulist = juanzhoulist;
-  picker->callback = callback;
-  picker->canaddlist = scrolls;
-  picker->LimitFunc = LimitFunc;
-  picker->SelectFunc = SelectFunc;
-  return picker;
+  return ShowNew<ZhenrongSelectJuanzhouPanel>(juanzhoulist, callback, std::move(scrolls), LimitFunc, SelectFunc);
 }
 
 }  // namespace dravik

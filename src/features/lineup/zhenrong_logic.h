@@ -19,14 +19,8 @@ class ScrollRect;
 class ZhenrongModel;
 class ZhenrongSelectHeroLogic;
 
-/// The line-up editor's view: the line-ups as a strip of five positions each, their tabs, the name, and the fight
-/// button. It edits copies; a mode sets the hooks, after `ZhenrongControl::ShowMain` reset them, to describe itself.
-/// Hosted by another player's window with that player's key in `unique_key`, it shows their line-ups read-only.
-class ZhenrongLogic : public UILogic, public IIconFlyInterface {
- public:
-  ZhenrongLogic();
-
-  // The hooks.
+/// What a mode sets on the line-up editor to describe itself, after `ZhenrongControl::ShowMain` has reset it to these.
+struct ZhenrongHooks {
   bool InitChangeHero = false;
   int32_t SelectTeamId = 0;
   std::string Btn1_text;
@@ -46,6 +40,15 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface {
   Ref<ZhenRongDetail> EnemyZhenrong;
   bool ShowSimulate = false;
   bool ShowAutoTeam = false;
+};
+
+/// The line-up editor's view: the line-ups as a strip of five positions each, their tabs, the name, and the fight
+/// button. It edits copies, by the hooks that its mode sets.
+/// Hosted by another player's window with that player's key in `unique_key`, it shows their line-ups read-only.
+class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongHooks {
+ public:
+  ZhenrongLogic();
+
   /// Kept from one opening to the next unless the mode sets it.
   int32_t tollgateid = 0;
   /// How the view closes its host.

@@ -337,17 +337,15 @@ void MainCityControl::ShowUpgradePanel(const Detail& build_info) {
     DaxueUpgradePanel::ShowPanel(build_info);
     return;
   }
-  ShowOne<CityBuildingUpgradePanel>()->BuildInfo = build_info;
+  ShowOne<CityBuildingUpgradePanel>(build_info);
 }
 
-void MainCityControl::ShowBuilidngListPanel(int postion_id) {
-  ShowOne<CityBuildingListPanel>()->PostionID = postion_id;
-}
+void MainCityControl::ShowBuilidngListPanel(int postion_id) { ShowOne<CityBuildingListPanel>(postion_id); }
 
 void MainCityControl::ShowBuildMovePanel(const Detail& move_build) {
   if (!PluginMM::funopen->IsFuncOpen(kMoveFunction)) return;
   _is_change_postion = true;
-  ShowOne<CityBuildingMovePanel>()->StartMoveBuilding = move_build;
+  ShowOne<CityBuildingMovePanel>(move_build);
   SceneTask::Run(_PlayMoveingBuildingEffect(move_build->position_id));
 }
 
@@ -358,11 +356,7 @@ void MainCityControl::ShowAddResSpeedPanel(const Detail& build_info) {
 void MainCityControl::ShowArenaPanel(const Detail& building_info) { ArenaRecordPanel::ShowPanel(building_info); }
 
 void MainCityControl::ShowSpeedupPanel(const Detail& build_info, BuildingSpeedUpSort sort) {
-  const auto open_window = [&] {
-    const Ref<CityBuildingSpeedupPanel> panel = ShowOne<CityBuildingSpeedupPanel>();
-    panel->Sort = sort;
-    panel->BuildInfo = build_info;
-  };
+  const auto open_window = [&] { ShowOne<CityBuildingSpeedupPanel>(sort, build_info); };
   const int now = TimeUtils::GetServerTimeSec();
   switch (sort) {
     case BuildingSpeedUpSort::invalid: Log::LogError("错误的加速类型"); break;

@@ -36,7 +36,7 @@ void EquipSummonControl::ShowSummonPanel(int32_t pool_id) {
   PluginMM::hero_summon->model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_EQUIP);
 }
 
-void EquipSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<EquipSummonRatioPanel>()->PoolID = pool_id; }
+void EquipSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<EquipSummonRatioPanel>(pool_id); }
 
 void EquipSummonControl::SetWaitingResult(bool waiting) {
   if (_summon_panel) _summon_panel->NextSummonExpire = waiting ? TimeUtils::GetServerTimeSec() + 5 : 0;

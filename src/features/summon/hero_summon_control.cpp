@@ -72,7 +72,7 @@ void HeroSummonControl::ShowSummonPanel(int32_t pool_id) {
   model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_HERO);
 }
 
-void HeroSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<HeroSummonRatioPanel>()->PoolID = pool_id; }
+void HeroSummonControl::ShowSummonRatioPanel(int32_t pool_id) { ShowOne<HeroSummonRatioPanel>(pool_id); }
 
 void HeroSummonControl::ShowSummon3xPanel() { ShowNew<HeroSummon3xPanel>(); }
 

@@ -9,15 +9,12 @@ void NetworkStatusPanel::ShowDisconnect(bool show, bool is_kick_by_other) {
   const auto shown = FindOne<NetworkStatusPanel>();
   if (show == (shown && shown->IsShow())) return;
   if (!show) return shown->PlayHide();
-  const auto panel = ShowOne<NetworkStatusPanel>(BackgroundMode::SolidColor);
-  panel->_text = Lang::GetString(is_kick_by_other ? "error_net_kick_by_other" : "error_net_disconnect");
-  panel->_click_callback = [] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); };
+  ShowOne<NetworkStatusPanel>(Lang::GetString(is_kick_by_other ? "error_net_kick_by_other" : "error_net_disconnect"),
+                              [] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); });
 }
 
 void NetworkStatusPanel::ShowMaintain(std::string text, Action<> callback) {
-  const Ref<NetworkStatusPanel> panel = ShowNew<NetworkStatusPanel>();
-  panel->_text = std::move(text);
-  panel->_click_callback = std::move(callback);
+  ShowNew<NetworkStatusPanel>(BackgroundMode::None, std::move(text), std::move(callback));
 }
 
 std::string_view NetworkStatusPanel::GetPanelState() {

@@ -14,11 +14,19 @@ class NetworkStatusPanel : public MyPanel2 {
   /// Of the disconnect panel, for diagnostics.
   static std::string_view GetPanelState();
 
-  explicit NetworkStatusPanel(BackgroundMode background = BackgroundMode::None)
+  /// The disconnect panel dims the game; a maintenance notice, over the loader, does not.
+  explicit NetworkStatusPanel(BackgroundMode background = BackgroundMode::SolidColor, std::string text = {},
+                              Action<> callback = {})
       : MyPanel2({.tree = "network_status_panel",
                   .depth = PanelDepth::Disconnect,
                   .mode = ShowMode::Modal,
-                  .background = background}) {}
+                  .background = background}),
+        _text(std::move(text)),
+        _click_callback(std::move(callback)) {}
+  void OpenWith(std::string text, Action<> callback) {
+    _text = std::move(text);
+    _click_callback = std::move(callback);
+  }
 
   bool OnPressBack() override { return false; }
 

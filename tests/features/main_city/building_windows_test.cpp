@@ -131,7 +131,7 @@ TEST_F(BuildingWindows, WindowsThatHoldABuildingReadItsNewRecords) {
   WaitUntilShown(upgrade);
   Push(Update({Building(12, 21, 3)}));
   Step(3);
-  EXPECT_EQ(*upgrade->BuildInfo->buildings_level, 3);
+  EXPECT_EQ(*upgrade->build_info()->buildings_level, 3);
   EXPECT_EQ(upgrade->GetText("builiding_info/bulid_info2/building_level/Text"), "Lv.4");
 }
 

@@ -32,7 +32,7 @@ TEST_F(RuneTest, AnOtherRuneRevealsItselfAndClosesWhileStoryAndStageRunesWait) {
   Give(kSecretRune);
   const Ref<RuneGetPanel> panel = WaitForPanel<RuneGetPanel>();
   EXPECT_TRUE(Row(kSecretRune)->get);
-  EXPECT_EQ(panel->info, Row(kSecretRune));
+  EXPECT_EQ(panel->rune(), Row(kSecretRune));
   EXPECT_EQ(panel->runeindex, -1);
   // The reveal of another rune takes 3.3 seconds, then the window hides itself.
   WaitUntil("the reveal's end", [&] { return !panel->IsShow(); });

@@ -426,7 +426,7 @@ TEST_F(MainScreen, TheSecondTeamsTimeTipCountsDownAndClosesOnceItsTimeHasPassed)
   EXPECT_EQ(shown(), LangUtils::GetTimeStr(2));
   WaitUntil("a second left", [&] { return shown() == LangUtils::GetTimeStr(1); }, 1.5);
   WaitUntil("no time left", [&] { return shown() == LangUtils::GetTimeStr(0); }, 1.5);
-  EXPECT_EQ(tip->text, shown());
+  EXPECT_EQ(tip->content(), shown());
   // The last second is shown whole, and the tip closes within a step of its end.
   RunFor(0.6);
   EXPECT_TRUE(tip->IsShow());

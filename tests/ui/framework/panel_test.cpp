@@ -448,14 +448,22 @@ TEST_F(Panel, ASubViewRefreshesAfterItsShowAndAtEachEventWhileItIsShown) {
   EXPECT_EQ(TakeHooks(), "page.init page.show page.refresh page.refresh page.hide");
 }
 
+/// A window that the game keeps, on "dialog" until it is opened with another tree.
+class OnePanel : public ProbePanel {
+ public:
+  OnePanel() : ProbePanel("dialog") {}
+  void OpenWith(std::string tree) { set_res_name(std::move(tree)); }
+};
+
 TEST_F(Panel, ShowOneKeepsOneInstanceOfItsClass) {
-  EXPECT_FALSE(FindOne<ProbePanel>());
-  const auto first = ShowOne<ProbePanel>("dialog");
+  AddDialog("other");
+  EXPECT_FALSE(FindOne<OnePanel>());
+  const auto first = ShowOne<OnePanel>();
   ASSERT_TRUE(RunUntil([&] { return first->Visible(); }, 2));
-  const auto again = ShowOne<ProbePanel>("other");
+  const auto again = ShowOne<OnePanel>("other");
   ASSERT_TRUE(RunUntil([&] { return again->Visible(); }, 2));
-  EXPECT_TRUE(again == first && FindOne<ProbePanel>() == first);
-  EXPECT_EQ(again->res_name(), "dialog");
+  EXPECT_TRUE(again == first && FindOne<OnePanel>() == first);
+  EXPECT_EQ(again->res_name(), "other");  // The arguments of a later call, which were once dropped.
   EXPECT_EQ(TakeHooks(), "p.init p.show p.hide p.term p.init p.show");
   first->Hide();
 }

@@ -111,12 +111,15 @@ void RuneTipsPanel::OnShow() {
   }
 }
 
-RuneShowTipPanel::RuneShowTipPanel()
+RuneShowTipPanel::RuneShowTipPanel(int32_t ShowRuneId, int32_t orderby, bool passFlag)
     : MyPanel2({.tree = "rune_show_panel",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+      ShowRuneId(ShowRuneId),
+      orderby(orderby),
+      passFlag(passFlag) {}
 
 void RuneShowTipPanel::OnShow() {
   const Ref<entity::RuneBase> rune = RuneModel::GetRuneInfo(ShowRuneId);

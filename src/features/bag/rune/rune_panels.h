@@ -36,21 +36,24 @@ class RuneAddPanel : public MyPanel2 {
 class RuneTipsPanel : public MyPanel2 {
  public:
   RuneTipsPanel();
-
-  Ref<entity::RuneBase> info;
+  void OpenWith(Ref<entity::RuneBase> rune) { info = std::move(rune); }
+  const Ref<entity::RuneBase>& rune() const { return info; }
 
  private:
   void OnShow() override;
+
+  Ref<entity::RuneBase> info;
 };
 
 /// The big tip of a rune to win, among the main runes; or, once every such rune is won, a word that says so.
 class RuneShowTipPanel : public MyPanel2 {
  public:
-  RuneShowTipPanel();
+  /// The rune to win, its place among the main runes, or, with `passFlag`, the word that every one is won.
+  RuneShowTipPanel(int32_t ShowRuneId, int32_t orderby, bool passFlag = false);
 
-  int32_t ShowRuneId = 0;
-  int32_t orderby = 0;
-  bool passFlag = false;
+  const int32_t ShowRuneId;
+  const int32_t orderby;
+  const bool passFlag;
 
  private:
   void OnShow() override;
@@ -63,8 +66,9 @@ class RuneGetPanel : public MyPanel2 {
  public:
   RuneGetPanel();
   ~RuneGetPanel() override;
+  void OpenWith(Ref<entity::RuneBase> rune) { info = std::move(rune); }
+  const Ref<entity::RuneBase>& rune() const { return info; }
 
-  Ref<entity::RuneBase> info;
   int32_t runeindex = -1;  ///< Among the main runes; -1 for another.
 
  private:
@@ -75,6 +79,7 @@ class RuneGetPanel : public MyPanel2 {
   Routine showeffect();
   void Play(int32_t effect, const Weak<SceneObject>& on);
 
+  Ref<entity::RuneBase> info;
   Array<Ref<entity::RuneBase>> m_big_runelist;
   Array<Weak<ParticalInstance>> _effects;
 };

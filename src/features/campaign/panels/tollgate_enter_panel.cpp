@@ -84,17 +84,13 @@ bool InHome() {
 
 }  // namespace
 
-TollgateEnterPanel::TollgateEnterPanel() : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}) {
+TollgateEnterPanel::TollgateEnterPanel(int32_t tollgate_id, int32_t active_id)
+    : MyPanel2({.tree = "tollgate_enter_panel", .mode = ShowMode::Modal}),
+      tollgate_id(tollgate_id),
+      active_id(active_id) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
   ClickOn(CompId::BTN_EXIT, &TollgateEnterPanel::Leave);
-}
-
-Ref<TollgateEnterPanel> TollgateEnterPanel::ShowPanel(int32_t tollgate_id, int32_t active_id) {
-  const auto panel = ShowNew<TollgateEnterPanel>();
-  panel->tollgate_id = tollgate_id;
-  panel->active_id = active_id;
-  return panel;
 }
 
 void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const Elements& elements) {

@@ -21,19 +21,20 @@ struct TollgateElements : Object {
 /// A stage before its battle: bosses, enemy colours, rewards, the achievement, and the ways to fight or sweep it.
 class TollgateEnterPanel : public MyPanel2 {
  public:
-  TollgateEnterPanel();
+  /// `active_id` is that of a period activity's stage, 0 for the campaign.
+  explicit TollgateEnterPanel(int32_t tollgate_id, int32_t active_id = 0);
 
-  /// `active_id` is that of a period activity's stage.
-  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id, int32_t active_id = 0);
+  static Ref<TollgateEnterPanel> ShowPanel(int32_t tollgate_id, int32_t active_id = 0) {
+    return ShowNew<TollgateEnterPanel>(tollgate_id, active_id);
+  }
   /// Draws the enemies' colours, (colour, strongest `monster_sort_id`) pairs, into `go`'s element row.
   static void UpdateElementsItem(const Weak<SceneObject>& go, const Array<std::pair<int32_t, int32_t>>& elements);
 
   /// The editor's fight action.
   void HandleReturn(Ref<ZhenRongDetail> data);
 
-  int32_t tollgate_id = 0;
-  int32_t active_id = 0;  ///< 0 for the campaign.
-  Array<std::pair<int32_t, int32_t>> elements;
+  const int32_t tollgate_id;
+  const int32_t active_id;
 
  private:
   void OnInit() override;
@@ -63,6 +64,7 @@ class TollgateEnterPanel : public MyPanel2 {
   void Enter();
   void Sweep();
 
+  Array<std::pair<int32_t, int32_t>> elements;
   Weak<MoneyBarLogic> _money_bar;
   Weak<GuiRoomImage> _room_img;  ///< Only for a stage whose boss stands in a room.
   bool _advised = false;

@@ -16,8 +16,14 @@ namespace dravik {
 
 using PackChItemPackage::ItemPackage;
 
-ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel()
-    : MyPanel2({.tree = "zhenrong_equip_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel(Array<Ref<PackChItemPackage::ItemPackage>> equiplist,
+                                                   Ref<ZhenrongEquipInfo> curinfo, Ref<ZhenRongDetail> teaminfo,
+                                                   Chosen callback)
+    : MyPanel2({.tree = "zhenrong_equip_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      equiplist(std::move(equiplist)),
+      curinfo(std::move(curinfo)),
+      teaminfo(std::move(teaminfo)),
+      callback(std::move(callback)) {
   RefreshOn(PluginMM::equip->model->OnEquipUpdate);
 }
 

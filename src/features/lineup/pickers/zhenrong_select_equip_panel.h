@@ -13,14 +13,12 @@ struct ItemPackage;
 /// swaps, then the strongest. A new one at each opening.
 class ZhenrongSelectEquipPanel : public MyPanel2 {
  public:
-  ZhenrongSelectEquipPanel();
+  using Chosen = Action<const Ref<PackChItemPackage::ItemPackage>&>;
 
-  /// The bag's stacks to choose from, the slot being filled and its line-up.
-  Array<Ref<PackChItemPackage::ItemPackage>> equiplist;
-  Ref<ZhenrongEquipInfo> curinfo;
-  Ref<ZhenRongDetail> teaminfo;
-  /// Receives the chosen stack, or null when the picker was left without a choice.
-  Action<const Ref<PackChItemPackage::ItemPackage>&> callback;
+  /// From the bag's stacks, for the slot being filled and its line-up; `callback` receives the chosen stack, or null
+  /// when the picker was left without a choice.
+  ZhenrongSelectEquipPanel(Array<Ref<PackChItemPackage::ItemPackage>> equiplist, Ref<ZhenrongEquipInfo> curinfo,
+                           Ref<ZhenRongDetail> teaminfo, Chosen callback = {});
 
   /// A stack holding the worn piece first, then those worn in the team, then by the piece's level.
   bool sortitem(const Ref<PackChItemPackage::ItemPackage>& a, const Ref<PackChItemPackage::ItemPackage>& b) const;
@@ -31,6 +29,11 @@ class ZhenrongSelectEquipPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void updateitem(Weak<SceneObject> itemgo, Ref<PackChItemPackage::ItemPackage> info);
+
+  Array<Ref<PackChItemPackage::ItemPackage>> equiplist;  ///< Sorted at each showing.
+  const Ref<ZhenrongEquipInfo> curinfo;
+  const Ref<ZhenRongDetail> teaminfo;
+  const Chosen callback;
 
   /// This showing's choice was given.
   bool _answered = false;

@@ -27,9 +27,15 @@ Ref<ZhenrongJuanzhouInfo> Held(const Ref<entity::EquipItem>& item) { return item
 
 }  // namespace
 
-ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel()
-    : MyPanel2(
-          {.tree = "zhenrong_juanzhou_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel(SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist,
+                                                         Action<> callback, Array<Ref<entity::EquipItem>> canaddlist,
+                                                         Rule LimitFunc, Rule SelectFunc)
+    : MyPanel2({.tree = "zhenrong_juanzhou_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      juanzhoulist(std::move(juanzhoulist)),
+      callback(std::move(callback)),
+      canaddlist(std::move(canaddlist)),
+      LimitFunc(std::move(LimitFunc)),
+      SelectFunc(std::move(SelectFunc)) {}
 
 void ZhenrongSelectJuanzhouPanel::OnShow() {
   m_changeflag = false;

@@ -9,16 +9,13 @@ namespace dravik {
 /// place; confirming reports a change, and leaving any other way puts the slots back as they were.
 class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
  public:
-  ZhenrongSelectJuanzhouPanel();
+  using Rule = Callback<bool(const Ref<entity::EquipItem>&)>;
 
-  /// The line-up's scroll slots; run when it changed them.
-  SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist;
-  Action<> callback;
-  /// The bag's scrolls, one for each item with the stacks' counts added, each with the slot that holds it as its data.
-  Array<Ref<entity::EquipItem>> canaddlist;
-  /// Marks an item whose quality the mode refuses; says whether a tapped one may be placed.
-  Callback<bool(const Ref<entity::EquipItem>&)> LimitFunc;
-  Callback<bool(const Ref<entity::EquipItem>&)> SelectFunc;
+  /// For the line-up's scroll slots, with `callback` run when it changed them, from the bag's scrolls, one for each
+  /// item with the stacks' counts added, each with the slot that holds it as its data. `LimitFunc` marks an item whose
+  /// quality the mode refuses; `SelectFunc` says whether a tapped one may be placed.
+  ZhenrongSelectJuanzhouPanel(SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist, Action<> callback,
+                              Array<Ref<entity::EquipItem>> canaddlist, Rule LimitFunc, Rule SelectFunc);
 
  private:
   void OnShow() override;
@@ -34,6 +31,11 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   void updateitem(Weak<SceneObject> go, Ref<entity::EquipItem> info);
   Ref<ZhenrongJuanzhouInfo> FreeSlot() const;
 
+  const SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist;
+  const Action<> callback;
+  Array<Ref<entity::EquipItem>> canaddlist;  ///< Sorted at each showing.
+  const Rule LimitFunc;
+  const Rule SelectFunc;
   bool m_changeflag = false;
   /// The slots as they were at showing, put back unless this showing was confirmed.
   Array<Ref<ZhenrongJuanzhouInfo>> _shown_slots;

@@ -21,16 +21,17 @@ struct BuildInfo : Object {
 class CityBuildingListPanel : public MyPanel2 {
  public:
   CityBuildingListPanel();
+  /// For the empty plot at that position.
+  void OpenWith(int postion_id) { PostionID = postion_id; }
 
   /// The kinds whose items the player holds, in table order, then the next kind that a stage unlocks.
   static Array<Ref<BuildInfo>> BuildRows();
   /// Builds the kind on the plot, after a yes when diamonds make up a shortfall. False when it is refused.
   static bool Build(int postion_id, const Ref<entity::BuildingsBase>& kind);
 
-  /// Set before each show.
+ private:
   int PostionID = 0;
 
- private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
   void OnInitItem(Weak<SceneObject> item, Ref<BuildInfo> info);

@@ -12,14 +12,13 @@ struct BuildingsPositionDetail;
 class CityBuildingMovePanel : public MyPanel2 {
  public:
   CityBuildingMovePanel();
+  void OpenWith(Ref<PackBuildings::BuildingsPositionDetail> building) { StartMoveBuilding = std::move(building); }
 
   /// Sends the move and closes.
   void SetTargetPostion(int postion_id);
 
-  /// Set before each show.
-  Ref<PackBuildings::BuildingsPositionDetail> StartMoveBuilding;
-
  private:
+  Ref<PackBuildings::BuildingsPositionDetail> StartMoveBuilding;
   void OnInit() override;
   void OnShow() override;
   /// Ends the move, so that the town's taps select again.

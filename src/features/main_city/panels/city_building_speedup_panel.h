@@ -23,6 +23,10 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
   static constexpr int32_t GOLD_EQUIP_ID = 21011702;
 
   CityBuildingSpeedupPanel();
+  void OpenWith(BuildingSpeedUpSort sort, Ref<PackBuildings::BuildingsPositionDetail> build_info) {
+    Sort = sort;
+    BuildInfo = std::move(build_info);
+  }
 
   /// Stacks that alone cover `need_seconds` first, then fewer seconds an item; the gold entry last.
   static int SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds);
@@ -30,16 +34,16 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
   /// removes nothing.
   static int MaxItems(int left_minute, int seconds_each, int64_t held);
 
-  // Set before each show.
-  BuildingSpeedUpSort Sort = BuildingSpeedUpSort::build;
-  Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
-
   const Array<Ref<ItemBoxInfo>>& equip_list() const { return _equip_list; }
   int left_minute() const { return _left_minute; }
   int num() const { return _num; }
   int max_num() const { return _max_num; }
 
  private:
+  BuildingSpeedUpSort Sort = BuildingSpeedUpSort::build;
+  /// The window reads the building's latest record.
+  Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
+
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;

@@ -17,6 +17,7 @@ struct BuildingsPositionDetail;
 class CityBuildingUpgradePanel : public MyPanel2 {
  public:
   CityBuildingUpgradePanel();
+  void OpenWith(Ref<PackBuildings::BuildingsPositionDetail> build_info) { BuildInfo = std::move(build_info); }
 
   /// The rules of an upgrade: a free team, the main building's level, the cost, the stores' caps, and the shortfall
   /// paid in gold after a yes. `panel` closes once a request is sent.
@@ -24,8 +25,7 @@ class CityBuildingUpgradePanel : public MyPanel2 {
   /// The gold that makes up for the silver and iron that the character lacks.
   static int ShortfallGold(int silver_cost, int silver, int iron_cost, int iron);
 
-  /// Set before each show.
-  Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
+  const Ref<PackBuildings::BuildingsPositionDetail>& build_info() const { return BuildInfo; }
 
  private:
   void OnShow() override;
@@ -40,6 +40,7 @@ class CityBuildingUpgradePanel : public MyPanel2 {
                            const Ref<entity::BuildingsUpgrade>& next);
   void UpdateGiftInfo() { SetActive("gift", false); }
 
+  Ref<PackBuildings::BuildingsPositionDetail> BuildInfo;
   Node<Button> _btn_up{this, "bottom/btn_upgrade"};
 };
 

@@ -150,7 +150,7 @@ Routine LeftLogic::ticket_timedown(Ref<CommonTipPanel2> tip) {
   // The tip keeps the text it shows, and is drawn and placed again for each new one.
   const Countdown::Writer write = [tip](std::string& out, int64_t left) {
     LangUtils::WriteTimeStr(out, left);
-    tip->text = out;
+    tip->set_text(out);
   };
   int32_t expire = Town().model->SecondTeamExpire;
   Countdown countdown(tip->FindChild("content"), expire, write);

@@ -15,16 +15,16 @@ class HeroSummonRatioPanel : public MyPanel2 {
   };
 
   HeroSummonRatioPanel();
+  void OpenWith(int32_t pool_id) { PoolID = pool_id; }
 
   /// The pool's rate rows summed by quality, in ascending quality, and their total.
   static Array<Ref<QualityRatio>> Groups(int32_t pool_id, int32_t& total);
   /// The percentage that a group shows: its share in pools 1 and 2, fixed figures from pool 3 on.
   static std::string ShareText(int32_t pool_id, const QualityRatio& group, int32_t total);
 
-  /// Set by the control before each showing.
+ private:
   int32_t PoolID = 0;
 
- private:
   void OnShow() override;
 
   Node<List> _item_list{this, "ratio"};
@@ -41,13 +41,13 @@ class EquipSummonRatioPanel : public MyPanel2 {
   };
 
   EquipSummonRatioPanel();
+  void OpenWith(int32_t pool_id) { PoolID = pool_id; }
 
   static Array<Ref<QualityRatio>> Groups(int32_t pool_id, int32_t& total);
 
-  /// Set by the control before each showing.
+ private:
   int32_t PoolID = 0;
 
- private:
   void OnShow() override;
 
   Node<List> _item_list{this, "ratio"};

@@ -36,8 +36,8 @@ void CommonTipPanel::OnShow() {
   SetText("title/Text", title.empty() ? Lang::GetString("common_help") : title);
 }
 
-CommonTipPanel2::CommonTipPanel2(std::string panelname)
-    : MyPanel2({.tree = std::move(panelname),
+CommonTipPanel2::CommonTipPanel2()
+    : MyPanel2({.tree = "common_tip2a",
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true,
                 .uncheck_show_hide_time = true}) {}
@@ -45,21 +45,25 @@ CommonTipPanel2::CommonTipPanel2(std::string panelname)
 Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
                                 Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
                                 std::string align_order, TextAnchor textalign) {
+  return ShowOne<CommonTipPanel2>(std::move(panelname), std::move(title), std::move(content), std::move(btn1text),
+                                  std::move(equiplist), std::move(btn1callback), std::move(align_go),
+                                  std::move(align_order), textalign);
+}
+
+void CommonTipPanel2::OpenWith(std::string panelname, std::string title, std::string content, std::string btn1text,
+                               Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
+                               std::string align_order, TextAnchor textalign) {
   // The one bubble takes the tree of each tip, which it can change only while hidden.
-  if (const Bubble shown = FindOne<CommonTipPanel2>()) {
-    shown->Hide();
-    shown->set_res_name(panelname);
-  }
-  const Bubble tip = ShowOne<CommonTipPanel2>(panelname);
-  tip->title = std::move(title);
-  tip->text = std::move(content);
-  tip->btn1text = std::move(btn1text);
-  tip->equiplist = std::move(equiplist);
-  tip->Btn1Callback = std::move(btn1callback);
-  tip->align_go = std::move(align_go);
-  if (!align_order.empty()) tip->align_order = std::move(align_order);
-  tip->intro_align = textalign;
-  return tip;
+  if (IsShow()) Hide();
+  set_res_name(std::move(panelname));
+  this->title = std::move(title);
+  text = std::move(content);
+  this->btn1text = std::move(btn1text);
+  this->equiplist = std::move(equiplist);
+  Btn1Callback = std::move(btn1callback);
+  this->align_go = std::move(align_go);
+  if (!align_order.empty()) this->align_order = std::move(align_order);
+  intro_align = textalign;
 }
 
 Bubble CommonTipPanel2::ShowTip(std::string content, Weak<SceneObject> align_go) {

@@ -36,7 +36,7 @@ class CommonTipPanel2 : public MyPanel2 {
   using Bubble = Ref<CommonTipPanel2>;
   using Items = SharedArray<Ref<entity::EquipItem>>;
 
-  explicit CommonTipPanel2(std::string panelname);
+  CommonTipPanel2();
 
   /// An `align_order` that is not empty also holds for later tips.
   static Bubble ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
@@ -53,9 +53,24 @@ class CommonTipPanel2 : public MyPanel2 {
   static Bubble ShowZhenrongEquipTip(std::string content, Weak<SceneObject> align_go);
   static void HideTip();
 
-  /// Draws and places a shown tip again, after a change of its fields.
+  /// The arguments of the full `ShowTip`, for `ShowOne`; the tip takes the tree of each.
+  void OpenWith(std::string panelname, std::string title, std::string content, std::string btn1text, Items equiplist,
+                Action<> btn1callback, Weak<SceneObject> align_go, std::string align_order, TextAnchor textalign);
+  /// The text that the next `updateview` draws.
+  void set_text(std::string content) { text = std::move(content); }
+  const std::string& content() const { return text; }
+  /// Draws and places a shown tip again.
   void updateview();
   static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  // Its placement beside `align_go`, as for `CommonMenuPanel::SetMenuPos`.
+  Rect align_rc;
+  std::string align_order = "abcdefgi";
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void Place();
 
   // What is empty is not shown.
   std::string title;
@@ -64,15 +79,7 @@ class CommonTipPanel2 : public MyPanel2 {
   Items equiplist;
   Action<> Btn1Callback;
   TextAnchor intro_align = TextAnchor::UpperCenter;
-  // As for `CommonMenuPanel::SetMenuPos`.
   Weak<SceneObject> align_go;
-  Rect align_rc;
-  std::string align_order = "abcdefgi";
-
- private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
-  void Place();
 };
 
 }  // namespace dravik

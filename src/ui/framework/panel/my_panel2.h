@@ -20,8 +20,10 @@
 //     };
 //
 // What a window does as it closes, by its close button, the back key or a tap beside it, is in `OnHide`.
-// A window that keeps its state between showings, one instance of its class, opens by `ShowOne<RenamePanel>()`;
-// `FindOne<RenamePanel>()` finds it and `HideOne<RenamePanel>()` plays its hide.
+// A window opens with its arguments, which its constructor keeps, those that others read as `const` members, so that no
+// caller fills it after opening. One that the game keeps between showings opens by `ShowOne<RenamePanel>(args)`, which
+// hands the arguments to its `OpenWith(args)` at every call; `FindOne<RenamePanel>()` finds it and
+// `HideOne<RenamePanel>()` plays its hide.
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
@@ -281,12 +283,13 @@ template <class Panel>
 inline Ref<Panel> g_one_panel;
 }  // namespace detail
 
-/// Shows the one instance of a window that the game keeps: made by the first call, with its arguments, and shown again
-/// (rebuilt, if it is shown) by every later one, whose arguments are then unused.
+/// Shows the one instance of a window that the game keeps, made by the first call, and shown again (rebuilt, if it is
+/// shown) by every later one. The arguments of each call go to the window's `OpenWith` before it shows.
 template <class Panel, class... Args>
 Ref<Panel> ShowOne(Args&&... args) {
   Ref<Panel>& one = detail::g_one_panel<Panel>;
-  if (!one) one = New<Panel>(std::forward<Args>(args)...);
+  if (!one) one = New<Panel>();
+  if constexpr (sizeof...(Args) > 0) one->OpenWith(std::forward<Args>(args)...);
   one->Show();
   return one;
 }
@@ -303,7 +306,7 @@ void HideOne() {
   if (const Ref<Panel>& one = detail::g_one_panel<Panel>) one->PlayHide();
 }
 
-/// Makes a panel and shows it. Its hooks run in a later frame, so the caller may still fill it.
+/// Makes a panel from its arguments and shows it.
 template <class Panel, class... Args>
 Ref<Panel> ShowNew(Args&&... args) {
   Ref<Panel> panel = New<Panel>(std::forward<Args>(args)...);

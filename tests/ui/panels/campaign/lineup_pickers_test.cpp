@@ -38,12 +38,7 @@ PANEL_ROW(ZhenrongSelectEquipPanel) {
   team->heroList[0]->equips[0]->ch_equip = PluginMM::equip->model->GetEquip(501, 22010101);
   team->heroList[1]->equips[0]->ch_equip = PluginMM::equip->model->GetEquip(502, 22010201);
   team->heroList[1]->equips[0]->hero_index = 1;
-  const auto picker = New<ZhenrongSelectEquipPanel>();
-  picker->equiplist = stacks;
-  picker->curinfo = team->heroList[0]->equips[0];
-  picker->teaminfo = team;
-  picker->Show();
-  return picker;
+  return ShowNew<ZhenrongSelectEquipPanel>(stacks, team->heroList[0]->equips[0], team);
 }
 
 /// Two of the bag's five scrolls in the team's slots.

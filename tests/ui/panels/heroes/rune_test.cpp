@@ -28,9 +28,7 @@ void Own(std::initializer_list<int32_t> ids) {
 
 Ref<RuneTipsPanel> Tip(int32_t id) {
   Own({1012, 2001, 2002});
-  const auto panel = ShowNew<RuneTipsPanel>();
-  panel->info = RuneModel::GetRuneInfo(id);
-  return panel;
+  return ShowOne<RuneTipsPanel>(RuneModel::GetRuneInfo(id));
 }
 
 /// The rune tab alone, as the role window will hold it.
@@ -51,29 +49,19 @@ PANEL_ROW(RuneAddPanel) {
 }
 PANEL_ROW(RuneShowTipPanel) {
   Own({1071});
-  const auto panel = ShowNew<RuneShowTipPanel>();
-  panel->ShowRuneId = 1072;
-  panel->orderby = 2;
-  return panel;
+  return ShowNew<RuneShowTipPanel>(1072, 2);
 }
 PANEL_ROW(RuneShowTipPanel_Passed) {
   Own({1071, 1072, 1073});
-  const auto panel = ShowNew<RuneShowTipPanel>();
-  panel->ShowRuneId = 1073;
-  panel->passFlag = true;
-  return panel;
+  return ShowNew<RuneShowTipPanel>(1073, 0, true);
 }
 PANEL_ROW(RuneGetPanel) {
   Own({1071, 1012, 1072});
-  const auto panel = ShowNew<RuneGetPanel>();
-  panel->info = RuneModel::GetRuneInfo(1072);
-  return panel;
+  return ShowOne<RuneGetPanel>(RuneModel::GetRuneInfo(1072));
 }
 PANEL_ROW(RuneGetPanel_Other) {
   Own({2001, 2002});
-  const auto panel = ShowNew<RuneGetPanel>();
-  panel->info = RuneModel::GetRuneInfo(2002);
-  return panel;
+  return ShowOne<RuneGetPanel>(RuneModel::GetRuneInfo(2002));
 }
 PANEL_ROW(RuneTabPanel_Main) {
   Own({1071, 1012, 2001, 2002});

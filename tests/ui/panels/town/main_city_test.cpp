@@ -157,10 +157,7 @@ PANEL_ROW(CityBuildingListPanel) {
 
 PANEL_ROW(CityBuildingMovePanel) {
   SampleTown();
-  const auto panel = New<CityBuildingMovePanel>();
-  panel->StartMoveBuilding = PluginMM::mainCity->model->GetBuildingDetail(12);
-  panel->Show();
-  return panel;
+  return ShowOne<CityBuildingMovePanel>(PluginMM::mainCity->model->GetBuildingDetail(12));
 }
 
 /// The mine's upgrade, 30 minutes left: hourglasses of two sizes, and the gold.
