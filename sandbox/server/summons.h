@@ -32,6 +32,9 @@ struct Summons {
   std::map<int32_t, int32_t> first_ten;
   /// Stamps held, by pool type (`HeroPoolStampDefs::POOL_TYPE_*`) and card.
   std::map<std::pair<int32_t, int32_t>, int32_t> stamps;
+  /// Equipment draws paid with honour on `honour_day`, by pool.
+  std::map<int32_t, int32_t> honour_draws;
+  int64_t honour_day = 0;
   /// Server seconds at which it was made, from which the timed pools count their ends.
   int32_t created_at = 0;
   std::mt19937 draws;

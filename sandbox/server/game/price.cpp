@@ -19,10 +19,12 @@ bool Pay(AccountChange& change, const Price& price) {
   const int64_t covered = Ceil(short_silver, Statics::GOLD_TO_SILVER) + Ceil(short_iron, Statics::GOLD_TO_IRON);
   if (covered > price.cover || price.diamonds + covered > purse.gold.value_or(0)) return false;
   if (price.honour > purse.honor.value_or(0)) return false;
-  for (const auto& [equip_id, count] : price.items) {
+  std::map<int32_t, int64_t> items;  // An item may be named twice, as a scroll and as its coupon.
+  for (const auto& [equip_id, count] : price.items) items[equip_id] += std::max<int64_t>(0, count);
+  for (const auto& [equip_id, count] : items) {
     if (count > 0 && (equip_id <= 0 || account.CountOf(equip_id) < count)) return false;
   }
-  for (const auto& [equip_id, count] : price.items) change.TakeItem(equip_id, count);
+  for (const auto& [equip_id, count] : items) change.TakeItem(equip_id, count);
   // What diamonds covered is taken from the silver and iron that the account holds, and no more.
   if (price.silver > 0) change.AddMoney("silver", short_silver - price.silver);
   if (price.iron > 0) change.AddMoney("iron", short_iron - price.iron);

@@ -43,8 +43,8 @@ HANDLE(C2B_COUNTER_GET_COUNTER) {
 HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
   Account& account = AccountOf(session);
   const auto found = account.counters.find(request->base_id);
+  if (found == account.counters.end()) return Refuse(session, Format("a reset of counter {0}", request->base_id));
   session.Send(Echo<M2C_COUNTER_AD_RESET_TIMES>(request));
-  if (found == account.counters.end()) return;
   found->second->count = 0;
   session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{found->second}; }));
 }

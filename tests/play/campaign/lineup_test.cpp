@@ -325,11 +325,13 @@ TEST_F(LineupTest, AFurtherTeamIsPaidForInDiamondsAndRefusedWithoutThem) {
 TEST_F(LineupTest, AWatchedAdvertGivesACountersUsesBack) {
   EnterWithLineups();
   WaitUntil("the counters", [] { return !PluginMM::conter->model->counters.empty(); });
-  int32_t reset = 0;
-  PluginMM::conter->model->RecvAdReset.AddLisenter({listener, [&](int32_t id) { reset = id; }});
+  Array<int32_t> reset;
+  PluginMM::conter->model->RecvAdReset.AddLisenter({listener, [&](int32_t id) { reset.push_back(id); }});
   PluginMM::conter->model->counters[4]->count = 3;
+  PluginMM::conter->model->SendC2M_COUNTER_AD_RESET_TIMES(999);  // No such counter: refused, unanswered.
   PluginMM::conter->model->SendC2M_COUNTER_AD_RESET_TIMES(4);
-  WaitUntil("the reset", [&] { return reset == 4 && PluginMM::conter->model->counters[4]->count == 0; });
+  WaitUntil("the reset", [&] { return !reset.empty() && PluginMM::conter->model->counters[4]->count == 0; });
+  EXPECT_EQ(reset, Array<int32_t>{4});
   EXPECT_EQ(PluginMM::conter->GetRemainTime(4), 3);
 }
 

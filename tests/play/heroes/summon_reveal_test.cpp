@@ -4,6 +4,7 @@
 
 #include "battle/control/fight_control.h"
 #include "core/config/builder_config.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
@@ -25,10 +26,12 @@
 #include "features/summon/screens/equip_summon_panel.h"
 #include "features/summon/screens/summon_stamp_panels.h"
 #include "platform/host/clock.h"
+#include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
 #include "tests/ui/panels/heroes/summon_samples.h"
+#include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
@@ -159,6 +162,29 @@ TEST_F(SummonRevealPlay, AnEquipmentTenDrawIntoAFullBagIsRefusedAndChangesNothin
   EXPECT_EQ(Held(kForgeTicket), tickets);
   EXPECT_EQ(equip()->_summon_panel->NextSummonExpire, 0) << "the next draw goes through";
   EXPECT_FALSE(equip()->IsInSummon());
+}
+
+/// A draw paid with honour is refused for want of honour in its own words, and once paid is the day's first, which the
+/// pools' information then counts.
+TEST_F(SummonRevealPlay, AnHonourDrawIsRefusedForWantOfHonourAndCountedForTheDay) {
+  EnterWithPools();
+  const auto& pool = *DB::EquipPoolMap[kForge];
+  equip()->model->SummonOne(kForge, false, false, true);
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::FindError(4606); });
+  EXPECT_EQ(equip()->model->GetHonorTimes(kForge), 0);
+
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::Account& account = sandbox::AccountOf(session);
+    sandbox::AccountChange change(session, account);
+    change.AddMoney("honor", pool.honor_num_for_1);
+    change.Send();
+  });
+  Ref<M2C_GET_EQUIP_ONE_EQUIP> got;
+  equip()->model->EventSummonOneHero.AddLisenter(Unowned([&](Ref<M2C_GET_EQUIP_ONE_EQUIP> reply) { got = reply; }));
+  equip()->model->SummonOne(kForge, false, false, true);
+  WaitUntil("the draw counted", [&] { return got && equip()->model->GetHonorTimes(kForge) == 1; });
+  EXPECT_EQ(PluginMM::character->model->Character->honor, 0);
+  EXPECT_GE(Held(got->result->equip_id), 1);
 }
 
 /// A ten-draw with a new hero and a duplicate: the aura, the cards in flight, a tap's double speed, the new hero's

@@ -128,6 +128,20 @@ TEST_F(Invitation, DISABLED_B_AFriendWhoJoinedOpensTheFirstRewardWhichIsThenGot)
   EXPECT_EQ(TextOf("info/title"), Lang::GetString("share_tip10", inviter, 5, 10));
 }
 
+// A reward that no friend has opened yet is refused unanswered: nothing is credited, and the state does not come again
+// as it does after a claim.
+TEST_F(Invitation, ARewardThatNoFriendOpenedIsRefusedUnanswered) {
+  ReachHome();
+  WaitUntil("the invitation", [] { return State() != nullptr; });
+  const Ref<M2C_GET_FRIEND_INVITE> state = State();
+  const int64_t before = PluginMM::package->model->GetEquipNumberByID(kFirstRewardItem);
+  PluginMM::friend_->model->SendGetReward(1);
+  WaitUntil("the claim", [&] { return sandbox.game.Requests<C2M_GET_FRIEND_INVITE_AWARD>().size() == 1; });
+  RunFor(0.5);
+  EXPECT_EQ(State(), state);
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kFirstRewardItem), before);
+}
+
 // A deep link names the inviter: the player's gift waits on the friend tab and is claimed once.
 TEST_F(Invitation, ADeepLinkNamesTheInviterAndTheGiftIsClaimedOnce) {
   device.Set("sdk.GetDeepLinkUrl", "https://dravik.invalid/invite/sample-ilse");

@@ -125,6 +125,20 @@ TEST_F(TownFlows, TheAirshipOpensTheAdvertsTipWhosePlayButtonWatchesOne) {
   EXPECT_EQ(sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>().size(), 1);
 }
 
+/// The chest before ten adverts is refused unanswered, where it once showed an empty reward; an advert still gives its
+/// silver.
+TEST_F(TownFlows, TheChestBeforeTenAdvertsGivesNoRewardWindow) {
+  WaitUntil("the advert info", [] { return PluginMM::ads->model->data != nullptr; });
+  sandbox.game.RecordRequests();
+  PluginMM::ads->model->GetReward(2);
+  WaitUntil("the request", [&] { return sandbox.game.Requests<PackAd::C2M_AD_GET_REWARD>().size() == 1; });
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
+  PluginMM::ads->model->GetReward(1);
+  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->equiplist->size(), 1);
+  WaitUntil("the advert counted", [] { return PluginMM::ads->model->data->times.value_or(0) == 1; });
+}
+
 /// Back from a main-line stage the map lays over the town again, but not after the two stages that end the town's
 /// first roads.
 TEST_F(TownFlows, TheReturnFromAMainStageReopensTheMapButNotAfterTheTwoThatEndTheFirstRoads) {

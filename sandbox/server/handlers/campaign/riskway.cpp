@@ -50,7 +50,7 @@ HANDLE(C2M_RISKWAY_GET_REWARD) {
   const Ref<entity::RiskWay> row = Milestones().Find([&](const auto& way) { return way->id == request->risk_way_id; });
   if (!row || row->has_reward != 1 || campaign.pass_tollgate_id < row->tollgate_id ||
       campaign.rewarded_ids.Contains(row->id)) {
-    return;
+    return Refuse(session, Format("the milestone {0}, not reached or claimed", request->risk_way_id));
   }
   campaign.rewarded_ids.push_back(row->id);
   GiveRewards(session, row->rewards);
@@ -65,7 +65,7 @@ HANDLE(C2M_TIMEREWARD_GET_REWARD) {
   Campaign& campaign = session.State<Campaign>();
   const auto& rows = TimedRows();
   const Ref<entity::TimeReward> next = rows.Find([&](const auto& row) { return row->id > campaign.rewarded_id; });
-  if (!next || ServerTimeSec() < campaign.cd_expire) return LogRefusal("a timed reward before its wait is over");
+  if (!next || ServerTimeSec() < campaign.cd_expire) return Refuse(session, "a timed reward before its wait is over");
   campaign.rewarded_id = next->id;
   const Ref<entity::TimeReward> after = rows.Find([&](const auto& row) { return row->id > next->id; });
   campaign.cd_expire = after ? ServerTimeSec() + after->cd_seconds : 0;

@@ -1,5 +1,6 @@
 // Equipment summoning: the pools of EquipPool.csv, their draws weighed by EquipPoolRatio.csv, paid with the pool's
 // tickets, diamonds or honour, and the stamp cards of the pools that have them. Each draw is a new piece in the bag.
+// The draws paid with honour are counted by the day, and start again at the server's midnight.
 
 #include "data/defs/hero_defs.h"
 #include "data/entity/store/summon.h"
@@ -9,6 +10,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/items.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/summons.h"
 
@@ -18,16 +20,29 @@ using namespace PackGetEquip;
 
 namespace {
 
-// Texts of texts/error.json.
-constexpr int32_t kTooFewTickets = 4602;
-constexpr int32_t kTooFewDiamonds = 4603;
-constexpr int32_t kBagFull = 4604;
-constexpr int32_t kPoolClosed = 4605;
-
 constexpr int32_t kTen = 10;
 
-void Refuse(Session& session, int32_t error_id) {
-  session.Send(Make<M2C_GET_EQUIP_HAS_ERROR>([&](auto& r) { r.error_id = error_id; }));
+/// Today's draws paid with honour, by pool.
+std::map<int32_t, int32_t>& HonourDraws(Summons& summons) {
+  if (summons.honour_day != ServerDay()) {
+    summons.honour_draws.clear();
+    summons.honour_day = ServerDay();
+  }
+  return summons.honour_draws;
+}
+
+void SendBaseInfo(Session& session) {
+  const std::map<int32_t, int32_t>& honour = HonourDraws(SummonsOf(session));
+  session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([&](auto& r) {
+    auto& infos = r.base_info.Ensure();
+    for (const auto& row : SampleRows<entity::EquipPool>("EquipPool")) {
+      infos.push_back(Make<BaseInfo>([&](auto& b) {
+        b.pool_id = row->id;
+        const auto drawn = honour.find(row->id);
+        b.today_use_honor_time = drawn == honour.end() ? 0 : drawn->second;
+      }));
+    }
+  }));
 }
 
 /// The pool's row while it is open, or null.
@@ -122,60 +137,71 @@ HANDLE(C2M_GET_EQUIP_POOL_LIST) {
   }));
 }
 
-HANDLE(C2M_GET_EQUIP_GET_BASE_INFO) {
-  session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([&](auto& r) {
-    auto& infos = r.base_info.Ensure();
-    for (const auto& row : SampleRows<entity::EquipPool>("EquipPool")) {
-      infos.push_back(Make<BaseInfo>([&](auto& b) {
-        b.pool_id = row->id;
-        b.today_use_honor_time = 0;
-      }));
-    }
-  }));
-}
+HANDLE(C2M_GET_EQUIP_GET_BASE_INFO) { SendBaseInfo(session); }
 
 HANDLE(C2M_GET_EQUIP_ONE_EQUIP) {
   const auto pool = OpenPool(request->pool_id);
-  if (!pool) return Refuse(session, kPoolClosed);
-  Account& account = AccountOf(session);
-  if (!HasRoomFor(account, 1)) return Refuse(session, kBagFull);
-  AccountChange change(session, account);
-  if (request->is_use_equip == 1) {
-    if (pool->equip_id < 1 || !change.TakeItem(pool->equip_id, pool->equip_num_for_1)) {
-      return Refuse(session, kTooFewTickets);
-    }
-  } else if (request->is_use_gold == 1) {
-    if (pool->is_use_gold != 1 || !change.AddMoney("gold", -int64_t{pool->gold_num_for_1})) {
-      return Refuse(session, kTooFewDiamonds);
-    }
-  } else if (request->is_use_honor != 1 || !change.AddMoney("honor", -int64_t{pool->honor_num_for_1})) {
-    return Refuse(session, kTooFewDiamonds);
+  if (!pool) {
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, ErrorRow::SummonClosed,
+                                           Format("a draw of pool {0}", request->pool_id));
   }
+  Account& account = AccountOf(session);
+  if (!HasRoomFor(account, 1))
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, ErrorRow::BagFullToSummon, "a draw into a full bag");
+  const bool honour = request->is_use_equip != 1 && request->is_use_gold != 1;
+  Price price;
+  ErrorRow short_of = ErrorRow::TooFewScrolls;
+  if (request->is_use_equip == 1 && pool->equip_id > 0) {
+    price.items = {{pool->equip_id, pool->equip_num_for_1}};
+  } else if (request->is_use_gold == 1 && pool->is_use_gold == 1) {
+    price.diamonds = pool->gold_num_for_1;
+    short_of = ErrorRow::TooFewDiamondsToSummon;
+  } else if (honour && request->is_use_honor == 1 && pool->honor_num_for_1 > 0) {
+    price.honour = pool->honor_num_for_1;
+    short_of = ErrorRow::TooFewHonourToSummon;
+  } else {
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, short_of,
+                                           Format("a draw paid in a way that pool {0} takes not", pool->id));
+  }
+  AccountChange change(session, account);
+  if (!Pay(change, price))
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, short_of, "a draw that the account cannot pay for");
+  if (honour) ++HonourDraws(SummonsOf(session))[pool->id];
   const auto drawn = DrawPieces(session, change, *pool, 1);
   change.Send();
   session.Send(Make<M2C_GET_EQUIP_ONE_EQUIP>([&](auto& r) {
     r.result = drawn[0];
     r.pool_id = pool->id;
   }));
+  if (honour) SendBaseInfo(session);
 }
 
 HANDLE(C2M_GET_EQUIP_TEN_EQUIP) {
   const auto pool = OpenPool(request->pool_id);
-  if (!pool) return Refuse(session, kPoolClosed);
+  if (!pool) {
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, ErrorRow::SummonClosed,
+                                           Format("ten draws of pool {0}", request->pool_id));
+  }
   Account& account = AccountOf(session);
-  if (!HasRoomFor(account, kTen)) return Refuse(session, kBagFull);
+  if (!HasRoomFor(account, kTen)) {
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, ErrorRow::BagFullToSummon, "ten draws into a full bag");
+  }
   // Tickets pay `use_equip_times` draws, all ten at the ten-draw's price; diamonds pay the rest.
   const int32_t times = std::clamp(int32_t{request->use_equip_times}, 0, kTen);
-  if (pool->equip_id < 1 && times > 0) return Refuse(session, kTooFewTickets);
   const int64_t tickets = times == kTen ? pool->equip_num_for_10 : int64_t{times} * pool->equip_num_for_1;
   const int64_t diamonds = times == kTen ? 0 : pool->gold_num_for_10 - int64_t{times} * pool->gold_num_for_1;
-  if (tickets > 0 && account.CountOf(pool->equip_id) < tickets) return Refuse(session, kTooFewTickets);
-  if (diamonds > 0 && (pool->is_use_gold != 1 || account.character->gold.value_or(0) < diamonds)) {
-    return Refuse(session, kTooFewDiamonds);
+  if (diamonds > 0 && pool->is_use_gold != 1) {
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, ErrorRow::TooFewDiamondsToSummon,
+                                           "ten draws for diamonds in a pool that takes none");
   }
   AccountChange change(session, account);
-  if (tickets > 0) change.TakeItem(pool->equip_id, tickets);
-  if (diamonds > 0) change.AddMoney("gold", -diamonds);
+  const Price price{.diamonds = std::max<int64_t>(0, diamonds), .items = {{pool->equip_id, tickets}}};
+  if (!Pay(change, price)) {
+    const bool scrolls = tickets > 0 && (pool->equip_id < 1 || account.CountOf(pool->equip_id) < tickets);
+    return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session,
+                                           scrolls ? ErrorRow::TooFewScrolls : ErrorRow::TooFewDiamondsToSummon,
+                                           "ten draws that the account cannot pay for");
+  }
   const auto drawn = DrawPieces(session, change, *pool, kTen);
   const auto [stamp_id, stamp_index] = StampTenDraw(session, change, HeroPoolStampDefs::POOL_TYPE_EQUIP, pool->id);
   change.Send();

@@ -11,6 +11,7 @@
 #include "features/summon/summon_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/summons.h"
 
@@ -20,12 +21,6 @@ using namespace PackGetHero;
 using PackHeroPoolStamp::C2M_HERO_POOL_STAMP;
 
 namespace {
-
-// Rows of texts/error.json.
-constexpr int32_t kNoFreeDraw = 4601;
-constexpr int32_t kTooFewItems = 4602;
-constexpr int32_t kTooFewDiamonds = 4603;
-constexpr int32_t kPoolClosed = 4605;
 
 /// The tour's draws: the first, pool 1's free draw, brings a hero new to the roster.
 constexpr uint32_t kTourSeed = 8;
@@ -85,10 +80,6 @@ Ref<M2C_GET_HERO_GET_FREE_INFO> FreeInfoOf(Summons& summons) {
       f.month_hero_times = summons.month_hero_times;
     });
   });
-}
-
-void Refuse(Session& session, int32_t error_id) {
-  session.Send(Make<M2C_GET_HERO_HAS_ERROR>([&](auto& r) { r.error_id = error_id; }));
 }
 
 template <class Row>
@@ -180,26 +171,13 @@ Array<Ref<GetOneHero>> CountMonth(Summons& summons, const entity::HeroPool& row,
   return month;
 }
 
-/// What a draw costs: items by id, and diamonds.
-struct Price {
-  std::map<int32_t, int64_t> items;
-  int64_t diamonds = 0;
-
-  void Add(int32_t equip_id, int64_t count) {
-    if (count > 0) items[equip_id] += count;
+/// Why the account cannot pay a draw's price: its scrolls or coupons, else its diamonds.
+ErrorRow ShortOf(const Account& account, const Price& price) {
+  for (const auto& [equip_id, count] : price.items) {
+    if (count > 0 && (equip_id <= 0 || account.CountOf(equip_id) < count)) return ErrorRow::TooFewScrolls;
   }
-  /// Why the account cannot pay, or 0.
-  int32_t Check(const Account& account) const {
-    for (const auto& [equip_id, count] : items) {
-      if (equip_id <= 0 || account.CountOf(equip_id) < count) return kTooFewItems;
-    }
-    return diamonds > 0 && (!account.character || account.character->gold.value_or(0) < diamonds) ? kTooFewDiamonds : 0;
-  }
-  void Pay(AccountChange& change) const {
-    for (const auto& [equip_id, count] : items) change.TakeItem(equip_id, count);
-    if (diamonds > 0) change.AddMoney("gold", -diamonds);
-  }
-};
+  return ErrorRow::TooFewDiamondsToSummon;
+}
 
 }  // namespace
 
@@ -224,7 +202,9 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
   Summons& summons = SummonsOf(session);
   Account& account = AccountOf(session);
   const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
-  if (!row) return Refuse(session, kPoolClosed);
+  if (!row)
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::SummonClosed,
+                                          Format("a draw of pool {0}", request->pool_id));
   RefreshFree(summons);
   const int32_t coupon = request->coupon_id;
   const bool has_coupon = coupon > 0 && row->coupon_equip_ids.Contains(coupon);
@@ -233,21 +213,25 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
   if (request->is_free == 1) {
     const int32_t count =
         row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO ? summons.daily_free : summons.normal_free;
-    if (row->free_id <= 0 || count < 1) return Refuse(session, kNoFreeDraw);
+    if (row->free_id <= 0 || count < 1)
+      return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::NoFreeSummon, "a free draw not yet due");
     free = true;
   } else if (request->is_use_equip == 1 || request->is_use_equip2 == 1) {
     const int32_t item = request->is_use_equip == 1 ? row->equip_id : row->equip_id2;
-    if (item <= 0) return Refuse(session, kTooFewItems);
-    price.Add(item, std::max(1, row->equip_num_for_1 - (has_coupon ? row->coupon_equip_num : 0)));
+    if (item <= 0)
+      return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls,
+                                            "a draw by a scroll that the pool takes none of");
+    price.items.push_back({item, std::max(1, row->equip_num_for_1 - (has_coupon ? row->coupon_equip_num : 0))});
   } else if (request->is_use_gold == 1 && row->is_use_gold == 1) {
     price.diamonds = std::max(0, row->gold_num_for_1 - (has_coupon ? row->coupon_gold_num : 0));
   } else {
-    return Refuse(session, kTooFewItems);
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls,
+                                          "a draw that names no way of paying the pool takes");
   }
-  if (!free && has_coupon) price.Add(coupon, 1);
-  if (const int32_t refused = price.Check(account)) return Refuse(session, refused);
+  if (!free && has_coupon) price.items.push_back({coupon, 1});
   AccountChange change(session, account);
-  price.Pay(change);
+  if (!Pay(change, price))
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ShortOf(account, price), "a draw that the account cannot pay for");
   if (free && row->free_id == HeroPoolDefs::FREE_ID_FOR_DAILY_GET_HERO) {
     summons.daily_free = 0;
     summons.next_daily_free_time = static_cast<int32_t>((ServerDay() + 1) * kDay);
@@ -273,17 +257,21 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
   Summons& summons = SummonsOf(session);
   Account& account = AccountOf(session);
   const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
-  if (!row) return Refuse(session, kPoolClosed);
+  if (!row)
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::SummonClosed,
+                                          Format("ten draws of pool {0}", request->pool_id));
   const int32_t t1 = request->use_equip_times;
   const int32_t t2 = request->use_equip2_times;
-  if (t1 < 0 || t2 < 0 || t1 + t2 > 10) return Refuse(session, kTooFewItems);
+  if (t1 < 0 || t2 < 0 || t1 + t2 > 10)
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls, "ten draws of other counts");
   // The client's split: coupons lower the draws that items pay, the first item's then the second's, when they save
   // items, and the rest of them lower the diamonds.
   int64_t coupons = 0;
   for (const auto& [id, num] : {std::pair{request->coupon_id1, request->coupon_id1_num},
                                 std::pair{request->coupon_id2, request->coupon_id2_num}}) {
     if (id > 0 && num > 0) {
-      if (!row->coupon_equip_ids.Contains(id)) return Refuse(session, kTooFewItems);
+      if (!row->coupon_equip_ids.Contains(id))
+        return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls, "another pool's coupon");
       coupons += num;
     }
   }
@@ -304,17 +292,20 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
     item2 = c2 * p + (t2 - c2) * e1;
     left -= c2;
     diamonds = row->gold_num_for_10 - int64_t{row->gold_num_for_1} * (t1 + t2) - left * row->coupon_gold_num;
-    if (t1 + t2 == 0 && row->is_use_gold != 1) return Refuse(session, kTooFewItems);
+    if (t1 + t2 == 0 && row->is_use_gold != 1) {
+      return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::TooFewScrolls,
+                                            "ten draws for diamonds in a pool that takes none");
+    }
   }
-  Price price;
-  price.Add(row->equip_id, item1);
-  price.Add(row->equip_id2, item2);
-  price.Add(request->coupon_id1, request->coupon_id1_num);
-  price.Add(request->coupon_id2, request->coupon_id2_num);
-  price.diamonds = std::max<int64_t>(0, diamonds);
-  if (const int32_t refused = price.Check(account)) return Refuse(session, refused);
+  const Price price{.diamonds = std::max<int64_t>(0, diamonds),
+                    .items = {{row->equip_id, item1},
+                              {row->equip_id2, item2},
+                              {request->coupon_id1, request->coupon_id1_num},
+                              {request->coupon_id2, request->coupon_id2_num}}};
   AccountChange change(session, account);
-  price.Pay(change);
+  if (!Pay(change, price))
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ShortOf(account, price),
+                                          "ten draws that the account cannot pay for");
   Giving giving(session, change);
   Array<Ref<GetOneHero>> results;
   for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawHero(summons, row->id)));
@@ -340,9 +331,13 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
 HANDLE(C2M_GET_HERO_VIEW_AD) {
   Summons& summons = SummonsOf(session);
   const Ref<entity::HeroPool> row = OpenPool(summons, request->pool_id);
-  if (!row) return Refuse(session, kPoolClosed);
+  if (!row)
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::SummonClosed,
+                                          Format("an advert of pool {0}", request->pool_id));
   int32_t& seen = summons.ad_views[row->id];
-  if (row->view_ad_num <= 0 || seen >= row->view_ad_num || row->equip_id <= 0) return Refuse(session, kNoFreeDraw);
+  if (row->view_ad_num <= 0 || seen >= row->view_ad_num || row->equip_id <= 0) {
+    return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::NoFreeSummon, "an advert past the pool's count");
+  }
   ++seen;
   AccountChange change(session, AccountOf(session));
   change.AddItem(row->equip_id, row->equip_num_for_1);

@@ -71,12 +71,7 @@ void PushState(Session& session) {
 /// Credits the [item, count] pairs.
 void Credit(Session& session, const ValueList& items) {
   AccountChange change(session, AccountOf(session));
-  if (items) {
-    for (const Value& item : *items) {
-      const ValueList pair = item.AsList();
-      change.AddItem((*pair)[0].To<int32_t>(), (*pair)[1].To<int64_t>());
-    }
-  }
+  change.AddItems(items);
   change.Send();
 }
 
@@ -95,7 +90,7 @@ HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
   Invitation& state = SubjectOf<Invitation>(session);
   const std::string& key = request->inviter_unique_key;
   if (!state.inviter_nick->empty() || key.empty() || key == KeyOf(session)) {
-    return LogRefusal("an invitation by no other player, or a second one");
+    return Refuse(session, "an invitation by no other player, or a second one");
   }
   bool found = false;
   session.ForEachPlayer([&](Session& other) {
@@ -106,7 +101,7 @@ HANDLE(C2M_SEND_INVITER_UNIQUEKEY) {
   });
   if (!found) {
     const Account* sample = FindPlayer(session, key);
-    if (!sample || !sample->character) return LogRefusal("an invitation by a key that no player holds");
+    if (!sample || !sample->character) return Refuse(session, "an invitation by a key that no player holds");
     state.inviter_nick = sample->character->nick.value_or("");
   }
   PushState(session);
@@ -116,10 +111,11 @@ HANDLE(C2M_GET_FRIEND_INVITE_AWARD) {
   Invitation& state = SubjectOf<Invitation>(session);
   const Ref<entity::FriendInvite> row =
       SampleRows<entity::FriendInvite>("FriendInvite").Find([&](const auto& r) { return r->id == request->award_id; });
-  if (row && !state.claimed->Contains(row->id) && state.friend_nums >= row->friend_nums) {
-    state.claimed->push_back(row->id);
-    Credit(session, row->awards);
+  if (!row || state.claimed->Contains(row->id) || state.friend_nums < row->friend_nums) {
+    return Refuse(session, Format("the invitation reward {0} with {1} friends", request->award_id, state.friend_nums));
   }
+  state.claimed->push_back(row->id);
+  Credit(session, row->awards);
   session.Send(Echo<M2C_GET_FRIEND_INVITE_AWARD>(request));
   PushState(session);
 }
@@ -129,7 +125,7 @@ HANDLE(C2M_GET_BE_INVITE_AWARD) {
   const Ref<entity::OneInfoBase>& award = InvitedAward();
   const int32_t level = AccountOf(session).character->level.value_or(1);
   if (!award || state.inviter_nick->empty() || state.invited_award_claimed || level < award->value) {
-    return LogRefusal("the invited player's reward");
+    return Refuse(session, "the invited player's reward");
   }
   state.invited_award_claimed = true;
   Credit(session, award->values);

@@ -45,6 +45,9 @@ HANDLE(C2M_AD_GET_INFO) { SendInfo(session); }
 
 HANDLE(C2M_AD_GET_REWARD) {
   TownAds& ads = SubjectOf<TownAds>(session);
+  if (request->reward_type != kOneAdvert && (request->reward_type != kChest || ads.times < kChestTimes)) {
+    return Refuse(session, Format("the advert reward {0} after {1} adverts", request->reward_type, ads.times));
+  }
   const auto reply = New<M2C_AD_GET_REWARD>();
   reply->reward_type = request->reward_type;
   AccountChange change(session, AccountOf(session));
@@ -57,7 +60,7 @@ HANDLE(C2M_AD_GET_REWARD) {
     }));
     ads.times = std::min(ads.times + 1, kChestTimes);
     ads.cd_time = ServerTimeSec() + kWaitSeconds;
-  } else if (request->reward_type == kChest && ads.times >= kChestTimes) {
+  } else {
     for (const int32_t equip_id : kChestItems) {
       change.AddItem(equip_id, 1);
       equips.push_back(Make<reward_equip>([&](auto& e) {
