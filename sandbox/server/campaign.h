@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::PackFight {
@@ -12,23 +13,26 @@ namespace dravik::sandbox {
 /// The diamonds that a revive costs a player without a revive item; the price list names it as the item's price.
 inline constexpr int16_t kRevivePrice = 50;
 
-/// A player's campaign, as `Session::State`: the progress, the stage battle under way, the milestones and the timed
-/// reward.
-struct Campaign {
-  int32_t pass_tollgate_id = 0;  ///< The furthest normal stage passed.
-  Array<int32_t> passed_hard_tollgates;
-  Array<int32_t> revive_tollgates;  ///< Won only after a revive.
-  Array<int32_t> achieves;
+/// A player's campaign: the progress, the stage battle under way, the milestones and the timed reward.
+struct Campaign : IPBData {
+  RECORD(Campaign);
+  FIELD(1, Required<int32_t>, pass_tollgate_id);  ///< The furthest normal stage passed.
+  FIELD(2, Repeated<int32_t>, passed_hard_tollgates);
+  FIELD(3, Repeated<int32_t>, revive_tollgates);  ///< Won only after a revive.
+  FIELD(4, Repeated<int32_t>, achieves);
 
   /// The stage battle under way; 0 between battles. A player who logs in again is sent back into it.
-  int32_t tollgate_id = 0;
-  Ref<PackFight::M2C_FIGHT_INFO> set_up;
-  int32_t zhenrong_id = 0;
-  bool revived = false;
+  FIELD(5, Required<int32_t>, tollgate_id);
+  FIELD(6, Ref<PackFight::M2C_FIGHT_INFO>, set_up);
+  FIELD(7, Required<int32_t>, zhenrong_id);
+  FIELD(8, Required<bool>, revived);
 
-  Array<int32_t> rewarded_ids;  ///< The milestones claimed.
-  int32_t rewarded_id = 0;      ///< The last timed reward claimed.
-  int32_t cd_expire = 0;        ///< Server seconds from which the next timed reward can be claimed.
+  FIELD(9, Repeated<int32_t>, rewarded_ids);  ///< The milestones claimed.
+  FIELD(10, Required<int32_t>, rewarded_id);  ///< The last timed reward claimed.
+  FIELD(11, Required<int32_t>, cd_expire);    ///< Server seconds from which the next timed reward can be claimed.
+
+  /// Nothing passed or claimed.
+  static void Seed(Session& session, Campaign& campaign);
 };
 
 /// The progress push, which the town's entry sends; then the entry into a stage battle still under way.
@@ -41,3 +45,6 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& finish);
 void EndStageBattle(Campaign& campaign);
 
 }  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_CAMPAIGN_RECORDS(R) R(dravik::sandbox::Campaign)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);

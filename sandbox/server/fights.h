@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/record_tables.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::PackFight {
@@ -15,11 +16,18 @@ inline constexpr int32_t kPracticeScene = 21002;
 /// Plays itself, and sends every request to be acknowledged.
 inline constexpr int32_t kVerifiedScene = 21016;
 
-/// A player's battle, as `Session::State`.
-struct Fight {
-  int32_t scene_id = kPracticeScene;
+/// A player's battle.
+struct Fight : IPBData {
+  RECORD(Fight);
+  FIELD(1, Required<int32_t>, scene_id);
   /// Null between battles. A player who logs in again is sent the same one.
-  Ref<PackFight::M2C_FIGHT_INFO> set_up;
+  FIELD(2, Ref<PackFight::M2C_FIGHT_INFO>, set_up);
+
+  /// In the practice scene, with no battle under way.
+  static void Seed(Session& /*session*/, Fight& fight) {
+    fight.scene_id = kPracticeScene;
+    fight.set_up = nullptr;
+  }
 };
 
 /// Sends the player into that scene.
@@ -35,3 +43,6 @@ uint32_t TakeFightSeed();
 void EnterFight(Session& session);
 
 }  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_FIGHTS_RECORDS(R) R(dravik::sandbox::Fight)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_FIGHTS_RECORDS);

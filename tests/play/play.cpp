@@ -24,7 +24,9 @@ void PlayTest::EnterBattle(const Ref<PackFight::M2C_FIGHT_INFO>& set_up, int32_t
   const Ref<FightPanel> earlier = UIManager::FindPanel<FightPanel>();
   const Ref<BoardView> first = earlier ? earlier->Board() : nullptr;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
-    session.State<sandbox::Fight>() = {scene_id, set_up};
+    sandbox::Fight& fight = sandbox::SubjectOf<sandbox::Fight>(session);
+    fight.scene_id = scene_id;
+    fight.set_up = set_up;
     sandbox::EnterFight(session);
   });
   WaitUntil("the new battle", [&] {

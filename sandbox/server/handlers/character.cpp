@@ -53,7 +53,7 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client drops almost everything that comes between the character and its scene. A player who
   // logs in again during a battle goes back into it.
-  if (session.State<Fight>().set_up) EnterFight(session);
+  if (SubjectOf<Fight>(session).set_up) EnterFight(session);
   else EnterHome(session);
 }
 

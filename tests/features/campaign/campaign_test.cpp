@@ -73,7 +73,8 @@ class Campaign : public PlayTest {
 
   sandbox::Campaign SandboxState() {
     sandbox::Campaign state;
-    sandbox.game.ForEachSession([&](sandbox::Session& session) { state = session.State<sandbox::Campaign>(); });
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { state = sandbox::SubjectOf<sandbox::Campaign>(session); });
     return state;
   }
 };
@@ -193,7 +194,7 @@ TEST_F(Campaign, OnlyTheFirstWinOfAChaptersLastStageConquersIt) {
 TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
   EnterGame();
   sandbox.game.ForEachSession(
-      [](sandbox::Session& session) { session.State<sandbox::Campaign>().pass_tollgate_id = 111050; });
+      [](sandbox::Session& session) { sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 111050; });
   Progress(111050);
   sandbox.game.RecordRequests();
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111060, 1, 0, false);
@@ -231,7 +232,7 @@ TEST_F(Campaign, TheSandboxFightsAStageAndKeepsItsProgress) {
 
   const sandbox::Campaign state = SandboxState();
   EXPECT_EQ(state.pass_tollgate_id, 111060);
-  EXPECT_EQ(state.achieves, (Array<int32_t>{111060}));
+  EXPECT_EQ(*state.achieves, (Array<int32_t>{111060}));
   EXPECT_EQ(state.tollgate_id, 0);
 }
 
@@ -258,7 +259,7 @@ TEST_F(Campaign, AnEntryTakesTheStagesEnergyAndOneWithoutEnoughIsRefused) {
 TEST_F(Campaign, AChestsProgressComesBeforeItsAnswerSoThatTheNextStageIsCurrent) {
   EnterGame();
   sandbox.game.ForEachSession(
-      [](sandbox::Session& session) { session.State<sandbox::Campaign>().pass_tollgate_id = 111030; });
+      [](sandbox::Session& session) { sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 111030; });
   Progress(111030);
   ASSERT_EQ(Model().curInfo.cur_tollgate_id, 111040);
   int32_t fetched = 0;
@@ -283,14 +284,14 @@ TEST_F(Campaign, AWinAfterAReviveCannotBeSwept) {
   Model().SendC2M_TOLLGATE_ENTRY_NEW(111010, 1, 0, false);
   WaitUntil("the stage's set-up", [] { return Model().CurrentTollgateID == 111010; });
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    session.State<sandbox::Campaign>().revived = true;
+    sandbox::SubjectOf<sandbox::Campaign>(session).revived = true;
     sandbox::FinishStage(session, *Make<PackFight::C2M_FIGHT_FINISH>([](auto& r) {
       r.packet_seq_id = 1;
       r.is_win = true;
     }));
   });
   WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
-  EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
+  EXPECT_EQ(*SandboxState().revive_tollgates, (Array<int32_t>{111010}));
   EXPECT_TRUE(Control().CheckTollgateFighted(111010));
   EXPECT_FALSE(Control().CheckCanAutoFight(111010));
   {
@@ -426,7 +427,7 @@ TEST_F(Campaign, AReviveByTheItemSpendsItAndTheBattleGoesOnToAWinThatCannotBeSwe
   PassTheWonStagesWindows();
   WaitUntil("the stage scene's end", [] { return Model().CurrentTollgateID == 0; });
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
-  EXPECT_EQ(SandboxState().revive_tollgates, (Array<int32_t>{111010}));
+  EXPECT_EQ(*SandboxState().revive_tollgates, (Array<int32_t>{111010}));
   EXPECT_FALSE(Control().CheckCanAutoFight(111010));
 }
 

@@ -85,7 +85,7 @@ TEST_F(BattleControl, ASetUpThatTheEngineRefusesOffersOnlyTheWayOut) {
   // The screen can show a wave without enemies, but the engine cannot play it.
   set_up->waves->back()->enemies->clear();
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
-    session.State<sandbox::Fight>().set_up = set_up;
+    sandbox::SubjectOf<sandbox::Fight>(session).set_up = set_up;
     sandbox::EnterFight(session);
   });
   WaitUntil("the box", [&] {

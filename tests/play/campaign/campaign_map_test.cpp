@@ -81,7 +81,8 @@ class CampaignMap : public PlayTest {
   }
   sandbox::Campaign SandboxState() {
     sandbox::Campaign state;
-    sandbox.game.ForEachSession([&](sandbox::Session& session) { state = session.State<sandbox::Campaign>(); });
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { state = sandbox::SubjectOf<sandbox::Campaign>(session); });
     return state;
   }
   /// The progress as the server pushes it.
@@ -283,7 +284,7 @@ void CampaignMap::PlayTheFirstStage() {
   EXPECT_TRUE(HasEffect(FindNode("pass111020")));
   EXPECT_FALSE(HasEffect(FindNode("pass111010")));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 111010);
-  EXPECT_EQ(SandboxState().achieves, (Array<int32_t>{})) << "the first stage has no achievement";
+  EXPECT_EQ(*SandboxState().achieves, (Array<int32_t>{})) << "the first stage has no achievement";
 }
 
 /// The picture between its bounds: a drag past the soft bound springs back, a quick long drag flings, and an island

@@ -47,7 +47,7 @@ void Ignore(Session&) {}
 
 /// A new battle in place of the one under way.
 void Refight(Session& session) {
-  session.State<sandbox::Fight>().set_up = nullptr;
+  sandbox::SubjectOf<sandbox::Fight>(session).set_up = nullptr;
   sandbox::EnterFight(session);
 }
 

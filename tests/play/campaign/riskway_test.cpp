@@ -26,7 +26,7 @@ class Journey : public PlayTest {
     sandbox.game.RecordRequests();
     ReachHome();
     sandbox.game.ForEachSession([](sandbox::Session& session) {
-      session.State<sandbox::Campaign>().pass_tollgate_id = 111030;
+      sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 111030;
       sandbox::SendCampaignProgress(session);
     });
     WaitUntil("the progress and both tracks", [] {

@@ -86,7 +86,7 @@ class MainScreen : public PlayTest {
     if (mode == MainUIMode::MainCity) sandbox.game.ForEachSession(sandbox::EnterHome);
     else {
       sandbox.game.ForEachSession([](Session& session) {
-        session.State<sandbox::Fight>().scene_id = kStandInScene;
+        sandbox::SubjectOf<sandbox::Fight>(session).scene_id = kStandInScene;
         sandbox::EnterFight(session);
       });
     }

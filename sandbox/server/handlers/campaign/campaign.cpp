@@ -25,6 +25,8 @@
 #include "sandbox/server/sample_fight.h"
 #include "sandbox/server/town.h"
 
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);
+
 namespace dravik::sandbox {
 
 using namespace PackTollgate;
@@ -161,17 +163,29 @@ void GiveItems(AccountChange& change, const ValueList& entries, M2C_TOLLGATE_FIN
 bool RecordWin(Campaign& campaign, const entity::TollgateBase& stage) {
   bool first = false;
   if (stage.difficulty == kHard) {
-    first = !campaign.passed_hard_tollgates.Contains(stage.id);
-    AddOnce(campaign.passed_hard_tollgates, stage.id);
+    first = !campaign.passed_hard_tollgates->Contains(stage.id);
+    AddOnce(*campaign.passed_hard_tollgates, stage.id);
   } else if (const Stage current = CurrentStage(campaign); current && current->id == stage.id) {
     first = true;
     campaign.pass_tollgate_id = stage.id;
   }
-  if (campaign.revived) AddOnce(campaign.revive_tollgates, stage.id);
+  if (campaign.revived) AddOnce(*campaign.revive_tollgates, stage.id);
   return first;
 }
 
 }  // namespace
+
+void Campaign::Seed(Session& /*session*/, Campaign& campaign) {
+  campaign.pass_tollgate_id = 0;
+  campaign.passed_hard_tollgates = Repeated<int32_t>::Make();
+  campaign.revive_tollgates = Repeated<int32_t>::Make();
+  campaign.achieves = Repeated<int32_t>::Make();
+  EndStageBattle(campaign);
+  campaign.zhenrong_id = 0;
+  campaign.rewarded_ids = Repeated<int32_t>::Make();
+  campaign.rewarded_id = 0;
+  campaign.cd_expire = 0;
+}
 
 void EndStageBattle(Campaign& campaign) {
   campaign.tollgate_id = 0;
@@ -180,7 +194,7 @@ void EndStageBattle(Campaign& campaign) {
 }
 
 void SendCampaignProgress(Session& session) {
-  const Campaign& campaign = session.State<Campaign>();
+  const Campaign& campaign = SubjectOf<Campaign>(session);
   session.Send(Make<M2C_TOLLGATE_INFO>([&](auto& r) {
     r.pass_tollgate_id = campaign.pass_tollgate_id;
     r.passed_hard_tollgates = campaign.passed_hard_tollgates;
@@ -191,7 +205,7 @@ void SendCampaignProgress(Session& session) {
 }
 
 bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   if (!campaign.set_up) return false;
   // A first loss leaves the revive offer open.
   if (!request.is_win && !request.is_quit.value_or(true)) return true;
@@ -205,8 +219,8 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
     const bool first = RecordWin(campaign, *stage);
     finish->is_first = first;
     finish->achieve_id = 0;
-    if (stage->achieve_id > 0 && !campaign.achieves.Contains(stage->id)) {
-      campaign.achieves.push_back(stage->id);
+    if (stage->achieve_id > 0 && !campaign.achieves->Contains(stage->id)) {
+      campaign.achieves->push_back(stage->id);
       finish->achieve_id = stage->achieve_id;
     }
     finish->evaluate = Scores(campaign);
@@ -237,7 +251,7 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   AccountChange change(session, AccountOf(session));
   if (!change.AddMoney("vit", -int64_t{stage->vit})) return SendCommonError(session, kTooLittleEnergy);
   change.Send();
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   campaign.tollgate_id = stage->id;
   campaign.zhenrong_id = request->zhenrong_id;
   campaign.revived = false;
@@ -248,7 +262,7 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
 /// A revive is paid by an advert watched, else by a revive item, else by its price in diamonds; without either it is
 /// refused, and the battle stays lost.
 HANDLE(C2M_TOLLGATE_REVIVE) {
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   AccountChange change(session, AccountOf(session));
   if (request->is_ad.value_or(0) == 0 && !change.TakeItem(kReviveItem, 1) &&
       !change.AddMoney("gold", -int64_t{kRevivePrice})) {
@@ -274,7 +288,7 @@ HANDLE(C2M_TOLLGATE_REVIVE) {
 }
 
 HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   const Stage stage = StageOf(request->tollgate_id);
   if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
     campaign.pass_tollgate_id = stage->id;

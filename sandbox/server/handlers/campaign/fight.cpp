@@ -14,6 +14,8 @@
 #include "sandbox/server/home.h"
 #include "sandbox/server/sample_fight.h"
 
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_FIGHTS_RECORDS);
+
 namespace dravik::sandbox {
 
 using namespace PackFight;
@@ -45,20 +47,20 @@ uint32_t LastFightSeed() { return g_next_seed - 1; }
 uint32_t TakeFightSeed() { return g_next_seed++; }
 
 void EnterFight(Session& session) {
-  Fight& fight = session.State<Fight>();
+  Fight& fight = SubjectOf<Fight>(session);
   if (!fight.set_up) fight.set_up = SampleFight(TakeFightSeed());
   SendEntry(session, fight.scene_id);
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
 HANDLE(C2M_SCENE_LEAVE_SCENE) {
-  EndStageBattle(session.State<Campaign>());
-  session.State<Fight>().set_up = nullptr;
+  EndStageBattle(SubjectOf<Campaign>(session));
+  SubjectOf<Fight>(session).set_up = nullptr;
   EnterHome(session);
 }
 
 HANDLE(C2M_PVP_TEST_START_PK) {
-  session.State<Fight>() = {};
+  Fight::Seed(session, SubjectOf<Fight>(session));
   EnterFight(session);
 }
 
@@ -76,7 +78,7 @@ HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 
 HANDLE_STEP(C2M_FIGHT_FINISH, Stage) {
   Acknowledge(session, request->packet_seq_id);
-  session.State<Fight>().set_up = nullptr;
+  SubjectOf<Fight>(session).set_up = nullptr;
   session.Send(Echo<M2C_FIGHT_FINISH>(request));
   FinishStage(session, *request);
 }

@@ -25,7 +25,7 @@ void GiveRewards(Session& session, const ValueTable& rewards) {
 }
 
 void SendMilestones(Session& session) {
-  const Campaign& campaign = session.State<Campaign>();
+  const Campaign& campaign = SubjectOf<Campaign>(session);
   session.Send(Make<M2C_RISKWAY_GET_INFO>([&](auto& r) {
     r.max_tollgate_id = campaign.pass_tollgate_id;
     r.rewarded_ids = campaign.rewarded_ids;
@@ -33,7 +33,7 @@ void SendMilestones(Session& session) {
 }
 
 void SendTimed(Session& session) {
-  const Campaign& campaign = session.State<Campaign>();
+  const Campaign& campaign = SubjectOf<Campaign>(session);
   session.Send(Make<M2C_TIMEREWARD_GET_INFO>([&](auto& r) {
     r.cd_expire = campaign.cd_expire;
     r.rewarded_id = campaign.rewarded_id;
@@ -46,13 +46,13 @@ HANDLE(C2M_RISKWAY_GET_INFO) { SendMilestones(session); }
 
 /// A reached milestone with a reward, claimed once.
 HANDLE(C2M_RISKWAY_GET_REWARD) {
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   const Ref<entity::RiskWay> row = Milestones().Find([&](const auto& way) { return way->id == request->risk_way_id; });
   if (!row || row->has_reward != 1 || campaign.pass_tollgate_id < row->tollgate_id ||
-      campaign.rewarded_ids.Contains(row->id)) {
+      campaign.rewarded_ids->Contains(row->id)) {
     return Refuse(session, Format("the milestone {0}, not reached or claimed", request->risk_way_id));
   }
-  campaign.rewarded_ids.push_back(row->id);
+  campaign.rewarded_ids->push_back(row->id);
   GiveRewards(session, row->rewards);
   session.Send(Echo<M2C_RISKWAY_GET_REWARD>(request));
   SendMilestones(session);
@@ -62,7 +62,7 @@ HANDLE(C2M_TIMEREWARD_GET_INFO) { SendTimed(session); }
 
 /// The next row of the chain once its wait is over; the one after it starts its own wait.
 HANDLE(C2M_TIMEREWARD_GET_REWARD) {
-  Campaign& campaign = session.State<Campaign>();
+  Campaign& campaign = SubjectOf<Campaign>(session);
   const auto& rows = TimedRows();
   const Ref<entity::TimeReward> next = rows.Find([&](const auto& row) { return row->id > campaign.rewarded_id; });
   if (!next || ServerTimeSec() < campaign.cd_expire) return Refuse(session, "a timed reward before its wait is over");

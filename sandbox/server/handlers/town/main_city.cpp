@@ -60,24 +60,39 @@ const SampleTable& Towers() {
 /// The upgrade row of a kind at a level, or 0.
 int32_t LevelRow(int32_t kind, int32_t level) { return Levels().Find({{"buildings_base_id", kind}, {"level", level}}); }
 
-struct Town {
-  bool seeded = false;
-  std::map<int32_t, Detail> positions;
-  int32_t team_total = BUILDINGS_DEFAULT_TEAM_NUM;
-  int32_t team_expire = 0;  ///< Of the second team; 0 without one.
+struct Town : IPBData {
+  RECORD(Town);
+  FIELD(1, IntHash<BuildingsPositionDetail>, positions);  ///< In the order of their ids, as the client is sent them.
+  FIELD(2, Required<int32_t>, team_total);
+  FIELD(3, Required<int32_t>, team_expire);  ///< Of the second team; 0 without one.
 
-  int32_t Busy() const {
-    return std::ranges::count_if(positions, [](const auto& entry) {
-      const Optional<int32_t>& status = entry.second->status;
-      return status == BUILDINGS_POSITION_STATUS_BUILDING || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
-    });
-  }
-  int32_t Free() const { return std::max(0, team_total - Busy()); }
-  Detail Find(int32_t position_id) const {
-    const auto found = positions.find(position_id);
-    return found == positions.end() ? nullptr : found->second;
-  }
+  static void Seed(Session& session, Town& town);
 };
+
+int32_t BusyTeams(const Town& town) {
+  int32_t busy = 0;
+  for (const auto& [id, detail] : town.positions) {
+    const Optional<int32_t>& status = detail->status;
+    busy += status == BUILDINGS_POSITION_STATUS_BUILDING || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING;
+  }
+  return busy;
+}
+int32_t FreeTeams(const Town& town) { return std::max(0, town.team_total - BusyTeams(town)); }
+Detail PositionOf(const Town& town, int32_t position_id) { return town.positions->Get(position_id); }
+
+/// Puts the building at its position, which keeps its place in the order of the ids.
+void Place(Town& town, int32_t position_id, const Detail& detail) {
+  OrderedMap<int32_t, Detail>& positions = town.positions.Ensure();
+  if (positions.Contains(position_id) || positions.empty() || positions.KeyAt(positions.size() - 1) < position_id) {
+    return positions.Set(position_id, detail);
+  }
+  OrderedMap<int32_t, Detail> ordered;
+  for (const auto& [id, held] : positions) {
+    if (id > position_id && !ordered.Contains(position_id)) ordered.Set(position_id, detail);
+    ordered.Set(id, held);
+  }
+  positions = std::move(ordered);
+}
 
 Ref<BuildingsCdInfo> Timer(int32_t cd_id, int32_t begin, int32_t end) {
   const auto timer = New<BuildingsCdInfo>();
@@ -148,7 +163,10 @@ Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
 
 /// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded and
 /// an empty plot. A new player has cleared no stage, so every lot waits for its stage (`UnlockLots`).
-void Seed(Town& town) {
+void Town::Seed(Session& /*session*/, Town& town) {
+  town.positions = IntHash<BuildingsPositionDetail>::Make();
+  town.team_total = BUILDINGS_DEFAULT_TEAM_NUM;
+  town.team_expire = 0;
   const int32_t now = ServerTimeSec();
   const std::map<int32_t, int32_t> start_levels{{BUILDINGS_BASE_ID_BIG_TEMPLE, 3}};
   const Array<std::pair<int32_t, int32_t>> plots{{BUILDINGS_BASE_ID_MARKET, 2},
@@ -163,12 +181,12 @@ void Seed(Town& town) {
     if (id == kAlchemyPlot || id == kDaxuePlot) continue;
     if (sort != 2 && kind > 0) {
       const auto level = start_levels.find(kind);
-      town.positions[id] = Built(id, kind, level == start_levels.end() ? 1 : level->second, now);
+      Place(town, id, Built(id, kind, level == start_levels.end() ? 1 : level->second, now));
     } else if (sort == 2 && stage == 0) {
       if (next_plot < plots.size()) {
-        town.positions[id] = Built(id, plots[next_plot].first, plots[next_plot].second, now);
+        Place(town, id, Built(id, plots[next_plot].first, plots[next_plot].second, now));
       } else if (next_plot == plots.size()) {
-        town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_HAS_OPEN);
+        Place(town, id, NewPosition(id, BUILDINGS_POSITION_STATUS_HAS_OPEN));
       }
       ++next_plot;
     }
@@ -184,14 +202,14 @@ void Seed(Town& town) {
     timer->max_value = kCollegeCapacity;
     timer->collected = 0;
     college->data_college->cd_info = timer;
-    town.positions[kCollegePlot] = college;
+    Place(town, kCollegePlot, college);
   }
   for (const auto& [plot, kind, level] : {std::tuple{kAlchemyPlot, BUILDINGS_BASE_ID_LIANJIN_HOUSE, 3},
                                           std::tuple{kDaxuePlot, BUILDINGS_BASE_ID_DAXUE, 2}}) {
     if (!Positions().Ids().Contains(plot)) continue;
     const Detail work = Built(plot, kind, level, now);
     TownWork::Seed(work);
-    town.positions[plot] = work;
+    Place(town, plot, work);
   }
   // The mine field is being upgraded with half an hour left, which keeps the one team busy.
   for (const auto& [id, detail] : town.positions) {
@@ -202,12 +220,6 @@ void Seed(Town& town) {
     detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + id, now + kMineFieldLeft - length, now + kMineFieldLeft);
     break;
   }
-}
-
-Town& TownOf(Session& session) {
-  Town& town = session.State<Town>();
-  if (!std::exchange(town.seeded, true)) Seed(town);
-  return town;
 }
 
 /// A timer that has ended settles: the building stands at its new level, and its team is free.
@@ -225,7 +237,7 @@ void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed
   const auto push = New<M2C_BUILDINGS_POSITION_UPDATE>();
   for (const Detail& detail : changed) push->data.Ensure().push_back(detail);
   push->team_num_total = town.team_total;
-  push->team_num_free = town.Free();
+  push->team_num_free = FreeTeams(town);
   if (town.team_expire > 0) push->team_expire = town.team_expire;
   session.Send(push);
 }
@@ -272,21 +284,23 @@ int32_t Collect(const Ref<BuildingsCdInfo>& timer, int32_t now) {
 }  // namespace
 
 void SendTown(Session& session) {
-  const Town& town = TownOf(session);
+  const Town& town = SubjectOf<Town>(session);
   const auto push = New<M2C_BUILDINGS_POSITION_MAIN>();
   for (const auto& [id, detail] : town.positions) push->data.Ensure().push_back(detail);
   push->team_num_total = town.team_total;
-  push->team_num_free = town.Free();
+  push->team_num_free = FreeTeams(town);
   if (town.team_expire > 0) push->team_expire = town.team_expire;
   session.Send(push);
 }
 
-Detail BuildingAt(Session& session, int32_t position_id) { return TownOf(session).Find(position_id); }
+Detail BuildingAt(Session& session, int32_t position_id) { return PositionOf(SubjectOf<Town>(session), position_id); }
 
-void SendBuildings(Session& session, const Array<Detail>& changed) { SendUpdate(session, TownOf(session), changed); }
+void SendBuildings(Session& session, const Array<Detail>& changed) {
+  SendUpdate(session, SubjectOf<Town>(session), changed);
+}
 
 int32_t BuildingLevelOf(Session& session, int32_t building_base_id) {
-  for (const auto& [id, detail] : TownOf(session).positions) {
+  for (const auto& [id, detail] : SubjectOf<Town>(session).positions) {
     const int32_t status = detail->status.value_or(0);
     if (detail->buildings_base_id == building_base_id &&
         (status == BUILDINGS_POSITION_STATUS_FREE || status == BUILDINGS_POSITION_STATUS_LEVEL_UPING)) {
@@ -298,27 +312,29 @@ int32_t BuildingLevelOf(Session& session, int32_t building_base_id) {
 
 int32_t BuildingLevelsOf(Session& session) {
   int32_t total = 0;
-  for (const auto& [id, detail] : TownOf(session).positions) total += detail->buildings_level.value_or(0);
+  for (const auto& [id, detail] : SubjectOf<Town>(session).positions) total += detail->buildings_level.value_or(0);
   return total;
 }
 
 void UnlockLots(Session& session, int32_t tollgate_id) {
-  Town& town = TownOf(session);
+  Town& town = SubjectOf<Town>(session);
   Array<Detail> unlocked;
   for (const int32_t id : Positions().Ids()) {
-    if (Positions().Number(id, "tollgate_id") != tollgate_id || town.Find(id)) continue;
-    unlocked.push_back(town.positions[id] = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN));
+    if (Positions().Number(id, "tollgate_id") != tollgate_id || PositionOf(town, id)) continue;
+    const Detail lot = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
+    Place(town, id, lot);
+    unlocked.push_back(lot);
   }
   if (!unlocked.empty()) SendUpdate(session, town, unlocked);
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
-  Town& town = TownOf(session);
+  Town& town = SubjectOf<Town>(session);
   const auto reply = New<M2C_BUILDINGS_POSITION_OPEN>();
   Array<Detail> opened;
   for (const int32_t id : Positions().Ids()) {
     if (Positions().Number(id, "tollgate_id") != request->tollgate_id) continue;
-    const Detail detail = town.Find(id);
+    const Detail detail = PositionOf(town, id);
     if (!detail || detail->status != BUILDINGS_POSITION_STATUS_CAN_OPEN) continue;
     detail->status = BUILDINGS_POSITION_STATUS_HAS_OPEN;
     reply->position_id.Ensure().push_back(id);
@@ -330,10 +346,10 @@ HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
   const int32_t kind = request->buildings_base_id;
-  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || town.Free() < 1 || !Kinds().Has(kind)) {
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || FreeTeams(town) < 1 || !Kinds().Has(kind)) {
     return LogRefusal(Format("building {0} on plot {1}", kind, request->position_id));
   }
   Account& account = AccountOf(session);
@@ -363,9 +379,9 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
-  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || town.Free() < 1) {
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || FreeTeams(town) < 1) {
     return LogRefusal(Format("the upgrade of plot {0}", request->position_id));
   }
   const int32_t kind = detail->buildings_base_id.value_or(0);
@@ -393,8 +409,8 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_GET) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
   if (!detail) return LogRefusal(Format("the yield of plot {0}, which the town lacks", request->position_id));
   Settle(detail, ServerTimeSec());
   TownWork::Advance(detail, ServerTimeSec());
@@ -402,9 +418,9 @@ HANDLE(C2M_BUILDINGS_POSITION_GET) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
-  Town& town = TownOf(session);
-  const Detail from = town.Find(request->from_position_id);
-  const Detail to = town.Find(request->to_position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail from = PositionOf(town, request->from_position_id);
+  const Detail to = PositionOf(town, request->to_position_id);
   if (!from || !to || from == to) {
     return LogRefusal(Format("the move from plot {0} to {1}", request->from_position_id, request->to_position_id));
   }
@@ -417,8 +433,8 @@ HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
   if (!detail) return LogRefusal(Format("the award of plot {0}, which the town lacks", request->position_id));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
@@ -444,8 +460,8 @@ HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
 }
 
 HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
   const int32_t now = ServerTimeSec();
   if (detail && TownWork::IsWorkTimer(detail, request->cd_id)) {
     Account& account = AccountOf(session);
@@ -489,8 +505,8 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
 }
 
 HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
-  Town& town = TownOf(session);
-  const Detail detail = town.Find(request->position_id);
+  Town& town = SubjectOf<Town>(session);
+  const Detail detail = PositionOf(town, request->position_id);
   const int32_t kind = request->buildings_base_id;
   const Optional<Boost> boost = BoostOf(request->item_id, kind);
   if (!detail || !boost || request->item_count < 1) {
@@ -529,7 +545,7 @@ HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
 }
 
 HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
-  Town& town = TownOf(session);
+  Town& town = SubjectOf<Town>(session);
   Detail tower_position;
   for (const auto& [id, detail] : town.positions) {
     if (detail->buildings_base_id == request->building_base_id && detail->data_watch_tower) tower_position = detail;
