@@ -154,6 +154,30 @@ TEST_F(Hub, TheArenaCardShowsNoEmptyBar) {
   for (const char* part : {"arena_info/bar", "times", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
 }
 
+/// Each mode's card follows its own feature: another feature's lock leaves it, its own hides it.
+TEST_F(Hub, EachCardUnlocksWithItsOwnMode) {
+  const struct {
+    int32_t card;
+    int32_t feature;
+  } cases[] = {
+      {Wanfa_Arena, OpenFuncDefs::ID_AREA},
+      {Wanfa_event, OpenFuncDefs::ID_EVENT},
+      {Wanfa_babel, OpenFuncDefs::ID_DOUMAN},
+      {Wanfa_Gangwar, OpenFuncDefs::ID_GANGWAR},
+  };
+  for (const auto& [card, feature] : cases) {
+    const Ref<FuncOpenInfo> info = PluginMM::funopen->model->GetInfo(feature);
+    info->is_open = false;
+    EXPECT_FALSE(Cards(OpenByRisk()).Contains(card)) << card;
+    Close();
+    info->is_open = true;
+    EXPECT_TRUE(Cards(OpenByRisk()).Contains(card)) << card;
+    Close();
+  }
+  EXPECT_EQ(DB::WanfaMainList.Find([](const auto& row) { return row->id == Wanfa_Championship; })->func_id,
+            OpenFuncDefs::ID_RACE_JINBIAO);
+}
+
 TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
   Ref<WanfaMainPanel> hub = OpenByRisk();
   // Shown twice, it still hears the counters once.

@@ -221,7 +221,7 @@ TEST_F(SummonPlay, ATenDrawMarksEachNewHeroOnceAndGivesDuplicatesAsFragmentsAndS
       SummonPayment::Ten(*model()->GetSummonPool(kStarlit), *DB::HeroPoolMap[kStarlit], Holding(kStarlit)), kStarlit);
 
   ASSERT_EQ(got->result.size(), 10);
-  EXPECT_EQ(Held(21010022), 0);
+  EXPECT_EQ(Held(21010027), 0);
   std::map<int32_t, int> marked;
   int duplicates = 0;
   int64_t seeds_given = 0;
