@@ -27,6 +27,7 @@
 #include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
 #include "ui/widgets/events/event_system.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -253,6 +254,16 @@ void ClientDriver::StartBattle() {
   WaitUntil("home or a battle", [] { return IsHome() || PluginMM::fight->IsFighting; });
   if (!PluginMM::fight->IsFighting) sandbox.game.ForEachSession(EnterFight);
   WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+}
+
+void ClientDriver::AdvanceServerClock(int64_t seconds) {
+  constexpr int64_t kToleranceMs = 1000;
+  // The pushes of what fell due come first, at the client's pace of packets a frame: a month of points of energy.
+  constexpr double kLongestCatchUpSeconds = 300;
+  const int64_t end_ms = ServerTimeMs() + seconds * 1000;
+  if (sandbox.game.AdvanceServerClock(seconds) == 0) return;
+  WaitUntil("the server's new time", [&] { return TimeUtils::GetServerTimeMs() >= end_ms - kToleranceMs; },
+            kLongestCatchUpSeconds);
 }
 
 bool ClientDriver::IsHome() {

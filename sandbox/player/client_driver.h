@@ -33,6 +33,10 @@ class ClientDriver : public FrameDriver {
   /// Runs until home or a battle shows. Unless a battle is under way, the sandbox then sends one, as a stage of the
   /// campaign would; and it runs until the battle's scene is entered.
   void StartBattle();
+  /// Moves the sandbox's clock on by that many seconds, as though they had passed, with what falls due on the way
+  /// (`GameServer::AdvanceServerClock`), and runs until the client has taken the new time from the server's answer, to
+  /// within a second: for a window that shows only after a day, a wait or a season's end.
+  void AdvanceServerClock(int64_t seconds);
   /// Boots if need be, and runs until the sandbox has been told of this start-up phase since the last such wait.
   void WaitForPhase(std::string_view phase);
 

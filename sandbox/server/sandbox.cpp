@@ -24,7 +24,7 @@ int32_t PlayerIdOf(std::string_view account) {
 }  // namespace
 
 Sandbox::Sandbox(int web_port, int game_port, Files::Path content)
-    : game(game_port), web(content, web_port), _content(std::move(content)) {
+    : game(game_port), voice(0, /*turns_days=*/false), web(content, web_port), _content(std::move(content)) {
   ServeUsualAnswers();
 }
 

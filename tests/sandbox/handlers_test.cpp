@@ -76,5 +76,20 @@ TEST(SandboxSubjects, AreRecordsThatSeedThemselves) {
   EXPECT_THROW(SubjectOf<Tally>(session), UsageError) << "before the register packet";
 }
 
+// The steps of the new day, week and month run in the one order that the sequence gives, and only while the order and
+// the steps name each other once.
+TEST(SandboxHandlers, TheNewDaysStepsHaveOneOrderThatNamesThemAll) {
+  const Array<TurnStep> steps = Handlers::TurnSteps();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps[0].turn, Turn::kDay) << "the shop's counts by the day come first";
+  EXPECT_TRUE(steps.Any([](const TurnStep& step) { return step.turn == Turn::kWeek; }));
+  EXPECT_TRUE(steps.Any([](const TurnStep& step) { return step.turn == Turn::kMonth; }));
+
+  Handlers::AddTurnStep(Turn::kWeek, "Unlisted", [](Session& /*session*/) {});
+  EXPECT_THROW(Handlers::TurnSteps(), UsageError) << "a step that the order leaves out";
+  Handlers::OrderTurnSteps({"Unlisted", "Nowhere"});
+  EXPECT_THROW(Handlers::TurnSteps(), UsageError) << "a name without a step, and the real steps left out";
+}
+
 }  // namespace
 }  // namespace dravik::sandbox

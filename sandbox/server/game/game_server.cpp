@@ -15,7 +15,8 @@ constexpr int64_t kLongestTimedWaitMs = 1000;
 
 }  // namespace
 
-GameServer::GameServer(int port) : _listener(port), _thread([this] { Guarded([&] { Run(); }); }) {}
+GameServer::GameServer(int port, bool turns_days)
+    : _listener(port), _turns_days(turns_days), _thread([this] { Guarded([&] { Run(); }); }) {}
 
 GameServer::~GameServer() {
   _signal.RequestStop();
@@ -32,14 +33,14 @@ void GameServer::Run() {
       if (!_is_stalled) {
         for (Session& session : _sessions) {
           Serve(session);
-          RunDue(session);
+          RunTimed(session);
         }
       }
       _sessions.remove_if([](const Session& session) { return session._is_closed; });
       for (const Session& session : _sessions) {
         if (!_is_stalled) watched.push_back({&session._socket, !session._queue.empty()});
       }
-      if (const Optional<int64_t> due = NextDue()) {
+      if (const Optional<int64_t> due = NextTimed()) {
         timeout_ms = static_cast<int>(std::clamp<int64_t>(*due - ServerTimeMs(), 0, kLongestTimedWaitMs));
       }
     }
@@ -48,14 +49,57 @@ void GameServer::Run() {
 }
 
 void GameServer::RunDue(Session& session) {
-  const auto is_due = [](const auto& entry) { return entry.second.due_ms <= ServerTimeMs(); };
-  for (auto due = std::ranges::find_if(session._timed, is_due); due != session._timed.end() && !session._is_closed;
-       due = std::ranges::find_if(session._timed, is_due)) {
-    // The action may set another of its name.
+  while (!session._is_closed) {
+    const auto due =
+        std::ranges::min_element(session._timed, {}, [](const auto& entry) { return entry.second.due_ms; });
+    if (due == session._timed.end() || due->second.due_ms > ServerTimeMs()) break;
+    // The action may set another of its name, or one due at once, which this loop runs too.
     const auto action = std::move(due->second.action);
     session._timed.erase(due);
     Guarded([&] { action(session); });
   }
+}
+
+void GameServer::RunTimed(Session& session) {
+  if (!session._player || session._is_closed) return;
+  if (_turns_days) Guarded([&] { TurnTheDay(session); });
+  RunDue(session);
+}
+
+Optional<int64_t> GameServer::NextTimed() const {
+  Optional<int64_t> next = NextDue();
+  if (_is_stalled || !_turns_days) return next;
+  if (std::ranges::any_of(_sessions, [](const Session& session) { return session._player && !session._is_closed; })) {
+    const int64_t midnight = (ServerDay() + 1) * kDay * 1000;
+    if (!next || midnight < *next) next = midnight;
+  }
+  return next;
+}
+
+int GameServer::AdvanceServerClock(int64_t seconds) {
+  const std::lock_guard lock(_mutex);
+  const int64_t end = ServerTimeMs() + seconds * 1000;
+  // The new time goes first, so that the client takes it at its next frame, before what falls due on the way: told
+  // after those pushes, it would count the frames that it spends on them as the answer's round trip.
+  int told = 0;
+  for (Session& session : _sessions) {
+    if (session._player && !session._is_closed && !_is_stalled) told += PushServerTime(session, end) ? 1 : 0;
+  }
+  while (!_is_stalled) {
+    for (Session& session : _sessions) RunTimed(session);
+    const int64_t now = ServerTimeMs();
+    if (now >= end) break;
+    // Nothing is due before the next step: the earliest timed action after now, the next midnight or the end.
+    int64_t next = std::min(end, (now / (kDay * 1000) + 1) * kDay * 1000);
+    for (const Session& session : _sessions) {
+      if (!session._player || session._is_closed) continue;
+      for (const auto& entry : session._timed) next = std::min(next, entry.second.due_ms);
+    }
+    MoveServerClockOn(std::max<int64_t>(next - now, 1));
+  }
+  MoveServerClockOn(end - ServerTimeMs());
+  _signal.Wake();
+  return told;
 }
 
 Optional<int64_t> GameServer::NextDue() const {
@@ -81,6 +125,8 @@ void GameServer::Handle(Session& session, const Request& request) {
   const int opcode = ToInt(request.opcode);
   if (opcode == Net::kOpRegister) Register(session, request);
   if (!session._player) return HostLog::Warning(Format("sandbox: {0} before the register packet", request.opcode));
+  // A request after midnight finds the new day's counts, whichever comes first to the server's thread.
+  if (_turns_days) Guarded([&] { TurnTheDay(session); });
   if (const Handler scripted = _scripted.Get(request.opcode)) return scripted(session, request);
 
   switch (opcode) {

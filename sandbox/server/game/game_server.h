@@ -13,8 +13,8 @@ namespace dravik::sandbox {
 /// pings, gives each request to the handlers of its opcode, and logs and ignores one that has none.
 class GameServer {
  public:
-  /// Port 0 takes any free one.
-  explicit GameServer(int port = 0);
+  /// Port 0 takes any free one. A server without days, such as the voice messages', turns no player's day.
+  explicit GameServer(int port = 0, bool turns_days = true);
   ~GameServer();
 
   int Port() const { return _listener.Port(); }
@@ -30,6 +30,11 @@ class GameServer {
   }
   /// To push a message or drop a connection. No handler runs meanwhile.
   void ForEachSession(const std::function<void(Session&)>& action);
+  /// Moves the server's clock on by that many seconds, as though they had passed: each client is told the new time, as
+  /// its time request's answer tells it, and what falls due on the way runs at its time, in order, the sessions' timed
+  /// actions (those that they set on the way too) and each player's new day at each midnight. Returns how many clients
+  /// were told. A stalled server tells and runs nothing, and what is due runs once it goes on.
+  int AdvanceServerClock(int64_t seconds);
   /// While it is stalled, connections stay open but nothing is read or answered.
   void SetStalled(bool stalled);
   /// Starts to keep the requests that arrive, for `Requests`.
@@ -52,15 +57,20 @@ class GameServer {
  private:
   void Run();
   void Serve(Session& session);
-  /// Runs the session's timed actions that are due.
+  /// Runs the session's timed actions that are due, the earliest first.
   void RunDue(Session& session);
+  /// Turns the player's day when it is behind, and runs the session's timed actions that are due.
+  void RunTimed(Session& session);
   /// The earliest time of a timed action of a session that is served, if any.
   Optional<int64_t> NextDue() const;
+  /// The time of the next thing that the server does by itself: a timed action, or the midnight after a player's.
+  Optional<int64_t> NextTimed() const;
   void Handle(Session& session, const Request& request);
   void Register(Session& session, const Request& request);
 
   LoopbackListener _listener;
   WakeSignal _signal;
+  const bool _turns_days;
 
   /// Guards the rest; recursive, because a scripted handler may script the server further.
   mutable std::recursive_mutex _mutex;

@@ -1,5 +1,6 @@
 #include "sandbox/server/game/handler.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "net/opcodes/character.h"
@@ -14,10 +15,50 @@ struct OpcodeHandlers {
   Optional<Array<std::string_view>> order;
 };
 
+struct OrderedTurnSteps {
+  std::multimap<std::string_view, TurnStep> by_step;
+  Optional<Array<std::string_view>> order;
+};
+
 // Made on first use, because the handlers add themselves before `main`.
 std::map<OpCodes_C2S, OpcodeHandlers>& Table() {
   static std::map<OpCodes_C2S, OpcodeHandlers> table;
   return table;
+}
+
+OrderedTurnSteps& TurnTable() {
+  static OrderedTurnSteps table;
+  return table;
+}
+
+/// What the clock has been moved on by, in milliseconds.
+std::atomic<int64_t> g_clock_moved_ms = 0;
+
+/// The server's day that the player's counts belong to.
+struct PlayersDay : IPBData {
+  RECORD(PlayersDay);
+  FIELD(1, Required<int64_t>, day);
+
+  /// A new player starts on the day it comes.
+  static void Seed(Session& /*session*/, PlayersDay& day) { day.day = ServerDay(); }
+};
+
+/// The steps in the order's, once the order names each step once and leaves none out; `what` names them in the error.
+template <class Step>
+Array<Step> InOrder(const std::string& what, const std::multimap<std::string_view, Step>& by_step,
+                    const Array<std::string_view>& order) {
+  Array<Step> found;
+  for (const std::string_view step : order) {
+    const auto [first, last] = by_step.equal_range(step);
+    if (first == last) throw UsageError(Format("the order of {0} names {1}, which no handler has", what, step));
+    if (std::next(first) != last) throw UsageError(Format("{0} has two handlers named {1}", what, step));
+    found.push_back(first->second);
+  }
+  for (const std::string_view step : std::views::keys(by_step)) {
+    if (!order.Contains(step))
+      throw UsageError(Format("{0} has a handler named {1} that its order leaves out", what, step));
+  }
+  return found;
 }
 
 }  // namespace
@@ -26,7 +67,11 @@ int64_t ServerTimeMs() {
   static const int64_t wall_at_start =
       (DateTime::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerMillisecond;
   static const double host_at_start = HostClock::RealTime();
-  return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000);
+  return wall_at_start + std::llround((HostClock::RealTime() - host_at_start) * 1000) + g_clock_moved_ms;
+}
+
+void MoveServerClockOn(int64_t ms) {
+  if (ms > 0) g_clock_moved_ms += ms;
 }
 
 int32_t ServerTimeSec() { return static_cast<int32_t>(ServerTimeMs() / 1000); }
@@ -38,6 +83,19 @@ int64_t WeekOf(int64_t day) { return (day + 3) / 7; }
 int64_t MonthOf(int64_t day) {
   const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
   return int64_t{static_cast<int>(date.year())} * 12 + static_cast<unsigned>(date.month()) - 1;
+}
+
+void TurnTheDay(Session& session) {
+  Required<int64_t>& day = SubjectOf<PlayersDay>(session).day;
+  const int64_t today = ServerDay();
+  if (day == today) return;
+  const int64_t last = day;
+  day = today;
+  for (const TurnStep& step : Handlers::TurnSteps()) {
+    const bool turned = step.turn == Turn::kDay || (step.turn == Turn::kWeek && WeekOf(last) != WeekOf(today)) ||
+                        (step.turn == Turn::kMonth && MonthOf(last) != MonthOf(today));
+    if (turned) Guarded([&] { step.action(session); });
+  }
 }
 
 void SendCommonError(Session& session, int32_t error_id) {
@@ -77,19 +135,22 @@ Array<Handler> Handlers::Find(OpCodes_C2S opcode) {
     if (handlers.by_step.size() > 1) throw UsageError(Format("{0} has several handlers and no order", opcode));
     return {std::views::values(handlers.by_step).begin(), std::views::values(handlers.by_step).end()};
   }
-  Array<Handler> found;
-  for (const std::string_view step : *handlers.order) {
-    const auto [first, last] = handlers.by_step.equal_range(step);
-    if (first == last) throw UsageError(Format("the order of {0} names {1}, which no handler has", opcode, step));
-    if (std::next(first) != last) throw UsageError(Format("{0} has two handlers named {1}", opcode, step));
-    found.push_back(first->second);
-  }
-  for (const std::string_view step : std::views::keys(handlers.by_step)) {
-    if (!handlers.order->Contains(step)) {
-      throw UsageError(Format("{0} has a handler named {1} that its order leaves out", opcode, step));
-    }
-  }
-  return found;
+  return InOrder(Format("{0}", opcode), handlers.by_step, *handlers.order);
+}
+
+bool Handlers::AddTurnStep(Turn turn, std::string_view step, TurnAction action) {
+  TurnTable().by_step.emplace(step, TurnStep{turn, std::move(action)});
+  return true;
+}
+
+bool Handlers::OrderTurnSteps(Array<std::string_view> steps) {
+  TurnTable().order = std::move(steps);
+  return true;
+}
+
+Array<TurnStep> Handlers::TurnSteps() {
+  const OrderedTurnSteps& table = TurnTable();
+  return InOrder("the new day", table.by_step, table.order.value_or(Array<std::string_view>{}));
 }
 
 }  // namespace dravik::sandbox

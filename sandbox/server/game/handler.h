@@ -14,7 +14,8 @@
 // Handlers run one at a time on the server's thread, so they keep away from the client's modules and clocks, and tell
 // the time by `ServerTimeMs`. An opcode has one handler, except the request for the logged-in data: each feature that
 // pushes something then writes a `LOGIN_STEP`, and puts its name in its place in login_sequence.cpp, which gives the
-// order of all of them.
+// order of all of them. A feature whose counts start again at the server's midnight writes an `ON_NEW_DAY` (or
+// `ON_NEW_WEEK`, `ON_NEW_MONTH`), whose name goes into new_day_sequence.cpp in the same way.
 
 #include "net/codec/pb_decode.h"
 #include "sandbox/server/game/error_rows.h"
@@ -47,8 +48,11 @@ Ref<Reply> Echo(const Ref<Message>& request) {
 
 /// Now, in Unix milliseconds. The server's clock runs at the pace of the host's, which a driver may simulate: a client
 /// whose time runs faster than the wall clock would otherwise see the server's time fall behind its own, and every
-/// exchange of the time would set its clocks back.
+/// exchange of the time would set its clocks back. `GameServer::AdvanceServerClock` moves it on further.
 int64_t ServerTimeMs();
+/// Moves the server's clock on by that many milliseconds, at once and for good. Only `GameServer::AdvanceServerClock`
+/// calls it, which runs what falls due on the way.
+void MoveServerClockOn(int64_t ms);
 /// Now, in whole Unix seconds, as the records' times count.
 int32_t ServerTimeSec();
 /// The seconds of a day, in which the records' times count whole days.
@@ -62,6 +66,16 @@ int64_t WeekOf(int64_t day);
 /// The calendar month of a server day, counted from the year nought. The counts limited by the month start again when
 /// it changes.
 int64_t MonthOf(int64_t day);
+
+/// Starts the player's new day, week and month once the server's clock has passed their midnight: runs the steps of
+/// those that turned, in the order of new_day_sequence.cpp, each once however many days have passed. The server calls
+/// it before a player's requests and its timed actions, and at each midnight; a new player starts on the day it comes.
+void TurnTheDay(Session& session);
+
+/// Tells the client that the server's time is `server_ms`, as the answer to its time request does, unasked: when the
+/// server's clock jumps, so that its countdowns follow at once. The answer returns the client's clock as its last
+/// request gave it, moved on by the time since. False, sending nothing, before the client's first request.
+bool PushServerTime(Session& session, int64_t server_ms);
 
 /// Refuses a request that the account cannot satisfy, which then changes nothing: logs what was refused ("the sale of
 /// 7") and sends the common error of the row, as the game's server does. A handler returns with it:
@@ -81,6 +95,14 @@ void Refuse(Session& session, ErrorRow row, std::string_view what) {
 void SendCommonError(Session& session, int32_t error_id);
 void LogRefusal(std::string_view what);
 
+/// Which midnight a step of `TurnTheDay` waits for: each day's, Monday's or the first of the month's.
+enum class Turn { kDay, kWeek, kMonth };
+using TurnAction = std::function<void(Session& session)>;
+struct TurnStep {
+  Turn turn;
+  TurnAction action;
+};
+
 /// The handlers that the files declare.
 namespace Handlers {
 
@@ -91,6 +113,13 @@ bool Add(OpCodes_C2S opcode, std::string_view step, Handler handler);
 bool AddLoginStep(std::string_view step, Handler handler);
 /// Gives the order in which the named steps of the opcode run. Returns true.
 bool Order(OpCodes_C2S opcode, Array<std::string_view> steps);
+
+/// A step of the new day, week or month. Returns true.
+bool AddTurnStep(Turn turn, std::string_view step, TurnAction action);
+/// Gives the order in which the steps of the new day, week and month run, all three kinds in one list. Returns true.
+bool OrderTurnSteps(Array<std::string_view> steps);
+/// In their order. Throws `UsageError` as `Find` does, when the order and the steps do not name each other once.
+Array<TurnStep> TurnSteps();
 /// In their order. Throws `UsageError` when the order names a step that no file adds, leaves out one that a file
 /// adds, or when an opcode without an order has more than one handler.
 Array<Handler> Find(OpCodes_C2S opcode);
@@ -126,5 +155,18 @@ Array<Handler> Find(OpCodes_C2S opcode);
   [[maybe_unused]] static const bool kLoginStep##Name =                                                              \
       Handlers::AddLoginStep(#Name, [](Session& session, const Request& /*request*/) { LoginStep##Name(session); }); \
   static void LoginStep##Name(Session& session)
+
+/// A step of the new day, which starts the counts of one feature that are limited by the day. Its name goes into
+/// new_day_sequence.cpp, in its place. The body that follows has `Session& session`.
+#define ON_NEW_DAY(Name) DRAVIK_TURN_STEP(Name, kDay)
+/// The same for the counts limited by the week, which start again at Monday's midnight.
+#define ON_NEW_WEEK(Name) DRAVIK_TURN_STEP(Name, kWeek)
+/// The same for the counts limited by the month, which start again at the midnight of the first.
+#define ON_NEW_MONTH(Name) DRAVIK_TURN_STEP(Name, kMonth)
+
+#define DRAVIK_TURN_STEP(Name, kind)                                                                             \
+  static void TurnStep##Name(Session& session);                                                                  \
+  [[maybe_unused]] static const bool kTurnStep##Name = Handlers::AddTurnStep(Turn::kind, #Name, TurnStep##Name); \
+  static void TurnStep##Name(Session& session)
 
 }  // namespace dravik::sandbox

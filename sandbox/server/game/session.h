@@ -53,7 +53,7 @@ class Session {
   void ForEachPlayer(const std::function<void(Session&)>& action);
   /// Runs `action` on the server's thread once `ServerTimeMs` reaches `due_ms`, while the connection lasts: for what
   /// the server pushes at a time of its own, such as the next point of energy. A later one of the same name replaces
-  /// it.
+  /// it. Those due together run the earliest first, and a jump of the clock runs each at its own time.
   void At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action);
 
   /// The player's record of the subject, null until `SubjectOf` seeds it. A subject with a field that cannot travel

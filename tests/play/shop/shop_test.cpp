@@ -128,7 +128,7 @@ TEST_F(ShopTest, TheDaysLimitsStartAgainAtMidnightAndTheOthersKeepTheirCounts) {
   WaitUntil("a refresh spent", [] { return shops()->GetShopInfo(2)->left_refresh_num == 2; });
 
   const int32_t now = TimeUtils::GetServerTimeSec();
-  HostClock::Advance(86400 - now % 86400 + 1);
+  AdvanceServerClock(86400 - now % 86400 + 1);
   WaitUntil("the day's count started again", [&] { return bought(kOncePerDay) == 0; });
   EXPECT_EQ(bought(kOnceForEver), 1);
   EXPECT_EQ(shops()->GetShopInfo(2)->left_refresh_num, 5);
@@ -147,8 +147,7 @@ TEST_F(ShopTest, TheWeeksLimitsStartAgainOnMondayAndTheMonthsOnTheFirst) {
   constexpr int32_t kThreeAMonth = 6;  // 40 gold.
   const auto today = [] { return floor<days>(sys_seconds{seconds{TimeUtils::GetServerTimeSec()}}); };
   const auto after_midnight_of = [&](sys_days day) {
-    HostClock::Advance(
-        static_cast<double>(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1));
+    AdvanceServerClock(duration_cast<seconds>(day - today()).count() - TimeUtils::GetServerTimeSec() % 86400 + 1);
   };
   const auto bought = [](int32_t id) { return shops()->GetShopItemInfoById(id, 1)->have_buy_num; };
   EnterWithShops();

@@ -29,6 +29,7 @@
 #include "features/shop/vit_tip_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/charge.h"
+#include "net/records/sys_info.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/store.h"
@@ -99,6 +100,36 @@ TEST_F(ShopWindowTest, TheMerchantsCountdownAsksForNewStockOnceItRunsOutAndStops
   WaitUntil("the answer's stock", [&] { return merchant->updatetime == expire; });
   RunFor(5);
   EXPECT_EQ(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), asked + 1);
+}
+
+// A jump of the server's clock reaches the merchant's countdown at once, by the server's time answer, and one past its
+// end brings the next stock; the countdown never shows less than nought on the way.
+TEST_F(ShopWindowTest, TheMerchantsCountdownFollowsTheServersClockAtOnceAndRunsOnToTheNextStock) {
+  const auto shop = OpenShop("menu_shop");
+  WaitForNode("shopitem_1_4");
+  const Ref<ShopInfo> merchant = PluginMM::shop->model->GetShopInfo(2);
+  const int64_t expire = merchant->updatetime;
+  const auto left = [](int64_t seconds) {
+    return Lang::GetString("shop_tip1", TimeUtils::Format_Time_By_Seconds(static_cast<int32_t>(seconds), true));
+  };
+  const size_t time_asked = sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size();
+  AdvanceServerClock(expire - TimeUtils::GetServerTimeSec() - 3600);
+  RunFor(0.6);  // The countdown's step.
+  EXPECT_THAT(Text(shop, "timeout"), testing::AnyOf(left(3600), left(3599)));
+  EXPECT_EQ(sandbox.game.Requests<PackSysInfo::C2B_GET_SERVER_TIME>().size(), time_asked);
+
+  const size_t asked = sandbox.game.Requests<C2M_SHOP_MAIN>().size();
+  AdvanceServerClock(3600 + 60);
+  bool below_nought = false;
+  WaitUntil("the next stock", [&] {
+    below_nought = below_nought || Contains(Text(shop, "timeout"), "-");
+    return merchant->updatetime > expire;
+  });
+  RunFor(0.6);
+  EXPECT_FALSE(below_nought);
+  const int64_t next = merchant->updatetime - TimeUtils::GetServerTimeSec();
+  EXPECT_THAT(Text(shop, "timeout"), testing::AnyOf(left(next), left(next + 1)));
+  EXPECT_GT(sandbox.game.Requests<C2M_SHOP_MAIN>().size(), asked);
 }
 
 TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheMerchant) {

@@ -43,7 +43,6 @@ constexpr int32_t kFreshTotalBought = 9;
 struct GiftState : IPBData {
   RECORD(GiftState);
   FIELD(1, Required<bool>, stage_won);  ///< The first won stage has brought the DIY offer.
-  FIELD(2, Required<int64_t>, day);     ///< The server's day, in UTC as the client is told, that the counts belong to.
 
   static void Seed(Session& session, GiftState& state);
 };
@@ -52,41 +51,28 @@ void GiftState::Seed(Session& session, GiftState& state) {
   Store& store = StoreOf(session);
   store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
   state.stage_won = false;
-  state.day = store.created_at / kDay;
 }
 
 Ref<entity::GiftBase> GiftRow(int32_t id) {
   return FindSampleRow<entity::GiftBase>("GiftBase", [id](const auto& row) { return row->id == id; });
 }
 
-/// Whether the purchases counted against a pack's limit belong to a period before today's. Each period ends where the
-/// pack's countdown on the client's screen ends, so that a pack shown on sale again can be bought: the day's at the
-/// next midnight, the week's at the next Monday's and the month's at the first of the next month, where the client
-/// counts a pack of the month down to.
-bool LimitStartsAgain(int32_t buy_type, int64_t last_day, int64_t today) {
-  switch (buy_type) {
-    case GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY:
-    case GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY: return last_day != today;
-    case GiftDefs::BUY_TYPE_ID_FOR_ONE_WEEK: return WeekOf(last_day) != WeekOf(today);
-    case GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH: return MonthOf(last_day) != MonthOf(today);
-    default: return false;
+/// Starts again the counts of the packs limited by the kinds of period, sent as nought: the client keeps the counts of
+/// the packs that a reply leaves out. Each period ends where the pack's countdown on the client's screen ends, so that
+/// a pack shown on sale again can be bought: the day's at the next midnight, the week's at the next Monday's and the
+/// month's at the first of the next month, where the client counts a pack of the month down to.
+void StartLimitsAgain(Session& session, std::initializer_list<int32_t> buy_types) {
+  for (auto& [id, bought] : StoreOf(session).gifts_bought) {
+    const Ref<entity::GiftBase> gift = GiftRow(id);
+    if (gift && std::ranges::find(buy_types, gift->buy_type) != buy_types.end()) bought = 0;
   }
 }
 
-/// The player's packs, whose counts limited by the day start again from the first request after midnight, with those
-/// limited by the week on a new week and those by the month on a new month: the client asks for them at its day change.
+/// The player's packs, whose counts start again at the turns of the day, week and month, before the request that the
+/// client sends at its day change.
 Store& GiftsOf(Session& session) {
-  Store& store = StoreOf(session);
-  GiftState& state = SubjectOf<GiftState>(session);
-  const int64_t today = ServerDay();
-  const int64_t last_day = std::exchange(*state.day, today);
-  if (last_day == today) return store;
-  for (auto& [id, bought] : store.gifts_bought) {
-    const Ref<entity::GiftBase> gift = GiftRow(id);
-    // Sent as nought: the client keeps the counts of the packs that a reply leaves out.
-    if (gift && LimitStartsAgain(gift->buy_type, last_day, today)) bought = 0;
-  }
-  return store;
+  SubjectOf<GiftState>(session);  // Seeds the reward's count.
+  return StoreOf(session);
 }
 
 Array<Ref<gift_info>> Counts(const std::map<int32_t, int32_t>& counts) {
@@ -125,6 +111,14 @@ void OfferDiyGift(Session& session) {
   });
   session.Send(Make<M2C_DIY_GIFT_INFO>([&](auto& r) { r.gift = store.diy_gift; }));
 }
+
+ON_NEW_DAY(GiftDailyLimits) {
+  StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_DAY, GiftDefs::BUY_TYPE_ID_FOR_ACTIVITY_ONE_DAY});
+}
+
+ON_NEW_WEEK(GiftWeeklyLimits) { StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_WEEK}); }
+
+ON_NEW_MONTH(GiftMonthlyLimits) { StartLimitsAgain(session, {GiftDefs::BUY_TYPE_ID_FOR_ONE_MONTH}); }
 
 // An offer still waiting comes again with each login, until it is bought or its time runs out.
 LOGIN_STEP(Gifts) {

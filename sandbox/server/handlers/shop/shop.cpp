@@ -97,29 +97,19 @@ void Restock(StoreShop& rand) {
   }
 }
 
-/// The server's day, in UTC as the client is told, that the shops' counts belong to.
-struct CountsDay : IPBData {
-  RECORD(CountsDay);
-  FIELD(1, Required<int64_t>, day);
-
-  /// The day the store was made.
-  static void Seed(Session& session, CountsDay& counts) { counts.day = StoreOf(session).created_at / kDay; }
-};
-
-/// Whether the purchases counted against a limit of the kind belong to a period before today's.
-bool LimitStartsAgain(int32_t limit_type, int64_t last_day, int64_t today) {
-  switch (limit_type) {
-    case SHOP_LIMIT_DAY: return last_day != today;
-    case SHOP_LIMIT_WEEK: return WeekOf(last_day) != WeekOf(today);
-    case SHOP_LIMIT_MONTH: return MonthOf(last_day) != MonthOf(today);
-    default: return false;
+/// Starts the counts again of the entries limited by the kind of period, in every shop.
+void StartLimitsAgain(Session& session, int32_t limit_type) {
+  for (auto& [type, shop] : StoreOf(session).shops) {
+    for (const auto& entry : shop.entries) {
+      const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
+      if (row && row->limit_type == limit_type) entry->total_buy_cnt = 0;
+    }
   }
 }
 
 /// The player's shops, as they stand now: the random shop's stock, once it has run out, followed by the next, as the
-/// client asks at the end of its countdown; and from the first request after midnight, which the client sends at its
-/// day change, the random shop's refreshes all there again and the entries limited by the day bought anew, with those
-/// limited by the week on a new week and those by the month on a new month.
+/// client asks at the end of its countdown. The counts start again at the turns of the day, week and month, before the
+/// request that the client sends at its day change.
 Store& ShopsOf(Session& session) {
   Store& store = StoreOf(session);
   StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
@@ -127,17 +117,6 @@ Store& ShopsOf(Session& session) {
   if (rand.expire <= now) {
     Restock(rand);
     rand.expire += (now - rand.expire) / kRandomStockSeconds * kRandomStockSeconds + kRandomStockSeconds;
-  }
-  int64_t& day = *SubjectOf<CountsDay>(session).day;
-  const int64_t today = ServerDay();
-  const int64_t last_day = std::exchange(day, today);
-  if (last_day == today) return store;
-  rand.cnt_left = rand.cnt_total;
-  for (auto& [type, shop] : store.shops) {
-    for (const auto& entry : shop.entries) {
-      const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
-      if (row && LimitStartsAgain(row->limit_type, last_day, today)) entry->total_buy_cnt = 0;
-    }
   }
   return store;
 }
@@ -225,6 +204,17 @@ void RecoverEnergy(Session& session) {
 }
 
 }  // namespace
+
+// The random shop's refreshes are all there again each day.
+ON_NEW_DAY(ShopDailyLimits) {
+  StoreShop& rand = StoreOf(session).shops.at(SHOP_TYPE_RAND);
+  rand.cnt_left = rand.cnt_total;
+  StartLimitsAgain(session, SHOP_LIMIT_DAY);
+}
+
+ON_NEW_WEEK(ShopWeeklyLimits) { StartLimitsAgain(session, SHOP_LIMIT_WEEK); }
+
+ON_NEW_MONTH(ShopMonthlyLimits) { StartLimitsAgain(session, SHOP_LIMIT_MONTH); }
 
 LOGIN_STEP(Shops) {
   Store& store = ShopsOf(session);
