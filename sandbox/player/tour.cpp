@@ -26,10 +26,25 @@ Array<Step>& Registered() {
   return steps;
 }
 
-/// In the order of their files' names, and within a file in their own.
+Array<std::string_view>& Ordered() {
+  static Array<std::string_view> order;
+  return order;
+}
+
+/// In their order.
 Array<Step> Steps() {
-  Array<Step> steps = Registered();
-  steps.Sort([](const Step& a, const Step& b) { return a.file < b.file; });
+  Array<Step> steps;
+  for (const std::string_view name : Ordered()) {
+    const Array<Step> named = Registered().Where([&](const Step& step) { return step.name == name; });
+    if (named.empty()) throw UsageError(Format("the tour's order names {0}, which no step has", name));
+    if (named.size() > 1 || steps.Any([&](const Step& step) { return step.name == name; }))
+      throw UsageError(Format("the tour's order names {0} twice, or two steps have that name", name));
+    steps.push_back(named[0]);
+  }
+  for (const Step& step : Registered()) {
+    if (!Ordered().Contains(step.name))
+      throw UsageError(Format("the tour's step {0} ({1}) is not in its order", step.name, step.file));
+  }
   return steps;
 }
 
@@ -189,6 +204,11 @@ bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
 
 bool Tour::NotReached(std::string_view panel_class, std::string_view why) {
   Reasons()[std::string(panel_class)] = why;
+  return true;
+}
+
+bool Tour::Order(Array<std::string_view> steps) {
+  Ordered() = std::move(steps);
   return true;
 }
 

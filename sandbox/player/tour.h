@@ -11,9 +11,9 @@
 //
 //     TOUR_NOT_REACHED(BackgroundPanel, "lies unseen under every window");
 //
-// The roads that several features take are in sandbox/player/tour/roads.h. The steps run in the order of their files'
-// names, and within a file in their own. The tour closes each window by its close button, or else the back key, and
-// expects home again before the next step.
+// Each step's name goes into sandbox/player/tour/tour_order.cpp, in its place: the steps run in that one order. The
+// roads that several features take are in sandbox/player/tour/roads.h. The tour closes each window by its close button,
+// or else the back key, and expects home again before the next step.
 
 #include "sandbox/player/client_driver.h"
 
@@ -31,8 +31,11 @@ namespace Tour {
 bool Add(std::string_view file, std::string_view name, TourRoad road);
 /// A window class that no step opens, with the reason. Returns true.
 bool NotReached(std::string_view panel_class, std::string_view why);
+/// Gives the order in which the named steps run. Returns true.
+bool Order(Array<std::string_view> steps);
 
-/// The names of the steps, in the order in which they run.
+/// The names of the steps, in the order in which they run. Throws `UsageError` when the order names a step that no file
+/// adds, or one twice, or leaves out one that a file adds.
 Array<std::string> StepNames();
 
 struct Result {
