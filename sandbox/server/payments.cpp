@@ -126,14 +126,14 @@ class Settlement {
       case VOUCHER_MALL_SORT_FUND: BuyFund(); break;
       default: _change.Send();  // The season pass is only counted.
     }
-    const int32_t count = ++_store.products[_product->id];
+    const int32_t count = ++_store.products->GetOrAdd(_product->id);
     _session.Send(Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>([&](auto& r) {
       r.data = Array{Make<PackVoucherMall::VoucherMallInfo>([&](auto& info) {
         info.id = _product->id;
         info.total_buy_cnt = count;
       })};
     }));
-    if (_store.charges++ == 0) {
+    if ((_store.charges += 1) == 1) {
       _store.first_voucher_status = VOUCHER_FIRST_STATUS_CAN_AWARD;
       _session.Send(FirstChargeOf(_store));
     }
@@ -142,7 +142,7 @@ class Settlement {
 
  private:
   void BuyGold() {
-    const bool first = _store.products[_product->id] == 0;
+    const bool first = _store.products->Get(_product->id) == 0;
     _change.AddMoney("gold", int64_t{_product->get_gold} + (first ? _product->reward_gold : _product->reward_gold_two));
     _change.Send();
   }
@@ -171,8 +171,8 @@ class Settlement {
         r.op_type = 0;
       }));
     }
-    ++_store.gifts_bought[_gift->id];
-    ++_store.gifts_total[_gift->id];
+    ++_store.gifts_bought->GetOrAdd(_gift->id);
+    ++_store.gifts_total->GetOrAdd(_gift->id);
     AnswerAsAsked<PackGift::C2M_GIFT_GET_INFO>(_session);
   }
 
@@ -189,10 +189,10 @@ class Settlement {
 
   void BuyFund() {
     _change.Send();
-    Ref<PackFund::FundList> fund = _store.funds.Find([&](const auto& f) { return f->fund_id == _fund->id; });
+    Ref<PackFund::FundList> fund = _store.funds->Find([&](const auto& f) { return f->fund_id == _fund->id; });
     if (!fund) {
       fund = Make<PackFund::FundList>([&](auto& r) { r.fund_id = _fund->id; });
-      _store.funds.push_back(fund);
+      _store.funds->push_back(fund);
     }
     fund->is_buy = 1;
     _session.Send(Make<PackFund::M2C_FUND_AWARD_SHOW>([&](auto& r) { r.fund_id = _fund->id; }));
@@ -225,13 +225,13 @@ std::string SettleOrder(GameServer& game, const StringDict& form) {
     if (found || !character || character->unique_key != key->second) return;
     found = true;
     Store& store = StoreOf(session);
-    if (store.settled.contains(history_id)) {
+    if (store.settled->Contains(history_id)) {
       answer = "error: already settled";
       return;
     }
     Settlement settlement(session, tag);
     settlement.Check();
-    store.settled.insert(history_id);
+    store.settled->push_back(history_id);
     settlement.Settle();
     answer = "ok";
   });

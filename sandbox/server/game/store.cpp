@@ -5,14 +5,12 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
 
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_STORE_RECORDS);
+
 namespace dravik::sandbox {
 namespace {
 
 using namespace ShopDefs;
-
-struct Made {
-  bool made = false;
-};
 
 /// The random shop may be refreshed five times.
 constexpr uint32_t kRefreshes = 5;
@@ -26,22 +24,36 @@ Ref<PackShop::ShopBuyInfo> Entry(int32_t id) {
   });
 }
 
+/// The shop of the type, made empty if the store has none yet.
+StoreShop& ShopOf(Store& store, int32_t type) {
+  Ref<StoreShop>& shop = store.shops->GetOrAdd(type);
+  if (!shop) {
+    shop = Make<StoreShop>([](auto& s) {
+      s.entries = Repeated<PackShop::ShopBuyInfo>::Make();
+      s.expire = 0U;
+      s.cnt_left = 0U;
+      s.cnt_total = 0U;
+    });
+  }
+  return *shop;
+}
+
 void MakeShops(Store& store) {
   // The fixed shop's table also holds the exchange groups' goods.
   for (const auto& row : SampleRows<entity::ShopEquipBasic>("ShopEquipBasic")) {
     if (row->shop_type == SHOP_TYPE_BASIC || row->shop_type == SHOP_TYPE_EXCHANGE) {
-      store.shops[row->shop_type].entries.push_back(Entry(row->id));
+      ShopOf(store, row->shop_type).entries->push_back(Entry(row->id));
     }
   }
   for (const auto& row : SampleRows<entity::ShopSeed>("ShopSeed")) {
     if (row->shop_type == SHOP_TYPE_BASIC_SEED || row->shop_type == SHOP_TYPE_RAND_SEED) {
-      store.shops[row->shop_type].entries.push_back(Entry(row->id));
+      ShopOf(store, row->shop_type).entries->push_back(Entry(row->id));
     }
   }
-  StoreShop& rand = store.shops[SHOP_TYPE_RAND];
+  StoreShop& rand = ShopOf(store, SHOP_TYPE_RAND);
   const auto& rows = SampleRows<entity::ShopEquipRand>("ShopEquipRand");
   for (int i = 0; i < kRandomEntries && i < static_cast<int>(rows.size()); ++i)
-    rand.entries.push_back(Entry(rows[i]->id));
+    rand.entries->push_back(Entry(rows[i]->id));
   rand.expire = static_cast<uint32_t>(store.created_at + kRandomStockSeconds);
   rand.cnt_left = kRefreshesLeft;
   rand.cnt_total = kRefreshes;
@@ -99,15 +111,43 @@ void MakeCharge(Store& store) {
   });
 }
 
+/// The funds, none bought, the first with two goals reached.
+void MakeFunds(Store& store) {
+  constexpr int32_t kReachedAtStart = 2;
+  const auto& goals = SampleRows<entity::FundTask>("FundTask");
+  for (const auto& fund : SampleRows<entity::FundBase>("FundBase")) {
+    store.funds->push_back(Make<PackFund::FundList>([&](auto& r) {
+      r.fund_id = fund->id;
+      r.is_buy = 0;
+      r.task_list = Array<Ref<PackFund::TaskList>>();
+      int reached = fund->id == 1 ? kReachedAtStart : 0;
+      for (const auto& goal : goals) {
+        if (goal->fund_sort_id != fund->sort_id) continue;
+        r.task_list->push_back(Make<PackFund::TaskList>([&](auto& t) {
+          t.task_id = goal->id;
+          t.is_get = reached-- > 0 ? 1 : 0;
+        }));
+      }
+    }));
+  }
+}
+
 }  // namespace
 
-Store& StoreOf(Session& session) {
-  Store& store = session.State<Store>();
-  if (std::exchange(session.State<Made>().made, true)) return store;
+void Store::Seed(Session& /*session*/, Store& store) {
   store.created_at = ServerTimeSec();
+  store.shops = IntHash<StoreShop>::Make();
+  store.products = IntHash<int32_t>::Make();
+  store.charges = 0;
+  store.first_voucher_status = 0;
+  store.gifts_bought = IntHash<int32_t>::Make();
+  store.gifts_total = IntHash<int32_t>::Make();
+  store.client_data = "";
+  store.funds = Repeated<PackFund::FundList>::Make();
+  store.settled = Repeated<std::string>::Make();
   MakeShops(store);
   MakeCharge(store);
-  return store;
+  MakeFunds(store);
 }
 
 void AnswerAsAsked(Session& session, OpCodes_C2S opcode, const Bytes& payload) {

@@ -5,9 +5,7 @@
 // achievements, the gift packs, the client's saved gift data, the growth funds and the DIY offer. The shop, charge,
 // fund, gift and payment handlers read and change it.
 
-#include <map>
-#include <set>
-
+#include "base/records/record_tables.h"
 #include "features/gift/gift_messages.h"
 #include "features/shop/charge/charge_messages.h"
 #include "features/shop/fund/fund_messages.h"
@@ -21,34 +19,39 @@ namespace dravik::sandbox {
 inline constexpr int32_t kRandomStockSeconds = 3 * 3600;
 
 /// One shop: its entries and their counts, in the order sent, and the random shop's refreshes.
-struct StoreShop {
-  Array<Ref<PackShop::ShopBuyInfo>> entries;
-  uint32_t expire = 0;  ///< The next refresh, in server seconds.
-  uint32_t cnt_left = 0;
-  uint32_t cnt_total = 0;
+struct StoreShop : IPBData {
+  RECORD(StoreShop);
+  FIELD(1, Repeated<PackShop::ShopBuyInfo>, entries);
+  FIELD(2, Required<uint32_t>, expire);  ///< The next refresh, in server seconds.
+  FIELD(3, Required<uint32_t>, cnt_left);
+  FIELD(4, Required<uint32_t>, cnt_total);
 };
 
-/// A player's purchases, made at first use by `StoreOf`.
-struct Store {
-  int32_t created_at = 0;               ///< Server seconds; the first charge ends 14 days later.
-  std::map<int32_t, StoreShop> shops;   ///< By `ShopDefs::SHOP_TYPE_*`.
-  std::map<int32_t, int32_t> products;  ///< Purchases by `VoucherMallBase` id.
-  int32_t charges = 0;                  ///< Orders settled in all.
-  int32_t first_voucher_status = 0;     ///< 0 nothing paid, 1 reward ready, 2 reward taken.
-  Ref<PackMonthCard::month_card_info> normal_card;
-  Ref<PackMonthCard::month_card_info> plus_card;
-  Optional<int32_t> plus_xufei_day;  ///< Pinned by tests; else the sandbox's own.
-  Ref<PackGoldBag::M2C_GOLD_BAG_INFO> gold_bag;
-  Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN> achieve;
-  std::map<int32_t, int32_t> gifts_bought;  ///< Against each pack's limit, by `GiftBase` id.
-  std::map<int32_t, int32_t> gifts_total;   ///< All purchases, by `GiftBase` id.
-  std::string client_data;
-  Array<Ref<PackFund::FundList>> funds;
-  Ref<PackDiyGift::DiyGift> diy_gift;  ///< Null when none is offered.
-  std::set<std::string> settled;       ///< The payment history ids already settled.
+/// A player's purchases.
+struct Store : IPBData {
+  RECORD(Store);
+  FIELD(1, Required<int32_t>, created_at);            ///< Server seconds; the first charge ends 14 days later.
+  FIELD(2, IntHash<StoreShop>, shops);                ///< By `ShopDefs::SHOP_TYPE_*`.
+  FIELD(3, IntHash<int32_t>, products);               ///< Purchases by `VoucherMallBase` id.
+  FIELD(4, Required<int32_t>, charges);               ///< Orders settled in all.
+  FIELD(5, Required<int32_t>, first_voucher_status);  ///< 0 nothing paid, 1 reward ready, 2 reward taken.
+  FIELD(6, Ref<PackMonthCard::month_card_info>, normal_card);
+  FIELD(7, Ref<PackMonthCard::month_card_info>, plus_card);
+  FIELD(8, Optional<int32_t>, plus_xufei_day);  ///< Pinned by tests; else the sandbox's own.
+  FIELD(9, Ref<PackGoldBag::M2C_GOLD_BAG_INFO>, gold_bag);
+  FIELD(10, Ref<PackVoucherAchieve::M2C_VOUCHER_ACHIEVE_MAIN>, achieve);
+  FIELD(11, IntHash<int32_t>, gifts_bought);  ///< Against each pack's limit, by `GiftBase` id.
+  FIELD(12, IntHash<int32_t>, gifts_total);   ///< All purchases, by `GiftBase` id.
+  FIELD(13, Required<std::string>, client_data);
+  FIELD(14, Repeated<PackFund::FundList>, funds);
+  FIELD(15, Ref<PackDiyGift::DiyGift>, diy_gift);  ///< Null when none is offered.
+  FIELD(16, Repeated<std::string>, settled);       ///< The payment history ids already settled.
+
+  /// The shops' stock, the charge's offers and the funds, from the sample tables.
+  static void Seed(Session& session, Store& store);
 };
 
-Store& StoreOf(Session& session);
+inline Store& StoreOf(Session& session) { return SubjectOf<Store>(session); }
 
 /// Answers as the feature's handler would answer the client's request without fields: how one feature pushes
 /// another's state after a change, such as the gift packs after a payment. Nothing when no file handles it.
@@ -68,3 +71,8 @@ bool HoldsPlusCard(const Store& store);
 void AdvanceAchievement(Session& session, Store& store);
 
 }  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_STORE_RECORDS(R) \
+  R(dravik::sandbox::StoreShop)         \
+  R(dravik::sandbox::Store)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_STORE_RECORDS);

@@ -406,7 +406,7 @@ TEST_F(GiftOffers, AGoldPackTheServerFindsTooDearIsRefusedAndCountsNothing) {
   EXPECT_EQ(Gift(kGoldGift)->have_buy_total, 0);
   EXPECT_EQ(Gold(), gold);
   sandbox.game.ForEachSession(
-      [](sandbox::Session& session) { EXPECT_EQ(sandbox::StoreOf(session).gifts_bought.count(kGoldGift), 0); });
+      [](sandbox::Session& session) { EXPECT_FALSE(sandbox::StoreOf(session).gifts_bought->Contains(kGoldGift)); });
 }
 
 // The server, too, sells a pack for holders of the plus month card only to them: without the card the purchase is

@@ -103,6 +103,7 @@ Array<Ref<VoucherMallInfo>> ProductCountsOf(const Store& store) {
       r.total_buy_cnt = count;
     }));
   }
+  counts.Sort([](const auto& a, const auto& b) { return a->id < b->id; });
   return counts;
 }
 

@@ -16,29 +16,7 @@ namespace {
 
 constexpr int32_t kNotBought = 7051;
 constexpr int32_t kNotReady = 7052;
-constexpr int32_t kReachedAtStart = 2;  // Goals of the first fund.
-
-Array<Ref<FundList>>& FundsOf(Session& session) {
-  Store& store = StoreOf(session);
-  if (!store.funds.empty()) return store.funds;
-  const auto& goals = SampleRows<entity::FundTask>("FundTask");
-  for (const auto& fund : SampleRows<entity::FundBase>("FundBase")) {
-    store.funds.push_back(Make<FundList>([&](auto& r) {
-      r.fund_id = fund->id;
-      r.is_buy = 0;
-      r.task_list = Array<Ref<TaskList>>();
-      int reached = fund->id == 1 ? kReachedAtStart : 0;
-      for (const auto& goal : goals) {
-        if (goal->fund_sort_id != fund->sort_id) continue;
-        r.task_list->push_back(Make<TaskList>([&](auto& t) {
-          t.task_id = goal->id;
-          t.is_get = reached-- > 0 ? 1 : 0;
-        }));
-      }
-    }));
-  }
-  return store.funds;
-}
+Array<Ref<FundList>>& FundsOf(Session& session) { return *StoreOf(session).funds; }
 
 void SendFunds(Session& session) {
   session.Send(Make<M2C_GET_FUND_INFO>([&](auto& r) { r.fund_list = FundsOf(session); }));

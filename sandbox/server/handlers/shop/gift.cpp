@@ -49,7 +49,9 @@ struct GiftState : IPBData {
 
 void GiftState::Seed(Session& session, GiftState& state) {
   Store& store = StoreOf(session);
-  store.gifts_total.try_emplace(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
+  if (!store.gifts_total->Contains(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD)) {
+    store.gifts_total->Set(GiftDefs::GIFT_ID_FOR_BUY_TOTAL_REWARD, kFreshTotalBought);
+  }
   state.stage_won = false;
 }
 
@@ -75,7 +77,8 @@ Store& GiftsOf(Session& session) {
   return StoreOf(session);
 }
 
-Array<Ref<gift_info>> Counts(const std::map<int32_t, int32_t>& counts) {
+/// In the order of the ids.
+Array<Ref<gift_info>> Counts(const IntHash<int32_t>& counts) {
   Array<Ref<gift_info>> entries;
   for (const auto& [id, num] : counts) {
     entries.push_back(Make<gift_info>([&](auto& r) {
@@ -83,6 +86,7 @@ Array<Ref<gift_info>> Counts(const std::map<int32_t, int32_t>& counts) {
       r.num = num;
     }));
   }
+  entries.Sort([](const auto& a, const auto& b) { return a->gift_id < b->gift_id; });
   return entries;
 }
 
@@ -137,15 +141,14 @@ HANDLE(C2M_GIFT_BUY) {
   if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return SendCommonError(session, kNotForGold);
   if (gift->only_monthcard_plus == 1 && !HoldsPlusCard(store)) return SendCommonError(session, kPlusCardOnly);
   // Read without adding an entry: a refusal leaves the counts as they were.
-  const auto counted = store.gifts_bought.find(gift->id);
-  const int32_t bought = counted == store.gifts_bought.end() ? 0 : counted->second;
+  const int32_t bought = store.gifts_bought->Get(gift->id);
   if (gift->buy_times >= 1 && bought >= gift->buy_times) return SendCommonError(session, kGiftSoldOut);
   AccountChange change(session, AccountOf(session));
   if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return SendCommonError(session, kNoGold);
   for (const Value& entry : gift->get_equips) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
   change.Send();
-  ++store.gifts_bought[gift->id];
-  ++store.gifts_total[gift->id];
+  ++store.gifts_bought->GetOrAdd(gift->id);
+  ++store.gifts_total->GetOrAdd(gift->id);
   session.Send(Echo<M2C_GIFT_BUY>(request));
   SendInfo(session);
 }

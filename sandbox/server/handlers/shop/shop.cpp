@@ -85,12 +85,12 @@ void Restock(StoreShop& rand) {
   if (rows.empty()) return;
   size_t next = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!rand.entries.empty() && rows[i]->id == static_cast<int32_t>(rand.entries.back()->id)) next = i + 1;
+    if (!rand.entries.empty() && rows[i]->id == static_cast<int32_t>(rand.entries->back()->id)) next = i + 1;
   }
   const size_t count = rand.entries.size();
-  rand.entries.clear();
+  rand.entries->clear();
   for (size_t i = 0; i < count; ++i, ++next) {
-    rand.entries.push_back(Make<ShopBuyInfo>([&](auto& r) {
+    rand.entries->push_back(Make<ShopBuyInfo>([&](auto& r) {
       r.id = static_cast<uint32_t>(rows[next % rows.size()]->id);
       r.total_buy_cnt = 0;
     }));
@@ -100,7 +100,7 @@ void Restock(StoreShop& rand) {
 /// Starts the counts again of the entries limited by the kind of period, in every shop.
 void StartLimitsAgain(Session& session, int32_t limit_type) {
   for (auto& [type, shop] : StoreOf(session).shops) {
-    for (const auto& entry : shop.entries) {
+    for (const auto& entry : shop->entries) {
       const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(entry->id));
       if (row && row->limit_type == limit_type) entry->total_buy_cnt = 0;
     }
@@ -112,7 +112,7 @@ void StartLimitsAgain(Session& session, int32_t limit_type) {
 /// request that the client sends at its day change.
 Store& ShopsOf(Session& session) {
   Store& store = StoreOf(session);
-  StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+  StoreShop& rand = *store.shops[SHOP_TYPE_RAND];
   const auto now = static_cast<uint32_t>(ServerTimeSec());
   if (rand.expire <= now) {
     Restock(rand);
@@ -122,7 +122,7 @@ Store& ShopsOf(Session& session) {
 }
 
 Ref<M2C_SHOP_UPDATE> UpdateOf(const Store& store, int32_t shop_type) {
-  const StoreShop& shop = store.shops.at(shop_type);
+  const StoreShop& shop = *store.shops[shop_type];
   return Make<M2C_SHOP_UPDATE>([&](auto& r) {
     r.shop_type = static_cast<uint32_t>(shop_type);
     r.data = shop.entries;
@@ -137,14 +137,14 @@ Ref<M2C_SHOP_MAIN> MainOf(const Store& store, const Array<int32_t>& types) {
   return Make<M2C_SHOP_MAIN>([&](auto& r) {
     r.shop_type = types;
     for (const int32_t type : types) {
-      const auto found = store.shops.find(type);
-      if (found == store.shops.end()) continue;
-      if (type == SHOP_TYPE_BASIC) r.data_basic = found->second.entries;
-      if (type == SHOP_TYPE_RAND) r.data_rand = found->second.entries;
-      if (type == SHOP_TYPE_BASIC_SEED) r.data_seed_basic = found->second.entries;
-      if (type == SHOP_TYPE_RAND_SEED) r.data_seed_rand = found->second.entries;
+      const Ref<StoreShop> found = store.shops->Get(type);
+      if (!found) continue;
+      if (type == SHOP_TYPE_BASIC) r.data_basic = found->entries;
+      if (type == SHOP_TYPE_RAND) r.data_rand = found->entries;
+      if (type == SHOP_TYPE_BASIC_SEED) r.data_seed_basic = found->entries;
+      if (type == SHOP_TYPE_RAND_SEED) r.data_seed_rand = found->entries;
     }
-    const StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+    const StoreShop& rand = *store.shops[SHOP_TYPE_RAND];
     r.expire = rand.expire;
     r.cnt_left = rand.cnt_left;
     r.cnt_total = rand.cnt_total;
@@ -207,7 +207,7 @@ void RecoverEnergy(Session& session) {
 
 // The random shop's refreshes are all there again each day.
 ON_NEW_DAY(ShopDailyLimits) {
-  StoreShop& rand = StoreOf(session).shops.at(SHOP_TYPE_RAND);
+  StoreShop& rand = *StoreOf(session).shops[SHOP_TYPE_RAND];
   rand.cnt_left = rand.cnt_total;
   StartLimitsAgain(session, SHOP_LIMIT_DAY);
 }
@@ -237,11 +237,11 @@ HANDLE(C2M_SHOP_BUY) {
   Store& store = ShopsOf(session);
   Account& account = AccountOf(session);
   const auto type = static_cast<int32_t>(request->shop_type);
-  const auto shop = store.shops.find(type);
+  const Ref<StoreShop> shop = store.shops->Get(type);
   const Ref<entity::ShopEquipBasic> row = RowOf(type, static_cast<int32_t>(request->id));
   Ref<ShopBuyInfo> entry;
-  if (shop != store.shops.end()) {
-    entry = shop->second.entries.Find([&](const auto& e) { return e->id == request->id; });
+  if (shop) {
+    entry = shop->entries->Find([&](const auto& e) { return e->id == request->id; });
   }
   const auto count = static_cast<int32_t>(request->buy_num);
   if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
@@ -288,7 +288,7 @@ HANDLE(C2M_SHOP_BUY) {
 HANDLE(C2M_SHOP_REFRESH) {
   Store& store = ShopsOf(session);
   Account& account = AccountOf(session);
-  StoreShop& rand = store.shops.at(SHOP_TYPE_RAND);
+  StoreShop& rand = *store.shops[SHOP_TYPE_RAND];
   if (rand.cnt_left == 0) return SendCommonError(session, kNoRefresh);
   AccountChange change(session, account);
   // Without a card, the price of the fixed shop's refresh card, which the client's question shows.
@@ -296,12 +296,12 @@ HANDLE(C2M_SHOP_REFRESH) {
     return row->shop_type == SHOP_TYPE_BASIC && row->equip_id == kRefreshCard;
   });
   const Ref<ShopBuyInfo> bought =
-      card ? store.shops.at(SHOP_TYPE_BASIC).entries.Find([&](const auto& e) { return e->id == card->id; }) : nullptr;
+      card ? store.shops[SHOP_TYPE_BASIC]->entries->Find([&](const auto& e) { return e->id == card->id; }) : nullptr;
   const int64_t gold = card ? PriceOf(*card, bought ? static_cast<int32_t>(bought->total_buy_cnt) : 0, 1) : 0;
   if (!change.TakeItem(kRefreshCard, 1) && (gold < 1 || !change.AddMoney("gold", -gold)))
     return SendCommonError(session, kTooDear);
   change.Send();
-  --rand.cnt_left;
+  rand.cnt_left -= 1U;
   Restock(rand);
   session.Send<M2C_SHOP_REFRESH>();
   session.Send(UpdateOf(store, SHOP_TYPE_RAND));
