@@ -1,10 +1,13 @@
 #include "sandbox/server/summons.h"
 
 #include "core/log/log.h"
+#include "data/defs/hero_defs.h"
 #include "data/entity/store/summon.h"
 #include "features/summon/summon_messages.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_SUMMONS_RECORDS);
 
 namespace dravik::sandbox {
 
@@ -33,20 +36,35 @@ void SeedSummons(uint32_t seed) {
   g_seeded = true;
 }
 
-Summons& SummonsOf(Session& session) {
-  struct Made {
-    bool made = false;
-  };
-  Summons& summons = session.State<Summons>();
-  if (std::exchange(session.State<Made>().made, true)) return summons;
+void Summons::Seed(Session& session, Summons& summons) {
+  summons.normal_free = 1;
+  summons.next_normal_free_time = 0;
+  summons.daily_free = 1;
+  summons.next_daily_free_time = 0;
+  summons.total = 0;
+  summons.month_hero_times = 0;
+  summons.ad_views = IntHash<int32_t>::Make();
+  summons.first_ten = IntHash<int32_t>{{{HeroPoolDefs::SPECIAL_POOL_ID_2, 0}}};
+  summons.stamps = IntHash<int32_t>::Make();
+  summons.honour_draws = IntHash<int32_t>::Make();
+  summons.honour_day = 0;
+  summons.created_at = ServerTimeSec();
   uint32_t seed = g_seed;
   if (!g_seeded) {
     seed = std::random_device()();
     Log2::Empty().LogDevice("summons of player {0} draw from seed {1}", session.pid, seed);
   }
-  summons.draws.seed(seed);
-  summons.created_at = ServerTimeSec();
-  return summons;
+  summons.seed = seed;
+  summons.drawn = 0;
+}
+
+SummonDraws::SummonDraws(Summons& summons) : _summons(summons), _engine(summons.seed) {
+  _engine.discard(static_cast<unsigned long long>(*summons.drawn));
+}
+
+SummonDraws::result_type SummonDraws::operator()() {
+  _summons.drawn += 1;
+  return _engine();
 }
 
 Ref<PackGetHero::HeroPool> HeroPoolRecord(const entity::HeroPool& row, int32_t end_time) {
@@ -71,11 +89,11 @@ void SendStamps(Session& session, int32_t pool_type, int32_t pool_id) {
     r.pool_id = pool_id;
     auto& cards = r.cards.Ensure();
     for (const auto& card : CardsOf(pool_type, pool_id)) {
-      const auto held = summons.stamps.find({pool_type, card->id});
-      if (held == summons.stamps.end()) continue;
+      const int32_t* held = summons.stamps->Find(card->id);
+      if (!held) continue;
       cards.push_back(Make<stampCard>([&](auto& c) {
         c.stamp_suite_id = card->id;
-        c.stamp_suite_index = held->second;
+        c.stamp_suite_index = *held;
       }));
     }
   }));
@@ -84,7 +102,7 @@ void SendStamps(Session& session, int32_t pool_type, int32_t pool_id) {
 std::pair<int32_t, int32_t> StampTenDraw(Session& session, AccountChange& change, int32_t pool_type, int32_t pool_id) {
   Summons& summons = SummonsOf(session);
   for (const auto& card : CardsOf(pool_type, pool_id)) {
-    int32_t& held = summons.stamps[{pool_type, card->id}];
+    int32_t& held = summons.stamps->GetOrAdd(card->id);
     if (held >= card->rewards.size()) continue;
     const Value& reward = card->rewards[held];
     change.AddItem(reward[0].To<int32_t>(), reward[1].To<int64_t>());

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "base/records/record_tables.h"
 #include "sandbox/server/game/account.h"
 
 namespace dravik::entity {
@@ -18,26 +19,47 @@ struct HeroPool;
 
 namespace dravik::sandbox {
 
-/// A player's summoning, made at first use by `SummonsOf`.
-struct Summons {
-  int32_t normal_free = 1;  ///< Normal free draws now.
-  int32_t next_normal_free_time = 0;
-  int32_t daily_free = 1;
-  int32_t next_daily_free_time = 0;
-  int32_t total = 0;             ///< Hero draws made in all.
-  int32_t month_hero_times = 0;  ///< Toward the month's hero.
+/// A player's summoning.
+struct Summons : IPBData {
+  RECORD(Summons);
+  FIELD(1, Required<int32_t>, normal_free);  ///< Normal free draws now.
+  FIELD(2, Required<int32_t>, next_normal_free_time);
+  FIELD(3, Required<int32_t>, daily_free);
+  FIELD(4, Required<int32_t>, next_daily_free_time);
+  FIELD(5, Required<int32_t>, total);             ///< Hero draws made in all.
+  FIELD(6, Required<int32_t>, month_hero_times);  ///< Toward the month's hero.
   /// Adverts watched, by hero pool.
-  std::map<int32_t, int32_t> ad_views;
+  FIELD(7, IntHash<int32_t>, ad_views);
   /// 1 once made, by the hero pools that track their first ten-draw.
-  std::map<int32_t, int32_t> first_ten;
-  /// Stamps held, by pool type (`HeroPoolStampDefs::POOL_TYPE_*`) and card.
-  std::map<std::pair<int32_t, int32_t>, int32_t> stamps;
+  FIELD(8, IntHash<int32_t>, first_ten);
+  /// Stamps held, by card (`HeroPoolStamp` id, of one pool).
+  FIELD(9, IntHash<int32_t>, stamps);
   /// Equipment draws paid with honour on `honour_day`, by pool.
-  std::map<int32_t, int32_t> honour_draws;
-  int64_t honour_day = 0;
+  FIELD(10, IntHash<int32_t>, honour_draws);
+  FIELD(11, Required<int64_t>, honour_day);
   /// Server seconds at which it was made, from which the timed pools count their ends.
-  int32_t created_at = 0;
-  std::mt19937 draws;
+  FIELD(12, Required<int32_t>, created_at);
+  /// The draws' generator: its seed, and the numbers drawn from it so far.
+  FIELD(13, Required<uint32_t>, seed);
+  FIELD(14, Required<int64_t>, drawn);
+
+  /// One free draw of each kind, the seed of `SeedSummons` or else a random one, which is logged.
+  static void Seed(Session& session, Summons& summons);
+};
+
+/// The player's generator, where its last draw left it; each number it gives counts in `drawn`.
+class SummonDraws {
+ public:
+  using result_type = std::mt19937::result_type;
+
+  explicit SummonDraws(Summons& summons);
+  static constexpr result_type min() { return std::mt19937::min(); }
+  static constexpr result_type max() { return std::mt19937::max(); }
+  result_type operator()();
+
+ private:
+  Summons& _summons;
+  std::mt19937 _engine;
 };
 
 /// The next players' summoning draws from this seed. Without a call each player's seed is random, and logged.
@@ -45,7 +67,7 @@ void SeedSummons(uint32_t seed);
 /// Pins the next players' draws to those of the tour: its first draw brings a hero new to the roster, and its ten-draws
 /// duplicates with seeds.
 void SeedSummonsForTour();
-Summons& SummonsOf(Session& session);
+inline Summons& SummonsOf(Session& session) { return SubjectOf<Summons>(session); }
 
 /// A hero pool as the server lists it: its row's costs, and its end in server seconds when it has one (above 0).
 Ref<PackGetHero::HeroPool> HeroPoolRecord(const entity::HeroPool& row, int32_t end_time);
@@ -57,3 +79,6 @@ void SendStamps(Session& session, int32_t pool_type, int32_t pool_id);
 std::pair<int32_t, int32_t> StampTenDraw(Session& session, AccountChange& change, int32_t pool_type, int32_t pool_id);
 
 }  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_SUMMONS_RECORDS(R) R(dravik::sandbox::Summons)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_SUMMONS_RECORDS);

@@ -23,23 +23,22 @@ namespace {
 constexpr int32_t kTen = 10;
 
 /// Today's draws paid with honour, by pool.
-std::map<int32_t, int32_t>& HonourDraws(Summons& summons) {
+OrderedMap<int32_t, int32_t>& HonourDraws(Summons& summons) {
   if (summons.honour_day != ServerDay()) {
-    summons.honour_draws.clear();
+    summons.honour_draws->clear();
     summons.honour_day = ServerDay();
   }
-  return summons.honour_draws;
+  return *summons.honour_draws;
 }
 
 void SendBaseInfo(Session& session) {
-  const std::map<int32_t, int32_t>& honour = HonourDraws(SummonsOf(session));
+  const OrderedMap<int32_t, int32_t>& honour = HonourDraws(SummonsOf(session));
   session.Send(Make<M2C_GET_EQUIP_GET_BASE_INFO>([&](auto& r) {
     auto& infos = r.base_info.Ensure();
     for (const auto& row : SampleRows<entity::EquipPool>("EquipPool")) {
       infos.push_back(Make<BaseInfo>([&](auto& b) {
         b.pool_id = row->id;
-        const auto drawn = honour.find(row->id);
-        b.today_use_honor_time = drawn == honour.end() ? 0 : drawn->second;
+        b.today_use_honor_time = honour.Get(row->id);
       }));
     }
   }));
@@ -66,6 +65,7 @@ bool HasRoomFor(const Account& account, int32_t count) {
 /// One piece of the pool: a rate row by its `ratio`, then its named piece, or one of the pool's pieces of its quality,
 /// or any piece of it.
 int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
+  SummonDraws draws(summons);
   const int32_t group = pool.ratio_group_id > 0 ? pool.ratio_group_id : pool.id;
   Array<Ref<entity::EquipPoolRatio>> rates;
   int32_t total = 0;
@@ -77,7 +77,7 @@ int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
   }
   int32_t quality = 1;
   if (total > 0) {
-    int32_t roll = std::uniform_int_distribution<int32_t>(0, total - 1)(summons.draws);
+    int32_t roll = std::uniform_int_distribution<int32_t>(0, total - 1)(draws);
     for (const auto& row : rates) {
       if ((roll -= row->ratio) >= 0) continue;
       if (row->equip_id > 0) return row->equip_id;
@@ -95,7 +95,7 @@ int32_t DrawPiece(Summons& summons, const entity::EquipPool& pool) {
     }
   }
   if (choices.empty()) choices.push_back(PieceRows()[0]->id);
-  return choices[std::uniform_int_distribution<int32_t>(0, choices.size() - 1)(summons.draws)];
+  return choices[std::uniform_int_distribution<int32_t>(0, choices.size() - 1)(draws)];
 }
 
 /// Draws `count` pieces into the bag.
@@ -166,7 +166,7 @@ HANDLE(C2M_GET_EQUIP_ONE_EQUIP) {
   AccountChange change(session, account);
   if (!Pay(change, price))
     return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session, short_of, "a draw that the account cannot pay for");
-  if (honour) ++HonourDraws(SummonsOf(session))[pool->id];
+  if (honour) ++HonourDraws(SummonsOf(session)).GetOrAdd(pool->id);
   const auto drawn = DrawPieces(session, change, *pool, 1);
   change.Send();
   session.Send(Make<M2C_GET_EQUIP_ONE_EQUIP>([&](auto& r) {

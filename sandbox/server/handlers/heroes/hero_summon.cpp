@@ -52,10 +52,10 @@ Array<Ref<HeroPoolViewAd>> AdCounts(const Summons& summons) {
   Array<Ref<HeroPoolViewAd>> counts;
   for (const auto& row : SampleRows<entity::HeroPool>("HeroPool")) {
     if (row->view_ad_num <= 0) continue;
-    const auto seen = summons.ad_views.find(row->id);
+
     counts.push_back(Make<HeroPoolViewAd>([&](auto& v) {
       v.pool_id = row->id;
-      v.my_ad_view = seen == summons.ad_views.end() ? 0 : seen->second;
+      v.my_ad_view = summons.ad_views->Get(row->id);
     }));
   }
   return counts;
@@ -73,9 +73,9 @@ Ref<M2C_GET_HERO_GET_FREE_INFO> FreeInfoOf(Summons& summons) {
   return Make<M2C_GET_HERO_GET_FREE_INFO>([&](auto& r) {
     r.free_info = Make<FreeInfo>([&](auto& f) {
       f.normal_get_hero = summons.normal_free;
-      f.next_normal_get_hero_time = summons.normal_free > 0 ? 0 : summons.next_normal_free_time;
+      f.next_normal_get_hero_time = summons.normal_free > 0 ? 0 : *summons.next_normal_free_time;
       f.daily_get_hero = summons.daily_free;
-      f.next_daily_get_hero_time = summons.daily_free > 0 ? 0 : summons.next_daily_free_time;
+      f.next_daily_get_hero_time = summons.daily_free > 0 ? 0 : *summons.next_daily_free_time;
       f.total_get_hero_times = summons.total;
       f.month_hero_times = summons.month_hero_times;
     });
@@ -83,7 +83,7 @@ Ref<M2C_GET_HERO_GET_FREE_INFO> FreeInfoOf(Summons& summons) {
 }
 
 template <class Row>
-Ref<Row> Pick(std::mt19937& draws, const Array<Ref<Row>>& rows, auto weight) {
+Ref<Row> Pick(SummonDraws& draws, const Array<Ref<Row>>& rows, auto weight) {
   int64_t total = 0;
   for (const auto& row : rows) total += std::max<int64_t>(0, weight(*row));
   if (total <= 0) return nullptr;
@@ -101,14 +101,15 @@ int32_t DrawHero(Summons& summons, int32_t pool_id) {
   for (const auto& row : SampleRows<entity::HeroPoolRatio>("HeroPoolRatio")) {
     if (row->group_id == pool_id) rates.push_back(row);
   }
-  const auto rate = Pick(summons.draws, rates, [](const auto& row) { return row.ratio; });
+  SummonDraws draws(summons);
+  const auto rate = Pick(draws, rates, [](const auto& row) { return row.ratio; });
   Array<Ref<entity::HeroPoolHeros>> heroes;
   for (const auto& row : SampleRows<entity::HeroPoolHeros>("HeroPoolHeros")) {
     if (row->hero_pool_id == pool_id && row->is_month_hero == 0 && (!rate || row->quality == rate->quality)) {
       heroes.push_back(row);
     }
   }
-  const auto hero = Pick(summons.draws, heroes, [](const auto&) { return 1; });
+  const auto hero = Pick(draws, heroes, [](const auto&) { return 1; });
   return hero ? int32_t{hero->hero_id} : 0;
 }
 
@@ -160,7 +161,7 @@ Array<Ref<GetOneHero>> CountMonth(Summons& summons, const entity::HeroPool& row,
   summons.total += draws;
   if (row.is_has_month_hero != 1) return month;
   for (int i = 0; i < draws; ++i) {
-    if (++summons.month_hero_times < kMonthHeroDraws) continue;
+    if ((summons.month_hero_times += 1) < kMonthHeroDraws) continue;
     summons.month_hero_times -= kMonthHeroDraws;
     if (const int32_t hero_id = MonthHeroId()) {
       const Ref<GetOneHero> hero = giving.Give(hero_id);
@@ -193,7 +194,7 @@ HANDLE(C2M_GET_HERO_POOL_LIST) {
     auto& first_ten = r.hero_pool_first_ten.Ensure();
     first_ten.push_back(Make<HeroPoolFirstTen>([&](auto& f) {
       f.pool_id = HeroPoolDefs::SPECIAL_POOL_ID_2;
-      f.finish_first = summons.first_ten[HeroPoolDefs::SPECIAL_POOL_ID_2];
+      f.finish_first = summons.first_ten->Get(HeroPoolDefs::SPECIAL_POOL_ID_2);
     }));
   }));
 }
@@ -310,7 +311,7 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
   Array<Ref<GetOneHero>> results;
   for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawHero(summons, row->id)));
   const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 10, giving);
-  if (summons.first_ten.contains(row->id)) summons.first_ten[row->id] = 1;
+  if (summons.first_ten->Contains(row->id)) summons.first_ten->Set(row->id, 1);
   const auto [stamp_id, stamp_index] =
       row->is_has_stamp == 1 ? StampTenDraw(session, change, kHeroPool, row->id) : std::pair{0, 0};
   change.Send();
@@ -334,7 +335,7 @@ HANDLE(C2M_GET_HERO_VIEW_AD) {
   if (!row)
     return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::SummonClosed,
                                           Format("an advert of pool {0}", request->pool_id));
-  int32_t& seen = summons.ad_views[row->id];
+  int32_t& seen = summons.ad_views->GetOrAdd(row->id);
   if (row->view_ad_num <= 0 || seen >= row->view_ad_num || row->equip_id <= 0) {
     return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ErrorRow::NoFreeSummon, "an advert past the pool's count");
   }
