@@ -122,7 +122,7 @@ TEST_F(CommonWindowsTest, TheFruitEntryShowsWhereGrowthFruitIsHad) {
   host->money->set_mask(static_cast<int32_t>(MoneyMask::Guoshi));
   RunFor(0.3);
   Click(CenterOf(Entry("guoshi_item")));
-  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->NeedItemid, EquipDefs::FUNCTION_EQUIP_ID_FRUIT_B);
+  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->need_item(), EquipDefs::FUNCTION_EQUIP_ID_FRUIT_B);
 }
 
 TEST_F(CommonWindowsTest, APowerRollsUpFromItsOldValueAndSettles) {

@@ -236,9 +236,7 @@ void FightControl::OnHoldFighterObject(int32_t aoi_id) {
   ShowFighterTipsPanel(fighter);
 }
 
-void FightControl::ShowFighterTipsPanel(const Ref<fight::Fighter>& fighter) {
-  ShowOne<FighterTipsPanel>()->FighterData = fighter;
-}
+void FightControl::ShowFighterTipsPanel(const Ref<fight::Fighter>& fighter) { ShowOne<FighterTipsPanel>(fighter); }
 
 void FightControl::CloseTipPanel() {
   if (const auto tips = FindOne<FighterTipsPanel>(); tips && tips->IsShow()) Guarded([&] { tips->Hide(); });

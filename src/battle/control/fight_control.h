@@ -135,9 +135,15 @@ class FightControl : public Control {
   Ref<Task> _verify_task;
   Ref<DownloadItem2> _skill_config_item;
 
+  /// Shown together as a battle is prepared and kept for the run, not by `ShowOne`: the battle draws into them
+  /// through the control, the heads' nodes are pooled in theirs, and the fight panel's tree depends on the battle's
+  /// style.
   Ref<FightPanel> _fight_panel;
+  /// Likewise.
   Ref<FightEffectPanel> _fight_effect_panel;
+  /// Likewise.
   Ref<EnemyHeadInfoPanel> _enemy_head_panel;
+  /// Likewise.
   Ref<BossHeadInfoPanel> _boss_head_panel;
   bool _prepard_fight_panel = false;
 

@@ -30,8 +30,6 @@ constexpr int32_t kReviveItem = 21011811;
 /// The `parent_sort_id` of the stages that allow no revive.
 constexpr int32_t kHardStage = 2;
 
-Weak<FailTipsPanel> g_fail_panel;
-
 bool HasReviveItem() { return PluginMM::package->model->GetItemNum(kReviveItem) > 0; }
 int32_t RevivePrice() { return PluginMM::equip->model->GetEquipPrice(kReviveItem); }
 
@@ -52,12 +50,10 @@ void BuyRevive() {
 
 void FailTipsPanel::ShowFailPanel() {
   if (!PluginMM::funopen->IsFuncOpen(ID_ZHANBAI_REMIND)) return fight::BattleScene::Leave();
-  g_fail_panel = ShowNew<FailTipsPanel>();
+  ShowOne<FailTipsPanel>();
 }
 
-void FailTipsPanel::HideFailPanel() {
-  if (g_fail_panel && g_fail_panel->IsShow()) g_fail_panel->Hide();
-}
+void FailTipsPanel::HideFailPanel() { HideOne<FailTipsPanel>(); }
 
 void FailTipsPanel::OnShow() {
   Chioce = FailChioce::none;

@@ -12,6 +12,7 @@ class Fighter;
 class FighterTipsPanel : public MyPanel2 {
  public:
   FighterTipsPanel();
+  void OpenWith(Ref<fight::Fighter> fighter) { FighterData = std::move(fighter); }
 
   Ref<fight::Fighter> FighterData;
 

@@ -52,8 +52,9 @@ bool PlusCardValid() { return PluginMM::charge->model->isPlusCardValid(); }
 
 }  // namespace
 
-TollgateAutoFightPanel::TollgateAutoFightPanel()
+TollgateAutoFightPanel::TollgateAutoFightPanel(int32_t tollgate_id)
     : MyPanel2({.tree = "tollgate_auto_fight_panel", .mode = ShowMode::Modal}),
+      tollgate_id(tollgate_id),
       m_selectHeroLogic(AddChild<ZhenrongSelectHeroLogic>("content/state2")),
       _model(PluginMM::tollgate->model) {
   _model->EventTollgateAutofightResult.AddLisenter(this, &TollgateAutoFightPanel::HandleGetResult);
@@ -66,12 +67,6 @@ TollgateAutoFightPanel::TollgateAutoFightPanel()
   m_selectHeroLogic->IsHeroLimitSelectFunc = {this, &TollgateAutoFightPanel::SelctHeroLimit};
   m_selectHeroLogic->OnClose = {this, &TollgateAutoFightPanel::SelectHeroClose};
   m_selectHeroLogic->AllHerolist = PluginMM::hero->model->heroList;
-}
-
-Ref<TollgateAutoFightPanel> TollgateAutoFightPanel::ShowPanel(int32_t tollgate_id) {
-  const auto panel = ShowNew<TollgateAutoFightPanel>();
-  panel->tollgate_id = tollgate_id;
-  return panel;
 }
 
 void TollgateAutoFightPanel::OnInit() {

@@ -20,11 +20,13 @@ struct OneTimeReward;
 /// which a sweep sends and closing drops, so that the team stays what the server holds.
 class TollgateAutoFightPanel : public MyPanel2 {
  public:
-  TollgateAutoFightPanel();
+  explicit TollgateAutoFightPanel(int32_t tollgate_id);
 
-  static Ref<TollgateAutoFightPanel> ShowPanel(int32_t tollgate_id);
+  static Ref<TollgateAutoFightPanel> ShowPanel(int32_t tollgate_id) {
+    return ShowNew<TollgateAutoFightPanel>(tollgate_id);
+  }
 
-  int32_t tollgate_id = 0;
+  const int32_t tollgate_id;
   /// 1 the settings, 2 editing the team, 3 the results.
   int32_t state = 1;
   int32_t num_set = 0;

@@ -14,35 +14,23 @@
 
 namespace dravik {
 
-void EquipControl::OnAppInit() {
-  model->RecvGetHero.AddLisenter(this, &EquipControl::HandleGetHero);
-  Tippanel = New<EquipTipPanel>();
-}
+void EquipControl::OnAppInit() { model->RecvGetHero.AddLisenter(this, &EquipControl::HandleGetHero); }
 
-void EquipControl::initParam() {
-  Tippanel->AutoHide = true;
-  Tippanel->Button_text1.clear();
-  Tippanel->Button_pricetext.clear();
-  Tippanel->Button_callback1 = nullptr;
-  Tippanel->zhenrongFlag = false;
-  Tippanel->ShowShare = false;
-  Tippanel->lock_text.clear();
-  Tippanel->mix_baseinfo = nullptr;
+Ref<EquipTipPanel> EquipControl::OpenTip(EquipTipSetup setup) {
+  const Ref<EquipTipPanel> tip = ShowOne<EquipTipPanel>(std::move(setup));
+  tip->updateview();
+  return tip;
 }
 
 Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<entity::ChEquip>& info, bool showshare,
                                               const BeforeShow& beforeShow) {
-  initParam();
-  Tippanel->chinfo = info;
-  Tippanel->ShowShare = showshare;
+  EquipTipSetup tip{.chinfo = info, .ShowShare = showshare};
   if (showshare) {
-    Tippanel->Button_text1 = Lang::GetString("equip_tip19");
-    Tippanel->Button_callback1 = [](const Ref<entity::ChEquip>& piece) { EquipUpgradePanel::ShowPanel(piece); };
+    tip.Button_text1 = Lang::GetString("equip_tip19");
+    tip.Button_callback1 = [](const Ref<entity::ChEquip>& piece) { EquipUpgradePanel::ShowPanel(piece); };
   }
-  if (beforeShow) beforeShow(Tippanel);
-  Tippanel->Show();
-  Tippanel->updateview();
-  return Tippanel;
+  if (beforeShow) beforeShow(tip);
+  return OpenTip(std::move(tip));
 }
 
 Ref<EquipTipPanel> EquipControl::ShowEquipTip(int32_t ch_equipid, bool showshare, int32_t equipid) {
@@ -55,18 +43,16 @@ Ref<EquipTipPanel> EquipControl::ShowEquipTip(const Ref<PackChItemPackage::ItemP
 }
 
 void EquipControl::UnbindZhenrongEquip(const Ref<PackChItemPackage::ItemPackage>& info) {
-  initParam();
-  Tippanel->chinfo = model->GetEquip(info->ch_equip_id, info->equipbase());
-  Tippanel->Button_text1 = Lang::GetString("zhenrong_tip24");
-  Tippanel->zhenrongFlag = true;
-  Tippanel->Button_callback1 = [](const Ref<entity::ChEquip>& piece) {
+  OpenTip({.chinfo = model->GetEquip(info->ch_equip_id, info->equipbase()),
+           .Button_text1 = Lang::GetString("zhenrong_tip24"),
+           .ShowShare = true,
+           .Button_callback1 =
+               [](const Ref<entity::ChEquip>& piece) {
     const int32_t id = piece->id;
     CommonMessagePanel::ShowYesNo("", Lang::GetString("zhenrong_tip25"),
                                   Unowned([id] { PluginMM::zhenrong->model->SendUnbindEquip(Array<int32_t>{id}); }));
-  };
-  Tippanel->ShowShare = true;
-  Tippanel->Show();
-  Tippanel->updateview();
+  },
+           .zhenrongFlag = true});
 }
 
 void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& info,
@@ -79,22 +65,14 @@ void EquipControl::ShowEquipChipTip(const Ref<PackChItemPackage::ItemPackage>& i
     ShowItemGet(baseinfo->id);
     return;
   }
-  const Ref<entity::ChEquip> piece = model->GetEquip(info->ch_equip_id, baseinfo);
-  initParam();
-  Tippanel->chinfo = piece;
-  Tippanel->Button_text1 = Lang::GetString("equip_tip9");
-  // It stays open to play the synthesis.
-  Tippanel->AutoHide = false;
-  Tippanel->Button_callback1 = {this, [this](const Ref<entity::ChEquip>& chip) { model->SendMix(chip->equip_id); }};
-  Tippanel->Show();
-  Tippanel->updateview();
+  OpenTip({.chinfo = model->GetEquip(info->ch_equip_id, baseinfo),
+           .Button_text1 = Lang::GetString("equip_tip9"),
+           .Button_callback1 = {this, [this](const Ref<entity::ChEquip>& chip) { model->SendMix(chip->equip_id); }},
+           .AutoHide = false});  // It stays open to play the synthesis.
 }
 
 void EquipControl::ShowItemGet(int32_t itemid, int32_t from, const Ref<Object>& param) {
-  const Ref<ItemGetPanel> panel = ShowOne<ItemGetPanel>();
-  panel->NeedItemid = itemid;
-  panel->source_panel_type = from;
-  panel->source_panel_param = param;
+  ShowOne<ItemGetPanel>(itemid, from, param);
 }
 
 void EquipControl::HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data) {

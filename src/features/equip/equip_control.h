@@ -5,11 +5,12 @@
 namespace dravik {
 
 class EquipTipPanel;
+struct EquipTipSetup;
 
 /// The tips of pieces and fragments, and where an item can be had.
 class EquipControl : public Control {
  public:
-  using BeforeShow = Action<Ref<EquipTipPanel>>;
+  using BeforeShow = Action<EquipTipSetup&>;
 
   void OnAppInit() override;
 
@@ -31,11 +32,9 @@ class EquipControl : public Control {
   void HandleGetHero(const Ref<PackChEquip::M2C_CH_EQUIP_HERO_OPEN>& data);
 
   const Ref<EquipModel> model = NewModel<EquipModel>(this);
-  /// Made once and kept, not by `ShowOne`: `initParam` sets it up anew before every showing.
-  Ref<EquipTipPanel> Tippanel;
 
  private:
-  void initParam();
+  static Ref<EquipTipPanel> OpenTip(EquipTipSetup setup);
 };
 
 }  // namespace dravik

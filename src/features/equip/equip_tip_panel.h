@@ -5,12 +5,8 @@
 
 namespace dravik {
 
-/// One piece, or one fragment with the piece it makes: its box, name, attributes, an action button, the share button,
-/// the line-ups that wear it and a lock notice. `EquipControl` keeps the one instance and sets it up for each showing.
-class EquipTipPanel : public MyPanel2 {
- public:
-  EquipTipPanel();
-
+/// What the tip of a piece shows besides the piece, given anew at each showing.
+struct EquipTipSetup {
   Ref<entity::ChEquip> chinfo;
   /// For a fragment, the piece that it makes.
   Ref<entity::EquipBase> mix_baseinfo;
@@ -25,6 +21,14 @@ class EquipTipPanel : public MyPanel2 {
   std::string lock_text;
   /// Shows the line-up mark beside the name.
   bool zhenrongFlag = false;
+};
+
+/// One piece, or one fragment with the piece it makes: its box, name, attributes, an action button, the share button,
+/// the line-ups that wear it and a lock notice. The game keeps one, opened by `ShowOne<EquipTipPanel>(setup)`.
+class EquipTipPanel : public MyPanel2, public EquipTipSetup {
+ public:
+  EquipTipPanel();
+  void OpenWith(EquipTipSetup setup) { static_cast<EquipTipSetup&>(*this) = std::move(setup); }
 
   void updateview();
   /// Plays the synthesis of a piece while the panel is shown.

@@ -14,6 +14,11 @@ class ItemGetPanel : public MyPanel2 {
   static constexpr int32_t FROM_COLLEGE = 2;
 
   ItemGetPanel();
+  void OpenWith(int32_t need_item, int32_t from, Ref<Object> param) {
+    NeedItemid = need_item;
+    source_panel_type = from;
+    source_panel_param = std::move(param);
+  }
 
   /// Adds the table's sources of the item, each once.
   static void GetWay(Array<Ref<entity::ItemGetBase>>& getlist, int32_t needitemid);
@@ -22,12 +27,16 @@ class ItemGetPanel : public MyPanel2 {
   static void AddOneFunction(Array<Ref<entity::ItemGetBase>>& getlist, int32_t functionid, std::string pic);
   static void DoGoGetItem(const Ref<entity::ItemGetBase>& data);
 
-  int32_t NeedItemid = 0;
+  int32_t need_item() const { return NeedItemid; }
   /// Read by the home town, which reopens the window that asked when the player comes back.
+  int32_t source_type() const { return source_panel_type; }
+  const Ref<Object>& source_param() const { return source_panel_param; }
+
+ private:
+  int32_t NeedItemid = 0;
   int32_t source_panel_type = FROM_OTHER;
   Ref<Object> source_panel_param;
 
- private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
   void updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> info);

@@ -251,9 +251,9 @@ void MainCityControl::SaveLeaveStatus() {
   if (!item_get || !item_get->IsShow()) return;
   _saved_panel_info = New<SavedPanelInfo>();
   _saved_panel_info->panel_type = SavedPanelInfo::PanelType::item_get;
-  _saved_panel_info->panel_show_type = item_get->source_panel_type;
-  _saved_panel_info->panel_equip_id = item_get->NeedItemid;
-  _saved_panel_info->panel_show_param = item_get->source_panel_param;
+  _saved_panel_info->panel_show_type = item_get->source_type();
+  _saved_panel_info->panel_equip_id = item_get->need_item();
+  _saved_panel_info->panel_show_param = item_get->source_param();
 }
 
 void MainCityControl::CheckShowLeaveStatus() {

@@ -74,8 +74,10 @@ class MainUIControl : public Control {
   /// The scene's mode, or none while hidden for a while.
   void _UpdateVisible();
 
-  /// Made at start, as the main screen is.
+  /// Made at start, as the main screen is, not by `ShowOne`: the layer's update and the mode's switch reach them
+  /// before their first showing.
   Ref<BackgroundPanel> _background_panel;
+  /// Likewise.
   Ref<ExitButtonPanel> _exit_panel;
   MainUIMode _mode = MainUIMode::None;
   bool _temp_hide = false;

@@ -95,7 +95,6 @@ void CharacterControl::OnAppInit() {
   model->EventOnlined.AddLisenter(this, &CharacterControl::HandleEventOnline);
   model->EventGetCreateCharacter.AddLisenter(this, &CharacterControl::StartGame);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RUNE, {this, [this] { ShowRoleInfo(RoleInfoPanel::Role); }});
-  _role_info = New<RoleInfoPanel>();
 }
 
 void CharacterControl::OnGetCharacter() {
@@ -143,23 +142,20 @@ Routine CharacterControl::ChooseRole() {
 
 Ref<RoleInfoPanel> CharacterControl::ShowRoleInfo(std::string_view selectid) {
   RoleInfoPanel::selectID = std::string(selectid);
-  _role_info->Show();
-  return _role_info;
+  return ShowOne<RoleInfoPanel>();
 }
 
-bool CharacterControl::IsRoleInfoPanelVisable() const { return _role_info && _role_info->Visible(); }
+bool CharacterControl::IsRoleInfoPanelVisable() const {
+  const Ref<RoleInfoPanel> shown = FindOne<RoleInfoPanel>();
+  return shown && shown->Visible();
+}
 
 void CharacterControl::ShowLevelUp(int32_t level_before, int32_t level_now) {
   model->last_level = 0;
-  const Ref<RoleLevelUpPanel> panel = ShowOne<RoleLevelUpPanel>();
-  panel->level_before = level_before;
-  panel->level_after = level_now;
+  ShowOne<RoleLevelUpPanel>(level_before, level_now);
 }
 
-void CharacterControl::ShowLevelTip(int32_t need_level) {
-  const auto tip = ShowNew<RoleUpgradeTipPanel>();
-  tip->need_level = need_level;
-}
+void CharacterControl::ShowLevelTip(int32_t need_level) { ShowNew<RoleUpgradeTipPanel>(need_level); }
 
 void CharacterControl::ShowChangeServer() { ShowNew<ChangeServerPanel>(); }
 

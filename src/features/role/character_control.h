@@ -43,8 +43,6 @@ class CharacterControl : public Control {
   Routine ChooseRole();
 
   const Ref<Task> _start_task = New<Task>(true);
-  /// Made at start and kept, not by `ShowOne`: the main screen asks whether it is shown.
-  Ref<RoleInfoPanel> _role_info;
 };
 
 }  // namespace dravik

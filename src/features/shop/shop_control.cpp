@@ -13,7 +13,6 @@ namespace dravik {
 
 void ShopControl::OnAppInit() {
   using namespace OpenFuncDefs;
-  _shop_panel = New<ShopPanel>();
   const auto page = [this](std::string_view name) {
     return Action<int32_t>(this, [this, name](int32_t) { showShop(name); });
   };
@@ -28,12 +27,15 @@ void ShopControl::OnAppInit() {
 
 void ShopControl::showShop(std::string_view selectpage) {
   ShopPanel::selectID = selectpage;
-  _shop_panel->Show();
+  ShowOne<ShopPanel>();
 }
 
 void ShopControl::showMonthTip() { ShowNew<MonthTipPanel>(); }
 
-bool ShopControl::IsShopPanelVisabel() const { return _shop_panel && _shop_panel->Visible(); }
+bool ShopControl::IsShopPanelVisabel() const {
+  const Ref<ShopPanel> shown = FindOne<ShopPanel>();
+  return shown && shown->Visible();
+}
 
 void ShopControl::showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick) {
   if (!TimeUtils::CheckFreq("shopitemtips", 1000)) return;

@@ -97,8 +97,6 @@ class ShopControl : public Control {
   void showShopItemTips(const Ref<entity::ShopEquipBasic>& info, ShopModel::BuyAction buyclick = nullptr);
 
   const Ref<ShopModel> model = NewModel<ShopModel>(this);
-  /// Made at start and kept, not by `ShowOne`: the main screen asks whether it is shown.
-  Ref<ShopPanel> _shop_panel;
 };
 
 }  // namespace dravik

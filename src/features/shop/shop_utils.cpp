@@ -151,11 +151,11 @@ void ShowShopItemTip(const Ref<entity::ShopEquipBasic>& info) {
   // The tip shows the next unit's price, and the purchase pays that price.
   const auto buy_one = [info] { PluginMM::shop->model->SendBuy(info, 1, getNeedMoney(*info, 1)); };
   const bool can_buy = CanBuy(*info);
-  const auto equip_tip = [info, can_buy, buy_one](Ref<EquipTipPanel> tip) {
-    tip->lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12");
-    tip->Button_text1 = can_buy ? Lang::GetString("shop_tip7") : "";
-    tip->Button_pricetext = can_buy ? GetPriceStr(*info) : "";
-    if (can_buy) tip->Button_callback1 = [buy_one](Ref<entity::ChEquip>) { buy_one(); };
+  const auto equip_tip = [info, can_buy, buy_one](EquipTipSetup& tip) {
+    tip.lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12");
+    tip.Button_text1 = can_buy ? Lang::GetString("shop_tip7") : "";
+    tip.Button_pricetext = can_buy ? GetPriceStr(*info) : "";
+    if (can_buy) tip.Button_callback1 = [buy_one](Ref<entity::ChEquip>) { buy_one(); };
   };
   if (ItemUtils::isEquipChip(row)) return PluginMM::equip->ShowEquipChipTip(nullptr, row, equip_tip);
   if (ItemUtils::isEquip(row)) {

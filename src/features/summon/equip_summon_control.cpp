@@ -31,8 +31,7 @@ void EquipSummonControl::RequestSummonPoolList() {
 }
 
 void EquipSummonControl::ShowSummonPanel(int32_t pool_id) {
-  _summon_panel = ShowOne<EquipSummonPanel>();
-  _summon_panel->PoolID = pool_id;
+  _summon_panel = ShowOne<EquipSummonPanel>(pool_id);
   PluginMM::hero_summon->model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_EQUIP);
 }
 

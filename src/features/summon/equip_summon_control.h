@@ -36,14 +36,17 @@ class EquipSummonControl : public Control {
   bool HasReddot(const Ref<EquipPool>& pool) const;
 
   const Ref<EquipSummonModel> model = NewModel<EquipSummonModel>(this);
-  /// Made at first use and kept.
+  /// The screen and its background as `ShowOne` made them, kept in the control's own fields, through which the model
+  /// ends a refused draw's wait and the card flip plays the background's effect; null until first shown.
   Ref<EquipSummonPanel> _summon_panel;
+  /// As the heroes' control keeps its own.
   Ref<EquipSummonBgPanel> _summon_bg_panel;
 
  private:
   Ref<EquipSummmonFanpaiPanel> FanpaiPanel();
 
-  /// Kept as the heroes' control keeps its own, filled before it shows.
+  /// Made at the first result and kept, not by `ShowOne`: it exists before it shows, since `ShowResult` fills it
+  /// and then shows it, as the heroes' control keeps its own.
   Ref<EquipSummmonFanpaiPanel> _summon_fanpai_panel;
 };
 

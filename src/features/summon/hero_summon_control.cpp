@@ -67,8 +67,7 @@ void HeroSummonControl::ShowSummonListPanel() {
 void HeroSummonControl::CloseListPanel() { HideOne<HeroSummonListPanel>(); }
 
 void HeroSummonControl::ShowSummonPanel(int32_t pool_id) {
-  _summon_panel = ShowOne<HeroSummonPanel>();
-  _summon_panel->PoolID = pool_id;
+  _summon_panel = ShowOne<HeroSummonPanel>(pool_id);
   model->GetPoolStampInfo(pool_id, HeroPoolStampDefs::POOL_TYPE_HERO);
 }
 

@@ -79,8 +79,11 @@ class HeroSummonControl : public Control {
   const Ref<HeroSummonModel> model = NewModel<HeroSummonModel>(this);
   /// The triple offer may have changed.
   MyEvent<> EventHeroSumm3xUpdate;
-  /// Made at first use and kept; the guides read the screen, the card flip the background.
+  /// The screen and its background as `ShowOne` made them, kept in the control's own fields, through which the guides
+  /// read the screen, the model ends a refused draw's wait and the card flip plays the background's effect; null until
+  /// first shown.
   Ref<HeroSummonPanel> _summon_panel;
+  /// Likewise.
   Ref<HeroSummonBgPanel> _summon_bg_panel;
 
  private:

@@ -48,6 +48,7 @@ void HeroSummonModel::OnRestart() {
   _first_ten_info = nullptr;
   HeroPoolStampDict.clear();
   EquipPoolStampDict.clear();
+  _month_hero_times = 0;
 }
 
 void HeroSummonModel::GetSummonPoolList() { Network::SendProbuf<C2M_GET_HERO_POOL_LIST>(); }

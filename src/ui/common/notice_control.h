@@ -29,6 +29,7 @@ class NoticeControl : public Control {
  private:
   /// Shown once by `initNoticeView` and kept, not by `ShowOne`: the tips and announcements go into them as they come.
   Ref<NoticePanel> m_noticeview;
+  /// Likewise for the broadcasts, which go into it as they come.
   Ref<BroadCastPanel> m_boradpanel;
   std::string m_lastTip;
 };

@@ -3,12 +3,15 @@
 #include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/hero_defs.h"
 #include "data/entity/character.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/equip_messages.h"
 #include "features/role/character_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "features/summon/summon_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/opcodes/server.h"
 #include "platform/sdk/desktop_sdk.h"
@@ -117,12 +120,27 @@ TEST_F(BagTest, AChangeAsksOnlyForThePiecesTheClientHasNotMet) {
 
 TEST_F(BagTest, AnotherAccountStartsWithoutTheLastBagWhileAReconnectionKeepsIt) {
   EnterWithBag();
+  const Ref<HeroSummonModel>& summons = PluginMM::hero_summon->model;
+  const auto drawn = Make<PackGetHero::M2C_GET_HERO_GET_FREE_INFO>([](auto& reply) {
+    reply.free_info = Make<PackGetHero::FreeInfo>([](auto& info) {
+      info.normal_get_hero = 0;
+      info.next_normal_get_hero_time = 0;
+      info.daily_get_hero = 0;
+      info.next_daily_get_hero_time = 0;
+      info.month_hero_times = 3;
+    });
+  });
+  OpcodeMap::DispatchProbuf(ToInt(drawn->kOpcode), drawn);
+  ASSERT_EQ(summons->GetMonthHeroLeftTimes(), HeroPoolDefs::MONTH_HERO_GET_NUM - 3);
   BaseApp::restart_type = RestartType::Reconnect;
   bag()->OnRestart();
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
   BaseApp::restart_type = RestartType::ChangeAccount;
   bag()->OnRestart();
+  summons->OnRestart();
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 0);
+  // Nor the month's count of the summons, until the next account's reply.
+  EXPECT_EQ(summons->GetMonthHeroLeftTimes(), HeroPoolDefs::MONTH_HERO_GET_NUM);
   EXPECT_EQ(bag()->fruit_num, 0);
   Change({{20, kSilverPouch, 149}});  // Before the next whole bag, and so dropped.
   EXPECT_FALSE(bag()->HasBag());

@@ -235,7 +235,7 @@ TEST_F(BagWindowTest, TheExtensionAddsFiveAndStopsAt400WithoutAsking) {
 TEST_F(BagWindowTest, ABagPiecesTipOffersItsUpgrade) {
   const Ref<PackagePanel> panel = OpenBag();
   PluginMM::package->ShowTip(bag()->GetItemByChEquipid(113));
-  const Ref<EquipTipPanel> tip = PluginMM::equip->Tippanel;
+  const Ref<EquipTipPanel> tip = FindOne<EquipTipPanel>();
   WaitUntil("the tip", [&] { return tip->Visible(); });
   EXPECT_EQ(tip->FindChild<Text>("buttonlist/btn1/Text")->text(), Lang::GetString("equip_tip19"));
   Tap(tip->FindChild("buttonlist/btn1"));

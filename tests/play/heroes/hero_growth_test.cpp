@@ -228,7 +228,7 @@ TEST_F(HeroGrowthTest, AWholeLevelPaysTheUsesThatFinishTheLevel) {
   SetHeld(21010347, 0);
   RunFor(0.4);  // One pass of the button in 300 ms.
   Tap(button);
-  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->NeedItemid, kGrowthFruit);
+  EXPECT_EQ(WaitForPanel<ItemGetPanel>()->need_item(), kGrowthFruit);
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("heros_tip11"));
   EXPECT_EQ(sandbox.game.Requests<C2M_HERO_UP_SINGLE_LEVEL>().size(), 1);
 }
@@ -244,7 +244,7 @@ TEST_F(HeroGrowthTest, TwoShortMaterialsOpenTheSourcesOfTheLaterOne) {
   WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });
   TapOnCard(card, "btn_tupo");
   const Ref<ItemGetPanel> sources = WaitForPanel<ItemGetPanel>();
-  EXPECT_EQ(sources->NeedItemid, kGrowthFruit);
+  EXPECT_EQ(sources->need_item(), kGrowthFruit);
   EXPECT_TRUE(sandbox.game.Requests<C2M_HERO_TUPO>().empty());
 }
 

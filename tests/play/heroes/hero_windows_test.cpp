@@ -405,7 +405,7 @@ TEST_F(HeroWindowsTest, AStoryOpenedOnALaterHeroShowsThatHerosPage) {
   };
   RunFor(1);
   EXPECT_EQ(shown(), tamsin);
-  EXPECT_EQ(story->select_index, 1);
+  EXPECT_EQ(story->selected(), 1);
   EXPECT_TRUE(story->FindChild("btn_left")->IsActiveSelf());
 
   // The pager reaches the last page too.
@@ -421,7 +421,7 @@ TEST_F(HeroWindowsTest, AStoryOfAHeroMissingFromItsListOpensOnTheFirstPage) {
   const Ref<HeroInfo> brann = heroes()->GetHeroinfo(kBrann);
   PluginMM::hero->ShowStoryInfoPanel(brann, {heroes()->GetHeroinfo(kTamsin), heroes()->GetHeroinfo(kOren)});
   const Ref<HeroStoryPanel> story = WaitForShown<HeroStoryPanel>();
-  EXPECT_EQ(story->select_index, 0);
+  EXPECT_EQ(story->selected(), 0);
   EXPECT_FALSE(story->FindChild("btn_left")->IsActiveSelf());
   EXPECT_TRUE(story->FindChild("btn_right")->IsActiveSelf());
 }

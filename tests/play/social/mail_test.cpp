@@ -238,8 +238,8 @@ TEST_F(Mail, TheExperienceMailRaisesTheRoleALevelWithItsRewardsAndGains) {
   const auto mailbox = OpenMailbox();
   Tap(Open(mailbox, "Experience for your training")->FindChild("btn"));
   const Ref<RoleLevelUpPanel> window = WaitForPanel<RoleLevelUpPanel>();
-  EXPECT_EQ(window->level_before, 8);
-  EXPECT_EQ(window->level_after, 9);
+  EXPECT_EQ(window->before(), 8);
+  EXPECT_EQ(window->after(), 9);
   ASSERT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>()[0]->level, 9);
   WaitUntil("the gains", [&] { return window->Visible() && FindNode("vititem/value"); });

@@ -333,8 +333,8 @@ TEST_F(ProfileTest, EnoughExperienceAsksForTheNextLevelAndTheTownCelebratesIt) {
     }));
   });
   const Ref<RoleLevelUpPanel> window = WaitForPanel<RoleLevelUpPanel>();
-  EXPECT_EQ(window->level_before, 8);
-  EXPECT_EQ(window->level_after, 9);
+  EXPECT_EQ(window->before(), 8);
+  EXPECT_EQ(window->after(), 9);
   ASSERT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_CHARACTERS_UPGRADE>()[0]->level, 9);
   EXPECT_EQ(role()->vit, vit + 10);

@@ -238,9 +238,9 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   WaitUntil("the order window", [&] { return WaitForPanel<DaxueCreatePanel>()->Visible(); });
   Tap("daxue_create_panel/btn_forge");
   const auto sources = WaitForPanel<ItemGetPanel>();
-  EXPECT_EQ(sources->NeedItemid, kCourse);
-  EXPECT_EQ(sources->source_panel_type, ItemGetPanel::FROM_DAXUE);
-  const auto back = Cast<DaxuePanelInfo>(sources->source_panel_param);
+  EXPECT_EQ(sources->need_item(), kCourse);
+  EXPECT_EQ(sources->source_type(), ItemGetPanel::FROM_DAXUE);
+  const auto back = Cast<DaxuePanelInfo>(sources->source_param());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->build_position_id, kDaxue);
   EXPECT_EQ(back->building_lianjin_id, Recipe(kKaelCharter)->id);
@@ -260,7 +260,7 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   EXPECT_EQ(*university->alchemy_info->position_id, kDaxue);
   EXPECT_EQ(*order->alchemy_info->position_id, kDaxue);
   EXPECT_EQ(order->data->id, Recipe(kKaelCharter)->id);
-  WaitUntil("the sources again", [&] { return sources->IsShow() && sources->NeedItemid == kCourse; });
+  WaitUntil("the sources again", [&] { return sources->IsShow() && sources->need_item() == kCourse; });
 }
 
 // A click right after a hold is taken for the hold's own release, and ignored; the tutorial counts it all the same.

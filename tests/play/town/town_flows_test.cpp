@@ -167,8 +167,8 @@ TEST_F(TownFlows, TheItemSourceWindowOpenAtLeavingComesBackOnceAfterAMainStage) 
       const Ref<ItemGetPanel> item_get = FindOne<ItemGetPanel>();
       EXPECT_EQ(item_get->IsShow(), first && from == ItemGetPanel::FROM_DAXUE) << from;
       if (!item_get->IsShow()) continue;
-      EXPECT_EQ(item_get->NeedItemid, kItem);
-      EXPECT_EQ(item_get->source_panel_param, daxue);
+      EXPECT_EQ(item_get->need_item(), kItem);
+      EXPECT_EQ(item_get->source_param(), daxue);
       item_get->Hide();
     }
   }

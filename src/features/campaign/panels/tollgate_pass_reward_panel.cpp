@@ -51,15 +51,10 @@ std::string Title(const entity::TollgateBase& stage) {
 
 }  // namespace
 
-TollgatePassRewardPanel::TollgatePassRewardPanel()
-    : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}) {}
-
-Ref<TollgatePassRewardPanel> TollgatePassRewardPanel::ShowPanel(bool hide_bg, int32_t active_id) {
-  const auto panel = ShowNew<TollgatePassRewardPanel>();
-  panel->hide_bg = hide_bg;
-  panel->active_id = active_id;
-  return panel;
-}
+TollgatePassRewardPanel::TollgatePassRewardPanel(bool hide_bg, int32_t active_id)
+    : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}),
+      hide_bg(hide_bg),
+      active_id(active_id) {}
 
 void TollgatePassRewardPanel::OnShow() {
   if (hide_bg) {

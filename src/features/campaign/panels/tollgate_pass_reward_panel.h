@@ -17,10 +17,13 @@ struct M2C_TOLLGATE_FINISH;
 /// The rewards of a won stage, revealed one by one, with the achievement, and the ways to fight again or leave.
 class TollgatePassRewardPanel : public MyPanel2 {
  public:
-  TollgatePassRewardPanel();
+  /// `hide_bg` when it opens over another result panel.
+  TollgatePassRewardPanel(bool hide_bg, int32_t active_id);
 
-  /// A new panel each time. `hide_bg` when it opens over another result panel.
-  static Ref<TollgatePassRewardPanel> ShowPanel(bool hide_bg, int32_t active_id);
+  /// A new panel each time.
+  static Ref<TollgatePassRewardPanel> ShowPanel(bool hide_bg, int32_t active_id) {
+    return ShowNew<TollgatePassRewardPanel>(hide_bg, active_id);
+  }
   /// Fills one reward entry, hidden until the reveal.
   static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
   /// Pieces first, then their fragments, then the rest.
@@ -29,8 +32,8 @@ class TollgatePassRewardPanel : public MyPanel2 {
   /// The editor's fight action.
   void HandleReturn(Ref<ZhenRongDetail> data);
 
-  bool hide_bg = false;
-  int32_t active_id = 0;
+  const bool hide_bg;
+  const int32_t active_id;
   Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish_info;
   Array<Ref<entity::EquipItem>> equipItems;
 

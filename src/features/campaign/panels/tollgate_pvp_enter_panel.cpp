@@ -61,17 +61,12 @@ Array<Ref<entity::MonsterBase>> Monsters(int32_t tollgate_id) {
 
 }  // namespace
 
-TollgatePVPEnterPanel::TollgatePVPEnterPanel() : MyPanel2({.tree = "tollgate_pvp_enter", .mode = ShowMode::Modal}) {
+TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
+    : MyPanel2({.tree = "tollgate_pvp_enter", .mode = ShowMode::Modal}), tollgate_id(tollgate_id) {
   const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
   lineups->OnZhenrongUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
   lineups->OnWanfaZhenrongUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
   PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
-}
-
-Ref<TollgatePVPEnterPanel> TollgatePVPEnterPanel::ShowPanel(int32_t tollgate_id) {
-  const auto panel = ShowNew<TollgatePVPEnterPanel>();
-  panel->tollgate_id = tollgate_id;
-  return panel;
 }
 
 void TollgatePVPEnterPanel::OnInit() {

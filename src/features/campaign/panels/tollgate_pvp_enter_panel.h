@@ -14,16 +14,18 @@ struct MonsterBase;
 /// led by the third of them; the energy it costs; and the editor to change the campaign's team.
 class TollgatePVPEnterPanel : public MyPanel2 {
  public:
-  TollgatePVPEnterPanel();
+  explicit TollgatePVPEnterPanel(int32_t tollgate_id);
 
-  static Ref<TollgatePVPEnterPanel> ShowPanel(int32_t tollgate_id);
+  static Ref<TollgatePVPEnterPanel> ShowPanel(int32_t tollgate_id) {
+    return ShowNew<TollgatePVPEnterPanel>(tollgate_id);
+  }
 
   /// Draws again without the entrance effect.
   void UpdateZhenrong();
   /// The editor's fight action: the chosen team becomes the campaign's.
   void HandleEnter(const Ref<ZhenRongDetail>& data);
 
-  int32_t tollgate_id = 0;
+  const int32_t tollgate_id;
   /// The team chosen for the fight.
   Ref<ZhenRongDetail> _cur_zhenrong;
 

@@ -12,12 +12,20 @@ class ScrollRect;
 /// A hero's background story, a page a hero of the list it was opened with, with a live model of the hero.
 class HeroStoryPanel : public MyPanel2 {
  public:
+  /// On the page of the hero at `index` in `heroes`; another index is the first page.
+  explicit HeroStoryPanel(Array<Ref<HeroInfo>> heroes, int32_t index = 0) : HeroStoryPanel() {
+    Herolist = std::move(heroes);
+    select_index = index;
+  }
+  /// The index of the page shown, in the list it was opened with.
+  int32_t selected() const { return select_index; }
+
+ private:
   HeroStoryPanel();
 
   Array<Ref<HeroInfo>> Herolist;
   int32_t select_index = 0;
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;

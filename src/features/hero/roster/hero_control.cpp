@@ -41,11 +41,7 @@ bool HeroControl::HeroPanelVisabel() const {
   return panel && panel->IsShow();
 }
 
-Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) {
-  const auto tip = ShowOne<SkillTipPanel>();
-  tip->heroinfo = info;
-  return tip;
-}
+Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<HeroInfo>& info) { return ShowOne<SkillTipPanel>(info); }
 
 Ref<SkillTipPanel> HeroControl::ShowSkillTip(const Ref<entity::HeroBase>& baseinfo) {
   const Ref<HeroInfo> preview = model->CreateHeroInfoByHeroBase(baseinfo);
@@ -101,12 +97,10 @@ void HeroControl::HideInfoPanel() { UIManager::HidePanel<HeroInfoPanel>(); }
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info) { ShowStoryInfoPanel(info, {info}); }
 
 void HeroControl::ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist) {
-  const auto panel = ShowNew<HeroStoryPanel>();
-  panel->Herolist = herolist;
-  panel->select_index = IndexOf(herolist, info);
+  ShowNew<HeroStoryPanel>(herolist, IndexOf(herolist, info));
 }
 
-void HeroControl::ShowSkillUpPanel(const Ref<HeroInfo>& info) { ShowOne<HeroSkillUpPanel>()->heroinfo = info; }
+void HeroControl::ShowSkillUpPanel(const Ref<HeroInfo>& info) { ShowOne<HeroSkillUpPanel>(info); }
 
 void HeroControl::CloseSkillUpPanel() { HideOne<HeroSkillUpPanel>(); }
 

@@ -23,9 +23,11 @@ class HeroSkillUpPanel : public MyPanel2 {
   /// Redraws the free points and the sub-skills.
   void repainView();
 
-  Ref<HeroInfo> heroinfo;  ///< Set by the hero control before each show.
+  void OpenWith(Ref<HeroInfo> hero) { heroinfo = std::move(hero); }
 
  private:
+  Ref<HeroInfo> heroinfo;
+
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;

@@ -9,11 +9,12 @@ namespace dravik {
 class SkillTipPanel : public MyPanel2 {
  public:
   SkillTipPanel();
-
-  Ref<HeroInfo> heroinfo;
+  void OpenWith(Ref<HeroInfo> hero) { heroinfo = std::move(hero); }
 
  private:
   void OnShow() override;
+
+  Ref<HeroInfo> heroinfo;
 };
 
 namespace SkillLines {

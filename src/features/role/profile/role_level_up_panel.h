@@ -8,11 +8,17 @@ namespace dravik {
 class RoleLevelUpPanel : public MyPanel2 {
  public:
   RoleLevelUpPanel();
+  void OpenWith(int32_t before, int32_t after) {
+    level_before = before;
+    level_after = after;
+  }
+  int32_t before() const { return level_before; }
+  int32_t after() const { return level_after; }
 
+ private:
   int32_t level_before = 0;
   int32_t level_after = 0;
 
- private:
   void OnShow() override;
   void updateview();
   void ShowGain(std::string_view row, bool applies, int32_t after, int32_t gain);
@@ -22,11 +28,14 @@ class RoleLevelUpPanel : public MyPanel2 {
 /// Tells that a chapter needs a higher level, and the ways to gain one.
 class RoleUpgradeTipPanel : public MyPanel2 {
  public:
+  /// For a chapter that needs that level.
+  explicit RoleUpgradeTipPanel(int32_t level) : RoleUpgradeTipPanel() { need_level = level; }
+
+ private:
   RoleUpgradeTipPanel();
 
   int32_t need_level = 0;
 
- private:
   void OnShow() override { updateview(); }
   void updateview();
   void OnClick(const std::string& id) override;

@@ -17,11 +17,12 @@ class AccountBindPanel : public MyPanel2 {
 class AppStoreRatePanel : public MyPanel2 {
  public:
   AppStoreRatePanel();
+  void OpenWith(int32_t occasion) { soritd = occasion; }
 
+ private:
   /// The occasion, sent with every answer.
   int32_t soritd = 0;
 
- private:
   void OnClick(const std::string& id) override;
   void OnHide() override;
 };

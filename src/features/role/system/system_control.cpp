@@ -60,10 +60,6 @@ Ref<AppStoreRatePanel> SystemControl::CheckShowRatePanel(int32_t sortid) {
   return nullptr;
 }
 
-Ref<AppStoreRatePanel> SystemControl::showRatePanel(int32_t sortid) {
-  const Ref<AppStoreRatePanel> panel = ShowOne<AppStoreRatePanel>();
-  panel->soritd = sortid;
-  return panel;
-}
+Ref<AppStoreRatePanel> SystemControl::showRatePanel(int32_t sortid) { return ShowOne<AppStoreRatePanel>(sortid); }
 
 }  // namespace dravik

@@ -34,7 +34,8 @@ class EquipSummonPanel : public MyPanel2 {
   /// The ten-draw badge's percentage; 0 for a one-draw price below 1.
   static int32_t Discount(const EquipPool& pool);
 
-  /// Set by the control before each showing.
+  void OpenWith(int32_t pool_id) { PoolID = pool_id; }
+  /// Of the pool that it was opened with.
   int32_t PoolID = 0;
   /// Server seconds until which another draw is refused; 0 lets one through.
   int32_t NextSummonExpire = 0;

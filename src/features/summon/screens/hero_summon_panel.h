@@ -20,7 +20,8 @@ class HeroSummonPanel : public MyPanel2 {
  public:
   HeroSummonPanel();
 
-  /// Set by the control before each showing.
+  void OpenWith(int32_t pool_id) { PoolID = pool_id; }
+  /// Of the pool that it was opened with.
   int32_t PoolID = 0;
   /// Server seconds until which another draw is refused; 0 lets one through.
   int32_t NextSummonExpire = 0;

@@ -109,7 +109,7 @@ PANEL_ROW(EquipTipPanel) { return PluginMM::equip->ShowEquipTip(Piece(107, 22010
 PANEL_ROW(EquipTipPanel_Legendary) { return PluginMM::equip->ShowEquipTip(Piece(103, 22010104, 3)); }
 PANEL_ROW(EquipTipPanel_Fragment) {
   PluginMM::equip->ShowEquipChipTip(nullptr, DB::EquipBaseDic[23010101]);
-  return PluginMM::equip->Tippanel;
+  return FindOne<EquipTipPanel>();
 }
 class EquipAttributes : public Panels {};
 

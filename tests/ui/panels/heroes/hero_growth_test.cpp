@@ -204,20 +204,13 @@ Ref<IPanel> OpenHeroTujianPanel() {
 /// As the card opens it: one page, with the hero's model.
 PANEL_ROW(HeroStoryPanel) {
   WaitForBackgroundFiles({"role/10101.ab"});
-  const auto panel = New<HeroStoryPanel>();
-  panel->Herolist = {Hero(1, 10101, 12)};
-  panel->Show();
-  return panel;
+  return ShowNew<HeroStoryPanel>(Array{Hero(1, 10101, 12)});
 }
 
 /// The second of three pages.
 PANEL_ROW(HeroStoryPanel_Pages) {
   WaitForBackgroundFiles({"role/10101.ab", "role/10102.ab", "role/10103.ab"});
-  const auto panel = New<HeroStoryPanel>();
-  panel->Herolist = {Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)};
-  panel->select_index = 1;
-  panel->Show();
-  return panel;
+  return ShowNew<HeroStoryPanel>(Array{Hero(1, 10101, 12), Hero(2, 10102, 5), Hero(3, 10103, 1)}, 1);
 }
 
 // The pager brings its first and its last pages to the middle as it does the others, on every screen.
@@ -226,10 +219,7 @@ TEST_F(Panels, HeroStoryPanel_EveryPageStandsInTheMiddle) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
     for (int32_t index = 0; index < heroes.size(); ++index) {
-      const auto panel = New<HeroStoryPanel>();
-      panel->Herolist = heroes;
-      panel->select_index = index;
-      panel->Show();
+      const auto panel = ShowNew<HeroStoryPanel>(heroes, index);
       WaitUntilShown(panel);
       Step(4);
       const Weak<SceneObject> page = FindNode(Format("heroitem{0}", heroes[index]->ch_heroid()));

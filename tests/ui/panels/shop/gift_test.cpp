@@ -344,7 +344,7 @@ Ref<IPanel> OpenShopPanel_Gifts() {
   Bought(301, 1);
   Bought(302, 0);
   PluginMM::shop->showShop("menu_gift");
-  return PluginMM::shop->_shop_panel;
+  return FindOne<ShopPanel>();
 }
 TEST_F(Panels, ShopPanel_Gifts) {
   for (const auto opcode : {C2S::C2M_SHOP_MAIN, C2S::C2M_GIFT_GET_INFO}) {

@@ -81,7 +81,7 @@ void SampleShops() {
 Ref<IPanel> Shop(std::string_view page) {
   SampleShops();
   PluginMM::shop->showShop(page);
-  return PluginMM::shop->_shop_panel;
+  return FindOne<ShopPanel>();
 }
 
 /// The shop's pages ask for their data at each showing; unanswered here, so that no reply waits to be handled.

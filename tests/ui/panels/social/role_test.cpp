@@ -192,9 +192,7 @@ PANEL_ROW(RoleLevelUpPanel) {
 }
 PANEL_ROW(RoleUpgradeTipPanel) {
   SampleRole();
-  const auto tip = ShowNew<RoleUpgradeTipPanel>();
-  tip->need_level = 20;
-  return tip;
+  return ShowNew<RoleUpgradeTipPanel>(20);
 }
 PANEL_ROW(StatPanel) {
   PluginMM::gm->is_stat_open = true;
