@@ -15,16 +15,15 @@
 
 namespace dravik {
 
-GiftEquipListPanel::GiftEquipListPanel()
+GiftEquipListPanel::GiftEquipListPanel(Array<Ref<entity::EquipItem>> equiplist)
     : MyPanel2({.tree = "gift_equip_list_panel",
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}) {}
+                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}),
+      equiplist(std::move(equiplist)) {}
 
 Ref<GiftEquipListPanel> GiftEquipListPanel::ShowPanel(Array<Ref<entity::EquipItem>> equiplist) {
-  const auto panel = ShowNew<GiftEquipListPanel>();
-  panel->equiplist = std::move(equiplist);
-  return panel;
+  return ShowNew<GiftEquipListPanel>(std::move(equiplist));
 }
 
 void GiftEquipListPanel::OnShow() {

@@ -15,14 +15,14 @@ class ToggleGroup;
 /// The items that a gift gave, the highest ranked first; a tap opens an item's tip.
 class GiftEquipListPanel : public MyPanel2 {
  public:
-  GiftEquipListPanel();
+  explicit GiftEquipListPanel(Array<Ref<entity::EquipItem>> equiplist);
   static Ref<GiftEquipListPanel> ShowPanel(Array<Ref<entity::EquipItem>> equiplist);
-
-  Array<Ref<entity::EquipItem>> equiplist;
 
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+
+  Array<Ref<entity::EquipItem>> equiplist;  ///< Sorted at each showing.
 };
 
 /// A choice gift: the player picks one of the items it offers and, for a stack, how many gifts to open, confirms on a

@@ -126,19 +126,16 @@ void EquipExchangeLogic::OnClick(const std::string& id) {
   EquipExchangePanel::ShowPanel(exchange->quality);
 }
 
-EquipExchangePanel::EquipExchangePanel()
+EquipExchangePanel::EquipExchangePanel(int32_t quality)
     : MyPanel2({.tree = "equip_exchange_panel",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+                .background = BackgroundMode::SolidColor}),
+      quality(quality) {
   RefreshOn(PluginMM::equip->model->OnEquipExchange, &EquipExchangePanel::HandleOnEquipExchange);
 }
 
-Ref<EquipExchangePanel> EquipExchangePanel::ShowPanel(int32_t quality) {
-  const auto panel = ShowNew<EquipExchangePanel>();
-  panel->quality = quality;
-  return panel;
-}
+Ref<EquipExchangePanel> EquipExchangePanel::ShowPanel(int32_t quality) { return ShowNew<EquipExchangePanel>(quality); }
 
 void EquipExchangePanel::OnShow() {
   const Weak<ToggleGroup> group = _list->GetComponent<ToggleGroup>();
@@ -262,18 +259,17 @@ Routine EquipExchangePanel::_HandleOnEquipExchange(int32_t ch_equip_id) {
   UpdateUI();
 }
 
-EquipExchangeResultPanel::EquipExchangeResultPanel()
+EquipExchangeResultPanel::EquipExchangeResultPanel(int32_t ch_equip_id)
     : MyPanel2({.tree = "equip_exchange_success",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+                .background = BackgroundMode::SolidColor}),
+      ch_equip_id(ch_equip_id) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipExchangeResultPanel::UpdateUI);
 }
 
 Ref<EquipExchangeResultPanel> EquipExchangeResultPanel::ShowPanel(int32_t ch_equip_id) {
-  const auto panel = ShowNew<EquipExchangeResultPanel>();
-  panel->ch_equip_id = ch_equip_id;
-  return panel;
+  return ShowNew<EquipExchangeResultPanel>(ch_equip_id);
 }
 
 void EquipExchangeResultPanel::OnShow() {

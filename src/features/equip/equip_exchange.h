@@ -37,10 +37,10 @@ class EquipExchangeLogic : public UILogic {
 /// what slot the new piece will likely be.
 class EquipExchangePanel : public MyPanel2 {
  public:
-  EquipExchangePanel();
+  explicit EquipExchangePanel(int32_t quality);
   static Ref<EquipExchangePanel> ShowPanel(int32_t quality);
 
-  int32_t quality = 0;
+  const int32_t quality;
 
   void UpdateUI();
   void UpdateItems(Weak<SceneObject> row, Ref<PackChItemPackage::ItemPackage> data);
@@ -64,10 +64,10 @@ class EquipExchangePanel : public MyPanel2 {
 /// The piece that an exchange gave.
 class EquipExchangeResultPanel : public MyPanel2 {
  public:
-  EquipExchangeResultPanel();
+  explicit EquipExchangeResultPanel(int32_t ch_equip_id);
   static Ref<EquipExchangeResultPanel> ShowPanel(int32_t ch_equip_id);
 
-  int32_t ch_equip_id = 0;
+  const int32_t ch_equip_id;
 
   /// Empty until the bag holds the piece.
   void UpdateUI();

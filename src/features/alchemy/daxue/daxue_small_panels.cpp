@@ -99,18 +99,15 @@ void DaxueUpgradePanel::OnClick(const std::string& id) {
   if (id == "btn_upgrade") CityBuildingUpgradePanel::Upgrade(Buildinfo, Ref<MyPanel2>(this));
 }
 
-DaxueMessagePanel::DaxueMessagePanel()
-    : MyPanel2({.tree = "daxue_message_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .closes_on = {"btn_ok", "btn_exit"}}) {}
+DaxueMessagePanel::DaxueMessagePanel(int32_t equip_id, int32_t type, int32_t num)
+    : MyPanel2(
+          {.tree = "daxue_message_panel", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_ok", "btn_exit"}}),
+      equip_id(equip_id),
+      type(type),
+      num(num) {}
 
 Ref<DaxueMessagePanel> DaxueMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
-  const auto panel = ShowNew<DaxueMessagePanel>();
-  panel->equip_id = equip_id;
-  panel->type = type;
-  panel->num = num;
-  return panel;
+  return ShowNew<DaxueMessagePanel>(equip_id, type, num);
 }
 
 void DaxueMessagePanel::OnShow() {

@@ -27,13 +27,13 @@ class DaxueUpgradePanel : public MyPanel2 {
 /// A research of a hero recipe claimed.
 class DaxueMessagePanel : public MyPanel2 {
  public:
-  DaxueMessagePanel();
+  DaxueMessagePanel(int32_t equip_id, int32_t type, int32_t num);
 
   static Ref<DaxueMessagePanel> ShowPanel(int32_t equip_id, int32_t type, int32_t num);
 
-  int32_t equip_id = 0;
-  int32_t type = 0;  ///< 0 a research; else crafting.
-  int32_t num = 0;   ///< Kept, not shown.
+  const int32_t equip_id;
+  const int32_t type;  ///< 0 a research; else crafting.
+  const int32_t num;   ///< Kept, not shown.
 
  private:
   void OnShow() override;

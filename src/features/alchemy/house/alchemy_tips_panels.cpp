@@ -24,18 +24,18 @@ namespace {
 constexpr float kEffectSeconds = 3;
 }  // namespace
 
-AlchemyTipsPanel::AlchemyTipsPanel()
+AlchemyTipsPanel::AlchemyTipsPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                   const Ref<entity::BuildingsLianJinHouse>& data)
     : MyPanel2({.tree = "alchemy_item_tips",
                 .depth = 3000,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+      data(data),
+      alchemy_info(alchemy_info) {}
 
 Ref<AlchemyTipsPanel> AlchemyTipsPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = ShowNew<AlchemyTipsPanel>();
-  panel->alchemy_info = alchemy_info;
-  panel->data = data;
-  return panel;
+  return ShowNew<AlchemyTipsPanel>(alchemy_info, data);
 }
 
 // The product, and the price of one unit.
@@ -60,18 +60,17 @@ void AlchemyTipsPanel::OnClick(const std::string& id) {
   if (const auto line = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(line->equip_id);
 }
 
-AlchemyMessagePanel::AlchemyMessagePanel()
+AlchemyMessagePanel::AlchemyMessagePanel(int32_t equip_id, int32_t type, int32_t num)
     : MyPanel2({.tree = "alchemy_message_panel",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
-                .closes_on = {"btn_ok", "btn_exit"}}) {}
+                .closes_on = {"btn_ok", "btn_exit"}}),
+      equip_id(equip_id),
+      type(type),
+      num(num) {}
 
 Ref<AlchemyMessagePanel> AlchemyMessagePanel::ShowPanel(int32_t equip_id, int32_t type, int32_t num) {
-  const auto panel = ShowNew<AlchemyMessagePanel>();
-  panel->equip_id = equip_id;
-  panel->type = type;
-  panel->num = num;
-  return panel;
+  return ShowNew<AlchemyMessagePanel>(equip_id, type, num);
 }
 
 void AlchemyMessagePanel::OnShow() {
@@ -85,15 +84,15 @@ void AlchemyMessagePanel::OnShow() {
                                    kEffectSeconds);
 }
 
-AlchemyMaterialShortPanel::AlchemyMaterialShortPanel()
-    : MyPanel2(Dialog("alchemy_material_short_panel", {.closes_on = {"btn_ok"}})) {}
+AlchemyMaterialShortPanel::AlchemyMaterialShortPanel(const Array<Ref<entity::EquipItem>>& equipItems,
+                                                     const Action<>& callback)
+    : MyPanel2(Dialog("alchemy_material_short_panel", {.closes_on = {"btn_ok"}})),
+      callback(callback),
+      equipItems(equipItems) {}
 
 Ref<AlchemyMaterialShortPanel> AlchemyMaterialShortPanel::ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
                                                                     const Action<>& callback) {
-  const auto panel = ShowNew<AlchemyMaterialShortPanel>();
-  panel->equipItems = equipItems;
-  panel->callback = callback;
-  return panel;
+  return ShowNew<AlchemyMaterialShortPanel>(equipItems, callback);
 }
 
 void AlchemyMaterialShortPanel::OnShow() {

@@ -15,13 +15,14 @@ struct BuildingsPositionDetail;
 /// A recipe's product and the price of one unit.
 class AlchemyTipsPanel : public MyPanel2 {
  public:
-  AlchemyTipsPanel();
+  AlchemyTipsPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                   const Ref<entity::BuildingsLianJinHouse>& data);
 
   static Ref<AlchemyTipsPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                          const Ref<entity::BuildingsLianJinHouse>& data);
 
-  Ref<entity::BuildingsLianJinHouse> data;
-  Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
+  const Ref<entity::BuildingsLianJinHouse> data;
+  const Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
 
  private:
   void OnShow() override { UpdateUI(); }
@@ -36,13 +37,13 @@ class AlchemyMessagePanel : public MyPanel2 {
   static constexpr int32_t kResearch = 0;
   static constexpr int32_t kCrafted = 1;
 
-  AlchemyMessagePanel();
+  AlchemyMessagePanel(int32_t equip_id, int32_t type, int32_t num);
 
   static Ref<AlchemyMessagePanel> ShowPanel(int32_t equip_id, int32_t type, int32_t num);
 
-  int32_t equip_id = 0;
-  int32_t type = kResearch;
-  int32_t num = 0;
+  const int32_t equip_id;
+  const int32_t type;
+  const int32_t num;
 
  private:
   void OnShow() override;
@@ -51,14 +52,14 @@ class AlchemyMessagePanel : public MyPanel2 {
 /// What an order needs beside what the player holds, when a material is missing.
 class AlchemyMaterialShortPanel : public MyPanel2 {
  public:
-  AlchemyMaterialShortPanel();
+  AlchemyMaterialShortPanel(const Array<Ref<entity::EquipItem>>& equipItems, const Action<>& callback);
 
   /// `callback` runs as the panel closes, however it closes.
   static Ref<AlchemyMaterialShortPanel> ShowPanel(const Array<Ref<entity::EquipItem>>& equipItems,
                                                   const Action<>& callback);
 
-  Action<> callback;
-  Array<Ref<entity::EquipItem>> equipItems;
+  const Action<> callback;
+  const Array<Ref<entity::EquipItem>> equipItems;
 
  private:
   void OnShow() override;

@@ -11,17 +11,16 @@
 
 namespace dravik {
 
-AutoEatSetPanel::AutoEatSetPanel()
+AutoEatSetPanel::AutoEatSetPanel(ConfigType config_type)
     : MyPanel2({.tree = "add_set_panel",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {}
+                .closes_on = {"btn_exit"}}),
+      config_type(config_type) {}
 
 Ref<AutoEatSetPanel> AutoEatSetPanel::ShowPanel(ConfigType config_type) {
-  const auto panel = ShowNew<AutoEatSetPanel>();
-  panel->config_type = config_type;
-  return panel;
+  return ShowNew<AutoEatSetPanel>(config_type);
 }
 
 void AutoEatSetPanel::OnShow() {

@@ -9,11 +9,11 @@ class AutoEatSetPanel : public MyPanel2 {
  public:
   enum class ConfigType { HERO_UPDATE_CONF = 0 };
 
-  AutoEatSetPanel();
+  explicit AutoEatSetPanel(ConfigType config_type);
 
   static Ref<AutoEatSetPanel> ShowPanel(ConfigType config_type);
 
-  ConfigType config_type = ConfigType::HERO_UPDATE_CONF;
+  const ConfigType config_type;
 
  private:
   void OnShow() override;

@@ -85,19 +85,19 @@ bool CommonRewardPanel::OnPressBack() {
   return false;
 }
 
-CommonRewardAndTipsPanel::CommonRewardAndTipsPanel()
+CommonRewardAndTipsPanel::CommonRewardAndTipsPanel(std::string title, std::string desc,
+                                                   SharedArray<Ref<entity::EquipItem>> equipItems)
     : MyPanel2({.tree = "gang_pvp_tips",
                 .mode = ShowMode::Modal,
                 .closes_on = {"btn_exit", CompId::OUTSIDE},
-                .hide_when_leave_scene = true}) {}
+                .hide_when_leave_scene = true}),
+      title(title),
+      desc(desc),
+      equipItems(equipItems) {}
 
 Ref<CommonRewardAndTipsPanel> CommonRewardAndTipsPanel::ShowPanel(std::string title, std::string desc,
                                                                   SharedArray<Ref<entity::EquipItem>> equipItems) {
-  const auto panel = ShowNew<CommonRewardAndTipsPanel>();
-  panel->title = std::move(title);
-  panel->desc = std::move(desc);
-  panel->equipItems = std::move(equipItems);
-  return panel;
+  return ShowNew<CommonRewardAndTipsPanel>(title, desc, equipItems);
 }
 
 void CommonRewardAndTipsPanel::UpdateUI() {

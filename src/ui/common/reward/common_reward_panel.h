@@ -50,13 +50,13 @@ class CommonRewardPanel : public MyPanel2 {
 /// An explanation with the rewards that go with it.
 class CommonRewardAndTipsPanel : public MyPanel2 {
  public:
-  CommonRewardAndTipsPanel();
+  CommonRewardAndTipsPanel(std::string title, std::string desc, SharedArray<Ref<entity::EquipItem>> equipItems);
   static Ref<CommonRewardAndTipsPanel> ShowPanel(std::string title, std::string desc,
                                                  SharedArray<Ref<entity::EquipItem>> equipItems);
 
-  std::string title;
-  std::string desc;
-  SharedArray<Ref<entity::EquipItem>> equipItems;
+  const std::string title;
+  const std::string desc;
+  const SharedArray<Ref<entity::EquipItem>> equipItems;
 
  private:
   void OnShow() override { UpdateUI(); }
