@@ -41,16 +41,15 @@ void GiftEquipListPanel::OnClick(const std::string& id) {
   if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
-GiftEquipSelectPanel::GiftEquipSelectPanel()
+GiftEquipSelectPanel::GiftEquipSelectPanel(const Ref<PackChItemPackage::ItemPackage>& info)
     : MyPanel2({.tree = "gift_select_panel",
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {}
+                .closes_on = {"btn_exit"}}),
+      baginfo(info) {}
 
 Ref<GiftEquipSelectPanel> GiftEquipSelectPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info) {
-  const auto panel = ShowNew<GiftEquipSelectPanel>();
-  panel->baginfo = info;
-  return panel;
+  return ShowNew<GiftEquipSelectPanel>(info);
 }
 
 void GiftEquipSelectPanel::OnInit() {

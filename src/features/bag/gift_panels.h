@@ -29,10 +29,10 @@ class GiftEquipListPanel : public MyPanel2 {
 /// summary, and the gift is used with the chosen item.
 class GiftEquipSelectPanel : public MyPanel2 {
  public:
-  GiftEquipSelectPanel();
+  explicit GiftEquipSelectPanel(const Ref<PackChItemPackage::ItemPackage>& info);
   static Ref<GiftEquipSelectPanel> ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info);
 
-  Ref<PackChItemPackage::ItemPackage> baginfo;
+  const Ref<PackChItemPackage::ItemPackage> baginfo;
 
  private:
   void OnInit() override;

@@ -33,17 +33,16 @@ Ref<entity::BuildingsUpgrade> UpgradeRow(int32_t level) {
 
 }  // namespace
 
-DaxueUpgradePanel::DaxueUpgradePanel()
+DaxueUpgradePanel::DaxueUpgradePanel(const Ref<PackBuildings::BuildingsPositionDetail>& data)
     : MyPanel2({.tree = "daxue_building_upgrade_panel",
                 .depth = 3000,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+      Buildinfo(data) {}
 
 Ref<DaxueUpgradePanel> DaxueUpgradePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data) {
-  const auto panel = ShowNew<DaxueUpgradePanel>();
-  panel->Buildinfo = data;
-  return panel;
+  return ShowNew<DaxueUpgradePanel>(data);
 }
 
 void DaxueUpgradePanel::OnShow() { updateview(); }

@@ -11,11 +11,11 @@ struct BuildingsPositionDetail;
 /// What the next daxue level brings and costs, with the upgrade button.
 class DaxueUpgradePanel : public MyPanel2 {
  public:
-  DaxueUpgradePanel();
+  explicit DaxueUpgradePanel(const Ref<PackBuildings::BuildingsPositionDetail>& data);
 
   static Ref<DaxueUpgradePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data);
 
-  Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
+  const Ref<PackBuildings::BuildingsPositionDetail> Buildinfo;
 
  private:
   void OnShow() override;
