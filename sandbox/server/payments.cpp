@@ -63,11 +63,6 @@ int32_t MonthAfter(int32_t year_month) {
   return year_month % 100 == 12 ? (year_month / 100 + 1) * 100 + 1 : year_month + 1;
 }
 
-void AddItems(AccountChange& change, const ValueList& items) {
-  if (!items) return;
-  for (const Value& item : *items) change.AddItem(item[0].To<int32_t>(), item[1].To<int64_t>());
-}
-
 /// One order on one player.
 class Settlement {
  public:
@@ -159,7 +154,7 @@ class Settlement {
   }
 
   void BuyGift() {
-    AddItems(_change, _gift->get_equips);
+    _change.AddItems(_gift->get_equips);
     _change.Send();
     if (_sort == VOUCHER_MALL_SORT_DIY_S_HERO) {
       const int32_t hero_id = NumberIn(_tag, "param2");

@@ -98,20 +98,14 @@ void TurnTheDay(Session& session) {
   }
 }
 
-void SendCommonError(Session& session, int32_t error_id) {
+void Refuse(Session& session, ErrorRow row, std::string_view what) {
+  HostLog::Info(Format("sandbox: refused {0} ({1})", what, EnumName(row)));
   const auto table = ValueTable::Make();
-  table->Set("err_id", error_id);
+  table->Set("err_id", ToInt(row));
   session.SendJson(S2C::M2C_COMMON_ERROR, table);
 }
 
-void LogRefusal(std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
-
-void Refuse(Session& session, ErrorRow row, std::string_view what) {
-  HostLog::Info(Format("sandbox: refused {0} ({1})", what, EnumName(row)));
-  SendCommonError(session, ToInt(row));
-}
-
-void Refuse(Session& /*session*/, std::string_view what) { LogRefusal(what); }
+void Refuse(Session& /*session*/, std::string_view what) { HostLog::Info(Format("sandbox: refused {0}", what)); }
 
 bool Handlers::Add(OpCodes_C2S opcode, std::string_view step, Handler handler) {
   Table()[opcode].by_step.emplace(step, std::move(handler));

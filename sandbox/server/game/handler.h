@@ -91,10 +91,6 @@ void Refuse(Session& session, ErrorRow row, std::string_view what) {
   session.Send(Make<Reply>([&](auto& r) { r.error_id = ToInt(row); }));
 }
 
-/// Until every handler refuses through `Refuse`.
-void SendCommonError(Session& session, int32_t error_id);
-void LogRefusal(std::string_view what);
-
 /// Which midnight a step of `TurnTheDay` waits for: each day's, Monday's or the first of the month's.
 enum class Turn { kDay, kWeek, kMonth };
 using TurnAction = std::function<void(Session& session)>;

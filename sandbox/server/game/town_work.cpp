@@ -13,6 +13,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox::TownWork {
@@ -63,21 +64,6 @@ Array<std::pair<int32_t, int64_t>> Materials(const entity::BuildingsLianJinHouse
     materials.push_back({entry[0].To<int32_t>(), entry[1].To<int64_t>() * units});
   }
   return materials;
-}
-
-bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron,
-         const Array<std::pair<int32_t, int64_t>>& materials) {
-  const auto& purse = *account.character;
-  const int64_t short_silver = std::max<int64_t>(0, silver - purse.silver.value_or(0));
-  const int64_t short_iron = std::max<int64_t>(0, iron - purse.iron.value_or(0));
-  const int64_t gold = Ceil(short_silver, Statics::GOLD_TO_SILVER) + Ceil(short_iron, Statics::GOLD_TO_IRON);
-  if (gold > purse.gold.value_or(0)) return false;
-  for (const auto& [id, count] : materials) {
-    if (account.CountOf(id) < count) return false;
-  }
-  for (const auto& [id, count] : materials) change.TakeItem(id, count);
-  return change.AddMoney("silver", short_silver - silver) && change.AddMoney("iron", short_iron - iron) &&
-         change.AddMoney("gold", -gold);
 }
 
 void Seed(const Detail& detail) {
@@ -152,12 +138,13 @@ bool SpeedUp(AccountChange& change, const Detail& detail, int32_t item_id, int32
   const int32_t left = std::max(0, timer->end_time.value_or(now) - now);
   int32_t back = 0;
   if (use_gold) {
-    if (!change.AddMoney("gold", -Ceil(left, kSecondsPerGold))) return false;
+    if (!Pay(change, {.diamonds = Ceil(left, kSecondsPerGold)})) return false;
     back = left;
   } else {
     const auto item = ItemRow(item_id);
     const int32_t sort = IsDaxue(detail) ? kDaxueSpeedUpSort : kHouseSpeedUpSort;
-    if (!item || item->equip_sort_id != sort || item_num < 1 || !change.TakeItem(item_id, item_num)) return false;
+    if (!item || item->equip_sort_id != sort || item_num < 1 || !Pay(change, {.items = {{item_id, item_num}}}))
+      return false;
     back = item->function_value1 * item_num;
   }
   timer->begin_time = *timer->begin_time - back;

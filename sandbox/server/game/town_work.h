@@ -25,18 +25,8 @@ void SendBuildings(Session& session, const Array<Ref<PackBuildings::BuildingsPos
 /// period, and `updated` moves by whole periods, so that the client's two ways of counting agree.
 namespace TownWork {
 
-/// The refusals (4304), whose texts are in "texts/error.json", for `SendCommonError`.
-inline constexpr int32_t kBusy = 5061;
-inline constexpr int32_t kNoGold = 5062;
-inline constexpr int32_t kNoMaterials = 5063;
-inline constexpr int32_t kNotNow = 5064;
-
 /// The recipe of that kind and product, or null.
 Ref<entity::BuildingsLianJinHouse> RecipeOf(int32_t building_base_id, int32_t equip_id);
-/// Takes silver and iron, gold covering a shortfall of either at 625 silver or 1250 iron a piece, and the materials;
-/// false, taking nothing, when the gold or a material is short.
-bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron,
-         const Array<std::pair<int32_t, int64_t>>& materials);
 /// The materials of one unit of a recipe.
 Array<std::pair<int32_t, int64_t>> Materials(const entity::BuildingsLianJinHouse& recipe, int64_t units);
 

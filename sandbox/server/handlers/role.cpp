@@ -7,6 +7,7 @@
 #include "net/records/character_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kRenameCard = EquipDefs::FUNCTION_EQUIP_ID_RENAME;
 constexpr int32_t kRenameDiamonds = 200;  ///< The card's price, as the prices push gives it.
-constexpr int32_t kCannotPay = 1;
 constexpr std::array kRandomNicks = {"Brine Walker", "Ember Scout", "Reed Ranger", "Tide Caller", "Salt Wanderer"};
 
 /// What the sandbox gives a new player of heads, frames and pins: a few owned, one of them timed, one run out.
@@ -93,7 +93,7 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_FRAME_ID) {
   const int32_t id = request->head_frame_id;
   const auto owned =
       SubjectOf<Looks>(session).frames->Find([&](const auto& frame) { return frame->head_frame_id == id; });
-  if (id > 0 && !owned) return LogRefusal(Format("the frame {0}, which the account lacks", id));
+  if (id > 0 && !owned) return Refuse(session, Format("the frame {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_frame_id = id;
     role.head_frame_id_time = owned ? owned->over_time.value_or(0) : 0;
@@ -104,7 +104,7 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID) {
   const int32_t id = request->head_drawing_pin_id;
   const auto owned =
       SubjectOf<Looks>(session).pins->Find([&](const auto& pin) { return pin->head_drawing_pin_id == id; });
-  if (!owned) return LogRefusal(Format("the pin {0}, which the account lacks", id));
+  if (!owned) return Refuse(session, Format("the pin {0}, which the account lacks", id));
   UpdateRole(session, [&](Character& role) {
     role.head_drawing_pin_id = id;
     role.head_drawing_pin_id_time = owned->over_time.value_or(0);
@@ -115,8 +115,8 @@ HANDLE(C2M_CHARACTER_REPLACE_HEAD_DRAWING_PIN_ID) {
 HANDLE(C2M_CHARACTER_RENAME) {
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (!change.TakeItem(kRenameCard, 1) && !change.AddMoney("gold", -kRenameDiamonds)) {
-    return SendCommonError(session, kCannotPay);
+  if (!Pay(change, {.items = {{kRenameCard, 1}}}) && !Pay(change, {.diamonds = kRenameDiamonds})) {
+    return Refuse(session, ErrorRow::TooFewDiamonds, "a rename without a card or its diamonds");
   }
   change.Send();
   session.Send(Echo<M2C_CHARACTER_RENAME>(request));
@@ -145,15 +145,10 @@ HANDLE(C2M_CHARACTERS_UPGRADE) {
   const int32_t level = role->level.value_or(1) + 1;
   const Ref<entity::LevelUpgrade> row = LevelRow(level);
   if (request->level != level || !row || role->exp.value_or(0) < row->exp) {
-    return LogRefusal(Format("the role's level {0}", request->level));
+    return Refuse(session, Format("the role's level {0}", request->level));
   }
   AccountChange change(session, account);
-  if (row->reward_equips) {
-    for (const Value& reward : *row->reward_equips) {
-      const ValueList pair = reward.AsList();
-      change.AddItem((*pair)[0].To<int32_t>(), pair->size() > 1 ? (*pair)[1].To<int64_t>() : 1);
-    }
-  }
+  change.AddItems(row->reward_equips);
   change.Send();
   session.Send(Make<M2C_CHARACTERS_UPGRADE>([&](auto& r) { r.level = level; }));
   UpdateRole(session, [&](Character& r) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int32_t kRatingCooldown = kDay;  ///< Seconds: one window a day.
 constexpr uint8_t kGraded = 2;
-constexpr int32_t kCodeRefused = 1;
 
 struct Rating : IPBData {
   RECORD(Rating);
@@ -86,7 +85,7 @@ HANDLE(C2B_ACTIVATION_CODE_USE) {
   const Value* awards = GiftCodes()->Find(code);
   Array<std::string>& used = *SubjectOf<UsedCodes>(session).codes;
   if (!awards || used.Contains(code)) {
-    return SendCommonError(session, kCodeRefused);
+    return Refuse(session, ErrorRow::CodeNotValid, Format("the code {0}, unknown or used", code));
   }
   used.push_back(code);
   Account& account = AccountOf(session);

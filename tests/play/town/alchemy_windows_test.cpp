@@ -342,7 +342,7 @@ TEST_F(AlchemyWindows, AReduceHoldOnAJobWithNoUnitLeftOrdersNothing) {
 
 TEST_F(AlchemyWindows, ARefusedOrderChangesNothingAndShortSilverIsOfferedForGold) {
   sandbox.game.On<C2M_LIAN_JIN_HOUSE_ZHIZAO>([](sandbox::Session& session, Ref<C2M_LIAN_JIN_HOUSE_ZHIZAO>) {
-    sandbox::SendCommonError(session, sandbox::TownWork::kNotNow);
+    sandbox::Refuse(session, sandbox::ErrorRow::RecipeNotNow, "a scripted refusal");
   });
   OpenHouse();
   Tap(Row(kFireSalt, "btnlist/btn_create"));

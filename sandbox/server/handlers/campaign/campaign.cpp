@@ -18,6 +18,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/hero_growth.h"
@@ -43,9 +44,7 @@ constexpr int32_t kReviveItem = 21011811;
 constexpr int32_t kSweepTicket = 21011704;
 constexpr int kPositions = 5;
 /// The sandbox's error of an entry without the stage's energy, whose text is in the client's error table.
-constexpr int32_t kTooLittleEnergy = 4431;
 /// The sandbox's error of a payment without the diamonds for it.
-constexpr int32_t kNoDiamonds = TownWork::kNoGold;
 
 using Stage = Ref<entity::TollgateBase>;
 
@@ -247,9 +246,10 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
 /// A battle takes the stage's energy as it is entered, as a sweep does; without enough, the entry is refused.
 HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   const Stage stage = StageOf(request->tollgate_id);
-  if (!stage) return LogRefusal(Format("the entry of stage {0}, which has no row", request->tollgate_id));
+  if (!stage) return Refuse(session, Format("the entry of stage {0}, which has no row", request->tollgate_id));
   AccountChange change(session, AccountOf(session));
-  if (!change.AddMoney("vit", -int64_t{stage->vit})) return SendCommonError(session, kTooLittleEnergy);
+  if (!change.AddMoney("vit", -int64_t{stage->vit}))
+    return Refuse(session, ErrorRow::TooLittleEnergy, Format("stage {0} without its energy", stage->id));
   change.Send();
   Campaign& campaign = SubjectOf<Campaign>(session);
   campaign.tollgate_id = stage->id;
@@ -264,14 +264,15 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
 HANDLE(C2M_TOLLGATE_REVIVE) {
   Campaign& campaign = SubjectOf<Campaign>(session);
   AccountChange change(session, AccountOf(session));
-  if (request->is_ad.value_or(0) == 0 && !change.TakeItem(kReviveItem, 1) &&
-      !change.AddMoney("gold", -int64_t{kRevivePrice})) {
+  if (request->is_ad.value_or(0) == 0 && !Pay(change, {.items = {{kReviveItem, 1}}}) &&
+      !Pay(change, {.diamonds = kRevivePrice})) {
+    Refuse(session, "a revive without its item or its diamonds");
     session.Send(Make<M2C_TOLLGATE_REVIVE>([&](auto& r) {
       r.index = request->index;
       r.token = 0;
       r.skill_random = 0;
       r.supply_random = 0;
-      r.error_id = kNoDiamonds;
+      r.error_id = ToInt(ErrorRow::TooFewDiamonds);
     }));
     return;
   }
@@ -293,7 +294,7 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
   if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
     campaign.pass_tollgate_id = stage->id;
     AccountChange change(session, AccountOf(session));
-    for (const Value& entry : stage->reward_equips_list) change.AddItem(entry[0].To<int32_t>(), CountOf(entry));
+    change.AddItems(stage->reward_equips_list);
     change.Send();
     SendCampaignProgress(session);
   }
@@ -306,11 +307,12 @@ HANDLE(C2M_TOLLGATE_QUICK_FIN) {
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (!stage || request->times < 1) {
-    return LogRefusal(Format("{0} sweeps of stage {1}", request->times, request->tollgate_id));
+    return Refuse(session, Format("{0} sweeps of stage {1}", request->times, request->tollgate_id));
   }
   const int64_t energy = int64_t{stage->vit} * request->times;
   if (account.character->vit.value_or(0) < energy || !change.TakeItem(kSweepTicket, request->times)) {
-    return LogRefusal(Format("{0} sweeps of stage {1} without their energy or tickets", request->times, stage->id));
+    return Refuse(session,
+                  Format("{0} sweeps of stage {1} without their energy or tickets", request->times, stage->id));
   }
   change.AddMoney("vit", -energy);
   const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();

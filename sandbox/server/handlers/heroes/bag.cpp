@@ -5,6 +5,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/items.h"
+#include "sandbox/server/game/price.h"
 
 namespace dravik::sandbox {
 
@@ -42,7 +43,7 @@ HANDLE(C2M_CHITEM_PACKAGE_EQUIP_SALE) {
     const Ref<entity::EquipBase> row = entry ? ItemOf(entry->equip_id) : nullptr;
     if (!row || entry->equip_id != param->equip_id || row->is_recycle != 1 || account.IsWorn(entry->ch_equip_id) ||
         param->stack_num < 1 || param->stack_num > entry->stack_num) {
-      return LogRefusal(Format("the sale of {0}", param->ch_equip_id));
+      return Refuse(session, Format("the sale of {0}", param->ch_equip_id));
     }
     sold.push_back({entry, param->stack_num});
   }
@@ -62,11 +63,11 @@ HANDLE(C2M_CHITEM_PACKAGE_EXTEND) {
   Account& account = AccountOf(session);
   const bool is_zb = request->is_zb.value_or(false);
   const int16_t size = is_zb ? account.size_show_zb : account.size_show;
-  if (size >= kMostCapacity || request->extend_num < 1) return LogRefusal("an extension past the bag's limit");
+  if (size >= kMostCapacity || request->extend_num < 1) return Refuse(session, "an extension past the bag's limit");
   AccountChange change(session, account);
   const int64_t steps = request->extend_num;
-  if (!change.TakeItem(kExtensionItem, steps) && !change.AddMoney("gold", -kExtensionGold * steps)) {
-    return LogRefusal("an extension without its price");
+  if (!Pay(change, {.items = {{kExtensionItem, steps}}}) && !Pay(change, {.diamonds = kExtensionGold * steps})) {
+    return Refuse(session, "an extension without its price");
   }
   change.SetCapacity(is_zb, static_cast<int16_t>(std::min<int64_t>(kMostCapacity, size + kExtensionStep * steps)));
   change.Send();

@@ -11,6 +11,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/items.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/sample_table.h"
@@ -21,11 +22,6 @@ namespace dravik::sandbox {
 using namespace PackChEquip;
 
 namespace {
-
-// Texts of texts/error.json.
-constexpr int32_t kCannotUse = 2101;
-constexpr int32_t kTooFew = 2102;
-constexpr int32_t kNotOffered = 2103;
 
 /// The experience to leave a level of a piece, or 0 past the table.
 int32_t LevelExp(int32_t equip_id, int32_t level) {
@@ -129,14 +125,16 @@ HANDLE(C2M_CH_EQUIP_GET) {
 HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   Account& account = AccountOf(session);
   const auto found = account.bag.find(request->order_by);
-  if (found == account.bag.end()) return SendCommonError(session, kTooFew);
+  if (found == account.bag.end()) return Refuse(session, ErrorRow::TooFewOfTheItem, "the use of an empty slot");
   const Ref<PackChItemPackage::ItemPackage> entry = found->second;
   const Ref<entity::EquipBase> row = ItemOf(entry->equip_id);
   const int32_t count = request->use_num.value_or(1);
   if (entry->equip_id != request->equip_id || entry->ch_equip_id != request->ch_equip_id || !row || row->is_use != 1) {
-    return SendCommonError(session, kCannotUse);
+    return Refuse(session, ErrorRow::ItemCannotBeUsed, Format("the use of item {0}", request->equip_id));
   }
-  if (count < 1 || entry->stack_num < count) return SendCommonError(session, kTooFew);
+  if (count < 1 || entry->stack_num < count) {
+    return Refuse(session, ErrorRow::TooFewOfTheItem, Format("the use of {0} of item {1}", count, entry->equip_id));
+  }
 
   AccountChange change(session, account);
   Ref<M2C_CH_EQUIP_GIFT_EQUIP_LIST> gifted;
@@ -144,7 +142,7 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
     case EquipDefs::FUNCTION_EQUIP_TYPE_BX_TYPE9: {
       const int32_t chosen = request->ex_value.value_or(0);
       const auto offered = OfferedBy(*row).Find([&](const auto& pair) { return pair.first == chosen; });
-      if (offered.first == 0) return SendCommonError(session, kNotOffered);
+      if (offered.first == 0) return Refuse(session, ErrorRow::NotInTheGift, Format("the choice {0}", chosen));
       const int64_t total = static_cast<int64_t>(offered.second) * count;
       change.AddItem(chosen, total, IsPiece(chosen));
       gifted = Make<M2C_CH_EQUIP_GIFT_EQUIP_LIST>([&](auto& r) {
@@ -169,9 +167,11 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
 HANDLE(C2M_CH_EQUIP_CHIP_MIXTRUE) {
   Account& account = AccountOf(session);
   const Ref<entity::EquipBase> row = ItemOf(request->equip_id);
-  if (!row || row->need_chip_num < 1 || !IsPiece(row->chip_mix_eid)) return SendCommonError(session, kCannotUse);
+  if (!row || row->need_chip_num < 1 || !IsPiece(row->chip_mix_eid)) {
+    return Refuse(session, ErrorRow::ItemCannotBeUsed, Format("the merge of {0}", request->equip_id));
+  }
   const int64_t made = account.CountOf(row->id) / row->need_chip_num;
-  if (made < 1) return SendCommonError(session, kTooFew);
+  if (made < 1) return Refuse(session, ErrorRow::TooFewOfTheItem, Format("the merge of too few of {0}", row->id));
   const int64_t count = request->is_mixture_all ? made : 1;
   const int32_t first = account.next_instance;
   AccountChange change(session, account);
@@ -191,10 +191,10 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
   const auto target = account.pieces.find(request->target_equip_id);
   const Array<Ref<ChEquip>> fed = OwnedPieces(account, request->ch_equip_ids);
   if (target == account.pieces.end() || fed.empty() || fed.Contains(target->second)) {
-    return LogRefusal("an upgrade of pieces the account lacks");
+    return Refuse(session, "an upgrade of pieces the account lacks");
   }
   AccountChange change(session, account);
-  if (request->cost < 0 || !change.AddMoney("silver", -int64_t{request->cost})) return LogRefusal("an unpaid upgrade");
+  if (request->cost < 0 || !Pay(change, {.silver = request->cost})) return Refuse(session, "an unpaid upgrade");
   const Ref<ChEquip>& piece = target->second;
   const int32_t old_level = piece->level.value_or(1);
   const int32_t max_level = MaxLevel(session, ItemOf(piece->equip_id)->quality, old_level);
@@ -235,10 +235,10 @@ HANDLE(C2M_CH_EQUIP_UPGRADE) {
 HANDLE(C2M_CH_EQUIP_EXCHANGE) {
   Account& account = AccountOf(session);
   const Array<Ref<ChEquip>> given = OwnedPieces(account, request->ch_equip_ids);
-  if (given.size() != 3) return LogRefusal("an exchange without three pieces");
+  if (given.size() != 3) return Refuse(session, "an exchange without three pieces");
   const int32_t quality = ItemOf(given[0]->equip_id)->quality;
   if (given.Find([&](const Ref<ChEquip>& piece) { return ItemOf(piece->equip_id)->quality != quality; })) {
-    return LogRefusal("an exchange of mixed qualities");
+    return Refuse(session, "an exchange of mixed qualities");
   }
   const Array<Ref<entity::EquipBase>> offered =
       PieceRows().Where([&](const Ref<entity::EquipBase>& row) { return row->quality == quality; });

@@ -12,6 +12,7 @@
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/town.h"
@@ -63,32 +64,6 @@ void SendUpdate(Session& session, const Ref<HeroDetail>& hero, int32_t op_type) 
     r.data = Array<Ref<HeroDetail>>{hero};
     r.op_type = op_type;
   }));
-}
-
-/// A growth's price: silver, the gold that the player agreed to cover silver with, and [item id, count] pairs.
-struct Price {
-  int64_t silver = 0;
-  int64_t gold = 0;
-  Array<std::pair<int32_t, int64_t>> items;
-};
-
-/// Diamonds buy silver where the player chose to cover what was short.
-constexpr int64_t kSilverPerGold = Statics::GOLD_TO_SILVER;
-
-/// Takes the price when the account holds all of it, else logs why, takes nothing and answers false: a request
-/// that the account cannot pay gets no reply.
-bool Pay(Account& account, AccountChange& change, const Price& price, std::string_view what) {
-  const int64_t silver = account.character->silver.value_or(0) + price.gold * kSilverPerGold;
-  bool can = silver >= price.silver && account.character->gold.value_or(0) >= price.gold;
-  for (const auto& [item, count] : price.items) can = can && account.CountOf(item) >= count;
-  if (!can) {
-    LogRefusal(Format("{0}, which the account cannot pay for", what));
-    return false;
-  }
-  for (const auto& [item, count] : price.items) change.TakeItem(item, count);
-  change.AddMoney("gold", -price.gold);
-  change.AddMoney("silver", price.gold * kSilverPerGold - price.silver);
-  return true;
 }
 
 Array<std::pair<int32_t, int64_t>> PairsOf(const ValueList& items) {
@@ -154,15 +129,15 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   const int64_t per_use = course ? course->getExp(fruit) : 0;
   const int32_t level = hero ? hero->level.value_or(0) : 0;
   if (!step || per_use <= 0 || level >= step->tupo_level) {
-    return LogRefusal(Format("the level-up of hero {0} with {1}", ch_hero_id, fruit_item));
+    return Refuse(session, Format("the level-up of hero {0} with {1}", ch_hero_id, fruit_item));
   }
   const int64_t missing = level_row->need_exp - hero->exp_own.value_or(0);
   const int64_t uses = one_level ? std::max<int64_t>(1, (missing + per_use - 1) / per_use) : 1;
   AccountChange change(session, account);
   const Price price{.silver = uses * level_row->need_silver,
-                    .gold = use_gold,
-                    .items = {{fruit_item, uses * course->getCostItemNum(fruit)}}};
-  if (!Pay(account, change, price, "a level-up")) return;
+                    .items = {{fruit_item, uses * course->getCostItemNum(fruit)}},
+                    .cover = use_gold};
+  if (!Pay(change, price)) return Refuse(session, "a level-up, which the account cannot pay for");
   const int32_t levels = GainExperience(*hero, uses * per_use);
   Grown(session, change, hero, levels > 0 ? 4 : 5);
 }
@@ -267,7 +242,7 @@ HANDLE(C2M_HERO_MERGE) {
     for (int i = 0; i < std::min<int>(quality->merge_init_star_level, kStarPieces.size()); ++i) need += kStarPieces[i];
   }
   if (!quality || hero->star_level.value_or(0) > 0 || hero->piece_own.value_or(0) < need) {
-    return LogRefusal(Format("the merge of hero {0}", request->hero_id));
+    return Refuse(session, Format("the merge of hero {0}", request->hero_id));
   }
   hero->piece_own = hero->piece_own.value_or(0) - need;
   hero->star_level = quality->merge_init_star_level;
@@ -285,10 +260,12 @@ HANDLE(C2M_HERO_UP_STAR) {
   const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
   const int32_t star = hero ? hero->star_level.value_or(0) : 0;
   if (!quality || star >= quality->max_star || star >= quality->need_item_num.size()) {
-    return LogRefusal(Format("a further star of hero {0}", request->hero_id));
+    return Refuse(session, Format("a further star of hero {0}", request->hero_id));
   }
   AccountChange change(session, account);
-  if (!Pay(account, change, {.items = {{kStarFruit, quality->need_item_num[star].To<int64_t>()}}}, "a star")) return;
+  if (!Pay(change, {.items = {{kStarFruit, quality->need_item_num[star].To<int64_t>()}}})) {
+    return Refuse(session, "a star, which the account cannot pay for");
+  }
   hero->star_level = star + 1;
   Grown(session, change, hero, 2);
 }
@@ -309,12 +286,12 @@ HANDLE(C2M_HERO_TUPO) {
   const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
   // The last step of a quality leads to no other.
   if (!step || hero->level.value_or(0) < step->tupo_level || step->next_tupo_level < 1) {
-    return LogRefusal(Format("a breakthrough of hero {0}, which waits at none", request->ch_hero_id.value_or(0)));
+    return Refuse(session, Format("a breakthrough of hero {0}, which waits at none", request->ch_hero_id.value_or(0)));
   }
   AccountChange change(session, account);
-  const Price price{.silver = step->need_silver, .gold = request->use_gold, .items = PairsOf(step->need_equips)};
-  if (!Pay(account, change, price, "a breakthrough")) return;
-  for (const auto& [item, count] : PairsOf(step->tupo_rewards)) change.AddItem(item, count);
+  const Price price{.silver = step->need_silver, .items = PairsOf(step->need_equips), .cover = request->use_gold};
+  if (!Pay(change, price)) return Refuse(session, "a breakthrough, which the account cannot pay for");
+  change.AddItems(step->tupo_rewards);
   const float power_before = FormulaPower(*hero);
   hero->last_tupo_level = hero->level.value_or(0);
   hero->level = hero->level.value_or(0) + 1;
@@ -329,11 +306,12 @@ HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
   if (!base)
-    return LogRefusal(Format("a skill-up of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
+    return Refuse(session, Format("a skill-up of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
   int64_t added = 0;
   for (const int32_t add : request->skill_levels_add) added += add;
   AccountChange change(session, account);
-  if (!Pay(account, change, {.items = {{base->skill_up_eid, added}}}, "a skill-up")) return;
+  if (!Pay(change, {.items = {{base->skill_up_eid, added}}}))
+    return Refuse(session, "a skill-up, which the account cannot pay for");
   Array<int32_t> levels = hero->skill_levels.Copy();
   for (int i = 0; i < request->skill_levels_add.size(); ++i) {
     if (i >= levels.size()) levels.push_back(0);
@@ -349,9 +327,10 @@ HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
   if (!base)
-    return LogRefusal(Format("a skill reset of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
+    return Refuse(session,
+                  Format("a skill reset of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
   AccountChange change(session, account);
-  if (!Pay(account, change, {.items = {{kSkillResetItem, 1}}}, "a skill reset")) return;
+  if (!Pay(change, {.items = {{kSkillResetItem, 1}}})) return Refuse(session, "a skill reset without its item");
   Array<int32_t> levels = hero->skill_levels.Copy();
   int64_t points = 0;
   for (int32_t& level : levels) {
@@ -369,15 +348,11 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
   const Ref<entity::HeroStarSignBase> point = hero ? PointOf(*hero, request->point_id) : nullptr;
   if (!point)
-    return LogRefusal(
-        Format("the star-sign point {1} of hero {0}, which has no such point", request->ch_hero_id, request->point_id));
+    return Refuse(session, Format("the star-sign point {1} of hero {0}, which has no such point", request->ch_hero_id,
+                                  request->point_id));
   AccountChange change(session, account);
-  Price price{.silver = point->active_silver, .items = PairsOf(point->active_item)};
-  if (account.character->iron.value_or(0) < point->active_iron) {
-    return LogRefusal("a star-sign point, which the account cannot pay for");
-  }
-  if (!Pay(account, change, price, "a star-sign point")) return;
-  change.AddMoney("iron", -static_cast<int64_t>(point->active_iron));
+  const Price price{.silver = point->active_silver, .iron = point->active_iron, .items = PairsOf(point->active_item)};
+  if (!Pay(change, price)) return Refuse(session, "a star-sign point, which the account cannot pay for");
   hero->star_sign_list.Ensure().Set(request->point_id, 2);
   for (const Value& next : point->next_point) {
     if (!hero->star_sign_list->Contains(next.To<int32_t>())) hero->star_sign_list->Set(next.To<int32_t>(), 1);
@@ -389,7 +364,8 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
 HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
-  if (!hero) return LogRefusal(Format("a star-sign reset of hero {0}, which the account lacks", request->ch_hero_id));
+  if (!hero)
+    return Refuse(session, Format("a star-sign reset of hero {0}, which the account lacks", request->ch_hero_id));
   Array<Ref<entity::HeroStarSignBase>> active;
   for (const auto& [point_id, state] : hero->star_sign_list) {
     const Ref<entity::HeroStarSignBase> point = state == 2 ? PointOf(*hero, point_id) : nullptr;
@@ -398,9 +374,9 @@ HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   const bool by_item = request->reset_type == 1;
   Price price;
   if (by_item) price.items = {{kStarSignResetItem, 1}};
-  for (const auto& point : active) price.gold += by_item ? 0 : point->reset_gold;
+  for (const auto& point : active) price.diamonds += by_item ? 0 : point->reset_gold;
   AccountChange change(session, account);
-  if (!Pay(account, change, price, "a star-sign reset")) return;
+  if (!Pay(change, price)) return Refuse(session, "a star-sign reset, which the account cannot pay for");
   std::map<int32_t, double> returned;
   for (const auto& point : active) {
     for (const auto& [item, count] : PairsOf(point->active_item)) returned[item] += by_item ? count : count * 0.95;
@@ -419,7 +395,9 @@ HANDLE(C2M_ADD_GROW_FRUIT_CAPACITY) {
   AccountChange change(session, account);
   // A stand-in for the capacity steps: each item, or each purchase, adds fifty places.
   const int64_t items = request->is_buy == 1 ? 1 : int64_t{*request->use_equip_num};
-  if (request->is_buy != 1 && !Pay(account, change, {.items = {{21011737, items}}}, "more fruit places")) return;
+  if (request->is_buy != 1 && !Pay(change, {.items = {{21011737, items}}})) {
+    return Refuse(session, "more fruit places without their items");
+  }
   change.AddMoney("fruit_capacity", 50 * items);
   change.Send();
   session.Send<M2C_ADD_GROW_FRUIT_CAPACITY>();
@@ -438,11 +416,11 @@ HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
   int32_t stars = 0;
   for (const auto& hero : account.heroes) stars += hero->star_level.value_or(0);
   if (!row || stars < row->need_star || account.star_awards.Contains(row->need_star)) {
-    return LogRefusal(Format("the claim of the star reward {0}", request->star_num));
+    return Refuse(session, Format("the claim of the star reward {0}", request->star_num));
   }
   account.star_awards.push_back(row->need_star);
   AccountChange change(session, account);
-  for (const auto& [item, count] : PairsOf(row->equips)) change.AddItem(item, count);
+  change.AddItems(row->equips);
   change.Send();
   session.Send(Echo<M2C_HERO_STAR_TUJIAN_AWARD>(request));
 }
@@ -458,7 +436,7 @@ HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
 
 HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
   const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
-  if (!hero) return LogRefusal(Format("the split of hero {0}, which the account lacks", request->ch_hero_id));
+  if (!hero) return Refuse(session, Format("the split of hero {0}, which the account lacks", request->ch_hero_id));
   const SplitReturn back = SplitReturnOf(*hero);
   session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
     r.hero_id = request->hero_id;
@@ -472,7 +450,7 @@ HANDLE(C2M_HERO_DECOMPOSE) {
   Account& account = AccountOf(session);
   const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
   if (!hero || InLineup(account, request->ch_hero_id)) {
-    return LogRefusal(Format("the split of hero {0}", request->ch_hero_id));
+    return Refuse(session, Format("the split of hero {0}", request->ch_hero_id));
   }
   const SplitReturn back = SplitReturnOf(*hero);
   account.heroes.RemoveAt(account.heroes.IndexOf(hero));

@@ -25,8 +25,8 @@ HANDLE(C2M_COLLECTPICTURE_GET_REWARD) {
     }
   }
   if (!claimed) {
-    return LogRefusal(
-        Format("the claim of hero {0} of picture {1}, which waits for none", request->hero_id, request->picture_id));
+    return Refuse(session, Format("the claim of hero {0} of picture {1}, which waits for none", request->hero_id,
+                                  request->picture_id));
   }
   claimed->status = 2;
   AccountChange change(session, account);

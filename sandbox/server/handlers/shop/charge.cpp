@@ -33,13 +33,6 @@ const Array<int32_t> kPlusGold = {100, 120, 150, 180, 200};
 constexpr int32_t kFirstChargeRow = 21;
 constexpr int32_t kFirstChargeReward = 1;
 
-// The sandbox's error ids, with texts in "error.json".
-constexpr int32_t kNoCardReward = 5651;
-constexpr int32_t kNoFirstReward = 5652;
-constexpr int32_t kNoAchieveReward = 6201;
-constexpr int32_t kNoAchieveHero = 6202;
-constexpr int32_t kNoGoldBagShare = 6851;
-
 /// yyyyMM of the server's day, in UTC as `sys_info.cpp` announces.
 int32_t ThisMonth() {
   const DateTime now = DateTime::UnixEpoch().AddSeconds(ServerTimeSec());
@@ -148,12 +141,12 @@ HANDLE(C2M_VOUCHER_MALL_MAIN) {
 HANDLE(C2M_FIRST_VOUCHER_AWARD) {
   Store& store = StoreOf(session);
   if (store.first_voucher_status != VoucherMallDefs::VOUCHER_FIRST_STATUS_CAN_AWARD) {
-    return SendCommonError(session, kNoFirstReward);
+    return Refuse(session, ErrorRow::FirstChargeNotReady, "the first charge's reward, not ready or claimed");
   }
   AccountChange change(session, AccountOf(session));
   for (const auto& reward : SampleRows<entity::RewardConf>("RewardConf")) {
     if (reward->sort_id != kFirstChargeReward) continue;
-    for (const Value& item : reward->equips) change.AddItem(item[0].To<int32_t>(), item[1].To<int64_t>());
+    change.AddItems(reward->equips);
   }
   change.Send();
   const auto row =
@@ -170,7 +163,8 @@ HANDLE(C2M_MONTHCARD_GET_REWARD) {
   Store& store = StoreOf(session);
   const bool is_plus = request->is_plus != 0;
   month_card_info& card = *(is_plus ? store.plus_card : store.normal_card);
-  if (!Holds(card) || card.can_get_reward_num < 1) return SendCommonError(session, kNoCardReward);
+  if (!Holds(card) || card.can_get_reward_num < 1)
+    return Refuse(session, ErrorRow::NoMonthCardReward, "a month card's reward, none waiting");
   const int32_t gold = DailyGold(card, is_plus);
   AccountChange change(session, AccountOf(session));
   change.AddMoney("gold", gold);
@@ -188,7 +182,7 @@ HANDLE(C2M_VOUCHER_ACHIEVE_REWARD) {
       achieve.datas ? achieve.datas->Find([&](const auto& e) { return e->id == request->id; }) : nullptr;
   const Ref<entity::VoucherAchieve> row = AchievementRow(request->id);
   if (!entry || !row || entry->status != VoucherAchieveDefs::STATUS_NOI_AWARD) {
-    return SendCommonError(session, kNoAchieveReward);
+    return Refuse(session, ErrorRow::AchievementNotReady, Format("the achievement {0}", request->id));
   }
   entry->status = VoucherAchieveDefs::STATUS_HAS_AWARD;
   achieve.cur_score = std::min<int32_t>(achieve.cur_score + row->score_award, achieve.target_score);
@@ -205,7 +199,8 @@ HANDLE(C2M_VOUCHER_ACHIEVE_REWARD) {
 
 HANDLE(C2M_VOUCHER_ACHIEVE_GET_HERO) {
   M2C_VOUCHER_ACHIEVE_MAIN& achieve = *StoreOf(session).achieve;
-  if (achieve.get_hero_status != 1) return SendCommonError(session, kNoAchieveHero);
+  if (achieve.get_hero_status != 1)
+    return Refuse(session, ErrorRow::AchievementHeroNotEarned, "the achievements' hero");
   const Ref<PackGetHero::GetOneHero> hero = GiveHero(session, achieve.award_hero_id);
   achieve.get_hero_status = 2;
   session.Send(Make<M2C_VOUCHER_ACHIEVE_GET_HERO>([&](auto& r) { r.hero_data = hero; }));
@@ -219,7 +214,7 @@ HANDLE(C2M_GET_GOLD_BAG_AWARD) {
   const int32_t now = ServerTimeSec();
   const bool collected_today = bag.award_last_time / kDay == now / kDay;
   if (bag.get_gold >= bag.total_gold || bag.expire_time < now || collected_today) {
-    return SendCommonError(session, kNoGoldBagShare);
+    return Refuse(session, ErrorRow::NoGoldBagShare, "the gold bag's share");
   }
   const int32_t share = std::min<int32_t>(bag.single_day_gold, bag.total_gold - bag.get_gold);
   AccountChange change(session, AccountOf(session));

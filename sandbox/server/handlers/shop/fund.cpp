@@ -14,8 +14,6 @@ using namespace PackFund;
 
 namespace {
 
-constexpr int32_t kNotBought = 7051;
-constexpr int32_t kNotReady = 7052;
 Array<Ref<FundList>>& FundsOf(Session& session) { return *StoreOf(session).funds; }
 
 void SendFunds(Session& session) {
@@ -31,15 +29,17 @@ HANDLE(C2M_GET_FUND_INFO) { SendFunds(session); }
 
 HANDLE(C2M_GET_FUND_AWARD) {
   const Ref<FundList> fund = FundsOf(session).Find([&](const auto& f) { return f->fund_id == request->fund_id; });
-  if (!fund || fund->is_buy != 1) return SendCommonError(session, kNotBought);
+  if (!fund || fund->is_buy != 1)
+    return Refuse(session, ErrorRow::FundNotBought, Format("a reward of fund {0}, not bought", request->fund_id));
   const Ref<TaskList> task =
       fund->task_list ? fund->task_list->Find([&](const auto& t) { return t->task_id == request->task_id; }) : nullptr;
   const auto goal =
       FindSampleRow<entity::FundTask>("FundTask", [&](const auto& g) { return g->id == request->task_id; });
-  if (!task || task->is_get != 1 || !goal) return SendCommonError(session, kNotReady);
+  if (!task || task->is_get != 1 || !goal)
+    return Refuse(session, ErrorRow::FundRewardNotReady, Format("the fund's reward {0}", request->task_id));
   AccountChange change(session, AccountOf(session));
   if (goal->equips) {
-    for (const Value& reward : goal->equips) change.AddItem(reward[0].To<int32_t>(), reward[1].To<int64_t>());
+    change.AddItems(goal->equips);
   }
   change.Send();
   task->is_get = 2;

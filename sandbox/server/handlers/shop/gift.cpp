@@ -10,6 +10,7 @@
 #include "features/gift/gift_messages.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
 #include "sandbox/server/game/town_work.h"
@@ -22,14 +23,6 @@ using PackDiyGift::M2C_DIY_GIFT_INFO;
 using PackFight::C2M_FIGHT_FINISH;
 
 namespace {
-
-// The sandbox's refusals, with texts in the client's error table.
-constexpr int32_t kNoSuchGift = 6051;
-constexpr int32_t kNotForGold = 6052;
-constexpr int32_t kGiftSoldOut = 6053;
-constexpr int32_t kNoGold = 6054;
-constexpr int32_t kTooFewPurchases = 6055;
-constexpr int32_t kPlusCardOnly = 6056;
 
 /// The sample's DIY offer: its `DiyGiftDetail` row and the items to choose from.
 constexpr int32_t kDiyGift = 1;
@@ -137,15 +130,23 @@ HANDLE(C2M_GIFT_GET_INFO) { SendInfo(session); }
 HANDLE(C2M_GIFT_BUY) {
   Store& store = GiftsOf(session);
   const Ref<entity::GiftBase> gift = GiftRow(request->gift_id);
-  if (!gift) return SendCommonError(session, kNoSuchGift);
-  if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) return SendCommonError(session, kNotForGold);
-  if (gift->only_monthcard_plus == 1 && !HoldsPlusCard(store)) return SendCommonError(session, kPlusCardOnly);
+  if (!gift) return Refuse(session, ErrorRow::GiftNotOnSale, Format("gift {0}", request->gift_id));
+  if (gift->sort_id != GiftDefs::SORT_ID_FOR_USE_GOLD) {
+    return Refuse(session, ErrorRow::GiftPaidInTheStore, Format("gift {0} for diamonds", gift->id));
+  }
+  if (gift->only_monthcard_plus == 1 && !HoldsPlusCard(store)) {
+    return Refuse(session, ErrorRow::GiftPlusCardOnly, Format("gift {0} without the plus card", gift->id));
+  }
   // Read without adding an entry: a refusal leaves the counts as they were.
   const int32_t bought = store.gifts_bought->Get(gift->id);
-  if (gift->buy_times >= 1 && bought >= gift->buy_times) return SendCommonError(session, kGiftSoldOut);
+  if (gift->buy_times >= 1 && bought >= gift->buy_times) {
+    return Refuse(session, ErrorRow::GiftSoldOut, Format("gift {0} past its count", gift->id));
+  }
   AccountChange change(session, AccountOf(session));
-  if (gift->cost_gold > 0 && !change.AddMoney("gold", -gift->cost_gold)) return SendCommonError(session, kNoGold);
-  for (const Value& entry : gift->get_equips) change.AddItem(entry[0].To<int32_t>(), entry[1].To<int32_t>());
+  if (!Pay(change, {.diamonds = std::max(0, gift->cost_gold)})) {
+    return Refuse(session, ErrorRow::TooFewDiamondsForGift, Format("gift {0} without its diamonds", gift->id));
+  }
+  change.AddItems(gift->get_equips);
   change.Send();
   ++store.gifts_bought->GetOrAdd(gift->id);
   ++store.gifts_total->GetOrAdd(gift->id);
@@ -161,7 +162,8 @@ HANDLE(C2M_GIFT_SAVE_CLIENT_DATA) {
 HANDLE(C2M_GIFT_BUY_TOTAL_REWARD) {
   Store& store = GiftsOf(session);
   int32_t& total = store.gifts_total[request->gift_id];
-  if (total < GiftDefs::BUY_TOTAL_NUM_FOR_REWARD) return SendCommonError(session, kTooFewPurchases);
+  if (total < GiftDefs::BUY_TOTAL_NUM_FOR_REWARD)
+    return Refuse(session, ErrorRow::TooFewPurchases, "the purchases' reward before its count");
   total -= GiftDefs::BUY_TOTAL_NUM_FOR_REWARD;
   AccountChange change(session, AccountOf(session));
   change.AddItem(GiftDefs::BUY_TOTAL_NUM_FOR_REWARD_EQUIP_ID, 1);

@@ -19,6 +19,7 @@
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
 
@@ -36,14 +37,6 @@ constexpr int32_t kPotionEnergy = 60;
 /// The energy's recovery, sort 1 of the recovering resources, a point every interval of the one-value row 25.
 constexpr int32_t kEnergy = 1;
 constexpr int32_t kEnergyIntervalRow = 25;
-
-// The sandbox's error ids, with texts in the client's error table.
-constexpr int32_t kNoSuchEntry = 4801;
-constexpr int32_t kTooDear = 4802;
-constexpr int32_t kSoldOut = 4803;
-constexpr int32_t kNoRefresh = 4804;
-constexpr int32_t kStoreFull = 4805;
-constexpr int32_t kPlusCardOnly = 4806;
 
 Ref<entity::ShopEquipBasic> RowOf(int32_t shop_type, int32_t id) {
   const auto test = [&](const auto& row) { return row->id == id; };
@@ -66,16 +59,16 @@ int64_t PriceOf(const entity::ShopEquipBasic& row, int32_t bought, int32_t count
   return total;
 }
 
-/// Takes the price in the entry's currency: an amount of the character, or the course and seed items; false, taking
-/// nothing, when the player holds too little or the currency is unknown.
-bool Pay(AccountChange& change, int32_t money_type, int64_t price) {
+/// The price in the entry's currency: an amount of the character, or the course and seed items; an unknown currency
+/// is an item of no id, which nobody holds.
+Price PriceIn(int32_t money_type, int64_t price) {
   switch (money_type) {
-    case SHOP_MONEY_TYPE_GOLD: return change.AddMoney("gold", -price);
-    case SHOP_MONEY_TYPE_SILVER: return change.AddMoney("silver", -price);
-    case SHOP_MONEY_TYPE_HONOUR: return change.AddMoney("honor", -price);
-    case SHOP_MONEY_TYPE_COURSE: return change.TakeItem(EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE, price);
-    case SHOP_MONEY_TYPE_SEED: return change.TakeItem(EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, price);
-    default: return false;
+    case SHOP_MONEY_TYPE_GOLD: return {.diamonds = price};
+    case SHOP_MONEY_TYPE_SILVER: return {.silver = price};
+    case SHOP_MONEY_TYPE_HONOUR: return {.honour = price};
+    case SHOP_MONEY_TYPE_COURSE: return {.items = {{EquipDefs::FUNCTION_EQUIP_ID_PRIMARY_COURSE, price}}};
+    case SHOP_MONEY_TYPE_SEED: return {.items = {{EquipDefs::FUNCTION_EQUIP_ID_HERO_SEED, price}}};
+    default: return {.items = {{0, 1}}};
   }
 }
 
@@ -245,14 +238,20 @@ HANDLE(C2M_SHOP_BUY) {
   }
   const auto count = static_cast<int32_t>(request->buy_num);
   if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
-    return SendCommonError(session, kNoSuchEntry);
+    return Refuse(session, ErrorRow::NotOnSale, Format("entry {0} of shop {1}", request->id, type));
   }
-  if (row->only_monthcard_plus == 1 && !HoldsPlusCard(store)) return SendCommonError(session, kPlusCardOnly);
+  if (row->only_monthcard_plus == 1 && !HoldsPlusCard(store)) {
+    return Refuse(session, ErrorRow::PlusCardOnly, Format("entry {0} without the plus card", row->id));
+  }
   const auto bought = static_cast<int32_t>(entry->total_buy_cnt);
-  if (row->repeat_num > 0 && bought + count > row->repeat_num) return SendCommonError(session, kSoldOut);
+  if (row->repeat_num > 0 && bought + count > row->repeat_num) {
+    return Refuse(session, ErrorRow::SoldOut, Format("{0} more of entry {1}", count, row->id));
+  }
   const int64_t price = PriceOf(*row, bought, count);
   AccountChange change(session, account);
-  if (price != request->total_price || !Pay(change, row->money_type, price)) return SendCommonError(session, kTooDear);
+  if (price != request->total_price || !Pay(change, PriceIn(row->money_type, price))) {
+    return Refuse(session, ErrorRow::CannotPayThePrice, Format("entry {0} at {1}", row->id, request->total_price));
+  }
   const int64_t pieces = int64_t{count} * std::max(1, row->equip_num);
   const int32_t use = std::clamp<int32_t>(request->use_num.value_or(0), 0, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) {
@@ -289,7 +288,7 @@ HANDLE(C2M_SHOP_REFRESH) {
   Store& store = ShopsOf(session);
   Account& account = AccountOf(session);
   StoreShop& rand = *store.shops[SHOP_TYPE_RAND];
-  if (rand.cnt_left == 0) return SendCommonError(session, kNoRefresh);
+  if (rand.cnt_left == 0) return Refuse(session, ErrorRow::NoRefreshLeft, "a refresh past the day's");
   AccountChange change(session, account);
   // Without a card, the price of the fixed shop's refresh card, which the client's question shows.
   const auto card = FindSampleRow<entity::ShopEquipBasic>("ShopEquipBasic", [](const auto& row) {
@@ -298,8 +297,9 @@ HANDLE(C2M_SHOP_REFRESH) {
   const Ref<ShopBuyInfo> bought =
       card ? store.shops[SHOP_TYPE_BASIC]->entries->Find([&](const auto& e) { return e->id == card->id; }) : nullptr;
   const int64_t gold = card ? PriceOf(*card, bought ? static_cast<int32_t>(bought->total_buy_cnt) : 0, 1) : 0;
-  if (!change.TakeItem(kRefreshCard, 1) && (gold < 1 || !change.AddMoney("gold", -gold)))
-    return SendCommonError(session, kTooDear);
+  if (!Pay(change, {.items = {{kRefreshCard, 1}}}) && (gold < 1 || !Pay(change, {.diamonds = gold}))) {
+    return Refuse(session, ErrorRow::CannotPayThePrice, "a refresh without a card or its diamonds");
+  }
   change.Send();
   rand.cnt_left -= 1U;
   Restock(rand);
@@ -311,16 +311,17 @@ HANDLE(C2M_BUY_BUILDINGS_RESOURCES) {
   Account& account = AccountOf(session);
   const PackCharacter::Character& role = *account.character;
   const bool silver = request->type == 1;
-  if (!silver && request->type != 2) return SendCommonError(session, kNoSuchEntry);
+  if (!silver && request->type != 2) return Refuse(session, ErrorRow::NotOnSale, Format("resource {0}", request->type));
   // At most what the store still holds, at the sandbox's own price: the client's amount and price are only asked.
   const int64_t capacity = silver ? role.max_silver.value_or(0) : role.max_iron.value_or(0);
   const int64_t held = silver ? role.silver.value_or(0) : role.iron.value_or(0);
   const int64_t amount = std::min<int64_t>(request->buy_num, capacity - held);
-  if (amount < 1) return SendCommonError(session, kStoreFull);
+  if (amount < 1) return Refuse(session, ErrorRow::StoreFull, "resources into a full store");
   const int64_t per_gold = silver ? Statics::GOLD_TO_SILVER : Statics::GOLD_TO_IRON;
   const int64_t price = (amount + per_gold - 1) / per_gold;
   AccountChange change(session, account);
-  if (!change.AddMoney("gold", -price)) return SendCommonError(session, kTooDear);
+  if (!Pay(change, {.diamonds = price}))
+    return Refuse(session, ErrorRow::CannotPayThePrice, "resources without their diamonds");
   change.AddMoney(silver ? "silver" : "iron", amount);
   change.Send();
   session.Send<PackBuildings::M2C_BUY_BUILDINGS_RESOURCES>();

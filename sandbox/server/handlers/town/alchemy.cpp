@@ -9,6 +9,7 @@
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
 
@@ -75,16 +76,17 @@ HANDLE(C2M_LIAN_JIN_HOUSE_MAIN) {
 
 HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
-  if (!detail) return SendCommonError(session, TownWork::kNotNow);
-  if (!Idle(detail)) return SendCommonError(session, TownWork::kBusy);
+  if (!detail) return Refuse(session, ErrorRow::RecipeNotNow, Format("a research at plot {0}", request->position_id));
+  if (!Idle(detail))
+    return Refuse(session, ErrorRow::BuildingBusy, Format("a research at busy plot {0}", request->position_id));
   if (SubjectOf<Scrolls>(session).status->Get(recipe->equip_id) != JUANZHOU_STATUS_HAS_LOCK) {
-    return SendCommonError(session, TownWork::kNotNow);
+    return Refuse(session, ErrorRow::RecipeNotNow, Format("a research of {0}, not locked", recipe->equip_id));
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (!TownWork::Pay(change, account, recipe->yanjiu_cost_silver, recipe->yanjiu_cost_iron, {})) {
-    return SendCommonError(session, TownWork::kNoGold);
-  }
+  const Price price{.silver = recipe->yanjiu_cost_silver, .iron = recipe->yanjiu_cost_iron, .cover = Price::kAsNeeded};
+  if (!Pay(change, price))
+    return Refuse(session, ErrorRow::TooFewDiamonds, "a research that the account cannot pay for");
   change.Send();
   TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_YANJIU, *recipe, 0, ServerTimeSec());
   SendBuildings(session, {detail});
@@ -97,7 +99,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU_DONE) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   if (!detail || detail->data_lianjin->status != LIAN_JIN_HOUSE_STATUS_YANJIU_DONE ||
       detail->data_lianjin->equip_id != recipe->equip_id) {
-    return SendCommonError(session, TownWork::kNotNow);
+    return Refuse(session, ErrorRow::RecipeNotNow, Format("the end of a research at plot {0}", request->position_id));
   }
   SubjectOf<Scrolls>(session).status->Set(recipe->equip_id, JUANZHOU_STATUS_CAN_BUILD);
   session.Send(Make<M2C_LIAN_JIN_HOUSE_UPDATE>([&](auto& r) {
@@ -111,25 +113,31 @@ HANDLE(C2M_LIAN_JIN_HOUSE_YANJIU_DONE) {
 HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
   const auto [detail, recipe] = Workshop(session, request->position_id, request->buildings_base_id, request->equip_id);
   const int32_t num = request->num;
-  if (!detail || num == 0) return SendCommonError(session, TownWork::kNotNow);
+  if (!detail || num == 0)
+    return Refuse(session, ErrorRow::RecipeNotNow, Format("{0} made at plot {1}", num, request->position_id));
   const int32_t now = ServerTimeSec();
   const auto& work = detail->data_lianjin;
   const bool running = work->status == LIAN_JIN_HOUSE_STATUS_ZHIZAO && work->equip_id == recipe->equip_id;
-  if (!running && (!Idle(detail) || num < 0)) return SendCommonError(session, TownWork::kBusy);
+  if (!running && (!Idle(detail) || num < 0)) {
+    return Refuse(session, ErrorRow::BuildingBusy, Format("a crafting at busy plot {0}", request->position_id));
+  }
   if (!running && SubjectOf<Scrolls>(session).status->Get(recipe->equip_id) != JUANZHOU_STATUS_CAN_BUILD) {
-    return SendCommonError(session, TownWork::kNotNow);
+    return Refuse(session, ErrorRow::RecipeNotNow, Format("a crafting of {0}, not researched", recipe->equip_id));
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   if (num > 0) {
     const auto materials = TownWork::Materials(*recipe, num);
     for (const auto& [id, count] : materials) {
-      if (account.CountOf(id) < count) return SendCommonError(session, TownWork::kNoMaterials);
+      if (account.CountOf(id) < count)
+        return Refuse(session, ErrorRow::TooFewMaterials, Format("a crafting of {0}", num));
     }
-    if (!TownWork::Pay(change, account, int64_t{recipe->zhizao_cost_silver} * num,
-                       int64_t{recipe->zhizao_cost_iron} * num, materials)) {
-      return SendCommonError(session, TownWork::kNoGold);
-    }
+    const Price price{.silver = int64_t{recipe->zhizao_cost_silver} * num,
+                      .iron = int64_t{recipe->zhizao_cost_iron} * num,
+                      .items = materials,
+                      .cover = Price::kAsNeeded};
+    if (!Pay(change, price))
+      return Refuse(session, ErrorRow::TooFewDiamonds, "a crafting that the account cannot pay for");
     if (running) TownWork::Resize(detail, num, now);
     else TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_ZHIZAO, *recipe, num, now);
   } else {

@@ -13,7 +13,7 @@ using namespace PackCollege;
 HANDLE(C2M_COLLEGE_STUDY) {
   const auto college = BuildingAt(session, request->position_id);
   if (!college || college->buildings_base_id != BuildingsDefs::BUILDINGS_BASE_ID_TRAINING) {
-    return LogRefusal(Format("a training at plot {0}, where no college stands", request->position_id));
+    return Refuse(session, Format("a training at plot {0}, where no college stands", request->position_id));
   }
   const auto reply = Echo<M2C_COLLEGE_STUDY>(request);
   reply->get_exp = 0;

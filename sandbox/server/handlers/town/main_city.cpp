@@ -8,6 +8,7 @@
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/price.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/sample_table.h"
 #include "sandbox/server/town.h"
@@ -242,15 +243,6 @@ void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed
   session.Send(push);
 }
 
-/// Takes silver and iron, and gold for the shortfall when the player pays with it; false, taking nothing, when the
-/// player cannot pay.
-bool Pay(AccountChange& change, const Account& account, int64_t silver, int64_t iron, bool use_gold) {
-  const auto& character = *account.character;
-  const bool short_of_either = silver > character.silver.value_or(0) || iron > character.iron.value_or(0);
-  if (short_of_either && !use_gold) return false;
-  return TownWork::Pay(change, account, silver, iron, {});
-}
-
 struct Boost {
   float bonus;
   int32_t seconds;
@@ -350,15 +342,18 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
   const Detail detail = PositionOf(town, request->position_id);
   const int32_t kind = request->buildings_base_id;
   if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || FreeTeams(town) < 1 || !Kinds().Has(kind)) {
-    return LogRefusal(Format("building {0} on plot {1}", kind, request->position_id));
+    return Refuse(session, Format("building {0} on plot {1}", kind, request->position_id));
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
+  // The building's item, where it takes one, is part of its price, so that a refusal keeps it.
   const int32_t item = Kinds().Number(kind, "equip_id");
-  if (item > 0 && !change.TakeItem(item, 1)) return LogRefusal(Format("building {0} without its item {1}", kind, item));
-  if (!Pay(change, account, Kinds().Number(kind, "cost_silver"), Kinds().Number(kind, "cost_iron"),
-           request->use_gold.value_or(false))) {
-    return LogRefusal(Format("building {0}, which the account cannot pay for", kind));
+  const Price price{.silver = Kinds().Number(kind, "cost_silver"),
+                    .iron = Kinds().Number(kind, "cost_iron"),
+                    .items = {{item, item > 0 ? 1 : 0}},
+                    .cover = request->use_gold.value_or(false) ? Price::kAsNeeded : 0};
+  if (!Pay(change, price)) {
+    return Refuse(session, Format("building {0}, which the account cannot pay for", kind));
   }
   const int32_t row = LevelRow(kind, 1);
   const int32_t exp = row ? Levels().Number(row, "add_master_exp") : 0;
@@ -382,17 +377,20 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
   Town& town = SubjectOf<Town>(session);
   const Detail detail = PositionOf(town, request->position_id);
   if (!detail || detail->status != BUILDINGS_POSITION_STATUS_FREE || FreeTeams(town) < 1) {
-    return LogRefusal(Format("the upgrade of plot {0}", request->position_id));
+    return Refuse(session, Format("the upgrade of plot {0}", request->position_id));
   }
   const int32_t kind = detail->buildings_base_id.value_or(0);
   const int32_t level = detail->buildings_level.value_or(0);
   const int32_t row = LevelRow(kind, level);
-  if (!row || !LevelRow(kind, level + 1)) return LogRefusal(Format("an upgrade of {0} past level {1}", kind, level));
+  if (!row || !LevelRow(kind, level + 1))
+    return Refuse(session, Format("an upgrade of {0} past level {1}", kind, level));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (!Pay(change, account, Levels().Number(row, "cost_silver"), Levels().Number(row, "cost_iron"),
-           request->use_gold.value_or(false))) {
-    return LogRefusal(Format("the upgrade of plot {0}, which the account cannot pay for", request->position_id));
+  const Price price{.silver = Levels().Number(row, "cost_silver"),
+                    .iron = Levels().Number(row, "cost_iron"),
+                    .cover = request->use_gold.value_or(false) ? Price::kAsNeeded : 0};
+  if (!Pay(change, price)) {
+    return Refuse(session, Format("the upgrade of plot {0}, which the account cannot pay for", request->position_id));
   }
   change.Send();
 
@@ -411,7 +409,7 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
 HANDLE(C2M_BUILDINGS_POSITION_GET) {
   Town& town = SubjectOf<Town>(session);
   const Detail detail = PositionOf(town, request->position_id);
-  if (!detail) return LogRefusal(Format("the yield of plot {0}, which the town lacks", request->position_id));
+  if (!detail) return Refuse(session, Format("the yield of plot {0}, which the town lacks", request->position_id));
   Settle(detail, ServerTimeSec());
   TownWork::Advance(detail, ServerTimeSec());
   SendUpdate(session, town, {detail});
@@ -422,7 +420,7 @@ HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
   const Detail from = PositionOf(town, request->from_position_id);
   const Detail to = PositionOf(town, request->to_position_id);
   if (!from || !to || from == to) {
-    return LogRefusal(Format("the move from plot {0} to {1}", request->from_position_id, request->to_position_id));
+    return Refuse(session, Format("the move from plot {0} to {1}", request->from_position_id, request->to_position_id));
   }
   // The two positions trade what stands on them.
   std::swap(town.positions[request->from_position_id], town.positions[request->to_position_id]);
@@ -435,7 +433,7 @@ HANDLE(C2M_BUILDINGS_POSITION_MOVE) {
 HANDLE(C2M_BUILDINGS_POSITION_AWARD) {
   Town& town = SubjectOf<Town>(session);
   const Detail detail = PositionOf(town, request->position_id);
-  if (!detail) return LogRefusal(Format("the award of plot {0}, which the town lacks", request->position_id));
+  if (!detail) return Refuse(session, Format("the award of plot {0}, which the town lacks", request->position_id));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   const auto reply = Echo<M2C_BUILDINGS_POSITION_AWARD>(request);
@@ -468,7 +466,7 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
     AccountChange change(session, account);
     if (!TownWork::SpeedUp(change, detail, request->equip_id, request->equip_num, request->use_gold.value_or(false),
                            now)) {
-      return SendCommonError(session, TownWork::kNoGold);
+      return Refuse(session, ErrorRow::TooFewDiamonds, "a speed-up of the work that the account cannot pay for");
     }
     change.Send();
     SendUpdate(session, town, {detail});
@@ -477,7 +475,7 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
     return session.Send(reply);
   }
   if (!detail || !detail->cd_info || detail->cd_info->cd_id != request->cd_id) {
-    return LogRefusal(Format("the speed-up of timer {0} on plot {1}", request->cd_id, request->position_id));
+    return Refuse(session, Format("the speed-up of timer {0} on plot {1}", request->cd_id, request->position_id));
   }
   const Ref<BuildingsCdInfo>& timer = detail->cd_info;
   const int32_t left = timer->end_time.value_or(now) - now;
@@ -485,12 +483,13 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
   AccountChange change(session, account);
   if (request->use_gold.value_or(false)) {
     const int32_t minutes = std::max(0, (left - kFreeSeconds + kSecondsPerGold - 1) / kSecondsPerGold);
-    if (!change.AddMoney("gold", -minutes)) return LogRefusal("a speed-up for gold, which the account cannot pay for");
+    if (!Pay(change, {.diamonds = minutes}))
+      return Refuse(session, "a speed-up for gold, which the account cannot pay for");
     timer->end_time = now;
   } else if (request->equip_num > 0) {
     const SampleTable items("EquipDJBase");
     if (!items.Has(request->equip_id) || !change.TakeItem(request->equip_id, request->equip_num)) {
-      return LogRefusal(Format("a speed-up by {0} of item {1}", request->equip_num, request->equip_id));
+      return Refuse(session, Format("a speed-up by {0} of item {1}", request->equip_num, request->equip_id));
     }
     timer->end_time = *timer->end_time - items.Number(request->equip_id, "function_value1") * request->equip_num;
   }
@@ -510,19 +509,20 @@ HANDLE(C2M_BUILDINGS_USE_EXTRA_ADD_ITEM) {
   const int32_t kind = request->buildings_base_id;
   const Optional<Boost> boost = BoostOf(request->item_id, kind);
   if (!detail || !boost || request->item_count < 1) {
-    return LogRefusal(
-        Format("{0} of item {1} on plot {2}", request->item_count, request->item_id, request->position_id));
+    return Refuse(session,
+                  Format("{0} of item {1} on plot {2}", request->item_count, request->item_id, request->position_id));
   }
   const bool is_tower = kind == BUILDINGS_BASE_ID_BUSINESS_BAY;
   if (is_tower ? !detail->data_watch_tower : !detail->data_res || !detail->data_res->cd_info) {
-    return LogRefusal(Format("item {0} on plot {1}, which yields nothing", request->item_id, request->position_id));
+    return Refuse(session,
+                  Format("item {0} on plot {1}, which yields nothing", request->item_id, request->position_id));
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  if (request->is_use_gold ? !change.AddMoney("gold", -kBoostPrice * request->item_count)
-                           : !change.TakeItem(request->item_id, request->item_count)) {
-    return;
-  }
+  const Price price = request->is_use_gold ? Price{.diamonds = int64_t{kBoostPrice} * request->item_count}
+                                           : Price{.items = {{request->item_id, request->item_count}}};
+  if (!Pay(change, price))
+    return Refuse(session, Format("the boost {0}, which the account cannot pay for", request->item_id));
   change.Send();
 
   // A boost that runs is lengthened; its bonus is the item's, per hour on the tower and per step elsewhere.
@@ -551,7 +551,7 @@ HANDLE(C2M_WATCH_TOWER_GET_REWARD) {
     if (detail->buildings_base_id == request->building_base_id && detail->data_watch_tower) tower_position = detail;
   }
   if (!tower_position)
-    return LogRefusal(Format("the reward of tower {0}, which the town lacks", request->building_base_id));
+    return Refuse(session, Format("the reward of tower {0}, which the town lacks", request->building_base_id));
   const Ref<WatchTower>& tower = tower_position->data_watch_tower;
   const int32_t now = ServerTimeSec();
   const auto held = [&](int32_t per_hour, int32_t stored, int32_t cap) {
