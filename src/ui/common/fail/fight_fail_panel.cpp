@@ -27,9 +27,7 @@ Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   const auto& role = PluginMM::character->model->Character;
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHANBAI_REMIND)) return nullptr;
   if (!role || role->max_tollgate_id > kLastAdvisedStage) return nullptr;
-  const auto panel = ShowOne<FightFailPanel>();
-  panel->last_scene_sortid = last_scene_sort_id;
-  return panel;
+  return ShowOne<FightFailPanel>(last_scene_sort_id);
 }
 
 void FightFailPanel::OnInit() { m_itemlist = FindChild<List>("list"); }

@@ -13,10 +13,12 @@ class FightFailPanel : public MyPanel2 {
 
   /// Only while the advice is unlocked and the player has not passed stage 106100; null otherwise.
   static Ref<FightFailPanel> ShowPanel(int32_t last_scene_sort_id);
-
-  int32_t last_scene_sortid = 0;
+  /// The scene that the battle was fought from.
+  void OpenWith(int32_t last_scene_sort_id) { last_scene_sortid = last_scene_sort_id; }
 
  private:
+  int32_t last_scene_sortid = 0;
+
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;

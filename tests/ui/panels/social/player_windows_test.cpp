@@ -12,9 +12,7 @@ namespace dravik {
 namespace {
 
 PANEL_ROW(FightFailPanel) {
-  const auto panel = ShowNew<FightFailPanel>();
-  panel->last_scene_sortid = 4;
-  return panel;
+  return ShowOne<FightFailPanel>(4);
 }
 
 Ref<OtherRoleInfo> Rival(int32_t gang_id) {
