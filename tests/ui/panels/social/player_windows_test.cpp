@@ -11,9 +11,7 @@
 namespace dravik {
 namespace {
 
-PANEL_ROW(FightFailPanel) {
-  return ShowOne<FightFailPanel>(4);
-}
+PANEL_ROW(FightFailPanel) { return ShowOne<FightFailPanel>(4); }
 
 Ref<OtherRoleInfo> Rival(int32_t gang_id) {
   const auto rival = New<OtherRoleInfo>();
