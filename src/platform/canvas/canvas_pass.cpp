@@ -65,7 +65,7 @@ class Painter {
 
  private:
   void Paint(const CanvasRenderer& renderer, float group_alpha) {
-    DrawList::Piece piece{.texture = renderer.texture.get(), .tint = renderer.color};
+    DrawList::Piece piece{.texture = renderer.texture.get(), .tint = renderer.color, .stamp = renderer.mesh_stamp()};
     piece.tint.a *= group_alpha;
     if (renderer.cull || piece.tint.a < kInvisibleAlpha) return;
     if (renderer.clip_rect()) piece.clip = ClipInPixels(*renderer.clip_rect());

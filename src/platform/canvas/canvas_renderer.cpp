@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas_renderer.h"
 
 #include "platform/canvas/canvas_pass.h"
+#include "platform/render/device/draw_list.h"
 
 namespace dravik {
 
@@ -40,11 +41,13 @@ void CanvasRenderer::AddSubMesh(std::span<const int32_t> indices) {
   }
   _geometry.indices.insert(_geometry.indices.end(), indices.begin(), indices.end() - indices.size() % 3);
   _sub_mesh_ends.push_back(_geometry.indices.size());
+  _mesh_stamp = DrawList::NewStamp();
 }
 
 void CanvasRenderer::ClearMesh() {
   _geometry.Clear();
   _sub_mesh_ends.clear();
+  _mesh_stamp = DrawList::NewStamp();
 }
 
 GeometryView CanvasRenderer::SubMesh(int index) const {

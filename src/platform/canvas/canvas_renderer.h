@@ -24,6 +24,8 @@ class CanvasRenderer final : public Component {
   std::span<const Vertex> vertices() const { return _geometry.vertices; }
   int SubMeshCount() const { return _sub_mesh_ends.size(); }
   GeometryView SubMesh(int index) const;
+  /// Changes with the mesh, so that a draw list knows it unchanged.
+  uint64_t mesh_stamp() const { return _mesh_stamp; }
 
   /// A sub-mesh without a material is not drawn.
   int material_count() const { return _materials.size(); }
@@ -60,6 +62,8 @@ class CanvasRenderer final : public Component {
   Array<int> _sub_mesh_ends;
   Array<Ref<Material>> _materials;
   Optional<Rect> _clip_rect;
+  /// 0 until it has a mesh.
+  uint64_t _mesh_stamp = 0;
 
   int _depth = -1;
   int64_t _depth_pass = -1;

@@ -13,9 +13,13 @@ NAMED_ENUM(CameraClear, Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4);
 
 /// Draws the renderers and canvases on its layers, looking along its transform's +z. Screen points are pixels from
 /// the lower left corner, viewport points run from 0 to 1, and the z of both is the distance in front of the camera.
+class DrawList;
+
 class Camera final : public Component {
  public:
   RECORD(Camera, Component);
+  Camera();
+  ~Camera() override;
   /// Cameras draw in ascending depth.
   MEMBER(float, depth);
   MEMBER(CameraClear, clear_mode, CameraClear::SolidColor);
@@ -47,6 +51,9 @@ class Camera final : public Component {
 
   /// Draws now, even while it is disabled.
   void Render();
+  /// The list that its view is drawn into, kept from frame to frame, so that a view in which nothing changed draws
+  /// the batches of the last.
+  DrawList& ViewList();
 
   bool Sees(int layer) const { return MaskHasLayer(culling_mask, layer); }
   Rect PixelRect() const;
@@ -72,6 +79,8 @@ class Camera final : public Component {
   Vector2 ViewSizeAt(float distance) const { return ViewHeightAt(distance) * Vector2(aspect(), 1); }
   void OnEnable() override;
   void OnDisable() override;
+
+  std::unique_ptr<DrawList> _view_list;
 };
 
 /// The ray of a screen point through a canvas's event camera, or through none for an overlay.

@@ -49,7 +49,7 @@ void Collect(const Camera& camera, std::vector<Drawn>& all) {
   std::ranges::sort(all, {}, &Drawn::Key);
 }
 
-void DrawView(const Camera& camera) {
+void DrawView(Camera& camera) {
   const auto viewport = Gpu::PixelBox::Around(camera.PixelRect());
   if (viewport.IsEmpty()) return;
   if (camera.clear_mode != CameraClear::Nothing) Gpu::ClearDepth();
@@ -58,7 +58,7 @@ void DrawView(const Camera& camera) {
 
   static std::vector<Drawn> all;
   Collect(camera, all);
-  DrawList& list = DrawList::Shared();
+  DrawList& list = camera.ViewList();
   list.Begin(camera.ProjectionMatrix() * camera.ViewMatrix(), viewport);
   for (const Drawn& drawn : all) {
     Guarded([&] { drawn.renderer ? drawn.renderer->Draw(list, camera) : CanvasPass::Draw(*drawn.canvas, list); });
@@ -73,7 +73,8 @@ void DrawOverlays() {
     if (!CanvasPass::IsDrawnBy(*canvas, nullptr)) continue;
     overlays.insert(std::ranges::upper_bound(overlays, canvas->sorting_order, {}, &Canvas::sorting_order), canvas);
   }
-  DrawList& list = DrawList::Shared();
+  // Its own list, kept from frame to frame as each camera's is.
+  static DrawList list;
   list.BeginInPixels();
   for (Canvas* canvas : overlays) Guarded([&] { CanvasPass::Draw(*canvas, list); });
   list.Flush();
@@ -105,7 +106,17 @@ const bool g_hooked = Host::AddHook(Host::Stage::kBeforeRender, &Canvas::ForceUp
 
 }  // namespace
 
+void Graphics::DrawFrame() { RenderFrame(); }
+
 Weak<Camera> Camera::Current() { return g_current_camera; }
+
+Camera::Camera() = default;
+Camera::~Camera() = default;
+
+DrawList& Camera::ViewList() {
+  if (!_view_list) _view_list = std::make_unique<DrawList>();
+  return *_view_list;
+}
 
 void Camera::Render() {
   const Weak<Camera> self = this;

@@ -69,6 +69,6 @@ void Finish() {
   if (IsRasterising()) Gpu::Finish();
 }
 
-int64_t DrawCallCount() { return DrawList::Shared().DrawCallCount(); }
+int64_t DrawCallCount() { return DrawList::AllDrawCalls(); }
 
 }  // namespace dravik::Graphics

@@ -16,6 +16,9 @@ void SetDryDrawing(bool dry_drawing);
 /// Frames are batched into draw calls, be it only dry ones.
 bool IsDrawing();
 
+/// Draws the scene as it stands, as a frame's render stage does, without running the frame.
+void DrawFrame();
+
 /// Where the calls below draw and read; null is the screen. A camera sets its own target while it renders.
 Ref<RenderTexture> ActiveTarget();
 void SetActiveTarget(Ref<RenderTexture> target);

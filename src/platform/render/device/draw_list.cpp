@@ -9,6 +9,16 @@ namespace {
 
 /// How many batches a piece may move back over. Bounds the cost of a list in which nothing can be merged.
 constexpr int kMaxLookBack = 24;
+/// What the list may hold beyond twice its kept pieces, in vertices and indices of pieces placed again, before a time
+/// starts afresh: a few texts changed from frame to frame then seldom place the whole view.
+constexpr size_t kSpareVertices = 2048;
+constexpr size_t kSpareIndices = 3072;
+
+std::atomic<uint64_t> g_stamps = 0;
+int64_t g_placed = 0;
+int64_t g_all_draw_calls = 0;
+bool g_keeping = true;
+std::vector<DrawList::Drawn>* g_record = nullptr;
 
 Rect Hull(const Rect& a, const Rect& b) {
   return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
@@ -58,9 +68,12 @@ std::pair<int32_t, int32_t> RangeOf(std::span<const int32_t> indices) {
 
 /// A copy on the shared page samples as the texture would only where the coordinates stay within it, and only for a
 /// program that takes them as they come.
-bool CanDrawFromCopy(const Material& material, std::span<const Gpu::ClipVertex> vertices) {
-  if (material.shader()->effect != ShaderEffect::Textured || material.IsKeywordEnabled("MASK")) return false;
-  if (material.GetTextureTransform(kMainTextureProperty) != Vector4(1, 1, 0, 0)) return false;
+bool MaterialDrawsFromCopy(const Material& material) {
+  return material.shader()->effect == ShaderEffect::Textured && !material.IsKeywordEnabled("MASK") &&
+         material.GetTextureTransform(kMainTextureProperty) == Vector4(1, 1, 0, 0);
+}
+
+bool CoordinatesWithin(std::span<const Gpu::ClipVertex> vertices) {
   return std::ranges::all_of(vertices, [](const Gpu::ClipVertex& vertex) {
     return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
   });
@@ -108,15 +121,28 @@ DrawList& DrawList::Shared() {
   return list;
 }
 
+uint64_t DrawList::NewStamp() { return ++g_stamps; }
+
 void DrawList::Begin(const Matrix4& view_projection, const Gpu::PixelBox& viewport) {
   const Weak<Camera> camera = Camera::Current();
   _replacement = camera ? camera->replacement_material : nullptr;
   _view_projection = view_projection;
   _viewport = viewport;
+  const bool worn = _vertices.size() > 2 * _live_vertices + kSpareVertices ||
+                    _piece_indices.size() > 2 * _live_indices + kSpareIndices;
+  _keeping = g_keeping && _flushed && !worn && view_projection == _flushed_view_projection &&
+             viewport == _flushed_viewport && _replacement.get() == _flushed_replacement;
+  _flushed = false;
+  if (!_keeping) Restart();
+  _given = 0;
+  _changed = !_keeping;
+}
+
+void DrawList::Restart() {
+  _keeping = false;
   _vertices.Shrink(0);
   _placed.clear();
   _piece_indices.clear();
-  _batch_count = 0;
 }
 
 void DrawList::BeginInPixels() {
@@ -134,6 +160,55 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
   const Gpu::PixelBox scissor = piece.clip ? Gpu::PixelBox::Around(*piece.clip).Intersect(_viewport) : _viewport;
   if (scissor.IsEmpty()) return;
 
+  Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
+  if (texture && texture->IsRetired()) texture = nullptr;
+  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
+  const Given given{.stamp = piece.stamp,
+                    .vertices = vertices.data(),
+                    .vertex_count = vertices.size(),
+                    .indices = indices.data(),
+                    .index_count = indices.size(),
+                    .material = piece.material,
+                    .texture = texture,
+                    .light_map = light_map,
+                    .light_transform = light_map ? piece.light_transform : Vector4(1, 1, 0, 0),
+                    .tint = piece.tint,
+                    .clip = piece.clip,
+                    .local_to_world = local_to_world};
+  const int32_t ordinal = _given++;
+  if (_keeping && IsKept(ordinal, given, piece)) return;
+  // Until one piece is kept, nothing of the last time need stay.
+  if (ordinal == 0) Restart();
+  _changed = true;
+  if (ordinal == std::ssize(_placed)) _placed.emplace_back();
+  Placed& placed = _placed[ordinal];
+  // Unstamped until placed, so that a piece that throws is given its error again the next time.
+  placed = {.given = given};
+  placed.given.stamp = 0;
+  Place(placed, piece, scissor);
+  placed.given.stamp = given.stamp;
+}
+
+bool DrawList::IsKept(int32_t ordinal, const Given& given, const Piece& piece) const {
+  // Normals are not part of what is compared, so a piece lit by direction is placed every time.
+  if (ordinal >= std::ssize(_placed) || given.stamp == 0 || piece.light_direction) return false;
+  const Placed& was = _placed[ordinal];
+  if (!(was.given == given)) return false;
+  if (!was.may_share_page) return true;
+  // The page may have given the texture's cell to another, and the material may now draw otherwise.
+  const Material& material = _replacement ? *_replacement : *given.material;
+  if (!was.page_place.has_value() && !MaterialDrawsFromCopy(material)) return true;
+  const auto place = MaterialDrawsFromCopy(material)
+                         ? SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*given.texture))
+                         : std::nullopt;
+  if (!place) return !was.page_place.has_value();
+  return was.page_place == place->transform && was.state.texture == place->page;
+}
+
+void DrawList::Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& scissor) {
+  ++g_placed;
+  const auto [vertices, indices] = piece.geometry;
+  const Matrix4& local_to_world = placed.given.local_to_world;
   // Sub-meshes share their vertices, and each usually uses one run of them.
   const auto [lowest, highest] = RangeOf(indices);
   if (lowest < 0 || highest >= std::ssize(vertices)) ThrowBadIndex(lowest < 0 ? lowest : highest, vertices.size());
@@ -149,7 +224,7 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
       affine
           ? (tinted ? ToClip<true, true>(used, to_clip, tint, out) : ToClip<false, true>(used, to_clip, tint, out))
           : (tinted ? ToClip<true, false>(used, to_clip, tint, out) : ToClip<false, false>(used, to_clip, tint, out));
-  Texture* light_map = piece.light_map && !piece.light_map->IsRetired() ? piece.light_map : nullptr;
+  Texture* const light_map = placed.given.light_map;
   Texture* light_direction =
       light_map && piece.light_direction && !piece.light_direction->IsRetired() && std::ssize(piece.normals) > highest
           ? piece.light_direction
@@ -164,54 +239,52 @@ void DrawList::Add(const Piece& piece, const Matrix4& local_to_world) {
     }
   }
 
-  const Rect area = AreaOf(extent);
-  if (!area.Overlaps(scissor.ToRect())) return _vertices.Shrink(first);
+  placed.area = AreaOf(extent);
+  if (!placed.area.Overlaps(scissor.ToRect())) return _vertices.Shrink(first);
 
-  Texture* texture = piece.texture ? piece.texture : piece.material->main_texture.get();
-  if (texture && texture->IsRetired()) texture = nullptr;
+  Texture* texture = placed.given.texture;
   Material* material = _replacement ? _replacement.get() : piece.material;
   const std::span added(out, used.size());
   // The light map reads the texture's own coordinates, which a copy on the shared page would move.
-  if (!light_map && texture && SharedPage::Takes(*texture) && CanDrawFromCopy(*material, added)) {
+  placed.may_share_page = !light_map && texture && SharedPage::Takes(*texture) && CoordinatesWithin(added);
+  if (placed.may_share_page && MaterialDrawsFromCopy(*material)) {
     if (const auto place = SharedPage::Shared().PlaceOf(static_cast<ImageTexture&>(*texture))) {
       const Vector2 scale(place->transform.x, place->transform.y);
       const Vector2 offset(place->transform.z, place->transform.w);
       for (Gpu::ClipVertex& vertex : added) vertex.uv = vertex.uv * scale + offset;
       texture = place->page;
+      placed.page_place = place->transform;
     }
   }
-  Batch& batch = BatchFor(
-      {material, texture, scissor, light_map, light_map ? piece.light_transform : Vector4(1, 1, 0, 0), light_direction},
-      area);
-  const auto placed = static_cast<int32_t>(_placed.size());
-  _placed.push_back({area, static_cast<int32_t>(_piece_indices.size()), static_cast<int32_t>(indices.size())});
-  const size_t first_index = _piece_indices.size();
-  _piece_indices.resize(first_index + indices.size());
+  placed.state = {material, texture, scissor, light_map, placed.given.light_transform, light_direction};
+  placed.vertex_count = static_cast<int32_t>(used.size());
+  placed.first_index = static_cast<int32_t>(_piece_indices.size());
+  placed.index_count = static_cast<int32_t>(indices.size());
+  _piece_indices.resize(placed.first_index + indices.size());
   const auto offset = static_cast<int64_t>(first) - lowest;
-  std::ranges::transform(indices, _piece_indices.begin() + static_cast<ptrdiff_t>(first_index),
+  std::ranges::transform(indices, _piece_indices.begin() + placed.first_index,
                          [offset](int32_t index) { return static_cast<uint32_t>(index + offset); });
-  if (batch.last < 0) {
-    batch.first = placed;
-    batch.hull = area;
-  } else {
-    _placed[batch.last].next = placed;
-    batch.hull = Hull(batch.hull, area);
-  }
-  batch.last = placed;
-  batch.index_count += std::ssize(indices);
 }
 
 void DrawList::Flush() {
-  const std::span batches(_batches.data(), std::exchange(_batch_count, 0));
+  if (_given != std::ssize(_placed)) {
+    _changed = true;
+    _placed.erase(_placed.begin() + _given, _placed.end());
+  }
+  if (_changed) {
+    BatchAll();
+    Gather();
+  }
+  _flushed = true;
+  _flushed_view_projection = _view_projection;
+  _flushed_viewport = _viewport;
+  _flushed_replacement = _replacement.get();
+
+  const std::span batches(_batches.data(), _batch_count);
+  if (g_record) Record(batches);
   if (batches.empty()) return;
   _draw_calls += std::ssize(batches);
-  _indices.clear();
-  for (const Batch& batch : batches) {
-    for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
-      const auto run = std::span(_piece_indices).subspan(_placed[i].first_index, _placed[i].index_count);
-      _indices.insert(_indices.end(), run.begin(), run.end());
-    }
-  }
+  g_all_draw_calls += std::ssize(batches);
   if (Graphics::IsRasterising()) {
     Gpu::LoadGeometry(_viewport, _vertices.span(), _indices);
     int first_index = 0;
@@ -220,10 +293,137 @@ void DrawList::Flush() {
       first_index += batch.index_count;
     }
   }
-  _vertices.Shrink(0);
-  _placed.clear();
-  _piece_indices.clear();
 }
+
+void DrawList::BatchAll() {
+  _batch_count = 0;
+  _grid.Clear(_viewport.ToRect());
+  _live_vertices = 0;
+  _live_indices = 0;
+  for (int32_t i = 0; i < std::ssize(_placed); ++i) {
+    Placed& placed = _placed[i];
+    _live_vertices += placed.vertex_count;
+    _live_indices += placed.index_count;
+    if (placed.index_count == 0) continue;
+    placed.batch = BatchFor(placed);
+    placed.next = -1;
+    Batch& batch = _batches[placed.batch];
+    if (batch.last < 0) {
+      batch.first = i;
+      batch.hull = placed.area;
+    } else {
+      _placed[batch.last].next = i;
+      batch.hull = Hull(batch.hull, placed.area);
+    }
+    batch.last = i;
+    batch.index_count += placed.index_count;
+    _grid.Add(i, placed.area);
+  }
+}
+
+int32_t DrawList::BatchFor(const Placed& placed) {
+  // The piece moves back as far as nothing that it overlaps lets it: it may join a batch that it overlaps, since it
+  // comes last in it, but none before that. The earliest batch of its state on the way takes it, which leaves the
+  // later ones free for pieces that lie under it, as the parts of a row of cards alternate between two textures.
+  // Nothing lies before the earliest batch that it may move back to, so what that holds cannot keep it from going
+  // further, and the pieces that it overlaps are found among those near it.
+  const int earliest = std::max(_batch_count - kMaxLookBack, 0);
+  int after = earliest;
+  const Rect& area = placed.area;
+  _grid.Visit(area, [&](int32_t other) {
+    const Placed& near = _placed[other];
+    if (near.batch > after && near.area.Overlaps(area) && _batches[near.batch].hull.Overlaps(area)) after = near.batch;
+    return after < _batch_count - 1;
+  });
+  for (int i = after; i < _batch_count; ++i) {
+    if (_batches[i].state == placed.state) return i;
+  }
+
+  if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
+  _batches[_batch_count] = {.state = placed.state};
+  return _batch_count++;
+}
+
+void DrawList::Gather() {
+  _indices.clear();
+  for (const Batch& batch : std::span(_batches.data(), _batch_count)) {
+    for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
+      const auto run = std::span(_piece_indices).subspan(_placed[i].first_index, _placed[i].index_count);
+      _indices.insert(_indices.end(), run.begin(), run.end());
+    }
+  }
+}
+
+void DrawList::Grid::Clear(const Rect& view) {
+  _origin = view.min();
+  _cells_per_unit = Vector2(kSide) / glm::max(view.size(), Vector2(1));
+  _heads.fill(-1);
+  _links.clear();
+}
+
+bool DrawList::Grid::CellsOf(const Rect& area, int (&cells)[4]) const {
+  const Vector2 low = (area.min() - _origin) * _cells_per_unit;
+  const Vector2 high = (area.max() - _origin) * _cells_per_unit;
+  // Neither a piece that is not a number nor one turned inside out overlaps anything.
+  if (!(low.x <= high.x && low.y <= high.y)) return false;
+  // Clamped, pieces beyond the view fall into its edge cells, and two that overlap still share one.
+  const auto cell = [](float at) { return at <= 0 ? 0 : at >= kSide - 1 ? kSide - 1 : static_cast<int>(at); };
+  cells[0] = cell(low.x);
+  cells[1] = cell(high.x);
+  cells[2] = cell(low.y);
+  cells[3] = cell(high.y);
+  return true;
+}
+
+void DrawList::Grid::Add(int32_t piece, const Rect& area) {
+  int cells[4];
+  if (!CellsOf(area, cells)) return;
+  for (int y = cells[2]; y <= cells[3]; ++y) {
+    for (int x = cells[0]; x <= cells[1]; ++x) {
+      int32_t& head = _heads[y * kSide + x];
+      _links.push_back({piece, head});
+      head = static_cast<int32_t>(_links.size() - 1);
+    }
+  }
+}
+
+template <class F>
+void DrawList::Grid::Visit(const Rect& area, F visit) const {
+  int cells[4];
+  if (!CellsOf(area, cells)) return;
+  for (int y = cells[2]; y <= cells[3]; ++y) {
+    for (int x = cells[0]; x <= cells[1]; ++x) {
+      for (int32_t link = _heads[y * kSide + x]; link >= 0; link = _links[link].next) {
+        if (!visit(_links[link].piece)) return;
+      }
+    }
+  }
+}
+
+bool DrawList::Drawn::operator==(const Drawn& other) const {
+  const auto same = [](const Gpu::ClipVertex& a, const Gpu::ClipVertex& b) {
+    return a.position == b.position && a.color == b.color && a.uv == b.uv && a.normal == b.normal;
+  };
+  return states == other.states && index_counts == other.index_counts &&
+         std::ranges::equal(vertices, other.vertices, same);
+}
+
+void DrawList::Record(std::vector<Drawn>* views) { g_record = views; }
+
+void DrawList::SetKeeping(bool keeping) { g_keeping = keeping; }
+
+void DrawList::Record(std::span<const Batch> batches) const {
+  Drawn& drawn = g_record->emplace_back();
+  for (const Batch& batch : batches) {
+    drawn.states.push_back(batch.state);
+    drawn.index_counts.push_back(batch.index_count);
+  }
+  for (const uint32_t index : _indices) drawn.vertices.push_back(_vertices.span()[index]);
+}
+
+int64_t DrawList::AllDrawCalls() { return g_all_draw_calls; }
+
+int64_t DrawList::PlacedCount() { return g_placed; }
 
 Rect DrawList::ToPixels(const Rect& rect, const Matrix4& local_to_world) const {
   const Matrix4 to_clip = _view_projection * local_to_world;
@@ -239,33 +439,6 @@ Rect DrawList::AreaOf(const Extent& extent) const {
   if (extent.behind) return view;
   const Vector2 half = view.size() / 2.0F;
   return Rect::FromMinMax(view.center() + extent.min * half, view.center() + extent.max * half);
-}
-
-DrawList::Batch& DrawList::BatchFor(const Gpu::DrawState& state, const Rect& area) {
-  // The piece moves back as far as nothing that it overlaps lets it: it may join a batch that it overlaps, since it
-  // comes last in it, but none before that. The earliest batch of its state on the way takes it, which leaves the
-  // later ones free for pieces that lie under it, as the parts of a row of cards alternate between two textures.
-  const int earliest = std::max(_batch_count - kMaxLookBack, 0);
-  int match = -1;
-  for (int i = _batch_count - 1; i >= earliest; --i) {
-    if (_batches[i].state == state) match = i;
-    // Nothing lies before the earliest batch, so what it holds cannot keep the piece from going further.
-    if (i == earliest || Covers(_batches[i], area)) break;
-  }
-  if (match >= 0) return _batches[match];
-
-  if (_batch_count == std::ssize(_batches)) _batches.emplace_back();
-  Batch& batch = _batches[_batch_count++];
-  batch = {.state = state};
-  return batch;
-}
-
-bool DrawList::Covers(const Batch& batch, const Rect& area) const {
-  if (!batch.hull.Overlaps(area)) return false;
-  for (int32_t i = batch.first; i >= 0; i = _placed[i].next) {
-    if (_placed[i].area.Overlaps(area)) return true;
-  }
-  return false;
 }
 
 }  // namespace dravik

@@ -6,7 +6,8 @@ namespace dravik {
 
 /// Collects geometry in drawing order and draws it in few calls. A piece joins the earliest batch of the same state
 /// that it can move back to: one after which nothing that it overlaps on the screen was added. It keeps its memory
-/// from use to use.
+/// from use to use, and what it placed: a view whose pieces are all given again as they were draws the batches of the
+/// last time, and one in which a few changed places those alone again and batches the rest as they lie.
 class DrawList {
  public:
   /// Materials and textures must live until `Flush`.
@@ -25,7 +26,27 @@ class DrawList {
     /// for each: the light then falls on what faces its direction.
     Texture* light_direction = nullptr;
     std::span<const Vector3> normals;
+    /// Names the geometry's content: a piece given again with the same stamp, the same spans and all else the same
+    /// is taken as it was placed. 0, for geometry that may change in place, places it every time.
+    uint64_t stamp = 0;
   };
+
+  /// A new stamp for geometry that changed.
+  static uint64_t NewStamp();
+
+  /// What one `Flush` drew: each call's state and the vertices of its triangles in order, wherever the list keeps
+  /// them.
+  struct Drawn {
+    std::vector<Gpu::DrawState> states;
+    std::vector<int32_t> index_counts;
+    std::vector<Gpu::ClipVertex> vertices;
+
+    bool operator==(const Drawn& other) const;
+  };
+  /// From now on every `Flush` adds what it drew to `views`, or none does, for null.
+  static void Record(std::vector<Drawn>* views);
+  /// Off, every list places all its pieces every time, as a view would be drawn from nothing.
+  static void SetKeeping(bool keeping);
 
   /// The one list that all drawing shares.
   static DrawList& Shared();
@@ -36,19 +57,49 @@ class DrawList {
   void Add(const Piece& piece, const Matrix4& local_to_world);
   void Flush();
   int64_t DrawCallCount() const { return _draw_calls; }
+  /// The draw calls of every list.
+  static int64_t AllDrawCalls();
+  /// How many pieces every list has placed, that is projected and written again.
+  static int64_t PlacedCount();
 
   /// The pixels that a rectangle in the xy plane of a local space covers.
   Rect ToPixels(const Rect& rect, const Matrix4& local_to_world) const;
 
  private:
-  /// A piece in its batch: where it lies, and its run of `_piece_indices`. The pieces of all batches share one list,
-  /// each batch chaining its own, so that the memory kept is bounded by what a view draws, however its pieces fall
-  /// into batches from view to view.
+  /// What a piece was given, by which a later one is known to be the same.
+  struct Given {
+    uint64_t stamp = 0;
+    const Vertex* vertices = nullptr;
+    size_t vertex_count = 0;
+    const int32_t* indices = nullptr;
+    size_t index_count = 0;
+    Material* material = nullptr;
+    /// The texture and the light map that the piece draws with, as retired ones drop out.
+    Texture* texture = nullptr;
+    Texture* light_map = nullptr;
+    Vector4 light_transform{1, 1, 0, 0};
+    Color tint;
+    Optional<Rect> clip;
+    Matrix4 local_to_world{1};
+
+    bool operator==(const Given&) const = default;
+  };
+
+  /// A piece as placed: its batch's state, where it lies, and its run of `_piece_indices`. The pieces of all batches
+  /// share one list, each batch chaining its own, so that the memory kept is bounded by what a view draws, however its
+  /// pieces fall into batches from view to view.
   struct Placed {
+    Given given;
+    Gpu::DrawState state;
     Rect area;
-    int32_t first_index;
-    int32_t index_count;
+    int32_t first_index = 0;
+    int32_t index_count = 0;
+    int32_t vertex_count = 0;
+    int32_t batch = -1;
     int32_t next = -1;
+    /// Whether its texture could be drawn from the shared page, which is then asked again, and where it lay.
+    bool may_share_page = false;
+    Optional<Vector4> page_place;
   };
 
   struct Batch {
@@ -57,6 +108,32 @@ class DrawList {
     int32_t last = -1;
     int32_t index_count = 0;
     Rect hull;
+  };
+
+  /// Where the placed pieces lie, in cells of a grid over the viewport, each chaining the pieces that reach into it
+  /// from the latest back, so that looking back for a batch tests the pieces near a piece alone.
+  class Grid {
+   public:
+    void Clear(const Rect& view);
+    void Add(int32_t piece, const Rect& area);
+    /// Calls `visit(piece)` for the pieces that reach into the cells of `area`, the latest first in each cell, until
+    /// it answers false; a piece in several cells more than once.
+    template <class F>
+    void Visit(const Rect& area, F visit) const;
+
+   private:
+    static constexpr int kSide = 16;
+    struct Link {
+      int32_t piece;
+      int32_t next;
+    };
+    /// The cells that `area` reaches into, as first and last column and row; none for an area that is not a number.
+    bool CellsOf(const Rect& area, int (&cells)[4]) const;
+
+    Vector2 _origin;
+    Vector2 _cells_per_unit;
+    std::array<int32_t, kSide * kSide> _heads;
+    std::vector<Link> _links;
   };
 
   /// Where positions in clip space fall, divided by their w.
@@ -105,8 +182,19 @@ class DrawList {
   template <bool kTinted, bool kAffine>
   static Extent ToClip(std::span<const Vertex> vertices, const Matrix4& to_clip, Color32 tint, Gpu::ClipVertex* out);
   Rect AreaOf(const Extent& extent) const;
-  Batch& BatchFor(const Gpu::DrawState& state, const Rect& area);
-  bool Covers(const Batch& batch, const Rect& area) const;
+  /// Whether the piece at `ordinal` in the last time is given again, as it was placed.
+  bool IsKept(int32_t ordinal, const Given& given, const Piece& piece) const;
+  /// Projects the piece and writes its vertices and indices after all that the list holds; a piece off the scissor
+  /// takes none.
+  void Place(Placed& placed, const Piece& piece, const Gpu::PixelBox& scissor);
+  /// Drops what the list holds, for a time that places every piece.
+  void Restart();
+  /// Puts every piece into its batch, in order.
+  void BatchAll();
+  int32_t BatchFor(const Placed& placed);
+  /// Makes the indices that the batches draw, in their order.
+  void Gather();
+  void Record(std::span<const Batch> batches) const;
 
   Matrix4 _view_projection;
   Weak<Material> _replacement;
@@ -116,8 +204,23 @@ class DrawList {
   std::vector<Placed> _placed;
   std::vector<uint32_t> _piece_indices;
   std::vector<Batch> _batches;
+  Grid _grid;
   int _batch_count = 0;
   int64_t _draw_calls = 0;
+
+  /// What the last `Flush` drew, which this time's pieces are compared with until `Flush`.
+  bool _flushed = false;
+  Matrix4 _flushed_view_projection;
+  const Material* _flushed_replacement = nullptr;
+  Gpu::PixelBox _flushed_viewport;
+  /// Whether this time's pieces may still be the last time's, kept where they lie.
+  bool _keeping = false;
+  /// The pieces given since `Begin`, and whether any of them was placed again.
+  int32_t _given = 0;
+  bool _changed = false;
+  /// What the kept pieces' vertices and indices take; the rest are those of pieces placed again since.
+  size_t _live_vertices = 0;
+  size_t _live_indices = 0;
 };
 
 }  // namespace dravik

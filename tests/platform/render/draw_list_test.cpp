@@ -1,0 +1,192 @@
+#include "platform/render/device/draw_list.h"
+
+#include <random>
+
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
+#include "tests/support/frames.h"
+
+namespace dravik {
+namespace {
+
+using DrawListTest = FrameTest;
+
+/// Of a size whose projection and back leaves whole pixels as they were, so that edges that meet stay apart.
+constexpr Gpu::PixelBox kView{0, 0, 512, 1024};
+constexpr int kMaxLookBack = 24;
+
+/// Positions in pixels of the view.
+Matrix4 PixelProjection() {
+  Matrix4 projection(0);
+  projection[0].x = 2.0F / kView.width;
+  projection[1].y = 2.0F / kView.height;
+  projection[3] = {-1, -1, -1, 1};
+  return projection;
+}
+
+/// A quad of one of three materials, with the stamp of its geometry.
+struct Quad {
+  Quad(const Rect& area, int material) : area(area), material(material) { Reshape(area); }
+  void Reshape(const Rect& to) {
+    area = to;
+    geometry.Clear();
+    geometry.AddQuad(to, kUnitRect, Color::White());
+    stamp = DrawList::NewStamp();
+  }
+
+  Rect area;
+  int material;
+  GeometryBuffer geometry;
+  uint64_t stamp;
+  Color tint = Color::White();
+};
+
+class Pieces {
+ public:
+  explicit Pieces(uint32_t seed) : _random(seed) {}
+
+  Rect AnyArea() {
+    // Mostly small, now and then the whole screen or off it; on whole pixels, so that edges meet.
+    const int size = std::uniform_int_distribution(0, 19)(_random);
+    const float width = size == 0 ? 600.0F : static_cast<float>(std::uniform_int_distribution(0, 120)(_random));
+    const float height = size == 0 ? 1000.0F : static_cast<float>(std::uniform_int_distribution(0, 60)(_random));
+    return {static_cast<float>(std::uniform_int_distribution(-60, 560)(_random)),
+            static_cast<float>(std::uniform_int_distribution(-30, 980)(_random)), width, height};
+  }
+  int AnyMaterial() { return std::uniform_int_distribution(0, 2)(_random); }
+  int Below(int count) { return std::uniform_int_distribution(0, count - 1)(_random); }
+
+ private:
+  std::mt19937 _random;
+};
+
+/// Draws the quads into the list, stamped, or, without `stamped`, as geometry that may have changed in place.
+const std::array<Ref<Material>, 3>& Materials() {
+  static const std::array<Ref<Material>, 3> materials{New<Material>(Shader::Find("UI/Default")),
+                                                      New<Material>(Shader::Find("UI/Default")),
+                                                      New<Material>(Shader::Find("UI/Default"))};
+  return materials;
+}
+
+DrawList::Drawn Draw(DrawList& list, const std::vector<std::unique_ptr<Quad>>& quads, bool stamped = true) {
+  std::vector<DrawList::Drawn> drawn;
+  DrawList::Record(&drawn);
+  list.Begin(PixelProjection(), kView);
+  for (const auto& quad : quads) {
+    list.Add({.geometry = quad->geometry.View(),
+              .material = Materials()[quad->material].get(),
+              .tint = quad->tint,
+              .stamp = stamped ? quad->stamp : 0},
+             Matrix4(1));
+  }
+  list.Flush();
+  DrawList::Record(nullptr);
+  return drawn.at(0);
+}
+
+/// The batches as the rule reads: a piece joins the earliest batch of its material after the last batch that holds
+/// a piece that it overlaps, looking back over at most 24 batches. Each is its material and its count of pieces.
+std::vector<std::pair<int, int>> ByTheRule(const std::vector<std::unique_ptr<Quad>>& quads) {
+  struct Batch {
+    int material;
+    std::vector<Rect> areas;
+  };
+  std::vector<Batch> batches;
+  const Rect view = kView.ToRect();
+  for (const auto& quad : quads) {
+    if (!quad->area.Overlaps(view)) continue;
+    const int count = static_cast<int>(batches.size());
+    const int earliest = std::max(count - kMaxLookBack, 0);
+    int after = earliest;
+    for (int i = count - 1; i > earliest; --i) {
+      if (std::ranges::any_of(batches[i].areas, [&](const Rect& area) { return area.Overlaps(quad->area); })) {
+        after = i;
+        break;
+      }
+    }
+    int joins = count;
+    for (int i = after; i < count; ++i) {
+      if (batches[i].material == quad->material) {
+        joins = i;
+        break;
+      }
+    }
+    if (joins == count) batches.push_back({quad->material, {}});
+    batches[joins].areas.push_back(quad->area);
+  }
+  std::vector<std::pair<int, int>> shape;
+  for (const Batch& batch : batches) shape.emplace_back(batch.material, static_cast<int>(batch.areas.size()));
+  return shape;
+}
+
+std::vector<std::pair<int, int>> ShapeOf(const DrawList::Drawn& drawn) {
+  std::vector<std::pair<int, int>> shape;
+  for (size_t i = 0; i < drawn.states.size(); ++i) {
+    const auto material = std::ranges::find(Materials(), drawn.states[i].material, &Ref<Material>::get);
+    shape.emplace_back(material - Materials().begin(), drawn.index_counts[i] / 6);
+  }
+  return shape;
+}
+
+TEST_F(DrawListTest, APieceJoinsTheEarliestBatchOfItsStateThatNothingItOverlapsLiesAfter) {
+  // Sparse screens merge into few batches, dense ones into many, past the look-back's reach.
+  for (const auto [seed, count] : std::vector<std::pair<uint32_t, int>>{{1, 40}, {2, 400}, {3, 400}, {4, 1500}}) {
+    Pieces pieces(seed);
+    std::vector<std::unique_ptr<Quad>> quads;
+    for (int i = 0; i < count; ++i) quads.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+    DrawList list;
+    EXPECT_EQ(ShapeOf(Draw(list, quads)), ByTheRule(quads)) << "seed " << seed;
+  }
+}
+
+TEST_F(DrawListTest, AStillViewPlacesNothingAndDrawsTheSameCalls) {
+  Pieces pieces(7);
+  std::vector<std::unique_ptr<Quad>> quads;
+  for (int i = 0; i < 300; ++i) quads.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  DrawList list;
+  const DrawList::Drawn first = Draw(list, quads);
+  const int64_t placed = DrawList::PlacedCount();
+  const int64_t calls = list.DrawCallCount();
+  EXPECT_EQ(Draw(list, quads), first);
+  EXPECT_EQ(DrawList::PlacedCount() - placed, 0);
+  EXPECT_EQ(list.DrawCallCount() - calls, std::ssize(first.states));
+
+  // Unstamped geometry may have changed in place, and is placed every time.
+  Draw(list, quads, false);
+  EXPECT_EQ(DrawList::PlacedCount() - placed, 300);
+}
+
+// What a frame keeps must be what placing it from nothing gives: a list that keeps what was not changed draws the
+// same calls as one whose pieces carry no stamp, through moves, new meshes, new tints, pieces gone, come and swapped.
+TEST_F(DrawListTest, AViewThatKeepsWhatDidNotChangeDrawsAsOnePlacedFromNothing) {
+  Pieces pieces(11);
+  std::vector<std::unique_ptr<Quad>> quads;
+  for (int i = 0; i < 200; ++i) quads.push_back(std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+  DrawList kept, afresh;
+  const int64_t placed = DrawList::PlacedCount();
+  int64_t placed_afresh = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    for (int change = pieces.Below(4); change > 0; --change) {
+      Quad& quad = *quads[pieces.Below(static_cast<int>(quads.size()))];
+      switch (pieces.Below(6)) {
+        case 0: quad.Reshape(pieces.AnyArea()); break;
+        case 1: quad.tint = Color(1, 1, 1, 0.5F * static_cast<float>(pieces.Below(3))); break;
+        case 2: quad.material = pieces.AnyMaterial(); break;
+        case 3: quads.erase(quads.begin() + pieces.Below(static_cast<int>(quads.size()))); break;
+        case 4:
+          quads.insert(quads.begin() + pieces.Below(static_cast<int>(quads.size())),
+                       std::make_unique<Quad>(pieces.AnyArea(), pieces.AnyMaterial()));
+          break;
+        default: std::swap(quads[pieces.Below(static_cast<int>(quads.size()))], quads.back()); break;
+      }
+    }
+    const DrawList::Drawn drawn = Draw(kept, quads);
+    placed_afresh += std::ssize(quads);
+    ASSERT_EQ(drawn, Draw(afresh, quads, false)) << "frame " << frame;
+  }
+  const int64_t placed_kept = DrawList::PlacedCount() - placed - placed_afresh;
+  EXPECT_LT(placed_kept, placed_afresh / 2) << "most frames kept most pieces";
+}
+
+}  // namespace
+}  // namespace dravik
