@@ -6,6 +6,9 @@
 namespace dravik {
 
 class Camera;
+class CanvasGroup;
+class CanvasRenderer;
+class Transform;
 
 NAMED_ENUM(CanvasMode, Overlay = 0, Camera = 1, WorldSpace = 2);
 
@@ -57,6 +60,17 @@ class Canvas final : public Component {
   Vector2 PixelAdjustPoint(Vector2 point, const Transform& element) const;
   Rect PixelAdjustRect(const Rect& rect, const Transform& element) const;
 
+  /// A step of the walks of `CanvasPass` over its part of the tree: an object with a renderer, a group or a canvas,
+  /// in tree order, with the step of the nearest group above it and the end of the steps below it.
+  struct WalkStep {
+    CanvasRenderer* renderer;
+    CanvasGroup* group;
+    Canvas* canvas;
+    const Transform* transform;
+    int32_t group_above;
+    int32_t end;
+  };
+
   void OnParentChanged() override;
   void CopyStateFrom(const Component& original, const CloneMap& clones) override;
   bool ReadProperty(std::string_view property, const Value& value) override;
@@ -87,6 +101,10 @@ class Canvas final : public Component {
 
   Placement _placement;
   uint32_t _placed_version = 0;
+  /// Made again when the structure of the tree changes, since what it holds is what the structure decides: the walks
+  /// then pass over the objects that draw or fade alone.
+  std::vector<WalkStep> _walk;
+  uint32_t _walk_version = 0;
   mutable const Canvas* _root = nullptr;
   mutable uint32_t _root_version = 0;
 };

@@ -28,15 +28,19 @@ struct Parts {
 
   bool IsHidden() const { return canvas && !canvas->enabled(); }
 
-  float Fade(float inherited) const {
-    if (!group || !group->enabled()) return inherited;
-    return (group->ignore_parent_groups ? 1 : inherited) * Clamp01(group->alpha);
-  }
+  float Fade(float inherited) const;
 
   CanvasRenderer* renderer = nullptr;
   CanvasGroup* group = nullptr;
   Canvas* canvas = nullptr;
 };
+
+float Fade(const CanvasGroup* group, float inherited) {
+  if (!group || !group->enabled()) return inherited;
+  return (group->ignore_parent_groups ? 1 : inherited) * Clamp01(group->alpha);
+}
+
+float Parts::Fade(float inherited) const { return dravik::Fade(group, inherited); }
 
 float GroupAlphaOf(const SceneObject* object) {
   return object ? Parts(*object).Fade(GroupAlphaOf(object->ParentObject())) : 1;
@@ -53,18 +57,26 @@ class Painter {
         _root_to_world(canvas.RootCanvas()->OwningObject().OwnTransform().LocalToWorld()),
         _list(list) {}
 
-  void Paint(const SceneObject& object, float inherited_alpha) {
-    const Parts parts(object);
-    if (parts.IsHidden() || (parts.canvas && parts.canvas != &_canvas && parts.canvas->override_sorting)) return;
-    const float alpha = parts.Fade(inherited_alpha);
-    if (parts.renderer) Paint(*parts.renderer, alpha);
-    for (const Ref<SceneObject>& child : object.Children().span()) {
-      if (child->IsActiveSelf()) Paint(*child, alpha);
+  void Paint(std::span<const Canvas::WalkStep> steps, float inherited_alpha) {
+    // Each step's alpha, for the steps below a group.
+    static std::vector<float> alphas;
+    if (alphas.size() < steps.size()) alphas.resize(steps.size());
+    for (size_t i = 0; i < steps.size();) {
+      const Canvas::WalkStep& step = steps[i];
+      // A nested canvas sorted on its own is drawn on its own.
+      if (step.canvas && step.canvas != &_canvas && step.canvas->override_sorting) {
+        i = step.end;
+        continue;
+      }
+      const float alpha = Fade(step.group, step.group_above >= 0 ? alphas[step.group_above] : inherited_alpha);
+      alphas[i] = alpha;
+      if (step.renderer) Paint(*step.renderer, *step.transform, alpha);
+      ++i;
     }
   }
 
  private:
-  void Paint(const CanvasRenderer& renderer, float group_alpha) {
+  void Paint(const CanvasRenderer& renderer, const Transform& transform, float group_alpha) {
     DrawList::Piece piece{.texture = renderer.texture.get(), .tint = renderer.color, .stamp = renderer.mesh_stamp()};
     piece.tint.a *= group_alpha;
     if (renderer.cull || piece.tint.a < kInvisibleAlpha) return;
@@ -72,7 +84,7 @@ class Painter {
     for (int i = 0; i < std::min(renderer.SubMeshCount(), renderer.material_count()); ++i) {
       piece.geometry = renderer.SubMesh(i);
       piece.material = renderer.GetMaterial(i).get();
-      _list.Add(piece, renderer.OwningObject().OwnTransform().LocalToWorld());
+      _list.Add(piece, transform.LocalToWorld());
     }
   }
 
@@ -109,21 +121,36 @@ void CanvasPass::AssignDepths() {
   for (Canvas* root : roots) {
     root->_render_order = order++;
     int next_depth = 0;
-    AssignDepths(root->OwningObject(), next_depth);
+    for (const Canvas::WalkStep& step : WalkOf(*root)) {
+      if (CanvasRenderer* renderer = step.renderer) {
+        renderer->_depth = renderer->cull ? -1 : next_depth++;
+        renderer->_depth_pass = g_pass_count;
+        renderer->_drawn_version = step.transform->Version();
+      }
+    }
   }
 }
 
-void CanvasPass::AssignDepths(const SceneObject& object, int& next_depth) {
+const std::vector<Canvas::WalkStep>& CanvasPass::WalkOf(const Canvas& canvas) {
+  auto& walked = const_cast<Canvas&>(canvas);
+  if (walked._walk_version != SceneObject::StructureVersion()) {
+    walked._walk.clear();
+    AddSteps(canvas.OwningObject(), -1, walked._walk);
+    walked._walk_version = SceneObject::StructureVersion();
+  }
+  return walked._walk;
+}
+
+void CanvasPass::AddSteps(const SceneObject& object, int32_t group_above, std::vector<Canvas::WalkStep>& steps) {
   const Parts parts(object);
   if (parts.IsHidden()) return;
-  if (CanvasRenderer* renderer = parts.renderer) {
-    renderer->_depth = renderer->cull ? -1 : next_depth++;
-    renderer->_depth_pass = g_pass_count;
-    renderer->_drawn_version = object.OwnTransform().Version();
-  }
+  const bool walked = parts.renderer || parts.group || parts.canvas;
+  const auto at = static_cast<int32_t>(steps.size());
+  if (walked) steps.push_back({parts.renderer, parts.group, parts.canvas, &object.OwnTransform(), group_above, 0});
   for (const Ref<SceneObject>& child : object.Children().span()) {
-    if (child->IsActiveSelf()) AssignDepths(*child, next_depth);
+    if (child->IsActiveSelf()) AddSteps(*child, parts.group ? at : group_above, steps);
   }
+  if (walked) steps[at].end = static_cast<int32_t>(steps.size());
 }
 
 int64_t CanvasPass::Count() { return g_pass_count; }
@@ -136,8 +163,7 @@ bool CanvasPass::IsDrawnBy(const Canvas& canvas, const Camera* camera) {
 }
 
 void CanvasPass::Draw(const Canvas& canvas, DrawList& list) {
-  const SceneObject& object = canvas.OwningObject();
-  Painter(canvas, list).Paint(object, GroupAlphaOf(object.ParentObject()));
+  Painter(canvas, list).Paint(WalkOf(canvas), GroupAlphaOf(canvas.OwningObject().ParentObject()));
 }
 
 }  // namespace dravik

@@ -20,7 +20,9 @@ class CanvasPass {
   static void Draw(const Canvas& canvas, DrawList& list);
 
  private:
-  static void AssignDepths(const SceneObject& object, int& next_depth);
+  /// The canvas's steps, made again if the structure of the tree changed since.
+  static const std::vector<Canvas::WalkStep>& WalkOf(const Canvas& canvas);
+  static void AddSteps(const SceneObject& object, int32_t group_above, std::vector<Canvas::WalkStep>& steps);
 };
 
 }  // namespace dravik
