@@ -48,8 +48,8 @@ class OneFontLoader final : public UILoader {
 /// A host with a canvas that is drawn dry, into draw calls without a device, and the tree of a screen of 100 rows
 /// with four graphics each: four images, or two images and two texts.
 struct Stage {
-  explicit Stage(Screen kind = Screen::kImages) {
-    Host::Open({.display = HostOptions::Display::kNone, .fixed_step = 0.02});
+  explicit Stage(Screen kind = Screen::kImages, int height = 960) {
+    Host::Open({.display = HostOptions::Display::kNone, .width = 540, .height = height, .fixed_step = 0.02});
     Graphics::SetDryDrawing(true);
     canvas = widget_stage::AddStage();
     UIHelper::s_runtime_loader = New<OneFontLoader>();
@@ -87,12 +87,12 @@ struct Stage {
   Ref<UITree> tree;
 };
 
-/// Rows of two images and two texts under the mouse, whose row `y` stands at 9 y units modulo the screen's 100 rows
-/// and `y / 100` units to the right; 100 rows are 500 nodes. Gives the last text.
+/// Rows of two images and two texts under the mouse, row `y` 9 y units above the screen's foot; 100 rows are 500
+/// nodes. Gives the last text.
 Weak<Text> ShowRowsOfTexts(const Stage& stage, int rows = 100) {
   Weak<Text> text;
   for (int y = 0; y < rows; ++y) {
-    const auto row = widget_stage::AddNode(stage.canvas->sceneObject(), "row", {y / 100.0F, 9.0F * (y % 100), 540, 9});
+    const auto row = widget_stage::AddNode(stage.canvas->sceneObject(), "row", {0, 9.0F * y, 540, 9});
     for (const float x : {0, 260}) {
       widget_stage::AddWidget(row, "icon", {x, 0, 120, 9});
       text = widget_stage::AddWidget<Text>(row, "label", {x + 130, 0, 120, 9});
@@ -168,10 +168,12 @@ void FrameWithOneChangedText(benchmark::State& state) {
 BENCHMARK(FrameWithOneChangedText)->Unit(benchmark::kMicrosecond);
 
 /// A frame of a screen of so many rows that moves by a unit, so that every piece of it is placed in the draw list
-/// again: 1,000 pieces should take at most 2.2 times as long as 500.
+/// again: 1,000 pieces should take at most 2.2 times as long as 500. The screen grows with its rows, so that each
+/// pixel holds as many pieces.
 void MovedScreenFrame(benchmark::State& state) {
-  const Stage stage;
-  ShowRowsOfTexts(stage, static_cast<int>(state.range(0)));
+  const int rows = static_cast<int>(state.range(0));
+  const Stage stage(Screen::kImages, 96 * rows / 10);
+  ShowRowsOfTexts(stage, rows);
   bool odd = false;
   const int64_t draws = Graphics::DrawCallCount();
   {

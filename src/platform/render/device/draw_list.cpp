@@ -355,9 +355,14 @@ void DrawList::Gather() {
 }
 
 void DrawList::Grid::Clear(const Rect& view) {
+  const auto count = [](float side) {
+    return std::clamp(static_cast<int>(std::ceil(side / kCellSide)), 1, kMostCells);
+  };
   _origin = view.min();
-  _cells_per_unit = Vector2(kSide) / glm::max(view.size(), Vector2(1));
-  _heads.fill(-1);
+  _columns = count(view.width);
+  _rows = count(view.height);
+  _cells_per_unit = Vector2(_columns, _rows) / glm::max(view.size(), Vector2(1));
+  _heads.assign(static_cast<size_t>(_columns) * _rows, -1);
   _links.clear();
 }
 
@@ -367,11 +372,13 @@ bool DrawList::Grid::CellsOf(const Rect& area, int (&cells)[4]) const {
   // Neither a piece that is not a number nor one turned inside out overlaps anything.
   if (!(low.x <= high.x && low.y <= high.y)) return false;
   // Clamped, pieces beyond the view fall into its edge cells, and two that overlap still share one.
-  const auto cell = [](float at) { return at <= 0 ? 0 : at >= kSide - 1 ? kSide - 1 : static_cast<int>(at); };
-  cells[0] = cell(low.x);
-  cells[1] = cell(high.x);
-  cells[2] = cell(low.y);
-  cells[3] = cell(high.y);
+  const auto cell = [](float at, int count) {
+    return at <= 0 ? 0 : at >= count - 1 ? count - 1 : static_cast<int>(at);
+  };
+  cells[0] = cell(low.x, _columns);
+  cells[1] = cell(high.x, _columns);
+  cells[2] = cell(low.y, _rows);
+  cells[3] = cell(high.y, _rows);
   return true;
 }
 
@@ -380,7 +387,7 @@ void DrawList::Grid::Add(int32_t piece, const Rect& area) {
   if (!CellsOf(area, cells)) return;
   for (int y = cells[2]; y <= cells[3]; ++y) {
     for (int x = cells[0]; x <= cells[1]; ++x) {
-      int32_t& head = _heads[y * kSide + x];
+      int32_t& head = _heads[y * _columns + x];
       _links.push_back({piece, head});
       head = static_cast<int32_t>(_links.size() - 1);
     }
@@ -393,7 +400,7 @@ void DrawList::Grid::Visit(const Rect& area, F visit) const {
   if (!CellsOf(area, cells)) return;
   for (int y = cells[2]; y <= cells[3]; ++y) {
     for (int x = cells[0]; x <= cells[1]; ++x) {
-      for (int32_t link = _heads[y * kSide + x]; link >= 0; link = _links[link].next) {
+      for (int32_t link = _heads[y * _columns + x]; link >= 0; link = _links[link].next) {
         if (!visit(_links[link].piece)) return;
       }
     }

@@ -111,7 +111,9 @@ class DrawList {
   };
 
   /// Where the placed pieces lie, in cells of a grid over the viewport, each chaining the pieces that reach into it
-  /// from the latest back, so that looking back for a batch tests the pieces near a piece alone.
+  /// from the latest back, so that looking back for a batch tests the pieces near a piece alone. The cells keep their
+  /// size in pixels, up to a largest count, so that a larger view of as many pieces on each pixel costs as much a
+  /// piece.
   class Grid {
    public:
     void Clear(const Rect& view);
@@ -122,7 +124,8 @@ class DrawList {
     void Visit(const Rect& area, F visit) const;
 
    private:
-    static constexpr int kSide = 16;
+    static constexpr float kCellSide = 32;
+    static constexpr int kMostCells = 64;
     struct Link {
       int32_t piece;
       int32_t next;
@@ -132,7 +135,9 @@ class DrawList {
 
     Vector2 _origin;
     Vector2 _cells_per_unit;
-    std::array<int32_t, kSide * kSide> _heads;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<int32_t> _heads;
     std::vector<Link> _links;
   };
 
