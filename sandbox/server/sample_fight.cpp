@@ -8,8 +8,10 @@
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_objects.h"
 #include "data/defs/battle_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/hero.h"
 #include "features/hero/hero_messages.h"
-#include "sandbox/server/sample_table.h"
+#include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -51,31 +53,39 @@ const Array<Array<Place>> kWaves{
     {{1}, {3, kBoss}, {7}},
 };
 
-Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const SampleTable& table, int32_t base_id) {
-  const auto number = [&](const char* column) { return table.Number(base_id, column); };
+/// The row of a hero or a monster, which name their strength alike; throws for an id without one.
+template <class Row>
+Ref<Row> RowOf(const char* table, int32_t base_id) {
+  const Ref<Row> row = FindSampleRow<Row>(table, [&](const auto& r) { return r->id == base_id; });
+  if (!row) throw KeyError(Format("{0} has no row {1}", table, base_id));
+  return row;
+}
+
+template <class Row>
+Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row) {
   const auto effect = New<PackFight::FightEffect>();
-  effect->max_hp = number("max_hp");
-  effect->max_mp = number("max_mp");
-  effect->attack = number("attack");
-  effect->defence = number("defence");
-  effect->c_skill_id = number("common_skill_id");
-  effect->h_skill_id = number("high_skill_id");
+  effect->max_hp = row.max_hp;
+  effect->max_mp = row.max_mp;
+  effect->attack = row.attack;
+  effect->defence = row.defence;
+  effect->c_skill_id = row.common_skill_id;
+  effect->h_skill_id = row.high_skill_id;
   effect->skill_levels = Array{1};
 
   auto fighter = New<PackFight::FightObject>();
   fighter->id = info.objs.size() + 1;
-  fighter->base_id = base_id;
+  fighter->base_id = row.id;
   fighter->effect = effect;
   fighter->hp = *effect->max_hp;
   fighter->mp = 0;
-  fighter->body_size = number("body_size");
-  fighter->c_turn = fighter->wait_round = number("wait_round");
+  fighter->body_size = row.body_size;
+  fighter->c_turn = fighter->wait_round = row.wait_round;
   info.objs.Ensure().push_back(fighter);
   return fighter;
 }
 
-Ref<PackFight::FightObject> AddHero(M2C_FIGHT_INFO& info, const SampleTable& heroes, int32_t base_id) {
-  const auto hero = AddFighter(info, heroes, base_id);
+Ref<PackFight::FightObject> AddHero(M2C_FIGHT_INFO& info, int32_t base_id) {
+  const auto hero = AddFighter(info, *RowOf<entity::HeroBase>("HeroBase", base_id));
   hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
   hero->position = hero->id;
   hero->wave_id = 0;
@@ -103,7 +113,6 @@ void TakeGrowth(PackFight::FightObject& fighter, const PackHero::HeroDetail& her
 }
 
 void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
-  const SampleTable monsters("MonsterBase");
   for (const Array<Place>& places : kWaves) {
     const auto wave = New<PackFight::Wave>();
     wave->wave_id = info.waves.size() + 1;
@@ -111,12 +120,13 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
     wave->is_first_hand = false;
     for (const auto [column, monster] : places) {
       const int32_t base_id = monster == kAnyMonster ? kMonsters[random() % std::size(kMonsters)] : monster;
-      const auto enemy = AddFighter(info, monsters, base_id);
+      const Ref<entity::MonsterBase> row = RowOf<entity::MonsterBase>("MonsterBase", base_id);
+      const auto enemy = AddFighter(info, *row);
       enemy->obj_type = FightDefs::OBJ_TYPE_MONTER;
       enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, column).code;
       enemy->wave_id = wave->wave_id;
       enemy->is_boss = monster == kBoss;
-      enemy->effect->level = monsters.Number(base_id, "level");
+      enemy->effect->level = row->level;
       wave->enemies.Ensure().push_back(enemy->id);
     }
     info.waves.Ensure().push_back(wave);
@@ -195,15 +205,13 @@ Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed) {
 
 Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
   const auto info = New<M2C_FIGHT_INFO>();
-  const SampleTable table("HeroBase");
-  for (const int32_t base_id : kHeroes) AddHero(*info, table, base_id);
+  for (const int32_t base_id : kHeroes) AddHero(*info, base_id);
   return Completed(info, seed);
 }
 
 Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes) {
   const auto info = New<M2C_FIGHT_INFO>();
-  const SampleTable table("HeroBase");
-  for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, table, hero->hero_id), *hero);
+  for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, hero->hero_id), *hero);
   return Completed(info, seed);
 }
 

@@ -4,7 +4,7 @@
 #include "data/entity/equip.h"
 
 #include "data/defs/equip_defs.h"
-#include "data/text/lua_parse2.h"
+#include "data/entity/city.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_messages.h"
 #include "sandbox/server/campaign.h"
@@ -14,7 +14,6 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/hero_growth.h"
-#include "sandbox/server/sample_table.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -34,12 +33,11 @@ int32_t LevelExp(int32_t equip_id, int32_t level) {
 /// the piece's own level without a row.
 int32_t MaxLevel(Session& session, int32_t quality, int32_t level) {
   constexpr int32_t kTownHall = 1;
-  static const class SampleTable levels("BuildingsUpgrade");
-  const int32_t row = levels.Find({{"buildings_base_id", kTownHall}, {"level", BuildingLevelOf(session, kTownHall)}});
-  if (row == 0) return level;
-  const Value caps = LuaParse2::ParseString(levels.Text(row, "max_equip_level"));
-  if (!caps.IsList() || quality < 1 || quality > caps.AsList().size()) return level;
-  return caps.AsList()[quality - 1].To<int32_t>();
+  const int32_t hall_level = BuildingLevelOf(session, kTownHall);
+  const Ref<entity::BuildingsUpgrade> row = FindSampleRow<entity::BuildingsUpgrade>(
+      "BuildingsUpgrade", [&](const auto& r) { return r->buildings_base_id == kTownHall && r->level == hall_level; });
+  if (!row || !row->max_equip_level || quality < 1 || quality > row->max_equip_level->size()) return level;
+  return (*row->max_equip_level)[quality - 1].To<int32_t>();
 }
 
 /// The pieces that the request names, each owned, in the bag, unworn and named once; empty when one is not.

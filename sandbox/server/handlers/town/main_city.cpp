@@ -3,14 +3,15 @@
 // counts as 360 steps, agrees with what it gives.
 
 #include "data/defs/city_defs.h"
-#include "data/text/lua_parse2.h"
+#include "data/entity/city.h"
+#include "data/entity/equip.h"
 #include "features/main_city/main_city_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
-#include "sandbox/server/sample_table.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -41,25 +42,25 @@ constexpr int32_t kCollegeCapacity = 600;
 /// Gold a boost item costs, as the prices at login say.
 constexpr int32_t kBoostPrice = 20;
 
-const SampleTable& Positions() {
-  static const SampleTable table("BuildingsPosition");
-  return table;
+const Array<Ref<entity::BuildingsPosition>>& Positions() {
+  return SampleRows<entity::BuildingsPosition>("BuildingsPosition");
 }
-const SampleTable& Kinds() {
-  static const SampleTable table("BuildingsBase");
-  return table;
+bool HasPosition(int32_t id) {
+  return Positions().Find([&](const auto& row) { return row->id == id; }) != nullptr;
 }
-const SampleTable& Levels() {
-  static const SampleTable table("BuildingsUpgrade");
-  return table;
+/// The row of a kind of building, or null.
+Ref<entity::BuildingsBase> KindRow(int32_t kind) {
+  return FindSampleRow<entity::BuildingsBase>("BuildingsBase", [&](const auto& row) { return row->id == kind; });
 }
-const SampleTable& Towers() {
-  static const SampleTable table("WatchTower");
-  return table;
+/// The upgrade row of a kind at a level, or null.
+Ref<entity::BuildingsUpgrade> LevelRow(int32_t kind, int32_t level) {
+  return FindSampleRow<entity::BuildingsUpgrade>(
+      "BuildingsUpgrade", [&](const auto& row) { return row->buildings_base_id == kind && row->level == level; });
 }
-
-/// The upgrade row of a kind at a level, or 0.
-int32_t LevelRow(int32_t kind, int32_t level) { return Levels().Find({{"buildings_base_id", kind}, {"level", level}}); }
+/// An item that the sample's table of items lists, or null.
+Ref<entity::EquipDJBase> ItemRow(int32_t item_id) {
+  return FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& row) { return row->id == item_id; });
+}
 
 struct Town : IPBData {
   RECORD(Town);
@@ -106,7 +107,7 @@ Ref<BuildingsCdInfo> Timer(int32_t cd_id, int32_t begin, int32_t end) {
 /// What a kind produces at a level: silver, iron or energy, from its upgrade row.
 void GiveProduction(const Detail& detail, int32_t now) {
   const int32_t kind = detail->buildings_base_id.value_or(0);
-  const int32_t row = LevelRow(kind, detail->buildings_level.value_or(0));
+  const Ref<entity::BuildingsUpgrade> row = LevelRow(kind, detail->buildings_level.value_or(0));
   detail->data_res = nullptr;
   detail->data_watch_tower = nullptr;
   if ((kind == BUILDINGS_BASE_ID_MARKET || kind == BUILDINGS_BASE_ID_MINE_FIELD) && row) {
@@ -115,8 +116,8 @@ void GiveProduction(const Detail& detail, int32_t now) {
     timer->end_time.reset();
     timer->updated = now;
     timer->cd = kStepSeconds;
-    timer->unit = Levels().Real(row, "chan_liang");
-    timer->max_value = Levels().Number(row, "rong_liang");
+    timer->unit = row->chan_liang;
+    timer->max_value = row->rong_liang;
     timer->collected = 0;
     detail->data_res = New<BuildingsMadeRes>();
     detail->data_res->cd_info = timer;
@@ -126,19 +127,21 @@ void GiveProduction(const Detail& detail, int32_t now) {
     timer->updated = now;
     timer->cd = kStatueStepSeconds;
     timer->unit = 1;
-    timer->max_value = Levels().Number(row, "max_vit");
+    timer->max_value = row->max_vit;
     timer->collected = 0;
     detail->data_res = New<BuildingsMadeRes>();
     detail->data_res->cd_info = timer;
   } else if (kind == BUILDINGS_BASE_ID_BUSINESS_BAY || kind == BUILDINGS_BASE_ID_INDUSTRIAL_PORT) {
-    const int32_t tower_row = Towers().Find({{"building_base_id", kind}, {"level", *detail->buildings_level}});
+    const Ref<entity::WatchTower> tower_row = FindSampleRow<entity::WatchTower>("WatchTower", [&](const auto& row) {
+      return row->building_base_id == kind && row->level == *detail->buildings_level;
+    });
     if (!tower_row) return;
     const auto tower = New<WatchTower>();
     tower->building_base_id = kind;
-    tower->reward_hour_nums = Towers().Number(tower_row, "reward_hour_nums");
-    tower->reward_max = Towers().Number(tower_row, "reward_max");
-    tower->reward2_hour_nums = Towers().Number(tower_row, "reward2_hour_nums");
-    tower->reward2_max = Towers().Number(tower_row, "reward2_max");
+    tower->reward_hour_nums = tower_row->reward_hour_nums;
+    tower->reward_max = tower_row->reward_max;
+    tower->reward2_hour_nums = tower_row->reward2_hour_nums;
+    tower->reward2_max = tower_row->reward2_max;
     tower->last_collect_time = now;
     tower->cd_time = now;
     tower->statics_num = tower->statics_num2 = 0;
@@ -175,10 +178,11 @@ void Town::Seed(Session& /*session*/, Town& town) {
                                                  {BUILDINGS_BASE_ID_MINE_FIELD, 1},
                                                  {BUILDINGS_BASE_ID_MINERAL_STORAGE, 1}};
   int next_plot = 0;
-  for (const int32_t id : Positions().Ids()) {
-    const int32_t sort = Positions().Number(id, "sort_id");
-    const int32_t kind = Positions().Number(id, "buildings_base_id");
-    const int32_t stage = Positions().Number(id, "tollgate_id");
+  for (const auto& position : Positions()) {
+    const int32_t id = position->id;
+    const int32_t sort = position->sort_id;
+    const int32_t kind = position->buildings_base_id;
+    const int32_t stage = position->tollgate_id;
     if (id == kAlchemyPlot || id == kDaxuePlot) continue;
     if (sort != 2 && kind > 0) {
       const auto level = start_levels.find(kind);
@@ -192,7 +196,7 @@ void Town::Seed(Session& /*session*/, Town& town) {
       ++next_plot;
     }
   }
-  if (Positions().Ids().Contains(kCollegePlot)) {
+  if (HasPosition(kCollegePlot)) {
     const Detail college = Built(kCollegePlot, BUILDINGS_BASE_ID_TRAINING, 1, now);
     college->data_college = New<BuildingsCollege>();
     const auto timer = Timer(BUILDINGS_CD_SORT_ID_COLLEGE_STUDY + kCollegePlot, now, 0);
@@ -207,7 +211,7 @@ void Town::Seed(Session& /*session*/, Town& town) {
   }
   for (const auto& [plot, kind, level] : {std::tuple{kAlchemyPlot, BUILDINGS_BASE_ID_LIANJIN_HOUSE, 3},
                                           std::tuple{kDaxuePlot, BUILDINGS_BASE_ID_DAXUE, 2}}) {
-    if (!Positions().Ids().Contains(plot)) continue;
+    if (!HasPosition(plot)) continue;
     const Detail work = Built(plot, kind, level, now);
     TownWork::Seed(work);
     Place(town, plot, work);
@@ -215,8 +219,7 @@ void Town::Seed(Session& /*session*/, Town& town) {
   // The mine field is being upgraded with half an hour left, which keeps the one team busy.
   for (const auto& [id, detail] : town.positions) {
     if (detail->buildings_base_id != BUILDINGS_BASE_ID_MINE_FIELD) continue;
-    const int32_t row = LevelRow(BUILDINGS_BASE_ID_MINE_FIELD, *detail->buildings_level);
-    const int32_t length = Levels().Number(row, "up_to_next_cd");
+    const int32_t length = LevelRow(BUILDINGS_BASE_ID_MINE_FIELD, *detail->buildings_level)->up_to_next_cd;
     detail->status = BUILDINGS_POSITION_STATUS_LEVEL_UPING;
     detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + id, now + kMineFieldLeft - length, now + kMineFieldLeft);
     break;
@@ -250,11 +253,9 @@ struct Boost {
 
 /// A boost item's bonus and length for a kind: the list of its `function_value2` that begins with the kind.
 Optional<Boost> BoostOf(int32_t item_id, int32_t kind) {
-  const SampleTable items("EquipDJBase");
-  if (!items.Has(item_id)) return std::nullopt;
-  const Value lists = LuaParse2::ParseString(items.Text(item_id, "function_value2"));
-  if (!lists.IsTable()) return std::nullopt;
-  for (const auto& [key, list] : lists.AsTable()) {
+  const Ref<entity::EquipDJBase> item = ItemRow(item_id);
+  if (!item || !item->function_value2) return std::nullopt;
+  for (const auto& [key, list] : item->function_value2) {
     if (list.IsList() && list.AsList().size() >= 3 && list.AsList()[0].To<int32_t>() == kind) {
       return Boost{list.AsList()[1].To<float>(), list.AsList()[2].To<int32_t>()};
     }
@@ -311,8 +312,9 @@ int32_t BuildingLevelsOf(Session& session) {
 void UnlockLots(Session& session, int32_t tollgate_id) {
   Town& town = SubjectOf<Town>(session);
   Array<Detail> unlocked;
-  for (const int32_t id : Positions().Ids()) {
-    if (Positions().Number(id, "tollgate_id") != tollgate_id || PositionOf(town, id)) continue;
+  for (const auto& position : Positions()) {
+    const int32_t id = position->id;
+    if (position->tollgate_id != tollgate_id || PositionOf(town, id)) continue;
     const Detail lot = NewPosition(id, BUILDINGS_POSITION_STATUS_CAN_OPEN);
     Place(town, id, lot);
     unlocked.push_back(lot);
@@ -324,8 +326,9 @@ HANDLE(C2M_BUILDINGS_POSITION_OPEN) {
   Town& town = SubjectOf<Town>(session);
   const auto reply = New<M2C_BUILDINGS_POSITION_OPEN>();
   Array<Detail> opened;
-  for (const int32_t id : Positions().Ids()) {
-    if (Positions().Number(id, "tollgate_id") != request->tollgate_id) continue;
+  for (const auto& position : Positions()) {
+    if (position->tollgate_id != request->tollgate_id) continue;
+    const int32_t id = position->id;
     const Detail detail = PositionOf(town, id);
     if (!detail || detail->status != BUILDINGS_POSITION_STATUS_CAN_OPEN) continue;
     detail->status = BUILDINGS_POSITION_STATUS_HAS_OPEN;
@@ -341,22 +344,23 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
   Town& town = SubjectOf<Town>(session);
   const Detail detail = PositionOf(town, request->position_id);
   const int32_t kind = request->buildings_base_id;
-  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || FreeTeams(town) < 1 || !Kinds().Has(kind)) {
+  if (!detail || detail->status != BUILDINGS_POSITION_STATUS_HAS_OPEN || FreeTeams(town) < 1 || !KindRow(kind)) {
     return Refuse(session, Format("building {0} on plot {1}", kind, request->position_id));
   }
   Account& account = AccountOf(session);
   AccountChange change(session, account);
   // The building's item, where it takes one, is part of its price, so that a refusal keeps it.
-  const int32_t item = Kinds().Number(kind, "equip_id");
-  const Price price{.silver = Kinds().Number(kind, "cost_silver"),
-                    .iron = Kinds().Number(kind, "cost_iron"),
+  const Ref<entity::BuildingsBase> building = KindRow(kind);
+  const int32_t item = building->equip_id;
+  const Price price{.silver = building->cost_silver,
+                    .iron = building->cost_iron,
                     .items = {{item, item > 0 ? 1 : 0}},
                     .cover = request->use_gold.value_or(false) ? Price::kAsNeeded : 0};
   if (!Pay(change, price)) {
     return Refuse(session, Format("building {0}, which the account cannot pay for", kind));
   }
-  const int32_t row = LevelRow(kind, 1);
-  const int32_t exp = row ? Levels().Number(row, "add_master_exp") : 0;
+  const Ref<entity::BuildingsUpgrade> first = LevelRow(kind, 1);
+  const int32_t exp = first ? int32_t{first->add_master_exp} : 0;
   change.AddMoney("exp", exp);
   change.Send();
 
@@ -364,7 +368,7 @@ HANDLE(C2M_BUILDINGS_POSITION_BULILD) {
   detail->status = BUILDINGS_POSITION_STATUS_BUILDING;
   detail->buildings_base_id = kind;
   detail->buildings_level = 0;
-  detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_BUILD + detail->position_id, now, now + Kinds().Number(kind, "need_cd"));
+  detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_BUILD + detail->position_id, now, now + building->need_cd);
   const auto reply = Echo<M2C_BUILDINGS_POSITION_BULILD>(request);
   reply->use_gold = request->use_gold.value_or(false);
   reply->add_value = exp;
@@ -381,13 +385,13 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
   }
   const int32_t kind = detail->buildings_base_id.value_or(0);
   const int32_t level = detail->buildings_level.value_or(0);
-  const int32_t row = LevelRow(kind, level);
+  const Ref<entity::BuildingsUpgrade> row = LevelRow(kind, level);
   if (!row || !LevelRow(kind, level + 1))
     return Refuse(session, Format("an upgrade of {0} past level {1}", kind, level));
   Account& account = AccountOf(session);
   AccountChange change(session, account);
-  const Price price{.silver = Levels().Number(row, "cost_silver"),
-                    .iron = Levels().Number(row, "cost_iron"),
+  const Price price{.silver = row->cost_silver,
+                    .iron = row->cost_iron,
                     .cover = request->use_gold.value_or(false) ? Price::kAsNeeded : 0};
   if (!Pay(change, price)) {
     return Refuse(session, Format("the upgrade of plot {0}, which the account cannot pay for", request->position_id));
@@ -396,8 +400,7 @@ HANDLE(C2M_BUILDINGS_POSITION_UP_LEVEL) {
 
   const int32_t now = ServerTimeSec();
   detail->status = BUILDINGS_POSITION_STATUS_LEVEL_UPING;
-  detail->cd_info =
-      Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + detail->position_id, now, now + Levels().Number(row, "up_to_next_cd"));
+  detail->cd_info = Timer(BUILDINGS_CD_SORT_ID_LEVEL_UP + detail->position_id, now, now + row->up_to_next_cd);
   const auto reply = Echo<M2C_BUILDINGS_POSITION_UP_LEVEL>(request);
   reply->use_gold = request->use_gold.value_or(false);
   reply->add_value = 0;
@@ -487,11 +490,11 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
       return Refuse(session, "a speed-up for gold, which the account cannot pay for");
     timer->end_time = now;
   } else if (request->equip_num > 0) {
-    const SampleTable items("EquipDJBase");
-    if (!items.Has(request->equip_id) || !change.TakeItem(request->equip_id, request->equip_num)) {
+    const Ref<entity::EquipDJBase> item = ItemRow(request->equip_id);
+    if (!item || !Pay(change, {.items = {{request->equip_id, request->equip_num}}})) {
       return Refuse(session, Format("a speed-up by {0} of item {1}", request->equip_num, request->equip_id));
     }
-    timer->end_time = *timer->end_time - items.Number(request->equip_id, "function_value1") * request->equip_num;
+    timer->end_time = *timer->end_time - item->function_value1 * request->equip_num;
   }
   if (timer->end_time.value_or(0) - now <= kFreeSeconds) timer->end_time = now;
   change.Send();
