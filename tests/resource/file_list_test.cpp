@@ -1,9 +1,11 @@
 #include "core/config/path_utils.h"
+#include "platform/host/folders.h"
 #include "resource/files/addresses.h"
 #include "resource/files/file_list_parser.h"
 #include "resource/files/file_manager.h"
 #include "resource/files/local_asset_manager.h"
 #include "resource/update/local_file_updater.h"
+#include "resource/update/version_files.h"
 #include "resource/update/version_loader_control.h"
 #include "tests/support/resources.h"
 
@@ -105,6 +107,15 @@ TEST(Addresses, OnlyHttpsAndThisMachineAreVerified) {
        {"http://cdn.test/", "http://127.0.0.1.test/", "http://localhost:1@cdn.test/", "http://", ""}) {
     EXPECT_FALSE(IsVerifiedAddress(url)) << url;
   }
+}
+
+TEST(LocalVersions, AreKeptInsideTheDataFolderThatIsGiven) {
+  const Files::Path data = TestFolder() / "given";
+  Folders::SetData(data);
+  LocalIniFile(PathUtils::GetLocalSavePath("", false)).SetDllVer("7");
+  EXPECT_TRUE(Files::Exists(data / "version.txt"));
+  EXPECT_FALSE(Files::Exists(TestFolder() / "givenversion.txt"));
+  EXPECT_EQ(LocalIniFile(PathUtils::GetLocalSavePath("", false)).GetDllVer(), "7");
 }
 
 using LocalAssets = ResourceTest;

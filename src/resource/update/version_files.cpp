@@ -14,7 +14,7 @@ std::string DumpEntries(const StringDict& dict) {
 
 }  // namespace
 
-LocalIniFile::LocalIniFile(std::string_view local_path) : _pathname(Format("{0}version.txt", local_path)) {
+LocalIniFile::LocalIniFile(const Files::Path& folder) : _pathname((folder / "version.txt").string()) {
   if (Files::Exists(_pathname)) _dict = TextParser::ParseIni(Files::ReadText(_pathname));
 }
 

@@ -7,8 +7,8 @@ namespace dravik {
 /// The versions of the file lists that are stored on this device.
 class LocalIniFile : public Object {
  public:
-  /// The file is `local_path` + "version.txt", with no separator added: installations keep their versions there.
-  explicit LocalIniFile(std::string_view local_path);
+  /// The file is "version.txt" inside `folder`.
+  explicit LocalIniFile(const Files::Path& folder);
 
   const std::string& Pathname() const { return _pathname; }
   /// Empty when there is no such entry.
