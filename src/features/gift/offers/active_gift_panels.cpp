@@ -223,10 +223,15 @@ void ActiveGiftListPanel::HandleGiftUpdate() {
   if (const Ref<ActivityGiftInfo> offer = SelectedOffer()) DrawOffer(offer);
 }
 
+Weak<Toggle> ActiveGiftListPanel::TappedTab() const {
+  // The tabs' group sends the event; the tab itself is its item.
+  return _cur_event_data ? As<Toggle>(_cur_event_data->item) : nullptr;
+}
+
 void ActiveGiftListPanel::OnPreChange(const std::string& /*id*/) {
-  const Weak<Toggle> toggle = _cur_sender->sceneObject()->GetComponent<Toggle>();
-  const Ref<ActivityGiftInfo> offer = SenderData<ActivityGiftInfo>();
-  if (!toggle || toggle->isOn() || !offer) return;
+  const Weak<Toggle> toggle = TappedTab();
+  const Ref<ActivityGiftInfo> offer = toggle ? mygui_ext::FindData<ActivityGiftInfo>(toggle) : nullptr;
+  if (!offer || toggle->isOn()) return;
   const int now = TimeUtils::GetServerTimeSec();
   if (now < offer->start_time) {
     BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
@@ -238,9 +243,9 @@ void ActiveGiftListPanel::OnPreChange(const std::string& /*id*/) {
 }
 
 void ActiveGiftListPanel::OnChange(const std::string& /*id*/) {
-  const Weak<Toggle> toggle = _cur_sender->sceneObject()->GetComponent<Toggle>();
-  const Ref<ActivityGiftInfo> offer = SenderData<ActivityGiftInfo>();
-  if (toggle && toggle->isOn() && offer) DrawOffer(offer);
+  const Weak<Toggle> toggle = TappedTab();
+  const Ref<ActivityGiftInfo> offer = toggle ? mygui_ext::FindData<ActivityGiftInfo>(toggle) : nullptr;
+  if (offer && toggle->isOn()) DrawOffer(offer);
 }
 
 void ActiveGiftListPanel::OnClick(const std::string& id) {

@@ -5,6 +5,7 @@
 namespace dravik {
 
 struct ActivityGiftInfo;
+class Toggle;
 namespace entity {
 struct GiftBase;
 }
@@ -60,6 +61,7 @@ class ActiveGiftListPanel : public ActiveGiftPanelBase {
   void OnClick(const std::string& id) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
+  Weak<Toggle> TappedTab() const;
   void DrawOffer(const Ref<ActivityGiftInfo>& offer);
   void HandleGiftUpdate();
   Ref<ActivityGiftInfo> SelectedOffer() const;

@@ -29,6 +29,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -309,6 +310,39 @@ PANEL_ROW(ActiveGiftListPanel) {
   Panels::WaitUntilShown(panel);
   panel->Draw(SampleOffers(), TimeUtils::GetServerTimeSec() - 2 * 24 * kHour);
   return panel;
+}
+
+// A tap on a tab is checked and drawn by the tab tapped: an offer that has not begun or has ended keeps the running
+// one chosen and drawn, and another running offer is drawn in its place.
+TEST_F(Panels, ActiveGiftListPanel_ATabsTapChecksAndDrawsItsOwnOffer) {
+  SharedArray<Ref<ActivityGiftInfo>> offers = SampleOffers();
+  const auto festival = New<ActivityGiftInfo>();
+  festival->gift_id = 331;
+  festival->start_time = TimeUtils::GetServerTimeSec() - 2 * kHour;
+  festival->end_time = TimeUtils::GetServerTimeSec() + 8 * kHour;
+  offers->push_back(festival);
+  const auto panel = New<ActiveGiftListPanel>(7);
+  panel->Show();
+  WaitUntilShown(panel);
+  panel->Draw(offers, TimeUtils::GetServerTimeSec() - 2 * 24 * kHour);
+  Step(2);
+  const Weak<List> tabs = panel->FindChild<List>("tap_list");
+  const auto chosen = [&](int index) { return tabs->GetItem(index)->GetComponent<Toggle>()->isOn(); };
+  const auto drawn = [&] { return panel->FindChild<Text>("tips")->text(); };
+  ASSERT_TRUE(chosen(1));
+  ASSERT_EQ(drawn(), DB::GiftBaseMap[302]->title);
+
+  for (const auto& [index, tip] : {std::pair{2, "gift_buy_notstart"}, {0, "gift_buy_end"}}) {
+    Tap(tabs->GetItem(index));
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString(tip)) << index;
+    EXPECT_FALSE(chosen(index)) << index;
+    EXPECT_TRUE(chosen(1)) << index;
+    EXPECT_EQ(drawn(), DB::GiftBaseMap[302]->title) << index;
+  }
+  Tap(tabs->GetItem(3));
+  EXPECT_TRUE(chosen(3));
+  EXPECT_FALSE(chosen(1));
+  EXPECT_EQ(drawn(), DB::GiftBaseMap[331]->title);
 }
 
 PANEL_ROW(ActiveGiftCalenderPanel) {
