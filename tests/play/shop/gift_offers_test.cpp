@@ -272,6 +272,20 @@ TEST_F(GiftOffers, TheAdvertGiftShowsTheSecondPackAfterTheAdvertAndAsksBeforeLea
   WaitForClosed<AdsGiftChargePanel>();
 }
 
+// A tap on the icon between the last pack's purchase and the icon's next refresh opens nothing.
+TEST_F(GiftOffers, TheAdvertGiftsIconOpensNothingOnceItsPackIsSoldOut) {
+  const Ref<entity::GiftBase> before = DB::AdsConfigMap[4]->adsBeforeGiftbase();
+  const Weak<SceneObject> icon = WaitForNode("ads_gift");
+  // Just after a refresh of its countdown, which comes every half second, the next one is furthest away.
+  const std::string timer = TextOf("ads_gift/timer");
+  WaitUntil("the icon's refresh", [&] { return TextOf("ads_gift/timer") != timer; });
+  before->have_buy_num = before->buy_times;  // As the purchase's reply leaves it.
+  Click(CenterOf(icon));
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<AdsGiftChargePanel>());
+  WaitUntil("the icon gone", [] { return FindNode("ads_gift") == nullptr; });
+}
+
 // The ready achievement's points fill the bar; the full bar's tap claims the hero and closes the window.
 TEST_F(GiftOffers, TheChargeAchievementsClaimThePointsAndThenTheHeroFromTheFullBar) {
   ASSERT_FALSE(Owns(kAchievementHero));

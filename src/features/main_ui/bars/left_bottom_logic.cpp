@@ -217,7 +217,11 @@ void LeftBottomLogic::OnClick(LeftBottomMenuType type) {
       if (const auto offer = gifts.showActivityGift()) CommonGiftChargePanel::ShowPanel(offer);
       return;
     }
-    case LeftBottomMenuType::Ads_Gift: ShowNew<AdsGiftChargePanel>(PluginMM::ads->model->showGiftAds()); return;
+    case LeftBottomMenuType::Ads_Gift: {
+      // The icon lags a purchase by up to a refresh, and after the last pack there is nothing left to show.
+      if (const auto ads = PluginMM::ads->model->showGiftAds()) ShowNew<AdsGiftChargePanel>(ads);
+      return;
+    }
     case LeftBottomMenuType::Day_Gift: {
       if (const auto offer = gifts.showDayGift()) CommonGiftChargePanel::ShowPanel(offer);
       return;
