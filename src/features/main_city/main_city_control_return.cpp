@@ -270,8 +270,11 @@ void MainCityControl::CheckShowLeaveStatus() {
     const Detail detail = model->GetBuildingDetail(daxue->build_position_id);
     DaxueMainPanel::ShowPanel(detail);
     if (daxue->building_lianjin_id > 0) {
-      DaxueCreatePanel::ShowPanel(detail, DB::BuildingsLianJinHouseList.Find(
-                                              [&](const auto& row) { return row->id == daxue->building_lianjin_id; }));
+      const Ref<entity::BuildingsLianJinHouse> recipe =
+          DB::BuildingsLianJinHouseList.Find([&](const auto& row) { return row->id == daxue->building_lianjin_id; });
+      // Without its recipe the order window has nothing to draw: the university and the sources open alone.
+      if (recipe) DaxueCreatePanel::ShowPanel(detail, recipe);
+      else Log::LogError("The university's recipe {0} has no row", daxue->building_lianjin_id);
     }
     PluginMM::equip->ShowItemGet(saved->panel_equip_id, ItemGetPanel::FROM_DAXUE, daxue);
   }

@@ -14,6 +14,7 @@
 #include "features/alchemy/alchemy_panels.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
+#include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
 #include "features/hero/hero_control.h"
@@ -261,6 +262,33 @@ TEST_F(DaxueWindows, AnOrderShortOfCoursesOpensTheirSourcesWithTheWayBack) {
   EXPECT_EQ(*order->alchemy_info->position_id, kDaxue);
   EXPECT_EQ(order->data->id, Recipe(kKaelCharter)->id);
   WaitUntil("the sources again", [&] { return sources->IsShow() && sources->need_item() == kCourse; });
+}
+
+// Back from the sources to an order whose recipe has no row: the university and the sources open, the order is left
+// out and the missing row logged.
+TEST_F(DaxueWindows, TheWayBackToAnOrderWithoutItsRecipeOpensTheUniversityAndTheSources) {
+  constexpr int32_t kNoRecipe = 99999;
+  ASSERT_FALSE(DB::BuildingsLianJinHouseList.Find([](const auto& row) { return row->id == kNoRecipe; }));
+  const auto back = New<DaxuePanelInfo>();
+  back->build_position_id = kDaxue;
+  back->building_lianjin_id = kNoRecipe;
+  PluginMM::equip->ShowItemGet(kCourse, ItemGetPanel::FROM_DAXUE, back);
+  const auto sources = WaitForPanel<ItemGetPanel>();
+  PluginMM::mainCity->SaveLeaveStatus();
+  sources->Hide();
+  RunFor(0.5);
+  PluginMM::scene->model->LastSceneID = kStageScene;
+  PluginMM::tollgate->model->prefight_tollgateid = kMainStage;
+  {
+    const ExpectedErrors errors;
+    PluginMM::mainCity->ShowLastBehaviorPanel();
+    const auto university = WaitForPanel<DaxueMainPanel>();
+    WaitUntil("the sources again", [&] { return sources->Visible() && sources->need_item() == kCourse; });
+    EXPECT_TRUE(university->IsShow());
+    EXPECT_TRUE(errors.Has(Format("The university's recipe {0} has no row", kNoRecipe)));
+    EXPECT_EQ(errors.Count(), 1) << testing::PrintToString(errors.Lines());
+  }
+  EXPECT_FALSE(UIManager::FindPanel<DaxueCreatePanel>());
 }
 
 // A click right after a hold is taken for the hold's own release, and ignored; the tutorial counts it all the same.

@@ -1,5 +1,6 @@
 #include "features/hero/card/hero_tupo_res_panel.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/hero.h"
@@ -65,7 +66,9 @@ void HeroTupoResPanel::TestShow() { Preview(20, 10, 20); }
 void HeroTupoResPanel::Test2Show() { Preview(60, 40, 50); }
 
 void HeroTupoResPanel::OnShow() {
-  m_oldtupoinfo = HeroUtils::GetCurTupoInfo(old_info);
+  // Without the hero before, neither the spent materials nor the caps before are known, and are left out.
+  if (!old_info) Log::LogError("The breakthrough of hero {0} came without the hero before it", now_info->ch_heroid());
+  m_oldtupoinfo = old_info ? HeroUtils::GetCurTupoInfo(old_info) : nullptr;
   m_nowtupoinfo = HeroUtils::GetCurTupoInfo(now_info);
   for (int box = 1; box <= kMaterialBoxes; ++box) SetActive(Format("itembox{0}", box), false);
   if (m_oldtupoinfo) {
@@ -92,7 +95,7 @@ void HeroTupoResPanel::OnShow() {
     if (points) m_addskillnum = reward->num;
   }
   SetText("money_bar/Text", m_totalSkillnum - m_addskillnum);
-  updateview(old_info);
+  updateview(Before());
   StartTask("showeffect", _ShowEffect());
   udpateAttrib();
   // The talk tip draws in front of the card by its depth, in the sorting order of every window, so that a window shown
@@ -111,16 +114,16 @@ void HeroTupoResPanel::updateview(const Ref<HeroInfo>& info) {
 }
 
 void HeroTupoResPanel::udpateAttrib() {
-  const int32_t quality = old_info->base_info()->quality;
+  const int32_t quality = Before()->base_info()->quality;
   const auto display = [quality](int32_t level) { return HeroUtils::GetUpDisplayLevel(level, quality); };
   const Weak<SceneObject> result = FindChild("tupo_result");
   if (m_oldtupoinfo) {
     mygui_ext::SetText(result, "lv_info/info1/value",
-                       Format("{0}/{1}", display(old_info->hero_level()), display(m_oldtupoinfo->tupo_level)));
+                       Format("{0}/{1}", display(Before()->hero_level()), display(m_oldtupoinfo->tupo_level)));
   }
   if (m_nowtupoinfo)
     mygui_ext::SetText(result, "lv_info/info2/value", Format("1/{0}", display(m_nowtupoinfo->tupo_level)));
-  const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(old_info);
+  const Ref<entity::Effects> before = HeroGrowthCard::AttrsOf(Before());
   const Ref<entity::Effects> after = HeroGrowthCard::AttrsOf(now_info);
   mygui_ext::SetText(result, "act_info/value", before->attack);
   mygui_ext::SetText(result, "def_info/value", before->defence);
@@ -161,7 +164,7 @@ Routine HeroTupoResPanel::_ShowEffect() {
     co_yield 500;
   }
   StartTask("numchange5",
-            EffectUtils::ChangeNum(FindChild("power_info/value"), kRollSeconds, old_info->ch_info->fight_capacity,
+            EffectUtils::ChangeNum(FindChild("power_info/value"), kRollSeconds, Before()->ch_info->fight_capacity,
                                    now_info->ch_info->fight_capacity, "{0}"));
   co_yield 800;
   co_yield 2000;

@@ -28,6 +28,8 @@ class HeroTupoResPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
+  /// The hero before, or after when the one before is missing, whose figures then show as unchanged.
+  const Ref<HeroInfo>& Before() const { return old_info ? old_info : now_info; }
   void updateview(const Ref<HeroInfo>& info);
   void udpateAttrib();
   Routine _ShowEffect();

@@ -2,6 +2,7 @@
 #include "data/defs/city_defs.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
+#include "features/hero/card/hero_growth_card.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_info_panel_old.h"
 #include "features/hero/card/hero_tupo_res_panel.h"
@@ -562,6 +563,28 @@ TEST_F(HeroLooks, OnlyTheInformationCardHoldsAShareButton) {
 TEST_F(HeroLooks, TheBreakthroughResultLiftsNothingAboveAWindowOverIt) {
   const auto panel = OpenHeroTupoResPanel();
   EXPECT_THAT(CanvasesSortedAboveTheirWindow(*panel->info()->go), testing::IsEmpty());
+}
+
+// Without the hero before, the result shows the hero after as unchanged, logs the gap, and a tap closes it as usual.
+TEST_F(HeroLooks, ABreakthroughWithoutTheHeroBeforeShowsTheHeroAfterAndCloses) {
+  SampleRoster();
+  const Ref<HeroInfo> after = HeroModel::CopyInfo(PluginMM::hero->model->GetHeroinfo(6));
+  after->ch_info->level = 11;
+  after->ch_info->last_tupo_level = 10;
+  Ref<HeroTupoResPanel> panel;
+  {
+    const ExpectedErrors errors;
+    panel = HeroTupoResPanel::ShowPanel(after, nullptr);
+    FrameTest::RunFor(6.5);
+    EXPECT_TRUE(errors.Has("came without the hero before it"));
+    EXPECT_EQ(errors.Count(), 1) << testing::PrintToString(errors.Lines());
+  }
+  ASSERT_TRUE(panel->Visible());
+  EXPECT_TRUE(panel->FindChild("tupo_result")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(panel->FindChild("tupo_result/item1/value2")),
+            Format("{0}", HeroGrowthCard::AttrsOf(after)->attack));
+  Tap(panel->FindChild("btn_exit"));
+  EXPECT_FALSE(panel->IsShow());
 }
 
 }  // namespace
