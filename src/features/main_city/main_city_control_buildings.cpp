@@ -232,7 +232,7 @@ int MainCityControl::SortBuildingByDistance(const Weak<CityBuilding>& a, const W
 }
 
 Ref<CityBuildingHeadNode> MainCityControl::GetHeadPanelNode() {
-  if (!_head_panel) return nullptr;
+  if (!_head_panel || !_head_panel->Visible()) return nullptr;
   const Ref<CityBuildingHeadNode> node = _head_panel->GetNode();
   if (node && node->go) node->go->SetActive(true);
   return node;

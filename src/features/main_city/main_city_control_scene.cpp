@@ -118,7 +118,8 @@ void MainCityControl::OnRestart() {
 Routine MainCityControl::Prepare() {
   if (!_head_panel) _head_panel = New<CityBuildingHeadPanel>();
   if (!_head_panel->IsShow()) _head_panel->Show();
-  while (!_head_panel->Visible()) co_yield 0;
+  // A tree that cannot be built leaves the town without its buildings' names, and the entry goes on.
+  while (_head_panel->IsShow() && !_head_panel->Visible()) co_yield 0;
   if (PluginMM::scene->model->LastSceneID > 0) {
     try {
       ShowLastBehaviorPanel();

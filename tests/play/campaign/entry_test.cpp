@@ -10,6 +10,7 @@
 #include "core/scene/scene_messages.h"
 #include "core/unlock/func_open_control.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/panels/city_building_head_panel.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
@@ -148,6 +149,22 @@ TEST_F(EntryTest, AnEntryWhoseLoadingPanelCannotBeBuiltGoesOnWithoutIt) {
     EXPECT_TRUE(errors.Has("_Show, build go failed!"));
   }
   EXPECT_FALSE(DefaultLoadingPanel::Instance()->IsShow());
+}
+
+// The town's entry waits for its buildings' names to show; a tree that cannot be built ends the wait, and the player
+// comes home without them.
+TEST_F(EntryTest, ATownWhoseBuildingNamesCannotBeBuiltIsEnteredWithoutThem) {
+  WatchFirstEntries();
+  const Files::Path file = PathUtils::GetAssetPath() + "ui/ui_building_head_panel.da0";
+  Bytes cut = Files::ReadBytes(file);
+  cut.resize(cut.size() / 2);
+  Files::Write(file, cut);
+  {
+    const ExpectedErrors errors;
+    WaitUntil("home", [&] { return IsHome() && first_entries == 1; });
+    EXPECT_TRUE(errors.Has("_Show, build go failed!"));
+  }
+  EXPECT_FALSE(UIManager::FindPanel<CityBuildingHeadPanel>());
 }
 
 class BrokenBundle : public EntryTest, public testing::WithParamInterface<const char*> {};

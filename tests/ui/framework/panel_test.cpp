@@ -122,6 +122,8 @@ TEST_F(Panel, ADamagedTreeFailsOnlyItsOwnPanel) {
     const auto broken = ShowNew<ProbePanel>(name, kDepth, ShowMode::Modal, BackgroundMode::SolidColor);
     RunFor(0.5);
     EXPECT_TRUE(errors.Has(Format("LoadTree, key:ui_{0}.da0", name)) && errors.Has("_Show, build go failed!")) << name;
+    EXPECT_FALSE(broken->IsShow()) << name;
+    EXPECT_FALSE(broken->info()) << name;
     Tap(below->FindChild("btn_ok"));
     EXPECT_EQ(TakeHooks(), "p.btn_ok");
     broken->Hide();

@@ -20,6 +20,13 @@ constexpr const char* kSharedAtlas = "sa_common2";
 /// The panels between `Show` and `Hide`, the oldest first.
 Array<Ref<MyPanel2>> g_show_panel_list;
 
+/// A showing whose tree cannot stand hides the panel, so that whoever waits for it to show, or to hide, sees that it
+/// never will.
+void FailShow(MyPanel2& panel, std::string_view reason) {
+  Log::LogError("{0}", reason);
+  panel.Hide();
+}
+
 }  // namespace
 
 PanelNode::PanelNode(MyPanel2* panel, std::string path) : _path(std::move(path)) { panel->_nodes.push_back(this); }
@@ -79,7 +86,7 @@ Routine MyPanel2::ShowRoutine() {
   const int first_frame = AppTime::frameCount;
   CreateCanvas();
   if (UsesLocalTree()) co_return Present(BuildLocalRoot());
-  if (!_is_fast_ui) co_return Log::LogError("MyPanel.show, unsupport!");
+  if (!_is_fast_ui) co_return FailShow(*this, "MyPanel.show, unsupport!");
 
   RequestResources();
   while (!_bundle3->IsDone() || !_res_pack->IsDone()) co_yield 0;
@@ -87,7 +94,7 @@ Routine MyPanel2::ShowRoutine() {
   if (AppTime::frameCount == first_frame) co_yield 0;
 
   const Weak<SceneObject> root = _bundle3->Build({}, _info->state);
-  if (!root) co_return Log::LogError("_Show, build go failed!\n");
+  if (!root) co_return FailShow(*this, "_Show, build go failed!\n");
   root->name = TreeName();
   Present(root);
 }
