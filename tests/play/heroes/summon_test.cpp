@@ -15,6 +15,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/summon/reveal/summon_bg_panels.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/summon/reveal/summon_result_lists.h"
 #include "features/summon/screens/hero_summon3x_panel.h"
@@ -174,6 +175,21 @@ TEST_F(SummonPlay, TheMainScreensSummonLeadsByTapsToTheFreeDrawAndTheHallCountsD
     const Weak<SceneObject> wait = FindNode("activity_list_item_1/end_info2");
     return wait && wait->IsActiveInHierarchy();
   });
+}
+
+// The back key during the cards skips them to the results, as the skip button does, and leaves the screen beneath.
+TEST_F(SummonPlay, TheBackKeyDuringTheCardsSkipsToTheResultsAndKeepsTheScreen) {
+  EnterWithPools();
+  const auto screen = OpenTheFirstPoolsScreen();
+  RunFor(1.1);
+  Tap("button_one");
+  const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();
+  RunFor(1.2);
+  PressBack();
+  const auto list = WaitForPanel<HeroSummonResultListPanel>();
+  const auto skip = FindOne<HeroSummonSkipPanel>();
+  WaitUntil("the results", [&] { return list->Visible() && !cards->IsShow() && !skip->IsShow(); });
+  EXPECT_TRUE(screen->IsShow());
 }
 
 /// The shown message boxes whose text is this one.

@@ -4,6 +4,7 @@
 #include "platform/canvas/canvas_renderer.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/ui_utils.h"
+#include "ui/framework/panel/back_key.h"
 #include "util/tween/tween_utils.h"
 
 namespace dravik {
@@ -40,7 +41,10 @@ void EquipSummonBgPanel::OnHide() { BaseMM::partical->ReleaseAndForget(_partical
 HeroSummonSkipPanel::HeroSummonSkipPanel() : HeroSummonSkipPanel("hero_summon_skip_panel") {}
 
 HeroSummonSkipPanel::HeroSummonSkipPanel(std::string tree)
-    : MyPanel2({.tree = std::move(tree), .depth = 3000, .background = BackgroundMode::None}) {}
+    : MyPanel2({.tree = std::move(tree), .background = BackgroundMode::None}) {
+  // Over the cards the key skips, and must not reach the summon screen below.
+  BackKey::TakeWhileShown(this);
+}
 
 template <class Panel>
 Ref<Panel> HeroSummonSkipPanel::ShowWith(Action<> skip_call_back, Action<> speedup_call_back) {

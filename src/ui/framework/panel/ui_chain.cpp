@@ -4,6 +4,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/render/camera.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/framework/panel/canvas_scaler.h"
 #include "ui/text/text.h"
 #include "ui/widgets/controls/button.h"
@@ -255,7 +256,9 @@ void OnPointerDown(Weak<SceneObject> go) {
 }
 
 bool OnPressBack() {
-  const Ref<IPanel> panel = FindTopOnlyActive();
+  const Ref<PanelInfo> info = LiveFromTop().Find(
+      [](const Ref<PanelInfo>& info) { return info->IsDrawn() && BackKey::Takes(*info->panel) && IsTreeOn(*info); });
+  const Ref<IPanel> panel = info ? info->panel : nullptr;
   const bool consumed = panel && panel->OnPressBack();
   Log::LogInfo("UIChain.OnPressBack, panel:{0}, ret:{1}", panel, consumed);
   return consumed;
