@@ -7,7 +7,7 @@
 namespace dravik::sandbox {
 
 void EnterHome(Session& session) {
-  // Between the character and its scene the client lets only the town's positions and the entry through.
+  // Between the character and its scene the client takes only the town's positions and the entry, and the rest after.
   SendTown(session);
   SendEntry(session, kHomeScene);
   SendCampaignProgress(session);

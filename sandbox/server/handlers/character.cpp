@@ -51,8 +51,8 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   }
   character->build_sum_level = BuildingLevelsOf(session);
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
-  // At once, because the client drops almost everything that comes between the character and its scene. A player who
-  // logs in again during a battle goes back into it.
+  // At once, because the client holds back almost everything that comes between the character and its scene until the
+  // scene's entry. A player who logs in again during a battle goes back into it.
   if (SubjectOf<Fight>(session).set_up) EnterFight(session);
   else EnterHome(session);
 }

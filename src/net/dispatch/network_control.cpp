@@ -144,6 +144,7 @@ void NetworkControl::OnAppInit() {
 }
 
 void NetworkControl::OnRestart() {
+  _held_for_scene.clear();
   _connect_task->Stop();
   _login_watch->Stop();
   _login_state = LoginState::None;
@@ -157,6 +158,7 @@ void NetworkControl::ConnectServer(Ref<ServerInfoProxy> server, Action<> callbac
 Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, bool background) {
   ReportManager::Instance()->AreaID = server->aid;
   _login_state = LoginState::None;
+  _held_for_scene.clear();
   _is_in_maintenance = false;
   const auto socket = New<Net::GameSocket>("game");
   Network::SetMainSocket(socket);
@@ -218,10 +220,20 @@ void NetworkControl::Update() {
     const Ref<NetPack> pack = Network::GetNextPacket();
     if (!pack) break;
     _recent_packets[_packets_fetched++ % kRecentPackets] = pack;
-    if (pack->lua_code == Net::kOpPing || NeedSkipPack(pack->Opcode())) continue;
+    if (pack->lua_code == Net::kOpPing) continue;
+    if (_login_state == LoginState::Online && pack->Opcode() != M2C_COMMON_EMPTY && NeedSkipPack(pack->Opcode())) {
+      _held_for_scene.push_back(pack);
+      continue;
+    }
+    if (NeedSkipPack(pack->Opcode())) continue;
     pack->used = true;
     ++handled;
     HandlePacket(*pack);
+    if (_login_state != LoginState::EnterScene) continue;
+    for (const Ref<NetPack>& held : std::exchange(_held_for_scene, {})) {
+      held->used = true;
+      HandlePacket(*held);
+    }
   }
 }
 
@@ -283,7 +295,8 @@ Ref<IPBData> NetworkControl::DecodeProtocalBuffer(OpCodes_S2C opcode, ByteView b
 void NetworkControl::FailWait(bool is_silent) {
   PluginMM::network->_login_watch->Stop();
   const std::string text = Lang::GetString(is_silent ? "error_server_silent" : "error_server_answer");
-  ErrorMsgPanel::ShowError([] { BaseMM::base_loader->Restart(RestartType::Reconnect, false); }, text);
+  // The wait may end at once after a restart, so that the retry is tapped within the restarts' distance.
+  ErrorMsgPanel::ShowError([] { BaseMM::base_loader->RestartInTurn(RestartType::Reconnect); }, text);
 }
 
 void NetworkControl::HideDisconnect() { NetworkStatusPanel::ShowDisconnect(false, false); }

@@ -63,6 +63,8 @@ class NetworkControl : public Control {
   /// A ring, since a list that moves on allocates now and then, which a still frame must not.
   std::array<Ref<Net::NetPack>, kRecentPackets> _recent_packets;
   size_t _packets_fetched = 0;
+  /// What came between the character and its scene's entry, which it belongs to: handled once the entry has been.
+  Array<Ref<Net::NetPack>> _held_for_scene;
 };
 
 }  // namespace dravik

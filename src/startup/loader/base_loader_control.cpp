@@ -38,6 +38,7 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kRestartIntervalMs = 3000;
+constexpr int32_t kRestartPollMs = 100;
 /// A step that fails again and again, a damaged local file say, would otherwise start the sequence over for ever:
 /// after so many runs in a row the player is asked.
 constexpr int kFailedRunsBeforeAsking = 3;
@@ -177,6 +178,19 @@ Routine BaseLoaderControl::ReLoadPlatform() {
 
 void BaseLoaderControl::Restart(RestartType type, bool is_from_sdk) {
   if (!TimeUtils::CheckFreq("Restart", kRestartIntervalMs)) return;
+  RestartNow(type, is_from_sdk);
+}
+
+void BaseLoaderControl::RestartInTurn(RestartType type) {
+  if (!_restart_task->IsRunning()) _restart_task->Start(WaitAndRestart(type));
+}
+
+Routine BaseLoaderControl::WaitAndRestart(RestartType type) {
+  while (!TimeUtils::CheckFreq("Restart", kRestartIntervalMs)) co_yield kRestartPollMs;
+  RestartNow(type, false);
+}
+
+void BaseLoaderControl::RestartNow(RestartType type, bool is_from_sdk) {
   Log::LogInfo("Restart, type:{0}, is_from_sdk:{1}", type, is_from_sdk);
   BaseApp::FireRestart(type, is_from_sdk);
   switch (type) {

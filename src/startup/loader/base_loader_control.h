@@ -36,6 +36,9 @@ class BaseLoaderControl : public Control {
   void LoginGameServer(Ref<ServerInfoRegion> server, RestartType start_type);
   /// Ignored within three seconds of the last. `None` throws.
   void Restart(RestartType type, bool is_from_sdk);
+  /// The same, for a retry that the player asked for: one too soon after the last restart, which `Restart` drops as a
+  /// repeat, waits for its turn.
+  void RestartInTurn(RestartType type);
   /// Tells the player to quit and start again; an empty text gives the usual one.
   static void ShowNeedRestart(std::string text);
 
@@ -57,6 +60,8 @@ class BaseLoaderControl : public Control {
   Routine ReLoadPlatform();
   Routine RunLogin(Ref<ServerInfoRegion> server, RestartType start_type);
   Routine InitGameServer();
+  Routine WaitAndRestart(RestartType type);
+  void RestartNow(RestartType type, bool is_from_sdk);
 
   void OnLoadingStauseUpdate(const AssetLoadingStatus& status);
   void OnLoadingExcetion(const std::string& error);
@@ -72,6 +77,8 @@ class BaseLoaderControl : public Control {
 
   const Ref<Task> _task = New<Task>(true);
   const Ref<Task> _login_task = New<Task>(true);
+  /// A restart asked for too soon after the last, waiting for its turn.
+  const Ref<Task> _restart_task = New<Task>(true);
   Ref<LocalFileUpdater> _local_file_updater;
   bool _reload_has_error = false;
   /// Runs in a row that a manager's step, or the taking in of a file list, has ended; until the hand-over.

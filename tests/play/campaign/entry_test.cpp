@@ -9,6 +9,8 @@
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_messages.h"
 #include "core/unlock/func_open_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/main_city/panels/city_building_head_panel.h"
 #include "features/role/character_control.h"
@@ -23,9 +25,11 @@
 #include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "resource/screens/loading_screen_panel.h"
+#include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/home.h"
+#include "sandbox/server/town.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -303,6 +307,48 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenWait{"NoSetUp", C2S::C2B_CHARACTER_CHARACTER_LOGIN,
                                LogInAnd<[](Session& s) { sandbox::SendEntry(s, sandbox::kPracticeScene); }>, "silent"}),
     [](const auto& info) { return info.param.name; });
+
+// After a first connection that broke and the player's reconnect, a character list that cannot be read ends the wait
+// in the error panel, whose retry, tapped as soon as it shows, logs in again once the restart's turn has come.
+TEST_F(EntryTest, ABrokenReplyAfterAReconnectEndsInTheErrorPanelWhoseRetryLogsInAgain) {
+  sandbox.game.On(kRegister, [](Session& session, auto&) { session.Close(); });
+  {
+    const ExpectedErrors errors;
+    WaitForPhase("login_proxy");
+    WaitForPanel<NetworkStatusPanel>();
+  }
+  sandbox.game.On(kRegister, nullptr);
+  sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, [](Session& session, auto&) {
+    SendBroken(session, S2C::B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID);
+  });
+  // A restart waits out the program's first seconds.
+  RunFor(3);
+  {
+    const ExpectedErrors errors;
+    Tap("btn_ok");
+    WaitForNode(kRetryButton);
+    EXPECT_GT(errors.Count(), 0);
+  }
+  EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_answer"));
+  sandbox.game.On(C2S::C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID, nullptr);
+  Tap(kRetryButton);
+  EnterGame();
+  EXPECT_FALSE(FindNode(kRetryButton));
+}
+
+// The campaign's progress that comes before the town's entry is kept until the town stands, and then offers its stage.
+TEST_F(EntryTest, TheProgressBeforeTheSceneEntryIsKeptForTheTown) {
+  sandbox.game.On<C2B_CHARACTER_CHARACTER_LOGIN>([](Session& session, auto) {
+    session.Send(
+        Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = sandbox::AccountOf(session).character; }));
+    sandbox::SendTown(session);
+    sandbox::SendCampaignProgress(session);
+    sandbox::SendEntry(session, sandbox::kHomeScene);
+  });
+  EnterGame();
+  WaitUntil("home", IsHome);
+  EXPECT_GT(PluginMM::tollgate->model->curInfo.cur_tollgate_id, 0);
+}
 
 TEST_F(EntryTest, AKickSaysWhy) {
   EnterGame();
