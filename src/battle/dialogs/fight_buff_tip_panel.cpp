@@ -15,12 +15,7 @@ constexpr int32_t kOnlyEnemies = 2;
 }  // namespace
 
 FightBuffTipPanel::FightBuffTipPanel(int32_t id)
-    : MyPanel2({.tree = "fight_buff_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::TipsPanel,
-                .closes_on = {CompId::OUTSIDE}}),
-      _id(id) {}
+    : MyPanel2(Dialog("fight_buff_tips", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})), _id(id) {}
 
 void FightBuffTipPanel::OnShow() {
   if (!DB::BattleDropBaseMap.HasKey(_id)) return Log::LogError("id {0} not exist in BattleDropBaseMap", _id);

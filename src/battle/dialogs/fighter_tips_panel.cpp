@@ -86,11 +86,7 @@ void FillRetinue(Weak<SceneObject> item, Ref<fight::FighterRetinue> retinue) {
 }  // namespace
 
 FighterTipsPanel::FighterTipsPanel()
-    : MyPanel2({.tree = "role_info_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::TipsPanel,
-                .closes_on = {CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("role_info_tips", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
 void FighterTipsPanel::OnShow() {
   SetActive("btn_exit", false);

@@ -8,11 +8,7 @@ namespace dravik {
 /// Shown while a recording is fetched. It gives up after ten seconds.
 class ReplayTipsPanel : public MyPanel2 {
  public:
-  ReplayTipsPanel()
-      : MyPanel2({.tree = "replay_loading",
-                  .mode = ShowMode::Modal,
-                  .background = BackgroundMode::SolidColor,
-                  .closes_on = {"btn_exit"}}) {}
+  ReplayTipsPanel() : MyPanel2(Dialog("replay_loading")) {}
 
  private:
   void OnShow() override { StartTask("auto", RunOutOfTime()); }

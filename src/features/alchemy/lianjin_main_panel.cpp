@@ -67,7 +67,7 @@ bool StoreFull(int64_t held, int64_t cost, int64_t units, int64_t max_value) { r
 }  // namespace
 
 LianjinMainPanel::LianjinMainPanel(LianjinSettings settings)
-    : MyPanel2({.tree = settings.tree, .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_exit"}}),
+    : MyPanel2({.tree = settings.tree, .mode = ShowMode::Modal}),
       _lianjin(std::move(settings)),
       _model(PluginMM::alchemy->model) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");

@@ -33,12 +33,7 @@ int32_t ClampToInt(int64_t value) {
 }  // namespace
 
 LianjinOrderPanel::LianjinOrderPanel(std::string tree)
-    : MyPanel2({.tree = std::move(tree),
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}),
-      _model(PluginMM::alchemy->model) {}
+    : MyPanel2(Dialog(std::move(tree))), _model(PluginMM::alchemy->model) {}
 
 int64_t LianjinOrderPanel::Held(int32_t equip_id) {
   const entity::Character& purse = *PluginMM::character->model->Character;

@@ -39,11 +39,7 @@ std::string LockText(int32_t function_id) {
 }  // namespace
 
 DaojuTipsPanel::DaojuTipsPanel()
-    : MyPanel2({.tree = "daoju_tips_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE},
-                .uncheck_show_hide_time = true}) {}
+    : MyPanel2(Dialog("daoju_tips_panel", {.closes_on = {CompId::OUTSIDE}, .uncheck_show_hide_time = true})) {}
 
 Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
                                               const Ref<entity::EquipBase>& baseinfo) {

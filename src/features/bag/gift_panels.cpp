@@ -16,10 +16,7 @@
 namespace dravik {
 
 GiftEquipListPanel::GiftEquipListPanel(Array<Ref<entity::EquipItem>> equiplist)
-    : MyPanel2({.tree = "gift_equip_list_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}),
+    : MyPanel2(Dialog("gift_equip_list_panel", {.closes_on = {"btn_ok", CompId::OUTSIDE}})),
       equiplist(std::move(equiplist)) {}
 
 Ref<GiftEquipListPanel> GiftEquipListPanel::ShowPanel(Array<Ref<entity::EquipItem>> equiplist) {
@@ -42,11 +39,7 @@ void GiftEquipListPanel::OnClick(const std::string& id) {
 }
 
 GiftEquipSelectPanel::GiftEquipSelectPanel(const Ref<PackChItemPackage::ItemPackage>& info)
-    : MyPanel2({.tree = "gift_select_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}),
-      baginfo(info) {}
+    : MyPanel2(Dialog("gift_select_panel")), baginfo(info) {}
 
 Ref<GiftEquipSelectPanel> GiftEquipSelectPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info) {
   return ShowNew<GiftEquipSelectPanel>(info);

@@ -41,8 +41,7 @@ bool Sells(const PackagePanel::Cell& cell) { return cell.entry->equipbase()->is_
 }  // namespace
 
 PackagePanel::PackagePanel()
-    : MyPanel2({.tree = "bag_panel", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_exit"}}),
-      _model(PluginMM::package->model) {
+    : MyPanel2({.tree = "bag_panel", .mode = ShowMode::Modal}), _model(PluginMM::package->model) {
   RefreshOn(_model->OnRecvPackageUpdate, &PackagePanel::OnPackageChange);
   RefreshOn(_model->OnRecvPackageSale, &PackagePanel::OnPackageChange);
   RefreshOn(_model->OnRecvPackageExtend, &PackagePanel::OnPackageExtend);

@@ -179,8 +179,6 @@ void TollgateAutoFightPanel::OnClick(const std::string& id) {
     UpdateState1();
   } else if (id == "btn_rune") {
     PluginMM::package->ShowTip(kTicket);
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id.starts_with("heroitem") && state == 2) {
     ClickPosition();
   }

@@ -373,14 +373,7 @@ void ChatContentLogic::ShowVoicePanel(bool cancel_look) {
 
 void ChatContentLogic::HideVoicePanel() { ChatVoicePanel::HidePanel(); }
 
-ChatPanel::ChatPanel()
-    : MyPanel2({.tree = "chat_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {
-  m_contentLogic = AddChild<ChatContentLogic>("chatbox");
-}
+ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) { m_contentLogic = AddChild<ChatContentLogic>("chatbox"); }
 
 void ChatPanel::OnInit() {
   m_selctGroup = FindChild<ToggleGroup>("selecttab");

@@ -126,12 +126,7 @@ void EquipExchangeLogic::OnClick(const std::string& id) {
   EquipExchangePanel::ShowPanel(exchange->quality);
 }
 
-EquipExchangePanel::EquipExchangePanel(int32_t quality)
-    : MyPanel2({.tree = "equip_exchange_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}),
-      quality(quality) {
+EquipExchangePanel::EquipExchangePanel(int32_t quality) : MyPanel2(Dialog("equip_exchange_panel")), quality(quality) {
   RefreshOn(PluginMM::equip->model->OnEquipExchange, &EquipExchangePanel::HandleOnEquipExchange);
 }
 
@@ -146,7 +141,6 @@ void EquipExchangePanel::OnShow() {
 }
 
 void EquipExchangePanel::UpdateUI() {
-  if (!Visible()) return;
   SetText("title/Text", Lang::GetString("equip_exchange_title", EquipExchangeLogic::getQualityText(quality)));
   _list->RemoveAllItems();
   _list->UpdateItems(EquipExchangeLogic::OfferedPieces(quality), {this, &EquipExchangePanel::UpdateItems});
@@ -241,7 +235,6 @@ void EquipExchangePanel::OnChange(const std::string& id) {
 
 void EquipExchangePanel::OnClick(const std::string& id) {
   if (id == "btn_add") return BaseMM::notice->ShowTip(Lang::GetString("equip_exchange_tip_down"));
-  if (id == "btn_exit") return PlayHide();
   if (id != "btn_exchange") return;
   Array<int32_t> ids;
   for (const auto& entry : Picked()) ids.push_back(entry->ch_equip_id);
@@ -260,11 +253,7 @@ Routine EquipExchangePanel::_HandleOnEquipExchange(int32_t ch_equip_id) {
 }
 
 EquipExchangeResultPanel::EquipExchangeResultPanel(int32_t ch_equip_id)
-    : MyPanel2({.tree = "equip_exchange_success",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}),
-      ch_equip_id(ch_equip_id) {
+    : MyPanel2(Dialog("equip_exchange_success")), ch_equip_id(ch_equip_id) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipExchangeResultPanel::UpdateUI);
 }
 
@@ -279,7 +268,6 @@ void EquipExchangeResultPanel::OnShow() {
 }
 
 void EquipExchangeResultPanel::UpdateUI() {
-  if (!Visible()) return;
   const Ref<ItemPackage> entry = PluginMM::package->model->GetItemByChEquipid(ch_equip_id);
   SetActive("item/icon", entry != nullptr);
   SetActive("text_info/info", entry != nullptr);

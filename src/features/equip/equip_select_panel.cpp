@@ -20,12 +20,7 @@ Ref<entity::ChEquip> PieceOf(const Ref<UIEventData>& event) {
 
 }  // namespace
 
-EquipSelectPanel::EquipSelectPanel()
-    : MyPanel2({.tree = "upgrade_materials_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+EquipSelectPanel::EquipSelectPanel() : MyPanel2(Dialog("upgrade_materials_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<EquipSelectPanel> EquipSelectPanel::ShowPanel(const Array<Ref<entity::ChEquip>>& selectlist,
                                                   const SharedArray<Ref<entity::ChEquip>>& canselectlist,

@@ -31,11 +31,7 @@ Weak<CanvasGroup> GroupOf(const Weak<SceneObject>& node) {
 
 }  // namespace
 
-EquipTipPanel::EquipTipPanel()
-    : MyPanel2({.tree = "equip_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+EquipTipPanel::EquipTipPanel() : MyPanel2(Dialog("equip_tips", {.closes_on = {CompId::OUTSIDE}})) {
   // For the life of the panel, and heard only while it is shown.
   RefreshOn(PluginMM::equip->model->OnEquipUpdate);
   RefreshOn(PluginMM::other->model->OnOtherEquipChange);

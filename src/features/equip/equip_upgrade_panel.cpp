@@ -65,12 +65,7 @@ void ShowPiece(const Weak<SceneObject>& box, const Ref<entity::ChEquip>& piece) 
 
 }  // namespace
 
-EquipUpgradePanel::EquipUpgradePanel()
-    : MyPanel2({.tree = "equip_upgrade_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+EquipUpgradePanel::EquipUpgradePanel() : MyPanel2(Dialog("equip_upgrade_tips", {.closes_on = {CompId::OUTSIDE}})) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Silver);
   RefreshOn(PluginMM::equip->model->OnEquipUpdate, &EquipUpgradePanel::onUpdateEquip);
@@ -199,16 +194,10 @@ void EquipUpgradePanel::OnClick(const std::string& id) {
     PluginMM::equip->model->SendEquipUpLevel(fed, selecEquip->id, static_cast<int32_t>(m_needcoin));
     return;
   }
-  if (id == "btn_exit") PlayHide();
 }
 
 EquipUpgradeResPanel::EquipUpgradeResPanel()
-    : MyPanel2({.tree = "equip_upgrade_result",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .background_color = kDeepDim}) {}
+    : MyPanel2(Dialog("equip_upgrade_result", {.closes_on = {CompId::OUTSIDE}, .background_color = kDeepDim})) {}
 
 Ref<EquipUpgradeResPanel> EquipUpgradeResPanel::ShowPanel(const Ref<entity::ChEquip>& info, int32_t addexp,
                                                           const Ref<entity::EquipUpgrade>& oldup,

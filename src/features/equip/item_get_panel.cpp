@@ -12,11 +12,7 @@
 
 namespace dravik {
 
-ItemGetPanel::ItemGetPanel()
-    : MyPanel2({.tree = "get_items_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+ItemGetPanel::ItemGetPanel() : MyPanel2(Dialog("get_items_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void ItemGetPanel::GetWay(Array<Ref<entity::ItemGetBase>>& getlist, int32_t needitemid) {
   for (const auto& row : DB::ItemGetBaseList) {

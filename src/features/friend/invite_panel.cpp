@@ -6,12 +6,7 @@
 
 namespace dravik {
 
-InvitePanel::InvitePanel()
-    : MyPanel2({.tree = "friend_invite_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+InvitePanel::InvitePanel() : MyPanel2(Dialog("friend_invite_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void InvitePanel::OnShow() { PluginMM::friend_->model->SendShowWindow(); }
 

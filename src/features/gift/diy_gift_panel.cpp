@@ -47,12 +47,7 @@ bool Picked(const Ref<ItemBoxInfo>& info) {
 }  // namespace
 
 DiyGiftPanel::DiyGiftPanel()
-    : MyPanel2({.tree = "custom_gift_panel",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .background_color = kBackground}) {}
+    : MyPanel2(Dialog("custom_gift_panel", {.closes_on = {CompId::OUTSIDE}, .background_color = kBackground})) {}
 
 Ref<MyPanel2> DiyGiftPanel::ShowPanel(const Ref<entity::DiyGiftDetail>& detail) {
   const auto panel = ShowNew<DiyGiftPanel>();
@@ -85,7 +80,6 @@ void DiyGiftPanel::OnShow() {
 }
 
 void DiyGiftPanel::updateview() {
-  if (!Visible()) return;
   updateTop();
   updateBottom();
   SetText("btn_buy", ChargeUtils::GetPriceStr(giftinfo->chargeinfo()));
@@ -158,8 +152,6 @@ void DiyGiftPanel::OnClick(const std::string& id) {
   if (id == "btn_buy") {
     if (selectitems.size() < kPicks) return BaseMM::notice->ShowTip(Lang::GetString("diy_gifttip3"));
     ChargeUtils::DoPay(giftinfo, OrderTag(giftinfo->id, selectitems));
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id == "add") {
     if (m_bottomGo->IsActiveSelf()) return;
     m_bottomGo->SetActive(true);

@@ -18,9 +18,7 @@ namespace {
 constexpr int kDelayMs = 200;
 }  // namespace
 
-ZhenrongPanel::ZhenrongPanel()
-    : MyPanel2({.tree = "zhenrong", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      ZhenrongView(AddChild<ZhenrongLogic>("content")) {
+ZhenrongPanel::ZhenrongPanel() : MyPanel2(Dialog("zhenrong")), ZhenrongView(AddChild<ZhenrongLogic>("content")) {
   ClickOn(CompId::BTN_EXIT, &ZhenrongPanel::Exit);
   const Ref<ZhenrongModel>& model = PluginMM::zhenrong->model;
   RefreshOn(model->OnZhenrongUpdate, &ZhenrongPanel::updateteam);

@@ -11,11 +11,7 @@ constexpr int kColours = 5;
 constexpr int kValueStyle = 301;
 }  // namespace
 
-ZhenrongPowerPanel::ZhenrongPowerPanel()
-    : MyPanel2({.tree = "zhanli_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {}
+ZhenrongPowerPanel::ZhenrongPowerPanel() : MyPanel2(Dialog("zhanli_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDetail>& info) {
   if (!info) return nullptr;

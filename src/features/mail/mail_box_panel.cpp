@@ -83,12 +83,7 @@ SharedArray<std::string> VarsOf(const Reward& reward) {
 
 }  // namespace
 
-MailBoxPanel::MailBoxPanel()
-    : MyPanel2({.tree = "mailbox_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+MailBoxPanel::MailBoxPanel() : MyPanel2(Dialog("mailbox_panel", {.closes_on = {CompId::OUTSIDE}})) {
   _mail_logic = AddChild<MailListLogic>("content/reward");
   _friend_logic = AddChild<InviteFriendLogic>("content/friend");
 }

@@ -25,12 +25,7 @@ bool HasItems(const MailContentPanel::Items& items) { return items && !items->em
 
 }  // namespace
 
-MailContentPanel::MailContentPanel()
-    : MyPanel2({.tree = "mailcontent_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {}
+MailContentPanel::MailContentPanel() : MyPanel2(Dialog("mailcontent_panel")) {}
 
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
                                                     Action<> call_back, Action<> del_call_back, bool is_fetched,

@@ -6,11 +6,7 @@
 namespace dravik {
 
 HeadGetPanel::HeadGetPanel(Array<int32_t> head_ids)
-    : MyPanel2({.tree = "head_get_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_ok", "btn_exit", CompId::OUTSIDE}}),
-      headids(std::move(head_ids)) {}
+    : MyPanel2(Dialog("head_get_panel", {.closes_on = {"btn_ok", CompId::OUTSIDE}})), headids(std::move(head_ids)) {}
 
 Ref<HeadGetPanel> HeadGetPanel::Showpanel(Array<int32_t> headlist) {
   return ShowNew<HeadGetPanel>(std::move(headlist));

@@ -24,13 +24,7 @@ constexpr int kStepMs = 300;
 }  // namespace
 
 AdditionAwardPanel::AdditionAwardPanel(int id)
-    : MyPanel2({.tree = "resoure_activity",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}),
-      act_id(id),
-      charge(PluginMM::charge->model) {
+    : MyPanel2(Dialog("resoure_activity")), act_id(id), charge(PluginMM::charge->model) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &AdditionAwardPanel::HandleGiftGet);
 }
 

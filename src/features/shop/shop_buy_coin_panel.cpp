@@ -32,11 +32,7 @@ Resource ResourceOf(int32_t shoptype) {
 }  // namespace
 
 ShopBuyCoinPanel::ShopBuyCoinPanel(int32_t type)
-    : MyPanel2({.tree = "currency_buy_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
-      shoptype(type) {}
+    : MyPanel2(Dialog("currency_buy_tips", {.closes_on = {CompId::OUTSIDE}})), shoptype(type) {}
 
 Ref<ShopBuyCoinPanel> ShopBuyCoinPanel::ShowPanel(int32_t shoptype) {
   hidepanel();

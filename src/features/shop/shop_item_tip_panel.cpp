@@ -11,11 +11,7 @@
 namespace dravik {
 
 ShopItemTipPanel::ShopItemTipPanel(Ref<entity::ShopEquipBasic> info, ShopModel::BuyAction buyclick)
-    : MyPanel2({.tree = "shop_item_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+    : MyPanel2(Dialog("shop_item_tips", {.closes_on = {CompId::OUTSIDE}})),
       shopinfo(std::move(info)),
       buyClick(std::move(buyclick)) {}
 

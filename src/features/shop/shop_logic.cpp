@@ -71,8 +71,9 @@ int32_t ArenaTier() { return Role() ? Role()->arena_level : 0; }
 }  // namespace
 
 ShopLogic::ShopLogic() {
-  PluginMM::shop->model->OnDataUpdate.AddLisenter(this, &ShopLogic::updateview);
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &ShopLogic::updateview);
+  RefreshOn(PluginMM::shop->model->OnDataUpdate, &ShopLogic::updateview);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &ShopLogic::updateview);
+  ClickOn("btn_refresh", &ShopLogic::Refresh);
 }
 
 ShopLogic::BestQualities ShopLogic::TakeBestQualities(const Array<Ref<PackChItemPackage::ItemPackage>>& bag) {
@@ -109,7 +110,6 @@ void ShopLogic::OnShow() {
 }
 
 void ShopLogic::updateview() {
-  if (!Visible()) return;
   const Ref<ShopModel>& shops = PluginMM::shop->model;
   m_bag_equiplist = PluginMM::package->model->Equiplist;
   const SharedArray<Ref<entity::ShopEquipBasic>> basic = shops->GetShopInfo(kFixedShop)->items;
@@ -173,7 +173,6 @@ void ShopLogic::updateRandItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasi
 }
 
 void ShopLogic::OnClick(const std::string& id) {
-  if (id == "btn_refresh") return Refresh();
   if (id == "pin_check_info") return SetActive("pin_check_info", false);
   if (id == "btn_pin_check") {
     if (const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>()) ShowPin(info);

@@ -29,12 +29,7 @@ bool FundTabShown(int sort_id) {
 
 }  // namespace
 
-ShopPanel::ShopPanel()
-    : MyPanel2({.tree = "shop",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+ShopPanel::ShopPanel() : MyPanel2(Dialog("shop", {.closes_on = {CompId::OUTSIDE}})) {
   m_shop = AddChild<ShopLogic>("content/menu_shop");
   m_charge = AddChild<ChargeLogic>("content/menu_charge");
   _gift = AddChild<GiftLogic>("content/menu_gift");

@@ -31,17 +31,12 @@ CharacterModel& Roles() { return *PluginMM::character->model; }
 
 }  // namespace
 
-VitTipPanel::VitTipPanel()
-    : MyPanel2({.tree = "tili_recover_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+VitTipPanel::VitTipPanel() : MyPanel2(Dialog("tili_recover_tips", {.closes_on = {CompId::OUTSIDE}})) {
   // Heard for the window's whole life; a redraw while hidden does nothing.
-  PluginMM::shop->model->OnDataUpdate.AddLisenter(this, &VitTipPanel::updateview);
-  Roles().EventCharacterUpdate.AddLisenter(this, &VitTipPanel::updateview);
-  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &VitTipPanel::updateview);
-  Roles().EventOnRecovery.AddLisenter(this, &VitTipPanel::updateview);
+  RefreshOn(PluginMM::shop->model->OnDataUpdate);
+  RefreshOn(Roles().EventCharacterUpdate);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
+  RefreshOn(Roles().EventOnRecovery);
 }
 
 Ref<VitTipPanel> VitTipPanel::ShowPanel() {
@@ -57,7 +52,6 @@ Optional<int32_t> VitTipPanel::NextPoint() {
 }
 
 void VitTipPanel::updateview() {
-  if (!Visible()) return;
   m_big_vit_shopinfo = PluginMM::shop->model->GetShopItemInfoById(1, 1);
   m_big_vit_item = PluginMM::package->model->GetItemByEquipid(kBigPotion);
   m_big_vit_equip = DB::EquipBaseDic[kBigPotion];
@@ -106,7 +100,6 @@ Routine VitTipPanel::CountToNextPoint(int64_t next_sec, int64_t full_sec) {
 }
 
 void VitTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") return Hide();
   if (id == "btn_use_item") {
     if (m_big_vit_shopinfo && m_big_vit_item) {
       PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);

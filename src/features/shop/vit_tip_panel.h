@@ -31,7 +31,7 @@ class VitTipPanel : public MyPanel2 {
   Ref<entity::EquipBase> m_big_vit_equip;
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void updateview();
   /// Seconds to the next point; none without the energy's recovery.

@@ -58,7 +58,7 @@ std::string CardName(int32_t id) { return Format("wanfa_{0}", id); }
 
 }  // namespace
 
-WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .depth = 3000, .mode = ShowMode::Modal}) {
+WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode = ShowMode::Modal}) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
   _wanfa_tips = AddChild<WanfaTipsLogic>("tips_info");
@@ -174,8 +174,6 @@ void WanfaMainPanel::OnClick(const std::string& id) {
   } else if (id == "arena_reward") {
     BaseMM::sound->PlayUISound("click");
     ArenaHelpPanel::ShowPanel(0);
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

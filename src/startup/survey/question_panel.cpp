@@ -33,11 +33,7 @@ void UpdateReward(Weak<SceneObject> itemgo, Ref<entity::EquipItem> data) {
 
 }  // namespace
 
-QuestionPanel::QuestionPanel()
-    : MyPanel2({.tree = "qs_reward_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+QuestionPanel::QuestionPanel() : MyPanel2(Dialog("qs_reward_tips", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(Mailbox().OnQuestionupdate);
 }
 

@@ -8,10 +8,7 @@
 namespace dravik {
 
 SocialLikePanel::SocialLikePanel(std::string layout)
-    : MyPanel2({.tree = std::move(layout),
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog(std::move(layout), {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
   const ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;

@@ -9,11 +9,8 @@
 namespace dravik {
 
 CommonEquipListInfoPanel::CommonEquipListInfoPanel()
-    : MyPanel2({.tree = "drop_item_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::Alpha | ShowEffect::Slide,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("drop_item_tips",
+                      {.effect = ShowEffect::Alpha | ShowEffect::Slide, .closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<CommonEquipListInfoPanel> CommonEquipListInfoPanel::ShowTip(std::string title,
                                                                 Array<Ref<entity::RewardEquipItem>> equip_list) {

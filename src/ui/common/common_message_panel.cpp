@@ -17,13 +17,10 @@ constexpr int32_t BitOf(int btn_index) { return 1 << (btn_index - 1); }
 }  // namespace
 
 CommonMessagePanel::CommonMessagePanel(std::string stylename)
-    : MyPanel2({.tree = std::move(stylename),
-                .depth = PanelDepth::ComfirmPanel,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::CommonMessagePanel,
-                .background_color = kDeepDim,
-                .uncheck_show_hide_time = true}) {
+    : MyPanel2(Dialog(std::move(stylename), {.depth = PanelDepth::ComfirmPanel,
+                                             .effect = ShowEffect::CommonMessagePanel,
+                                             .background_color = kDeepDim,
+                                             .uncheck_show_hide_time = true})) {
   ClickOn(CompId::BTN_EXIT, &CommonMessagePanel::Close);
 }
 

@@ -31,11 +31,7 @@ std::string StageTitle() {
 }  // namespace
 
 FightExitPanel::FightExitPanel()
-    : MyPanel2({.tree = "system_tips1",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::TipsPanel,
-                .closes_on = {CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("system_tips1", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
 void FightExitPanel::OnShow() { SetText("title", StageTitle()); }
 

@@ -45,11 +45,7 @@ void SetShowStory(bool show) {
 }  // namespace
 
 FightSettingPanel::FightSettingPanel()
-    : MyPanel2({.tree = "system_tips2",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::TipsPanel,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("system_tips2", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
 void FightSettingPanel::OnShow() {
   _yuansu_toggle = FindChild<Toggle>("display_setup/setting_yuansu/side_yuansu");

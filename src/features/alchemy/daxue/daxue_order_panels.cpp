@@ -46,7 +46,7 @@ void DaxueResearchPanel::DrawHead(const entity::EquipBase& product) { DrawHeroHe
 // Crafting answers are heard only while it is shown; the prices' colours follow the purse.
 DaxueCreatePanel::DaxueCreatePanel() : LianjinOrderPanel("daxue_create_panel") {
   RefreshOn(_model->OnRecvZhizao, &DaxueCreatePanel::HandleRecvCreate);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &DaxueCreatePanel::UpdateUI);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }
 
 Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,

@@ -28,7 +28,7 @@ class DaxueCreatePanel : public LianjinOrderPanel {
                                          const Ref<entity::BuildingsLianJinHouse>& data);
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
   void OnClick(const std::string& id) override;
   void DrawHead(const entity::EquipBase& product) override;

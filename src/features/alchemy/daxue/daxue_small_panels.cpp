@@ -34,12 +34,7 @@ Ref<entity::BuildingsUpgrade> UpgradeRow(int32_t level) {
 }  // namespace
 
 DaxueUpgradePanel::DaxueUpgradePanel(const Ref<PackBuildings::BuildingsPositionDetail>& data)
-    : MyPanel2({.tree = "daxue_building_upgrade_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
-      Buildinfo(data) {}
+    : MyPanel2(Dialog("daxue_building_upgrade_panel", {.closes_on = {CompId::OUTSIDE}})), Buildinfo(data) {}
 
 Ref<DaxueUpgradePanel> DaxueUpgradePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data) {
   return ShowNew<DaxueUpgradePanel>(data);
@@ -99,8 +94,7 @@ void DaxueUpgradePanel::OnClick(const std::string& id) {
 }
 
 DaxueMessagePanel::DaxueMessagePanel(int32_t equip_id, int32_t type, int32_t num)
-    : MyPanel2(
-          {.tree = "daxue_message_panel", .depth = 3000, .mode = ShowMode::Modal, .closes_on = {"btn_ok", "btn_exit"}}),
+    : MyPanel2({.tree = "daxue_message_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),
       equip_id(equip_id),
       type(type),
       num(num) {}

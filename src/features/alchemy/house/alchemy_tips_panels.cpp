@@ -26,10 +26,7 @@ constexpr float kEffectSeconds = 3;
 
 AlchemyTipsPanel::AlchemyTipsPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                    const Ref<entity::BuildingsLianJinHouse>& data)
-    : MyPanel2({.tree = "alchemy_item_tips",
-                .depth = 3000,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+    : MyPanel2({.tree = "alchemy_item_tips", .background = BackgroundMode::SolidColor, .closes_on = {CompId::OUTSIDE}}),
       data(data),
       alchemy_info(alchemy_info) {}
 
@@ -61,10 +58,7 @@ void AlchemyTipsPanel::OnClick(const std::string& id) {
 }
 
 AlchemyMessagePanel::AlchemyMessagePanel(int32_t equip_id, int32_t type, int32_t num)
-    : MyPanel2({.tree = "alchemy_message_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .closes_on = {"btn_ok", "btn_exit"}}),
+    : MyPanel2({.tree = "alchemy_message_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),
       equip_id(equip_id),
       type(type),
       num(num) {}

@@ -90,7 +90,6 @@ void RuneLogic::OnShow() {
 }
 
 void RuneLogic::updateview() {
-  if (!Visible()) return;
   const bool main = selectID == Main;
   SetActive("ViewStack/menu_main", main);
   SetActive("ViewStack/menu_other", !main);

@@ -37,12 +37,7 @@ bool IsMainRune(const entity::RuneBase& rune) { return rune.sort_id == kMainRune
 
 }  // namespace
 
-RuneAddPanel::RuneAddPanel()
-    : MyPanel2({.tree = "rune_add",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+RuneAddPanel::RuneAddPanel() : MyPanel2(Dialog("rune_add", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RuneAddPanel::OnShow() {
   m_list = FindChild<List>("list");
@@ -83,12 +78,7 @@ void RuneAddPanel::OnClick(const std::string& id) {
   if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
 }
 
-RuneTipsPanel::RuneTipsPanel()
-    : MyPanel2({.tree = "runetips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+RuneTipsPanel::RuneTipsPanel() : MyPanel2(Dialog("runetips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RuneTipsPanel::OnShow() {
   SetActive("runeitem", false);
@@ -112,11 +102,7 @@ void RuneTipsPanel::OnShow() {
 }
 
 RuneShowTipPanel::RuneShowTipPanel(int32_t ShowRuneId, int32_t orderby, bool passFlag)
-    : MyPanel2({.tree = "rune_show_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
+    : MyPanel2(Dialog("rune_show_panel", {.closes_on = {CompId::OUTSIDE}})),
       ShowRuneId(ShowRuneId),
       orderby(orderby),
       passFlag(passFlag) {}
@@ -148,7 +134,7 @@ void RuneShowTipPanel::OnShow() {
 
 RuneGetPanel::RuneGetPanel()
     : MyPanel2({.tree = "rune_get_panel",
-                .depth = 6996,
+                .depth = PanelDepth::Scenario,
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
                 .uncheck_show_hide_time = true}) {}

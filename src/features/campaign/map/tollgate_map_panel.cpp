@@ -68,8 +68,7 @@ void Relayout(const Weak<SceneObject>& node) {
 }  // namespace
 
 TollgateMapPanel::TollgateMapPanel()
-    : MyPanel2(
-          {.tree = "tollgate_map_panel_v1", .depth = 3000, .mode = ShowMode::Modal, .hide_when_leave_scene = false}) {
+    : MyPanel2({.tree = "tollgate_map_panel_v1", .mode = ShowMode::Modal, .hide_when_leave_scene = false}) {
   _big_map1 = AddChild<TollgateBigMap2>("ViewStack/map1");
   _big_map2 = AddChild<TollgateBigMap2>("ViewStack/map2");
   top_right_info = AddChild<TopRightLogic>("topright");

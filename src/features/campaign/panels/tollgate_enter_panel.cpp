@@ -130,7 +130,6 @@ void TollgateEnterPanel::OnHide() {
 }
 
 void TollgateEnterPanel::UpdateUI() {
-  if (!Visible()) return;
   PluginMM::tollgate->hasshow = false;
   RemoveRoom();
   elements.clear();

@@ -64,9 +64,9 @@ Array<Ref<entity::MonsterBase>> Monsters(int32_t tollgate_id) {
 TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
     : MyPanel2({.tree = "tollgate_pvp_enter", .mode = ShowMode::Modal}), tollgate_id(tollgate_id) {
   const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
-  lineups->OnZhenrongUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
-  lineups->OnWanfaZhenrongUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgatePVPEnterPanel::UpdateZhenrong);
+  RefreshOn(lineups->OnZhenrongUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
+  RefreshOn(lineups->OnWanfaZhenrongUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
 }
 
 void TollgatePVPEnterPanel::OnInit() {
@@ -90,7 +90,6 @@ void TollgatePVPEnterPanel::OnHide() {
 void TollgatePVPEnterPanel::UpdateZhenrong() { UpdateUI(false); }
 
 void TollgatePVPEnterPanel::UpdateUI(bool effect) {
-  if (!Visible()) return;
   const Ref<ZhenRongDetail> attack = CampaignTeam();
   if (!attack) return Log::LogError("tollgate zhenrong not exist");
   SetActive("content/self", true);
@@ -235,9 +234,7 @@ void TollgatePVPEnterPanel::OnClick(const std::string& id) {
   if (const auto monster = SenderData<entity::MonsterBase>()) {
     return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   }
-  if (id == "btn_exit") {
-    PlayHide();
-  } else if (id == "btn_replace") {
+  if (id == "btn_replace") {
     const Ref<ZhenRongDetail> team = CampaignTeam();
     PluginMM::zhenrong->ShowMain(team ? team->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
       view->Wanfaid = kCampaign;

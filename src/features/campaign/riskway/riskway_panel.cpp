@@ -42,11 +42,7 @@ RiskwayModel& Riskway() { return *PluginMM::riskway->model; }
 
 }  // namespace
 
-RiskwayPanel::RiskwayPanel()
-    : MyPanel2({.tree = "adventure_panel",
-                .depth = 3000,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {
+RiskwayPanel::RiskwayPanel() : MyPanel2({.tree = "adventure_panel", .background = BackgroundMode::SolidColor}) {
   RefreshOn(Riskway().EventRiskwayInfoUpdate, &RiskwayPanel::UpdateRiskway);
   RefreshOn(Riskway().EventTimeRewardInfoUpdate, &RiskwayPanel::UpdateTimeReward);
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &RiskwayPanel::OnHeroUpdate);

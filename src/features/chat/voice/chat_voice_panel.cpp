@@ -15,10 +15,7 @@ constexpr float kVolumeScale = 100;
 }  // namespace
 
 ChatVoicePanel::ChatVoicePanel()
-    : MyPanel2({.tree = "voice_tips",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Effect,
-                .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "voice_tips", .mode = ShowMode::Effect, .uncheck_show_hide_time = true}) {}
 
 Ref<ChatVoicePanel> ChatVoicePanel::ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag) {
   const Ref<ChatVoicePanel> shown = FindOne<ChatVoicePanel>();

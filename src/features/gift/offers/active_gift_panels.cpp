@@ -39,11 +39,7 @@ bool IsFree(const Ref<entity::GiftBase>& gift) {
 }  // namespace
 
 ActiveGiftPanelBase::ActiveGiftPanelBase(std::string tree, int active_id)
-    : MyPanel2({.tree = std::move(tree),
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}),
-      active_id(active_id) {}
+    : MyPanel2(Dialog(std::move(tree))), active_id(active_id) {}
 
 SharedArray<Ref<ActivityGiftInfo>> ActiveGiftPanelBase::ReadOffers() const {
   return PluginMM::period_activity->GetActivityGiftInfo(active_id);
@@ -148,8 +144,6 @@ void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
   if (ShowRewardTip()) return;
   if (id == "btn_get") {
     if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (const Optional<DateTime> day = DateTime::TryParse(id)) {
     // By the server's date, which the calendar is drawn by.
     const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
@@ -259,8 +253,6 @@ void ActiveGiftListPanel::OnClick(const std::string& id) {
     if (!offer) return;
     if (offer->end_time >= TimeUtils::GetServerTimeSec()) ChargeUtils::DoPay(gift, "");
     else BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
@@ -66,11 +67,7 @@ void WriteResetTime(std::string& out, int64_t left) {
 
 // The charge achievements.
 
-ChargeAchievePanel::ChargeAchievePanel()
-    : MyPanel2({.tree = "recharge_aim_panel",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+ChargeAchievePanel::ChargeAchievePanel() : MyPanel2(Dialog("recharge_aim_panel")) {
   ChargeModel& charge = *PluginMM::charge->model;
   RefreshOn(charge.OnRecvVoucherAchieveInfo, &ChargeAchievePanel::UpdateData);
   RefreshOn(charge.OnRecvVoucherAchieveUpdate, &ChargeAchievePanel::HandleUpdateAchieve);
@@ -204,8 +201,7 @@ Routine ChargeAchievePanel::_UpdateReward() {
 }
 
 Routine ChargeAchievePanel::_UpdateChargeAchieveTime(Weak<SceneObject> label, int end) {
-  Countdown countdown(label, end);
-  while (countdown.Update() >= 0) co_yield GiftOffer::kCountdownStepMs;
+  co_yield Task::Call(Countdown::Run(label, end, {}, GiftOffer::kCountdownStepMs));
   PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_MAIN();
 }
 
@@ -229,15 +225,12 @@ void ChargeAchievePanel::OnClick(const std::string& id) {
       PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_REWARD(row->id);
   } else if (id == "progress_bar") {
     if (info && *info->get_hero_status == kStatusClaimable) PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_GET_HERO();
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 
 // The hero offer.
 
-ChargeHeroSPanel::ChargeHeroSPanel()
-    : MyPanel2({.tree = "first_charge_panel3", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+ChargeHeroSPanel::ChargeHeroSPanel() : MyPanel2({.tree = "first_charge_panel3", .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeHeroSPanel::HandlePanelUpdate);
 }
 
@@ -347,7 +340,7 @@ void ChargeHeroSPanel::HandlePanelUpdate() {
 }
 
 void ChargeHeroSPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit" || id == "btn_reward") {
+  if (id == "btn_reward") {
     PlayHide();
   } else if (id == "skillbox_new") {
     if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowSkillTip(hero);

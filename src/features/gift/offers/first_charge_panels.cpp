@@ -79,8 +79,7 @@ bool ShowRewardTip(const Ref<entity::EquipItem>& item) {
 
 // The first-charge window.
 
-FirstChargePanel2::FirstChargePanel2()
-    : MyPanel2({.tree = "first_charge_panel2", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+FirstChargePanel2::FirstChargePanel2() : MyPanel2({.tree = "first_charge_panel2", .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::charge->model->OnReceiveFirstCharge, &FirstChargePanel2::HandleFirstCharge);
 }
 
@@ -135,18 +134,12 @@ void FirstChargePanel2::OnClick(const std::string& id) {
     } else {
       Hide();
     }
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 
 // The new-player gift.
 
-MultiLevelFirstChargePanel::MultiLevelFirstChargePanel()
-    : MyPanel2({.tree = "new_player_gift",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+MultiLevelFirstChargePanel::MultiLevelFirstChargePanel() : MyPanel2(Dialog("new_player_gift")) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
 }
 
@@ -173,15 +166,12 @@ void MultiLevelFirstChargePanel::OnClick(const std::string& id) {
   if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
   if (id == "btn_buy") {
     if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 
 // The summon offer.
 
-SummonSSPanel::SummonSSPanel()
-    : MyPanel2({.tree = "ss_gift_panel", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
+SummonSSPanel::SummonSSPanel() : MyPanel2({.tree = "ss_gift_panel", .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &SummonSSPanel::HandleSummonSS);
 }
 
@@ -231,16 +221,15 @@ void SummonSSPanel::OnClick(const std::string& id) {
   }
   if (id == "btn_recharge") {
     if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift)) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_exit" || id == "btn_reward") {
+  } else if (id == "btn_reward") {
     PlayHide();
   }
 }
 
 // The multi-gift group.
 
-MultiGiftPanel::MultiGiftPanel(std::string tree)
-    : MyPanel2({.tree = std::move(tree), .depth = PanelDepth::Normal, .mode = ShowMode::Modal}) {
-  PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &MultiGiftPanel::updateview);
+MultiGiftPanel::MultiGiftPanel(std::string tree) : MyPanel2({.tree = std::move(tree), .mode = ShowMode::Modal}) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &MultiGiftPanel::updateview);
 }
 
 Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist) {
@@ -253,7 +242,6 @@ Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>
 }
 
 void MultiGiftPanel::updateview() {
-  if (!Visible()) return;
   GiftOffer::RunTimes(*this, expire);
   // In place: the group is the model's own.
   showgiftlist->Sort(
@@ -279,8 +267,6 @@ void MultiGiftPanel::OnClick(const std::string& id) {
   if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
   if (id == "btn_buy") {
     if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

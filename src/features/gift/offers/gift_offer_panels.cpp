@@ -55,7 +55,7 @@ const EquipChargePanel::Kind kEquipSS{68, "bg_equip_ss_gift", "equp_ss_showtime"
 // The equipment offers.
 
 EquipChargePanel::EquipChargePanel(const Kind& kind)
-    : MyPanel2({.tree = "equip_ss_gift_panel", .depth = PanelDepth::Normal, .mode = ShowMode::Modal}), _kind(kind) {
+    : MyPanel2({.tree = "equip_ss_gift_panel", .mode = ShowMode::Modal}), _kind(kind) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &EquipChargePanel::HandleGiftUpdate);
 }
 
@@ -125,7 +125,7 @@ void EquipChargePanel::OnClick(const std::string& id) {
   if (const auto piece = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(piece->id);
   if (id == "btn_recharge") {
     if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id)) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_exit" || id == "btn_reward") {
+  } else if (id == "btn_reward") {
     PlayHide();
   }
 }
@@ -133,11 +133,7 @@ void EquipChargePanel::OnClick(const std::string& id) {
 // The gift offer.
 
 CommonGiftChargePanel::CommonGiftChargePanel(int32_t gift_id, int32_t expire, std::string panelname)
-    : MyPanel2({.tree = panelname,
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}),
+    : MyPanel2(Dialog(panelname, {.closes_on = {CompId::OUTSIDE}})),
       gift_id(gift_id),
       expire(expire),
       m_panelname(std::move(panelname)) {
@@ -218,19 +214,13 @@ void CommonGiftChargePanel::OnClick(const std::string& id) {
     if (!gift) return Log::LogError("gift info null id {0}", gift_id);
     ChargeUtils::DoPay(gift, "");
     PlayHide();
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 
 // The advert gift.
 
 AdsGiftChargePanel::AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo)
-    : MyPanel2({.tree = "ads_gift_tips",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}),
-      adsinfo(std::move(adsinfo)) {
+    : MyPanel2(Dialog("ads_gift_tips")), adsinfo(std::move(adsinfo)) {
   ClickOn(CompId::BTN_EXIT, &AdsGiftChargePanel::exitFun);
   PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &AdsGiftChargePanel::updateview);
   PluginMM::mainCity->EventAdsWatched.AddLisenter(this,

@@ -20,12 +20,8 @@ constexpr Color kStoryBackground{0, 0, 0, 0.9F};
 }  // namespace
 
 HeroStoryPanel::HeroStoryPanel()
-    : MyPanel2({.tree = "hero_stroy_info",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", "btn_check_return", CompId::OUTSIDE},
-                .background_color = kStoryBackground}) {}
+    : MyPanel2(Dialog("hero_stroy_info",
+                      {.closes_on = {"btn_check_return", CompId::OUTSIDE}, .background_color = kStoryBackground})) {}
 
 void HeroStoryPanel::OnInit() {
   m_scrollview = FindChild<ScrollRect>("herocontent");

@@ -18,12 +18,7 @@
 
 namespace dravik {
 
-HeroTujianPanel::HeroTujianPanel()
-    : MyPanel2({.tree = "hero_tujian",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {
+HeroTujianPanel::HeroTujianPanel() : MyPanel2(Dialog("hero_tujian")) {
   m_starlogic = AddChild<HeroStarRewardLogic>("content/ViewStack/item_star");
   m_herologic = AddChild<TuJianLogic>("content/ViewStack/item_pic");
   PluginMM::hero->model->OnHeroTujianUpdate.AddLisenter(this, &HeroTujianPanel::UpdateRedDotReward);

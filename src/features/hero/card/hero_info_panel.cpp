@@ -35,13 +35,7 @@ constexpr Color kDim{0, 0, 0, 0.9F};
 }  // namespace
 
 HeroInfoPanel::HeroInfoPanel()
-    : MyPanel2({.tree = "hero_card_info",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"},
-                .background_color = kDim}),
-      moneybar(AddChild<MoneyBarLogic>("money_bar")) {
+    : MyPanel2(Dialog("hero_card_info", {.background_color = kDim})), moneybar(AddChild<MoneyBarLogic>("money_bar")) {
   moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
   RefreshOn(PluginMM::hero->model->OnSkillUpSuccess, &HeroInfoPanel::skillupdateResp);
 }

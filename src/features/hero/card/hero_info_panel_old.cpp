@@ -48,12 +48,7 @@ void SetHeight(const Weak<SceneObject>& go, float height) {
 }  // namespace
 
 HeroInfoPanel_old::HeroInfoPanel_old()
-    : MyPanel2({.tree = "hero_card_info",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"},
-                .background_color = Color{0, 0, 0, 0.9F}}) {
+    : MyPanel2(Dialog("hero_card_info", {.background_color = Color{0, 0, 0, 0.9F}})) {
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroInfoPanel_old::netresp);
   RefreshOn(PluginMM::hero->model->OnSkillUpSuccess, &HeroInfoPanel_old::skillupdateResp);
 }

@@ -37,12 +37,7 @@ std::string Rise(int64_t now, int64_t before) {
 }  // namespace
 
 HeroTupoResPanel::HeroTupoResPanel()
-    : MyPanel2({.tree = "hero_card_tupo_effect",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .background_color = Color{0, 0, 0, 0},
-                .ui_anim_autoplay = false}) {}
+    : MyPanel2(Dialog("hero_card_tupo_effect", {.background_color = Color{0, 0, 0, 0}, .ui_anim_autoplay = false})) {}
 
 Ref<HeroTupoResPanel> HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
   const auto panel = ShowOne<HeroTupoResPanel>();

@@ -12,12 +12,7 @@
 namespace dravik {
 
 HeroUpPanel::HeroUpPanel()
-    : MyPanel2({.tree = "hero_card_up",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"},
-                .background_color = Color{0, 0, 0, 0.9F}}),
+    : MyPanel2(Dialog("hero_card_up", {.background_color = Color{0, 0, 0, 0.9F}})),
       _moneybar(AddChild<MoneyBarLogic>("money_bar")) {
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
 }

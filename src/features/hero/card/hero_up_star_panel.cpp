@@ -40,13 +40,8 @@ Ref<entity::HeroTalentBase> TalentOf(const Ref<HeroInfo>& hero) {
 }  // namespace
 
 HeroUpStarPanel::HeroUpStarPanel(Ref<HeroInfo> now_info, Ref<HeroInfo> old_info)
-    : MyPanel2({.tree = "hero_card_upstar_effect",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"},
-                .background_color = Color{0, 0, 0, 0.9F},
-                .ui_anim_autoplay = false}),
+    : MyPanel2(
+          Dialog("hero_card_upstar_effect", {.background_color = Color{0, 0, 0, 0.9F}, .ui_anim_autoplay = false})),
       old_info(std::move(old_info)),
       now_info(std::move(now_info)) {}
 

@@ -12,12 +12,7 @@
 namespace dravik {
 
 AutoEatSetPanel::AutoEatSetPanel(ConfigType config_type)
-    : MyPanel2({.tree = "add_set_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}),
-      config_type(config_type) {}
+    : MyPanel2(Dialog("add_set_panel")), config_type(config_type) {}
 
 Ref<AutoEatSetPanel> AutoEatSetPanel::ShowPanel(ConfigType config_type) {
   return ShowNew<AutoEatSetPanel>(config_type);

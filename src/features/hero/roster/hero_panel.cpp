@@ -81,11 +81,7 @@ bool BookCached() {
 }  // namespace
 
 HeroPanel::HeroPanel()
-    : MyPanel2({.tree = "hero_panel",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}),
+    : MyPanel2(Dialog("hero_panel")),
       _kept_rows(New<KeptItems>()),
       _filter_menu(AddChild<CommonMenuLogic>("filter_menu")) {
   _filter_menu->OnSelectdEvent.Add(this, &HeroPanel::selectMenu);

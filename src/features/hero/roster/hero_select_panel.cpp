@@ -29,12 +29,7 @@ constexpr std::string_view kCardPrefix = "heroitem";
 
 }  // namespace
 
-HeroSelectPanel::HeroSelectPanel()
-    : MyPanel2({.tree = "hero_select_panel",
-                .depth = PanelDepth::Normal,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {
+HeroSelectPanel::HeroSelectPanel() : MyPanel2(Dialog("hero_select_panel")) {
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroSelectPanel::OnHeroUpdate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }

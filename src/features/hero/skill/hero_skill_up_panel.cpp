@@ -20,12 +20,7 @@
 
 namespace dravik {
 
-HeroSkillUpPanel::HeroSkillUpPanel()
-    : MyPanel2({.tree = "hero_skill_up",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2(Dialog("hero_skill_up", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSkillUpPanel::OnHeroUpdate);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSkillUpPanel::updateview);
 }
@@ -109,8 +104,6 @@ void HeroSkillUpPanel::OnClick(const std::string& id) {
     }
     if (sum == 0) return BaseMM::notice->ShowTip(Lang::GetString("heros_tip9"));
     PluginMM::hero->model->SendUpSkill(heroinfo, added);
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id == "btn_reset") {
     constexpr int32_t kReset = EquipDefs::FUNCTION_EQUIP_ID_SKILL_RESET;
     if (PluginMM::package->model->GetEquipNumberByID(kReset) >= 1) {

@@ -10,12 +10,7 @@
 
 namespace dravik {
 
-SkillSelectPanel::SkillSelectPanel()
-    : MyPanel2({.tree = "hero_skill_select",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+SkillSelectPanel::SkillSelectPanel() : MyPanel2(Dialog("hero_skill_select", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& herolist, int32_t select_chheroid,
                                                    Action<Ref<HeroInfo>> callback) {

@@ -23,12 +23,7 @@ int32_t SkillLines::LevelOf(const Ref<HeroInfo>& hero, int32_t index) {
   return index >= 1 && index <= levels.size() ? levels[index - 1] : 0;
 }
 
-SkillTipPanel::SkillTipPanel()
-    : MyPanel2({.tree = "hero_skill_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {}
+SkillTipPanel::SkillTipPanel() : MyPanel2(Dialog("hero_skill_tips")) {}
 
 void SkillTipPanel::OnShow() {
   if (!heroinfo) return;

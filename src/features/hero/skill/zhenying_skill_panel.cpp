@@ -8,12 +8,7 @@
 
 namespace dravik {
 
-ZhenyingSkillPanel::ZhenyingSkillPanel()
-    : MyPanel2({.tree = "leader_skill_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {}
+ZhenyingSkillPanel::ZhenyingSkillPanel() : MyPanel2(Dialog("leader_skill_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<ZhenyingSkillPanel> ZhenyingSkillPanel::ShowTip(const std::string& title, const Ref<HeroInfo>& info) {
   if (const Ref<ZhenyingSkillPanel> shown = FindOne<ZhenyingSkillPanel>(); shown && shown->IsShow()) shown->PlayHide();

@@ -10,7 +10,6 @@ namespace dravik {
 
 ZhenyingTipPanel::ZhenyingTipPanel()
     : MyPanel2({.tree = "hero_camp_tips",
-                .depth = 3000,
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true,

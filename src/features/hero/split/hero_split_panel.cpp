@@ -21,12 +21,7 @@ constexpr int32_t kAskFromQuality = 3;
 
 }  // namespace
 
-HeroSplitPanel::HeroSplitPanel()
-    : MyPanel2({.tree = "hero_disband",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+HeroSplitPanel::HeroSplitPanel() : MyPanel2(Dialog("hero_disband", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::hero->model->OnHeroSplitReturnUpdate, &HeroSplitPanel::updateHeroReturn);
 }
 

@@ -16,12 +16,8 @@ constexpr std::string_view kItem = "item";
 }  // namespace
 
 HeroSplitSettingPanel::HeroSplitSettingPanel()
-    : MyPanel2({.tree = "hero_disband_setup",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
-  RefreshOn(PluginMM::hero->model->OnHeroSplitSetUpdate, &HeroSplitSettingPanel::updateview);
+    : MyPanel2(Dialog("hero_disband_setup", {.closes_on = {CompId::OUTSIDE}})) {
+  RefreshOn(PluginMM::hero->model->OnHeroSplitSetUpdate);
 }
 
 Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
@@ -30,7 +26,6 @@ Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
 }
 
 void HeroSplitSettingPanel::updateview() {
-  if (!Visible()) return;
   const Weak<SceneObject> setup = FindChild("disband_setup");
   const auto& settings = PluginMM::hero->model->heroSplitSetlist;
   for (int32_t quality = 1; quality <= kQualities; ++quality) {

@@ -14,7 +14,7 @@ class HeroSplitSettingPanel : public MyPanel2 {
   void updateview();
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
 };
 

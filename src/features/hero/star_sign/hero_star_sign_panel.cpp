@@ -47,12 +47,7 @@ std::string DisplayValue(const std::string& text) {
 
 }  // namespace
 
-HeroStarSignPanel::HeroStarSignPanel()
-    : MyPanel2({.tree = "hero_xingzuo",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+HeroStarSignPanel::HeroStarSignPanel() : MyPanel2(Dialog("hero_xingzuo", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroStarSignPanel::netresp);
 }
 
@@ -64,7 +59,6 @@ Ref<HeroStarSignPanel> HeroStarSignPanel::ShowPanel(const Ref<HeroInfo>& info) {
 }
 
 void HeroStarSignPanel::netresp(int32_t type, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) {
-  if (!Visible()) return;
   if (type == HeroDefs::HERO_OP_TYPE_ACTIVE_STAR_SIGN) {
     StartTask("showeffect", showeffect());
   } else {
@@ -234,8 +228,6 @@ void HeroStarSignPanel::OnClick(const std::string& id) {
   m_bartipgo->SetActive(false);
   if (id == "btn_star_reset") {
     HeroStarSignResetPanel::showPanel(heroinfo);
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

@@ -26,11 +26,7 @@ int64_t Held(int32_t item_id) {
 }  // namespace
 
 HeroStarSignPointTip::HeroStarSignPointTip()
-    : MyPanel2({.tree = "hero_xingzuo_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("hero_xingzuo_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::HeroStarSignBase>& info,
                                                           const Ref<HeroInfo>& heroinfo) {

@@ -15,11 +15,7 @@
 namespace dravik {
 
 HeroStarSignResetPanel::HeroStarSignResetPanel()
-    : MyPanel2({.tree = "hero_xingzuo_reset",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+    : MyPanel2(Dialog("hero_xingzuo_reset", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }
@@ -77,8 +73,6 @@ void HeroStarSignResetPanel::OnChange(const std::string& /*id*/) {
 void HeroStarSignResetPanel::OnClick(const std::string& id) {
   if (id == "btn_reset") {
     PluginMM::hero->model->SendResetStar(heroinfo->ch_heroid(), heroinfo->heroid(), m_resettype);
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

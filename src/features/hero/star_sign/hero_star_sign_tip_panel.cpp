@@ -12,7 +12,6 @@ namespace dravik {
 
 HeroStarSignTipPanel::HeroStarSignTipPanel()
     : MyPanel2({.tree = "hero_xingzuo_herolist",
-                .depth = 3000,
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true,

@@ -19,7 +19,7 @@ using PackChItemPackage::ItemPackage;
 ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel(Array<Ref<PackChItemPackage::ItemPackage>> equiplist,
                                                    Ref<ZhenrongEquipInfo> curinfo, Ref<ZhenRongDetail> teaminfo,
                                                    Chosen callback)
-    : MyPanel2({.tree = "zhenrong_equip_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+    : MyPanel2(Dialog("zhenrong_equip_select")),
       equiplist(std::move(equiplist)),
       curinfo(std::move(curinfo)),
       teaminfo(std::move(teaminfo)),

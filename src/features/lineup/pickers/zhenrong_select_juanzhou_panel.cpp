@@ -30,7 +30,7 @@ Ref<ZhenrongJuanzhouInfo> Held(const Ref<entity::EquipItem>& item) { return item
 ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel(SharedArray<Ref<ZhenrongJuanzhouInfo>> juanzhoulist,
                                                          Action<> callback, Array<Ref<entity::EquipItem>> canaddlist,
                                                          Rule LimitFunc, Rule SelectFunc)
-    : MyPanel2({.tree = "zhenrong_juanzhou_select", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+    : MyPanel2(Dialog("zhenrong_juanzhou_select")),
       juanzhoulist(std::move(juanzhoulist)),
       callback(std::move(callback)),
       canaddlist(std::move(canaddlist)),

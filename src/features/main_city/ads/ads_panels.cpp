@@ -66,7 +66,10 @@ bool TownAdsReady() {
 
 REGISTER_COMPONENT(AdsBehavior);
 
-AdsHeadPanel::AdsHeadPanel() : MyPanel2({.tree = "ads_head_panel", .depth = 800, .uncheck_show_hide_time = true}) {}
+AdsHeadPanel::AdsHeadPanel()
+    : MyPanel2({.tree = "ads_head_panel", .depth = PanelDepth::HeadInfo, .uncheck_show_hide_time = true}) {
+  ClickOn("btn", &AdsHeadPanel::Play);
+}
 
 void AdsHeadPanel::UpdateUI() {
   if (!Visible()) return;
@@ -85,22 +88,13 @@ Routine AdsHeadPanel::UpdateAds() {
   return CountToNextAdvert(times, times, nullptr);
 }
 
-void AdsHeadPanel::OnClick(const std::string& id) {
-  if (id == "btn") Play();
-}
-
 void AdsHeadPanel::Play() {
   ReportManager::Instance()->ReportCustomAction("ads_click", {});
   ShowNew<AdsRewardTipsPanel>();
 }
 
 AdsRewardTipsPanel::AdsRewardTipsPanel()
-    : MyPanel2({.tree = "ads_reward_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+    : MyPanel2(Dialog("ads_reward_tips", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
 
 void AdsRewardTipsPanel::OnShow() {
   _effect = nullptr;

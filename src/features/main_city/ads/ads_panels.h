@@ -21,7 +21,6 @@ class AdsHeadPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   Routine UpdateAds();
 
   Node<SceneObject> _btn{this, "btn"};

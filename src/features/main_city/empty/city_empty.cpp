@@ -32,7 +32,7 @@ std::string StageTitle(int tollgate_id) {
 REGISTER_COMPONENT(CityEmpty);
 
 CityEmptyHeadPanel::CityEmptyHeadPanel()
-    : MyPanel2({.tree = "unopen_headinfo_panel", .depth = 800, .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "unopen_headinfo_panel", .depth = PanelDepth::HeadInfo, .uncheck_show_hide_time = true}) {}
 
 void CityEmptyHeadPanel::SetCanOpen(bool can_open) {
   _can_open = can_open;

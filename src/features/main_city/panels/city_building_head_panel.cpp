@@ -8,7 +8,10 @@
 namespace dravik {
 
 CityBuildingHeadPanel::CityBuildingHeadPanel()
-    : MyPanel2({.tree = "building_head_panel", .depth = 800, .ignore_hide_ui = true, .hide_when_leave_scene = false}) {}
+    : MyPanel2({.tree = "building_head_panel",
+                .depth = PanelDepth::HeadInfo,
+                .ignore_hide_ui = true,
+                .hide_when_leave_scene = false}) {}
 
 void CityBuildingHeadPanel::SetIgnoreHideUI(bool ignore) { set_ignore_hide_ui(ignore); }
 

@@ -35,7 +35,7 @@ constexpr int kFunctionBuildingSort = 1;
 
 }  // namespace
 
-CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_list_panel", .closes_on = {"btn_exit"}}) {
+CityBuildingListPanel::CityBuildingListPanel() : MyPanel2({.tree = "building_list_panel"}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver) |
                       static_cast<int32_t>(MoneyMask::Iron));

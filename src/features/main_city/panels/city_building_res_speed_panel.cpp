@@ -41,10 +41,7 @@ bool Ended(const Optional<int32_t>& end_time) { return end_time && *end_time < T
 }  // namespace
 
 CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
-    : MyPanel2({.tree = "building_res_speed_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("building_res_speed_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {
   const Ref<CityBuildingResSpeedPanel> panel = ShowOne<CityBuildingResSpeedPanel>();
@@ -175,7 +172,6 @@ void CityBuildingResSpeedPanel::OnChange(const std::string& id) {
 }
 
 void CityBuildingResSpeedPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") return Hide();
   if (id == "btn_addten")
     return _number_input->set_value(std::min(_number_input->value() + 10, _number_input->MaxValue()));
   if (id == "btn_delten")

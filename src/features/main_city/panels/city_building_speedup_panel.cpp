@@ -46,10 +46,7 @@ int SecondsEach(const Ref<ItemBoxInfo>& entry) { return entry->baseinfo ? entry-
 }  // namespace
 
 CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
-    : MyPanel2({.tree = "building_speedup_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("building_speedup_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 int CityBuildingSpeedupPanel::SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds) {
   if (IsGoldEntry(a)) return 1;

@@ -51,8 +51,7 @@ int PassedStage() {
 
 }  // namespace
 
-CityBuildingTipPanel::CityBuildingTipPanel()
-    : MyPanel2({.tree = "building_tip_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+CityBuildingTipPanel::CityBuildingTipPanel() : MyPanel2(Dialog("building_tip_panel")) {}
 
 Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
   const auto open = [type] {
@@ -231,7 +230,6 @@ void CityBuildingTipPanel::UpdateUI_NoBuilding(int kind) {
 }
 
 void CityBuildingTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") return PlayHide();
   if (id == "btn_buy") return PluginMM::shop->showShop("menu_yueka");
   const Detail record = SenderData<PackBuildings::BuildingsPositionDetail>();
   if (!record) return;
@@ -246,11 +244,7 @@ void CityBuildingTipPanel::OnClick(const std::string& id) {
 }
 
 YuekaTipsPanel::YuekaTipsPanel()
-    : MyPanel2({.tree = "yueka_stips_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+    : MyPanel2(Dialog("yueka_stips_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
 
 void YuekaTipsPanel::OnShow() {
   SetActive("btn_exit", false);
@@ -268,7 +262,6 @@ void YuekaTipsPanel::OnShow() {
 }
 
 void YuekaTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") return PlayHide();
   if (id == "btn_buy") {
     ChargeUtils::DoPay(kMonthCardVoucher);
     Hide();

@@ -60,11 +60,7 @@ void Tint(const Weak<SceneObject>& go, std::string_view name, const Color& color
 
 }  // namespace
 
-CityBuildingTotalPanel::CityBuildingTotalPanel()
-    : MyPanel2({.tree = "building_total_panel",
-                .depth = 2999,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+CityBuildingTotalPanel::CityBuildingTotalPanel() : MyPanel2(Dialog("building_total_panel", {.depth = 2999})) {
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate);
   RefreshOn(PluginMM::mainCity->EventTeamStatusUpdate);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
@@ -104,7 +100,6 @@ void CityBuildingTotalPanel::OnChange(const std::string& id) {
 }
 
 void CityBuildingTotalPanel::UpdateUI() {
-  if (!Visible()) return;
   StopTask("upitem");
   SetText("title/Text", Lang::GetString("mcity_dsd_level", PluginMM::mainCity->model->McityLevel));
   _building_list = CreateBuildingList(TabKinds(_selected_index));
@@ -359,7 +354,6 @@ Ref<Row> CityBuildingTotalPanel::GetClickInfo() const {
 
 void CityBuildingTotalPanel::OnClick(const std::string& id) {
   MainCityControl& town = *PluginMM::mainCity;
-  if (id == "btn_exit") return Hide();
   if (id == "btn_collect_all") return CollectAll();
   if (id == "item1" || id == "item2") {
     const Ref<BuilddingTeamStatus> team = SenderData<BuilddingTeamStatus>();

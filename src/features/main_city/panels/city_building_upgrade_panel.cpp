@@ -59,8 +59,7 @@ Ref<entity::CollegeCourse> CourseRow(int level) {
 }  // namespace
 
 CityBuildingUpgradePanel::CityBuildingUpgradePanel()
-    : MyPanel2(
-          {.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor, .closes_on = {"btn_exit"}}) {
+    : MyPanel2({.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
 }
 

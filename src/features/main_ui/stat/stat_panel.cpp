@@ -21,7 +21,7 @@ constexpr int64_t kMebibyte = 1048576;
 
 StatPanel::StatPanel()
     : MyPanel2({.tree = "stat_panel",
-                .depth = 8000,
+                .depth = PanelDepth::SysAlert,
                 .mode = ShowMode::Effect,
                 .background = BackgroundMode::None,
                 .hide_when_leave_scene = false,

@@ -36,7 +36,7 @@ OpActiveLogic::OpActiveLogic() {
   }};
   Activities().model->EventActivityUpdate.AddLisenter(refresh);
   PluginMM::funopen->model->OpenChangeEvent.AddLisenter(refresh);
-  Activities().EventReddotUpdate.AddLisenter(this, &OpActiveLogic::UpdateRedDots);
+  RefreshOn(Activities().EventReddotUpdate, &OpActiveLogic::UpdateRedDots);
 }
 
 void OpActiveLogic::UpdateUI() {
@@ -70,12 +70,13 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   const int32_t now = TimeUtils::GetServerTimeSec();
   const bool running = *record->start_time <= now && now < *record->end_time;
   mygui_ext::SetActive(item, "timer", running);
-  if (running) StartTask(task, _PlayEndTime(mygui_ext::FindChild(item, "timer"), *record->end_time));
+  if (running)
+    StartTask(task, Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this,
+                                   &OpActiveLogic::UpdateUI, kStepMs));
   mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
 }
 
 void OpActiveLogic::UpdateRedDots() {
-  if (!Visible()) return;
   const Weak<List> list = FindChild<List>("list");
   for (int index = 0; index < list->ItemCount(); ++index) {
     const Weak<SceneObject> item = list->GetItem(index);
@@ -83,13 +84,6 @@ void OpActiveLogic::UpdateRedDots() {
       mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(record->active_id));
     }
   }
-}
-
-Routine OpActiveLogic::_PlayEndTime(Weak<SceneObject> timer, int32_t end) {
-  Countdown countdown(timer, end);
-  while (countdown.Update() >= 0) co_yield kStepMs;
-  co_yield 0;
-  UpdateUI();
 }
 
 void OpActiveLogic::OnClick(const std::string& id) {

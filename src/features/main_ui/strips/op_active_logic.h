@@ -23,7 +23,6 @@ class OpActiveLogic : public UILogic {
   void UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveList> record);
   void UpdateRedDots();
   void FirstShowGetActiveTollgateInfo();
-  Routine _PlayEndTime(Weak<SceneObject> timer, int32_t end);
 };
 
 }  // namespace dravik

@@ -24,12 +24,7 @@ int32_t CurrentServerId() {
 
 }  // namespace
 
-ChangeServerPanel::ChangeServerPanel()
-    : MyPanel2({.tree = "sever_change_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+ChangeServerPanel::ChangeServerPanel() : MyPanel2(Dialog("sever_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 Array<Ref<ServerInfoRegion>> ChangeServerPanel::SortedServers() {
   Array<Ref<ServerInfoRegion>> servers = BaseMM::login->model->ServerList.Where(

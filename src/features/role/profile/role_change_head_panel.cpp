@@ -48,8 +48,8 @@ int32_t RoleChangeHeadPanel::CurrentFrame() { return Worn(Role().head_frame_id, 
 int32_t RoleChangeHeadPanel::CurrentPin() { return Worn(Role().head_drawing_pin_id, Role().head_drawing_pin_id_time); }
 
 RoleChangeHeadLogic::RoleChangeHeadLogic() {
-  RoleModel().EventCharacterUpdate.AddLisenter(this, &RoleChangeHeadLogic::updateview);
-  RoleModel().EventOnHeadUpdate.AddLisenter(this, &RoleChangeHeadLogic::updateview);
+  RefreshOn(RoleModel().EventCharacterUpdate, &RoleChangeHeadLogic::updateview);
+  RefreshOn(RoleModel().EventOnHeadUpdate, &RoleChangeHeadLogic::updateview);
 }
 
 void RoleChangeHeadLogic::OnShow() {
@@ -58,7 +58,6 @@ void RoleChangeHeadLogic::OnShow() {
 }
 
 void RoleChangeHeadLogic::updateview() {
-  if (!Visible()) return;
   const SharedArray<int32_t>& owned = RoleModel().role_own_heads;
   Array<Ref<entity::HeadPortraitBase>> heads;
   if (owned) heads = DB::HeadPortraitBaseList.Where([&](const auto& row) { return owned->Contains(row->id); });
@@ -79,14 +78,13 @@ void RoleChangeHeadLogic::OnPreChange(const std::string& id) {
 }
 
 RoleChangeHeadFrameLogic::RoleChangeHeadFrameLogic() {
-  RoleModel().OnHeadFrameUpdate.AddLisenter(this, &RoleChangeHeadFrameLogic::updateview);
-  RoleModel().EventCharacterUpdate.AddLisenter(this, &RoleChangeHeadFrameLogic::updateview);
+  RefreshOn(RoleModel().OnHeadFrameUpdate);
+  RefreshOn(RoleModel().EventCharacterUpdate);
 }
 
 void RoleChangeHeadFrameLogic::OnInit() { _itemlist = FindChild<List>("content"); }
 
 void RoleChangeHeadFrameLogic::updateview() {
-  if (!Visible()) return;
   const auto& owned = RoleModel().HeadFramesList;
   Array<int32_t> ids{0};
   if (owned) {
@@ -127,14 +125,13 @@ void RoleChangeHeadFrameLogic::OnPreChange(const std::string& id) {
 }
 
 RoleChangeHeadPinLogic::RoleChangeHeadPinLogic() {
-  RoleModel().RecvHeadPin.AddLisenter(this, &RoleChangeHeadPinLogic::updateview);
-  RoleModel().EventCharacterUpdate.AddLisenter(this, &RoleChangeHeadPinLogic::updateview);
+  RefreshOn(RoleModel().RecvHeadPin);
+  RefreshOn(RoleModel().EventCharacterUpdate);
 }
 
 void RoleChangeHeadPinLogic::OnInit() { _itemlist = FindChild<List>("content"); }
 
 void RoleChangeHeadPinLogic::updateview() {
-  if (!Visible()) return;
   const auto& owned = RoleModel().HeadPinList;
   Array<Ref<entity::HeadDrawingPin>> rows;
   const auto add = [&](int32_t pin_id) {
@@ -175,12 +172,7 @@ void RoleChangeHeadPinLogic::OnPreChange(const std::string& id) {
   BaseMM::notice->ShowTip(row->tip);
 }
 
-RoleChangeHeadPanel::RoleChangeHeadPanel()
-    : MyPanel2({.tree = "head_change_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+RoleChangeHeadPanel::RoleChangeHeadPanel() : MyPanel2(Dialog("head_change_panel", {.closes_on = {CompId::OUTSIDE}})) {
   m_head = AddChild<RoleChangeHeadLogic>("content/menu_head");
   m_headframe = AddChild<RoleChangeHeadFrameLogic>("content/menu_headframe");
   m_headpin = AddChild<RoleChangeHeadPinLogic>("content/menu_pin");

@@ -24,7 +24,7 @@ class RoleChangeHeadFrameLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnPreChange(const std::string& id) override;
   void updateview();
 
@@ -38,7 +38,7 @@ class RoleChangeHeadPinLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnPreChange(const std::string& id) override;
   void updateview();
 

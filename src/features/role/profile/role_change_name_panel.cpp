@@ -30,12 +30,7 @@ int32_t CardPrice() { return PluginMM::equip->model->GetEquipPrice(kRenameCard);
 
 }  // namespace
 
-RoleChangeNamePanel::RoleChangeNamePanel()
-    : MyPanel2({.tree = "change_name_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+RoleChangeNamePanel::RoleChangeNamePanel() : MyPanel2(Dialog("change_name_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RoleChangeNamePanel::OnInit() {
   m_textgo = FindChild<InputField>("input");
@@ -70,11 +65,7 @@ void RoleChangeNamePanel::OnClick(const std::string& id) {
 }
 
 RoleChangeGenderPanel::RoleChangeGenderPanel()
-    : MyPanel2({.tree = "change_gender_panel",
-                .depth = 6996,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {
+    : MyPanel2(Dialog("change_gender_panel", {.depth = PanelDepth::Scenario})) {
   PluginMM::character->model->OnRandNameGet.AddLisenter(this, &RoleChangeGenderPanel::onRandName);
 }
 

@@ -45,7 +45,7 @@ Optional<std::string> FieldText(const Ref<Record>& record, std::string_view name
 }  // namespace
 
 RoleInfoLogic::RoleInfoLogic() {
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &RoleInfoLogic::updateview);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
   App::sdk->BindRestartCallback.Add(this, &RoleInfoLogic::needrestart);
 }
 
@@ -61,7 +61,6 @@ void RoleInfoLogic::OnClick(const std::string& id) {
 }
 
 void RoleInfoLogic::updateview() {
-  if (!Visible()) return;
   const Ref<entity::Character>& role = Role();
   if (!role) return Log::LogError("roleinfo is null");
   SetRawImage("head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
@@ -154,12 +153,7 @@ int64_t RoleInfoLogic::GetBestPower() {
   return total;
 }
 
-RoleInfoPanel::RoleInfoPanel()
-    : MyPanel2({.tree = "player_info",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+RoleInfoPanel::RoleInfoPanel() : MyPanel2(Dialog("player_info", {.closes_on = {CompId::OUTSIDE}})) {
   _role = AddChild<RoleInfoLogic>("content/menu_player");
   _rune = AddChild<RuneLogic>(RuneLogic::kPart);
   _chengjiu = AddChild<ChengjiuLogic>("content/menu_chengjiu");

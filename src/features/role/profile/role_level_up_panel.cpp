@@ -43,12 +43,7 @@ const entity::Character& Role() { return *PluginMM::character->model->Character;
 
 }  // namespace
 
-RoleLevelUpPanel::RoleLevelUpPanel()
-    : MyPanel2({.tree = "role_levelup",
-                .depth = 6998,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", "btn_ok"}}) {}
+RoleLevelUpPanel::RoleLevelUpPanel() : MyPanel2(Dialog("role_levelup", {.depth = 6998, .closes_on = {"btn_ok"}})) {}
 
 void RoleLevelUpPanel::OnShow() {
   BaseMM::sound->PlayUISound("lvlup_word");
@@ -86,12 +81,7 @@ void RoleLevelUpPanel::OnClick(const std::string& id) {
   if (box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
 }
 
-RoleUpgradeTipPanel::RoleUpgradeTipPanel()
-    : MyPanel2({.tree = "role_upgrade_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+RoleUpgradeTipPanel::RoleUpgradeTipPanel() : MyPanel2(Dialog("role_upgrade_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RoleUpgradeTipPanel::updateview() {
   const entity::Character& role = Role();

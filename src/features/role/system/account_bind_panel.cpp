@@ -18,22 +18,13 @@ constexpr int32_t kGraded = 2;
 }  // namespace
 
 AccountBindPanel::AccountBindPanel()
-    : MyPanel2({.tree = "account_binding_tips",
-                .depth = 5000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("account_binding_tips", {.depth = PanelDepth::Alert, .closes_on = {CompId::OUTSIDE}})) {}
 
 void AccountBindPanel::OnClick(const std::string& id) {
   if (id == "btn_bind") App::sdk->Call("bindAccount");
 }
 
-AppStoreRatePanel::AppStoreRatePanel()
-    : MyPanel2({.tree = "pingfen_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+AppStoreRatePanel::AppStoreRatePanel() : MyPanel2(Dialog("pingfen_tips", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void AppStoreRatePanel::OnClick(const std::string& id) {
   const int32_t grade = id == "btn_grade1" ? 1 : id == "btn_grade2" ? 2 : id == "btn_grade3" ? 3 : 0;

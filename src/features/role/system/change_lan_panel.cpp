@@ -24,12 +24,7 @@ namespace dravik {
 
 using WorldConfig::AreaInfo;
 
-ChangeLanPanel::ChangeLanPanel()
-    : MyPanel2({.tree = "language_change_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+ChangeLanPanel::ChangeLanPanel() : MyPanel2(Dialog("language_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void ChangeLanPanel::OnInit() {
   m_langlist = FindChild("content");
@@ -66,12 +61,7 @@ void ChangeLanPanel::OnClick(const std::string& id) {
   PlayHide();
 }
 
-RoleChangeAreaPanel::RoleChangeAreaPanel()
-    : MyPanel2({.tree = "area_change_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+RoleChangeAreaPanel::RoleChangeAreaPanel() : MyPanel2(Dialog("area_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
 
 void RoleChangeAreaPanel::OnInit() {
   m_arealistgo = FindChild("content");
@@ -127,12 +117,7 @@ void RoleChangeAreaPanel::OnClick(const std::string& id) {
   PlayHide();
 }
 
-PushSettingPanel::PushSettingPanel()
-    : MyPanel2({.tree = "system_msg_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
+PushSettingPanel::PushSettingPanel() : MyPanel2(Dialog("system_msg_tips", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::sdk->model->OnPushSetUpdate);
 }
 

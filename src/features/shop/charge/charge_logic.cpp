@@ -50,9 +50,9 @@ const Ref<PackMonthCard::month_card_info>& CardOf(int sort_id) {
 }  // namespace
 
 ChargeLogic::ChargeLogic() {
-  Charge().OndataUpdate.AddLisenter(this, &ChargeLogic::updateview);
-  Charge().OnMonthUpdate.AddLisenter(this, &ChargeLogic::updateview);
-  PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &ChargeLogic::updateview);
+  RefreshOn(Charge().OndataUpdate, &ChargeLogic::updateview);
+  RefreshOn(Charge().OnMonthUpdate, &ChargeLogic::updateview);
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeLogic::updateview);
 }
 
 int ChargeLogic::BonusPercent(int bonus_gold, int get_gold) {
@@ -91,7 +91,6 @@ void ChargeLogic::OnShow() {
 void ChargeLogic::OnHide() { Charge().OnGoogleBillUpdate.Remove(this, &ChargeLogic::updateview); }
 
 void ChargeLogic::updateview() {
-  if (!Visible()) return;
   const Ref<entity::GiftBase> gift = PluginMM::gift->model->GetGiftInfo(kTotalGift);
   SetActive("rechagre_site", gift != nullptr);
   if (gift) UpdateTotalSite(gift);

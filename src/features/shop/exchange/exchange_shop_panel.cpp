@@ -58,12 +58,7 @@ void ExchangeShopLogic::OnClick(const std::string& id) {
 }
 
 ExchangeShopPanel::ExchangeShopPanel(Ref<ExchangeShopConfig> groupinfo)
-    : MyPanel2({.tree = "exchange_shop",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}),
-      m_groupconfig(std::move(groupinfo)) {
+    : MyPanel2(Dialog("exchange_shop", {.closes_on = {CompId::OUTSIDE}})), m_groupconfig(std::move(groupinfo)) {
   _exchange = AddChild<ExchangeShopLogic>("content/exchange");
   _exchange->shopconfig = m_groupconfig;
   _moneybar = AddChild<MoneyBarLogic>("money_bar");

@@ -38,13 +38,8 @@ bool OwnedHero(const Ref<entity::ShopEquipBasic>& entry) {
 
 }  // namespace
 
-SeedShopPanel::SeedShopPanel()
-    : MyPanel2({.tree = "seed_shop",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {
-  Shops().OnDataUpdate.AddLisenter(this, &SeedShopPanel::updateview);
+SeedShopPanel::SeedShopPanel() : MyPanel2(Dialog("seed_shop", {.closes_on = {CompId::OUTSIDE}})) {
+  RefreshOn(Shops().OnDataUpdate, &SeedShopPanel::updateview);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Seed));
 }
@@ -72,7 +67,6 @@ void SeedShopPanel::OnShow() {
 }
 
 void SeedShopPanel::updateview() {
-  if (!Visible()) return;
   const SharedArray<Ref<entity::ShopEquipBasic>> fixed = Shops().GetShopInfo(SHOP_TYPE_BASIC_SEED)->items;
   ShopUtils::SortByOrder(*fixed);
   const Array<Ref<entity::ShopEquipBasic>> shown = fixed->Where([](const auto& entry) { return entry->Canshow(); });

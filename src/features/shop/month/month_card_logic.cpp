@@ -53,8 +53,8 @@ void PlayIfAnimated(const Weak<SceneObject>& node) {
 }  // namespace
 
 MonthCardLogic::MonthCardLogic() {
-  Charge().OnMonthUpdate.AddLisenter(this, &MonthCardLogic::updateview);
-  Charge().OnGoldBagUpdate.AddLisenter(this, &MonthCardLogic::updateview);
+  RefreshOn(Charge().OnMonthUpdate, &MonthCardLogic::updateview);
+  RefreshOn(Charge().OnGoldBagUpdate, &MonthCardLogic::updateview);
 }
 
 void MonthCardLogic::OnInit() {
@@ -71,7 +71,6 @@ void MonthCardLogic::OnShow() {
 }
 
 void MonthCardLogic::updateview() {
-  if (!Visible()) return;
   mygui_ext::SetActive(m_yuekaGo, false);
   mygui_ext::SetActive(m_yuekaPlusGo, true);
   const Card& card = Charge().month_plusinfo;

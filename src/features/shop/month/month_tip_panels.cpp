@@ -14,11 +14,7 @@ namespace {
 ChargeModel& Charge() { return *PluginMM::charge->model; }
 
 PanelSettings TipSettings(std::string tree) {
-  return {.tree = std::move(tree),
-          .depth = 3000,
-          .mode = ShowMode::Modal,
-          .background = BackgroundMode::SolidColor,
-          .closes_on = {"btn_exit", CompId::OUTSIDE}};
+  return MyPanel2::Dialog(std::move(tree), {.closes_on = {CompId::OUTSIDE}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace dravik {
 
-HeroSummonBgPanel::HeroSummonBgPanel() : MyPanel2({.tree = "hero_summon_bg_panel", .depth = 3000}) {}
+HeroSummonBgPanel::HeroSummonBgPanel() : MyPanel2({.tree = "hero_summon_bg_panel"}) {}
 
 void HeroSummonBgPanel::PlayBgEffect(int32_t effect_id) {
   BaseMM::partical->ReleaseAndForget(_partical_bg);
@@ -44,6 +44,7 @@ HeroSummonSkipPanel::HeroSummonSkipPanel(std::string tree)
     : MyPanel2({.tree = std::move(tree), .background = BackgroundMode::None}) {
   // Over the cards the key skips, and must not reach the summon screen below.
   BackKey::TakeWhileShown(this);
+  ClickOn("btn_skip", &HeroSummonSkipPanel::Skip);
 }
 
 template <class Panel>
@@ -76,7 +77,6 @@ void HeroSummonSkipPanel::ShowFadeBlackEffect(Action<> action, float speed) {
 }
 
 void HeroSummonSkipPanel::OnClick(const std::string& id) {
-  if (id == "btn_skip") return Skip();
   if (!_is_skip && _speedup_call_back) _speedup_call_back();
 }
 

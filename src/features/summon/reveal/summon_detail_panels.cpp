@@ -29,7 +29,7 @@ constexpr int kMaxStars = 10;
 }  // namespace
 
 HeroSummonDetailInfoPanel::HeroSummonDetailInfoPanel()
-    : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = 5000, .mode = ShowMode::Effect}) {}
+    : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 
 Ref<HeroSummonDetailInfoPanel> HeroSummonDetailInfoPanel::ShowHero(const Ref<GetOneHero>& hero_data) {
   const Ref<HeroSummonDetailInfoPanel> panel = ShowOne<HeroSummonDetailInfoPanel>();
@@ -85,12 +85,7 @@ Routine HeroSummonDetailInfoPanel::_ShowEffect() {
 }
 
 HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel()
-    : MyPanel2({.tree = "seed_exchange_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+    : MyPanel2(Dialog("seed_exchange_tips", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
 
 void HeroSummonSeedTipsPanel::OnShow() {
   if (!SeedHeros || SeedHeros->empty()) return Hide();

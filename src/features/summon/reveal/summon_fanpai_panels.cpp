@@ -64,8 +64,7 @@ void SetScale(const Weak<SceneObject>& node, float scale) {
 
 // The presentation's common steps.
 
-SummonFanpaiBase::SummonFanpaiBase(std::string tree)
-    : MyPanel2({.tree = std::move(tree), .depth = 3000, .mode = ShowMode::Effect}) {}
+SummonFanpaiBase::SummonFanpaiBase(std::string tree) : MyPanel2({.tree = std::move(tree), .mode = ShowMode::Effect}) {}
 
 int32_t SummonFanpaiBase::GetBgParticalID(int32_t quality) {
   if (quality == 3) return 404018;

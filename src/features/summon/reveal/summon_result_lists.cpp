@@ -79,7 +79,9 @@ int32_t SummonedHeroQuality(const Ref<GetOneHero>& hero) {
 // Heroes.
 
 HeroSummonResultListPanel::HeroSummonResultListPanel()
-    : MyPanel2({.tree = "hero_summon_result_list_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "hero_summon_result_list_panel", .mode = ShowMode::Modal}) {
+  ClickOn("btn_get", &HeroSummonResultListPanel::OnGet);
+}
 
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
                                                 int32_t pool_id) {
@@ -349,7 +351,6 @@ void HeroSummonResultListPanel::OnGet() {
 }
 
 void HeroSummonResultListPanel::OnClick(const std::string& id) {
-  if (id == "btn_get") return OnGet();
   if (id == "one_hero") return ShowHero(_one_hero);
   if (id == "btn_share") {
     PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
@@ -370,7 +371,7 @@ void HeroSummonResultListPanel::OnClick(const std::string& id) {
 // Equipment.
 
 EquipSummonResultListPanel::EquipSummonResultListPanel()
-    : MyPanel2({.tree = "equip_summon_result_list_panel", .depth = 3000, .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "equip_summon_result_list_panel", .mode = ShowMode::Modal}) {}
 
 void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
   const Ref<EquipSummonResultListPanel> panel = ShowOne<EquipSummonResultListPanel>();

@@ -52,7 +52,7 @@ void Tip(std::string text) { BaseMM::notice->ShowTip(std::move(text)); }
 
 }  // namespace
 
-EquipSummonPanel::EquipSummonPanel() : MyPanel2({.tree = "equip_summon_panel", .depth = 3000}) {
+EquipSummonPanel::EquipSummonPanel() : MyPanel2({.tree = "equip_summon_panel"}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Gold);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipSummonPanel::UpdateUseEquipItem);

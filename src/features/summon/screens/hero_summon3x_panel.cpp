@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/task/task.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/gift.h"
 #include "data/db/tables/hero.h"
@@ -53,8 +54,7 @@ bool CanBuyGift() {
 
 }  // namespace
 
-HeroSummon3xPanel::HeroSummon3xPanel()
-    : MyPanel2({.tree = "hero_summon3x_panel", .depth = 3000, .hide_flag = HideFlag::HideUI}) {
+HeroSummon3xPanel::HeroSummon3xPanel() : MyPanel2({.tree = "hero_summon3x_panel", .hide_flag = HideFlag::HideUI}) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummon3xPanel::UpdateEquipItem);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &HeroSummon3xPanel::OnGiftUpdate);
 }
@@ -160,8 +160,7 @@ void HeroSummon3xPanel::OnGiftUpdate() {
 }
 
 Routine HeroSummon3xPanel::_CountTime(int32_t expire) {
-  Countdown countdown(_expire_time_text.get(), expire);
-  while (countdown.Update() > 0) co_yield Countdown::kStepMs;
+  co_yield Task::Call(Countdown::Run(_expire_time_text->sceneObject(), expire));
   _expire_time->SetActive(false);
   int32_t end_time = 0;
   if (!PluginMM::hero_summon->HasSummon3x(end_time)) PlayHide();

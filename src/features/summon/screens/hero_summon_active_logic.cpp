@@ -184,14 +184,8 @@ void HeroSummonActiveLogic::OnInitBanner(Weak<SceneObject> item, Ref<SummonActiv
   const bool counts = TimeUtils::GetServerTimeSec() < banner->end_time;
   mygui_ext::SetActive(item, "end_info", counts);
   if (!counts) return;
-  const Weak<SceneObject> end_info = mygui_ext::FindChild(item, "end_info");
-  StartTask(task, _UpdateTime(end_info, banner->end_time));
-}
-
-Routine HeroSummonActiveLogic::_UpdateTime(Weak<SceneObject> end_info, int32_t end_time) {
-  Countdown countdown(end_info ? mygui_ext::FindChild(end_info, "Text") : nullptr, end_time);
-  while (countdown.Update() >= 0) co_yield kCountdownStep;
-  UpdateUI();
+  const Weak<SceneObject> label = mygui_ext::FindChild(item, "end_info/Text");
+  StartTask(task, Countdown::Run(label, banner->end_time, this, &HeroSummonActiveLogic::UpdateUI, kCountdownStep));
 }
 
 Routine HeroSummonActiveLogic::_StartLunbo() {

@@ -40,7 +40,6 @@ class HeroSummonActiveLogic : public UILogic {
   void UpdateUI();
   void OnInitBanner(Weak<SceneObject> item, Ref<SummonActiveBase> banner);
   Routine _StartLunbo();
-  Routine _UpdateTime(Weak<SceneObject> end_info, int32_t end_time);
 
   int index = 0;
 };

@@ -65,10 +65,7 @@ int32_t HeroSummonListPanel::PoolEntity::OrderId() const {
 }
 
 HeroSummonListPanel::HeroSummonListPanel()
-    : MyPanel2({.tree = "hero_summon_list_panel",
-                .depth = 3000,
-                .hide_flag = HideFlag::HideUI,
-                .uncheck_show_hide_time = true}) {
+    : MyPanel2({.tree = "hero_summon_list_panel", .hide_flag = HideFlag::HideUI, .uncheck_show_hide_time = true}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Gold);
   _active = AddChild<HeroSummonActiveLogic>("content/banner_scroll");
@@ -227,8 +224,6 @@ void HeroSummonListPanel::OnClick(const std::string& id) {
     } else if (const Ref<PackGetEquip::EquipPool> pool = SenderData<PackGetEquip::EquipPool>()) {
       PluginMM::equip_summon->ShowSummonPanel(pool->id);
     }
-  } else if (id == "btn_exit") {
-    PlayHide();
   } else if (id == "btn_seed_shop") {
     if (!SHOWN_SEED_RED) {
       SHOWN_SEED_RED = true;

@@ -63,8 +63,7 @@ void ShowCost(const Weak<SceneObject>& button, int32_t equip_id, const std::stri
 
 }  // namespace
 
-HeroSummonPanel::HeroSummonPanel()
-    : MyPanel2({.tree = "hero_summon_panel", .depth = 3000, .hide_flag = HideFlag::HideUI}) {
+HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hide_flag = HideFlag::HideUI}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Gold);
   // Once for the panel's life: the tree is built again at every show, and a listener added there would be heard once

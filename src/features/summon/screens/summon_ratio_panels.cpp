@@ -32,12 +32,7 @@ std::string SummonShareText(int32_t ratio, int32_t total) {
 }
 
 HeroSummonRatioPanel::HeroSummonRatioPanel()
-    : MyPanel2({.tree = "hero_summon_ratio_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+    : MyPanel2(Dialog("hero_summon_ratio_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
 
 Array<Ref<HeroSummonRatioPanel::QualityRatio>> HeroSummonRatioPanel::Groups(int32_t pool_id, int32_t& total) {
   total = 0;
@@ -77,12 +72,7 @@ void HeroSummonRatioPanel::OnShow() {
 }
 
 EquipSummonRatioPanel::EquipSummonRatioPanel()
-    : MyPanel2({.tree = "equip_summon_ratio_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", CompId::OUTSIDE},
-                .closes_on_press_below = true}) {}
+    : MyPanel2(Dialog("equip_summon_ratio_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
 
 Array<Ref<EquipSummonRatioPanel::QualityRatio>> EquipSummonRatioPanel::Groups(int32_t pool_id, int32_t& total) {
   total = 0;

@@ -90,12 +90,7 @@ void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Arr
 
 // The card browser.
 
-HeroSummonStampPanel::HeroSummonStampPanel(std::string tree)
-    : MyPanel2({.tree = std::move(tree),
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit"}}) {}
+HeroSummonStampPanel::HeroSummonStampPanel(std::string tree) : MyPanel2(Dialog(std::move(tree))) {}
 
 Ref<HeroSummonStampPanel> HeroSummonStampPanel::ShowPanel(int32_t pool_id, int32_t type) {
   const auto panel = ShowNew<HeroSummonStampPanel>(type == HeroPoolStampDefs::POOL_TYPE_EQUIP ? "equip_stamp_panel"
@@ -210,10 +205,7 @@ void HeroSummonStampPanel::OnClick(const std::string& id) {
 
 // The stamp won.
 
-HeroSummonStampResultPanel::HeroSummonStampResultPanel(std::string tree)
-    : MyPanel2(
-          {.tree = std::move(tree), .depth = 3000, .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
-}
+HeroSummonStampResultPanel::HeroSummonStampResultPanel(std::string tree) : MyPanel2(Dialog(std::move(tree))) {}
 
 Ref<HeroSummonStampResultPanel> HeroSummonStampResultPanel::ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
                                                                       int32_t ping_fen) {

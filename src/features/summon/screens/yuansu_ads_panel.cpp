@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/skill.h"
 #include "data/db/tables/summon.h"
@@ -31,8 +32,7 @@ constexpr int kDefaultSkillLevel = 20;
 }  // namespace
 
 YuansuAdsPanel::YuansuAdsPanel()
-    : MyPanel2({.tree = "element_pool_panel", .depth = 3000, .mode = ShowMode::Modal, .uncheck_show_hide_time = true}) {
-}
+    : MyPanel2({.tree = "element_pool_panel", .mode = ShowMode::Modal, .uncheck_show_hide_time = true}) {}
 
 int32_t YuansuAdsPanel::FeaturedHero(int32_t color) {
   static constexpr std::array<int32_t, 5> kHeroes{11301, 11306, 11406, 11407, 11416};
@@ -80,15 +80,12 @@ void YuansuAdsPanel::UpdateUI() {
 }
 
 Routine YuansuAdsPanel::_CountTime(int32_t time) {
-  Countdown countdown(mygui_ext::FindChild(sceneObject(), "times/Text"), time);
-  while (countdown.Update() > 0) co_yield Countdown::kStepMs;
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(sceneObject(), "times/Text"), time));
   Hide();
 }
 
 void YuansuAdsPanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") {
-    Hide();
-  } else if (id == "btn_go") {
+  if (id == "btn_go") {
     if (_yuansu) PluginMM::hero_summon->ShowSummonPanel(_yuansu->id);
   } else if (id == "btn_skill" && DB::HeroBaseMap.HasKey(_hero_id)) {
     PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[_hero_id]);

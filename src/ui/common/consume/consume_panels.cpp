@@ -20,11 +20,8 @@ void FillRow(const Weak<SceneObject>& row, std::string_view icon, int64_t left, 
 }  // namespace
 
 ConsumeDialog::ConsumeDialog(std::string res_name, Flags& skipped)
-    : MyPanel2({.tree = std::move(res_name),
-                .depth = PanelDepth::Alert,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::CommonMessagePanel}),
+    : MyPanel2(MyPanel2::Dialog(std::move(res_name),
+                                {.depth = PanelDepth::Alert, .effect = ShowEffect::CommonMessagePanel})),
       _skipped(skipped) {}
 
 void ConsumeDialog::StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId) {

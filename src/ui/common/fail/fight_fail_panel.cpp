@@ -16,12 +16,7 @@ constexpr int32_t kLastAdvisedStage = 106100;
 
 }  // namespace
 
-FightFailPanel::FightFailPanel()
-    : MyPanel2({.tree = "fail_tip_panel",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_exit", "btn_sure", CompId::OUTSIDE}}) {}
+FightFailPanel::FightFailPanel() : MyPanel2(Dialog("fail_tip_panel", {.closes_on = {"btn_sure", CompId::OUTSIDE}})) {}
 
 Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   const auto& role = PluginMM::character->model->Character;

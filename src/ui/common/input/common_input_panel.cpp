@@ -6,11 +6,8 @@
 namespace dravik {
 
 CommonInputPanel::CommonInputPanel()
-    : MyPanel2({.tree = "common_input_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::CommonMessagePanel,
-                .closes_on = {"btn1", "btn_exit"}}) {}
+    : MyPanel2(
+          MyPanel2::Dialog("common_input_panel", {.effect = ShowEffect::CommonMessagePanel, .closes_on = {"btn1"}})) {}
 
 CommonInputPanel::Dialog CommonInputPanel::ShowPanel(std::string title, std::string text, int32_t limitnum, bool iscode,
                                                      std::string code, Confirm SureCallback) {

@@ -9,11 +9,7 @@ namespace dravik {
 using Dialog = CommonNumberPanel::Dialog;
 
 CommonNumberPanel::CommonNumberPanel()
-    : MyPanel2({.tree = "common_number_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::CommonMessagePanel,
-                .closes_on = {"btn_exit"}}) {}
+    : MyPanel2(MyPanel2::Dialog("common_number_panel", {.effect = ShowEffect::CommonMessagePanel})) {}
 
 Dialog CommonNumberPanel::ShowPanel(std::string title, std::string desc, Action<> callback_cancel,
                                     Confirm callback_confirm) {

@@ -112,12 +112,7 @@ void CommonMenuPanel::setItemIcon(const Weak<SceneObject>& parentgo, const Ref<S
   }
 }
 
-CommonMenuPanel2::CommonMenuPanel2()
-    : ChoicePanel({.tree = "common_menu2",
-                   .mode = ShowMode::Modal,
-                   .background = BackgroundMode::SolidColor,
-                   .effect = ShowEffect::Alpha,
-                   .closes_on = {"btn_exit"}}) {}
+CommonMenuPanel2::CommonMenuPanel2() : ChoicePanel(Dialog("common_menu2", {.effect = ShowEffect::Alpha})) {}
 
 void CommonMenuPanel2::Show(std::string title, std::string tips, SimpleMenuItems item_list,
                             SimpleMenuSelectHandler callback) {

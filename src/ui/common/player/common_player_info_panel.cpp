@@ -18,10 +18,7 @@
 namespace dravik {
 
 CommonPlayerInfoPanel::CommonPlayerInfoPanel()
-    : MyPanel2({.tree = "common_otherinfo_panelv2",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .closes_on = {"btn_ok", "btn_exit"}}),
+    : MyPanel2({.tree = "common_otherinfo_panelv2", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),
       ZhenrongView(AddChild<ZhenrongLogic>("team_box_logic")),
       _model(PluginMM::arena->model) {
   ZhenrongView->OnClosePanel = {this, [this] { PlayHide(); }};

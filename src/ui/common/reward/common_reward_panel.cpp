@@ -89,7 +89,7 @@ CommonRewardAndTipsPanel::CommonRewardAndTipsPanel(std::string title, std::strin
                                                    SharedArray<Ref<entity::EquipItem>> equipItems)
     : MyPanel2({.tree = "gang_pvp_tips",
                 .mode = ShowMode::Modal,
-                .closes_on = {"btn_exit", CompId::OUTSIDE},
+                .closes_on = {CompId::OUTSIDE},
                 .hide_when_leave_scene = true}),
       title(title),
       desc(desc),

@@ -14,11 +14,7 @@ namespace dravik {
 using Bubble = CommonTipPanel2::Bubble;
 
 CommonTipPanel::CommonTipPanel()
-    : MyPanel2({.tree = "common_tip",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::TipsPanel,
-                .closes_on = {"btn_exit", CompId::OUTSIDE}}) {}
+    : MyPanel2(Dialog("common_tip", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
 
 Ref<CommonTipPanel> CommonTipPanel::ShowTip(std::string title, std::string tip, std::string content, TextAnchor ali) {
   const auto panel = ShowNew<CommonTipPanel>();

@@ -137,11 +137,16 @@ class UILogic : public UILogicFlags {
   void RefreshOn(MyEvent<Args...>& event) {
     event.AddLisenter(ShownListeners(), [logic = this](const Args&...) { logic->OnRefresh(); });
   }
-  /// The same, with a method of the view that takes the event's arguments in place of `OnRefresh`.
+  /// The same, with a method of the view in place of `OnRefresh`, which takes the event's arguments or none.
   template <class... Args, class Self, class... Params>
   void RefreshOn(MyEvent<Args...>& event, void (Self::*method)(Params...)) {
-    event.AddLisenter(ShownListeners(),
-                      [logic = static_cast<Self*>(this), method](const Args&... args) { (logic->*method)(args...); });
+    event.AddLisenter(ShownListeners(), [logic = static_cast<Self*>(this), method](const Args&... args) {
+      if constexpr (sizeof...(Params) == 0) {
+        (logic->*method)();
+      } else {
+        (logic->*method)(args...);
+      }
+    });
   }
   /// From the constructor: a click on `id` runs the method and reaches neither `OnClick` nor the standard close, so
   /// that a window whose "btn_exit" asks first says so here. Clicks by a prefix stay in `OnClick`.
