@@ -27,6 +27,7 @@ void DrawHeroHead(const MyPanel2& panel, const entity::EquipBase& product) {
 DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel") {
   // Any research answer closes it, whichever building asked.
   RefreshOn(_model->OnRecvYanjiu, &DaxueResearchPanel::Hide);
+  ClickOn("btn_forge", &DaxueResearchPanel::Research);
 }
 
 Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
@@ -35,10 +36,6 @@ Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::B
   panel->alchemy_info = alchemy_info;
   panel->data = data;
   return panel;
-}
-
-void DaxueResearchPanel::OnClick(const std::string& id) {
-  if (id == "btn_forge") Research();
 }
 
 void DaxueResearchPanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }

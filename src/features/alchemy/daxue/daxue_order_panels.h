@@ -14,7 +14,6 @@ class DaxueResearchPanel : public LianjinOrderPanel {
 
  private:
   void OnShow() override { DrawResearch(); }
-  void OnClick(const std::string& id) override;
   void DrawHead(const entity::EquipBase& product) override;
   void ShowMaterialSource(int32_t material_id) override {}
 };

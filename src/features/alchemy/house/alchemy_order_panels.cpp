@@ -9,6 +9,7 @@ namespace dravik {
 
 AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create_panel") {
   RefreshOn(_model->OnRecvYanjiu, &AlchemyResearchPanel::HandleRecvResearch);
+  ClickOn("btn_forge", &AlchemyResearchPanel::Research);
 }
 
 Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
@@ -17,10 +18,6 @@ Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
   panel->alchemy_info = alchemy_info;
   panel->data = data;
   return panel;
-}
-
-void AlchemyResearchPanel::OnClick(const std::string& id) {
-  if (id == "btn_forge") Research();
 }
 
 AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_panel") {

@@ -16,7 +16,6 @@ class AlchemyResearchPanel : public LianjinOrderPanel {
   /// Any research answer closes it, whichever building asked.
   void HandleRecvResearch() { Hide(); }
   void OnShow() override { DrawResearch(); }
-  void OnClick(const std::string& id) override;
   void ShowMaterialSource(int32_t material_id) override {}
 };
 
