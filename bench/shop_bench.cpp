@@ -22,7 +22,7 @@ constexpr int32_t kFirstRandom = 201;
 /// Pieces, which the merchant's dots compare, and fruit.
 constexpr std::array<int32_t, 4> kBagItems{22010101, 22010201, 21010115, 21010344};
 
-const Ref<ShopPanel>& LogInOnTheMarket() {
+Ref<ShopPanel> LogInOnTheMarket() {
   static const bool done = [] {
     HomeClient();
     OpcodeMap::DispatchProbuf(ToInt(PackShop::M2C_SHOP_UPDATE::kOpcode), Make<PackShop::M2C_SHOP_UPDATE>([](auto& r) {
@@ -36,11 +36,14 @@ const Ref<ShopPanel>& LogInOnTheMarket() {
       }
     }));
     PluginMM::shop->showShop("menu_shop");
-    ClientDriver::WaitUntil("the market", [] { return PluginMM::shop->_shop_panel->m_shop->Visible(); });
+    ClientDriver::WaitUntil("the market", [] {
+      const Ref<ShopPanel> market = FindOne<ShopPanel>();
+      return market && market->m_shop->Visible();
+    });
     return true;
   }();
   (void)done;
-  return PluginMM::shop->_shop_panel;
+  return FindOne<ShopPanel>();
 }
 
 void GiveBag(int count) {
