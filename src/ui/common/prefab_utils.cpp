@@ -6,6 +6,7 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
+#include "net/records/character.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/core/ui_root.h"
@@ -138,6 +139,29 @@ void UpdateMainSkillbox(const Node& go, const Ref<entity::SkillDetail>& info, in
 
 void UpdateHeadPin(const Node& go, int pin_id, int64_t expire) {
   mygui_ext::SetSpriteAndActive(go, AtlasNameUtils::GetRoleHeadPin(pin_id, expire));
+}
+
+namespace {
+
+// The two appearance records name the same values by different field ids.
+template <class Appear>
+void DrawPlayerHead(const Node& node, const Appear& appear) {
+  mygui_ext::SetRawImage(FindChild(node, "icon"), AtlasNameUtils::GetRoleHeadPic(appear.head_id.value_or(0)));
+  mygui_ext::SetSprite(FindChild(node, "border"),
+                       AtlasNameUtils::GetRoleHeadFrame(appear.gender.value_or(0), appear.head_frame_id.value_or(0),
+                                                        appear.head_frame_id_time.value_or(0)));
+  UpdateHeadPin(FindChild(node, "icon_pin"), appear.head_drawing_pin_id.value_or(0),
+                appear.head_drawing_pin_id_time.value_or(0));
+}
+
+}  // namespace
+
+void UpdatePlayerHead(const Node& node, const Ref<PackCharacter::CharacterAppearBase>& appear) {
+  if (appear) DrawPlayerHead(node, *appear);
+}
+
+void UpdatePlayerHead(const Node& node, const Ref<PackCharacter::CharacterAppearBreif>& appear) {
+  if (appear) DrawPlayerHead(node, *appear);
 }
 
 }  // namespace dravik::PrefabUtils

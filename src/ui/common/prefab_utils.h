@@ -12,6 +12,10 @@ struct LevelExpAddInfo;
 namespace entity {
 struct SkillDetail;
 }
+namespace PackCharacter {
+struct CharacterAppearBase;
+struct CharacterAppearBreif;
+}  // namespace PackCharacter
 
 /// Fills the pieces that many layouts share, given the piece's root.
 namespace PrefabUtils {
@@ -40,6 +44,10 @@ void UpdateMainSkillbox(const Weak<SceneObject>& go, const Ref<entity::SkillDeta
 
 /// Hidden without a pin, or when it has expired.
 void UpdateHeadPin(const Weak<SceneObject>& go, int pin_id, int64_t expire);
+/// Another player's head under `node`: the picture "icon", the frame "border" and the pin "icon_pin". An absent
+/// value counts as 0; without `appear` the head is left as it is.
+void UpdatePlayerHead(const Weak<SceneObject>& node, const Ref<PackCharacter::CharacterAppearBase>& appear);
+void UpdatePlayerHead(const Weak<SceneObject>& node, const Ref<PackCharacter::CharacterAppearBreif>& appear);
 
 }  // namespace PrefabUtils
 }  // namespace dravik
