@@ -94,6 +94,24 @@ assets[#assets + 1] = { "Template", "tollgate_room", { layer = 20, children = {
   { name = "one", position = { 0, 0, 0 } },
 } } }
 
+-- The room of the bosses' windows: a camera, a node per model id of a boss of one model, the groups 21050 and 21060
+-- of three models each under their own ids, and the places of one, two or three monsters side by side.
+do
+  local function at(name, x, children) return { name = name, position = { x, -1.4, 0 }, children = children } end
+  local function row(name, ids)
+    local places = {}
+    for i, id in ipairs(ids) do places[i] = at(id, (i - (#ids + 1) / 2) * 2.2) end
+    return { name = name, children = places }
+  end
+  local children = {
+    { name = "camera", position = { 0, 1.2, -8 }, components = { { component = "Camera", orthographic = true, orthographic_size = 2.4 } } },
+    at("one", 0), at("12201", 0),
+    row("two", { "node1", "node2" }), row("three", { "node1", "node2", "node3" }),
+    row("21050", { "21050", "21051", "21052" }), row("21060", { "21060", "21061", "21062" }),
+  }
+  assets[#assets + 1] = { "Template", "boss_room", { layer = 20, children = children } }
+end
+
 -- Clips. Each ends where it began.
 
 local function clip(name, ...) assets[#assets + 1] = { "AnimationClip", name, { tracks = { ... } } } end

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+class GuiRoomImage;
+class RawImage;
+class SceneObject;
+
+namespace entity {
+struct MonsterBase;
+}
+
+/// The 3D room "boss_room" in which the bosses' windows show their boss, drawn into a raw image of the window. Its
+/// nodes are named by model id: a boss of one model stands under the node of its id, and the two bosses of three
+/// models, 21050 and 21060, under the three children of their group's node. The old guild boss places up to three
+/// monsters at "one", "two/node1-2" or "three/node1-3" instead.
+class BossRoom {
+ public:
+  /// 21050 to 21052 are the group 21050, 21060 to 21062 the group 21060; any other id is a group of its own.
+  static int32_t GroupOf(int32_t res_id);
+
+  /// Shows the boss's models, making the room on `raw_img` the first time; nothing for a null boss or the group that
+  /// stands there already.
+  void UpdateRoom(const Weak<RawImage>& raw_img, const Ref<entity::MonsterBase>& boss);
+  /// The same for a bare model id.
+  void UpdateRoom(const Weak<RawImage>& raw_img, int32_t new_res_id);
+  /// Takes away the models of a group placed before; nothing when its node is missing.
+  void DestroyPreBoss(int32_t pre_res_id);
+  /// Destroys the room; the next `UpdateRoom` makes it again.
+  void ClearRoomImg();
+  /// Makes the room and places the first three models by their count, once while the room stands.
+  void ShowMonsters(const Weak<RawImage>& raw_img, const Array<int32_t>& res_ids);
+
+  bool HasRoom() const;
+  /// The group that stands in the room, or 0.
+  int32_t res_id() const { return _res_id; }
+  /// The room's own object, under the room image, or null.
+  Weak<SceneObject> Room() const;
+
+ private:
+  void Create(const Weak<RawImage>& raw_img);
+  void PlaceBoss() const;
+
+  Weak<GuiRoomImage> _room_img;
+  int32_t _res_id = 0;
+};
+
+}  // namespace dravik

@@ -1,0 +1,94 @@
+#include "features/boss/boss_room.h"
+
+#include "core/module/base_mm.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "resource/files/cache_manager.h"
+#include "resource/managers/gui_room_image.h"
+#include "resource/update/version_loader_control.h"
+#include "sandbox/player/frame_driver.h"
+#include "tests/support/widget_stage.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/image/raw_image.h"
+
+namespace dravik {
+namespace {
+
+class BossRooms : public Panels {
+ public:
+  /// The sample's models come with the download that follows the start-up; the groups of three have none.
+  static void WaitForModels() {
+    const auto cached = [] {
+      return CacheManager::IsCached("role/12201.ab") && CacheManager::IsCached("role/12101.ab");
+    };
+    if (cached()) return;
+    BaseMM::versionloader->CheckLostResourceOnBG();
+    WaitUntil("the background download", cached, 60);
+  }
+
+  /// The room's nodes under `path` that carry a model, by name.
+  Array<std::string> Placed(std::string_view path) const {
+    Array<std::string> names;
+    const Weak<SceneObject> node = room.Room()->Find(path);
+    if (!node) return names;
+    const auto visit = [&](const Weak<SceneObject>& object) {
+      if (object->GetComponent<GuiRoomImage_Obj>()) names.push_back(object->name);
+    };
+    visit(node);
+    for (int i = 0; i < node->ChildCount(); ++i) visit(node->Child(i));
+    return names;
+  }
+
+  const Weak<RawImage> image =
+      widget_stage::AddWidget<RawImage>(widget_stage::AddCanvas(), "raw_img", {0, 0, 300, 300});
+  BossRoom room;
+};
+
+TEST_F(BossRooms, GroupsOfThreeModelsTakeThePlaceOfASingleBossAndStayForTheirOtherIds) {
+  for (const auto& [res_id, group] :
+       {std::pair(21050, 21050), {21052, 21050}, {21061, 21060}, {21063, 21063}, {12201, 12201}}) {
+    EXPECT_EQ(BossRoom::GroupOf(res_id), group) << res_id;
+  }
+
+  WaitForModels();
+  image->sceneObject()->SetActive(false);
+  room.UpdateRoom(image, 12201);
+  ASSERT_TRUE(room.HasRoom());
+  EXPECT_TRUE(image->sceneObject()->IsActiveSelf());
+  EXPECT_EQ(image->texture(), room.Room()->GetComponentInChildren<Camera>()->target_texture);
+  ASSERT_TRUE(
+      sandbox::FrameDriver::RunUntil([&] { return static_cast<bool>(room.Room()->Find("12201/12201(Clone)")); }));
+
+  room.UpdateRoom(image, 21061);
+  EXPECT_EQ(room.res_id(), 21060);
+  EXPECT_FALSE(room.Room()->Find("12201/12201(Clone)")) << "the boss before";
+  EXPECT_TRUE(Placed("21060").empty()) << "models that the content lacks";
+  room.UpdateRoom(image, 21062);
+  EXPECT_EQ(room.res_id(), 21060) << "the same group";
+  room.UpdateRoom(image, 12201);
+  EXPECT_EQ(Placed("12201"), Array<std::string>{"12201"});
+
+  room.ClearRoomImg();
+  sandbox::FrameDriver::RunFor(0.1);
+  EXPECT_EQ(room.res_id(), 0);
+  EXPECT_TRUE(Scene::FindComponents<GuiRoomImage>().empty());
+  room.UpdateRoom(image, 12201);
+  EXPECT_EQ(Placed("12201"), Array<std::string>{"12201"}) << "a new room after the clearing";
+}
+
+TEST_F(BossRooms, MonstersStandInThePlacesOfTheirCountOnceAShowing) {
+  WaitForModels();
+  room.ShowMonsters(image, {12201, 12101});
+  ASSERT_TRUE(room.HasRoom());
+  EXPECT_EQ(Placed("two"), (Array<std::string>{"node1", "node2"}));
+  EXPECT_TRUE(Placed("one").empty() && Placed("three").empty());
+  room.ShowMonsters(image, {12101});
+  EXPECT_TRUE(Placed("one").empty()) << "kept until the room is cleared";
+
+  room.ClearRoomImg();
+  room.ShowMonsters(image, {12101, 12201, 12101, 12201});
+  EXPECT_EQ(Placed("three"), (Array<std::string>{"node1", "node2", "node3"}));
+}
+
+}  // namespace
+}  // namespace dravik
