@@ -37,7 +37,7 @@
 #include "features/gang/gang_boss_control.h"
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_control.h"
-#include "features/gang/gang_war_control.h"
+#include "features/gangwar/gang_war_control.h"
 #include "features/gift/gift_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/tujian_model.h"

@@ -15,7 +15,7 @@
 #include "features/chat/chat_messages.h"
 #include "features/chat/voice/chat_voice_control.h"
 #include "features/gang/gang_boss_control.h"
-#include "features/gang/gang_war_control.h"
+#include "features/gangwar/gang_war_control.h"
 #include "features/role/character_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"

@@ -17,7 +17,7 @@
 #include "features/arena/championship_control.h"
 #include "features/boss/boss_controls.h"
 #include "features/friend/friend_control.h"
-#include "features/gang/gang_war_control.h"
+#include "features/gangwar/gang_war_control.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/gift_utils.h"

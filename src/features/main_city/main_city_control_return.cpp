@@ -34,7 +34,7 @@
 #include "features/equip/item_get_panel.h"
 #include "features/equip/item_get_sources.h"
 #include "features/gang/gang_control.h"
-#include "features/gang/gang_war_control.h"
+#include "features/gangwar/gang_war_control.h"
 #include "features/gift/gift_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"

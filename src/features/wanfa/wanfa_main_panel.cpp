@@ -18,7 +18,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_control.h"
-#include "features/gang/gang_war_control.h"
+#include "features/gangwar/gang_war_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
@@ -339,7 +339,7 @@ void WanfaMainPanel::UpdateChampionship(const Weak<SceneObject>& card) {
 
 void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
   if (!PluginMM::gangwar->model->enter_info) return;
-  // TODO(gang): the war's dots and its stage's countdown, once its record is read.
+  // TODO(gangwar): the war's dots and its stage's countdown, once its record is read.
 }
 
 void WanfaMainPanel::UpdateWanfaMore(const Weak<SceneObject>& card) {

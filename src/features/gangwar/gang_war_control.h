@@ -10,7 +10,7 @@ namespace PackReward {
 struct Reward;
 }
 
-// TODO(gang): the guild war's state.
+// TODO(gangwar): the guild war's state.
 class GangWarModel : public Model {
  public:
   void SendC2B_GANG_WAR_ENTER_INFO() {}
@@ -19,7 +19,7 @@ class GangWarModel : public Model {
   MyEvent<> RecvEnterInfo;
 };
 
-// TODO(gang): the guild war.
+// TODO(gangwar): the guild war.
 class GangWarControl : public Control {
  public:
   const Ref<GangWarModel> model = NewModel<GangWarModel>(this);
@@ -29,7 +29,7 @@ class GangWarControl : public Control {
   static std::string FormatGangWarTopList(std::string_view text) { return {}; }
 };
 
-// TODO(gang): the guild war's windows.
+// TODO(gangwar): the guild war's windows.
 struct GangWarMainPanel {
   static Ref<MyPanel2> ShowPanel() { return nullptr; }
 };
