@@ -1,5 +1,6 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/character.h"
 #include "features/arena/arena_messages.h"
 #include "features/chat/chat_control.h"
@@ -13,6 +14,7 @@
 #include "features/role/other/view_character_messages.h"
 #include "features/role/profile/role_info_panel.h"
 #include "net/opcodes/active_entrance.h"
+#include "sandbox/server/game/players.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
@@ -54,6 +56,16 @@ class Chat : public PlayTest {
     return found && found->IsActiveInHierarchy();
   }
   /// The head of the sender's last message that the list shows.
+  /// The head of a row of the sender's, scrolled into view: the history holds more than a screen.
+  Weak<SceneObject> ShownHeadOf(const Ref<ChatPanel>& chat, std::string_view key) {
+    const Ref<ChatMessageItem> message =
+        chat->m_contentLogic->m_msglist->Find([&](const auto& m) { return m->unique_key == key; });
+    if (!message) throw UsageError(Format("no message of {0} in the chat", key));
+    Rows(chat)->MoveToItem(Value(message), true, false);
+    Weak<SceneObject> head;
+    WaitUntil("the sender's row", [&] { return (head = HeadOf(chat, key)) != nullptr; });
+    return head;
+  }
   static Weak<SceneObject> HeadOf(const Ref<ChatPanel>& chat, std::string_view key) {
     const auto& shown = *chat->m_contentLogic->m_msglist;
     for (int i = shown.size() - 1; i >= 0; --i) {
@@ -172,7 +184,7 @@ TEST_F(Chat, AFaceIsAddedOnlyBelowTheLimit) {
 // A sample player's head gives the menu whose entry opens the profile with its line-up; a second look needs no request.
 TEST_F(Chat, AHeadOpensTheSendersProfileOnce) {
   const Ref<ChatPanel> chat = OpenChat();
-  Tap(HeadOf(chat, kIlse));
+  Tap(ShownHeadOf(chat, kIlse));
   const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
   WaitUntil("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
   Tap(menu->sceneObject()->GetComponent<List>()->GetItem(0));
@@ -199,6 +211,35 @@ TEST_F(Chat, AHeadOpensTheSendersProfileOnce) {
   PluginMM::other->ShowOtherPlayerPanel(PluginMM::character->model->Character->unique_key, 2, 0);
   RunFor(0.3);
   EXPECT_EQ(sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>().size(), 1);
+}
+
+// Every player of the roster writes in the chat, and a tap on the head opens that player's card with the campaign's
+// line-up that the roster gives, in a guild or none.
+TEST_F(Chat, EveryRosterPlayersCardOpensFromTheChat) {
+  const Ref<ChatPanel> chat = OpenChat();
+  ASSERT_GE(sandbox::OtherPlayers().size(), 20);
+  EXPECT_GE(sandbox::SampleGuilds().size(),
+            2);  // Reading them checks that each member is of the roster and of one guild.
+  for (const sandbox::OtherPlayer& player : sandbox::OtherPlayers()) {
+    SCOPED_TRACE(player.Key());
+    Tap(ShownHeadOf(chat, player.Key()));
+    const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
+    WaitUntil("the menu's entry", [&] { return menu->sceneObject()->GetComponent<List>()->ItemCount() == 1; });
+    Tap(menu->sceneObject()->GetComponent<List>()->GetItem(0));
+    const Ref<CommonPlayerInfoPanel> card = WaitForPanel<CommonPlayerInfoPanel>();
+    WaitUntil("the card", [&] { return card->playerinfo && card->playerinfo->unique_key == player.Key(); });
+    EXPECT_EQ(card->playerinfo->nick, *player.account.character->nick);
+    const Ref<ZhenRongDetail> team = card->playerinfo->zhengrongData->GetZhenrong(0, WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+    ASSERT_TRUE(team && team->heroList);
+    const auto lineup = player.LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+    ASSERT_TRUE(lineup);
+    for (size_t i = 0; i < lineup->hero_info.size(); ++i) {
+      ASSERT_TRUE((*team->heroList)[i]->ch_hero);
+      EXPECT_EQ((*team->heroList)[i]->ch_hero->ch_heroid(), *lineup->hero_info[i]->ch_hero_id);
+    }
+    Tap(card->FindChild("btn_exit"));
+    WaitUntil("the card closed", [&] { return !card->IsShow(); });
+  }
 }
 
 // A tap on a hero share's link asks for that one hero of its owner and opens its card; a link without a hero logs.

@@ -96,7 +96,7 @@ void SeedLog() {
   ChatLog& log = Log();
   if (std::exchange(log.seeded, true)) return;
   Array<Ref<B2C_CHAT>> messages;
-  for (const SamplePlayer& player : SamplePlayers()) {
+  for (const OtherPlayer& player : OtherPlayers()) {
     for (const Value& message : player.chat) messages.push_back(SampleMessage(player.account, message));
   }
   messages.Sort([](const auto& a, const auto& b) { return *a->chat_timestamp < *b->chat_timestamp; });

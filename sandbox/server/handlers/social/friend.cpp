@@ -1,6 +1,6 @@
 // The friend invitation: each account's count of invited friends and claimed rewards, and whether a friend invited
-// it. A key names an inviter when it is the role key of a player online, or of a sample player of
-// accounts/players/; a new invitation pushes the state to both. The prompt waits a day between two showings.
+// it. A key names an inviter when it is the role key of a player online or of the roster; a new invitation pushes the
+// state to both. The prompt waits a day between two showings.
 
 #include "data/entity/mode.h"
 #include "data/entity/role.h"

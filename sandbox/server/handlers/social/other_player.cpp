@@ -1,6 +1,6 @@
 // Other players' profiles, heroes and pieces, from the account of the player asked about: one online on this server,
-// or a sample player. A profile carries the player's line-ups with their heroes, and team 1 as the asked mode's attack
-// line-up.
+// or of the roster. A profile carries the player's line-ups with their heroes, and the line-up of the asked mode as its
+// attack line-up: the roster's line-up for that mode, else team 1.
 
 #include <set>
 
@@ -16,6 +16,13 @@ using namespace PackViewCharacter;
 namespace {
 
 constexpr int32_t kShownTeam = 1;
+
+int32_t ShownTeam(const Account& player, int32_t mode) {
+  for (const auto& lineup : player.lineups) {
+    if (lineup->sort_id == mode) return lineup->id;
+  }
+  return kShownTeam;
+}
 
 Ref<PackCharacter::CharacterAppearBase> AppearOf(const PackCharacter::Character& character) {
   return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
@@ -49,7 +56,7 @@ HANDLE(C2B_CHARACTERS_VIEW_OTHER) {
         if (heroes.contains(hero->ch_hero_id)) o.data_heros->push_back(hero);
       }
       o.attack_zhenrong = IntHash<int32_t>::Make();
-      o.attack_zhenrong->Set(request->wanfa_id.value_or(0), kShownTeam);
+      o.attack_zhenrong->Set(request->wanfa_id.value_or(0), ShownTeam(*player, request->wanfa_id.value_or(0)));
     });
   }
   session.Send(reply);
