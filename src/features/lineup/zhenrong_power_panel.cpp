@@ -11,13 +11,12 @@ constexpr int kColours = 5;
 constexpr int kValueStyle = 301;
 }  // namespace
 
-ZhenrongPowerPanel::ZhenrongPowerPanel() : MyPanel2(Dialog("zhanli_tips", {.closes_on = {CompId::OUTSIDE}})) {}
+ZhenrongPowerPanel::ZhenrongPowerPanel(Ref<ZhenRongDetail> info)
+    : MyPanel2(Dialog("zhanli_tips", {.closes_on = {CompId::OUTSIDE}})), zhenronginfo(std::move(info)) {}
 
 Ref<ZhenrongPowerPanel> ZhenrongPowerPanel::ShowZhanliPanel(const Ref<ZhenRongDetail>& info) {
   if (!info) return nullptr;
-  const auto panel = ShowNew<ZhenrongPowerPanel>();
-  panel->zhenronginfo = info;
-  return panel;
+  return ShowNew<ZhenrongPowerPanel>(info);
 }
 
 void ZhenrongPowerPanel::OnRefresh() {

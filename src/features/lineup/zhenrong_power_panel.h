@@ -9,11 +9,11 @@ class ZhenRongDetail;
 /// A line-up's power in all, and its attack by colour.
 class ZhenrongPowerPanel : public MyPanel2 {
  public:
-  ZhenrongPowerPanel();
+  explicit ZhenrongPowerPanel(Ref<ZhenRongDetail> info);
 
   static Ref<ZhenrongPowerPanel> ShowZhanliPanel(const Ref<ZhenRongDetail>& info);
 
-  Ref<ZhenRongDetail> zhenronginfo;
+  const Ref<ZhenRongDetail> zhenronginfo;
 
  private:
   void OnRefresh() override;

@@ -79,11 +79,7 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode =
   PluginMM::gang->model->RecvGangJoinApply.AddLisenter(this, &WanfaMainPanel::HandleRecvGangJoinApply);
 }
 
-Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) {
-  const auto panel = ShowOne<WanfaMainPanel>();
-  panel->wanfa_id = wanfa_id;
-  return panel;
-}
+Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) { return ShowOne<WanfaMainPanel>(wanfa_id); }
 
 bool WanfaMainPanel::IsPanelVisable() { return FindOne<WanfaMainPanel>() && FindOne<WanfaMainPanel>()->Visible(); }
 
@@ -125,8 +121,8 @@ void WanfaMainPanel::UpdateUI() {
     return std::pair(a->tollgate_id, a->order_by) < std::pair(b->tollgate_id, b->order_by);
   });
   _list->UpdateItems(rows, {this, &WanfaMainPanel::UpdateWanfa});
-  if (wanfa_id == 0) return;
-  if (const Ref<WanfaMain> shown = rows.Find([&](const auto& row) { return row->id == wanfa_id; })) {
+  if (_wanfa_id == 0) return;
+  if (const Ref<WanfaMain> shown = rows.Find([&](const auto& row) { return row->id == _wanfa_id; })) {
     _list->MoveToItem(shown, true, false);
   }
 }

@@ -54,7 +54,9 @@ class WanfaMainPanel : public MyPanel2 {
   void UpdateGangWar(const Weak<SceneObject>& card);
   void UpdateWanfaMore(const Weak<SceneObject>& card);
 
-  int32_t wanfa_id = 0;
+  /// The card to scroll to, or 0.
+  void OpenWith(int32_t wanfa_id) { _wanfa_id = wanfa_id; }
+  int32_t wanfa_id() const { return _wanfa_id; }
   /// Builds of the card list and single card redraws since start, which the frame budget counts.
   int32_t build_count = 0;
   int32_t card_count = 0;
@@ -80,6 +82,7 @@ class WanfaMainPanel : public MyPanel2 {
   void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
   static std::string UpdateBabelTime(Weak<class Text> text, Value data);
 
+  int32_t _wanfa_id = 0;
   Weak<MoneyBarLogic> _money_bar;
   Weak<WanfaTipsLogic> _wanfa_tips;
   Node<List> _list{this, "scroll_rect_info/list"};

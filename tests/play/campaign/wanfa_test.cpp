@@ -259,7 +259,7 @@ TEST_F(Hub, AStripWithoutTipsStaysEmpty) {
 TEST_F(Hub, TheSeasonsJumpOpensTheHubOnTheArenaCard) {
   PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA_SEASON);
   WaitUntil("the hub", [] { return WanfaMainPanel::IsPanelVisable(); });
-  EXPECT_EQ(UIManager::FindPanel<WanfaMainPanel>()->wanfa_id, Wanfa_Arena);
+  EXPECT_EQ(UIManager::FindPanel<WanfaMainPanel>()->wanfa_id(), Wanfa_Arena);
 }
 
 }  // namespace

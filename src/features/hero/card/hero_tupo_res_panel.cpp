@@ -40,10 +40,7 @@ HeroTupoResPanel::HeroTupoResPanel()
     : MyPanel2(Dialog("hero_card_tupo_effect", {.background_color = Color{0, 0, 0, 0}, .ui_anim_autoplay = false})) {}
 
 Ref<HeroTupoResPanel> HeroTupoResPanel::ShowPanel(const Ref<HeroInfo>& info, const Ref<HeroInfo>& old_info) {
-  const auto panel = ShowOne<HeroTupoResPanel>();
-  panel->old_info = old_info;
-  panel->now_info = info;
-  return panel;
+  return ShowOne<HeroTupoResPanel>(info, old_info);
 }
 
 void HeroTupoResPanel::Preview(int32_t level, int32_t before_tupo, int32_t after_tupo) {

@@ -19,10 +19,16 @@ class HeroTupoResPanel : public MyPanel2 {
   static void TestShow();
   static void Test2Show();
 
+  /// The hero after and before its breakthrough.
+  void OpenWith(Ref<HeroInfo> info, Ref<HeroInfo> before) {
+    now_info = std::move(info);
+    old_info = std::move(before);
+  }
+
+ private:
   Ref<HeroInfo> old_info;
   Ref<HeroInfo> now_info;
 
- private:
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;

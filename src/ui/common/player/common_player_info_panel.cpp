@@ -17,8 +17,11 @@
 
 namespace dravik {
 
-CommonPlayerInfoPanel::CommonPlayerInfoPanel()
+CommonPlayerInfoPanel::CommonPlayerInfoPanel(Ref<OtherRoleInfo> data, int32_t wanfa_id, int32_t zhenrong_type)
     : MyPanel2({.tree = "common_otherinfo_panelv2", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),
+      wanfa_id(wanfa_id == 0 ? 1 : wanfa_id),
+      zhenrong_type(zhenrong_type),
+      playerinfo(std::move(data)),
       ZhenrongView(AddChild<ZhenrongLogic>("team_box_logic")),
       _model(PluginMM::arena->model) {
   ZhenrongView->OnClosePanel = {this, [this] { PlayHide(); }};
@@ -26,11 +29,7 @@ CommonPlayerInfoPanel::CommonPlayerInfoPanel()
 
 Ref<CommonPlayerInfoPanel> CommonPlayerInfoPanel::ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id,
                                                             int32_t zhenrong_type) {
-  const auto panel = ShowNew<CommonPlayerInfoPanel>();
-  panel->wanfa_id = wanfa_id == 0 ? 1 : wanfa_id;
-  panel->zhenrong_type = zhenrong_type;
-  panel->playerinfo = data;
-  return panel;
+  return ShowNew<CommonPlayerInfoPanel>(data, wanfa_id, zhenrong_type);
 }
 
 void CommonPlayerInfoPanel::UpdateUI() {

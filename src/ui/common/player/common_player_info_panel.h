@@ -11,16 +11,16 @@ class ZhenrongLogic;
 /// Another player's card: head, level, name, arena class, guild, and the line-ups that a game mode shows.
 class CommonPlayerInfoPanel : public MyPanel2 {
  public:
-  CommonPlayerInfoPanel();
+  CommonPlayerInfoPanel(Ref<OtherRoleInfo> data, int32_t wanfa_id, int32_t zhenrong_type);
 
   /// Mode 0 stands for the arena; the type is the attack (0) or the defence (1).
   static Ref<CommonPlayerInfoPanel> ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id = 0,
                                               int32_t zhenrong_type = 1);
   void UpdateUI();
 
-  int32_t wanfa_id = 1;
-  int32_t zhenrong_type = 1;
-  Ref<OtherRoleInfo> playerinfo;
+  const int32_t wanfa_id;
+  const int32_t zhenrong_type;
+  const Ref<OtherRoleInfo> playerinfo;
   const Ref<ZhenrongLogic> ZhenrongView;
 
  private:
