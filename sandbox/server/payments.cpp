@@ -160,7 +160,7 @@ class Settlement {
       const int32_t hero_id = NumberIn(_tag, "param2");
       const auto base =
           FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& row) { return row->id == hero_id; });
-      const Ref<PackHero::HeroDetail> hero = _account.JoinHero(hero_id, base);
+      const Ref<PackHero::HeroDetail> hero = JoinHero(_account, hero_id, base);
       _session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
         r.data = Array{hero};
         r.op_type = 0;

@@ -16,7 +16,7 @@ struct Purse {
 
 Purse PurseOf(const Account& account) {
   const auto& c = *account.character;
-  return {c.silver.value_or(0), c.iron.value_or(0), c.gold.value_or(0), account.CountOf(kFruit)};
+  return {c.silver.value_or(0), c.iron.value_or(0), c.gold.value_or(0), CountOf(account, kFruit)};
 }
 
 // Diamonds cover only what the player agreed to, rounded up at the town's rates, and a price that cannot be paid

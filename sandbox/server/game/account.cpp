@@ -19,6 +19,8 @@
 #include "sandbox/server/game/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ACCOUNT_RECORDS);
+
 namespace dravik::sandbox {
 
 using namespace PackChItemPackage;
@@ -54,28 +56,49 @@ IntHash<int32_t> MapOf(const Value& value) {
   return map;
 }
 
-void Seed(Account& account) {
+}  // namespace
+
+Account::Account() {
+  heroes = Repeated<PackHero::HeroDetail>::Make();
+  pieces = IntHash<PackChEquip::ChEquip>::Make();
+  bag = IntHash<ItemPackage>::Make();
+  size_show = int16_t{0};
+  size_show_zb = int16_t{0};
+  lineups = Repeated<PackZhenRong::ZhenRongDetail>::Make();
+  counters = IntHash<PackCounters::counter>::Make();
+  sub_counters = Repeated<PackCounters::SubCounter>::Make();
+  book = Repeated<PackCollectPicture::picture_item_info>::Make();
+  star_awards = Repeated<int32_t>::Make();
+  decompose_set = Repeated<PackHero::HeroDecomposeSet>::Make();
+  runes = Repeated<PackRune::Rune>::Make();
+  next_slot = int16_t{1};
+  next_instance = 1;
+}
+
+void Account::Seed(Session& /*session*/, Account& account) {
   // Every account reads its own records from the table, so that none shares an object with another.
   const ValueTable& seed = SeedTable();
   account.heroes = RecordsOf<PackHero::HeroDetail>(seed->Get("heroes"));
   for (const auto& piece : RecordsOf<PackChEquip::ChEquip>(seed->Get("pieces"))) {
-    account.pieces[piece->id] = piece;
-    account.next_instance = std::max(account.next_instance, *piece->id + 1);
+    account.pieces->Set(piece->id, piece);
+    account.next_instance = std::max(*account.next_instance, *piece->id + 1);
   }
-  for (const auto& entry : RecordsOf<ItemPackage>(seed->Get("bag"))) {
-    account.bag[entry->order_by] = entry;
+  Array<Ref<ItemPackage>> entries = RecordsOf<ItemPackage>(seed->Get("bag"));
+  entries.Sort([](const auto& a, const auto& b) { return a->order_by < b->order_by; });
+  for (const auto& entry : entries) {
+    account.bag->Set(entry->order_by, entry);
     account.next_slot = static_cast<int16_t>(std::max<int>(account.next_slot, *entry->order_by + 1));
-    account.next_instance = std::max(account.next_instance, *entry->ch_equip_id + 1);
+    account.next_instance = std::max(*account.next_instance, *entry->ch_equip_id + 1);
   }
   for (const auto& hero : account.heroes)
-    account.next_instance = std::max(account.next_instance, *hero->ch_hero_id + 1);
+    account.next_instance = std::max(*account.next_instance, *hero->ch_hero_id + 1);
   account.size_show = seed->Get("size_show").To<int16_t>();
   account.size_show_zb = seed->Get("size_show_zb").To<int16_t>();
   account.lineups = RecordsOf<PackZhenRong::ZhenRongDetail>(seed->Get("lineups"));
   account.defense_zhenrong = MapOf(seed->Get("defense_zhenrong"));
   account.attack_zhenrong = MapOf(seed->Get("attack_zhenrong"));
   for (const auto& counter : RecordsOf<PackCounters::counter>(seed->Get("counters")))
-    account.counters[counter->base_id] = counter;
+    account.counters->Set(counter->base_id, counter);
   account.sub_counters = RecordsOf<PackCounters::SubCounter>(seed->Get("sub_counters"));
   account.book = RecordsOf<PackCollectPicture::picture_item_info>(seed->Get("book"));
   account.runes = RecordsOf<PackRune::Rune>(seed->Get("runes"));
@@ -83,49 +106,43 @@ void Seed(Account& account) {
   account.settings->kv = MapOf(seed->Get("sys_config").AsTable()->Get("kv"));
 }
 
-struct Seeded {
-  bool done = false;
-};
-
-}  // namespace
-
-Ref<PackHero::HeroDetail> Account::FindHero(int32_t ch_hero_id) const {
-  for (const auto& hero : heroes) {
+Ref<PackHero::HeroDetail> FindHero(const Account& account, int32_t ch_hero_id) {
+  for (const auto& hero : account.heroes) {
     if (hero->ch_hero_id == ch_hero_id) return hero;
   }
   return nullptr;
 }
 
-Ref<PackZhenRong::ZhenRongDetail> Account::FindLineup(int32_t id) const {
-  for (const auto& lineup : lineups) {
+Ref<PackZhenRong::ZhenRongDetail> FindLineup(const Account& account, int32_t id) {
+  for (const auto& lineup : account.lineups) {
     if (lineup->id == id) return lineup;
   }
   return nullptr;
 }
 
-int64_t Account::CountOf(int32_t equip_id) const {
+int64_t CountOf(const Account& account, int32_t equip_id) {
   int64_t total = 0;
-  for (const auto& [slot, entry] : bag) {
+  for (const auto& [slot, entry] : account.bag) {
     if (entry->equip_id == equip_id) total += entry->stack_num;
   }
   return total;
 }
 
-Ref<ItemPackage> Account::EntryOf(int32_t ch_equip_id) const {
-  for (const auto& [slot, entry] : bag) {
+Ref<ItemPackage> EntryOf(const Account& account, int32_t ch_equip_id) {
+  for (const auto& [slot, entry] : account.bag) {
     if (entry->ch_equip_id == ch_equip_id && entry->stack_num > 0) return entry;
   }
   return nullptr;
 }
 
-Ref<PackHero::HeroDetail> Account::JoinHero(int32_t hero_id, const Ref<entity::HeroBase>& base) {
-  Ref<PackHero::HeroDetail> hero = heroes.Find([&](const auto& held) { return held->hero_id == hero_id; });
+Ref<PackHero::HeroDetail> JoinHero(Account& account, int32_t hero_id, const Ref<entity::HeroBase>& base) {
+  Ref<PackHero::HeroDetail> hero = account.heroes->Find([&](const auto& held) { return held->hero_id == hero_id; });
   if (!hero) {
     hero = New<PackHero::HeroDetail>();
     hero->hero_id = hero_id;
-    hero->ch_hero_id = next_instance++;
+    hero->ch_hero_id = NextOf(account.next_instance);
     hero->skill_levels = Array<int32_t>{1};
-    heroes.push_back(hero);
+    account.heroes->push_back(hero);
   }
   hero->star_level = 1;
   hero->level = std::max(1, hero->level.value_or(0));
@@ -140,8 +157,8 @@ Ref<PackHero::HeroDetail> Account::JoinHero(int32_t hero_id, const Ref<entity::H
   return hero;
 }
 
-bool Account::IsWorn(int32_t piece_id) const {
-  for (const auto& lineup : lineups) {
+bool IsWorn(const Account& account, int32_t piece_id) {
+  for (const auto& lineup : account.lineups) {
     for (const auto& hero : lineup->hero_info) {
       for (const auto& piece : hero->equips) {
         if (piece->id == piece_id) return true;
@@ -149,15 +166,6 @@ bool Account::IsWorn(int32_t piece_id) const {
     }
   }
   return false;
-}
-
-Account& AccountOf(Session& session) {
-  Account& account = session.State<Account>();
-  if (Seeded& seeded = session.State<Seeded>(); !seeded.done) {
-    seeded.done = true;
-    Seed(account);
-  }
-  return account;
 }
 
 Ref<PackCharacter::Character> NewCharacter(Session& session) {
@@ -176,16 +184,16 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
   if (is_piece) {
     for (int64_t i = 0; i < count; ++i) {
       const auto piece = New<PackChEquip::ChEquip>();
-      piece->id = _account.next_instance++;
+      piece->id = NextOf(_account.next_instance);
       piece->equip_id = equip_id;
       piece->level = 0;
-      _account.pieces[piece->id] = piece;
+      _account.pieces->Set(piece->id, piece);
       const auto entry = New<ItemPackage>();
-      entry->order_by = _account.next_slot++;
+      entry->order_by = NextOf(_account.next_slot);
       entry->equip_id = equip_id;
       entry->ch_equip_id = piece->id;
       entry->stack_num = 1;
-      _account.bag[entry->order_by] = entry;
+      _account.bag->Set(entry->order_by, entry);
       Changed(entry);
     }
     return;
@@ -197,11 +205,11 @@ void AccountChange::AddItem(int32_t equip_id, int64_t count, bool is_piece) {
     }
   }
   const auto entry = New<ItemPackage>();
-  entry->order_by = _account.next_slot++;
+  entry->order_by = NextOf(_account.next_slot);
   entry->equip_id = equip_id;
-  entry->ch_equip_id = _account.next_instance++;
+  entry->ch_equip_id = NextOf(_account.next_instance);
   entry->stack_num = count;
-  _account.bag[entry->order_by] = entry;
+  _account.bag->Set(entry->order_by, entry);
   Changed(entry);
 }
 
@@ -216,7 +224,7 @@ void AccountChange::AddItems(const Array<std::pair<int32_t, int64_t>>& pairs) {
 }
 
 bool AccountChange::TakeItem(int32_t equip_id, int64_t count) {
-  if (_account.CountOf(equip_id) < count) return false;
+  if (CountOf(_account, equip_id) < count) return false;
   for (const auto& [slot, entry] : _account.bag) {
     if (count == 0) break;
     if (entry->equip_id != equip_id || entry->stack_num == 0) continue;
@@ -229,10 +237,10 @@ bool AccountChange::TakeItem(int32_t equip_id, int64_t count) {
 }
 
 bool AccountChange::TakeFromSlot(int16_t slot, int64_t count) {
-  const auto found = _account.bag.find(slot);
-  if (found == _account.bag.end() || found->second->stack_num < count) return false;
-  found->second->stack_num -= count;
-  Changed(found->second);
+  const Ref<ItemPackage> found = _account.bag->Get(slot);
+  if (!found || found->stack_num < count) return false;
+  found->stack_num -= count;
+  Changed(found);
   return true;
 }
 
@@ -294,9 +302,9 @@ Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, i
   result->hero_id = hero_id;
   result->hero_star_level = 1;
   result->add_piece_num = 0;
-  Ref<PackHero::HeroDetail> hero = account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
+  Ref<PackHero::HeroDetail> hero = account.heroes->Find([&](const auto& h) { return h->hero_id == hero_id; });
   if (!hero || hero->star_level.value_or(0) < 1) {
-    hero = account.JoinHero(hero_id, base);
+    hero = JoinHero(account, hero_id, base);
     result->is_get_hero = 1;
     result->fight_capacity = hero->fight_capacity.value_or(0);
     joined.push_back(hero);

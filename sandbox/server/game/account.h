@@ -3,6 +3,7 @@
 // What the sandbox keeps of one player: the records that the server would hold, as the client receives them. Each
 // feature's handler reads and changes its part; `AccountChange` tells the client what one action changed.
 
+#include "base/records/record_tables.h"
 #include "sandbox/server/game/session.h"
 #include "util/convert/convert_utils.h"
 
@@ -44,48 +45,63 @@ struct ZhenRongDetail;
 
 namespace dravik::sandbox {
 
-struct Account {
+struct Account : IPBData {
+  RECORD(Account);
   /// Null until the player creates it; then it is made from the seed.
-  Ref<PackCharacter::Character> character;
+  FIELD(1, Ref<PackCharacter::Character>, character);
   /// In the order of the roster.
-  Array<Ref<PackHero::HeroDetail>> heroes;
-  /// Owned pieces by instance id.
-  std::map<int32_t, Ref<PackChEquip::ChEquip>> pieces;
-  /// Bag entries by slot. A slot is never used twice, since the client matches changes by slot alone.
-  std::map<int16_t, Ref<PackChItemPackage::ItemPackage>> bag;
-  int16_t size_show = 0;
-  int16_t size_show_zb = 0;
+  FIELD(2, Repeated<PackHero::HeroDetail>, heroes);
+  /// Owned pieces by instance id, in the order they were got.
+  FIELD(3, IntHash<PackChEquip::ChEquip>, pieces);
+  /// Bag entries by slot, in the order of the slots. A slot is never used twice, since the client matches changes by
+  /// slot alone.
+  FIELD(4, IntHash<PackChItemPackage::ItemPackage>, bag);
+  FIELD(5, Required<int16_t>, size_show);
+  FIELD(6, Required<int16_t>, size_show_zb);
   /// In the order of their ids, and the maps of mode to line-up id.
-  Array<Ref<PackZhenRong::ZhenRongDetail>> lineups;
-  IntHash<int32_t> defense_zhenrong;  ///< Null while the server holds none.
-  IntHash<int32_t> attack_zhenrong;
-  std::map<int32_t, Ref<PackCounters::counter>> counters;
-  Array<Ref<PackCounters::SubCounter>> sub_counters;
-  Array<Ref<PackCollectPicture::picture_item_info>> book;
+  FIELD(7, Repeated<PackZhenRong::ZhenRongDetail>, lineups);
+  FIELD(8, IntHash<int32_t>, defense_zhenrong);  ///< Null while the server holds none.
+  FIELD(9, IntHash<int32_t>, attack_zhenrong);
+  FIELD(10, IntHash<PackCounters::counter>, counters);
+  FIELD(11, Repeated<PackCounters::SubCounter>, sub_counters);
+  FIELD(12, Repeated<PackCollectPicture::picture_item_info>, book);
   /// The client's settings that the server keeps: the feeding's selection, and the flags that open the exchange.
-  Ref<PackCommon::sys_config> settings;
+  FIELD(13, Ref<PackCommon::sys_config>, settings);
   /// The star totals whose rewards were claimed.
-  Array<int32_t> star_awards;
+  FIELD(14, Repeated<int32_t>, star_awards);
   /// The automatic splitting, by quality.
-  Array<Ref<PackHero::HeroDecomposeSet>> decompose_set;
+  FIELD(15, Repeated<PackHero::HeroDecomposeSet>, decompose_set);
   /// The runes owned, in the order they were got.
-  Array<Ref<PackRune::Rune>> runes;
+  FIELD(16, Repeated<PackRune::Rune>, runes);
 
-  int16_t next_slot = 1;
-  int32_t next_instance = 1;
+  FIELD(17, Required<int16_t>, next_slot);
+  FIELD(18, Required<int32_t>, next_instance);
 
-  Ref<PackHero::HeroDetail> FindHero(int32_t ch_hero_id) const;
-  Ref<PackZhenRong::ZhenRongDetail> FindLineup(int32_t id) const;
-  /// The total of every stack of the item.
-  int64_t CountOf(int32_t equip_id) const;
-  /// The entry of a piece or a stack with a positive count, or null.
-  Ref<PackChItemPackage::ItemPackage> EntryOf(int32_t ch_equip_id) const;
-  /// Worn in one of the line-ups.
-  bool IsWorn(int32_t piece_id) const;
-  /// Makes the hero one of the roster at level 1 or more and one star, with the table's attributes: a new record, or
-  /// the fragment-only one it held, keeping its instance.
-  Ref<PackHero::HeroDetail> JoinHero(int32_t hero_id, const Ref<entity::HeroBase>& base);
+  /// Empty, with the first slot and instance next.
+  Account();
+  /// From "accounts/new_player.json".
+  static void Seed(Session& session, Account& account);
 };
+
+Ref<PackHero::HeroDetail> FindHero(const Account& account, int32_t ch_hero_id);
+Ref<PackZhenRong::ZhenRongDetail> FindLineup(const Account& account, int32_t id);
+/// The total of every stack of the item.
+int64_t CountOf(const Account& account, int32_t equip_id);
+/// The entry of a piece or a stack with a positive count, or null.
+Ref<PackChItemPackage::ItemPackage> EntryOf(const Account& account, int32_t ch_equip_id);
+/// Worn in one of the line-ups.
+bool IsWorn(const Account& account, int32_t piece_id);
+/// Makes the hero one of the roster at level 1 or more and one star, with the table's attributes: a new record, or
+/// the fragment-only one it held, keeping its instance.
+Ref<PackHero::HeroDetail> JoinHero(Account& account, int32_t hero_id, const Ref<entity::HeroBase>& base);
+
+/// The counter's number, which then moves on to the next: of a slot or an instance.
+template <class T>
+T NextOf(Required<T>& counter) {
+  const T taken = counter;
+  counter = static_cast<T>(taken + 1);
+  return taken;
+}
 
 /// A record filled from a JSON object of the content's accounts.
 template <class T>
@@ -106,7 +122,7 @@ Array<Ref<T>> RecordsOf(const Value& value) {
 }
 
 /// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.
-Account& AccountOf(Session& session);
+inline Account& AccountOf(Session& session) { return SubjectOf<Account>(session); }
 /// A new character of the seed's, for the player's id.
 Ref<PackCharacter::Character> NewCharacter(Session& session);
 
@@ -152,3 +168,6 @@ Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, i
                                       Array<Ref<PackHero::HeroDetail>>& joined);
 
 }  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_ACCOUNT_RECORDS(R) R(dravik::sandbox::Account)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_ACCOUNT_RECORDS);

@@ -48,7 +48,7 @@ OtherPlayer ReadPlayer(const Files::Path& path) {
   Account& account = player.account;
   account.character = RecordOf<PackCharacter::Character>(table->Get("character"));
   account.heroes = RecordsOf<PackHero::HeroDetail>(table->Get("heroes"));
-  for (const auto& piece : RecordsOf<PackChEquip::ChEquip>(table->Get("pieces"))) account.pieces[piece->id] = piece;
+  for (const auto& piece : RecordsOf<PackChEquip::ChEquip>(table->Get("pieces"))) account.pieces->Set(piece->id, piece);
   account.lineups = RecordsOf<PackZhenRong::ZhenRongDetail>(table->Get("lineups"));
   player.vip = table->Get("vip").To<int32_t>();
   player.server = table->Get("server").To<int32_t>();

@@ -22,7 +22,7 @@ bool Pay(AccountChange& change, const Price& price) {
   std::map<int32_t, int64_t> items;  // An item may be named twice, as a scroll and as its coupon.
   for (const auto& [equip_id, count] : price.items) items[equip_id] += std::max<int64_t>(0, count);
   for (const auto& [equip_id, count] : items) {
-    if (count > 0 && (equip_id <= 0 || account.CountOf(equip_id) < count)) return false;
+    if (count > 0 && (equip_id <= 0 || CountOf(account, equip_id) < count)) return false;
   }
   for (const auto& [equip_id, count] : items) change.TakeItem(equip_id, count);
   // What diamonds covered is taken from the silver and iron that the account holds, and no more.

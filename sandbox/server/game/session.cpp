@@ -64,8 +64,8 @@ void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
 
 Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
   if (!_player) throw UsageError(Format("the {0} of a player who has not registered", type.Name()));
-  if (!_player->subjects.contains(&type)) GetPBMsgInfo(type);
-  return _player->subjects[&type];
+  if (!_player->contains(&type)) GetPBMsgInfo(type);
+  return (*_player)[&type];
 }
 
 void Session::At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "net/codec/message.h"
 #include "net/game/frame.h"
 #include "net/socket/frame_reader.h"
@@ -23,10 +21,7 @@ struct Request {
 };
 
 /// What the handlers remember about one player: a record of each subject, by its class.
-struct PlayerState {
-  std::map<const RecordType*, Ref<IPBData>> subjects;
-  std::map<std::type_index, std::any> loose;
-};
+using PlayerState = std::map<const RecordType*, Ref<IPBData>>;
 
 /// One client's connection, as a handler sees it.
 class Session {
@@ -59,12 +54,6 @@ class Session {
   /// The player's record of the subject, null until `SubjectOf` seeds it. A subject with a field that cannot travel
   /// throws `UsageError` here at its first use, rather than when the player is stored.
   Ref<IPBData>& SubjectSlot(const RecordType& type);
-
-  template <class T>
-  T& State() {
-    std::any& held = _player->loose[typeid(T)];
-    return held.has_value() ? std::any_cast<T&>(held) : held.emplace<T>();
-  }
 
   // From the register packet.
   uint32_t aid = 0;

@@ -42,11 +42,11 @@ HANDLE(C2B_COUNTER_GET_COUNTER) {
 /// A watched advert gives the counter's uses back.
 HANDLE(C2M_COUNTER_AD_RESET_TIMES) {
   Account& account = AccountOf(session);
-  const auto found = account.counters.find(request->base_id);
-  if (found == account.counters.end()) return Refuse(session, Format("a reset of counter {0}", request->base_id));
+  const Ref<PackCounters::counter> found = account.counters->Get(request->base_id);
+  if (!found) return Refuse(session, Format("a reset of counter {0}", request->base_id));
   session.Send(Echo<M2C_COUNTER_AD_RESET_TIMES>(request));
-  found->second->count = 0;
-  session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{found->second}; }));
+  found->count = 0;
+  session.Send(Make<M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{found}; }));
 }
 
 }  // namespace dravik::sandbox

@@ -161,8 +161,8 @@ TEST_F(CampaignMap, AWonStagesExperienceGrowsItsHeroesAsALevelUpDoesUpToTheirBre
   int32_t breakthrough = 0;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     const sandbox::Account& account = sandbox::AccountOf(session);
-    ch_hero_id = account.FindLineup(1)->hero_info[0]->ch_hero_id;
-    const Ref<PackHero::HeroDetail> hero = account.FindHero(ch_hero_id);
+    ch_hero_id = FindLineup(account, 1)->hero_info[0]->ch_hero_id;
+    const Ref<PackHero::HeroDetail> hero = FindHero(account, ch_hero_id);
     breakthrough = sandbox::StepOf(*hero, *sandbox::LevelRowOf(*hero))->tupo_level;
     hero->exp_own = 1'000'000;
   });
@@ -186,8 +186,8 @@ TEST_F(CampaignMap, AStagesBattleFieldsTheLineUpsHeroesAsTheirScreensShowThem) {
   Array<int32_t> lineup;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
     const sandbox::Account& account = sandbox::AccountOf(session);
-    for (const auto& position : account.FindLineup(1)->hero_info) lineup.push_back(position->ch_hero_id);
-    const Ref<PackHero::HeroDetail> grown = account.FindHero(lineup[0]);
+    for (const auto& position : FindLineup(account, 1)->hero_info) lineup.push_back(position->ch_hero_id);
+    const Ref<PackHero::HeroDetail> grown = FindHero(account, lineup[0]);
     sandbox::GainExperience(*grown, 1'000'000);
     grown->skill_levels = Array{3};
     session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {

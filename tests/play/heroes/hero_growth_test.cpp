@@ -338,8 +338,9 @@ TEST_F(HeroGrowthTest, AStarUpPaysItsFruitAndPlaysItsResultOnTheHeroBeforeAndAft
   EXPECT_LT(Held(kStarFruit), fruit);
   EXPECT_EQ(result->now_info->ch_info->star_level, star + 1);
   EXPECT_EQ(result->old_info->ch_info->star_level, star);
-  sandbox.game.ForEachSession(
-      [&](sandbox::Session& session) { EXPECT_EQ(sandbox::AccountOf(session).CountOf(kStarFruit), Held(kStarFruit)); });
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    EXPECT_EQ(sandbox::CountOf(AccountOf(session), kStarFruit), Held(kStarFruit));
+  });
 }
 
 TEST_F(HeroGrowthTest, AnUpdateOfNoHeroRedrawsTheShownCardAndAHeroWithoutAttributesReadsZeros) {
@@ -413,7 +414,7 @@ TEST_F(HeroGrowthTest, AGrowthTheAccountCannotPayGetsNoReplyAndTakesNothing) {
   EXPECT_EQ(tamsin->hero_level(), 10);
   EXPECT_EQ(Held(kSeed), seeds);
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
-    EXPECT_EQ(sandbox::AccountOf(session).CountOf(kSeed), seeds);
+    EXPECT_EQ(sandbox::CountOf(AccountOf(session), kSeed), seeds);
     EXPECT_EQ(sandbox::AccountOf(session).character->silver, 10);
   });
 }
@@ -421,7 +422,7 @@ TEST_F(HeroGrowthTest, AGrowthTheAccountCannotPayGetsNoReplyAndTakesNothing) {
 TEST_F(HeroGrowthTest, TheLastStepOfAQualityAtItsTopLevelBreaksThroughToNothing) {
   OpenCard(kTamsin);
   sandbox.game.ForEachSession(
-      [](sandbox::Session& session) { sandbox::AccountOf(session).FindHero(kTamsin)->level = 20; });
+      [](sandbox::Session& session) { sandbox::FindHero(AccountOf(session), kTamsin)->level = 20; });
   SetHeld(kSeed, 5);  // Whatever the step would cost.
   const auto replies = New<UpdateCount>();
   heroes()->OnHeroUpdate.AddLisenter(replies.get(), &UpdateCount::Hear);
@@ -430,7 +431,7 @@ TEST_F(HeroGrowthTest, TheLastStepOfAQualityAtItsTopLevelBreaksThroughToNothing)
   RunFor(0.5);
   EXPECT_EQ(replies->count, 0);
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    EXPECT_EQ(sandbox::AccountOf(session).FindHero(kTamsin)->level.value_or(0), 20);
+    EXPECT_EQ(sandbox::FindHero(AccountOf(session), kTamsin)->level.value_or(0), 20);
   });
 }
 
@@ -439,7 +440,7 @@ TEST_F(HeroGrowthTest, TheLastStepOfAQualityAtItsTopLevelBreaksThroughToNothing)
 TEST_F(HeroGrowthTest, AHeroAtTheCapOfItsLastStepIsOfferedNoBreakthroughAnywhere) {
   const Ref<HeroInfoPanel> card = OpenCard(kTamsin);
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    const Ref<HeroDetail> hero = sandbox::AccountOf(session).FindHero(kTamsin);
+    const Ref<HeroDetail> hero = sandbox::FindHero(AccountOf(session), kTamsin);
     hero->level = 20;
     hero->exp_own = 0;
     session.Send(Make<M2C_HERO_ATTR_UPGRADE>([&](auto& r) {

@@ -88,7 +88,7 @@ class HeroWindowsTest : public PlayTest {
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
       sandbox::Account& account = sandbox::AccountOf(session);
       sandbox::AccountChange change(session, account);
-      const int64_t held = account.CountOf(item);
+      const int64_t held = CountOf(account, item);
       if (held < count) change.AddItem(item, count - held);
       else change.TakeItem(item, held - count);
       change.Send();
@@ -335,7 +335,7 @@ TEST_F(HeroWindowsTest, EveryHeroOfTheBooksPicturesHasItsPlaceAndTheRostersShow)
         const int32_t hero_id = entry.To<int32_t>();
         const std::string where = Format("picture {0}, hero {1}", row->id, hero_id);
         const int32_t status = status_of(row->id, hero_id);
-        if (account.heroes.Any([&](const auto& owned) { return owned->hero_id == hero_id; })) {
+        if (account.heroes->Any([&](const auto& owned) { return owned->hero_id == hero_id; })) {
           EXPECT_NE(status, 0) << where << " is in the roster";
         }
         const Weak<SceneObject> img =

@@ -302,7 +302,7 @@ TEST_F(SummonRevealPlay, TheReviewBuildAsksForAnEquipmentDrawsDiamondsInItsOwnWo
   sandbox.game.ForEachSession([](sandbox::Session& session) {
     sandbox::Account& account = sandbox::AccountOf(session);
     sandbox::AccountChange change(session, account);
-    change.TakeItem(kForgeTicket, account.CountOf(kForgeTicket) - 4);
+    change.TakeItem(kForgeTicket, CountOf(account, kForgeTicket) - 4);
     change.Send();
   });
   RunFor(0.3);

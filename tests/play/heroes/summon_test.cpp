@@ -309,7 +309,7 @@ TEST_F(SummonPlay, ADrawTheServerRefusesChangesNothingAndLetsTheNextOneThrough) 
   EXPECT_EQ(Held(21010026), tickets);
   int64_t server_tickets = 0;
   sandbox.game.ForEachSession(
-      [&](sandbox::Session& session) { server_tickets = sandbox::AccountOf(session).CountOf(21010026); });
+      [&](sandbox::Session& session) { server_tickets = sandbox::CountOf(AccountOf(session), 21010026); });
   EXPECT_EQ(server_tickets, tickets);
 }
 
@@ -318,7 +318,7 @@ void Spend(PlayTest& test, int32_t item, int64_t diamonds_left) {
   test.sandbox.game.ForEachSession([&](sandbox::Session& session) {
     sandbox::Account& account = sandbox::AccountOf(session);
     sandbox::AccountChange change(session, account);
-    change.TakeItem(item, account.CountOf(item));
+    change.TakeItem(item, CountOf(account, item));
     change.AddMoney("gold", diamonds_left - account.character->gold.value_or(0));
     change.Send();
   });

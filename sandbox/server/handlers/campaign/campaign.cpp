@@ -68,9 +68,9 @@ void AddOnce(Array<int32_t>& list, int32_t id) {
 /// The heroes of the line-up's positions, in order; null for an empty one.
 Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, int32_t zhenrong_id) {
   Array<Ref<PackHero::HeroDetail>> heroes;
-  const auto lineup = account.FindLineup(zhenrong_id);
+  const auto lineup = FindLineup(account, zhenrong_id);
   if (!lineup) return heroes;
-  for (const auto& position : lineup->hero_info) heroes.push_back(account.FindHero(position->ch_hero_id));
+  for (const auto& position : lineup->hero_info) heroes.push_back(FindHero(account, position->ch_hero_id));
   return heroes;
 }
 

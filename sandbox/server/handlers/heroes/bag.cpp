@@ -39,9 +39,9 @@ HANDLE(C2M_CHITEM_PACKAGE_EQUIP_SALE) {
   // All or nothing: every entry must be held, sellable and not worn.
   Array<std::pair<Ref<ItemPackage>, int64_t>> sold;
   for (const auto& param : request->items) {
-    const Ref<ItemPackage> entry = account.EntryOf(param->ch_equip_id);
+    const Ref<ItemPackage> entry = EntryOf(account, param->ch_equip_id);
     const Ref<entity::EquipBase> row = entry ? ItemOf(entry->equip_id) : nullptr;
-    if (!row || entry->equip_id != param->equip_id || row->is_recycle != 1 || account.IsWorn(entry->ch_equip_id) ||
+    if (!row || entry->equip_id != param->equip_id || row->is_recycle != 1 || IsWorn(account, entry->ch_equip_id) ||
         param->stack_num < 1 || param->stack_num > entry->stack_num) {
       return Refuse(session, Format("the sale of {0}", param->ch_equip_id));
     }
@@ -51,7 +51,7 @@ HANDLE(C2M_CHITEM_PACKAGE_EQUIP_SALE) {
   int64_t silver = 0;
   for (const auto& [entry, count] : sold) {
     silver += int64_t{ItemOf(entry->equip_id)->sale_price} * count;
-    if (IsPiece(entry->equip_id)) account.pieces.erase(entry->ch_equip_id);
+    if (IsPiece(entry->equip_id)) account.pieces->Remove(entry->ch_equip_id);
     change.TakeFromSlot(entry->order_by, count);
   }
   change.AddMoney("silver", silver);

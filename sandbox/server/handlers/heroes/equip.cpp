@@ -44,11 +44,9 @@ int32_t MaxLevel(Session& session, int32_t quality, int32_t level) {
 Array<Ref<ChEquip>> OwnedPieces(const Account& account, const SharedArray<int32_t>& ids) {
   Array<Ref<ChEquip>> pieces;
   for (const int32_t id : ids) {
-    const auto found = account.pieces.find(id);
-    if (found == account.pieces.end() || !account.EntryOf(id) || account.IsWorn(id) || pieces.Contains(found->second)) {
-      return {};
-    }
-    pieces.push_back(found->second);
+    const Ref<ChEquip> found = account.pieces->Get(id);
+    if (!found || !EntryOf(account, id) || IsWorn(account, id) || pieces.Contains(found)) return {};
+    pieces.push_back(found);
   }
   return pieces;
 }
@@ -56,8 +54,8 @@ Array<Ref<ChEquip>> OwnedPieces(const Account& account, const SharedArray<int32_
 /// Takes the pieces out of the bag and out of the account.
 void TakePieces(Account& account, AccountChange& change, const Array<Ref<ChEquip>>& pieces) {
   for (const auto& piece : pieces) {
-    change.TakeFromSlot(account.EntryOf(piece->id)->order_by, 1);
-    account.pieces.erase(piece->id);
+    change.TakeFromSlot(EntryOf(account, piece->id)->order_by, 1);
+    account.pieces->Remove(piece->id);
   }
 }
 
@@ -115,16 +113,15 @@ HANDLE(C2M_CH_EQUIP_GET) {
   session.Send(Make<M2C_CH_EQUIP_GET>([&](auto& r) {
     auto& pieces = r.arr_ch_equip.Ensure();
     for (const int32_t id : request->arr_ch_equip_id) {
-      if (const auto found = account.pieces.find(id); found != account.pieces.end()) pieces.push_back(found->second);
+      if (const Ref<ChEquip> found = account.pieces->Get(id)) pieces.push_back(found);
     }
   }));
 }
 
 HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   Account& account = AccountOf(session);
-  const auto found = account.bag.find(request->order_by);
-  if (found == account.bag.end()) return Refuse(session, ErrorRow::TooFewOfTheItem, "the use of an empty slot");
-  const Ref<PackChItemPackage::ItemPackage> entry = found->second;
+  const Ref<PackChItemPackage::ItemPackage> entry = account.bag->Get(request->order_by);
+  if (!entry) return Refuse(session, ErrorRow::TooFewOfTheItem, "the use of an empty slot");
   const Ref<entity::EquipBase> row = ItemOf(entry->equip_id);
   const int32_t count = request->use_num.value_or(1);
   if (entry->equip_id != request->equip_id || entry->ch_equip_id != request->ch_equip_id || !row || row->is_use != 1) {
@@ -168,7 +165,7 @@ HANDLE(C2M_CH_EQUIP_CHIP_MIXTRUE) {
   if (!row || row->need_chip_num < 1 || !IsPiece(row->chip_mix_eid)) {
     return Refuse(session, ErrorRow::ItemCannotBeUsed, Format("the merge of {0}", request->equip_id));
   }
-  const int64_t made = account.CountOf(row->id) / row->need_chip_num;
+  const int64_t made = CountOf(account, row->id) / row->need_chip_num;
   if (made < 1) return Refuse(session, ErrorRow::TooFewOfTheItem, Format("the merge of too few of {0}", row->id));
   const int64_t count = request->is_mixture_all ? made : 1;
   const int32_t first = account.next_instance;
@@ -186,14 +183,13 @@ HANDLE(C2M_CH_EQUIP_CHIP_MIXTRUE) {
 // The client's walk of the preview: each fed piece adds its experience, and raises the level by one at most.
 HANDLE(C2M_CH_EQUIP_UPGRADE) {
   Account& account = AccountOf(session);
-  const auto target = account.pieces.find(request->target_equip_id);
+  const Ref<ChEquip> piece = account.pieces->Get(request->target_equip_id);
   const Array<Ref<ChEquip>> fed = OwnedPieces(account, request->ch_equip_ids);
-  if (target == account.pieces.end() || fed.empty() || fed.Contains(target->second)) {
+  if (!piece || fed.empty() || fed.Contains(piece)) {
     return Refuse(session, "an upgrade of pieces the account lacks");
   }
   AccountChange change(session, account);
   if (request->cost < 0 || !Pay(change, {.silver = request->cost})) return Refuse(session, "an unpaid upgrade");
-  const Ref<ChEquip>& piece = target->second;
   const int32_t old_level = piece->level.value_or(1);
   const int32_t max_level = MaxLevel(session, ItemOf(piece->equip_id)->quality, old_level);
   int32_t level = old_level;
@@ -245,7 +241,7 @@ HANDLE(C2M_CH_EQUIP_EXCHANGE) {
   TakePieces(account, change, given);
   const int32_t id = account.next_instance;
   change.AddItem(made->id, 1, true);
-  const Ref<ChEquip>& piece = account.pieces.at(id);
+  const Ref<ChEquip>& piece = account.pieces[id];
   piece->level = 1;
   piece->exp = 0;
   piece->fight_capacity = made->fight_capacity;

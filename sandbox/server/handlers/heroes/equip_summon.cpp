@@ -197,7 +197,7 @@ HANDLE(C2M_GET_EQUIP_TEN_EQUIP) {
   AccountChange change(session, account);
   const Price price{.diamonds = std::max<int64_t>(0, diamonds), .items = {{pool->equip_id, tickets}}};
   if (!Pay(change, price)) {
-    const bool scrolls = tickets > 0 && (pool->equip_id < 1 || account.CountOf(pool->equip_id) < tickets);
+    const bool scrolls = tickets > 0 && (pool->equip_id < 1 || CountOf(account, pool->equip_id) < tickets);
     return Refuse<M2C_GET_EQUIP_HAS_ERROR>(session,
                                            scrolls ? ErrorRow::TooFewScrolls : ErrorRow::TooFewDiamondsToSummon,
                                            "ten draws that the account cannot pay for");

@@ -119,7 +119,7 @@ void AddLevelGain(HeroDetail& hero, const entity::HeroTuPoBase& step, int32_t le
 /// experience covers it, never past the breakthrough's level. `one_level` takes the uses that finish the level.
 void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t use_gold, bool one_level) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(ch_hero_id);
+  const Ref<HeroDetail> hero = FindHero(account, ch_hero_id);
   const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
   const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
   const int32_t college_level = BuildingLevelOf(session, BuildingsDefs::BUILDINGS_BASE_ID_TRAINING);
@@ -235,7 +235,7 @@ HANDLE(C2M_HERO_LIST) {
 
 HANDLE(C2M_HERO_MERGE) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
   const Ref<entity::HeroQualityBase> quality = hero ? QualityOf(*hero) : nullptr;
   int32_t need = 0;
   if (quality) {
@@ -281,7 +281,7 @@ HANDLE(C2M_HERO_UP_SINGLE_LEVEL) {
 /// The step's materials and silver, for its rewards, its gain and the first level of the next step.
 HANDLE(C2M_HERO_TUPO) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
   const Ref<entity::HeroUpLevelBase> level_row = hero ? LevelRowOf(*hero) : nullptr;
   const Ref<entity::HeroTuPoBase> step = level_row ? StepOf(*hero, *level_row) : nullptr;
   // The last step of a quality leads to no other.
@@ -303,7 +303,7 @@ HANDLE(C2M_HERO_TUPO) {
 
 HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
   if (!base)
     return Refuse(session, Format("a skill-up of hero {0}, which the account lacks", request->ch_hero_id.value_or(0)));
@@ -324,7 +324,7 @@ HANDLE(C2M_HERO_SKILL_LEVEL_UP) {
 /// The reset takes the reset item and gives back the skill points above level 1.
 HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id.value_or(0));
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id.value_or(0));
   const Ref<entity::HeroBase> base = hero ? BaseOf(*hero) : nullptr;
   if (!base)
     return Refuse(session,
@@ -345,7 +345,7 @@ HANDLE(C2M_HERO_SKILL_LEVEL_RESET) {
 
 HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id);
   const Ref<entity::HeroStarSignBase> point = hero ? PointOf(*hero, request->point_id) : nullptr;
   if (!point)
     return Refuse(session, Format("the star-sign point {1} of hero {0}, which has no such point", request->ch_hero_id,
@@ -363,7 +363,7 @@ HANDLE(C2M_ACTIVE_STAR_SIGN_POINT) {
 /// Paid with one reset item or with the points' diamonds; gives back what the reset window showed.
 HANDLE(C2M_RESET_HERO_STAR_SIGN) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id);
   if (!hero)
     return Refuse(session, Format("a star-sign reset of hero {0}, which the account lacks", request->ch_hero_id));
   Array<Ref<entity::HeroStarSignBase>> active;
@@ -415,10 +415,10 @@ HANDLE(C2M_HERO_STAR_TUJIAN_AWARD) {
       "HeroStarBase", [&](const auto& star) { return star->need_star == request->star_num; });
   int32_t stars = 0;
   for (const auto& hero : account.heroes) stars += hero->star_level.value_or(0);
-  if (!row || stars < row->need_star || account.star_awards.Contains(row->need_star)) {
+  if (!row || stars < row->need_star || account.star_awards->Contains(row->need_star)) {
     return Refuse(session, Format("the claim of the star reward {0}", request->star_num));
   }
-  account.star_awards.push_back(row->need_star);
+  account.star_awards->push_back(row->need_star);
   AccountChange change(session, account);
   change.AddItems(row->equips);
   change.Send();
@@ -435,7 +435,7 @@ HANDLE(C2M_CHECK_HERO_CAN_DECOMPOSE) {
 }
 
 HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
-  const Ref<HeroDetail> hero = AccountOf(session).FindHero(request->ch_hero_id);
+  const Ref<HeroDetail> hero = FindHero(AccountOf(session), request->ch_hero_id);
   if (!hero) return Refuse(session, Format("the split of hero {0}, which the account lacks", request->ch_hero_id));
   const SplitReturn back = SplitReturnOf(*hero);
   session.Send(Make<M2C_HERO_DECOMPOSE_GET_RETURN>([&](auto& r) {
@@ -448,12 +448,12 @@ HANDLE(C2M_HERO_DECOMPOSE_GET_RETURN) {
 
 HANDLE(C2M_HERO_DECOMPOSE) {
   Account& account = AccountOf(session);
-  const Ref<HeroDetail> hero = account.FindHero(request->ch_hero_id);
+  const Ref<HeroDetail> hero = FindHero(account, request->ch_hero_id);
   if (!hero || InLineup(account, request->ch_hero_id)) {
     return Refuse(session, Format("the split of hero {0}", request->ch_hero_id));
   }
   const SplitReturn back = SplitReturnOf(*hero);
-  account.heroes.RemoveAt(account.heroes.IndexOf(hero));
+  account.heroes->RemoveAt(account.heroes->IndexOf(hero));
   AccountChange change(session, account);
   for (const auto& equip : back.equips) change.AddItem(equip->equip_id, equip->equip_num);
   change.AddMoney("silver", back.silver);

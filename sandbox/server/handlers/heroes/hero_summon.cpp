@@ -175,7 +175,7 @@ Array<Ref<GetOneHero>> CountMonth(Summons& summons, const entity::HeroPool& row,
 /// Why the account cannot pay a draw's price: its scrolls or coupons, else its diamonds.
 ErrorRow ShortOf(const Account& account, const Price& price) {
   for (const auto& [equip_id, count] : price.items) {
-    if (count > 0 && (equip_id <= 0 || account.CountOf(equip_id) < count)) return ErrorRow::TooFewScrolls;
+    if (count > 0 && (equip_id <= 0 || CountOf(account, equip_id) < count)) return ErrorRow::TooFewScrolls;
   }
   return ErrorRow::TooFewDiamondsToSummon;
 }

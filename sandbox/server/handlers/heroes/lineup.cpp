@@ -14,11 +14,11 @@ namespace {
 
 /// The positions and scrolls that the client sent, under the stored name and colour, which it never sends.
 void Store(Account& account, const Ref<ZhenRongDetail>& sent) {
-  const Ref<ZhenRongDetail> stored = account.FindLineup(sent->id);
-  if (!stored) return account.lineups.push_back(sent);
+  const Ref<ZhenRongDetail> stored = FindLineup(account, sent->id);
+  if (!stored) return account.lineups->push_back(sent);
   sent->nick = stored->nick;
   sent->color = stored->color;
-  account.lineups[account.lineups.IndexOf(stored)] = sent;
+  account.lineups[account.lineups->IndexOf(stored)] = sent;
 }
 
 Ref<M2C_ZHENRONG_UPDATE> UpdateOf(const Array<Ref<ZhenRongDetail>>& lineups) {
@@ -55,7 +55,7 @@ LOGIN_STEP(LineUps) { PushLineups(session); }
 HANDLE(C2M_ZHENRONG_LIST) { PushLineups(session); }
 
 HANDLE(C2M_ZHENRONG_RENAME) {
-  const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->id);
+  const Ref<ZhenRongDetail> lineup = FindLineup(AccountOf(session), request->id);
   if (!lineup) return Refuse(session, Format("the name of line-up {0}, which the account lacks", request->id));
   lineup->nick = request->nick;
   session.Send(Echo<M2C_ZHENRONG_RENAME>(request));
@@ -74,7 +74,7 @@ HANDLE(C2M_ZHENRONG_KUOCHONG) {
     if (lineup->id < 99) id = std::max(id, *lineup->id + 1);
   }
   const Ref<ZhenRongDetail> team = EmptyTeam(id);
-  account.lineups.push_back(team);
+  account.lineups->push_back(team);
   session.Send(Make<M2C_ZHENRONG_KUOCHONG>([&](auto& r) { r.data = Array{team}; }));
 }
 
@@ -82,7 +82,7 @@ HANDLE(C2M_ZHENRONG_CHANGE) {
   Account& account = AccountOf(session);
   Store(account, request->data);
   session.Send<M2C_ZHENRONG_CHANGE>();
-  session.Send(UpdateOf({account.FindLineup(request->data->id)}));
+  session.Send(UpdateOf({FindLineup(account, request->data->id)}));
 }
 
 HANDLE(C2M_ZHENRONG_SET_DEFENSE) {
@@ -92,7 +92,7 @@ HANDLE(C2M_ZHENRONG_SET_DEFENSE) {
   session.Send(Echo<M2C_ZHENRONG_SET_DEFENSE>(request));
   session.Send(Make<M2C_ZHENRONG_UPDATE>([&](auto& r) {
     r.defense_zhenrong = account.defense_zhenrong;
-    if (request->data) r.data = Array{account.FindLineup(request->id)};
+    if (request->data) r.data = Array{FindLineup(account, request->id)};
   }));
 }
 
@@ -106,11 +106,11 @@ HANDLE(C2M_ZHENRONG_SET_ATTACK) {
 /// A mode's own line-up; the client keeps its record and expects no answer.
 HANDLE(C2M_ZHENRONG_ADD) {
   Account& account = AccountOf(session);
-  if (!account.FindLineup(request->data->id)) account.lineups.push_back(request->data);
+  if (!FindLineup(account, request->data->id)) account.lineups->push_back(request->data);
 }
 
 HANDLE(C2M_SET_HERO_LEADER) {
-  const Ref<ZhenRongDetail> lineup = AccountOf(session).FindLineup(request->zhenrong_id);
+  const Ref<ZhenRongDetail> lineup = FindLineup(AccountOf(session), request->zhenrong_id);
   if (!lineup)
     return Refuse(session, Format("the leader of line-up {0}, which the account lacks", request->zhenrong_id));
   lineup->leader_hero_id = request->hero_id;

@@ -25,14 +25,14 @@ LOGIN_STEP(Runes) {
 
 bool GiveRune(Session& session, int32_t rune_id) {
   Account& account = AccountOf(session);
-  if (account.runes.Any([&](const Ref<Rune>& rune) { return *rune->id == rune_id; })) return false;
+  if (account.runes->Any([&](const Ref<Rune>& rune) { return *rune->id == rune_id; })) return false;
   const auto rune = Make<Rune>([&](auto& r) {
     r.id = rune_id;
     r.value = 0;
     r.target = 0;
     r.timestamp = ServerTimeSec();
   });
-  account.runes.push_back(rune);
+  account.runes->push_back(rune);
   session.Send(Make<M2C_RUNE_UPDATE>([&](auto& r) { r.new_rune = rune; }));
   return true;
 }

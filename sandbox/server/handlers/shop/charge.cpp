@@ -61,9 +61,9 @@ Ref<entity::HeroBase> HeroRow(int32_t hero_id) {
 /// A hero of the table for the account; a new one joins the roster with its 4354, sent at once.
 Ref<PackGetHero::GetOneHero> GiveHero(Session& session, int32_t hero_id) {
   Account& account = AccountOf(session);
-  const auto held = account.heroes.Find([&](const auto& h) { return h->hero_id == hero_id; });
+  const auto held = account.heroes->Find([&](const auto& h) { return h->hero_id == hero_id; });
   const bool is_new = !held || held->star_level.value_or(0) < 1;
-  const Ref<PackHero::HeroDetail> hero = is_new ? account.JoinHero(hero_id, HeroRow(hero_id)) : held;
+  const Ref<PackHero::HeroDetail> hero = is_new ? JoinHero(account, hero_id, HeroRow(hero_id)) : held;
   if (is_new) session.Send(Joined(hero));
   return Make<PackGetHero::GetOneHero>([&](auto& r) {
     r.hero_id = hero_id;

@@ -267,7 +267,7 @@ HANDLE(C2M_SHOP_BUY) {
   if (hero) {
     const auto base =
         FindSampleRow<entity::HeroBase>("HeroBase", [&](const auto& r) { return r->id == item->function_value1; });
-    const Ref<PackHero::HeroDetail> joined = account.JoinHero(item->function_value1, base);
+    const Ref<PackHero::HeroDetail> joined = JoinHero(account, item->function_value1, base);
     session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
       r.data = Array{joined};
       r.op_type = 0;

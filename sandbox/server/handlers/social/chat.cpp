@@ -77,13 +77,13 @@ Ref<B2C_CHAT> SampleMessage(const Account& player, const Value& message) {
     c.sender = PersonOf(character);
     const std::string share = message["share"].ToString();
     if (share == "hero") {
-      const auto hero = player.FindHero(message["ch_hero_id"].To<int32_t>());
+      const auto hero = FindHero(player, message["ch_hero_id"].To<int32_t>());
       SetShare(
           c, "chat_hero_prohibitnew",
           Format("hero_share_normal&ch_heroid={0}&unique_key={1}&heroid={2}", hero->ch_hero_id, key, hero->hero_id),
           "{hero_title:" + ToText(hero->hero_id) + "}");
     } else if (share == "item") {
-      const auto& piece = player.pieces.at(message["piece"].To<int32_t>());
+      const auto& piece = player.pieces[message["piece"].To<int32_t>()];
       SetShare(c, "chat_item_prohibitnew",
                Format("item_share_normal&item_id={0}&unique_key={1}&ch_equipid={2}", piece->equip_id, key, piece->id),
                "{equip_title:" + ToText(piece->equip_id) + "}");

@@ -67,7 +67,7 @@ HANDLE(C2B_CHARACTERS_VIEW_OTHER_HERO) {
   reply->heros = Repeated<PackHero::HeroDetail>::Make();
   if (const Account* player = FindPlayer(session, std::string(request->unique_key))) {
     for (const int32_t id : request->ch_hero_ids) {
-      if (const auto hero = player->FindHero(id)) reply->heros->push_back(hero);
+      if (const auto hero = FindHero(*player, id)) reply->heros->push_back(hero);
     }
   }
   session.Send(reply);
@@ -78,8 +78,7 @@ HANDLE(C2B_CHARACTERS_VIEW_OTHER_CHEQUIP) {
   reply->ch_equips = Repeated<PackChEquip::ChEquip>::Make();
   if (const Account* player = FindPlayer(session, std::string(request->unique_key))) {
     for (const int32_t id : request->ch_equip_ids) {
-      if (const auto found = player->pieces.find(id); found != player->pieces.end())
-        reply->ch_equips->push_back(found->second);
+      if (const Ref<PackChEquip::ChEquip> found = player->pieces->Get(id)) reply->ch_equips->push_back(found);
     }
   }
   session.Send(reply);

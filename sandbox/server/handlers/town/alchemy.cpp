@@ -129,7 +129,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
   if (num > 0) {
     const auto materials = TownWork::Materials(*recipe, num);
     for (const auto& [id, count] : materials) {
-      if (account.CountOf(id) < count)
+      if (CountOf(account, id) < count)
         return Refuse(session, ErrorRow::TooFewMaterials, Format("a crafting of {0}", num));
     }
     const Price price{.silver = int64_t{recipe->zhizao_cost_silver} * num,
