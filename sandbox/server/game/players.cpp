@@ -26,18 +26,18 @@ void CheckLineups(const OtherPlayer& player, const Files::Path& path) {
     if (!modes.insert(lineup->sort_id).second)
       throw UsageError(Format("{0}: two line-ups for mode {1}", path.string(), lineup->sort_id));
     for (const auto& position : lineup->hero_info) {
-      if (!player.account.FindHero(position->ch_hero_id))
+      if (!FindHero(player.account, position->ch_hero_id))
         throw UsageError(Format("{0}: line-up {1} holds hero {2}, not the player's", path.string(), *lineup->id,
                                 *position->ch_hero_id));
       for (const auto& piece : position->equips) {
-        if (*piece->id != 0 && !player.account.pieces.contains(*piece->id))
+        if (*piece->id != 0 && !player.account.pieces->Contains(*piece->id))
           throw UsageError(
               Format("{0}: line-up {1} wears piece {2}, not the player's", path.string(), *lineup->id, *piece->id));
       }
     }
   }
   for (const int32_t hero : player.lent) {
-    if (!player.account.FindHero(hero))
+    if (!FindHero(player.account, hero))
       throw UsageError(Format("{0}: lends hero {1}, not the player's", path.string(), hero));
   }
 }
@@ -59,7 +59,7 @@ OtherPlayer ReadPlayer(const Files::Path& path) {
   }
   if (const auto campaign = player.LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE)) {
     for (const auto& position : campaign->hero_info)
-      player.power += account.FindHero(position->ch_hero_id)->fight_capacity.value_or(0);
+      player.power += FindHero(account, position->ch_hero_id)->fight_capacity.value_or(0);
   }
   CheckLineups(player, path);
   return player;
