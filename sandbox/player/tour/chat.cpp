@@ -37,13 +37,24 @@ Ref<ChatPanel> OpenChat(ClientDriver& driver) {
   return chat;
 }
 
-/// The sample player's head in the chat's list.
+/// The sample player's head in the chat's list, its latest line scrolled into view: the other players' lines may
+/// have pushed it past the list's view.
 Weak<SceneObject> SampleHead(const Ref<ChatPanel>& chat) {
-  return FindShown(chat->sceneObject(), [](SceneObject& node) {
-    if (node.name != "head") return false;
-    const Ref<ChatMessageItem> message = mygui_ext::FindData<ChatMessageItem>(Weak<SceneObject>(&node));
-    return message && message->unique_key == kSamplePlayer;
+  Ref<ChatMessageItem> latest;
+  for (const Ref<ChatMessageItem>& message : *chat->m_contentLogic->m_msglist) {
+    if (message->unique_key == kSamplePlayer) latest = message;
+  }
+  if (latest) chat->FindChild<List>("chat_list")->MoveToItem(Value(latest), true, false);
+  Weak<SceneObject> head;
+  ClientDriver::WaitUntil("the sample player's head", [&] {
+    head = FindShown(chat->sceneObject(), [](SceneObject& node) {
+      if (node.name != "head") return false;
+      const Ref<ChatMessageItem> message = mygui_ext::FindData<ChatMessageItem>(Weak<SceneObject>(&node));
+      return message && message->unique_key == kSamplePlayer;
+    });
+    return head != nullptr;
   });
+  return head;
 }
 
 Ref<CommonMenuPanel> OpenHeadMenu(ClientDriver& driver) {
