@@ -165,9 +165,10 @@ Routine NetworkControl::Connect(Ref<ServerInfoProxy> server, Action<> callback, 
   Task::Run(socket->ConnectAndRegister(server->proxy_host, server->port, server->aid, server->upid, server->token));
   if (!background) ShowStatus("login_register");
   IsConnectingServer = true;
-  Task::SetLeave({this, [this, socket, callback, background] {
+  Task::SetLeave({this, [this, socket, callback] {
     OnConnectEnded(*socket, callback);
-    if (!background && _login_state == LoginState::Connected) _login_watch->Start(WatchLogin());
+    // A reconnect in the background waits for its login as the first connection does.
+    if (_login_state == LoginState::Connected) _login_watch->Start(WatchLogin());
   }});
 
   bool has_shown_queue = false;

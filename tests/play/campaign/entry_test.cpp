@@ -391,6 +391,24 @@ TEST_F(EntryTest, ABattleReconnectsUnseenAndRepeatsALostRequestToLeave) {
   WaitForPanel<DefaultLoadingPanel>();
 }
 
+// A battle's reconnect is made unseen, but a login that is never answered ends in the error panel as the first one
+// does.
+TEST_F(EntryTest, ABattlesReconnectWhoseLoginIsNeverAnsweredEndsInTheErrorPanel) {
+  EnterGame();
+  StartBattle();
+  sandbox.game.On(C2S::C2B_CHARACTER_CHARACTER_LOGIN, [](Session&, auto&) {});
+  sandbox.game.ForEachSession(&Session::Close);
+  {
+    const ExpectedErrors errors;
+    WaitForNode(kRetryButton);
+  }
+  EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_silent"));
+  sandbox.game.On(C2S::C2B_CHARACTER_CHARACTER_LOGIN, nullptr);
+  Tap(kRetryButton);
+  EnterGame();
+  EXPECT_FALSE(FindNode(kRetryButton));
+}
+
 TEST_F(EntryTest, ABattleWhoseEntryLosesTheConnectionStartsOnTheSetUpSentAgain) {
   EnterGame();
   sandbox.game.ForEachSession(sandbox::EnterFight);
