@@ -16,17 +16,30 @@ inline constexpr int32_t kPracticeScene = 21002;
 /// Plays itself, and sends every request to be acknowledged.
 inline constexpr int32_t kVerifiedScene = 21016;
 
+/// The kind of a battle that no mode started, such as the practice scene's: its finish needs nothing more.
+inline constexpr std::string_view kPractice = "Practice";
+
 /// A player's battle.
 struct Fight : IPBData {
   RECORD(Fight);
   FIELD(1, Required<int32_t>, scene_id);
-  /// Null between battles. A player who logs in again is sent the same one.
+  /// Null between battles, and while a mode that sends its own set-up keeps it. A player who logs in again is sent
+  /// the same one.
   FIELD(2, Ref<PackFight::M2C_FIGHT_INFO>, set_up);
+  /// The kind of the battle under way, or of the last one, whose step of the finish takes its end.
+  FIELD(3, Required<std::string>, mode);
+  /// The recording of the battle under way, or of the last one.
+  FIELD(4, Required<std::string>, replay_id);
+  /// Until its finish has been taken; a finish without a battle under way is refused.
+  FIELD(5, Required<bool>, under_way);
 
   /// In the practice scene, with no battle under way.
   static void Seed(Session& /*session*/, Fight& fight) {
     fight.scene_id = kPracticeScene;
     fight.set_up = nullptr;
+    fight.mode = "";
+    fight.replay_id = "";
+    fight.under_way = false;
   }
 };
 

@@ -133,6 +133,31 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
   }
 }
 
+/// Another player's heroes stand one to a column, the second and fourth a line behind, as a battle between players
+/// draws them.
+constexpr int kEnemyHeroColumns[] = {2, 3, 4, 5, 6};
+
+void AddEnemyHeroes(M2C_FIGHT_INFO& info, const Array<Ref<PackHero::HeroDetail>>& enemies) {
+  const auto wave = New<PackFight::Wave>();
+  wave->wave_id = 1;
+  wave->is_boss = false;
+  wave->is_first_hand = false;
+  for (size_t place = 0; place < enemies.size() && place < std::size(kEnemyHeroColumns); ++place) {
+    const PackHero::HeroDetail& hero = *enemies[place];
+    const auto enemy = AddFighter(info, *RowOf<entity::HeroBase>("HeroBase", hero.hero_id));
+    TakeGrowth(*enemy, hero);
+    enemy->obj_type = FightDefs::OBJ_TYPE_ENEMY_HERO;
+    enemy->body_size = 1;
+    enemy->attack_line = static_cast<int32_t>(place % 2);
+    enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, kEnemyHeroColumns[place]).code;
+    enemy->wave_id = wave->wave_id;
+    enemy->is_boss = false;
+    wave->enemies.Ensure().push_back(enemy->id);
+  }
+  info.waves.Ensure().push_back(wave);
+  info.is_pvp = true;
+}
+
 /// No run, and at least one move. A piece is drawn against those drawn before it only, or the colour that a new
 /// board starts with would rarely survive. Ice does not change what matches.
 void AddBoard(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
@@ -182,11 +207,12 @@ uint32_t FreshStartTime() {
   return TruncToInt<uint32_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) + battles++;
 }
 
-/// The board, the enemies and the rest of a set-up whose heroes are in place.
-Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed) {
+/// The board, the enemies and the rest of a set-up whose heroes are in place: the monster waves, or the enemy heroes.
+Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed,
+                              const Array<Ref<PackHero::HeroDetail>>& enemies) {
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
-  AddWaves(*info, random);
+  enemies.empty() ? AddWaves(*info, random) : AddEnemyHeroes(*info, enemies);
   AddBoard(*info, random);
   AddRules(*info);
   info->skill_random = random();
@@ -203,16 +229,20 @@ Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed) {
 
 }  // namespace
 
-Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) {
-  const auto info = New<M2C_FIGHT_INFO>();
-  for (const int32_t base_id : kHeroes) AddHero(*info, base_id);
-  return Completed(info, seed);
-}
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed) { return SampleFight(seed, {}, {}); }
 
 Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes) {
+  return SampleFight(seed, heroes, {});
+}
+
+Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes,
+                                const Array<Ref<PackHero::HeroDetail>>& enemies) {
   const auto info = New<M2C_FIGHT_INFO>();
+  if (heroes.empty()) {
+    for (const int32_t base_id : kHeroes) AddHero(*info, base_id);
+  }
   for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, hero->hero_id), *hero);
-  return Completed(info, seed);
+  return Completed(info, seed, enemies);
 }
 
 }  // namespace dravik::sandbox

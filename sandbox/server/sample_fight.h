@@ -16,8 +16,13 @@ namespace dravik::sandbox {
 /// the sample tables. The seed decides the board, the ordinary enemies and both generators; `start_time` is new on
 /// every call. Its refills bring bubbles and ice, and its first board a little ice; it has no battle items.
 Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed);
-/// The same with the player's heroes, in position order, as their screens show them: each hero's level, stars,
-/// attributes, skill levels and power as the account holds them, and its energy, skills and size from its row.
+/// The same with the player's heroes, in position order (none: the five above), as their screens show them: each hero's
+/// level, stars, attributes, skill levels and power as the account holds them, and its energy, skills and size from its
+/// row.
 Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes);
+/// The same against another player's heroes, as that player's screens show them, who stand in one wave as enemy
+/// heroes in their positions' order; no enemies are the three waves.
+Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes,
+                                           const Array<Ref<PackHero::HeroDetail>>& enemies);
 
 }  // namespace dravik::sandbox

@@ -39,6 +39,35 @@ TEST(SandboxHandlers, RunInTheOrderGivenAndOnlyInAnOrderThatNamesThemAll) {
   }
 }
 
+// A request of a kind reaches the step of its kind alone, in the order's place, and every step of no kind.
+TEST(SandboxHandlers, AKindsStepTakesOnlyTheRequestsOfItsKind) {
+  constexpr auto kFinish = static_cast<OpCodes_C2S>(65001);  // No request has it.
+  std::string ran;
+  const auto step = [&](std::string_view name) {
+    return [&ran, name](Session& /*session*/, const Request& /*request*/) { ran += name; };
+  };
+  Handlers::AddKindStep(kFinish, "Arena", step("arena "));
+  Handlers::Add(kFinish, "Gifts", step("gifts "));
+  Handlers::AddKindStep(kFinish, "Stage", step("stage "));
+  Handlers::Order(kFinish, {"Stage", "Arena", "Gifts"});
+  Optional<std::string> kind;
+  Handlers::Choose(kFinish, [&](Session& /*session*/, const Request& /*request*/) { return kind; });
+  EXPECT_TRUE(Handlers::HasKind(kFinish, "Arena"));
+  EXPECT_FALSE(Handlers::HasKind(kFinish, "Gifts"));
+
+  Session session{TcpSocket()};
+  const auto finish = [&](Optional<std::string> of) {
+    ran.clear();
+    kind = std::move(of);
+    for (const Handler& handler : Handlers::Find(kFinish)) handler(session, {});
+    return ran;
+  };
+  EXPECT_EQ(finish("Arena"), "arena gifts ");
+  EXPECT_EQ(finish("Stage"), "stage gifts ");
+  EXPECT_EQ(finish(std::nullopt), "") << "a refused request reaches no step";
+  EXPECT_THROW(finish("Tower"), UsageError) << "a kind without a step";
+}
+
 // A refusal names its row, which the client finds in its error table; a row without a text would show as its number.
 TEST(SandboxHandlers, RefuseWithRowsThatTheErrorTableHolds) {
   const Value table = Json::Read(Files::ReadText(ContentFolder() / "texts/error.json"));

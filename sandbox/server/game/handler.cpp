@@ -13,6 +13,8 @@ namespace {
 struct OpcodeHandlers {
   std::multimap<std::string_view, Handler> by_step;
   Optional<Array<std::string_view>> order;
+  std::set<std::string, std::less<>> kinds;
+  std::function<Optional<std::string>(Session&, const Request&)> kind_of;
 };
 
 struct OrderedTurnSteps {
@@ -121,6 +123,21 @@ bool Handlers::Order(OpCodes_C2S opcode, Array<std::string_view> steps) {
   return true;
 }
 
+bool Handlers::AddKindStep(OpCodes_C2S opcode, std::string_view kind, Handler handler) {
+  Table()[opcode].kinds.emplace(kind);
+  return Add(opcode, kind, std::move(handler));
+}
+
+bool Handlers::HasKind(OpCodes_C2S opcode, std::string_view kind) {
+  const auto entry = Table().find(opcode);
+  return entry != Table().end() && entry->second.kinds.contains(kind);
+}
+
+bool Handlers::Choose(OpCodes_C2S opcode, std::function<Optional<std::string>(Session&, const Request&)> kind_of) {
+  Table()[opcode].kind_of = std::move(kind_of);
+  return true;
+}
+
 Array<Handler> Handlers::Find(OpCodes_C2S opcode) {
   const auto entry = Table().find(opcode);
   if (entry == Table().end()) return {};
@@ -129,7 +146,18 @@ Array<Handler> Handlers::Find(OpCodes_C2S opcode) {
     if (handlers.by_step.size() > 1) throw UsageError(Format("{0} has several handlers and no order", opcode));
     return {std::views::values(handlers.by_step).begin(), std::views::values(handlers.by_step).end()};
   }
-  return InOrder(Format("{0}", opcode), handlers.by_step, *handlers.order);
+  const Array<Handler> steps = InOrder(Format("{0}", opcode), handlers.by_step, *handlers.order);
+  if (!handlers.kind_of) return steps;
+  // The order's names, each with its step, so that a request reaches its kind's step in the order's place.
+  return {[&handlers, steps, opcode](Session& session, const Request& request) {
+    const Optional<std::string> kind = handlers.kind_of(session, request);
+    if (!kind) return;
+    if (!handlers.kinds.contains(*kind)) throw UsageError(Format("{0} has no step of the kind {1}", opcode, *kind));
+    for (size_t index = 0; index < steps.size(); ++index) {
+      const std::string_view step = (*handlers.order)[index];
+      if (step == *kind || !handlers.kinds.contains(step)) Guarded([&] { steps[index](session, request); });
+    }
+  }};
 }
 
 bool Handlers::AddTurnStep(Turn turn, std::string_view step, TurnAction action) {

@@ -116,8 +116,16 @@ bool AddTurnStep(Turn turn, std::string_view step, TurnAction action);
 bool OrderTurnSteps(Array<std::string_view> steps);
 /// In their order. Throws `UsageError` as `Find` does, when the order and the steps do not name each other once.
 Array<TurnStep> TurnSteps();
+/// A step that takes only the requests of its kind, as the opcode's `Choose` tells them apart. Returns true.
+bool AddKindStep(OpCodes_C2S opcode, std::string_view kind, Handler handler);
+/// Whether a step of that kind has been added.
+bool HasKind(OpCodes_C2S opcode, std::string_view kind);
+/// Tells, before any of the opcode's steps runs, the kind of a request: the step of that kind takes it, with the steps
+/// of no kind, in the opcode's order; none takes a request of no kind, which `kind_of` has refused. Returns true.
+bool Choose(OpCodes_C2S opcode, std::function<Optional<std::string>(Session&, const Request&)> kind_of);
 /// In their order. Throws `UsageError` when the order names a step that no file adds, leaves out one that a file
-/// adds, or when an opcode without an order has more than one handler.
+/// adds, or when an opcode without an order has more than one handler. An opcode that `Choose` tells apart has one
+/// handler, which runs those of the request's kind.
 Array<Handler> Find(OpCodes_C2S opcode);
 
 }  // namespace Handlers

@@ -18,12 +18,12 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/runes.h"
-#include "sandbox/server/sample_fight.h"
 #include "sandbox/server/town.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);
@@ -72,13 +72,6 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, int32_t zhenro
   if (!lineup) return heroes;
   for (const auto& position : lineup->hero_info) heroes.push_back(FindHero(account, position->ch_hero_id));
   return heroes;
-}
-
-/// The line-up's heroes, as the account holds them, against the sample's enemies.
-Ref<PackFight::M2C_FIGHT_INFO> StageFight(Session& session, int32_t zhenrong_id) {
-  const auto placed =
-      HeroesOf(AccountOf(session), zhenrong_id).Where([](const auto& hero) { return static_cast<bool>(hero); });
-  return SampleFight(TakeFightSeed(), placed);
 }
 
 /// The entry into the stage's scene, then its set-up.
@@ -172,6 +165,22 @@ bool RecordWin(Campaign& campaign, const entity::TollgateBase& stage) {
   return first;
 }
 
+/// The line-up's heroes, as the account holds them, against the sample's enemies; the campaign keeps the set-up, and
+/// sends it again with its progress.
+void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32_t zhenrong_id) {
+  const Account& account = AccountOf(session);
+  const auto lineup = FindLineup(account, zhenrong_id);
+  StartModeFight(session, {.scene = stage.scene_id,
+                           .mode = "Stage",
+                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .seed = TakeFightSeed(),
+                           .send = [](Session& player, const FightSetUp& set_up) {
+    Campaign& campaign = SubjectOf<Campaign>(player);
+    campaign.set_up = set_up;
+    SendStageBattle(player, campaign);
+  }});
+}
+
 }  // namespace
 
 void Campaign::Seed(Session& /*session*/, Campaign& campaign) {
@@ -206,8 +215,11 @@ void SendCampaignProgress(Session& session) {
 bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   Campaign& campaign = SubjectOf<Campaign>(session);
   if (!campaign.set_up) return false;
-  // A first loss leaves the revive offer open.
-  if (!request.is_win && !request.is_quit.value_or(true)) return true;
+  // A first loss leaves the revive offer open, and the battle under way.
+  if (!request.is_win && !request.is_quit.value_or(true)) {
+    KeepModeFightOn(session);
+    return true;
+  }
 
   const Stage stage = StageOf(campaign.tollgate_id);
   const auto finish = New<M2C_TOLLGATE_FINISH>();
@@ -255,9 +267,10 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   campaign.tollgate_id = stage->id;
   campaign.zhenrong_id = request->zhenrong_id;
   campaign.revived = false;
-  campaign.set_up = StageFight(session, request->zhenrong_id);
-  SendStageBattle(session, campaign);
+  StartStageBattle(session, *stage, request->zhenrong_id);
 }
+
+FIGHT_FINISH(Stage) { FinishStage(session, *request); }
 
 /// A revive is paid by an advert watched, else by a revive item, else by its price in diamonds; without either it is
 /// refused, and the battle stays lost.

@@ -1,4 +1,5 @@
-// The client's own engine computes the battle, so its requests are only acknowledged.
+// The battles' requests and ends. The client's own engine computes the battle, so its requests are only acknowledged,
+// and its answers recorded; the end is handed to the mode whose battle it was.
 
 #include "net/opcodes/fight.h"
 
@@ -11,6 +12,7 @@
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/home.h"
 #include "sandbox/server/sample_fight.h"
 
@@ -49,13 +51,17 @@ uint32_t TakeFightSeed() { return g_next_seed++; }
 void EnterFight(Session& session) {
   Fight& fight = SubjectOf<Fight>(session);
   if (!fight.set_up) fight.set_up = SampleFight(TakeFightSeed());
+  // A battle that no mode started, or one that a login resumes.
+  BeginFight(session, fight.under_way ? *fight.mode : std::string(kPractice), fight.scene_id, fight.set_up);
   SendEntry(session, fight.scene_id);
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
 HANDLE(C2M_SCENE_LEAVE_SCENE) {
   EndStageBattle(SubjectOf<Campaign>(session));
-  SubjectOf<Fight>(session).set_up = nullptr;
+  Fight& fight = SubjectOf<Fight>(session);
+  fight.set_up = nullptr;
+  fight.under_way = false;
   EnterHome(session);
 }
 
@@ -66,21 +72,61 @@ HANDLE(C2M_PVP_TEST_START_PK) {
 
 HANDLE(C2B_FIGHT_ENTRY_REPLAY) { SendEntry(session, kReplayScene); }
 
-HANDLE(C2M_GAME_START) { Acknowledge(session, request->packet_seq_id); }
-HANDLE(C2M_FIGHT_CHECK) { Acknowledge(session, request->packet_seq_id); }
-HANDLE(C2M_FIGHT_USE_SKILL) { Acknowledge(session, request->packet_seq_id); }
-HANDLE(C2M_FIGHT_OP_FIN) { Acknowledge(session, request->packet_seq_id); }
-HANDLE(C2M_FIGHT_NEXT_WAVE) { Acknowledge(session, request->packet_seq_id); }
+// What the client's engine answered goes into the recording as the server's answer.
+HANDLE(C2M_GAME_START) {
+  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_OP_FIN, request->client);
+  Acknowledge(session, request->packet_seq_id);
+}
+HANDLE(C2M_FIGHT_CHECK) {
+  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_CHECK, request->client);
+  Acknowledge(session, request->packet_seq_id);
+}
+HANDLE(C2M_FIGHT_USE_SKILL) {
+  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_USE_SKILL, request->client);
+  Acknowledge(session, request->packet_seq_id);
+}
+HANDLE(C2M_FIGHT_OP_FIN) {
+  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_OP_FIN, request->client);
+  Acknowledge(session, request->packet_seq_id);
+}
+HANDLE(C2M_FIGHT_NEXT_WAVE) {
+  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_OP_FIN, request->client);
+  Acknowledge(session, request->packet_seq_id);
+}
 HANDLE(C2M_FIGHT_REVIVE) { Acknowledge(session, request->packet_seq_id); }
 
-// The stage's answer first; then what other features push on a finish, such as the gifts' offer.
-[[maybe_unused]] const bool kFinishOrdered = Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Stage", "Gifts"});
+/// The finish of the battle under way, answered alike for every kind, is handed to its kind's step; one of no battle
+/// under way, or a second one of the same battle, only stops the client's sending it again.
+Optional<std::string> FinishedKind(Session& session, const Request& request) {
+  const auto finish = CPBDecode::FromPayload<C2M_FIGHT_FINISH>(request.payload);
+  Acknowledge(session, finish->packet_seq_id);
+  Fight& fight = SubjectOf<Fight>(session);
+  if (!fight.under_way) {
+    Refuse(session, "the finish of a battle that is not under way");
+    return std::nullopt;
+  }
+  fight.under_way = false;
+  fight.set_up = nullptr;
+  const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
+  RecordMove(session, finish->packet_seq_id, S2C::M2C_FIGHT_FINISH, answer);
+  session.Send(answer);
+  return *fight.mode;
+}
 
-HANDLE_STEP(C2M_FIGHT_FINISH, Stage) {
-  Acknowledge(session, request->packet_seq_id);
-  SubjectOf<Fight>(session).set_up = nullptr;
-  session.Send(Echo<M2C_FIGHT_FINISH>(request));
-  FinishStage(session, *request);
+// The kinds' steps take the finishes of their own battles, the others every one. The stage's answer comes first; then
+// what other features push on a finish, such as the gifts' offer.
+[[maybe_unused]] const bool kFinishOrdered = Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Practice", "Stage", "Gifts"}) &&
+                                             Handlers::Choose(C2S::C2M_FIGHT_FINISH, FinishedKind);
+
+FIGHT_FINISH(Practice) {}
+
+/// A recording of the player's own; an id of none has an empty replay.
+HANDLE(C2V_FIGHT_REPLAY) {
+  const std::string text = ReplayText(session, *request->id);
+  session.Send(Make<V2C_FIGHT_REPLAY>([&](auto& r) {
+    r.id = request->id;
+    r.replay = Bytes(text.begin(), text.end());
+  }));
 }
 
 }  // namespace dravik::sandbox

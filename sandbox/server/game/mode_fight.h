@@ -1,0 +1,83 @@
+#pragma once
+
+// One way to fight a mode. A mode starts its battle with `StartModeFight`, and takes its end in the step of its kind,
+// whose name goes into the finish's order in handlers/campaign/fight.cpp, in the place that the client needs:
+//
+//     StartModeFight(session, {.scene = kArenaScene, .mode = "Arena", .line_up = heroes,
+//                              .enemy = EnemyOf(*rival, WanFaDefs::WANFA_SORT_ID_ARENA), .seed = TakeFightSeed()});
+//
+//     FIGHT_FINISH(Arena) { if (request->is_win) ... }  // Only the finishes of the battles of its kind.
+//
+// Every battle is recorded, its set-up and the moves that the client reports, under the fight's `replay_id`, which a
+// mode that offers a replay hands to the client.
+
+#include "net/opcodes/fight.h"
+#include "sandbox/server/game/handler.h"
+
+namespace dravik::PackFight {
+struct C2M_FIGHT_FINISH;
+struct M2C_FIGHT_INFO;
+}  // namespace dravik::PackFight
+namespace dravik::PackHero {
+struct HeroDetail;
+}  // namespace dravik::PackHero
+namespace dravik::PackZhenRong {
+struct ZhenRongDetail;
+}  // namespace dravik::PackZhenRong
+
+namespace dravik::sandbox {
+
+struct Account;
+struct OtherPlayer;
+
+using FightSetUp = Ref<PackFight::M2C_FIGHT_INFO>;
+
+struct ModeFight {
+  int32_t scene = 0;  ///< The `SceneBase` row that the battle is fought in.
+  std::string mode;   ///< Its kind: the name of its step of the finish.
+  /// The player's heroes, in position order, as the account holds them.
+  Array<Ref<PackHero::HeroDetail>> line_up;
+  /// Another player's heroes, in position order, fought as enemy heroes; empty for the monster waves.
+  Array<Ref<PackHero::HeroDetail>> enemy;
+  /// Decides the board, the monsters and the generators; `TakeFightSeed()` gives a new one.
+  uint32_t seed = 0;
+  /// Sends the scene's entry and the set-up in the mode's own messages, for a mode whose screens take them so; the
+  /// mode then keeps the set-up and sends it again at a login. Without it the entry goes with the set-up as the
+  /// practice scene takes it, and a player who logs in again is sent back into the battle.
+  std::function<void(Session&, const FightSetUp&)> send;
+};
+
+/// Starts the player's battle of the mode: makes its set-up, begins its recording, and sends the entry and the set-up.
+/// Throws `UsageError` for a kind without a step of the finish.
+FightSetUp StartModeFight(Session& session, ModeFight fight);
+
+/// The heroes of the line-up's places as the account holds them, in order, its empty places left out.
+Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhenRong::ZhenRongDetail& lineup);
+/// The heroes of the roster player's line-up of the mode, to be fought as enemies; empty where it has none.
+Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode);
+
+/// The finish being taken was a loss that the mode lets the player undo, by a revive: the battle stays under way, and
+/// its next finish is taken as this one was.
+void KeepModeFightOn(Session& session);
+
+/// A battle of that kind is under way from this set-up: its recording begins, unless it is the one being recorded.
+void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up);
+/// Records what the server would have answered a battle request of the battle under way: the answer that the client's
+/// own engine reported with it. A request sent again, or one of no battle, is not recorded twice.
+void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer);
+/// The text of a recording of the player's, as the client plays it: "scene|opcode*hex|...", the set-up first and the
+/// finish last; empty for an id that the player has none of.
+std::string ReplayText(Session& session, std::string_view replay_id);
+
+/// Adds the kind's step of the finish. Returns true.
+bool AddFightKind(std::string_view kind, Handler handler);
+
+}  // namespace dravik::sandbox
+
+/// The step of the finish of the battles of that kind. The body that follows has `Session& session` and
+/// `Ref<PackFight::C2M_FIGHT_FINISH> request`, which the finish has already acknowledged and answered.
+#define FIGHT_FINISH(Kind)                                                                   \
+  static void FightFinish##Kind(Session& session, Ref<PackFight::C2M_FIGHT_FINISH> request); \
+  [[maybe_unused]] static const bool kFightFinish##Kind =                                    \
+      AddFightKind(#Kind, RecordHandler<PackFight::C2M_FIGHT_FINISH>(FightFinish##Kind));    \
+  static void FightFinish##Kind(Session& session, Ref<PackFight::C2M_FIGHT_FINISH> request)
