@@ -1,30 +1,27 @@
 #pragma once
 
-#include "core/event/my_event.h"
-#include "core/module/module.h"
+#include "core/scene/scene_behavior.h"
+#include "features/babel/babel_model.h"
 
 namespace dravik {
 
-class HeroInfo;
-
-// TODO(babel): the tower's state.
-class BabelModel : public Model {
+/// The tower: the behaviour of its battle scenes (sort 7), and the opener of its main window and reward list, each one
+/// object kept for the game's life.
+class BabelControl : public SceneBehavior {
  public:
-  /// The tower's window is opened again on return.
-  bool Showpanel = false;
-  /// The hero's health in the tower.
-  int64_t GetHeroHp(const Ref<HeroInfo>& hero) const { return 0; }
-  /// The tower's state, or null.
-  Ref<Record> babel_data;
-  MyEvent<> DataUpdate;
-};
-
-// TODO(babel): the tower's windows.
-class BabelControl : public Control {
- public:
-  /// The tower's jump opens its window.
+  /// Also the tower's jump opens its window.
   void OnAppInit() override;
+  void EnterScene() override {}
+  void LeaveScene() override {}
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  /// The battle's exit button leaves at once; the town opens the tower again.
+  void ShowLeave() override;
+
+  /// With `showeffect`, a window that opens on a reward floor presents its offers at once.
   void ShowMain(bool showeffect);
+  void ShowReward();
+
   const Ref<BabelModel> model = NewModel<BabelModel>(this);
 };
 

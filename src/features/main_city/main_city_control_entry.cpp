@@ -15,7 +15,7 @@
 #include "features/activity/period_activity_model.h"
 #include "features/arena/arena_panels.h"
 #include "features/arena/championship_control.h"
-#include "features/boss/boss_controls.h"
+#include "features/boss/active/active_boss_control.h"
 #include "features/friend/friend_control.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gift/gift_control.h"

@@ -26,8 +26,9 @@
 #include "features/arena/arena_panels.h"
 #include "features/arena/championship_control.h"
 #include "features/babel/babel_control.h"
-#include "features/boss/boss_controls.h"
-#include "features/boss/boss_panels.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
@@ -205,7 +206,8 @@ void MainCityControl::ShowLastBehaviorPanel_WorldBoss() {
 
 void MainCityControl::ShowLastBehaviorPanel_ActGangBoss() {
   const Ref<ActiveBossModel>& boss = PluginMM::active_boss->model;
-  if (boss->finish_info.contains(boss->pre_active_id)) ActiveBossMainPanel::ShowPanel(boss->pre_active_id, 0);
+  const auto* finish = boss->_finish_info.Find(boss->pre_active_id);
+  if (finish && *finish) ActiveBossMainPanel::ShowPanel(boss->pre_active_id, 0);
 }
 
 void MainCityControl::ShowLastBehaviorPanel_ActTollgate() {

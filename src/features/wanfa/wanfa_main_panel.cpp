@@ -14,7 +14,7 @@
 #include "features/arena/arena_panels.h"
 #include "features/arena/championship_control.h"
 #include "features/babel/babel_control.h"
-#include "features/boss/boss_controls.h"
+#include "features/boss/world/world_boss_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_control.h"
@@ -299,7 +299,7 @@ void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
-  if (!PluginMM::world_boss->model->boss_info) return;
+  if (!PluginMM::world_boss->model->_boss_info) return;
   // TODO(boss): the boss's head, health and stars, and the attempts of counter 2, once its record is read.
 }
 

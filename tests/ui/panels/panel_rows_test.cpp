@@ -8,9 +8,13 @@ namespace {
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"ActiveBossHpPanel", "boss"},
-    {"ArenaRecordPanel", "arena"},
-    {"WorldBossFightHpPanel", "boss"},
+    {"ActiveBossFinishPanel", "boss"},     {"ActiveBossFinishTipPanel", "boss"}, {"ActiveBossHpPanel", "boss"},
+    {"ActiveBossKillerPanel", "boss"},     {"ActiveBossMainPanel", "boss"},      {"ActiveBossResultPanel", "boss"},
+    {"ActiveBossStarChangePanel", "boss"}, {"ActiveBossTopListPanel", "boss"},   {"ActiveBossTopListTipPanel", "boss"},
+    {"ArenaRecordPanel", "arena"},         {"WorldBossDailyReward", "boss"},     {"WorldBossFightHpPanel", "boss"},
+    {"WorldBossFinishPanel", "boss"},      {"WorldBossKillerPanel", "boss"},     {"WorldBossLevelUpPanel", "boss"},
+    {"WorldBossMainPanel", "boss"},        {"WorldBossRankRisePanel", "boss"},   {"WorldBossRewardPanel", "boss"},
+    {"WorldBossTipPanel", "boss"},         {"WorldBossToplistPanel", "boss"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

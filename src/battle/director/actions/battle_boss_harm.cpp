@@ -10,7 +10,10 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/battle.h"
 #include "data/entity/battle.h"
-#include "features/boss/boss_controls.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/panels/active_boss_hp_panel.h"
+#include "features/boss/world/panels/world_boss_fight_hp_panel.h"
+#include "features/boss/world/world_boss_control.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 
@@ -24,7 +27,7 @@ constexpr int kOtherHarmPause = 1000;
 /// The boss mode's panel while it shows, or null.
 template <class BossControl>
 auto ShownHpPanel(const Ref<BossControl>& control) {
-  const auto panel = control->fight_hp_panel;
+  const auto panel = control->_fight_hp_panel;
   return panel && panel->Visible() ? panel : nullptr;
 }
 

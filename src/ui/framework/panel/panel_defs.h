@@ -19,6 +19,7 @@ inline constexpr int MainUI_Float = 2501;
 inline constexpr int VersionLow = 2550;
 inline constexpr int FlyIcon = 2600;
 inline constexpr int NpcDialog = 2700;
+inline constexpr int BossHud = 2999;  ///< The bosses' bars over their battles, under the windows.
 inline constexpr int Normal = 3000;
 inline constexpr int Float = 4000;
 inline constexpr int Alert = 5000;

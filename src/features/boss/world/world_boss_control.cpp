@@ -1,9 +1,10 @@
-#include "features/boss/boss_controls.h"
+#include "features/boss/world/world_boss_control.h"
 
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
-#include "features/boss/boss_panels.h"
+#include "features/boss/world/panels/world_boss_fight_hp_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
 #include "ui/common/notice_control.h"
 
 namespace dravik {
@@ -17,6 +18,12 @@ void WorldBossControl::OnAppInit() {
     }
   }});
 }
+
+// TODO(boss): the battle's bar, the finish and the killers.
+void WorldBossControl::EnterScene() {}
+void WorldBossControl::LeaveScene() {}
+bool WorldBossControl::CanPlayOffline() const { return false; }
+void WorldBossControl::ShowLeave() {}
 
 // TODO(boss): the window.
 Ref<MyPanel2> WorldBossMainPanel::ShowPanel() {

@@ -1,0 +1,21 @@
+#include "features/boss/active/active_boss_control.h"
+
+#include "features/boss/active/panels/active_boss_hp_panel.h"
+#include "features/boss/active/panels/active_boss_main_panel.h"
+
+namespace dravik {
+
+// TODO(boss): the fight's bar, the finish, the killers, the red dot and the helpers.
+void ActiveBossControl::OnAppInit() {}
+void ActiveBossControl::EnterScene() {}
+void ActiveBossControl::LeaveScene() {}
+bool ActiveBossControl::CanPlayOffline() const { return false; }
+void ActiveBossControl::ShowLeave() {}
+
+// TODO(boss): show a waiting end reward.
+Ref<MyPanel2> ActiveBossControl::CheckOldActiveReward(int32_t /*active_id*/) { return nullptr; }
+
+// TODO(boss): the window.
+Ref<MyPanel2> ActiveBossMainPanel::ShowPanel(int32_t /*active_id*/, int32_t /*difficult*/) { return nullptr; }
+
+}  // namespace dravik

@@ -1,0 +1,61 @@
+#include "features/boss/boss_lines.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/hero.h"
+#include "features/boss/active/active_boss_messages.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_id_level.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_utils.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/role/other/other_player_control.h"
+#include "features/role/other/other_player_model.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+
+namespace dravik::BossLines {
+namespace {
+
+template <class Harm>
+std::string LineOf(const Harm& harm, const std::string& boss_title) {
+  switch (harm.type.value_or(0)) {
+    case 0: return Lang::GetString("world_boss_harm_info0", *harm.nick, *harm.harm);
+    case 1: return Lang::GetString("world_boss_harm_info1", *harm.nick, *harm.harm);
+    case 2: return Lang::GetString("world_boss_harm_info2", *harm.nick, boss_title);
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string getHarmInfo(const PackWorldBoss::WorldBossHarm& harm, const std::string& boss_title) {
+  return LineOf(harm, boss_title);
+}
+
+std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const std::string& boss_title) {
+  return LineOf(harm, boss_title);
+}
+
+void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero) {
+  mygui_ext::SetData(item, hero);
+  const Ref<entity::HeroBase>& base = DB::HeroBaseMap[hero->hero_id];
+  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+  mygui_ext::SetText(item, "level", HeroUtils::GetUpDisplayLevel(hero->level, base));
+  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
+  const Weak<SceneObject> quality = mygui_ext::FindChild(item, "icon_pz");
+  mygui_ext::SetActive(quality, true);
+  mygui_ext::SetSprite(quality, AtlasNameUtils::GetHeroQuality(base->quality));
+  HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), hero->level, hero->hero_id);
+}
+
+void ShowHero(const HeroIdLevel& hero) {
+  const Ref<HeroInfo> info = PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key);
+  if (!info) return;
+  info->ch_info->level = hero.level;
+  PluginMM::hero->ShowInfoPanel(info);
+}
+
+}  // namespace dravik::BossLines

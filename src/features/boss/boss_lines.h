@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "base/base.h"
+
+namespace dravik {
+
+class HeroIdLevel;
+class SceneObject;
+namespace PackWorldBoss {
+struct WorldBossHarm;
+}
+namespace PackWorldBossActive {
+struct WorldBossHarm;
+}
+
+/// What the bosses' windows share of their lists: a damage line, and a hero cell of a board.
+namespace BossLines {
+
+/// The history's line of one hit by its `type`: 0 "world_boss_harm_info0" and 1 "world_boss_harm_info1" with the
+/// nick and the damage, 2 "world_boss_harm_info2" with the nick and the boss's title; any other kind is empty.
+std::string getHarmInfo(const PackWorldBoss::WorldBossHarm& harm, const std::string& boss_title);
+std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const std::string& boss_title);
+
+/// Draws a board's hero cell and attaches the hero to it: the colour's frame, the displayed level, the head, the
+/// quality and the breakthrough.
+void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
+/// The tap on such a cell: the owner's hero at the cell's level, in its card.
+void ShowHero(const HeroIdLevel& hero);
+
+}  // namespace BossLines
+
+}  // namespace dravik

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/scene/scene_behavior.h"
+#include "features/boss/world/world_boss_model.h"
+
+namespace dravik {
+
+class WorldBossFightHpPanel;
+namespace PackReward {
+struct Reward;
+}
+
+/// The world boss: the behaviour of its battle scene (sort 8), which shows the fight's bar while it stands, the finish
+/// and killers windows as their replies land, and the daily reward that waits in the mailbox.
+class WorldBossControl : public SceneBehavior {
+ public:
+  /// The ticket of the fights, counter 2.
+  static constexpr int32_t kTicketCounter = 2;
+  static constexpr int32_t kTicketItem = 21010270;
+
+  /// Also the world boss's jump opens its window.
+  void OnAppInit() override;
+  void EnterScene() override;
+  void LeaveScene() override;
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  /// Ends the battle as a loss.
+  void ShowLeave() override;
+
+  /// Opens the finish for a boss that survived; a kill's banner opens it itself.
+  void ShowFinishPanel();
+  void ShowKillerPanel();
+  /// The first other reward of sort 3 from module 10, or null.
+  Ref<PackReward::Reward> GetWorldBossDailyReward() const;
+
+  const Ref<WorldBossModel> model = NewModel<WorldBossModel>(this);
+  /// The battle's bar, from the scene's entry to its leave; null outside. The battle writes the player's damage into
+  /// it.
+  Ref<WorldBossFightHpPanel> _fight_hp_panel;
+};
+
+}  // namespace dravik
