@@ -42,6 +42,7 @@
 #include "features/gift/gift_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/tujian_model.h"
+#include "features/island/island_explore_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/mail/mail_box_control.h"
 #include "features/main_city/main_city_control.h"

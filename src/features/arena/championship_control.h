@@ -39,6 +39,8 @@ class ChampionshipControl : public Control {
 class ToplistControl : public Control {
  public:
   void ShowMainPanel() { NoticeControl::ShowComingTip(); }
+  /// The leaderboard of one sort, such as the guilds' (209).
+  void ShowToplist(int32_t sort_id) { NoticeControl::ShowComingTip(); }
 };
 
 }  // namespace dravik

@@ -1,24 +1,41 @@
 #pragma once
 
-#include "core/event/my_event.h"
-#include "core/module/module.h"
+#include "core/scene/scene_behavior.h"
+#include "features/gang/gang_boss_new_model.h"
 
 namespace dravik {
 
-// TODO(gang): the guild boss's state.
-class GangBossNewModel : public Model {
- public:
-  /// `is_force` asks even when the last answer is recent.
-  void SendC2B_GANG_BOSS_NEW_INFO(bool is_force) {}
-  /// The guild's boss, or null.
-  Ref<Record> boss_info;
-  MyEvent<> RecvBossInfo;
-};
+class GangBossNewHpPanel;
+namespace PackReward {
+struct Reward;
+}
 
-// TODO(gang): the guild boss.
-class GangBossNewControl : public Control {
+/// The new guild boss: the behaviour of its battle scenes (sort 15), its result window, and the look-ups of its end
+/// reward and grades.
+class GangBossNewControl : public SceneBehavior {
  public:
+  static constexpr int32_t kSceneSort = 15;
+
+  void OnAppInit() override;
+  /// Opens the hit points' window, as the old boss does.
+  void EnterScene() override;
+  void LeaveScene() override;
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  void ShowLeave() override;
+
+  /// Asks for the state unless one is kept.
+  void SendGetBossInfo();
+  /// The first reward of module 6 among the other rewards of sort 3, or null.
+  Ref<PackReward::Reward> GetEndReward() const;
+  /// The rich-text icon of a grade 1 to 5, empty for another.
+  static std::string GetEvaluateIcon(int32_t evaluate);
+
   const Ref<GangBossNewModel> model = NewModel<GangBossNewModel>(this);
+  Ref<GangBossNewHpPanel> hp_panel;
+
+ private:
+  void HandleRecvFinish();
 };
 
 }  // namespace dravik

@@ -1,49 +1,57 @@
 #pragma once
 
-#include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "features/gang/gang_model.h"
 
 namespace dravik {
 
-// TODO(gang): the guild's state and messages.
-class GangModel : public Model {
- public:
-  /// Asks for a guild's summary.
-  void SendC2B_GANG_SIMPLE_INFO(int32_t gang_id, std::string_view unique_key = "") {}
+class GangMainPanel;
+namespace PackGang {
+struct GangData;
+}
 
-  /// The player's guild, or null; its `title` is the guild's name.
-  Ref<Record> gang_info;
-  MyEvent<> RecvGangInfo;
-  MyEvent<> RecvGangMemberLeave;
-
-  /// Asks whether a guild is recommended to the player.
-  void SendC2B_GET_JOIN_GANG_SHOW() {}
-  /// The last recommendation, or null.
-  Ref<Record> join_show_info;
-  MyEvent<> RecvJoinShow;
-  /// The answer to a request to join.
-  MyEvent<Ref<Record>> RecvGangJoinApply;
-};
-
-// TODO(gang): the guild's windows.
+/// The guild's entry for the rest of the game: membership and job, the windows' openers, the chat's commands and
+/// joins, and the bottom menu's dot. It keeps no state of its own beyond the last guild window.
 class GangControl : public Control {
  public:
-  // TODO(gang): the membership and the guild's window.
-  bool HasGang() const { return false; }
-  /// The guild's jump opens the guild's window, and the guild war's its tab.
+  /// The guild's jumps (25, 43, 109), the full-screen test, and the listeners that ask the own guild again.
   void OnAppInit() override;
-  /// The guilds to join, or the player's own guild.
+
+  /// The cached own guild has an id above 0.
+  bool HasGang() const;
+  /// The job of the first member of the player's key, 0 without a guild or such a member.
+  int32_t SelfGangJob() const;
+  /// The language text of "gang_job_" and the job.
+  static std::string GetGangPosition(int32_t gang_job);
+  /// The free world posts left, 0 without a guild or a count.
+  int32_t GetGangWorldFreeCnt() const;
+  bool IsGangPanelVisable() const;
+
+  /// The own guild's window on "gang_info", or the guild list while the player has none.
   void ShowGangPanel();
   /// On the tab of that name.
   void ShowGangMainPanel(std::string_view tag);
-  /// The player's job in the guild, 0 without one.
-  int32_t SelfGangJob() const { return 0; }
-  /// The free recruitment posts left in world chat.
-  int32_t GetGangWorldFreeCnt() const { return 0; }
-  /// Type 2 is a recruitment post; false when refused.
-  bool SendGangCmd(std::string_view cmd, int32_t type) { return false; }
-  void SendJoinGang(int32_t gang_id) {}
+  void ShowGangListPanel();
+  /// The card of one guild; an already shown card is filled again without a second showing.
+  void ShowGangApplyInfoPanel(const Ref<PackGang::GangData>& gang);
+
+  /// Type 1 to the guild, 2 to the world channel; false, with a tip, when refused.
+  bool SendGangCmd(std::string_view cmd, int32_t type);
+  void SendJoinGang(int32_t gang_id);
+  void GetGangInfo();
+  void ShowGangRedDot();
+
   const Ref<GangModel> model = NewModel<GangModel>(this);
+
+ private:
+  void HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& data);
+  void HandleGangCreate();
+  void HandleRecvGangQuickJoin(int32_t id);
+  void HandleRecvAcceptApply(const Ref<PackGang::B2C_GANG_ACCEPT_APPLY>& data);
+  void HandleRecvGangMemberLeave(const Ref<PackGang::B2C_GANG_MEMBER_LEAVE>& data);
+  void HandleGetGangInfo(const Ref<PackGang::B2C_GANG_SIMPLE_INFO>& data);
+  /// The guild window lives on the panel stack, which owns it while shown; this only asks whether it shows.
+  Weak<GangMainPanel> _gang_main_panel;
 };
 
 }  // namespace dravik

@@ -214,16 +214,16 @@ void WanfaMainPanel::OpenMode(const WanfaMain& row) {
 // TODO(gang): the recommendation of a guild to join, by the record's show time and interval, for a player without a
 // guild while the guild is open; the popup's own stored time and the 36 hours when the record gives no interval.
 void WanfaMainPanel::CheckJoinShow() {
-  if (!PluginMM::gang->model->join_show_info) return;
+  if (!PluginMM::gang->model->_join_show_info) return;
 }
 
 // TODO(gang): the recommendation's popup when the record names a guild and its times are due.
 void WanfaMainPanel::HandleJoinShow() {
-  if (!PluginMM::gang->model->join_show_info) return;
+  if (!PluginMM::gang->model->_join_show_info) return;
 }
 
 // TODO(gang): a direct join that succeeded opens the guild's window on "gang_info", while the hub is visible.
-void WanfaMainPanel::HandleRecvGangJoinApply(Ref<Record> reply) {
+void WanfaMainPanel::HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& reply) {
   if (!Visible() || !reply) return;
 }
 
@@ -288,7 +288,7 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
   for (const char* part : {"boss_info/boss_head", "boss_info/raw_head", "boss_info/raw_head2", "img_wanfa_event"}) {
     mygui_ext::SetActive(card, part, false);
   }
-  if (!PluginMM::gang_bossnew->model->boss_info) return;
+  if (!PluginMM::gang_bossnew->model->_boss_info) return;
   // TODO(gang): the boss's head, health, stars, the attempts of counter 8 and the phase's countdown; a past
   // `next_time` within the fight window asks again, once for each `next_time`, not at every redraw.
 }

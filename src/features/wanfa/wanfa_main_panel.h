@@ -7,6 +7,9 @@ namespace dravik {
 class List;
 class MoneyBarLogic;
 class WanfaTipsLogic;
+namespace PackGang {
+struct B2C_GANG_JOIN_APPLY;
+}
 namespace entity {
 struct WanfaMain;
 }
@@ -71,7 +74,7 @@ class WanfaMainPanel : public MyPanel2 {
   bool CheckGang() const;
   void CheckJoinShow();
   void HandleJoinShow();
-  void HandleRecvGangJoinApply(Ref<Record> reply);
+  void HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& reply);
   void HandleArenaChange() { HandleChange(Wanfa_Arena, &WanfaMainPanel::UpdateArenaInfo); }
   void HanleEventChange() { HandleChange(Wanfa_event, &WanfaMainPanel::UpdateEventInfo); }
   void HanleBabelChange() { HandleChange(Wanfa_babel, &WanfaMainPanel::updateBabel); }

@@ -4,6 +4,10 @@
 
 namespace dravik {
 
+namespace PackGang {
+struct B2C_GANG_MEMBER_LEAVE;
+}
+
 NAMED_ENUM(BottomMenuType, Risk = 0, Friend = 1, Task = 2, Gang = 3, Shop = 4, Mail = 5, Tiplist = 6, Bag = 7,
            Count = 8, None = 9);
 
@@ -27,7 +31,7 @@ class BottomLogic : public mainui::MenuBar_Base<BottomMenuType> {
  private:
   /// The menu waits for the adventure's unlock.
   void UpdateBottom();
-  void OnGangMemberLeave() { UpdateBottom(); }
+  void OnGangMemberLeave(const Ref<PackGang::B2C_GANG_MEMBER_LEAVE>& /*data*/) { UpdateBottom(); }
 };
 
 }  // namespace dravik

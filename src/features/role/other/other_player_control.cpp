@@ -1,6 +1,7 @@
 #include "features/role/other/other_player_control.h"
 
 #include "core/module/plugin_mm.h"
+#include "features/gang/find/gang_apply_info_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/other/view_character_messages.h"
@@ -37,9 +38,9 @@ void OtherPlayerControl::HandleOnRecvOtherInfo(Ref<OtherRoleInfo> data, int32_t 
     zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
   }
   CommonPlayerInfoPanel::ShowPanel(data, wanfa_id, zhenrong_type);
-  // A profile opened from a profile takes its place.
+  // A profile opened from a profile, or from a guild's card, takes its place.
   if (open && open->IsShow()) open->PlayHide();
-  // TODO(gang): also close the guild's application window, `GangControl`'s `GangApplyInfoPanel`, when it shows.
+  HideOne<GangApplyInfoPanel>();
 }
 
 void OtherPlayerControl::ShowOtherPlayerHeroPanel(const std::string& unique_key, int32_t ch_heroid) {

@@ -11,6 +11,7 @@
 #include "features/arena/arena_control.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/main_city/main_city_control.h"
@@ -109,7 +110,7 @@ RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroIn
   if (key == "gang") {
     if (!IsFuncOpen(OpenFuncDefs::ID_GANG)) return {};
     if (!PluginMM::gang->HasGang()) return Fact::Of(Lang::GetString("setting_lang_weijiaru"));
-    const Optional<std::string> title = FieldText(PluginMM::gang->model->gang_info, "title");
+    const Optional<std::string>& title = PluginMM::gang->model->_gang_info->gang_info->title;
     if (!title) Log::LogWarning("gang info is null");
     return title ? Fact::Of(*title) : Fact{};
   }
