@@ -50,6 +50,26 @@ bool IsInHiddenCanvas(const SceneObject* object) {
   return object && (Parts(*object).IsHidden() || IsInHiddenCanvas(object->ParentObject()));
 }
 
+/// The renderers and transforms of a walk lie apart in memory, and a still frame reads little of each: most of its
+/// time went in waiting for them. They are asked for some steps ahead, and their sub-meshes and materials a few.
+void Prefetch(std::span<const Canvas::WalkStep> steps, size_t i) {
+  constexpr size_t kObjectsAhead = 8;
+  constexpr size_t kListsAhead = 4;
+  if (i + kObjectsAhead < steps.size()) {
+    const Canvas::WalkStep& ahead = steps[i + kObjectsAhead];
+    if (ahead.renderer) {
+      __builtin_prefetch(ahead.renderer);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.renderer) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.renderer) + 128);
+    }
+    __builtin_prefetch(ahead.transform);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead.transform) + 64);
+  }
+  if (i + kListsAhead < steps.size()) {
+    if (const CanvasRenderer* renderer = steps[i + kListsAhead].renderer) CanvasPass::PrefetchLists(*renderer);
+  }
+}
+
 class Painter {
  public:
   Painter(const Canvas& canvas, DrawList& list)
@@ -62,6 +82,7 @@ class Painter {
     static std::vector<float> alphas;
     if (alphas.size() < steps.size()) alphas.resize(steps.size());
     for (size_t i = 0; i < steps.size();) {
+      Prefetch(steps, i);
       const Canvas::WalkStep& step = steps[i];
       // A nested canvas sorted on its own is drawn on its own.
       if (step.canvas && step.canvas != &_canvas && step.canvas->override_sorting) {
@@ -154,6 +175,11 @@ void CanvasPass::AddSteps(const SceneObject& object, int32_t group_above, std::v
 }
 
 int64_t CanvasPass::Count() { return g_pass_count; }
+
+void CanvasPass::PrefetchLists(const CanvasRenderer& renderer) {
+  __builtin_prefetch(renderer._sub_mesh_ends.span().data());
+  __builtin_prefetch(renderer._materials.span().data());
+}
 
 bool CanvasPass::IsDrawnBy(const Canvas& canvas, const Camera* camera) {
   if (!canvas.IsRoot() && (!canvas.override_sorting || IsInHiddenCanvas(&canvas.OwningObject()))) return false;

@@ -18,6 +18,8 @@ class CanvasPass {
   static bool IsDrawnBy(const Canvas& canvas, const Camera* camera);
   /// Adds its renderers, without those of nested canvases that are sorted on their own.
   static void Draw(const Canvas& canvas, DrawList& list);
+  /// Asks the memory for what drawing reads of the renderer next, its sub-meshes' ends and its materials.
+  static void PrefetchLists(const CanvasRenderer& renderer);
 
  private:
   /// The canvas's steps, made again if the structure of the tree changed since.
