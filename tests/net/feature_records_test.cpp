@@ -1,12 +1,16 @@
+#include "features/arena/arena_messages.h"
 #include "features/babel/babel_messages.h"
 #include "features/bag/package_messages.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/point_rank_messages.h"
 #include "features/boss/world/world_boss_messages.h"
+#include "features/championship/championship_messages.h"
 #include "features/equip/equip_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/tujian_messages.h"
+#include "features/island/island_messages.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/toplist/toplist_messages.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "tests/support/test.h"
@@ -210,6 +214,148 @@ TEST(FeatureRecords, TheBossesStatesKeepWideHitPointsAndSkipTheUnusedId) {
   EXPECT_FALSE(got_finish->equips);
   EXPECT_FALSE(got_finish->evaluate.has_value());
   EXPECT_ANY_THROW((void)*New<PackWorldBossActive::M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>()->difficulty);
+}
+
+/// Whether the bytes decode as a `T` at all: a record without a required field is refused whole.
+template <class T>
+bool Decodes(const Bytes& bytes) {
+  return static_cast<bool>(CPBDecode::Decode(&GetPBMsgInfo<T>(), bytes).record);
+}
+
+TEST(FeatureRecords, TheModesRequestsWithoutFieldsAreEmpty) {
+  for (const Bytes& payload : {ToPayload(*New<PackArena::C2M_ARENA_GET_ARENA_INFO>()),
+                               ToPayload(*New<PackArena::C2M_ARENA_FETCH_OVER_DAY_REWARD>()),
+                               ToPayload(*New<PackChampionships::C2M_CHAMPION_SHIP_GET_INFO>()),
+                               ToPayload(*New<PackChampionships::C2M_CHAMPION_SHIP_BAOMING>()),
+                               ToPayload(*New<PackChampionships::M2C_CHAMPION_SHIP_BAOMING>()),
+                               ToPayload(*New<PackChampionships::M2C_CHAMPION_SHIP_ZHENRONG_SET>()),
+                               ToPayload(*New<PackChampionships::C2M_CHAMPION_SHIP_START_PK>()),
+                               ToPayload(*New<PackChampionships::C2M_CHAMPION_SHIP_GET_TOPLIST>()),
+                               ToPayload(*New<PackToplist::C2B_TOPLIST_MAIN>()),
+                               ToPayload(*New<PackIslandExplore::C2M_GET_ISLAND_LIST_INFO>()),
+                               ToPayload(*New<PackIslandExplore::C2B_GET_HELP_LOG_AWARD>())}) {
+    EXPECT_EQ(payload, Hex("00 00"));
+  }
+}
+
+TEST(FeatureRecords, AnArenaAttackCarriesOnlyWhatIsSet) {
+  const auto plain = New<PackArena::C2M_ARENA_START_PK>();
+  EXPECT_ANY_THROW(ToPayload(*plain));
+  plain->arena_id = 7;
+  EXPECT_EQ(ToPayload(*plain), Hex("05 02  01 00 07"));
+
+  const auto revenge = New<PackArena::C2M_ARENA_START_PK>();
+  revenge->arena_id = 1001;
+  revenge->timestamp = 100;
+  revenge->fanji = Make<PackArena::FanjiInfo>([](auto& f) {
+    f.id = 3;
+    f.attacker_id = 1001;
+    f.timestamp = 100;
+    f.md5 = "m";
+    f.random = 9;
+  });
+  const Bytes bytes =
+      Hex("05 1a  02 00 e9 07  13 00 05 3e 01 00 03 02 00 e9 07 01 00 64 02 00 01 6d 01 00 09  01 00 64");
+  EXPECT_EQ(ToPayload(*revenge), bytes);
+  const auto got = FromPayload<PackArena::C2M_ARENA_START_PK>(bytes);
+  EXPECT_EQ(got->fanji->md5, "m");
+  EXPECT_FALSE(got->refight.has_value());
+  EXPECT_FALSE(got->zhenrong_id.has_value());
+}
+
+TEST(FeatureRecords, AnArenaLogKeepsItsLossesNegativeAndItsHeroesPlainFieldsAtHome) {
+  const auto lost = New<PackArena::ArenaPkResult>();
+  lost->score = -50;
+  lost->silver = -1500;
+  const Bytes lost_bytes = Hex("0a 0a 00  05 00 ce ff ff ff 0f  05 00 a4 f4 ff ff 0f");
+  EXPECT_EQ(ToPayload(*lost), lost_bytes);
+  EXPECT_EQ(*FromPayload<PackArena::ArenaPkResult>(lost_bytes)->silver, -1500);
+
+  const auto hero = New<PackArena::EnemyHeroBase>();
+  hero->hero_id = 10101;
+  hero->level = 30;
+  hero->is_robot = 1;
+  hero->unique_key = "never sent";
+  const Bytes hero_bytes = Hex("03 06  02 00 f5 4e  01 00 1e");
+  EXPECT_EQ(ToPayload(*hero), hero_bytes);
+  const auto got = FromPayload<PackArena::EnemyHeroBase>(hero_bytes);
+  EXPECT_EQ(got->is_robot, 0);
+  EXPECT_EQ(got->unique_key, "");
+  EXPECT_FALSE(got->ch_hero_id.has_value());
+}
+
+TEST(FeatureRecords, AChampionshipStandingNeedsItsTotals) {
+  const Bytes standing = Hex("09 42 02  01 00 05  01 00 03  08 00 07 06 01 00 00 01 00 00");
+  const auto got = FromPayload<PackChampionships::ChampionChInfo>(standing);
+  EXPECT_EQ(got->evaluate, 3);
+  EXPECT_FALSE(got->rank.has_value());
+  EXPECT_FALSE(got->today);
+  EXPECT_FALSE(got->all->history_rates);
+  EXPECT_FALSE(Decodes<PackChampionships::ChampionChInfo>(Hex("09 42 00  01 00 05  01 00 03")));
+
+  const auto info = FromPayload<PackChampionships::M2C_CHAMPION_SHIP_GET_INFO>(Hex("03 00"));
+  EXPECT_FALSE(info->ch_info);
+  EXPECT_FALSE(info->enemy);
+
+  const auto history = New<PackChampionships::C2M_CHAMPION_SHIP_GET_HISTORY>();
+  EXPECT_ANY_THROW(ToPayload(*history));
+  history->timestamp = 0;
+  EXPECT_EQ(ToPayload(*history), Hex("01 02  01 00 00"));
+}
+
+TEST(FeatureRecords, ABoardsWideAndNarrowNumbersKeepTheirRange) {
+  const auto member = New<PackToplist::ToplistMember>();
+  member->gcid = std::numeric_limits<uint64_t>::max();
+  member->rank = 255;
+  member->ch_nick = "a";
+  member->unique_key = "k";
+  const Bytes bytes = Hex("0e 0e 08  0a 00 ff ff ff ff ff ff ff ff ff 01  01 00 ff  02 00 01 61  02 00 01 6b");
+  EXPECT_EQ(ToPayload(*member), bytes);
+  const auto got = FromPayload<PackToplist::ToplistMember>(bytes);
+  EXPECT_EQ(got->gcid, std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(got->rank, 255);
+  EXPECT_FALSE(got->last_rank.has_value());
+
+  const auto claim = New<PackToplist::C2M_TOPLIST_GET_AWARD>();
+  claim->sort_id = 201;
+  claim->cond = 0;
+  EXPECT_EQ(ToPayload(*claim), Hex("03 06  02 00 c9 01  01 00 00"));
+  claim->get_award = 0;
+  EXPECT_EQ(ToPayload(*claim), Hex("03 0e  02 00 c9 01  01 00 00  01 00 00"));
+
+  // sort_id, start_rank, num, my_rank, next_up_time, total_num: the board's key is the one field missing.
+  const Bytes keyless = Hex("0a ee 00  02 00 ca 01  01 00 01  01 00 00  01 00 00  01 00 00  01 00 00");
+  EXPECT_FALSE(Decodes<PackToplist::B2C_TOPLIST_GET>(keyless));
+  const auto board = FromPayload<PackToplist::B2C_TOPLIST_GET>(
+      Hex("0a ee 02  02 00 ca 01  01 00 01  01 00 00  01 00 00  01 00 00  01 00 00  02 00 01 6b"));
+  EXPECT_FALSE(board->toplist);
+  EXPECT_FALSE(board->gang_list);
+  EXPECT_EQ(board->sort_id, 202);
+}
+
+TEST(FeatureRecords, AnExpeditionsOwnHeroesTravelWithoutAKey) {
+  const auto own = New<PackIslandExplore::TeamMember>();
+  own->hero_id = 10101;
+  own->is_help = 0;
+  own->ch_hero_id = 5;
+  EXPECT_EQ(ToPayload(*own), Hex("04 16  02 00 f5 4e  01 00 00  01 00 05"));
+
+  const auto list = FromPayload<PackIslandExplore::M2C_GET_ISLAND_LIST_INFO>(Hex("03 08  01 00 50"));
+  EXPECT_EQ(list->explore_point, 80);
+  EXPECT_FALSE(list->island_list);
+  EXPECT_FALSE(list->team_list);
+
+  const auto lent = New<PackIslandExplore::HelpHeroDetail>();
+  lent->datail_base = Make<PackHero::HeroDetail>([](auto& h) {
+    h.hero_id = 7;
+    h.ch_hero_id = 9;
+  });
+  lent->name = "a";
+  lent->unique_key = "k";
+  lent->is_help = 1;
+  const auto got = FromPayload<PackIslandExplore::HelpHeroDetail>(ToPayload(*lent));
+  EXPECT_FALSE(got->next_use_time.has_value());
+  EXPECT_EQ(got->datail_base->ch_hero_id, 9);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "data/entity/hero.h"
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -159,8 +161,8 @@ Ref<ISceneLoadingPanel> TollgateControl::GetLoadingPanel() {
   panel->IsArena = false;
   const auto& character = PluginMM::character->model->Character;
   FightPVPEnterPanel::VSInfo self;
-  // TODO(arena): the player's arena class, from the arena's info.
-  self.arena_level = 0;
+  const auto& arena = PluginMM::arena->model->arena_info;
+  self.arena_level = arena && arena->arena ? int32_t{arena->arena->arena_level} : 0;
   self.nick = character->nick;
   self.head_res = character->gender == kFemale ? kFemaleHead : kMaleHead;
   if (zhenrong) {

@@ -1,24 +1,29 @@
 #pragma once
 
-#include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "features/island/island_explore_model.h"
 
 namespace dravik {
 
-// TODO(island): the expeditions' data and assisting heroes.
-class IslandExploreModel : public Model {
- public:
-  /// The expeditions' data or an assisting line-up arrived; the guild redraws its dots.
-  MyEvent<> EventRreshGangReddot;
-};
+namespace PackIslandExplore {
+struct M2C_FINISH_ISLAND_EXPLORE;
+}
 
-// TODO(island): the island expeditions.
+/// The guild's expeditions: their data at login and when the guild opens, the guild's dots, and their windows.
 class IslandExploreControl : public Control {
  public:
-  /// Asks for the expeditions' data and the heroes that may assist, as the guild window opens.
-  void OnShowGangPanel() {}
-  /// The expeditions' pending items.
-  int32_t GetRedDotNumber() const { return 0; }
+  void RequestExploreData();
+  /// The guild's window has opened.
+  void OnShowGangPanel();
+  /// Teams with something to do, an incomplete set of lent heroes and an unfetched log reward, each counting one.
+  int32_t GetRedDotNumber() const;
+  bool HasUnFetchLog() const;
+
+  void ShowTaskPanel(int32_t island_id, int32_t team_id);
+  /// Ignored while a result is shown.
+  void ShowResultPanel(const Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE>& result);
+  void ShowToplistPanel();
+  void ShowHelpPanel();
 
   const Ref<IslandExploreModel> model = NewModel<IslandExploreModel>(this);
 };

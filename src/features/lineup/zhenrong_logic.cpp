@@ -12,8 +12,10 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/tollgate.h"
+#include "features/arena/fight_vs_panel.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/tips_utils.h"
+#include "features/championship/championship_control.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
 #include "features/hero/hero_control.h"
@@ -30,6 +32,7 @@
 #include "ui/common/effects/icon_fly_effect.h"
 #include "ui/common/effects/num_change_effects.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/tip/common_tips.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
@@ -39,6 +42,10 @@ namespace dravik {
 namespace {
 
 using namespace ZhenrongUtils;
+
+/// The championship's rule box: the season's picture, its qualities and its colours, each telling its rule.
+constexpr std::array<std::string_view, 3> kChampionshipRuleParts = {"champ_icon_rule", "champ_icon_pz",
+                                                                    "champcolor_arrtri_info"};
 
 /// The modes that edit only the chosen line-up and check its heroes against their rules.
 bool IsRestricted(int32_t wanfaid) {
@@ -311,7 +318,8 @@ bool ZhenrongLogic::SaveZhenrong() {
   }
   if (!m_ChangeFlag) return true;
   if (Wanfaid == WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE) {
-    // TODO(championship): hand the line-up to the championship's defence tips, which confirm and send it.
+    // The championship's confirmation sends it, and so signs the player up.
+    PluginMM::championship->ShowDefenceTips(CurZhenRong);
     return false;
   }
   m_model->SendChange(CurZhenRong);
@@ -354,6 +362,14 @@ void ZhenrongLogic::OnClick(const std::string& id) {
   }
   if (id.starts_with("equipment")) return ClickEquipment();
   if (id.starts_with("juanzhouitem")) return ClickJuanzhou();
+  if (const auto part = std::ranges::find(kChampionshipRuleParts, id); part != kChampionshipRuleParts.end()) {
+    const auto rules = As<ChampionshipZhenrongData>(param);
+    const auto index = part - kChampionshipRuleParts.begin();
+    if (rules && rules->rule_ids.HasIndex(index)) {
+      CommonTipPanel2::ShowTip(ChampionshipControl::GetRuleDesc(rules->rule_ids[index]), _cur_sender->sceneObject());
+    }
+    return;
+  }
   if (id == "btn_tips") {
     ZhenrongPowerPanel::ShowZhanliPanel(CurZhenRong);
     return;
@@ -372,7 +388,7 @@ void ZhenrongLogic::OnClick(const std::string& id) {
   }
   if (id == "btn_simulate") {
     SaveZhenrong();
-    // TODO(arena): the versus screen of a simulated fight, `FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid)`.
+    FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid);
     return;
   }
   if (id == "btn_team_auto") {

@@ -50,7 +50,7 @@ void ZhenrongLogic::updateTopBoxMode() {
     SetActive("topbox/championships", true);
     const auto rules = As<ChampionshipZhenrongData>(param);
     if (!rules) return;
-    // TODO(championship): the rule's picture `pic_id` on "champ_icon_rule", and its rules' texts.
+    if (!rules->pic_id.empty()) SetSprite("champ_icon_rule", rules->pic_id);
     int32_t best = 0;
     for (const int32_t quality : rules->quality_list) best = std::max(best, quality);
     SetActive("champ_icon_pz", best > 0);

@@ -8,12 +8,16 @@ namespace PackChItemPackage {
 struct ItemPackage;
 }
 
-/// The championship's rules: the colours and qualities it allows.
+/// The championship's rules: the season's picture, the colours and qualities it allows.
 struct ChampionshipZhenrongData : Object {
+  /// The picture of the season's first rule, "championships/..." in the atlas.
+  std::string pic_id;
   Array<int32_t> color_list;
   Array<int32_t> quality_list;
   /// The season's mark, which a line-up made in another season lacks.
   std::string other_params;
+  /// The season's rules of sorts 1, 2 and 3, in that order.
+  Array<int32_t> rule_ids;
 };
 
 /// The guild war's rules: the heroes already used in this cycle, by instance id.

@@ -23,13 +23,15 @@
 #include "features/activity/period_activity_control.h"
 #include "features/alchemy/alchemy_panels.h"
 #include "features/arena/arena_control.h"
-#include "features/arena/arena_panels.h"
-#include "features/arena/championship_control.h"
+#include "features/arena/arena_first_reward_panel.h"
+#include "features/arena/arena_main_panel.h"
+#include "features/arena/arena_messages.h"
 #include "features/babel/babel_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_main_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/campaign/tollgate_control.h"
+#include "features/championship/championship_control.h"
 #include "features/college/college_control.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
@@ -62,12 +64,6 @@ constexpr int32_t kEquipSFunc = 102;
 constexpr int32_t kFirstChargeInfo = 24;
 constexpr int32_t kChampionshipWanfa = 12;
 constexpr int32_t kArenaWanfa = 18;
-
-/// A flag of a record that its feature has not typed yet; false when the record lacks it.
-bool FlagOf(const Ref<Record>& record, std::string_view name) {
-  const FieldInfo* field = record ? record->Type().FindField(name) : nullptr;
-  return field && field->IsPresent(*record) && field->Get(*record).To<bool>();
-}
 
 /// The unlock stage of a feature, or 0 while the feature list has none.
 int32_t UnlockStageOf(int32_t func_id) {
@@ -186,7 +182,9 @@ void MainCityControl::ShowLastBehaviorPanel_Arena() {
     ArenaMainPanel::ShowPanel();
     PluginMM::arena->ShowArenaVsPanel();
   }
-  if (FlagOf(arena->arena_finish_info, "is_first_reach_lv")) ArenaFirstRewardPanel::ShowPanel();
+  if (arena->arena_finish_info && arena->arena_finish_info->is_first_reach_lv.value_or(false)) {
+    ArenaFirstRewardPanel::ShowPanel();
+  }
 }
 
 void MainCityControl::ShowLastBehaviorPanel_GangBoss() { PluginMM::gang->ShowGangMainPanel("gang_boss"); }

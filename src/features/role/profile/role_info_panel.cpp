@@ -9,6 +9,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/all.h"
 #include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
 #include "features/bag/rune/rune_logic.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
@@ -34,14 +35,6 @@ constexpr int kBestPowerHeroes = 5;
 constexpr int32_t kRewardStage = 2;
 
 const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
-
-/// A field of a record that its feature has not declared yet, as text; none when it has no such field.
-Optional<std::string> FieldText(const Ref<Record>& record, std::string_view name) {
-  if (!record) return std::nullopt;
-  const FieldInfo* field = record->Type().FindField(name);
-  if (!field || !field->IsPresent(*record)) return std::nullopt;
-  return field->Get(*record).ToString();
-}
 
 }  // namespace
 
@@ -116,15 +109,14 @@ RoleInfoLogic::Fact RoleInfoLogic::FactOf(std::string_view key, const Ref<HeroIn
   }
   if (key == "arena_rank") {
     if (!IsFuncOpen(OpenFuncDefs::ID_AREA) || role.arena_level < 1) return {};
-    const Ref<Record>& arena = PluginMM::arena->model->arena_info;
-    const Optional<std::string> score = FieldText(arena, "score");
-    if (!score) {
+    const auto& arena = PluginMM::arena->model->arena_info;
+    if (!arena || !arena->arena) {
       // The row keeps its text and loses its grey look.
       Log::LogWarning("_arena_info info is null");
       return {.shown = true};
     }
     const auto tier = DB::ArenaLevelMap.Find(role.arena_level);
-    return Fact::Of((tier ? tier->title : std::string()) + "#578" + *score);
+    return Fact::Of((tier ? tier->title : std::string()) + "#578" + ToText(arena->arena->score));
   }
   if (key == "best_hero" || key == "best_power") {
     if (!IsFuncOpen(OpenFuncDefs::ID_HERO) || !best_hero) return {};

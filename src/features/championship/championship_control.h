@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/module/module.h"
+#include "features/championship/championship_model.h"
+
+namespace dravik {
+
+class ZhenRongDetail;
+struct ChampionshipZhenrongData;
+namespace PackReward {
+struct Reward;
+}
+
+/// The season championship: the window of the season's phase, the defence's editor under the season's rules, and the
+/// texts and dots that the hub and the championship's windows share.
+// TODO(championship): be the behaviour of the championship's scene.
+class ChampionshipControl : public Control {
+ public:
+  /// The championship's jump opens its window.
+  void OnAppInit() override;
+  void GetChampionshipInfo();
+  void HandleFightFinish();
+  /// After a watched advert: the defeats allowed start again.
+  void PlayAdsCallback();
+
+  /// Shown in the hub strictly between sign-up and the season's end, unless closed.
+  bool CheckChampionShow() const;
+  /// The window of the season's phase, then the season's reward when one waits.
+  void ShowChampionshipPanel();
+  /// The season's reward waiting in the mail box, or null.
+  Ref<PackReward::Reward> GetEndReward() const;
+  void HandleMailUpdate();
+  /// After a campaign fight: the introduction when the stage unlocks the championship.
+  void CheckChampionShipOpen();
+  /// The defence's editor under the season's rules, while it may still change.
+  void OpenDefenceZhenrong();
+  /// The confirmation of a changed defence, which sends it.
+  void ShowDefenceTips(const Ref<ZhenRongDetail>& data);
+
+  /// "1st", "2nd", "3rd", else the number and "th".
+  static std::string GetRankString(int32_t rank);
+  /// As `GetRankString` to 10, then the share of players ahead.
+  static std::string GetRankStr(int32_t rank, int32_t total);
+  /// "C" to "SS" for 1 to 5, else "U".
+  static std::string GetQualityName(int32_t quality);
+  /// The grade's icon code for a rich text, empty without its reward row.
+  std::string GetEvaluateRichText(int32_t evaluate) const;
+  static std::string GetRuleDesc(int32_t rule_id);
+  /// The season's rules for the line-up editor, `other_params` left empty; null when they are not three sorts.
+  Ref<ChampionshipZhenrongData> GetZhenrongParams() const;
+  /// The hub's dot, and in `cnt` the tickets left where it shows a number.
+  bool CheckRedDot(int32_t& cnt) const;
+
+  const Ref<ChampionshipModel> model = NewModel<ChampionshipModel>(this);
+};
+
+}  // namespace dravik
