@@ -18,6 +18,8 @@ for id, emoji in pairs {
   -- The alchemy house's products.
   [21012101] = "🧂", [21012102] = "🍶", [21012103] = "🌞", [21012104] = "🥃", [21012105] = "🌕", [21012106] = "✨",
   [21012107] = "💠",
+  -- The arena's honour, its ticket, its refresh ticket and the basic shop's token.
+  [21010004] = "🏅", [21010005] = "🎟️", [21010545] = "🔃", [21010311] = "🪙",
 } do
   pictures[tostring(id)] = art.emoji(emoji, 112)
 end
