@@ -61,6 +61,8 @@
 #include "features/story/scenario_control.h"
 #include "features/summon/equip_summon_control.h"
 #include "features/summon/hero_summon_control.h"
+#include "features/task/achieve/chengjiu_control.h"
+#include "features/task/daily/daily_task_control.h"
 #include "features/task/lantu_control.h"
 #include "features/task/sign_control.h"
 #include "features/task/task_control.h"

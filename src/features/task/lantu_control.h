@@ -1,26 +1,93 @@
 #pragma once
 
+#include "core/event/my_event.h"
 #include "core/module/module.h"
-#include "ui/common/notice_control.h"
 
 namespace dravik {
 
+class IconFlyEffectPanel;
 class MyPanel2;
+class Task;
+namespace PackLantu {
+struct M2C_LANTU_INFO;
+struct M2C_LANTU_MAIDUAN;
+struct M2C_LANTU_REWARD;
+struct M2C_LANTU_STAR_REWARD;
+struct M2C_LANTU_UPDATE;
+struct M2C_LANTU_VISION_DAILY_STAR_REWARD;
+}  // namespace PackLantu
 
-// TODO(task): the season track.
+/// The season as the server last sent it, and its requests.
+class LantuModel : public Model {
+ public:
+  void OnAppInit() override;
+  void OnRestart() override { _lantu_info = nullptr; }
+
+  void SendC2M_LANTU_INFO();
+  void SendC2M_LANTU_REWARD(int32_t id);
+  void SendC2M_LANTU_STAR_REWARD(int32_t level, bool is_vision);
+  void SendC2M_LANTU_VISION_DAILY_STAR_REWARD();
+  void SendC2M_LANTU_MAIDUAN(int32_t star);
+
+  MyEvent<> OnRecvLantuInfo;
+  MyEvent<Ref<PackLantu::M2C_LANTU_UPDATE>> OnRecvLantuUpdate;
+  MyEvent<int32_t> OnRecvReward;  ///< The card's id.
+  MyEvent<Ref<PackLantu::M2C_LANTU_STAR_REWARD>> OnRecvStarReward;
+  MyEvent<> OnRecvDailyVision;
+  MyEvent<> OnRecvMaidun;
+
+  /// Null until the first whole season; the partial replies patch this one record.
+  Ref<PackLantu::M2C_LANTU_INFO> _lantu_info;
+
+ private:
+  void RecvInfo(const Ref<PackLantu::M2C_LANTU_INFO>& data);
+  void RecvUpdate(const Ref<PackLantu::M2C_LANTU_UPDATE>& data);
+  void RecvReward(const Ref<PackLantu::M2C_LANTU_REWARD>& data);
+  void RecvStarReward(const Ref<PackLantu::M2C_LANTU_STAR_REWARD>& data);
+  void RecvDailyVision(const Ref<PackLantu::M2C_LANTU_VISION_DAILY_STAR_REWARD>& data);
+  void RecvMaidun(const Ref<PackLantu::M2C_LANTU_MAIDUAN>& data);
+};
+
+/// The season track: its queries, its red dots and the stars' flights.
 class LantuControl : public Control {
  public:
-  /// The icon's count and red dot on the main screen.
-  void UpdateRedFlag(bool check) {}
+  void OnAppInit() override;
+  void OnRestart() override { checkDailyTask = true; }
+
+  bool IsVisionBuy() const;
+  /// One for each claimable common and bought reward below the first level not reached; one pass over the levels.
+  int GetRewardRedflagCount() const;
+  /// (completed cards, daily cards to point at); none after the challenges' end.
+  std::pair<int, int> GetTiaozhanCount() const;
+  /// (stars into the current level, stars that it spans).
+  std::pair<int, int> GetLantuVisionStar() const;
+  int GetStarCanGet() const;
+  int GetStarWillGet() const;
+  bool IsVisionRewardCanGet() const;
+  bool IsVisionTiaozhanCanGet() const;
+  /// The reward tab's count when `check_panel` and the window is shown, and the home icon's count or dot.
+  void UpdateRedFlag(bool check_panel);
+  void StopTask();
+
+  const Ref<LantuModel> model = NewModel<LantuModel>(this);
+  /// Daily cards in progress count for the home dot until the season window is first shown.
+  bool checkDailyTask = true;
+
+ private:
+  void HandleRecvLantuInfo();
+  void HandleRecvLantuUpdate(const Ref<PackLantu::M2C_LANTU_UPDATE>& data) { UpdateRedFlag(false); }
+  void HandleRecvStarReward(const Ref<PackLantu::M2C_LANTU_STAR_REWARD>& data) { UpdateRedFlag(true); }
+  void HandleRecvReward(int32_t id);
+  void HandleRecvVision();
+
+  Ref<IconFlyEffectPanel> _icon_fly_panel;
+  Ref<Task> _task;
 };
 
 struct LantuMainPanel {
   // TODO(task): the season track's window.
   /// Null while the window is not there: a tip says that it is coming.
-  static Ref<MyPanel2> ShowPanel() {
-    NoticeControl::ShowComingTip();
-    return nullptr;
-  }
+  static Ref<MyPanel2> ShowPanel();
 };
 
 }  // namespace dravik

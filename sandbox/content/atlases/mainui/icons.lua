@@ -8,7 +8,7 @@ local icons = {
   chargehero = "⚜️", summon3x = "🌟", summonss = "👑", equipss = "🗡️", equips = "🪓", exchange_shop = "🔁",
   question = "📝", multilevel = "🎖️", addition_award = "📈", lantu = "🛤️", activity_gift = "🎀", ads_gift = "📺",
   day_gift = "☀️", multi_gift = "🧺", chargeachieve = "🏅", gift_list = "🗓️", builder = "🔨", lock = "🔒",
-  bonus = "⏫", chat = "💬", icon_chat_world = "🌐", icon_chat_gang = "🛡️", daily = "✅", team = "👷", arrow = "◀️", act_festival = "🎆",
+  bonus = "⏫", chat = "💬", icon_chat_world = "🌐", icon_chat_gang = "🛡️", daily = "✅", icon_task_chest1 = "🧰", speed = "⏩", team = "👷", arrow = "◀️", act_festival = "🎆",
 }
 
 local pictures = {}

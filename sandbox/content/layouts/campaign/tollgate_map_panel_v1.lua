@@ -130,7 +130,7 @@ return screen {
   tabs("menus", { at = "top", pos = { 0, -260 }, w = 400, active = false, tab("map1", ""), tab("map2", "") }),
   -- The daily tasks' strip, empty until it holds a task.
   node("topleft", { at = "top_left", pos = { 20, -320 }, size = { 300, 300 }, with = appear("map_topleft_show"),
-    node("dailytask", { at = "top_left", size = { 140, 160 }, node("list", { fill = true }) }),
+    part("daily_task_strip", { at = "top_left", size = { 300, 140 } }),
   }),
   -- Below the open island's banner, as the top-left strip is.
   node("topright", { at = "top_right", pos = { -20, -320 }, size = { 150, 1150 }, with = appear("map_topright_show"),

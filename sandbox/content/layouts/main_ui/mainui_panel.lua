@@ -42,12 +42,18 @@ end
 -- The summons' gauge stands under the picture.
 local top_right = part("top_right_icons", { feet = TOP_RIGHT_FEET, gauge = TOP_RIGHT_FEET[1] + ONE_LINE })
 
+-- The season track's count of what waits to be claimed, in place of its plain dot.
+local count_badge = node("number", { at = "top_right", size = 44, active = false,
+  image("bg", "round", { fill = true, color = "#e0453a" }),
+  text("Text", { fill = true, font = "small", outline = true }),
+})
+
 local left_bottom = {}
 for _, entry in ipairs {
   { "lantu", "$mainui_lantu" }, { "activity_gift", "$mainui_activity_gift" }, { "ads_gift", "$mainui_ads_gift" },
   { "day_gift", "$mainui_day_gift" }, { "multi_gift", "$mainui_multi_gift" }, { "chargeachieve", "$mainui_chargeachieve" },
   { "gift_list", "$mainui_gift_list" },
-} do left_bottom[#left_bottom + 1] = icon(entry[1], entry[2], 120) end
+} do left_bottom[#left_bottom + 1] = icon(entry[1], entry[2], 120, entry[1] == "lantu" and count_badge or nil) end
 
 local bottom = {}
 for _, entry in ipairs {
@@ -78,8 +84,8 @@ return screen {
     part("money_bar", { at = "top_right", pos = { -14, -20 }, scale = 0.6 }),
   }),
   node("topleft", { at = "top_left", pos = { 20, -230 }, size = { 300, 300 }, with = appear("mainui_topleft_show"),
-    node("dailytask", { at = "top_left", size = { 140, 160 }, image("icon", "mainui/daily", { at = "top", size = 110 }) }),
-    node("addition_item", { at = "top_left", pos = { 150, 0 }, size = { 140, 160 },
+    part("daily_task_strip", { at = "top_left", size = { 300, 140 } }),
+    node("addition_item", { at = "top_left", pos = { 0, -148 }, size = { 140, 160 },
       node("item1", { fill = true, tap = true, active = false,
         image("icon", "mainui/bonus", { at = "top", size = 110 }),
         text("Text", { at = "bottom", w = 200, font = "small", color = "gold", outline = true, shrink = true }),

@@ -20,6 +20,7 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
 #include "features/main_ui/bars/top_right_logic.h"
+#include "features/task/task_guide_control.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene_object.h"
@@ -44,6 +45,9 @@ constexpr int32_t kRuneTask = 107;
 constexpr int32_t kFirstChapter = 10101;
 constexpr int kRollWaitMs = 1500;
 constexpr float kUnlockSeconds = 0.7F;
+/// The guides that the conquest marks done: the scenario stage's, and the next chapter's by its id.
+constexpr int32_t kConquestGuide = 79;
+const std::map<int32_t, int32_t> kChapterGuides = {{10102, 140}, {10103, 142}};
 
 bool IsItemId(const std::string& entry) { return !entry.empty() && entry[0] >= '1' && entry[0] <= '3'; }
 
@@ -340,7 +344,7 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
   }
   co_yield 1000;
   if (tollgate_id == kScenarioStage && PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_TOLLGATE_HARD)) {
-    // TODO(task): sync guide 79 with the guides.
+    PluginMM::task_guide->model->SendRsyncGuide(kConquestGuide);
     SetActive("btn_leave", true);
     canClick = true;
     co_return;
@@ -385,7 +389,9 @@ Routine TollgateBigMap2::_ConquerPvP(Weak<SceneObject> icon, int32_t tollgate_id
   canClick = true;
   isexpand = false;
   PluginMM::championship->CheckChampionShipOpen();
-  // TODO(task): sync guide 140 on reaching 10102 and 142 on reaching 10103.
+  if (const auto guide = kChapterGuides.find(n); guide != kChapterGuides.end()) {
+    PluginMM::task_guide->model->SendRsyncGuide(guide->second);
+  }
 }
 
 Routine TollgateBigMap2::_ScaleMap(Weak<SceneObject> slot, int32_t chapter_id) {

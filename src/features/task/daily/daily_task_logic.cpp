@@ -1,0 +1,210 @@
+#include "features/task/daily_task_logic.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/task/task.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "data/defs/task_defs.h"
+#include "data/entity/activities/task.h"
+#include "features/gang/gang_control.h"
+#include "features/task/daily/daily_task_control.h"
+#include "features/task/daily/daily_task_panels.h"
+#include "features/task/task_info_utils.h"
+#include "platform/animation/clip_player.h"
+#include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kSlots = 3;
+constexpr int32_t kClaimableEffect = 404138;
+constexpr int32_t kRefreshEffect = 404139;
+constexpr float kRefreshEffectSeconds = 3;
+constexpr float kCdTextSeconds = 0.5F;
+/// One list request for all items while a cool-down shows as ended.
+constexpr int32_t kEndedCdAskMs = 2000;
+
+bool IsGangTask(DailyTaskInfo& info) {
+  const Ref<entity::TaskBase> row = info.baseinfo();
+  return row && row->sort_id == TaskDefs::PARENT_SORT_ID_GANG;
+}
+
+Weak<ClipPlayer> IconPlayer(const Weak<SceneObject>& boxgo) {
+  const Weak<SceneObject> icon = mygui_ext::FindChild(boxgo, "icon");
+  return icon ? icon->GetComponent<ClipPlayer>() : nullptr;
+}
+
+void EmptyPercent(const Weak<SceneObject>& itemgo) { mygui_ext::SetText(itemgo, "exp/percent", ""); }
+
+}  // namespace
+
+DailyTaskLogic::DailyTaskLogic() {
+  // Never removed: the strip lives as long as its panel.
+  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &DailyTaskLogic::OnFuncOpen);
+  PluginMM::dailytask->model->OnDataUpdate.AddLisenter(this, &DailyTaskLogic::onTaskUpdate);
+  PluginMM::dailytask->model->OnSpeedResp.AddLisenter(this, &DailyTaskLogic::RefreshRsp);
+  PluginMM::gang->model->RecvGangInfo.AddLisenter(this, &DailyTaskLogic::onTaskUpdate);
+}
+
+void DailyTaskLogic::OnInit() {
+  m_model = PluginMM::dailytask->model;
+  m_tasklist = FindChild("list");
+}
+
+void DailyTaskLogic::OnFuncOpen() {
+  if (Visible()) updateview();
+}
+
+void DailyTaskLogic::updateview() {
+  if (!Visible() || !m_tasklist) return;
+  m_tasklist->SetActive(false);
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_DAILY_TASK) || m_model->tasklist.empty()) return;
+  m_tasklist->SetActive(true);
+  for (int slot = 1; slot <= kSlots; ++slot) mygui_ext::SetActive(m_tasklist, Format("taskitem{0}", slot), false);
+  for (int i = 0; i < m_model->tasklist.size() && i < kSlots; ++i) {
+    const Weak<SceneObject> item = mygui_ext::FindChild(m_tasklist, Format("taskitem{0}", i + 1));
+    item->SetActive(true);
+    updateTaskItem(item, m_model->tasklist[i]);
+  }
+}
+
+void DailyTaskLogic::updateTaskItem(const Weak<SceneObject>& itemgo, const Ref<DailyTaskInfo>& info) {
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  mygui_ext::SetData(itemgo, Value(info));
+  const Weak<SceneObject> box = mygui_ext::FindChild(itemgo, "box");
+  updateBox(box, info);
+  if (const Ref<entity::TaskBase> row = info->baseinfo()) {
+    mygui_ext::SetText(itemgo, "title", TaskInfoUtils::GetTaskTitle(row, info->target, info->value));
+  }
+  PrefabUtils::UpdateExp(mygui_ext::FindChild(itemgo, "exp"), info->value, info->target);
+  mygui_ext::SetDynText(mygui_ext::FindChild(itemgo, "timeout"), &DailyTaskLogic::UpdateCdTime, Value(info),
+                        kCdTextSeconds);
+  rect_ext::SetGrayAll(itemgo, false, true, false);
+  BaseMM::partical->ClearEffect(box->transform());
+  if (info->status == DailyTaskModel::STATUS_COOLING && now < info->next_refresh_time) {
+    mygui_ext::SetActive(box, "speed", true);
+    rect_ext::SetGrayAll(itemgo, true, true, false);
+    EmptyPercent(itemgo);
+  }
+  if (info->status == DailyTaskModel::STATUS_DONE) {
+    if (const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(kClaimableEffect, box->transform())) {
+      effect->BindUI();
+    }
+  }
+  if (IsGangTask(*info) && (info->gangcd() > 0 || !PluginMM::gang->HasGang())) {
+    rect_ext::SetGrayAll(itemgo, true, true, false);
+    EmptyPercent(itemgo);
+  }
+}
+
+void DailyTaskLogic::updateBox(const Weak<SceneObject>& boxgo, const Ref<DailyTaskInfo>& info) {
+  updateBoxIcon(boxgo, info);
+  mygui_ext::SetData(boxgo, Value(info));
+  mygui_ext::SetActive(boxgo, "speed", false);
+  const Weak<ClipPlayer> player = IconPlayer(boxgo);
+  if (!player) return;
+  if (info->status == DailyTaskModel::STATUS_DONE) {
+    player->Play();
+  } else if (player->IsPlaying()) {
+    player->Stop();
+  }
+  if (info->gangcd() > 0 && player->IsPlaying()) player->Stop();
+}
+
+void DailyTaskLogic::updateBoxIcon(const Weak<SceneObject>& itemgo, const Ref<DailyTaskInfo>& info) {
+  mygui_ext::SetSprite(itemgo, "icon", "mainui/icon_task_chest1");
+}
+
+std::string DailyTaskLogic::UpdateCdTime(Weak<Text> text, Value data) {
+  const Ref<DailyTaskInfo> info = data.As<DailyTaskInfo>();
+  if (!info) return {};
+  const Ref<DailyTaskModel>& model = PluginMM::dailytask->model;
+  if (const int32_t gangcd = info->gangcd(); gangcd >= 1) return TimeUtils::Format_Time_By_Seconds(gangcd, true);
+  if (model->gang_cd > 0 && IsGangTask(*info) && model->gang_cd != lastupdateViewGangcd) {
+    // The guild cool-down has ended: one request for each end.
+    model->SendGetInfo();
+    lastupdateViewGangcd = model->gang_cd;
+  }
+  if (info->status != DailyTaskModel::STATUS_COOLING) return {};
+  const int32_t seconds = info->next_refresh_time - TimeUtils::GetServerTimeSec();
+  if (seconds < 1) {
+    if (TimeUtils::CheckFreq("dailytaskUpdateCdTime", kEndedCdAskMs)) model->SendGetInfo();
+    return {};
+  }
+  return TimeUtils::Format_Time_By_Seconds(seconds, true);
+}
+
+bool DailyTaskLogic::GangTaskEnter(const Ref<DailyTaskInfo>& info) {
+  if (!IsGangTask(*info)) return true;
+  const bool has_gang = PluginMM::gang->HasGang();
+  if (has_gang && info->gangcd() < 1) return true;
+  BaseMM::notice->ShowTip(Lang::GetString(has_gang ? "daily_task_tip4" : "daily_task_tip5"));
+  return false;
+}
+
+void DailyTaskLogic::OnclickBox(const Ref<DailyTaskInfo>& info) {
+  if (!info || !GangTaskEnter(info)) return;
+  const Ref<DailyTaskModel>& model = PluginMM::dailytask->model;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  switch (info->status) {
+    case DailyTaskModel::STATUS_DONE: model->SendGetReward(info->id); return;
+    case DailyTaskModel::STATUS_COOLING:
+      if (IsGangTask(*info) || now >= info->next_refresh_time) return;
+      if (model->cd_timestmp < 1 || now >= model->cd_timestmp) {
+        DailyTaskCdPanel::ShowPanel(info);
+      } else {
+        BaseMM::notice->ShowTip(
+            Format(Lang::GetString("daily_task_tip3"), LangUtils::GetTimeStr(model->cd_timestmp - now)));
+      }
+      return;
+    default: DailyTaskPanel::ShowPanel(info); return;
+  }
+}
+
+void DailyTaskLogic::OnClick(const std::string& id) {
+  const Ref<DailyTaskInfo> info = SenderData<DailyTaskInfo>();
+  if (!info) return;
+  if (id == "box") return OnclickBox(info);
+  if (!id.starts_with("taskitem") || !GangTaskEnter(info)) return;
+  if (info->status == DailyTaskModel::STATUS_DONE) {
+    m_model->SendGetReward(info->id);
+  } else if (info->status == DailyTaskModel::STATUS_RUNNING) {
+    DailyTaskPanel::ShowPanel(info);
+  }
+}
+
+void DailyTaskLogic::ShowTip(const Ref<DailyTaskInfo>& info, const Weak<SceneObject>& targetgo) {
+  DailyTaskPanel::ShowPanel(info);
+}
+
+void DailyTaskLogic::RefreshRsp(int32_t index) {
+  if (!m_model || !m_model->tasklist.HasIndex(index) || index >= kSlots) return updateview();
+  StartTask("refreshtask", _RefreshRsp(index));
+}
+
+Routine DailyTaskLogic::_RefreshRsp(int32_t index) {
+  Task::SetLeave({this, [this] { updateview(); }});
+  if (!Visible() || !m_tasklist || !m_model->tasklist.HasIndex(index)) co_return;
+  const Weak<SceneObject> item = mygui_ext::FindChild(m_tasklist, Format("taskitem{0}", index + 1));
+  const Ref<DailyTaskInfo> info = m_model->tasklist[index];
+  const Weak<SceneObject> box = mygui_ext::FindChild(item, "box");
+  const Weak<SceneObject> exp = mygui_ext::FindChild(item, "exp");
+  BaseMM::partical->ClearEffect(exp->transform());
+  BaseMM::partical->PlayOnceEffect(kRefreshEffect, exp->transform(), {}, kRefreshEffectSeconds);
+  if (const Weak<ClipPlayer> player = box->GetComponent<ClipPlayer>()) player->Play("box_change");
+  co_yield 433;
+  if (item) updateTaskItem(item, info);
+  co_yield 1000;
+  if (exp) BaseMM::partical->ClearEffect(exp->transform());
+}
+
+}  // namespace dravik
