@@ -198,7 +198,7 @@ bool Road::Act() {
   }
   // The chest of the current stage, and the choice between the current stage and the one to replay.
   if (const auto chest = As<CommonRewardPanel>(top); chest && Map()) {
-    if (chest->get_status == CommonRewardPanel::kClaimable) return TapInTop("btn_ok");
+    if (chest->setup.get_status == CommonRewardPanel::kClaimable) return TapInTop("btn_ok");
     // One that a stray tap opened, of a stage not reached yet or already claimed, is only looked at.
     ClientDriver::PressBack();
     return true;

@@ -38,71 +38,75 @@ std::string LockText(int32_t function_id) {
 
 }  // namespace
 
-DaojuTipsPanel::DaojuTipsPanel()
-    : MyPanel2(Dialog("daoju_tips_panel", {.closes_on = {CompId::OUTSIDE}, .uncheck_show_hide_time = true})) {}
-
-Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
-                                              const Ref<entity::EquipBase>& baseinfo) {
-  const auto panel = ShowNew<DaojuTipsPanel>();
-  panel->iteminfo = iteminfo;
-  panel->equipbase = baseinfo;
-  return panel;
+DaojuTipsPanel::DaojuTipsPanel(DaojuTipSetup setup)
+    : MyPanel2(Dialog("daoju_tips_panel", {.closes_on = {CompId::OUTSIDE}, .uncheck_show_hide_time = true})),
+      setup(std::move(setup)) {
+  ClickOn("btn1", &DaojuTipsPanel::UseAndHide);
+  ClickOn("btn_share", &DaojuTipsPanel::Share);
+  ClickOn("btn_addten", &DaojuTipsPanel::AddTen);
+  ClickOn("btn_delten", &DaojuTipsPanel::TakeTen);
+  ClickOn("btn_add", &DaojuTipsPanel::Recount);
+  ClickOn("btn_del", &DaojuTipsPanel::Recount);
 }
 
-void DaojuTipsPanel::callback(int32_t selindex) { PluginMM::chat->SendItemShare(selindex, iteminfo->equip_id, 0); }
+Ref<DaojuTipsPanel> DaojuTipsPanel::ShowPanel(DaojuTipSetup setup) { return ShowNew<DaojuTipsPanel>(std::move(setup)); }
+
+void DaojuTipsPanel::callback(int32_t selindex) {
+  PluginMM::chat->SendItemShare(selindex, setup.iteminfo->equip_id, 0);
+}
 
 void DaojuTipsPanel::OnShow() {
-  is_max = false;
+  _is_max = false;
   SetActive("input_bar", false);
   const auto box = New<ItemBoxInfo>();
-  box->baseinfo = equipbase;
-  box->num = iteminfo ? *iteminfo->stack_num : 0;
+  box->baseinfo = setup.equipbase;
+  box->num = setup.iteminfo ? *setup.iteminfo->stack_num : 0;
   ItemUtils::UpdateItemBoxBase(FindChild("topbox/itembox"), box);
-  SetText("topbox/name", equipbase->title);
-  if (iteminfo) {
+  SetText("topbox/name", setup.equipbase->title);
+  if (setup.iteminfo) {
     SetActive("btn_share", true);
-    const int32_t expire = PluginMM::equip->model->GetEquip(iteminfo->ch_equip_id, equipbase)->use_expire;
+    const int32_t expire = PluginMM::equip->model->GetEquip(setup.iteminfo->ch_equip_id, setup.equipbase)->use_expire;
     SetActive("topbox/validtime", expire >= 1);
     if (expire >= 1) SetText("topbox/validtime", Lang::GetString("package_item_validtime", DaysLeft(expire)));
-    const bool open = PluginMM::funopen->IsFuncOpen(equipbase->open_function_id);
+    const bool open = PluginMM::funopen->IsFuncOpen(setup.equipbase->open_function_id);
     SetActive("topbox/validlevel", !open);
-    if (!open) SetText("topbox/validlevel", LockText(equipbase->open_function_id));
-    if (equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
+    if (!open) SetText("topbox/validlevel", LockText(setup.equipbase->open_function_id));
+    if (setup.equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
       SetTextAndActive("btn1/Text", Lang::GetString("package_tip_summon_discount"));
       SetActive("btn1", true);
-    } else if (equipbase->is_use == 1) {
+    } else if (setup.equipbase->is_use == 1) {
       SetActive("btn1", open);
       if (open) {
-        SetText("btn1/Text", Button_text1.empty() ? Lang::GetString("package_tip_use") : Button_text1);
-        if (equipbase->is_use_batch == 1) PrepareNumber();
+        SetText("btn1/Text", setup.Button_text1.empty() ? Lang::GetString("package_tip_use") : setup.Button_text1);
+        if (setup.equipbase->is_use_batch == 1) PrepareNumber();
       }
     } else {
-      SetActive("btn1", !Button_text1.empty());
-      SetText("btn1/Text", Button_text1);
+      SetActive("btn1", !setup.Button_text1.empty());
+      SetText("btn1/Text", setup.Button_text1);
     }
   } else {
-    SetActive("btn1", static_cast<bool>(Button_callback1));
-    SetText("btn1/Text", Button_text1.empty() ? Lang::GetString("package_tip_confirm") : Button_text1);
+    SetActive("btn1", static_cast<bool>(setup.Button_callback1));
+    SetText("btn1/Text", setup.Button_text1.empty() ? Lang::GetString("package_tip_confirm") : setup.Button_text1);
     SetActive("topbox/validlevel", false);
     SetActive("topbox/validtime", false);
     SetActive("btn_share", false);
   }
-  SetActive("lock_tips", !lock_text.empty());
-  SetText("lock_tips/Text", lock_text);
-  SetText("content", equipbase->intro);
+  SetActive("lock_tips", !setup.lock_text.empty());
+  SetText("lock_tips/Text", setup.lock_text);
+  SetText("content", setup.equipbase->intro);
 }
 
 void DaojuTipsPanel::PrepareNumber() {
   SetActive("input_bar", true);
-  const int64_t held = PluginMM::package->model->GetItemNum(equipbase->id);
+  const int64_t held = PluginMM::package->model->GetItemNum(setup.equipbase->id);
   // The count as a 32-bit number, held at its limit rather than wrapped.
   int32_t most = static_cast<int32_t>(std::clamp<int64_t>(held, 0, std::numeric_limits<int32_t>::max()));
-  if (max_num >= 1 && max_num < most) most = max_num;
+  if (setup.max_num >= 1 && setup.max_num < most) most = setup.max_num;
   _input->SetMinValue(1);
   _input->SetMaxValue(most);
   _input->set_value(1);
   if (held >= 100) {
-    is_max = true;
+    _is_max = true;
     SetText("btn_addten/Text", "MAX");
   }
   UpdateNumber(0);
@@ -120,36 +124,31 @@ void DaojuTipsPanel::UpdateNumber(int32_t num_changed) {
 }
 
 void DaojuTipsPanel::Act() {
-  if (Button_callback1) {
-    Button_callback1(iteminfo, equipbase, _input->value());
-  } else if (equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
+  if (setup.Button_callback1) {
+    setup.Button_callback1(setup.iteminfo, setup.equipbase, _input->value());
+  } else if (setup.equipbase->equip_sort_id == EquipDefs::EQUIP_SORT_ID_DISCOUNT) {
     PluginMM::hero_summon->ShowSummonListPanel();
-  } else if (equipbase->is_use == 1 && iteminfo) {
-    PluginMM::equip->model->SendUse(iteminfo, equipbase->is_use_batch == 1 ? _input->value() : 1, 0);
+  } else if (setup.equipbase->is_use == 1 && setup.iteminfo) {
+    PluginMM::equip->model->SendUse(setup.iteminfo, setup.equipbase->is_use_batch == 1 ? _input->value() : 1, 0);
   }
 }
 
-void DaojuTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn1") {
-    Act();
-    Hide();
-  } else if (id == "btn_share") {
-    CommonMenuPanel::Show(
-        {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
-        {this, [this](const Ref<SimpleMenuItem>& entry) { callback(entry->data.To<int32_t>()); }},
-        FindChild("btn_share"));
-  } else if (id == "btn_addten") {
-    if (is_max) {
-      _input->set_value(_input->MaxValue());
-      UpdateNumber(0);
-    } else {
-      UpdateNumber(10);
-    }
-  } else if (id == "btn_delten") {
-    UpdateNumber(-10);
-  } else if (id == "btn_add" || id == "btn_del") {
-    UpdateNumber(0);
-  }
+void DaojuTipsPanel::UseAndHide() {
+  Act();
+  Hide();
+}
+
+void DaojuTipsPanel::Share() {
+  CommonMenuPanel::Show(
+      {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
+      {this, [this](const Ref<SimpleMenuItem>& entry) { callback(entry->data.To<int32_t>()); }},
+      FindChild("btn_share"));
+}
+
+void DaojuTipsPanel::AddTen() {
+  if (!_is_max) return UpdateNumber(10);
+  _input->set_value(_input->MaxValue());
+  UpdateNumber(0);
 }
 
 }  // namespace dravik

@@ -13,37 +13,46 @@ namespace dravik {
 
 class NumberInput;
 
-/// The tip of an item that is no piece, fragment or hero card: its box, name, text, validity and level, and one
-/// action, which from the bag uses it, one at a time or a chosen number.
-class DaojuTipsPanel : public MyPanel2 {
- public:
+/// What the item tip shows of an item, and its action: `DaojuTipsPanel::ShowPanel({.equipbase = row})`.
+struct DaojuTipSetup {
   using ButtonAction = Action<Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t>;
-
-  DaojuTipsPanel();
-  static Ref<DaojuTipsPanel> ShowPanel(const Ref<PackChItemPackage::ItemPackage>& iteminfo,
-                                       const Ref<entity::EquipBase>& baseinfo);
-  /// Shares the item to a chat channel.
-  void callback(int32_t selindex);
 
   /// Null outside the bag.
   Ref<PackChItemPackage::ItemPackage> iteminfo;
   Ref<entity::EquipBase> equipbase;
   std::string Button_text1;
   ButtonAction Button_callback1;
-  /// The ten-step button sets the maximum.
-  bool is_max = false;
   /// At most this many may be used; 0, no cap.
   int32_t max_num = 0;
   std::string lock_text;
+};
+
+/// The tip of an item that is no piece, fragment or hero card: its box, name, text, validity and level, and one
+/// action, which from the bag uses it, one at a time or a chosen number.
+class DaojuTipsPanel : public MyPanel2 {
+ public:
+  explicit DaojuTipsPanel(DaojuTipSetup setup);
+  static Ref<DaojuTipsPanel> ShowPanel(DaojuTipSetup setup);
+  /// Shares the item to a chat channel.
+  void callback(int32_t selindex);
+
+  const DaojuTipSetup setup;
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void PrepareNumber();
   void UpdateNumber(int32_t num_changed);
   void Act();
+  void UseAndHide();
+  void Share();
+  void AddTen();
+  void TakeTen() { UpdateNumber(-10); }
+  /// The input's own steps have moved the number.
+  void Recount() { UpdateNumber(0); }
 
   Node<NumberInput> _input{this, "input_bar"};
+  /// The ten-step button sets the maximum.
+  bool _is_max = false;
 };
 
 }  // namespace dravik

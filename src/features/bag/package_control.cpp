@@ -27,10 +27,11 @@ using PackChItemPackage::ItemPackage;
 
 namespace {
 
-/// Gives the item tip's button another caption, which leads to a feature.
-void LeadTo(const Ref<DaojuTipsPanel>& tip, std::string_view caption, int32_t function_id) {
-  tip->Button_text1 = Lang::GetString(caption);
-  tip->Button_callback1 = Unowned([function_id] { PluginMM::funopen->GotoFunction(function_id); });
+/// The item tip whose button has another caption, which leads to a feature.
+void LeadTo(DaojuTipSetup tip, std::string_view caption, int32_t function_id) {
+  tip.Button_text1 = Lang::GetString(caption);
+  tip.Button_callback1 = Unowned([function_id] { PluginMM::funopen->GotoFunction(function_id); });
+  DaojuTipsPanel::ShowPanel(std::move(tip));
 }
 
 }  // namespace
@@ -56,13 +57,13 @@ void PackageControl::ShowTip(const Ref<ItemPackage>& chiteminfo, const Ref<entit
     PluginMM::hero->ShowInfoPanel(
         PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[baseinfo->function_value1]));
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_ZHAOHUAN) {
-    LeadTo(DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo), "fight_fail_tips_summon", OpenFuncDefs::ID_ZHAOHUAN_NORMAL);
+    LeadTo({.iteminfo = chiteminfo, .equipbase = baseinfo}, "fight_fail_tips_summon", OpenFuncDefs::ID_ZHAOHUAN_NORMAL);
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_TUZHI && chiteminfo) {
-    LeadTo(DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo), "package_btn_tip1", OpenFuncDefs::ID_BUILD);
+    LeadTo({.iteminfo = chiteminfo, .equipbase = baseinfo}, "package_btn_tip1", OpenFuncDefs::ID_BUILD);
   } else if (baseinfo->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_BX_TYPE9 && chiteminfo) {
     GiftEquipSelectPanel::ShowPanel(chiteminfo);
   } else {
-    DaojuTipsPanel::ShowPanel(chiteminfo, baseinfo);
+    DaojuTipsPanel::ShowPanel({.iteminfo = chiteminfo, .equipbase = baseinfo});
   }
 }
 

@@ -371,10 +371,12 @@ void TollgateControl::ShowNormalRewardTollgate(const Ref<entity::TollgateBase>& 
   int32_t status = fetched ? CommonRewardPanel::kClaimed : CommonRewardPanel::kNotClaimable;
   if (stage->id == cur.cur_tollgate_id) status = CommonRewardPanel::kClaimable;
   const int32_t id = stage->id;
-  CommonRewardPanel::ShowPanel(Lang::GetString("tollgate_reward_title"), "",
-                               Lang::GetString(fetched ? "tollgate_reward_hasget" : "tollgate_reward_get"), items,
-                               status, Unowned([id] { PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(id); }),
-                               {}, true, true);
+  CommonRewardPanel::ShowPanel(
+      {.title = Lang::GetString("tollgate_reward_title"),
+       .buttonstr = Lang::GetString(fetched ? "tollgate_reward_hasget" : "tollgate_reward_get"),
+       .equiplist = items,
+       .get_status = status,
+       .callback_ok = Unowned([id] { PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(id); })});
 }
 
 Routine TollgateControl::_PlayListAnim(Weak<List> list, bool need_slide, int32_t maxcount) {

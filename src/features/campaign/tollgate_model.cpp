@@ -153,9 +153,11 @@ void TollgateModel::RecvM2C_TOLLGATE_FETCH_REWARD(const Ref<M2C_TOLLGATE_FETCH_R
   if (DB::TollgateBaseMap.HasKey(reply->tollgate_id)) {
     const auto stage = DB::TollgateBaseMap[reply->tollgate_id];
     if (stage->sort_id == SORT_ID_REWARD && stage->parent_sort_id == PARENT_SORT_ID_EVENT) {
-      CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"),
-                                   ItemUtils::GetItemList2(stage->reward_equips_list), CommonRewardPanel::kClaimable,
-                                   {}, {}, false, true);
+      CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                    .buttonstr = Lang::GetString("task_tip12"),
+                                    .equiplist = ItemUtils::GetItemList2(stage->reward_equips_list),
+                                    .get_status = CommonRewardPanel::kClaimable,
+                                    .showclose = false});
     }
   }
   PluginMM::task_guide->RecvGuideUpdate.Invoke();

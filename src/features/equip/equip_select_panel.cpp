@@ -20,17 +20,20 @@ Ref<entity::ChEquip> PieceOf(const Ref<UIEventData>& event) {
 
 }  // namespace
 
-EquipSelectPanel::EquipSelectPanel() : MyPanel2(Dialog("upgrade_materials_tips", {.closes_on = {CompId::OUTSIDE}})) {}
+EquipSelectPanel::EquipSelectPanel(Array<Ref<entity::ChEquip>> selectlist,
+                                   SharedArray<Ref<entity::ChEquip>> canselectlist, SelectOk OnSelectOk)
+    : MyPanel2(Dialog("upgrade_materials_tips", {.closes_on = {CompId::OUTSIDE}})),
+      canSelectlist(std::move(canselectlist)),
+      selectlist(std::move(selectlist)),
+      OnSelectOk(std::move(OnSelectOk)) {
+  ClickOn("btn_add", &EquipSelectPanel::Confirm);
+}
 
 Ref<EquipSelectPanel> EquipSelectPanel::ShowPanel(const Array<Ref<entity::ChEquip>>& selectlist,
                                                   const SharedArray<Ref<entity::ChEquip>>& canselectlist,
                                                   SelectOk OnSelectOk) {
   UIManager::HidePanel<EquipSelectPanel>();
-  const auto panel = ShowNew<EquipSelectPanel>();
-  panel->selectlist = selectlist;
-  panel->canSelectlist = canselectlist;
-  panel->OnSelectOk = std::move(OnSelectOk);
-  return panel;
+  return ShowNew<EquipSelectPanel>(selectlist, canselectlist, std::move(OnSelectOk));
 }
 
 void EquipSelectPanel::OnShow() {
@@ -89,8 +92,7 @@ void EquipSelectPanel::OnChange(const std::string& id) {
   mygui_ext::SetActive(toggle->sceneObject(), "select/tick", selectlist.Contains(piece));
 }
 
-void EquipSelectPanel::OnClick(const std::string& id) {
-  if (id != "btn_add") return;
+void EquipSelectPanel::Confirm() {
   if (OnSelectOk) OnSelectOk(selectlist);
   Hide();
 }

@@ -13,24 +13,28 @@ class EquipSelectPanel : public MyPanel2 {
  public:
   using SelectOk = Action<Array<Ref<entity::ChEquip>>>;
 
-  EquipSelectPanel();
-  /// Hides a shown one first. The chosen pieces are copied; the candidates are the caller's own list.
+  /// The chosen pieces are copied; the candidates are the caller's own list.
+  EquipSelectPanel(Array<Ref<entity::ChEquip>> selectlist, SharedArray<Ref<entity::ChEquip>> canselectlist,
+                   SelectOk OnSelectOk);
+  /// Hides a shown one first.
   static Ref<EquipSelectPanel> ShowPanel(const Array<Ref<entity::ChEquip>>& selectlist,
                                          const SharedArray<Ref<entity::ChEquip>>& canselectlist, SelectOk OnSelectOk);
 
+  const Array<Ref<entity::ChEquip>>& chosen() const { return selectlist; }
+
   const int32_t max_num = 5;
-  Array<Ref<entity::ChEquip>> selectlist;
-  SharedArray<Ref<entity::ChEquip>> canSelectlist;
-  SelectOk OnSelectOk;
+  const SharedArray<Ref<entity::ChEquip>> canSelectlist;
 
  private:
   void OnShow() override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
   void updateview();
   void UpdateItems(Weak<SceneObject> item, Ref<entity::ChEquip> piece);
 
+  Array<Ref<entity::ChEquip>> selectlist;
+  const SelectOk OnSelectOk;
   Node<List> _list{this, "item_list"};
 };
 

@@ -65,7 +65,10 @@ void ShowPiece(const Weak<SceneObject>& box, const Ref<entity::ChEquip>& piece) 
 
 }  // namespace
 
-EquipUpgradePanel::EquipUpgradePanel() : MyPanel2(Dialog("equip_upgrade_tips", {.closes_on = {CompId::OUTSIDE}})) {
+EquipUpgradePanel::EquipUpgradePanel(Ref<entity::ChEquip> info)
+    : MyPanel2(Dialog("equip_upgrade_tips", {.closes_on = {CompId::OUTSIDE}})), selecEquip(std::move(info)) {
+  ClickOn("btn_add_all", &EquipUpgradePanel::AddAll);
+  ClickOn("btn_upgrade", &EquipUpgradePanel::Upgrade);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(MoneyMask::Silver);
   RefreshOn(PluginMM::equip->model->OnEquipUpdate, &EquipUpgradePanel::onUpdateEquip);
@@ -73,9 +76,7 @@ EquipUpgradePanel::EquipUpgradePanel() : MyPanel2(Dialog("equip_upgrade_tips", {
 
 Ref<EquipUpgradePanel> EquipUpgradePanel::ShowPanel(const Ref<entity::ChEquip>& info) {
   UIManager::HidePanel<EquipUpgradePanel>();
-  const auto panel = ShowNew<EquipUpgradePanel>();
-  panel->selecEquip = info;
-  return panel;
+  return ShowNew<EquipUpgradePanel>(info);
 }
 
 void EquipUpgradePanel::OnShow() {
@@ -155,60 +156,58 @@ void EquipUpgradePanel::Choose(Array<Ref<entity::ChEquip>> pieces) {
   updateview(true);
 }
 
-void EquipUpgradePanel::OnClick(const std::string& id) {
-  const Ref<entity::ChEquip> target = selecEquip;
-  const Ref<RoleZhenrongInfo>& lineups = PluginMM::zhenrong->model->zhenrongData;
-  // A piece of another colour, the piece itself, or one worn, is never fed.
-  const auto refused = [target, lineups](const Ref<entity::ChEquip>& piece) {
-    return piece->baseinfo()->color_sort_id != target->baseinfo()->color_sort_id || piece->id == target->id ||
-           lineups->isEquipUsed(piece);
-  };
-  if (id == "btn_add_all") {
-    Array<Ref<entity::ChEquip>> pieces = EquipUtils::GetCanAddEquiplist([&](const Ref<entity::ChEquip>& piece) {
-      return refused(piece) || piece->level > 1 || piece->baseinfo()->quality > 3;
-    }, max_num);
-    if (pieces.empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip14"));
-    return Choose(std::move(pieces));
-  }
-  if (id.starts_with("additem")) {
-    const int slot = TryParse<int>(std::string_view(id).substr(7)).value_or(0);
-    if (slot < 1) return;
-    if (m_useEquipList.size() >= slot) {
-      m_useEquipList.RemoveAt(slot - 1);
-      return updateview(true);
-    }
-    auto candidates = SharedArray<Ref<entity::ChEquip>>::Make();
-    *candidates = EquipUtils::GetCanAddEquiplist(refused, 0);
-    if (candidates->empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip17"));
-    EquipSelectPanel::ShowPanel(m_useEquipList, candidates,
-                                {this, [this](Array<Ref<entity::ChEquip>> chosen) { Choose(std::move(chosen)); }});
-    return;
-  }
-  if (id == "btn_upgrade") {
-    if (m_useEquipList.empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip15"));
-    if (PluginMM::character->model->Character->silver < m_needcoin) {
-      return BaseMM::notice->ShowTip(Lang::GetString("equip_tip16"));
-    }
-    Array<int32_t> fed;
-    for (const auto& piece : m_useEquipList) fed.push_back(piece->id);
-    PluginMM::equip->model->SendEquipUpLevel(fed, selecEquip->id, static_cast<int32_t>(m_needcoin));
-    return;
-  }
+bool EquipUpgradePanel::Refused(const Ref<entity::ChEquip>& piece) const {
+  return piece->baseinfo()->color_sort_id != selecEquip->baseinfo()->color_sort_id || piece->id == selecEquip->id ||
+         PluginMM::zhenrong->model->zhenrongData->isEquipUsed(piece);
 }
 
-EquipUpgradeResPanel::EquipUpgradeResPanel()
-    : MyPanel2(Dialog("equip_upgrade_result", {.closes_on = {CompId::OUTSIDE}, .background_color = kDeepDim})) {}
+void EquipUpgradePanel::AddAll() {
+  Array<Ref<entity::ChEquip>> pieces = EquipUtils::GetCanAddEquiplist([this](const Ref<entity::ChEquip>& piece) {
+    return Refused(piece) || piece->level > 1 || piece->baseinfo()->quality > 3;
+  }, max_num);
+  if (pieces.empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip14"));
+  Choose(std::move(pieces));
+}
+
+void EquipUpgradePanel::Upgrade() {
+  if (m_useEquipList.empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip15"));
+  if (PluginMM::character->model->Character->silver < m_needcoin) {
+    return BaseMM::notice->ShowTip(Lang::GetString("equip_tip16"));
+  }
+  Array<int32_t> fed;
+  for (const auto& piece : m_useEquipList) fed.push_back(piece->id);
+  PluginMM::equip->model->SendEquipUpLevel(fed, selecEquip->id, static_cast<int32_t>(m_needcoin));
+}
+
+void EquipUpgradePanel::OnClick(const std::string& id) {
+  if (!id.starts_with("additem")) return;
+  const int slot = TryParse<int>(std::string_view(id).substr(7)).value_or(0);
+  if (slot < 1) return;
+  if (m_useEquipList.size() >= slot) {
+    m_useEquipList.RemoveAt(slot - 1);
+    return updateview(true);
+  }
+  auto candidates = SharedArray<Ref<entity::ChEquip>>::Make();
+  *candidates = EquipUtils::GetCanAddEquiplist([this](const Ref<entity::ChEquip>& piece) { return Refused(piece); }, 0);
+  if (candidates->empty()) return BaseMM::notice->ShowTip(Lang::GetString("equip_tip17"));
+  EquipSelectPanel::ShowPanel(m_useEquipList, candidates,
+                              {this, [this](Array<Ref<entity::ChEquip>> chosen) { Choose(std::move(chosen)); }});
+}
+
+EquipUpgradeResPanel::EquipUpgradeResPanel(Ref<entity::ChEquip> info, int32_t addexp, Ref<entity::EquipUpgrade> oldup,
+                                           Ref<entity::EquipUpgrade> nowup)
+    : MyPanel2(
+          Dialog("equip_upgrade_result", {.closes_on = {"btn_ok", CompId::OUTSIDE}, .background_color = kDeepDim})),
+      now_upinfo(std::move(nowup)),
+      old_upinfo(std::move(oldup)),
+      addexp(addexp),
+      equipinfo(std::move(info)) {}
 
 Ref<EquipUpgradeResPanel> EquipUpgradeResPanel::ShowPanel(const Ref<entity::ChEquip>& info, int32_t addexp,
                                                           const Ref<entity::EquipUpgrade>& oldup,
                                                           const Ref<entity::EquipUpgrade>& nowup) {
   UIManager::HidePanel<EquipUpgradeResPanel>();
-  const auto panel = ShowNew<EquipUpgradeResPanel>();
-  panel->equipinfo = info;
-  panel->addexp = addexp;
-  panel->old_upinfo = oldup;
-  panel->now_upinfo = nowup;
-  return panel;
+  return ShowNew<EquipUpgradeResPanel>(info, addexp, oldup, nowup);
 }
 
 void EquipUpgradeResPanel::OnShow() {
@@ -222,10 +221,6 @@ void EquipUpgradeResPanel::OnShow() {
   PrefabUtils::UpdateExp(FindChild("level_info/progress_bar"), equipinfo->exp, now_upinfo ? now_upinfo->exp : 0);
   SetText("attribbox/buffertext", Buffs(now_upinfo));
   SetText("attribbox/effecttext", Attributes(now_upinfo, old_upinfo, ": "));
-}
-
-void EquipUpgradeResPanel::OnClick(const std::string& id) {
-  if (id == "btn_ok") PlayHide();
 }
 
 }  // namespace dravik

@@ -14,14 +14,34 @@ class MoneyBarLogic;
 /// cost, and the request. The town's first building caps the level.
 class EquipUpgradePanel : public MyPanel2 {
  public:
-  EquipUpgradePanel();
+  explicit EquipUpgradePanel(Ref<entity::ChEquip> info);
   /// Hides a shown one first.
   static Ref<EquipUpgradePanel> ShowPanel(const Ref<entity::ChEquip>& info);
 
-  const int32_t max_num = 5;
-  Ref<entity::ChEquip> selecEquip;
-  Ref<MoneyBarLogic> _moneybar;
   /// In slot order.
+  const Array<Ref<entity::ChEquip>>& fed() const { return m_useEquipList; }
+  /// In silver, of the pieces in the slots.
+  int64_t cost() const { return m_needcoin; }
+
+  const int32_t max_num = 5;
+  const Ref<entity::ChEquip> selecEquip;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  /// Empties the slots and redraws.
+  void onUpdateEquip();
+  void updateview(bool playeffect);
+  void updateAddItems();
+  /// The highest level that the piece may reach now.
+  int32_t MaxLevel() const;
+  void Choose(Array<Ref<entity::ChEquip>> pieces);
+  /// A piece of another colour, the piece itself, or one worn, is never fed.
+  bool Refused(const Ref<entity::ChEquip>& piece) const;
+  void AddAll();
+  void Upgrade();
+
+  Ref<MoneyBarLogic> _moneybar;
   Array<Ref<entity::ChEquip>> m_useEquipList;
   MainCityModel::Detail m_buildinfo;
   Ref<entity::BuildingsUpgrade> m_buildupinfo;
@@ -30,37 +50,25 @@ class EquipUpgradePanel : public MyPanel2 {
   int32_t m_targetlevel = 0;
   int64_t m_remainexp = 0;
   Ref<entity::EquipUpgrade> m_targetupinfo;
-
-  /// Empties the slots and redraws.
-  void onUpdateEquip();
-  void updateview(bool playeffect);
-  void updateAddItems();
-
- private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
-  /// The highest level that the piece may reach now.
-  int32_t MaxLevel() const;
-  void Choose(Array<Ref<entity::ChEquip>> pieces);
 };
 
 /// What an upgrade gave: the level, the experience and the attributes of the new level beside the old.
 class EquipUpgradeResPanel : public MyPanel2 {
  public:
-  EquipUpgradeResPanel();
+  EquipUpgradeResPanel(Ref<entity::ChEquip> info, int32_t addexp, Ref<entity::EquipUpgrade> oldup,
+                       Ref<entity::EquipUpgrade> nowup);
   /// Hides a shown one first.
   static Ref<EquipUpgradeResPanel> ShowPanel(const Ref<entity::ChEquip>& info, int32_t addexp,
                                              const Ref<entity::EquipUpgrade>& oldup,
                                              const Ref<entity::EquipUpgrade>& nowup);
 
-  Ref<entity::EquipUpgrade> now_upinfo;
-  Ref<entity::EquipUpgrade> old_upinfo;
-  int32_t addexp = 0;
-  Ref<entity::ChEquip> equipinfo;
+  const Ref<entity::EquipUpgrade> now_upinfo;
+  const Ref<entity::EquipUpgrade> old_upinfo;
+  const int32_t addexp;
+  const Ref<entity::ChEquip> equipinfo;
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

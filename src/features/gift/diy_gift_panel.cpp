@@ -46,13 +46,15 @@ bool Picked(const Ref<ItemBoxInfo>& info) {
 
 }  // namespace
 
-DiyGiftPanel::DiyGiftPanel()
-    : MyPanel2(Dialog("custom_gift_panel", {.closes_on = {CompId::OUTSIDE}, .background_color = kBackground})) {}
+DiyGiftPanel::DiyGiftPanel(Ref<entity::DiyGiftDetail> detail)
+    : MyPanel2(Dialog("custom_gift_panel", {.closes_on = {CompId::OUTSIDE}, .background_color = kBackground})),
+      giftinfo(std::move(detail)) {
+  ClickOn("btn_buy", &DiyGiftPanel::Buy);
+  ClickOn("add", &DiyGiftPanel::OpenChoices);
+}
 
 Ref<MyPanel2> DiyGiftPanel::ShowPanel(const Ref<entity::DiyGiftDetail>& detail) {
-  const auto panel = ShowNew<DiyGiftPanel>();
-  panel->giftinfo = detail;
-  return panel;
+  return ShowNew<DiyGiftPanel>(detail);
 }
 
 std::string DiyGiftPanel::OrderTag(int gift_id, const Array<Ref<ItemBoxInfo>>& picks) {
@@ -148,23 +150,26 @@ void DiyGiftPanel::OnChange(const std::string& /*id*/) {
   updateTop();
 }
 
+void DiyGiftPanel::Buy() {
+  if (selectitems.size() < kPicks) return BaseMM::notice->ShowTip(Lang::GetString("diy_gifttip3"));
+  ChargeUtils::DoPay(giftinfo, OrderTag(giftinfo->id, selectitems));
+}
+
+void DiyGiftPanel::OpenChoices() {
+  if (m_bottomGo->IsActiveSelf()) return;
+  m_bottomGo->SetActive(true);
+  updateBottom();
+}
+
 void DiyGiftPanel::OnClick(const std::string& id) {
-  if (id == "btn_buy") {
-    if (selectitems.size() < kPicks) return BaseMM::notice->ShowTip(Lang::GetString("diy_gifttip3"));
-    ChargeUtils::DoPay(giftinfo, OrderTag(giftinfo->id, selectitems));
-  } else if (id == "add") {
-    if (m_bottomGo->IsActiveSelf()) return;
-    m_bottomGo->SetActive(true);
-    updateBottom();
-  } else if (id.starts_with("additem")) {
-    const Weak<Selectable> button = _cur_sender->sceneObject()->GetComponent<Selectable>();
-    if (button && button->HasHold()) return;
-    const Ref<ItemBoxInfo> info = SenderData<ItemBoxInfo>();
-    if (!info) return;
-    delOneItem(info);
-    updateTop();
-    updateBottom();
-  }
+  if (!id.starts_with("additem")) return;
+  const Weak<Selectable> button = _cur_sender->sceneObject()->GetComponent<Selectable>();
+  if (button && button->HasHold()) return;
+  const Ref<ItemBoxInfo> info = SenderData<ItemBoxInfo>();
+  if (!info) return;
+  delOneItem(info);
+  updateTop();
+  updateBottom();
 }
 
 void DiyGiftPanel::OnHold(const std::string& /*id*/, bool is_start) {

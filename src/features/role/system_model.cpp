@@ -78,9 +78,11 @@ void SystemModel::SendGetCodeReward(std::string_view code) {
 }
 
 void SystemModel::RecvGetCodeReward(const Ref<B2C_ACTIVATION_CODE_USE>& reply) {
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"),
-                               ItemUtils::GetItemlist3(reply->award_list), CommonRewardPanel::kClaimable, {}, {}, false,
-                               true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = ItemUtils::GetItemlist3(reply->award_list),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
 }
 
 }  // namespace dravik

@@ -199,7 +199,7 @@ void ShopLogic::Refresh() {
 void ShopLogic::buyClick(const Ref<entity::ShopEquipBasic>& info) {
   if (info->arena_level > 0 && ArenaTier() < info->arena_level) {
     const std::string lock = Lang::GetString("shop_item_tip6", LangUtils::GetAreanLevelName(info->arena_level));
-    DaojuTipsPanel::ShowPanel(nullptr, info->baseinfo())->lock_text = lock;
+    DaojuTipsPanel::ShowPanel({.equipbase = info->baseinfo(), .lock_text = lock});
     return;
   }
   if (info->only_monthcard_plus != 1 || PluginMM::charge->model->isPlusCardValid()) {

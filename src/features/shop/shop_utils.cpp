@@ -162,20 +162,21 @@ void ShowShopItemTip(const Ref<entity::ShopEquipBasic>& info) {
     PluginMM::equip->ShowEquipTip(nullptr, row, equip_tip);
     return;
   }
-  const Ref<DaojuTipsPanel> tip = DaojuTipsPanel::ShowPanel(nullptr, row);
-  tip->lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12");
-  tip->Button_text1 = can_buy ? GetPriceStr(*info) : "";
+  DaojuTipSetup tip{.equipbase = row,
+                    .Button_text1 = can_buy ? GetPriceStr(*info) : "",
+                    .lock_text = can_buy ? "" : Lang::GetString("shop_item_tip12")};
   if (can_buy) {
-    tip->Button_callback1 = [buy_one](Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t) {
+    tip.Button_callback1 = [buy_one](Ref<PackChItemPackage::ItemPackage>, Ref<entity::EquipBase>, int32_t) {
       buy_one();
     };
   }
+  DaojuTipsPanel::ShowPanel(std::move(tip));
 }
 
 void UseItemOrBuy(int32_t itemid) {
   const auto held = PluginMM::package->model->GetItemByEquipid(itemid);
   if (held && held->stack_num > 0) {
-    DaojuTipsPanel::ShowPanel(held, held->equipbase());
+    DaojuTipsPanel::ShowPanel({.iteminfo = held, .equipbase = held->equipbase()});
     return;
   }
   const Ref<entity::ShopEquipBasic> entry = PluginMM::shop->model->GetShopItemInfo(itemid, kFixedShop);

@@ -54,9 +54,11 @@ void AdsModel::GetReward(int32_t type) {
 }
 
 void AdsModel::RecvFinish(Ref<M2C_AD_GET_REWARD> reply) {
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"),
-                               ItemUtils::ToEquipItems(reply->equips), CommonRewardPanel::kClaimable, nullptr, nullptr,
-                               false, true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = ItemUtils::ToEquipItems(reply->equips),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
 }
 
 void AdsModel::AdsCallback(const std::string& payload) {

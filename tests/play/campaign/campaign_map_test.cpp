@@ -495,7 +495,7 @@ TEST_F(CampaignMap, TheUnattendedPlayerClosesAChestThatCannotBeClaimedYet) {
   });
   ASSERT_TRUE(chest);
   PluginMM::tollgate->ShowNormalRewardTollgate(chest);
-  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->get_status, CommonRewardPanel::kNotClaimable);
+  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->setup.get_status, CommonRewardPanel::kNotClaimable);
 
   sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
   EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());

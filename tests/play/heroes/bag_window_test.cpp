@@ -260,20 +260,20 @@ TEST_F(BagWindowTest, FillAllFeedsFiveUnwornPiecesAndShortSilverSendsNothing) {
   const Ref<EquipUpgradePanel> upgrade = WaitForPanel<EquipUpgradePanel>();
   const int32_t target = upgrade->selecEquip->id;
   Tap("btn_add_all");
-  ASSERT_EQ(upgrade->m_useEquipList.size(), 5);
+  ASSERT_EQ(upgrade->fed().size(), 5);
   Array<int32_t> fed;
-  for (const auto& piece : upgrade->m_useEquipList) fed.push_back(piece->id);
+  for (const auto& piece : upgrade->fed()) fed.push_back(piece->id);
   EXPECT_FALSE(fed.Contains(kWornSword));
   EXPECT_FALSE(fed.Contains(target));
   if (WantsPictures()) Screenshot("EquipUpgradePanel_Played");
   const int64_t silver = Silver();
-  const int64_t cost = upgrade->m_needcoin;
+  const int64_t cost = upgrade->cost();
   Tap("btn_upgrade");
   const Ref<EquipUpgradeResPanel> result = WaitForPanel<EquipUpgradeResPanel>();
   for (const int32_t id : fed) EXPECT_FALSE(bag()->GetItemByChEquipid(id)) << id;
   EXPECT_EQ(Silver(), silver - cost);
   EXPECT_EQ(result->equipinfo->level, 2);
-  EXPECT_TRUE(upgrade->m_useEquipList.empty());
+  EXPECT_TRUE(upgrade->fed().empty());
   if (WantsPictures()) Screenshot("EquipUpgradeResPanel_Played");
   Tap("btn_ok");
 
@@ -296,9 +296,9 @@ TEST_F(BagWindowTest, ASlotOpensThePickerWhoseChoiceFillsTheSlots) {
   const Weak<List> candidates = picker->FindChild<List>("item_list");
   for (int i = 0; i < 2; ++i) Tap(candidates->GetItem(i));
   Tap(picker->FindChild("btn_add"));
-  WaitUntil("the slots", [&] { return upgrade->m_useEquipList.size() == 2; });
+  WaitUntil("the slots", [&] { return upgrade->fed().size() == 2; });
   Tap("additem1");  // A filled slot gives its piece back.
-  EXPECT_EQ(upgrade->m_useEquipList.size(), 1);
+  EXPECT_EQ(upgrade->fed().size(), 1);
 }
 
 TEST_F(BagWindowTest, ThePickerOrdersByPowerAndRefusesASixthPiece) {
@@ -317,7 +317,7 @@ TEST_F(BagWindowTest, ThePickerOrdersByPowerAndRefusesASixthPiece) {
     RunFor(0.3);
   }
   WaitForTip("equip_tip18");
-  EXPECT_EQ(picker->selectlist.size(), 5);
+  EXPECT_EQ(picker->chosen().size(), 5);
   EXPECT_FALSE(candidates->GetItem(5)->GetComponent<Toggle>()->isOn());
 }
 

@@ -99,8 +99,11 @@ TEST_F(ItemTipsTest, TheRewardDialogRevealsItsBoxesOneByOneAndItsButtonRunsOnce)
     item.equip_id = kHelm;
     item.stack_num = 1;
   })};
-  const auto dialog = CommonRewardPanel::ShowPanel("Book", "", "Claim", rewards, CommonRewardPanel::kClaimable,
-                                                   Unowned([&claimed] { ++claimed; }));
+  const auto dialog = CommonRewardPanel::ShowPanel({.title = "Book",
+                                                    .buttonstr = "Claim",
+                                                    .equiplist = rewards,
+                                                    .get_status = CommonRewardPanel::kClaimable,
+                                                    .callback_ok = Unowned([&claimed] { ++claimed; })});
   WaitUntil("the dialog", [&] { return dialog->Visible(); });
   const auto box = [&](int i) { return mygui_ext::FindChild(Cell(dialog, "rewards/list", i), "item"); };
   EXPECT_FALSE(box(1)->IsActiveInHierarchy());

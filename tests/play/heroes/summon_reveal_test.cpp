@@ -203,7 +203,7 @@ TEST_F(SummonRevealPlay, ATenDrawsCardsTurnAtDoubleSpeedAfterATapAndSkipToTheLis
   EXPECT_EQ(HostClock::TimeScale(), 2);
   // The new hero's details light its stars, after which a tap does nothing.
   const auto details = WaitForPanel<HeroSummonDetailInfoPanel>();
-  WaitUntil("the stars", [&] { return details->EffectFinish; });
+  WaitUntil("the stars", [&] { return details->EffectFinish(); });
   RunFor(0.1);
   EXPECT_EQ(HostClock::TimeScale(), 1);
   cards->TrySpeedUp();

@@ -160,7 +160,7 @@ TEST_F(ShopWindowTest, TheMarketGroupsByTierSellsAtGrowingPricesAndRefreshesTheM
   RunFor(1.1);
   Tap("shopitem_1_5");
   const auto tip = WaitForPanel<DaojuTipsPanel>();
-  EXPECT_EQ(tip->lock_text, Lang::GetString("shop_item_tip6", "Silver"));
+  EXPECT_EQ(tip->setup.lock_text, Lang::GetString("shop_item_tip6", "Silver"));
   tip->Hide();
 
   // The merchant's refresh without a card, for diamonds: the next six of the table.

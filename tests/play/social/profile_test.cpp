@@ -226,7 +226,7 @@ TEST_F(ProfileTest, AGiftCodeIsRefusedEmptyRewardedOnceAndRefusedWhenUsed) {
   TapIn(input, "btn2");
   const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
   WaitUntil("the coins", [&] { return PluginMM::package->model->GetItemNum(kCoins) == coins + 20; });
-  EXPECT_EQ(reward->equiplist->size(), 2);
+  EXPECT_EQ(reward->setup.equiplist->size(), 2);
   TapIn(reward, "btn_ok");
   WaitUntil("the reward closed", [&] { return !reward->IsShow(); });
 

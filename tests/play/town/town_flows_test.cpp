@@ -114,7 +114,7 @@ TEST_F(TownFlows, TheAirshipOpensTheAdvertsTipWhosePlayButtonWatchesOne) {
   WaitForPanel<AdsRewardTipsPanel>();
   Tap("btn_reward");
   const Ref<CommonRewardPanel> chest = WaitForPanel<CommonRewardPanel>();
-  EXPECT_EQ(chest->equiplist->size(), 4);
+  EXPECT_EQ(chest->setup.equiplist->size(), 4);
   RunFor(0.5);  // Every item drawn, each from its row.
   chest->Hide();
   RunFor(0.5);
@@ -135,7 +135,7 @@ TEST_F(TownFlows, TheChestBeforeTenAdvertsGivesNoRewardWindow) {
   RunFor(0.5);
   EXPECT_FALSE(UIManager::FindPanel<CommonRewardPanel>());
   PluginMM::ads->model->GetReward(1);
-  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->equiplist->size(), 1);
+  EXPECT_EQ(WaitForPanel<CommonRewardPanel>()->setup.equiplist->size(), 1);
   WaitUntil("the advert counted", [] { return PluginMM::ads->model->data->times.value_or(0) == 1; });
 }
 

@@ -78,8 +78,11 @@ void RiskwayModel::ON_M2C_TIMEREWARD_GET_REWARD(const Ref<M2C_TIMEREWARD_GET_REW
       }));
     }
   }
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"), items,
-                               CommonRewardPanel::kClaimable, {}, {}, false, true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = items,
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
   EventGetTimeReward.Invoke();
 }
 

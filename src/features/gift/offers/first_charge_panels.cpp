@@ -228,17 +228,16 @@ void SummonSSPanel::OnClick(const std::string& id) {
 
 // The multi-gift group.
 
-MultiGiftPanel::MultiGiftPanel(std::string tree) : MyPanel2({.tree = std::move(tree), .mode = ShowMode::Modal}) {
-  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &MultiGiftPanel::updateview);
+MultiGiftPanel::MultiGiftPanel(SharedArray<Ref<entity::GiftBase>> giftlist)
+    : MyPanel2({.tree = giftlist[0]->PanelStyle(), .mode = ShowMode::Modal}),
+      showgiftlist(std::move(giftlist)),
+      expire(showgiftlist[0]->GetNextFreshTimeSec()) {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
 }
 
 Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist) {
   if (!giftlist || giftlist.empty()) return nullptr;
-  const Ref<entity::GiftBase>& first = giftlist[0];
-  const auto panel = ShowNew<MultiGiftPanel>(first->PanelStyle());
-  panel->showgiftlist = giftlist;
-  panel->expire = first->GetNextFreshTimeSec();
-  return panel;
+  return ShowNew<MultiGiftPanel>(giftlist);
 }
 
 void MultiGiftPanel::updateview() {

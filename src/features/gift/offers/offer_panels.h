@@ -58,16 +58,17 @@ class SummonSSPanel : public MyPanel2 {
 /// A group of packs as levels, its tree chosen by the first pack; listens for life, idle while hidden.
 class MultiGiftPanel : public MyPanel2 {
  public:
-  explicit MultiGiftPanel(std::string tree);
+  /// The tree is the first pack's.
+  explicit MultiGiftPanel(SharedArray<Ref<entity::GiftBase>> giftlist);
   /// Null for no list.
   static Ref<MyPanel2> ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist);
-  /// The countdown's text; past `expire`, empty, with "times" hidden.
 
-  SharedArray<Ref<entity::GiftBase>> showgiftlist;
-  int expire = 0;  ///< In server seconds.
+  const SharedArray<Ref<entity::GiftBase>> showgiftlist;
+  /// The countdown's end, in server seconds; past it, the text is empty, with "times" hidden.
+  const int expire;
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void updateview();
 };

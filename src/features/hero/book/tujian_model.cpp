@@ -77,8 +77,11 @@ void TuJianModel::RecvReward(Ref<M2C_COLLECTPICTURE_GET_REWARD> data) {
     item->equip_id = Parse<int32_t>(equip_id);
     item->stack_num = count.To<int32_t>();
   }
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"), std::move(items),
-                               CommonRewardPanel::kClaimable, {}, {}, false, true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = std::move(items),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
 }
 
 void TuJianControl::OnAppInit() {

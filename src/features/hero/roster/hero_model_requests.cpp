@@ -270,9 +270,12 @@ void HeroModel::RecvSpitHero(Ref<M2C_HERO_DECOMPOSE> data) {
     item->equip_id = reward->baseinfo ? reward->baseinfo->id : 0;
     item->stack_num = static_cast<int32_t>(reward->num);
   }
-  CommonRewardPanel::ShowPanel(Lang::GetString("hero_split_tip3"), Lang::GetString("hero_split_tip4"),
-                               Lang::GetString("task_tip12"), std::move(items), CommonRewardPanel::kClaimable, {}, {},
-                               false, true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("hero_split_tip3"),
+                                .desc = Lang::GetString("hero_split_tip4"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = std::move(items),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
 }
 
 void HeroModel::RecvSpitHeroSet(Ref<M2C_SET_AUTO_DECOMPOSE> data) {

@@ -29,20 +29,20 @@ constexpr std::string_view kCardPrefix = "heroitem";
 
 }  // namespace
 
-HeroSelectPanel::HeroSelectPanel() : MyPanel2(Dialog("hero_select_panel")) {
-  PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroSelectPanel::OnHeroUpdate);
+HeroSelectPanel::HeroSelectPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore, SelectFunc select)
+    : MyPanel2(Dialog("hero_select_panel")),
+      sortHeroFun(std::move(sort)),
+      GetWarnFunc(std::move(warntexxt)),
+      IgnoreHero(std::move(ignore)),
+      SelectCallback(std::move(select)) {
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSelectPanel::updateview);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }
 
 Ref<HeroSelectPanel> HeroSelectPanel::ShowPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore,
                                                 SelectFunc select) {
   UIManager::HidePanel<HeroSelectPanel>();
-  const auto panel = ShowNew<HeroSelectPanel>();
-  panel->sortHeroFun = std::move(sort);
-  panel->GetWarnFunc = std::move(warntexxt);
-  panel->IgnoreHero = std::move(ignore);
-  panel->SelectCallback = std::move(select);
-  return panel;
+  return ShowNew<HeroSelectPanel>(std::move(sort), std::move(warntexxt), std::move(ignore), std::move(select));
 }
 
 bool HeroSelectPanel::ISHeroCanSelect(const Ref<HeroInfo>& info) const {
@@ -56,10 +56,6 @@ void HeroSelectPanel::OnShow() {
   SetActive("btn_filtrate", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
   if (_rowlist && !_rowlist->isDynamic()) _rowlist->set_isDynamic(true);
   updateview();
-}
-
-void HeroSelectPanel::OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) {
-  if (IsShow()) updateview();
 }
 
 void HeroSelectPanel::updateview() {

@@ -18,9 +18,10 @@ class HeroSelectPanel : public MyPanel2 {
   /// Given the real heroes on screen and the tapped one.
   using SelectFunc = std::function<bool(const Array<Ref<HeroInfo>>&, const Ref<HeroInfo>&)>;
 
-  HeroSelectPanel();
+  /// Every function may be empty.
+  HeroSelectPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore, SelectFunc select);
 
-  /// Closes an open picker and shows a new one. Every function may be empty.
+  /// Closes an open picker and shows a new one.
   static Ref<HeroSelectPanel> ShowPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore, SelectFunc select);
   /// For the tutorial: a real hero without a warning.
   bool ISHeroCanSelect(const Ref<HeroInfo>& info) const;
@@ -28,11 +29,6 @@ class HeroSelectPanel : public MyPanel2 {
   /// This picker's own grid; the columns follow the list's width.
   static inline int32_t default_col = 6;
   static inline int32_t default_row = 5;
-
-  SortFunc sortHeroFun;
-  WarnFunc GetWarnFunc;
-  IgnoreFunc IgnoreHero;
-  SelectFunc SelectCallback;
 
   // For the tutorial guide.
   Weak<List> RowListGo() const { return _rowlist; }
@@ -50,11 +46,14 @@ class HeroSelectPanel : public MyPanel2 {
 
   void updateview();
   void updateGuoShi();
-  void OnHeroUpdate(int32_t type, Ref<HeroInfo> oldinfo, Ref<HeroInfo> nowinfo);
   void UpdateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row);
   void UpdateCard(Weak<SceneObject> go, Ref<HeroInfo> info);
   Array<Ref<HeroInfo>> RealHeroes() const;
 
+  const SortFunc sortHeroFun;
+  const WarnFunc GetWarnFunc;
+  const IgnoreFunc IgnoreHero;
+  const SelectFunc SelectCallback;
   Array<Ref<HeroInfo>> m_heroDatalist;
   Array<Ref<HeroInfoRow>> m_herorows;
   int32_t m_selecttype = 0;

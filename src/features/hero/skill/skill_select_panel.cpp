@@ -10,15 +10,18 @@
 
 namespace dravik {
 
-SkillSelectPanel::SkillSelectPanel() : MyPanel2(Dialog("hero_skill_select", {.closes_on = {CompId::OUTSIDE}})) {}
+SkillSelectPanel::SkillSelectPanel(Array<Ref<HeroInfo>> herolist, int32_t select_chheroid,
+                                   Action<Ref<HeroInfo>> callback)
+    : MyPanel2(Dialog("hero_skill_select", {.closes_on = {CompId::OUTSIDE}})),
+      herolist(std::move(herolist)),
+      select_chheroid(select_chheroid),
+      callback(std::move(callback)) {
+  ClickOn("btn_sure", &SkillSelectPanel::Confirm);
+}
 
 Ref<SkillSelectPanel> SkillSelectPanel::ShowSelect(const Array<Ref<HeroInfo>>& herolist, int32_t select_chheroid,
                                                    Action<Ref<HeroInfo>> callback) {
-  const auto panel = ShowNew<SkillSelectPanel>();
-  panel->herolist = herolist;
-  panel->select_chheroid = select_chheroid;
-  panel->callback = std::move(callback);
-  return panel;
+  return ShowNew<SkillSelectPanel>(herolist, select_chheroid, std::move(callback));
 }
 
 void SkillSelectPanel::OnShow() {
@@ -37,8 +40,7 @@ void SkillSelectPanel::OnShow() {
   }
 }
 
-void SkillSelectPanel::OnClick(const std::string& id) {
-  if (id != "btn_sure") return;
+void SkillSelectPanel::Confirm() {
   const Weak<ToggleGroup> group = FindChild<ToggleGroup>("list");
   const Weak<Toggle> chosen = group ? group->GetSelectedItem() : nullptr;
   const Ref<HeroInfo> hero = chosen ? mygui_ext::FindData<HeroInfo>(chosen->sceneObject()) : nullptr;

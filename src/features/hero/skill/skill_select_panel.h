@@ -8,19 +8,21 @@ namespace dravik {
 /// The choice of a line-up's leader among the heroes with a camp skill.
 class SkillSelectPanel : public MyPanel2 {
  public:
-  SkillSelectPanel();
+  /// `callback` takes the chosen hero.
+  SkillSelectPanel(Array<Ref<HeroInfo>> herolist, int32_t select_chheroid, Action<Ref<HeroInfo>> callback);
 
-  /// A new panel, shown; `callback` takes the chosen hero.
+  /// A new panel, shown.
   static Ref<SkillSelectPanel> ShowSelect(const Array<Ref<HeroInfo>>& herolist, int32_t select_chheroid,
                                           Action<Ref<HeroInfo>> callback);
 
-  Array<Ref<HeroInfo>> herolist;
-  int32_t select_chheroid = 0;  ///< The current leader, 0 for none.
-  Action<Ref<HeroInfo>> callback;
+  const Array<Ref<HeroInfo>> herolist;
+  const int32_t select_chheroid;  ///< The current leader, 0 for none.
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
+
+  const Action<Ref<HeroInfo>> callback;
 };
 
 }  // namespace dravik

@@ -12,21 +12,18 @@ ZhenyingSkillPanel::ZhenyingSkillPanel() : MyPanel2(Dialog("leader_skill_tips", 
 
 Ref<ZhenyingSkillPanel> ZhenyingSkillPanel::ShowTip(const std::string& title, const Ref<HeroInfo>& info) {
   if (const Ref<ZhenyingSkillPanel> shown = FindOne<ZhenyingSkillPanel>(); shown && shown->IsShow()) shown->PlayHide();
-  const auto tip = ShowOne<ZhenyingSkillPanel>();
-  tip->title = title;
-  tip->heroinfo = info;
-  return tip;
+  return ShowOne<ZhenyingSkillPanel>(title, info);
 }
 
 void ZhenyingSkillPanel::OnShow() {
-  SetTextAndActive("title", title);
-  if (!heroinfo) return;
-  const Ref<entity::HeroBase> base = heroinfo->base_info();
+  SetTextAndActive("title", _title);
+  if (!_heroinfo) return;
+  const Ref<entity::HeroBase> base = _heroinfo->base_info();
   const int32_t index = base->zhenyingSkillIndex();
   // A hero without a camp skill leads nothing: only the title shows.
   SetActive("info", index > 0);
   if (index <= 0) return;
-  const int32_t level = SkillLines::LevelOf(heroinfo, index);
+  const int32_t level = SkillLines::LevelOf(_heroinfo, index);
   PrefabUtils::UpdateNewSkillbox(FindChild("info/skillbox"), base->skillinfo(), index, level);
   const auto upgrade = PluginMM::hero->model->GetSkillUpgradeInfo(base->skillinfo()->id, level, index);
   SetText("info/Text", upgrade ? SkillUtils::GetSkillDesc(upgrade) : std::string());

@@ -13,11 +13,16 @@ class ZhenyingSkillPanel : public MyPanel2 {
   /// The one instance, with an empty title for none.
   static Ref<ZhenyingSkillPanel> ShowTip(const std::string& title, const Ref<HeroInfo>& info);
 
-  std::string title;
-  Ref<HeroInfo> heroinfo;
+  void OpenWith(std::string title, Ref<HeroInfo> info) {
+    _title = std::move(title);
+    _heroinfo = std::move(info);
+  }
 
  private:
   void OnShow() override;
+
+  std::string _title;
+  Ref<HeroInfo> _heroinfo;
 };
 
 }  // namespace dravik

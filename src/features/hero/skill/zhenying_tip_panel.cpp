@@ -18,19 +18,16 @@ ZhenyingTipPanel::ZhenyingTipPanel()
 Ref<ZhenyingTipPanel> ZhenyingTipPanel::ShowTip(const Weak<SceneObject>& align_go,
                                                 const Ref<entity::ZhenyingBase>& info) {
   if (const Ref<ZhenyingTipPanel> shown = FindOne<ZhenyingTipPanel>(); shown && shown->IsShow()) shown->PlayHide();
-  const auto tip = ShowOne<ZhenyingTipPanel>();
-  tip->baseinfo = info;
-  tip->align_go = align_go;
-  return tip;
+  return ShowOne<ZhenyingTipPanel>(align_go, info);
 }
 
 void ZhenyingTipPanel::OnShow() {
-  if (!baseinfo) return;
-  SetSprite("icon_camp", AtlasNameUtils::GetHeroZhenying(baseinfo->id));
-  SetText("title", baseinfo->title);
-  SetText("Text", baseinfo->desc);
+  if (!_baseinfo) return;
+  SetSprite("icon_camp", AtlasNameUtils::GetHeroZhenying(_baseinfo->id));
+  SetText("title", _baseinfo->title);
+  SetText("Text", _baseinfo->desc);
   HeroesOf::Draw(FindChild("herolist"),
-                 [id = baseinfo->id](const entity::HeroBase& hero) { return hero.isZhenying(id); });
+                 [id = _baseinfo->id](const entity::HeroBase& hero) { return hero.isZhenying(id); });
 }
 
 }  // namespace dravik

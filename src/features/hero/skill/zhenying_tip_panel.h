@@ -16,11 +16,16 @@ class ZhenyingTipPanel : public MyPanel2 {
   /// The one instance, beside the tapped mark.
   static Ref<ZhenyingTipPanel> ShowTip(const Weak<SceneObject>& align_go, const Ref<entity::ZhenyingBase>& info);
 
-  Ref<entity::ZhenyingBase> baseinfo;
-  Weak<SceneObject> align_go;
+  void OpenWith(Weak<SceneObject> align_go, Ref<entity::ZhenyingBase> info) {
+    _align_go = std::move(align_go);
+    _baseinfo = std::move(info);
+  }
 
  private:
   void OnShow() override;
+
+  Ref<entity::ZhenyingBase> _baseinfo;
+  Weak<SceneObject> _align_go;
 };
 
 }  // namespace dravik

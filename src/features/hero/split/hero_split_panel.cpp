@@ -21,15 +21,16 @@ constexpr int32_t kAskFromQuality = 3;
 
 }  // namespace
 
-HeroSplitPanel::HeroSplitPanel() : MyPanel2(Dialog("hero_disband", {.closes_on = {CompId::OUTSIDE}})) {
+HeroSplitPanel::HeroSplitPanel(Ref<HeroInfo> info)
+    : MyPanel2(Dialog("hero_disband", {.closes_on = {CompId::OUTSIDE}})), heroinfo(std::move(info)) {
   RefreshOn(PluginMM::hero->model->OnHeroSplitReturnUpdate, &HeroSplitPanel::updateHeroReturn);
+  ClickOn("btn_set", &HeroSplitPanel::OpenSettings);
+  ClickOn("btn_disband", &HeroSplitPanel::Split);
 }
 
 Ref<HeroSplitPanel> HeroSplitPanel::showPanel(const Ref<HeroInfo>& info) {
   hidepanel();
-  const auto panel = ShowNew<HeroSplitPanel>();
-  panel->heroinfo = info;
-  return panel;
+  return ShowNew<HeroSplitPanel>(info);
 }
 
 void HeroSplitPanel::hidepanel() { UIManager::HidePanel<HeroSplitPanel>(); }
@@ -41,7 +42,7 @@ void HeroSplitPanel::updateHeroReturn(int32_t chheroid) {
 void HeroSplitPanel::OnShow() { PluginMM::hero->model->GetHeroSplitReturn(heroinfo->ch_heroid(), heroinfo->heroid()); }
 
 void HeroSplitPanel::OnRefresh() {
-  if (!Visible() || !heroinfo) return;
+  if (!heroinfo) return;
   HeroUtils::updateHeroItem(FindChild("hero_card"), heroinfo);
   Array<Ref<ItemBoxInfo>> items = heroinfo->GetSplitItemList().Copy();
   items.Sort([](const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b) {
@@ -53,22 +54,23 @@ void HeroSplitPanel::OnRefresh() {
   SetText("bottom/situation", Lang::GetString("hero_split_tip6"));
 }
 
-void HeroSplitPanel::OnClick(const std::string& id) {
+void HeroSplitPanel::OnClick(const std::string& /*id*/) {
   if (const Ref<ItemBoxInfo> item = SenderData<ItemBoxInfo>(); item && item->baseinfo) {
     return PluginMM::package->ShowTip(item->baseinfo->id);
   }
-  if (id == "btn_set") {
-    HeroSplitSettingPanel::showPanel();
-  } else if (id == "btn_disband") {
-    const Ref<HeroInfo> hero = heroinfo;
-    const Ref<entity::HeroBase> base = hero->base_info();
-    const auto split = [hero] { PluginMM::hero->model->SendSpitHero(hero); };
-    if (base->quality < kAskFromQuality) return split();
-    const bool first_level = hero->hero_level() == 1;
-    const std::string text = Format(Lang::GetString(first_level ? "hero_split_tip1" : "hero_split_tip2"),
-                                    LangUtils::GetQualityStr(base->quality), base->title);
-    CommonMessagePanel::ShowYesNo("", text, split, {}, first_level ? "splithero_tip1" : "splithero_tip2");
-  }
+}
+
+void HeroSplitPanel::OpenSettings() { HeroSplitSettingPanel::showPanel(); }
+
+void HeroSplitPanel::Split() {
+  const Ref<HeroInfo> hero = heroinfo;
+  const Ref<entity::HeroBase> base = hero->base_info();
+  const auto split = [hero] { PluginMM::hero->model->SendSpitHero(hero); };
+  if (base->quality < kAskFromQuality) return split();
+  const bool first_level = hero->hero_level() == 1;
+  const std::string text = Format(Lang::GetString(first_level ? "hero_split_tip1" : "hero_split_tip2"),
+                                  LangUtils::GetQualityStr(base->quality), base->title);
+  CommonMessagePanel::ShowYesNo("", text, split, {}, first_level ? "splithero_tip1" : "splithero_tip2");
 }
 
 }  // namespace dravik

@@ -8,7 +8,7 @@ namespace dravik {
 /// What splitting a hero returns, and the confirmation.
 class HeroSplitPanel : public MyPanel2 {
  public:
-  HeroSplitPanel();
+  explicit HeroSplitPanel(Ref<HeroInfo> info);
 
   /// Hides an open one first.
   static Ref<HeroSplitPanel> showPanel(const Ref<HeroInfo>& info);
@@ -16,12 +16,15 @@ class HeroSplitPanel : public MyPanel2 {
   static void hidepanel();
   void updateHeroReturn(int32_t chheroid);
 
-  Ref<HeroInfo> heroinfo;
+  const Ref<HeroInfo> heroinfo;
 
  private:
   void OnShow() override;
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
+  void OpenSettings();
+  /// Asks first from the third quality on.
+  void Split();
 };
 
 }  // namespace dravik

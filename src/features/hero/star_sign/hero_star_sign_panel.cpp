@@ -47,15 +47,16 @@ std::string DisplayValue(const std::string& text) {
 
 }  // namespace
 
-HeroStarSignPanel::HeroStarSignPanel() : MyPanel2(Dialog("hero_xingzuo", {.closes_on = {CompId::OUTSIDE}})) {
+HeroStarSignPanel::HeroStarSignPanel(Ref<HeroInfo> info)
+    : MyPanel2(Dialog("hero_xingzuo", {.closes_on = {CompId::OUTSIDE}})), heroinfo(std::move(info)) {
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroStarSignPanel::netresp);
+  ClickOn("star_point_item", &HeroStarSignPanel::ToggleItemOverview);
+  ClickOn("btn_star_reset", &HeroStarSignPanel::OpenReset);
 }
 
 Ref<HeroStarSignPanel> HeroStarSignPanel::ShowPanel(const Ref<HeroInfo>& info) {
   if (const auto open = UIManager::FindPanel<HeroStarSignPanel>()) open->PlayHide();
-  const auto panel = ShowNew<HeroStarSignPanel>();
-  panel->heroinfo = info;
-  return panel;
+  return ShowNew<HeroStarSignPanel>(info);
 }
 
 void HeroStarSignPanel::netresp(int32_t type, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) {
@@ -207,13 +208,18 @@ void HeroStarSignPanel::ShowItemOverview() {
   });
 }
 
+void HeroStarSignPanel::ToggleItemOverview() {
+  const bool show = !m_bartipgo->IsActiveSelf();
+  m_bartipgo->SetActive(show);
+  if (show) ShowItemOverview();
+}
+
+void HeroStarSignPanel::OpenReset() {
+  m_bartipgo->SetActive(false);
+  HeroStarSignResetPanel::showPanel(heroinfo);
+}
+
 void HeroStarSignPanel::OnClick(const std::string& id) {
-  if (id == "star_point_item") {
-    const bool show = !m_bartipgo->IsActiveSelf();
-    m_bartipgo->SetActive(show);
-    if (show) ShowItemOverview();
-    return;
-  }
   if (id.starts_with("item")) {
     const Ref<entity::HeroStarSignBase> row = mygui_ext::FindData<entity::HeroStarSignBase>(_cur_sender->sceneObject());
     if (!row) return;
@@ -226,9 +232,6 @@ void HeroStarSignPanel::OnClick(const std::string& id) {
     return;
   }
   m_bartipgo->SetActive(false);
-  if (id == "btn_star_reset") {
-    HeroStarSignResetPanel::showPanel(heroinfo);
-  }
 }
 
 Routine HeroStarSignPanel::showeffect() {

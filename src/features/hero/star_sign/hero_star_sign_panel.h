@@ -12,7 +12,7 @@ class ScrollRect;
 /// One hero's star-sign tree: which points are activated, which can be, and the sign's effect line.
 class HeroStarSignPanel : public MyPanel2 {
  public:
-  HeroStarSignPanel();
+  explicit HeroStarSignPanel(Ref<HeroInfo> info);
 
   /// Hides an open one first.
   static Ref<HeroStarSignPanel> ShowPanel(const Ref<HeroInfo>& info);
@@ -22,12 +22,14 @@ class HeroStarSignPanel : public MyPanel2 {
   bool isPointCanActive(const entity::HeroStarSignBase& curpoint) const;
   bool isPointActive(int32_t pointid) const;
 
-  Ref<HeroInfo> heroinfo;  ///< Updated in place by the hero model.
+  const Ref<HeroInfo> heroinfo;  ///< Updated in place by the hero model.
 
  private:
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void ToggleItemOverview();
+  void OpenReset();
   void Refresh();
   void updateTree();
   void lineChange(Weak<DrawLineHelper> linego);

@@ -25,16 +25,17 @@ int64_t Held(int32_t item_id) {
 
 }  // namespace
 
-HeroStarSignPointTip::HeroStarSignPointTip()
-    : MyPanel2(Dialog("hero_xingzuo_tips", {.closes_on = {CompId::OUTSIDE}})) {}
+HeroStarSignPointTip::HeroStarSignPointTip(Ref<entity::HeroStarSignBase> info, Ref<HeroInfo> heroinfo)
+    : MyPanel2(Dialog("hero_xingzuo_tips", {.closes_on = {CompId::OUTSIDE}})),
+      info(std::move(info)),
+      heroinfo(std::move(heroinfo)) {
+  ClickOn("btn_activate", &HeroStarSignPointTip::Activate);
+}
 
 Ref<HeroStarSignPointTip> HeroStarSignPointTip::showPanel(const Ref<entity::HeroStarSignBase>& info,
                                                           const Ref<HeroInfo>& heroinfo) {
   hidepanel();
-  const auto panel = ShowNew<HeroStarSignPointTip>();
-  panel->info = info;
-  panel->heroinfo = heroinfo;
-  return panel;
+  return ShowNew<HeroStarSignPointTip>(info, heroinfo);
 }
 
 void HeroStarSignPointTip::hidepanel() { UIManager::HidePanel<HeroStarSignPointTip>(); }
@@ -59,12 +60,13 @@ void HeroStarSignPointTip::OnShow() {
   SetActive("btn_activate", info->can_active);
 }
 
-void HeroStarSignPointTip::OnClick(const std::string& id) {
-  if (const Ref<ItemBoxInfo> cost = SenderData<ItemBoxInfo>()) {
-    if (cost->baseinfo) PluginMM::package->ShowTip(cost->baseinfo);
-    return;
-  }
-  if (id == "btn_activate") PluginMM::hero->model->SendActivityStar(heroinfo->ch_heroid(), info->point_id);
+void HeroStarSignPointTip::OnClick(const std::string& /*id*/) {
+  const Ref<ItemBoxInfo> cost = SenderData<ItemBoxInfo>();
+  if (cost && cost->baseinfo) PluginMM::package->ShowTip(cost->baseinfo);
+}
+
+void HeroStarSignPointTip::Activate() {
+  PluginMM::hero->model->SendActivityStar(heroinfo->ch_heroid(), info->point_id);
 }
 
 }  // namespace dravik

@@ -8,18 +8,19 @@ namespace dravik {
 /// A star-sign point's bonus and activation cost, and its activation.
 class HeroStarSignPointTip : public MyPanel2 {
  public:
-  HeroStarSignPointTip();
+  HeroStarSignPointTip(Ref<entity::HeroStarSignBase> info, Ref<HeroInfo> heroinfo);
 
   /// Hides an open one first.
   static Ref<HeroStarSignPointTip> showPanel(const Ref<entity::HeroStarSignBase>& info, const Ref<HeroInfo>& heroinfo);
   static void hidepanel();
 
-  Ref<entity::HeroStarSignBase> info;
-  Ref<HeroInfo> heroinfo;
+  const Ref<entity::HeroStarSignBase> info;
+  const Ref<HeroInfo> heroinfo;
 
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void Activate();
 };
 
 }  // namespace dravik

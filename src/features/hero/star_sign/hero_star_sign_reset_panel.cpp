@@ -14,17 +14,16 @@
 
 namespace dravik {
 
-HeroStarSignResetPanel::HeroStarSignResetPanel()
-    : MyPanel2(Dialog("hero_xingzuo_reset", {.closes_on = {CompId::OUTSIDE}})) {
+HeroStarSignResetPanel::HeroStarSignResetPanel(Ref<HeroInfo> heroinfo)
+    : MyPanel2(Dialog("hero_xingzuo_reset", {.closes_on = {CompId::OUTSIDE}})), heroinfo(std::move(heroinfo)) {
+  ClickOn("btn_reset", &HeroStarSignResetPanel::Reset);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }
 
 Ref<HeroStarSignResetPanel> HeroStarSignResetPanel::showPanel(const Ref<HeroInfo>& heroinfo) {
   hidepanel();
-  const auto panel = ShowNew<HeroStarSignResetPanel>();
-  panel->heroinfo = heroinfo;
-  return panel;
+  return ShowNew<HeroStarSignResetPanel>(heroinfo);
 }
 
 void HeroStarSignResetPanel::hidepanel() { UIManager::HidePanel<HeroStarSignResetPanel>(); }
@@ -70,10 +69,8 @@ void HeroStarSignResetPanel::OnChange(const std::string& /*id*/) {
   OnRefresh();
 }
 
-void HeroStarSignResetPanel::OnClick(const std::string& id) {
-  if (id == "btn_reset") {
-    PluginMM::hero->model->SendResetStar(heroinfo->ch_heroid(), heroinfo->heroid(), m_resettype);
-  }
+void HeroStarSignResetPanel::Reset() {
+  PluginMM::hero->model->SendResetStar(heroinfo->ch_heroid(), heroinfo->heroid(), m_resettype);
 }
 
 }  // namespace dravik

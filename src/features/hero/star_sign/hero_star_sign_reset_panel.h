@@ -11,18 +11,17 @@ class HeroStarSignResetPanel : public MyPanel2 {
   static constexpr int32_t Reset_BY_ITEM = 1;
   static constexpr int32_t Reset_BY_GOLD = 2;
 
-  HeroStarSignResetPanel();
+  explicit HeroStarSignResetPanel(Ref<HeroInfo> heroinfo);
 
   /// Hides an open one first.
   static Ref<HeroStarSignResetPanel> showPanel(const Ref<HeroInfo>& heroinfo);
   static void hidepanel();
 
-  Ref<HeroInfo> heroinfo;
+  const Ref<HeroInfo> heroinfo;
 
  private:
-  void OnShow() override { OnRefresh(); }
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void Reset();
   void OnChange(const std::string& id) override;
 
   int32_t m_resettype = Reset_BY_ITEM;

@@ -10,28 +10,27 @@
 
 namespace dravik {
 
-HeroStarSignTipPanel::HeroStarSignTipPanel()
+HeroStarSignTipPanel::HeroStarSignTipPanel(int32_t starid, int32_t quality,
+                                           SharedArray<Ref<entity::HeroStarSignBase>> starlist)
     : MyPanel2({.tree = "hero_xingzuo_herolist",
                 .mode = ShowMode::Modal,
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true,
-                .uncheck_show_hide_time = true}) {}
+                .uncheck_show_hide_time = true}),
+      starid(starid),
+      quality(quality),
+      starlist(std::move(starlist)) {}
 
 Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>& align_go, const Ref<HeroInfo>& info) {
   return ShowTip(align_go, info->base_info()->star_sign_sort, info->base_info()->quality,
                  SharedArray<Ref<entity::HeroStarSignBase>>(info->GetStarSignEffect()));
 }
 
-Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>& align_go, int32_t starid,
+Ref<HeroStarSignTipPanel> HeroStarSignTipPanel::ShowTip(const Weak<SceneObject>& /*align_go*/, int32_t starid,
                                                         int32_t quality,
                                                         const SharedArray<Ref<entity::HeroStarSignBase>>& starlist) {
   if (const auto open = UIManager::FindPanel<HeroStarSignTipPanel>()) open->PlayHide();
-  const auto panel = ShowNew<HeroStarSignTipPanel>();
-  panel->align_go = align_go;
-  panel->starid = starid;
-  panel->quality = quality;
-  panel->starlist = starlist;
-  return panel;
+  return ShowNew<HeroStarSignTipPanel>(starid, quality, starlist);
 }
 
 void HeroStarSignTipPanel::OnShow() {

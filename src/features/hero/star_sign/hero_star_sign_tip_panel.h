@@ -8,7 +8,7 @@ namespace dravik {
 /// A star sign's effect line at the level a hero reached, with the heroes of that sign.
 class HeroStarSignTipPanel : public MyPanel2 {
  public:
-  HeroStarSignTipPanel();
+  HeroStarSignTipPanel(int32_t starid, int32_t quality, SharedArray<Ref<entity::HeroStarSignBase>> starlist);
 
   /// The hero's sign, quality and activated points.
   static Ref<HeroStarSignTipPanel> ShowTip(const Weak<SceneObject>& align_go, const Ref<HeroInfo>& info);
@@ -16,12 +16,9 @@ class HeroStarSignTipPanel : public MyPanel2 {
   static Ref<HeroStarSignTipPanel> ShowTip(const Weak<SceneObject>& align_go, int32_t starid, int32_t quality,
                                            const SharedArray<Ref<entity::HeroStarSignBase>>& starlist);
 
-  int32_t starid = 0;
-  int32_t quality = 0;
-  SharedArray<Ref<entity::HeroStarSignBase>> starlist;
-  Weak<SceneObject> align_go;
-  Rect align_rc;
-  std::string align_order = "abcdef";
+  const int32_t starid;
+  const int32_t quality;
+  const SharedArray<Ref<entity::HeroStarSignBase>> starlist;
 
  private:
   void OnShow() override;

@@ -157,8 +157,12 @@ void AdsRewardTipsPanel::OnClick(const std::string& id) {
     item->equip_id = equip_id;
     item->stack_num = 1;
   }
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip_ads_ten_tips"), "", Lang::GetString("task_tip12"),
-                               std::move(items), CommonRewardPanel::kClaimable, nullptr, nullptr, false, false);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip_ads_ten_tips"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = std::move(items),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false,
+                                .showanim = false});
 }
 
 void AdsBehavior::UpdateAdsInfo() {

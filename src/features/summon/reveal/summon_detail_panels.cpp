@@ -32,10 +32,7 @@ HeroSummonDetailInfoPanel::HeroSummonDetailInfoPanel()
     : MyPanel2({.tree = "hero_summon_hero_detail_panel", .depth = PanelDepth::Alert, .mode = ShowMode::Effect}) {}
 
 Ref<HeroSummonDetailInfoPanel> HeroSummonDetailInfoPanel::ShowHero(const Ref<GetOneHero>& hero_data) {
-  const Ref<HeroSummonDetailInfoPanel> panel = ShowOne<HeroSummonDetailInfoPanel>();
-  panel->EffectFinish = false;
-  panel->_hero_data = hero_data;
-  return panel;
+  return ShowOne<HeroSummonDetailInfoPanel>(hero_data);
 }
 
 void HeroSummonDetailInfoPanel::CloseDetailPanel() { HideOne<HeroSummonDetailInfoPanel>(); }
@@ -50,7 +47,7 @@ Routine HeroSummonDetailInfoPanel::PlayHideEffect(float duration) {
 }
 
 Routine HeroSummonDetailInfoPanel::_ShowEffect() {
-  EffectFinish = false;
+  _effect_finish = false;
   const Ref<entity::HeroBase> row = _hero_data ? DB::HeroBaseMap.Find(_hero_data->hero_id) : nullptr;
   const int32_t quality = row ? row->quality : 0;
   if (row) {
@@ -81,11 +78,14 @@ Routine HeroSummonDetailInfoPanel::_ShowEffect() {
       SummonEffects::Play(kStarsWave, _root.get(), 3);
     }
   }
-  EffectFinish = true;
+  _effect_finish = true;
 }
 
-HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel()
-    : MyPanel2(Dialog("seed_exchange_tips", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
+HeroSummonSeedTipsPanel::HeroSummonSeedTipsPanel(SharedArray<Ref<GetOneHero>> seed_heros)
+    : MyPanel2(Dialog("seed_exchange_tips", {.closes_on = {"btn_ok", CompId::OUTSIDE}, .closes_on_press_below = true})),
+      SeedHeros(std::move(seed_heros)) {
+  ClickOn("btn_exchange", &HeroSummonSeedTipsPanel::Exchange);
+}
 
 void HeroSummonSeedTipsPanel::OnShow() {
   if (!SeedHeros || SeedHeros->empty()) return Hide();
@@ -109,13 +109,9 @@ void HeroSummonSeedTipsPanel::OnHide() {
   if (const auto toggle = FindChild<Toggle>("item", false, false)) NotShow = toggle->isOn();
 }
 
-void HeroSummonSeedTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_ok") {
-    PlayHide();
-  } else if (id == "btn_exchange") {
-    SeedShopPanel::ShowPanel();
-    PlayHide();
-  }
+void HeroSummonSeedTipsPanel::Exchange() {
+  SeedShopPanel::ShowPanel();
+  PlayHide();
 }
 
 }  // namespace dravik

@@ -17,11 +17,15 @@ class HeroSummonDetailInfoPanel : public MyPanel2 {
   static Ref<HeroSummonDetailInfoPanel> ShowHero(const Ref<GetOneHero>& hero_data);
   /// Hides it with its effect, when it exists.
   static void CloseDetailPanel();
+  void OpenWith(Ref<GetOneHero> hero_data) {
+    _effect_finish = false;
+    _hero_data = std::move(hero_data);
+  }
   /// Fades the details out in `duration` seconds, then hides.
   Routine PlayHideEffect(float duration);
 
   /// Every star is lit.
-  bool EffectFinish = false;
+  bool EffectFinish() const { return _effect_finish; }
 
  private:
   void OnInit() override;
@@ -30,6 +34,7 @@ class HeroSummonDetailInfoPanel : public MyPanel2 {
 
   Node<SceneObject> _root{this, "detail_info"};
   Ref<GetOneHero> _hero_data;
+  bool _effect_finish = false;
 };
 
 /// After the result list: the heroes that brought seeds, their total and the way to the seed shop.
@@ -37,16 +42,16 @@ class HeroSummonSeedTipsPanel : public MyPanel2 {
  public:
   using GetOneHero = PackGetHero::GetOneHero;
 
-  HeroSummonSeedTipsPanel();
+  explicit HeroSummonSeedTipsPanel(SharedArray<Ref<GetOneHero>> seed_heros);
 
   /// The player turned the tip off until the game restarts.
   static inline bool NotShow = false;
-  SharedArray<Ref<GetOneHero>> SeedHeros;
+  const SharedArray<Ref<GetOneHero>> SeedHeros;
 
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void Exchange();
 };
 
 }  // namespace dravik

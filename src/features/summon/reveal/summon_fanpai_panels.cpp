@@ -301,7 +301,7 @@ Routine HeroSummmonFanpaiPanel::_ShowHeroEffect(Ref<GetOneHero> hero_data, CardC
     const Ref<HeroSummonDetailInfoPanel> detail = HeroSummonDetailInfoPanel::ShowHero(hero_data);
     while (big->IsRunning()) co_yield 0;
     // Details closed before their stars end count as done.
-    while (!detail->EffectFinish && detail->IsShow()) co_yield 0;
+    while (!detail->EffectFinish() && detail->IsShow()) co_yield 0;
     ResetSpeed();
     co_yield 1500;
     const Ref<Task> hide = Task::RunSubTask(detail->PlayHideEffect(0.2F));

@@ -344,9 +344,7 @@ void HeroSummonResultListPanel::OnGet() {
     PluginMM::system->CheckShowRatePanel(rating);
   }
   if (!HeroSummonSeedTipsPanel::NotShow && !_seed_heros.empty()) {
-    const auto tips = ShowNew<HeroSummonSeedTipsPanel>();
-    tips->SeedHeros = SharedArray<Ref<GetOneHero>>::Make();
-    for (const auto& hero : _seed_heros) tips->SeedHeros->push_back(hero);
+    ShowNew<HeroSummonSeedTipsPanel>(SharedArray<Ref<GetOneHero>>(_seed_heros));
   }
 }
 

@@ -205,15 +205,16 @@ void HeroSummonStampPanel::OnClick(const std::string& id) {
 
 // The stamp won.
 
-HeroSummonStampResultPanel::HeroSummonStampResultPanel(std::string tree) : MyPanel2(Dialog(std::move(tree))) {}
+HeroSummonStampResultPanel::HeroSummonStampResultPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
+                                                       int32_t ping_fen)
+    : MyPanel2(Dialog(equip ? "equip_stamp_get_panel" : "summon_stamp_get_panel")),
+      StampId(stamp_id),
+      StampIndex(stamp_index),
+      PingFen(ping_fen) {}
 
 Ref<HeroSummonStampResultPanel> HeroSummonStampResultPanel::ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
                                                                       int32_t ping_fen) {
-  const auto panel = ShowNew<HeroSummonStampResultPanel>(equip ? "equip_stamp_get_panel" : "summon_stamp_get_panel");
-  panel->StampId = stamp_id;
-  panel->StampIndex = stamp_index;
-  panel->PingFen = ping_fen;
-  return panel;
+  return ShowNew<HeroSummonStampResultPanel>(equip, stamp_id, stamp_index, ping_fen);
 }
 
 void HeroSummonStampResultPanel::OnShow() {

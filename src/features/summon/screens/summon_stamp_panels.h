@@ -70,17 +70,17 @@ class HeroSummonStampResultPanel : public MyPanel2 {
     bool got = false;
   };
 
-  explicit HeroSummonStampResultPanel(std::string tree);
   /// The stamp at `stamp_index` of the card `stamp_id`, after an equipment draw or a hero draw.
+  HeroSummonStampResultPanel(bool equip, int32_t stamp_id, int32_t stamp_index, int32_t ping_fen);
   static Ref<HeroSummonStampResultPanel> ShowPanel(bool equip, int32_t stamp_id, int32_t stamp_index,
                                                    int32_t ping_fen = 0);
 
   /// The card.
-  int32_t StampId = 0;
+  const int32_t StampId;
   /// From 1, the stamp just won.
-  int32_t StampIndex = 0;
+  const int32_t StampIndex;
   /// The rating prompt's sort to offer afterwards; 0 for none.
-  int32_t PingFen = 0;
+  const int32_t PingFen;
 
   /// The stamp has played and its reward is open: a tap closes.
   bool CanClose() const { return _can_close; }

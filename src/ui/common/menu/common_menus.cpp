@@ -38,34 +38,36 @@ void FillButton(Weak<SceneObject> button, Ref<SimpleMenuItem> item) {
 
 }  // namespace
 
+ChoicePanel::ChoicePanel(PanelSettings settings, SimpleMenuItems item_list, SimpleMenuSelectHandler callback)
+    : MyPanel2(std::move(settings)), item_list(std::move(item_list)) {
+  OnSelectdEvent.Add(std::move(callback));
+}
+
 void ChoicePanel::Choose(const Ref<SimpleMenuItem>& item) {
   PlayHide();
-  selected_item = item;
   std::exchange(OnSelectdEvent, {}).Invoke(item);
 }
 
-CommonMenuPanel::CommonMenuPanel()
+CommonMenuPanel::CommonMenuPanel(SimpleMenuItems item_list, SimpleMenuSelectHandler callback,
+                                 Weak<SceneObject> align_go, Rect align_rc)
     : ChoicePanel({.tree = "common_menu_panel",
                    .depth = PanelDepth::Normal + 1,
                    .effect = ShowEffect::Alpha,
                    .closes_on = {CompId::OUTSIDE},
                    .closes_on_press_below = true,
-                   .uncheck_show_hide_time = true}) {}
-
-Ref<CommonMenuPanel> CommonMenuPanel::Open(SimpleMenuItems item_list, SimpleMenuSelectHandler callback) {
-  const auto menu = ShowNew<CommonMenuPanel>();
-  menu->item_list = std::move(item_list);
-  menu->OnSelectdEvent.Add(std::move(callback));
-  return menu;
-}
+                   .uncheck_show_hide_time = true},
+                  std::move(item_list), std::move(callback)),
+      align_go(std::move(align_go)),
+      align_rc(align_rc) {}
 
 void CommonMenuPanel::Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Weak<SceneObject> align_go) {
-  Open(std::move(item_list), std::move(callback))->align_go = std::move(align_go);
+  ShowNew<CommonMenuPanel>(std::move(item_list), std::move(callback), std::move(align_go), Rect());
 }
 
 void CommonMenuPanel::Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Vector2 align_pos,
                            Vector2 align_size) {
-  Open(std::move(item_list), std::move(callback))->align_rc = Rect::FromMinMax(align_pos, align_pos + align_size);
+  ShowNew<CommonMenuPanel>(std::move(item_list), std::move(callback), nullptr,
+                           Rect::FromMinMax(align_pos, align_pos + align_size));
 }
 
 void CommonMenuPanel::ShowTest() { Show(TestItems(), nullptr, Input::MousePosition(), {200, 10}); }
@@ -112,15 +114,15 @@ void CommonMenuPanel::setItemIcon(const Weak<SceneObject>& parentgo, const Ref<S
   }
 }
 
-CommonMenuPanel2::CommonMenuPanel2() : ChoicePanel(Dialog("common_menu2", {.effect = ShowEffect::Alpha})) {}
+CommonMenuPanel2::CommonMenuPanel2(std::string title, std::string tips, SimpleMenuItems item_list,
+                                   SimpleMenuSelectHandler callback)
+    : ChoicePanel(Dialog("common_menu2", {.effect = ShowEffect::Alpha}), std::move(item_list), std::move(callback)),
+      title(std::move(title)),
+      tip(std::move(tips)) {}
 
 void CommonMenuPanel2::Show(std::string title, std::string tips, SimpleMenuItems item_list,
                             SimpleMenuSelectHandler callback) {
-  const auto menu = ShowNew<CommonMenuPanel2>();
-  menu->title = std::move(title);
-  menu->tip = std::move(tips);
-  menu->item_list = std::move(item_list);
-  menu->OnSelectdEvent.Add(std::move(callback));
+  ShowNew<CommonMenuPanel2>(std::move(title), std::move(tips), std::move(item_list), std::move(callback));
 }
 
 void CommonMenuPanel2::ShowTest() { Show("", "升级建筑让领主升级可获得体力奖励", TestItems(), nullptr); }

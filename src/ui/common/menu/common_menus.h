@@ -24,20 +24,23 @@ using SimpleMenuSelectHandler = Action<Ref<SimpleMenuItem>>;
 /// A panel that closes on the first choice, and reports only that one.
 class ChoicePanel : public MyPanel2 {
  public:
-  using MyPanel2::MyPanel2;
+  ChoicePanel(PanelSettings settings, SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
 
-  SimpleMenuItems item_list;
-  Ref<SimpleMenuItem> selected_item;
-  Multicast<Ref<SimpleMenuItem>> OnSelectdEvent;
+  const SimpleMenuItems item_list;
 
  protected:
   void Choose(const Ref<SimpleMenuItem>& item);
+
+ private:
+  Multicast<Ref<SimpleMenuItem>> OnSelectdEvent;
 };
 
 /// A pop-up menu beside what the player tapped. A tap elsewhere closes it.
 class CommonMenuPanel : public ChoicePanel {
  public:
-  CommonMenuPanel();
+  /// Beside `align_go`, or without it beside `align_rc`, in screen pixels.
+  CommonMenuPanel(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Weak<SceneObject> align_go,
+                  Rect align_rc);
 
   using MyPanel2::Show;
   static void Show(SimpleMenuItems item_list, SimpleMenuSelectHandler callback, Weak<SceneObject> align_go);
@@ -53,12 +56,10 @@ class CommonMenuPanel : public ChoicePanel {
   static void UpdateItem(Weak<SceneObject> go, Ref<SimpleMenuItem> data);
   static void setItemIcon(const Weak<SceneObject>& parentgo, const Ref<SimpleMenuItem>& data);
 
-  Weak<SceneObject> align_go;
-  Rect align_rc;
+  const Weak<SceneObject> align_go;
+  const Rect align_rc;
 
  private:
-  static Ref<CommonMenuPanel> Open(SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
-
   void OnShow() override;
   void OnClick(const std::string& id) override;
 };
@@ -66,7 +67,7 @@ class CommonMenuPanel : public ChoicePanel {
 /// A modal column of choices, with a title and a hint.
 class CommonMenuPanel2 : public ChoicePanel {
  public:
-  CommonMenuPanel2();
+  CommonMenuPanel2(std::string title, std::string tips, SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
 
   using MyPanel2::Show;
   static void Show(std::string title, std::string tips, SimpleMenuItems item_list, SimpleMenuSelectHandler callback);
@@ -76,8 +77,8 @@ class CommonMenuPanel2 : public ChoicePanel {
   /// For developers.
   static void ShowTest();
 
-  std::string title;
-  std::string tip;
+  const std::string title;
+  const std::string tip;
 
  private:
   void OnShow() override;

@@ -21,62 +21,50 @@ bool ShowTipOf(const Ref<Item>& item) {
 
 }  // namespace
 
-CommonRewardPanel::CommonRewardPanel() : MyPanel2(Dialog("common_reward_panel")) {
+CommonRewardPanel::CommonRewardPanel(CommonRewardSetup setup)
+    : MyPanel2(Dialog("common_reward_panel")), setup(std::move(setup)) {
   ClickOn(CompId::BTN_EXIT, &CommonRewardPanel::Close);
+  ClickOn("btn_ok", &CommonRewardPanel::Confirm);
 }
 
-Ref<CommonRewardPanel> CommonRewardPanel::ShowPanel(std::string title, std::string desc, std::string button_str,
-                                                    SharedArray<Ref<entity::EquipItem>> equiplist, int32_t get_status,
-                                                    Action<> callback_ok, Action<> Callback_Close, bool showclose,
-                                                    bool show_anim) {
-  const auto panel = ShowNew<CommonRewardPanel>();
-  panel->title = std::move(title);
-  panel->desc = std::move(desc);
-  panel->buttonstr = std::move(button_str);
-  panel->equiplist = std::move(equiplist);
-  panel->get_status = get_status;
-  panel->callback_ok = std::move(callback_ok);
-  panel->Callback_Close = std::move(Callback_Close);
-  panel->showclose = showclose;
-  panel->showanim = show_anim;
-  return panel;
+Ref<CommonRewardPanel> CommonRewardPanel::ShowPanel(CommonRewardSetup setup) {
+  return ShowNew<CommonRewardPanel>(std::move(setup));
 }
 
 void CommonRewardPanel::OnShow() {
-  mygui_ext::SetText(go_title.get(), title);
-  mygui_ext::SetTextAndActive(go_desc.get(), desc);
-  SetActive("btn_exit", showclose);
-  if (get_status >= kNotClaimable && get_status <= kClaimed) {
-    SetActive("btn_group/btn_ok", get_status != kClaimed);
-    SetActive("btn_group/got", get_status == kClaimed);
-    SetText(get_status == kClaimed ? "btn_group/got/Text" : "btn_group/btn_ok/Text", buttonstr);
+  mygui_ext::SetText(go_title.get(), setup.title);
+  mygui_ext::SetTextAndActive(go_desc.get(), setup.desc);
+  SetActive("btn_exit", setup.showclose);
+  if (setup.get_status >= kNotClaimable && setup.get_status <= kClaimed) {
+    SetActive("btn_group/btn_ok", setup.get_status != kClaimed);
+    SetActive("btn_group/got", setup.get_status == kClaimed);
+    SetText(setup.get_status == kClaimed ? "btn_group/got/Text" : "btn_group/btn_ok/Text", setup.buttonstr);
     const Weak<SceneObject> ok = FindChild("btn_group/btn_ok");
-    SetInteractable("btn_group/btn_ok", get_status == kClaimable);
-    rect_ext::SetGrayAll(ok, get_status == kNotClaimable, true, true);
+    SetInteractable("btn_group/btn_ok", setup.get_status == kClaimable);
+    rect_ext::SetGrayAll(ok, setup.get_status == kNotClaimable, true, true);
   }
   _list->RemoveAllItems();
-  if (equiplist.empty()) return;
-  _list->UpdateItems(equiplist, {this, &CommonRewardPanel::UpdateReward});
-  if (showanim) StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, 8));
+  if (setup.equiplist.empty()) return;
+  _list->UpdateItems(setup.equiplist, {this, &CommonRewardPanel::UpdateReward});
+  if (setup.showanim) StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, 8));
 }
 
 void CommonRewardPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
   const Weak<SceneObject> box = mygui_ext::FindChild(item, "item");
   TollgateUtils::UpdateEquipItemV2(box, data);
   // The reveal shows it.
-  if (showanim) box->SetActive(false);
+  if (setup.showanim) box->SetActive(false);
 }
 
-void CommonRewardPanel::OnClick(const std::string& id) {
-  if (ShowTipOf(SenderData<entity::EquipItem>())) return;
-  if (id == "btn_ok") {
-    callback_ok();
-    Hide();
-  }
+void CommonRewardPanel::OnClick(const std::string& /*id*/) { ShowTipOf(SenderData<entity::EquipItem>()); }
+
+void CommonRewardPanel::Confirm() {
+  setup.callback_ok();
+  Hide();
 }
 
 void CommonRewardPanel::Close() {
-  Callback_Close();
+  setup.Callback_Close();
   Hide();
 }
 

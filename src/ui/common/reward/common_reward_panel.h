@@ -7,6 +7,21 @@ namespace dravik {
 
 class List;
 
+/// What the reward window shows: `CommonRewardPanel::ShowPanel({.title = title, .equiplist = items})`.
+struct CommonRewardSetup {
+  std::string title;
+  /// Hidden when empty.
+  std::string desc;
+  std::string buttonstr;
+  SharedArray<Ref<entity::EquipItem>> equiplist;
+  /// One of `CommonRewardPanel`'s claim states.
+  int32_t get_status = 0;
+  Action<> callback_ok;
+  Action<> Callback_Close;
+  bool showclose = true;
+  bool showanim = true;
+};
+
 /// Shows rewards that were received or can be claimed: a title, a text, the items popping in one by one, and one
 /// button whose look tells the claim state.
 class CommonRewardPanel : public MyPanel2 {
@@ -16,25 +31,15 @@ class CommonRewardPanel : public MyPanel2 {
   static constexpr int32_t kClaimable = 2;
   static constexpr int32_t kClaimed = 3;
 
-  CommonRewardPanel();
-  static Ref<CommonRewardPanel> ShowPanel(std::string title, std::string desc, std::string button_str,
-                                          SharedArray<Ref<entity::EquipItem>> equiplist, int32_t get_status,
-                                          Action<> callback_ok = {}, Action<> Callback_Close = {},
-                                          bool showclose = true, bool show_anim = true);
+  explicit CommonRewardPanel(CommonRewardSetup setup);
+  static Ref<CommonRewardPanel> ShowPanel(CommonRewardSetup setup);
 
-  std::string title;
-  std::string desc;
-  std::string buttonstr;
-  SharedArray<Ref<entity::EquipItem>> equiplist;
-  int32_t get_status = 0;
-  Action<> callback_ok;
-  Action<> Callback_Close;
-  bool showclose = true;
-  bool showanim = true;
+  const CommonRewardSetup setup;
 
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void Confirm();
   /// Answers `Callback_Close` as it hides.
   void Close();
   /// Closes, and leaves the key to the window below.
@@ -42,7 +47,6 @@ class CommonRewardPanel : public MyPanel2 {
   void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 
   Node<SceneObject> go_title{this, "title/Text"};
-  /// Hidden when `desc` is empty.
   Node<SceneObject> go_desc{this, "Text"};
   Node<List> _list{this, "rewards/list"};
 };

@@ -13,16 +13,15 @@ namespace dravik {
 
 using Bubble = CommonTipPanel2::Bubble;
 
-CommonTipPanel::CommonTipPanel()
-    : MyPanel2(Dialog("common_tip", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
+CommonTipPanel::CommonTipPanel(std::string title, std::string tip, std::string content, TextAnchor ali)
+    : MyPanel2(Dialog("common_tip", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})),
+      text(std::move(content)),
+      title(std::move(title)),
+      tip(std::move(tip)),
+      _alignment(ali) {}
 
 Ref<CommonTipPanel> CommonTipPanel::ShowTip(std::string title, std::string tip, std::string content, TextAnchor ali) {
-  const auto panel = ShowNew<CommonTipPanel>();
-  panel->title = std::move(title);
-  panel->tip = std::move(tip);
-  panel->text = std::move(content);
-  panel->_alignment = ali;
-  return panel;
+  return ShowNew<CommonTipPanel>(std::move(title), std::move(tip), std::move(content), ali);
 }
 
 void CommonTipPanel::OnShow() {

@@ -11,23 +11,23 @@ struct EquipItem;
 /// The modal help window.
 class CommonTipPanel : public MyPanel2 {
  public:
-  CommonTipPanel();
-
   /// An empty title stands for "Help". `tip` is one line under the text.
+  CommonTipPanel(std::string title, std::string tip, std::string content, TextAnchor ali);
+
   static Ref<CommonTipPanel> ShowTip(std::string title, std::string tip, std::string content,
                                      TextAnchor ali = TextAnchor::MiddleCenter);
   static Ref<CommonTipPanel> ShowTip(std::string str, TextAnchor ali = TextAnchor::MiddleCenter) {
     return ShowTip("", "", std::move(str), ali);
   }
 
-  std::string text;
-  std::string title;
-  std::string tip;
+  const std::string text;
+  const std::string title;
+  const std::string tip;
 
  private:
   void OnShow() override;
 
-  TextAnchor _alignment = TextAnchor::MiddleCenter;
+  const TextAnchor _alignment;
 };
 
 /// The one tip bubble (`ShowOne`), beside what the player tapped. A new tip replaces the last, and any tap closes it.

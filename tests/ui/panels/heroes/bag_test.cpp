@@ -43,8 +43,11 @@ SharedArray<Ref<entity::EquipItem>> Rewards(int count = kRewards.size()) {
 }
 
 Ref<IPanel> Reward(int32_t status, std::string button) {
-  const auto panel = CommonRewardPanel::ShowPanel("Book Reward", "Every hero of the page has been found.",
-                                                  std::move(button), Rewards(), status);
+  const auto panel = CommonRewardPanel::ShowPanel({.title = "Book Reward",
+                                                   .desc = "Every hero of the page has been found.",
+                                                   .buttonstr = std::move(button),
+                                                   .equiplist = Rewards(),
+                                                   .get_status = status});
   // Past the reveal, so that every box shows.
   PlayTest::RunFor(2);
   return panel;
@@ -93,9 +96,9 @@ Ref<entity::ChEquip> Piece(int32_t instance, int32_t item, int32_t level) {
   return piece;
 }
 
-PANEL_ROW(DaojuTipsPanel) { return DaojuTipsPanel::ShowPanel(nullptr, DB::EquipBaseDic[21010115]); }
+PANEL_ROW(DaojuTipsPanel) { return DaojuTipsPanel::ShowPanel({.equipbase = DB::EquipBaseDic[21010115]}); }
 PANEL_ROW(DaojuTipsPanel_Batch) {
-  return DaojuTipsPanel::ShowPanel(Held(20, 21010301, 308, 150), DB::EquipBaseDic[21010301]);
+  return DaojuTipsPanel::ShowPanel({.iteminfo = Held(20, 21010301, 308, 150), .equipbase = DB::EquipBaseDic[21010301]});
 }
 PANEL_ROW(DaojuTipsPanel_Timed) {
   const auto charm = New<entity::ChEquip>();
@@ -103,7 +106,7 @@ PANEL_ROW(DaojuTipsPanel_Timed) {
   charm->equip_id = 21010801;
   charm->use_expire = TimeUtils::GetServerTimeSec() + 3 * 86400 + 600;
   PluginMM::equip->model->EquipDic[201] = charm;
-  return DaojuTipsPanel::ShowPanel(Held(34, 21010801, 201, 1), DB::EquipBaseDic[21010801]);
+  return DaojuTipsPanel::ShowPanel({.iteminfo = Held(34, 21010801, 201, 1), .equipbase = DB::EquipBaseDic[21010801]});
 }
 PANEL_ROW(EquipTipPanel) { return PluginMM::equip->ShowEquipTip(Piece(107, 22010301, 4), true); }
 PANEL_ROW(EquipTipPanel_Legendary) { return PluginMM::equip->ShowEquipTip(Piece(103, 22010104, 3)); }

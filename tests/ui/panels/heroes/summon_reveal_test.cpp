@@ -63,7 +63,7 @@ PANEL_ROW(HeroSummmonFanpaiPanel_NewHero) {
   const auto panel = Panels::WaitForPanel<HeroSummmonFanpaiPanel>();
   PlayTest::WaitUntil("the stars", [] {
     const auto details = FindOne<HeroSummonDetailInfoPanel>();
-    return details && details->EffectFinish;
+    return details && details->EffectFinish();
   });
   return panel;
 }
@@ -106,12 +106,8 @@ PANEL_ROW(EquipSummonResultListPanel_One) {
   return FindOne<EquipSummonResultListPanel>();
 }
 PANEL_ROW(HeroSummonSeedTipsPanel) {
-  const auto panel = New<HeroSummonSeedTipsPanel>();
-  panel->SeedHeros = SharedArray<Ref<PackGetHero::GetOneHero>>::Make();
-  panel->SeedHeros->push_back(Hero(kDuplicateHero, 0, 5));
-  panel->SeedHeros->push_back(Hero(kRareHero, 0, 2));
-  panel->Show();
-  return panel;
+  return ShowNew<HeroSummonSeedTipsPanel>(
+      SharedArray<Ref<PackGetHero::GetOneHero>>({Hero(kDuplicateHero, 0, 5), Hero(kRareHero, 0, 2)}));
 }
 PANEL_ROW(HeroSummonStampPanel) {
   DeliverEquipPools();
@@ -169,7 +165,7 @@ TEST_F(Panels, HeroSummmonFanpaiPanel_ANewHeroIsNamedOnItsCardThenInItsDetailsAl
   EXPECT_EQ(on_card->text(), title);
   EXPECT_FLOAT_EQ(FadeOf(&on_card->OwningObject()), 1);
   const auto details = WaitForPanel<HeroSummonDetailInfoPanel>();
-  WaitUntil("the stars", [&] { return details->EffectFinish; });
+  WaitUntil("the stars", [&] { return details->EffectFinish(); });
   const auto in_details = details->FindChild<Text>("role_name/def");
   EXPECT_EQ(in_details->text(), title);
   EXPECT_FLOAT_EQ(FadeOf(&in_details->OwningObject()), 1);
