@@ -47,7 +47,6 @@ void Summons::Seed(Session& session, Summons& summons) {
   summons.first_ten = IntHash<int32_t>{{{HeroPoolDefs::SPECIAL_POOL_ID_2, 0}}};
   summons.stamps = IntHash<int32_t>::Make();
   summons.honour_draws = IntHash<int32_t>::Make();
-  summons.honour_day = 0;
   summons.created_at = ServerTimeSec();
   uint32_t seed = g_seed;
   if (!g_seeded) {

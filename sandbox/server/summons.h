@@ -34,9 +34,8 @@ struct Summons : IPBData {
   FIELD(8, IntHash<int32_t>, first_ten);
   /// Stamps held, by card (`HeroPoolStamp` id, of one pool).
   FIELD(9, IntHash<int32_t>, stamps);
-  /// Equipment draws paid with honour on `honour_day`, by pool.
+  /// Equipment draws paid with honour today, by pool.
   FIELD(10, IntHash<int32_t>, honour_draws);
-  FIELD(11, Required<int64_t>, honour_day);
   /// Server seconds at which it was made, from which the timed pools count their ends.
   FIELD(12, Required<int32_t>, created_at);
   /// The draws' generator: its seed, and the numbers drawn from it so far.

@@ -19,6 +19,8 @@ struct Price {
   /// The character's gold, which the players know as diamonds.
   int64_t diamonds = 0;
   int64_t honour = 0;
+  /// The character's energy (vit).
+  int64_t energy = 0;
   /// [item id, count] pairs.
   Array<std::pair<int32_t, int64_t>> items;
   /// The diamonds that the player agreed to spend on the silver and iron that the account lacks, at 625 silver or 1250

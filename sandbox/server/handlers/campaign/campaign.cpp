@@ -260,7 +260,7 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   const Stage stage = StageOf(request->tollgate_id);
   if (!stage) return Refuse(session, Format("the entry of stage {0}, which has no row", request->tollgate_id));
   AccountChange change(session, AccountOf(session));
-  if (!change.AddMoney("vit", -int64_t{stage->vit}))
+  if (!Pay(change, {.energy = stage->vit}))
     return Refuse(session, ErrorRow::TooLittleEnergy, Format("stage {0} without its energy", stage->id));
   change.Send();
   Campaign& campaign = SubjectOf<Campaign>(session);
@@ -322,12 +322,10 @@ HANDLE(C2M_TOLLGATE_QUICK_FIN) {
   if (!stage || request->times < 1) {
     return Refuse(session, Format("{0} sweeps of stage {1}", request->times, request->tollgate_id));
   }
-  const int64_t energy = int64_t{stage->vit} * request->times;
-  if (account.character->vit.value_or(0) < energy || !change.TakeItem(kSweepTicket, request->times)) {
+  if (!Pay(change, {.energy = int64_t{stage->vit} * request->times, .items = {{kSweepTicket, request->times}}})) {
     return Refuse(session,
                   Format("{0} sweeps of stage {1} without their energy or tickets", request->times, stage->id));
   }
-  change.AddMoney("vit", -energy);
   const auto reply = New<M2C_TOLLGATE_QUICK_FIN>();
   reply->tollgate_id = stage->id;
   for (int32_t time = 0; time < request->times; ++time) {

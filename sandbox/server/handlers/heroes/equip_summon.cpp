@@ -23,13 +23,7 @@ namespace {
 constexpr int32_t kTen = 10;
 
 /// Today's draws paid with honour, by pool.
-OrderedMap<int32_t, int32_t>& HonourDraws(Summons& summons) {
-  if (summons.honour_day != ServerDay()) {
-    summons.honour_draws->clear();
-    summons.honour_day = ServerDay();
-  }
-  return *summons.honour_draws;
-}
+OrderedMap<int32_t, int32_t>& HonourDraws(Summons& summons) { return *summons.honour_draws; }
 
 void SendBaseInfo(Session& session) {
   const OrderedMap<int32_t, int32_t>& honour = HonourDraws(SummonsOf(session));
@@ -117,6 +111,8 @@ Array<Ref<GetOneEquip>> DrawPieces(Session& session, AccountChange& change, cons
 }
 
 }  // namespace
+
+ON_NEW_DAY(SummonHonourDraws) { SummonsOf(session).honour_draws->clear(); }
 
 HANDLE(C2M_GET_EQUIP_POOL_LIST) {
   session.Send(Make<M2C_GET_EQUIP_POOL_LIST>([&](auto& r) {

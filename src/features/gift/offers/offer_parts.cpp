@@ -69,11 +69,7 @@ void PlayHeroLoop(const Weak<SceneObject>& picture, int effect_id, const Weak<Ca
 
 Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<SceneObject> hide, bool show_text) {
   if (show_text && text && end_time >= TimeUtils::GetServerTimeSec()) text->SetActive(true);
-  Countdown countdown(text, end_time);
-  while (countdown.Update() >= 0) {
-    if (!countdown.HasLabel()) co_return;
-    co_yield wait_ms;
-  }
+  co_yield Task::Call(Countdown::Run(text, end_time, {}, wait_ms));
   if (hide) hide->SetActive(false);
 }
 

@@ -190,8 +190,9 @@ void HeroSummonListPanel::StartCountdown(const std::string& task, Weak<Text> tex
 }
 
 Routine HeroSummonListPanel::_UpdateTime(Weak<Text> text, int32_t expire_time, std::string lang_id, bool equip) {
-  Countdown countdown(text, expire_time, lang_id.empty() ? Countdown::Writer{} : Countdown::InText(lang_id, true));
-  while (countdown.Update() >= 0) co_yield Countdown::kStepMs;
+  const Weak<SceneObject> label = text ? text->sceneObject() : nullptr;
+  co_yield Task::Call(
+      Countdown::Run(label, expire_time, lang_id.empty() ? Countdown::Writer{} : Countdown::InText(lang_id, true)));
   // The list of the pool's own kind, so that an ended equipment pool goes at once, not at the next day.
   if (equip) PluginMM::equip_summon->model->GetSummonPoolList();
   else PluginMM::hero_summon->model->GetSummonPoolList();
