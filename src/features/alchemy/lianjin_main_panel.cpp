@@ -120,7 +120,6 @@ void LianjinMainPanel::HandleAlchemyUpdate(Ref<PackBuildings::BuildingsPositionD
 }
 
 void LianjinMainPanel::UpdateUI() {
-  if (!Visible()) return;
   StopTask(kTimeSetDown);
   _job_shown = {};
   _rows = Rows();

@@ -96,7 +96,6 @@ int32_t PackagePanel::SubTagOf(std::string_view name) {
 }
 
 void PackagePanel::UpdateUI() {
-  if (!Visible()) return;
   if (!_tabs->AnyTogglesOn()) _tabs->SelectItemByIndex(0);
   sel_tag = TagOf(_tabs->GetSelectedItemId());
   const bool exchange = sel_tag == EquipBaseTag::TAG_EXCHANGE;

@@ -109,7 +109,7 @@ Routine MainCityControl::PlayIconFlyEffect(Weak<SceneObject> obj, Ref<MoneyBarLo
         money_type == MoneyType::Energy ? Format("{0}/{1}", tmp_val, cap) : LangUtils::GetNumStr(tmp_val);
     const Weak<MoneyBarLogic> bar = money_bar;
     Task::RunSubTask(panel->ShowFlyEffect(img, FlyingIcons::ToPanelPos(obj), dest_go, [bar, money_type, text, percent] {
-      if (bar) bar->UpdateItemValue(EntryOf(money_type), nullptr, text, percent);
+      if (bar && bar->Visible()) bar->UpdateItemValue(EntryOf(money_type), nullptr, text, percent);
     }));
     co_yield each_wait_time;
   }

@@ -87,7 +87,6 @@ Array<Ref<entity::BuildingsLianJinHouse>> DaxueMainPanel::Rows() const {
 }
 
 void DaxueMainPanel::UpdateUI() {
-  if (!Visible()) return;
   main_status = -1;
   jump_id = 0;
   LianjinMainPanel::UpdateUI();

@@ -25,8 +25,8 @@ HeroModel& Heroes() { return *PluginMM::hero->model; }
 }  // namespace
 
 HeroStarRewardLogic::HeroStarRewardLogic() {
-  Heroes().OnHeroTujianUpdate.AddLisenter(this, &HeroStarRewardLogic::netrep);
-  Heroes().OnHeroTujianGetReward.AddLisenter(this, &HeroStarRewardLogic::getreward);
+  RefreshOn(Heroes().OnHeroTujianUpdate, &HeroStarRewardLogic::netrep);
+  RefreshOn(Heroes().OnHeroTujianGetReward, &HeroStarRewardLogic::getreward);
 }
 
 bool HeroStarRewardLogic::HaveGetRewardRedFlag() {
@@ -44,7 +44,6 @@ void HeroStarRewardLogic::OnInit() { m_list = FindChild<List>("list"); }
 void HeroStarRewardLogic::OnShow() { Heroes().SendGetTujianinfo(); }
 
 void HeroStarRewardLogic::updateview(bool move) {
-  if (!Visible()) return;
   Ref<entity::HeroStarBase> next_goal;
   Ref<entity::HeroStarBase> first_claimable;
   for (const auto& row : DB::HeroStarBaseList) {

@@ -21,7 +21,10 @@ namespace dravik {
 HeroTujianPanel::HeroTujianPanel() : MyPanel2(Dialog("hero_tujian")) {
   m_starlogic = AddChild<HeroStarRewardLogic>("content/ViewStack/item_star");
   m_herologic = AddChild<TuJianLogic>("content/ViewStack/item_pic");
-  PluginMM::hero->model->OnHeroTujianUpdate.AddLisenter(this, &HeroTujianPanel::UpdateRedDotReward);
+  RefreshOn(PluginMM::hero->model->OnHeroTujianUpdate);
+  RefreshOn(PluginMM::hero->model->OnHeroTujianGetReward);
+  RefreshOn(PluginMM::tujian->model->EventUpdate);
+  RefreshOn(PluginMM::tujian->model->EventTujianUpdate);
 }
 
 Ref<entity::Effects> HeroTujianPanel::GetTotalEffect() {
@@ -45,25 +48,8 @@ void HeroTujianPanel::OnInitComp(const std::string& id) {
   FindChild<Toggle>(pictures ? "tap_list/item_pic" : "tap_list/item_star")->set_isOn(true);
 }
 
-void HeroTujianPanel::OnShow() {
-  SetActive("btn_total_attrib", true);
-  UpdateRedDotTuJian();
-  UpdateRedDotReward();
-  _listening = New<Object>();
-  auto& book = *PluginMM::tujian->model;
-  book.EventUpdate.AddLisenter(_listening, [this] { UpdateRedDotTuJian(); });
-  book.EventTujianUpdate.AddLisenter(_listening, [this](int32_t picture_id) { UpdateRedDotTuJian2(picture_id); });
-  PluginMM::hero->model->OnHeroTujianGetReward.AddLisenter(_listening, [this] { UpdateRedDotReward(); });
-}
-
-void HeroTujianPanel::OnHide() { _listening = nullptr; }
-
-void HeroTujianPanel::UpdateRedDotTuJian() {
+void HeroTujianPanel::OnRefresh() {
   SetActive("tap_list/item_pic/red_dot", PluginMM::tujian->HasTujianReddot());
-}
-
-void HeroTujianPanel::UpdateRedDotReward() {
-  if (!Visible()) return;
   SetActive("tap_list/item_star/red_dot", HeroStarRewardLogic::HaveGetRewardRedFlag());
 }
 

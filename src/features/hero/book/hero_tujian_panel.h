@@ -17,20 +17,16 @@ class HeroTujianPanel : public MyPanel2 {
 
   /// The bonus of the claimed star milestones.
   static Ref<entity::Effects> GetTotalEffect();
-  void UpdateRedDotTuJian();
-  void UpdateRedDotReward();
 
   Ref<HeroStarRewardLogic> m_starlogic;
   Ref<TuJianLogic> m_herologic;
 
  private:
-  void OnShow() override;
-  void OnHide() override;
+  void OnShow() override { SetActive("btn_total_attrib", true); }
+  /// The two pages' dots.
+  void OnRefresh() override;
   void OnInitComp(const std::string& id) override;
   void OnClick(const std::string& id) override;
-  void UpdateRedDotTuJian2(int32_t /*picture_id*/) { UpdateRedDotTuJian(); }
-
-  Ref<Object> _listening;
 };
 
 }  // namespace dravik

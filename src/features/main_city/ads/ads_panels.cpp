@@ -72,7 +72,6 @@ AdsHeadPanel::AdsHeadPanel()
 }
 
 void AdsHeadPanel::UpdateUI() {
-  if (!Visible()) return;
   SetActive("times", false);
   if (TownAdsReady()) {
     SetActive("invalid", false);

@@ -51,14 +51,13 @@ int PassedStage() {
 
 }  // namespace
 
-CityBuildingTipPanel::CityBuildingTipPanel() : MyPanel2(Dialog("building_tip_panel")) {}
+CityBuildingTipPanel::CityBuildingTipPanel(ShowType type) : MyPanel2(Dialog("building_tip_panel")), _type(type) {
+  RefreshOn(Town().EventSecondTeamUpdate, &CityBuildingTipPanel::OnSecondTeamUpdate);
+  RefreshOn(Town().EventBuildingInfoUpdate, &CityBuildingTipPanel::OnBuildingUpdate);
+}
 
 Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
-  const auto open = [type] {
-    const auto panel = ShowNew<CityBuildingTipPanel>();
-    panel->_type = type;
-    return panel;
-  };
+  const auto open = [type] { return ShowNew<CityBuildingTipPanel>(type); };
   if (type == ShowType::no_free_team || type == ShowType::mcity_level) return open();
   const bool silver = type == ShowType::no_silver;
   const int kind = silver ? BUILDINGS_BASE_ID_GOLD_STORAGE : BUILDINGS_BASE_ID_MINERAL_STORAGE;
@@ -85,13 +84,10 @@ void CityBuildingTipPanel::OnShow() {
   _item2 = FindChild("content/item2");
   _title = FindChild("titlebox/Text");
   _item_yueka = FindChild("content/item_yueka");
-  Town().EventSecondTeamUpdate.AddLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
-  Town().EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingTipPanel::OnBuildingUpdate);
   UpdateUI();
 }
 
 void CityBuildingTipPanel::UpdateUI() {
-  if (!Visible()) return;
   StopTasks();  // The countdowns of the rows drawn before.
   mygui_ext::SetActive(_item2, false);
   mygui_ext::SetActive(_item_yueka, false);
@@ -108,11 +104,6 @@ void CityBuildingTipPanel::UpdateUI() {
       break;
     default: Log::LogError("错误的类型:{0}", static_cast<int>(_type));
   }
-}
-
-void CityBuildingTipPanel::OnHide() {
-  Town().EventSecondTeamUpdate.RemoveLisenter(this, &CityBuildingTipPanel::OnSecondTeamUpdate);
-  Town().EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingTipPanel::OnBuildingUpdate);
 }
 
 void CityBuildingTipPanel::SetBuildingInfo(const Weak<SceneObject>& item, const Detail& build_info) {
@@ -165,7 +156,6 @@ Routine CityBuildingTipPanel::CountDown_NoFreeTeam(Weak<SceneObject> item, Detai
 }
 
 void CityBuildingTipPanel::UpdateUI_NoFreeTeam() {
-  if (!Visible()) return;
   mygui_ext::SetText(_title, Lang::GetString("mcity_tip_no_freeteam"));
   int found = 0;
   for (const auto& [position, detail] : Town().BuildingDict) {

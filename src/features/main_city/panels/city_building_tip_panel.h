@@ -15,7 +15,7 @@ class CityBuildingTipPanel : public MyPanel2 {
   enum class ShowType : int32_t { no_free_team = 0, mcity_level = 1, no_silver = 2, no_iron = 3 };
   using Detail = Ref<PackBuildings::BuildingsPositionDetail>;
 
-  CityBuildingTipPanel();
+  explicit CityBuildingTipPanel(ShowType type);
 
   /// Null when only a floating tip was shown.
   static Ref<CityBuildingTipPanel> ShowPanel(ShowType type);
@@ -24,7 +24,6 @@ class CityBuildingTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnSecondTeamUpdate() { UpdateUI_NoFreeTeam(); }
   /// The rows hold the buildings' records, which a 5011 replaces: the form is drawn again from the new ones.
@@ -40,7 +39,7 @@ class CityBuildingTipPanel : public MyPanel2 {
   /// The row of a building that is upgrading, with its countdown; of an idle one, with its upgrade button.
   void ShowStore(const Weak<SceneObject>& item, const Detail& build_info);
 
-  ShowType _type = ShowType::no_free_team;
+  const ShowType _type;
   Weak<SceneObject> _item1;
   Weak<SceneObject> _item2;
   Weak<SceneObject> _title;

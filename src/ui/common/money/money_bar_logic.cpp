@@ -61,13 +61,11 @@ int64_t VitSecondsLeft() {
 }  // namespace
 
 MoneyBarLogic::MoneyBarLogic() {
-  // For the bar's whole life; a hidden bar ignores them.
-  const auto redraw = [this] { UpdateUI(); };
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter({this, redraw});
-  PluginMM::mainCity->model->EventResourceSpeedUpdate.AddLisenter({this, redraw});
-  PluginMM::character->model->EventOnRecovery.AddLisenter({this, redraw});
-  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter({this, redraw});
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter({this, redraw});
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  RefreshOn(PluginMM::mainCity->model->EventResourceSpeedUpdate);
+  RefreshOn(PluginMM::character->model->EventOnRecovery);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
 }
 
 void MoneyBarLogic::set_mask(MoneyMask mask) {
@@ -126,7 +124,6 @@ std::string MoneyBarLogic::getItemValue(const Ref<entity::Character>& role, Mone
 }
 
 void MoneyBarLogic::UpdateItemValue(MoneyType type, Ref<MoneyItemInfo> info, const std::string& value, float percent) {
-  if (!Visible()) return;
   if (!info) {
     for (const Ref<MoneyItemInfo>& entry : _infos) {
       if (entry && entry->type == type) {

@@ -51,7 +51,7 @@ class MoneyBarLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
   void OnClickAdd(MoneyType type, const Weak<SceneObject>& entry);
