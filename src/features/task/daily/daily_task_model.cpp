@@ -119,9 +119,13 @@ void DailyTaskModel::RecRewardOk(const Ref<M2C_DAILY_TASK_REWARD>& data) {
       OnDataUpdate.Invoke();
     }
   }};
-  CommonRewardPanel::ShowPanel(title, "", Lang::GetString("task_tip12"),
-                               SharedArray<Ref<entity::EquipItem>>(std::move(rewards)), CommonRewardPanel::kClaimable,
-                               taken, taken, false, true);
+  CommonRewardPanel::ShowPanel({.title = title,
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = SharedArray<Ref<entity::EquipItem>>(std::move(rewards)),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .callback_ok = taken,
+                                .Callback_Close = taken,
+                                .showclose = false});
 }
 
 void DailyTaskModel::RecvSpeedUpRes(const Ref<M2C_DAILY_TASK_CD_QUICK>& data) {
