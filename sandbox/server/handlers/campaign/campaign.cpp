@@ -15,6 +15,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
+#include "sandbox/server/activities.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -249,6 +250,8 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
     // The chapter's rune comes with the result, which the map waits for.
     GiveStageRune(session, stage->id);
   }
+  // The activities read the battle's set-up, and push what the result relies on before it.
+  FinishActivityStage(session, *stage, request.is_win, *finish);
   EndStageBattle(campaign);
   SendCampaignProgress(session);
   session.Send(finish);

@@ -1,0 +1,3 @@
+#include "features/activity/activity_tollgate_messages.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_ACTIVITY_TOLLGATE_MESSAGES_RECORDS);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/base.h"
+
+namespace dravik {
+
+class SceneObject;
+class Text;
+struct EventData;
+struct ItemBoxInfo;
+namespace entity {
+struct EventBase;
+struct EventTollgate;
+struct TollgateBase;
+}  // namespace entity
+
+/// What the event stages' windows and the mode hub draw alike.
+namespace EventTollgateUtils {
+
+inline constexpr int MaxStar = 4;
+
+/// An event's badge: its icon, its frame by `better`, and its stars when asked.
+void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBase>& info, bool showstar);
+/// Shows "star1" up to "star{star}" of the children and hides the others.
+void UpdateStar(const Weak<SceneObject>& itemgo, int star);
+/// The words for a chance in percent.
+std::string GetEventStarDesc(int percent);
+/// The time left of the running offer, or "".
+std::string UpdateEventTime(const Weak<Text>& text, const Ref<EventData>& data);
+/// A stage that is claimed rather than fought.
+bool IsAwardTogglate(const entity::TollgateBase& baseinfo);
+/// The items of the stage's drop packs, at most `max`.
+Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max);
+Array<Ref<ItemBoxInfo>> GetEventTollgateAward(entity::EventTollgate& tollgate);
+
+}  // namespace EventTollgateUtils
+
+}  // namespace dravik

@@ -1,0 +1,126 @@
+#include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/score_award_messages.h"
+#include "net/records/active.h"
+#include "tests/support/test.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kActivity = 7;
+constexpr int kMinute = 60;
+
+class PeriodActivity : public ::testing::Test {
+ protected:
+  PeriodActivity() {
+    TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), int64_t{kStart} * 1000, 0);
+    TimeUtils::UpdateFrame();
+    DB::ParseAndInitCsvData("ActiveEntraceBase", "-\nid,active_suit_id\n7,7\n");
+    // Signs from two minutes in for three; the gifts with the activity, one row that is not a list of three.
+    DB::ParseAndInitCsvData("ActiveEntraceFunction",
+                            "-\nid,active_suit_id,sort_id,start_time,duration,active_params\n"
+                            "1,7,3,2,3,\n2,7,7,0,0,\"{{301,0,60},{302}}\"\n3,7,7,5,0,\n4,7,10,0,0,{}\n");
+    DB::PostLoad();
+    PluginMM::period_activity = activities;
+    activities->model->ActiveList = Array{Make<PackActive::ActiveList>([](auto& r) {
+      r.active_id = kActivity;
+      r.start_time = kStart;
+      r.end_time = kEnd;
+      r.entrace_time = kStart - 100;
+      r.entrace_time_second = kStart;
+    })};
+  }
+
+  /// Moves the server's clock to that second.
+  static void At(int second) {
+    TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(), int64_t{second} * 1000, 0);
+    TimeUtils::UpdateFrame();
+  }
+
+  static constexpr int kStart = 1'780'000'000;
+  static constexpr int kEnd = kStart + 7 * 24 * 3600;
+  const Ref<PeriodActivityControl> activities = New<PeriodActivityControl>();
+};
+
+TEST_F(PeriodActivity, AFunctionRunsFromItsOffsetForItsDurationAndHasNotEndedAtItsLastSecond) {
+  int start = 0;
+  int end = 0;
+  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kActivity, 3, start, end));
+  EXPECT_EQ(start, kStart + 2 * kMinute);
+  EXPECT_EQ(end, start + 3 * kMinute);
+  int left = 0;
+  At(start - kMinute);
+  EXPECT_FALSE(activities->IsActiveFuncStart(kActivity, 3, left));
+  EXPECT_EQ(left, kMinute);
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
+  At(end);
+  EXPECT_TRUE(activities->IsActiveFuncOpen(kActivity, 3));
+  EXPECT_FALSE(activities->IsActiveFuncEnd(kActivity, 3));
+  At(end + 1);
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
+  EXPECT_TRUE(activities->IsActiveFuncEnd(kActivity, 3));
+
+  // No duration: until the activity ends, which has ended at its own second.
+  ASSERT_TRUE(activities->GetActiveFuncTimeInfo(kActivity, 10, start, end));
+  EXPECT_EQ(end, kEnd);
+  At(kEnd);
+  EXPECT_TRUE(activities->IsActiveEnd(kActivity));
+  EXPECT_TRUE(activities->IsActiveFuncOpen(kActivity, 10));
+  EXPECT_EQ(activities->GetActAwardTime(kActivity), kEnd);  // No claim time: the end.
+}
+
+TEST_F(PeriodActivity, WhatIsNotListedOrHasNoFunctionAnswersNothing) {
+  int start = 1;
+  int end = 1;
+  EXPECT_FALSE(activities->GetActiveFuncTimeInfo(8, 3, start, end));
+  EXPECT_EQ(start + end, 0);
+  EXPECT_FALSE(activities->GetActiveFuncTimeInfo(kActivity, 8, start, end));  // The activity's own times stay.
+  EXPECT_EQ(start, kStart);
+  EXPECT_FALSE(activities->GetAcitveDetail(kActivity, 8));
+  EXPECT_FALSE(activities->IsActiveEnd(8));
+  EXPECT_EQ(activities->GetActAwardTime(8), 0);
+  EXPECT_FALSE(activities->IsAchieveGot(kActivity, 501010));
+  activities->model->ActiveList = nullptr;
+  EXPECT_FALSE(activities->IsActiveFuncOpen(kActivity, 3));
+}
+
+TEST_F(PeriodActivity, TheGiftOffersFollowTheFirstRowAndLeaveOutAnEntryThatIsNotThree) {
+  // The first gift row of the suit is the one; a bad entry is skipped.
+  const auto offers = activities->GetActivityGiftInfo(kActivity);
+  ASSERT_TRUE(offers);
+  ASSERT_EQ(offers->size(), 1U);
+  EXPECT_EQ((*offers)[0]->gift_id, 301);
+  EXPECT_EQ((*offers)[0]->start_time, kStart);
+  EXPECT_EQ((*offers)[0]->end_time, kStart + 60 * kMinute);
+}
+
+TEST(ScoreAwards, EachAwardShowsWhetherItIsShortReadyOrClaimed) {
+  DB::ParseAndInitCsvData("ScoreAward", "-\nid,activity_id,award_level,award_score\n1,7,1,300\n");
+  DB::PostLoad();
+  struct Case {
+    int normal_status, plus_status, score;
+    bool plus_card;
+    int normal, plus;
+  };
+  for (const Case& each : {
+           Case{0, 0, 300, true, 1, 1},   // the score equal to the threshold reaches it
+           Case{0, 0, 299, true, 0, 0},   //
+           Case{2, 2, 0, false, 2, 2},    // a claimed award stays claimed, the plus one after its card lapsed
+           Case{1, 0, 900, false, 1, 0},  // without the card the plus award is short whatever the score
+           Case{0, 1, 900, false, 1, 0},  // 1 on the wire is not a claim
+       }) {
+    const auto award = Make<PackScoreAward::scoreAwardData>([&](auto& r) {
+      r.id = 1;
+      r.award_level = 1;
+      r.normal_award_status = each.normal_status;
+      r.plus_award_status = each.plus_status;
+    });
+    EXPECT_EQ(award->get_normal_status(each.score), each.normal) << each.score;
+    EXPECT_EQ(award->get_plus_status(each.score, each.plus_card), each.plus) << each.score;
+  }
+}
+
+}  // namespace
+}  // namespace dravik
