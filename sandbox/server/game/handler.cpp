@@ -123,6 +123,10 @@ bool Handlers::Order(OpCodes_C2S opcode, Array<std::string_view> steps) {
   return true;
 }
 
+Array<std::string_view> Handlers::OrderOf(OpCodes_C2S opcode) {
+  return Table()[opcode].order.value_or(Array<std::string_view>{});
+}
+
 bool Handlers::AddKindStep(OpCodes_C2S opcode, std::string_view kind, Handler handler) {
   Table()[opcode].kinds.emplace(kind);
   return Add(opcode, kind, std::move(handler));

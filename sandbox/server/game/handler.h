@@ -109,6 +109,8 @@ bool Add(OpCodes_C2S opcode, std::string_view step, Handler handler);
 bool AddLoginStep(std::string_view step, Handler handler);
 /// Gives the order in which the named steps of the opcode run. Returns true.
 bool Order(OpCodes_C2S opcode, Array<std::string_view> steps);
+/// The order given, which a test that adds a step of its own extends.
+Array<std::string_view> OrderOf(OpCodes_C2S opcode);
 
 /// A step of the new day, week or month. Returns true.
 bool AddTurnStep(Turn turn, std::string_view step, TurnAction action);

@@ -1,8 +1,10 @@
 #include "sandbox/server/game/mode_fight.h"
 
+#include <deque>
+#include <mutex>
+
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
-#include "battle/protocol/pvp_test.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/pb_encode.h"
@@ -20,49 +22,55 @@ struct RecordedMessage : IPBData {
   FIELD(2, Required<Bytes>, payload);
 };
 
-struct Recording : IPBData {
-  RECORD(Recording);
+/// The recording of the player's battle under way, or of the last one.
+struct FightRecording : IPBData {
+  RECORD(FightRecording);
   FIELD(1, Required<std::string>, replay_id);
   FIELD(2, Required<int32_t>, scene_id);
   FIELD(3, Ref<PackFight::M2C_FIGHT_INFO>, set_up);
   FIELD(4, Repeated<RecordedMessage>, messages);
   /// Of the last request recorded, since the client sends a request again until it is acknowledged.
   FIELD(5, Required<int32_t>, last_seq);
-};
 
-/// The player's recorded battles, the latest last.
-struct Recordings : IPBData {
-  RECORD(Recordings);
-  FIELD(1, Repeated<Recording>, kept);
-
-  static void Seed(Session& /*session*/, Recordings& recordings) { recordings.kept = Repeated<Recording>::Make(); }
+  static void Seed(Session& /*session*/, FightRecording& recording) {
+    recording.replay_id = "";
+    recording.scene_id = 0;
+    recording.set_up = nullptr;
+    recording.messages = Repeated<RecordedMessage>::Make();
+    recording.last_seq = 0;
+  }
 };
 
 }  // namespace dravik::sandbox
 
 #define DRAVIK_SANDBOX_MODE_FIGHT_RECORDS(R) \
   R(dravik::sandbox::RecordedMessage)        \
-  R(dravik::sandbox::Recording)              \
-  R(dravik::sandbox::Recordings)
+  R(dravik::sandbox::FightRecording)
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_MODE_FIGHT_RECORDS);
 
 namespace dravik::sandbox {
 namespace {
 
-/// A player's older recordings give way: the stand-in keeps what a mode's list of records can show.
-constexpr size_t kRecordingsKept = 30;
+/// The ended battles' recordings by id, for any player to watch: the replay server, which is the voice server, has a
+/// thread and sessions of its own.
+struct ReplayStore {
+  std::mutex mutex;
+  std::map<std::string, std::string, std::less<>> texts;
+  std::deque<std::string> ids;  ///< The oldest first.
+};
 
-Ref<Recording> FindRecording(Session& session, std::string_view replay_id) {
-  for (const Ref<Recording>& recording : SubjectOf<Recordings>(session).kept) {
-    if (recording->replay_id == replay_id) return recording;
-  }
-  return nullptr;
+/// The oldest recordings give way: the stand-in keeps what the modes' lists of records can show.
+constexpr size_t kReplaysKept = 200;
+
+ReplayStore& Replays() {
+  static ReplayStore store;
+  return store;
 }
 
 /// The recording of the battle under way; null between battles.
-Ref<Recording> CurrentRecording(Session& session) {
-  const Fight& fight = SubjectOf<Fight>(session);
-  return fight.under_way ? FindRecording(session, *fight.replay_id) : nullptr;
+FightRecording* CurrentRecording(Session& session) {
+  FightRecording& recording = SubjectOf<FightRecording>(session);
+  return SubjectOf<Fight>(session).under_way && recording.set_up ? &recording : nullptr;
 }
 
 std::string HexOf(ByteView bytes) {
@@ -74,6 +82,28 @@ std::string HexOf(ByteView bytes) {
     hex += kDigits[byte & 0xF];
   }
   return hex;
+}
+
+/// "scene|opcode*hex|...", the set-up first.
+std::string TextOf(const FightRecording& recording) {
+  std::string text = Format("{0}|{1}*{2}", *recording.scene_id, ToInt(S2C::M2C_FIGHT_INFO),
+                            HexOf(CPBEncode::ToPayload(*recording.set_up)));
+  for (const Ref<RecordedMessage>& message : recording.messages) {
+    text += Format("|{0}*{1}", *message->opcode, HexOf(*message->payload));
+  }
+  return text;
+}
+
+void Publish(const FightRecording& recording) {
+  ReplayStore& store = Replays();
+  const std::scoped_lock lock(store.mutex);
+  if (store.texts.insert_or_assign(*recording.replay_id, TextOf(recording)).second) {
+    store.ids.push_back(*recording.replay_id);
+  }
+  if (store.ids.size() > kReplaysKept) {
+    store.texts.erase(store.ids.front());
+    store.ids.pop_front();
+  }
 }
 
 }  // namespace
@@ -97,22 +127,18 @@ Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode
 
 void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up) {
   Fight& fight = SubjectOf<Fight>(session);
-  const Ref<Recording> current = CurrentRecording(session);
+  const bool recorded = CurrentRecording(session) && SubjectOf<FightRecording>(session).set_up == set_up;
   fight.mode = std::string(mode);
   fight.under_way = true;
-  if (current && current->set_up == set_up) return;
+  if (recorded) return;
 
+  FightRecording& recording = SubjectOf<FightRecording>(session);
+  FightRecording::Seed(session, recording);
   // The set-up's start time tells battles apart, across restarts too, so that no client plays an older one's file.
-  const auto recording = New<Recording>();
-  recording->replay_id = Format("{0}_{1}", session.pid, *set_up->start_time);
-  recording->scene_id = scene;
-  recording->set_up = set_up;
-  recording->messages = Repeated<RecordedMessage>::Make();
-  recording->last_seq = 0;
-  Repeated<Recording>& kept = SubjectOf<Recordings>(session).kept;
-  kept->push_back(recording);
-  if (kept->size() > kRecordingsKept) kept->RemoveAt(0);
-  fight.replay_id = *recording->replay_id;
+  recording.replay_id = Format("{0}_{1}", session.pid, *set_up->start_time);
+  recording.scene_id = scene;
+  recording.set_up = set_up;
+  fight.replay_id = *recording.replay_id;
 }
 
 FightSetUp StartModeFight(Session& session, ModeFight fight) {
@@ -133,10 +159,9 @@ FightSetUp StartModeFight(Session& session, ModeFight fight) {
 }
 
 void KeepModeFightOn(Session& session) {
-  Fight& fight = SubjectOf<Fight>(session);
-  fight.under_way = true;
+  SubjectOf<Fight>(session).under_way = true;
   // Its replay ends at the battle's real end.
-  const Ref<Recording> recording = CurrentRecording(session);
+  FightRecording* recording = CurrentRecording(session);
   if (recording && !recording->messages->empty() &&
       recording->messages->back()->opcode == ToInt(S2C::M2C_FIGHT_FINISH)) {
     recording->messages->pop_back();
@@ -144,7 +169,7 @@ void KeepModeFightOn(Session& session) {
 }
 
 void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer) {
-  const Ref<Recording> recording = CurrentRecording(session);
+  FightRecording* recording = CurrentRecording(session);
   if (!recording || !answer || packet_seq_id <= recording->last_seq) return;
   recording->last_seq = packet_seq_id;
   const auto message = New<RecordedMessage>();
@@ -153,15 +178,16 @@ void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, con
   recording->messages->push_back(message);
 }
 
-std::string ReplayText(Session& session, std::string_view replay_id) {
-  const Ref<Recording> recording = FindRecording(session, replay_id);
-  if (!recording) return {};
-  std::string text = Format("{0}|{1}*{2}", *recording->scene_id, ToInt(S2C::M2C_FIGHT_INFO),
-                            HexOf(CPBEncode::ToPayload(*recording->set_up)));
-  for (const Ref<RecordedMessage>& message : recording->messages) {
-    text += Format("|{0}*{1}", *message->opcode, HexOf(*message->payload));
-  }
-  return text;
+void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer) {
+  RecordMove(session, answer->packet_seq_id, S2C::M2C_FIGHT_FINISH, answer);
+  if (const FightRecording* recording = CurrentRecording(session)) Publish(*recording);
+}
+
+std::string ReplayText(std::string_view replay_id) {
+  ReplayStore& store = Replays();
+  const std::scoped_lock lock(store.mutex);
+  const auto found = store.texts.find(replay_id);
+  return found == store.texts.end() ? std::string() : found->second;
 }
 
 }  // namespace dravik::sandbox

@@ -16,6 +16,7 @@
 
 namespace dravik::PackFight {
 struct C2M_FIGHT_FINISH;
+struct M2C_FIGHT_FINISH;
 struct M2C_FIGHT_INFO;
 }  // namespace dravik::PackFight
 namespace dravik::PackHero {
@@ -65,9 +66,11 @@ void BeginFight(Session& session, std::string_view mode, int32_t scene, const Fi
 /// Records what the server would have answered a battle request of the battle under way: the answer that the client's
 /// own engine reported with it. A request sent again, or one of no battle, is not recorded twice.
 void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer);
-/// The text of a recording of the player's, as the client plays it: "scene|opcode*hex|...", the set-up first and the
-/// finish last; empty for an id that the player has none of.
-std::string ReplayText(Session& session, std::string_view replay_id);
+/// Records the answer to the battle's finish, and keeps the recording for anyone to watch under its `replay_id`.
+void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer);
+/// The text of an ended battle's recording, as the client plays it: "scene|opcode*hex|...", the set-up first and the
+/// finish last; empty for an id of none. Any server's thread may ask.
+std::string ReplayText(std::string_view replay_id);
 
 /// Adds the kind's step of the finish. Returns true.
 bool AddFightKind(std::string_view kind, Handler handler);

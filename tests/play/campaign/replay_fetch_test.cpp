@@ -36,6 +36,8 @@ class ReplayFetch : public DrawnPlayTest {
 TEST_F(ReplayFetch, StoresOnlyUnderPlainNamesAndForgetsARecordingThatDoesNotDecode) {
   EnterGame();
   sandbox.game.RecordRequests();
+  // The test answers in the replay server's place.
+  sandbox.voice.On<C2V_FIGHT_REPLAY>([](sandbox::Session& /*session*/, const Ref<C2V_FIGHT_REPLAY>& /*request*/) {});
   const Ref<FightReplayModel> model = PluginMM::fight_replay->model;
 
   model->GetReplayData("../outside", false);

@@ -105,10 +105,10 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
     Refuse(session, "the finish of a battle that is not under way");
     return std::nullopt;
   }
+  const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
+  RecordFinish(session, answer);
   fight.under_way = false;
   fight.set_up = nullptr;
-  const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
-  RecordMove(session, finish->packet_seq_id, S2C::M2C_FIGHT_FINISH, answer);
   session.Send(answer);
   return *fight.mode;
 }
@@ -120,9 +120,9 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
 
 FIGHT_FINISH(Practice) {}
 
-/// A recording of the player's own; an id of none has an empty replay.
+/// Asked of the replay server; an id of none has an empty replay.
 HANDLE(C2V_FIGHT_REPLAY) {
-  const std::string text = ReplayText(session, *request->id);
+  const std::string text = ReplayText(*request->id);
   session.Send(Make<V2C_FIGHT_REPLAY>([&](auto& r) {
     r.id = request->id;
     r.replay = Bytes(text.begin(), text.end());
