@@ -13,6 +13,7 @@
 #include "net/records/character_messages.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/mode_reward.h"
 #include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"
@@ -166,6 +167,38 @@ TEST_F(Mail, AClaimConfirmedForAnIdTheClientLacksIsLoggedAndTheSortAskedAgain) {
   WaitUntil("the sort again", [&] { return !sandbox.game.Requests<C2M_REWARD_GET>().empty(); });
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_GET>()[0]->sort_id, 1U);
   EXPECT_TRUE(unknown.Has(Format("客户端奖励列表没有这个id {0},重新请求", 999)));
+}
+
+// A mode's reward comes as an other reward, which the client fetches at the notice; its claim credits the items once.
+TEST_F(Mail, AModesRewardWaitsAmongTheOtherRewardsAndItsClaimCreditsItOnce) {
+  EnterGame();
+  constexpr uint32_t kChampionship = 20;
+  const Ref<MailBoxModel> model = PluginMM::mailbox->model;
+  const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
+  uint32_t id = 0;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    id = sandbox::MailModeReward(
+        session, {.module_id = kChampionship, .title_id = 7105, .vars = {"3", "12"}, .items = {{kWelcomeItem, 4}}});
+  });
+  const auto waiting = [&] {
+    const auto* others = model->otherRewardMap.Find(3);
+    return others && (*others)->reward && !(*others)->reward->empty() ? (*others)->reward[0] : nullptr;
+  };
+  WaitUntil("the reward", [&] { return waiting() != nullptr; });
+  const Ref<Reward> reward = waiting();
+  EXPECT_EQ(reward->id, id);
+  EXPECT_EQ(reward->module_id, kChampionship);
+  EXPECT_EQ(reward->incomes->var2, "12");
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kWelcomeItem), before) << "credited only when claimed";
+
+  sandbox.game.RecordRequests();
+  model->SendC2M_REWARD_FETCH_OTHER(3, id);
+  WaitUntil("the items", [&] { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem) == before + 4; });
+  EXPECT_FALSE(waiting());
+  model->SendC2M_REWARD_FETCH_OTHER(3, id);
+  WaitUntil("the second claim", [&] { return sandbox.game.Requests<C2M_REWARD_FETCH_OTHER>().size() == 2; });
+  RunFor(0.5);
+  EXPECT_EQ(PluginMM::package->model->GetEquipNumberByID(kWelcomeItem), before + 4);
 }
 
 // "del_all" asks by whether anything needs the player, and deletes the mails, then the notices; "get_all" reads and

@@ -1,8 +1,9 @@
 // The mailbox: each account's reward mails and notices, made at first use. The mails hold a welcome with items, an
 // experience mail for the role, one already claimed and one of texts only; the notices a pinned one until tomorrow,
 // one with the notice look, items and a questionnaire link, and one of per-language texts with a web link. A claim
-// credits the items (the role's experience as `exp`), a deletion drops what no longer waits, and the other rewards
-// (sort 3) are empty. The login announces the sample's reward additions.
+// credits the items (the role's experience as `exp`), a deletion drops what no longer waits. The other rewards (sort
+// 3) are the modes' own, given by `MailModeReward` and claimed once from the modes' windows. The login announces the
+// sample's reward additions.
 
 #include "data/entity/activities/activity.h"
 #include "net/records/character.h"
@@ -10,6 +11,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
+#include "sandbox/server/mode_reward.h"
 
 namespace dravik::sandbox {
 
@@ -29,6 +31,9 @@ struct Mailbox : IPBData {
   RECORD(Mailbox);
   FIELD(1, Repeated<Reward>, mails);
   FIELD(2, Repeated<RewardNotice>, notices);
+  /// The modes' rewards that wait for their claim, in the order given.
+  FIELD(3, Repeated<Reward>, others);
+  FIELD(4, Required<uint32_t>, next_other_id);
 
   static void Seed(Session& session, Mailbox& box);
 };
@@ -76,6 +81,8 @@ Ref<RewardNotice> NoticeOf(uint32_t id, std::string title, std::string intro, ui
 void Mailbox::Seed(Session& session, Mailbox& box) {
   box.mails = Repeated<Reward>::Make();
   box.notices = Repeated<RewardNotice>::Make();
+  box.others = Repeated<Reward>::Make();
+  box.next_other_id = 1U;
   const std::string& nick = AccountOf(session).character ? AccountOf(session).character->nick.value_or("") : "";
   const auto welcome = MailOf(1, 7101, Items({{21010114, 2}, {21010107, 5}}), 0, 3600);
   welcome->incomes->var1 = nick;
@@ -224,14 +231,65 @@ HANDLE(C2M_REWARD_KEY_AWARD) {
   if (request->sort_id != kMails) SendSort(session, kNotices);
 }
 
+uint32_t MailModeReward(Session& session, const ModeReward& reward) {
+  Mailbox& box = SubjectOf<Mailbox>(session);
+  const uint32_t id = box.next_other_id;
+  box.next_other_id = id + 1;
+  box.others->push_back(Make<Reward>([&](auto& r) {
+    r.sort_id = kOthers;
+    r.id = id;
+    r.title_id = reward.title_id;
+    r.intro_id = reward.intro_id;
+    r.incomes = Make<RewardContent>([&](auto& c) {
+      c.equips = Array<Ref<RewardEquipItem>>();
+      for (const auto& [item, count] : reward.items) {
+        c.equips->push_back(Make<RewardEquipItem>([&](auto& e) {
+          e.equip_id = static_cast<uint32_t>(item);
+          e.num = static_cast<uint32_t>(count);
+        }));
+      }
+      c.var1 = reward.vars[0];
+      c.var2 = reward.vars[1];
+      c.var3 = reward.vars[2];
+      c.var4 = reward.vars[3];
+      c.var5 = reward.vars[4];
+    });
+    r.module_id = reward.module_id;
+    r.status = 0U;
+    r.timestamp = Now();
+    r.expire = Now() + 30 * kDay;
+  }));
+  session.Send(Make<B2C_REWARD_OTHER_NOTICE>([](auto& r) { r.sort_id = kOthers; }));
+  return id;
+}
+
+/// The other rewards that wait; there is no sort of them but 3.
 HANDLE(C2M_REWARD_GET_OTHER) {
+  const Mailbox& box = SubjectOf<Mailbox>(session);
   session.Send(Make<M2C_REWARD_GET_OTHER>([&](auto& r) {
     r.sort_id = request->sort_id;
-    r.reward = Array<Ref<Reward>>();
+    r.reward = request->sort_id == kOthers ? box.others.Copy() : Array<Ref<Reward>>();
   }));
 }
 
-HANDLE(C2M_REWARD_FETCH_OTHER) { session.Send(Echo<M2C_REWARD_FETCH_OTHER>(request)); }
+/// A claim credits the reward's items once, and the reward waits no more.
+HANDLE(C2M_REWARD_FETCH_OTHER) {
+  Mailbox& box = SubjectOf<Mailbox>(session);
+  const int index = box.others->FindIndex([&](const Ref<Reward>& reward) { return reward->id == request->id; });
+  if (request->sort_id != kOthers || index < 0) {
+    Refuse(session,
+           Format("the claim of other reward {0} of sort {1}, which waits for none", *request->id, *request->sort_id));
+    return session.Send(Make<M2C_REWARD_GET_OTHER>([&](auto& r) {
+      r.sort_id = kOthers;
+      r.reward = box.others.Copy();
+    }));
+  }
+  const Ref<Reward> reward = box.others->RemoveAt(index);
+  AccountChange change(session, AccountOf(session));
+  if (reward->incomes && reward->incomes->equips) Credit(change, *reward->incomes);
+  change.Send();
+  session.Send(Echo<M2C_REWARD_FETCH_OTHER>(request));
+}
 
 HANDLE(C2M_GET_QUESTION_REWARD) { session.Send<M2C_GET_QUESTION_REWARD>(); }
 
