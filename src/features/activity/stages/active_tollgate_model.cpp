@@ -117,8 +117,11 @@ void ActiveTollgateModel::RecvM2C_ACTIVITY_TOLLGATE_SHOW_AWARD(const Ref<M2C_ACT
     Log::LogError("The award of activity {0} names no row {1}", reply->activity_id, reply->conf_id.value_or(0));
     return;
   }
-  CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), "", Lang::GetString("task_tip12"),
-                               ItemUtils::GetItemList2(award), CommonRewardPanel::kClaimable, {}, {}, false, true);
+  CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                .buttonstr = Lang::GetString("task_tip12"),
+                                .equiplist = ItemUtils::GetItemList2(award),
+                                .get_status = CommonRewardPanel::kClaimable,
+                                .showclose = false});
 }
 
 void ActiveTollgateModel::SaveOldTopList(int active_id, int difficult) const {
