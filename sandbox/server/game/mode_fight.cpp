@@ -127,10 +127,9 @@ Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode
 
 void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up) {
   Fight& fight = SubjectOf<Fight>(session);
-  const bool recorded = CurrentRecording(session) && SubjectOf<FightRecording>(session).set_up == set_up;
+  if (CurrentRecording(session) && SubjectOf<FightRecording>(session).set_up == set_up) return;
   fight.mode = std::string(mode);
   fight.under_way = true;
-  if (recorded) return;
 
   FightRecording& recording = SubjectOf<FightRecording>(session);
   FightRecording::Seed(session, recording);

@@ -61,7 +61,8 @@ Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode
 /// its next finish is taken as this one was.
 void KeepModeFightOn(Session& session);
 
-/// A battle of that kind is under way from this set-up: its recording begins, unless it is the one being recorded.
+/// A battle of that kind is under way from this set-up, and its recording begins; the battle being recorded, which a
+/// login sends again, keeps its kind.
 void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up);
 /// Records what the server would have answered a battle request of the battle under way: the answer that the client's
 /// own engine reported with it. A request sent again, or one of no battle, is not recorded twice.

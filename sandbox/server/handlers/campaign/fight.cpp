@@ -51,8 +51,8 @@ uint32_t TakeFightSeed() { return g_next_seed++; }
 void EnterFight(Session& session) {
   Fight& fight = SubjectOf<Fight>(session);
   if (!fight.set_up) fight.set_up = SampleFight(TakeFightSeed());
-  // A battle that no mode started, or one that a login resumes.
-  BeginFight(session, fight.under_way ? *fight.mode : std::string(kPractice), fight.scene_id, fight.set_up);
+  // A battle that no mode started, unless a login resumes one.
+  BeginFight(session, kPractice, fight.scene_id, fight.set_up);
   SendEntry(session, fight.scene_id);
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
