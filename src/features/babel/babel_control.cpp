@@ -8,7 +8,8 @@
 #include "core/unlock/func_open_control.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
-#include "ui/common/notice_control.h"
+#include "features/babel/panels/babel_panel.h"
+#include "features/babel/panels/babel_reward_panel.h"
 
 namespace dravik {
 
@@ -26,8 +27,8 @@ void BabelControl::ShowLeave() {
   PluginMM::scene->LeaveCurrentScene();
 }
 
-// TODO(babel): the tower's window and its reward list.
-void BabelControl::ShowMain(bool /*showeffect*/) { NoticeControl::ShowComingTip(); }
-void BabelControl::ShowReward() {}
+void BabelControl::ShowMain(bool showeffect) { ShowOne<BabelPanel>(showeffect); }
+
+void BabelControl::ShowReward() { ShowOne<BabelRewardPanel>(); }
 
 }  // namespace dravik

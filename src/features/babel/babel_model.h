@@ -75,6 +75,8 @@ class BabelModel : public Model {
   /// The prompt after a reset, whose button enters the floor `info`.
   void showResetTip(const Ref<entity::BabelBase>& info);
   void StoreAndAnnounce(const Ref<PackBabel::M2C_BABEL_INFO>& babel);
+
+  bool _reset_asked = false;  ///< The reset's reward is asked for and not answered yet.
 };
 
 }  // namespace dravik

@@ -59,6 +59,9 @@ inline constexpr int32_t ID_MAINUI_SUMMON = 404106;
 inline constexpr int32_t ID_SECOND_TEAM = 404109;
 inline constexpr int32_t ID_MAINUI_RISK = 404137;
 inline constexpr int32_t ID_RISKWAY = 404154;
+/// On the tower's arrow to the next group, and over the tower as that group opens.
+inline constexpr int32_t ID_BABEL_NEXT_GROUP = 404153;
+inline constexpr int32_t ID_BABEL_OPEN_GROUP = 404143;
 inline constexpr int32_t ID_MAINUI_CHARGE_ACHIEVE = 404272;
 inline constexpr int32_t ID_MAINUI_CHARGE_HERO = 404274;
 inline constexpr int32_t ID_MAINUI_EQUIP_SS = 404296;

@@ -6,6 +6,8 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/hero.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_utils.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/utils/hero_cards.h"
@@ -159,7 +161,7 @@ void ZhenrongSelectHeroLogic::UpdateZhenrongHero(const Weak<SceneObject>& heroit
   const Weak<SceneObject> hp = mygui_ext::FindChild(heroitemgo, "hp_info");
   if (!hp) return;
   mygui_ext::SetActive(hp, true);
-  // TODO(babel): the bar of the hero's health in the tower, `BabelUtils::UpdateHpInfoGO`.
+  BabelUtils::UpdateHpInfoGO(hp, info, PluginMM::babel->model->GetHeroHp(info), 0);
 }
 
 int ZhenrongSelectHeroLogic::measureCol() const {

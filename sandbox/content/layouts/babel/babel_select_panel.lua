@@ -1,0 +1,28 @@
+-- The heroes that a reward floor's offer may heal or revive, by colour: a tap chooses, and the bar under each card
+-- shows the health after the offer. A long press opens the hero.
+local card = node("heroitem", { size = { 180, 250 }, tap = true,
+  light("hero_box_light", "hero_item", { at = "center", pos = { 0, 15 }, size = { 180, 220 } }),
+  part("hero_item", { name = "hero_box", tap = false, at = "top", active = false }),
+  image("icon_new", "icon_new", { at = "top_left", pos = { 0, 6 }, size = { 64, 32 }, active = false }),
+  image("select", "check", { at = "top_right", pos = { -2, -2 }, size = 56, active = false }),
+  part("babel_hp_bar", { at = "bottom", pos = { 0, 0 } }),
+})
+
+local colour_tabs = {}
+for colour = 0, 5 do
+  local icon = colour == 0 and "hero_card/pic_zhenrong_all" or ("common/icon_element" .. colour)
+  colour_tabs[#colour_tabs + 1] = tab("tap_" .. colour, "", { w = 130, on = colour == 0, image("icon", icon, { at = "center", size = 64 }) })
+end
+
+return page { title = "$babel_select_title", close = "btn_exit", atlases = { "hero_card", "boss" },
+  row("buff_info", { gap = 12, text("Text", "$babel_select_effect", { font = "small", color = "dim" }), text("value", "", { font = "small", color = "gold", w = 700, wrap = true }) }),
+  tabs("selecttab", { w = "fit", colour_tabs }),
+  node("herocontent", { size = { 1000, 1240 },
+    with = { component "EmptyImage", component "RectMask2D",
+      component("ScrollRect", { content = "./herolist", horizontal = false, vertical = true }) },
+    image("bg", "well", { fill = true }),
+    list("herolist", { scroll = false, dynamic = true, gap = 10, at = "top", w = 980,
+      node("row", { size = { 980, 250 }, list("list", { horizontal = true, scroll = false, gap = 10, at = "left", card }) }) }),
+  }),
+  button("btn_sure", "$btn_ok", { w = 320 }),
+}

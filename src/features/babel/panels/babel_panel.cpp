@@ -1,0 +1,295 @@
+#include "features/babel/panels/babel_panel.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/mode_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/mode.h"
+#include "data/entity/scene.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_messages.h"
+#include "features/babel/babel_utils.h"
+#include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/bag/item_utils.h"
+#include "platform/input/input.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "tools/gm_control.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/layout/align.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kFloorsAPage = 6;
+constexpr int32_t kOwnReward = 1;  ///< The fetch's index that takes a reward floor's own reward.
+constexpr Color kBattleName{1, 250 / 255.0F, 230 / 255.0F, 1};
+constexpr Color kRewardName{192 / 255.0F, 253 / 255.0F, 150 / 255.0F, 1};
+constexpr float kCountdownSeconds = 0.5F;
+constexpr float kOpeningSeconds = 10.5F;
+constexpr int kOpeningLeadMs = 1000;
+constexpr int kOpeningHoldMs = 4500;
+constexpr int kOpeningTailMs = 1000;
+
+BabelModel& Tower() { return *PluginMM::babel->model; }
+
+bool InTowerBattle() {
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  return scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_BABEL;
+}
+
+/// A revive while a hero is down, a heal while one is hurt; the others stay listed, locked.
+bool CanApply(const PackBabel::Restore& restore) {
+  return *restore.type == BabelDefs::RESTORE_TYPE_RELIVE ? Tower().haveDeadHero() : Tower().haveHurtHero();
+}
+
+}  // namespace
+
+BabelPanel::BabelPanel()
+    : MyPanel2({.tree = "douman_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}) {
+  ClickOn("btn_exit", &BabelPanel::Exit);
+  // For the game's life: they act only while the window shows.
+  Tower().DataUpdate.AddLisenter(this, &BabelPanel::Ondataupdate);
+  Tower().OnNextUpdate.AddLisenter(this, &BabelPanel::onNextUpdate);
+}
+
+void BabelPanel::OnShow() {
+  Tower().checkResetAward();
+  m_sendrefresh = false;
+  m_selectEffectGo->SetActive(false);
+  updateview();
+  ShowEffectList(showeffect);
+  showeffect = false;
+}
+
+void BabelPanel::Ondataupdate() {
+  if (!Visible()) return;
+  updateview();
+  ShowEffectList(false);
+  showeffect = false;
+}
+
+void BabelPanel::onNextUpdate() {
+  if (Visible()) StartTask("nextstage", nextstage());
+}
+
+void BabelPanel::OnUpdate() {
+  if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) StartTask("nextstage", nextstage());
+}
+
+void BabelPanel::Enter() {
+  const auto& babel = Tower().babel_data;
+  if (!babel) return;
+  // Every floor cleared: there is nothing to enter.
+  const Ref<entity::BabelBase> floor = DB::BabelBaseMap.Find(babel->level);
+  if (!floor) return;
+  if (babel->is_open != 1) return Tower().SendOpenNext();
+  if (floor->sort_id == BabelModel::BABEL_BOSS_TYPE) return Tower().ShowZhenrong(floor->id);
+  ShowEffectList(true);
+}
+
+void BabelPanel::OnClick(const std::string& id) {
+  if (IsTaskRuning("nextstage")) return;
+  if (id.starts_with("stage")) {
+    const auto floor = SenderData<entity::BabelBase>();
+    if (floor && floor == m_curbabelInfo && Tower().babel_data->is_open == 1) Enter();
+  } else if (id == "btn_reward") {
+    PluginMM::babel->ShowReward();
+  } else if (id == "btn_toplist") {
+    // TODO(toplist): the tower's board, ToplistControl::ShowToplist(ToplistDefs::TOPLIST_SORT_ID_BABEL).
+    NoticeControl::ShowComingTip();
+  } else if (id == "btn_enter" || id == "up_arrow") {
+    Enter();
+  } else if (id.starts_with("restore")) {
+    const auto restore = SenderData<PackBabel::Restore>();
+    if (restore && CanApply(*restore)) BabelSelectHeroPanel::ShowPanel(restore);
+  } else if (id == "select_effect") {
+    ShowEffectList(false);
+  }
+}
+
+void BabelPanel::Exit() {
+  if (IsTaskRuning("nextstage")) return;
+  if (InTowerBattle()) return PluginMM::scene->LeaveCurrentScene();
+  PlayHide();
+}
+
+bool BabelPanel::OnPressBack() {
+  Exit();
+  return true;
+}
+
+void BabelPanel::updateview() {
+  const auto& babel = Tower().babel_data;
+  if (!Visible() || !babel) return;
+  SetActive("btn_toplist", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_PAIHANGBANG));
+  const Ref<entity::BabelBase> current = DB::BabelBaseMap.Find(babel->level);
+  m_maxLevel = !current;
+  const Weak<SceneObject> arrow = FindChild("up_arrow");
+  arrow->SetActive(false);
+  BaseMM::partical->ClearEffect(arrow->transform());
+  SetActive("stage_max", false);
+
+  int32_t group = 0;
+  if (m_maxLevel) {
+    SetActive("stage_max", true);
+    m_curbabelInfo = nullptr;
+    group = DB::BabelBaseList.back()->base_level;
+  } else {
+    m_curbabelInfo = current;
+    if (babel->is_open == 1) {
+      group = current->base_level;
+    } else {
+      // The group just finished stays on show under the arrow that opens the next.
+      arrow->SetActive(true);
+      BaseMM::partical->PlayLoopEffect(ParticalDef::ID_BABEL_NEXT_GROUP, arrow->transform());
+      group = DB::BabelBaseMap[current->base_level - 1]->base_level;
+    }
+  }
+  m_babellist = DB::BabelBaseList.Where([&](const auto& floor) { return floor->base_level == group; });
+  updateTree();
+  mygui_ext::SetDynText(FindChild("time_info/Text"), {this, &BabelPanel::UpdateEventTime}, {}, kCountdownSeconds);
+}
+
+void BabelPanel::updateTree() {
+  const int pages = (m_babellist.size() + kFloorsAPage - 1) / kFloorsAPage;
+  m_pagelist->RemoveAllItems();
+  SetActive("content_front", false);
+  Weak<SceneObject> current_entry;
+  Weak<SceneObject> last_entry;
+  for (int page = pages - 1; page >= 0; --page) {
+    const Weak<SceneObject> item = m_pagelist->AddItem();
+    item->name = Format("pageitem{0}", page);
+    for (int slot = 1; slot <= kFloorsAPage; ++slot) {
+      const Weak<SceneObject> entry = mygui_ext::FindChild(item, Format("stage{0}", slot));
+      const int position = page * kFloorsAPage + slot - 1;
+      entry->SetActive(position < m_babellist.size());
+      if (position >= m_babellist.size()) continue;
+      const Ref<entity::BabelBase>& floor = m_babellist[position];
+      FillFloor(entry, floor, item);
+      if (floor == m_curbabelInfo) current_entry = entry;
+      if (position == m_babellist.size() - 1) last_entry = entry;
+    }
+  }
+  const Weak<ScrollRect> scroll = FindChild<ScrollRect>("scroll");
+  if (current_entry) {
+    scroll->MoveToTarget(current_entry, true, false, MoveToType::Default);
+  } else if (m_maxLevel && last_entry) {
+    scroll->MoveToTarget(last_entry, true, false, MoveToType::Default);
+  } else {
+    scroll->MoveToFirst(false);
+  }
+}
+
+void BabelPanel::FillFloor(const Weak<SceneObject>& entry, const Ref<entity::BabelBase>& floor,
+                           const Weak<SceneObject>& page) {
+  const auto& babel = Tower().babel_data;
+  mygui_ext::SetData(entry, floor);
+  mygui_ext::SetActive(entry, "stage_info/icon", true);
+  mygui_ext::SetSprite(mygui_ext::FindChild(entry, "stage_info/icon"), BabelUtils::GetIcon(*floor));
+  Color name_color = kRewardName;
+  const Weak<SceneObject> icon = mygui_ext::FindChild(entry, "icon");
+  if (floor->sort_id == BabelModel::BABEL_BOSS_TYPE) {
+    mygui_ext::SetSprite(mygui_ext::FindChild(entry, "bg"), "douman/img_stage");
+    const auto rewards = ItemUtils::GetItemList(floor->first_rewards);
+    const bool ahead = floor->id > babel->max_level && !rewards.empty();
+    icon->SetActive(ahead);
+    if (ahead) mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(rewards[0]->baseinfo));
+    name_color = kBattleName;
+  } else {
+    icon->SetActive(false);
+    mygui_ext::SetSprite(mygui_ext::FindChild(entry, "bg"), "douman/img_stage_gray");
+  }
+  const Weak<SceneObject> name = mygui_ext::FindChild(entry, "stage_info/Text");
+  mygui_ext::SetText(name, floor->name);
+  mygui_ext::SetChildsTextColor(name, name_color);
+  mygui_ext::SetActive(entry, "location", false);
+  const bool is_current = floor->id == babel->level;
+  mygui_ext::SetActive(entry, "select", is_current);
+  if (!is_current) return;
+  const Weak<SceneObject> front = FindChild("content_front");
+  front->SetActive(true);
+  const auto align = [&](std::string_view child, const Weak<SceneObject>& target) {
+    if (const auto aligner = mygui_ext::FindChild<AlignTarget>(front, child)) aligner->target = target->rectTransform();
+  };
+  align("item", page);
+  align("stage", entry);
+  align("location", mygui_ext::FindChild(entry, "location"));
+}
+
+void BabelPanel::ShowEffectList(bool show) {
+  const auto& babel = Tower().babel_data;
+  if (show && babel && m_curbabelInfo && m_curbabelInfo->sort_id == BabelModel::BABEL_AWARD_TYPE) {
+    if (!babel->heros_hp.empty()) {
+      m_selectEffectGo->SetActive(true);
+      updateRestoreList();
+    } else {
+      // With no hero hurt yet, the floor gives its own reward at once.
+      Tower().SendEnterReward(babel->level, {}, kOwnReward);
+    }
+    return;
+  }
+  m_selectEffectGo->SetActive(false);
+}
+
+void BabelPanel::updateRestoreList() {
+  const Weak<List> list = mygui_ext::FindChild<List>(m_selectEffectGo.get(), "item_list");
+  list->RemoveAllItems();
+  int index = 0;
+  for (const auto& restore : Tower().babel_data->restores) {
+    const Weak<SceneObject> item = list->AddItem();
+    item->name = Format("restore{0}", index++);
+    mygui_ext::SetActive(item, "lock", !CanApply(*restore));
+    mygui_ext::SetData(item, restore);
+    mygui_ext::SetText(item, "Text", BabelUtils::GetEffectString(*restore));
+    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), Format("restoreicon{0}", *restore->type));
+  }
+}
+
+std::string BabelPanel::UpdateEventTime(Weak<Text> /*text*/, Value /*data*/) {
+  const auto& babel = Tower().babel_data;
+  if (!babel) return "";
+  const int32_t remaining = babel->next_refresh - TimeUtils::GetServerTimeSec();
+  if (remaining < -1 && !m_sendrefresh) {
+    m_sendrefresh = true;
+    Tower().SendGetInfo();
+  }
+  return Lang::GetString("babel_tip4", LangUtils::GetTimeStr(std::max(remaining, 0)));
+}
+
+void BabelPanel::hideContent(bool show) {
+  for (const char* part : {"content", "btn_reward", "btn_toplist", "time_info"}) SetActive(part, show);
+  if (show) SetActive("btn_toplist", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_PAIHANGBANG));
+}
+
+Routine BabelPanel::nextstage() {
+  Task::SetLeave([panel = Weak<BabelPanel>(this)] {
+    if (!panel) return;
+    panel->hideContent(true);
+    panel->updateview();
+  });
+  BaseMM::partical->PlayOnceEffect(ParticalDef::ID_BABEL_OPEN_GROUP, sceneObject()->transform(), {}, kOpeningSeconds);
+  co_yield kOpeningLeadMs;
+  updateview();
+  hideContent(false);
+  co_yield kOpeningHoldMs;
+  hideContent(true);
+  co_yield kOpeningTailMs;
+}
+
+}  // namespace dravik

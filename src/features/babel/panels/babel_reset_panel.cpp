@@ -1,0 +1,65 @@
+#include "features/babel/panels/babel_reset_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kRevealed = 8;
+
+}  // namespace
+
+BabelResetPanel::BabelResetPanel(BabelResetOptions options)
+    : MyPanel2(Dialog("douman_grade_table")), options(std::move(options)) {
+  ClickOn("btn_exit", &BabelResetPanel::Close);
+  ClickOn("btn_get", &BabelResetPanel::Get);
+}
+
+void BabelResetPanel::OnShow() {
+  go_title->set_text(options.title);
+  SetText("info/Text", options.desc);
+  SetText("info/number", options.num);
+  SetTextAndActive("state2", options.desc2);
+  SetActive("btn_exit", options.showclose);
+  SetText("btn_get/Text", options.buttonstr);
+  const bool has_items = !options.equiplist.empty();
+  SetActive("title_style4", has_items);
+  SetActive("rewards", has_items);
+  if (!has_items) return;
+  _list->UpdateItems(options.equiplist, &BabelResetPanel::UpdateReward);
+  StartTask("PlayListAnim", TollgateControl::_PlayListAnim(_list.get(), false, kRevealed));
+}
+
+void BabelResetPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data) {
+  const Weak<SceneObject> box = item->Child(0);
+  TollgateUtils::UpdateEquipItemV2(box, data);
+  mygui_ext::SetActive(box, false);
+}
+
+void BabelResetPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+void BabelResetPanel::Close() {
+  if (options.Callback_Close) options.Callback_Close();
+  PlayHide();
+}
+
+void BabelResetPanel::Get() {
+  if (options.callback_ok) options.callback_ok();
+  PlayHide();
+}
+
+bool BabelResetPanel::OnPressBack() {
+  Close();
+  return true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,80 @@
+#include "data/entity/item.h"
+#include "features/babel/babel_utils.h"
+#include "features/babel/panels/babel_panel.h"
+#include "features/babel/panels/babel_res_panel.h"
+#include "features/babel/panels/babel_reset_panel.h"
+#include "features/babel/panels/babel_reward_panel.h"
+#include "features/babel/panels/babel_select_hero_panel.h"
+#include "tests/ui/panels/modes/babel_samples.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+SharedArray<Ref<entity::EquipItem>> SampleItems() {
+  SharedArray<Ref<entity::EquipItem>> items = Array<Ref<entity::EquipItem>>{};
+  for (const auto& [id, count] : {std::pair{21010119, 30}, {21010115, 2}}) {
+    const auto& item = items->emplace_back(New<entity::EquipItem>());
+    item->equip_id = id;
+    item->stack_num = count;
+  }
+  return items;
+}
+
+PANEL_ROW(BabelPanel) {
+  SampleTower(2, 2);
+  return ShowOne<BabelPanel>(false);
+}
+
+PANEL_ROW(BabelPanel_Offers) {
+  SampleTowerHeroes();
+  SampleTower(3, 3, {{1, 4000}, {2, 0}});
+  return ShowOne<BabelPanel>(true);
+}
+
+PANEL_ROW(BabelPanel_NextGroupClosed) {
+  SampleTower(8, 8, {}, 0);
+  return ShowOne<BabelPanel>(false);
+}
+
+PANEL_ROW(BabelPanel_TopCleared) {
+  SampleTower(14, 14);
+  return ShowOne<BabelPanel>(false);
+}
+
+PANEL_ROW(BabelResPanel) {
+  SampleTower(3, 3);
+  return BabelResPanel::ShowPanel("Floor Cleared", "Hall of Echoes is yours!", 7, SampleItems());
+}
+
+PANEL_ROW(BabelRewardPanel) {
+  SampleTower(2, 2);
+  return ShowOne<BabelRewardPanel>();
+}
+
+PANEL_ROW(BabelResetPanel) {
+  return BabelResetPanel::ShowPanel({.title = "Tower Reset",
+                                     .desc = "The floor you reached:",
+                                     .num = "7",
+                                     .buttonstr = "Collect",
+                                     .equiplist = SampleItems(),
+                                     .showclose = false});
+}
+
+PANEL_ROW(BabelResetPanel_Prompt) {
+  return BabelResetPanel::ShowPanel({.title = "The Tower Has Reset",
+                                     .desc = "Climb again from floor",
+                                     .num = "1",
+                                     .desc2 = "Your heroes are healed and the first floor awaits.",
+                                     .buttonstr = "Climb",
+                                     .showclose = false});
+}
+
+PANEL_ROW(BabelSelectHeroPanel) {
+  SampleTowerHeroes();
+  const auto babel = SampleTower(3, 3, {{1, 4000}, {3, 2500}, {4, 9000}});
+  return BabelSelectHeroPanel::ShowPanel(babel->restores[1]);
+}
+
+}  // namespace
+}  // namespace dravik
