@@ -5,6 +5,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/babel.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/charge.h"
 #include "net/opcodes/chat.h"
@@ -273,6 +274,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         M2C_GET_FUND_INFO,
                                         M2C_HERO_LIST,
                                         M2C_ZHENRONG_LIST,
+                                        M2C_BABEL_INFO,
                                         M2C_RUNE_INFO,
                                         M2C_GIFT_GET_INFO,
                                         M2C_GET_RATING_INFO,

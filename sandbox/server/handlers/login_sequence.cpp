@@ -19,6 +19,7 @@ const Array<std::string_view> kLoginSequence = {
     "Funds",     // The funds' goals, which the fund tabs' dots read.
     "Heroes",    // After the bag, before the line-ups.
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
+    "Tower",     // The heroes' health in the tower, which the line-up editor reads.
     "Runes",
     "Gifts",       // The first entry's offers wait for the gift counts.
     "Rating",      // The store rating's state, which the first clear of a stage may ask.

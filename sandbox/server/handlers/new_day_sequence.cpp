@@ -17,6 +17,7 @@ const Array<std::string_view> kNewDaySequence = {
     "GiftMonthlyLimits",
     // The equipment pools' draws paid with honour.
     "SummonHonourDraws",
+    "Tower",  // Back to the first floor, with the reward of the floor reached.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::OrderTurnSteps(kNewDaySequence);

@@ -100,8 +100,11 @@ TEST_F(Hub, ACardOfAModeNotThereYetSaysItIsComing) {
     int32_t card;
     std::string tip;
   } cases[] = {
-      {Wanfa_Arena, coming},         {Wanfa_Gang_Boss, guild_locked}, {Wanfa_event, coming},
-      {Wanfa_Gangwar, guild_locked}, {Wanfa_babel, coming},           {Wanfa_More, Lang::GetString("wanfa_wait_tips")},
+      {Wanfa_Arena, coming},
+      {Wanfa_Gang_Boss, guild_locked},
+      {Wanfa_event, coming},
+      {Wanfa_Gangwar, guild_locked},
+      {Wanfa_More, Lang::GetString("wanfa_wait_tips")},
   };
   for (const auto& [card, tip] : cases) {
     tap_card(card);
