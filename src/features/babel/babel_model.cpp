@@ -38,8 +38,6 @@ namespace {
 
 using namespace PackBabel;
 
-constexpr int32_t kRewardGot = 2;  ///< The reward window's state once the items are the player's.
-
 }  // namespace
 
 void BabelModel::OnAppInit() {
@@ -197,9 +195,12 @@ void BabelModel::RecvFightRes(const Ref<M2C_BABEL_FINISH>& reply) {
 void BabelModel::RecvEnterReward(const Ref<M2C_BABEL_FETCH>& reply) {
   StoreAndAnnounce(reply->babel);
   if (reply->rewards) {
-    CommonRewardPanel::ShowPanel(Lang::GetString("task_tip11"), Lang::GetString("babel_tip17"),
-                                 Lang::GetString("task_tip12"), ItemUtils::GetItemlist3(reply->rewards), kRewardGot, {},
-                                 {}, false, true);
+    CommonRewardPanel::ShowPanel({.title = Lang::GetString("task_tip11"),
+                                  .desc = Lang::GetString("babel_tip17"),
+                                  .buttonstr = Lang::GetString("task_tip12"),
+                                  .equiplist = ItemUtils::GetItemlist3(reply->rewards),
+                                  .get_status = CommonRewardPanel::kClaimable,
+                                  .showclose = false});
   } else {
     BabelSelectHeroPanel::HidePanel();
     BaseMM::notice->ShowTip(Lang::GetString("babel_tip11"));
