@@ -34,7 +34,10 @@ void Sandbox::ServeUsualAnswers() {
     if (request.params.Get("key") != "serverconfig") return Json::Write(Value::ListOf({PlatformEntry()}));
     return Json::Write(Value::TableOf({{"forum_url", web.Url() + "forum"},
                                        {"invite_url", web.Url() + "invite"},
-                                       {"google_play_url", web.Url() + "store"}}));
+                                       {"google_play_url", web.Url() + "store"},
+                                       {"facebook_url", web.Url() + "facebook"},
+                                       {"vk_url", web.Url() + "vk"},
+                                       {"google_question_url", web.Url() + "question?from=game&lang=en"}}));
   });
   web.AddEndpoint("/sdk_servers.php",
                   [this](Request) { return Json::Write(Value::ListOf({SdkServerEntry(), SecondServerEntry()})); });

@@ -11,6 +11,7 @@
 #include "net/opcodes/chat.h"
 #include "net/opcodes/connection.h"
 #include "net/opcodes/counter.h"
+#include "net/opcodes/daily_sign.h"
 #include "net/opcodes/equip.h"
 #include "net/opcodes/friend_invite.h"
 #include "net/opcodes/fund.h"
@@ -25,6 +26,7 @@
 #include "net/opcodes/server.h"
 #include "net/opcodes/shop.h"
 #include "net/opcodes/system.h"
+#include "net/opcodes/task.h"
 #include "net/opcodes/world_boss.h"
 #include "net/opcodes/zhenrong.h"
 #include "net/records/reward.h"
@@ -281,7 +283,9 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         B2C_REWARD_OTHER_NOTICE,
                                         M2C_AWARD_ADDITION,
                                         M2C_NOTICE_QUEUE,
-                                        M2C_GET_FRIEND_INVITE}));
+                                        M2C_GET_FRIEND_INVITE,
+                                        M2C_DAILY_TASK_GET_INFO,
+                                        M2C_DAILYSIGN_GET_INFO}));
 }
 
 TEST_F(NetworkTest, SendsJsonFromKeysAndValues) {

@@ -129,8 +129,8 @@ TEST_F(ModulesTest, FeaturesUnlockByTheirConditions) {
   const struct {
     int32_t id, condition;
     FuncOpenState state;
-  } kLocks[] = {{1, 0, Open},       {2, 999, Disabled}, {5, 9999, Lock},   {4, 10001, Lock},
-                {20, -1, Disabled}, {40, 0, Open},      {1024, 0, Unknown}};
+  } kLocks[] = {{1, 0, Open},  {2, 999, Disabled}, {5, 9999, Lock}, {4, 10001, Lock},  {20, -1, Disabled},
+                {40, 0, Open}, {41, 0, Open},      {65, 0, Open},   {1024, 0, Unknown}};
   const auto all = New<M2C_OPENFUNC_BASE_INFO>();
   for (const auto& lock : kLocks) {
     const auto entry = all->arr_open_func.Ensure().emplace_back(New<OpenFuncInfo>());

@@ -158,6 +158,11 @@ const Array<std::string_view> kTourOrder = {
     "VoicePlayed",
     "WanfaMainPanel",
     "RiskwayPanel",
+    // The daily tasks and the sign-in.
+    "DailyTaskPanel",
+    "DailyTaskSpPanel",
+    "DailyTaskCdPanel",
+    "SignPanelNew",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

@@ -26,6 +26,8 @@ const Array<std::string_view> kLoginSequence = {
     "Mail",        // The other rewards' notice and the timed bonuses, which the first entry waits for.
     "Notices",     // The queue that the game-mode hub redraws on.
     "Invitation",  // The friend invitation's state, which the first entry's prompt reads.
+    "DailyTasks",  // The strips' daily tasks.
+    "DailySign",   // The calendar, with today as a login day.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

@@ -16,6 +16,10 @@ const Array<std::string_view> kNewDaySequence = {
     // The equipment pools' draws paid with honour.
     "SummonHonourDraws",
     "Tower",  // Back to the first floor, with the reward of the floor reached.
+    // The monthly calendar: a new month's, before today's login joins it; and the daily tasks dealt again.
+    "CalendarMonth",
+    "CalendarLogin",
+    "DailyTasks",
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::OrderTurnSteps(kNewDaySequence);

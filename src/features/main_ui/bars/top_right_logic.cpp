@@ -160,6 +160,8 @@ void TopRightLogic::OnShow() {
   HandleGiftOffer(EquipSS, 68, "equipss", "_CommonUpdateEndTime_EquipSS");
   SetMapShowIcons();
   HandleAdditionAward();
+  // The sign-in's state may have come before the bar, as it does at login.
+  PluginMM::sign->model->updateSignMainuiIcon(SignModel::kMainSignId);
 }
 
 void TopRightLogic::OnHide() { Subscribe(false); }

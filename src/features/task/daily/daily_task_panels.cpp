@@ -1,19 +1,193 @@
 #include "features/task/daily/daily_task_panels.h"
 
-#include "ui/common/notice_control.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/task.h"
+#include "data/entity/activities/task.h"
+#include "data/entity/character.h"
+#include "data/entity/item.h"
+#include "features/bag/package_control.h"
+#include "features/bag/tips_utils.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/role/character_control.h"
+#include "features/task/daily/daily_task_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+namespace {
 
-Ref<MyPanel2> DailyTaskPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
-  NoticeControl::ShowComingTip();
-  return nullptr;
+/// A skip costs one gold, and one more for each of these seconds still to wait.
+constexpr float kSkipSecondsPerGold = 2160;
+
+PanelSettings DailyDialog(std::string tree) {
+  return MyPanel2::Dialog(std::move(tree), {.closes_on = {CompId::OUTSIDE}});
 }
 
-Ref<MyPanel2> DailyTaskCdPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
-  NoticeControl::ShowComingTip();
-  return nullptr;
+/// Hides the shown window of that class, so that a new one stands alone.
+template <class Panel>
+void HideShown() {
+  if (const Ref<MyPanel2> shown = UIManager::FindPanel<Panel>(); shown && shown->IsShow()) shown->Hide();
 }
 
-void DailyTaskCdPanel::close() {}
+void ShowRareProgress(const MyPanel2& panel, const DailyTaskInfo& info) {
+  PrefabUtils::UpdateExp(panel.FindChild("special_mission/bar"), info.next_rare_son, info.next_rare_mom);
+}
+
+void ShowSpecialTask(int32_t rare_id) {
+  if (const Ref<entity::TaskBase> row = DB::TaskBaseMap.Find(rare_id)) DailyTaskSpPanel::ShowPanel(row);
+}
+
+void ShowItemTip(const Ref<entity::EquipItem>& item) {
+  if (item) PluginMM::package->ShowTip(item->equip_id);
+}
+
+}  // namespace
+
+DailyTaskPanel::DailyTaskPanel(Ref<DailyTaskInfo> taskinfo)
+    : MyPanel2(DailyDialog("daily_task_panel")), taskinfo(std::move(taskinfo)) {}
+
+Ref<DailyTaskPanel> DailyTaskPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
+  HideShown<DailyTaskPanel>();
+  return ShowNew<DailyTaskPanel>(taskinfo);
+}
+
+void DailyTaskPanel::OnShow() { updateview(); }
+
+void DailyTaskPanel::updateview() {
+  const Ref<entity::TaskBase> row = taskinfo->baseinfo();
+  if (row) {
+    SetText("title/Text", row->title);
+    SetText("intro", row->tip);
+  }
+  m_rewardlist = DB::DailyTaskRewardList.Where([&](const auto& reward) { return reward->task_id == taskinfo->id; });
+  m_boxListGO->UpdateItems(m_rewardlist, {this, &DailyTaskPanel::updateBoxItem});
+  m_scrollview->horizontal = m_rewardlist.size() > 1;
+  if (m_rewardlist.size() > 1) {
+    const auto& role = PluginMM::character->model->Character;
+    const int32_t arena_level = role ? role->arena_level : 0;
+    const int level_row =
+        m_rewardlist.FindIndex([&](const auto& reward) { return reward->arena_level == arena_level; });
+    if (level_row >= 0) StartTask("center", CenterOn(m_rewardlist[level_row]));
+  }
+  updateScrollBtn();
+  const bool special = taskinfo->rare_id != 0 && taskinfo->rare_id != taskinfo->id;
+  SetActive("special_mission", special);
+  if (special) ShowRareProgress(*this, *taskinfo);
+}
+
+Routine DailyTaskPanel::CenterOn(Ref<entity::DailyTaskReward> reward) {
+  co_yield 0;  // Once the rows stand in their places.
+  m_boxListGO->MoveToItem(Value(reward), true, false);
+}
+
+void DailyTaskPanel::updateBoxItem(Weak<SceneObject> itemgo, Ref<entity::DailyTaskReward> reward) {
+  itemgo->name = Format("boxitem{0}", reward->arena_level);
+  mygui_ext::SetActive(itemgo, "title/icon_arena", reward->arena_level > 0);
+  if (reward->arena_level > 0) {
+    mygui_ext::SetSprite(itemgo, "title/icon_arena", Format("arena_mission/pic_arena{0}", reward->arena_level));
+  }
+  mygui_ext::SetText(itemgo, "title/Text", reward->award_title);
+  const SharedArray<Ref<entity::EquipItem>> rewards = reward->rewardlist();
+  mygui_ext::FindChild<List>(itemgo, "item_list/list")->UpdateItems(rewards.Copy(), &DailyTaskPanel::UpdateReward);
+}
+
+void DailyTaskPanel::UpdateReward(Weak<SceneObject> itemgo, Ref<entity::EquipItem> item) {
+  // An entry without a multiplier counts it as one.
+  const int32_t multiplier = item->data.IsNone() ? 1 : item->data.To<int32_t>();
+  mygui_ext::SetText(itemgo, "beilv/Text", Format(Lang::GetString("event_tip32"), multiplier));
+  TollgateUtils::UpdateEquipItemV2(itemgo, item);
+}
+
+void DailyTaskPanel::updateScrollBtn() {
+  SetActive("left_arrow", m_cur_box_index > 0);
+  SetActive("right_arrow", m_cur_box_index + 1 < m_rewardlist.size());
+}
+
+int DailyTaskPanel::GetCurindex() const {
+  const Weak<RectTransform> nearest = m_scrollview->GetNearestSnapItem();
+  const Ref<entity::DailyTaskReward> row = nearest ? mygui_ext::FindData<entity::DailyTaskReward>(nearest) : nullptr;
+  return row ? m_rewardlist.FindIndex([&](const auto& reward) { return reward->id == row->id; }) : -1;
+}
+
+void DailyTaskPanel::MoveTo(int index, bool play_anim) {
+  if (m_rewardlist.empty()) return;
+  // The current row is -1 when none is near the snap point: the arrows stay within the rows.
+  m_cur_box_index = std::clamp(index, 0, m_rewardlist.size() - 1);
+  updateScrollBtn();
+  m_boxListGO->MoveToItem(Value(m_rewardlist[m_cur_box_index]), true, play_anim);
+}
+
+void DailyTaskPanel::OnScrollStop(const std::string& id) {
+  if (id != "scroll" || m_rewardlist.size() == 1) return;
+  m_cur_box_index = std::max(GetCurindex(), 0);
+  updateScrollBtn();
+}
+
+void DailyTaskPanel::OnClick(const std::string& id) {
+  if (id == "right_arrow") return MoveTo(GetCurindex() + 1, true);
+  if (id == "left_arrow") return MoveTo(GetCurindex() - 1, true);
+  if (id == "btn_sp_reward") return ShowSpecialTask(taskinfo->rare_id);
+  if (id == "btn_ok") return PlayHide();
+  ShowItemTip(SenderData<entity::EquipItem>());
+}
+
+DailyTaskCdPanel::DailyTaskCdPanel(Ref<DailyTaskInfo> taskinfo)
+    : MyPanel2(DailyDialog("dailytask_skipcd")), taskinfo(std::move(taskinfo)) {}
+
+Ref<DailyTaskCdPanel> DailyTaskCdPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
+  HideShown<DailyTaskCdPanel>();
+  return ShowNew<DailyTaskCdPanel>(taskinfo);
+}
+
+void DailyTaskCdPanel::close() {
+  if (const Ref<MyPanel2> shown = UIManager::FindPanel<DailyTaskCdPanel>(); shown && shown->IsShow()) shown->PlayHide();
+}
+
+void DailyTaskCdPanel::OnShow() {
+  const Ref<entity::TaskBase> row = taskinfo->baseinfo();
+  const std::string title = row ? row->title : "";
+  const std::string tips =
+      Format(Lang::GetString("daily_task_tip1"), taskinfo->next_rare_mom - taskinfo->next_rare_son, title);
+  SetText("tips", tips);
+  const int32_t left = taskinfo->next_refresh_time - TimeUtils::GetServerTimeSec();
+  needmoney = static_cast<int32_t>(std::floor(static_cast<float>(left) / kSkipSecondsPerGold + 1));
+  SetText("content", Format(Lang::GetString("daily_task_tip2"), needmoney));
+  SetActive("special_mission", taskinfo->id != taskinfo->rare_id);
+  ShowRareProgress(*this, *taskinfo);
+  SetText("special_mission/tips", tips);
+}
+
+void DailyTaskCdPanel::OnClick(const std::string& id) {
+  if (id == "btn_no") return PlayHide();
+  if (id == "btn_sp_reward") return ShowSpecialTask(taskinfo->rare_id);
+  if (id != "btn_ok") return;
+  // The window stays until the skip's answer closes it.
+  if (PluginMM::character->model->Character->gold < needmoney) return TipsUtils::GoToMall();
+  PluginMM::dailytask->model->SendSpeedUp(taskinfo->id);
+}
+
+DailyTaskSpPanel::DailyTaskSpPanel(Ref<entity::TaskBase> taskinfo)
+    : MyPanel2(DailyDialog("daily_sp_task")), taskinfo(std::move(taskinfo)) {}
+
+Ref<DailyTaskSpPanel> DailyTaskSpPanel::ShowPanel(const Ref<entity::TaskBase>& taskinfo) {
+  HideShown<DailyTaskSpPanel>();
+  return ShowNew<DailyTaskSpPanel>(taskinfo);
+}
+
+void DailyTaskSpPanel::OnShow() {
+  SetText("title", taskinfo->title);
+  SetText("tips", taskinfo->tip);
+  const Ref<entity::DailyTaskReward> reward =
+      DB::DailyTaskRewardList.Find([&](const auto& row) { return row->task_id == taskinfo->id; });
+  if (reward) FindChild<List>("item_group")->UpdateItems(reward->rewardlist().Copy(), &DailyTaskPanel::UpdateReward);
+}
+
+void DailyTaskSpPanel::OnClick(const std::string& id) {
+  if (id == "btn_ok") return PlayHide();
+  ShowItemTip(SenderData<entity::EquipItem>());
+}
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "features/role/character_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/task/sign/sign_messages.h"
+#include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
@@ -221,8 +222,23 @@ void SignModel::RecvDaySignInfo(const Ref<M2C_DAILYSIGN_GET_INFO>& data) {
 }
 
 void SignControl::ShowSignPanel(int32_t signid) {
-  // TODO(task): the sign-in window.
-  NoticeControl::ShowComingTip();
+  const Weak<SignModel> sign = model;
+  ShowSignPanel([sign, signid](SignPanelInfo& panelinfo) {
+    const auto found = sign->signdic.find(signid);
+    if (found == sign->signdic.end()) return;
+    const SignInfo& info = *found->second;
+    panelinfo.title = info.baseinfo ? info.baseinfo->desc : "";
+    panelinfo.signlist = info.signlist;
+    panelinfo.unique_id = signid;
+  }, [sign, signid](const Ref<entity::SignDetail>& row) { sign->GetReward(signid, row->sign_days); }, [sign, signid] {
+    sign->GetSignInfo(signid);
+  });
+}
+
+void SignControl::ShowSignPanel(std::function<void(SignPanelInfo&)> fill,
+                                std::function<void(const Ref<entity::SignDetail>&)> claim,
+                                std::function<void()> time_out) {
+  ShowNew<SignPanelNew>(std::move(fill), std::move(claim), std::move(time_out));
 }
 
 }  // namespace dravik

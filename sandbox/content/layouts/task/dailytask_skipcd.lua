@@ -1,0 +1,17 @@
+-- The skip of a daily task's cool-down: its price in gold, and the progress toward the special task.
+return dialog { title = "$daily_task_skip_title", close = "btn_exit", w = 760,
+  text("tips", "", { font = "small", wrap = true, w = 680 }),
+  text("content", "", { font = "heading", wrap = true, w = 680 }),
+  column("special_mission", { gap = 8,
+    text("tips", "", { font = "small", color = "dim", wrap = true, w = 680 }),
+    row { gap = 12,
+      node("bar", { size = { 420, 36 },
+        image("track", "bar_track", { fill = true }),
+        image("slider", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 0 }) } }),
+        text("percent", "", { fill = true, font = "small", outline = true }),
+      }),
+      button("btn_sp_reward", "$daily_task_sp_reward", { style = "purple" }),
+    },
+  }),
+  row { gap = 24, button("btn_no", "$btn_cancel", { style = "blue" }), button("btn_ok", "$btn_ok") },
+}

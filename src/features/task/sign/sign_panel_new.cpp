@@ -1,0 +1,195 @@
+#include "features/task/sign/sign_panel_new.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/activities/task.h"
+#include "data/entity/hero.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/utils/skill_utils.h"
+#include "features/task/sign_control.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/prefab_utils.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kPageDays = 8;
+constexpr int32_t kClaimableEffect = 404251;
+constexpr float kCountdownSeconds = 0.5F;
+/// The asks for the activity's state when its countdown has run out, shared with the shop's.
+constexpr int32_t kTimeOutAskMs = 2000;
+
+int32_t ConfInt(const entity::SignDetail& row, std::string_view key) {
+  return row.show_conf ? row.show_conf->Get(key).To<int32_t>() : 0;
+}
+
+Ref<ItemBoxInfo> FirstReward(const entity::SignDetail& row) {
+  const auto rewards = ItemUtils::GetItemList(row.rewards);
+  return rewards.empty() ? nullptr : rewards[0];
+}
+
+}  // namespace
+
+/// What the featured row's countdown reads at each refresh.
+struct SignPanelNew::FeaturedCountdown : Object {
+  Weak<SignPanelNew> panel;
+  Ref<entity::SignDetail> row;
+};
+
+SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
+                           std::function<void(const Ref<entity::SignDetail>&)> claim, std::function<void()> time_out)
+    : MyPanel2({.tree = "sign_panel_new", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      UpdateSignInfo(std::move(fill)),
+      GetRewardCallback(std::move(claim)),
+      TimeOutCallback(std::move(time_out)),
+      signinfo(New<SignPanelInfo>()) {
+  // Never removed: the window hears the model while it exists, and answers only while shown.
+  PluginMM::sign->model->OnDataUpdate.AddLisenter(this, &SignPanelNew::signupdate);
+}
+
+void SignPanelNew::OnShow() {
+  m_sendreq = false;
+  if (UpdateSignInfo) UpdateSignInfo(*signinfo);
+  updateview();
+}
+
+void SignPanelNew::signupdate(int32_t signid) {
+  if (!Visible() || signid != signinfo->unique_id) return;
+  if (UpdateSignInfo) UpdateSignInfo(*signinfo);
+  updateview();
+}
+
+int SignPanelNew::getCurDay() const {
+  const auto& days = signinfo->signlist;
+  const int claimable =
+      days.FindIndex([](const auto& row) { return row->status == entity::SignDetail::CAN_GET_REWARD; });
+  if (claimable >= 0) return claimable;
+  const int waiting =
+      days.FindIndex([](const auto& row) { return row->status == entity::SignDetail::CANNOT_GET_REWARD; });
+  return waiting >= 0 ? waiting : days.size() - 1;
+}
+
+void SignPanelNew::updateview() {
+  if (!Visible()) return;
+  const auto& days = signinfo->signlist;
+  const int page = std::max(getCurDay(), 0) / kPageDays * kPageDays;
+  have_redflag = false;
+  for (int k = 1; k <= kPageDays && page + k - 1 < days.size(); ++k) {
+    const Ref<entity::SignDetail>& row = days[page + k - 1];
+    updateSignItem(FindChild(Format("signlist/signitem{0}", k)), row);
+    if (row->status == entity::SignDetail::CAN_GET_REWARD) have_redflag = true;
+  }
+  if (days.empty()) return;
+  Ref<entity::SignDetail> featured;
+  for (int i = page; i < page + kPageDays && i < days.size() && !featured; ++i) {
+    if (ConfInt(*days[i], "hero_id") >= 1 && days[i]->status == entity::SignDetail::CANNOT_GET_REWARD)
+      featured = days[i];
+  }
+  updateShow(featured ? featured : days[std::min(page + kPageDays - 1, days.size() - 1)]);
+}
+
+void SignPanelNew::updateSignItem(const Weak<SceneObject>& slot, const Ref<entity::SignDetail>& row) {
+  mygui_ext::SetData(slot, Value(row));
+  if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+    const Weak<SceneObject> box = mygui_ext::FindChild(slot, "itembox");
+    ItemUtils::UpdateItemBoxBase(box, reward);
+    mygui_ext::SetSprite(box, "bg", AtlasNameUtils::GetItemBg2(reward->baseinfo->color_sort_id));
+  }
+  mygui_ext::SetText(slot, "days/number", row->sign_days);
+  mygui_ext::SetActive(slot, "sign", row->status == entity::SignDetail::HAVE_GET_REWARD);
+  BaseMM::partical->ClearEffect(slot->transform());
+  if (row->status == entity::SignDetail::CAN_GET_REWARD) {
+    if (const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(kClaimableEffect, slot->transform())) {
+      effect->BindUI();
+    }
+  }
+}
+
+void SignPanelNew::updateShow(const Ref<entity::SignDetail>& row) {
+  const Value pic = row->show_conf ? row->show_conf->Get("pic_id") : Value();
+  const std::string pic_id = pic.IsNone() ? "" : pic.To<std::string>();
+  const int32_t hero_id = ConfInt(*row, "hero_id");
+  const int32_t effect_id = ConfInt(*row, "effect_id");
+  SetActive("bg/img", true);
+  for (const std::string_view hidden : {"speed", "desc_pic", "desc_text", "skill_info"}) SetActive(hidden, false);
+  if (!pic_id.empty()) SetRawImage("bg/img", pic_id);
+  if (hero_id != 0) {
+    const Ref<entity::HeroBase> base = DB::HeroBaseMap[hero_id];
+    const Ref<HeroInfo> hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base);
+    SetRawImage("bg/img", AtlasNameUtils::GetHeadCardImage(base->res_id));
+    SetActive("skill_info", true);
+    const Weak<SceneObject> skillbox = FindChild("skill_info/skillbox");
+    PrefabUtils::UpdateNewSkillbox(skillbox, hero->skilinfo(), 1, hero->total_skill_level());
+    SetText("skill_info/level/Text", SkillUtils::GetSkillTotalLevel(hero));
+    mygui_ext::SetData(skillbox, Value(hero));
+    const Weak<SceneObject> img = FindChild("bg/img");
+    BaseMM::partical->ClearEffect(img->transform());
+    if (effect_id >= 1) {
+      if (const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(effect_id, img->transform())) {
+        effect->BindUI();
+      }
+    }
+    SetActive("speed", true);
+    SetText("speed/Text", LangUtils::GetHeroSpeed(base));
+  }
+  if (!row->desc.empty()) {
+    SetActive("desc_text", true);
+    SetText("desc_text", row->desc);
+  }
+  if (!row->desc_pic.empty()) {
+    SetActive("desc_pic", true);
+    SetRawImage("desc_pic", row->desc_pic);
+  }
+  const bool waits = row->status == entity::SignDetail::CANNOT_GET_REWARD;
+  SetActive("times", waits);
+  if (waits) {
+    const auto countdown = New<FeaturedCountdown>();
+    countdown->panel = Weak<SignPanelNew>(this);
+    countdown->row = row;
+    mygui_ext::SetDynText(FindChild("times/Text"), &SignPanelNew::updateSignTime, Value(countdown), kCountdownSeconds);
+  }
+}
+
+std::string SignPanelNew::updateSignTime(Weak<Text> text, Value data) {
+  const Ref<FeaturedCountdown> countdown = data.As<FeaturedCountdown>();
+  if (!countdown || !countdown->panel) return {};
+  SignPanelNew& panel = *countdown->panel;
+  const int32_t remaining = countdown->row->can_sign_time - TimeUtils::GetServerTimeSec();
+  // Taken at every refresh, so that the key's turn is the shop's too.
+  const bool may_ask = TimeUtils::CheckFreq("updateshop", kTimeOutAskMs);
+  if (remaining < 0 && may_ask && !panel.m_sendreq) {
+    panel.m_sendreq = true;
+    if (panel.TimeOutCallback) panel.TimeOutCallback();
+  }
+  panel.SetActive("times/icon_clock", !panel.have_redflag);
+  if (panel.have_redflag) return Lang::GetString("sign_tip9");
+  return Format(Lang::GetString("sign_tip2"), TimeUtils::Format_Time_By_Seconds(std::max(remaining, 0), true));
+}
+
+void SignPanelNew::OnClick(const std::string& id) {
+  if (id.starts_with("signitem")) {
+    const Ref<entity::SignDetail> row = SenderData<entity::SignDetail>();
+    if (!row) return;
+    if (row->status == entity::SignDetail::CAN_GET_REWARD) {
+      if (GetRewardCallback) GetRewardCallback(row);
+    } else if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+      PluginMM::package->ShowTip(reward->baseinfo->id);
+    }
+    return;
+  }
+  if (id == "skillbox") {
+    if (const Ref<HeroInfo> hero = SenderData<HeroInfo>()) PluginMM::hero->ShowSkillTip(hero);
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+struct SignPanelInfo;
+namespace entity {
+struct SignDetail;
+}
+
+/// A sign-in activity's days, eight to a page, the page that holds the current day: claimed and claimable days,
+/// one featured reward with the time until it can be claimed, and the claim. It knows the model only through the
+/// three callbacks that its opener gives, and answers the model's updates only while shown, for its own id.
+class SignPanelNew : public MyPanel2 {
+ public:
+  SignPanelNew(std::function<void(SignPanelInfo&)> fill, std::function<void(const Ref<entity::SignDetail>&)> claim,
+               std::function<void()> time_out);
+
+  const std::function<void(SignPanelInfo&)> UpdateSignInfo;
+  const std::function<void(const Ref<entity::SignDetail>&)> GetRewardCallback;
+  const std::function<void()> TimeOutCallback;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void signupdate(int32_t signid);
+  void updateview();
+  int getCurDay() const;
+  void updateSignItem(const Weak<SceneObject>& slot, const Ref<entity::SignDetail>& row);
+  void updateShow(const Ref<entity::SignDetail>& row);
+  struct FeaturedCountdown;
+  static std::string updateSignTime(Weak<class Text> text, Value data);
+
+  const Ref<SignPanelInfo> signinfo;
+  bool have_redflag = false;
+  bool m_sendreq = false;
+};
+
+}  // namespace dravik
