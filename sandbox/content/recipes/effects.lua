@@ -236,7 +236,7 @@ effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The role's new level.
 effect(404091, ui(looks.rays(GOLD)))
 -- The milestone to fetch and the timed reward that is ready.
-effect({ 404148, 404413 }, ui(looks.twinkle(GOLD), CELL))
+effect({ 404148, 404151, 404163, 404413 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.
 effect(404299, ui(looks.twinkle(GOLD), CELL))
 -- The store's: a product's own effect on its card, and the loyal buyer's pack near its bonus.

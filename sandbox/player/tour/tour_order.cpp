@@ -163,6 +163,9 @@ const Array<std::string_view> kTourOrder = {
     "DailyTaskSpPanel",
     "DailyTaskCdPanel",
     "SignPanelNew",
+    // The leaderboards.
+    "ToplistDetailPanel",
+    "ToplistRewardPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

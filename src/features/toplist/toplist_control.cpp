@@ -6,8 +6,9 @@
 #include "data/db/tables/tollgate.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/tollgate.h"
+#include "features/toplist/toplist_detail_panel.h"
 #include "features/toplist/toplist_messages.h"
-#include "ui/common/notice_control.h"
+#include "features/toplist/toplist_reward_panel.h"
 #include "util/convert/convert_utils.h"
 
 namespace dravik {
@@ -38,14 +39,17 @@ void ToplistControl::OnFirstEnterScene() {
   }
 }
 
-// TODO(toplist): the board's window.
-void ToplistControl::ShowToplist(int32_t /*sort_id*/) { NoticeControl::ShowComingTip(); }
+void ToplistControl::ShowToplist(int32_t sort_id) { ShowOne<ToplistDetailPanel>(sort_id); }
 
-// TODO(toplist): the rewards' window.
-void ToplistControl::ShowRewardPanel(int32_t sort_id) { model->GetRewardInfo(sort_id); }
+void ToplistControl::ShowRewardPanel(int32_t sort_id) {
+  model->GetRewardInfo(sort_id);
+  ShowOne<ToplistRewardPanel>(sort_id);
+}
 
-// TODO(toplist): the board's window.
-bool ToplistControl::IsToplistPanelVisable() const { return false; }
+bool ToplistControl::IsToplistPanelVisable() const {
+  const Ref<ToplistDetailPanel> panel = FindOne<ToplistDetailPanel>();
+  return panel && panel->Visible();
+}
 
 bool ToplistControl::HasUnFecthReward(int32_t sort_id) const {
   if (!IsOpen(OpenFuncDefs::ID_RANK_REWARD)) return false;

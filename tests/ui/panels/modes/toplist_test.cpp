@@ -1,0 +1,125 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/toplist/toplist_control.h"
+#include "features/toplist/toplist_detail_panel.h"
+#include "features/toplist/toplist_messages.h"
+#include "features/toplist/toplist_reward_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackToplist;
+
+template <class Record>
+void Push(const Ref<Record>& record) {
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+}
+
+Ref<ToplistMember> Member(int32_t rank, std::string nick, std::string desc, Optional<uint8_t> last_rank) {
+  return Make<ToplistMember>([&](auto& m) {
+    m.gcid = uint64_t(9000 + rank);
+    m.rank = static_cast<uint8_t>(rank);
+    m.ch_nick = std::move(nick);
+    m.desc = std::move(desc);
+    m.unique_key = Format("sample-{0}", rank);
+    m.head_id = 5;
+    m.gender = uint8_t{1};
+    if (rank % 2 == 0) {
+      m.gang_id = 7001;
+      m.gang_title = "Ember Vanguard";
+    }
+    m.last_rank = last_rank;
+  });
+}
+
+/// A board that stays fresh while the window shows, so that it is not asked again.
+Ref<B2C_TOPLIST_GET> Board(int32_t sort_id, std::string my_desc, int32_t my_rank) {
+  return Make<B2C_TOPLIST_GET>([&](auto& r) {
+    r.sort_id = sort_id;
+    r.start_rank = 1;
+    r.num = 100;
+    r.my_rank = my_rank;
+    r.next_up_time = TimeUtils::GetServerTimeSec() + 3600;
+    r.total_num = 21;
+    r.my_desc = std::move(my_desc);
+    r.unique_key = "own";
+  });
+}
+
+/// A player of every board, whose own rows are those of the key "own".
+void OpenBoards() {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) {
+    role.unique_key = "own";
+    role.level = 60;
+  });
+  OpenEveryFeature();
+}
+
+Ref<IPanel> ShowBoard(int32_t sort_id) {
+  OpenBoards();
+  PluginMM::toplist->ShowToplist(sort_id);
+  return FindOne<ToplistDetailPanel>();
+}
+
+PANEL_ROW(ToplistDetailPanel) {
+  const auto board = Board(ToplistControl::kArena, "2,1320", 6);
+  board->toplist = Array{Member(1, "Hollen Vire", "5,2360", 2),  Member(2, "Corvin Ashe", "4,2318", 1),
+                         Member(3, "Kestrel Dain", "4,2205", 5), Member(4, "Petra Lune", "5,2153", std::nullopt),
+                         Member(5, "Bram Oakes", "5,1887", 4),   Member(6, "Garrick Holt", "2,1320", 6)};
+  Push(board);
+  return ShowBoard(ToplistControl::kArena);
+}
+
+PANEL_ROW(ToplistDetailPanel_Guilds) {
+  const auto board = Board(ToplistControl::kGuild, "", 0);
+  board->gang_list = Array{Make<ToplistGang>([](auto& g) {
+    g.gang_id = 7001;
+    g.gang_score = 18340;
+    g.badge_id = 1;
+    g.title = "Ember Vanguard";
+    g.master_nick = "Ilse Marrow";
+    g.rank = uint8_t{1};
+  }),
+                           Make<ToplistGang>([](auto& g) {
+    g.gang_id = 7002;
+    g.gang_score = 9210;
+    g.badge_id = 2;
+    g.title = "Silver Owls";
+    g.master_nick = "Vey Thorne";
+    g.rank = uint8_t{2};
+    g.last_rank = uint8_t{1};
+  })};
+  Push(board);
+  return ShowBoard(ToplistControl::kGuild);
+}
+
+/// A colour's board that has not come: the notice of an empty board.
+PANEL_ROW(ToplistDetailPanel_Waiting) { return ShowBoard(ToplistControl::kFirstColour); }
+
+/// The arena's thresholds: Silver claimed, Gold to claim, Platinum unreached and named for nobody.
+PANEL_ROW(ToplistRewardPanel) {
+  OpenBoards();
+  PluginMM::toplist->ShowRewardPanel(ToplistControl::kArena);
+  const auto named = [](int32_t cond, Optional<int32_t> status, std::string nick) {
+    return Make<ToplistAward>([&](auto& a) {
+      a.gcid = uint64_t{9001};
+      a.ch_nick = std::move(nick);
+      a.cond = cond;
+      a.status = status;
+      if (!a.ch_nick->empty()) a.head_id = 5;
+    });
+  };
+  Push(Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
+    r.sort_id = ToplistControl::kArena;
+    r.data = Array{named(2, 2, "Hollen Vire"), named(3, 1, "Corvin Ashe"), named(4, std::nullopt, "")};
+  }));
+  return FindOne<ToplistRewardPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
