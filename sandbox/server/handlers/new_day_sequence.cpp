@@ -10,9 +10,11 @@ namespace {
 
 const Array<std::string_view> kNewDaySequence = {
     "ShopDailyLimits",  // The market's counts by the day, and the merchant's refreshes.
-    "ShopWeeklyLimits", "ShopMonthlyLimits",
+    "ShopWeeklyLimits",
+    "ShopMonthlyLimits",
     "GiftDailyLimits",  // The packs' counts, which the client asks for again at its day change.
-    "GiftWeeklyLimits", "GiftMonthlyLimits",
+    "GiftWeeklyLimits",
+    "GiftMonthlyLimits",
     // The equipment pools' draws paid with honour.
     "SummonHonourDraws",
     "Tower",  // Back to the first floor, with the reward of the floor reached.
