@@ -9,6 +9,17 @@
 namespace dravik::sandbox {
 
 NAMED_ENUM(ErrorRow,
+           GuildNameTaken = 1601,            // "That guild name is taken."
+           GuildNameLength = 1602,           // "A guild's name takes 3 to 10 characters."
+           NotInTheGuild = 1603,             // "You are not in that guild."
+           GuildJobTooLow = 1604,            // "Your job in the guild does not allow that."
+           AlreadyInAGuild = 1605,           // "You are already in a guild."
+           NoSuchGuild = 1606,               // "That guild is gone."
+           GuildJobFull = 1607,              // "That job is already taken."
+           NoFreeCommandLeft = 1608,         // "No free command of that kind is left today."
+           MasterCannotLeave = 1609,         // "A master leaves only as the guild's last member."
+           GuildBossClosed = 1701,           // "The guild boss cannot be challenged now."
+           NoGuildBossChallengeLeft = 1702,  // "You have no challenge of the guild boss left."
            ItemCannotBeUsed = 2101,          // "That item cannot be used."
            TooFewOfTheItem = 2102,           // "You do not hold enough of that item."
            NotInTheGift = 2103,              // "That choice is not in the gift."

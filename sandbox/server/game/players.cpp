@@ -74,6 +74,14 @@ SampleGuild ReadGuild(const ValueTable& table) {
   guild.notice = table->Get("notice").To<std::string>();
   guild.leader = table->Get("leader").To<std::string>();
   for (const Value& member : *table->Get("members").AsList()) guild.members.push_back(member.To<std::string>());
+  const auto number = [&](std::string_view key, int32_t fallback) {
+    const Value value = table->Get(std::string(key));
+    return value.IsNone() ? fallback : value.To<int32_t>();
+  };
+  guild.direct = number("direct", 1) == 1;
+  guild.grade = number("grade", 0);
+  guild.enable_jiren = number("enable_jiren", 0) == 1;
+  guild.away_days = number("away_days", 0);
   return guild;
 }
 

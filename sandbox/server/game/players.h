@@ -37,6 +37,10 @@ struct SampleGuild {
   std::string notice;
   std::string leader;                ///< A member's key.
   std::vector<std::string> members;  ///< Keys of the roster, the leader first.
+  bool direct = true;                ///< Takes a player at once, or else by application.
+  int32_t grade = 0;                 ///< The arena grade needed to join; 0 for none.
+  bool enable_jiren = false;         ///< The master may be succeeded.
+  int32_t away_days = 0;             ///< Days since the master last logged out.
 };
 
 /// The roster in the order of their files' names.

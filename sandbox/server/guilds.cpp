@@ -1,0 +1,153 @@
+#include "sandbox/server/guilds.h"
+
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_messages.h"
+#include "net/records/character.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/players.h"
+
+DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_GUILDS_RECORDS);
+
+namespace dravik::sandbox {
+
+using namespace PackGang;
+
+namespace {
+
+constexpr int32_t kJobMember = 1;
+constexpr int32_t kJobMaster = 4;
+constexpr uint16_t kMemberMax = 30;
+constexpr int32_t kFirstFoundedId = 7101;
+constexpr int32_t kFreeCommands = 3;
+
+std::string KeyOf(const Account& player) { return player.character->unique_key.value_or(""); }
+
+Ref<Guild> SeedGuild(const SampleGuild& sample) {
+  const auto data = New<GangData>();
+  data->id = sample.id;
+  data->unique_key = Format("guild-{0}", sample.id);
+  data->badge_id = sample.flag;
+  data->title = sample.name;
+  data->arena_big_level = static_cast<uint16_t>(sample.grade);
+  data->is_direct_join = static_cast<uint8_t>(sample.direct ? 1 : 0);
+  data->notice = sample.notice;
+  data->jf = sample.level * 100;
+  data->enable_jiren = static_cast<uint8_t>(sample.enable_jiren ? 1 : 0);
+  data->member_max = kMemberMax;
+  data->arr_join_apply = Repeated<JoinApply>::Make();
+  data->arr_member = Repeated<GangMemberData>::Make();
+  data->gang_boos_star = 2;
+  data->language_id = "en";
+  data->prestige = Make<GangPrestige>([&](auto& p) {
+    p.arena_score = sample.level * 300;
+    p.gang_boss_score = sample.level * 120;
+    p.gang_war_score = sample.level * 80;
+  });
+  for (const std::string& key : sample.members) {
+    const OtherPlayer* player = FindOtherPlayer(key);
+    const Ref<GangMemberData> member = NewMember(player->account, key == sample.leader ? kJobMaster : kJobMember);
+    member->is_online = 0;
+    const int32_t away = key == sample.leader ? sample.away_days * kDay : 3600;
+    member->logout_time = ServerTimeSec() - away;
+    if (const Value arena = player->standings->Get("18"); arena.IsTable()) {
+      member->arena_score = arena.AsTable()->Get("score").To<int32_t>();
+    }
+    data->arr_member->push_back(member);
+    if (key == sample.leader) {
+      data->master_cid = member->id;
+      data->master_nick = member->nick;
+    }
+  }
+  data->member_count = static_cast<uint16_t>(data->arr_member.size());
+  const auto guild = New<Guild>();
+  guild->data = data;
+  guild->new_kills = 0;
+  return guild;
+}
+
+}  // namespace
+
+void GuildStanding::Seed(Session& /*session*/, GuildStanding& standing) {
+  standing.free_cmds.Ensure().Set(1, kFreeCommands);
+  standing.free_cmds->Set(2, kFreeCommands);
+  standing.recommended = false;
+  standing.new_join = false;
+  standing.old_boss_times = 3;  // A period's challenges of the old boss.
+  standing.fighting = 0;
+  standing.evaluate = 0;
+}
+
+Guilds& ServerGuilds() {
+  // Handlers run one at a time, so the whole server shares one list.
+  static const Ref<Guilds> guilds = [] {
+    const auto seeded = New<Guilds>();
+    seeded->guilds = Repeated<Guild>::Make();
+    for (const SampleGuild& sample : SampleGuilds()) seeded->guilds->push_back(SeedGuild(sample));
+    seeded->next_id = kFirstFoundedId;
+    return seeded;
+  }();
+  return *guilds;
+}
+
+Ref<Guild> FindGuild(int32_t id) {
+  for (const Ref<Guild>& guild : ServerGuilds().guilds) {
+    if (guild->data->id == id) return guild;
+  }
+  return nullptr;
+}
+
+Ref<Guild> GuildOfMember(std::string_view unique_key) {
+  for (const Ref<Guild>& guild : ServerGuilds().guilds) {
+    if (MemberOf(*guild, unique_key)) return guild;
+  }
+  return nullptr;
+}
+
+Ref<GangMemberData> MemberOf(const Guild& guild, std::string_view unique_key) {
+  for (const Ref<GangMemberData>& member : guild.data->arr_member) {
+    if (member->unique_key && *member->unique_key == unique_key) return member;
+  }
+  return nullptr;
+}
+
+Ref<GangMemberData> NewMember(const Account& player, int32_t job) {
+  const PackCharacter::Character& character = *player.character;
+  return Make<GangMemberData>([&](auto& m) {
+    m.id = static_cast<int32_t>(character.gcid);
+    m.nick = character.nick;
+    m.gender = static_cast<uint8_t>(character.gender.value_or(1));
+    m.head_id = character.head_id;
+    m.gang_job = static_cast<uint8_t>(job);
+    m.is_online = 1;
+    m.unique_key = KeyOf(player);
+    m.arena_level = 1;
+    m.level = static_cast<uint16_t>(character.level.value_or(1));
+    m.arena_score = 0;
+    m.appear = ConvertUtils::CopyProbufFields(player.character, New<PackCharacter::CharacterAppearBase>());
+  });
+}
+
+void FillGuildAppear(PackCharacter::CharacterAppearBase& appear, std::string_view unique_key) {
+  const Ref<Guild> guild = GuildOfMember(unique_key);
+  if (!guild) {
+    appear.gang_id = 0;
+    appear.gang_uk = "";
+    return;
+  }
+  appear.gang_id = guild->data->id;
+  appear.gang_title = guild->data->title;
+  appear.gang_badge_id = guild->data->badge_id;
+  appear.gang_uk = guild->data->unique_key;
+  appear.gang_job = MemberOf(*guild, unique_key)->gang_job;
+}
+
+void ForEachOnlineMember(Session& session, const Guild& guild, const std::function<void(Session&)>& action) {
+  session.ForEachPlayer([&](Session& other) {
+    const Account& account = AccountOf(other);
+    if (account.character && MemberOf(guild, KeyOf(account))) action(other);
+  });
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,90 @@
+#pragma once
+
+// The server's guilds, which every player of the server shares: two players who meet in one see each other. They are
+// seeded once from the sample guilds of "players/guilds.json", with the roster's players as their members.
+
+#include "base/records/record_tables.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::PackCharacter {
+struct CharacterAppearBase;
+}
+namespace dravik::PackGang {
+struct GangData;
+struct GangMemberData;
+}  // namespace dravik::PackGang
+namespace dravik::PackGangBoss {
+struct GangBossBase;
+struct gangBossInfo;
+struct gangBossToplistItem;
+}  // namespace dravik::PackGangBoss
+namespace dravik::PackGangBossNew {
+struct GangBossBase;
+struct gangBossToplistItem;
+}  // namespace dravik::PackGangBossNew
+
+namespace dravik::sandbox {
+
+struct Account;
+
+/// One guild: its card whole, and both of its bosses.
+struct Guild : IPBData {
+  RECORD(Guild);
+  /// The members by key with their jobs, the open applications, and every setting, as the card carries them.
+  FIELD(1, Required<Ref<PackGang::GangData>>, data);
+  FIELD(2, Ref<PackGangBoss::GangBossBase>, old_boss);  ///< Null until its first state.
+  FIELD(3, Repeated<PackGangBoss::gangBossInfo>, old_monsters);
+  FIELD(4, Repeated<PackGangBoss::gangBossToplistItem>, old_ranking);
+  FIELD(5, Ref<PackGangBossNew::GangBossBase>, new_boss);  ///< Null until its first state.
+  FIELD(6, Repeated<PackGangBossNew::gangBossToplistItem>, new_ranking);
+  FIELD(7, Required<int32_t>, new_kills);         ///< The new bosses killed; every third comes rare.
+  FIELD(8, Repeated<std::string>, new_fighters);  ///< The members who fought the current new boss.
+};
+
+/// Every guild of the server, and the next id that a founding takes.
+struct Guilds : IPBData {
+  RECORD(Guilds);
+  FIELD(1, Repeated<Guild>, guilds);
+  FIELD(2, Required<int32_t>, next_id);
+};
+
+/// What a player has of the guilds besides a membership, which the guilds' members say.
+struct GuildStanding : IPBData {
+  RECORD(GuildStanding);
+  FIELD(1, IntHash<int32_t>, free_cmds);        ///< Free commands left today, by type.
+  FIELD(2, Required<bool>, recommended);        ///< The recommendation came once.
+  FIELD(3, Required<bool>, new_join);           ///< Joined since the new boss's last state.
+  FIELD(4, Required<int32_t>, old_boss_times);  ///< The old boss's challenges left this period.
+  FIELD(5, Required<int32_t>, fighting);        ///< The sort of the boss's scene whose battle is under way, or 0.
+  FIELD(6, Required<int32_t>, evaluate);        ///< The grade against the current new boss, 0 before a battle.
+
+  static void Seed(Session& session, GuildStanding& standing);
+};
+
+/// The server's guilds, seeded at their first use.
+Guilds& ServerGuilds();
+/// Null for none.
+Ref<Guild> FindGuild(int32_t id);
+Ref<Guild> GuildOfMember(std::string_view unique_key);
+Ref<PackGang::GangMemberData> MemberOf(const Guild& guild, std::string_view unique_key);
+/// The player's own entry, as the guild lists it.
+Ref<PackGang::GangMemberData> NewMember(const Account& player, int32_t job);
+/// Sets the guild's fields of an appearance from the guild that the player is in, or clears them.
+void FillGuildAppear(PackCharacter::CharacterAppearBase& appear, std::string_view unique_key);
+/// Every online player of the server who is a member of the guild.
+void ForEachOnlineMember(Session& session, const Guild& guild, const std::function<void(Session&)>& action);
+
+/// The old boss's state, which follows each member's own guild (handlers/gang/gang_boss.cpp).
+void SendOldBossState(Session& session, Guild& guild);
+
+inline GuildStanding& GuildStandingOf(Session& session) { return SubjectOf<GuildStanding>(session); }
+
+}  // namespace dravik::sandbox
+
+// clang-format off
+#define DRAVIK_SANDBOX_GUILDS_RECORDS(R) \
+  R(dravik::sandbox::Guild)              \
+  R(dravik::sandbox::Guilds)             \
+  R(dravik::sandbox::GuildStanding)
+// clang-format on
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_GUILDS_RECORDS);

@@ -1,0 +1,370 @@
+// The guild's two bosses, the guild's and not the player's: the old one (scene 20006) and the new (scene 20015).
+// Stand-ins of their own: the old boss is 30301 at star 2 of 5 with four monsters, three of them shown, and 3
+// challenges a period; the new boss's period runs to the day's end and the next opens 30 minutes later, a kill raises
+// the star, and every third boss is rare. A win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
+
+#include "battle/protocol/fight_messages.h"
+#include "features/boss/active/active_boss_messages.h"
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_messages.h"
+#include "net/records/character.h"
+#include "net/records/counters.h"
+#include "net/records/gift_equip.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
+#include "sandbox/server/guilds.h"
+
+namespace dravik::sandbox {
+
+namespace Old = PackGangBoss;
+namespace New_ = PackGangBossNew;
+using New_::C2B_GANG_BOSS_NEW_PK_HISTORY;
+using New_::C2B_GANG_BOSS_NEW_TOPLIST;
+using New_::C2M_GANG_BOSS_NEW_ENTRY;
+using New_::C2M_GANG_BOSS_NEW_INFO;
+using Old::C2B_GANG_BOSS_ENTRY;
+using Old::C2B_GANG_BOSS_SET_NEXT_STAR;
+using Old::C2B_GANG_BOSS_TOPLIST;
+
+namespace {
+
+constexpr int32_t kOldScene = 20006;
+constexpr int32_t kNewScene = 20015;
+constexpr int32_t kOldSort = 6;
+constexpr int32_t kNewSort = 15;
+constexpr int32_t kOldBoss = 30301;
+constexpr int32_t kNewBoss = 30311;
+constexpr int32_t kRareBoss = 30302;
+constexpr int32_t kRareEvery = 3;
+constexpr int32_t kMaxStar = 5;
+constexpr int64_t kOldHp = 1'000'000;
+constexpr int64_t kNewHp = 2'000'000;
+constexpr int32_t kNextBossAfter = 30 * 60;
+constexpr int32_t kCounterGangBoss = 8;
+constexpr int32_t kTicket = 21010022;
+constexpr int32_t kWinShare = 60;
+constexpr int32_t kLossShare = 10;
+constexpr int32_t kJobDeputy = 3;
+constexpr int32_t kRankingShown = 5;
+constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
+
+std::string OwnKey(Session& session) { return AccountOf(session).character->unique_key.value_or(""); }
+
+int32_t EndOfToday() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
+
+Old::GangBossBase& OldBossOf(Guild& guild) {
+  if (!guild.old_boss) {
+    guild.old_boss = Make<Old::GangBossBase>([](auto& b) {
+      b.max_star = kMaxStar;
+      b.star = 2;
+      b.next_star = 2;
+      b.end_time = EndOfToday();
+      b.star_up_end_time = EndOfToday();
+      b.next_time = EndOfToday() + kNextBossAfter;
+      b.hp = kOldHp;
+      b.max_hp = kOldHp;
+      b.boss_id = kOldBoss;
+    });
+    guild.old_monsters = Repeated<Old::gangBossInfo>::Make();
+    for (size_t i = 0; i < kOldMonsters.size(); ++i) {
+      guild.old_monsters->push_back(Make<Old::gangBossInfo>([&](auto& m) {
+        m.monster_id = kOldMonsters[i];
+        m.hp = 700;
+        m.kill_score = 100;
+        m.show = i + 1 < kOldMonsters.size() ? 1 : 0;
+      }));
+    }
+    guild.old_ranking = Repeated<Old::gangBossToplistItem>::Make();
+    int32_t rank = 1;
+    for (const auto& member : guild.data->arr_member) {
+      if (member->is_online == 1) continue;
+      guild.old_ranking->push_back(Make<Old::gangBossToplistItem>([&](auto& row) {
+        row.id = member->id;
+        row.score = int64_t{40'000} / rank;
+        row.rank = rank;
+        row.times = 2;
+        row.nick = member->nick.value_or("");
+      }));
+      ++rank;
+    }
+  }
+  return *guild.old_boss;
+}
+
+New_::GangBossBase& NewBossOf(Guild& guild) {
+  if (!guild.new_boss) {
+    guild.new_boss = Make<New_::GangBossBase>([](auto& b) {
+      b.max_star = kMaxStar;
+      b.star = 1;
+      b.next_star = 2;
+      b.end_time = EndOfToday();
+      b.star_up_end_time = EndOfToday();
+      b.next_time = EndOfToday() + kNextBossAfter;
+      b.hp = kNewHp;
+      b.max_hp = kNewHp;
+      b.boss_id = kNewBoss;
+      b.color = 1;
+      b.is_rare = 0;
+    });
+    guild.new_ranking = Repeated<New_::gangBossToplistItem>::Make();
+    guild.new_fighters = Repeated<std::string>::Make();
+  }
+  New_::GangBossBase& boss = *guild.new_boss;
+  // Once the period and the pause after it are over, the next boss comes.
+  if (ServerTimeSec() >= boss.next_time) {
+    const bool rare = (guild.new_kills + 1) % kRareEvery == 0;
+    boss.end_time = EndOfToday();
+    boss.next_time = EndOfToday() + kNextBossAfter;
+    boss.hp = boss.max_hp;
+    boss.boss_id = rare ? kRareBoss : kNewBoss;
+    boss.is_rare = rare ? 1 : 0;
+    boss.color = rare ? 2 : 1;
+    guild.new_ranking = Repeated<New_::gangBossToplistItem>::Make();
+    guild.new_fighters = Repeated<std::string>::Make();
+  }
+  return boss;
+}
+
+Ref<New_::B2C_GANG_BOSS_NEW_INFO> NewBossState(Session& session, Guild& guild) {
+  GuildStanding& standing = GuildStandingOf(session);
+  return Make<New_::B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
+    r.boss_base = Ref<New_::GangBossBase>(&NewBossOf(guild));
+    r.evaluate = standing.evaluate;
+    r.toplist = guild.new_ranking;
+    if (std::exchange(standing.new_join, false)) r.is_new_join = 1;
+  });
+}
+
+Ref<Old::B2C_GANG_BOSS_INFO> OldBossState(Session& session, Guild& guild) {
+  OldBossOf(guild);
+  return Make<Old::B2C_GANG_BOSS_INFO>([&](auto& r) {
+    r.boss_base = guild.old_boss;
+    r.monsters = guild.old_monsters;
+    r.times = GuildStandingOf(session).old_boss_times;
+    r.toplist = Repeated<Old::gangBossToplistItem>::Make();
+    for (int i = 0; i < guild.old_ranking.size() && i < kRankingShown; ++i) r.toplist->push_back(guild.old_ranking[i]);
+  });
+}
+
+/// The line-up's heroes against the boss's monsters, in the scene of its sort.
+void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t zhenrong_id) {
+  const Account& account = AccountOf(session);
+  const auto lineup = FindLineup(account, zhenrong_id);
+  GuildStandingOf(session).fighting = sort;
+  StartModeFight(session, {.scene = scene,
+                           .mode = "GuildBoss",
+                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .seed = TakeFightSeed(),
+                           .send = [scene, sort](Session& player, const FightSetUp& set_up) {
+    if (sort == kOldSort) {
+      player.Send(Make<Old::M2C_GANG_BOSS_BATTLE_INFO>([&](auto& r) { r.fight_info = set_up; }));
+    } else {
+      player.Send(Make<New_::M2C_GANG_BOSS_NEW_BATTLE_INFO>([&](auto& r) { r.fight_info = set_up; }));
+    }
+    SendEntry(player, scene);
+  }});
+}
+
+int64_t DamageOf(int64_t max_hp, bool is_win) { return max_hp * (is_win ? kWinShare : kLossShare) / 100; }
+
+void FinishOld(Session& session, Guild& guild, bool is_win) {
+  Old::GangBossBase& boss = OldBossOf(guild);
+  const int64_t harm = std::min<int64_t>(boss.hp, DamageOf(boss.max_hp, is_win));
+  boss.hp = boss.hp - harm;
+  session.Send(Make<Old::M2C_GANG_BOSS_HP_UPDATE>([&](auto& r) {
+    r.max_hp = boss.max_hp;
+    r.hp = boss.hp;
+  }));
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  const Array<std::pair<int32_t, int64_t>> rewards{{21010485, 1}};
+  change.AddItems(rewards);
+  change.Send();
+  const std::string key = OwnKey(session);
+  const int32_t id = static_cast<int32_t>(account.character->gcid);
+  Ref<Old::gangBossToplistItem> row =
+      guild.old_ranking->Find([&](const Ref<Old::gangBossToplistItem>& each) { return each->id == id; });
+  if (!row) {
+    row = Make<Old::gangBossToplistItem>([&](auto& r) {
+      r.id = id;
+      r.score = 0;
+      r.rank = 0;
+      r.times = 0;
+      r.nick = account.character->nick.value_or("");
+    });
+    guild.old_ranking->push_back(row);
+  }
+  row->score = row->score + harm;
+  row->times = row->times + 1;
+  guild.old_ranking->Sort([](const auto& a, const auto& b) { return a->score > b->score; });
+  for (int i = 0; i < guild.old_ranking.size(); ++i) guild.old_ranking[i]->rank = i + 1;
+  session.Send(Make<Old::M2C_GANG_BOSS_FINISH>([&](auto& r) {
+    r.harm_score = harm / 10;
+    r.kill_score = boss.hp == 0 ? 500 : 0;
+    r.gang_boss_info = OldBossState(session, guild);
+    r.is_kill = boss.hp == 0;
+    r.rewards = Array{Make<PackChEquip::gift_equip>([](auto& g) {
+      g.equip_id = 21010485;
+      g.equip_num = 1;
+    })};
+  }));
+}
+
+void FinishNew(Session& session, Guild& guild, bool is_win) {
+  New_::GangBossBase& boss = NewBossOf(guild);
+  const int64_t harm = std::min<int64_t>(boss.hp, DamageOf(boss.max_hp, is_win));
+  boss.hp = boss.hp - harm;
+  session.Send(Make<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>([&](auto& r) {
+    r.max_hp = boss.max_hp;
+    r.hp = boss.hp;
+  }));
+  Account& account = AccountOf(session);
+  AccountChange change(session, account);
+  const Array<std::pair<int32_t, int64_t>> rewards{{21010485, 1}};
+  change.AddItems(rewards);
+  change.Send();
+  if (const Ref<PackCounters::counter> counter = account.counters->Get(kCounterGangBoss)) {
+    counter->count = counter->count + 1;
+    session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));
+  }
+  const std::string key = OwnKey(session);
+  if (!guild.new_fighters->Contains(key)) guild.new_fighters->push_back(key);
+  const int32_t id = static_cast<int32_t>(account.character->gcid);
+  Ref<New_::gangBossToplistItem> row =
+      guild.new_ranking->Find([&](const Ref<New_::gangBossToplistItem>& each) { return each->id == id; });
+  if (!row) {
+    row = Make<New_::gangBossToplistItem>([&](auto& r) {
+      r.id = id;
+      r.harm = 0;
+      r.rank = 0;
+      r.times = 0;
+      r.nick = account.character->nick.value_or("");
+      r.uk = key;
+    });
+    guild.new_ranking->push_back(row);
+  }
+  row->harm = row->harm + harm;
+  row->times = row->times + 1;
+  guild.new_ranking->Sort([](const auto& a, const auto& b) { return a->harm > b->harm; });
+  for (int i = 0; i < guild.new_ranking.size(); ++i) guild.new_ranking[i]->rank = i + 1;
+  GuildStanding& standing = GuildStandingOf(session);
+  const int32_t old_evaluate = standing.evaluate;
+  standing.evaluate = std::min(5, old_evaluate + (is_win ? 2 : 1));
+  const bool killed = boss.hp == 0;
+  if (killed) {
+    // A kill ends the period: the next boss comes a star higher after the pause.
+    guild.new_kills = guild.new_kills + 1;
+    boss.star = std::min<int32_t>(boss.star + 1, kMaxStar);
+    boss.end_time = ServerTimeSec();
+    boss.next_time = ServerTimeSec() + kNextBossAfter;
+  }
+  // TODO(gang): each member who fought a killed boss finds its reward among the other rewards (sort 3, module 6).
+  session.Send(Make<New_::M2C_GANG_BOSS_NEW_FINISH>([&](auto& r) {
+    r.old_evaluate = old_evaluate;
+    r.new_evaluate = standing.evaluate;
+    r.gang_boss_info = NewBossState(session, guild);
+    r.is_kill = killed;
+    r.rewards = Array{Make<PackChEquip::gift_equip>([](auto& g) {
+      g.equip_id = 21010485;
+      g.equip_num = 1;
+    })};
+    r.harm = static_cast<int32_t>(harm);
+  }));
+}
+
+/// The player's guild, or a refusal that sends nothing, as the server ignores a guildless player's boss request.
+Ref<Guild> OwnGuild(Session& session, std::string_view what) {
+  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  if (!guild) Refuse(session, what);
+  return guild;
+}
+
+}  // namespace
+
+void SendOldBossState(Session& session, Guild& guild) { session.Send(OldBossState(session, guild)); }
+
+HANDLE(C2B_GANG_BOSS_SET_NEXT_STAR) {
+  const Ref<Guild> guild = OwnGuild(session, "the next star of no guild");
+  if (!guild) return;
+  const auto member = MemberOf(*guild, OwnKey(session));
+  if (member->gang_job.value_or(0) < kJobDeputy) return Refuse(session, ErrorRow::GuildJobTooLow, "the next star");
+  Old::GangBossBase& boss = OldBossOf(*guild);
+  if (request->next_star < 1 || request->next_star > boss.max_star)
+    return Refuse(session, Format("a next star of {0}", request->next_star));
+  boss.next_star = request->next_star;
+  session.Send(Echo<Old::B2C_GANG_BOSS_SET_NEXT_STAR>(request));
+}
+
+HANDLE(C2B_GANG_BOSS_TOPLIST) {
+  const Ref<Guild> guild = OwnGuild(session, "the old boss's ranking of no guild");
+  if (!guild) return;
+  OldBossOf(*guild);
+  session.Send(Make<Old::B2C_GANG_BOSS_TOPLIST>([&](auto& r) { r.toplist = guild->old_ranking; }));
+}
+
+HANDLE(C2B_GANG_BOSS_ENTRY) {
+  const Ref<Guild> guild = OwnGuild(session, "the old boss of no guild");
+  if (!guild) return;
+  const Old::GangBossBase& boss = OldBossOf(*guild);
+  GuildStanding& standing = GuildStandingOf(session);
+  if (boss.hp == 0 || ServerTimeSec() >= boss.end_time)
+    return Refuse(session, ErrorRow::GuildBossClosed, "the old boss after its end");
+  if (standing.old_boss_times < 1) {
+    if (request->use_equip.value_or(0) != 1)
+      return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the old boss without a challenge");
+    AccountChange change(session, AccountOf(session));
+    if (!change.TakeItem(kTicket, 1)) return Refuse(session, ErrorRow::TooFewOfTheItem, "the old boss's ticket");
+    change.Send();
+  } else {
+    standing.old_boss_times = standing.old_boss_times - 1;
+  }
+  StartBossFight(session, kOldScene, kOldSort, request->zhenrong_id.value_or(0));
+}
+
+HANDLE(C2M_GANG_BOSS_NEW_INFO) {
+  const Ref<Guild> guild = OwnGuild(session, "the new boss of no guild");
+  if (!guild) return;
+  session.Send(NewBossState(session, *guild));
+}
+
+HANDLE(C2B_GANG_BOSS_NEW_TOPLIST) {
+  const Ref<Guild> guild = OwnGuild(session, "the new boss's ranking of no guild");
+  if (!guild) return;
+  NewBossOf(*guild);
+  session.Send(Make<New_::B2C_GANG_BOSS_NEW_TOPLIST>([&](auto& r) { r.toplist = guild->new_ranking; }));
+}
+
+HANDLE(C2B_GANG_BOSS_NEW_PK_HISTORY) {
+  const Ref<Guild> guild = OwnGuild(session, "the new boss's reports of no guild");
+  if (!guild) return;
+  session.Send(Make<New_::B2C_GANG_BOSS_NEW_PK_HISTORY>([&](auto& r) {
+    r.harms = Repeated<PackWorldBossActive::WorldBossHarm>::Make();
+    r.timestamp = ServerTimeSec();
+  }));
+}
+
+HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
+  const Ref<Guild> guild = OwnGuild(session, "the new boss of no guild");
+  if (!guild) return;
+  const New_::GangBossBase& boss = NewBossOf(*guild);
+  if (boss.hp == 0 || ServerTimeSec() >= boss.end_time)
+    return Refuse(session, ErrorRow::GuildBossClosed, "the new boss after its period");
+  const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(kCounterGangBoss);
+  if (!counter || counter->now_storeup_count - counter->count < 1)
+    return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the new boss without an attempt");
+  StartBossFight(session, kNewScene, kNewSort, request->zhenrong_id.value_or(0));
+}
+
+FIGHT_FINISH(GuildBoss) {
+  GuildStanding& standing = GuildStandingOf(session);
+  const int32_t sort = std::exchange(standing.fighting, 0);
+  const Ref<Guild> guild = GuildOfMember(OwnKey(session));
+  if (!guild) return;
+  if (sort == kOldSort) return FinishOld(session, *guild, request->is_win);
+  if (sort == kNewSort) FinishNew(session, *guild, request->is_win);
+}
+
+}  // namespace dravik::sandbox
