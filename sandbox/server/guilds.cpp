@@ -99,6 +99,7 @@ Ref<Guild> FindGuild(int32_t id) {
 }
 
 Ref<Guild> GuildOfMember(std::string_view unique_key) {
+  if (unique_key.empty()) return nullptr;
   for (const Ref<Guild>& guild : ServerGuilds().guilds) {
     if (MemberOf(*guild, unique_key)) return guild;
   }

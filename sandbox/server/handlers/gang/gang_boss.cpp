@@ -51,7 +51,11 @@ constexpr int32_t kJobDeputy = 3;
 constexpr int32_t kRankingShown = 5;
 constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 
-std::string OwnKey(Session& session) { return AccountOf(session).character->unique_key.value_or(""); }
+/// Empty before the player has a character.
+std::string OwnKey(Session& session) {
+  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
+  return character ? character->unique_key.value_or("") : "";
+}
 
 int32_t EndOfToday() { return static_cast<int32_t>((ServerDay() + 1) * kDay); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/notice_control.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -10,7 +11,11 @@ namespace dravik {
 class GangListPanel : public MyPanel2 {
  public:
   GangListPanel() : MyPanel2({.tree = "gang_select_panel", .mode = ShowMode::Modal}) {}
-  static Ref<GangListPanel> ShowPanel() { return ShowNew<GangListPanel>(); }
+  /// The one that the game keeps. Until the window is built, a tip says that it is coming.
+  static Ref<GangListPanel> ShowPanel() {
+    NoticeControl::ShowComingTip();
+    return nullptr;
+  }
 };
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/notice_control.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -12,7 +13,11 @@ class GangMainPanel : public MyPanel2 {
   explicit GangMainPanel(std::string tag)
       : MyPanel2({.tree = "gang_info_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
         tag(std::move(tag)) {}
-  static Ref<GangMainPanel> ShowPanel(std::string tag) { return ShowNew<GangMainPanel>(std::move(tag)); }
+  /// Until the window is built, a tip says that it is coming.
+  static Ref<GangMainPanel> ShowPanel(std::string tag) {
+    NoticeControl::ShowComingTip();
+    return nullptr;
+  }
   /// The expeditions' tab is the one chosen.
   bool IsShowExplore() const { return false; }
 
