@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/app/base_app.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/tollgate.h"
@@ -13,6 +15,7 @@
 #include "sandbox/server/arena.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -57,12 +60,26 @@ TEST_F(Leaderboards, TheBottomBarOpensTheArenaBoardWithTheTabsInTheirOrderAndThe
   EXPECT_FALSE(panel->FindChild("no_info")->IsActiveSelf());
 }
 
-TEST_F(Leaderboards, ABoardIsAskedAgainOnlyOnceItsRefreshTimeHasCome) {
+/// The rows' objects of the window's list.
+std::set<SceneObject*> RowsOf(const Ref<ToplistDetailPanel>& panel) {
+  std::set<SceneObject*> rows;
+  const Weak<List> list = panel->FindChild<List>("content");
+  for (int i = 0; i < list->ItemCount(); ++i) rows.insert(list->GetItem(i).get());
+  return rows;
+}
+
+TEST_F(Leaderboards, ABoardIsAskedAgainOnlyOnceItsRefreshTimeHasComeAndItsRowsAreBuiltOnce) {
   const Ref<ToplistDetailPanel> panel = OpenFromHome();
+  WaitUntil("the tower's board", [] { return Boards().GetToplistDetailInfo(ToplistControl::kTower) != nullptr; });
   EXPECT_EQ(Asked(ToplistControl::kArena), 1);
+  const std::set<SceneObject*> rows = RowsOf(panel);
+  Tap("sort_item_203");
+  WaitUntil("the tower's tab", [&] { return panel->SortID == ToplistControl::kTower; });
+  EXPECT_EQ(RowsOf(panel), rows);
   panel->Hide();
   PluginMM::toplist->ShowToplist(ToplistControl::kArena);
   WaitUntil("shown again", [&] { return panel->Visible(); });
+  EXPECT_EQ(RowsOf(panel), rows);
   EXPECT_EQ(Asked(ToplistControl::kArena), 1);
   panel->Hide();
   AdvanceServerClock(Boards().GetToplistDetailInfo(ToplistControl::kArena)->next_up_time -
