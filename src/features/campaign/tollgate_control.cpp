@@ -24,6 +24,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/active_tollgate_control.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
 #include "features/bag/package_control.h"
@@ -439,9 +440,11 @@ void TollgateControl::HandleTollgateFinish() {
       // TODO(activity): the result windows of the period activities and the adventure map.
       if (!finish->is_win) ShowDefeat();
       return;
-    case PARENT_SORT_ID_ACTIVITY_TOLLGATE:
-      // TODO(activity): the result window of the activity stages.
-      return;
+    case PARENT_SORT_ID_ACTIVITY_TOLLGATE: {
+      // The ladder's result shows won or lost, in the fight's scene.
+      const auto& ladder = finish->activity_tollgate_finish;
+      return PluginMM::active_tollgate->ShowActiveTollgateResultPanel(ladder ? *ladder->active_id : 0);
+    }
     default: return;
   }
 }

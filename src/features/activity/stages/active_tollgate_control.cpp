@@ -14,6 +14,7 @@
 #include "data/entity/character.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/period_activity_control.h"
+#include "features/activity/stages/active_tollgate_panels.h"
 #include "features/role/character_control.h"
 #include "resource/lang/lang.h"
 #include "util/convert/convert_utils.h"
@@ -35,9 +36,13 @@ const PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
 
 void ActiveTollgateControl::OnAppInit() { PluginMM::scene->RegisterBehavior(kSceneSort, this); }
 
-// TODO(activity): the ladder's windows.
-void ActiveTollgateControl::ShowActiveTollgatePanel(int active_id, std::string_view tag, int difficult) {}
-void ActiveTollgateControl::ShowActiveTollgateResultPanel(int active_id) {}
+void ActiveTollgateControl::ShowActiveTollgatePanel(int active_id, std::string_view tag, int difficult) {
+  ActiveTollgateMainPanel::ShowPanel(active_id, std::string(tag), difficult);
+}
+
+void ActiveTollgateControl::ShowActiveTollgateResultPanel(int active_id) {
+  ActiveTollgateFinishPanel::ShowPanel(active_id);
+}
 
 bool ActiveTollgateControl::CheckRewardHasRedflag(int active_id) const {
   for (const int difficult : kDifficulties) {

@@ -1,0 +1,17 @@
+-- Before a ladder fight: the heroes of the line-up above the difficulty's quality, and whether to fight with them.
+return dialog { title = "$period_act_tollgate_tips_title", close = "btn_exit",
+  text("desc", "$period_act_tollgate_tips_desc", { w = 860, wrap = true }),
+  node("condition_info", { size = { 880, 160 },
+    list("hero_list", { horizontal = true, scroll = false, gap = 12, fill = true,
+      item("hero", { size = { 130, 130 }, image("bg", "common2/hero_head1", { fill = true }),
+        picture("icon", "head_10101", { fill = 10 }),
+        image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 48, 32 } }),
+        text("level", "", { at = "bottom_right", size = { 60, 30 }, font = "small", outline = true }),
+      }),
+    }),
+  }),
+  row { gap = 30,
+    button("btn_edit_zhenrong", "$period_act_tollgate_tips_edit", { style = "blue", w = 320 }),
+    button("btn_countiune", "$period_act_tollgate_tips_go", { w = 320 }),
+  },
+}

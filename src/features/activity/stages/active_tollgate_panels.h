@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ActiveTollgateModel;
+class HeroIdLevel;
+namespace entity {
+struct EquipItem;
+}
+namespace PackActivityTollgate {
+struct B2C_ACTIVITY_TOLLGATE_GET_AWARD;
+struct B2C_ACTIVITY_TOLLGATE_LIST;
+struct RankPerson;
+struct ScoreRank;
+struct TollgateItem;
+struct TollgatePerson;
+}  // namespace PackActivityTollgate
+class ZhenRongDetail;
+struct ZhenRongHeroInfo;
+
+/// The ladder of one activity: the challenge, ranking and reward tabs, the difficulties, the player's rank and score
+/// with the change that a fight made, and the countdown of the ladder.
+class ActiveTollgateMainPanel : public MyPanel2 {
+ public:
+  /// `tag` is "tiaozhan", "toplist" or "reward"; a difficulty of 0 shows the first.
+  ActiveTollgateMainPanel(int active_id, std::string tag, int difficult);
+  static Ref<ActiveTollgateMainPanel> ShowPanel(int active_id, std::string tag, int difficult) {
+    return ShowNew<ActiveTollgateMainPanel>(active_id, std::move(tag), difficult);
+  }
+
+  const int active_id;
+  int Difficult() const { return difficult; }
+  const std::string& Tag() const { return tag; }
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  void HandleRecvTollgate(int act_id, int level);
+  void HandleRecvRankInfo(int act_id);
+  void HandleRecvGetReward(const Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_GET_AWARD>& record);
+
+  void UpdateUI();
+  void UpdateMyInfo();
+  Routine UpdateScoreChange(int new_rate, int old_rate, int old_score, int new_score);
+  void UpdateTime();
+  Routine _UpdateTime(int end_time, int type);
+
+  // The challenge tab.
+  void UpdateTiaozhanInfo();
+  void UpdateStage(const Weak<SceneObject>& item, const Ref<PackActivityTollgate::TollgateItem>& stage);
+  void UpdatePlayerItem(const Weak<SceneObject>& item, const Ref<PackActivityTollgate::TollgatePerson>& person);
+  void Fold(const Ref<PackActivityTollgate::TollgateItem>& stage);
+  void TapStage(const Ref<PackActivityTollgate::TollgateItem>& stage);
+  void EnterStage(const Ref<PackActivityTollgate::TollgateItem>& stage);
+  void HandleReturn(const Ref<ZhenRongDetail>& lineup, const Ref<PackActivityTollgate::TollgateItem>& stage);
+
+  // The ranking tab.
+  void UpdateToplistInfo();
+  void UpdateTopPlayer(const Weak<SceneObject>& item, const Ref<PackActivityTollgate::RankPerson>& person);
+
+  // The reward tab.
+  void UpdateRewardInfo();
+  void UpdatePassReward(const Weak<SceneObject>& item);
+  void OfferClaim(const Weak<SceneObject>& item, bool mine);
+  Routine _UpdateItems();
+  void Claim();
+
+  int difficult;
+  std::string tag;
+  Ref<ActiveTollgateModel> _model;
+  Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_LIST> tiaozhan_info;
+  Ref<PackActivityTollgate::ScoreRank> _old_toplist;
+  Array<Array<Ref<entity::EquipItem>>> _rewardlist;
+  Ref<Object> _reward_data;
+};
+
+/// The end of a ladder fight, in its scene: win or loss, the four parts of the score, a new record, the rewards, and
+/// the ways to fight again or leave.
+class ActiveTollgateFinishPanel : public MyPanel2 {
+ public:
+  explicit ActiveTollgateFinishPanel(int active_id);
+  static Ref<ActiveTollgateFinishPanel> ShowPanel(int active_id) {
+    return ShowNew<ActiveTollgateFinishPanel>(active_id);
+  }
+
+  const int active_id;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  Routine _UpdatePanel();
+  void Leave();
+  void Again();
+};
+
+/// Before a ladder fight whose line-up holds heroes above the difficulty's quality: lists them, and goes on or back.
+class ActiveTollgateTipsPanel : public MyPanel2 {
+ public:
+  ActiveTollgateTipsPanel(int active_id, Array<Ref<ZhenRongHeroInfo>> heroInfos, Action<> callback);
+  static Ref<ActiveTollgateTipsPanel> ShowPanel(int active_id, Array<Ref<ZhenRongHeroInfo>> heroInfos,
+                                                Action<> callback) {
+    return ShowNew<ActiveTollgateTipsPanel>(active_id, std::move(heroInfos), std::move(callback));
+  }
+
+  const int active_id;
+  const Array<Ref<ZhenRongHeroInfo>> heroInfos;
+
+ private:
+  void OnShow() override;
+  void Continue() { callback(); }
+
+  const Action<> callback;
+};
+
+}  // namespace dravik

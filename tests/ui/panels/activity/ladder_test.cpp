@@ -1,0 +1,154 @@
+#include "core/module/plugin_mm.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/activity_tollgate_messages.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/stages/active_tollgate_panels.h"
+#include "features/bag/package_messages.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/lineup/zhenrong_info.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/active.h"
+#include "net/records/character.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kFestival = 7;
+
+/// The festival running for a week from an hour ago, its ladder with it.
+void ListTheFestival() {
+  const int now = TimeUtils::GetServerTimeSec();
+  PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
+    r.active_id = kFestival;
+    r.start_time = now - 3600;
+    r.end_time = now + 7 * 24 * 3600;
+    r.left_time = now + 8 * 24 * 3600;
+    r.entrace_time = now - 24 * 3600;
+    r.entrace_time_second = now - 3600;
+  })};
+}
+
+using namespace PackActivityTollgate;
+
+Ref<TollgatePerson> Person(int rank, std::string nick, int score) {
+  return Make<TollgatePerson>([&](auto& r) {
+    r.rank = rank;
+    r.nick = nick;
+    r.appear = Make<PackCharacter::CharacterAppearBase>([](auto& a) { a.head_id = 5; });
+    r.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+      h.hero_ids = Array<int32_t>{10101, 11401};
+      h.hero_lvs = Array<int32_t>{26, 19};
+    });
+    r.score = score;
+    r.unique_key = "sample-" + nick;
+  });
+}
+
+/// Two stages passed, the third open, as the sandbox lists them, and a board of three of each difficulty.
+void SendTheLadder(int difficult) {
+  const auto list = Make<B2C_ACTIVITY_TOLLGATE_LIST>([&](auto& r) {
+    r.difficult = difficult;
+    r.activity_id = kFestival;
+    r.my_value = 1620;
+    r.my_rank_id = 2;
+    r.total_player_num = 3;
+    r.get_chapter_award = 0;
+    r.get_rank_award = 0;
+    r.items = Array<Ref<TollgateItem>>();
+    for (int i = 1; i <= 3; ++i) {
+      r.items->push_back(Make<TollgateItem>([&](auto& stage) {
+        stage.id = i;
+        stage.chapter_unique_id = 601000 + difficult * 10 + i;
+        stage.difficult = difficult;
+        stage.status = i < 3 ? TollgateItem::STATUS_PASSED : TollgateItem::STATUS_OPEN;
+        if (i < 3) stage.my_score = 800 + 20 * i;
+        stage.persons = Array{Person(1, "aldric", 900 + i), Person(2, "bram", 850)};
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(B2C_ACTIVITY_TOLLGATE_LIST::kOpcode), list);
+  const auto ranking = Make<B2C_ACTIVITY_TOLLGATE_GET_RANK>([&](auto& r) {
+    r.activity_id = kFestival;
+    r.ranks = Array<Ref<ScoreRank>>();
+    for (int level = 1; level <= 3; ++level) {
+      r.ranks->push_back(Make<ScoreRank>([&](auto& board) {
+        board.difficult = level;
+        board.persons = Array<Ref<RankPerson>>();
+        int rank = 0;
+        for (const auto& [nick, value] : {std::pair{"aldric", 2700}, {"bram", 1620}, {"brisa", 1400}}) {
+          board.persons->push_back(Make<RankPerson>([&](auto& p) {
+            p.rank_id = ++rank;
+            p.nick = nick;
+            p.value = value;
+            p.unique_key = std::string("sample-") + nick;
+          }));
+        }
+      }));
+    }
+  });
+  OpcodeMap::DispatchProbuf(ToInt(B2C_ACTIVITY_TOLLGATE_GET_RANK::kOpcode), ranking);
+}
+
+/// The window with the festival's ladder as the server lists it.
+Ref<IPanel> OpenLadder(std::string tag, int difficult) {
+  ListTheFestival();
+  const auto panel = ActiveTollgateMainPanel::ShowPanel(kFestival, std::move(tag), difficult);
+  Panels::WaitUntilShown(panel);
+  SendTheLadder(difficult);
+  PlayTest::RunFor(0.5);
+  return panel;
+}
+
+PANEL_ROW(ActiveTollgateMainPanel) { return OpenLadder("tiaozhan", 1); }
+PANEL_ROW(ActiveTollgateMainPanel_Ranking) { return OpenLadder("toplist", 2); }
+PANEL_ROW(ActiveTollgateMainPanel_Rewards) { return OpenLadder("reward", 1); }
+
+/// A won fight that scored 900, a new best.
+void FinishALadderFight(bool win, int history) {
+  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
+    r.is_win = win;
+    r.tollgate_id = 601011;
+    r.reward_equips_ex = Array<Ref<PackChItemPackage::ItemPackageAdd>>();
+    r.activity_tollgate_finish = Make<PackTollgate::ActivityTollgateFinishInfo>([&](auto& f) {
+      f.hurt_score = 400;
+      f.time_score = 300;
+      f.combo_score = 150;
+      f.left_hp_score = 50;
+      f.active_id = kFestival;
+      f.difficult = 1;
+      f.history_max_score = history;
+      f.cost_time = 95;
+      f.max_combo = 7;
+      f.can_get_score = 1;
+    });
+  });
+}
+
+PANEL_ROW(ActiveTollgateFinishPanel) {
+  FinishALadderFight(true, 899);
+  return ActiveTollgateFinishPanel::ShowPanel(kFestival);
+}
+PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
+  FinishALadderFight(false, 900);
+  return ActiveTollgateFinishPanel::ShowPanel(kFestival);
+}
+
+PANEL_ROW(ActiveTollgateTipsPanel) {
+  Array<Ref<ZhenRongHeroInfo>> heroes;
+  for (const Ref<HeroInfo>& hero : PluginMM::hero->model->heroList) {
+    if (heroes.size() == 2) break;
+    const auto place = New<ZhenRongHeroInfo>();
+    place->ch_hero = hero;
+    heroes.push_back(place);
+  }
+  return ActiveTollgateTipsPanel::ShowPanel(kFestival, heroes, {});
+}
+
+}  // namespace
+}  // namespace dravik
