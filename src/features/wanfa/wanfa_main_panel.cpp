@@ -3,9 +3,11 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/battle.h"
 #include "data/db/tables/mode.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/battle.h"
 #include "data/entity/character.h"
 #include "data/entity/mode.h"
 #include "data/entity/tollgate.h"
@@ -17,7 +19,10 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
 #include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/main/gang_join_show_panel.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
@@ -29,15 +34,21 @@
 #include "features/role/counter_model.h"
 #include "features/task/task_control.h"
 #include "features/wanfa/wanfa_tips_logic.h"
+#include "net/records/counters.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/performance_manager.h"
 #include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/money/money_bar_logic.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 
@@ -45,6 +56,20 @@ using entity::WanfaMain;
 using namespace OpenFuncDefs;
 
 namespace {
+
+constexpr int32_t kCounterGangBoss = 8;
+constexpr int32_t kGangBossStepMs = 200;
+constexpr int32_t kGangBossAskAfterMs = 500;
+constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
+constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
+
+/// The recommendation's own time and the interval since the popup last showed have both passed.
+bool JoinShowDue(const PackGang::B2C_GET_JOIN_GANG_SHOW& show) {
+  const int64_t now = TimeUtils::GetServerTimeSec();
+  const int64_t last = MyPlayerPrefs::GetInt(kJoinShowTimeKey, 0);
+  const int64_t interval = show.time_interval >= 1 ? int64_t{show.time_interval} : kJoinShowInterval;
+  return now > last + interval && now > show.show_join_time;
+}
 
 /// Silver 2, iron 4, energy 8 and course points 64.
 constexpr int32_t kMoneyMask = 78;
@@ -211,20 +236,23 @@ void WanfaMainPanel::OpenMode(const WanfaMain& row) {
   }
 }
 
-// TODO(gang): the recommendation of a guild to join, by the record's show time and interval, for a player without a
-// guild while the guild is open; the popup's own stored time and the 36 hours when the record gives no interval.
+/// A player without a guild, while the guild is open, asks for a new recommendation once the last is due.
 void WanfaMainPanel::CheckJoinShow() {
-  if (!PluginMM::gang->model->_join_show_info) return;
+  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->_join_show_info;
+  if (!show || !JoinShowDue(*show) || PluginMM::gang->HasGang() || !IsFuncOpen(ID_GANG)) return;
+  PluginMM::gang->model->SendC2B_GET_JOIN_GANG_SHOW();
 }
 
-// TODO(gang): the recommendation's popup when the record names a guild and its times are due.
+/// Heard while the hub is hidden too, and whatever the player's guild: the record alone decides.
 void WanfaMainPanel::HandleJoinShow() {
-  if (!PluginMM::gang->model->_join_show_info) return;
+  const Ref<PackGang::B2C_GET_JOIN_GANG_SHOW>& show = PluginMM::gang->model->_join_show_info;
+  if (!show || !JoinShowDue(*show) || show->gang_id.value_or(0) <= 0) return;
+  GangJoinShowPanel::ShowPanel();
 }
 
-// TODO(gang): a direct join that succeeded opens the guild's window on "gang_info", while the hub is visible.
 void WanfaMainPanel::HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& reply) {
   if (!Visible() || !reply) return;
+  if (reply->is_direct_join == 1 && reply->is_success == 1) PluginMM::gang->ShowGangMainPanel("gang_info");
 }
 
 // The cards.
@@ -289,8 +317,63 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
     mygui_ext::SetActive(card, part, false);
   }
   if (!PluginMM::gang_bossnew->model->_boss_info) return;
-  // TODO(gang): the boss's head, health, stars, the attempts of counter 8 and the phase's countdown; a past
-  // `next_time` within the fight window asks again, once for each `next_time`, not at every redraw.
+  const PackGangBossNew::GangBossBase& boss = *PluginMM::gang_bossnew->model->_boss_info->boss_base;
+  const Weak<SceneObject> info = mygui_ext::FindChild(card, "boss_info");
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(boss.boss_id.value_or(0));
+  const int32_t color = monster ? monster->color_sort_id : 0;
+  if (monster && monster->pic_id < 1) {
+    mygui_ext::SetActive(info, "raw_head2", true);
+    mygui_ext::SetRawImage(mygui_ext::FindChild(info, "raw_head2"),
+                           AtlasNameUtils::GetMonsterHeadIcon(AtlasNameUtils::ChangeResId(monster->res_id)));
+  } else if (monster) {
+    mygui_ext::SetActive(info, "raw_head", true);
+    mygui_ext::SetRawImage(mygui_ext::FindChild(info, "raw_head"), AtlasNameUtils::GetBossHeadIcon(monster->pic_id));
+  }
+  // A boss of no hit points in all reads as an empty bar.
+  const Weak<SceneObject> bar = mygui_ext::FindChild(info, "progress_bar");
+  const float share = boss.max_hp > 0 ? static_cast<float>(static_cast<double>(boss.hp) / boss.max_hp) : 0.0F;
+  mygui_ext::FindChild<Image>(bar, "slider")->set_fillAmount(share);
+  mygui_ext::SetText(bar, "percent",
+                     Format("{0}/{1}", LangUtils::GetNumStr(boss.hp), LangUtils::GetNumStr(boss.max_hp)));
+  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "icon_element"), AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "slider"), AtlasNameUtils::GetMonsterBar(color));
+  const Weak<SceneObject> stars = mygui_ext::FindChild(info, "star_group");
+  mygui_ext::SetActive(stars, "star10x", boss.star > 9);
+  for (int32_t i = 1; i <= 10; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), boss.star % 10 >= i);
+
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const bool first = boss.is_first == 1;
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(kCounterGangBoss);
+  const int32_t left = counter ? counter->now_storeup_count - counter->count : 0;
+  const bool dot = left >= 1 && !first && IsFuncOpen(ID_GANG_ZUJI) && now < boss.end_time;
+  mygui_ext::SetActive(card, "reddot", dot);
+  if (dot) mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "reddot/text"), left);
+
+  const Weak<SceneObject> label = mygui_ext::FindChild(card, "times/Text");
+  const auto count_to = [&](int32_t target, std::string key) {
+    mygui_ext::SetActive(card, "times", true);
+    StartTask("_UpdateWanfaGangBoss", _UpdateWanfaGangBoss(label, target, std::move(key)));
+  };
+  if (first) return count_to(boss.next_time, "gangboss_first_time");
+  if (boss.hp == 0) {
+    mygui_ext::SetActive(card, "reddot", false);
+    return count_to(boss.next_time, "gangboss_first_time");
+  }
+  if (now > boss.end_time) return count_to(boss.next_time, "gangboss_first_time");
+  if (now > boss.next_time) {
+    // The period has moved on since this state: asked once for each of its times, not at every redraw.
+    if (std::exchange(_gang_boss_asked, boss.next_time) != boss.next_time) {
+      PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
+    }
+    return;
+  }
+  count_to(boss.end_time, "gangboss_remain_time");
+}
+
+Routine WanfaMainPanel::_UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key) {
+  co_yield Task::Call(Countdown::Run(label, target, Countdown::InText(std::move(key)), kGangBossStepMs));
+  co_yield kGangBossAskAfterMs;
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
 }
 
 void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {

@@ -84,8 +84,12 @@ class WanfaMainPanel : public MyPanel2 {
   void HandleVitChange() { HandleChange(Wanfa_Tollgate, &WanfaMainPanel::UpdateTollgate); }
   void HandleWorldBossChange() { HandleChange(Wanfa_worldboss, &WanfaMainPanel::UpdateWorldBoss); }
   static std::string UpdateBabelTime(Weak<class Text> text, Value data);
+  /// Counts the card's label to the boss's next moment, then asks for its state again.
+  Routine _UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key);
 
   int32_t _wanfa_id = 0;
+  /// The boss's `next_time` that the card last asked again for, so that a redraw asks once for each.
+  int32_t _gang_boss_asked = 0;
   Weak<MoneyBarLogic> _money_bar;
   Weak<WanfaTipsLogic> _wanfa_tips;
   Node<List> _list{this, "scroll_rect_info/list"};
