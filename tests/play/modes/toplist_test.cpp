@@ -4,6 +4,8 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/tollgate.h"
 #include "data/entity/tollgate.h"
+#include "features/gang/gang_messages.h"
+#include "features/role/other/view_character_messages.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_messages.h"
 #include "features/shop/month/month_tip_panels.h"
@@ -15,6 +17,8 @@
 #include "sandbox/server/arena.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/player/common_player_info_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -152,6 +156,32 @@ TEST_F(Leaderboards, ClaimingAllWithoutThePlusCardOffersItAndWithItEachReachedTh
   EXPECT_EQ(rewards->Rewards()[2]->Status(), 0);
   EXPECT_EQ(rewards->ScrollTarget(), rewards->Rewards()[2]);
   EXPECT_FALSE(PluginMM::toplist->HasUnFecthReward(ToplistControl::kArena));
+}
+
+TEST_F(Leaderboards, APlayersRowOpensTheProfileOnTheBoardsLineUpAndAGuildsRowAsksForTheGuild) {
+  const Ref<ToplistDetailPanel> panel = OpenFromHome();
+  const Ref<ToplistMember> first = Boards().GetToplistDetailInfo(ToplistControl::kArena)->toplist[0];
+  Tap(panel->FindChild<List>("content")->GetItem(0));
+  WaitForPanel<CommonPlayerInfoPanel>();
+  const auto views = sandbox.game.Requests<PackViewCharacter::C2B_CHARACTERS_VIEW_OTHER>();
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_EQ(views[0]->unique_key.value_or(""), first->unique_key);
+  EXPECT_EQ(views[0]->wanfa_id.value_or(0), 18);  // the arena's defence
+  UIManager::FindPanel<CommonPlayerInfoPanel>()->Hide();
+  WaitUntil("the profile closed", [] { return !UIManager::FindPanel<CommonPlayerInfoPanel>(); });
+
+  // The guild's card is the guild's own window; here the question alone.
+  sandbox.game.On(C2S::C2B_GANG_SIMPLE_INFO, [](sandbox::Session&, const sandbox::Request&) {});
+  Tap("sort_item_209");
+  WaitUntil("the guilds' rows", [&] {
+    const Weak<List> rows = panel->FindChild<List>("content");
+    return panel->SortID == ToplistControl::kGuild && rows->ItemCount() > 0 &&
+           mygui_ext::FindChild(rows->GetItem(0), "gang_info")->IsActiveSelf();
+  });
+  const Ref<ToplistGang> guild = Boards().GetToplistDetailInfo(ToplistControl::kGuild)->gang_list[0];
+  Tap(mygui_ext::FindChild(panel->FindChild<List>("content")->GetItem(0), "btn_check"));
+  WaitUntil("the guild asked for", [&] { return !sandbox.game.Requests<PackGang::C2B_GANG_SIMPLE_INFO>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<PackGang::C2B_GANG_SIMPLE_INFO>()[0]->gang_id, guild->gang_id);
 }
 
 /// Entries of statuses 2, 1, absent and 0 for the arena.
