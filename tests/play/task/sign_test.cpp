@@ -47,6 +47,12 @@ TEST_F(SignIn, TheFirstDayIsClaimedAndTheNextOpensAtTheServersMidnight) {
   EXPECT_EQ(Days()[1]->status, entity::SignDetail::CANNOT_GET_REWARD);
   EXPECT_EQ(Days()[1]->can_sign_time, NextMidnight());
   EXPECT_EQ(Days()[2]->can_sign_time, NextMidnight() + 86400);
+  // Home's bubble beside the icon names the next day and counts down to it.
+  PressBack();
+  WaitUntil("the bubble", [] { return TextOf("sign/desc/text") == Days()[1]->icon_desc; });
+  EXPECT_FALSE(TextOf("sign/timer").empty());
+  Tap("sign");
+  WaitForPanel<SignPanelNew>();
 
   // The window counts down to the featured hero's day, the third, and asks for the days again once that has come.
   AdvanceServerClock(NextMidnight() + 86400 - TimeUtils::GetServerTimeSec() + 1);

@@ -19,7 +19,10 @@ local extras = {
     node("head", { at = "top", size = 80, active = false, image("ring", "cell", { fill = true }), picture("icon", { fill = 8 }) }),
   },
   -- The day of the month on the sign-in's calendar page.
-  sign = { text("day", "", { at = "top", pos = { 0, -30 }, font = 34, color = "#140f24" }) },
+  -- and its bubble, which fades in and out beside the icon with the next day's caption.
+  sign = { text("day", "", { at = "top", pos = { 0, -30 }, font = 34, color = "#140f24" }),
+    node("desc", { at = "left", pos = { -150, 10 }, size = { 160, 60 }, active = false,
+      image("bg", "plate", { fill = true }), text("text", "", { fill = 6, font = "small", shrink = true }) }) },
 }
 
 local icons = {}

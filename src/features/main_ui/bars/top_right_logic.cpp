@@ -10,6 +10,7 @@
 #include "data/defs/activity_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/activities/task.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_control.h"
 #include "features/activity/activity_open_control.h"
@@ -38,10 +39,12 @@
 #include "features/summon/hero_summon_control.h"
 #include "features/task/sign_control.h"
 #include "net/records/reward.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/sound_manager.h"
 #include "startup/survey/question_panel.h"
+#include "ui/common/effects/show_hide_anim.h"
 #include "ui/common/lang_utils.h"
 #include "ui/layout/layout_group.h"
 #include "ui/widgets/image/image.h"
@@ -57,6 +60,7 @@ namespace {
 using enum TopRightMenuType;
 
 constexpr int32_t kFirstBonus = 1;
+constexpr int32_t kSignBubbleMs = 500;
 constexpr int32_t kMultiLevelStage = 101050;
 constexpr std::string_view kMapPanel = "tollgate_map_panel_v1";
 
@@ -375,6 +379,34 @@ Routine TopRightLogic::_UpdateSummonRate(int32_t initcnt, float initrate, int32_
   co_yield 0;
 }
 
+void TopRightLogic::UpdateSignBubble() {
+  const auto& signs = PluginMM::sign->model->signdic;
+  const auto found = signs.find(SignModel::kMainSignId);
+  if (found == signs.end()) return;
+  SetActive("sign/desc", true);
+  SetActive("sign/timer", false);
+  // The first day not yet claimed: one that waits shows its time and its caption, a claimable one no bubble.
+  const Ref<entity::SignDetail> next =
+      found->second->signlist.Find([](const auto& row) { return row->status != entity::SignDetail::HAVE_GET_REWARD; });
+  const bool waits = next && next->status == entity::SignDetail::CANNOT_GET_REWARD;
+  if (waits) {
+    SetActive("sign/timer", true);
+    TimeUtils::Write_Time_By_Seconds(_sign_text, std::max(next->can_sign_time - Now(), 0), true);
+    SetText("sign/timer", _sign_text);
+    SetText("sign/desc/text", next->icon_desc);
+  }
+  const Weak<SceneObject> desc = FindChild("sign/desc");
+  Weak<CanvasGroup> bubble = desc->GetComponent<CanvasGroup>();
+  if (!bubble) bubble = desc->AddComponent<CanvasGroup>();
+  const bool shown = m_showlist->itemlist.Contains(bubble);
+  if (waits && !next->icon_desc.empty()) {
+    if (!shown) m_showlist->AddOne(bubble);
+  } else if (shown) {
+    m_showlist->delOne(bubble);
+  }
+  m_showlist->set_enabled(!m_showlist->itemlist.empty());
+}
+
 void TopRightLogic::OnUpdateUI() {
   // The sign-in's calendar page shows the server's day, written again only when the day changes.
   if (GetIconVisible(Sign) && (_sign_day == 0 || TimeUtils::CheckFreq("updateSignDay", 1000))) {
@@ -383,7 +415,11 @@ void TopRightLogic::OnUpdateUI() {
       SetText("sign/day", std::to_string(day));
     }
   }
-  // TODO(task): the sign-in bubble, from the sign list 101 once the sign-in model keeps it.
+  if (!m_showlist) {
+    m_showlist = sceneObject()->GetComponent<ShowHideAnimList>();
+    if (!m_showlist) m_showlist = sceneObject()->AddComponent<ShowHideAnimList>();
+  }
+  if (GetIconVisible(Sign) && TimeUtils::CheckFreq("updateSignIcon", kSignBubbleMs)) UpdateSignBubble();
   if (GetIconVisible(Question) && TimeUtils::CheckFreq("updateQuestion", 800)) {
     if (const auto& question = PluginMM::mailbox->model->questionData) {
       SetActive("question/timer", true);

@@ -38,6 +38,7 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
  private:
   /// The timers' texts, written again each turn into the same strings.
   std::string _time_text;
+  std::string _sign_text;
   std::string _timer_text;
   /// The path of the timer that `CountDown` shows, kept so that a check of the rules allocates nothing.
   std::string _timer_path;
@@ -48,6 +49,8 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   void InitInfos() override;
   void OnClick(TopRightMenuType type) override;
   void OnUpdateUI() override;
+  /// The sign-in's bubble beside its icon: the next day's caption and the time until it can be claimed.
+  void UpdateSignBubble();
   void OnShow() override;
   /// Only the subscriptions go; the icons keep their effects.
   void OnHide() override;

@@ -5,12 +5,34 @@
 namespace dravik {
 
 class SignModel;
+namespace entity {
+struct DailySign;
+}
 
-// TODO(task): the monthly calendar's days, signs and make-up signs.
-/// The activity window's "sign" page: the month's calendar.
+/// The activity window's "sign" page: the month's calendar, whose login days sign free and whose missed days before
+/// the latest login sign for a make-up card or diamonds, with the social pages' and the questionnaire's buttons.
 class DaySignLogic : public UILogic {
+ public:
+  DaySignLogic();
+
+  void updateview();
+
  private:
+  enum class DayState { kSigned, kToSign, kMakeUp, kLater };
+
+  void OnInit() override;
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row);
+  DayState StateOf(const entity::DailySign& row) const;
+  /// The last of the month's login days; 0 while there is none.
+  int32_t LatestLogin() const;
+  void MakeUp(const Ref<entity::DailySign>& row) const;
+  void OpenQuestion();
+  static std::string UpdateDayLeft(Weak<class Text> text, Value data);
+
   Ref<SignModel> m_model;
+  Ref<entity::DailySign> _first_to_sign;
 };
 
 }  // namespace dravik

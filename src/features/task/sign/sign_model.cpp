@@ -6,6 +6,7 @@
 #include "data/db/tables/task.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
+#include "features/activity/period/activity_panel.h"
 #include "features/main_ui/bars/top_right_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/role/character_control.h"
@@ -120,10 +121,7 @@ bool SignModel::haveRedFlag() const {
          funopen->IsFuncOpen(OpenFuncDefs::ID_WENJUAN);
 }
 
-void SignModel::updateRedFlag() const {
-  [[maybe_unused]] const bool on = haveRedFlag();
-  // TODO(activity): ActivityPanel::AddLeftFlags("sign", on) once the activity window is there.
-}
+void SignModel::updateRedFlag() const { ActivityPanel::AddLeftFlags("sign", haveRedFlag()); }
 
 SignInfo& SignModel::Entry(int32_t signid) {
   Ref<SignInfo>& entry = signdic[signid];
