@@ -99,11 +99,18 @@ LOGIN_STEP(Prices) {
     });
   };
   session.Send(Make<M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([&](auto& r) {
-    r.arr_equip_price = Array{
-        price(21010114, {}, 20),      price(21010107, {}, 10),           price(21010701, {}, 150),
-        price(21010117, {}, 20),      price(21010118, {}, 20),           price(21010030, {}, 50),
-        price(21010105, {}, 200),     price(21011811, {}, kRevivePrice), price({}, "zhen_rong_kuochong", kNewTeamPrice),
-        price({}, "gang_create", 500)};
+    r.arr_equip_price = Array{price(21010114, {}, 20),
+                              price(21010107, {}, 10),
+                              price(21010701, {}, 150),
+                              price(21010117, {}, 20),
+                              price(21010118, {}, 20),
+                              price(21010030, {}, 50),
+                              price(21010105, {}, 200),
+                              price(21011811, {}, kRevivePrice),
+                              price({}, "zhen_rong_kuochong", kNewTeamPrice),
+                              price({}, "gang_create", 500),
+                              price({}, "gang_change_badge", 100),
+                              price({}, "gang_change_title", 200)};
   }));
 }
 

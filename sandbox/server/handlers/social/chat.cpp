@@ -1,5 +1,5 @@
 // The chat, server-wide: a message goes out with its sender, the world's to every player online and the guild's to
-// the sender alone (the sandbox has no guilds). The last 50 messages are kept with a running number for the
+// the guild's members online. The last 50 messages are kept with a running number for the
 // latest-messages request, first filled with the texts and shares of the sample players.
 
 #include <deque>
@@ -11,6 +11,7 @@
 #include "platform/json/json.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
+#include "sandbox/server/guilds.h"
 
 namespace dravik::sandbox {
 
@@ -19,6 +20,7 @@ using namespace PackChat;
 namespace {
 
 constexpr uint8_t kWorld = 1;
+constexpr uint8_t kGuild = 2;
 constexpr size_t kKept = 50;
 
 struct ChatLog {
@@ -113,8 +115,12 @@ HANDLE(C2B_CHAT) {
   chat->langid_type = 0;
   if (account.character) chat->sender = PersonOf(*account.character);
   Keep(chat);
-  if (request->chat_type != kWorld) return session.Send(chat);
-  session.ForEachPlayer([&](Session& player) { player.Send(chat); });
+  if (request->chat_type == kWorld) return session.ForEachPlayer([&](Session& player) { player.Send(chat); });
+  const Ref<Guild> guild = request->chat_type == kGuild && account.character
+                               ? GuildOfMember(account.character->unique_key.value_or(""))
+                               : nullptr;
+  if (!guild) return session.Send(chat);
+  ForEachOnlineMember(session, *guild, [&](Session& member) { member.Send(chat); });
 }
 
 HANDLE(C2B_QUERY_LAST_MSGS) {
