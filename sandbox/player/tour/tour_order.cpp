@@ -166,6 +166,11 @@ const Array<std::string_view> kTourOrder = {
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",
+    // The tower, whose floors the later steps climb.
+    "BabelPanel",
+    "BabelRewardPanel",
+    "BabelResPanel",
+    "BabelSelectHeroPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

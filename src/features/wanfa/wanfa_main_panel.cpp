@@ -15,6 +15,7 @@
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
 #include "features/babel/babel_control.h"
+#include "features/babel/babel_messages.h"
 #include "features/boss/world/world_boss_control.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
@@ -387,9 +388,10 @@ void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
 }
 
 std::string WanfaMainPanel::UpdateBabelTime(Weak<Text> text, Value data) {
-  if (!PluginMM::babel->model->babel_data) return "";
-  // TODO(babel): "babel_tip4" counting to the record's `next_refresh`, once it is read.
-  return "";
+  const auto& babel = PluginMM::babel->model->babel_data;
+  if (!babel) return "";
+  return Lang::GetString("babel_tip4",
+                         LangUtils::GetTimeStr(std::max(babel->next_refresh - TimeUtils::GetServerTimeSec(), 0)));
 }
 
 void WanfaMainPanel::updateBabel(const Weak<SceneObject>& card) {

@@ -5,6 +5,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
@@ -16,16 +17,20 @@
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
 #include "sandbox/server/modes.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -58,6 +63,11 @@ class TowerPlay : public PlayTest {
       copy = CPBDecode::FromPayload<sandbox::Tower>(CPBEncode::ToPayload(sandbox::SubjectOf<sandbox::Tower>(session)));
     });
     return copy;
+  }
+
+  /// The floor of a page's lowest entry.
+  static int32_t FloorAt(std::string_view page) {
+    return mygui_ext::FindData<entity::BabelBase>(mygui_ext::FindChild(FindNode(page), "stage1"))->id;
   }
 
   /// From home by the hub's tower card.
@@ -110,6 +120,162 @@ TEST_F(TowerPlay, AWonFloorMovesOnTiresTheTeamAndOpensTheNextFloorsLineUp) {
   WaitUntil("the editor closed", [&] { return !editor->IsShow(); });
   Tap(FindOne<BabelPanel>()->FindChild("btn_exit"));
   WaitUntil("home", [] { return IsHome(); });
+}
+
+TEST_F(TowerPlay, ALostFloorGoesHomeWhichReopensTheTowerWithItsTeamDownAndRefused) {
+  ReachHome();
+  OpenTower();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  Tap(editor->FindChild("btn2"));
+  WaitUntil("the tower's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  PluginMM::fight->LeaveFight_GangBoss();
+
+  WaitUntil("home", [] { return IsHome(); });
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the tower again", [&] { return tower->Visible(); });
+  EXPECT_FALSE(model().Showpanel);
+  const Ref<sandbox::Tower> lost = Tower();
+  EXPECT_EQ(*lost->level, 1);
+  for (const auto& [hero, share] : lost->heros_hp) EXPECT_EQ(share, 0) << hero;
+  const Ref<HeroInfo> fallen = PluginMM::hero->model->GetHeroinfo(lost->heros_hp->KeyAt(0));
+  EXPECT_EQ(model().GetHeroHp(fallen), 0);
+
+  // The editor refuses a fallen hero, and a team without one sends no second entry.
+  EXPECT_EQ(ZhenrongUtils::CanHeroSelectRes(WanFaDefs::WANFA_SORT_ID_BABEL, fallen, nullptr),
+            ZhenrongUtils::ZhenrongHeroHPErr);
+  Tap("btn_enter");
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+  Tap(editor->FindChild("btn2"));
+  RunFor(2);
+  EXPECT_FALSE(BaseMM::notice->LastTip().empty());
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABEL_ENTRY>().size(), 1);
+}
+
+TEST_F(TowerPlay, AnOfferHealsAsManyChosenHeroesAsItTakesAndWithNoHeroHurtTheFloorGivesItsReward) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) {
+    tower.level = 3;
+    tower.max_level = 3;
+    for (const int32_t hero : {1, 2, 3}) tower.heros_hp.Ensure().Set(hero, 4000);
+  });
+  const Ref<BabelPanel> tower = OpenTower();
+  Tap("btn_enter");
+  WaitForNode("restore2");
+  // No hero is down, so the revive stays locked.
+  EXPECT_TRUE(mygui_ext::FindChild(FindNode("restore2"), "lock")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(FindNode("restore1"), "lock")->IsActiveSelf());
+  Tap("restore1");
+  const Ref<BabelSelectHeroPanel> choice = WaitForPanel<BabelSelectHeroPanel>();
+  WaitUntil("the hurt heroes", [&] { return choice->Visible() && FindNode("heroitem3"); });
+  EXPECT_FALSE(FindNode("heroitem4"));  // whole, so not listed
+  Tap("heroitem1");
+  Tap("heroitem2");
+  Tap("heroitem3");
+  WaitUntil("the third refused", [] { return BaseMM::notice->LastTip() == Lang::GetString("babel_tip10"); });
+  Tap(choice->FindChild("btn_sure"));
+  WaitUntil("the blessing", [] { return BaseMM::notice->LastTip() == Lang::GetString("babel_tip11"); });
+  const auto fetch = sandbox.game.Requests<C2M_BABEL_FETCH>().back();
+  EXPECT_EQ(*fetch->level, 3);
+  EXPECT_EQ(*fetch->index, 2);
+  ASSERT_EQ(fetch->c_params.size(), 2);
+  const Ref<sandbox::Tower> after = Tower();
+  EXPECT_EQ(*after->level, 4);
+  for (const int32_t hero : fetch->c_params) EXPECT_EQ(after->heros_hp->Get(hero), 9000);
+  EXPECT_EQ(after->heros_hp->Get(3), 4000);
+  EXPECT_FALSE(choice->IsShow());
+
+  SetTower([](sandbox::Tower& kept) {
+    kept.level = 10;
+    kept.max_level = 10;
+    kept.opened->push_back(8);
+    kept.heros_hp = nullptr;
+  });
+  Tap(tower->FindChild("btn_enter"));
+  WaitForPanel<CommonRewardPanel>();
+  const auto taken = sandbox.game.Requests<C2M_BABEL_FETCH>().back();
+  EXPECT_EQ(*taken->level, 10);
+  EXPECT_EQ(*taken->index, 1);
+  EXPECT_TRUE(taken->c_params.empty());
+  EXPECT_EQ(*Tower()->level, 11);
+}
+
+TEST_F(TowerPlay, TheNextGroupOpensBehindItsPresentationWhichTapsWaitFor) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) {
+    tower.level = 8;
+    tower.max_level = 8;
+  });
+  OpenTower();
+  // The group just finished stays on show under the arrow.
+  EXPECT_EQ(FloorAt("pageitem1"), 7);
+  Tap("up_arrow");
+  WaitUntil("the group opened", [] { return model().babel_data->is_open == 1; });
+  RunFor(2);
+  Tap(FindOne<BabelPanel>()->FindChild("btn_enter"));
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>() && UIManager::FindPanel<ZhenrongPanel>()->IsShow());
+  RunFor(5);
+  EXPECT_EQ(FloorAt("pageitem0"), 8);
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABEL_OPEN>().size(), 1);
+}
+
+TEST_F(TowerPlay, AtMidnightTheTowerStartsAgainGivesTheFloorReachedItsRewardAndPromptsTheFirstFloor) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) {
+    tower.level = 5;
+    tower.max_level = 5;
+    tower.heros_hp.Ensure().Set(1, 0);
+  });
+  OpenTower();
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  const Ref<BabelResetPanel> reward = WaitForPanel<BabelResetPanel>();
+  WaitUntil("the reset's reward", [&] { return reward->Visible(); });
+  EXPECT_EQ(TextOf("info/number"), "5");
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size(), 1);
+  Tap(reward->FindChild("btn_get"));
+  WaitUntil("the prompt", [&] {
+    const Ref<BabelResetPanel> prompt = UIManager::FindPanel<BabelResetPanel>();
+    return prompt && prompt != reward && prompt->Visible();
+  });
+  Tap(UIManager::FindPanel<BabelResetPanel>()->FindChild("btn_get"));
+  WaitForPanel<ZhenrongPanel>();
+  const Ref<sandbox::Tower> tower = Tower();
+  EXPECT_EQ(*tower->level, 1);
+  EXPECT_FALSE(tower->reset_level.has_value());
+  EXPECT_FALSE(tower->heros_hp);
+  EXPECT_EQ(sandbox.game.Requests<C2M_BABAL_AWARD_RESET>().size(), 1);
+}
+
+TEST_F(TowerPlay, PastTheTopNoFloorOpensAndAWonFloorTheTableLacksIsTakenAsALoss) {
+  ReachHome();
+  SetTower([](sandbox::Tower& tower) {
+    tower.level = 14;
+    tower.max_level = 14;
+  });
+  model().FightGoNext();
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("babel_tip19"));
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the summit", [&] { return tower->Visible() && tower->FindChild("stage_max")->IsActiveSelf(); });
+  Tap("btn_enter");  // nothing to enter
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<M2C_BABEL_FINISH>([](auto& r) {
+      r.is_win = true;
+      r.babel = Make<M2C_BABEL_INFO>([](auto& b) {
+        b.level = 15;
+        b.max_level = 15;
+        b.next_refresh = 0;
+        b.is_open = 1;
+      });
+    }));
+  });
+  WaitUntil("the state after the finish", [] { return model().babel_data->level == 15; });
+  EXPECT_FALSE(UIManager::FindPanel<BabelResPanel>());
 }
 
 }  // namespace

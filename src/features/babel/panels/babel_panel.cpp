@@ -16,13 +16,13 @@
 #include "features/babel/babel_utils.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/bag/item_utils.h"
+#include "features/toplist/toplist_control.h"
 #include "platform/input/input.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "tools/gm_control.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/lang_utils.h"
-#include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/layout/align.h"
@@ -111,8 +111,7 @@ void BabelPanel::OnClick(const std::string& id) {
   } else if (id == "btn_reward") {
     PluginMM::babel->ShowReward();
   } else if (id == "btn_toplist") {
-    // TODO(toplist): the tower's board, ToplistControl::ShowToplist(ToplistDefs::TOPLIST_SORT_ID_BABEL).
-    NoticeControl::ShowComingTip();
+    PluginMM::toplist->ShowToplist(ToplistDefs::TOPLIST_SORT_ID_BABEL);
   } else if (id == "btn_enter" || id == "up_arrow") {
     Enter();
   } else if (id.starts_with("restore")) {

@@ -5,8 +5,11 @@
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_reward_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/effects/clip_slider.h"
 
 namespace dravik {
 namespace {
@@ -77,4 +80,41 @@ PANEL_ROW(BabelSelectHeroPanel) {
 }
 
 }  // namespace
+
+/// The tower's texts and bars, drawn by the running client.
+class TowerLooks : public Panels {};
+
+TEST_F(TowerLooks, AnOffersTextNamesTheHeroesToChooseOnlyWhereThereAreAny) {
+  const auto restore = Make<PackBabel::Restore>([](auto& r) {
+    r.type = 2;
+    r.target_num = 2;
+    r.value = 2550;  // 25.5 per cent, to the even 26
+    r.index = 1;
+  });
+  EXPECT_EQ(BabelUtils::GetEffectString(*restore), Lang::GetString("babel_effect_tip2", 2, 26));
+  restore->type = 1;
+  restore->target_num = -1;
+  restore->value = 2450;
+  EXPECT_EQ(BabelUtils::GetEffectString(*restore), Lang::GetString("babel_effect_tip1", 24));
+}
+
+TEST_F(TowerLooks, AHealthBarShowsTheHealthAfterTheOfferUpToTheWhole) {
+  SampleTowerHeroes();
+  const auto babel = SampleTower(3, 3, {{1, 4000}});
+  const Ref<BabelSelectHeroPanel> panel = BabelSelectHeroPanel::ShowPanel(babel->restores[1]);
+  WaitUntilShown(panel);
+  const Weak<SceneObject> card = panel->FindChild("heroitem1");
+  const Weak<SceneObject> bar = mygui_ext::FindChild(card, "hp_info");
+  const Ref<HeroInfo> hero = mygui_ext::FindData<HeroInfo>(card);
+  hero->ch_info->attrs->max_hp = 600;
+  const auto fill = [&](std::string_view part) { return mygui_ext::FindChild<ClipSlider>(bar, part)->GetValue(); };
+  BabelUtils::UpdateHpInfoGO(bar, hero, 400, 300.0F);
+  EXPECT_FLOAT_EQ(fill("exp/slider"), 400.0F / 600);
+  EXPECT_FLOAT_EQ(fill("exp_after/slider"), 1);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(bar, "value")), "600");
+  BabelUtils::UpdateHpInfoGO(bar, hero, 400, 0);
+  EXPECT_FALSE(mygui_ext::FindChild(bar, "exp_after")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(bar, "value")), "400");
+}
+
 }  // namespace dravik

@@ -1,0 +1,79 @@
+// The tower from the game-mode hub: its floors, the reward list, a won floor's result, and the third floor's offers
+// once the first two are won. The reset's windows come only at midnight.
+
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
+#include "features/babel/panels/babel_panel.h"
+#include "features/babel/panels/babel_res_panel.h"
+#include "features/babel/panels/babel_reward_panel.h"
+#include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/player.h"
+#include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int32_t kTowerCard = 7;
+constexpr uint32_t kWinningSeed = 1;
+
+/// From home by the hub's tower card, brought into view.
+Ref<BabelPanel> OpenTower(ClientDriver& driver) {
+  driver.Tap("risk");
+  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
+  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
+  hub->FindChild<List>("scroll_rect_info/list")
+      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kTowerCard; }), true, false);
+  ClientDriver::RunFor(0.2);
+  driver.Tap("wanfa_7");
+  const Ref<BabelPanel> tower = driver.WaitForPanel<BabelPanel>();
+  driver.WaitUntil("the tower shown", [&] { return tower->Visible(); });
+  return tower;
+}
+
+/// The current floor fought from the tower by the editor's fight button, as the sensible player, until its result.
+Ref<BabelResPanel> WinFloor(ClientDriver& driver) {
+  driver.Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  driver.WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  SeedFights(kWinningSeed);
+  driver.Tap(editor->FindChild("btn2"));
+  if (!Player(Player::Style::kSensible).PlayBattle().is_win)
+    throw Error("The sensible player lost a floor of the tower");
+  const Ref<BabelResPanel> result = driver.WaitForPanel<BabelResPanel>();
+  driver.WaitUntil("the floor's result shown", [&] { return result->Visible(); });
+  return result;
+}
+
+}  // namespace
+
+TOUR_STEP(BabelPanel) { return OpenTower(driver); }
+
+TOUR_STEP(BabelRewardPanel) {
+  OpenTower(driver);
+  driver.Tap("btn_reward");
+  return driver.WaitForPanel<BabelRewardPanel>();
+}
+
+TOUR_STEP(BabelResPanel) {
+  OpenTower(driver);
+  return WinFloor(driver);
+}
+
+/// The second floor won, its result leads on to the third, a reward floor, whose offers show at once.
+TOUR_STEP(BabelSelectHeroPanel) {
+  OpenTower(driver);
+  WinFloor(driver);
+  driver.Tap("btn_next");
+  driver.WaitForNode("restore1");
+  driver.Tap("restore1");
+  return driver.WaitForPanel<BabelSelectHeroPanel>();
+}
+
+TOUR_NOT_REACHED(BabelResetPanel, "the tower's reset, which comes at midnight");
+
+}  // namespace dravik::sandbox
