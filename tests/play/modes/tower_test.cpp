@@ -50,11 +50,14 @@ class TowerPlay : public PlayTest {
 
   /// The sandbox's tower of the one player, changed as the test needs, then sent as the tower's own answer.
   void SetTower(const std::function<void(sandbox::Tower&)>& change) {
+    // After the login's own state, which would otherwise land over the changed one.
+    WaitUntil("the tower's first state", [] { return model().babel_data != nullptr; });
     sandbox.game.ForEachSession(
         [&](sandbox::Session& session) { change(sandbox::SubjectOf<sandbox::Tower>(session)); });
+    const int32_t level = *Tower()->level;
     model().babel_data = nullptr;
     model().SendGetInfo();
-    WaitUntil("the tower's state", [] { return model().babel_data != nullptr; });
+    WaitUntil("the tower's state", [&] { return model().babel_data && model().babel_data->level == level; });
   }
   /// A copy of the sandbox's tower.
   Ref<sandbox::Tower> Tower() {
