@@ -1,6 +1,6 @@
 // The daily tasks from the main screen's strip: a claim whose list is taken only as its rewards are dismissed, the
 // slot's cool-down, its skip for gold or the mall without it, the cool-down's end, and a skip's answer for a task that
-// the list no longer holds.
+// the list no longer holds; the arena task's reward rows turned by the arrows.
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
@@ -107,6 +107,24 @@ TEST_F(DailyTasks, ASkipsAnswerForATaskNoLongerListedOnlyRedraws) {
   RunFor(1.6);
   EXPECT_EQ(refreshed, -1);
   EXPECT_FALSE(FindNode(kDoneSlot)) << "an absent list empties the strip";
+}
+
+TEST_F(DailyTasks, TheArenaTasksArrowsKeepWithinItsRows) {
+  Tap(WaitForNode("dailytask/list/taskitem3"));
+  const auto detail = WaitForPanel<DailyTaskPanel>();
+  const auto arrow = [&](std::string_view side) { return detail->FindChild(side)->IsActiveInHierarchy(); };
+  for (int tap = 0; tap < 4 && arrow("right_arrow"); ++tap) {
+    Tap(detail->FindChild("right_arrow"));
+    RunFor(0.8);
+  }
+  EXPECT_FALSE(arrow("right_arrow"));
+  EXPECT_TRUE(arrow("left_arrow"));
+  for (int tap = 0; tap < 4 && arrow("left_arrow"); ++tap) {
+    Tap(detail->FindChild("left_arrow"));
+    RunFor(0.8);
+  }
+  EXPECT_FALSE(arrow("left_arrow"));
+  EXPECT_TRUE(arrow("right_arrow"));
 }
 
 }  // namespace

@@ -78,9 +78,13 @@ void DailyTaskPanel::updateview() {
   if (special) ShowRareProgress(*this, *taskinfo);
 }
 
+Weak<SceneObject> DailyTaskPanel::RowOf(const entity::DailyTaskReward& reward) const {
+  return mygui_ext::FindChild(m_boxListGO.get(), Format("boxitem{0}", reward.arena_level), false, false);
+}
+
 Routine DailyTaskPanel::CenterOn(Ref<entity::DailyTaskReward> reward) {
   co_yield 0;  // Once the rows stand in their places.
-  m_boxListGO->MoveToItem(Value(reward), true, false);
+  if (const Weak<SceneObject> row = RowOf(*reward)) m_scrollview->MoveToTarget(row, true, false);
 }
 
 void DailyTaskPanel::updateBoxItem(Weak<SceneObject> itemgo, Ref<entity::DailyTaskReward> reward) {
@@ -108,8 +112,9 @@ void DailyTaskPanel::updateScrollBtn() {
 
 int DailyTaskPanel::GetCurindex() const {
   const Weak<RectTransform> nearest = m_scrollview->GetNearestSnapItem();
-  const Ref<entity::DailyTaskReward> row = nearest ? mygui_ext::FindData<entity::DailyTaskReward>(nearest) : nullptr;
-  return row ? m_rewardlist.FindIndex([&](const auto& reward) { return reward->id == row->id; }) : -1;
+  if (!nearest) return -1;
+  const std::string& name = nearest->OwningObject().name;
+  return m_rewardlist.FindIndex([&](const auto& reward) { return name == Format("boxitem{0}", reward->arena_level); });
 }
 
 void DailyTaskPanel::MoveTo(int index, bool play_anim) {
@@ -117,7 +122,8 @@ void DailyTaskPanel::MoveTo(int index, bool play_anim) {
   // The current row is -1 when none is near the snap point: the arrows stay within the rows.
   m_cur_box_index = std::clamp(index, 0, m_rewardlist.size() - 1);
   updateScrollBtn();
-  m_boxListGO->MoveToItem(Value(m_rewardlist[m_cur_box_index]), true, play_anim);
+  if (const Weak<SceneObject> row = RowOf(*m_rewardlist[m_cur_box_index]))
+    m_scrollview->MoveToTarget(row, true, play_anim);
 }
 
 void DailyTaskPanel::OnScrollStop(const std::string& id) {

@@ -32,6 +32,8 @@ class DailyTaskPanel : public MyPanel2 {
   void updateview();
   void updateBoxItem(Weak<SceneObject> itemgo, Ref<entity::DailyTaskReward> reward);
   void updateScrollBtn();
+  /// The row's node, named by its arena level.
+  Weak<SceneObject> RowOf(const entity::DailyTaskReward& reward) const;
   /// Without an animation, on the player's arena level.
   Routine CenterOn(Ref<entity::DailyTaskReward> reward);
   /// The row nearest the list's snap point, by its place in the rows; -1 for none.
