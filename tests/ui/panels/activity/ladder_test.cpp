@@ -13,7 +13,10 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
 #include "net/records/character.h"
+#include "platform/host/folders.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -96,7 +99,7 @@ void SendTheLadder(int difficult) {
 }
 
 /// The window with the festival's ladder as the server lists it.
-Ref<IPanel> OpenLadder(std::string tag, int difficult) {
+Ref<ActiveTollgateMainPanel> OpenLadder(std::string tag, int difficult) {
   ListTheFestival();
   const auto panel = ActiveTollgateMainPanel::ShowPanel(kFestival, std::move(tag), difficult);
   Panels::WaitUntilShown(panel);
@@ -148,6 +151,79 @@ PANEL_ROW(ActiveTollgateTipsPanel) {
     heroes.push_back(place);
   }
   return ActiveTollgateTipsPanel::ShowPanel(kFestival, heroes, {});
+}
+
+Weak<List> Stages(const Ref<ActiveTollgateMainPanel>& panel) {
+  return panel->FindChild<List>("stage_info/scroll_rect_stage/content");
+}
+
+int PlayersShown(const Weak<List>& stages, int index) {
+  return mygui_ext::FindChild<List>(stages->GetItem(index), "zhenrong_list")->ItemCount();
+}
+
+// Unfolding a stage folds the one open before it, whose flag stays set: its next tap only clears the flag.
+TEST_F(Panels, ActiveTollgateMainPanel_AStagesPlayersUnfoldOneStageAtATime) {
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("tiaozhan", 1);
+  const Weak<List> stages = Stages(panel);
+  ASSERT_EQ(stages->ItemCount(), 3);
+  EXPECT_EQ(PlayersShown(stages, 2), 1);  // The open stage shows its best player.
+  const auto arrow = [&](int index) { return mygui_ext::FindChild(stages->GetItem(index), "stage/arrow"); };
+  Tap(arrow(0));
+  RunFor(0.3);
+  EXPECT_EQ(PlayersShown(stages, 0), 2);
+  EXPECT_EQ(PlayersShown(stages, 2), 0);
+  Tap(arrow(1));
+  RunFor(0.3);
+  EXPECT_EQ(PlayersShown(stages, 0), 0);
+  EXPECT_EQ(PlayersShown(stages, 1), 2);
+  Tap(arrow(0));  // Clears stage 1's flag, and folds stage 2.
+  RunFor(0.3);
+  EXPECT_EQ(PlayersShown(stages, 0), 0);
+  EXPECT_EQ(PlayersShown(stages, 1), 0);
+  Tap(arrow(0));
+  RunFor(0.3);
+  EXPECT_EQ(PlayersShown(stages, 0), 2);
+}
+
+// The board is kept as the player leaves the ranking tab for another, not as the window closes.
+TEST_F(Panels, ActiveTollgateMainPanel_TheBoardIsKeptOnLeavingTheRankingTab) {
+  const Files::Path kept = Folders::Cache() / "activetollgate" / "active_7_difficult_2";
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
+  EXPECT_FALSE(Files::Exists(kept));
+  Tap(panel->FindChild("bottom/menu_group/btn_reward"));
+  RunFor(0.5);
+  EXPECT_TRUE(Files::Exists(kept));
+  EXPECT_TRUE(panel->FindChild("reward_info")->IsActiveSelf());
+
+  Files::Remove(kept);
+  Tap(panel->FindChild("bottom/menu_group/btn_toplist"));
+  RunFor(0.5);
+  panel->Hide();
+  RunFor(0.5);
+  EXPECT_FALSE(Files::Exists(kept));
+}
+
+// Back from a fight, the rank and score that the window showed as it closed turn into the new ones, once.
+TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
+  ActiveTollgateControl& ladder = *PluginMM::active_tollgate;
+  ladder.last_rank_id = 3;
+  ladder.last_total_rank = 3;
+  ladder.last_total_score = 1000;
+  FinishALadderFight(true, 0);
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("tiaozhan", 1);
+  const auto score = [&] { return mygui_ext::GetText(panel->FindChild("my_info/content/Text2/number")); };
+  EXPECT_FALSE(PluginMM::tollgate->model->_finish_info);
+  EXPECT_EQ(score(), "1000");
+  RunFor(1.5);
+  EXPECT_EQ(score(), "1620");
+
+  // The snapshot now equals the list: no change, and a later result stays.
+  panel->Hide();
+  RunFor(0.5);
+  EXPECT_EQ(ladder.last_total_score, 1620);
+  FinishALadderFight(true, 0);
+  const Ref<ActiveTollgateMainPanel> again = OpenLadder("tiaozhan", 1);
+  EXPECT_TRUE(PluginMM::tollgate->model->_finish_info);
 }
 
 }  // namespace
