@@ -5,11 +5,14 @@
 #include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_reward_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
+#include "features/hero/roster/hero_panel.h"
 #include "resource/lang/lang.h"
+#include "tests/support/allocations.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -115,6 +118,54 @@ TEST_F(TowerLooks, AHealthBarShowsTheHealthAfterTheOfferUpToTheWhole) {
   BabelUtils::UpdateHpInfoGO(bar, hero, 400, 0);
   EXPECT_FALSE(mygui_ext::FindChild(bar, "exp_after")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(bar, "value")), "400");
+}
+
+/// With that many hurt heroes listed, the seconds that the hero-choice window takes to draw its grid again, at best of
+/// three: the redraw that each change of a hero asks for.
+double RefillSeconds(int heroes) {
+  const auto& model = PluginMM::hero->model;
+  model->heroList.clear();
+  const auto babel = SampleTower(3, 3);
+  for (int index = 0; index < heroes; ++index) {
+    model->heroList.push_back(model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& d) {
+      d.ch_hero_id = index + 1;
+      d.hero_id = 10101 + index % 5;
+      d.level = 12;
+      d.star_level = 2;
+      d.fight_capacity = 1000 + index;
+      d.attrs = Make<PackChEquip::Effects>([](auto& a) { a.max_hp = 1000; });
+    })));
+    babel->heros_hp.Ensure().Set(index + 1, 5000);
+  }
+  const Ref<BabelSelectHeroPanel> panel = BabelSelectHeroPanel::ShowPanel(babel->restores[1]);
+  Panels::WaitUntilShown(panel);
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    model->OnHeroUpdate.Invoke(0, nullptr, nullptr);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  panel->Hide();
+  return best;
+}
+
+TEST_F(TowerLooks, TheHeroChoiceRedrawsFiveHundredHeroesInAboutTwiceTheTimeOfTwoHundredAndFifty) {
+  const double half = RefillSeconds(250);
+  const double whole = RefillSeconds(500);
+  EXPECT_LE(whole, 2.5 * half) << whole << " s for 500, " << half << " s for 250";
+}
+
+TEST_F(TowerLooks, AFrameWhoseColumnsAreUnchangedAllocatesNothing) {
+  if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
+  SampleTowerHeroes();
+  const auto babel = SampleTower(3, 3, {{1, 4000}});
+  const Ref<BabelSelectHeroPanel> panel = BabelSelectHeroPanel::ShowPanel(babel->restores[1]);
+  WaitUntilShown(panel);
+  const Weak<List> list = panel->FindChild<List>("herolist");
+  const int columns = HeroPanel::GetShowCol(list, BabelSelectHeroPanel::default_col);
+  const int64_t before = AllocationsSoFar();
+  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(HeroPanel::GetShowCol(list, columns), columns);
+  EXPECT_EQ(AllocationsSoFar(), before);
 }
 
 }  // namespace dravik
