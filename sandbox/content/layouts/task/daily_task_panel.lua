@@ -3,7 +3,7 @@
 local function reward_cell()
   return node("reward", { size = 130, tap = true,
     part("item_box", { name = "itembox", fill = true, tap = false }),
-    node("beilv", { at = "top_left", size = { 70, 34 }, image("bg", "round", { fill = true, color = "#140f24c0" }),
+    node("beilv", { at = "bottom_left", size = { 56, 30 }, image("bg", "round", { fill = true, color = "#140f24c0" }),
       text("Text", "", { fill = true, font = 16, color = "gold", outline = true }) }),
   })
 end
