@@ -66,8 +66,9 @@ bool StoreFull(int64_t held, int64_t cost, int64_t units, int64_t max_value) { r
 
 }  // namespace
 
-LianjinMainPanel::LianjinMainPanel(LianjinSettings settings)
+LianjinMainPanel::LianjinMainPanel(LianjinSettings settings, Ref<PackBuildings::BuildingsPositionDetail> alchemy_info)
     : MyPanel2({.tree = settings.tree, .mode = ShowMode::Modal}),
+      alchemy_info(std::move(alchemy_info)),
       _lianjin(std::move(settings)),
       _model(PluginMM::alchemy->model) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");

@@ -41,7 +41,7 @@ struct LianjinSettings {
 /// a running job: clicks are collected and sent together, a hold orders by how long it lasts.
 class LianjinMainPanel : public MyPanel2 {
  public:
-  explicit LianjinMainPanel(LianjinSettings settings);
+  LianjinMainPanel(LianjinSettings settings, Ref<PackBuildings::BuildingsPositionDetail> alchemy_info);
 
   /// Units ordered by a hold of that many ms: 10 a second to 21 at two seconds, then from 11 at 30 a second.
   static int32_t CalculateNumber(int64_t timems);
@@ -50,7 +50,7 @@ class LianjinMainPanel : public MyPanel2 {
   /// Units left of a job at server second `now`: its count less what is made, collected or taken.
   static Optional<int32_t> UnitsLeft(const PackBuildings::BuildingsCdInfo& cd_info, int32_t now);
 
-  /// The building shown.
+  /// The building shown, as the town last told it.
   Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
   bool ishold = false;
   int64_t holdstarttime = 0;   ///< Server ms of the hold's start; 0 when none.

@@ -32,8 +32,12 @@ int32_t ClampToInt(int64_t value) {
 }
 }  // namespace
 
-LianjinOrderPanel::LianjinOrderPanel(std::string tree)
-    : MyPanel2(Dialog(std::move(tree))), _model(PluginMM::alchemy->model) {}
+LianjinOrderPanel::LianjinOrderPanel(std::string tree, Ref<PackBuildings::BuildingsPositionDetail> alchemy_info,
+                                     Ref<entity::BuildingsLianJinHouse> data)
+    : MyPanel2(Dialog(std::move(tree))),
+      alchemy_info(std::move(alchemy_info)),
+      data(std::move(data)),
+      _model(PluginMM::alchemy->model) {}
 
 int64_t LianjinOrderPanel::Held(int32_t equip_id) {
   const entity::Character& purse = *PluginMM::character->model->Character;

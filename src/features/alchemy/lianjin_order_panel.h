@@ -19,7 +19,8 @@ struct BuildingsPositionDetail;
 /// Research orders it once; crafting orders a number of units. Any answer to its kind of request closes it.
 class LianjinOrderPanel : public MyPanel2 {
  public:
-  explicit LianjinOrderPanel(std::string tree);
+  LianjinOrderPanel(std::string tree, Ref<PackBuildings::BuildingsPositionDetail> alchemy_info,
+                    Ref<entity::BuildingsLianJinHouse> data);
 
   /// The amount of a price line that the player holds: silver and iron from the purse, the rest from the bag.
   static int64_t Held(int32_t equip_id);
@@ -28,8 +29,8 @@ class LianjinOrderPanel : public MyPanel2 {
   /// Gold for what the silver and iron needs lack; kind 0 when nothing is short.
   static AlchemyGoldOffer OfferFor(int64_t silver_need, int64_t iron_need);
 
-  Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
-  Ref<entity::BuildingsLianJinHouse> data;
+  const Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
+  const Ref<entity::BuildingsLianJinHouse> data;
   /// Units to order, in a crafting window.
   int32_t num = 1;
 

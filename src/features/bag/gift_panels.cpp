@@ -39,7 +39,13 @@ void GiftEquipListPanel::OnClick(const std::string& id) {
 }
 
 GiftEquipSelectPanel::GiftEquipSelectPanel(const Ref<PackChItemPackage::ItemPackage>& info)
-    : MyPanel2(Dialog("gift_select_panel")), baginfo(info) {}
+    : MyPanel2(Dialog("gift_select_panel")), baginfo(info) {
+  ClickOn("btn_select", &GiftEquipSelectPanel::Select);
+  ClickOn("btn_no", &GiftEquipSelectPanel::Back);
+  ClickOn("btn_addten", &GiftEquipSelectPanel::AddTen);
+  ClickOn("btn_delten", &GiftEquipSelectPanel::TakeTen);
+  ClickOn("btn_ok", &GiftEquipSelectPanel::Use);
+}
 
 Ref<GiftEquipSelectPanel> GiftEquipSelectPanel::ShowPanel(const Ref<PackChItemPackage::ItemPackage>& info) {
   return ShowNew<GiftEquipSelectPanel>(info);
@@ -109,30 +115,36 @@ void GiftEquipSelectPanel::OnPreChange(const std::string& id) {
   _cur_event_data->canceled = true;
 }
 
-void GiftEquipSelectPanel::OnClick(const std::string& id) {
+void GiftEquipSelectPanel::Select() {
   const bool stack = baginfo->stack_num >= 2;
-  if (id == "btn_select") {
-    const Ref<ItemBoxInfo> chosen = Chosen();
-    if (!chosen) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip3"));
-    if (stack && m_input_go->value() == 0) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip5"));
-    m_selectItem = New<ItemBoxInfo>();
-    m_selectItem->baseinfo = chosen->baseinfo;
-    m_selectItem->num = stack ? chosen->num * m_input_go->value() : chosen->num;
-    m_showFinal = true;
-    updateview();
-  } else if (id == "btn_no") {
-    m_showFinal = false;
-    updateview();
-  } else if (id == "btn_addten") {
-    m_input_go->set_value(std::min(m_input_go->value() + 10, m_input_go->MaxValue()));
-  } else if (id == "btn_delten") {
-    m_input_go->set_value(std::max(m_input_go->value() - 10, m_input_go->MinValue()));
-  } else if (id == "btn_ok") {
-    m_showFinal = false;
-    const int32_t count = stack ? m_input_go->value() : 1;
-    PluginMM::equip->model->SendUse(baginfo, count, m_selectItem->baseinfo->id);
-    Hide();
-  }
+  const Ref<ItemBoxInfo> chosen = Chosen();
+  if (!chosen) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip3"));
+  if (stack && m_input_go->value() == 0) return BaseMM::notice->ShowTip(Lang::GetString("bag_gift_select_tip5"));
+  m_selectItem = New<ItemBoxInfo>();
+  m_selectItem->baseinfo = chosen->baseinfo;
+  m_selectItem->num = stack ? chosen->num * m_input_go->value() : chosen->num;
+  m_showFinal = true;
+  updateview();
+}
+
+void GiftEquipSelectPanel::Back() {
+  m_showFinal = false;
+  updateview();
+}
+
+void GiftEquipSelectPanel::AddTen() {
+  m_input_go->set_value(std::min(m_input_go->value() + 10, m_input_go->MaxValue()));
+}
+
+void GiftEquipSelectPanel::TakeTen() {
+  m_input_go->set_value(std::max(m_input_go->value() - 10, m_input_go->MinValue()));
+}
+
+void GiftEquipSelectPanel::Use() {
+  m_showFinal = false;
+  const int32_t count = baginfo->stack_num >= 2 ? m_input_go->value() : 1;
+  PluginMM::equip->model->SendUse(baginfo, count, m_selectItem->baseinfo->id);
+  Hide();
 }
 
 }  // namespace dravik

@@ -37,7 +37,12 @@ class GiftEquipSelectPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Select();
+  /// From the confirmation back to the choice.
+  void Back();
+  void AddTen();
+  void TakeTen();
+  void Use();
   /// Tapping the chosen item opens its tip and keeps it chosen.
   void OnPreChange(const std::string& id) override;
   void updateview();

@@ -59,6 +59,12 @@ TollgateAutoFightPanel::TollgateAutoFightPanel(int32_t tollgate_id)
       _model(PluginMM::tollgate->model) {
   _model->EventTollgateAutofightResult.AddLisenter(this, &TollgateAutoFightPanel::HandleGetResult);
   PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateAutoFightPanel::UpdateUserVit);
+  ClickOn("btn_add", &TollgateAutoFightPanel::AddOne);
+  ClickOn("btn_del", &TollgateAutoFightPanel::TakeOne);
+  ClickOn("btn_go", &TollgateAutoFightPanel::Go);
+  ClickOn("btn_edit", &TollgateAutoFightPanel::EditLineup);
+  ClickOn("btn_surechange", &TollgateAutoFightPanel::ConfirmLineup);
+  ClickOn("btn_rune", [] { PluginMM::package->ShowTip(kTicket); });
   m_selectHeroLogic->OnSelectHero = {this, &TollgateAutoFightPanel::SelectHeroCallback};
   m_selectHeroLogic->OnUpdateHero = {this, [](Weak<SceneObject> card, Ref<HeroInfo> hero) {
     ZhenrongSelectHeroLogic::UpdateZhenrongHero(card, hero, kSweepMode);
@@ -155,33 +161,31 @@ void TollgateAutoFightPanel::TicketShort() {
 
 void TollgateAutoFightPanel::OnClick(const std::string& id) {
   if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_add") {
-    if (num_set < TicketsHeld()) {
-      ++num_set;
-      UpdateInputNum();
-      UpdateVit();
-    } else {
-      TicketShort();
-    }
-  } else if (id == "btn_del") {
-    if (num_set > 1) {
-      --num_set;
-      UpdateInputNum();
-      UpdateVit();
-    }
-  } else if (id == "btn_go") {
-    Go();
-  } else if (id == "btn_edit") {
-    ShowState(2);
-    SetActive("btn_edit", false);
-  } else if (id == "btn_surechange") {
-    ShowState(1);
-    UpdateState1();
-  } else if (id == "btn_rune") {
-    PluginMM::package->ShowTip(kTicket);
-  } else if (id.starts_with("heroitem") && state == 2) {
-    ClickPosition();
-  }
+  if (id.starts_with("heroitem") && state == 2) ClickPosition();
+}
+
+void TollgateAutoFightPanel::AddOne() {
+  if (num_set >= TicketsHeld()) return TicketShort();
+  ++num_set;
+  UpdateInputNum();
+  UpdateVit();
+}
+
+void TollgateAutoFightPanel::TakeOne() {
+  if (num_set <= 1) return;
+  --num_set;
+  UpdateInputNum();
+  UpdateVit();
+}
+
+void TollgateAutoFightPanel::EditLineup() {
+  ShowState(2);
+  SetActive("btn_edit", false);
+}
+
+void TollgateAutoFightPanel::ConfirmLineup() {
+  ShowState(1);
+  UpdateState1();
 }
 
 void TollgateAutoFightPanel::Go() {

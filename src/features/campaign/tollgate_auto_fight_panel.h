@@ -50,6 +50,10 @@ class TollgateAutoFightPanel : public MyPanel2 {
   void ShowState(int32_t shown);
   void TicketShort();
   void Go();
+  void AddOne();
+  void TakeOne();
+  void EditLineup();
+  void ConfirmLineup();
   void HandleZhenrongUpdate();
   void HandleGetResult();
   Routine _HandleGetResult();

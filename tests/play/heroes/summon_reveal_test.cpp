@@ -34,6 +34,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(SummonRevealPlay, AnEquipmentTenDrawIntoAFullBagIsRefusedAndChangesNothin
 }
 
 /// A draw paid with honour is refused for want of honour in its own words, and once paid is the day's first, which the
-/// pools' information then counts.
+/// pools' information then counts until the server's midnight.
 TEST_F(SummonRevealPlay, AnHonourDrawIsRefusedForWantOfHonourAndCountedForTheDay) {
   EnterWithPools();
   const auto& pool = *DB::EquipPoolMap[kForge];
@@ -185,6 +186,11 @@ TEST_F(SummonRevealPlay, AnHonourDrawIsRefusedForWantOfHonourAndCountedForTheDay
   WaitUntil("the draw counted", [&] { return got && equip()->model->GetHonorTimes(kForge) == 1; });
   EXPECT_EQ(PluginMM::character->model->Character->honor, 0);
   EXPECT_GE(Held(got->result->equip_id), 1);
+
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  AdvanceServerClock(86400 - now % 86400 + 1);  // Just past midnight.
+  equip()->model->GetSummonBaseInfo();
+  WaitUntil("the new day's count", [&] { return equip()->model->GetHonorTimes(kForge) == 0; });
 }
 
 /// A ten-draw with a new hero and a duplicate: the aura, the cards in flight, a tap's double speed, the new hero's

@@ -137,7 +137,8 @@ TEST_F(CommonWindows, ANumberStaysWithinItsRange) {
   EXPECT_THAT(seen, testing::ElementsAre(205, 212, 202, 201, 202));
 
   dialog->FindChild<InputField>("num_input")->set_text("999");
-  dialog->Debug_OnClick("btn_yes");
+  Tap(dialog->FindChild("btn_yes"));
+  RunFor(1);
   EXPECT_EQ(confirmed, 212);
 }
 

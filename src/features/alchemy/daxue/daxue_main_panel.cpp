@@ -43,7 +43,7 @@ constexpr int32_t kAddGuide = 66;
 
 }  // namespace
 
-DaxueMainPanel::DaxueMainPanel()
+DaxueMainPanel::DaxueMainPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info)
     : LianjinMainPanel({.tree = "daxue_panel",
                         .building_base_id = BuildingsDefs::BUILDINGS_BASE_ID_DAXUE,
                         .money_mask = MoneyMask(int32_t(MoneyMask::Gold) | int32_t(MoneyMask::Silver) |
@@ -55,12 +55,11 @@ DaxueMainPanel::DaxueMainPanel()
                         .decrease_zero = "daxue_create_decrease_zero",
                         .create_done = "daxue_create_done",
                         .intro = "state1/state1",
-                        .materials_first = true}) {}
+                        .materials_first = true},
+                       alchemy_info) {}
 
 Ref<DaxueMainPanel> DaxueMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
-  const auto panel = ShowNew<DaxueMainPanel>();
-  panel->alchemy_info = alchemy_info;
-  return panel;
+  return ShowNew<DaxueMainPanel>(alchemy_info);
 }
 
 void DaxueMainPanel::OnShow() {

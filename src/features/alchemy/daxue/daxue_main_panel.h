@@ -12,7 +12,7 @@ struct CollegeNoticeTips;
 /// The panel of one daxue: its hero recipes, the next levels' previews, and a banner sliding through the college tips.
 class DaxueMainPanel : public LianjinMainPanel {
  public:
-  DaxueMainPanel();
+  explicit DaxueMainPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
 
   static Ref<DaxueMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
 

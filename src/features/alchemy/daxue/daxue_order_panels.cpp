@@ -24,7 +24,9 @@ void DrawHeroHead(const MyPanel2& panel, const entity::EquipBase& product) {
 
 }  // namespace
 
-DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel") {
+DaxueResearchPanel::DaxueResearchPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                       const Ref<entity::BuildingsLianJinHouse>& data)
+    : LianjinOrderPanel("daxue_create_panel", alchemy_info, data) {
   // Any research answer closes it, whichever building asked.
   RefreshOn(_model->OnRecvYanjiu, &DaxueResearchPanel::Hide);
   ClickOn("btn_forge", &DaxueResearchPanel::Research);
@@ -32,26 +34,22 @@ DaxueResearchPanel::DaxueResearchPanel() : LianjinOrderPanel("daxue_create_panel
 
 Ref<DaxueResearchPanel> DaxueResearchPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = ShowNew<DaxueResearchPanel>();
-  panel->alchemy_info = alchemy_info;
-  panel->data = data;
-  return panel;
+  return ShowNew<DaxueResearchPanel>(alchemy_info, data);
 }
 
 void DaxueResearchPanel::DrawHead(const entity::EquipBase& product) { DrawHeroHead(*this, product); }
 
 // Crafting answers are heard only while it is shown; the prices' colours follow the purse.
-DaxueCreatePanel::DaxueCreatePanel() : LianjinOrderPanel("daxue_create_panel") {
+DaxueCreatePanel::DaxueCreatePanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                   const Ref<entity::BuildingsLianJinHouse>& data)
+    : LianjinOrderPanel("daxue_create_panel", alchemy_info, data) {
   RefreshOn(_model->OnRecvZhizao, &DaxueCreatePanel::HandleRecvCreate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
 }
 
 Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                   const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = ShowNew<DaxueCreatePanel>();
-  panel->alchemy_info = alchemy_info;
-  panel->data = data;
-  return panel;
+  return ShowNew<DaxueCreatePanel>(alchemy_info, data);
 }
 
 void DaxueCreatePanel::UpdateUI() { DrawCreate("daxue_create"); }

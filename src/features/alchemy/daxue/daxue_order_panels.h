@@ -7,7 +7,8 @@ namespace dravik {
 /// Starts the research of a hero recipe in a daxue.
 class DaxueResearchPanel : public LianjinOrderPanel {
  public:
-  DaxueResearchPanel();
+  DaxueResearchPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                     const Ref<entity::BuildingsLianJinHouse>& data);
 
   static Ref<DaxueResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                            const Ref<entity::BuildingsLianJinHouse>& data);
@@ -21,7 +22,8 @@ class DaxueResearchPanel : public LianjinOrderPanel {
 /// Orders heroes of a researched recipe in a daxue; the town reopens it after a trip for a material.
 class DaxueCreatePanel : public LianjinOrderPanel {
  public:
-  DaxueCreatePanel();
+  DaxueCreatePanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                   const Ref<entity::BuildingsLianJinHouse>& data);
 
   static Ref<DaxueCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                          const Ref<entity::BuildingsLianJinHouse>& data);

@@ -10,7 +10,7 @@
 
 namespace dravik {
 
-AlchemyMainPanel::AlchemyMainPanel()
+AlchemyMainPanel::AlchemyMainPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info)
     : LianjinMainPanel(
           {.tree = "alchemy_main_panel",
            .building_base_id = BuildingsDefs::BUILDINGS_BASE_ID_LIANJIN_HOUSE,
@@ -20,12 +20,11 @@ AlchemyMainPanel::AlchemyMainPanel()
            .creating_num = "alchemy_creating_num",
            .decrease_resfull = "alchemy_create_decrease_resfull",
            .decrease_zero = "alchemy_create_decrease_zero",
-           .create_done = "alchemy_create_done"}) {}
+           .create_done = "alchemy_create_done"},
+          alchemy_info) {}
 
 Ref<AlchemyMainPanel> AlchemyMainPanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info) {
-  const auto panel = ShowNew<AlchemyMainPanel>();
-  panel->alchemy_info = alchemy_info;
-  return panel;
+  return ShowNew<AlchemyMainPanel>(alchemy_info);
 }
 
 // The unlocked recipes, and the next two to unlock.

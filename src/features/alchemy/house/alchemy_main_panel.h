@@ -7,7 +7,7 @@ namespace dravik {
 /// The panel of one alchemy house: its recipes, the next two to unlock dimmed.
 class AlchemyMainPanel : public LianjinMainPanel {
  public:
-  AlchemyMainPanel();
+  explicit AlchemyMainPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
 
   static Ref<AlchemyMainPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info);
 

@@ -7,30 +7,28 @@
 
 namespace dravik {
 
-AlchemyResearchPanel::AlchemyResearchPanel() : LianjinOrderPanel("alchemy_create_panel") {
+AlchemyResearchPanel::AlchemyResearchPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                           const Ref<entity::BuildingsLianJinHouse>& data)
+    : LianjinOrderPanel("alchemy_create_panel", alchemy_info, data) {
   RefreshOn(_model->OnRecvYanjiu, &AlchemyResearchPanel::HandleRecvResearch);
   ClickOn("btn_forge", &AlchemyResearchPanel::Research);
 }
 
 Ref<AlchemyResearchPanel> AlchemyResearchPanel::ShowPanel(
     const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info, const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = ShowNew<AlchemyResearchPanel>();
-  panel->alchemy_info = alchemy_info;
-  panel->data = data;
-  return panel;
+  return ShowNew<AlchemyResearchPanel>(alchemy_info, data);
 }
 
-AlchemyCreatePanel::AlchemyCreatePanel() : LianjinOrderPanel("alchemy_create_panel") {
+AlchemyCreatePanel::AlchemyCreatePanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                                       const Ref<entity::BuildingsLianJinHouse>& data)
+    : LianjinOrderPanel("alchemy_create_panel", alchemy_info, data) {
   RefreshOn(_model->OnRecvZhizao, &AlchemyCreatePanel::HandleRecvCreate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &AlchemyCreatePanel::HandleCharacterUpdate);
 }
 
 Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                                       const Ref<entity::BuildingsLianJinHouse>& data) {
-  const auto panel = ShowNew<AlchemyCreatePanel>();
-  panel->alchemy_info = alchemy_info;
-  panel->data = data;
-  return panel;
+  return ShowNew<AlchemyCreatePanel>(alchemy_info, data);
 }
 
 void AlchemyCreatePanel::UpdateUI() { DrawCreate("alchemy_create"); }

@@ -7,7 +7,8 @@ namespace dravik {
 /// Starts the research of a recipe in an alchemy house.
 class AlchemyResearchPanel : public LianjinOrderPanel {
  public:
-  AlchemyResearchPanel();
+  AlchemyResearchPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                       const Ref<entity::BuildingsLianJinHouse>& data);
 
   static Ref<AlchemyResearchPanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                              const Ref<entity::BuildingsLianJinHouse>& data);
@@ -25,7 +26,8 @@ class AlchemyCreatePanel : public LianjinOrderPanel {
   /// Whichever material is short, its sources are this item's.
   static constexpr int32_t kMaterialSourceItem = 90010022;
 
-  AlchemyCreatePanel();
+  AlchemyCreatePanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
+                     const Ref<entity::BuildingsLianJinHouse>& data);
 
   static Ref<AlchemyCreatePanel> ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
                                            const Ref<entity::BuildingsLianJinHouse>& data);

@@ -50,6 +50,15 @@ constexpr int64_t kReplayGapMs = 1000;
 /// Silver, iron, energy and the course's points.
 constexpr int32_t kMoneyMask = 78;
 
+void PlayClick() { BaseMM::sound->PlayUISound("click"); }
+
+/// A bottom button: its click, and the feature's window once the feature is open.
+template <int32_t kFeature>
+void OpenFeature(void (*open)()) {
+  PlayClick();
+  if (PluginMM::funopen->IsFuncOpenAndTip(kFeature)) open();
+}
+
 int SceneSort() {
   const auto& base = PluginMM::scene ? PluginMM::scene->model->SceneBase : nullptr;
   return base ? base->scene_sort_id : 0;
@@ -83,6 +92,34 @@ TollgateMapPanel::TollgateMapPanel()
   dailytask = AddChild<DailyTaskLogic>("topleft/dailytask");
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
+  ClickOn("btn_leave", &TollgateMapPanel::Leave);
+  ClickOn("btn_change", &TollgateMapPanel::Change);
+  ClickOn("btn_exchange", &TollgateMapPanel::Exchange);
+  ClickOn("gang", [] {
+    PlayClick();
+    PluginMM::task->model->ClientFinishTask(ID_GANG);
+    if (PluginMM::gang->HasGang()) BottomLogic::AddRedFlags(BottomMenuType::Gang, false);
+    if (PluginMM::funopen->IsFuncOpenAndTip(ID_GANG)) PluginMM::gang->ShowGangPanel();
+  });
+  ClickOn("bag", [] {
+    PlayClick();
+    PluginMM::package->ShowPackagePanel();
+  });
+  ClickOn("return_home", [] {
+    PlayClick();
+    PluginMM::mainCity->HideTollgatePanel(false);
+  });
+  ClickOn("shop", [] {
+    OpenFeature<ID_SHOP_VOUCHER>(
+        [] { PluginMM::shop->showShop(PluginMM::funopen->IsFuncOpen(ID_MONTHCARD) ? "menu_yueka" : "menu_shop"); });
+  });
+  ClickOn("friend", [] { OpenFeature<ID_HERO>([] { PluginMM::hero->ShowMain(); }); });
+  ClickOn("tiplist", [] { OpenFeature<ID_PAIHANGBANG>([] { PluginMM::toplist->ShowMainPanel(); }); });
+  ClickOn("mail", [] {
+    PlayClick();
+    PluginMM::mailbox->ShowPanel();
+  });
+  ClickOn("task", [] { OpenFeature<ID_TASK>([] { PluginMM::task->ShowTaskPanel(true); }); });
 }
 
 ShowMode TollgateMapPanel::showMode() const {
@@ -251,48 +288,23 @@ Routine TollgateMapPanel::_PlayChange() {
 }
 
 void TollgateMapPanel::OnClick(const std::string& id) {
-  const FuncOpenControl& unlock = *PluginMM::funopen;
-  const auto click = [] { BaseMM::sound->PlayUISound("click"); };
-  if (id.starts_with("pass")) {
-    click();
-    if (const Ref<TollgateBigMap2> view = _big_map1) view->ClickTollgate(std::stoi(id.substr(4)));
-  } else if (id == "btn_leave") {
-    if (const Ref<TollgateBigMap2> view = _big_map1) view->OutClick(id);
-  } else if (id == "gang") {
-    click();
-    PluginMM::task->model->ClientFinishTask(ID_GANG);
-    if (PluginMM::gang->HasGang()) BottomLogic::AddRedFlags(BottomMenuType::Gang, false);
-    if (unlock.IsFuncOpenAndTip(ID_GANG)) PluginMM::gang->ShowGangPanel();
-  } else if (id == "btn_change") {
-    click();
-    UpdateUI();
-  } else if (id == "bag") {
-    click();
-    PluginMM::package->ShowPackagePanel();
-  } else if (id == "return_home") {
-    click();
-    PluginMM::mainCity->HideTollgatePanel(false);
-  } else if (id == "shop") {
-    click();
-    if (unlock.IsFuncOpenAndTip(ID_SHOP_VOUCHER)) {
-      PluginMM::shop->showShop(unlock.IsFuncOpen(ID_MONTHCARD) ? "menu_yueka" : "menu_shop");
-    }
-  } else if (id == "friend") {
-    click();
-    if (unlock.IsFuncOpenAndTip(ID_HERO)) PluginMM::hero->ShowMain();
-  } else if (id == "btn_exchange") {
-    click();
-    StartTask("PlayChange", _PlayChange());
-  } else if (id == "tiplist") {
-    click();
-    if (unlock.IsFuncOpenAndTip(ID_PAIHANGBANG)) PluginMM::toplist->ShowMainPanel();
-  } else if (id == "mail") {
-    click();
-    PluginMM::mailbox->ShowPanel();
-  } else if (id == "task") {
-    click();
-    if (unlock.IsFuncOpenAndTip(ID_TASK)) PluginMM::task->ShowTaskPanel(true);
-  }
+  if (!id.starts_with("pass")) return;
+  PlayClick();
+  if (const Ref<TollgateBigMap2> view = _big_map1) view->ClickTollgate(std::stoi(id.substr(4)));
+}
+
+void TollgateMapPanel::Leave() {
+  if (const Ref<TollgateBigMap2> view = _big_map1) view->OutClick("btn_leave");
+}
+
+void TollgateMapPanel::Change() {
+  PlayClick();
+  UpdateUI();
+}
+
+void TollgateMapPanel::Exchange() {
+  PlayClick();
+  StartTask("PlayChange", _PlayChange());
 }
 
 void TollgateMapPanel::CheckMainUI(const Ref<MyPanel2>& panel) {

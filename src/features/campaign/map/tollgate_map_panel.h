@@ -50,6 +50,9 @@ class TollgateMapPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
+  void Leave();
+  void Change();
+  void Exchange();
 
   void HandleMapEvent(int32_t chapter_id, int32_t status, int32_t difficulty, bool show_menu);
   Routine _HandleMapEvent(int32_t chapter_id, int32_t status, int32_t difficulty, bool show_menu);

@@ -91,6 +91,9 @@ TollgateEnterPanel::TollgateEnterPanel(int32_t tollgate_id, int32_t active_id)
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
   ClickOn(CompId::BTN_EXIT, &TollgateEnterPanel::Leave);
+  ClickOn("btn_enter", &TollgateEnterPanel::Enter);
+  ClickOn("btn_sweep", &TollgateEnterPanel::Sweep);
+  ClickOn("elements", &TollgateEnterPanel::ShowElementsTip);
 }
 
 void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const Elements& elements) {
@@ -323,15 +326,11 @@ void TollgateEnterPanel::OnClick(const std::string& id) {
   if (const auto monster = SenderData<entity::MonsterBase>()) {
     return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   }
-  if (id == "item1") {
-    ShowAdditionTip();
-  } else if (id == "elements") {
-    CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
-  } else if (id == "btn_enter") {
-    Enter();
-  } else if (id == "btn_sweep") {
-    Sweep();
-  }
+  if (id == "item1") ShowAdditionTip();
+}
+
+void TollgateEnterPanel::ShowElementsTip() {
+  CommonTipPanel2::ShowTip(Lang::GetString("tollgate_enter_elements"), FindChild("elements"));
 }
 
 void TollgateEnterPanel::Enter() {

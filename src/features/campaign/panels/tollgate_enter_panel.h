@@ -58,6 +58,7 @@ class TollgateEnterPanel : public MyPanel2 {
   void UpdateAddition();
   Routine _UpdateTime(Weak<SceneObject> text, int32_t end_time);
   void ShowAdditionTip();
+  void ShowElementsTip();
   /// The boss's model in the room "tollgate_room", on "img_skel".
   void ShowRoom(const Ref<entity::MonsterBase>& boss);
   void RemoveRoom();

@@ -23,6 +23,27 @@
 
 namespace dravik {
 
+SettingLogic::SettingLogic() {
+  ClickOn("head", [] { PluginMM::character->ShowChangeHead(); });
+  ClickOn("btn_sever_switch", [] { PluginMM::character->ShowChangeServer(); });
+  ClickOn("btn_language", [] { PluginMM::system->ShowChangeLan(); });
+  ClickOn("btn_account_switch", [] {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("role_changetip1"),
+                                  [] { BaseMM::base_loader->Restart(RestartType::ChangeAccount, true); });
+  });
+  ClickOn("btn_account_binding", [] { App::sdk->Call("bindAccount"); });
+  ClickOn("btn_exchange", &SettingLogic::ShowCodeInput);
+  ClickOn("btn_message", [] { ShowNew<PushSettingPanel>(); });
+  ClickOn("btn_video_sound", [] { PluginMM::fight->ShowSettingPanel(); });
+  ClickOn("btn_forum", [] { PluginMM::sdk->ShowWeb(BaseMM::login->model->ServerConfigInfo->forum_url); });
+  ClickOn("btn_fb", [] { PluginMM::sdk->OpenFacebook(); });
+  ClickOn("btn_vk", [] { PluginMM::sdk->OpenVk(); });
+  ClickOn("btn_twitter", [] { PluginMM::sdk->OpenTwitter(); });
+  ClickOn("btn_question", [] { PluginMM::sdk->OpenQuestion(); });
+  ClickOn("btn_user_center", [] { PluginMM::sdk->OpenUserCenter(); });
+  ClickOn("btn_service", [] { PluginMM::sdk->OpenHelpCenter(); });
+}
+
 void SettingLogic::updateview() {
   const Ref<entity::Character>& role = PluginMM::character->model->Character;
   const Ref<ServerInfoRegion>& server = BaseMM::login->model->Server;
@@ -49,42 +70,6 @@ void SettingLogic::updateview() {
   SetActive("btn_message", IsFuncOpen(OpenFuncDefs::ID_TX));
   SetActive("btn_exchange", IsFuncOpen(OpenFuncDefs::ID_CDKEY));
   SetActive("btn_language", IsFuncOpen(OpenFuncDefs::ID_LANGUAGE_SETTINGS));
-}
-
-void SettingLogic::OnClick(const std::string& id) {
-  const auto& sdk = PluginMM::sdk;
-  if (id == "head") {
-    PluginMM::character->ShowChangeHead();
-  } else if (id == "btn_sever_switch") {
-    PluginMM::character->ShowChangeServer();
-  } else if (id == "btn_language") {
-    PluginMM::system->ShowChangeLan();
-  } else if (id == "btn_account_switch") {
-    CommonMessagePanel::ShowYesNo("", Lang::GetString("role_changetip1"),
-                                  [] { BaseMM::base_loader->Restart(RestartType::ChangeAccount, true); });
-  } else if (id == "btn_account_binding") {
-    App::sdk->Call("bindAccount");
-  } else if (id == "btn_exchange") {
-    ShowCodeInput();
-  } else if (id == "btn_message") {
-    ShowNew<PushSettingPanel>();
-  } else if (id == "btn_video_sound") {
-    PluginMM::fight->ShowSettingPanel();
-  } else if (id == "btn_forum") {
-    sdk->ShowWeb(BaseMM::login->model->ServerConfigInfo->forum_url);
-  } else if (id == "btn_fb") {
-    sdk->OpenFacebook();
-  } else if (id == "btn_vk") {
-    sdk->OpenVk();
-  } else if (id == "btn_twitter") {
-    sdk->OpenTwitter();
-  } else if (id == "btn_question") {
-    sdk->OpenQuestion();
-  } else if (id == "btn_user_center") {
-    sdk->OpenUserCenter();
-  } else if (id == "btn_service") {
-    sdk->OpenHelpCenter();
-  }
 }
 
 void SettingLogic::ShowCodeInput() {

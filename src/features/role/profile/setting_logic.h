@@ -7,9 +7,11 @@ namespace dravik {
 /// The settings tab of the role window: the player's card, the community pages, and the entries of the account's
 /// and the game's settings.
 class SettingLogic : public UILogic {
+ public:
+  SettingLogic();
+
  private:
   void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void updateview();
   /// The gift code's input window.
   void ShowCodeInput();

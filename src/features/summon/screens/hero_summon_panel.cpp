@@ -74,6 +74,14 @@ HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hid
   RefreshOn(PluginMM::hero_summon->model->EventFreeInfoUpdate, &HeroSummonPanel::UpdateFreeInfo);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &HeroSummonPanel::UpdateStamp);
   RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
+  ClickOn("btn_stamp", &HeroSummonPanel::OpenStamps);
+  ClickOn("btn_help", &HeroSummonPanel::OpenRatios);
+}
+
+void HeroSummonPanel::OpenStamps() { HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO); }
+
+void HeroSummonPanel::OpenRatios() {
+  PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool ? int32_t{_hero_pool->id} : PoolID);
 }
 
 int32_t HeroSummonPanel::TenDiscount(int32_t one, int32_t ten) {
@@ -307,10 +315,6 @@ void HeroSummonPanel::OnClick(const std::string& id) {
     if (id == "button_ten") SummonTen();
     else if (_view_ads) AskAdvert();
     else SummonOne();
-  } else if (id == "btn_stamp") {
-    HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO);
-  } else if (id == "btn_help") {
-    PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool ? int32_t{_hero_pool->id} : PoolID);
   } else if ((id == "icon" || id == "btn_skill") && front_base) {
     _skill_tips_panel = PluginMM::hero->ShowSkillTip(front_base);
   } else if (id == "hero_img" && front_base) {

@@ -40,6 +40,8 @@ class HeroSummonPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void OpenStamps();
+  void OpenRatios();
   void OnScrollStop(const std::string& id) override;
 
   void UpdateButton();

@@ -9,7 +9,13 @@ namespace dravik {
 using Dialog = CommonNumberPanel::Dialog;
 
 CommonNumberPanel::CommonNumberPanel()
-    : MyPanel2(MyPanel2::Dialog("common_number_panel", {.effect = ShowEffect::CommonMessagePanel})) {}
+    : MyPanel2(MyPanel2::Dialog("common_number_panel", {.effect = ShowEffect::CommonMessagePanel})) {
+  ClickOn("btn_addten", &CommonNumberPanel::AddTen);
+  ClickOn("btn_delten", &CommonNumberPanel::TakeTen);
+  ClickOn("btn_max", &CommonNumberPanel::SetMax);
+  ClickOn("btn_yes", &CommonNumberPanel::ConfirmNumber);
+  ClickOn("btn_no", &CommonNumberPanel::Cancel);
+}
 
 Dialog CommonNumberPanel::ShowPanel(std::string title, std::string desc, Action<> callback_cancel,
                                     Confirm callback_confirm) {
@@ -105,14 +111,19 @@ void CommonNumberPanel::OnChange(const std::string& id) {
   ValueChangeCallback(Number(), this);
 }
 
-void CommonNumberPanel::OnClick(const std::string& id) {
-  if (id == "btn_addten") return input_go->AddValue(10);
-  if (id == "btn_delten") return input_go->AddValue(-10);
-  if (id == "btn_max") return input_go->set_value(maxvalue);
+void CommonNumberPanel::AddTen() { input_go->AddValue(10); }
 
-  if (id == "btn_yes") Guarded([&] { callback_confirm(Number()); });
-  else if (id == "btn_no") Guarded(callback_cancel);
-  else return;
+void CommonNumberPanel::TakeTen() { input_go->AddValue(-10); }
+
+void CommonNumberPanel::SetMax() { input_go->set_value(maxvalue); }
+
+void CommonNumberPanel::ConfirmNumber() {
+  Guarded([&] { callback_confirm(Number()); });
+  PlayHide();
+}
+
+void CommonNumberPanel::Cancel() {
+  Guarded(callback_cancel);
   PlayHide();
 }
 

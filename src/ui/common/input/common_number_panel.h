@@ -52,7 +52,11 @@ class CommonNumberPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void AddTen();
+  void TakeTen();
+  void SetMax();
+  void ConfirmNumber();
+  void Cancel();
 
   /// Within the range, whatever is being typed.
   int32_t Number() const;

@@ -154,6 +154,9 @@ class UILogic : public UILogicFlags {
   void ClickOn(std::string id, void (Self::*method)()) {
     _clicks.push_back({std::move(id), Action<>{static_cast<Self*>(this), method}});
   }
+  /// The same for what belongs to no view, a function or a lambda without captures:
+  /// `ClickOn("btn_fb", [] { PluginMM::sdk->OpenFacebook(); })`.
+  void ClickOn(std::string id, Action<> action) { _clicks.push_back({std::move(id), std::move(action)}); }
 
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
