@@ -30,15 +30,19 @@ MailContentPanel::MailContentPanel() : MyPanel2(Dialog("mailcontent_panel")) {}
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
                                                     Action<> call_back, Action<> del_call_back, bool is_fetched,
                                                     uint32_t sort_id) {
-  const Ref<MailContentPanel> panel = ShowOne<MailContentPanel>();
-  panel->_title = std::move(title);
-  panel->_content = std::move(content);
-  panel->_reward_list = std::move(reward_list);
-  panel->_call_back = std::move(call_back);
-  panel->_del_call_back = std::move(del_call_back);
-  panel->_is_fetched = is_fetched;
-  panel->_sort_id = sort_id;
-  return panel;
+  return ShowOne<MailContentPanel>(std::move(title), std::move(content), std::move(reward_list), std::move(call_back),
+                                   std::move(del_call_back), is_fetched, sort_id);
+}
+
+void MailContentPanel::OpenWith(std::string title, std::string content, Items reward_list, Action<> call_back,
+                                Action<> del_call_back, bool is_fetched, uint32_t sort_id) {
+  _title = std::move(title);
+  _content = std::move(content);
+  _reward_list = std::move(reward_list);
+  _call_back = std::move(call_back);
+  _del_call_back = std::move(del_call_back);
+  _is_fetched = is_fetched;
+  _sort_id = sort_id;
 }
 
 void MailContentPanel::OnShow() {

@@ -21,6 +21,9 @@ class MailContentPanel : public MyPanel2 {
   static Ref<MailContentPanel> ShowContent(std::string title, std::string content, Items reward_list,
                                            Action<> call_back, Action<> del_call_back, bool is_fetched,
                                            uint32_t sort_id);
+  /// The arguments of `ShowContent`, for `ShowOne`.
+  void OpenWith(std::string title, std::string content, Items reward_list, Action<> call_back, Action<> del_call_back,
+                bool is_fetched, uint32_t sort_id);
 
  private:
   void OnShow() override;

@@ -8,16 +8,15 @@
 
 namespace dravik {
 
-CommonEquipListInfoPanel::CommonEquipListInfoPanel()
-    : MyPanel2(Dialog("drop_item_tips",
-                      {.effect = ShowEffect::Alpha | ShowEffect::Slide, .closes_on = {CompId::OUTSIDE}})) {}
+CommonEquipListInfoPanel::CommonEquipListInfoPanel(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list)
+    : MyPanel2(
+          Dialog("drop_item_tips", {.effect = ShowEffect::Alpha | ShowEffect::Slide, .closes_on = {CompId::OUTSIDE}})),
+      _title(std::move(title)),
+      _equip_list(std::move(equip_list)) {}
 
 Ref<CommonEquipListInfoPanel> CommonEquipListInfoPanel::ShowTip(std::string title,
                                                                 Array<Ref<entity::RewardEquipItem>> equip_list) {
-  const auto panel = ShowNew<CommonEquipListInfoPanel>();
-  panel->_title = std::move(title);
-  panel->_equip_list = std::move(equip_list);
-  return panel;
+  return ShowNew<CommonEquipListInfoPanel>(std::move(title), std::move(equip_list));
 }
 
 void CommonEquipListInfoPanel::OnShow() {

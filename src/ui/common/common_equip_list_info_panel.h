@@ -8,7 +8,7 @@ namespace dravik {
 /// A titled list of items with their counts, such as what a battle has dropped so far.
 class CommonEquipListInfoPanel : public MyPanel2 {
  public:
-  CommonEquipListInfoPanel();
+  CommonEquipListInfoPanel(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list);
   static Ref<CommonEquipListInfoPanel> ShowTip(std::string title, Array<Ref<entity::RewardEquipItem>> equip_list);
 
  private:
@@ -16,8 +16,8 @@ class CommonEquipListInfoPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   static void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> info);
 
-  std::string _title;
-  Array<Ref<entity::RewardEquipItem>> _equip_list;
+  const std::string _title;
+  const Array<Ref<entity::RewardEquipItem>> _equip_list;
 };
 
 }  // namespace dravik

@@ -15,10 +15,7 @@ constexpr std::array<std::string_view, 3> kBannerNames{"win", "lose", "end"};
 }  // namespace
 
 Ref<FightResultPanel> FightResultPanel::ShowResult(ResultType type, bool auto_close) {
-  const auto panel = ShowOne<FightResultPanel>();
-  panel->_type = type;
-  panel->_auto_close = auto_close;
-  return panel;
+  return ShowOne<FightResultPanel>(type, auto_close);
 }
 
 void FightResultPanel::CloseResult() {

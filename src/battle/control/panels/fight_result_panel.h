@@ -17,6 +17,10 @@ class FightResultPanel : public MyPanel2 {
   /// Without `auto_close` the banner stays until `CloseResult`.
   static Ref<FightResultPanel> ShowResult(ResultType type, bool auto_close);
   static void CloseResult();
+  void OpenWith(ResultType type, bool auto_close) {
+    _type = type;
+    _auto_close = auto_close;
+  }
 
   bool OnPressBack() override { return true; }
 

@@ -41,11 +41,12 @@ bool Ended(const Optional<int32_t>& end_time) { return end_time && *end_time < T
 }  // namespace
 
 CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
-    : MyPanel2(Dialog("building_res_speed_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+    : MyPanel2(Dialog("building_res_speed_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingResSpeedPanel::OnBuildingUpdate);
+}
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {
-  const Ref<CityBuildingResSpeedPanel> panel = ShowOne<CityBuildingResSpeedPanel>();
-  panel->_build_info = info;
+  ShowOne<CityBuildingResSpeedPanel>(info);
 }
 
 std::pair<float, float> CityBuildingResSpeedPanel::BoostOf(int32_t equip_id, int kind) {
@@ -71,13 +72,8 @@ void CityBuildingResSpeedPanel::OnInit() {
 }
 
 void CityBuildingResSpeedPanel::OnShow() {
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingResSpeedPanel::OnBuildingUpdate);
   UpdateUI();
   UpdateTenButtonStatus();
-}
-
-void CityBuildingResSpeedPanel::OnHide() {
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingResSpeedPanel::OnBuildingUpdate);
 }
 
 void CityBuildingResSpeedPanel::OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) {

@@ -17,13 +17,13 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
 
   /// Makes the one window on first use.
   static void ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info);
+  void OpenWith(Ref<PackBuildings::BuildingsPositionDetail> info) { _build_info = std::move(info); }
   /// The bonus and the hours that the item's row gives that kind of building; both 0 without a list for it.
   static std::pair<float, float> BoostOf(int32_t equip_id, int kind);
 
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);

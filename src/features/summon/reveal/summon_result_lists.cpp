@@ -85,32 +85,31 @@ HeroSummonResultListPanel::HeroSummonResultListPanel()
 
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
                                                 int32_t pool_id) {
-  const Ref<HeroSummonResultListPanel> panel = ShowOne<HeroSummonResultListPanel>();
-  panel->_stamp_id = 0;
-  panel->_stamp_index = 0;
-  panel->_pool_id = pool_id;
-  panel->SetResult(hero, mhero);
+  ShowOne<HeroSummonResultListPanel>(hero, mhero, pool_id);
 }
 
 void HeroSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneHero>>& heros,
                                                 const SharedArray<Ref<GetOneHero>>& mheros, bool is_study,
                                                 int32_t stamp_id, int32_t stamp_index, int32_t pool_id) {
-  const Ref<HeroSummonResultListPanel> panel = ShowOne<HeroSummonResultListPanel>();
-  panel->_stamp_id = stamp_id;
-  panel->_stamp_index = stamp_index;
-  panel->_pool_id = pool_id;
-  panel->SetResult(heros, mheros, is_study);
+  ShowOne<HeroSummonResultListPanel>(heros, mheros, is_study, stamp_id, stamp_index, pool_id);
 }
 
-void HeroSummonResultListPanel::SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero) {
+void HeroSummonResultListPanel::OpenWith(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero, int32_t pool_id) {
+  _stamp_id = 0;
+  _stamp_index = 0;
+  _pool_id = pool_id;
   _show_one_hero = true;
   _one_hero = hero;
   _one_month_hero = mhero;
   _is_study = false;
 }
 
-void HeroSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneHero>>& heros,
-                                          const SharedArray<Ref<GetOneHero>>& mheros, bool is_study) {
+void HeroSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneHero>>& heros,
+                                         const SharedArray<Ref<GetOneHero>>& mheros, bool is_study, int32_t stamp_id,
+                                         int32_t stamp_index, int32_t pool_id) {
+  _stamp_id = stamp_id;
+  _stamp_index = stamp_index;
+  _pool_id = pool_id;
   _show_one_hero = false;
   _heros = heros ? heros : SharedArray<Ref<GetOneHero>>::Make();
   _mheros = mheros;
@@ -372,28 +371,27 @@ EquipSummonResultListPanel::EquipSummonResultListPanel()
     : MyPanel2({.tree = "equip_summon_result_list_panel", .mode = ShowMode::Modal}) {}
 
 void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
-  const Ref<EquipSummonResultListPanel> panel = ShowOne<EquipSummonResultListPanel>();
-  panel->_pool_id = pool_id;
-  panel->_stamp_id = 0;
-  panel->_stamp_index = 0;
-  panel->SetResult(hero);
+  ShowOne<EquipSummonResultListPanel>(hero, pool_id);
 }
 
 void EquipSummonResultListPanel::OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id,
                                                  int32_t stamp_id, int32_t stamp_index) {
-  const Ref<EquipSummonResultListPanel> panel = ShowOne<EquipSummonResultListPanel>();
-  panel->_pool_id = pool_id;
-  panel->_stamp_id = stamp_id;
-  panel->_stamp_index = stamp_index;
-  panel->SetResult(heros);
+  ShowOne<EquipSummonResultListPanel>(heros, pool_id, stamp_id, stamp_index);
 }
 
-void EquipSummonResultListPanel::SetResult(const Ref<GetOneEquip>& hero) {
+void EquipSummonResultListPanel::OpenWith(const Ref<GetOneEquip>& hero, int32_t pool_id) {
+  _pool_id = pool_id;
+  _stamp_id = 0;
+  _stamp_index = 0;
   _show_one_hero = true;
   _one_equip = hero;
 }
 
-void EquipSummonResultListPanel::SetResult(const SharedArray<Ref<GetOneEquip>>& heros) {
+void EquipSummonResultListPanel::OpenWith(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id,
+                                          int32_t stamp_index) {
+  _pool_id = pool_id;
+  _stamp_id = stamp_id;
+  _stamp_index = stamp_index;
   _show_one_hero = false;
   _equips = heros ? heros : SharedArray<Ref<GetOneEquip>>::Make();
 }

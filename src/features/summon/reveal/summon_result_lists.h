@@ -30,10 +30,12 @@ class HeroSummonResultListPanel : public MyPanel2 {
   int32_t CheckShowPingFenPanel() const;
   /// The results that brought seeds, in the order shown.
   const Array<Ref<GetOneHero>>& SeedHeros() const { return _seed_heros; }
+  /// The arguments of the openers, for `ShowOne`: one hero, or ten with the stamp that they won.
+  void OpenWith(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero, int32_t pool_id);
+  void OpenWith(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study,
+                int32_t stamp_id, int32_t stamp_index, int32_t pool_id);
 
  private:
-  void SetResult(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero);
-  void SetResult(const SharedArray<Ref<GetOneHero>>& heros, const SharedArray<Ref<GetOneHero>>& mheros, bool is_study);
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
@@ -82,9 +84,12 @@ class EquipSummonResultListPanel : public MyPanel2 {
   static void OnSummonTenHero(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id,
                               int32_t stamp_index);
 
+ public:
+  /// The arguments of the openers, for `ShowOne`: one piece, or ten with the stamp that they won.
+  void OpenWith(const Ref<GetOneEquip>& hero, int32_t pool_id);
+  void OpenWith(const SharedArray<Ref<GetOneEquip>>& heros, int32_t pool_id, int32_t stamp_id, int32_t stamp_index);
+
  private:
-  void SetResult(const Ref<GetOneEquip>& hero);
-  void SetResult(const SharedArray<Ref<GetOneEquip>>& heros);
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;

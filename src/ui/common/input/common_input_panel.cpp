@@ -5,20 +5,23 @@
 
 namespace dravik {
 
-CommonInputPanel::CommonInputPanel()
+CommonInputPanel::CommonInputPanel(std::string title, std::string text, int32_t limitnum, bool iscode, std::string code,
+                                   Confirm SureCallback)
     : MyPanel2(
-          MyPanel2::Dialog("common_input_panel", {.effect = ShowEffect::CommonMessagePanel, .closes_on = {"btn1"}})) {}
+          MyPanel2::Dialog("common_input_panel", {.effect = ShowEffect::CommonMessagePanel, .closes_on = {"btn1"}})),
+      title(title.empty() ? Lang::GetString("common_tishi") : std::move(title)),
+      text(std::move(text)),
+      limitnum(limitnum),
+      iscode(iscode),
+      code(std::move(code)),
+      callbackFun(std::move(SureCallback)) {
+  ClickOn("btn2", &CommonInputPanel::Submit);
+}
 
 CommonInputPanel::Dialog CommonInputPanel::ShowPanel(std::string title, std::string text, int32_t limitnum, bool iscode,
                                                      std::string code, Confirm SureCallback) {
-  const Dialog dialog = ShowNew<CommonInputPanel>();
-  dialog->title = title.empty() ? Lang::GetString("common_tishi") : std::move(title);
-  dialog->text = std::move(text);
-  dialog->limitnum = limitnum;
-  dialog->iscode = iscode;
-  dialog->code = std::move(code);
-  dialog->callbackFun = std::move(SureCallback);
-  return dialog;
+  return ShowNew<CommonInputPanel>(std::move(title), std::move(text), limitnum, iscode, std::move(code),
+                                   std::move(SureCallback));
 }
 
 void CommonInputPanel::OnShow() {
@@ -30,8 +33,6 @@ void CommonInputPanel::OnShow() {
   SetActive("btn1", iscode);
 }
 
-void CommonInputPanel::OnClick(const std::string& id) {
-  if (id == "btn2") callbackFun(FindChild<InputField>("input")->text(), this);
-}
+void CommonInputPanel::Submit() { callbackFun(FindChild<InputField>("input")->text(), this); }
 
 }  // namespace dravik

@@ -10,9 +10,10 @@ class CommonInputPanel : public MyPanel2 {
   using Dialog = Ref<CommonInputPanel>;
   using Confirm = Action<std::string, Ref<MyPanel2>>;
 
-  CommonInputPanel();
-
   /// `text` is a hint. `limitnum` counts UTF-16 units, and 0 is no limit. With `iscode` it shows a code to copy.
+  CommonInputPanel(std::string title, std::string text, int32_t limitnum, bool iscode, std::string code,
+                   Confirm SureCallback);
+
   static Dialog ShowPanel(std::string title, std::string text, int32_t limitnum, bool iscode, std::string code,
                           Confirm SureCallback);
   static Dialog ShowPanel(std::string title, std::string text, int32_t limitnum, Confirm SureCallback) {
@@ -22,16 +23,18 @@ class CommonInputPanel : public MyPanel2 {
     return ShowPanel(std::move(title), std::move(text), 0, std::move(SureCallback));
   }
 
-  std::string title;
-  std::string text;
-  int32_t limitnum = 0;
-  bool iscode = false;
-  std::string code;
-  Confirm callbackFun;
+  /// An empty one reads "Notice".
+  const std::string title;
+  const std::string text;
+  const int32_t limitnum;
+  const bool iscode;
+  const std::string code;
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Submit();
+
+  const Confirm callbackFun;
 };
 
 }  // namespace dravik
