@@ -16,6 +16,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/guilds.h"
+#include "sandbox/server/mode_reward.h"
 
 namespace dravik::sandbox {
 
@@ -50,6 +51,9 @@ constexpr int32_t kLossShare = 10;
 constexpr int32_t kJobDeputy = 3;
 constexpr int32_t kRankingShown = 5;
 constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
+constexpr uint32_t kModuleGangBossNew = 6;
+constexpr int32_t kBoxItem = 21010485;
+constexpr int32_t kBoxesOfAKill = 2;
 
 /// Empty before the player has a character.
 std::string OwnKey(Session& session) {
@@ -217,6 +221,30 @@ void FinishOld(Session& session, Guild& guild, bool is_win) {
   }));
 }
 
+/// Each member online who fought the killed boss finds its reward among the other rewards: its ten values in decimal,
+/// and the boxes as its items.
+void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase& boss, int32_t killed_star) {
+  session.ForEachPlayer([&](Session& player) {
+    const std::string key = OwnKey(player);
+    if (!guild.new_fighters->Contains(key)) return;
+    const int index = guild.new_ranking->FindIndex([&](const auto& row) { return row->uk == key; });
+    const int32_t evaluate = std::max(1, GuildStandingOf(player).evaluate.value());
+    ModeReward reward{.module_id = kModuleGangBossNew, .title_id = 0, .intro_id = 0};
+    reward.listed_vars = {"1",
+                          Format("{0}", boss.boss_id.value_or(0)),
+                          Format("{0}", killed_star),
+                          Format("{0}", boss.is_rare.value_or(0)),
+                          Format("{0}", index + 1),
+                          Format("{0}", evaluate),
+                          Format("{0}", killed_star),
+                          Format("{0}", boss.color),
+                          "0",
+                          Format("{0}", boss.star)};
+    reward.items = {{kBoxItem, kBoxesOfAKill}};
+    MailModeReward(player, reward);
+  });
+}
+
 void FinishNew(Session& session, Guild& guild, bool is_win) {
   New_::GangBossBase& boss = NewBossOf(guild);
   const int64_t harm = std::min<int64_t>(boss.hp, DamageOf(boss.max_hp, is_win));
@@ -258,6 +286,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
   const int32_t old_evaluate = standing.evaluate;
   standing.evaluate = std::min(5, old_evaluate + (is_win ? 2 : 1));
   const bool killed = boss.hp == 0;
+  const int32_t killed_star = boss.star;
   if (killed) {
     // A kill ends the period: the next boss comes a star higher after the pause.
     guild.new_kills = guild.new_kills + 1;
@@ -265,7 +294,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     boss.end_time = ServerTimeSec();
     boss.next_time = ServerTimeSec() + kNextBossAfter;
   }
-  // TODO(gang): each member who fought a killed boss finds its reward among the other rewards (sort 3, module 6).
+  if (killed) RewardTheFighters(session, guild, boss, killed_star);
   session.Send(Make<New_::M2C_GANG_BOSS_NEW_FINISH>([&](auto& r) {
     r.old_evaluate = old_evaluate;
     r.new_evaluate = standing.evaluate;

@@ -253,6 +253,8 @@ uint32_t MailModeReward(Session& session, const ModeReward& reward) {
       c.var3 = reward.vars[2];
       c.var4 = reward.vars[3];
       c.var5 = reward.vars[4];
+      if (!reward.listed_vars.empty())
+        c.vars = Array<std::string>(reward.listed_vars.begin(), reward.listed_vars.end());
     });
     r.module_id = reward.module_id;
     r.status = 0U;

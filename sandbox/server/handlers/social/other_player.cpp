@@ -8,6 +8,7 @@
 #include "features/role/other/view_character_messages.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
+#include "sandbox/server/guilds.h"
 
 namespace dravik::sandbox {
 
@@ -24,9 +25,12 @@ int32_t ShownTeam(const Account& player, int32_t mode) {
   return kShownTeam;
 }
 
+/// With the guild's fields from the guild that the player is in.
 Ref<PackCharacter::CharacterAppearBase> AppearOf(const PackCharacter::Character& character) {
-  return ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
-                                        New<PackCharacter::CharacterAppearBase>());
+  const auto appear = ConvertUtils::CopyProbufFields(Ref<const PackCharacter::Character>(&character),
+                                                     New<PackCharacter::CharacterAppearBase>());
+  FillGuildAppear(*appear, character.unique_key.value_or(""));
+  return appear;
 }
 
 }  // namespace
