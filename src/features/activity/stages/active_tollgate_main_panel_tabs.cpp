@@ -72,6 +72,12 @@ void ActiveTollgateMainPanel::UpdateToplistInfo() {
   const auto ranking = _model->GetRankInfo(active_id);
   if (!ranking) return;
   _old_toplist = _model->GetOldRankInfo(active_id, difficult);
+  // One look-up a row, however long both boards are.
+  _old_ranks.clear();
+  if (_old_toplist && _old_toplist->persons) {
+    for (const Ref<RankPerson>& before : *_old_toplist->persons)
+      _old_ranks.emplace(*before->unique_key, *before->rank_id);
+  }
   const Ref<ScoreRank> board =
       ranking->ranks ? ranking->ranks->Find([&](const auto& rank) { return rank->difficult == difficult; }) : nullptr;
   const bool empty = !board || !board->persons || board->persons->empty();
@@ -94,16 +100,14 @@ void ActiveTollgateMainPanel::UpdateTopPlayer(const Weak<SceneObject>& item, con
   DrawHeroes(item, person->heros, person->unique_key);
   mygui_ext::SetActive(item, "rank_up", false);
   mygui_ext::SetActive(item, "rank_down", false);
-  if (!_old_toplist || !_old_toplist->persons) return;
-  const Ref<RankPerson> old =
-      _old_toplist->persons->Find([&](const auto& before) { return *before->unique_key == *person->unique_key; });
-  if (!old || old->rank_id == person->rank_id) return;
-  if (person->rank_id < old->rank_id) {
+  const auto old = _old_ranks.find(*person->unique_key);
+  if (old == _old_ranks.end() || old->second == person->rank_id) return;
+  if (person->rank_id < old->second) {
     mygui_ext::SetActive(item, "rank_up", true);
-    mygui_ext::SetText(item, "rank_up/Text", old->rank_id - person->rank_id);
+    mygui_ext::SetText(item, "rank_up/Text", old->second - person->rank_id);
   } else {
     mygui_ext::SetActive(item, "rank_down", true);
-    mygui_ext::SetText(item, "rank_down/Text", person->rank_id - old->rank_id);
+    mygui_ext::SetText(item, "rank_down/Text", person->rank_id - old->second);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
@@ -75,6 +77,7 @@ class ActiveTollgateMainPanel : public MyPanel2 {
   Ref<ActiveTollgateModel> _model;
   Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_LIST> tiaozhan_info;
   Ref<PackActivityTollgate::ScoreRank> _old_toplist;
+  std::unordered_map<std::string, int> _old_ranks;  ///< The old board's rank by unique key.
   Array<Array<Ref<entity::EquipItem>>> _rewardlist;
   Ref<Object> _reward_data;
 };

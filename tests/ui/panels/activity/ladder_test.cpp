@@ -203,6 +203,23 @@ TEST_F(Panels, ActiveTollgateMainPanel_TheBoardIsKeptOnLeavingTheRankingTab) {
   EXPECT_FALSE(Files::Exists(kept));
 }
 
+// The arrows compare the board with the one kept: up or down by the places moved, none for a newcomer.
+TEST_F(Panels, ActiveTollgateMainPanel_TheArrowsShowTheMovesSinceTheKeptBoard) {
+  Files::Write(Folders::Cache() / "activetollgate" / "active_7_difficult_2",
+               R"([[5,"sample-aldric"],[1,"sample-bram"]])");
+  const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
+  const Weak<List> board = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
+  ASSERT_EQ(board->ItemCount(), 3);
+  const auto shown = [&](int row, std::string_view arrow) {
+    const Weak<SceneObject> node = mygui_ext::FindChild(board->GetItem(row), arrow);
+    return node->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(node, "Text")) : "";
+  };
+  EXPECT_EQ(shown(0, "rank_up"), "4");
+  EXPECT_EQ(shown(0, "rank_down"), "");
+  EXPECT_EQ(shown(1, "rank_down"), "1");
+  EXPECT_EQ(shown(2, "rank_up") + shown(2, "rank_down"), "");
+}
+
 // Back from a fight, the rank and score that the window showed as it closed turn into the new ones, once.
 TEST_F(Panels, ActiveTollgateMainPanel_AFightsChangeOfRankAndScorePlaysOnce) {
   ActiveTollgateControl& ladder = *PluginMM::active_tollgate;
