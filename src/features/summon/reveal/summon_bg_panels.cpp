@@ -47,16 +47,8 @@ HeroSummonSkipPanel::HeroSummonSkipPanel(std::string tree)
   ClickOn("btn_skip", &HeroSummonSkipPanel::Skip);
 }
 
-template <class Panel>
-Ref<Panel> HeroSummonSkipPanel::ShowWith(Action<> skip_call_back, Action<> speedup_call_back) {
-  const Ref<Panel> one = ShowOne<Panel>();
-  one->_skip_call_back = std::move(skip_call_back);
-  one->_speedup_call_back = std::move(speedup_call_back);
-  return one;
-}
-
 Ref<HeroSummonSkipPanel> HeroSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  return ShowWith<HeroSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
+  return ShowOne<HeroSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
 }
 
 void HeroSummonSkipPanel::OnInit() {
@@ -115,7 +107,7 @@ Routine HeroSummonSkipPanel::_Skip(Action<> call_back, float speed) {
 EquipSummonSkipPanel::EquipSummonSkipPanel() : HeroSummonSkipPanel("equip_summon_skip_panel") {}
 
 Ref<EquipSummonSkipPanel> EquipSummonSkipPanel::ShowSkip(Action<> skip_call_back, Action<> speedup_call_back) {
-  return ShowWith<EquipSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
+  return ShowOne<EquipSummonSkipPanel>(std::move(skip_call_back), std::move(speedup_call_back));
 }
 
 }  // namespace dravik

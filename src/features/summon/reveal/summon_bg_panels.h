@@ -45,13 +45,16 @@ class HeroSummonSkipPanel : public MyPanel2 {
 
   /// The one panel (`ShowOne`), shown with the callbacks of this call.
   static Ref<HeroSummonSkipPanel> ShowSkip(Action<> skip_call_back, Action<> speedup_call_back);
+  /// The callbacks of `ShowSkip`, for `ShowOne`.
+  void OpenWith(Action<> skip_call_back, Action<> speedup_call_back) {
+    _skip_call_back = std::move(skip_call_back);
+    _speedup_call_back = std::move(speedup_call_back);
+  }
   /// Fades to black in `speed` seconds, runs `action` there, and clears again.
   void ShowFadeBlackEffect(Action<> action, float speed);
 
  protected:
   explicit HeroSummonSkipPanel(std::string tree);
-  template <class Panel>
-  static Ref<Panel> ShowWith(Action<> skip_call_back, Action<> speedup_call_back);
 
  private:
   void OnInit() override;

@@ -77,15 +77,19 @@ Ref<FileScenePanel> FileScenePanel::ShowPanel(float showtime, float hidetime, fl
                                               float showalpha, Action<> call_back, float callback_waittime) {
   // A flash that is cut off ends with its own callback, not with the new one.
   if (const Ref<FileScenePanel> shown = FindOne<FileScenePanel>(); shown && shown->IsShow()) shown->Hide();
-  const Ref<FileScenePanel> panel = ShowOne<FileScenePanel>();
-  panel->_showtime = showtime;
-  panel->_hidetime = hidetime;
-  panel->_waittime = waittime;
-  panel->_hideAlpha = hidealpha;
-  panel->_showAlpha = showalpha;
-  panel->_callback = std::move(call_back);
-  panel->_callback_waittime = callback_waittime;
-  return panel;
+  return ShowOne<FileScenePanel>(showtime, hidetime, waittime, hidealpha, showalpha, std::move(call_back),
+                                 callback_waittime);
+}
+
+void FileScenePanel::OpenWith(float showtime, float hidetime, float waittime, float hidealpha, float showalpha,
+                              Action<> call_back, float callback_waittime) {
+  _showtime = showtime;
+  _hidetime = hidetime;
+  _waittime = waittime;
+  _hideAlpha = hidealpha;
+  _showAlpha = showalpha;
+  _callback = std::move(call_back);
+  _callback_waittime = callback_waittime;
 }
 
 void FileScenePanel::OnShow() {

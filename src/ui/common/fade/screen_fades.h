@@ -80,6 +80,9 @@ class FileScenePanel : public MyPanel2 {
   /// The callback runs after `callback_waittime`; for 0 when the flash ends or is cut off; for less never.
   static Ref<FileScenePanel> ShowPanel(float showtime, float hidetime, float waittime, float hidealpha, float showalpha,
                                        Action<> call_back, float callback_waittime);
+  /// The arguments of `ShowPanel`, for `ShowOne`.
+  void OpenWith(float showtime, float hidetime, float waittime, float hidealpha, float showalpha, Action<> call_back,
+                float callback_waittime);
 
  private:
   void OnShow() override;
