@@ -281,5 +281,46 @@ TEST_F(TowerPlay, PastTheTopNoFloorOpensAndAWonFloorTheTableLacksIsTakenAsALoss)
   EXPECT_FALSE(UIManager::FindPanel<BabelResPanel>());
 }
 
+TEST_F(TowerPlay, AFloorTheServerRefusesTipsAndClosesTheEditor) {
+  ReachHome();
+  // The server holds the team's heroes down, which the client has not heard of.
+  SetTower([](sandbox::Tower& tower) {
+    for (int32_t hero = 1; hero <= 8; ++hero) tower.heros_hp.Ensure().Set(hero, 0);
+  });
+  model().babel_data->heros_hp = nullptr;
+  OpenTower();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+  Tap(editor->FindChild("btn2"));
+  WaitUntil("the refusal", [] { return BaseMM::notice->LastTip() == Lang::GetString("babel_tip18"); });
+  WaitUntil("the editor closed", [&] { return !editor->IsShow(); });
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+  EXPECT_EQ(*Tower()->fought, 0);
+}
+
+TEST_F(TowerPlay, AFloorWonAcrossTheResetLeadsBackToTheTowerWithoutTheNextLineUp) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenTower();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  Tap(editor->FindChild("btn2"));
+  WaitUntil("the tower's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  ASSERT_TRUE(sandbox::Player().PlayBattle().is_win);
+
+  WaitUntil("the result",
+            [] { return UIManager::FindPanel<BabelResPanel>() && UIManager::FindPanel<BabelResPanel>()->Visible(); });
+  EXPECT_TRUE(model().isreset);
+  EXPECT_EQ(*Tower()->level, 1);  // the win is not counted on the new day's tower
+  Tap("btn_next");
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the tower", [&] { return tower->Visible(); });
+  RunFor(1);
+  EXPECT_FALSE(editor->IsShow());
+  EXPECT_FALSE(model().isreset);
+}
+
 }  // namespace
 }  // namespace dravik
