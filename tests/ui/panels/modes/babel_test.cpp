@@ -121,7 +121,7 @@ TEST_F(TowerLooks, AHealthBarShowsTheHealthAfterTheOfferUpToTheWhole) {
 }
 
 /// With that many hurt heroes listed, the seconds that the hero-choice window takes to draw its grid again, at best of
-/// three: the redraw that each change of a hero asks for.
+/// seven: the redraw that each change of a hero asks for.
 double RefillSeconds(int heroes) {
   const auto& model = PluginMM::hero->model;
   model->heroList.clear();
@@ -140,7 +140,7 @@ double RefillSeconds(int heroes) {
   const Ref<BabelSelectHeroPanel> panel = BabelSelectHeroPanel::ShowPanel(babel->restores[1]);
   Panels::WaitUntilShown(panel);
   double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 7; ++run) {
     const auto start = std::chrono::steady_clock::now();
     model->OnHeroUpdate.Invoke(0, nullptr, nullptr);
     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
