@@ -8,8 +8,9 @@ namespace dravik {
 
 using Dialog = CommonNumberPanel::Dialog;
 
-CommonNumberPanel::CommonNumberPanel()
-    : MyPanel2(MyPanel2::Dialog("common_number_panel", {.effect = ShowEffect::CommonMessagePanel})) {
+CommonNumberPanel::CommonNumberPanel(CommonNumberSetup setup)
+    : MyPanel2(MyPanel2::Dialog("common_number_panel", {.effect = ShowEffect::CommonMessagePanel})),
+      _setup(std::move(setup)) {
   ClickOn("btn_addten", &CommonNumberPanel::AddTen);
   ClickOn("btn_delten", &CommonNumberPanel::TakeTen);
   ClickOn("btn_max", &CommonNumberPanel::SetMax);
@@ -19,46 +20,59 @@ CommonNumberPanel::CommonNumberPanel()
 
 Dialog CommonNumberPanel::ShowPanel(std::string title, std::string desc, Action<> callback_cancel,
                                     Confirm callback_confirm) {
-  const Dialog dialog = ShowNew<CommonNumberPanel>();
-  dialog->title = std::move(title);
-  dialog->desc = std::move(desc);
-  dialog->callback_cancel = std::move(callback_cancel);
-  dialog->callback_confirm = std::move(callback_confirm);
-  dialog->ShowTenBuy = true;
-  return dialog;
+  return ShowNew<CommonNumberPanel>(CommonNumberSetup{.title = std::move(title),
+                                                      .desc = std::move(desc),
+                                                      .ShowTenBuy = true,
+                                                      .callback_confirm = std::move(callback_confirm),
+                                                      .callback_cancel = std::move(callback_cancel)});
 }
+
+namespace {
+
+CommonNumberSetup InRange(std::string title, std::string desc, int32_t init_number, int32_t min_number,
+                          int32_t max_number, int32_t click_step, int32_t repeat_step, Action<> callback_cancel,
+                          CommonNumberPanel::Confirm callback_confirm) {
+  if (max_number < min_number) Log::LogError("min:{0}>max:{1} ", min_number, max_number);
+  return {.title = std::move(title),
+          .desc = std::move(desc),
+          .initNumber = init_number,
+          .minNumber = min_number,
+          .maxNumber = max_number,
+          .repeatStep = repeat_step,
+          .clickStep = click_step,
+          .ShowTenBuy = true,
+          .callback_confirm = std::move(callback_confirm),
+          .callback_cancel = std::move(callback_cancel)};
+}
+
+}  // namespace
 
 Dialog CommonNumberPanel::ShowPanelWithRange(std::string title, std::string desc, int32_t init_number,
                                              int32_t min_number, int32_t max_number, int32_t click_step,
                                              int32_t repeat_step, Action<> callback_cancel, Confirm callback_confirm) {
-  if (max_number < min_number) Log::LogError("min:{0}>max:{1} ", min_number, max_number);
-  const Dialog dialog = ShowPanel(title, desc, callback_cancel, callback_confirm);
-  dialog->initNumber = init_number;
-  dialog->minNumber = min_number;
-  dialog->maxNumber = max_number;
-  dialog->clickStep = click_step;
-  dialog->repeatStep = repeat_step;
-  return dialog;
+  return ShowNew<CommonNumberPanel>(InRange(std::move(title), std::move(desc), init_number, min_number, max_number,
+                                            click_step, repeat_step, std::move(callback_cancel),
+                                            std::move(callback_confirm)));
 }
 
 Dialog CommonNumberPanel::ShowPanelWithRangeAndMax(std::string title, std::string desc, int32_t init_number,
                                                    int32_t min_number, int32_t max_number, int32_t click_step,
                                                    int32_t repeat_step, Action<> callback_cancel,
                                                    Confirm callback_confirm, int32_t max) {
-  const Dialog dialog = ShowPanelWithRange(title, desc, init_number, min_number, max_number, click_step, repeat_step,
-                                           callback_cancel, callback_confirm);
-  dialog->maxvalue = max;
-  return dialog;
+  CommonNumberSetup setup = InRange(std::move(title), std::move(desc), init_number, min_number, max_number, click_step,
+                                    repeat_step, std::move(callback_cancel), std::move(callback_confirm));
+  setup.maxvalue = max;
+  return ShowNew<CommonNumberPanel>(std::move(setup));
 }
 
 Dialog CommonNumberPanel::ShowShopBuy(std::string title, std::string desc, int32_t init_number, int32_t min_number,
                                       std::string suretext, int32_t max_number, Confirm callback_confirm,
                                       Change textchange) {
-  const Dialog dialog =
-      ShowPanelWithRange(title, desc, init_number, min_number, max_number, 1, 1, {}, callback_confirm);
-  dialog->sureText = std::move(suretext);
-  dialog->ValueChangeCallback = std::move(textchange);
-  return dialog;
+  CommonNumberSetup setup = InRange(std::move(title), std::move(desc), init_number, min_number, max_number, 1, 1, {},
+                                    std::move(callback_confirm));
+  setup.sureText = std::move(suretext);
+  setup.ValueChangeCallback = std::move(textchange);
+  return ShowNew<CommonNumberPanel>(std::move(setup));
 }
 
 Dialog CommonNumberPanel::ShowUse(std::string title, int32_t init_number, int32_t min_number, int32_t max_number,
@@ -68,30 +82,30 @@ Dialog CommonNumberPanel::ShowUse(std::string title, int32_t init_number, int32_
 }
 
 void CommonNumberPanel::updateTip(std::string intro) {
-  desc = std::move(intro);
-  if (Visible()) SetTextAndActive("content/desc", desc);
+  _setup.desc = std::move(intro);
+  if (Visible()) SetTextAndActive("content/desc", _setup.desc);
 }
 
 void CommonNumberPanel::updateTitle(std::string intro) {
-  title = std::move(intro);
-  if (Visible()) SetText("title/Text", title);
+  _setup.title = std::move(intro);
+  if (Visible()) SetText("title/Text", _setup.title);
 }
 
 void CommonNumberPanel::OnShow() {
-  SetText("title/Text", title);
-  SetTextAndActive("content/desc", desc);
-  SetText("btn_yes", sureText.empty() ? Lang::GetString("btn_ok") : sureText);
-  SetActive("btn_addten", ShowTenBuy);
-  SetActive("btn_delten", ShowTenBuy);
-  SetActive("btn_max", maxvalue >= 1);
+  SetText("title/Text", _setup.title);
+  SetTextAndActive("content/desc", _setup.desc);
+  SetText("btn_yes", _setup.sureText.empty() ? Lang::GetString("btn_ok") : _setup.sureText);
+  SetActive("btn_addten", _setup.ShowTenBuy);
+  SetActive("btn_delten", _setup.ShowTenBuy);
+  SetActive("btn_max", _setup.maxvalue >= 1);
 
   // Both limits at once, since the field refuses limits that cross even for a moment.
   input_go = FindChild<NumberInput>("content/input_bar");
-  input_go->MinValue_ = minNumber;
-  input_go->MaxValue_ = std::max(minNumber, maxNumber);
-  input_go->RepeatStep = repeatStep;
-  input_go->ClickStep = clickStep;
-  input_go->set_value(initNumber);
+  input_go->MinValue_ = _setup.minNumber;
+  input_go->MaxValue_ = std::max(_setup.minNumber, _setup.maxNumber);
+  input_go->RepeatStep = _setup.repeatStep;
+  input_go->ClickStep = _setup.clickStep;
+  input_go->set_value(_setup.initNumber);
   UpdateTenButtons();
 }
 
@@ -100,7 +114,7 @@ int32_t CommonNumberPanel::Number() const {
 }
 
 void CommonNumberPanel::UpdateTenButtons() const {
-  if (!ShowTenBuy) return;
+  if (!_setup.ShowTenBuy) return;
   mygui_ext::SetCommButtonGray(FindChild("btn_addten"), Number() >= input_go->MaxValue());
   mygui_ext::SetCommButtonGray(FindChild("btn_delten"), Number() <= input_go->MinValue());
 }
@@ -108,22 +122,22 @@ void CommonNumberPanel::UpdateTenButtons() const {
 void CommonNumberPanel::OnChange(const std::string& id) {
   if (id != "num_input" || !input_go) return;
   UpdateTenButtons();
-  ValueChangeCallback(Number(), this);
+  _setup.ValueChangeCallback(Number(), this);
 }
 
 void CommonNumberPanel::AddTen() { input_go->AddValue(10); }
 
 void CommonNumberPanel::TakeTen() { input_go->AddValue(-10); }
 
-void CommonNumberPanel::SetMax() { input_go->set_value(maxvalue); }
+void CommonNumberPanel::SetMax() { input_go->set_value(_setup.maxvalue); }
 
 void CommonNumberPanel::ConfirmNumber() {
-  Guarded([&] { callback_confirm(Number()); });
+  Guarded([&] { _setup.callback_confirm(Number()); });
   PlayHide();
 }
 
 void CommonNumberPanel::Cancel() {
-  Guarded(callback_cancel);
+  Guarded(_setup.callback_cancel);
   PlayHide();
 }
 

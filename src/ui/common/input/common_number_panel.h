@@ -6,6 +6,27 @@ namespace dravik {
 
 class NumberInput;
 
+class CommonNumberPanel;
+
+/// What the count dialog asks, within which range, and whom it answers.
+struct CommonNumberSetup {
+  std::string title;
+  std::string desc;
+  /// Empty for "OK".
+  std::string sureText;
+  int32_t initNumber = 0;
+  int32_t minNumber = 1;
+  int32_t maxNumber = 9999;
+  int32_t repeatStep = 1;
+  int32_t clickStep = 1;
+  /// What "btn_max" sets; below 1 there is no such button.
+  int32_t maxvalue = 0;
+  bool ShowTenBuy = false;
+  Action<int32_t> callback_confirm;
+  Action<> callback_cancel;
+  Action<int32_t, Ref<CommonNumberPanel>> ValueChangeCallback;
+};
+
 /// Asks how many. The confirmed number lies within the range.
 class CommonNumberPanel : public MyPanel2 {
  public:
@@ -13,7 +34,7 @@ class CommonNumberPanel : public MyPanel2 {
   using Confirm = Action<int32_t>;
   using Change = Action<int32_t, Dialog>;
 
-  CommonNumberPanel();
+  explicit CommonNumberPanel(CommonNumberSetup setup);
 
   static Dialog ShowPanel(std::string title, std::string desc, Action<> callback_cancel = {},
                           Confirm callback_confirm = {});
@@ -33,22 +54,6 @@ class CommonNumberPanel : public MyPanel2 {
   void updateTitle(std::string intro);
   bool OnPressBack() override;
 
-  std::string title;
-  std::string desc;
-  /// Empty for "OK".
-  std::string sureText;
-  int32_t initNumber = 0;
-  int32_t minNumber = 1;
-  int32_t maxNumber = 9999;
-  int32_t repeatStep = 1;
-  int32_t clickStep = 1;
-  /// What "btn_max" sets; below 1 there is no such button.
-  int32_t maxvalue = 0;
-  bool ShowTenBuy = false;
-  Confirm callback_confirm;
-  Action<> callback_cancel;
-  Change ValueChangeCallback;
-
  private:
   void OnShow() override;
   void OnChange(const std::string& id) override;
@@ -62,6 +67,8 @@ class CommonNumberPanel : public MyPanel2 {
   int32_t Number() const;
   void UpdateTenButtons() const;
 
+  /// Its texts change by `updateTip` and `updateTitle`.
+  CommonNumberSetup _setup;
   Weak<NumberInput> input_go;
 };
 
