@@ -14,6 +14,8 @@ local card = node("heroitem", { size = { 180, 220 }, tap = true,
     image("icon_star", "common/icon_element1", { at = "center", size = 72 }),
   }),
   image("select", "check", { at = "top_right", pos = { -2, -40 }, size = 56, active = false }),
+  -- The hero's health in the tower, on the tower's team alone.
+  part("babel_hp_bar", { at = "bottom", pos = { 0, 44 } }),
 })
 
 local colour_tabs = {}

@@ -1,4 +1,8 @@
 #include "core/module/plugin_mm.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/item.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_messages.h"
 #include "features/bag/package_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
@@ -26,6 +30,24 @@ PANEL_ROW(ZhenrongPanel_Picker) {
   SampleTeam();
   return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
     view->Btn1_text = "Fight";  // a mode names its fight button, as the stage entry does
+    view->InitChangeHero = true;
+  });
+}
+
+/// The tower's team, whose picker shows each hero's health left in the tower.
+PANEL_ROW(ZhenrongPanel_Tower) {
+  SampleTeam();
+  for (const auto& hero : PluginMM::hero->model->heroList) {
+    if (!hero->ch_info->attrs) hero->ch_info->attrs = New<entity::Effects>();
+    hero->ch_info->attrs->max_hp = 1000;
+  }
+  const auto babel = New<PackBabel::M2C_BABEL_INFO>();
+  babel->heros_hp.Ensure().Set(1, 7500);
+  babel->heros_hp->Set(2, 0);
+  PluginMM::babel->model->babel_data = babel;
+  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = "Fight";
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_BABEL;
     view->InitChangeHero = true;
   });
 }
