@@ -131,7 +131,7 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
     row("bg_bottom", { at = "bottom", pos = { 0, 20 }, gap = 20,
       node("ticket", { size = { 240, 80 }, active = false, image("bg", "well", { fill = true }), text("money", "", { fill = true, rich = true }) }),
       button("btn1", "", { w = 420 }),
-      button("btn2", "", { w = 420, text("price", "", { at = "bottom", pos = { 0, 28 }, font = "small", rich = true, outline = "#6e3408" }) }),
+      button("btn2", "", { w = 420, h = 170, text("price", "", { at = "bottom", pos = { 0, 28 }, font = "small", rich = true, outline = "#6e3408" }) }),
     }),
   }),
 }

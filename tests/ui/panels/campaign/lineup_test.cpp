@@ -55,7 +55,8 @@ PANEL_ROW(ZhenrongPanel_Tower) {
 }  // namespace
 
 // The energy that the fight costs reads on the button's gold face within the brown edge of the button's name: cream on
-// gold, the figure could hardly be told from the face; and it stands on the face, clear of the lower rim.
+// gold, the figure could hardly be told from the face; and it stands on the face, clear of the lower rim and of the
+// name, which it covered on a button of the usual height.
 class LineupLooks : public Panels {
  public:
   LineupLooks() : Panels(HostOptions::Display::kOffscreen) {}
@@ -71,6 +72,7 @@ TEST_F(LineupLooks, TheFightsCostReadsWithinADarkEdge) {
     EXPECT_GE(CountPixelsInText(figure, kBrownRim, 40), 5);
     // The name's box is the button's face, above its lower rim.
     EXPECT_PRED2(LiesWithin, DrawnRect(figure), ScreenRectOf(panel->FindChild("btn2/Text")));
+    EXPECT_FALSE(DrawnRect(figure).Overlaps(DrawnRect(*panel->FindChild<Text>("btn2/Text")))) << "the name";
     panel->Hide();
     RunFor(0.5);
   }
