@@ -10,7 +10,13 @@ for index = 0, 4 do
     node("learder_skill", { at = "top_left", pos = { -14, 24 }, size = 72, tap = true, active = false,
       image("bg", "hero_card/icon_leader", { fill = true }), picture("icon", { at = "center", size = 96 }) }),
     node("limit2", { at = "center", size = 80, active = false, image("limit_pic", "common/icon_quaility2_1", { fill = true, solid = true, tap = true }) }),
-    button("btn_hero_up", "", { style = "green", at = "bottom_right", pos = { -2, 40 }, w = 60, h = 60, active = false, text("Text", "", { at = "bottom", pos = { 0, -24 }, font = 18, outline = true }) }),
+    -- The way to the college stands in the strip below the portrait, beside the level, where the power shows only
+    -- while the picker is open and this is hidden.
+    node("btn_hero_up", { at = "bottom_right", pos = { -2, 2 }, size = { 94, 38 }, tap = true, active = false,
+      image("bg", "bar_track", { fill = true }),
+      image("progress", "bar_green", { fill = 3, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
+      text("Text", "", { fill = { 4, 2, 4, 2 }, font = 24, outline = true, shrink = true, wrap = false }),
+    }),
   })
 end
 

@@ -1,4 +1,5 @@
 #include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/entity/item.h"
 #include "features/babel/babel_control.h"
@@ -10,10 +11,14 @@
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "platform/host/screen.h"
+#include "tests/features/main_city/town_records.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/text/text_wrapper.h"
 
 namespace dravik {
 namespace {
@@ -52,6 +57,18 @@ PANEL_ROW(ZhenrongPanel_Tower) {
   });
 }
 
+/// With a college in the town, each hero that can be trained has its button to the college on its card.
+PANEL_ROW(ZhenrongPanel_Train) {
+  SampleTeam();
+  PluginMM::character->model->Character = New<entity::Character>();
+  OpenEveryFeature();
+  const auto college = town_records::Building(17, BuildingsDefs::BUILDINGS_BASE_ID_TRAINING, 1);
+  college->data_college = New<PackBuildings::BuildingsCollege>();
+  const auto town = town_records::Main({college}, 1, 1);
+  OpcodeMap::DispatchProbuf(ToInt(town->kOpcode), town);
+  return PluginMM::zhenrong->ShowMain(1, [](const Ref<ZhenrongLogic>& view) { view->Btn1_text = "Fight"; });
+}
+
 }  // namespace
 
 // The energy that the fight costs reads on the button's gold face within the brown edge of the button's name: cream on
@@ -73,6 +90,30 @@ TEST_F(LineupLooks, TheFightsCostReadsWithinADarkEdge) {
     // The name's box is the button's face, above its lower rim.
     EXPECT_PRED2(LiesWithin, DrawnRect(figure), ScreenRectOf(panel->FindChild("btn2/Text")));
     EXPECT_FALSE(DrawnRect(figure).Overlaps(DrawnRect(*panel->FindChild<Text>("btn2/Text")))) << "the name";
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
+// The way to the college on a card reads as a word on one line, in the strip below the portrait beside the level:
+// its label was the button's own, inset to a box narrower than a letter, and its glyphs stood in a column.
+TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenZhenrongPanel_Train());
+    WaitUntilShown(panel);
+    for (const std::string card : {"heroitem0", "heroitem1"}) {
+      SCOPED_TRACE(card);
+      const Weak<SceneObject> button = panel->FindChild(card + "/btn_hero_up");
+      ASSERT_TRUE(button->IsActiveSelf());
+      Text& word = *mygui_ext::FindChild<Text>(button, "Text");
+      Text& level = *panel->FindChild<Text>(card + "/hero/level");
+      EXPECT_EQ(word.LineLayout().AlignedLines().size(), 1);
+      EXPECT_PRED2(LiesWithin, DrawnRect(word), ScreenRect(*button));
+      EXPECT_GE(DrawnRect(word).height, 0.8F * DrawnRect(level).height);
+      EXPECT_FALSE(ScreenRect(*button).Overlaps(DrawnRect(level)));
+    }
     panel->Hide();
     RunFor(0.5);
   }
