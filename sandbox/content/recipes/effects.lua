@@ -204,9 +204,16 @@ effect(404083, ui(looks.blast(GOLD), 140))
 effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
 effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
 effect({
-  404106, 404137, 404141, 404154, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404274, 404296,
-  404404, 404411, 404412, 404414, 404429, 404451, 404332,
+  404141, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404404, 404412, 404429, 404451, 404332,
 }, ui(looks.twinkle(GOLD), CELL))
+-- The main screen's icons twinkle about their pictures, which stand above their origins, and keep clear of the captions
+-- under them: the top right bar's, of 80 units in a cell 168 high, and the adventure's, of 150 in a node 194 high.
+local function raised(nodes, height)
+  for _, node in ipairs(nodes) do node.position[2] = height end
+  return nodes
+end
+effect({ 404106, 404154, 404274, 404296, 404411, 404414 }, raised(ui(looks.twinkle(GOLD), 56), 44))
+effect(404137, raised(ui(looks.twinkle(GOLD), 100), 22))
 -- The plus card's mark on a shop cell or a pack: twinkles about the mark alone, which sits on the cell's corner, clear
 -- of the next cell and of the texts above.
 effect(404252, ui(looks.twinkle(GOLD), 60))

@@ -30,8 +30,10 @@
 #include "features/summon/hero_summon_control.h"
 #include "net/records/active.h"
 #include "net/records/character_messages.h"
+#include "platform/canvas/canvas.h"
 #include "platform/host/clock.h"
 #include "platform/host/screen.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/render/camera.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/fights.h"
@@ -325,6 +327,71 @@ TEST_F(MainScreen, TheBarsTextsStayClearOfTheNeighbouringIcons) {
           }
         }
       }
+    }
+  }
+}
+
+/// Where the particles of the effects under a node have reached, on the screen; empty while it has none.
+Rect SparklesOf(SceneObject& icon) {
+  const Weak<Camera> camera = icon.GetComponentInParent<Canvas>()->EventCamera();
+  std::optional<Rect> reach;
+  for (const Weak<ParticleEmitter>& emitter : icon.GetComponentsInChildren<ParticleEmitter>()) {
+    if (emitter->ParticleCount() == 0) continue;
+    const Bounds bounds = emitter->WorldBounds();
+    const Vector2 a = WorldToScreenPoint(camera, bounds.min()), b = WorldToScreenPoint(camera, bounds.max());
+    const Rect drawn = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+    reach = reach ? Rect::FromMinMax(glm::min(reach->min(), drawn.min()), glm::max(reach->max(), drawn.max())) : drawn;
+  }
+  return reach.value_or(Rect{});
+}
+
+// The bars' twinkling icons keep their sparkles to their pictures: they played about the whole cell, and sat on the
+// captions "First Top-up", "Hero Pack" and "S Gear" below.
+TEST_F(MainScreen, TheIconsSparklesStayOffTheirCaptions) {
+  GoToTown(MainUIMode::MainCity);
+  for (const auto& [width, height] : kScreenShapes) {
+    const std::string screen = Format("{0}x{1}", width, height);
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    int sparkling = 0;
+    for (const char* bar : {"scroll_rect_topright/topright/topright", "bottom/menu"}) {
+      const Weak<Transform> icons = Screen()->FindChild(bar)->transform();
+      for (int i = 0; i < icons->ChildCount(); ++i) {
+        SceneObject& icon = icons->Child(i)->OwningObject();
+        if (!icon.IsActiveInHierarchy()) continue;
+        const Rect caption = DrawnRect(*mygui_ext::FindChild<Text>(&icon, "text"));
+        Rect reach;
+        for (int frame = 0; frame < 10; ++frame, RunFor(0.1)) {
+          const Rect sparkles = SparklesOf(icon);
+          if (sparkles.width == 0) continue;
+          reach = reach.width == 0
+                      ? sparkles
+                      : Rect::FromMinMax(glm::min(reach.min(), sparkles.min()), glm::max(reach.max(), sparkles.max()));
+        }
+        if (reach.width == 0) continue;
+        ++sparkling;
+        EXPECT_LE(caption.yMax(), reach.yMin())
+            << icon.name << " at " << screen << ", the picture from " << ScreenRect(*icon.Find("icon")).yMin();
+      }
+    }
+    EXPECT_GT(sparkling, 0) << screen;
+  }
+}
+
+// The bottom bar's captions stand on one line, the adventure's among them, whose picture is the largest.
+TEST_F(MainScreen, TheBottomBarsCaptionsStandOnOneLine) {
+  GoToTown(MainUIMode::MainCity);
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const Weak<Transform> menu = Screen()->FindChild("bottom/menu")->transform();
+    std::optional<float> foot;
+    for (int i = 0; i < menu->ChildCount(); ++i) {
+      SceneObject& icon = menu->Child(i)->OwningObject();
+      if (!icon.IsActiveInHierarchy()) continue;
+      const float bottom = ScreenRect(*mygui_ext::FindChild(&icon, "text")).yMin();
+      if (!foot) foot = bottom;
+      EXPECT_NEAR(bottom, *foot, 0.5) << icon.name << " at " << width << "x" << height;
     }
   }
 }

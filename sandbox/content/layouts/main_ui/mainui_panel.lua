@@ -142,7 +142,8 @@ return screen {
   node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("mainui_bottom_show"),
     image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),
     image("bg2", "divider", { at = "top", pos = { 0, -40 }, w = 1080 }),
-    row("menu", { at = "bottom", pos = { 0, 12 }, gap = 2, bottom }),
+    -- The adventure's larger picture rises above the others, and every caption keeps to one line at the foot.
+    row("menu", { at = "bottom", pos = { 0, 12 }, gap = 2, align = "bottom", bottom }),
   }),
   node("downarrow", { at = "bottom", pos = { 0, 360 }, size = 10, node "content" }),
 }
