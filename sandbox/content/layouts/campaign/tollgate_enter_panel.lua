@@ -8,7 +8,7 @@ local function group(name, count)
   if count == 1 then
     -- "img_skel" shows the boss's model in its room for a stage that shows it so; "img" its picture otherwise.
     return node(name, { fill = true, active = false,
-      picture("img", { at = "center", pos = { 0, 40 }, size = 340 }),
+      picture("img", { at = "center", pos = { 0, 50 }, size = 400 }),
       picture("img_skel", { at = "center", pos = { 0, 20 }, size = { 520, 460 }, active = false }),
       node("btn_monster", { fill = true, tap = true }),
     })

@@ -150,4 +150,26 @@ function rig.portrait(figure, size)
   return draw.crop(figure.portrait, elements, nil, size / (figure.portrait[3] - figure.portrait[1]))
 end
 
+-- A square picture of the whole figure, its tail and both limbs with it, standing on the square's foot with a margin
+-- all round.
+function rig.picture(figure, size)
+  local left, top, right = figure.body.box[1], figure.body.box[2], figure.body.box[3]
+  local function enclose(box, mirrored)
+    left, top, right = math.min(left, box[1], mirrored and -box[3] or box[1]), math.min(top, box[2]),
+      math.max(right, box[3], mirrored and -box[1] or box[3])
+  end
+  if figure.tail then enclose(figure.tail.box) end
+  if figure.limb then enclose(figure.limb.box, true) end
+  local margin = 16
+  local side = math.max(right - left, figure.body.box[4] - top) + 2 * margin
+  local middle = (left + right) / 2
+  local bottom = figure.body.box[4] + margin
+  local box = { middle - side / 2, bottom - side, middle + side / 2, bottom }
+  local limbs = figure.limb and draw.both(table.concat(figure.limb)) or ""
+  local elements = (figure.tail and table.concat(figure.tail) or "") .. (figure.limb and figure.limb.behind and limbs or "")
+    .. table.concat(figure.body) .. (figure.face and face_elements(figure.face, "calm") or "")
+    .. (figure.limb and not figure.limb.behind and limbs or "")
+  return draw.crop(box, elements, nil, size / side)
+end
+
 return rig

@@ -249,6 +249,39 @@ TEST_F(MapLooks, TheEnergysCountdownHasADarkRim) {
   }
 }
 
+// A stage whose entry shows its boss's picture shows the whole boss, standing inside the square with a margin: the
+// picture was the portrait's, cut straight across at the shoulders. Along the square's edges, the picture leaves the
+// window as it is without it.
+TEST_F(MapLooks, AStageEntrysBossPictureIsWhole) {
+  Progress(111030);
+  Role();
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const Ref<MyPanel2> panel = Cast<MyPanel2>(TollgateEnterPanel::ShowPanel(111030));
+    WaitUntilShown(panel);
+    const Weak<SceneObject> picture = panel->FindChild("oneenemy/img");
+    ASSERT_TRUE(picture->IsActiveInHierarchy());
+    const Rect square = ScreenRect(*picture);
+    const Picture with_boss = CaptureFrame();
+    picture->SetActive(false);
+    const Picture without = CaptureFrame();
+    const std::array<Rect, 4> edges{{{square.x + 1, square.y + 1, square.width - 2, 2},
+                                     {square.x + 1, square.yMax() - 3, square.width - 2, 2},
+                                     {square.x + 1, square.y + 1, 2, square.height - 2},
+                                     {square.xMax() - 3, square.y + 1, 2, square.height - 2}}};
+    for (const Rect& edge : edges) {
+      int drawn = 0;
+      for (int y = CeilToInt(edge.y); y < edge.yMax(); ++y) {
+        for (int x = CeilToInt(edge.x); x < edge.xMax(); ++x) drawn += with_boss.At(x, y) != without.At(x, y);
+      }
+      EXPECT_EQ(drawn, 0) << "along " << testing::PrintToString(edge);
+    }
+    panel->Hide();
+    Step(2);
+  }
+}
+
 /// The stage icons that show on the open island, by their nodes "pass" and the stage id.
 void CollectStageIcons(const Weak<SceneObject>& node, std::vector<Weak<SceneObject>>& icons) {
   for (const Ref<SceneObject>& child : node->Children().span()) {
