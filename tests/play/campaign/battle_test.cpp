@@ -3,6 +3,7 @@
 #include "battle/director/battle.h"
 
 #include "battle/board/pluzzles_utility.h"
+#include "battle/board/position.h"
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "battle/control/panels/fight_result_panel.h"
@@ -19,18 +20,26 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/task/task_runners.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/defs/battle_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/json/json_decoder.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network_control.h"
 #include "net/opcodes/fight.h"
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/skeleton/skeleton_renderer.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/sample_fight.h"
 #include "tests/play/campaign/board_screen.h"
 #include "tests/play/play.h"
+#include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
+#include "ui/common/camera/camera_control.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/widgets/image/raw_image.h"
 
@@ -397,6 +406,56 @@ TEST_F(BattlePlay, TheFirstMatchLessonTakesOnlyItsOwnMoveAndEndsWithIt) {
   RunFor(0.5);
   EXPECT_FALSE(panel->GetFightStudyFadeInObject()->IsActiveSelf());
   EXPECT_FALSE(UIManager::FindPanel<FightGuidePanel>() && UIManager::FindPanel<FightGuidePanel>()->IsShow());
+}
+
+/// The rectangle that a model of the field covers on the screen, in pixels.
+Rect OnTheField(SkeletonRenderer& model) {
+  const Weak<Camera> camera = PluginMM::camera->ObjCamera();
+  const Bounds bounds = model.WorldBounds();
+  Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vector3& corner : {bounds.min(), bounds.max(), Vector3(bounds.min().x, bounds.max().y, bounds.min().z),
+                                Vector3(bounds.max().x, bounds.min().y, bounds.max().z)}) {
+    const Vector2 seen(camera->WorldToViewportPoint(corner));
+    const Rect& view = camera->viewport;
+    const Vector2 pixel = (Vector2(view.x, view.y) + seen * Vector2(view.width, view.height)) *
+                          Vector2(Screen::Width(), Screen::Height());
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+// The battle items' slots stand clear of the enemies on every screen: above the board's right end, the nearer enemies
+// stood on them.
+TEST_F(BattlePlay, TheItemSlotsStandClearOfTheEnemies) {
+  const auto set_up = WithWaves(1);
+  // Both enemies in the nearest line, the second in the column before the last.
+  for (const Ref<PackFight::FightObject>& fighter : *set_up->objs) {
+    if (fighter->obj_type != FightDefs::OBJ_TYPE_MONTER) continue;
+    const int column = FieldPosition(*fighter->position).column();
+    fighter->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG, column > 4 ? 7 : column).code;
+    fighter->c_turn = fighter->wait_round = 1;
+  }
+  Start(set_up);
+  WaitForTurn();
+  // The slots show, empty, in a battle of the campaign once the line-up's scrolls are open.
+  panel->FindChild("item_group")->SetActive(true);
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    RunFor(0.5);
+    if (WantsPictures()) SavePicture(CaptureFrame(), Format("ItemSlots_{0}x{1}", width, height));
+    const auto enemies = Scene::FindComponents<SkeletonRenderer>();
+    ASSERT_FALSE(enemies.empty());
+    for (int slot = 1; slot <= 4; ++slot) {
+      const Rect place = ScreenRect(*panel->FindChild(Format("item_group/item{0}", slot)));
+      EXPECT_TRUE(LiesWithin(place, WholeScreen())) << slot;
+      for (const Weak<SkeletonRenderer>& enemy : enemies) {
+        EXPECT_FALSE(place.Overlaps(OnTheField(*enemy)))
+            << "slot " << slot << " under " << enemy->OwningObject().Path();
+      }
+    }
+  }
 }
 
 // The combo, the drops and the notices have a canvas of their own, which is sorted apart from the rest of the battle's

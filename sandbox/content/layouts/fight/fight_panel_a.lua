@@ -79,7 +79,8 @@ local cards, items = part("fight/hero_bar", { board_top = BOARD_TOP, board_heigh
 
 return screen { atlases = { "a_fight", "common" },
   table_top,
-  node("middle", { size = { 1080, 1920 }, board, items }),
+  node("middle", { size = { 1080, 1920 }, board }),
+  items,
   cards,
   part "fight/top_bar",
   shades,
