@@ -7,6 +7,7 @@
 #include "features/bag/rune/rune_panels.h"
 #include "features/bag/rune_control.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
@@ -54,6 +55,19 @@ PANEL_ROW(RuneShowTipPanel) {
 PANEL_ROW(RuneShowTipPanel_Passed) {
   Own({1071, 1072, 1073});
   return ShowNew<RuneShowTipPanel>(1073, 0, true);
+}
+// The campaign map opens a stage's rune tip with the rune's id as its order, and the chapters' rune in the map's corner
+// with the number of chapters passed: the title read "Rune 1071 of the chapters" for the first. It names no number.
+TEST_F(Panels, RuneShowTipPanel_TheTitleReadsTheSameFromTheMapsStages) {
+  for (const int32_t order : {1071, 1}) {
+    const auto panel = ShowNew<RuneShowTipPanel>(1071, order);
+    WaitUntilShown(panel);
+    const std::string title = mygui_ext::GetText(panel->FindChild("title/Text"));
+    EXPECT_FALSE(title.empty());
+    EXPECT_THAT(title, testing::Not(testing::ContainsRegex("[0-9]"))) << order;
+    panel->Hide();
+    RunFor(0.5);
+  }
 }
 PANEL_ROW(RuneGetPanel) {
   Own({1071, 1012, 1072});
