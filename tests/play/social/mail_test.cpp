@@ -72,7 +72,7 @@ TEST_F(Mail, TheHeavierPinLeadsAndARowClaimsItsItems) {
   const auto mailbox = OpenMailbox();
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(Rows(mailbox)->GetItem(0), "text_title")),
             "Tell us what you think");
-  // Each welcome, the claimed one as well, names the player.
+  // The welcome names the player.
   for (int index = 0; index < Rows(mailbox)->ItemCount(); ++index) {
     const std::string title = mygui_ext::GetText(mygui_ext::FindChild(Rows(mailbox)->GetItem(index), "text_title"));
     if (title.starts_with("Welcome to Dravik")) {
@@ -91,6 +91,12 @@ TEST_F(Mail, TheHeavierPinLeadsAndARowClaimsItsItems) {
   WaitUntil("the items", [&] { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem) == before + 2; });
   ASSERT_EQ(sandbox.game.Requests<C2M_REWARD_FETCH>().size(), 1);
   EXPECT_EQ(sandbox.game.Requests<C2M_REWARD_FETCH>()[0]->sort_id, 1U);
+  // Claimed, the welcome keeps its age where the claimed mails are listed: another claimed mail of the same title,
+  // two days old, was taken for it.
+  content->Hide();
+  RunFor(1);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(RowOf(mailbox, "Welcome to Dravik"), "time")),
+            Lang::GetString("time_out_hour", 1));
 }
 
 // The town's mailbox shows its bubble as soon as the mails arrive, and drops it once nothing waits.

@@ -1,9 +1,9 @@
 // The mailbox: each account's reward mails and notices, made at first use. The mails hold a welcome with items, an
-// experience mail for the role, one already claimed and one of texts only; the notices a pinned one until tomorrow,
-// one with the notice look, items and a questionnaire link, and one of per-language texts with a web link. A claim
-// credits the items (the role's experience as `exp`), a deletion drops what no longer waits. The other rewards (sort
-// 3) are the modes' own, given by `MailModeReward` and claimed once from the modes' windows. The login announces the
-// sample's reward additions.
+// experience mail for the role, a first day's chest already claimed and one of texts only; the notices a pinned one
+// until tomorrow, one with the notice look, items and a questionnaire link, and one of per-language texts with a web
+// link. A claim credits the items (the role's experience as `exp`), a deletion drops what no longer waits. The other
+// rewards (sort 3) are the modes' own, given by `MailModeReward` and claimed once from the modes' windows. The login
+// announces the sample's reward additions.
 
 #include "data/entity/activities/activity.h"
 #include "net/records/character.h"
@@ -88,7 +88,8 @@ void Mailbox::Seed(Session& session, Mailbox& box) {
   welcome->incomes->var1 = nick;
   box.mails->push_back(welcome);
   box.mails->push_back(MailOf(2, 7103, Items({{kRoleExperience, 150}}), 0, 1800));
-  const auto claimed = MailOf(3, 7101, Items({{21010301, 1}}), 1, 2 * kDay);
+  // A mail of its own, so that it is never taken for the welcome once that is claimed and sorted after it.
+  const auto claimed = MailOf(3, 7107, Items({{21010301, 1}}), 1, 2 * kDay);
   claimed->incomes->var1 = nick;
   box.mails->push_back(claimed);
   const auto season = MailOf(4, 7105, Make<RewardContent>([](auto& c) {
