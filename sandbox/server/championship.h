@@ -1,18 +1,21 @@
 #pragma once
 
 #include "base/records/record_tables.h"
+#include "features/championship/championship_messages.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::sandbox {
 
-/// A player's championship: the season it runs in, and the player's standing once signed up. Server seconds.
+/// A player's championship: the season it runs in, the player's standing once signed up, and the log of its fights.
+/// Server seconds.
 struct ChampionshipStanding : IPBData {
   RECORD(ChampionshipStanding);
   FIELD(1, Required<int32_t>, start_time);  ///< The season's; its decimal text marks the season's line-ups.
   FIELD(2, Required<int32_t>, end_time);
-  FIELD(3, Required<bool>, signed_up);
-  FIELD(4, Required<int32_t>, score);
-  FIELD(5, Required<int32_t>, evaluate);
+  FIELD(3, Ref<PackChampionships::ChampionChInfo>, ch_info);  ///< Absent until the player signs up.
+  FIELD(4, Repeated<PackChampionships::PKHistory>, logs);     ///< Oldest first.
+  FIELD(5, Required<int32_t>, next_jiesuan_time);             ///< The next daily settlement, at midnight.
+  FIELD(6, Required<int32_t>, rival);                         ///< The roster's player fought next, by position.
 
   /// A season on its second day, from the player's first day on.
   static void Seed(Session& session, ChampionshipStanding& standing);

@@ -6,6 +6,7 @@
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
 #include "net/opcodes/babel.h"
+#include "net/opcodes/championship.h"
 #include "net/opcodes/character.h"
 #include "net/opcodes/charge.h"
 #include "net/opcodes/chat.h"
@@ -283,6 +284,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         B2C_REWARD_OTHER_NOTICE,
                                         M2C_AWARD_ADDITION,
                                         M2C_NOTICE_QUEUE,
+                                        M2C_CHAMPION_SHIP_GET_GLOBAL_INFO,
                                         M2C_GET_FRIEND_INVITE,
                                         M2C_DAILY_TASK_GET_INFO,
                                         M2C_DAILYSIGN_GET_INFO}));

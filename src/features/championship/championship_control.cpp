@@ -1,13 +1,37 @@
 #include "features/championship/championship_control.h"
 
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
 #include "data/db/tables/hero.h"
 #include "data/db/tables/mode.h"
+#include "data/db/tables/scene.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/character_defs.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
+#include "data/entity/scene.h"
+#include "data/entity/tollgate.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/championship/championship_defence_tip_panel.h"
+#include "features/championship/championship_end_reward_panel.h"
+#include "features/championship/championship_enter_panel.h"
+#include "features/championship/championship_finish_panel.h"
+#include "features/championship/championship_intro_panel.h"
 #include "features/championship/championship_messages.h"
+#include "features/championship/championship_prepare_panel.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/counter_model.h"
@@ -19,25 +43,38 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kTicketCounter = 4;
+constexpr int32_t kTicketCounter = CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP;
 constexpr uint32_t kOtherRewards = 3;
 constexpr uint32_t kChampionshipModule = 20;
+constexpr int32_t kLoseByLeaving = 4;
 
 }  // namespace
 
 void ChampionshipControl::OnAppInit() {
+  PluginMM::scene->RegisterBehavior(SceneDefs::SCENE_SORT_ID_CHAMPION_SHIP, this);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_RACE_JINBIAO,
                                     {this, [this](int32_t) { ShowChampionshipPanel(); }});
+  PluginMM::scene->FirstEnterScene.AddLisenter(this, &ChampionshipControl::GetChampionshipInfo);
+  model->RecvFinishInfo.AddLisenter(this, &ChampionshipControl::HandleFightFinish);
+  PluginMM::mailbox->model->RecvOtherReward.AddLisenter(this, &ChampionshipControl::HandleMailUpdate);
 }
 
-// TODO(championship): ask for the player's standing at the first scene's entry.
-void ChampionshipControl::GetChampionshipInfo() {}
+bool ChampionshipControl::CanPlayOffline() const {
+  return App::config->use_local_lua && !fight::Battle::FightReconnectFail && !fight::Battle::IsFightEnd;
+}
 
-// TODO(championship): the battle's result.
-void ChampionshipControl::HandleFightFinish() {}
+void ChampionshipControl::ShowLeave() {
+  (void)kLoseByLeaving;  // The battle's own leave ends it as a defeat of that type.
+  PluginMM::fight->LeaveFight_GangBoss();
+}
 
-// TODO(championship): reset the defeats, counter 5.
-void ChampionshipControl::PlayAdsCallback() {}
+void ChampionshipControl::GetChampionshipInfo() { model->SendC2M_CHAMPION_SHIP_GET_INFO(); }
+
+void ChampionshipControl::HandleFightFinish() { ChampionshipFinishPanel::ShowPanel(); }
+
+void ChampionshipControl::PlayAdsCallback() {
+  PluginMM::conter->model->SendC2M_COUNTER_AD_RESET_TIMES(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
+}
 
 bool ChampionshipControl::CheckChampionShow() const {
   if (!model->global_info || !model->global_info->active) return false;
@@ -46,8 +83,23 @@ bool ChampionshipControl::CheckChampionShow() const {
   return !season.is_close.value_or(false) && season.baoming_time < now && now < season.end_time;
 }
 
-// TODO(championship): the window of the season's phase.
-void ChampionshipControl::ShowChampionshipPanel() { NoticeControl::ShowComingTip(); }
+void ChampionshipControl::ShowChampionshipPanel() {
+  if (!model->global_info || !model->global_info->active || !model->info_data) return;
+  const auto& season = *model->global_info->active;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const bool signed_up = static_cast<bool>(model->info_data->ch_info);
+  if (now < season.start_time) {
+    ChampionshipPreparePanel::ShowPanel();
+  } else if (now <= season.end_time) {
+    // Joining late stays open until the season's last second; a player signed up fights to its end.
+    if (signed_up) {
+      ChampionshipEnterPanel::ShowPanel();
+    } else if (now < season.end_time) {
+      ChampionshipPreparePanel::ShowPanel();
+    }
+  }
+  if (const auto reward = GetEndReward()) ChampionshipEndRewardPanel::ShowPanel(reward);
+}
 
 Ref<PackReward::Reward> ChampionshipControl::GetEndReward() const {
   const auto entry = PluginMM::mailbox->model->otherRewardMap.Find(kOtherRewards);
@@ -58,17 +110,57 @@ Ref<PackReward::Reward> ChampionshipControl::GetEndReward() const {
   return nullptr;
 }
 
-// TODO(championship): the season's reward arriving in the town.
-void ChampionshipControl::HandleMailUpdate() {}
+void ChampionshipControl::HandleMailUpdate() {
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  if (!scene || scene->scene_sort_id != SceneDefs::SCENE_SORT_ID_NORMAL_MCITY) return;
+  if (const Ref<ChampionshipEndRewardPanel> shown = ChampionshipEndRewardPanel::p.Lock(); shown && shown->Visible())
+    return;
+  if (const auto reward = GetEndReward()) ChampionshipEndRewardPanel::ShowPanel(reward);
+}
 
-// TODO(championship): the introduction, once its window is built.
-void ChampionshipControl::CheckChampionShipOpen() {}
+void ChampionshipControl::CheckChampionShipOpen() {
+  if (!CheckChampionShow()) return;
+  const int32_t last_scene = PluginMM::scene->model->LastSceneID;
+  if (last_scene < 1) return;
+  const auto scene = DB::SceneBaseMap.Find(last_scene);
+  if (!scene || scene->scene_sort_id != SceneDefs::SCENE_SORT_ID_TOLLGATE) return;
+  const auto& finish = PluginMM::tollgate->model->_finish_info;
+  if (!finish) return;
+  const auto unlock = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_RACE_JINBIAO);
+  const auto stage = DB::TollgateBaseMap.Find(finish->tollgate_id);
+  if (unlock && finish->tollgate_id == unlock->guanka_limit && stage &&
+      stage->parent_sort_id == TollgateDefs::PARENT_SORT_ID_LINE &&
+      PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO)) {
+    ChampionshipIntroPanel::ShowPanel();
+  }
+}
 
-// TODO(championship): the defence's editor.
-void ChampionshipControl::OpenDefenceZhenrong() {}
+void ChampionshipControl::OpenDefenceZhenrong() {
+  if (!model->global_info || !model->global_info->active) return;
+  const auto& season = *model->global_info->active;
+  // The defence stands once the fights have begun.
+  if (model->info_data && model->info_data->ch_info && season.start_time < TimeUtils::GetServerTimeSec()) return;
+  const Ref<ChampionshipZhenrongData> params = GetZhenrongParams();
+  if (!params) return;
+  params->other_params = std::to_string(season.start_time);
+  const Ref<ZhenRongDetail> defence = PluginMM::zhenrong->GetZhenrongByWanfa(
+      ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
+  PluginMM::zhenrong->ShowMain(defence->id, {this, [params](const Ref<ZhenrongLogic>& view) {
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE;
+    view->Btn1_text = Lang::GetString("championship_baoming_btn");
+    view->NotHide = false;
+    view->CanEditTeamName = false;
+    view->Check_valid = true;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = false;
+    view->ShowSimulate = true;
+    view->param = params;
+  }});
+}
 
-// TODO(championship): the defence's confirmation, which sends the line-up.
-void ChampionshipControl::ShowDefenceTips(const Ref<ZhenRongDetail>& /*data*/) {}
+void ChampionshipControl::ShowDefenceTips(const Ref<ZhenRongDetail>& data) {
+  ChampionshipDefenceTipPanel::ShowPanel(data);
+}
 
 std::string ChampionshipControl::GetRankString(int32_t rank) {
   switch (rank) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/module/module.h"
+#include "core/scene/scene_behavior.h"
 #include "features/championship/championship_model.h"
 
 namespace dravik {
@@ -12,12 +12,19 @@ struct Reward;
 }
 
 /// The season championship: the window of the season's phase, the defence's editor under the season's rules, and the
-/// texts and dots that the hub and the championship's windows share.
-// TODO(championship): be the behaviour of the championship's scene.
-class ChampionshipControl : public Control {
+/// texts and dots that the hub and the championship's windows share. It is the behaviour of the championship's battle
+/// scene (sort 11).
+class ChampionshipControl : public SceneBehavior {
  public:
-  /// The championship's jump opens its window.
+  /// The championship's jump opens its window; the first scene's entry asks for the standing.
   void OnAppInit() override;
+  void EnterScene() override {}
+  void LeaveScene() override {}
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  /// Leaving the battle loses it.
+  void ShowLeave() override;
+
   void GetChampionshipInfo();
   void HandleFightFinish();
   /// After a watched advert: the defeats allowed start again.

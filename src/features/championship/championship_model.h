@@ -6,7 +6,9 @@
 namespace dravik {
 
 namespace PackChampionships {
+struct M2C_CHAMPION_SHIP_BAOMING;
 struct M2C_CHAMPION_SHIP_BATTLE_FINISH;
+struct M2C_CHAMPION_SHIP_BATTLE_INFO;
 struct M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS;
 struct M2C_CHAMPION_SHIP_GET_GLOBAL_INFO;
 struct M2C_CHAMPION_SHIP_GET_HISTORY;
@@ -18,6 +20,10 @@ struct M2C_CHAMPION_SHIP_GET_TOPLIST;
 /// derive the season's phase from `global_info` and the server's time.
 class ChampionshipModel : public Model {
  public:
+  void OnAppInit() override;
+  /// The player's standing and log go; the season and the board stay until the server replaces them.
+  void OnRestart() override;
+
   void SendC2M_CHAMPION_SHIP_GET_INFO();
   void SendC2M_CHAMPION_SHIP_BAOMING();
   void SendC2M_CHAMPION_SHIP_START_PK();
@@ -44,6 +50,20 @@ class ChampionshipModel : public Model {
   MyEvent<> RecvHistoryInfo;
   MyEvent<Ref<PackChampionships::M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>> RecvTimesReward;
   MyEvent<> RecvToplist;
+
+ private:
+  void InitData();
+  void RecvM2C_CHAMPION_SHIP_GET_INFO(const Ref<PackChampionships::M2C_CHAMPION_SHIP_GET_INFO>& reply);
+  void RecvM2C_CHAMPION_SHIP_BATTLE_INFO(const Ref<PackChampionships::M2C_CHAMPION_SHIP_BATTLE_INFO>& reply);
+  void RecvM2C_CHAMPION_SHIP_BAOMING(const Ref<PackChampionships::M2C_CHAMPION_SHIP_BAOMING>& reply);
+  void RecvM2C_CHAMPION_SHIP_GET_GLOBAL_INFO(const Ref<PackChampionships::M2C_CHAMPION_SHIP_GET_GLOBAL_INFO>& reply);
+  void RecvM2C_CHAMPION_SHIP_BATTLE_FINISH(const Ref<PackChampionships::M2C_CHAMPION_SHIP_BATTLE_FINISH>& reply);
+  /// Appends the newer fights to those held, newest first.
+  void RecvM2C_CHAMPION_SHIP_GET_HISTORY(const Ref<PackChampionships::M2C_CHAMPION_SHIP_GET_HISTORY>& reply);
+  /// Marks the chest's win count fetched, so that it shows so without asking for the standing again.
+  void RecvM2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS(
+      const Ref<PackChampionships::M2C_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS>& reply);
+  void RecvM2C_CHAMPION_SHIP_GET_TOPLIST(const Ref<PackChampionships::M2C_CHAMPION_SHIP_GET_TOPLIST>& reply);
 };
 
 }  // namespace dravik

@@ -75,9 +75,9 @@ class Hub : public PlayTest {
 
 TEST_F(Hub, RiskOpensTheCardsInOrderAndTheCampaignCardOpensTheMap) {
   const Ref<WanfaMainPanel> hub = OpenByRisk();
-  // Open modes by their order, then the one a stage unlocks, the card of more modes last; the disabled mode and the
-  // championship out of its season have none.
-  EXPECT_EQ(Cards(hub), (Array<int32_t>{1, 2, 5, 7, 9, 3, 999}));
+  // Open modes by their order, then the one a stage unlocks, the card of more modes last; the disabled mode has none.
+  // The championship's season is on its second day.
+  EXPECT_EQ(Cards(hub), (Array<int32_t>{1, 2, 5, 7, 8, 9, 3, 999}));
   Tap("wanfa_1");
   WaitUntil("the map", [] { return PluginMM::mainCity->IsTollgatePanelVisable(); });
   WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });

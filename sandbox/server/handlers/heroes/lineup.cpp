@@ -1,6 +1,7 @@
 // The player's line-ups and the maps of the modes to them, kept in the account.
 
 #include "features/lineup/zhenrong_messages.h"
+#include "net/opcodes/zhenrong.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
@@ -47,6 +48,9 @@ void PushLineups(Session& session) {
   }));
 }
 
+// The line-up is stored before the championship reads its season's defence from it.
+[[maybe_unused]] const bool kChangeOrdered = Handlers::Order(C2S::C2M_ZHENRONG_CHANGE, {"LineUp", "Championship"});
+
 }  // namespace
 
 /// The whole list, after the heroes, pieces and bag that it names.
@@ -78,7 +82,8 @@ HANDLE(C2M_ZHENRONG_KUOCHONG) {
   session.Send(Make<M2C_ZHENRONG_KUOCHONG>([&](auto& r) { r.data = Array{team}; }));
 }
 
-HANDLE(C2M_ZHENRONG_CHANGE) {
+/// Stored with its mode's parameter; the modes whose sign-up is a line-up's save take it after.
+HANDLE_STEP(C2M_ZHENRONG_CHANGE, LineUp) {
   Account& account = AccountOf(session);
   Store(account, request->data);
   session.Send<M2C_ZHENRONG_CHANGE>();
