@@ -1,0 +1,200 @@
+// The championship against the sandbox's record of it: the season, the sign-up by the defence, an attack and its
+// log, the day's settlement and the season's reward.
+
+#include "sandbox/server/championship.h"
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/defs/character_defs.h"
+#include "data/defs/common_defs.h"
+#include "features/championship/championship_control.h"
+#include "features/championship/championship_messages.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "net/codec/pb_decode.h"
+#include "net/codec/pb_encode.h"
+#include "net/records/counters.h"
+#include "net/records/reward.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/mode_fight.h"
+#include "sandbox/server/game/players.h"
+#include "tests/play/play.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackChampionships;
+
+class ChampionshipPlay : public PlayTest {
+ public:
+  ChampionshipPlay() { sandbox.game.RecordRequests(); }
+
+  static ChampionshipModel& model() { return *PluginMM::championship->model; }
+  static std::string SeasonKey() { return std::to_string(*model().global_info->active->start_time); }
+
+  void EnterSeason() {
+    EnterGame();
+    WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  }
+
+  /// Saves the mode's line-up with the campaign's heroes, for the season or for another.
+  static void SaveLineup(int32_t mode, std::string season) {
+    ZhenrongModel& lineups = *PluginMM::zhenrong->model;
+    const int32_t id = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode)->id;
+    const Ref<ZhenRongDetail> lineup = lineups.GetZherongCopy(lineups.zhenrongData->zhenrongList[0]);
+    lineup->id = id;
+    lineup->sort_id = mode;
+    lineup->other_param = std::move(season);
+    lineups.SendChange(lineup);
+  }
+
+  void SignUp() {
+    SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE, SeasonKey());
+    WaitUntil("signed up", [] { return model().info_data->ch_info != nullptr; });
+  }
+
+  Ref<sandbox::ChampionshipStanding> Standing() {
+    Ref<sandbox::ChampionshipStanding> copy;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { copy = Copy(sandbox::SubjectOf<sandbox::ChampionshipStanding>(session)); });
+    return copy;
+  }
+  template <class T>
+  static Ref<T> Copy(const T& record) {
+    return CPBDecode::FromPayload<T>(CPBEncode::ToPayload(record));
+  }
+};
+
+TEST_F(ChampionshipPlay, TheSeasonMeetsANewPlayerOnItsSecondDayAndOnlyTheSeasonsDefenceSignsUp) {
+  EnterSeason();
+  const ChampionActiveInfo& season = *model().global_info->active;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  EXPECT_EQ(season.end_time - season.start_time, 7 * sandbox::kDay);
+  EXPECT_EQ(season.start_time - season.baoming_time, sandbox::kDay);
+  EXPECT_EQ(std::ceil(static_cast<float>(now - season.start_time) / 86400.0F), 2);
+  EXPECT_EQ(season.quality, 3);
+  EXPECT_EQ(season.rules.Copy(), (Array<int32_t>{1, 2, 3}));
+  EXPECT_TRUE(PluginMM::championship->CheckChampionShow());
+  int32_t count = -1;
+  EXPECT_TRUE(PluginMM::championship->CheckRedDot(count));  // A bare dot invites the player to sign up.
+  EXPECT_EQ(count, 0);
+  EXPECT_FALSE(model().info_data->ch_info);
+  ASSERT_TRUE(model().info_data->enemy);
+  EXPECT_EQ(model().info_data->enemy->heros.size(), 5);
+
+  // Another season's defence, or the season's attack, signs nobody up.
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE, "1");
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK, SeasonKey());
+  RunFor(1);
+  EXPECT_FALSE(model().info_data->ch_info);
+  EXPECT_FALSE(Standing()->ch_info);
+
+  SignUp();
+  const ChampionChInfo& standing = *model().info_data->ch_info;
+  EXPECT_EQ(standing.score, 0);
+  ASSERT_TRUE(standing.yestoday);
+  EXPECT_EQ(standing.yestoday->defence_evaluate, 0);
+  EXPECT_EQ(standing.player_num, static_cast<int32_t>(sandbox::OtherPlayers().size()) + 1);
+  EXPECT_TRUE(PluginMM::championship->CheckRedDot(count));
+  EXPECT_EQ(count, 3);
+}
+
+TEST_F(ChampionshipPlay, AnAttackIsPaidByATicketAndItsWinScoresAndIsLoggedWithItsReplay) {
+  EnterSeason();
+  // Not signed up: refused.
+  model().SendC2M_CHAMPION_SHIP_START_PK();
+  RunFor(1);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+  SignUp();
+  // Without the season's attack line-up: refused too.
+  model().SendC2M_CHAMPION_SHIP_START_PK();
+  RunFor(1);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
+
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK, SeasonKey());
+  sandbox::SeedFights(1);
+  const std::string rival = model().info_data->enemy->unique_key;
+  model().SendC2M_CHAMPION_SHIP_START_PK();
+  WaitUntil("the championship's battle",
+            [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_EQ(PluginMM::scene->model->SceneBase->id, SceneDefs::SCENE_ID_CHAMPION_SHIP);
+  EXPECT_EQ(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP)->count, 1);
+  const bool won = sandbox::Player().PlayBattle().is_win;
+  WaitUntil("the result", [] { return model().finish_info != nullptr; });
+  EXPECT_EQ(model().finish_info->is_win, won);
+
+  const Ref<sandbox::ChampionshipStanding> kept = Standing();
+  EXPECT_EQ(kept->ch_info->score, won ? 30 : 0);
+  EXPECT_EQ(kept->ch_info->today->attacking_times, 1);
+  EXPECT_EQ(PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count, won ? 0 : 1);
+  ASSERT_EQ(kept->logs.size(), 1);
+  EXPECT_EQ(kept->logs[0]->attacked_uk, rival);
+  EXPECT_EQ(kept->logs[0]->is_win, won ? 1 : 2);
+  EXPECT_FALSE(kept->logs[0]->replay_id.value_or("").empty());
+  EXPECT_FALSE(sandbox::ReplayText(*kept->logs[0]->replay_id).empty());
+
+  // The log comes once: a request from the newest entry held brings nothing again.
+  model().SendC2M_CHAMPION_SHIP_GET_HISTORY();
+  WaitUntil("the log", [] { return model().history_info != nullptr; });
+  ASSERT_EQ(model().history_info->pk_logs.size(), 1);
+  EXPECT_EQ(model().pklog_timestamp, kept->logs[0]->timestamp);
+  model().SendC2M_CHAMPION_SHIP_GET_HISTORY();
+  WaitUntil("the second answer", [&] { return sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_HISTORY>().size() == 2; });
+  RunFor(0.5);
+  EXPECT_EQ(model().history_info->pk_logs.size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_HISTORY>().back()->timestamp, kept->logs[0]->timestamp);
+
+  // A chest of more wins than today's is refused; one of a win the player has is given once.
+  model().SendC2M_CHAMPION_SHIP_GET_INFO();
+  WaitUntil("the standing", [] { return model().info_data->ch_info->today->attacking_times == 1; });
+  model().SendC2M_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS(3);
+  model().SendC2M_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS(1);
+  model().SendC2M_CHAMPION_SHIP_FETCH_DAY_WIN_REWARDS(1);
+  RunFor(1);
+  // The reply marks the chest fetched in the standing held.
+  const auto& fetched = model().info_data->ch_info->today->today_rewarded;
+  EXPECT_EQ(fetched.size(), won ? 1 : 0);
+  EXPECT_EQ(Standing()->ch_info->today->today_rewarded.size(), won ? 1 : 0);
+}
+
+TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMailsItsReward) {
+  EnterSeason();
+  SignUp();
+  PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP)->count = 2;
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  const auto last_season = model().global_info;
+  model().SendC2M_CHAMPION_SHIP_GET_INFO();
+  WaitUntil("the settled day", [] { return model().info_data->ch_info->all->history_rates.size() == 1; });
+  // The season's record with its next settlement came again.
+  EXPECT_NE(model().global_info, last_season);
+  EXPECT_GT(*model().global_info->active->next_jiesuan_time, TimeUtils::GetServerTimeSec());
+  const ChampionChInfo& standing = *model().info_data->ch_info;
+  EXPECT_EQ(standing.yestoday->attacked_times, 2);
+  EXPECT_EQ(standing.yestoday->attacked_fail_times, 1);
+  EXPECT_EQ(standing.score, 18);  // 12 for the defence held, at the day's rate of 150 %.
+  model().SendC2M_CHAMPION_SHIP_GET_HISTORY();
+  WaitUntil("the defences", [] { return model().history_info && model().history_info->pk_logs.size() == 2; });
+  const std::string own = PluginMM::character->model->Character->unique_key;
+  for (const auto& entry : model().history_info->pk_logs) EXPECT_EQ(entry->attacked_uk, own);
+
+  const int32_t end = model().global_info->active->end_time;
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the season's reward", [] { return PluginMM::championship->GetEndReward() != nullptr; });
+  const auto reward = PluginMM::championship->GetEndReward();
+  EXPECT_EQ(reward->incomes->var1, "18");
+  EXPECT_EQ(reward->incomes->var5, "3");
+  WaitUntil("the next season", [&] { return model().global_info->active->start_time == end; });
+  EXPECT_FALSE(Standing()->ch_info);
+}
+
+}  // namespace
+}  // namespace dravik
