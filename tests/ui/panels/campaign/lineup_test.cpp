@@ -119,4 +119,22 @@ TEST_F(LineupLooks, TheTrainButtonsWordReadsBesideTheLevel) {
   }
 }
 
+// The fight button stands at the screen's foot on every screen, as on 9:16: the page's content kept the height of
+// 9:16, so that on 9:19.5 the button floated at three quarters of the screen with the extra room empty below it.
+TEST_F(LineupLooks, TheFightButtonStandsAtTheFoot) {
+  std::optional<float> foot;
+  for (const auto& [width, height] : kScreenShapes) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<MyPanel2>(OpenZhenrongPanel());
+    WaitUntilShown(panel);
+    const float above_foot = ScreenRectOf(panel->FindChild("btn2")).yMin();
+    if (!foot) foot = above_foot;
+    EXPECT_NEAR(above_foot, *foot, 1);
+    EXPECT_LT(above_foot, 60);
+    panel->Hide();
+    RunFor(0.5);
+  }
+}
+
 }  // namespace dravik
