@@ -25,6 +25,7 @@ const Array<std::string_view> kLoginSequence = {
     "Rating",        // The store rating's state, which the first clear of a stage may ask.
     "Mail",          // The other rewards' notice and the timed bonuses, which the first entry waits for.
     "Notices",       // The queue that the game-mode hub redraws on.
+    "ArenaLog",      // The arena log's unread attacks, which the town's harbour shows.
     "Championship",  // The season, which the hub's card and the first scene's request for the standing read.
     "Invitation",    // The friend invitation's state, which the first entry's prompt reads.
     "DailyTasks",    // The strips' daily tasks.

@@ -22,6 +22,7 @@ const Array<std::string_view> kNewDaySequence = {
     "CalendarMonth",
     "CalendarLogin",
     "DailyTasks",
+    "ArenaRefights",
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::OrderTurnSteps(kNewDaySequence);

@@ -1,32 +1,118 @@
 #include "features/arena/arena_control.h"
 
+#include "battle/control/fight_control.h"
+#include "battle/dialogs/fight_pvp_enter_panel.h"
+#include "battle/director/battle.h"
+#include "core/app/app.h"
+#include "core/config/config.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/character.h"
 #include "data/entity/mode.h"
+#include "features/arena/arena_finish_panel.h"
+#include "features/arena/arena_jicheng_panel.h"
+#include "features/arena/arena_level_up_panel.h"
+#include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
+#include "features/arena/arena_notice_panel.h"
+#include "features/arena/arena_vs_panel.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/main_ui/bars/bottom_logic.h"
+#include "features/notice/msg_notice_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
-#include "ui/common/notice_control.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 
+namespace {
+
+constexpr int32_t kTicketCounter = 1;
+constexpr int32_t kCarryOverNotice = 1;
+
+}  // namespace
+
 void ArenaControl::OnAppInit() {
+  PluginMM::scene->RegisterBehavior(SceneDefs::SCENE_SORT_ID_ARENA, this);
+  PluginMM::scene->FirstEnterScene.AddLisenter(this, &ArenaControl::GetArenaInfo);
+  model->OnRecvBattleFin.AddLisenter(this, &ArenaControl::ShowFinishPanel);
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &ArenaControl::updateRedflag);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_AREA, {this, [this](int32_t) { ShowArenaPanel(); }});
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_AREA_SEASON,
                                     {this, [](int32_t) { WanfaMainPanel::ShowPanel(Wanfa_Arena); }});
 }
 
-// TODO(arena): the arena's window.
-void ArenaControl::ShowArenaPanel() { NoticeControl::ShowComingTip(); }
+Ref<ISceneLoadingPanel> ArenaControl::GetLoadingPanel() {
+  const Ref<FightPVPEnterPanel> panel = FightPVPEnterPanel::Instance();
+  panel->IsArena = true;
+  FightPVPEnterPanel::VSInfo self{.nick = PluginMM::character->model->Character->nick};
+  if (model->arena_info && model->arena_info->arena) self.arena_level = model->arena_info->arena->arena_level;
+  if (_enterscene_zhenrong) {
+    for (const auto& place : *_enterscene_zhenrong->heroList) {
+      if (place->ch_hero) self.base_ids.push_back(place->ch_hero->heroid());
+    }
+  }
+  FightPVPEnterPanel::VSInfo target;
+  if (_enterscene_enemy) {
+    target.nick = _enterscene_enemy->nick;
+    target.arena_level = _enterscene_enemy->arena_level;
+    for (const auto& hero : *_enterscene_enemy->hero_bases) target.base_ids.push_back(hero->hero_id);
+  }
+  panel->SelfInfo = std::move(self);
+  panel->TargetInfo = std::move(target);
+  return panel;
+}
 
-// TODO(arena): the arena's unlock notice.
-void ArenaControl::ShowArenaNoticePanel() {}
+bool ArenaControl::CanPlayOffline() const {
+  return App::config->use_local_lua && !fight::Battle::FightReconnectFail && !fight::Battle::IsFightEnd;
+}
 
-// TODO(arena): the versus window.
-void ArenaControl::ShowArenaVsPanel() {}
+void ArenaControl::ShowLeave() {
+  CommonMessagePanel::ShowYesNo(Lang::GetString("tollgate_exit_title"), Lang::GetString("arena_exit_desc"),
+                                Unowned([] { PluginMM::fight->FightFail_ByLeave(); }));
+}
+
+void ArenaControl::GetArenaInfo() {
+  if (!model->arena_info) model->SendC2M_ARENA_GET_ARENA_INFO();
+}
+
+void ArenaControl::ShowArenaPanel() {
+  if (PluginMM::msgnotice->model->GetNoticeBySortId(kCarryOverNotice)) return ShowArenaJichengPanel();
+  if (model->arena_info) ArenaMainPanel::ShowPanel();
+}
+
+void ArenaControl::ShowFinishPanel() {
+  if (PluginMM::scene->CurrentBehavior() != Weak<ISceneBehavior>(this)) return;
+  _finish_panel = ArenaFinishPanel::ShowPanel();
+}
+
+void ArenaControl::ShowArenaNoticePanel() { ArenaNoticePanel::ShowPanel(); }
+
+void ArenaControl::ShowArenaVsPanel() { _arena_vs_panel = ArenaVsPanel::ShowPanel(); }
+
+void ArenaControl::ShowArenaJichengPanel() { _arena_jicheng_panel = ArenaJichengPanel::ShowPanel(); }
+
+void ArenaControl::ShowArenaLevelUpPanel() { _arena_levelup_panel = ArenaLevelUpPanel::ShowPanel(); }
+
+bool ArenaControl::IsArenaPanelVisable() const {
+  const auto shown = [](const auto& panel) { return panel && panel->Visible(); };
+  return shown(_arena_jicheng_panel) || shown(_arena_vs_panel) || shown(_arena_levelup_panel);
+}
+
+void ArenaControl::updateRedflag() {
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_AREA)) return;
+  const auto tickets = PluginMM::conter->GetCounter(kTicketCounter);
+  BottomLogic::AddRedFlags(BottomMenuType::Risk, tickets && tickets->now_storeup_count - tickets->count > 0);
+}
 
 Ref<entity::ArenaLevel> ArenaControl::GetPlayerArenaLevel() const {
   if (!model->arena_info || !model->arena_info->arena) return nullptr;

@@ -1,25 +1,42 @@
 #pragma once
 
-#include "core/module/module.h"
+#include "core/scene/scene_behavior.h"
 #include "features/arena/arena_model.h"
 
 namespace dravik {
 
+class ArenaFinishPanel;
+class ArenaJichengPanel;
+class ArenaLevelUpPanel;
+class ArenaVsPanel;
 class SceneObject;
 class ZhenRongDetail;
 namespace entity {
 struct ArenaLevel;
 }
 
-/// The arena's ways in, the class badges that other features draw, and the attack being started.
-// TODO(arena): be the behaviour of the arena's scene.
-class ArenaControl : public Control {
+/// The arena's ways in, the class badges that other features draw, the attack being started, and the behaviour of
+/// the arena's battle scene (sort 4), which shows none of the main screen's bars.
+class ArenaControl : public SceneBehavior {
  public:
   /// The arena's jump opens its window, and the season's the game-mode hub on the arena's card.
   void OnAppInit() override;
+  Ref<ISceneLoadingPanel> GetLoadingPanel() override;
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  /// Asks first; yes ends the battle as a loss by leaving.
+  void ShowLeave() override;
+
+  /// Once after each login's first entry.
+  void GetArenaInfo();
+  /// The season's carry-over while its notice waits, else the main window once the standing has come.
   void ShowArenaPanel();
   void ShowArenaNoticePanel();
   void ShowArenaVsPanel();
+  void ShowArenaJichengPanel();
+  void ShowArenaLevelUpPanel();
+  /// A kept carry-over, versus or level-up window is shown.
+  bool IsArenaPanelVisable() const;
 
   /// The player's class; null while the arena's record has not come.
   Ref<entity::ArenaLevel> GetPlayerArenaLevel() const;
@@ -41,9 +58,20 @@ class ArenaControl : public Control {
   bool IsBaseAttacked() const;
 
   const Ref<ArenaModel> model = NewModel<ArenaModel>(this);
+  /// The last of each opened through the control; kept after it hides.
+  Weak<ArenaFinishPanel> _finish_panel;
+  Weak<ArenaVsPanel> _arena_vs_panel;
+  Weak<ArenaJichengPanel> _arena_jicheng_panel;
+  Weak<ArenaLevelUpPanel> _arena_levelup_panel;
   /// The line-up and the opponent of the attack last started; a re-fight and the loading screen read them.
   Ref<ZhenRongDetail> _enterscene_zhenrong;
   Ref<PackArena::ArenaEnemy> _enterscene_enemy;
+
+ private:
+  /// In the arena's scene only; a finish that comes elsewhere is kept and opens nothing.
+  void ShowFinishPanel();
+  /// The bottom bar's dot while tickets are left; unchanged while the arena is closed.
+  void updateRedflag();
 };
 
 }  // namespace dravik

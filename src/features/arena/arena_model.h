@@ -5,22 +5,41 @@
 
 namespace dravik {
 
+class ZhenRongDetail;
 namespace PackArena {
 struct ArenaEnemy;
+struct FanjiInfo;
 struct M2C_ARENA_BATTLE_FIN;
 struct M2C_ARENA_CH_LOG_INFO;
+struct M2C_ARENA_ENEMY_INFO_UPDATE;
+struct M2C_ARENA_FETCH_OVER_DAY_REWARD;
+struct M2C_ARENA_FIGHT_INFO;
 struct M2C_ARENA_GET_ARENA_INFO;
 struct M2C_ARENA_GET_PK_LOG;
+struct M2C_ARENA_GET_TARGET_ARENA_INFO;
 struct M2C_ARENA_VIEW_OTHERS;
 }  // namespace PackArena
 namespace PackZhenRong {
 struct ZhenRongContainHeros;
-}
+struct ZhenRongDetail;
+}  // namespace PackZhenRong
 
 /// The arena's last replies, each announced as it comes. Every rule of the ladder is the server's.
 class ArenaModel : public Model {
  public:
+  void OnAppInit() override;
+  void OnRestart() override;
+
   void SendC2M_ARENA_GET_ARENA_INFO();
+  /// Paid with the refresh ticket instead of silver; the next 4955 brings the new opponents.
+  void SendC2M_ARENA_REFRESH(bool use_ticket);
+  /// Only the line-up's id goes out; `fanji_data` is the log entry that a revenge answers.
+  void SendC2M_ARENA_START_PK(int32_t arena_id, int32_t timestamp, const Ref<PackZhenRong::ZhenRongDetail>& detail,
+                              const Ref<PackArena::FanjiInfo>& fanji_data, bool isrefight);
+  void SendC2M_ARENA_MARK_READED(int32_t readed_pklog);
+  void SendC2M_ARENA_GET_PK_LOG(int32_t timestamp);
+  void SendC2M_ARENA_GET_TARGET_ARENA_INFO(int32_t arena_id);
+  void SendC2M_ARENA_FETCH_OVER_DAY_REWARD();
 
   /// The player's standing, the opponents on offer and the over-day reward; null until 4955.
   Ref<PackArena::M2C_ARENA_GET_ARENA_INFO> arena_info;
@@ -47,6 +66,16 @@ class ArenaModel : public Model {
 
   /// The cached card's line-up of that player; null, since none is ever cached.
   Ref<PackZhenRong::ZhenRongContainHeros> GetOtherZhenrongInfo(std::string_view unique_key) const;
+
+ private:
+  void RecvM2C_ARENA_GET_ARENA_INFO(const Ref<PackArena::M2C_ARENA_GET_ARENA_INFO>& reply);
+  void RecvM2C_ARENA_FIGHT_INFO(const Ref<PackArena::M2C_ARENA_FIGHT_INFO>& reply);
+  void RecvM2C_ARENA_BATTLE_FIN(const Ref<PackArena::M2C_ARENA_BATTLE_FIN>& reply);
+  void RecvM2C_ARENA_CH_LOG_INFO(const Ref<PackArena::M2C_ARENA_CH_LOG_INFO>& reply);
+  void RecvM2C_ARENA_GET_PK_LOG(const Ref<PackArena::M2C_ARENA_GET_PK_LOG>& reply);
+  void RecvM2C_ARENA_GET_TARGET_ARENA_INFO(const Ref<PackArena::M2C_ARENA_GET_TARGET_ARENA_INFO>& reply);
+  void RecvM2C_ARENA_ENEMY_INFO_UPDATE(const Ref<PackArena::M2C_ARENA_ENEMY_INFO_UPDATE>& reply);
+  void RecvM2C_ARENA_FETCH_OVER_DAY_REWARD(const Ref<PackArena::M2C_ARENA_FETCH_OVER_DAY_REWARD>& reply);
 };
 
 }  // namespace dravik

@@ -14,6 +14,7 @@
 #include "features/activity/event_control.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
+#include "features/arena/arena_messages.h"
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
 #include "features/boss/world/world_boss_control.h"
@@ -79,6 +80,8 @@ constexpr int32_t kEditorStage = 301001;
 /// A tower ready to climb needs this many heroes of `kBabelLevel` or more, with health left.
 constexpr int kBabelHeroes = 5;
 constexpr int32_t kBabelLevel = 10;
+constexpr int32_t kArenaTickets = 1;
+constexpr int kArenaUpdateMs = 500;
 
 std::string CardName(int32_t id) { return Format("wanfa_{0}", id); }
 
@@ -296,9 +299,40 @@ void WanfaMainPanel::UpdateArenaInfo(const Weak<SceneObject>& card) {
       mygui_ext::SetText(info, "arena_title", lowest->title);
     }
   }
-  if (!PluginMM::arena->model->arena_info) return;
-  // TODO(arena): the fights left of counter 1 and their refresh countdown, "UpdateArenaUpdate" every 500 ms, and the
-  // player's tier with its score bar, once the arena record is read.
+  const auto& arena = PluginMM::arena->model->arena_info;
+  if (!arena) return;
+  mygui_ext::SetActive(card, "info/Text1", false);
+  const auto tickets = PluginMM::conter->GetCounter(kArenaTickets);
+  if (tickets && tickets->now_storeup_count - tickets->count > 0) {
+    mygui_ext::SetActive(card, "reddot", true);
+    mygui_ext::SetText(card, "reddot/text", tickets->now_storeup_count - tickets->count);
+  }
+  const int32_t wait = tickets ? tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec() : 0;
+  mygui_ext::SetActive(card, "times", wait >= 1);
+  if (wait >= 1)
+    mygui_ext::SetText(card, "times/Text", Lang::GetString("arena_main_time", LangUtils::GetTimeStr(wait)));
+  StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(card));
+  const Ref<entity::ArenaLevel> tier = PluginMM::arena->GetPlayerArenaLevel();
+  if (!tier || !arena->arena) return;
+  const Weak<SceneObject> info = mygui_ext::FindChild(card, "arena_info");
+  mygui_ext::SetText(info, "arena_title", tier->title);
+  const int32_t top = ArenaControl::GetLevelMaxScore(tier->id);
+  mygui_ext::FindChild<Image>(info, "bar/slider")
+      ->set_fillAmount(top > 0 ? static_cast<float>(arena->arena->score) / static_cast<float>(top) : 0);
+  mygui_ext::SetText(info, "bar/percent", Format("#578{0}/{1}", arena->arena->score, top));
+  PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(info, "level"), tier, false, false);
+}
+
+Routine WanfaMainPanel::_UpdateArenaUpdate(Weak<SceneObject> card) {
+  while (const auto tickets = PluginMM::conter->GetCounter(kArenaTickets)) {
+    const int32_t left = tickets->now_storeup_count - tickets->count;
+    mygui_ext::SetActive(card, "reddot", left >= 1);
+    if (left >= 1) mygui_ext::SetText(card, "reddot/text", left);
+    const int32_t wait = tickets->update_sec.value_or(0) - TimeUtils::GetServerTimeSec();
+    if (wait > 0)
+      mygui_ext::SetText(card, "times/Text", Lang::GetString("arena_main_time", LangUtils::GetTimeStr(wait)));
+    co_yield kArenaUpdateMs;
+  }
 }
 
 void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {

@@ -49,6 +49,8 @@ class WanfaMainPanel : public MyPanel2 {
   // The cards.
   void UpdateTollgate(const Weak<SceneObject>& card);
   void UpdateArenaInfo(const Weak<SceneObject>& card);
+  /// The fights left and the next ticket's wait, every half second.
+  Routine _UpdateArenaUpdate(Weak<SceneObject> card);
   void UpdateGangBoss(const Weak<SceneObject>& card);
   void UpdateEventInfo(const Weak<SceneObject>& card);
   void UpdateWorldBoss(const Weak<SceneObject>& card);

@@ -10,6 +10,8 @@
 #include "data/entity/character.h"
 #include "data/entity/mode.h"
 #include "data/entity/tollgate.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_model.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -100,7 +102,6 @@ TEST_F(Hub, ACardOfAModeNotThereYetSaysItIsComing) {
     int32_t card;
     std::string tip;
   } cases[] = {
-      {Wanfa_Arena, coming},
       {Wanfa_Gang_Boss, guild_locked},
       {Wanfa_event, coming},
       {Wanfa_Gangwar, guild_locked},
@@ -138,23 +139,28 @@ TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
   EXPECT_EQ(fights(60), "");
 }
 
-// The open arena's card waits for the arena's record with nothing but its picture, not an empty bar; the closed
-// arena's shows the lowest tier's title alone.
-TEST_F(Hub, TheArenaCardShowsNoEmptyBar) {
+// The open arena's card shows the player's tier, its score against the tier's bound and the fights left once the
+// arena's record has come; the closed arena's shows the lowest tier's title alone.
+TEST_F(Hub, TheArenaCardShowsTheTierOnceTheRecordComes) {
   OpenByRisk();
   const auto shown = [](std::string_view part) {
     return mygui_ext::FindChild(FindNode("wanfa_2"), part)->IsActiveInHierarchy();
   };
-  for (const char* part : {"arena_info", "arena_info/bar", "times", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
+  WaitUntil("the arena's record", [] { return PluginMM::arena->model->arena_info != nullptr; });
+  RunFor(0.1);
+  for (const char* part : {"arena_info", "arena_info/bar", "arena_reward", "reddot"}) EXPECT_TRUE(shown(part)) << part;
+  EXPECT_EQ(TextOf("wanfa_2/arena_info/arena_title"), "Bronze");
+  EXPECT_EQ(TextOf("wanfa_2/arena_info/bar/percent"), "#578700/1000");
+  EXPECT_EQ(TextOf("wanfa_2/reddot/text"), "5");
   Close();
-  // Locked until a later stage.
+  // Locked until a later stage: the lowest tier, without its bar.
   const Ref<FuncOpenInfo> arena = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_AREA);
   arena->is_open = false;
   arena->guanka_limit = kUnlockStage;
   OpenByRisk();
   EXPECT_TRUE(shown("arena_info/arena_title"));
   EXPECT_EQ(TextOf("wanfa_2/arena_info/arena_title"), "Bronze");
-  for (const char* part : {"arena_info/bar", "times", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
+  for (const char* part : {"arena_info/bar", "arena_reward"}) EXPECT_FALSE(shown(part)) << part;
 }
 
 /// Each mode's card follows its own feature: another feature's lock leaves it, its own hides it.

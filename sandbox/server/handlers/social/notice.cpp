@@ -22,7 +22,7 @@ void NoticeQueue::Seed(Session& /*session*/, NoticeQueue& queue) {
   queue.notices = Array{Make<QueueNoticeMsg>([](auto& n) {
     n.id = 1;
     n.queue_sort_id = 1;
-    n.msg_params = Array<std::string>{"3", "1260", "2", "1000"};
+    n.msg_params = Array<std::string>{"1", "960", "1", "700"};
   })};
 }
 
