@@ -2,7 +2,7 @@
 local art = require "art"
 
 local CLASSES = { { "#a8683a", "#5a3010" }, { "#b8c0cc", "#5a6070" }, { "#e8c040", "#7a5a10" }, { "#6ad0d8", "#1a6a78" },
-  { "#b8e8ff", "#3a6aa8" } }
+  { "#b8e8ff", "#3a6aa8" }, { "#c890e8", "#5a2a80" }, { "#e86a5a", "#7a2018" }, { "#ffd870", "#a04010" } }
 local function badge(fill, edge, mark)
   return art.svg(160, 160, ('<path d="M80 8 L146 40 L136 120 L80 152 L24 120 L14 40 Z" fill="%s" stroke="%s" stroke-width="8"/>'):format(fill, edge)
     .. mark)

@@ -171,6 +171,9 @@ const Array<std::string_view> kTourOrder = {
     "BabelRewardPanel",
     "BabelResPanel",
     "BabelSelectHeroPanel",
+    // The arena: the season's carry-over first, since it shows once.
+    "ArenaJichengPanel",
+    "ArenaMainPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

@@ -4,12 +4,36 @@
 
 namespace dravik {
 
-/// A new season's carry-over of the player's class, shown once.
-// TODO(arena): the window.
+class ClipSlider;
+class Text;
+
+/// A new season's carry-over of the player's class, shown once: the standing the notice starts from, then on request
+/// the climb to the standing carried into the season. It acknowledges its notice as it shows.
 class ArenaJichengPanel : public MyPanel2 {
  public:
   ArenaJichengPanel();
   static Ref<ArenaJichengPanel> ShowPanel();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void UpdateUI();
+  /// The read notice leaves the queue once the server confirms it.
+  void HandleRecvNoticeRead(int32_t id);
+  void StartClimb();
+  void SkipClimb();
+  void ShowEndLevel();
+  /// Draws the class's badge and the score within it against the class's span.
+  void DrawStanding(int32_t level, int32_t score);
+  Routine _DelayShowJicheng();
+  Routine _StartJicheng();
+  /// From one count to another against the bound over a second of real time, unscaled by the game's speed.
+  Routine _ChangeScore(int32_t startnum, int32_t endnum, int32_t bound);
+
+  int32_t startlevel = 0;
+  int32_t startscore = 0;
+  int32_t endlevel = 0;
+  int32_t endscore = 0;
 };
 
 }  // namespace dravik

@@ -1,11 +1,177 @@
 #include "features/arena/arena_main_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_help_panel.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_vs_panel.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_model.h"
+#include "features/shop/shop_control.h"
+#include "features/task/daily/daily_task_control.h"
+#include "features/task/daily_task_logic.h"
+#include "features/toplist/toplist_control.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic_flags.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
+namespace {
 
-ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode = ShowMode::Modal}) {}
+constexpr int32_t kMoneyMask = 71;  // Gold, silver, iron and course.
+constexpr int32_t kArenaTask = 9;
+constexpr int32_t kHarborEffect = 404266;
+constexpr int32_t kArenaBase = 8;
+constexpr std::string_view kEditFlag = "ArenaMainPanel/team_info/btn_edit";
+constexpr std::string_view kLevels = "arena_info/scroll_rect_arena/content";
 
-Ref<ArenaMainPanel> ArenaMainPanel::ShowPanel() { return nullptr; }
+ArenaModel& Arena() { return *PluginMM::arena->model; }
 
-void ArenaMainPanel::HandleSetDefence(const Ref<ZhenRongDetail>& /*data*/) {}
+}  // namespace
+
+ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode = ShowMode::Modal}) {
+  _money_bar = AddChild<MoneyBarLogic>("money_bar");
+  _money_bar->set_mask(kMoneyMask);
+  RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &ArenaMainPanel::UpdateArenaZhenrong);
+  RefreshOn(Arena().OnRecvArenaLogList, &ArenaMainPanel::UpdateHarbor);
+  RefreshOn(Arena().OnRecvLogInfo, &ArenaMainPanel::UpdateHarbor);
+  RefreshOn(PluginMM::dailytask->model->OnDataUpdate, &ArenaMainPanel::UpdateTaskInfo);
+  RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &ArenaMainPanel::HandleGetSpeedResp);
+  ClickOn("btn_check", [] { PluginMM::arena->ShowArenaVsPanel(); });
+  ClickOn("btn_edit", &ArenaMainPanel::EditDefence);
+  ClickOn("harbor",
+          [] { PluginMM::mainCity->ShowArenaPanel(PluginMM::mainCity->model->GetBuildingDetail(kArenaBase)); });
+  ClickOn("btn_shop", [] { PluginMM::shop->showShop("menu_shop"); });
+  ClickOn("btn_arena_shop", [] { PluginMM::shop->showShop("menu_shop"); });
+  ClickOn("btn_toplist", [] { PluginMM::toplist->ShowToplist(ToplistControl::kArena); });
+  ClickOn("btn_help", [] { ArenaHelpPanel::ShowPanel(0); });
+}
+
+Ref<ArenaMainPanel> ArenaMainPanel::ShowPanel() { return ShowNew<ArenaMainPanel>(); }
+
+void ArenaMainPanel::HandleSetDefence(const Ref<ZhenRongDetail>& data) {
+  PluginMM::zhenrong->model->SendSetDefence(data->id, WanFaDefs::WANFA_SORT_ID_ARENA, data);
+}
+
+void ArenaMainPanel::OnShow() { UpdateUI(); }
+
+void ArenaMainPanel::OnHide() { UILogic::RemoveFlag(kEditFlag); }
+
+void ArenaMainPanel::OnClick(const std::string& id) {
+  if (id == "left") return ShowLevel(_current - 1);
+  if (id == "right") return ShowLevel(_current + 1);
+  if (id == "btn_return") return ShowLevel(_own);
+  if (id == "box") {
+    if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
+  }
+}
+
+void ArenaMainPanel::UpdateUI() {
+  // The shared list is sorted in place, as the other arena windows expect it; the ladder walks it by id.
+  DB::ArenaLevelList.Sort([](const auto& a, const auto& b) { return a->id < b->id; });
+  _levels = Array<Ref<entity::ArenaLevel>>(DB::ArenaLevelList);
+  FindChild<List>(kLevels)->UpdateItems(_levels, {this, &ArenaMainPanel::UpdateLevel});
+  const auto& arena = Arena().arena_info->arena;
+  _own = _levels.FindIndex([&](const auto& row) { return row->id == arena->arena_level; });
+  if (_own < 0) {
+    return Log::LogError(Format("id {0} level {1} not exist", *arena->id, *arena->arena_level));
+  }
+  _current = _own;
+  FindChild<List>(kLevels)->MoveToItem(Value(_levels[_own]), true, false);
+  UpdateProgressBar(_levels[_own]);
+  UpdateTaskInfo();
+  UpdateHarbor();
+  SetActive("btn_toplist", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_PAIHANGBANG));
+  UpdateArenaZhenrong();
+}
+
+void ArenaMainPanel::UpdateLevel(Weak<SceneObject> item, Ref<entity::ArenaLevel> data) {
+  PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(item, "level"), data, true, false);
+  const auto& arena = Arena().arena_info->arena;
+  const bool own = data->id == arena->arena_level;
+  mygui_ext::SetActive(item, "process_bar", own);
+  if (!own) return;
+  const int32_t bound = ArenaControl::GetLevelMaxScore(data->id);
+  mygui_ext::FindChild<Image>(item, "process_bar/slider_bar")
+      ->set_fillAmount(bound > 0 ? static_cast<float>(arena->score) / static_cast<float>(bound) : 0);
+}
+
+void ArenaMainPanel::UpdateProgressBar(const Ref<entity::ArenaLevel>& data) {
+  SetText("arena_info/cup_progress/text",
+          Format("{0}/{1}", *Arena().arena_info->arena->score, ArenaControl::GetLevelMaxScore(data->id)));
+}
+
+void ArenaMainPanel::ShowLevel(int index) {
+  if (index < 0 || index >= _levels.size()) return;
+  const Weak<SceneObject> list = FindChild(kLevels);
+  for (const Ref<SceneObject>& item : list->Children()) BaseMM::partical->ClearEffect(item->transform());
+  _current = index;
+  UpdateProgressBar(_levels[index]);
+  FindChild<List>(kLevels)->MoveToItem(Value(_levels[index]), true, true);
+}
+
+void ArenaMainPanel::UpdateTaskInfo() {
+  const Ref<DailyTaskInfo> task = PluginMM::dailytask->model->GetTaskInfo(kArenaTask);
+  SetActive("arena_info/detail", task != nullptr);
+  if (!task) return;
+  DailyTaskLogic::updateTaskItem(FindChild("arena_info/detail"), task);
+  SetActive("arena_info/detail/title", false);
+}
+
+void ArenaMainPanel::UpdateHarbor() {
+  const Weak<SceneObject> harbor = FindChild("team_info/port_name/harbor");
+  BaseMM::partical->ClearEffect(harbor->transform());
+  if (PluginMM::arena->IsBaseAttacked()) BaseMM::partical->PlayLoopEffect(kHarborEffect, harbor->transform());
+}
+
+void ArenaMainPanel::UpdateArenaZhenrong() {
+  const Ref<ZhenRongDetail> defence =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+  if (!defence) return;
+  FindChild<List>("team_info/teamcontent/teamlist")
+      ->UpdateItems(defence->heroList, {this, &ArenaMainPanel::UpdateHeros});
+  if (ZhenrongUtils::HaveBetterHero(defence->heroList, 0, nullptr)) {
+    UILogic::AddFlag(kEditFlag, -10, -10);
+  } else {
+    UILogic::RemoveFlag(kEditFlag);
+  }
+}
+
+void ArenaMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> data) {
+  TollgateUtils::UpdateTollgateHero(item, data, 0);
+  if (data->ch_hero) HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), data->ch_hero);
+}
+
+void ArenaMainPanel::EditDefence() {
+  const Ref<ZhenRongDetail> defence =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+  PluginMM::zhenrong->ShowMain(defence ? defence->id : 0, Unowned([](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("arena_enter_zhenrong");
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE;
+    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = false;
+    view->Showvit = false;
+    view->tollgateid = 0;
+    view->ShowSimulate = true;
+  }));
+}
 
 }  // namespace dravik
