@@ -85,9 +85,10 @@ TOUR_STEP(EquipSelectPanel) {
 }
 
 TOUR_STEP(EquipUpgradeResPanel) {
-  OpenUpgrade(driver);
+  const Ref<EquipUpgradePanel> upgrade = OpenUpgrade(driver);
   driver.Tap("btn_add_all");
-  driver.Tap("btn_upgrade");
+  // The town's selected building has a button of that name too.
+  driver.Tap(upgrade->FindChild("btn_upgrade"));
   return driver.WaitForPanel<EquipUpgradeResPanel>();
 }
 
