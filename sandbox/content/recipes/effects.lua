@@ -203,6 +203,9 @@ effect(404082, ui(looks.glow(BLUE), 700))
 effect(404083, ui(looks.blast(GOLD), 140))
 effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
 effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
+-- The tower: a twinkle about the arrow to the next floors, and rays over the tower while they open.
+effect(404153, ui(looks.twinkle(GOLD), 120))
+effect(404143, ui(looks.rays(GOLD)))
 effect({
   404141, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404404, 404412, 404429, 404451, 404332,
 }, ui(looks.twinkle(GOLD), CELL))
