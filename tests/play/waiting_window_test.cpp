@@ -23,6 +23,7 @@
 #include "net/opcodes/summon.h"
 #include "net/opcodes/tollgate.h"
 #include "net/status/network_status_panel.h"
+#include "platform/canvas/canvas.h"
 #include "platform/host/host.h"
 #include "resource/lang/lang.h"
 #include "tests/play/town/town_play.h"
@@ -93,8 +94,9 @@ class WaitingWindow : public TownPlay, public testing::WithParamInterface<std::t
   /// The panel that tells the player, whose button takes the game back online.
   void WaitForTheTellingPanel() {
     if (fault() == Fault::kRubbish) {
-      WaitForNode(kRetryButton);
-      EXPECT_EQ(TextOf("desc"), Lang::GetString("error_server_answer"));
+      // The message of the window that holds the button: home's bars have a "desc" of their own.
+      const Weak<SceneObject> window(&WaitForNode(kRetryButton)->GetComponentInParent<Canvas>()->OwningObject());
+      EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(window, "desc")), Lang::GetString("error_server_answer"));
     } else {
       WaitForPanel<NetworkStatusPanel>();
       EXPECT_EQ(TextOf("content/text"), Lang::GetString("error_net_disconnect"));
