@@ -1,9 +1,148 @@
 #include "features/arena/arena_finish_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/entity/item.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_vs_panel.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/task/daily/daily_task_control.h"
+#include "features/task/daily_task_logic.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
+namespace {
 
-ArenaFinishPanel::ArenaFinishPanel() : MyPanel2({.tree = "arena_finish_panel", .mode = ShowMode::Modal}) {}
+constexpr int32_t kWin = 1;
+constexpr int32_t kHonour = 21010004;
+constexpr int32_t kArenaTask = 9;
+constexpr int32_t kWinEffect = 404076;
+constexpr int32_t kLoseEffect = 404264;
+constexpr int32_t kScoreEffect = 404416;
+constexpr float kEffectSeconds = 3;
+constexpr int kStepMs = 300;
+constexpr std::string_view kRefight = "bg_bottom/btn_group/btn_fight_again";
 
-Ref<ArenaFinishPanel> ArenaFinishPanel::ShowPanel() { return nullptr; }
+ArenaModel& Arena() { return *PluginMM::arena->model; }
+
+}  // namespace
+
+ArenaFinishPanel::ArenaFinishPanel() : MyPanel2({.tree = "arena_finish_panel", .mode = ShowMode::Modal}) {
+  RefreshOn(PluginMM::dailytask->model->OnDataUpdate, &ArenaFinishPanel::UpdateTaskInfo);
+  RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &ArenaFinishPanel::HandleGetSpeedResp);
+  ClickOn("btn_confirm", [] { PluginMM::scene->LeaveCurrentScene(); });
+  ClickOn("btn_fight_again", &ArenaFinishPanel::FightAgain);
+}
+
+Ref<ArenaFinishPanel> ArenaFinishPanel::ShowPanel() { return ShowNew<ArenaFinishPanel>(); }
+
+void ArenaFinishPanel::OnShow() { UpdateUI(); }
+
+bool ArenaFinishPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
+}
+
+void ArenaFinishPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (id == "box") {
+    if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
+  }
+}
+
+void ArenaFinishPanel::UpdateUI() {
+  SetActive("reward", true);
+  const auto& finish = Arena().arena_finish_info;
+  if (!finish) return;
+  const bool won = finish->end_type == kWin;
+  SetActive("title_win", won);
+  SetActive("title_lose", !won);
+  PluginMM::arena->UpdateArenaIcon(FindChild("season/level"), finish->old_dt->arena_level, true);
+  SetActive("season/process_bar", false);
+  SetText("season_info/content/season/jifen_info/Text", "");
+  SetActive("season_info/content/season/jifen_info", false);
+  UpdateTaskInfo();
+  SetActive("reward/win", won);
+  SetActive("reward/no_info", !won);
+  if (won) UpdateReward();
+
+  const Ref<PackArena::Refight>& refight = finish->refight;
+  const int32_t total = refight ? refight->fight_total_times.value_or(0) : 0;
+  SetActive(kRefight, !won && total != 0);
+  if (!won && total != 0) {
+    const bool both = refight->refight_times && refight->fight_total_times;
+    const std::string left = both ? ToText(*refight->fight_total_times - *refight->refight_times) : "";
+    SetText(Format("{0}/Text", kRefight), Lang::GetString("arena_result_btn_refight", left, total));
+    rect_ext::SetGrayAll(FindChild(kRefight), refight->refight_times == refight->fight_total_times);
+  }
+  StartTask("_UpdatePanel", _UpdatePanel());
+}
+
+// Honour leads, the others follow in the message's order.
+void ArenaFinishPanel::UpdateReward() {
+  Array<Ref<entity::EquipItem>> items;
+  for (const auto& equip : *Arena().arena_finish_info->equips) {
+    const auto item = Make<entity::EquipItem>([&](auto& i) {
+      i.equip_id = static_cast<int32_t>(equip->equip_id);
+      i.stack_num = static_cast<int32_t>(equip->num);
+    });
+    if (item->equip_id == kHonour) {
+      items.Insert(0, item);
+    } else {
+      items.push_back(item);
+    }
+  }
+  FindChild<List>("reward/win/rewards/list")
+      ->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    TollgateUtils::UpdateEquipItemV3(cell, item);
+  }));
+}
+
+void ArenaFinishPanel::UpdateTaskInfo() {
+  const Ref<DailyTaskInfo> task = PluginMM::dailytask->model->GetTaskInfo(kArenaTask);
+  SetActive("detail", task != nullptr);
+  if (!task) return;
+  DailyTaskLogic::updateTaskItem(FindChild("detail"), task);
+  SetActive("detail/title", false);
+}
+
+void ArenaFinishPanel::FightAgain() {
+  const Ref<PackArena::Refight>& refight = Arena().arena_finish_info->refight;
+  if (refight && refight->refight_times && refight->fight_total_times &&
+      *refight->refight_times >= *refight->fight_total_times) {
+    return BaseMM::notice->ShowTip(Lang::GetString("arena_result_refight_none"));
+  }
+  ArenaVsPanel::ShowVsPanel(PluginMM::arena->_enterscene_enemy, nullptr, true);
+}
+
+Routine ArenaFinishPanel::_UpdatePanel() {
+  const auto& finish = Arena().arena_finish_info;
+  if (!finish) co_return;
+  const bool won = finish->end_type == kWin;
+  BaseMM::partical->PlayOnceEffect(won ? kWinEffect : kLoseEffect,
+                                   FindChild(won ? "title_win" : "title_lose")->transform(), {}, kEffectSeconds);
+  co_yield kStepMs;
+  co_yield kStepMs;
+  co_yield Task::Call(_PlayScoreUp());
+}
+
+Routine ArenaFinishPanel::_PlayScoreUp() {
+  const auto& finish = Arena().arena_finish_info;
+  SetActive("season_info/content/season/jifen_info", true);
+  PlayAnim("season_info/content/season/jifen_info");
+  BaseMM::partical->PlayOnceEffect(kScoreEffect, FindChild("season_info/content/season/jifen_info")->transform(), {},
+                                   kEffectSeconds);
+  co_yield kStepMs;
+  const int32_t change = finish->new_dt->score - finish->old_dt->score;
+  SetText("season_info/content/season/jifen_info/Text", Format("{0}{1}", change > 0 ? "+" : "-", std::abs(change)));
+}
 
 }  // namespace dravik

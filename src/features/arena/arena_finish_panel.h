@@ -4,12 +4,24 @@
 
 namespace dravik {
 
-/// The end of an arena fight: the standing before and after, the rewards, a re-fight after a defeat.
-// TODO(arena): the window.
+/// The end of an arena fight: win or loss, the class before it, the rewards with honour first, the score's change, and
+/// after a defeat the re-fight while any is left. Leaving it leaves the arena's scene.
 class ArenaFinishPanel : public MyPanel2 {
  public:
   ArenaFinishPanel();
   static Ref<ArenaFinishPanel> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+  void UpdateUI();
+  void UpdateReward();
+  void UpdateTaskInfo();
+  void HandleGetSpeedResp(int32_t index) { UpdateTaskInfo(); }
+  void FightAgain();
+  Routine _UpdatePanel();
+  Routine _PlayScoreUp();
 };
 
 }  // namespace dravik

@@ -10,6 +10,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
+#include "features/arena/arena_finish_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
@@ -133,6 +134,14 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   const auto renewed = model().arena_info->enemies->Find([&](const auto& enemy) { return enemy->id == rival->id; });
   ASSERT_TRUE(renewed);
   EXPECT_NE(renewed, rival);
+
+  // The finish shows the score's rise, and its confirmation leaves for the town, which opens the arena again.
+  const Ref<ArenaFinishPanel> result = WaitForPanel<ArenaFinishPanel>();
+  WaitUntil("the score's rise", [] { return TextOf("jifen_info/Text") == "+300"; });
+  Tap("btn_confirm");
+  const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
+  WaitUntil("the arena again", [&] { return home->Visible(); });
+  EXPECT_EQ(TextOf("arena_info/cup_progress/text"), "1000/1500");
 }
 
 }  // namespace

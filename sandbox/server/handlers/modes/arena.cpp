@@ -335,8 +335,8 @@ HANDLE(C2M_ARENA_START_PK) {
                            .send = SendArenaBattle});
 }
 
-/// The rewards and the score; the opponent comes again with a new timestamp before the end, and the log's state
-/// after it.
+/// The rewards and the score; the opponent comes again with a new timestamp before the end, and the log's state and
+/// the new standing after it.
 FIGHT_FINISH(Arena) {
   ArenaLadder& ladder = SubjectOf<ArenaLadder>(session);
   ArenaStanding& standing = SubjectOf<ArenaStanding>(session);
@@ -413,6 +413,8 @@ FIGHT_FINISH(Arena) {
     }
   }));
   session.Send(LogInfoOf(session));
+  // The new standing, which the arena's home draws when the town opens it again after the fight.
+  session.Send(InfoOf(session));
 }
 
 ON_NEW_DAY(ArenaRefights) { SubjectOf<ArenaLadder>(session).refights_used = 0; }

@@ -1,3 +1,4 @@
+#include "features/arena/arena_finish_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
@@ -28,7 +29,47 @@ void PushStanding(int32_t level, int32_t score) {
   }));
 }
 
+Ref<M2C_ARENA_BATTLE_FIN> Finish(bool won) {
+  return Make<M2C_ARENA_BATTLE_FIN>([&](auto& r) {
+    r.end_type = won ? 1 : 2;
+    r.old_dt = Make<ArenaBattleResult>([](auto& d) {
+      d.arena_level = 1;
+      d.score = 700;
+    });
+    r.new_dt = Make<ArenaBattleResult>([&](auto& d) {
+      d.arena_level = won ? 2 : 1;
+      d.score = won ? 1000 : 650;
+    });
+    if (won) {
+      const auto item = [](uint32_t id, uint32_t num) {
+        return Make<PackReward::RewardEquipItem>([&](auto& e) {
+          e.equip_id = id;
+          e.num = num;
+        });
+      };
+      r.equips = Array{item(21011501, 2000), item(21011502, 400), item(21010004, 20)};
+    } else {
+      r.refight = Make<Refight>([](auto& f) {
+        f.refight_times = 0;
+        f.fight_total_times = 2;
+      });
+    }
+  });
+}
+
 }  // namespace
+
+/// A won fight: honour first though the message lists it last.
+PANEL_ROW(ArenaFinishPanel) {
+  Push(Finish(true));
+  return ArenaFinishPanel::ShowPanel();
+}
+
+/// A lost fight with both of the day's re-fights left.
+PANEL_ROW(ArenaFinishPanel_Lost) {
+  Push(Finish(false));
+  return ArenaFinishPanel::ShowPanel();
+}
 
 /// Silver, part way to Gold: the bar on the player's own class.
 PANEL_ROW(ArenaMainPanel) {
