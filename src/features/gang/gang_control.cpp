@@ -113,7 +113,7 @@ void GangControl::ShowGangMainPanel(std::string_view tag) {
   if (const Ref<PackReward::Reward> reward = PluginMM::gangwar->GetEndReward()) GangWarResultPanel::ShowPanel(reward);
 }
 
-void GangControl::ShowGangListPanel() { GangListPanel::ShowPanel(); }
+void GangControl::ShowGangListPanel() { ShowOne<GangListPanel>(); }
 
 void GangControl::ShowGangApplyInfoPanel(const Ref<GangData>& gang) {
   const Ref<GangApplyInfoPanel> shown = FindOne<GangApplyInfoPanel>();

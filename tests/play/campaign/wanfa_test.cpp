@@ -12,6 +12,7 @@
 #include "data/entity/tollgate.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_model.h"
+#include "features/gang/find/gang_list_panel.h"
 #include "features/main_city/main_city_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -112,13 +113,13 @@ TEST_F(Hub, ACardOfAModeNotThereYetSaysItIsComing) {
     WaitUntil(Format("the tip of card {0}", card), [&] { return BaseMM::notice->LastTip() == tip; });
   }
 
-  // With the guild open but no guild, the guild boss asks to find one first, and the guilds' list is coming.
+  // With the guild open but no guild, the guild boss asks to find one first, and opens the guilds' list.
   PluginMM::funopen->model->GetInfo(kStageLocked)->is_open = true;
   tap_card(Wanfa_Gang_Boss);
   ASSERT_TRUE(WaitForPanel<CommonMessagePanel>());
   EXPECT_NE(BaseMM::notice->LastTip(), coming);
   Tap("btn_group/btn1");
-  WaitUntil("the guilds' tip", [&] { return BaseMM::notice->LastTip() == coming; });
+  EXPECT_TRUE(WaitForPanel<GangListPanel>());
 }
 
 TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {

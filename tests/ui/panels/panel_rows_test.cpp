@@ -56,7 +56,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"GangFinishPanel", "gang"},
     {"GangFlagSelectPanel", "gang"},
     {"GangJoinShowPanel", "gang"},
-    {"GangListPanel", "gang"},
     {"GangMainPanel", "gang"},
     {"GangSendMsgPanel", "gang"},
     {"GangSetupPanel", "gang"},

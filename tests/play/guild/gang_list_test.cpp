@@ -1,0 +1,89 @@
+// The guild list as a guildless player uses it against the sandbox: its pages, the row's one action, a search and the
+// way back, and a join at once, which closes it.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackGang;
+
+class GangList : public PlayTest {
+ protected:
+  void SetUp() override {
+    EnterGame();
+    sandbox.game.RecordRequests();
+    PluginMM::gang->ShowGangPanel();
+    panel = WaitForPanel<GangListPanel>();
+    WaitUntil("the first page", [&] { return !panel->gang_list->arr_gang->empty(); });
+    RunFor(0.5);
+  }
+  /// The action button of the guild's row, once that row shows it.
+  Weak<SceneObject> RowButton(std::string_view title, std::string_view button) {
+    const Weak<List> list = panel->FindChild<List>("scroll_gang_list/content");
+    Weak<SceneObject> found;
+    WaitUntil(Format("{0} of {1}", button, title), [&] {
+      for (const Ref<GangSimpleData>& gang : *panel->Shown()->arr_gang) {
+        if (gang->title.value_or("") != title) continue;
+        const Weak<SceneObject> row = list->FindItemByData(Value(gang));
+        found = row ? mygui_ext::FindChild(row, button, true, false) : nullptr;
+      }
+      return found != nullptr;
+    });
+    return found;
+  }
+  void Search(std::string_view name) {
+    Tap("btn_search");
+    WaitForPanel<CommonInputPanel>();
+    if (!name.empty()) TypeInto("input", name);
+    Tap("btn2");
+    RunFor(0.5);
+  }
+
+  Ref<GangListPanel> panel;
+};
+
+TEST_F(GangList, ARowOffersOneActionAndAnApplicationCanBeWithdrawn) {
+  EXPECT_EQ(panel->gang_list->arr_gang->size(), 8);
+  EXPECT_EQ((*panel->gang_list->arr_gang)[0]->id, 7001) << "by prestige";
+  Tap(RowButton("Salt Wardens", "btn_apply"));
+  Tap(RowButton("Salt Wardens", "btn_delete"));
+  RowButton("Salt Wardens", "btn_apply");
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_JOIN_APPLY>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_DELETE_JOIN_APPLY>().size(), 1);
+}
+
+TEST_F(GangList, ASearchShowsItsGuildsUntilTheWayBack) {
+  Search("");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_list_search_tip1"));
+  Search("zzz");
+  WaitUntil("no guild found", [] { return BaseMM::notice->LastTip() == Lang::GetString("gang_list_search_tip2"); });
+  EXPECT_EQ(panel->show_type, GangListPanel::kShowPages);
+  Search("salt");
+  WaitUntil("the search's view", [&] { return panel->show_type == GangListPanel::kShowSearch; });
+  EXPECT_EQ(panel->search_gang_list->arr_gang->size(), 1);
+  EXPECT_FALSE(panel->FindChild("bottom/btn_box/btn_search")->IsActiveSelf());
+  Tap("btn_return");
+  WaitUntil("the pages again", [&] { return panel->show_type == GangListPanel::kShowPages; });
+  EXPECT_EQ(panel->gang_list->arr_gang->size(), 8) << "a page already listed adds nothing";
+}
+
+TEST_F(GangList, AJoinAtOnceClosesTheList) {
+  Tap(RowButton("Ember Court", "btn_add"));
+  WaitUntil("the list closed", [&] { return !panel->Visible(); });
+  WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,63 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackGang;
+
+template <class Record>
+void Push(const Ref<Record>& record) {
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+}
+
+Ref<GangSimpleData> Guild(int32_t id, std::string title, int32_t badge, uint8_t direct, uint8_t applied) {
+  return Make<GangSimpleData>([&](auto& g) {
+    g.id = id;
+    g.title = std::move(title);
+    g.badge_id = badge;
+    g.is_direct_join = direct;
+    g.arena_big_level = static_cast<uint16_t>(direct == 1 ? 0 : 3);
+    g.member_count = static_cast<uint16_t>(5 + id % 7);
+    g.member_max = uint16_t{30};
+    g.is_join = applied;
+    g.gang_boos_star = id % 5 + 1;
+    g.prestige = Make<GangPrestige>([&](auto& p) {
+      p.arena_score = 1000 + id;
+      p.gang_boss_score = 400;
+      p.gang_war_score = 250;
+    });
+  });
+}
+
+Ref<IPanel> ShowList(SharedArray<Ref<GangSimpleData>> guilds) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.unique_key = "own"; });
+  OpenEveryFeature();
+  const Ref<GangListPanel> panel = ShowOne<GangListPanel>();
+  Panels::WaitUntilShown(panel);
+  Push(Make<B2C_GANG_GET_GANG_LIST>([&](auto& r) {
+    r.page_id = uint8_t{1};
+    r.count = static_cast<uint16_t>(guilds ? guilds->size() : 0);
+    r.is_show_all = uint8_t{0};
+    r.total_count = 8;
+    r.arr_gang = guilds;
+  }));
+  return panel;
+}
+
+/// One row of each action: withdraw, join at once, apply.
+PANEL_ROW(GangListPanel) {
+  return ShowList(Array{Guild(7001, "Salt Wardens", 1, 0, 1), Guild(7002, "Ember Court", 2, 1, 0),
+                        Guild(7003, "Night Harbor", 3, 1, 0), Guild(7004, "Tidebreakers", 4, 0, 0)});
+}
+
+PANEL_ROW(GangListPanel_Empty) { return ShowList(Array<Ref<GangSimpleData>>{}); }
+
+}  // namespace
+}  // namespace dravik
