@@ -171,6 +171,8 @@ const Array<std::string_view> kTourOrder = {
     "BabelRewardPanel",
     "BabelResPanel",
     "BabelSelectHeroPanel",
+    // The championship's sign-up, on the season's second day.
+    "ChampionshipPreparePanel",
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",

@@ -6,27 +6,36 @@
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_messages.h"
+#include "features/championship/championship_prepare_panel.h"
 #include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
+#include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "tests/play/play.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -194,6 +203,36 @@ TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMai
   EXPECT_EQ(reward->incomes->var5, "3");
   WaitUntil("the next season", [&] { return model().global_info->active->start_time == end; });
   EXPECT_FALSE(Standing()->ch_info);
+}
+
+/// The hub's card opens the sign-up, whose button opens the defence's editor under the season's rules; the saved
+/// defence closes the sign-up once the standing comes.
+TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
+  ReachHome();
+  Tap("risk");
+  const Ref<WanfaMainPanel> hub = WaitForPanel<WanfaMainPanel>();
+  WaitUntil("the hub shown", [&] { return hub->Visible(); });
+  hub->FindChild<List>("scroll_rect_info/list")
+      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == 8; }), true, false);
+  RunFor(0.2);
+  Tap("wanfa_8");
+  const Ref<ChampionshipPreparePanel> prepare = WaitForPanel<ChampionshipPreparePanel>();
+  WaitUntil("the sign-up shown", [&] { return prepare->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(prepare->FindChild("info/date_info/Text")),
+            Lang::GetString("championship_enter_day", 2, 7));
+  EXPECT_FALSE(prepare->FindChild("zhenrong_info")->IsActiveSelf());
+  Tap("btn_confirm");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
+  const auto rules = As<ChampionshipZhenrongData>(editor->ZhenrongView->param);
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->other_params, SeasonKey());
+  EXPECT_EQ(rules->pic_id, "championships/pic_rule_1");
+
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE, SeasonKey());
+  WaitUntil("the sign-up closed", [&] { return !prepare->IsShow(); });
+  EXPECT_TRUE(model().info_data->ch_info);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The championship from the game-mode hub: the sign-up of the season, which a new player meets on its second day.
+
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
+#include "features/championship/championship_prepare_panel.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/tour.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int32_t kChampionshipCard = 8;
+
+}  // namespace
+
+TOUR_STEP(ChampionshipPreparePanel) {
+  driver.Tap("risk");
+  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
+  driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
+  hub->FindChild<List>("scroll_rect_info/list")
+      ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kChampionshipCard; }), true, false);
+  ClientDriver::RunFor(0.2);
+  driver.Tap("wanfa_8");
+  const Ref<ChampionshipPreparePanel> prepare = driver.WaitForPanel<ChampionshipPreparePanel>();
+  driver.WaitUntil("the sign-up shown", [&] { return prepare->Visible(); });
+  return prepare;
+}
+
+}  // namespace dravik::sandbox
