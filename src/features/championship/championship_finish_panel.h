@@ -4,12 +4,27 @@
 
 namespace dravik {
 
-/// The result of a championship fight.
-// TODO(championship): the window.
+class List;
+namespace PackChEquip {
+struct gift_equip;
+}
+
+/// The result of a championship fight, in its scene: the score's two parts, a win's items revealed one by one or a
+/// defeat's marks of the defeats used today; its button leaves the scene.
 class ChampionshipFinishPanel : public MyPanel2 {
  public:
   ChampionshipFinishPanel();
-  static Ref<ChampionshipFinishPanel> ShowPanel();
+  static Ref<ChampionshipFinishPanel> ShowPanel() { return ShowNew<ChampionshipFinishPanel>(); }
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+  /// Drawn hidden, for the reveal to show.
+  static void UpdateRewards(Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data);
+  Routine _UpdatePanel();
+
+  Node<List> _rewards{this, "content/rewards/list"};
+  Node<List> _defeats{this, "defeated_info/list"};
 };
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/lineup/zhenrong_control.h"
@@ -140,6 +141,11 @@ TEST_F(ChampionshipPlay, AnAttackIsPaidByATicketAndItsWinScoresAndIsLoggedWithIt
   const bool won = sandbox::Player().PlayBattle().is_win;
   WaitUntil("the result", [] { return model().finish_info != nullptr; });
   EXPECT_EQ(model().finish_info->is_win, won);
+  const Ref<ChampionshipFinishPanel> result = WaitForPanel<ChampionshipFinishPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(result->FindChild("item_result/result_info/score/score")), won ? "30" : "0");
+  Tap(result->FindChild("btn_ok"));
+  WaitUntil("home", [] { return IsHome(); });
 
   const Ref<sandbox::ChampionshipStanding> kept = Standing();
   EXPECT_EQ(kept->ch_info->score, won ? 30 : 0);

@@ -31,7 +31,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ChampionshipEndRewardPanel", "championship"},
     {"ChampionshipEnterPanel", "championship"},
     {"ChampionshipFailTipPanel", "championship"},
-    {"ChampionshipFinishPanel", "championship"},
     {"ChampionshipIntroPanel", "championship"},
     {"ChampionshipRecordPanel", "championship"},
     {"ChampionshipTipsPanel", "championship"},

@@ -14,4 +14,5 @@ end
 pictures.icon_chest1 = art.emoji("🎁", 110)
 pictures.icon_chest2 = art.emoji("📭", 110)
 pictures.icon_win2 = art.emoji("🏆", 80)
+pictures.icon_lose = art.emoji("❌", 64)
 return pictures

@@ -1,12 +1,16 @@
 #include "core/module/plugin_mm.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_defence_tip_panel.h"
+#include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/counter_model.h"
+#include "net/records/ch_equip.h"
+#include "net/records/counters.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -74,6 +78,40 @@ PANEL_ROW(ChampionshipPreparePanel_SignedUp) {
 PANEL_ROW(ChampionshipDefenceTipPanel) {
   SampleSeason(false);
   return ChampionshipDefenceTipPanel::ShowPanel(SampleDefence());
+}
+
+void SampleFinish(bool won) {
+  PluginMM::championship->model->finish_info = Make<M2C_CHAMPION_SHIP_BATTLE_FINISH>([&](auto& r) {
+    r.is_win = won;
+    r.win_score = won ? 20 : 0;
+    r.hard_score = won ? 10 : 0;
+    r.rank = 4;
+    r.total = 24;
+    r.rank_up = false;
+    r.equips = Array<Ref<PackChEquip::gift_equip>>{};
+    if (won) {
+      r.equips->push_back(Make<PackChEquip::gift_equip>([](auto& g) {
+        g.equip_id = 21010004;
+        g.equip_num = 20;
+      }));
+    }
+  });
+}
+
+PANEL_ROW(ChampionshipFinishPanel) {
+  SampleFinish(true);
+  return ChampionshipFinishPanel::ShowPanel();
+}
+
+/// Two of three defeats used, this one among them.
+PANEL_ROW(ChampionshipFinishPanel_Lost) {
+  SampleFinish(false);
+  PluginMM::conter->model->counters[5] = Make<PackCounters::counter>([](auto& c) {
+    c.base_id = 5;
+    c.count = 2;
+    c.now_storeup_count = 3;
+  });
+  return ChampionshipFinishPanel::ShowPanel();
 }
 
 }  // namespace
