@@ -1,10 +1,42 @@
 #include "features/arena/arena_first_reward_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
 
 ArenaFirstRewardPanel::ArenaFirstRewardPanel()
-    : MyPanel2({.tree = "arena_first_reward_panel", .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "arena_first_reward_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}) {}
 
-Ref<ArenaFirstRewardPanel> ArenaFirstRewardPanel::ShowPanel() { return nullptr; }
+Ref<ArenaFirstRewardPanel> ArenaFirstRewardPanel::ShowPanel() { return ShowNew<ArenaFirstRewardPanel>(); }
+
+// An entry shorter than an item and its count is skipped.
+void ArenaFirstRewardPanel::OnShow() {
+  const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
+  if (!level) return;
+  PluginMM::arena->UpdateArenaIcon(FindChild("level"), level, true);
+  SetText("text", Lang::GetString("arena_first_reward_title", level->title));
+  Array<Ref<entity::EquipItem>> items;
+  for (const Value& entry : level->first_rewards) {
+    if (!entry.IsList() || entry.AsList()->size() < 2) continue;
+    items.push_back(Make<entity::EquipItem>([&](auto& i) {
+      i.equip_id = entry[0].To<int32_t>();
+      i.stack_num = entry[1].To<int32_t>();
+    }));
+  }
+  FindChild<List>("rewards/list")->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    TollgateUtils::UpdateEquipItemV2(cell, item);
+  }));
+}
+
+void ArenaFirstRewardPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
 
 }  // namespace dravik

@@ -4,12 +4,15 @@
 
 namespace dravik {
 
-/// The reward of a class reached for the first time.
-// TODO(arena): the window.
+/// The reward of the class that the player has just reached for the first time.
 class ArenaFirstRewardPanel : public MyPanel2 {
  public:
   ArenaFirstRewardPanel();
   static Ref<ArenaFirstRewardPanel> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
 };
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
+#include "features/arena/arena_first_reward_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
@@ -135,13 +136,17 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   ASSERT_TRUE(renewed);
   EXPECT_NE(renewed, rival);
 
-  // The finish shows the score's rise, and its confirmation leaves for the town, which opens the arena again.
+  // The finish shows the score's rise, and its confirmation leaves for the town, which opens the arena again with the
+  // class's first reward.
   const Ref<ArenaFinishPanel> result = WaitForPanel<ArenaFinishPanel>();
   WaitUntil("the score's rise", [] { return TextOf("jifen_info/Text") == "+300"; });
   Tap("btn_confirm");
   const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
   WaitUntil("the arena again", [&] { return home->Visible(); });
   EXPECT_EQ(TextOf("arena_info/cup_progress/text"), "1000/1500");
+  // Silver reached for the first time shows its reward.
+  WaitForPanel<ArenaFirstRewardPanel>();
+  WaitUntil("the first reward", [] { return TextOf("level/title/text") == "Silver"; });
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActivityPanel", "activity"},
     {"AdventureEnterPanel", "activity"},
     {"ArenaDailyRewardPanel", "arena"},
-    {"ArenaFirstRewardPanel", "arena"},
     {"ArenaHelpPanel", "arena"},
     {"ArenaLevelUpPanel", "arena"},
     {"ArenaNoticePanel", "arena"},

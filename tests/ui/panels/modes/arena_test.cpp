@@ -1,4 +1,5 @@
 #include "features/arena/arena_finish_panel.h"
+#include "features/arena/arena_first_reward_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
@@ -69,6 +70,12 @@ PANEL_ROW(ArenaFinishPanel) {
 PANEL_ROW(ArenaFinishPanel_Lost) {
   Push(Finish(false));
   return ArenaFinishPanel::ShowPanel();
+}
+
+/// Silver reached for the first time.
+PANEL_ROW(ArenaFirstRewardPanel) {
+  PushStanding(2, 1000);
+  return ArenaFirstRewardPanel::ShowPanel();
 }
 
 /// Silver, part way to Gold: the bar on the player's own class.
