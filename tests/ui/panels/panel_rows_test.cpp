@@ -28,7 +28,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ArenaVsPanel", "arena"},
     {"ChampionshipDaySummaryPanel", "championship"},
     {"ChampionshipEndRewardPanel", "championship"},
-    {"ChampionshipEnterPanel", "championship"},
     {"ChampionshipFailTipPanel", "championship"},
     {"ChampionshipIntroPanel", "championship"},
     {"ChampionshipRecordPanel", "championship"},

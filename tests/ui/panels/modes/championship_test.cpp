@@ -1,6 +1,7 @@
 #include "core/module/plugin_mm.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_defence_tip_panel.h"
+#include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
@@ -96,6 +97,24 @@ void SampleFinish(bool won) {
       }));
     }
   });
+}
+
+/// Signed up, one win today of two attacks, two of three tickets and one of one defeat left.
+PANEL_ROW(ChampionshipEnterPanel) {
+  SampleSeason(true);
+  PluginMM::championship->model->info_data->ch_info->today = Make<TodayInfo>([](auto& t) {
+    t.attacking_times = 2;
+    t.attacking_fail_times = 1;
+    t.today_rewarded = Array<int32_t>{};
+  });
+  for (const auto& [id, used, allowed] : {std::tuple{4, 1, 3}, {5, 0, 1}}) {
+    PluginMM::conter->model->counters[id] = Make<PackCounters::counter>([&](auto& c) {
+      c.base_id = id;
+      c.count = used;
+      c.now_storeup_count = allowed;
+    });
+  }
+  return ChampionshipEnterPanel::ShowPanel();
 }
 
 PANEL_ROW(ChampionshipFinishPanel) {
