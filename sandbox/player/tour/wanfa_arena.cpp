@@ -37,4 +37,6 @@ TOUR_STEP(ArenaMainPanel) {
   return driver.WaitForPanel<ArenaMainPanel>();
 }
 
+TOUR_NOT_REACHED(ArenaNoticePanel, "the arena's base is open at the start, so its unlock notice never shows");
+
 }  // namespace dravik::sandbox

@@ -4,8 +4,7 @@
 
 namespace dravik {
 
-/// The arena's unlock notice.
-// TODO(arena): the window.
+/// The arena's unlock notice, which the town shows when the arena's base opens.
 class ArenaNoticePanel : public MyPanel2 {
  public:
   ArenaNoticePanel();

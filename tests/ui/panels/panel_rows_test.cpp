@@ -22,7 +22,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ArenaDailyRewardPanel", "arena"},
     {"ArenaHelpPanel", "arena"},
     {"ArenaLevelUpPanel", "arena"},
-    {"ArenaNoticePanel", "arena"},
     {"ArenaRecordPanel", "arena"},
     {"ArenaRecordTipsPanel", "arena"},
     {"ArenaVsPanel", "arena"},

@@ -3,6 +3,7 @@
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
+#include "features/arena/arena_notice_panel.h"
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -71,6 +72,8 @@ PANEL_ROW(ArenaFinishPanel_Lost) {
   Push(Finish(false));
   return ArenaFinishPanel::ShowPanel();
 }
+
+PANEL_ROW(ArenaNoticePanel) { return ArenaNoticePanel::ShowPanel(); }
 
 /// Silver reached for the first time.
 PANEL_ROW(ArenaFirstRewardPanel) {
