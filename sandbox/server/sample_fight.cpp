@@ -207,12 +207,32 @@ uint32_t FreshStartTime() {
   return TruncToInt<uint32_t>((DateTime::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) + battles++;
 }
 
-/// The board, the enemies and the rest of a set-up whose heroes are in place: the monster waves, or the enemy heroes.
+/// The boss in the middle column of the one wave.
+void AddBoss(M2C_FIGHT_INFO& info, int32_t boss_id) {
+  constexpr int kMiddleColumn = 4;
+  const auto wave = New<PackFight::Wave>();
+  wave->wave_id = 1;
+  wave->is_boss = true;
+  wave->is_first_hand = false;
+  const Ref<entity::MonsterBase> row = RowOf<entity::MonsterBase>("MonsterBase", boss_id);
+  const auto boss = AddFighter(info, *row);
+  boss->obj_type = FightDefs::OBJ_TYPE_MONTER;
+  boss->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + boss->c_turn - 1, kMiddleColumn).code;
+  boss->wave_id = wave->wave_id;
+  boss->is_boss = true;
+  boss->effect->level = row->level;
+  wave->enemies.Ensure().push_back(boss->id);
+  info.waves.Ensure().push_back(wave);
+}
+
+/// The board, the enemies and the rest of a set-up whose heroes are in place: the monster waves, the enemy heroes, or
+/// a boss alone.
 Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed,
-                              const Array<Ref<PackHero::HeroDetail>>& enemies) {
+                              const Array<Ref<PackHero::HeroDetail>>& enemies, int32_t boss_id = 0) {
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
-  enemies.empty() ? AddWaves(*info, random) : AddEnemyHeroes(*info, enemies);
+  if (boss_id) AddBoss(*info, boss_id);
+  else enemies.empty() ? AddWaves(*info, random) : AddEnemyHeroes(*info, enemies);
   AddBoard(*info, random);
   AddRules(*info);
   info->skill_random = random();
@@ -243,6 +263,15 @@ Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDet
   }
   for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, hero->hero_id), *hero);
   return Completed(info, seed, enemies);
+}
+
+Ref<M2C_FIGHT_INFO> SampleBossFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes, int32_t boss_id) {
+  const auto info = New<M2C_FIGHT_INFO>();
+  if (heroes.empty()) {
+    for (const int32_t base_id : kHeroes) AddHero(*info, base_id);
+  }
+  for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, hero->hero_id), *hero);
+  return Completed(info, seed, {}, boss_id);
 }
 
 }  // namespace dravik::sandbox

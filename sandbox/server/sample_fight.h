@@ -25,4 +25,8 @@ Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHe
 Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes,
                                            const Array<Ref<PackHero::HeroDetail>>& enemies);
 
+/// The player's heroes against one boss of `MonsterBase`, alone in one wave, as the bosses' battles are.
+Ref<PackFight::M2C_FIGHT_INFO> SampleBossFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes,
+                                               int32_t boss_id);
+
 }  // namespace dravik::sandbox

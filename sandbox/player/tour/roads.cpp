@@ -1,5 +1,7 @@
 #include "sandbox/player/tour/roads.h"
 
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/hero/card/hero_info_logic.h"
@@ -7,6 +9,7 @@
 #include "features/hero/roster/hero_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/wanfa/wanfa_main_panel.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox::Roads {
@@ -23,6 +26,17 @@ Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver) {
   const Ref<TollgateMapPanel> map = driver.WaitForPanel<TollgateMapPanel>();
   driver.WaitForNode(kFirstStage);
   return map;
+}
+
+Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card) {
+  driver.Tap("risk");
+  const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
+  ClientDriver::WaitUntil("the hub shown", [&] { return hub->Visible(); });
+  hub->FindChild<List>("scroll_rect_info/list")
+      ->MoveToItem(DB::WanfaMainList.Find([&](const auto& row) { return row->id == card; }), true, false);
+  ClientDriver::RunFor(0.2);
+  driver.Tap(Format("wanfa_{0}", card));
+  return hub;
 }
 
 Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver) {

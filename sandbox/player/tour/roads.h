@@ -29,6 +29,15 @@ Ref<Panel> OpenBuilding(ClientDriver& driver, int position) {
 
 /// Home's "risk" and the hub's campaign card, until the map has opened the current island.
 Ref<TollgateMapPanel> OpenCampaignMap(ClientDriver& driver);
+/// Home's "risk" and the hub's card of that `WanfaMain` id, brought into view and tapped: the mode's window, shown.
+Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card);
+template <class Panel>
+Ref<Panel> OpenHubCard(ClientDriver& driver, int32_t card) {
+  OpenHubCard(driver, card);
+  const Ref<Panel> panel = driver.WaitForPanel<Panel>();
+  ClientDriver::WaitUntil("the mode's window shown", [&] { return panel->Visible(); });
+  return panel;
+}
 /// The passed first stage, through the map's question whether to fight the current stage instead: its entry.
 Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver);
 

@@ -163,6 +163,14 @@ const Array<std::string_view> kTourOrder = {
     "DailyTaskSpPanel",
     "DailyTaskCdPanel",
     "SignPanelNew",
+    // The world boss.
+    "WorldBossMainPanel",
+    "WorldBossTipPanel",
+    "WorldBossToplistPanel",
+    "WorldBossRankRisePanel",
+    "WorldBossKillerPanel",
+    "WorldBossFightHpPanel",
+    "WorldBossFinishPanel",
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",

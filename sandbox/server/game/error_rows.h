@@ -20,6 +20,8 @@ NAMED_ENUM(ErrorRow,
            MasterCannotLeave = 1609,         // "A master leaves only as the guild's last member."
            GuildBossClosed = 1701,           // "The guild boss cannot be challenged now."
            NoGuildBossChallengeLeft = 1702,  // "You have no challenge of the guild boss left."
+           WorldBossResting = 1851,          // "The world boss rests; it returns soon."
+           NoWorldBossTicket = 1852,         // "You have no ticket left for the world boss."
            ItemCannotBeUsed = 2101,          // "That item cannot be used."
            TooFewOfTheItem = 2102,           // "You do not hold enough of that item."
            NotInTheGift = 2103,              // "That choice is not in the gift."

@@ -51,6 +51,9 @@ DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_MODE_FIGHT_RECORDS);
 namespace dravik::sandbox {
 namespace {
 
+/// The set-up's finish rule that ends the battle after `fin_param` rounds.
+constexpr int32_t kRoundLimit = 3;
+
 /// The ended battles' recordings by id, for any player to watch: the replay server, which is the voice server, has a
 /// thread and sessions of its own.
 struct ReplayStore {
@@ -143,7 +146,12 @@ void BeginFight(Session& session, std::string_view mode, int32_t scene, const Fi
 FightSetUp StartModeFight(Session& session, ModeFight fight) {
   if (!Handlers::HasKind(C2S::C2M_FIGHT_FINISH, fight.mode))
     throw UsageError(Format("a battle of the kind {0}, which the finish has no step for", fight.mode));
-  const FightSetUp set_up = SampleFight(fight.seed, fight.line_up, fight.enemy);
+  const FightSetUp set_up = fight.boss ? SampleBossFight(fight.seed, fight.line_up, fight.boss)
+                                       : SampleFight(fight.seed, fight.line_up, fight.enemy);
+  if (fight.rounds > 0) {
+    set_up->fin_type = kRoundLimit;
+    set_up->fin_param = fight.rounds;
+  }
   BeginFight(session, fight.mode, fight.scene, set_up);
   Fight& under_way = SubjectOf<Fight>(session);
   under_way.scene_id = fight.scene;

@@ -42,6 +42,10 @@ struct ModeFight {
   Array<Ref<PackHero::HeroDetail>> enemy;
   /// Decides the board, the monsters and the generators; `TakeFightSeed()` gives a new one.
   uint32_t seed = 0;
+  /// A `MonsterBase` row fought alone in one wave, as the bosses' battles are, in place of the waves; 0 for none.
+  int32_t boss = 0;
+  /// The battle ends after that round, as the bosses' battles do; 0 sets no limit.
+  int32_t rounds = 0;
   /// Sends the scene's entry and the set-up in the mode's own messages, for a mode whose screens take them so; the
   /// mode then keeps the set-up and sends it again at a login. Without it the entry goes with the set-up as the
   /// practice scene takes it, and a player who logs in again is sent back into the battle.

@@ -63,16 +63,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"IslandExporeToplistPanel", "island"},
     {"IslandYuekaTipsPanel", "island"},
     {"PeriodActivityEnterPanel", "activity"},
-    {"WorldBossDailyReward", "boss"},
-    {"WorldBossFightHpPanel", "boss"},
-    {"WorldBossFinishPanel", "boss"},
-    {"WorldBossKillerPanel", "boss"},
-    {"WorldBossLevelUpPanel", "boss"},
-    {"WorldBossMainPanel", "boss"},
-    {"WorldBossRankRisePanel", "boss"},
-    {"WorldBossRewardPanel", "boss"},
-    {"WorldBossTipPanel", "boss"},
-    {"WorldBossToplistPanel", "boss"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

@@ -101,11 +101,13 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
   const auto finish = CPBDecode::FromPayload<C2M_FIGHT_FINISH>(request.payload);
   Acknowledge(session, finish->packet_seq_id);
   Fight& fight = SubjectOf<Fight>(session);
+  const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
   if (!fight.under_way) {
-    Refuse(session, "the finish of a battle that is not under way");
+    // The client's battle ends on the answer, which it is given as it asked; no mode takes the finish.
+    Refuse(session, "the finish of a battle that is not under way to any mode");
+    session.Send(answer);
     return std::nullopt;
   }
-  const auto answer = Echo<M2C_FIGHT_FINISH>(finish);
   RecordFinish(session, answer);
   fight.under_way = false;
   fight.set_up = nullptr;
@@ -117,7 +119,7 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
 // what other features push on a finish, such as the gifts' offer.
 [[maybe_unused]] const bool kFinishOrdered =
     Handlers::Order(C2S::C2M_FIGHT_FINISH,
-                    {"Practice", "Stage", "Tower", "GuildBoss", "Arena", "Championship", "Gifts"}) &&
+                    {"Practice", "Stage", "Tower", "WorldBoss", "GuildBoss", "Arena", "Championship", "Gifts"}) &&
     Handlers::Choose(C2S::C2M_FIGHT_FINISH, FinishedKind);
 
 FIGHT_FINISH(Practice) {}

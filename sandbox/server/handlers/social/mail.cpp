@@ -254,6 +254,8 @@ uint32_t MailModeReward(Session& session, const ModeReward& reward) {
       c.var3 = reward.vars[2];
       c.var4 = reward.vars[3];
       c.var5 = reward.vars[4];
+      c.var6 = reward.vars[5];
+      c.var7 = reward.vars[6];
       if (!reward.listed_vars.empty())
         c.vars = Array<std::string>(reward.listed_vars.begin(), reward.listed_vars.end());
     });

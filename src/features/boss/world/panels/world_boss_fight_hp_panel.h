@@ -4,16 +4,47 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
-/// The bar of the boss's health over its battle, the player's damage and the kill's banner.
+class WorldBossModel;
+namespace PackWorldBoss {
+struct M2C_WORLD_BOSS_HP_UPDATE;
+}
+
+/// The bar of the boss's health over its battle, the player's damage and the kill's banner, which opens the finish.
 class WorldBossFightHpPanel : public MyPanel2 {
  public:
-  WorldBossFightHpPanel() : MyPanel2({.tree = "boss_fight_hp", .depth = PanelDepth::BossHud}) {}
+  WorldBossFightHpPanel();
 
-  static Ref<WorldBossFightHpPanel> ShowPanel();
-  // TODO(boss): the damage, with the turn's animation.
-  void SetRoleHarm(int32_t harm) {}
-  void PlayTextAnim() {}
+  static Ref<WorldBossFightHpPanel> ShowPanel() { return ShowNew<WorldBossFightHpPanel>(); }
+  /// The player's damage, with the turn's pulse; the battle writes it.
+  void SetRoleHarm(int32_t harm);
+  void PlayTextAnim();
+  void HandleHpChange(const Ref<PackWorldBoss::M2C_WORLD_BOSS_HP_UPDATE>& update);
+  /// A kill's banner with its killer, and the finish a second later.
+  void HandleFinish();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void SetHp(int64_t hp, int64_t max_hp);
+  Routine _AnimHide();
+  /// The banner's tap: the finish at once.
+  void OpenFinish();
+
+  const Ref<WorldBossModel> _model;
+  Weak<SceneObject> go_harmtext;
+};
+
+/// The players who killed the boss before.
+class WorldBossKillerPanel : public MyPanel2 {
+ public:
+  WorldBossKillerPanel();
+
+  static Ref<WorldBossKillerPanel> ShowPanel() { return ShowNew<WorldBossKillerPanel>(); }
+
+ private:
+  void OnShow() override;
+
+  const Ref<WorldBossModel> _model;
 };
 
 }  // namespace dravik

@@ -4,16 +4,30 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
+class WorldBossModel;
+
 /// The end of a battle: the boss's state, the damage and grade, the rewards, and the ways to leave or attack again.
 class WorldBossFinishPanel : public MyPanel2 {
  public:
-  WorldBossFinishPanel()
-      : MyPanel2({.tree = "boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  WorldBossFinishPanel();
 
-  static Ref<WorldBossFinishPanel> ShowPanel();
-  /// "#614" (C) to "#609" (SS).
+  static Ref<WorldBossFinishPanel> ShowPanel() { return ShowNew<WorldBossFinishPanel>(); }
+  /// "#614" (C) to "#609" (SS), and empty for any other grade.
   static std::string GetEvaluate(int32_t evaluate);
+  void UpdateCounter();
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  bool OnPressBack() override { return true; }
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  /// Back to the town, which opens the world boss's screen again.
+  void Leave();
+  /// The same line-up again, unless the boss rests or no ticket is left.
+  void PlayAgain();
+
+  const Ref<WorldBossModel> _model;
 };
 
 }  // namespace dravik

@@ -1,0 +1,65 @@
+-- The world boss: the boss in its room over its picture, its stars and health, whether the fights' window is open
+-- and the killer of the last boss, the damage lines that drift over it, the damage board with each player's heroes,
+-- and the tickets, the grade, the slayers and the attack.
+local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options or {}) end
+
+local stars = {}
+for index = 1, 10 do stars[index] = image("star" .. index, "hero_star_icon/img_star1", { size = 44 }) end
+
+-- A hero of a board's entry: the colour's frame, the head, the quality, the level and the breakthrough.
+local hero = image("hero", "common2/hero_head1", { size = 96, solid = true, tap = true,
+  picture("icon", "head_10101", { fill = 8 }),
+  image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 36, 24 }, active = false }),
+  label("level", "", { at = "bottom", size = { 90, 26 } }),
+  part("tupo_level_box", { at = "bottom", pos = { 0, -30 }, scale = 0.55 }),
+})
+
+local entry = item { size = { 940, 130 }, tap = true,
+  image("bg", "well", { fill = true, active = false }),
+  node("ranking_info", { size = 80, image("img", "round", { fill = true, color = "#3a2a55" }), text("Text", "", { fill = true, font = "body", color = "gold" }) }),
+  column { gap = 4, w = 300,
+    text("Text1", "", { w = 300, align = "left", color = "gold", shrink = true }),
+    text("Text2", "", { w = 300, align = "left", font = "small", shrink = true }),
+  },
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 420, h = 100, hero }),
+}
+
+return page { title = "$boss_title", close = "btn_exit", atlases = { "boss", "common2", "gang", "hero_star_icon" },
+  node("monster_info", { size = { 1000, 1180 },
+    picture("bg", "bg_12201", { fill = true }),
+    -- The boss's models stand in the room, drawn here.
+    picture("raw_img", { at = "top", pos = { 0, -90 }, size = { 760, 620 }, active = false }),
+    text("boss_name", "", { at = "top", pos = { 0, -16 }, font = "title", color = "gold", outline = true }),
+    row("starbox", { at = "top", pos = { 0, -84 }, gap = 2, stars }),
+    button("btn_tips", "?", { at = "top_right", pos = { -16, -16 }, size = 84, style = "blue" }),
+    part("danmu", { name = "chat_box", at = "top", pos = { 0, -150 } }),
+    node("jisha_player", { at = "top", pos = { 0, -660 }, size = { 940, 50 }, active = false,
+      image("img", "plate", { fill = true }), label("Text", "", { fill = { 12, 0 } }) }),
+    node("boss_hp_progress", { at = "top", pos = { 0, -720 }, size = { 900, 56 },
+      image("track", "bar_track", { fill = true }),
+      image("bar", "gang/img_progress_arrtri1", { fill = 5, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
+      image("pic", "common/icon_element1", { at = "left", pos = { -24, 0 }, size = 72 }),
+      label("Text", "", { fill = true, font = "body" }),
+    }),
+    node("jisha_info", { at = "bottom", pos = { 0, 10 }, size = { 960, 380 },
+      node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, entry }) }),
+      text("no_info", "", { fill = true, color = "dim", active = false }),
+    }),
+  }),
+  column("bottom", { gap = 16,
+    row("number", { gap = 20,
+      text("money", "", { font = "body", color = "gold", rich = true }),
+      text("times", "", { font = "small", color = "dim", active = false }),
+    }),
+    row { gap = 24,
+      button("btn_toplist", "$boss_grade", { style = "blue", w = 260, with = { plays(clip("grade_pop", { tracks = {
+        { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1, 1, 1 } }, { 0.15, { 1.15, 1.15, 1 } }, { 0.4, { 1, 1, 1 } } } } } })) },
+        image("icon_quality", "common/icon_quaility2_1", { at = "top_left", pos = { -10, 10 }, size = { 60, 40 }, active = false }),
+        node("times", { at = "top", pos = { 0, 44 }, size = { 240, 36 }, active = false, text("Text", "", { fill = true, font = "small", color = "gold", outline = true }) }),
+        text("Text_rank_rise", "$boss_rank_rise_hint", { at = "bottom", pos = { 0, -40 }, size = { 300, 32 }, font = "small", color = "green", active = false }),
+      }),
+      button("btn_killer", "$boss_killers", { style = "purple", w = 240 }),
+      button("btn_tiaozhan", "$boss_fight", { w = 320 }),
+    },
+  }),
+}

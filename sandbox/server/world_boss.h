@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/records/record_tables.h"
+#include "sandbox/server/game/session.h"
+
+namespace dravik::sandbox {
+
+/// The player's damage to the world boss in its window.
+struct WorldBossDamage : IPBData {
+  RECORD(WorldBossDamage);
+  FIELD(1, Required<int32_t>, window);   ///< Of the boss that it was dealt to; -1 before the first.
+  FIELD(2, Required<int32_t>, harm);     ///< In that window.
+  FIELD(3, Required<int64_t>, boss_hp);  ///< The boss's health in the battle under way, a win's damage.
+
+  static void Seed(Session& session, WorldBossDamage& damage);
+};
+
+/// The server boss's health, as a kill or a test of one needs it.
+void SetWorldBossHp(int64_t hp);
+
+}  // namespace dravik::sandbox
+
+#define DRAVIK_SANDBOX_WORLD_BOSS_RECORDS(R) R(dravik::sandbox::WorldBossDamage)
+DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_WORLD_BOSS_RECORDS);

@@ -1,0 +1,447 @@
+#include "features/boss/world/panels/world_boss_main_panel.h"
+
+#include <charconv>
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/hero.h"
+#include "data/entity/mode.h"
+#include "features/boss/boss_lines.h"
+#include "features/boss/world/panels/world_boss_toplist_panel.h"
+#include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_id_level.h"
+#include "features/hero/hero_model.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/role/other/other_player_control.h"
+#include "features/shop/shop_utils.h"
+#include "net/records/counters.h"
+#include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/effects/common_danmu_logic.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBoss;
+
+constexpr int kStars = 10;
+constexpr int32_t kHintBelowGrade = 3;
+constexpr float kHintShare = 0.9F;
+constexpr int32_t kHour = 3600;
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+int32_t ParsedOr0(const Optional<std::string>& text) {
+  if (!text) return 0;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  return error == std::errc() && end == text->data() + text->size() ? value : 0;
+}
+
+}  // namespace
+
+WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {}
+
+Ref<WorldBossMainPanel> WorldBossMainPanel::ShowPanel() { return ShowNew<WorldBossMainPanel>(); }
+
+void WorldBossMainPanel::OnInit() { _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box"); }
+
+void WorldBossMainPanel::OnShow() {
+  danmufirstshow = false;
+  _room.ClearRoomImg();
+  _model->RecvToplist.AddLisenter(this, &WorldBossMainPanel::UpdateUI);
+  _model->RecvHistory.AddLisenter(this, &WorldBossMainPanel::UpdateHistory);
+  _model->RecvBossInfo.AddLisenter(this, &WorldBossMainPanel::UpdateUI);
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &WorldBossMainPanel::UpdateCounter);
+  UpdateUI();
+  _model->SendC2B_WORLD_BOSS_INFO();
+  _model->SendC2B_WORLD_BOSS_TOPLIST();
+  const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
+  if (!reward) return;
+  const int32_t old_star = reward->incomes ? ParsedOr0(reward->incomes->var2) : 0;
+  const int32_t new_star = reward->incomes ? ParsedOr0(reward->incomes->var5) : 0;
+  if (new_star != 0 && old_star < new_star) {
+    WorldBossLevelUpPanel::ShowPanel(new_star);
+  } else {
+    WorldBossDailyReward::ShowPanel();
+  }
+}
+
+void WorldBossMainPanel::OnHide() {
+  _room.ClearRoomImg();
+  _model->RecvToplist.RemoveLisenter({this, &WorldBossMainPanel::UpdateUI});
+  _model->RecvHistory.RemoveLisenter({this, &WorldBossMainPanel::UpdateHistory});
+  _model->RecvBossInfo.RemoveLisenter({this, &WorldBossMainPanel::UpdateUI});
+  PluginMM::conter->model->CountersChangeEvent.Remove(this, &WorldBossMainPanel::UpdateCounter);
+}
+
+void WorldBossMainPanel::UpdateUI() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  if (!boss) return;
+  const int32_t now = Now();
+  if (*boss->end_time < now) {
+    SetText("monster_info/jisha_player/Text",
+            Lang::GetString("world_boss_notopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+    SetActive("monster_info/jisha_info/scroll_rect_info", false);
+    const Ref<NextBossInfo>& next = boss->next_boss;
+    const int32_t boss_id = next ? *next->boss_id : *boss->boss_id;
+    if (boss_id == 0) {
+      Log::LogError(next ? "UpdateWorldBoss next_boss_id 0 next_boss exist not start show fail"
+                         : "UpdateWorldBoss boss_id 0 next_boss null not start show fail");
+    }
+    UpdateBoss(DB::MonsterBaseMap.Find(boss_id).get());
+    if (next) {
+      UpdateHp(*next->color, *next->hp, *next->max_hp);
+      UpdateStars(*next->star);
+    } else {
+      UpdateHp(*boss->color, *boss->hp, *boss->max_hp);
+      UpdateStars(*boss->star);
+    }
+  } else {
+    if (*boss->boss_id == 0) Log::LogError("UpdateWorldBoss boss_info.boss_id 0 start show fail");
+    UpdateBoss(DB::MonsterBaseMap.Find(*boss->boss_id).get());
+    SetActive("monster_info/jisha_info/scroll_rect_info", true);
+    if (!boss->harms.empty() && !danmufirstshow) {
+      for (const Ref<WorldBossHarm>& harm : boss->harms) _danmu->AddText(getHarmInfo(*harm));
+      danmufirstshow = true;
+    }
+    UpdateHp(*boss->color, *boss->hp, *boss->max_hp);
+    UpdateStars(*boss->star);
+    if (!IsTaskRuning("_UpdateHistory")) StartTask("_UpdateHistory", _UpdateHistory());
+    const std::string killer = boss->last_killer.value_or("");
+    SetActive("monster_info/jisha_player", !killer.empty());
+    if (!killer.empty()) SetText("monster_info/jisha_player/Text", Lang::GetString("world_boss_killer", killer));
+  }
+  UpdateGrade(now);
+
+  const Weak<List> list = FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  list->RemoveAllItems();
+  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
+  const bool has_rows = toplist && !toplist->toplist.empty();
+  SetActive("monster_info/jisha_info/no_info", !has_rows);
+  if (has_rows) {
+    showbg = true;
+    list->UpdateItems(toplist->toplist, {this, &WorldBossMainPanel::UpdateTopPlayers});
+  } else {
+    SetText("monster_info/jisha_info/no_info", Lang::GetString("world_boss_nofight_tip"));
+  }
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), *boss->end_time < now, true, false);
+  UpdateCounter();
+  StartTask("_UpdateTime", _UpdateTime());
+}
+
+void WorldBossMainPanel::UpdateGrade(int32_t now) {
+  SetActive("bottom/btn_toplist/times", false);
+  SetActive("bottom/btn_toplist/Text_rank_rise", false);
+  const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
+  const bool graded = toplist && *toplist->evaluate != -1;
+  SetActive("bottom/btn_toplist/icon_quality", graded);
+  if (!graded) return;
+  SetSprite("bottom/btn_toplist/icon_quality", Format("common/icon_quaility2_{0}", *toplist->evaluate));
+  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+  const Ref<PackCounters::counter> tickets = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  const int32_t left = tickets ? *tickets->now_storeup_count - *tickets->count : 0;
+  Ref<entity::WorldBossReward> row;
+  for (const Ref<entity::WorldBossReward>& candidate : DB::WorldBossRewardList) {
+    if (candidate->star == *boss->star && candidate->color_sort_id == *boss->color && candidate->type == 3) {
+      row = candidate;
+      break;
+    }
+  }
+  const bool near = left >= 1 && row &&
+                    static_cast<float>(row->harm) * kHintShare < static_cast<float>(*toplist->harm) &&
+                    now < *boss->end_time && *toplist->evaluate <= kHintBelowGrade;
+  if (!near) return;
+  SetActive("bottom/btn_toplist/times", true);
+  SetActive("bottom/btn_toplist/Text_rank_rise", true);
+  StartTask("_UpdateTimeEnd", _UpdateTimeEnd());
+}
+
+void WorldBossMainPanel::UpdateBoss(const entity::MonsterBase* monster) {
+  if (!monster) return;
+  SetText("monster_info/boss_name", monster->title);
+  SetRawImage("monster_info/bg", Format("bg_{0}", monster->res_id));
+  _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), monster->res_id);
+  mygui_ext::SetData(FindChild("monster_info/btn_tips"), DB::MonsterBaseMap.Find(monster->id));
+}
+
+void WorldBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
+  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
+  mygui_ext::SetSprite(block, "bar", AtlasNameUtils::GetMonsterBar(color));
+  mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
+    slider->SetValues(0, static_cast<float>(hp) / static_cast<float>(max_hp));
+  }
+}
+
+void WorldBossMainPanel::UpdateStars(int32_t star) {
+  for (int i = 1; i <= kStars; ++i) SetActive(Format("monster_info/starbox/star{0}", i), i <= star);
+}
+
+std::string WorldBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
+  const Ref<entity::MonsterBase> boss =
+      _model->_boss_info ? DB::MonsterBaseMap.Find(*_model->_boss_info->boss_id) : nullptr;
+  return BossLines::getHarmInfo(harm, boss ? boss->title : "");
+}
+
+void WorldBossMainPanel::UpdateHistory() {
+  const Ref<B2C_WORLD_BOSS_PK_HISTORY>& history = _model->_history_info;
+  if (!history) return;
+  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
+  mygui_ext::SetText(block, "Text",
+                     Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
+    slider->SetValues(0, static_cast<float>(*history->hp) / static_cast<float>(*history->max_hp));
+  }
+  for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
+}
+
+bool WorldBossMainPanel::WriteTickets() {
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  if (!counter) return false;
+  SetText("bottom/number/money",
+          Format("#615{0}/{1}", *counter->now_storeup_count - *counter->count, *counter->now_storeup_count));
+  return true;
+}
+
+void WorldBossMainPanel::UpdateCounter() {
+  if (!WriteTickets()) return Log::LogError("counter_id COUNTER_BASE_ID_WORLD_BOSS empty");
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  SetActive("bottom/number/times", false);
+  const bool none_left = *counter->now_storeup_count == *counter->count;
+  SetText("bottom/btn_tiaozhan/Text",
+          Lang::GetString(none_left ? "arena_main_tickets_short" : "arena_main_tickets_ok"));
+  const int32_t next = counter->update_sec.value_or(0);
+  const int32_t now = Now();
+  if (now >= next) return;
+  SetActive("bottom/number/times", true);
+  SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
+  StartTask("_UpdateCounterTime", _UpdateCounterTime());
+}
+
+void WorldBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<HarmTopllist> entry) {
+  mygui_ext::SetData(item, entry);
+  mygui_ext::SetActive(item, "bg", showbg);
+  showbg = !showbg;
+  mygui_ext::SetText(item, "Text1", *entry->nick);
+  mygui_ext::SetText(item, "Text2", Lang::GetString("world_boss_rank_harm", *entry->harm));
+  mygui_ext::SetText(item, "ranking_info/Text", *entry->rank);
+  const Weak<List> heroes = mygui_ext::FindChild<List>(item, "hero_list");
+  Array<Ref<HeroIdLevel>> cells;
+  if (const Ref<Heros>& held = entry->heros) {
+    for (int i = 0; i < held->hero_ids.size(); ++i) {
+      // A level that the list lacks is 0.
+      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
+      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
+    }
+  }
+  heroes->UpdateItems(cells, {this, &WorldBossMainPanel::UpdateHeros});
+}
+
+void WorldBossMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> hero) {
+  BossLines::UpdateHeros(item, hero);
+}
+
+void WorldBossMainPanel::UpdateRoomForTest(int32_t new_res_id) {
+  _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), new_res_id);
+}
+
+void WorldBossMainPanel::OnClick(const std::string& id) {
+  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
+  if (const auto entry = SenderData<HarmTopllist>()) {
+    return PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
+                                                 ZhenrongUtils::ZHENRONG_ATTACK);
+  }
+  if (id == "btn_tips") {
+    if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
+    return;
+  }
+  // The tip of resources left unspent before a battle is not shown before this mode's.
+  if (id == "btn_tiaozhan") return HandleTiaozhan();
+  if (id == "btn_toplist") return static_cast<void>(WorldBossToplistPanel::ShowPanel());
+  if (id == "btn_killer") return _model->SendC2B_WORLD_BOSS_GET_KILLERS_INFO();
+}
+
+void WorldBossMainPanel::HandleTiaozhan() {
+  const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+  // The boss's state comes with the window's first answer: a tap before it does nothing.
+  if (!boss) return;
+  const int32_t now = Now();
+  if (*boss->end_time < now && now < *boss->next_time) {
+    return BaseMM::notice->ShowTip(
+        Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+  }
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  if (counter && *counter->now_storeup_count == *counter->count) {
+    return ShopUtils::UseItemOrBuy(WorldBossControl::kTicketItem);
+  }
+  if (boss->boss_change.value_or(false) && boss->last_killer_uk.value_or("") != PluginMM::character->model->OwnKey()) {
+    const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id);
+    const std::string title = monster ? monster->title : "";
+    const Action<> enter{this, &WorldBossMainPanel::EnterZhenrong};
+    // Its OK and its close both go on to the editor.
+    CommonMessagePanel::ShowOk("", Lang::GetString("world_boss_kill_tip", title, title), enter);
+    return;
+  }
+  EnterZhenrong();
+}
+
+void WorldBossMainPanel::EnterZhenrong() {
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_WORLD_BOSS;
+    view->Btn1_text = Lang::GetString("world_boss_fight_btn");
+    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen); }};
+    view->NotHide = true;
+    view->Showvit = true;
+    view->Check_valid = true;
+  }});
+}
+
+void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
+  _model->SendC2B_WORLD_BOSS_ENTRY(lineup->id);
+}
+
+Routine WorldBossMainPanel::_UpdateTime() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  bool seen_open = false;
+  while (true) {
+    const int32_t now = Now();
+    if (now < *boss->end_time) {
+      seen_open = true;
+      co_yield 500;
+      continue;
+    }
+    if (now >= *boss->next_time) {
+      SetActive("monster_info/jisha_player", false);
+      co_return;
+    }
+    if (seen_open) {
+      co_yield 1000;
+      UpdateUI();
+      co_return;
+    }
+    SetActive("monster_info/jisha_player", true);
+    SetText("monster_info/jisha_player/Text",
+            Lang::GetString("world_boss_notopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+    co_yield 300;
+  }
+}
+
+Routine WorldBossMainPanel::_UpdateTimeEnd() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  while (true) {
+    const int32_t now = Now();
+    if (*boss->end_time < now) {
+      UpdateUI();
+      co_yield 0;
+      co_return;
+    }
+    const int32_t left = *boss->end_time - now;
+    SetText("bottom/btn_toplist/times/Text", TimeUtils::Format_Time_By_Seconds(left, left > kHour));
+    co_yield 200;
+  }
+}
+
+Routine WorldBossMainPanel::_UpdateCounterTime() {
+  while (true) {
+    const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+    if (!counter) co_return;
+    WriteTickets();
+    const int32_t next = counter->update_sec.value_or(0);
+    const int32_t now = Now();
+    if (now >= next) {
+      SetActive("bottom/number/times", false);
+      co_return;
+    }
+    SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
+    co_yield 200;
+  }
+}
+
+Routine WorldBossMainPanel::_UpdateHistory() {
+  while (true) {
+    const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;
+    if (!boss || *boss->end_time < Now()) co_return;
+    _model->SendC2B_WORLD_BOSS_PK_HISTORY();
+    co_yield 3000;
+  }
+}
+
+WorldBossTipPanel::WorldBossTipPanel(int32_t monster_id)
+    : MyPanel2({.tree = "boss_detail_tips", .background = BackgroundMode::SolidColor}), monster_id(monster_id) {}
+
+void WorldBossTipPanel::OnShow() {
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap[monster_id];
+  if (!monster) return;
+  SetText("Text", monster->boss_tip);
+  SetRawImage("img_boss", AtlasNameUtils::GetWorldBossPic(monster->pic_id));
+  Array<Ref<entity::HeroBase>> heroes;
+  for (const int32_t hero_id : monster->relate_heros) {
+    if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_id)) heroes.push_back(base);
+  }
+  SetActive("hero_info", !heroes.empty());
+  if (heroes.empty()) {
+    // The description takes the heroes' room.
+    const Weak<RectTransform> info = FindChild("scroll_rect_info")->rectTransform();
+    info->SetSize(1, info->Size().y + FindChild("hero_info")->rectTransform()->Size().y);
+    return;
+  }
+  FindChild<List>("hero_info/hero_list")
+      ->UpdateItems(heroes, {this, [](Weak<SceneObject> item, Ref<entity::HeroBase> base) {
+    mygui_ext::SetData(item, base);
+    mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(base->res_id));
+    mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(base->quality));
+  }});
+}
+
+void WorldBossTipPanel::OnClick(const std::string& /*id*/) {
+  if (const auto base = SenderData<entity::HeroBase>()) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
+  }
+}
+
+WorldBossLevelUpPanel::WorldBossLevelUpPanel(int32_t star) : MyPanel2({.tree = "boss_level_upgrade"}), star(star) {}
+
+void WorldBossLevelUpPanel::OnShow() {
+  const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
+  if (!reward) return;
+  const int32_t stars = reward->incomes ? ParsedOr0(reward->incomes->var5) : 0;
+  const Weak<List> group = FindChild<List>("star_group");
+  group->RemoveAllItems();
+  for (int i = 0; i < stars; ++i) group->AddItem();
+  SetText("desc_info/desc_text/Text", Lang::GetString("world_boss_star_upgrade", stars));
+}
+
+void WorldBossLevelUpPanel::OnClick(const std::string& /*id*/) {
+  WorldBossDailyReward::ShowPanel();
+  Hide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,349 @@
+#include "features/boss/world/panels/world_boss_toplist_panel.h"
+
+#include <charconv>
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/records/character.h"
+#include "net/records/reward.h"
+#include "platform/animation/clip_player.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBoss;
+
+constexpr int32_t kGradeType = 3;
+constexpr int32_t kGradeS = 4;
+constexpr int32_t kGradeSS = 5;
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+int32_t ParsedOr0(const Optional<std::string>& text) {
+  if (!text) return 0;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  return error == std::errc() && end == text->data() + text->size() ? value : 0;
+}
+
+/// The highest star of the rows of that colour, or of every row.
+int32_t TopStar(Optional<int32_t> color) {
+  int32_t top = 0;
+  for (const Ref<entity::WorldBossReward>& row : DB::WorldBossRewardList) {
+    if (!color || row->color_sort_id == *color) top = std::max(top, row->star);
+  }
+  return top;
+}
+
+Ref<entity::EquipItem> ItemOf(int32_t equip_id, int32_t count) {
+  const auto item = New<entity::EquipItem>();
+  item->equip_id = equip_id;
+  item->stack_num = count;
+  return item;
+}
+
+void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
+
+/// Counts down to the window's end on "time_info", then redraws.
+Routine CountToEnd(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss, Action<> redraw) {
+  while (true) {
+    const int32_t now = Now();
+    if (*boss->end_time < now) {
+      redraw();
+      co_yield 0;
+      co_return;
+    }
+    mygui_ext::SetText(time, "Text",
+                       Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
+    co_yield 200;
+  }
+}
+
+/// Counts down to the next window, which the next boss state then brings.
+Routine CountToNext(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss) {
+  while (true) {
+    const int32_t now = Now();
+    if (*boss->next_time < now) {
+      co_yield 0;
+      co_return;
+    }
+    mygui_ext::SetText(
+        time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+    co_yield 200;
+  }
+}
+
+}  // namespace
+
+namespace WorldBossGrades {
+
+Array<Ref<entity::WorldBossReward>> RowsOf(int32_t star, Optional<int32_t> color) {
+  Array<Ref<entity::WorldBossReward>> rows;
+  for (const Ref<entity::WorldBossReward>& row : DB::WorldBossRewardList) {
+    if (row->type == kGradeType && row->star == star && (!color || row->color_sort_id == *color)) rows.push_back(row);
+  }
+  // One row to a grade of a star and colour.
+  std::ranges::sort(rows.span(), std::greater{}, [](const Ref<entity::WorldBossReward>& row) { return row->evaluate; });
+  return rows;
+}
+
+Ref<entity::WorldBossReward> RowOf(int32_t star, int32_t color, int32_t evaluate) {
+  for (const Ref<entity::WorldBossReward>& row : DB::WorldBossRewardList) {
+    if (row->star == star && row->color_sort_id == color && row->evaluate == evaluate) return row;
+  }
+  return nullptr;
+}
+
+void UpdateItem(const Weak<SceneObject>& item, const entity::WorldBossReward& row, const Variant& variant) {
+  mygui_ext::SetSprite(item, "icon", AtlasNameUtils::GetWorldBossEvaluate(row.evaluate));
+  const bool own = variant.own_evaluate && *variant.own_evaluate == row.evaluate;
+  mygui_ext::SetActive(item, "head_hero", own);
+  mygui_ext::SetActive(item, "harm", !own);
+  if (own) {
+    const Weak<SceneObject> head = mygui_ext::FindChild(item, "head_hero");
+    if (const auto& character = PluginMM::character->model->Character) {
+      mygui_ext::SetRawImage(mygui_ext::FindChild(head, "icon"), AtlasNameUtils::GetRoleHeadPic(character->head_id));
+      mygui_ext::SetSprite(
+          head, "border",
+          AtlasNameUtils::GetRoleHeadFrame(character->gender, character->head_frame_id, character->head_frame_id_time));
+      PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(head, "icon_pin"), character->head_drawing_pin_id,
+                                 character->head_drawing_pin_id_time);
+    }
+    mygui_ext::SetText(head, "level", ToText(variant.own_harm));
+  } else {
+    const int32_t damage = row.evaluate == kGradeSS ? std::max(row.harm, variant.ten_score) : row.harm;
+    mygui_ext::SetText(item, "harm", Lang::GetString("world_boss_harm_csv", damage));
+  }
+  const SharedArray<Ref<entity::EquipItem>> rewards = ItemUtils::GetItemList2(row.rewards);
+  mygui_ext::FindChild<List>(item, "item_group")
+      ->UpdateItems(rewards, {[](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+    TollgateUtils::UpdateEquipItemV2(cell, reward);
+  }});
+  mygui_ext::SetActive(item, "btn_rank_rise", row.evaluate == kGradeS);
+  mygui_ext::SetActive(item, "jiaobiao", !row.desc.empty());
+  if (!row.desc.empty()) mygui_ext::SetText(item, "jiaobiao/title2", row.desc);
+}
+
+}  // namespace WorldBossGrades
+
+WorldBossToplistPanel::WorldBossToplistPanel()
+    : MyPanel2({.tree = "boss_toplist_panel", .background = BackgroundMode::SolidColor}),
+      _model(PluginMM::world_boss->model) {
+  RefreshOn(_model->RecvBossInfo);
+  RefreshOn(_model->RecvTenScore, &WorldBossToplistPanel::HandleRecvTenScore);
+  ClickOn("btn_rank_rise", &WorldBossToplistPanel::ShowRankRise);
+}
+
+void WorldBossToplistPanel::OnShow() {
+  _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE();
+  UpdateUI();
+}
+
+void WorldBossToplistPanel::HandleRecvTenScore(int32_t score) {
+  ten_score = score;
+  UpdateUI();
+}
+
+void WorldBossToplistPanel::UpdateUI() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  const Ref<B2C_WORLD_BOSS_TOPLIST> toplist = _model->_toplist_info;
+  if (!boss || !toplist) return;
+  const int32_t now = Now();
+  const Weak<SceneObject> time = FindChild("time_info");
+  StopTask("_UpdateTimeNext");
+  StopTask("_UpdateTimeEnd");
+  if (*boss->end_time < now) {
+    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_unopen"));
+    mygui_ext::SetText(
+        time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+    SetActive("player_info", false);
+    StartTask("_UpdateTimeNext", CountToNext(time, boss));
+  } else {
+    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
+    mygui_ext::SetText(time, "Text",
+                       Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
+    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossToplistPanel::UpdateUI}));
+  }
+  SetActive("toplist_info", true);
+  SetActive("no_info", false);
+  const Ref<entity::WorldBossReward> s_row = WorldBossGrades::RowOf(*boss->star, *boss->color, kGradeS);
+  const bool at_top = TopStar(*boss->color) == *boss->star;
+  SetActive("tips", !at_top);
+  if (!at_top && s_row) {
+    SetText("tips/Text", *toplist->harm < s_row->harm
+                             ? Lang::GetString("world_boss_toplist_next", s_row->harm - *toplist->harm, *boss->star + 1)
+                             : Lang::GetString("world_boss_toplist_get", *boss->star + 1));
+  } else if (!s_row) {
+    // Without the table's S row there is no hint.
+    SetActive("tips", false);
+  }
+  const WorldBossGrades::Variant variant{
+      .own_evaluate = *toplist->evaluate, .own_harm = *toplist->harm, .ten_score = ten_score};
+  FindChild<List>("toplist_info/content")
+      ->UpdateItems(WorldBossGrades::RowsOf(*boss->star, *boss->color),
+                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+    WorldBossGrades::UpdateItem(item, *row, variant);
+  }});
+}
+
+void WorldBossToplistPanel::ShowRankRise() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  if (!boss || *boss->star == TopStar(std::nullopt)) return;
+  const Ref<entity::WorldBossReward> s_row = WorldBossGrades::RowOf(*boss->star, *boss->color, kGradeS);
+  if (!s_row) return;
+  // A box of one button, whose close does what its button does.
+  const Action<> open{[] { WorldBossRankRisePanel::ShowPanel(); }};
+  CommonMessagePanel::Show(Lang::GetString("world_boss_rank_rise"),
+                           Lang::GetString("world_boss_rank_tips", s_row->harm, *boss->star + 1),
+                           {.first = {Lang::GetString("world_boss_rank_btn"), open}, .cancel = {"", open}});
+}
+
+void WorldBossToplistPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
+}
+
+WorldBossRankRisePanel::WorldBossRankRisePanel()
+    : MyPanel2({.tree = "boss_rise_detail_tips", .background = BackgroundMode::SolidColor}),
+      _model(PluginMM::world_boss->model) {
+  RefreshOn(_model->RecvTenScore, &WorldBossRankRisePanel::HandleRecvTenScore);
+}
+
+void WorldBossRankRisePanel::OnShow() {
+  _model->SendC2B_WORLD_BOSS_GET_TEN_SCORE();
+  UpdateUI();
+}
+
+void WorldBossRankRisePanel::HandleRecvTenScore(int32_t score) {
+  ten_score = score;
+  UpdateUI();
+}
+
+void WorldBossRankRisePanel::UpdateUI() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  if (!boss || !_model->_toplist_info) return;
+  SetActive("toplist_info", true);
+  SetActive("no_info", false);
+  std::string stars;
+  for (int i = 0; i <= *boss->star; ++i) stars += "#595";
+  SetText("title/Text", Lang::GetString("world_boss_rise_star", stars));
+  const Optional<int32_t> color = boss->next_boss ? Optional<int32_t>(*boss->next_boss->color) : std::nullopt;
+  const WorldBossGrades::Variant variant{.ten_score = ten_score};
+  FindChild<List>("toplist_info/content")
+      ->UpdateItems(color ? WorldBossGrades::RowsOf(*boss->star + 1, color) : Array<Ref<entity::WorldBossReward>>{},
+                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+    WorldBossGrades::UpdateItem(item, *row, variant);
+  }});
+}
+
+void WorldBossRankRisePanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
+}
+
+WorldBossDailyReward::WorldBossDailyReward() : MyPanel2({.tree = "boss_result2"}), _model(PluginMM::world_boss->model) {
+  ClickOn("btn_get", &WorldBossDailyReward::Claim);
+}
+
+void WorldBossDailyReward::OnShow() {
+  const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
+  if (!reward || !reward->incomes) return;
+  const Ref<PackReward::RewardContent>& incomes = reward->incomes;
+  const int32_t star = ParsedOr0(incomes->var2);
+  evaluate = ParsedOr0(incomes->var3);
+  color = ParsedOr0(incomes->var7);
+  harm = ParsedOr0(incomes->var6);
+  SetSprite("title/icon/img", AtlasNameUtils::GetWorldBossEvaluate(evaluate));
+  const WorldBossGrades::Variant variant{.own_evaluate = evaluate, .own_harm = harm};
+  FindChild<List>("result_info/toplist_info/content")
+      ->UpdateItems(WorldBossGrades::RowsOf(star, color),
+                    {this, [variant](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+    WorldBossGrades::UpdateItem(item, *row, variant);
+  }});
+  FindChild<List>("result_info/reward_info/content/info/item_list")
+      ->UpdateItems(incomes->equips, {this, [](Weak<SceneObject> item, Ref<PackReward::RewardEquipItem> equip) {
+    TollgateUtils::UpdateEquipItemV2(mygui_ext::FindChild(item, "itembox"), ItemOf(*equip->equip_id, *equip->num));
+  }});
+}
+
+void WorldBossDailyReward::Claim() {
+  const Ref<WorldBossMainPanel> main = UIManager::FindPanel<WorldBossMainPanel>();
+  if (!main) return Hide();
+  StartTask("_PlayScale", _PlayScale(main->FindChild("bottom/btn_toplist")));
+}
+
+Routine WorldBossDailyReward::_PlayScale(Weak<SceneObject> button) {
+  PlayAnim();
+  co_yield 600;
+  if (const Weak<ClipPlayer> player = button ? button->GetComponent<ClipPlayer>() : nullptr) player->Play();
+  co_yield 400;
+  const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
+  if (!reward) co_return;
+  PluginMM::mailbox->model->SendC2M_REWARD_FETCH_OTHER(*reward->sort_id, *reward->id);
+  Hide();
+}
+
+void WorldBossDailyReward::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return ShowItemTip(item);
+  // The rows' way to the next star does nothing here.
+}
+
+WorldBossRewardPanel::WorldBossRewardPanel()
+    : MyPanel2({.tree = "boss_reward_panel", .background = BackgroundMode::SolidColor}),
+      _model(PluginMM::world_boss->model) {}
+
+void WorldBossRewardPanel::OnShow() {
+  const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
+  if (!boss || !_model->_toplist_info) return;
+  const int32_t now = Now();
+  const Weak<SceneObject> time = FindChild("time_info");
+  StopTask("_UpdateTimeNext");
+  StopTask("_UpdateTimeEnd");
+  const bool closed = *boss->end_time < now;
+  SetActive("toplist_info/scroll_rect_info", !closed);
+  if (closed) {
+    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_unopen"));
+    mygui_ext::SetText(
+        time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
+    StartTask("_UpdateTimeNext", CountToNext(time, boss));
+  } else {
+    SetText("tips/Text", Lang::GetString("world_boss_toplist_tip_open"));
+    mygui_ext::SetText(time, "Text",
+                       Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
+    StartTask("_UpdateTimeEnd", CountToEnd(time, boss, {this, &WorldBossRewardPanel::OnShow}));
+  }
+  FindChild<List>("toplist_info/scroll_rect_info/content")
+      ->UpdateItems(WorldBossGrades::RowsOf(*boss->star, std::nullopt),
+                    {this, [](Weak<SceneObject> item, Ref<entity::WorldBossReward> row) {
+    mygui_ext::SetSprite(item, "evaluate", Format("common/icon_quaility2_{0}", row->evaluate));
+    mygui_ext::FindChild<List>(item, "list")
+        ->UpdateItems(ItemUtils::GetItemList2(row->rewards),
+                      {[](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+      TollgateUtils::UpdateEquipItemV2(cell, reward);
+    }});
+  }});
+}
+
+void WorldBossRewardPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) ShowItemTip(item);
+}
+
+}  // namespace dravik

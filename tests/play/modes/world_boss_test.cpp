@@ -1,0 +1,146 @@
+// The world boss from the mode hub, against the sandbox's boss of the server: its screen, a battle and its finish,
+// a kill's banner, the pause between windows, and the day's reward at the window's end.
+
+#include "sandbox/server/world_boss.h"
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
+#include "features/boss/world/panels/world_boss_fight_hp_panel.h"
+#include "features/boss/world/panels/world_boss_finish_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/panels/world_boss_toplist_panel.h"
+#include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBoss;
+
+constexpr int32_t kWorldBossCard = 6;
+
+class WorldBossPlay : public PlayTest {
+ public:
+  WorldBossPlay() { sandbox.game.RecordRequests(); }
+
+  static WorldBossModel& model() { return *PluginMM::world_boss->model; }
+
+  /// From home by the hub's world boss card, once the boss and its board have come.
+  Ref<WorldBossMainPanel> OpenWorldBoss() {
+    Tap("risk");
+    const Ref<WanfaMainPanel> hub = WaitForPanel<WanfaMainPanel>();
+    WaitUntil("the hub shown", [&] { return hub->Visible(); });
+    hub->FindChild<List>("scroll_rect_info/list")
+        ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kWorldBossCard; }), true, false);
+    RunFor(0.2);
+    Tap("wanfa_6");
+    const Ref<WorldBossMainPanel> panel = WaitForPanel<WorldBossMainPanel>();
+    WaitUntil("the boss and its board",
+              [&] { return panel->Visible() && model()._boss_info && model()._toplist_info; });
+    return panel;
+  }
+
+  /// The challenge, the editor and its fight button, into the boss's battle.
+  void Attack() {
+    Tap("btn_tiaozhan");
+    WaitForPanel<ZhenrongPanel>();
+    Tap("btn1");
+    WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  }
+};
+
+TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnReopensTheBoss) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  EXPECT_EQ(TextOf("bottom/number/money"), "#6153/3");
+  const int64_t hp_before = *model()._boss_info->hp;
+  Attack();
+  const auto entries = sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_GT(entries[0]->zhenrong_id.value_or(0), 0);
+  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+  ASSERT_TRUE(hud);
+  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
+
+  sandbox::Player().PlayBattle();
+  const Ref<WorldBossFinishPanel> finish = WaitForPanel<WorldBossFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  ASSERT_TRUE(model()._finish_info);
+  EXPECT_GT(*model()._finish_info->harm, 0);
+  EXPECT_LT(*model()._finish_info->hp, hp_before);
+  EXPECT_EQ(finish->GetText("title"), Lang::GetString("world_boss_finish_title2"));
+  // The back key leaves it open.
+  PressBack();
+  RunFor(0.3);
+  EXPECT_TRUE(finish->IsShow());
+
+  Tap("btn_return");
+  const Ref<WorldBossMainPanel> again = WaitForPanel<WorldBossMainPanel>();
+  WaitUntil("the boss again", [&] { return again->Visible() && model()._boss_info; });
+  EXPECT_EQ(TextOf("bottom/number/money"), "#6152/3");
+  EXPECT_LT(*model()._boss_info->hp, hp_before);
+}
+
+TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlainBoss) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  sandbox::SetWorldBossHp(1);
+  Attack();
+  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+  sandbox::Player().PlayBattle();
+  WaitUntil("the finish of the slain boss", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; });
+  const Ref<WorldBossFinishPanel> finish = UIManager::FindPanel<WorldBossFinishPanel>();
+  EXPECT_EQ(*model()._finish_info->hp, 0);
+  const std::string& nick = PluginMM::character->model->Character->nick;
+  EXPECT_EQ(hud->GetText("taofa_sucess/item/Text"), Lang::GetString("world_boss_finish_end", nick));
+  EXPECT_EQ(finish->GetText("title"), Lang::GetString("world_boss_finish_title1"));
+  EXPECT_EQ(finish->GetText("item1/Text"), Lang::GetString("world_boss_finish_status1", "Varkhul"));
+}
+
+TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithItsGrade) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  Attack();
+  sandbox::Player().PlayBattle();
+  WaitForPanel<WorldBossFinishPanel>();
+  Tap("btn_return");
+  WaitForPanel<WorldBossMainPanel>();
+  Tap("btn_exit");
+  WaitUntil("home", [] { return IsHome(); });
+
+  // Past the window's end: the boss rests, and the grade's reward waits.
+  AdvanceServerClock(model()._boss_info->end_time - TimeUtils::GetServerTimeSec() + 5);
+  OpenWorldBoss();
+  WaitUntil("the day's reward", [] { return UIManager::FindPanel<WorldBossDailyReward>() != nullptr; });
+  ASSERT_TRUE(PluginMM::world_boss->GetWorldBossDailyReward());
+  Tap("btn_get");
+  WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().empty(); });
+  WaitUntil("the reward gone", [] { return !PluginMM::world_boss->GetWorldBossDailyReward(); });
+
+  Tap("btn_tiaozhan");
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), 1);
+}
+
+}  // namespace
+}  // namespace dravik

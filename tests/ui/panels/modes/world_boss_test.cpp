@@ -1,0 +1,108 @@
+#include "features/boss/world/panels/world_boss_fight_hp_panel.h"
+#include "features/boss/world/panels/world_boss_finish_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/panels/world_boss_toplist_panel.h"
+#include "net/records/gift_equip.h"
+#include "tests/ui/panels/modes/world_boss_samples.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBoss;
+
+void SampleFinish(int64_t hp) {
+  PluginMM::world_boss->model->_finish_info = Make<B2C_WORLD_BOSS_FINISH>([&](auto& r) {
+    r.equips = Array{Make<PackChEquip::gift_equip>([](auto& e) {
+      e.equip_id = 21011702;
+      e.equip_num = 120;
+    })};
+    r.hp = hp;
+    r.max_hp = 3'000'000;
+    r.harm = 61000;
+    r.boss_id = 30301;
+    r.evaluate = 4;
+    if (hp == 0) {
+      r.killer_nick = "Kestrel";
+      r.killer_unique_key = "roster_kestrel";
+    }
+  });
+}
+
+PANEL_ROW(WorldBossMainPanel) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  return WorldBossMainPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossMainPanel_Resting) {
+  SampleWorldBoss(true);
+  return WorldBossMainPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossTipPanel) { return WorldBossTipPanel::ShowPanel(30301); }
+
+PANEL_ROW(WorldBossLevelUpPanel) {
+  SampleWorldBossDailyReward(4);
+  return WorldBossLevelUpPanel::ShowPanel(4);
+}
+
+PANEL_ROW(WorldBossToplistPanel) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  return WorldBossToplistPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossRankRisePanel) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  return WorldBossRankRisePanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossDailyReward) {
+  SampleWorldBoss();
+  SampleWorldBossDailyReward();
+  return WorldBossDailyReward::ShowPanel();
+}
+
+PANEL_ROW(WorldBossRewardPanel) {
+  SampleWorldBoss();
+  SampleWorldBossBoard();
+  return WorldBossRewardPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossFightHpPanel) {
+  SampleWorldBoss();
+  return WorldBossFightHpPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossFinishPanel) {
+  SampleWorldBoss();
+  SampleFinish(1'200'000);
+  return WorldBossFinishPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossFinishPanel_Slain) {
+  SampleWorldBoss();
+  SampleFinish(0);
+  return WorldBossFinishPanel::ShowPanel();
+}
+
+PANEL_ROW(WorldBossKillerPanel) {
+  PluginMM::world_boss->model->_killer_info = Make<B2C_WORLD_BOSS_GET_KILLERS_INFO>([](auto& r) {
+    r.killers = Array{Make<KillerInfo>([](auto& k) {
+      k.nick = "Kestrel";
+      k.gang_title = "Ember Pact";
+      k.timestamp = 1767000000 + 7 * 3600 + 5 * 60;
+    }),
+                      Make<KillerInfo>([](auto& k) {
+      k.nick = "Aldric";
+      k.gang_title = "";
+      k.timestamp = 1767000000 - 86400;
+    })};
+  });
+  return WorldBossKillerPanel::ShowPanel();
+}
+
+}  // namespace
+}  // namespace dravik
