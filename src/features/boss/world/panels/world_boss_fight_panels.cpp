@@ -180,8 +180,8 @@ void WorldBossFinishPanel::UpdateUI() {
   if (by_player) PluginMM::system->CheckShowRatePanel(kRateSort);
 }
 
+// Heard only while the window shows: its listener comes and goes with it.
 void WorldBossFinishPanel::UpdateCounter() {
-  if (!Visible()) return;
   SetText("item4/btn_group/btn_play/Text", Lang::GetString("world_boss_finish_btn", TicketsLeft()));
 }
 
