@@ -87,9 +87,10 @@ Weak<SceneObject> FindActive(const Weak<SceneObject>& node, std::string_view nam
 Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
   // "btn_exit" is the close button of the layouts' pages and dialogs, which a window may handle itself, and
   // "return_home" the campaign map's, which only switches the map's object off, and "btn_leave" the way from an
-  // island of the map back to its world, where "return_home" shows; "btn_get" the only way out of a summon's results.
+  // island of the map back to its world, where "return_home" shows; "btn_get" the only way out of a summon's results,
+  // and "btn_return" out of a boss's battle by its finish.
   Array<std::string> names = {CompId::BTN_CLOSE, CompId::BTN_CANCEL, CompId::BTN_BACK, "btn_exit",
-                              "return_home",     "btn_leave",        "btn_get"};
+                              "return_home",     "btn_leave",        "btn_get",        "btn_return"};
   for (const std::string& name : panel.closes_on()) {
     if (name != CompId::OUTSIDE) names.push_back(name);
   }

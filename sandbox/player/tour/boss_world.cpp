@@ -73,17 +73,16 @@ TOUR_STEP(WorldBossKillerPanel) {
   return driver.WaitForPanel<WorldBossKillerPanel>();
 }
 
-TOUR_STEP(WorldBossFightHpPanel) {
-  EnterBattle(driver);
-  return PluginMM::world_boss->_fight_hp_panel;
-}
-
 TOUR_STEP(WorldBossFinishPanel) {
   EnterBattle(driver);
   Player(Player::Style::kSensible).PlayBattle();
   return driver.WaitForPanel<WorldBossFinishPanel>();
 }
 
+TOUR_NOT_REACHED(
+    WorldBossFightHpPanel,
+    "the battle's bar, on the screen throughout the finish's step, which plays the battle; it goes only with "
+    "the battle");
 TOUR_NOT_REACHED(WorldBossDailyReward,
                  "the day's grade reward, which comes by mail once a window of the boss has ended");
 TOUR_NOT_REACHED(WorldBossLevelUpPanel, "the boss's new star, shown before the day's reward that comes by mail");

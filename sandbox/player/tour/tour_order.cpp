@@ -169,7 +169,6 @@ const Array<std::string_view> kTourOrder = {
     "WorldBossToplistPanel",
     "WorldBossRankRisePanel",
     "WorldBossKillerPanel",
-    "WorldBossFightHpPanel",
     "WorldBossFinishPanel",
     // The leaderboards.
     "ToplistDetailPanel",

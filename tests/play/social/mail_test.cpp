@@ -177,7 +177,8 @@ TEST_F(Mail, AClaimConfirmedForAnIdTheClientLacksIsLoggedAndTheSortAskedAgain) {
 
 // A mode's reward comes as an other reward, which the client fetches at the notice; its claim credits the items once.
 TEST_F(Mail, AModesRewardWaitsAmongTheOtherRewardsAndItsClaimCreditsItOnce) {
-  EnterGame();
+  // At home the bag has come, which the count before the claim reads.
+  ReachHome();
   constexpr uint32_t kChampionship = 20;
   const Ref<MailBoxModel> model = PluginMM::mailbox->model;
   const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
