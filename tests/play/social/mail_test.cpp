@@ -177,10 +177,11 @@ TEST_F(Mail, AClaimConfirmedForAnIdTheClientLacksIsLoggedAndTheSortAskedAgain) {
 
 // A mode's reward comes as an other reward, which the client fetches at the notice; its claim credits the items once.
 TEST_F(Mail, AModesRewardWaitsAmongTheOtherRewardsAndItsClaimCreditsItOnce) {
-  // At home the bag has come, which the count before the claim reads.
   ReachHome();
   constexpr uint32_t kChampionship = 20;
   const Ref<MailBoxModel> model = PluginMM::mailbox->model;
+  // The new account holds some; the count before the claim is read once the bag has come.
+  WaitUntil("the bag", [] { return PluginMM::package->model->GetEquipNumberByID(kWelcomeItem) > 0; });
   const int64_t before = PluginMM::package->model->GetEquipNumberByID(kWelcomeItem);
   uint32_t id = 0;
   sandbox.game.ForEachSession([&](sandbox::Session& session) {
