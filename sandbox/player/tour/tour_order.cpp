@@ -173,6 +173,8 @@ const Array<std::string_view> kTourOrder = {
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",
+    // The guilds of a player without one.
+    "GangListPanel",
     // The tower, whose floors the later steps climb.
     "BabelPanel",
     "BabelRewardPanel",

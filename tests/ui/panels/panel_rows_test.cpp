@@ -51,7 +51,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"GangCreatePanel", "gang"},
     {"GangFinishPanel", "gang"},
     {"GangFlagSelectPanel", "gang"},
-    {"GangJoinShowPanel", "gang"},
     {"GangMainPanel", "gang"},
     {"GangSendMsgPanel", "gang"},
     {"GangSetupPanel", "gang"},

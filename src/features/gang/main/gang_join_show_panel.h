@@ -4,13 +4,19 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The popup that recommends a guild to a player without one.
+/// The popup that recommends a guild to a player without one: its badge, which opens its card, its name, and a join.
+/// It notes when it last showed, which the hub's recommendation rule reads.
 class GangJoinShowPanel : public MyPanel2 {
  public:
-  GangJoinShowPanel()
-      : MyPanel2({.tree = "gang_tuijian_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangJoinShowPanel();
   static Ref<GangJoinShowPanel> ShowPanel() { return ShowNew<GangJoinShowPanel>(); }
+
+ private:
+  void OnShow() override;
+  void UpdateUI();
+  void Join();
+  /// The recommended guild's id, 0 without one.
+  static int32_t GangId();
 };
 
 }  // namespace dravik

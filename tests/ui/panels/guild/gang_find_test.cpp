@@ -1,7 +1,10 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_join_show_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
@@ -58,6 +61,18 @@ PANEL_ROW(GangListPanel) {
 }
 
 PANEL_ROW(GangListPanel_Empty) { return ShowList(Array<Ref<GangSimpleData>>{}); }
+
+PANEL_ROW(GangJoinShowPanel) {
+  PluginMM::gang->model->_join_show_info = Make<B2C_GET_JOIN_GANG_SHOW>([](auto& r) {
+    r.show_join_time = 0;
+    r.gang_id = 7002;
+    r.badge_id = 2;
+    r.title = "Ember Court";
+    r.master_unique_key = "sample-7002";
+    r.time_interval = 0;
+  });
+  return GangJoinShowPanel::ShowPanel();
+}
 
 }  // namespace
 }  // namespace dravik
