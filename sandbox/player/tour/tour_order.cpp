@@ -182,6 +182,7 @@ const Array<std::string_view> kTourOrder = {
     "BabelSelectHeroPanel",
     // The championship's sign-up, on the season's second day.
     "ChampionshipPreparePanel",
+    "ChampionshipTipsPanel",
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",

@@ -3,6 +3,7 @@
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_prepare_panel.h"
+#include "features/championship/championship_tips_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/tour.h"
 #include "ui/widgets/list/list.h"
@@ -12,9 +13,8 @@ namespace {
 
 constexpr int32_t kChampionshipCard = 8;
 
-}  // namespace
-
-TOUR_STEP(ChampionshipPreparePanel) {
+/// From home by the hub's championship card, brought into view.
+Ref<ChampionshipPreparePanel> OpenSignUp(ClientDriver& driver) {
   driver.Tap("risk");
   const Ref<WanfaMainPanel> hub = driver.WaitForPanel<WanfaMainPanel>();
   driver.WaitUntil("the hub shown", [&] { return hub->Visible(); });
@@ -25,6 +25,18 @@ TOUR_STEP(ChampionshipPreparePanel) {
   const Ref<ChampionshipPreparePanel> prepare = driver.WaitForPanel<ChampionshipPreparePanel>();
   driver.WaitUntil("the sign-up shown", [&] { return prepare->Visible(); });
   return prepare;
+}
+
+}  // namespace
+
+TOUR_STEP(ChampionshipPreparePanel) { return OpenSignUp(driver); }
+
+TOUR_STEP(ChampionshipTipsPanel) {
+  OpenSignUp(driver);
+  driver.Tap("btn_tips");
+  const Ref<ChampionshipTipsPanel> rules = driver.WaitForPanel<ChampionshipTipsPanel>();
+  driver.WaitUntil("the rules shown", [&] { return rules->Visible(); });
+  return rules;
 }
 
 }  // namespace dravik::sandbox

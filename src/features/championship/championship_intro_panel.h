@@ -4,12 +4,14 @@
 
 namespace dravik {
 
-/// The championship's introduction, once it unlocks.
-// TODO(championship): the window.
+/// The championship's introduction, once the stage that unlocks it is cleared; its button opens the championship.
 class ChampionshipIntroPanel : public MyPanel2 {
  public:
   ChampionshipIntroPanel();
-  static Ref<ChampionshipIntroPanel> ShowPanel();
+  static Ref<ChampionshipIntroPanel> ShowPanel() { return ShowNew<ChampionshipIntroPanel>(); }
+
+ private:
+  void Go();
 };
 
 }  // namespace dravik

@@ -2,8 +2,7 @@
 
 namespace dravik {
 
-ChampionshipTipsPanel::ChampionshipTipsPanel() : MyPanel2({.tree = "championships_tips", .mode = ShowMode::Modal}) {}
-
-Ref<ChampionshipTipsPanel> ChampionshipTipsPanel::ShowPanel() { return nullptr; }
+ChampionshipTipsPanel::ChampionshipTipsPanel()
+    : MyPanel2({.tree = "championships_tips", .background = BackgroundMode::SolidColor}) {}
 
 }  // namespace dravik

@@ -4,12 +4,11 @@
 
 namespace dravik {
 
-/// The championship's rules.
-// TODO(championship): the window.
+/// The championship's rules, a fixed page.
 class ChampionshipTipsPanel : public MyPanel2 {
  public:
   ChampionshipTipsPanel();
-  static Ref<ChampionshipTipsPanel> ShowPanel();
+  static Ref<ChampionshipTipsPanel> ShowPanel() { return ShowNew<ChampionshipTipsPanel>(); }
 };
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
@@ -239,6 +240,10 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE, SeasonKey());
   WaitUntil("the sign-up closed", [&] { return !prepare->IsShow(); });
   EXPECT_TRUE(model().info_data->ch_info);
+  // The season's phase for the player signed up.
+  const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
+  WaitUntil("the season's window", [&] { return enter->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
 }
 
 }  // namespace

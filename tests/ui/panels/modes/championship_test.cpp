@@ -3,8 +3,10 @@
 #include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_finish_panel.h"
+#include "features/championship/championship_intro_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
+#include "features/championship/championship_tips_panel.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -116,6 +118,10 @@ PANEL_ROW(ChampionshipEnterPanel) {
   }
   return ChampionshipEnterPanel::ShowPanel();
 }
+
+PANEL_ROW(ChampionshipIntroPanel) { return ChampionshipIntroPanel::ShowPanel(); }
+
+PANEL_ROW(ChampionshipTipsPanel) { return ChampionshipTipsPanel::ShowPanel(); }
 
 PANEL_ROW(ChampionshipFinishPanel) {
   SampleFinish(true);
