@@ -46,7 +46,6 @@ namespace {
 constexpr int32_t kTicketCounter = CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP;
 constexpr uint32_t kOtherRewards = 3;
 constexpr uint32_t kChampionshipModule = 20;
-constexpr int32_t kLoseByLeaving = 4;
 
 }  // namespace
 
@@ -63,10 +62,8 @@ bool ChampionshipControl::CanPlayOffline() const {
   return App::config->use_local_lua && !fight::Battle::FightReconnectFail && !fight::Battle::IsFightEnd;
 }
 
-void ChampionshipControl::ShowLeave() {
-  (void)kLoseByLeaving;  // The battle's own leave ends it as a defeat of that type.
-  PluginMM::fight->LeaveFight_GangBoss();
-}
+/// The battle's own leave, which ends it as a defeat by leaving.
+void ChampionshipControl::ShowLeave() { PluginMM::fight->LeaveFight_GangBoss(); }
 
 void ChampionshipControl::GetChampionshipInfo() { model->SendC2M_CHAMPION_SHIP_GET_INFO(); }
 
