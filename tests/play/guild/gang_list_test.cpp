@@ -7,6 +7,7 @@
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/input/common_input_panel.h"
@@ -31,9 +32,10 @@ class GangList : public PlayTest {
   }
   /// The action button of the guild's row, once that row shows it.
   Weak<SceneObject> RowButton(std::string_view title, std::string_view button) {
-    const Weak<List> list = panel->FindChild<List>("scroll_gang_list/content");
     Weak<SceneObject> found;
     WaitUntil(Format("{0} of {1}", button, title), [&] {
+      const Weak<List> list = panel->FindChild<List>("scroll_gang_list/content", false, false);
+      if (!list) return false;
       for (const Ref<GangSimpleData>& gang : *panel->Shown()->arr_gang) {
         if (gang->title.value_or("") != title) continue;
         const Weak<SceneObject> row = list->FindItemByData(Value(gang));
@@ -77,6 +79,47 @@ TEST_F(GangList, ASearchShowsItsGuildsUntilTheWayBack) {
   Tap("btn_return");
   WaitUntil("the pages again", [&] { return panel->show_type == GangListPanel::kShowPages; });
   EXPECT_EQ(panel->gang_list->arr_gang->size(), 8) << "a page already listed adds nothing";
+}
+
+/// A page keeps the guilds already listed where they first came, and a refusal of someone else's application changes no
+/// row.
+TEST_F(GangList, APageAddsOnlyNewGuildsAndAnotherPlayersRefusalChangesNothing) {
+  const Ref<GangSimpleData> first = (*panel->gang_list->arr_gang)[0];
+  const auto page = Make<B2C_GANG_GET_GANG_LIST>([&](auto& r) {
+    r.page_id = uint8_t{2};
+    r.is_show_all = uint8_t{0};
+    r.arr_gang = Array{Make<GangSimpleData>([](auto& g) {
+      g.id = 7001;
+      g.title = "Salt Wardens again";
+    }),
+                       Make<GangSimpleData>([](auto& g) {
+      g.id = 7999;
+      g.title = "Late Comers";
+    })};
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(page->kOpcode), page);
+  ASSERT_EQ(panel->gang_list->arr_gang->size(), 9);
+  EXPECT_EQ((*panel->gang_list->arr_gang)[0], first);
+  EXPECT_EQ((*panel->gang_list->arr_gang)[8]->id, 7999);
+
+  const auto filed = Make<B2C_GANG_JOIN_APPLY>([](auto& r) {
+    r.gang_id = 7001;
+    r.is_direct_join = uint8_t{0};
+    r.is_success = uint8_t{1};
+    r.title = "Salt Wardens";
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(filed->kOpcode), filed);
+  RowButton("Salt Wardens", "btn_delete");
+  const auto refusal = Make<B2C_GANG_REFUSE_APPLY>([](auto& r) {
+    r.applier_unique_key = "someone-else";
+    r.gang_title = "Salt Wardens";
+    r.gang_id = 7001;
+    r.auth_unique_key = "master";
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(refusal->kOpcode), refusal);
+  RunFor(0.2);
+  EXPECT_EQ(first->is_join.value_or(0), 1);
+  RowButton("Salt Wardens", "btn_delete");
 }
 
 TEST_F(GangList, AJoinAtOnceClosesTheList) {
