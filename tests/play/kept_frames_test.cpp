@@ -1,11 +1,15 @@
 // A frame keeps what its views placed before where nothing changed: on the real screens, as they move, what it draws
 // must be what placing every piece from nothing draws.
 #include "core/module/plugin_mm.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_model.h"
 #include "features/bag/package_panel.h"
 #include "features/chat/chat_panel.h"
 #include "platform/render/device/draw_list.h"
 #include "platform/render/graphics.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/home.h"
 #include "sandbox/server/sample_fight.h"
 #include "tests/play/play.h"
 
@@ -43,15 +47,28 @@ class KeptFrames : public DrawnPlayTest {
     }
     EXPECT_LT(placed_kept, placed_afresh / 2);
   }
+
+  /// Home without the sample's unread attack on the player's base, which keeps the town's harbour selected and moving
+  /// in every frame: once read, the town comes back still.
+  void ReachStillHome() {
+    ReachHome();
+    const auto& log = PluginMM::arena->model->arena_log_base;
+    WaitUntil("the arena's log", [&] { return log != nullptr; });
+    PluginMM::arena->model->SendC2M_ARENA_MARK_READED(log->last_attacked);
+    WaitUntil("the attack read", [] { return !PluginMM::arena->IsBaseAttacked(); });
+    sandbox.game.ForEachSession(sandbox::EnterHome);
+    WaitUntil("home again", [] { return IsHome(); });
+    RunFor(1);
+  }
 };
 
 TEST_F(KeptFrames, DrawHomeAsPlacedAfresh) {
-  ReachHome();
+  ReachStillHome();
   ExpectEachFrameAsPlacedAfresh(40);
 }
 
 TEST_F(KeptFrames, DrawTheChatAsPlacedAfreshAsItsRowsScroll) {
-  ReachHome();
+  ReachStillHome();
   Tap("text_info");
   WaitForPanel<ChatPanel>();
   ExpectEachFrameAsPlacedAfresh(20);
@@ -60,7 +77,7 @@ TEST_F(KeptFrames, DrawTheChatAsPlacedAfreshAsItsRowsScroll) {
 }
 
 TEST_F(KeptFrames, DrawTheBagAsPlacedAfresh) {
-  ReachHome();
+  ReachStillHome();
   Tap("bag");
   const Ref<PackagePanel> panel = WaitForPanel<PackagePanel>();
   WaitUntil("the bag", [&] { return panel->Visible(); });

@@ -42,8 +42,8 @@ TEST_F(EffectLooks, AllDrawSomething) {
   constexpr float kTile = 80;
   constexpr Color32 kBackground(44, 48, 70);
   // Particles take their sizes, places and colours at random, and the smallest effects, such as the plus card's
-  // twinkle, come to a handful of pixels at this scale: the sheet is drawn from one seed, so that it is the same
-  // every run.
+  // twinkle, come to a handful of pixels at this scale, five at the least: the sheet is drawn from one seed, so that it
+  // is the same every run.
   Random::Seed(7);
   const Array<Ref<Template>> all = effects->LoadAll<Template>();
   const int rows = (all.size() + kColumns - 1) / kColumns;
@@ -70,7 +70,7 @@ TEST_F(EffectLooks, AllDrawSomething) {
   const Picture sheet = CaptureFrame();
   SavePicture(sheet, "effects");
   for (int i = 0; i < all.size(); ++i) {
-    EXPECT_LT(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 5) << all[i]->name;
+    EXPECT_LE(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 5) << all[i]->name;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "features/babel/babel_control.h"
 #include "features/babel/babel_messages.h"
 #include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
 #include "features/gang/gang_boss_new_control.h"
@@ -364,17 +365,7 @@ void WanfaMainPanel::UpdateGangBoss(const Weak<SceneObject>& card) {
     mygui_ext::SetActive(info, "raw_head", true);
     mygui_ext::SetRawImage(mygui_ext::FindChild(info, "raw_head"), AtlasNameUtils::GetBossHeadIcon(monster->pic_id));
   }
-  // A boss of no hit points in all reads as an empty bar.
-  const Weak<SceneObject> bar = mygui_ext::FindChild(info, "progress_bar");
-  const float share = boss.max_hp > 0 ? static_cast<float>(static_cast<double>(boss.hp) / boss.max_hp) : 0.0F;
-  mygui_ext::FindChild<Image>(bar, "slider")->set_fillAmount(share);
-  mygui_ext::SetText(bar, "percent",
-                     Format("{0}/{1}", LangUtils::GetNumStr(boss.hp), LangUtils::GetNumStr(boss.max_hp)));
-  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "icon_element"), AtlasNameUtils::GetMonsterIcon(color));
-  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "slider"), AtlasNameUtils::GetMonsterBar(color));
-  const Weak<SceneObject> stars = mygui_ext::FindChild(info, "star_group");
-  mygui_ext::SetActive(stars, "star10x", boss.star > 9);
-  for (int32_t i = 1; i <= 10; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), boss.star % 10 >= i);
+  DrawBossBarAndStars(info, boss.hp, boss.max_hp, color, boss.star);
 
   const int32_t now = TimeUtils::GetServerTimeSec();
   const bool first = boss.is_first == 1;
@@ -417,8 +408,38 @@ void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {
-  if (!PluginMM::world_boss->model->_boss_info) return;
-  // TODO(boss): the boss's head, health and stars, and the attempts of counter 2, once its record is read.
+  const Ref<PackWorldBoss::B2C_WORLD_BOSS_INFO>& boss = PluginMM::world_boss->model->_boss_info;
+  if (!boss) return;
+  const Weak<SceneObject> info = mygui_ext::FindChild(card, "boss_info");
+  mygui_ext::SetActive(info, true);
+  mygui_ext::SetActive(info, "boss/boss_head", false);
+  const Weak<SceneObject> head = mygui_ext::FindChild(info, "boss/raw_head");
+  mygui_ext::SetActive(head, true);
+  if (const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id)) {
+    mygui_ext::SetRawImage(head, AtlasNameUtils::GetBossHeadIcon(monster->pic_id));
+  }
+  // The bar's colour is the record's, not the monster's.
+  DrawBossBarAndStars(info, *boss->hp, *boss->max_hp, *boss->color, *boss->star);
+  if (*boss->end_time < TimeUtils::GetServerTimeSec()) return;
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  const int32_t left = counter ? counter->now_storeup_count - counter->count : 0;
+  const bool dot = left > 0 && IsFuncOpen(ID_WORLD_BOSS);
+  mygui_ext::SetActive(card, "reddot", dot);
+  if (dot) mygui_ext::SetTextAndActive(mygui_ext::FindChild(card, "reddot/text"), left);
+}
+
+void WanfaMainPanel::DrawBossBarAndStars(const Weak<SceneObject>& info, int64_t hp, int64_t max_hp, int32_t color,
+                                         int32_t star) {
+  // A boss of no hit points in all reads as an empty bar.
+  const Weak<SceneObject> bar = mygui_ext::FindChild(info, "progress_bar");
+  const float share = max_hp > 0 ? static_cast<float>(static_cast<double>(hp) / static_cast<double>(max_hp)) : 0.0F;
+  mygui_ext::FindChild<Image>(bar, "slider")->set_fillAmount(share);
+  mygui_ext::SetText(bar, "percent", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
+  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "icon_element"), AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetSprite(mygui_ext::FindChild(bar, "slider"), AtlasNameUtils::GetMonsterBar(color));
+  const Weak<SceneObject> stars = mygui_ext::FindChild(info, "star_group");
+  mygui_ext::SetActive(stars, "star10x", star > 9);
+  for (int32_t i = 1; i <= 10; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), star % 10 >= i);
 }
 
 std::string WanfaMainPanel::UpdateBabelTime(Weak<Text> text, Value data) {

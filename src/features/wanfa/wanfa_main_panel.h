@@ -54,6 +54,9 @@ class WanfaMainPanel : public MyPanel2 {
   void UpdateGangBoss(const Weak<SceneObject>& card);
   void UpdateEventInfo(const Weak<SceneObject>& card);
   void UpdateWorldBoss(const Weak<SceneObject>& card);
+  /// A boss card's health bar in the colour's sprites, and its stars, under the card's "boss_info".
+  static void DrawBossBarAndStars(const Weak<SceneObject>& info, int64_t hp, int64_t max_hp, int32_t color,
+                                  int32_t star);
   void updateBabel(const Weak<SceneObject>& card);
   void UpdateChampionship(const Weak<SceneObject>& card);
   void UpdateGangWar(const Weak<SceneObject>& card);

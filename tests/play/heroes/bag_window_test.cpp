@@ -268,7 +268,8 @@ TEST_F(BagWindowTest, FillAllFeedsFiveUnwornPiecesAndShortSilverSendsNothing) {
   if (WantsPictures()) Screenshot("EquipUpgradePanel_Played");
   const int64_t silver = Silver();
   const int64_t cost = upgrade->cost();
-  Tap("btn_upgrade");
+  // The town's selected building has a button of that name too.
+  Tap(upgrade->FindChild("btn_upgrade"));
   const Ref<EquipUpgradeResPanel> result = WaitForPanel<EquipUpgradeResPanel>();
   for (const int32_t id : fed) EXPECT_FALSE(bag()->GetItemByChEquipid(id)) << id;
   EXPECT_EQ(Silver(), silver - cost);
@@ -282,7 +283,7 @@ TEST_F(BagWindowTest, FillAllFeedsFiveUnwornPiecesAndShortSilverSendsNothing) {
   EquipUpgradePanel::ShowPanel(PluginMM::equip->model->EquipDic.at(119));
   WaitUntil("the helm's upgrade", [] { return UIManager::FindPanel<EquipUpgradePanel>() != nullptr; });
   Tap("btn_add_all");
-  Tap("btn_upgrade");
+  Tap(UIManager::FindPanel<EquipUpgradePanel>()->FindChild("btn_upgrade"));
   WaitForTip("equip_tip16");
   EXPECT_EQ(sandbox.game.Requests<C2M_CH_EQUIP_UPGRADE>().size(), 1);
 }

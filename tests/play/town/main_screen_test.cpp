@@ -11,6 +11,9 @@
 #include "data/entity/scene.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/period_activity_model.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_model.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/building_team_status.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
@@ -55,7 +58,7 @@ using sandbox::Session;
 
 /// A battle's scene of a sort that no feature takes.
 constexpr int32_t kStandInScene = 99001;
-constexpr int32_t kStandInSort = 4;
+constexpr int32_t kStandInSort = 98;
 
 /// A scene's behaviour with the mode that a test gives it.
 class StandIn : public SceneBehavior {
@@ -593,6 +596,11 @@ LockViewCameraController& TownCamera() {
 // icons; and a selected building's buttons, once the camera has come to it from a far corner of its bounds, lie whole
 // on the screen and clear of the icons too, on every screen.
 TEST_F(MainScreen, TheTownsTitlesAndASelectedBuildingsButtonsStayClearOfTheIcons) {
+  // The sample's unread attack on the base would bring the new player to the harbour, selected, instead.
+  const auto& log = PluginMM::arena->model->arena_log_base;
+  WaitUntil("the arena's log", [&] { return log != nullptr; });
+  PluginMM::arena->model->SendC2M_ARENA_MARK_READED(log->last_attacked);
+  WaitUntil("the attack read", [] { return !PluginMM::arena->IsBaseAttacked(); });
   GoToTown(MainUIMode::MainCity);
   RunFor(1.5);
   MainCityControl& town = *PluginMM::mainCity;

@@ -64,7 +64,7 @@ local tip = node("tip", { size = { 940, 80 },
   }),
 })
 
-return screen {
+return screen { atlases = { "gang" },
   image("bg", "page", { fill = true }),
   image("title", "header", { at = "top", w = "wide", label("title", "$wanfa_title", { fill = { 170, 10, 170, 36 }, font = "title" }) }),
   button("btn_exit", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }),

@@ -154,8 +154,9 @@ void Offer(ArenaLadder& ladder) {
 
 Ref<ArenaPkChInfo> SideOf(const Ref<PackCharacter::Character>& character) {
   return Make<ArenaPkChInfo>([&](auto& s) {
-    s.nick = character->nick.value_or("");
-    s.appear = AppearOf(character);
+    // A session without a character yet, as a window's test is, stands as a side without a name.
+    s.nick = character ? character->nick.value_or("") : "";
+    if (character) s.appear = AppearOf(character);
   });
 }
 
@@ -263,7 +264,9 @@ void ArenaStanding::Seed(Session& session, ArenaStanding& standing) {
   standing.arena_level = kFirstClass;
   standing.score = kStartScore;
   standing.max_arena_level = kFirstClass;
-  standing.arena_id = kFirstPlayerId + static_cast<int32_t>(AccountOf(session).character->gcid % kFirstPlayerId);
+  // A session that has not logged in a character yet, as a window's test is, takes the first id.
+  const Ref<PackCharacter::Character>& character = AccountOf(session).character;
+  standing.arena_id = kFirstPlayerId + (character ? static_cast<int32_t>(character->gcid % kFirstPlayerId) : 0);
 }
 
 void ArenaLadder::Seed(Session& session, ArenaLadder& ladder) {
