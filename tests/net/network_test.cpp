@@ -5,6 +5,7 @@
 #include "net/dispatch/opcode_map.h"
 #include "net/game/game_socket.h"
 #include "net/game/net_pack.h"
+#include "net/opcodes/arena.h"
 #include "net/opcodes/babel.h"
 #include "net/opcodes/championship.h"
 #include "net/opcodes/character.h"
@@ -284,6 +285,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         B2C_REWARD_OTHER_NOTICE,
                                         M2C_AWARD_ADDITION,
                                         M2C_NOTICE_QUEUE,
+                                        M2C_ARENA_CH_LOG_INFO,
                                         M2C_CHAMPION_SHIP_GET_GLOBAL_INFO,
                                         M2C_GET_FRIEND_INVITE,
                                         M2C_DAILY_TASK_GET_INFO,
