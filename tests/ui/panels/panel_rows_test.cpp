@@ -59,6 +59,7 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"IslandExporeTaskPanel", "island"},
     {"IslandExporeToplistPanel", "island"},
     {"IslandYuekaTipsPanel", "island"},
+    {"PeriodActivityEnterPanel", "activity"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.
