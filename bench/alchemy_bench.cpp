@@ -99,6 +99,8 @@ Detail Crafting(int position = kHouse) {
 /// The house's window, with what a hold of the first row needs reached from outside.
 class HeldHouse : public AlchemyMainPanel {
  public:
+  using AlchemyMainPanel::AlchemyMainPanel;
+
   /// The first row's add button held from now. As a real hold does, it stops the row's own count of units left.
   void HoldFirstRow() {
     const Ref<Row> row = DB::BuildingsLianJinHouseList.front();
@@ -123,8 +125,7 @@ Array<Ref<SceneObject>> Subtree(const SceneObject& root) {
 
 template <class Panel = HeldHouse>
 Ref<Panel> OpenHouse(const Detail& house) {
-  const auto panel = New<Panel>();
-  panel->alchemy_info = house;
+  const auto panel = New<Panel>(house);
   panel->Show();
   ClientDriver::WaitUntil("the house's window", [&] { return panel->Visible(); });
   ClientDriver::Step(5);
