@@ -16,6 +16,7 @@
 #include "features/main_city/main_city_messages.h"
 #include "features/main_city/main_city_model.h"
 #include "features/role/character_control.h"
+#include "platform/host/clock.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
@@ -31,6 +32,9 @@ using enum AlchemyScrollStatus;
 using namespace LianJinHouseDefs;
 
 namespace {
+
+// A hold is timed on the device's own clock: the server's, set again by its answers, can step back or forward under a finger.
+int64_t HoldClockMs() { return static_cast<int64_t>(HostClock::RealTime() * 1000.0); }
 
 constexpr std::string_view kTimeSetDown = "TimeSetDown";
 constexpr int32_t kTimeSetDownStepMs = 200;
@@ -223,7 +227,7 @@ void LianjinMainPanel::OnClick(const std::string& id) {
 }
 
 bool LianjinMainPanel::IgnoresClick() const {
-  return ishold || TimeUtils::GetServerTimeMs() - holdendtime < _lianjin.ignore_after_hold_ms;
+  return ishold || HoldClockMs() - holdendtime < _lianjin.ignore_after_hold_ms;
 }
 
 int32_t LianjinMainPanel::ShortMaterial(const Row& data, int32_t count) {
@@ -352,12 +356,12 @@ void LianjinMainPanel::OnHold(const std::string& id, bool is_start) {
   if (id != "btn_add" && id != "btn_reduce") return;
   if (is_start) {
     ishold = true;
-    holdstarttime = TimeUtils::GetServerTimeMs();
+    holdstarttime = HoldClockMs();
     StartTask(kHoldTask, _HoldButton(data, id == "btn_add"));
   } else {
     holdstarttime = 0;
     ishold = false;
-    holdendtime = TimeUtils::GetServerTimeMs();
+    holdendtime = HoldClockMs();
   }
 }
 
@@ -370,7 +374,7 @@ Routine LianjinMainPanel::_HoldButton(Ref<Row> data, bool isadd) {
   int32_t change = 0;
   while (ishold) {
     const int32_t now = TimeUtils::GetServerTimeSec();
-    const int32_t count = CalculateNumber(TimeUtils::GetServerTimeMs() - holdstarttime);
+    const int32_t count = CalculateNumber(HoldClockMs() - holdstarttime);
     const int32_t left = UnitsLeft().value_or(0);
     const int32_t most = AlchemyControl::CalculateMaxCreateNumber(*data, materials);
     int32_t shown = 0;

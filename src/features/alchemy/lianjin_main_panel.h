@@ -53,8 +53,8 @@ class LianjinMainPanel : public MyPanel2 {
   /// The building shown, as the town last told it.
   Ref<PackBuildings::BuildingsPositionDetail> alchemy_info;
   bool ishold = false;
-  int64_t holdstarttime = 0;   ///< Server ms of the hold's start; 0 when none.
-  int64_t holdendtime = 0;     ///< Server ms of the last hold's end.
+  int64_t holdstarttime = 0;   ///< The device's ms at the hold's start; 0 when none.
+  int64_t holdendtime = 0;     ///< The device's ms at the last hold's end.
   int32_t click_end_time = 0;  ///< Server seconds after which the collected clicks are sent.
   int32_t click_now_num = 0;   ///< Collected clicks, not yet sent: more units or (negative) fewer.
 
