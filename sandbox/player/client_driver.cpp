@@ -248,6 +248,12 @@ void ClientDriver::EnterGame() {
 void ClientDriver::ReachHome() {
   if (!sdk) Boot();
   WaitUntil("home", IsHome);
+  // The pump delivers a few packets a frame, and home shows before the logged-in data has all come: what a player finds
+  // at home reads it.
+  WaitUntil("the packets sent before home", [] {
+    const Ref<Net::GameSocket> socket = Network::GetMainSocket();
+    return !socket || !socket->HasUnread();
+  });
 }
 
 void ClientDriver::StartBattle() {

@@ -38,6 +38,7 @@ Ref<PackActive::ActiveList> Entry(int32_t id, int32_t shown, int32_t start) {
 void PeriodActivities::Seed(Session& /*session*/, PeriodActivities& activities) {
   activities.scores = IntHash<int32_t>{{{kFestivalActivity, kFestivalSeedScore}}};
   activities.login_days.Ensure();
+  activities.stages = IntHash<PackTollgate::ActiveTollgate>::Make();
 }
 
 Array<Ref<PackActive::ActiveList>> ActivityListOf(Session& session) {

@@ -5,6 +5,7 @@
 // handlers of the activities in handlers/activity/ read it, and the campaign hands them the end of their stages.
 
 #include "base/records/record_tables.h"
+#include "features/campaign/tollgate_messages.h"
 #include "sandbox/server/game/session.h"
 
 namespace dravik::entity {
@@ -12,9 +13,6 @@ struct TollgateBase;
 }
 namespace dravik::PackActive {
 struct ActiveList;
-}
-namespace dravik::PackTollgate {
-struct M2C_TOLLGATE_FINISH;
 }
 
 namespace dravik::sandbox {
@@ -29,6 +27,7 @@ struct PeriodActivities : IPBData {
   RECORD(PeriodActivities);
   FIELD(1, IntHash<int32_t>, scores);       ///< By activity; one without an entry has 0.
   FIELD(2, Repeated<int32_t>, login_days);  ///< Each day yyyyMMdd on which the player logged in, in order.
+  FIELD(3, IntHash<PackTollgate::ActiveTollgate>, stages);  ///< The played stages of the activities, by stage.
 
   /// The festival's score half way to its third award.
   static void Seed(Session& session, PeriodActivities& activities);
@@ -38,6 +37,9 @@ struct PeriodActivities : IPBData {
 Array<Ref<PackActive::ActiveList>> ActivityListOf(Session& session);
 /// The player's entry of the activity, or null.
 Ref<PackActive::ActiveList> FindActivityOf(Session& session, int32_t active_id);
+/// The player's stage records of the activity (4419) and the scores of every activity (6305).
+void PushActivityStages(Session& session, int32_t active_id);
+void PushActivityScores(Session& session);
 /// The day yyyyMMdd of a server second.
 int32_t ActivityDayOf(int32_t server_second);
 

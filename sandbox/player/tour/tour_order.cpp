@@ -170,6 +170,10 @@ const Array<std::string_view> kTourOrder = {
     "WorldBossRankRisePanel",
     "WorldBossKillerPanel",
     "WorldBossFinishPanel",
+    // The period activities, from the festival's start on.
+    "PeriodActivityEnterPanel",
+    "PeriodActivityYuRePanel",
+    "ActiveTollgateMainPanel",
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",

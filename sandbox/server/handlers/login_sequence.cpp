@@ -21,15 +21,16 @@ const Array<std::string_view> kLoginSequence = {
     "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
     "Tower",     // The heroes' health in the tower, which the line-up editor reads.
     "Runes",
-    "Gifts",         // The first entry's offers wait for the gift counts.
-    "Rating",        // The store rating's state, which the first clear of a stage may ask.
-    "Mail",          // The other rewards' notice and the timed bonuses, which the first entry waits for.
-    "Notices",       // The queue that the game-mode hub redraws on.
-    "ArenaLog",      // The arena log's unread attacks, which the town's harbour shows.
-    "Championship",  // The season, which the hub's card and the first scene's request for the standing read.
-    "Invitation",    // The friend invitation's state, which the first entry's prompt reads.
-    "DailyTasks",    // The strips' daily tasks.
-    "DailySign",     // The calendar, with today as a login day.
+    "Gifts",          // The first entry's offers wait for the gift counts.
+    "Rating",         // The store rating's state, which the first clear of a stage may ask.
+    "Mail",           // The other rewards' notice and the timed bonuses, which the first entry waits for.
+    "Notices",        // The queue that the game-mode hub redraws on.
+    "ArenaLog",       // The arena log's unread attacks, which the town's harbour shows.
+    "Championship",   // The season, which the hub's card and the first scene's request for the standing read.
+    "Invitation",     // The friend invitation's state, which the first entry's prompt reads.
+    "DailyTasks",     // The strips' daily tasks.
+    "DailySign",      // The calendar, with today as a login day.
+    "ActivityLogin",  // Today among the period activities' login days, which their sign-in reads.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::Order(C2S::C2M_CHARACTERS_GET_LOGINED_DATA, kLoginSequence);

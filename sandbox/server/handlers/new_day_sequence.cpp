@@ -10,19 +10,15 @@ namespace {
 
 const Array<std::string_view> kNewDaySequence = {
     "ShopDailyLimits",  // The market's counts by the day, and the merchant's refreshes.
-    "ShopWeeklyLimits",
-    "ShopMonthlyLimits",
+    "ShopWeeklyLimits", "ShopMonthlyLimits",
     "GiftDailyLimits",  // The packs' counts, which the client asks for again at its day change.
-    "GiftWeeklyLimits",
-    "GiftMonthlyLimits",
+    "GiftWeeklyLimits", "GiftMonthlyLimits",
     // The equipment pools' draws paid with honour.
     "SummonHonourDraws",
     "Tower",  // Back to the first floor, with the reward of the floor reached.
     // The monthly calendar: a new month's, before today's login joins it; and the daily tasks dealt again.
-    "CalendarMonth",
-    "CalendarLogin",
-    "DailyTasks",
-    "ArenaRefights",
+    "CalendarMonth", "CalendarLogin", "DailyTasks", "ArenaRefights",
+    "ActivityLoginDay",  // The period activities' login days, which their sign-in reads.
 };
 
 [[maybe_unused]] const bool kOrdered = Handlers::OrderTurnSteps(kNewDaySequence);

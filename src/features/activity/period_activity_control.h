@@ -8,8 +8,12 @@ namespace dravik {
 
 class MyPanel2;
 class PeriodActivityEnterPanel;
+class Task;
 namespace entity {
 struct ActiveEntraceFunction;
+}
+namespace PackActive {
+struct ActiveList;
 }
 namespace PackActivityTollgate {
 struct B2C_ACTIVITY_TOLLGATE_GET_AWARD;
@@ -81,11 +85,23 @@ class PeriodActivityControl : public Control {
 
  private:
   const PackActive::ActiveList* FindActivity(int activity_id) const;
+  /// A new list: the watcher restarts, and the stage records and adventure maps are asked for.
+  void OnGetActiveList();
+  /// Asks for the list again once the earliest start of a shown activity has passed.
+  Routine CheckRefresh(SharedArray<Ref<PackActive::ActiveList>> list);
   void OnRedDotUpdate() { EventReddotUpdate.Invoke(); }
+  void OnRedDotUpdate_Award3(int, int) { EventReddotUpdate.Invoke(); }
   void OnRedDotUpdate_Int(int) { EventReddotUpdate.Invoke(); }
   void OnRedDotUpdate_Award2(const Ref<PackActivityTollgate::B2C_ACTIVITY_TOLLGATE_GET_AWARD>&) {
     EventReddotUpdate.Invoke();
   }
+
+  // The last windows opened here, which the way back from a fight and the performance manager ask for.
+  Weak<PeriodActivityEnterPanel> _panel;
+  Weak<MyPanel2> _tollgate_panel;
+  /// The activity whose entrance opened last; 0 before.
+  int _last_show_act_id = 0;
+  Ref<Task> _active_refresh_task;
 };
 
 }  // namespace dravik

@@ -39,8 +39,7 @@ class PeriodActivityModel : public Model {
   /// Null until the first scores.
   SharedArray<Ref<PackActive::ActiveChange>> SelfActiveData;
   /// Set by the first list and never cleared: home's first entry waits for it.
-  // TODO(activity): false until the first list, once the list is asked for when the player comes online.
-  bool activity_get = true;
+  bool activity_get = false;
   /// The last stage records by activity.
   std::map<int, Ref<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>> Act_Tollgate_Map;
 

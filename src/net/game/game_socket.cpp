@@ -144,6 +144,11 @@ Ref<NetPack> GameSocket::Read() {
   return pack;
 }
 
+bool GameSocket::HasUnread() const {
+  const std::lock_guard lock(_mutex);
+  return !_recv_list.empty();
+}
+
 SocketInfo GameSocket::sock_info() const {
   std::unique_lock lock(_mutex);
   SocketInfo info = _socket_info;

@@ -38,6 +38,8 @@ class GameSocket final : public PackedSocket_Sync {
 
   /// The oldest received packet; null when there is none or it is held back.
   Ref<NetPack> Read();
+  /// Some received packet waits for the packet pump, held back or not.
+  bool HasUnread() const;
 
   const std::string& Name() const { return _name; }
   const std::string& Host() const { return _host; }

@@ -202,6 +202,15 @@ void PushEntries() {
 }
 
 TEST_F(Leaderboards, AClaimedEntryIsRecordedAsFetchedAndOnlyItsOwnClaimChangesIt) {
+  // The boards' own lists came at home, where the new player may have reached a threshold: only the arena's entries
+  // count for the town's dot here.
+  for (int32_t sort_id = ToplistControl::kCampaign; sort_id <= ToplistControl::kLastColour; ++sort_id) {
+    const auto none = Make<M2C_TOPLIST_AWARD_LIST>([&](auto& r) {
+      r.sort_id = sort_id;
+      r.data.Ensure();
+    });
+    OpcodeMap::DispatchProbuf(ToInt(none->kOpcode), none);
+  }
   PushEntries();
   const auto entries = Boards().RewardsOf(ToplistControl::kArena);
   EXPECT_EQ(*entries[0]->status, ToplistModel::kFetched);

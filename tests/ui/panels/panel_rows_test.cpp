@@ -59,7 +59,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"IslandExporeTaskPanel", "island"},
     {"IslandExporeToplistPanel", "island"},
     {"IslandYuekaTipsPanel", "island"},
-    {"PeriodActivityEnterPanel", "activity"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

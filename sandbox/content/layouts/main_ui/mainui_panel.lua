@@ -13,8 +13,8 @@ local function icon(name, caption, size, extra, feet)
   size, feet = size or 140, feet or { 24, -6 }
   local w = math.max(size + 30, 146)
   return node(name, { size = { size, size + 24 }, tap = true,
-    -- The reward addition's icon is the picture of its row.
-    name == "addition_award" and picture("icon", { at = "top", size = size - 20 })
+    -- The reward addition's icon is the picture of its row, the gift list's that of its activity.
+    (name == "addition_award" or name == "gift_list") and picture("icon", { at = "top", size = size - 20 })
       or image("icon", "mainui/" .. name, { at = "top", size = size - 20 }),
     text("text", caption, { at = "bottom", pos = { 0, feet[1] }, w = w, font = "small", outline = true, shrink = true, h = ONE_LINE }),
     text("timer", { at = "bottom", pos = { 0, feet[2] }, w = w, font = "small", color = "gold", outline = true, shrink = true, h = ONE_LINE }),

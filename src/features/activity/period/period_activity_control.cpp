@@ -1,12 +1,35 @@
 #include "features/activity/period_activity_control.h"
 
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/task/task.h"
+#include "core/time/timer_control.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/summon.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/activity_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/store/summon.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/period/activity_award_control.h"
+#include "features/activity/period/activity_sign_control.h"
+#include "features/activity/period/period_activity_enter_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "ui/common/notice_control.h"
 #include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
@@ -16,8 +39,51 @@ using namespace ActiveDefs;
 
 constexpr int kSecondsPerMinute = 60;
 
-// TODO(activity): ask for the list once online and at each new day, and answer a new list.
-void PeriodActivityControl::OnAppInit() {}
+void PeriodActivityControl::OnAppInit() {
+  PluginMM::character->model->EventOnlined.AddLisenter(this, &PeriodActivityControl::RequestServerInfo);
+  PluginMM::timer->DayZeroChangeEvent.Add(this, &PeriodActivityControl::RequestServerInfo);
+  model->EventActivityUpdate.AddLisenter(this, &PeriodActivityControl::OnGetActiveList);
+  PluginMM::tollgate->model->EventTollgateUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate);
+  PluginMM::activity_sign->model->OnSignUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Int);
+  PluginMM::activity_award->model->OnDataUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate);
+  PluginMM::active_tollgate->model->RecvGetReward.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Award2);
+  PluginMM::active_tollgate->model->RecvTollgateList.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Award3);
+  PluginMM::active_boss->updateRedFlag.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate);
+  PluginMM::adventure->model->EventUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Int);
+  PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate);
+  model->EventTollgateUpdate.AddLisenter(this, &PeriodActivityControl::OnRedDotUpdate_Int);
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_Active, {this, [this](int32_t id) { ShowActityPanel(id); }});
+}
+
+void PeriodActivityControl::OnGetActiveList() {
+  if (_active_refresh_task) _active_refresh_task->Stop();
+  const SharedArray<Ref<PackActive::ActiveList>> list = model->ActiveList;
+  if (!list) return;
+  if (!list->empty()) {
+    if (!_active_refresh_task) _active_refresh_task = New<Task>(true);
+    _active_refresh_task->Start(CheckRefresh(list));
+  }
+  for (const Ref<PackActive::ActiveList>& entry : *list) {
+    model->GetTollgateInfo(entry->active_id);
+    const Ref<entity::ActiveEntraceFunction> adventure =
+        GetAcitveDetail(entry->active_id, ACTiVE_SORT_ID_FOR_ADVENTURE);
+    if (adventure && adventure->param > 0) PluginMM::adventure->model->GetAdventureInfo(adventure->param);
+  }
+}
+
+Routine PeriodActivityControl::CheckRefresh(SharedArray<Ref<PackActive::ActiveList>> list) {
+  // The earliest start of an activity that is shown and has not started: the list is asked for again once it passes.
+  const int now = TimeUtils::GetServerTimeSec();
+  Optional<int> refresh_time;
+  for (const Ref<PackActive::ActiveList>& entry : *list) {
+    if (entry->entrace_time < now && now < entry->start_time && (!refresh_time || entry->start_time < *refresh_time)) {
+      refresh_time = entry->start_time;
+    }
+  }
+  if (!refresh_time) co_return;
+  while (*refresh_time >= TimeUtils::GetServerTimeSec()) co_yield 0;
+  model->RequestActivityInfo();
+}
 
 const PackActive::ActiveList* PeriodActivityControl::FindActivity(int activity_id) const {
   if (!model->ActiveList) return nullptr;
@@ -139,21 +205,109 @@ SharedArray<Ref<ActivityGiftInfo>> PeriodActivityControl::GetActivityGiftInfo(in
   return offers;
 }
 
-// TODO(activity): the red dots of the activities' functions.
-bool PeriodActivityControl::HasRedDot(int activity_id) const { return false; }
-bool PeriodActivityControl::HasRedDot(int activity_id, int sort_id) const { return false; }
-bool PeriodActivityControl::HasTollgteRedDot(int act_id) const { return false; }
-bool PeriodActivityControl::HasSummonRedDot(int act_id) const { return false; }
+bool PeriodActivityControl::HasRedDot(int activity_id) const {
+  for (int sort = ACTiVE_SORT_ID_FOR_BOSS; sort <= ACTiVE_SORT_ID_FOR_ADVENTURE; ++sort) {
+    if (HasRedDot(activity_id, sort)) return true;
+  }
+  return false;
+}
 
-// TODO(activity): the entrance, the stage windows and their way back after a fight.
-bool PeriodActivityControl::IsActPanelVisbale() const { return false; }
+bool PeriodActivityControl::HasRedDot(int activity_id, int sort_id) const {
+  try {
+    if (PeriodActivityEnterPanel::IsTollgateLimit(activity_id)) return false;
+    // The awards can still be claimed once the activity has ended.
+    if (sort_id == ACTiVE_SORT_ID_FOR_AWARD) {
+      return PluginMM::activity_award->model->haveRedflag(activity_id) ||
+             PluginMM::active_tollgate->CheckRewardHasRedflag(activity_id);
+    }
+    if (!IsActiveFuncOpen(activity_id, sort_id)) return false;
+    switch (sort_id) {
+      case ACTiVE_SORT_ID_FOR_BOSS: return PluginMM::active_boss->hasBossRedFlag(activity_id) > 0;
+      case ACTiVE_SORT_ID_FOR_TOLLGATE: return HasTollgteRedDot(activity_id);
+      case ACTiVE_SORT_ID_FOR_SIGN: return PluginMM::activity_sign->model->haveRedFlag(activity_id);
+      case ACTiVE_SORT_ID_FOR_HERO: return HasSummonRedDot(activity_id);
+      case ACTiVE_SORT_ID_FOR_CHALLENGE: return PluginMM::active_tollgate->CheckTiaozhanRedflag(activity_id);
+      case ACTiVE_SORT_ID_FOR_ADVENTURE: return PluginMM::adventure->HasRedDot(activity_id);
+      default: return false;
+    }
+  } catch (const std::exception& error) {
+    Log::LogWarning(Format("the red dot of activity {0}, function {1}: {2}", activity_id, sort_id, error.what()));
+    return false;
+  }
+}
+
+bool PeriodActivityControl::HasTollgteRedDot(int act_id) const {
+  const Ref<entity::ActiveEntraceFunction> row = GetAcitveDetail(act_id, ACTiVE_SORT_ID_FOR_TOLLGATE);
+  const auto record = model->Act_Tollgate_Map.find(act_id);
+  const PackActive::ActiveList* activity = FindActivity(act_id);
+  if (!row || record == model->Act_Tollgate_Map.end() || !activity || !row->active_params) return false;
+  const auto& played = record->second->active_tollgates;
+  for (const Value& entry : *row->active_params) {
+    const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(ConvertUtils::ToInt(entry[0].ToString()));
+    if (!stage) continue;
+    if (played && played->Any([&](const auto& p) { return p->id == stage->id; })) continue;
+    const int open_time =
+        activity->start_time + (row->start_time + ConvertUtils::ToInt(entry[1].ToString())) * kSecondsPerMinute;
+    return TimeUtils::GetServerTimeSec() >= open_time;
+  }
+  return false;
+}
+
+bool PeriodActivityControl::HasSummonRedDot(int act_id) const {
+  const Ref<entity::ActiveEntraceFunction> row = GetAcitveDetail(act_id, ACTiVE_SORT_ID_FOR_HERO);
+  if (!row) return false;
+  const Ref<entity::HeroPool> pool = DB::HeroPoolMap[row->param];
+  if (!pool) return false;
+  return PluginMM::package->model->GetEquipNumberByID(pool->equip_id) >= pool->equip_num_for_1;
+}
+
+bool PeriodActivityControl::IsActPanelVisbale() const {
+  return (_panel && _panel->Visible()) || (_tollgate_panel && _tollgate_panel->Visible());
+}
+
 void PeriodActivityControl::RequestServerInfo() { model->RequestActivityInfo(); }
-Ref<PeriodActivityEnterPanel> PeriodActivityControl::ShowActityPanel(int activity_id) { return nullptr; }
-Ref<MyPanel2> PeriodActivityControl::CheckFirstShowPanel() { return nullptr; }
+
+Ref<PeriodActivityEnterPanel> PeriodActivityControl::ShowActityPanel(int activity_id) {
+  const Ref<entity::ActiveEntraceBase> base = DB::ActiveEntraceBaseMap[activity_id];
+  const PackActive::ActiveList* activity = FindActivity(activity_id);
+  const int now = TimeUtils::GetServerTimeSec();
+  if (!base || !activity || (activity->left_time && now > *activity->left_time)) {
+    BaseMM::notice->ShowTip(Lang::GetString("period_act_hdgq"));
+    return nullptr;
+  }
+  if (now > activity->entrace_time_second) {
+    _last_show_act_id = activity_id;
+    const Ref<PeriodActivityEnterPanel> panel = ShowNew<PeriodActivityEnterPanel>(activity_id, base->canvas_stype_id);
+    _panel = panel;
+    return panel;
+  }
+  ShowNew<PeriodActivityYuRePanel>(activity_id, base->canvas_stype_id, activity->start_time);
+  return nullptr;
+}
+
+Ref<MyPanel2> PeriodActivityControl::CheckFirstShowPanel() {
+  if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_Active) || !model->ActiveList) return nullptr;
+  const int now = TimeUtils::GetServerTimeSec();
+  for (const Ref<PackActive::ActiveList>& entry : *model->ActiveList) {
+    if (entry->start_time <= now && now <= entry->end_time) return ShowActityPanel(entry->active_id);
+  }
+  return nullptr;
+}
+
+// TODO(activity): the stage window and its result.
 void PeriodActivityControl::ShowTollgatePanel(int activity_id) {}
 void PeriodActivityControl::ShowTollgateResultPanel() {}
-void PeriodActivityControl::ShowLastActivityPanel() {}
-void PeriodActivityControl::ShowLastTollgatePanel() {}
-void PeriodActivityControl::ShowLastAdventurePanel() {}
+
+void PeriodActivityControl::ShowLastActivityPanel() {
+  if (_last_show_act_id > 0) ShowActityPanel(_last_show_act_id);
+}
+
+void PeriodActivityControl::ShowLastTollgatePanel() {
+  if (_last_show_act_id > 0) ShowTollgatePanel(_last_show_act_id);
+}
+
+void PeriodActivityControl::ShowLastAdventurePanel() {
+  if (_last_show_act_id > 0) PluginMM::adventure->ShowAdventurePanel(_last_show_act_id, 0, false);
+}
 
 }  // namespace dravik

@@ -1,18 +1,298 @@
 #include "features/activity/period/period_activity_enter_panel.h"
 
+#include "base/text/text.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/activity.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/summon.h"
+#include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/store/summon.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/period/activity_award_control.h"
+#include "features/activity/period/activity_sign_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/active_boss_model.h"
+#include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/shop/shop_control.h"
+#include "features/summon/hero_summon_control.h"
+#include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/logic/ui_logic_flags.h"
+#include "ui/text/text.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "util/convert/convert_utils.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
+
+using namespace ActiveDefs;
+
+namespace {
+
+constexpr std::string_view kFlagPrefix = "PeriodActivityEnterPanel/";
+constexpr int kWhiteText = 301;
+constexpr int kRedText = 201;
+constexpr int kLastDay = 24 * 3600;
+constexpr int kPreviewStepMs = 500;
+
+PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+
+void Tip(const std::string& text) { BaseMM::notice->ShowTip(text); }
+
+std::string TreeOf(std::string_view kind, int style_id) { return Format("period_act_{0}_{1}", style_id, kind); }
+
+}  // namespace
+
+PeriodActivityEnterPanel::PeriodActivityEnterPanel(int active_id, int style_id)
+    : MyPanel2({.tree = TreeOf("enter", style_id), .uncheck_show_hide_time = true}), ActiveID(active_id) {
+  RefreshOn(PluginMM::activity_sign->model->OnSignUpdate, &PeriodActivityEnterPanel::UpdateSignDot);
+  RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &PeriodActivityEnterPanel::UpdateRewardDot);
+  RefreshOn(PluginMM::active_tollgate->model->RecvGetReward, &PeriodActivityEnterPanel::UpdateTiaozhanRewardDot);
+  RefreshOn(PluginMM::active_tollgate->model->RecvTollgateList, &PeriodActivityEnterPanel::UpdateTiaozhanRewardDot);
+  RefreshOn(PluginMM::active_boss->updateRedFlag, &PeriodActivityEnterPanel::UpdateBossDot);
+  RefreshOn(Activities().model->EventTollgateUpdate, &PeriodActivityEnterPanel::UpdateTollgateDot);
+  RefreshOn(PluginMM::adventure->model->EventUpdate, &PeriodActivityEnterPanel::UpdateAdventureDot);
+  ClickOn("activity_tiaozhan",
+          {this, [this] { PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "tiaozhan", 1); }});
+  ClickOn("activity_reward_tiaozhan",
+          {this, [this] { PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "reward", 1); }});
+  ClickOn("activity_reward", {this, [this] { PluginMM::activity_award->ShowPanel(ActiveID); }});
+  ClickOn("activity_shop", [] { PluginMM::shop->showShop("menu_gift"); });
+  ClickOn("activity_boss", {this, [this] { ActiveBossMainPanel::ShowPanel(ActiveID, 0); }});
+  ClickOn("activity_toplist", {this, [this] { ActiveBossTopListPanel::ShowPanel(ActiveID, 1); }});
+}
 
 bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
   const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
   if (!activity || activity->pass_tollgate_id <= 0) return false;
   const auto& progress = PluginMM::tollgate->model->_tollgote_info;
   return progress && progress->pass_tollgate_id < activity->pass_tollgate_id;
+}
+
+void PeriodActivityEnterPanel::OnShow() {
+  const SharedArray<Ref<PackActive::ActiveList>>& list = Activities().model->ActiveList;
+  const Ref<PackActive::ActiveList> entry =
+      list ? list->Find([&](const auto& e) { return e->active_id == ActiveID; }) : nullptr;
+  if (!entry) {
+    Hide();
+    return;
+  }
+  SetActive("bottom", true);
+  SetActive("times", true);
+  if (TimeUtils::GetServerTimeSec() < entry->start_time) {
+    UpdateSignDot();
+    UpdateRewardDot();
+    UpdateTiaozhanDot();
+    SetActive("tips_yugao", true);
+    SetActive("bottom0", false);
+    SetActive("times2", false);
+    StartTask("count_down", CountDown(entry));
+  } else {
+    SetActive("tips_yugao", false);
+    if (Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_BOSS)) {
+      for (int difficult = 1; difficult <= 3; ++difficult) {
+        PluginMM::active_boss->model->SendC2B_GET_SCORE_RANK_INFO_NEW(ActiveID, difficult);
+      }
+    }
+    const Ref<entity::ActiveEntraceFunction> adventure =
+        Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE);
+    if (adventure && adventure->param > 0) PluginMM::adventure->model->GetAdventureInfo(adventure->param);
+    StartTask("count_down", CountDown(entry));
+    UpdateAllDots();
+  }
+  UpdateSummon();
+}
+
+void PeriodActivityEnterPanel::SetDot(std::string_view button, bool on, float offx, float offy) {
+  const std::string flag = Format("{0}{1}", kFlagPrefix, button);
+  if (on) {
+    UILogic::AddFlag(flag, offx, offy);
+  } else {
+    UILogic::RemoveFlag(flag);
+  }
+}
+
+void PeriodActivityEnterPanel::UpdateSignDot() {
+  SetDot("activity_sign", PluginMM::activity_sign->model->haveRedFlag(ActiveID) &&
+                              !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+}
+
+void PeriodActivityEnterPanel::UpdateRewardDot() {
+  SetDot("activity_reward", PluginMM::activity_award->model->haveRedflag(ActiveID) && !IsTollgateLimit());
+}
+
+void PeriodActivityEnterPanel::UpdateTiaozhanRewardDot() {
+  SetDot("activity_reward_tiaozhan", PluginMM::active_tollgate->CheckRewardHasRedflag(ActiveID) && !IsTollgateLimit(),
+         -40, -42);
+}
+
+void PeriodActivityEnterPanel::UpdateBossDot() {
+  SetDot("activity_boss", PluginMM::active_boss->hasBossRedFlag(ActiveID) >= 1 && !Activities().IsActiveEnd(ActiveID) &&
+                              !IsTollgateLimit());
+}
+
+void PeriodActivityEnterPanel::UpdateTollgateDot() {
+  SetDot("activity_tollgate",
+         Activities().HasTollgteRedDot(ActiveID) && !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+}
+
+void PeriodActivityEnterPanel::UpdateTiaozhanDot() {
+  SetDot("activity_tiaozhan", PluginMM::active_tollgate->CheckTiaozhanRedflag(ActiveID) &&
+                                  !Activities().IsActiveEnd(ActiveID) && !IsTollgateLimit());
+}
+
+void PeriodActivityEnterPanel::UpdateAdventureDot() {
+  SetDot("activity_adventure", PluginMM::adventure->HasRedDot(ActiveID) && !IsTollgateLimit(), -72, -68);
+}
+
+void PeriodActivityEnterPanel::UpdateAllDots() {
+  UpdateSignDot();
+  UpdateRewardDot();
+  UpdateTiaozhanRewardDot();
+  UpdateBossDot();
+  UpdateTollgateDot();
+  UpdateTiaozhanDot();
+  UpdateAdventureDot();
+}
+
+Routine PeriodActivityEnterPanel::CountDown(Ref<PackActive::ActiveList> entry) {
+  _left_time->SetStyleId(kWhiteText);
+  const auto show = [&](std::string_view key, int left) {
+    _left_time->set_text(Lang::GetString(key, LangUtils::GetTimeStr(left)));
+  };
+  while (entry->start_time - TimeUtils::GetServerTimeSec() >= 0) {
+    show("period_act_hdkq", entry->start_time - TimeUtils::GetServerTimeSec());
+    co_yield 0;
+  }
+  if (TimeUtils::GetServerTimeSec() < entry->end_time) {
+    while (entry->end_time - TimeUtils::GetServerTimeSec() >= 0) {
+      const int left = entry->end_time - TimeUtils::GetServerTimeSec();
+      const int style = left <= kLastDay ? kRedText : kWhiteText;
+      if (_left_time->StyleId() != style) _left_time->SetStyleId(style);
+      show("period_act_hdjs", left);
+      co_yield 0;
+    }
+  }
+  if (entry->left_time && TimeUtils::GetServerTimeSec() < *entry->left_time) {
+    while (*entry->left_time - TimeUtils::GetServerTimeSec() >= 0) {
+      show("period_act_ljjs", *entry->left_time - TimeUtils::GetServerTimeSec());
+      co_yield 0;
+    }
+  }
+  _left_time->set_text(Lang::GetString("period_act_hdgq"));
+}
+
+void PeriodActivityEnterPanel::UpdateSummon() {
+  try {
+    const Weak<SceneObject> summon = FindChild("activity_summon");
+    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
+    if (!summon || !row) return;
+    if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO)) {
+      SetActive("activity_summon/red_dot", false);
+      SetActive("activity_summon/progress_bar", false);
+      return;
+    }
+    SetActive("activity_summon/progress_bar", true);
+    const Ref<entity::HeroPool> pool = DB::HeroPoolMap[row->param];
+    const int64_t have = PluginMM::package->model->GetEquipNumberByID(pool->equip_id);
+    const int64_t need = std::max<int64_t>(1, pool->equip_num_for_1);
+    StartTask("summon_num", ShowSummonNum(have, need));
+  } catch (const std::exception&) {
+    // The button keeps its look.
+  }
+}
+
+Routine PeriodActivityEnterPanel::ShowSummonNum(int64_t have, int64_t need) {
+  SetActive("activity_summon/red_dot", false);
+  FindChild<ClipSlider>("activity_summon/progress_bar/slider")
+      ->SetValue(static_cast<float>(have) / static_cast<float>(need));
+  SetText("activity_summon/value", Format("{0}/{1}", have, need));
+  if (have >= need) {
+    SetActive("activity_summon/red_dot", true);
+    SetText("activity_summon/red_num", have / need);
+  }
+  co_yield 0;
+}
+
+void PeriodActivityEnterPanel::TipNotStarted(std::string_view key, int left, bool with_title) {
+  if (with_title) {
+    const Ref<entity::ActiveEntraceBase> base = DB::ActiveEntraceBaseMap[ActiveID];
+    Tip(Lang::GetString(key, base ? base->title : std::string(), LangUtils::GetTimeStr(left)));
+  } else {
+    Tip(Lang::GetString(key, LangUtils::GetTimeStr(left)));
+  }
+}
+
+void PeriodActivityEnterPanel::OnClick(const std::string& id) {
+  int left = 0;
+  if (id.starts_with("hero_")) {
+    const Array<std::string> parts = Split(id, '_');
+    if (parts.size() != 2) return;
+    HeroControl& heroes = *PluginMM::hero;
+    heroes.ShowInfoPanel(heroes.model->CreateHeroInfoMax(DB::HeroBaseMap[ConvertUtils::ToInt(parts[1])]));
+  } else if (id == "activity_sign") {
+    if (!Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_SIGN)) {
+      PluginMM::activity_sign->ShowPanel(ActiveID);
+    } else {
+      Tip(Lang::GetString("period_act_hdgq"));
+    }
+  } else if (id == "activity_tollgate") {
+    if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_TOLLGATE)) {
+      Tip(Lang::GetString("period_act_hdgq"));
+    } else {
+      Activities().ShowTollgatePanel(ActiveID);
+    }
+  } else if (id == "activity_toplist_tiaozhan") {
+    if (Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_CHALLENGE, left)) {
+      PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "toplist", 1);
+    } else {
+      TipNotStarted("period_act_swks2", left, true);
+    }
+  } else if (id == "activity_summon") {
+    if (Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO, left)) {
+      PluginMM::hero_summon->ShowSummonListPanel();
+      const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
+      if (row->param > 0) PluginMM::hero_summon->ShowSummonPanel(row->param);
+    } else {
+      TipNotStarted("period_act_swks_summon", left, false);
+    }
+  } else if (id == "activity_adventure") {
+    Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE, left);
+    PluginMM::adventure->ShowAdventurePanel(ActiveID, left, true);
+  }
+}
+
+PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, int start_time)
+    : MyPanel2({.tree = TreeOf("yugao", style_id), .mode = ShowMode::Modal, .uncheck_show_hide_time = true}),
+      ActiveID(active_id),
+      StartTime(start_time) {}
+
+void PeriodActivityYuRePanel::OnShow() { StartTask("text_time", UpdateTime()); }
+
+Routine PeriodActivityYuRePanel::UpdateTime() {
+  while (true) {
+    const int left = StartTime - TimeUtils::GetServerTimeSec();
+    if (left <= 0) {
+      SetText("times", "");
+      co_return;
+    }
+    SetText("times", Lang::GetString("period_act_open_time2", LangUtils::GetTimeStr(left)));
+    co_yield kPreviewStepMs;
+  }
 }
 
 }  // namespace dravik

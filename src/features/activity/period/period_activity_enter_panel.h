@@ -4,17 +4,58 @@
 
 namespace dravik {
 
+class Text;
+namespace PackActive {
+struct ActiveList;
+}
+
 /// A period activity's hub: a button per function, each with its red dot, and the time of the activity's phase.
-// TODO(activity): the activity's entrance.
+/// `PeriodActivityControl::ShowActityPanel` opens it, in the look of the activity's style.
 class PeriodActivityEnterPanel : public MyPanel2 {
  public:
-  using MyPanel2::MyPanel2;
+  PeriodActivityEnterPanel(int active_id, int style_id);
 
   /// The activity asks for a campaign stage that the player has not passed; unknown progress does not block.
   static bool IsTollgateLimit(int active_id);
   bool IsTollgateLimit() const { return IsTollgateLimit(ActiveID); }
 
-  int ActiveID = 0;
+  const int ActiveID;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  // The red dots of the function buttons, each by its own rule, with the function's time left aside.
+  void UpdateSignDot();
+  void UpdateRewardDot();
+  void UpdateTiaozhanRewardDot();
+  void UpdateBossDot();
+  void UpdateTollgateDot();
+  void UpdateTiaozhanDot();
+  void UpdateAdventureDot();
+  void UpdateAllDots();
+  void SetDot(std::string_view button, bool on, float offx = -40, float offy = -30);
+  void UpdateSummon();
+  /// The phase's text: the start, the end, the end of the claims, then that the activity is over.
+  Routine CountDown(Ref<PackActive::ActiveList> entry);
+  Routine ShowSummonNum(int64_t have, int64_t need);
+  void TipNotStarted(std::string_view key, int left, bool with_title);
+
+  Node<Text> _left_time{this, "times/Text"};
+};
+
+/// The card of an activity that has not opened yet: it counts down to the start, and any tap closes it.
+class PeriodActivityYuRePanel : public MyPanel2 {
+ public:
+  PeriodActivityYuRePanel(int active_id, int style_id, int start_time);
+
+  const int ActiveID;
+  const int StartTime;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override { Hide(); }
+  Routine UpdateTime();
 };
 
 }  // namespace dravik

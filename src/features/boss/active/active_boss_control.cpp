@@ -1,7 +1,9 @@
 #include "features/boss/active/active_boss_control.h"
 
+#include "features/boss/active/active_boss_model.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
 
 namespace dravik {
 
@@ -17,5 +19,12 @@ Ref<MyPanel2> ActiveBossControl::CheckOldActiveReward(int32_t /*active_id*/) { r
 
 // TODO(boss): the window.
 Ref<MyPanel2> ActiveBossMainPanel::ShowPanel(int32_t /*active_id*/, int32_t /*difficult*/) { return nullptr; }
+
+// TODO(boss): the red dot, the score ranks and their board, which the activities' entrance asks for.
+int32_t ActiveBossControl::hasBossRedFlag(int32_t /*active_id*/) const { return 0; }
+void ActiveBossModel::SendC2B_GET_SCORE_RANK_INFO_NEW(int32_t /*active_id*/, int32_t /*difficult*/) {}
+Ref<ActiveBossTopListPanel> ActiveBossTopListPanel::ShowPanel(int32_t /*active_id*/, int32_t /*difficult*/) {
+  return nullptr;
+}
 
 }  // namespace dravik

@@ -55,6 +55,8 @@ void OpActiveLogic::UpdateUI() {
 void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveList> record) {
   const int32_t id = record->active_id;
   item->name = Format("active_{0}", id);
+  // What a tap and the red dots read of the entrance.
+  mygui_ext::SetData(item, record);
   if (DB::ActiveEntraceBaseMap.HasKey(id)) {
     const auto row = DB::ActiveEntraceBaseMap[id];
     if (!row->pic_id.empty()) mygui_ext::SetSprite(item, "icon", "mainui/" + row->pic_id);
