@@ -39,17 +39,6 @@ constexpr int32_t kJobMaster = 4;
 
 void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
-/// The new boss's challenges are in store while its period runs and a boss is open, as the tab and the hub count it.
-bool BossTerm() {
-  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(kCounterGangBoss);
-  const int32_t in_store = counter ? counter->now_storeup_count - counter->count : 0;
-  const auto& info = PluginMM::gang_bossnew->model->_boss_info;
-  if (in_store == 0 || !info || !PluginMM::funopen->IsFuncOpen(ID_GANG_ZUJI)) return false;
-  const PackGangBossNew::GangBossBase& boss = *info->boss_base;
-  if (boss.is_first == 1) return false;
-  return boss.hp != 0 && boss.end_time >= TimeUtils::GetServerTimeSec();
-}
-
 }  // namespace
 
 void GangControl::OnAppInit() {
@@ -76,6 +65,16 @@ void GangControl::OnAppInit() {
   model->RecvGangSimpleInfo.AddLisenter(this, &GangControl::HandleGetGangInfo);
   PluginMM::gang_bossnew->model->RecvBossInfo.AddLisenter(this, &GangControl::ShowGangRedDot);
   PluginMM::island->model->EventRreshGangReddot.AddLisenter(this, &GangControl::ShowGangRedDot);
+}
+
+int32_t GangControl::BossChallengesShown() {
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(kCounterGangBoss);
+  const int32_t in_store = counter ? counter->now_storeup_count - counter->count : 0;
+  const auto& info = PluginMM::gang_bossnew->model->_boss_info;
+  if (in_store == 0 || !info || !PluginMM::funopen->IsFuncOpen(ID_GANG_ZUJI)) return 0;
+  const PackGangBossNew::GangBossBase& boss = *info->boss_base;
+  if (boss.is_first == 1) return 0;
+  return boss.hp != 0 && boss.end_time >= TimeUtils::GetServerTimeSec() ? in_store : 0;
 }
 
 bool GangControl::HasGang() const {
@@ -151,7 +150,7 @@ void GangControl::GetGangInfo() { model->SendC2B_GANG_GET_SELF_GANG_INFO(); }
 void GangControl::ShowGangRedDot() {
   if (PluginMM::funopen->IsFuncOpen(ID_GANG) && !HasGang()) return BottomLogic::AddRedFlags(BottomMenuType::Gang, true);
   const bool island = PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE) && PluginMM::island->GetRedDotNumber() > 0;
-  BottomLogic::AddRedFlags(BottomMenuType::Gang, BossTerm() || island);
+  BottomLogic::AddRedFlags(BottomMenuType::Gang, BossChallengesShown() > 0 || island);
 }
 
 void GangControl::HandleRecvGangJoinApply(const Ref<B2C_GANG_JOIN_APPLY>& data) {

@@ -26,6 +26,9 @@ class GangControl : public Control {
   /// The free world posts left, 0 without a guild or a count.
   int32_t GetGangWorldFreeCnt() const;
   bool IsGangPanelVisable() const;
+  /// The new boss's challenges in store, while its period runs, a boss is open and it is not the first; else 0. The
+  /// guild window's tab shows the number, home's bottom menu a dot.
+  static int32_t BossChallengesShown();
 
   /// The own guild's window on "gang_info", or the guild list while the player has none.
   void ShowGangPanel();

@@ -4,12 +4,33 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The applications to the player's guild, with its join rule and required arena grade.
+class GangModel;
+namespace PackGang {
+struct JoinApply;
+}
+
+/// The applications to the player's guild, accepted or refused one by one or all at once, with the guild's join rule
+/// and the grade it asks, which the master and deputy set. It draws the cached own guild again after each answer.
 class GangApplyMasterPanel : public MyPanel2 {
  public:
-  GangApplyMasterPanel() : MyPanel2({.tree = "gang_application_dispose_panel", .mode = ShowMode::Modal}) {}
+  GangApplyMasterPanel();
   static Ref<GangApplyMasterPanel> ShowPanel() { return ShowNew<GangApplyMasterPanel>(); }
+
+  const Ref<GangModel> _model;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateApplyList(Weak<SceneObject> item, Ref<PackGang::JoinApply> apply);
+  /// Followers and above may answer applications; a tip tells the others.
+  bool CheckValid() const;
+  /// Only the master and deputy change the rule and the grade; a follower is told so.
+  bool CanSet() const;
+  void StepGrade(int32_t step);
+  int32_t Grade() const;
 };
 
 }  // namespace dravik

@@ -4,13 +4,33 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// Founding a guild: its name, badge and language, for the price of "gang_create".
+class GangModel;
+struct LangInfo;
+
+/// Founding a guild: its name, badge and language, for the price of "gang_create". Every opening is a new window,
+/// which proposes a badge at random and closes once the server has founded the guild.
 class GangCreatePanel : public MyPanel2 {
  public:
-  GangCreatePanel()
-      : MyPanel2({.tree = "gang_creation_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangCreatePanel();
   static Ref<GangCreatePanel> ShowPanel() { return ShowNew<GangCreatePanel>(); }
+
+  /// The grade asked of applicants, which a new guild starts without.
+  int32_t arena_big_level = 0;
+  int32_t badge_id = 1;
+  /// A new guild takes players at once.
+  int32_t is_direct_join = 1;
+  Array<Ref<LangInfo>> lang_list;
+  int32_t lang_index = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void Create();
+  void ChooseBadge();
+  void HandleGangCreate() { PlayHide(); }
+
+  const Ref<GangModel> _model;
 };
 
 }  // namespace dravik

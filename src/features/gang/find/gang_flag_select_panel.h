@@ -4,20 +4,36 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
+class GangModel;
+class List;
+class ToggleGroup;
+namespace entity {
+struct GangBadge;
+}
+
 /// The badges to choose from; "btn_ok" hands the choice and the chooser to the caller, who hides it.
 class GangFlagSelectPanel : public MyPanel2 {
  public:
-  GangFlagSelectPanel(int32_t badge_id, Action<int32_t, Ref<MyPanel2>> callback)
-      : MyPanel2({.tree = "gang_flag_select", .mode = ShowMode::Modal}),
-        badge_id(badge_id),
-        callback(std::move(callback)) {}
+  GangFlagSelectPanel(int32_t badge_id, Action<int32_t, Ref<MyPanel2>> callback);
   static Ref<GangFlagSelectPanel> ShowPanel(int32_t badge_id, Action<int32_t, Ref<MyPanel2>> callback) {
     return ShowNew<GangFlagSelectPanel>(badge_id, std::move(callback));
   }
 
-  const int32_t badge_id;
+  const Ref<GangModel> _model;
   const Action<int32_t, Ref<MyPanel2>> callback;
+  /// Selected when the window opens.
+  const int32_t badge_id;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  void UpdateBadge(Weak<SceneObject> item, Ref<entity::GangBadge> badge);
+  /// The badge of the selected toggle, null for none.
+  Ref<entity::GangBadge> Current() const;
+  void ScrollTo(int32_t id);
+
+  Node<List> _list{this, "scroll_rect/rect_list"};
 };
 
 }  // namespace dravik

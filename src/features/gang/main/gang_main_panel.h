@@ -1,27 +1,59 @@
 #pragma once
 
-#include "ui/common/notice_control.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
+class ChatLogic;
+class GangBossLogic;
+class GangBossNewLogic;
+class GangInfoLogic;
+class GangMemberLogic;
+class GangModel;
+class GangWarLogic;
+class IslandExporeListLogic;
+class ToggleGroup;
+namespace PackGang {
+struct B2C_GANG_KICKOUT_MEMBER;
+struct B2C_GANG_MEMBER_LEAVE;
+}  // namespace PackGang
+
 /// The player's guild: its info, members, both bosses, the expeditions and the war, each a tab, with the guild's chat
-/// on the first two.
+/// on the first two. Every opening is a new window, which asks for all its pages' data and closes when the player
+/// leaves the guild or is removed from it.
 class GangMainPanel : public MyPanel2 {
  public:
-  explicit GangMainPanel(std::string tag)
-      : MyPanel2({.tree = "gang_info_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        tag(std::move(tag)) {}
-  /// Until the window is built, a tip says that it is coming.
-  static Ref<GangMainPanel> ShowPanel(std::string tag) {
-    NoticeControl::ShowComingTip();
-    return nullptr;
-  }
+  explicit GangMainPanel(std::string tag);
+  static Ref<GangMainPanel> ShowPanel(std::string tag) { return ShowNew<GangMainPanel>(std::move(tag)); }
   /// The expeditions' tab is the one chosen.
-  bool IsShowExplore() const { return false; }
+  bool IsShowExplore() const;
 
+  /// The tab chosen at each showing.
   const std::string tag;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnPreChange(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateGangBossCounter();
+  void UpdateWarBadges();
+  void HandleRecvKickoutMember(const Ref<PackGang::B2C_GANG_KICKOUT_MEMBER>& data);
+  void HandleRecvGangMemberLeave(const Ref<PackGang::B2C_GANG_MEMBER_LEAVE>& data);
+  std::string SelectedTab() const;
+
+  const Ref<GangModel> _model;
+  Ref<GangInfoLogic> _infologic;
+  Ref<GangMemberLogic> _memberlogic;
+  Ref<GangBossLogic> _bosslogic;
+  Ref<GangBossNewLogic> _bossnew;
+  Ref<IslandExporeListLogic> _island_logic;
+  Ref<GangWarLogic> _gangwar;
+  Weak<ToggleGroup> toggle_tag;
+  Ref<ChatLogic> chat;
 };
 
 }  // namespace dravik

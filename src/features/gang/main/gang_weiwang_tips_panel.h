@@ -4,7 +4,6 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
 /// The guild's prestige in its three parts.
 class GangWeiwangTipsPanel : public MyPanel2 {
  public:
@@ -20,6 +19,9 @@ class GangWeiwangTipsPanel : public MyPanel2 {
   const int32_t arena_score;
   const int32_t boss_score;
   const int32_t war_score;
+
+ private:
+  void OnShow() override;
 };
 
 }  // namespace dravik

@@ -1,0 +1,190 @@
+#include "features/gang/main/gang_info_logic.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/mode.h"
+#include "features/gang/find/gang_apply_master_panel.h"
+#include "features/gang/find/gang_flag_select_panel.h"
+#include "features/gang/find/gang_view_list_panel.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_send_msg_panel.h"
+#include "features/gang/main/gang_setup_panel.h"
+#include "features/gang/main/gang_weiwang_tips_panel.h"
+#include "features/gang/main/gang_window_utils.h"
+#include "features/toplist/toplist_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/input/input_field.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using namespace PackGang;
+
+namespace {
+
+constexpr int32_t kJobFollower = 2;
+constexpr int32_t kJobDeputyMaster = 3;
+constexpr int32_t kJobMaster = 4;
+constexpr uint16_t kChangeNotice = 1;
+constexpr uint16_t kChangeBadge = 2;
+constexpr int32_t kMsgCommand = 1;
+constexpr int32_t kMsgWorld = 2;
+/// The tab's notice field takes fewer characters than the guild's own limit.
+constexpr int32_t kNoticeLimit = 64;
+/// Seconds of pause in typing before the notice goes.
+constexpr int32_t kNoticePause = 2;
+constexpr int32_t kGuildToplist = 209;
+
+int32_t Job() { return PluginMM::gang->SelfGangJob(); }
+bool Manages(int32_t job) { return job == kJobMaster || job == kJobDeputyMaster; }
+bool Officer(int32_t job) { return job == kJobFollower || Manages(job); }
+
+void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
+void TipJobNeeded(int32_t job) {
+  BaseMM::notice->ShowTip(Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(job)));
+}
+
+int32_t Prestige(const GangPrestige* prestige) {
+  if (!prestige) return 0;
+  return prestige->arena_score.value_or(0) + prestige->gang_boss_score.value_or(0) +
+         prestige->gang_war_score.value_or(0);
+}
+
+}  // namespace
+
+GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
+  RefreshOn(_model->RecvGangInfo, &GangInfoLogic::UpdateUI);
+  RefreshOn(_model->RecvGangUpdateAttrib, &GangInfoLogic::UpdateUI);
+  RefreshOn(_model->RecvGangJirenApply, &GangInfoLogic::UpdateUI);
+}
+
+void GangInfoLogic::OnHide() {
+  // A notice typed just before the tab goes would otherwise be lost with the tab's tasks.
+  if (!IsTaskRuning("_SendModifyNotice")) return;
+  StopTask("_SendModifyNotice");
+  if (Manages(Job())) SendNotice();
+}
+
+void GangInfoLogic::UpdateUI() {
+  if (LocalVisible() && _model->_gang_info) UpdateGangInfo();
+}
+
+void GangInfoLogic::UpdateGangInfo() {
+  const B2C_GANG_GET_SELF_GANG_INFO& answer = *_model->_gang_info;
+  const GangData& gang = *answer.gang_info;
+  SetSprite("flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
+  const std::string notice = gang.notice.value_or("");
+  const Weak<InputField> field = FindChild<InputField>("gang_notice");
+  field->characterLimit = kNoticeLimit;
+  // Drawn, not typed: the field's change is not an edit to send.
+  _drawing_notice = true;
+  field->set_text(notice.empty() ? Lang::GetString("gang_main_default_notice") : notice);
+  _drawing_notice = false;
+  SetText("title", gang.title.value_or(""));
+  SetText("info1/Text", Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
+  SetText("info2/gang_prestige/Text", Prestige(gang.prestige.get()));
+  SetText("info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
+  const int32_t grade = gang.arena_big_level.value_or(0);
+  SetText("info4/Text", Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
+  SetText("info5/Text", Lang::GetString("gang_main_join") + ToText(gang.is_direct_join.value_or(0)));
+
+  const int32_t job = Job();
+  const int32_t applications = gang.arr_join_apply ? gang.arr_join_apply->size() : 0;
+  SetActive("btn_invite_list", Officer(job));
+  SetActive("btn_invite_list/number", Officer(job) && applications >= 1);
+  if (applications >= 1) SetText("btn_invite_list/number/Text", applications);
+  SetActive("btn_notice", !Manages(job));
+  SetInteractable("info/gang_notice", Manages(job));
+  SetActive("btn_gang_message", Manages(job));
+  SetActive("btn_world_invite", false);
+  SetActive("btn_successor", gang.enable_jiren == 1 && !answer.has_apply_jiren.value_or(true));
+}
+
+void GangInfoLogic::OnChange(const std::string& id) {
+  if (id != "gang_notice" || _drawing_notice) return;
+  noticesendtime = TimeUtils::GetServerTimeSec() + kNoticePause;
+  if (!IsTaskRuning("_SendModifyNotice")) StartTask("_SendModifyNotice", _SendModifyNotice());
+}
+
+Routine GangInfoLogic::_SendModifyNotice() {
+  while (TimeUtils::GetServerTimeSec() <= noticesendtime) co_yield 200;
+  if (Manages(Job())) {
+    SendNotice();
+  } else {
+    Tip("gang_main_change_notice_fail");
+  }
+  co_yield 0;
+}
+
+void GangInfoLogic::SendNotice() { _model->SendC2B_GANG_MODIFY_DATA(kChangeNotice, GetText("gang_notice/Text")); }
+
+void GangInfoLogic::OnClick(const std::string& id) {
+  if (!_model->_gang_info) return;
+  const GangData& gang = *_model->_gang_info->gang_info;
+  const int32_t job = Job();
+  if (id == "btn_successor") return _model->SendC2B_GANG_JIREN_APPLY();
+  if (id == "flag") {
+    if (!Manages(job)) return Tip("gang_main_change_flag_fail");
+    const int32_t shown = gang.badge_id.value_or(0);
+    GangFlagSelectPanel::ShowPanel(
+        shown, {this, [this, shown](int32_t chosen, Ref<MyPanel2> chooser) { ChangeBadge(chosen, chooser, shown); }});
+    return;
+  }
+  if (id == "btn_world_invite" || id == "btn_gang_message") {
+    if (!Officer(job)) return TipJobNeeded(kJobFollower);
+    GangSendMsgPanel::ShowPanel(id == "btn_world_invite" ? kMsgWorld : kMsgCommand);
+    return;
+  }
+  if (id == "btn_gang_toplist") return PluginMM::toplist->ShowToplist(kGuildToplist);
+  if (id == "btn_get_away") return Leave();
+  if (id == "btn_tips") {
+    const GangPrestige* prestige = gang.prestige.get();
+    GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
+                                    prestige ? prestige->gang_boss_score.value_or(0) : 0,
+                                    prestige ? prestige->gang_war_score.value_or(0) : 0);
+    return;
+  }
+  if (id == "btn_setup") {
+    if (!Manages(job)) return Tip("gang_main_change_flag_fail");
+    GangSetupPanel::ShowPanel();
+    return;
+  }
+  if (id == "btn_gang_check") {
+    GangViewListPanel::ShowPanel();
+    return;
+  }
+  if (id == "btn_invite_list") {
+    if (!Officer(job)) return TipJobNeeded(kJobFollower);
+    GangApplyMasterPanel::ShowPanel();
+    return;
+  }
+  if (id == "btn_notice" && !Manages(job)) TipJobNeeded(kJobDeputyMaster);
+}
+
+void GangInfoLogic::ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, int32_t shown) {
+  const int32_t price = GangChangePrice("gang_change_badge");
+  if (chosen != shown) {
+    ConfirmPaidChange(Lang::GetString("gang_main_chang_flag1", price), price, Unowned([chosen] {
+      PluginMM::gang->model->SendC2B_GANG_MODIFY_DATA(kChangeBadge, ToText(chosen));
+    }));
+  }
+  chooser->PlayHide();
+}
+
+void GangInfoLogic::Leave() {
+  const GangData& gang = *_model->_gang_info->gang_info;
+  std::string text = "gang_main_leave";
+  if (Job() == kJobMaster) {
+    if (!gang.arr_member || gang.arr_member->size() != 1) return Tip("gang_main_master_leave_fail");
+    text = "gang_main_master_leave";
+  }
+  CommonMessagePanel::ShowYesNo("", Lang::GetString(text), [] { PluginMM::gang->model->SendC2B_GANG_MEMBER_LEAVE(); });
+}
+
+}  // namespace dravik

@@ -1,0 +1,140 @@
+#include "features/gang/main/gang_member_logic.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_member_row.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/other/other_player_control.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/notice_control.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using namespace PackGang;
+
+namespace {
+
+constexpr int32_t kJobMember = 1;
+constexpr int32_t kJobFollower = 2;
+constexpr int32_t kJobDeputyMaster = 3;
+constexpr int32_t kJobMaster = 4;
+constexpr int32_t kDeputyMasterMax = 1;
+constexpr int32_t kFollowerMax = 3;
+/// The player's card opens on the arena's attack line-up.
+constexpr int32_t kWanfaArena = 2;
+constexpr int32_t kZhenrongAttack = 0;
+/// The hand-over code runs from 0000 to 0999.
+constexpr int32_t kCodeRange = 1000;
+
+void ShowPlayer(const GangMemberData& member) {
+  PluginMM::other->ShowOtherPlayerPanel(member.unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
+}
+
+Ref<SimpleMenuItem> Entry(std::string title, int32_t entry, bool active = true) {
+  auto item = New<SimpleMenuItem>(std::move(title), Value(entry));
+  item->btn_active = active;
+  return item;
+}
+
+}  // namespace
+
+GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
+  RefreshOn(_model->RecvGangUpdateAttrib, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvGangMemberUpdateAttrib, &GangMemberLogic::UpdateUI);
+}
+
+void GangMemberLogic::UpdateUI() {
+  if (LocalVisible() && _model->_gang_info) UpdateGangMember();
+}
+
+void GangMemberLogic::UpdateGangMember() {
+  const Repeated<GangMemberData>& members = _model->_gang_info->gang_info->arr_member;
+  if (!members) return;
+  members->Sort(&GangMemberRow::Compare);
+  FindChild<List>("scroll/content")->UpdateItems(members, {this, &GangMemberLogic::UpdateMemberData});
+}
+
+void GangMemberLogic::UpdateMemberData(Weak<SceneObject> item, Ref<GangMemberData> data) {
+  GangMemberRow::Fill(item, data, true);
+}
+
+void GangMemberLogic::OnClick(const std::string& id) {
+  const Ref<GangMemberData> member = SenderData<GangMemberData>();
+  if (!member) return;
+  if (id == "head") return ShowPlayer(*member);
+  const auto& own = PluginMM::character->model->Character;
+  if (own && member->id == own->id) return;
+  ClickMember(_cur_sender->sceneObject(), member);
+}
+
+void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangMemberData>& data) {
+  SimpleMenuItems entries;
+  const int32_t job = PluginMM::gang->SelfGangJob();
+  const int32_t theirs = data->gang_job.value_or(0);
+  if (job == kJobMaster) {
+    int32_t deputies = 0;
+    int32_t followers = 0;
+    for (const Ref<GangMemberData>& member : _model->_gang_info->gang_info->arr_member) {
+      if (member->gang_job == kJobDeputyMaster) ++deputies;
+      if (member->gang_job == kJobFollower) ++followers;
+    }
+    if (theirs != kJobDeputyMaster) {
+      entries.push_back(Entry(Lang::GetString("gang_main_menu1", deputies, kDeputyMasterMax), MemberMenu_1,
+                              deputies < kDeputyMasterMax));
+    }
+    if (theirs != kJobFollower) {
+      entries.push_back(
+          Entry(Lang::GetString("gang_main_menu2", followers, kFollowerMax), MemberMenu_2, followers < kFollowerMax));
+    }
+    if (theirs != kJobMember) entries.push_back(Entry(Lang::GetString("gang_main_menu3"), MemberMenu_3));
+    entries.push_back(Entry(Lang::GetString("gang_main_menu4"), MemberMenu_4));
+    entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
+    entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
+  } else if (job == kJobDeputyMaster || job == kJobFollower) {
+    entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
+    entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
+  } else if (job == kJobMember) {
+    entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
+  }
+  CommonMenuPanel::Show(std::move(entries),
+                        {this, [this, data](Ref<SimpleMenuItem> chosen) { Choose(data, chosen->data.To<int32_t>()); }},
+                        item);
+}
+
+void GangMemberLogic::Choose(const Ref<GangMemberData>& member, int32_t entry) {
+  const std::string key = member->unique_key.value_or("");
+  switch (entry) {
+    case MemberMenu_1: return _model->SendC2B_GANG_APPOINT_JOB(kJobDeputyMaster, key);
+    case MemberMenu_2: return _model->SendC2B_GANG_APPOINT_JOB(kJobFollower, key);
+    case MemberMenu_3: return _model->SendC2B_GANG_APPOINT_JOB(kJobMember, key);
+    case MemberMenu_4: return HandOver(member);
+    case MemberMenu_5:
+      CommonMessagePanel::ShowYesNo("", Lang::GetString("gang_main_kick_member", member->nick.value_or("")),
+                                    [key] { PluginMM::gang->model->SendC2B_GANG_KICKOUT_MEMBER(key); });
+      return;
+    case MemberMenu_6: return ShowPlayer(*member);
+    default: return;
+  }
+}
+
+void GangMemberLogic::HandOver(const Ref<GangMemberData>& member) {
+  const std::string code = Format("{0:D4}", TimeUtils::GetServerTimeSec() % kCodeRange);
+  const std::string key = member->unique_key.value_or("");
+  CommonInputPanel::ShowPanel("", Lang::GetString("gang_main_change_master", member->nick.value_or(""), code), 4, false,
+                              code, [code, key](std::string typed, Ref<MyPanel2> input) {
+    if (typed != code) return BaseMM::notice->ShowTip(Lang::GetString("gang_main_change_master_fail"));
+    PluginMM::gang->model->SendC2B_GANG_APPOINT_JOB(kJobMaster, key);
+    input->PlayHide();
+  });
+}
+
+}  // namespace dravik
