@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "features/gang/find/gang_list_row.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -125,11 +126,7 @@ void GangApplyInfoPanel::UpdateGangInfo() {
   mygui_ext::SetText(go_ganginfo, "noticetitle", gang.title.value_or(""));
   mygui_ext::SetText(go_ganginfo, "info1/Text",
                      Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
-  const GangPrestige* prestige = gang.prestige.get();
-  mygui_ext::SetText(go_ganginfo, "info2/Text",
-                     prestige ? prestige->arena_score.value_or(0) + prestige->gang_boss_score.value_or(0) +
-                                    prestige->gang_war_score.value_or(0)
-                              : 0);
+  mygui_ext::SetText(go_ganginfo, "info2/Text", GangListRow::Prestige(gang.prestige.get()));
   mygui_ext::SetText(go_ganginfo, "info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
   const int32_t grade = gang.arena_big_level.value_or(0);
   mygui_ext::SetText(go_ganginfo, "info4/Text",

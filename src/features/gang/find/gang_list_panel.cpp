@@ -6,6 +6,7 @@
 #include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_create_panel.h"
+#include "features/gang/find/gang_list_row.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -25,25 +26,12 @@ namespace {
 
 GangModel& Guilds() { return *PluginMM::gang->model; }
 
-Ref<B2C_GANG_GET_GANG_LIST> EmptyList() {
-  auto list = New<B2C_GANG_GET_GANG_LIST>();
-  list->page_id = 1;
-  list->arr_gang = Repeated<GangSimpleData>(Array<Ref<GangSimpleData>>{});
-  return list;
-}
-
-int32_t Prestige(const GangSimpleData& gang) {
-  if (!gang.prestige) return 0;
-  return gang.prestige->arena_score.value_or(0) + gang.prestige->gang_boss_score.value_or(0) +
-         gang.prestige->gang_war_score.value_or(0);
-}
-
 }  // namespace
 
 GangListPanel::GangListPanel()
     : MyPanel2({.tree = "gang_select_panel", .depth = 3000, .mode = ShowMode::Modal}),
-      gang_list(EmptyList()),
-      search_gang_list(EmptyList()) {
+      gang_list(GangListRow::EmptyList()),
+      search_gang_list(GangListRow::EmptyList()) {
   GangModel& model = Guilds();
   RefreshOn(model.RecvGangList, &GangListPanel::HandleRecvGangList);
   RefreshOn(model.RecvGangJoinApply, &GangListPanel::HandleRecvGangJoinApply);
@@ -133,18 +121,8 @@ void GangListPanel::ShowButtons(bool pages) {
 }
 
 void GangListPanel::UpdateGangInfo(Weak<SceneObject> item, Ref<GangSimpleData> gang) {
-  mygui_ext::SetData(item, Value(gang));
-  mygui_ext::SetText(item, "player_name", gang->title.value_or(""));
-  mygui_ext::SetText(item, "info1/Text",
-                     Format("{0}/{1}", gang->member_count.value_or(0), gang->member_max.value_or(0)));
-  mygui_ext::SetText(item, "info2/Text", Prestige(*gang));
-  mygui_ext::SetText(item, "info3/Text", Format("{0}★", gang->gang_boos_star.value_or(0)));
-  mygui_ext::SetSprite(item, "flag", "common/" + AtlasNameUtils::GetGangIcon(gang->badge_id.value_or(0)));
-  const int32_t grade = gang->arena_big_level.value_or(0);
-  mygui_ext::SetText(item, "info4/Text",
-                     Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));
+  GangListRow::FillSummary(item, gang);
   const int32_t direct = gang->is_direct_join.value_or(0);
-  mygui_ext::SetText(item, "info5/Text", Lang::GetString("gang_main_join") + ToText(direct));
   const bool applied = gang->is_join.value_or(0) == 1;
   mygui_ext::SetActive(item, "btn_view", false);
   mygui_ext::SetActive(item, "btn_delete", applied);

@@ -6,6 +6,7 @@
 #include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_master_panel.h"
 #include "features/gang/find/gang_flag_select_panel.h"
+#include "features/gang/find/gang_list_row.h"
 #include "features/gang/find/gang_view_list_panel.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
@@ -50,12 +51,6 @@ void TipJobNeeded(int32_t job) {
   BaseMM::notice->ShowTip(Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(job)));
 }
 
-int32_t Prestige(const GangPrestige* prestige) {
-  if (!prestige) return 0;
-  return prestige->arena_score.value_or(0) + prestige->gang_boss_score.value_or(0) +
-         prestige->gang_war_score.value_or(0);
-}
-
 }  // namespace
 
 GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
@@ -88,7 +83,7 @@ void GangInfoLogic::UpdateGangInfo() {
   _drawing_notice = false;
   SetText("title", gang.title.value_or(""));
   SetText("info1/Text", Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
-  SetText("info2/gang_prestige/Text", Prestige(gang.prestige.get()));
+  SetText("info2/gang_prestige/Text", GangListRow::Prestige(gang.prestige.get()));
   SetText("info3/Text", Format("{0}★", gang.gang_boos_star.value_or(0)));
   const int32_t grade = gang.arena_big_level.value_or(0);
   SetText("info4/Text", Lang::GetString("gang_main_arena_level", DB::ArenaLevelMap[grade == 0 ? 1 : grade]->title));

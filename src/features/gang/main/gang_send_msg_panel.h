@@ -4,16 +4,22 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// A guild command (type 1) or a mass message (type 2), with its free count.
+class GangModel;
+
+/// A guild command (type 1) or a mass message (type 2), with its free count; the master and deputy send it.
 class GangSendMsgPanel : public MyPanel2 {
  public:
-  explicit GangSendMsgPanel(int32_t show_type)
-      : MyPanel2({.tree = "gang_info_input_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        show_type(show_type) {}
+  explicit GangSendMsgPanel(int32_t show_type);
   static Ref<GangSendMsgPanel> ShowPanel(int32_t show_type) { return ShowNew<GangSendMsgPanel>(show_type); }
 
+  const Ref<GangModel> _model;
+  /// 1 a command to the guild; any other value a mass message.
   const int32_t show_type;
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void UpdateUI();
+  void Send();
 };
 
 }  // namespace dravik

@@ -4,13 +4,44 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The officers' settings: badge, name, join rule, arena grade and language.
+class GangModel;
+class List;
+struct LangInfo;
+namespace entity {
+struct GangBadge;
+}
+
+/// The officers' settings: badge, name, language, the arena grade asked and the join rule, all sent in one request;
+/// a new badge or name costs gold. The window closes once the server confirms.
 class GangSetupPanel : public MyPanel2 {
  public:
-  GangSetupPanel()
-      : MyPanel2({.tree = "gang_setup", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangSetupPanel();
   static Ref<GangSetupPanel> ShowPanel() { return ShowNew<GangSetupPanel>(); }
+
+  const Ref<GangModel> _model;
+  /// The guild's badge at opening.
+  int32_t badge_id = 1;
+  /// 1 joins at once, 0 by application.
+  int32_t is_direct_join = 1;
+  /// 0 asks no grade.
+  int32_t arena_big_level = 0;
+  Array<Ref<LangInfo>> lang_list;
+  int32_t lang_index = 0;
+  /// The guild's name at opening.
+  std::string gang_title;
+
+ private:
+  void OnInit() override;
+  void OnShow() override { UpdateUI(true); }
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI(bool is_show);
+  void UpdateBadge(Weak<SceneObject> item, Ref<entity::GangBadge> row);
+  void Save();
+  void HandleGangSet();
+  std::string LangId() const;
+
+  Node<List> _badges{this, "info1/scroll_rect/rect_list"};
 };
 
 }  // namespace dravik

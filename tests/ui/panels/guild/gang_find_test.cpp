@@ -1,6 +1,10 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "features/gang/find/gang_apply_info_panel.h"
+#include "features/gang/find/gang_create_panel.h"
+#include "features/gang/find/gang_flag_select_panel.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/gang/find/gang_view_list_panel.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -8,7 +12,9 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
+#include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/controls/toggle.h"
 
 namespace dravik {
 namespace {
@@ -72,6 +78,50 @@ PANEL_ROW(GangJoinShowPanel) {
     r.time_interval = 0;
   });
   return GangJoinShowPanel::ShowPanel();
+}
+
+PANEL_ROW(GangCreatePanel) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.gold = 800; });
+  return GangCreatePanel::ShowPanel();
+}
+
+PANEL_ROW(GangFlagSelectPanel) { return GangFlagSelectPanel::ShowPanel(4, {}); }
+
+Ref<B2C_GANG_GET_GANG_LIST> ListOf(SharedArray<Ref<GangSimpleData>> guilds) {
+  return Make<B2C_GANG_GET_GANG_LIST>([&](auto& r) {
+    r.page_id = uint8_t{1};
+    r.count = static_cast<uint16_t>(guilds->size());
+    r.arr_gang = guilds;
+  });
+}
+
+/// The second of three guilds, with an open application, before its full record comes.
+PANEL_ROW(GangApplyInfoPanel) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.unique_key = "own"; });
+  const auto list = ListOf(Array{Guild(7002, "Ember Court", 2, 1, 0), Guild(7001, "Salt Wardens", 1, 0, 1),
+                                 Guild(7003, "Night Harbor", 3, 1, 0)});
+  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(list, 1);
+  card->ShowInfo();
+  return card;
+}
+
+/// A guild alone, from its full record, on its member tab.
+PANEL_ROW(GangApplyInfoPanel_Members) {
+  OwnGuildSample::Join(1);
+  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(PluginMM::gang->model->_gang_info->gang_info);
+  Panels::WaitUntilShown(card);
+  card->FindChild<Toggle>("tags/btn_member")->Set(true, true);
+  return card;
+}
+
+PANEL_ROW(GangViewListPanel) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.unique_key = "own"; });
+  OpenEveryFeature();
+  const Ref<GangViewListPanel> panel = GangViewListPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  Push(ListOf(Array{Guild(7001, "Salt Wardens", 1, 0, 0), Guild(7002, "Ember Court", 2, 1, 0),
+                    Guild(7003, "Night Harbor", 3, 1, 0)}));
+  return panel;
 }
 
 }  // namespace
