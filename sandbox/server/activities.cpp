@@ -1,11 +1,13 @@
 #include "sandbox/server/activities.h"
 
 #include "data/defs/mode_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/day_number.h"
 #include "data/entity/tollgate.h"
 #include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_ACTIVITIES_RECORDS);
@@ -39,6 +41,8 @@ void PeriodActivities::Seed(Session& /*session*/, PeriodActivities& activities) 
   activities.scores = IntHash<int32_t>{{{kFestivalActivity, kFestivalSeedScore}}};
   activities.login_days.Ensure();
   activities.stages = IntHash<PackTollgate::ActiveTollgate>::Make();
+  activities.signed_days = IntHash<SignedDays>::Make();
+  activities.claimed_awards.Ensure();
 }
 
 Array<Ref<PackActive::ActiveList>> ActivityListOf(Session& session) {
@@ -51,6 +55,18 @@ Array<Ref<PackActive::ActiveList>> ActivityListOf(Session& session) {
 
 Ref<PackActive::ActiveList> FindActivityOf(Session& session, int32_t active_id) {
   return ActivityListOf(session).Find([&](const auto& entry) { return entry->active_id == active_id; });
+}
+
+Optional<int32_t> ActivityFunctionStart(Session& session, int32_t active_id, int32_t sort_id) {
+  const Ref<PackActive::ActiveList> activity = FindActivityOf(session, active_id);
+  const auto base = FindSampleRow<entity::ActiveEntraceBase>("ActiveEntraceBase",
+                                                             [&](const auto& row) { return row->id == active_id; });
+  if (!activity || !base) return std::nullopt;
+  const auto function = FindSampleRow<entity::ActiveEntraceFunction>("ActiveEntraceFunction", [&](const auto& row) {
+    return row->active_suit_id == base->active_suit_id && row->sort_id == sort_id;
+  });
+  if (!function) return std::nullopt;
+  return activity->start_time + function->start_time * 60;
 }
 
 int32_t ActivityDayOf(int32_t server_second) {

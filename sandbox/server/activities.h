@@ -22,12 +22,20 @@ inline constexpr int32_t kFestivalActivity = 7;
 inline constexpr int32_t kPreviewActivity = 8;
 inline constexpr int32_t kHarvestActivity = 9;
 
+/// The signed days yyyyMMdd of one activity's calendar.
+struct SignedDays : IPBData {
+  RECORD(SignedDays);
+  FIELD(1, Repeated<int32_t>, days);
+};
+
 /// A player's standing in the period activities.
 struct PeriodActivities : IPBData {
   RECORD(PeriodActivities);
   FIELD(1, IntHash<int32_t>, scores);       ///< By activity; one without an entry has 0.
   FIELD(2, Repeated<int32_t>, login_days);  ///< Each day yyyyMMdd on which the player logged in, in order.
   FIELD(3, IntHash<PackTollgate::ActiveTollgate>, stages);  ///< The played stages of the activities, by stage.
+  FIELD(4, IntHash<SignedDays>, signed_days);               ///< By activity.
+  FIELD(5, Repeated<int32_t>, claimed_awards);              ///< Each `ScoreAward` row × 10 + the award's type.
 
   /// The festival's score half way to its third award.
   static void Seed(Session& session, PeriodActivities& activities);
@@ -40,8 +48,13 @@ Ref<PackActive::ActiveList> FindActivityOf(Session& session, int32_t active_id);
 /// The player's stage records of the activity (4419) and the scores of every activity (6305).
 void PushActivityStages(Session& session, int32_t active_id);
 void PushActivityScores(Session& session);
+/// The score awards' state of the activity (6406), pushed when its score changes.
+void PushScoreAwards(Session& session, int32_t active_id);
 /// The day yyyyMMdd of a server second.
 int32_t ActivityDayOf(int32_t server_second);
+/// The start of the activity's function of that sort (its row's minutes after the activity's start); null without
+/// the activity or the function.
+Optional<int32_t> ActivityFunctionStart(Session& session, int32_t active_id, int32_t sort_id);
 
 /// Hands a stage of the activities (`parent_sort_id` 2, 5, 6 or 7) its result before the campaign ends the battle and
 /// sends it: the feature keeps what the result changes, pushes what the client needs first, and fills its part of the
@@ -63,5 +76,5 @@ void AddEventChallenges(Session& session, int32_t shop_id, int32_t num);
 
 }  // namespace dravik::sandbox
 
-#define DRAVIK_SANDBOX_ACTIVITIES_RECORDS(R) R(dravik::sandbox::PeriodActivities)
+#define DRAVIK_SANDBOX_ACTIVITIES_RECORDS(R) R(dravik::sandbox::SignedDays) R(dravik::sandbox::PeriodActivities)
 DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_ACTIVITIES_RECORDS);

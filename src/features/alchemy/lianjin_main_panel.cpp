@@ -33,7 +33,8 @@ using namespace LianJinHouseDefs;
 
 namespace {
 
-// A hold is timed on the device's own clock: the server's, set again by its answers, can step back or forward under a finger.
+// A hold is timed on the device's own clock: the server's, set again by its answers, can step back or forward under a
+// finger.
 int64_t HoldClockMs() { return static_cast<int64_t>(HostClock::RealTime() * 1000.0); }
 
 constexpr std::string_view kTimeSetDown = "TimeSetDown";

@@ -1,7 +1,14 @@
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
+#include "data/entity/day_number.h"
+#include "features/activity/activity_sign_messages.h"
+#include "features/activity/period/activity_award_control.h"
+#include "features/activity/period/activity_award_panel.h"
+#include "features/activity/period/activity_sign_control.h"
+#include "features/activity/period/activity_sign_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
+#include "features/activity/score_award_messages.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/records/active.h"
@@ -42,6 +49,39 @@ PANEL_ROW(PeriodActivityEnterPanel_NotStarted) {
 
 PANEL_ROW(PeriodActivityYuRePanel) {
   return ShowNew<PeriodActivityYuRePanel>(kFestival, kStyle, TimeUtils::GetServerTimeSec() + 2 * 24 * kHour);
+}
+
+/// The festival's calendar on its third day: the first missed, the second signed, today logged in.
+PANEL_ROW(ActivitySignPanel) {
+  ListTheFestival(-2 * 24 * kHour - kHour);
+  const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
+  PluginMM::activity_sign->model->daysignInfoDic[kFestival] =
+      Make<PackActivitySign::M2C_ACTIVITYSIGN_GET_INFO>([&](auto& r) {
+    r.active_id = kFestival;
+    r.signed_day = Array{entity::ToDayNumber(today.AddDays(-1))};
+    r.login_day = Array{entity::ToDayNumber(today.AddDays(-1)), entity::ToDayNumber(today)};
+  });
+  return ShowNew<ActivitySignPanel>(kFestival, kStyle);
+}
+
+/// The festival's awards at a score of 450: the first claimed, the second ready, the rest short; no plus card.
+PANEL_ROW(ActivityAwardPanel) {
+  ListTheFestival(-kHour);
+  const auto info = New<ActivityAwardInfo>();
+  info->activity_id = kFestival;
+  info->activity_score = 450;
+  info->reward_end_time = TimeUtils::GetServerTimeSec() + 8 * 24 * kHour;
+  info->rewardlist = Repeated<PackScoreAward::scoreAwardData>::Make();
+  for (int level = 1; level <= 5; ++level) {
+    info->rewardlist->push_back(Make<PackScoreAward::scoreAwardData>([&](auto& r) {
+      r.id = level;
+      r.award_level = static_cast<uint8_t>(level);
+      r.normal_award_status = static_cast<uint8_t>(level == 1 ? PackScoreAward::AWARD_STATE_CLAIMED : 0);
+      r.plus_award_status = 0;
+    }));
+  }
+  PluginMM::activity_award->model->rewardList = Array{info};
+  return ShowNew<ActivityAwardPanel>(kFestival, kStyle);
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "features/activity/period/activity_award_panel.h"
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/defs/activity_defs.h"
+#include "data/entity/activities/activity.h"
+#include "features/activity/period/activity_award_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
+#include "features/activity/score_award_messages.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/month/month_tip_panels.h"
+#include "features/shop/shop_control.h"
+#include "resource/managers/partical_instance.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/partical_def.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using namespace PackScoreAward;
+
+namespace {
+
+constexpr float kTimeStepSeconds = 0.5F;
+constexpr float kEffectScale = 1.5F;
+
+Ref<ItemBoxInfo> FirstOf(const ValueList& rewards, const Ref<scoreAwardData>& level) {
+  const auto items = ItemUtils::GetItemList(rewards);
+  if (!items || items->empty()) return nullptr;
+  const Ref<ItemBoxInfo> first = (*items)[0];
+  first->Data = level;
+  return first;
+}
+
+void PlayReadyEffect(const Weak<SceneObject>& box) {
+  const Weak<ParticalInstance> effect =
+      BaseMM::partical->PlayLoopEffect(ParticalDef::ID_LANTU_REWARD, box->transform());
+  if (!effect) return;
+  effect->transform()->SetLocalScale(Vector3(kEffectScale, kEffectScale, kEffectScale));
+  effect->BindUI();
+}
+
+}  // namespace
+
+ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
+    : MyPanel2(Dialog(Format("period_act_{0}_jifen", style_id), {.closes_on = {CompId::OUTSIDE}})),
+      activityid(activity_id) {
+  // For the window's life: it redraws only while it shows.
+  PluginMM::period_activity->model->EventSelfDataUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
+  PluginMM::activity_award->model->OnDataUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
+  PluginMM::charge->model->OnMonthUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
+}
+
+void ActivityAwardPanel::OnShow() {
+  PluginMM::activity_award->model->SendReq(activityid);
+  updateview();
+}
+
+std::string ActivityAwardPanel::updateLeftTime(Weak<Text> /*text*/, Value /*data*/) {
+  const int target = m_activity_open && m_datainfo ? m_datainfo->reward_end_time : m_activity_startTime;
+  return LangUtils::GetTimeStr(target - TimeUtils::GetServerTimeSec());
+}
+
+void ActivityAwardPanel::updateview() {
+  if (!Visible()) return;
+  const PeriodActivityControl& activities = *PluginMM::period_activity;
+  m_activity_startTime = activities.GetActiveFuncStartTime(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
+  m_activity_open = activities.IsActiveFuncStart(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
+  m_datainfo = PluginMM::activity_award->model->GetAwardInfo(activityid);
+  if (!m_datainfo) return Log::LogError("活动{0}奖励数据是空", activityid);
+  mygui_ext::SetDynText(FindChild("time_info/text"), {this, &ActivityAwardPanel::updateLeftTime}, {}, kTimeStepSeconds);
+
+  const int score = m_datainfo->activity_score;
+  SetText("jifen_info/number", score);
+  const bool haveplus = PluginMM::charge->model->isPlusCardValid();
+  const Weak<List> list = FindChild<List>("item_list");
+  list->RemoveAllItems();
+  SetActive("btn_yueka_buy", PluginMM::charge->model->isPlusCanBuy());
+
+  Weak<SceneObject> first_ready;
+  Weak<SceneObject> first_short;
+  Weak<SceneObject> last;
+  float filled = 0;
+  float last_base = 0;
+  bool progressing = true;
+  int previous = 0;
+  const auto& levels = m_datainfo->rewardlist;
+  for (int i = 0; levels && i < levels->size(); ++i) {
+    const Ref<scoreAwardData>& level = (*levels)[i];
+    const Ref<entity::ScoreAward> row = level->baseinfo();
+    if (!row) continue;
+    const Weak<SceneObject> item = list->AddItem();
+    item->name = Format("rewarditem{0}", i);
+    mygui_ext::SetData(item, Value(level));
+    last = item;
+    const Weak<SceneObject> normal = mygui_ext::FindChild(item, "normal_item");
+    const Weak<SceneObject> advance = mygui_ext::FindChild(item, "advance_item");
+    if (const auto reward = FirstOf(row->normal_awards, level)) ItemUtils::UpdateItemBoxBaseNoBorder(normal, reward);
+    if (const auto reward = FirstOf(row->month_card_plus_awards, level)) {
+      ItemUtils::UpdateItemBoxBaseNoBorder(advance, reward);
+    }
+    mygui_ext::SetText(item, "icon_jifen/number", row->award_score);
+    mygui_ext::SetSprite(item, "icon_jifen",
+                         score < row->award_score ? "period_act_1/hd1_icon_jifen1" : "period_act_1/hd1_icon_jifen2");
+    mygui_ext::SetActive(item, "lock", !haveplus);
+    const int normal_state = level->get_normal_status(score);
+    const int plus_state = level->get_plus_status(score, haveplus);
+    mygui_ext::SetActive(item, "state_get1", normal_state == AWARD_STATE_CLAIMED);
+    mygui_ext::SetActive(item, "state_get2", plus_state == AWARD_STATE_CLAIMED);
+    mygui_ext::SetActive(item, "qipao1", normal_state != AWARD_STATE_CLAIMED);
+    mygui_ext::SetActive(item, "qipao2", plus_state != AWARD_STATE_CLAIMED);
+    BaseMM::partical->ClearEffect(normal->transform());
+    BaseMM::partical->ClearEffect(advance->transform());
+    if (normal_state == AWARD_STATE_READY) PlayReadyEffect(normal);
+    if (plus_state == AWARD_STATE_READY) PlayReadyEffect(advance);
+    if (!first_ready && (normal_state == AWARD_STATE_READY || (plus_state == AWARD_STATE_READY && haveplus))) {
+      first_ready = item;
+    }
+    if (!first_short && (normal_state == AWARD_STATE_SHORT ||
+                         (normal_state != AWARD_STATE_SHORT && plus_state == AWARD_STATE_SHORT && haveplus))) {
+      first_short = item;
+    }
+    if (progressing) {
+      const float height = item->rectTransform()->Size().y;
+      const float base = previous == 0 ? height * 0.5F : height;
+      last_base = base;
+      if (score > row->award_score) {
+        filled += base;
+      } else {
+        filled += base * ScoreSegmentPart(score, previous, row->award_score);
+        progressing = false;
+      }
+    }
+    previous = row->award_score;
+  }
+
+  if (const Weak<SceneObject> target = first_ready ? first_ready : first_short ? first_short : last) {
+    FindChild<ScrollRect>("scroll_rect")->MoveToTarget(target, true, false);
+  }
+  const float length = list->sceneObject()->rectTransform()->Size().y - 0.5F * last_base;
+  for (const char* part : {"progress_bar/img", "progress_bar/border"}) {
+    const Weak<SceneObject> node = FindChild(part);
+    node->rectTransform()->SetSize(1, length);
+  }
+  FindChild<Image>("progress_bar/img")->set_fillAmount(length > 0 ? filled / length : 0);
+}
+
+void ActivityAwardPanel::ClickAward(bool plus) {
+  const Ref<ItemBoxInfo> box = SenderData<ItemBoxInfo>();
+  if (!box || !m_datainfo) return;
+  const Ref<scoreAwardData> level = As<scoreAwardData>(box->Data);
+  const Ref<entity::ScoreAward> row = level ? level->baseinfo() : nullptr;
+  if (!row) return;
+  const int score = m_datainfo->activity_score;
+  const bool reached = score >= row->award_score;
+  const bool can_claim =
+      plus ? PluginMM::charge->model->isPlusCardValid() && reached && level->plus_award_status != AWARD_STATE_CLAIMED
+           : reached && level->normal_award_status != AWARD_STATE_CLAIMED;
+  if (!can_claim) return PluginMM::package->ShowTip(box->baseinfo);
+  PluginMM::activity_award->model->SendGetReward(activityid, row->award_level,
+                                                 plus ? AWARD_TYPE_PLUS : AWARD_TYPE_NORMAL);
+}
+
+void ActivityAwardPanel::OnClick(const std::string& id) {
+  if (id == "btn_yueka_buy") {
+    ShowNew<MonthTip2Panel>();
+  } else if (id == "lock") {
+    PluginMM::shop->showShop("menu_yueka");
+  } else if (id == "normal_item") {
+    ClickAward(false);
+  } else if (id == "advance_item") {
+    ClickAward(true);
+  }
+}
+
+}  // namespace dravik

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class Text;
+struct ItemBoxInfo;
+namespace entity {
+struct ActivitySign;
+}
+namespace PackActivitySign {
+struct M2C_ACTIVITYSIGN_GET_INFO;
+}
+
+/// A period activity's sign-in calendar: a reward a day, signed free on a day the player logged in, and made up on a
+/// missed day for the make-up item or gold. `ActivitySignControl::ShowPanel` opens it in the activity's style.
+class ActivitySignPanel : public MyPanel2 {
+ public:
+  ActivitySignPanel(int activity_id, int style_id);
+
+  /// The common item box, on the calendar's own background by the item's colour.
+  static void UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info);
+
+  const int activityid;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void onDataupdate(int /*activity_id*/) { updateview(); }
+  void updateview();
+  /// Draws one day; true when it can be signed now.
+  bool updateItem(const Weak<SceneObject>& item, const Ref<entity::ActivitySign>& row, int day);
+  std::string UpdateTime(Weak<Text> text, Value data);
+  // Both false while the sign-in is closed or no calendar came.
+  bool IsSigned(entity::ActivitySign& row) const;
+  bool IsLogged(entity::ActivitySign& row) const;
+  void MakeUp(const Ref<entity::ActivitySign>& row);
+
+  Ref<PackActivitySign::M2C_ACTIVITYSIGN_GET_INFO> m_signinfo;
+  int m_activity_startTime = 0;
+  bool m_activity_open = false;
+  bool have_redflag = false;
+};
+
+}  // namespace dravik
