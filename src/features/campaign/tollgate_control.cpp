@@ -25,6 +25,7 @@
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/active_tollgate_control.h"
+#include "features/activity/period_activity_control.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
 #include "features/bag/package_control.h"
@@ -436,8 +437,10 @@ void TollgateControl::HandleTollgateFinish() {
     case PARENT_SORT_ID_DIFFICULT:
     case PARENT_SORT_ID_BABEL: return ShowMapTollgateFinish(finish);
     case PARENT_SORT_ID_ACTIVE:
+      if (finish->is_win) return PluginMM::period_activity->ShowTollgateResultPanel();
+      return ShowDefeat();
     case PARENT_SORT_ID_ADVENTURE:
-      // TODO(activity): the result windows of the period activities and the adventure map.
+      // TODO(activity): the adventure map's result window.
       if (!finish->is_win) ShowDefeat();
       return;
     case PARENT_SORT_ID_ACTIVITY_TOLLGATE: {

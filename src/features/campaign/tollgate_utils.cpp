@@ -12,6 +12,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/period_activity_control.h"
 #include "features/bag/item_utils.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -196,8 +197,9 @@ void UpdateTollgateAchieve(const Weak<SceneObject>& go_achieve, int32_t tollgate
   if (active_id == 0) {
     const auto& info = PluginMM::tollgate->model->_tollgote_info;
     got = info && info->achieves && info->achieves->Contains(tollgate_id);
+  } else {
+    got = PluginMM::period_activity->IsAchieveGot(active_id, tollgate_id);
   }
-  // TODO(activity): a period activity's achievement, `PeriodActivityControl::IsAchieveGot`.
   mygui_ext::SetActive(mygui_ext::FindChild(go_achieve, "icon_get"), got);
 }
 

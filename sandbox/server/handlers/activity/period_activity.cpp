@@ -1,12 +1,18 @@
 // The period activities' list, the player's scores in them and the stages played in each; a login records its day,
 // which the activities' sign-in reads.
 
+#include "battle/protocol/fight_info.h"
 #include "data/defs/activity_defs.h"
 #include "data/entity/activities/activity.h"
+#include "data/entity/tollgate.h"
+#include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_messages.h"
 #include "net/records/active.h"
 #include "sandbox/server/activities.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/game/players.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "util/convert/convert_utils.h"
 
@@ -74,6 +80,75 @@ HANDLE(C2M_GET_ACTIVE_ENTRACE_CHANGE) { PushActivityScores(session); }
 HANDLE(C2M_GET_ACTIVE_SEND_ACTIVE_AWARD) { session.Send<M2C_GET_ACTIVE_SEND_ACTIVE_AWARD>(); }
 
 HANDLE(C2M_TOLLGATE_ACTIVE_INFO) { PushActivityStages(session, request->active_id); }
+
+namespace {
+
+constexpr int32_t kWinPoints = 100;
+constexpr int32_t kPerfectPoints = 50;
+constexpr int32_t kAchievePoints = 50;
+
+/// The activity whose stage function lists the stage, or 0.
+int32_t ActivityOfStage(Session& session, int32_t stage_id) {
+  for (const Ref<ActiveList>& entry : ActivityListOf(session)) {
+    if (StagesOfActivity(entry->active_id).Contains(stage_id)) return entry->active_id;
+  }
+  return 0;
+}
+
+}  // namespace
+
+/// A won stage scores once for its first win, once for a perfect clear, which the battle's seed decides, and once for
+/// its achievement; its first win gives its first rewards. The records, the scores and the awards' state go before
+/// the result, whose bar reads them.
+void FinishFestivalStage(Session& session, const entity::TollgateBase& stage, bool win,
+                         PackTollgate::M2C_TOLLGATE_FINISH& finish) {
+  const int32_t active_id = ActivityOfStage(session, stage.id);
+  if (!win || active_id == 0) return;
+  PeriodActivities& activities = SubjectOf<PeriodActivities>(session);
+  const Ref<PackTollgate::ActiveTollgate>* before = activities.stages->Find(stage.id);
+  // The record is replaced, not changed, so that the result can send the one before the battle.
+  const Ref<PackTollgate::ActiveTollgate> old = before ? *before : nullptr;
+  const auto& set_up = SubjectOf<Campaign>(session).set_up;
+  const bool perfect = set_up && *set_up->skill_random % 2 == 1;
+
+  const int32_t win_points = old && old->point > 0 ? 0 : kWinPoints;
+  const int32_t perfect_points = perfect && !(old && old->perfect.value_or(0) > 0) ? kPerfectPoints : 0;
+  const int32_t achieve_points = stage.achieve_id > 0 && !(old && old->achieve.value_or(0) > 0) ? kAchievePoints : 0;
+  activities.stages->Set(stage.id, Make<PackTollgate::ActiveTollgate>([&](auto& record) {
+    record.id = stage.id;
+    record.point = (old ? int32_t{old->point} : 0) + win_points + perfect_points + achieve_points;
+    record.perfect = (old ? old->perfect.value_or(0) : 0) + (perfect_points > 0 ? 1 : 0);
+    record.achieve = (old ? old->achieve.value_or(0) : 0) + (achieve_points > 0 ? 1 : 0);
+  }));
+  const int32_t* score = activities.scores->Find(active_id);
+  activities.scores->Set(active_id, (score ? *score : 0) + win_points + perfect_points + achieve_points);
+
+  if (!old) {
+    AccountChange change(session, AccountOf(session));
+    for (const Value& entry : stage.first_reward_equips_list) {
+      const int32_t item = entry[0].To<int32_t>();
+      const int32_t count = entry.AsList()->size() > 1 ? entry[1].To<int32_t>() : 1;
+      change.AddItem(item, count);
+      finish.reward_equips_ex.Ensure().push_back(Make<PackChItemPackage::ItemPackageAdd>([&](auto& added) {
+        added.equip_id = item;
+        added.equip_num = count;
+      }));
+    }
+    change.Send();
+  }
+  PushActivityStages(session, active_id);
+  PushActivityScores(session);
+  PushScoreAwards(session, active_id);
+  finish.active_finish = Make<PackTollgate::TollgateActiveFinishInfo>([&](auto& info) {
+    info.acitve_win_point = win_points;
+    info.active_perfect_point = perfect_points;
+    info.active_achieve_point = achieve_points;
+    info.old_active_tollgate = old;
+    info.active_id = active_id;
+    info.new_rank = 1;
+    info.total_player_num = static_cast<int32_t>(OtherPlayers().size()) + 1;
+  });
+}
 
 LOGIN_STEP(ActivityLogin) { RecordLoginDay(session); }
 

@@ -18,6 +18,7 @@
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/period/activity_award_control.h"
 #include "features/activity/period/activity_sign_control.h"
+#include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -294,9 +295,13 @@ Ref<MyPanel2> PeriodActivityControl::CheckFirstShowPanel() {
   return nullptr;
 }
 
-// TODO(activity): the stage window and its result.
-void PeriodActivityControl::ShowTollgatePanel(int activity_id) {}
-void PeriodActivityControl::ShowTollgateResultPanel() {}
+void PeriodActivityControl::ShowTollgatePanel(int activity_id) {
+  const Ref<PeriodActTollgatePanel> panel =
+      ShowNew<PeriodActTollgatePanel>(activity_id, DB::ActiveEntraceBaseMap[activity_id]->canvas_stype_id);
+  _tollgate_panel = panel;
+}
+
+void PeriodActivityControl::ShowTollgateResultPanel() { ShowOne<PeriodActTollgateResultPanel>(); }
 
 void PeriodActivityControl::ShowLastActivityPanel() {
   if (_last_show_act_id > 0) ShowActityPanel(_last_show_act_id);

@@ -4,6 +4,7 @@
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_main_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/point_rank_messages.h"
 
 namespace dravik {
 
@@ -26,5 +27,11 @@ void ActiveBossModel::SendC2B_GET_SCORE_RANK_INFO_NEW(int32_t /*active_id*/, int
 Ref<ActiveBossTopListPanel> ActiveBossTopListPanel::ShowPanel(int32_t /*active_id*/, int32_t /*difficult*/) {
   return nullptr;
 }
+// TODO(boss): the player's standing by difficulty and the difficulty's icon, which the stages' windows show.
+Ref<PackPointRank::pointRatioRankData> ActiveBossControl::GetRankInfo(int32_t /*active_id*/,
+                                                                      int32_t /*difficult*/) const {
+  return nullptr;
+}
+std::string ActiveBossControl::GetDifficultIcon(int32_t /*difficult*/) { return {}; }
 
 }  // namespace dravik

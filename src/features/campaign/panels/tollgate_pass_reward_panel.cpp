@@ -9,6 +9,7 @@
 #include "data/defs/open_func_defs.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/period_activity_control.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/campaign/tollgate_control.h"
@@ -140,9 +141,9 @@ Routine TollgatePassRewardPanel::_UpdateChengjiu() {
     TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, true);
     PlayAnim("chengjiu_info");
     BaseMM::partical->PlayOnceEffect(kAchieveEffect, row->transform(), {}, kEffectSeconds);
-  } else if (active_id == 0 && info && info->achieves && !info->achieves->Contains(stage->id) &&
-             stage->achieve_id >= 1) {
-    // TODO(activity): a period activity's stage hides the row when the activity holds its achievement.
+  } else if (active_id >= 1 && PluginMM::period_activity->IsAchieveGot(active_id, stage->id)) {
+    SetActive("chengjiu_info", false);
+  } else if (info && info->achieves && !info->achieves->Contains(stage->id) && stage->achieve_id >= 1) {
     TollgateUtils::UpdateAchiveResult(row, stage->achieve_id, stage->id, false);
     mygui_ext::FindChild(row, "left_img")->transform()->SetLocalScale({1, 1, 1});
     PlayAnim("chengjiu_info");

@@ -6,9 +6,13 @@
 #include "features/activity/period/activity_award_panel.h"
 #include "features/activity/period/activity_sign_control.h"
 #include "features/activity/period/activity_sign_panel.h"
+#include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/score_award_messages.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "net/records/active.h"
@@ -82,6 +86,47 @@ PANEL_ROW(ActivityAwardPanel) {
   }
   PluginMM::activity_award->model->rewardList = Array{info};
   return ShowNew<ActivityAwardPanel>(kFestival, kStyle);
+}
+
+Ref<PackTollgate::ActiveTollgate> Played(int stage, int point, int achieve) {
+  return Make<PackTollgate::ActiveTollgate>([&](auto& r) {
+    r.id = stage;
+    r.point = point;
+    r.achieve = achieve;
+  });
+}
+
+/// Two stages played, the achievement of the second made; the third counts down to its opening.
+PANEL_ROW(PeriodActTollgatePanel) {
+  ListTheFestival(-kHour);
+  PluginMM::period_activity->model->Act_Tollgate_Map[kFestival] =
+      Make<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>([](auto& r) {
+    r.active_id = kFestival;
+    r.active_tollgates = Array{Played(501010, 150, 0), Played(501020, 200, 1)};
+  });
+  return ShowNew<PeriodActTollgatePanel>(kFestival, kStyle);
+}
+
+/// The first win of the first stage, perfect, taking the score from 450 to 600.
+PANEL_ROW(PeriodActTollgateResultPanel) {
+  ListTheFestival(-kHour);
+  PluginMM::period_activity->model->SelfActiveData = Array{Make<PackActive::ActiveChange>([](auto& r) {
+    r.active_id = kFestival;
+    r.score = 600;
+  })};
+  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 501010;
+    r.active_finish = Make<PackTollgate::TollgateActiveFinishInfo>([](auto& a) {
+      a.acitve_win_point = 100;
+      a.active_perfect_point = 50;
+      a.active_achieve_point = 0;
+      a.active_id = kFestival;
+      a.new_rank = 1;
+      a.total_player_num = 9;
+    });
+  });
+  return ShowNew<PeriodActTollgateResultPanel>();
 }
 
 }  // namespace

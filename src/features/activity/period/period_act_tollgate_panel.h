@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+namespace entity {
+struct TollgateBase;
+}
+namespace PackTollgate {
+struct M2C_TOLLGATE_ACTIVE_INFO;
+}
+
+/// A period activity's stages: the played ones and the next, which opens at its time, each with its points and its
+/// achievement, and the festival sigils that the stages' first clears give. Opened by `ShowTollgatePanel`.
+class PeriodActTollgatePanel : public MyPanel2 {
+ public:
+  PeriodActTollgatePanel(int activity_id, int style_id);
+
+  void UpdateUI();
+  void UpdateSummonEquipProgress();
+
+  const int ActivityID;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void UpdateAwardDot();
+  void OnInitItem(Weak<SceneObject> item, Ref<entity::TollgateBase> stage);
+  Routine CountTime(Weak<SceneObject> lock, int expire);
+  void ClickStage(const Ref<entity::TollgateBase>& stage);
+
+  Ref<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO> _tollgate_info;
+  Ref<entity::TollgateBase> _next_tollgate;
+  std::map<int, int> _tollgate_time;  ///< By stage, its opening in server seconds.
+};
+
+/// A won stage of a period activity: its points for the win, the perfect clear and the achievement, the climb in the
+/// ranking, and the score's bar running up through the score awards' thresholds. The campaign's finish shows the one
+/// that the controller keeps; "btn_next" hands on to the stage's pass rewards.
+class PeriodActTollgateResultPanel : public MyPanel2 {
+ public:
+  PeriodActTollgateResultPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void ShowNormalResult();
+  Routine ScoreCycle(int active_id, int gained);
+
+  int _activity_id = 0;
+};
+
+}  // namespace dravik
