@@ -1,14 +1,647 @@
 #include "features/arena/arena_vs_panel.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/mode.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/tollgate_utils.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/utils/hero_cards.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/role/other/other_player_control.h"
+#include "features/shop/shop_control.h"
+#include "features/shop/shop_utils.h"
+#include "net/records/counters.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic_flags.h"
+#include "ui/layout/linear_layout_group.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/time/time_utils.h"
+
 namespace dravik {
+namespace {
 
-ArenaVsPanel::ArenaVsPanel() : MyPanel2({.tree = "arena_vs_panel", .mode = ShowMode::Modal}) {}
+using namespace PackArena;
 
-Ref<ArenaVsPanel> ArenaVsPanel::ShowPanel() { return nullptr; }
+constexpr int32_t kMoneyMask = 71;  // Gold, silver, iron and course.
+constexpr int32_t kTicketCounter = 1;
+constexpr int32_t kTicketItem = 21010005;
+constexpr int32_t kRefreshItem = 21010545;
+constexpr int32_t kTicketShop = 1;
+constexpr int32_t kSelectEffect = 404347;
+constexpr int32_t kVersusEffect = 404073;
+constexpr int32_t kAttackMode = WanFaDefs::WANFA_SORT_ID_ARENA;
+constexpr int32_t kDefenceMode = WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE;
+constexpr int kPositions = 5;
+/// A line-up this much stronger than its power is still warned of a stronger opponent.
+constexpr float kPowerMargin = 1.1F;
+constexpr Color kStrongerColor{0.97265625F, 0.33984375F, 0.33984375F};
+constexpr Color kWeakerColor{1, 0.9803F, 0.9019F};
+constexpr std::string_view kSelect = "state_select";
+constexpr std::string_view kSelectView = "state_select/select_view";
+constexpr std::string_view kRows = "state_select/content";
+constexpr std::string_view kTicket = "btnlist/ticket";
+constexpr std::string_view kTicketTime = "btnlist/ticket/times";
+constexpr std::string_view kCarouselView = "state_vs/self/teamcontent";
+constexpr std::string_view kCarousel = "state_vs/self/teamcontent/teamlist";
+constexpr std::string_view kTabs = "state_vs/self/zhenrong_info/zhenrong_selecttab";
+constexpr std::string_view kOwnPower = "state_vs/self/topinfo/power";
+constexpr std::string_view kReplaceFlag = "ArenaVsPanel/state_vs/self/topinfo/btn_replace";
 
-Ref<ArenaVsPanel> ArenaVsPanel::ShowVsPanel(const Ref<PackArena::ArenaEnemy>& /*enemy*/,
-                                            const Ref<PackArena::FanjiInfo>& /*fanji*/, bool /*isrefight*/) {
-  return nullptr;
+ArenaModel& Arena() { return *PluginMM::arena->model; }
+
+Ref<ZhenRongDetail> AttackLineup() {
+  return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kAttackMode);
+}
+
+Ref<PackCounters::counter> Tickets() { return PluginMM::conter->GetCounter(kTicketCounter); }
+
+int32_t TicketsLeft(const Ref<PackCounters::counter>& tickets) {
+  return tickets ? tickets->now_storeup_count - tickets->count : 0;
+}
+
+int32_t Now() { return static_cast<int32_t>(TimeUtils::GetServerTimeSec()); }
+
+bool Stronger(const Ref<ZhenRongDetail>& lineup, const Ref<ArenaEnemy>& enemy) {
+  return lineup &&
+         static_cast<float>(lineup->fight_capacity) * kPowerMargin < static_cast<float>(enemy->fight_capacity);
+}
+
+void PlayClick() { BaseMM::sound->PlayUISound("click"); }
+
+}  // namespace
+
+ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isrefight)
+    : MyPanel2({.tree = "arena_vs_panel", .mode = ShowMode::Modal}),
+      _enemy_data(std::move(enemy)),
+      _fanji_data(std::move(fanji)),
+      _isrefight(isrefight) {
+  _money_bar = AddChild<MoneyBarLogic>("money_bar");
+  _money_bar->set_mask(kMoneyMask);
+  const Ref<ZhenrongModel>& lineups = PluginMM::zhenrong->model;
+  RefreshOn(lineups->OnZhenrongUpdate, &ArenaVsPanel::UpdateVsZhenrong);
+  RefreshOn(lineups->OnWanfaZhenrongUpdate, &ArenaVsPanel::UpdateVsZhenrong);
+  RefreshOn(PluginMM::shop->model->OnDataUpdate, &ArenaVsPanel::UpdateCounter);
+  RefreshOn(Arena().OnRecvArenaInfo, &ArenaVsPanel::UpdateArenaSelect);
+  RefreshOn(Arena().OnRecvArenaUpdate, &ArenaVsPanel::UpdateArenaVsEnemy);
+  ClickOn("btn_exit", &ArenaVsPanel::Exit);
+  ClickOn("btn_fight", &ArenaVsPanel::ChooseEnemy);
+  ClickOn("btn_change", &ArenaVsPanel::ChangeEnemies);
+  ClickOn("btn_replace", &ArenaVsPanel::EditAttack);
+  ClickOn("btn_defense", &ArenaVsPanel::EditDefence);
+  ClickOn("ticket", &ArenaVsPanel::ShowTicketTip);
+}
+
+Ref<ArenaVsPanel> ArenaVsPanel::ShowPanel() { return ShowNew<ArenaVsPanel>(); }
+
+Ref<ArenaVsPanel> ArenaVsPanel::ShowVsPanel(const Ref<ArenaEnemy>& enemy, const Ref<FanjiInfo>& fanji, bool isrefight) {
+  return ShowNew<ArenaVsPanel>(enemy, fanji, isrefight);
+}
+
+void ArenaVsPanel::OnShow() {
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &ArenaVsPanel::UpdateCounter);
+  _page_status = kShown;
+  if (_enemy_data) {
+    UpdateArenaVs(true);
+  } else {
+    UpdateArenaSelect();
+  }
+  const Ref<PackCounters::counter> tickets = Tickets();
+  if (!tickets) return;
+  SetActive(kTicketTime, false);
+  if (tickets->update_sec && Now() < *tickets->update_sec) {
+    SetActive(kTicketTime, true);
+    StartTask("UpdateArenaUpdate", _UpdateArenaUpdate(FindChild(kTicketTime)));
+  }
+}
+
+void ArenaVsPanel::OnHide() {
+  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ArenaVsPanel::UpdateCounter);
+  UILogic::RemoveFlag(kReplaceFlag);
+}
+
+void ArenaVsPanel::UpdateArenaVsEnemy(Ref<ArenaEnemy> new_enemy) {
+  StartTask("UpdateArenaVsEnemy", _UpdateArenaVsEnemy(std::move(new_enemy)));
+}
+
+void ArenaVsPanel::UpdateVsZhenrong() {
+  if (_page_status == kSelectPage) return UpdateArenaSelect();
+  UpdateArenaVs(false);
+}
+
+void ArenaVsPanel::UpdateArenaSelect() {
+  if (!LocalVisible()) return;
+  const auto& info = Arena().arena_info;
+  if (!info || !info->enemies || info->enemies->empty()) return Log::LogError("_arena_info enemy count 0");
+  _enemy_data = nullptr;
+  SetActive("player_pow_info", true);
+  UpdateTopInfo();
+  _page_status = kSelectPage;
+  SetActive(kSelect, true);
+  SetActive("state_vs", false);
+  SetActive("btnlist/btn_change", true);
+  FindChild<ScrollRect>(kSelectView)->set_enabled(true);
+  FindChild<HorizontalOrVerticalLayoutGroup>(kRows)->set_enabled(true);
+  const Weak<List> rows = FindChild<List>(kRows);
+  rows->RemoveAllItems();
+  rows->UpdateItems(*info->enemies, {this, &ArenaVsPanel::UpdateEnemyList});
+  rows->MoveToFirst(false);
+  UpdateCounter();
+  if (rows->ItemCount() == 0 || rows->HasSelection()) return;
+  const Ref<ZhenRongDetail> attack = AttackLineup();
+  const auto& enemies = *info->enemies;
+  const bool weaker_first = attack && enemies[0]->fight_capacity < attack->fight_capacity;
+  const int row = weaker_first || rows->ItemCount() == 1 ? 0 : 1;
+  SelectRow(enemies[row]->id, false);
+}
+
+void ArenaVsPanel::UpdateTopInfo() {
+  const Ref<ZhenRongDetail> attack = AttackLineup();
+  SetText("player_pow_info/power/Text", attack ? attack->fight_capacity : 0);
+  SetText("player_pow_info/arena_points/text_points", Arena().arena_info->arena->score);
+}
+
+void ArenaVsPanel::DrawEnemyTop(const Weak<SceneObject>& node, const Ref<ArenaEnemy>& enemy) {
+  const Weak<SceneObject> top = mygui_ext::FindChild(node, "topinfo");
+  mygui_ext::SetText(top, "player_name", enemy->nick);
+  mygui_ext::SetText(top, "arena_points/text_points", enemy->score);
+  if (enemy->appear) {
+    mygui_ext::SetTextAndActive(top, "gang_name", enemy->appear->gang_title.value_or(""));
+    PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(top, "player_head"), enemy->appear);
+  } else {
+    mygui_ext::SetActive(top, "gang_name", false);
+  }
+  const auto heroes = *enemy->hero_bases;
+  for (const auto& hero : heroes) {
+    hero->is_robot = enemy->is_robot.value_or(0);
+    hero->unique_key = enemy->unique_key;
+  }
+  mygui_ext::FindChild<List>(node, "teamcontent/teamlist")->UpdateItems(heroes, {this, &ArenaVsPanel::UpdateHeroList});
+}
+
+void ArenaVsPanel::DrawRewards(const Weak<SceneObject>& bottom, const Ref<ArenaEnemy>& enemy) {
+  const Ref<ArenaReward>& reward = enemy->reward;
+  mygui_ext::SetText(bottom, "gold", "#571" + LangUtils::GetNumStr(reward->silver));
+  mygui_ext::SetText(bottom, "iron", "#570" + LangUtils::GetNumStr(reward->iron));
+  mygui_ext::SetText(bottom, "point",
+                     Format("#578<color=green1>+{0}</color>/<color=red1>-{1}</color>",
+                            LangUtils::GetNumStr(reward->win_score), LangUtils::GetNumStr(reward->lose_score)));
+  const int32_t course = reward->course.value_or(0);
+  mygui_ext::SetActive(bottom, "course", course >= 1);
+  if (course >= 1) mygui_ext::SetText(bottom, "course", "#627" + LangUtils::GetNumStr(course));
+}
+
+void ArenaVsPanel::UpdateEnemyList(Weak<SceneObject> item, Ref<ArenaEnemy> data) {
+  if (data->id == 0) return;
+  mygui_ext::SetData(item, data);
+  if (!DB::ArenaLevelMap.Find(data->arena_level)) {
+    Log::LogError(Format("get arenainfo fail id {0} level {1}", data->unique_key, data->arena_level));
+  }
+  DrawEnemyTop(item, data);
+  _cur_zhenrong = AttackLineup();
+  if (!_cur_zhenrong) {
+    Log::LogError(Format("get curzhenrong fail id {0} level {1}", data->unique_key, data->arena_level));
+  }
+  const bool stronger = Stronger(_cur_zhenrong, data);
+  mygui_ext::SetActive(item, "tip", stronger);
+  mygui_ext::FindChild<Graphic>(item, "topinfo/power/pic")->set_color(stronger ? kStrongerColor : kWeakerColor);
+  mygui_ext::SetText(
+      item, "topinfo/power/Text",
+      stronger ? Format("<color=red1>{0}</color>", *data->fight_capacity) : ToText(*data->fight_capacity));
+  DrawRewards(mygui_ext::FindChild(item, "bottom"), data);
+}
+
+void ArenaVsPanel::UpdateHeroList(Weak<SceneObject> item, Ref<EnemyHeroBase> data) {
+  mygui_ext::SetData(item, data);
+  const auto base = DB::HeroBaseMap.Find(data->hero_id);
+  if (!base) return;
+  const auto position = New<ZhenRongHeroInfo>();
+  position->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(base, data->level, 1, 1);
+  TollgateUtils::UpdateTollgateHero(item, position, 0);
+  mygui_ext::SetData(item, data);
+  HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(item, "tupolevelbox"), data->level, data->hero_id);
+}
+
+void ArenaVsPanel::MarkSelectedRows() {
+  const Weak<SceneObject> rows = FindChild(kRows);
+  for (const Ref<SceneObject>& row : rows->Children()) {
+    BaseMM::partical->ClearEffect(row->transform());
+    const Weak<Toggle> toggle = row->GetComponent<Toggle>();
+    const bool on = toggle && toggle->isOn();
+    mygui_ext::SetActive(row, "bg", !on);
+    if (on) BaseMM::partical->PlayLoopEffect(kSelectEffect, row->transform());
+  }
+}
+
+void ArenaVsPanel::SelectRow(int32_t enemy_id, bool scroll) {
+  const Weak<List> rows = FindChild<List>(kRows);
+  const auto& enemies = *Arena().arena_info->enemies;
+  const auto enemy = enemies.Find([&](const auto& e) { return e->id == enemy_id; });
+  if (!enemy) return;
+  rows->SelectItemByData(Value(enemy), true, true);
+  MarkSelectedRows();
+  if (scroll) rows->MoveToItem(Value(enemy), true, false);
+}
+
+void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
+  if (!LocalVisible() || !_enemy_data) return;
+  _page_status = kVersusPage;
+  SetActive("player_pow_info", false);
+  SetActive(kSelect, false);
+  SetActive("state_vs", true);
+  SetActive("btnlist/btn_change", false);
+  _cur_zhenrong = AttackLineup();
+  _teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
+  const int current = _cur_zhenrong ? _teams.FindIndex([&](const auto& t) { return t->id == _cur_zhenrong->id; }) : -1;
+
+  const Weak<List> tabs = FindChild<List>(kTabs);
+  tabs->RemoveAllItems();
+  for (int index = 0; index < _teams.size(); ++index) {
+    const Ref<ZhenRongDetail>& team = _teams[index];
+    const Weak<SceneObject> tab = tabs->AddItem();
+    mygui_ext::SetData(tab, team);
+    const std::string icon = team->color != 0 ? Format("arena/pic_arrtri{0}", team->color) : "arena/pic_zhenrong_all";
+    mygui_ext::SetSprite(tab, "icon1", icon);
+    mygui_ext::SetSprite(tab, "icon2", icon + "_on");
+    if (const Weak<Toggle> toggle = tab->GetComponent<Toggle>()) toggle->set_isOn(index == current);
+  }
+
+  const auto& role = PluginMM::character->model->Character;
+  const Weak<SceneObject> top = FindChild("state_vs/self/topinfo");
+  if (PluginMM::gang->HasGang()) {
+    mygui_ext::SetTextAndActive(top, "gang_name", PluginMM::gang->model->_gang_info->gang_info->title.value_or(""));
+  } else {
+    mygui_ext::SetActive(top, "gang_name", false);
+  }
+  if (role) {
+    mygui_ext::SetRawImage(top, "player_head/icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
+    mygui_ext::SetSprite(top, "player_head/border",
+                         AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
+    PrefabUtils::UpdateHeadPin(mygui_ext::FindChild(top, "player_head/icon_pin"), role->head_drawing_pin_id,
+                               role->head_drawing_pin_id_time);
+    mygui_ext::SetText(top, "player_name", role->nick);
+  }
+  UpdateOwnPower();
+  if (_cur_zhenrong && ZhenrongUtils::HaveBetterHero(_cur_zhenrong->heroList, 0, nullptr)) {
+    UILogic::AddFlag(kReplaceFlag, -10, -10);
+  } else {
+    UILogic::RemoveFlag(kReplaceFlag);
+  }
+  mygui_ext::SetText(top, "arena_points/text_points", Arena().arena_info->arena->score);
+
+  FindChild<List>(kCarousel)->UpdateItems(_teams, {this, &ArenaVsPanel::UpdateZhenrong});
+  MoveCarousel(current, false);
+
+  const Weak<SceneObject> other = FindChild("state_vs/other");
+  mygui_ext::SetData(other, _enemy_data);
+  DrawEnemyTop(other, _enemy_data);
+  mygui_ext::SetText(other, "topinfo/power/Text", _enemy_data->fight_capacity);
+  PluginMM::arena->UpdateArenaSmallIcon(mygui_ext::FindChild(other, "topinfo/level"), _enemy_data->arena_level, false);
+  DrawRewards(mygui_ext::FindChild(other, "bottom"), _enemy_data);
+
+  const Ref<PackCounters::counter> tickets = Tickets();
+  SetText("btnlist/ticket/money",
+          Format("#579{0} / {1}", TicketsLeft(tickets), tickets ? *tickets->now_storeup_count : 0));
+  if (need_anim) {
+    PlayAnim("state_vs");
+    BaseMM::partical->ClearEffect(FindChild("state_vs/effect")->transform());
+    BaseMM::partical->PlayLoopEffect(kVersusEffect, FindChild("state_vs/effect")->transform());
+  }
+}
+
+void ArenaVsPanel::UpdateZhenrong(Weak<SceneObject> item, Ref<ZhenRongDetail> data) {
+  mygui_ext::SetData(item, data);
+  item->name = Format("item teamitem{0}", _teams.IndexOf(data));
+  for (int position = 0; position < kPositions; ++position) {
+    const Weak<SceneObject> slot = mygui_ext::FindChild(item, Format("heroitem{0}", position));
+    if (position >= data->heroList.size()) {
+      mygui_ext::SetActive(slot, false);
+      continue;
+    }
+    const Ref<ZhenRongHeroInfo>& place = data->heroList[position];
+    TollgateUtils::UpdateTollgateHero(slot, place, data->color);
+    mygui_ext::SetData(slot, place);
+    if (place->ch_hero) HeroUtils::updateTupoLevelBox(mygui_ext::FindChild(slot, "tupolevelbox"), place->ch_hero);
+  }
+}
+
+void ArenaVsPanel::UpdateOwnPower() {
+  const int32_t power = _cur_zhenrong ? _cur_zhenrong->fight_capacity : 0;
+  SetActive(kOwnPower, power != 0);
+  if (power != 0) SetText(std::string(kOwnPower) + "/Text", power);
+}
+
+void ArenaVsPanel::MoveCarousel(int index, bool animate) {
+  if (index < 0 || index >= _teams.size()) return;
+  FindChild<ScrollRect>(kCarouselView)->MoveToTarget(FindChild<List>(kCarousel)->GetItem(index), true, animate);
+}
+
+void ArenaVsPanel::Choose(int index, bool animate) {
+  if (index < 0 || index >= _teams.size()) return;
+  MoveCarousel(index, animate);
+  const Weak<List> tabs = FindChild<List>(kTabs);
+  for (int tab = 0; tab < tabs->ItemCount(); ++tab) {
+    if (const Weak<Toggle> toggle = tabs->GetItem(tab)->GetComponent<Toggle>()) toggle->set_isOn(tab == index);
+  }
+  _cur_zhenrong = _teams[index];
+  UpdateOwnPower();
+}
+
+void ArenaVsPanel::UpdateZhenrongChange() {
+  const Value chosen = FindChild<List>(kTabs)->GetFirstSelectedData();
+  const Ref<ZhenRongDetail> team = chosen.As<ZhenRongDetail>();
+  if (!team) return;
+  _cur_zhenrong = team;
+  MoveCarousel(_teams.IndexOf(team), true);
+  UpdateOwnPower();
+}
+
+void ArenaVsPanel::OnChange(const std::string& id) {
+  if (id == "zhenrong_selecttab") return UpdateZhenrongChange();
+  if (id == "content") {
+    MarkSelectedRows();
+    FindChild<List>(kRows)->MoveToFirstSelectedItem(true, true);
+  }
+}
+
+void ArenaVsPanel::OnDrag(const std::string& /*id*/) {
+  if (!_cur_event_data || !_cur_event_data->drag_data) return;
+  const Weak<RectTransform> strip = FindChild(kCarousel)->rectTransform();
+  Vector2 position = strip->AnchoredPosition();
+  position.x += _cur_event_data->drag_data->delta.x;
+  strip->SetAnchoredPosition(position);
+}
+
+void ArenaVsPanel::OnEndDrag(const std::string& id) {
+  if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
+  const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
+  if (!team) return;
+  int index = _teams.IndexOf(team);
+  const Weak<SceneObject> card = FindChild<List>(kCarousel)->GetItem(std::max(index, 0));
+  const float width = card ? card->rectTransform()->Size().x : 1;
+  const float dx = _cur_event_data->drag_data->cur_pos.x - _cur_event_data->drag_data->start_pos.x;
+  if (std::abs(dx) >= width / 3) {
+    // A swipe past the first or the last line-up keeps it.
+    if (dx > 0 && index > 0) --index;
+    if (dx <= 0 && index < _teams.size() - 1) ++index;
+  }
+  Choose(index, true);
+}
+
+void ArenaVsPanel::ChooseEnemy() {
+  if (_enemy_data) {
+    HeroUtils::CheckShowResTipByWanfa(kAttackMode, {this, &ArenaVsPanel::CheckFullCallback});
+    return;
+  }
+  if (TicketsLeft(Tickets()) <= 0) return OfferTickets();
+  const Weak<List> rows = FindChild<List>(kRows);
+  const Ref<ArenaEnemy> chosen = rows->GetFirstSelectedData().As<ArenaEnemy>();
+  if (!chosen) return;
+  _enemy_data = chosen;
+  FindChild<ScrollRect>(kSelectView)->set_enabled(false);
+  FindChild<HorizontalOrVerticalLayoutGroup>(kRows)->set_enabled(false);
+  StartTask("HideSelectPanel", _HideSelectPanel(FindChild(kRows), chosen));
+}
+
+void ArenaVsPanel::OfferTickets() {
+  if (PluginMM::shop->model->GetShopItemInfo(kTicketItem, kTicketShop)) return ShopUtils::UseItemOrBuy(kTicketItem);
+  Log::LogError("arena_ticket not exist");
+}
+
+Routine ArenaVsPanel::_HideSelectPanel(Weak<SceneObject> content, Ref<ArenaEnemy> data) {
+  Weak<SceneObject> chosen;
+  for (const Ref<SceneObject>& row : content->Children()) {
+    const Ref<ArenaEnemy> enemy = mygui_ext::FindData<ArenaEnemy>(row);
+    if (enemy && enemy->id == data->id) {
+      chosen = row;
+    } else {
+      PlayAnim(row->name, "arena_select_alpha");
+    }
+  }
+  co_yield 600;
+  if (chosen) PlayAnim(chosen->name, "arena_select_move");
+  co_yield 600;
+  UpdateArenaVs(true);
+  co_yield 0;
+}
+
+Routine ArenaVsPanel::_UpdateArenaVsEnemy(Ref<ArenaEnemy> new_enemy) {
+  while (!LocalVisible()) co_yield 100;
+  _enemy_data = new_enemy;
+  const Weak<SceneObject> other = FindChild("state_vs/other");
+  mygui_ext::SetData(other, new_enemy);
+  DrawEnemyTop(other, new_enemy);
+  mygui_ext::SetText(other, "topinfo/power/Text", new_enemy->fight_capacity);
+  PluginMM::arena->UpdateArenaSmallIcon(mygui_ext::FindChild(other, "topinfo/level"),
+                                        DB::ArenaLevelMap[new_enemy->arena_level], false);
+}
+
+void ArenaVsPanel::CheckFullCallback() {
+  const int heroes = static_cast<int>(
+      std::ranges::count_if(*_cur_zhenrong->heroList, [](const auto& place) { return place->ch_hero != nullptr; }));
+  if (heroes != kPositions) return BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_less5"));
+  const Ref<PackCounters::counter> tickets = Tickets();
+  if (!tickets || tickets->count >= tickets->now_storeup_count) return OfferTickets();
+  PluginMM::arena->_enterscene_zhenrong = _cur_zhenrong;
+  PluginMM::arena->_enterscene_enemy = _enemy_data;
+  Arena().SendC2M_ARENA_START_PK(_enemy_data->id, _enemy_data->timestamp,
+                                 PluginMM::zhenrong->model->GetZhenrongSendData(_cur_zhenrong), _fanji_data,
+                                 _isrefight);
+}
+
+void ArenaVsPanel::UpdateCounter() {
+  if (!LocalVisible()) return;
+  const Ref<PackCounters::counter> tickets = Tickets();
+  const int32_t left = TicketsLeft(tickets);
+  SetText("btnlist/ticket/money", Format("#579{0}/{1}", left, tickets ? *tickets->now_storeup_count : 0));
+  SetText("btnlist/btn_fight/Text", Lang::GetString(left > 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
+  SetActive(kTicketTime, false);
+  if (tickets && tickets->update_sec && Now() < *tickets->update_sec) {
+    SetActive(kTicketTime, true);
+    StartTask("_UpdateCounterTime", _UpdateCounterTime(FindChild(kTicketTime)));
+  }
+}
+
+Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
+  while (true) {
+    const Ref<PackCounters::counter> tickets = Tickets();
+    if (!tickets) co_return;
+    SetText("btnlist/ticket/money", Format("#579{0}/{1}", TicketsLeft(tickets), tickets->now_storeup_count));
+    const int32_t due = tickets->update_sec.value_or(0);
+    if (Now() >= due) {
+      go_time->SetActive(false);
+      co_return;
+    }
+    const int32_t left = due - Now();
+    mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    co_yield 200;
+  }
+}
+
+Routine ArenaVsPanel::_UpdateArenaUpdate(Weak<SceneObject> arena_go) {
+  while (true) {
+    const Ref<PackCounters::counter> tickets = Tickets();
+    if (!tickets || tickets->count <= 0) co_return;
+    const int32_t left = tickets->update_sec.value_or(0) - Now();
+    mygui_ext::SetText(arena_go, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    co_yield 500;
+  }
+}
+
+void ArenaVsPanel::ShowTicketTip() {
+  const Ref<PackCounters::counter> tickets = Tickets();
+  const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
+  const auto tip = CommonTipPanel2::ShowTip(
+      Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - Now())), FindChild(kTicket));
+  PlayClick();
+  StartTask("ticket_timedown", _Ticket_TimeDown(tip));
+}
+
+Routine ArenaVsPanel::_Ticket_TimeDown(Weak<MyPanel2> tip) {
+  while (tip && !tip->LocalVisible()) co_yield 200;
+  while (true) {
+    co_yield 200;
+    const Ref<CommonTipPanel2> shown = As<CommonTipPanel2>(Ref<MyPanel2>(tip.Lock()));
+    if (!shown || !shown->LocalVisible()) co_return;
+    const Ref<PackCounters::counter> tickets = Tickets();
+    const int32_t due = tickets ? tickets->update_sec.value_or(0) : 0;
+    shown->set_text(Format(Lang::GetString("arena_vs_ticket_desc"), LangUtils::GetTimeStr(due - Now())));
+    shown->updateview();
+  }
+}
+
+void ArenaVsPanel::ChangeEnemies() {
+  const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
+  const int32_t price = level ? level->refresh_silver : 0;
+  if (PluginMM::package->model->GetEquipNumberByID(kRefreshItem) <= 0) {
+    CommonMessagePanel::ShowYesNo("", Format(Lang::GetString("arena_change_desc"), price),
+                                  Unowned([] { PluginMM::arena->model->SendC2M_ARENA_REFRESH(false); }), {},
+                                  "arena_change_enemy");
+    return;
+  }
+  const auto item = DB::EquipBaseDic.Find(kRefreshItem);
+  CommonMessagePanel::ShowYesNo(
+      "", Format(Lang::GetString("arena_change_desc_byequip"), item ? std::string(item->title) : std::string(), 1),
+      Unowned([] { PluginMM::arena->model->SendC2M_ARENA_REFRESH(true); }), {}, "arena_change_enemy");
+}
+
+void ArenaVsPanel::EditAttack() {
+  PluginMM::zhenrong->ShowMain(_cur_zhenrong ? _cur_zhenrong->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("arena_enter_zhenrong");
+    view->Btn1_callback = {this, &ArenaVsPanel::HandleEnter};
+    view->Wanfaid = kAttackMode;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = false;
+    view->Showvit = false;
+    view->ShowSimulate = true;
+    view->tollgateid = 0;
+  }});
+}
+
+void ArenaVsPanel::EditDefence() {
+  const Ref<ZhenRongDetail> defence =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kDefenceMode);
+  if (!defence) return;
+  PluginMM::zhenrong->ShowMain(defence->id, {this, [this](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("arena_defence_btn");
+    view->Btn1_callback = {this, &ArenaVsPanel::HandleButton1};
+    view->Wanfaid = kDefenceMode;
+    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+    view->Showvit = false;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = false;
+    view->ShowSimulate = true;
+    view->tollgateid = 0;
+  }});
+  BaseMM::notice->ShowTip(Lang::GetString("arena_zhenrong_change_tip"));
+}
+
+void ArenaVsPanel::HandleEnter(const Ref<ZhenRongDetail>& data) {
+  const Ref<ZhenRongDetail> attack = AttackLineup();
+  if (data && (!attack || attack->id != data->id))
+    return PluginMM::zhenrong->model->SendSetAttack(data->id, kAttackMode);
+  _page_status = kVersusPage;
+  UpdateVsZhenrong();
+}
+
+void ArenaVsPanel::HandleButton1(const Ref<ZhenRongDetail>& /*data*/) {
+  _page_status = kSelectPage;
+  UpdateVsZhenrong();
+}
+
+void ArenaVsPanel::Exit() {
+  if (_page_status == kVersusPage && !_fanji_data && !_isrefight) {
+    _enemy_data = nullptr;
+    return UpdateArenaSelect();
+  }
+  PlayHide();
+}
+
+void ArenaVsPanel::OnClick(const std::string& id) {
+  if (const auto place = SenderData<ZhenRongHeroInfo>()) {
+    PlayClick();
+    if (place->ch_hero) return PluginMM::hero->ShowInfoPanel(place->ch_hero);
+    return EditAttack();
+  }
+  if (const auto hero = SenderData<EnemyHeroBase>()) {
+    if (hero->is_robot == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
+    PlayClick();
+    return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id.value_or(0));
+  }
+  const auto enemy = SenderData<ArenaEnemy>();
+  if (!enemy) return;
+  if (id == "player_head") {
+    if (enemy->is_robot.value_or(0) == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
+    PlayClick();
+    if (!enemy->unique_key->empty()) {
+      PluginMM::other->ShowOtherPlayerPanel(enemy->unique_key, kDefenceMode, ZhenrongUtils::ZHENRONG_ATTACK);
+    }
+  } else if (id == "power" && _page_status == kSelectPage) {
+    _cur_zhenrong = AttackLineup();
+    if (Stronger(_cur_zhenrong, enemy)) {
+      CommonTipPanel2::ShowTip(
+          Format(Lang::GetString("arena_vs_power_check"), enemy->fight_capacity - _cur_zhenrong->fight_capacity),
+          _cur_sender->sceneObject());
+      PlayClick();
+    }
+    SelectRow(enemy->id, true);
+  }
 }
 
 }  // namespace dravik

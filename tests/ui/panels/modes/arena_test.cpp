@@ -4,9 +4,13 @@
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
 #include "features/arena/arena_notice_panel.h"
+#include "features/arena/arena_vs_panel.h"
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
+#include "net/records/counters.h"
+#include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -18,7 +22,52 @@ void Push(const Ref<Record>& record) {
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
 }
 
-void PushStanding(int32_t level, int32_t score) {
+Ref<ArenaEnemy> Enemy(int32_t id, std::string nick, int32_t power, bool robot) {
+  return Make<ArenaEnemy>([&](auto& e) {
+    e.id = id;
+    e.nick = std::move(nick);
+    e.arena_level = 1;
+    e.rank = id;
+    e.score = 680 + 10 * id;
+    e.fight_capacity = power;
+    e.is_robot = robot ? 1 : 0;
+    e.unique_key = robot ? "" : Format("player{0}", id);
+    e.timestamp = 1000 + id;
+    e.reward = Make<ArenaReward>([](auto& r) {
+      r.silver = 2000;
+      r.iron = 400;
+      r.win_score = 300;
+      r.lose_score = 50;
+    });
+    Array<Ref<EnemyHeroBase>> heroes;
+    for (int index = 0; index < 5; ++index) {
+      heroes.push_back(Make<EnemyHeroBase>([&](auto& h) {
+        h.hero_id = 10101 + (index + id) % 5;
+        h.level = 12 + index;
+      }));
+    }
+    e.hero_bases = heroes;
+  });
+}
+
+Array<Ref<ArenaEnemy>> SampleEnemies() {
+  return {Enemy(1, "Brannoc", 5200, false), Enemy(2, "Ilsabet", 9800, false), Enemy(3, "Odo", 6100, false),
+          Enemy(4, "Training Dummy", 4000, true)};
+}
+
+/// Three of five tickets left, the next back in forty minutes.
+void PushTickets() {
+  Push(Make<PackCounters::M2C_COUNTER_UPDATE>([](auto& r) {
+    r.counters = Array{Make<PackCounters::counter>([](auto& c) {
+      c.base_id = 1;
+      c.count = 2;
+      c.now_storeup_count = 5;
+      c.update_sec = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) + 2400;
+    })};
+  }));
+}
+
+void PushStanding(int32_t level, int32_t score, Array<Ref<ArenaEnemy>> enemies = {}) {
   Push(Make<M2C_ARENA_GET_ARENA_INFO>([&](auto& r) {
     r.arena = Make<ChArenaInfo>([&](auto& a) {
       a.arena_level = level;
@@ -27,7 +76,7 @@ void PushStanding(int32_t level, int32_t score) {
       a.id = 1001;
       a.max_arena_level = level;
     });
-    r.enemies = Array<Ref<ArenaEnemy>>{};
+    r.enemies = enemies;
   }));
 }
 
@@ -97,6 +146,25 @@ PANEL_ROW(ArenaJichengPanel) {
     })};
   }));
   return ArenaJichengPanel::ShowPanel();
+}
+
+/// The opponents on offer, the second one stronger than the attack line-up.
+PANEL_ROW(ArenaVsPanel) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  PushStanding(1, 700, SampleEnemies());
+  return ArenaVsPanel::ShowPanel();
+}
+
+/// A re-fight of the first opponent: the versus page at once.
+PANEL_ROW(ArenaVsPanel_Versus) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushTickets();
+  const auto enemies = SampleEnemies();
+  PushStanding(1, 700, enemies);
+  return ArenaVsPanel::ShowVsPanel(enemies[0], nullptr, true);
 }
 
 }  // namespace dravik

@@ -1,0 +1,105 @@
+-- The arena's opponents and the versus page. The select page lists the opponents on offer, each with its head, power
+-- (red while stronger than the line-up by a tenth), score, defence and what a fight gives; the versus page sets the
+-- player's line-ups, chosen by a tab or a swipe of the carousel, against the chosen opponent.
+local function hero_slot(name)
+  return node(name, { size = { 150, 190 }, tap = true,
+    part("tollgate_hero", { name = "card", at = "top" }),
+    part("tupo_level_box", { name = "tupolevelbox", at = "bottom", scale = 0.9 }),
+  })
+end
+
+local function rewards()
+  return row("bottom", { gap = 24,
+    text("gold", "", { font = "small", rich = true }),
+    text("iron", "", { font = "small", rich = true }),
+    text("point", "", { font = "small", rich = true }),
+    text("course", "", { font = "small", rich = true, active = false }),
+  })
+end
+
+local function topinfo(extra)
+  return row("topinfo", { gap = 20,
+    part("role_head", { name = "player_head", size = 120, tap = true }),
+    column { gap = 4,
+      text("player_name", "", { font = "heading", color = "gold", w = 460, align = "left", shrink = true }),
+      text("gang_name", "", { font = "small", color = "dim", w = 460, align = "left", active = false }),
+      row { gap = 24,
+        row("power", { gap = 8, tap = true, image("pic", "round", { size = 36, color = "#fffae6",
+          image("icon", "hero_card/icon_pmw", { fill = 2 }) }), text("Text", "", { font = "body", color = "gold", rich = true }) }),
+        row("arena_points", { gap = 8, text("icon", "#578", { font = "body", rich = true }), text("text_points", "", { font = "body", color = "gold" }) }),
+      },
+    },
+    extra,
+  })
+end
+
+local fade = { { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 0.5, 0 } } } }
+local move = { { path = "", property = "scale", keys = { { 0, { 1, 1, 1 } }, { 0.3, { 1.06, 1.06, 1 } }, { 0.6, { 1, 1, 1 } } } } }
+
+local enemy_row = node("item", { size = { 1000, 400 }, tap = true,
+  with = { component "CanvasGroup", plays(clip("arena_select_alpha", { tracks = fade }), clip("arena_select_move", { tracks = move })) },
+  image("bg", "card", { fill = true }),
+  column { at = "top_left", pos = { 24, -16 }, gap = 10,
+    topinfo(),
+    node("teamcontent", { size = { 950, 190 },
+      list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "left", hero_slot("rowhero") }) }),
+    rewards(),
+  },
+  text("tip", "$arena_vs_stronger", { at = "top_right", pos = { -24, -24 }, w = 260, font = "small", color = "red", active = false }),
+})
+
+local own_slots = {}
+for n = 0, 4 do own_slots[#own_slots + 1] = hero_slot("heroitem" .. n) end
+
+local team_card = node("teamitem", { size = { 960, 220 }, tap = true, with = { component "DragEventHandler" },
+  image("bg", "well", { fill = true }),
+  row { at = "center", gap = 20, own_slots },
+})
+
+local tab = node("tab", { size = { 96, 96 },
+  image("icon1", "arena/pic_zhenrong_all", { at = "center", size = 80 }),
+  image("icon2", "arena/pic_zhenrong_all_on", { at = "center", size = 80 }),
+})
+
+return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena", "hero_zhenrong" },
+  part("money_bar"),
+  row("player_pow_info", { gap = 40,
+    row("power", { gap = 8, image("icon", "hero_card/icon_pmw", { size = 40 }), text("Text", "", { font = "heading", color = "gold" }) }),
+    row("arena_points", { gap = 8, text("icon", "#578", { font = "heading", rich = true }), text("text_points", "", { font = "heading", color = "gold" }) }),
+  }),
+  node("state_select", { size = { 1020, 1240 },
+    list("content", { view = "select_view", select = true, gap = 16, fill = true, enemy_row }) }),
+  column("state_vs", { w = 1040, gap = 24, active = false,
+    with = { plays(clip("enter", { tracks = { { path = "", property = "scale", keys = { { 0, { 0.9, 0.9, 1 } }, { 0.3, { 1, 1, 1 } } } } } })) },
+    node("effect", { size = { 10, 10 } }),
+    column("self", { gap = 12,
+      topinfo(button("btn_replace", "$arena_vs_replace", { style = "blue", w = 200 })),
+      node("teamcontent", { size = { 980, 230 },
+        with = { component "EmptyImage", component "RectMask2D",
+          component("ScrollRect", { content = "./teamlist", horizontal = false, vertical = false }) },
+        list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230, team_card }),
+      }),
+      node("zhenrong_info", { size = { 980, 100 },
+        list("zhenrong_selecttab", { horizontal = true, select = true, scroll = false, gap = 12, fill = true, tab }),
+      }),
+    }),
+    text("vs", "VS", { font = "huge", color = "gold", outline = true }),
+    column("other", { gap = 12,
+      text("Text", "$arena_vs_defence", { font = "body", color = "dim" }),
+      topinfo(picture("level", "icon_class1", { size = 110, text("text", "", { at = "bottom", font = "small", color = "gold" }) })),
+      node("teamcontent", { size = { 980, 200 },
+        list("teamlist", { horizontal = true, scroll = false, gap = 10, at = "center", hero_slot("otherhero") }) }),
+      rewards(),
+    }),
+  }),
+  row("btnlist", { gap = 24,
+    node("ticket", { size = { 260, 96 }, tap = true,
+      image("bg", "well", { fill = true }),
+      text("money", "", { at = "top", pos = { 0, -8 }, w = 240, font = "body", rich = true }),
+      text("times", "", { at = "bottom", pos = { 0, 6 }, w = 240, font = "small", color = "dim", active = false }),
+    }),
+    button("btn_defense", "$arena_vs_defense", { style = "blue", w = 220 }),
+    button("btn_change", "$arena_vs_change", { style = "blue", w = 220 }),
+    button("btn_fight", "$arena_vs_fight", { w = 280 }),
+  }),
+}
