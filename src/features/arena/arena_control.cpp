@@ -12,6 +12,7 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
+#include "data/entity/item.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_finish_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
@@ -163,6 +164,18 @@ std::string ArenaControl::GetLatinNumber(int32_t num) {
   if (num >= 0 && num < std::ssize(kLatin)) return std::string(kLatin[num]);
   Log::LogError(Format("转换错误 {0}", num));
   return "";
+}
+
+Array<Ref<entity::EquipItem>> ArenaControl::RewardsOf(const ValueList& entries) {
+  Array<Ref<entity::EquipItem>> items;
+  for (const Value& entry : entries) {
+    if (!entry.IsList() || entry.AsList()->size() < 2) continue;
+    items.push_back(Make<entity::EquipItem>([&](auto& i) {
+      i.equip_id = entry[0].To<int32_t>();
+      i.stack_num = entry[1].To<int32_t>();
+    }));
+  }
+  return items;
 }
 
 bool ArenaControl::IsBaseAttacked() const {

@@ -13,7 +13,8 @@ class SceneObject;
 class ZhenRongDetail;
 namespace entity {
 struct ArenaLevel;
-}
+struct EquipItem;
+}  // namespace entity
 
 /// The arena's ways in, the class badges that other features draw, the attack being started, and the behaviour of
 /// the arena's battle scene (sort 4), which shows none of the main screen's bars.
@@ -53,6 +54,9 @@ class ArenaControl : public SceneBehavior {
   static std::string GetLatinNumber(int32_t num);
   static bool IsInJinji() { return false; }
   static int32_t GetArenaLevelUpTimes() { return 0; }
+
+  /// A class's rewards, [item, count] entries; an entry shorter than that is skipped.
+  static Array<Ref<entity::EquipItem>> RewardsOf(const ValueList& entries);
 
   /// An attack on the player's base came after the newest log entry read.
   bool IsBaseAttacked() const;

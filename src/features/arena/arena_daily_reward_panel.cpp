@@ -1,10 +1,44 @@
 #include "features/arena/arena_daily_reward_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/entity/item.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/bag/package_control.h"
+#include "features/campaign/tollgate_utils.h"
+#include "resource/lang/lang.h"
+#include "ui/widgets/list/list.h"
+
 namespace dravik {
 
 ArenaDailyRewardPanel::ArenaDailyRewardPanel()
-    : MyPanel2({.tree = "arena_first_reward_panel", .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "arena_first_reward_panel",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {"btn_ok"}}) {
+  RefreshOn(PluginMM::arena->model->OnRecvOverDayReward, &ArenaDailyRewardPanel::Hide);
+}
 
-Ref<ArenaDailyRewardPanel> ArenaDailyRewardPanel::ShowPanel() { return nullptr; }
+Ref<ArenaDailyRewardPanel> ArenaDailyRewardPanel::ShowPanel() { return ShowNew<ArenaDailyRewardPanel>(); }
+
+void ArenaDailyRewardPanel::OnShow() { UpdateUI(); }
+
+void ArenaDailyRewardPanel::UpdateUI() {
+  SetTextAndActive("title", Lang::GetString("arena_main_day_reward_title"));
+  const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
+  if (level) PluginMM::arena->UpdateArenaIcon(FindChild("level"), level, false);
+  SetActive("text", false);
+  SetActive("rewards", false);
+  SetActive("reward_info", true);
+  FindChild<List>("reward_info/rewards/list")
+      ->UpdateItems(level ? ArenaControl::RewardsOf(level->day_rewards) : Array<Ref<entity::EquipItem>>{},
+                    Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    TollgateUtils::UpdateEquipItemV2(cell, item);
+  }));
+}
+
+void ArenaDailyRewardPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
 
 }  // namespace dravik

@@ -4,12 +4,18 @@
 
 namespace dravik {
 
-/// The daily reward of the player's class.
-// TODO(arena): the window.
+/// The daily reward of the player's class, in the first reward's window; it closes when the reward is taken. The back
+/// key leaves it open.
 class ArenaDailyRewardPanel : public MyPanel2 {
  public:
   ArenaDailyRewardPanel();
   static Ref<ArenaDailyRewardPanel> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return false; }
+  void UpdateUI();
 };
 
 }  // namespace dravik

@@ -16,21 +16,14 @@ ArenaFirstRewardPanel::ArenaFirstRewardPanel()
 
 Ref<ArenaFirstRewardPanel> ArenaFirstRewardPanel::ShowPanel() { return ShowNew<ArenaFirstRewardPanel>(); }
 
-// An entry shorter than an item and its count is skipped.
 void ArenaFirstRewardPanel::OnShow() {
   const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
   if (!level) return;
   PluginMM::arena->UpdateArenaIcon(FindChild("level"), level, true);
   SetText("text", Lang::GetString("arena_first_reward_title", level->title));
-  Array<Ref<entity::EquipItem>> items;
-  for (const Value& entry : level->first_rewards) {
-    if (!entry.IsList() || entry.AsList()->size() < 2) continue;
-    items.push_back(Make<entity::EquipItem>([&](auto& i) {
-      i.equip_id = entry[0].To<int32_t>();
-      i.stack_num = entry[1].To<int32_t>();
-    }));
-  }
-  FindChild<List>("rewards/list")->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+  FindChild<List>("rewards/list")
+      ->UpdateItems(ArenaControl::RewardsOf(level->first_rewards),
+                    Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
     TollgateUtils::UpdateEquipItemV2(cell, item);
   }));
 }

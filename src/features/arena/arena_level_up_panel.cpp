@@ -1,9 +1,47 @@
 #include "features/arena/arena_level_up_panel.h"
 
+#include "core/module/plugin_mm.h"
+#include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_vs_panel.h"
+#include "resource/lang/lang.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/effects/clip_slider.h"
+
 namespace dravik {
 
-ArenaLevelUpPanel::ArenaLevelUpPanel() : MyPanel2({.tree = "arena_levelup_panel", .mode = ShowMode::Modal}) {}
+ArenaLevelUpPanel::ArenaLevelUpPanel() : MyPanel2({.tree = "arena_levelup_panel", .mode = ShowMode::Modal}) {
+  PluginMM::arena->model->OnRecvArenaInfo.AddLisenter(this, &ArenaLevelUpPanel::UpdateUI);
+  RefreshOn(PluginMM::arena->model->OnRecvGetTargetArenaInfo, &ArenaLevelUpPanel::HandleRecvTargetInfo);
+  ClickOn("btn_search", [] {});
+}
 
-Ref<ArenaLevelUpPanel> ArenaLevelUpPanel::ShowPanel() { return nullptr; }
+Ref<ArenaLevelUpPanel> ArenaLevelUpPanel::ShowPanel() { return ShowNew<ArenaLevelUpPanel>(); }
+
+void ArenaLevelUpPanel::UpdateResult(const Weak<SceneObject>& item, int32_t data) {
+  mygui_ext::SetActive(item, "icon", data != 0);
+  if (data == 1 || data == 2) mygui_ext::SetSprite(item, "icon", Format("arena/icon_grade{0}", data));
+}
+
+void ArenaLevelUpPanel::OnShow() { UpdateUI(); }
+
+void ArenaLevelUpPanel::UpdateUI() {
+  if (!LocalVisible()) return;
+  const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
+  if (!level) return;
+  const int32_t score = PluginMM::arena->model->arena_info->arena->score;
+  const int32_t span = level->max - level->min + 1;
+  const Weak<SceneObject> season = FindChild("season");
+  PluginMM::arena->UpdateArenaIcon(mygui_ext::FindChild(season, "level"), level, true);
+  mygui_ext::FindChild<ClipSlider>(season, "process_bar/slider_bar")
+      ->SetValues(0, span > 0 ? static_cast<float>(score - level->min) / static_cast<float>(span) : 0.F);
+  mygui_ext::SetText(season, "process_bar/percent", Format("{0}/{1}", score - level->min, span));
+  SetText("result/tips", Format(Lang::GetString("arena_levelup_tips"), 0));
+}
+
+void ArenaLevelUpPanel::HandleRecvTargetInfo(Ref<PackArena::ArenaEnemy> enemy) {
+  ArenaVsPanel::ShowVsPanel(enemy, nullptr, false);
+}
 
 }  // namespace dravik

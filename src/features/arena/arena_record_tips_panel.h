@@ -4,16 +4,29 @@
 
 namespace dravik {
 
+class MoneyBarLogic;
+class SceneObject;
 namespace PackArena {
+struct ArenaPkChInfo;
 struct ArenaPkLog;
-}
+struct ArenaPkResult;
+}  // namespace PackArena
 
-/// One fight of the arena's log.
-// TODO(arena): the window.
+/// One fight of the arena's log: the player's side against the other, each with its head, power, score and heroes.
 class ArenaRecordTipsPanel : public MyPanel2 {
  public:
-  ArenaRecordTipsPanel();
+  explicit ArenaRecordTipsPanel(Ref<PackArena::ArenaPkLog> data);
   static Ref<ArenaRecordTipsPanel> ShowPanel(const Ref<PackArena::ArenaPkLog>& data);
+
+  const Ref<PackArena::ArenaPkLog> data;
+
+ private:
+  void OnShow() override;
+  void UpdateUI();
+  void DrawSide(const Weak<SceneObject>& node, const Ref<PackArena::ArenaPkChInfo>& info,
+                const Ref<PackArena::ArenaPkResult>& result);
+
+  Ref<MoneyBarLogic> _money_bar;
 };
 
 }  // namespace dravik

@@ -13,6 +13,7 @@
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
+#include "features/arena/lineup_carousel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/tollgate_utils.h"
@@ -290,17 +291,7 @@ void ArenaVsPanel::UpdateArenaVs(bool need_anim) {
   _teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
   const int current = _cur_zhenrong ? _teams.FindIndex([&](const auto& t) { return t->id == _cur_zhenrong->id; }) : -1;
 
-  const Weak<List> tabs = FindChild<List>(kTabs);
-  tabs->RemoveAllItems();
-  for (int index = 0; index < _teams.size(); ++index) {
-    const Ref<ZhenRongDetail>& team = _teams[index];
-    const Weak<SceneObject> tab = tabs->AddItem();
-    mygui_ext::SetData(tab, team);
-    const std::string icon = team->color != 0 ? Format("arena/pic_arrtri{0}", team->color) : "arena/pic_zhenrong_all";
-    mygui_ext::SetSprite(tab, "icon1", icon);
-    mygui_ext::SetSprite(tab, "icon2", icon + "_on");
-    if (const Weak<Toggle> toggle = tab->GetComponent<Toggle>()) toggle->set_isOn(index == current);
-  }
+  LineupCarousel::FillTabs(FindChild<List>(kTabs), _teams, current);
 
   const auto& role = PluginMM::character->model->Character;
   const Weak<SceneObject> top = FindChild("state_vs/self/topinfo");
@@ -375,10 +366,7 @@ void ArenaVsPanel::MoveCarousel(int index, bool animate) {
 void ArenaVsPanel::Choose(int index, bool animate) {
   if (index < 0 || index >= _teams.size()) return;
   MoveCarousel(index, animate);
-  const Weak<List> tabs = FindChild<List>(kTabs);
-  for (int tab = 0; tab < tabs->ItemCount(); ++tab) {
-    if (const Weak<Toggle> toggle = tabs->GetItem(tab)->GetComponent<Toggle>()) toggle->set_isOn(tab == index);
-  }
+  LineupCarousel::LightTab(FindChild<List>(kTabs), index);
   _cur_zhenrong = _teams[index];
   UpdateOwnPower();
 }
@@ -412,16 +400,11 @@ void ArenaVsPanel::OnEndDrag(const std::string& id) {
   if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
   const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
   if (!team) return;
-  int index = _teams.IndexOf(team);
+  const int index = _teams.IndexOf(team);
   const Weak<SceneObject> card = FindChild<List>(kCarousel)->GetItem(std::max(index, 0));
   const float width = card ? card->rectTransform()->Size().x : 1;
   const float dx = _cur_event_data->drag_data->cur_pos.x - _cur_event_data->drag_data->start_pos.x;
-  if (std::abs(dx) >= width / 3) {
-    // A swipe past the first or the last line-up keeps it.
-    if (dx > 0 && index > 0) --index;
-    if (dx <= 0 && index < _teams.size() - 1) ++index;
-  }
-  Choose(index, true);
+  Choose(LineupCarousel::SwipedIndex(dx, width, index, _teams.size()), true);
 }
 
 void ArenaVsPanel::ChooseEnemy() {

@@ -12,6 +12,9 @@ struct ZhenRongHeroInfo;
 namespace entity {
 struct MonsterBase;
 }
+namespace PackArena {
+struct ArenaPkLog;
+}
 namespace PackReward {
 struct AwardAdditionList;
 }
@@ -55,7 +58,9 @@ void UpdateTollgateHero(const Weak<SceneObject>& item, const Ref<ZhenRongHeroInf
 /// A line-up position's card: the hero's face and "Lv. " level, or the numbered "add" sign of an empty position.
 /// The card keeps the position as its data; `color` is the line-up's, for the empty sign.
 void UpdateTollgateHeroBox(const Weak<SceneObject>& go, const Ref<ZhenRongHeroInfo>& info, int32_t color);
-// TODO(arena): `UpdateLogList`, which fills an entry of the arena's record list from one of its fights.
+/// An entry of the arena's record list from one of its fights: who attacked whom and how it went, the opponent's
+/// head, the points, silver and iron won or lost, its replay, and the revenge of a lost defence, grey once taken.
+void UpdateLogList(const Weak<SceneObject>& item, const Ref<PackArena::ArenaPkLog>& data);
 /// An enemy's card: background and frame by colour, head, quality (at least 1); no level.
 void UpdateMonster(const Weak<SceneObject>& go, const Ref<entity::MonsterBase>& monster);
 /// The chapter's title, one blank and the stage's, as the entry windows name a stage; the chapter's is drawn in a

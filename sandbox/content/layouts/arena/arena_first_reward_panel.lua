@@ -1,5 +1,5 @@
--- A class reached for the first time, with its badge and its first reward. The class's daily reward shows in the same
--- window.
+-- A class reached for the first time, with its badge and its first reward; or the class's daily reward, in the same
+-- window under its title.
 return dialog { title = "$arena_first_reward_head", close = "btn_exit", w = 860,
   text("title", "", { w = 760, font = "heading", color = "gold", active = false }),
   picture("level", "icon_class1", { size = 220,
@@ -8,5 +8,10 @@ return dialog { title = "$arena_first_reward_head", close = "btn_exit", w = 860,
   node("rewards", { size = { 760, 180 },
     image("bg", "well", { fill = true }),
     list("list", { horizontal = true, scroll = false, gap = 16, at = "center", part("item_box", { name = "itembox" }) }) }),
+  -- The daily reward's list, which the daily window shows in place of the first reward's.
+  node("reward_info", { size = { 760, 180 }, active = false,
+    image("bg", "well", { fill = true }),
+    node("rewards", { fill = true,
+      list("list", { horizontal = true, scroll = false, gap = 16, at = "center", part("item_box", { name = "dayitembox" }) }) }) }),
   button("btn_ok", "$btn_ok", { w = 280 }),
 }

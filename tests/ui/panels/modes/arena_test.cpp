@@ -1,10 +1,19 @@
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_daily_reward_panel.h"
 #include "features/arena/arena_finish_panel.h"
 #include "features/arena/arena_first_reward_panel.h"
+#include "features/arena/arena_help_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
+#include "features/arena/arena_level_up_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
 #include "features/arena/arena_notice_panel.h"
+#include "features/arena/arena_record_panel.h"
+#include "features/arena/arena_record_tips_panel.h"
 #include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight_vs_panel.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/main_city/main_city_messages.h"
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
@@ -67,6 +76,74 @@ void PushTickets() {
   }));
 }
 
+Ref<ArenaPkChInfo> Side(std::string nick) {
+  return Make<ArenaPkChInfo>([&](auto& s) { s.nick = std::move(nick); });
+}
+
+Ref<ArenaPkResult> Result(int32_t score, int32_t silver) {
+  return Make<ArenaPkResult>([&](auto& r) {
+    r.score = score;
+    r.silver = silver;
+    r.fc = 5400;
+    r.new_score = 700 + score;
+    r.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+    r.levels = Array<int32_t>{12, 13, 14, 15, 16};
+  });
+}
+
+/// A held defence, a lost one not yet read and an own won attack, newest first.
+Array<Ref<ArenaPkLog>> SampleLog() {
+  const auto entry = [](int32_t id, int32_t attacker, int32_t attacked, int32_t is_win, std::string other) {
+    return Make<ArenaPkLog>([&](auto& log) {
+      log.id = id;
+      log.attacker_id = attacker;
+      log.attacked_id = attacked;
+      log.is_win = is_win;
+      const bool own_attack = attacker == 1001;
+      log.attacker_info = Side(own_attack ? "Mara" : other);
+      log.attacked_info = Side(own_attack ? other : "Mara");
+      const bool attacker_won = is_win == 1;
+      log.attacker_result = Result(attacker_won ? 300 : -50, attacker_won ? 2000 : 0);
+      log.attacked_result = Result(attacker_won ? -50 : 50, attacker_won ? -1500 : 0);
+      log.timestamp = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) - 3600 * id;
+      log.md5 = "ab";
+      log.random = 7;
+      log.replay_id = id == 1 ? "" : Format("replay{0}", id);
+    });
+  };
+  return {entry(3, 1001, 2, 1, "Ilsabet"), entry(2, 4, 1001, 1, "Odo"), entry(1, 3, 1001, 2, "Brannoc")};
+}
+
+void PushLog() {
+  Push(Make<M2C_ARENA_CH_LOG_INFO>([](auto& r) {
+    r.last_attacked = 2;
+    r.last_log = 3;
+    r.readed_pklog = 1;
+    r.revenges = Array<int32_t>{};
+  }));
+  Push(Make<M2C_ARENA_GET_PK_LOG>([](auto& r) { r.pk_logs = SampleLog(); }));
+}
+
+Ref<PackBuildings::BuildingsPositionDetail> SilverTower() {
+  return Make<PackBuildings::BuildingsPositionDetail>([](auto& d) {
+    d.position_id = 8;
+    d.buildings_base_id = 8;
+    d.buildings_level = 1;
+    d.data_watch_tower = Make<PackWatchTower::WatchTower>([](auto& t) {
+      t.building_base_id = 8;
+      t.reward_hour_nums = 1000;
+      t.reward_max = 10000;
+      t.reward2_hour_nums = 200;
+      t.reward2_max = 2000;
+      t.last_collect_time = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) - 5400;
+      t.cd_time = 0;
+      t.statics_num = 0;
+      t.statics_num2 = 0;
+      t.passed_num = 4;
+    });
+  });
+}
+
 void PushStanding(int32_t level, int32_t score, Array<Ref<ArenaEnemy>> enemies = {}) {
   Push(Make<M2C_ARENA_GET_ARENA_INFO>([&](auto& r) {
     r.arena = Make<ChArenaInfo>([&](auto& a) {
@@ -109,6 +186,51 @@ Ref<M2C_ARENA_BATTLE_FIN> Finish(bool won) {
 }
 
 }  // namespace
+
+/// An unread lost defence: its losses in the harbour's line, and the log of three fights.
+PANEL_ROW(ArenaRecordPanel) {
+  SampleBag({{21010005, 1}});
+  PushStanding(1, 700);
+  PushLog();
+  return ArenaRecordPanel::ShowPanel(SilverTower());
+}
+
+/// The lost defence's report: the player's heroes against the attacker's.
+PANEL_ROW(ArenaRecordTipsPanel) {
+  SampleBag({{21010005, 1}});
+  PushStanding(1, 700);
+  return ArenaRecordTipsPanel::ShowPanel(SampleLog()[1]);
+}
+
+/// The arena's defence edited against the attack line-up.
+PANEL_ROW(FightVsPanel) {
+  SampleTeam();
+  SampleBag({{21010005, 1}});
+  PushStanding(2, 1260);
+  return FightVsPanel::ShowVsPanel(PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1), 18);
+}
+
+PANEL_ROW(ArenaHelpPanel) {
+  PushStanding(2, 1260);
+  return ArenaHelpPanel::ShowPanel(0);
+}
+
+/// The first-reach table of a player who reached Gold once and stands in Silver.
+PANEL_ROW(ArenaHelpPanel_FirstReach) {
+  PushStanding(2, 1260);
+  PluginMM::arena->model->arena_info->arena->max_arena_level = 3;
+  return ArenaHelpPanel::ShowPanel(3);
+}
+
+PANEL_ROW(ArenaLevelUpPanel) {
+  PushStanding(2, 1260);
+  return ArenaLevelUpPanel::ShowPanel();
+}
+
+PANEL_ROW(ArenaDailyRewardPanel) {
+  PushStanding(2, 1260);
+  return ArenaDailyRewardPanel::ShowPanel();
+}
 
 /// A won fight: honour first though the message lists it last.
 PANEL_ROW(ArenaFinishPanel) {

@@ -1,0 +1,34 @@
+#include "features/arena/lineup_carousel.h"
+
+#include "features/lineup/zhenrong_info.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik::LineupCarousel {
+
+void FillTabs(const Weak<List>& tabs, const Array<Ref<ZhenRongDetail>>& teams, int current) {
+  tabs->RemoveAllItems();
+  for (const Ref<ZhenRongDetail>& team : teams) {
+    const Weak<SceneObject> tab = tabs->AddItem();
+    mygui_ext::SetData(tab, team);
+    const std::string icon = team->color != 0 ? Format("arena/pic_arrtri{0}", team->color) : "arena/pic_zhenrong_all";
+    mygui_ext::SetSprite(tab, "icon1", icon);
+    mygui_ext::SetSprite(tab, "icon2", icon + "_on");
+  }
+  LightTab(tabs, current);
+}
+
+void LightTab(const Weak<List>& tabs, int index) {
+  for (int tab = 0; tab < tabs->ItemCount(); ++tab) {
+    if (const Weak<Toggle> toggle = tabs->GetItem(tab)->GetComponent<Toggle>()) toggle->set_isOn(tab == index);
+  }
+}
+
+int SwipedIndex(float dx, float width, int index, int count) {
+  if (std::abs(dx) < width / 3) return index;
+  if (dx > 0) return index > 0 ? index - 1 : index;
+  return index < count - 1 ? index + 1 : index;
+}
+
+}  // namespace dravik::LineupCarousel

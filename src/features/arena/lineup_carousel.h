@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/collections/array.h"
+#include "base/objects/ref.h"
+
+namespace dravik {
+
+class List;
+class ZhenRongDetail;
+
+/// The strip of the player's line-ups that the versus windows swipe, and its tabs.
+namespace LineupCarousel {
+
+/// One tab per line-up, in order, each carrying its line-up: a one-colour line-up shows its colour's badge, a mixed
+/// one the wheel; the tab at `current` is on.
+void FillTabs(const Weak<List>& tabs, const Array<Ref<ZhenRongDetail>>& teams, int current);
+/// Exactly the tab at `index` on.
+void LightTab(const Weak<List>& tabs, int index);
+/// Where a swipe of `dx` over a card `width` wide lands from `index`: a third of the card or less snaps back, to the
+/// right the one before, to the left the one after; past either end it stays.
+int SwipedIndex(float dx, float width, int index, int count);
+
+}  // namespace LineupCarousel
+}  // namespace dravik
