@@ -1,5 +1,6 @@
 // The client's local counterpart. It prints "platform_url=" and its address, then "game_port=" and the game socket's
-// port, and runs until it is interrupted.
+// port, and runs until it is interrupted. It keeps its players in a database, so that a player finds the next run
+// where the last one ended.
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   uint16_t game_port = 0;
   options.add_option("--web-port", web_port, "The HTTP port, or 0 for a free one")->capture_default_str();
   options.add_option("--game-port", game_port, "The game socket's port; by default a free one");
+  std::string players = dravik::sandbox::PlayerStore::DefaultPath().string();
+  options
+      .add_option("--players", players, "The database that keeps the players between runs; \"\" keeps them in memory")
+      ->capture_default_str();
   CLI11_PARSE(options, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below receives them.
@@ -23,7 +28,8 @@ int main(int argc, char** argv) {
 
   dravik::HostLog::SetConsoleLevel(dravik::LogLevel::kWarning);
   const bool served = dravik::Guarded([&] {
-    const dravik::sandbox::Sandbox sandbox(web_port, game_port);
+    dravik::sandbox::Sandbox sandbox(web_port, game_port);
+    if (!players.empty()) sandbox.game.KeepPlayersIn(players);
     std::cout << "platform_url=" << sandbox.web.Url() << std::endl;
     std::cout << "game_port=" << sandbox.game.Port() << std::endl;
     int received = 0;

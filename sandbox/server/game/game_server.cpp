@@ -1,5 +1,7 @@
 #include "sandbox/server/game/game_server.h"
 
+#include "base/system/scope_exit.h"
+#include "net/codec/pb_encode.h"
 #include "net/game/game_socket.h"
 #include "net/wire/bin_byte_buf_reader.h"
 
@@ -31,10 +33,12 @@ void GameServer::Run() {
       const std::lock_guard lock(_mutex);
       while (TcpSocket socket = _listener.Accept()) _sessions.emplace_back(std::move(socket))._server = this;
       if (!_is_stalled) {
-        for (Session& session : _sessions) {
-          Serve(session);
-          RunTimed(session);
-        }
+        Settle([&] {
+          for (Session& session : _sessions) {
+            Serve(session);
+            RunTimed(session);
+          }
+        });
       }
       _sessions.remove_if([](const Session& session) { return session._is_closed; });
       for (const Session& session : _sessions) {
@@ -78,6 +82,13 @@ Optional<int64_t> GameServer::NextTimed() const {
 
 int GameServer::AdvanceServerClock(int64_t seconds) {
   const std::lock_guard lock(_mutex);
+  int told = 0;
+  Settle([&] { told = AdvanceHeldClock(seconds); });
+  _signal.Wake();
+  return told;
+}
+
+int GameServer::AdvanceHeldClock(int64_t seconds) {
   const int64_t end = ServerTimeMs() + seconds * 1000;
   // The new time goes first, so that the client takes it at its next frame, before what falls due on the way: told
   // after those pushes, it would count the frames that it spends on them as the answer's round trip.
@@ -98,7 +109,6 @@ int GameServer::AdvanceServerClock(int64_t seconds) {
     MoveServerClockOn(std::max<int64_t>(next - now, 1));
   }
   MoveServerClockOn(end - ServerTimeMs());
-  _signal.Wake();
   return told;
 }
 
@@ -145,7 +155,63 @@ void GameServer::Register(Session& session, const Request& request) {
   session.aid = reader.ReadUInt32();
   session.pid = reader.ReadUInt32();
   session.key = reader.ReadString();
-  session._player = &_players[session.pid];
+  const auto [player, is_new] = _players.try_emplace(session.pid);
+  if (is_new && _store) {
+    Guarded([&] { player->second.stored = _store->Load(session.pid); }, [&](const std::exception& error) {
+      HostLog::Warning(
+          Format("sandbox: player {0} could not be read ({1}); it starts afresh", session.pid, error.what()));
+    });
+  }
+  session._player = &player->second;
+}
+
+void GameServer::KeepPlayersIn(const Files::Path& database) {
+  const std::lock_guard lock(_mutex);
+  for (Session& session : _sessions) session.Close();
+  _sessions.clear();
+  _players.clear();
+  _store = nullptr;
+  Guarded([&] { _store = std::make_unique<PlayerStore>(database); }, [&](const std::exception& error) {
+    HostLog::Warning(Format("sandbox: the players cannot be kept in {0} ({1}); they live in memory only",
+                            database.string(), error.what()));
+  });
+  _signal.Wake();
+}
+
+void GameServer::Settle(const std::function<void()>& step) {
+  // A step within a step, such as a scripted handler that scripts the server, settles with the outer one.
+  if (_holding_answers) return step();
+  _holding_answers = true;
+  const ScopeExit release([&] {
+    Guarded([&] { SavePlayers(); });
+    _holding_answers = false;
+    for (Session& session : _sessions) {
+      if (!session._is_closed) session.Flush();
+    }
+  });
+  step();
+}
+
+void GameServer::SavePlayers() {
+  if (!_store) return;
+  std::vector<PlayerStore::Row> rows;
+  for (auto& [pid, player] : _players) {
+    for (const auto& [type, record] : player.subjects) {
+      if (!record) continue;
+      Bytes bytes = CPBEncode::ToPayload(*record);
+      std::string name = SubjectName(*type);
+      const auto stored = player.stored.find(name);
+      if (stored != player.stored.end() && stored->second == bytes) continue;
+      rows.push_back({pid, std::move(name), std::move(bytes)});
+    }
+  }
+  if (rows.empty()) return;
+  // A failed save leaves the rows unmarked, so the next one tries them again.
+  const bool saved = Guarded([&] { _store->Save(rows); },
+                             [](const std::exception& error) { HostLog::Error(Format("sandbox: {0}", error.what())); });
+  if (!saved) return;
+  for (PlayerStore::Row& row : rows)
+    _players[row.pid].stored.insert_or_assign(std::move(row.subject), std::move(row.record));
 }
 
 void GameServer::On(OpCodes_C2S opcode, Handler handler) {
@@ -155,9 +221,11 @@ void GameServer::On(OpCodes_C2S opcode, Handler handler) {
 
 void GameServer::ForEachSession(const std::function<void(Session&)>& action) {
   const std::lock_guard lock(_mutex);
-  for (Session& session : _sessions) {
-    if (session._player && !session._is_closed) action(session);
-  }
+  Settle([&] {
+    for (Session& session : _sessions) {
+      if (session._player && !session._is_closed) action(session);
+    }
+  });
   _signal.Wake();
 }
 

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/loopback_listener.h"
+#include "sandbox/server/game/player_store.h"
 
 namespace dravik::Net {
 class GameSocket;
@@ -18,6 +19,14 @@ class GameServer {
   ~GameServer();
 
   int Port() const { return _listener.Port(); }
+
+  /// From now on keeps the players in that database and reads each from it at the player's next register, as a
+  /// server's restart would: every connection is dropped and what the players had in memory is forgotten. Each
+  /// request's changes are saved before its answers leave. Without a call, the players live in memory only. A
+  /// database that cannot be opened leaves them there, with a warning.
+  void KeepPlayersIn(const Files::Path& database);
+  /// While handlers run, the answers that they send wait in their sessions' queues.
+  bool IsHoldingAnswers() const { return _holding_answers; }
 
   // For tests, from any thread.
 
@@ -65,8 +74,18 @@ class GameServer {
   Optional<int64_t> NextDue() const;
   /// The time of the next thing that the server does by itself: a timed action, or the midnight after a player's.
   Optional<int64_t> NextTimed() const;
+  /// `AdvanceServerClock` with the answers held.
+  int AdvanceHeldClock(int64_t seconds);
   void Handle(Session& session, const Request& request);
   void Register(Session& session, const Request& request);
+  /// Runs `step` with the answers held, then saves what changed and sends them.
+  void Settle(const std::function<void()>& step);
+  /// Stores each subject of the players in memory whose bytes differ from those stored.
+  void SavePlayers();
+
+  /// Null while the players live in memory only.
+  std::unique_ptr<PlayerStore> _store;
+  bool _holding_answers = false;
 
   LoopbackListener _listener;
   WakeSignal _signal;

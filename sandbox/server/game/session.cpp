@@ -1,6 +1,7 @@
 #include "sandbox/server/game/session.h"
 
 #include "net/codec/message_info.h"
+#include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/socket/net_settings.h"
 #include "net/wire/bin_byte_buf_reader.h"
@@ -50,7 +51,8 @@ void Session::SendFrame(int opcode, Net::EncodeType type, ByteView payload) {
 void Session::SendRaw(Bytes bytes) {
   if (_is_closed) return;
   _queue.Push(std::move(bytes));
-  Flush();
+  // While the server holds the answers, they wait until the changes that they tell of are saved.
+  if (!_server || !_server->IsHoldingAnswers()) Flush();
 }
 
 void Session::Close() {
@@ -62,10 +64,26 @@ void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
   if (_server) _server->ForEachSession(action);
 }
 
+std::string SubjectName(const RecordType& type) { return Format("{0}::{1}", type.Namespace(), type.Name()); }
+
 Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
   if (!_player) throw UsageError(Format("the {0} of a player who has not registered", type.Name()));
-  if (!_player->contains(&type)) GetPBMsgInfo(type);
-  return (*_player)[&type];
+  if (const auto held = _player->subjects.find(&type); held != _player->subjects.end()) return held->second;
+  // Throws for a subject that cannot travel, before it has a slot, so that every use throws.
+  const CPBMessageInfo& description = GetPBMsgInfo(type);
+  const auto slot = _player->subjects.try_emplace(&type).first;
+  const auto stored = _player->stored.find(SubjectName(type));
+  if (stored == _player->stored.end()) return slot->second;
+  // A record that no longer reads is seeded afresh, as for a new player, rather than ending the player's every request.
+  const bool read = Guarded([&] { slot->second = CPBDecode::FromPayload(description, stored->second); },
+                            [&](const std::exception& error) {
+    HostLog::Warning(
+        Format("sandbox: the stored {0} of player {1} does not read ({2}); it "
+               "starts afresh",
+               SubjectName(type), pid, error.what()));
+  });
+  if (!read) slot->second = nullptr;
+  return slot->second;
 }
 
 void Session::At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action) {

@@ -21,7 +21,15 @@ struct Request {
 };
 
 /// What the handlers remember about one player: a record of each subject, by its class.
-using PlayerState = std::map<const RecordType*, Ref<IPBData>>;
+struct PlayerState {
+  std::map<const RecordType*, Ref<IPBData>> subjects;
+  /// Each subject as the player store last held it, in the codec's bytes, by `SubjectName`: what a subject is read from
+  /// at its first use in this run, and what a save compares with. Empty without a store.
+  std::map<std::string, Bytes, std::less<>> stored;
+};
+
+/// A subject's name in the player store: its record's, with the namespace, such as "sandbox::Store".
+std::string SubjectName(const RecordType& type);
 
 /// One client's connection, as a handler sees it.
 class Session {
@@ -51,8 +59,8 @@ class Session {
   /// it. Those due together run the earliest first, and a jump of the clock runs each at its own time.
   void At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action);
 
-  /// The player's record of the subject, null until `SubjectOf` seeds it. A subject with a field that cannot travel
-  /// throws `UsageError` here at its first use, rather than when the player is stored.
+  /// The player's record of the subject, null until `SubjectOf` seeds it, unless the player store held one. A subject
+  /// with a field that cannot travel throws `UsageError` here at its first use, rather than when the player is stored.
   Ref<IPBData>& SubjectSlot(const RecordType& type);
 
   // From the register packet.
@@ -92,7 +100,7 @@ template <class T>
 concept Subject = std::derived_from<T, IPBData> && std::same_as<typename T::RecordSelf, T> &&
                   requires(Session& session, T& subject) { T::Seed(session, subject); };
 
-/// The player's `T`, seeded at its first use. It outlives the connection, though not the server.
+/// The player's `T`, seeded at its first use. It outlives the connection, and with a player store the server too.
 template <Subject T>
 T& SubjectOf(Session& session) {
   Ref<IPBData>& held = session.SubjectSlot(RecordTypeOf<T>());
