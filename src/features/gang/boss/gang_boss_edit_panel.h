@@ -4,13 +4,25 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The next old boss's star, which the officers set.
+class GangModel;
+
+/// The next old boss's star, which any member may look at and the officers set.
 class GangBossEditPanel : public MyPanel2 {
  public:
-  GangBossEditPanel()
-      : MyPanel2({.tree = "gang_boss_level_edit", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangBossEditPanel();
   static Ref<GangBossEditPanel> ShowPanel() { return ShowNew<GangBossEditPanel>(); }
+
+  /// The star shown, read from the next star at each showing.
+  int32_t cur_star = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void DrawStar();
+
+  Ref<GangModel> _model;
 };
 
 }  // namespace dravik

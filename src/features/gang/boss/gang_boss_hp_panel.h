@@ -4,12 +4,23 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The old boss's hit points over its battle.
+namespace PackGangBoss {
+struct M2C_GANG_BOSS_HP_UPDATE;
+}
+
+/// The old boss's hit points over its battle, following each update while it shows.
 class GangBossHpPanel : public MyPanel2 {
  public:
   GangBossHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {}
   static Ref<GangBossHpPanel> ShowPanel() { return ShowNew<GangBossHpPanel>(); }
+
+  void UpdateHp(const Ref<PackGangBoss::M2C_GANG_BOSS_HP_UPDATE>& data);
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+
+  Weak<SceneObject> bar;
 };
 
 }  // namespace dravik

@@ -4,13 +4,36 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The old boss's monsters and the rewards of its star.
+class GangModel;
+namespace entity {
+struct GangBossReward;
+}
+namespace PackGangBoss {
+struct gangBossInfo;
+}
+
+/// The old boss's monsters and the rewards of its star, on two pages that the toggles "tags" choose.
 class GangBossInfoPanel : public MyPanel2 {
  public:
-  GangBossInfoPanel()
-      : MyPanel2({.tree = "gang_boss_info", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangBossInfoPanel();
   static Ref<GangBossInfoPanel> ShowPanel() { return ShowNew<GangBossInfoPanel>(); }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnChange(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateBossInfo();
+  void UpdateRewardInfo();
+  void UpdateGangBoss(Weak<SceneObject> item, Ref<PackGangBoss::gangBossInfo> data);
+  void UpdateReward(Weak<SceneObject> item, Ref<entity::GangBossReward> row);
+
+  Ref<GangModel> _model;
+  Weak<ToggleGroup> _tags;
+  Weak<SceneObject> _bossinfo;
+  Weak<SceneObject> _rewardinfo;
 };
 
 }  // namespace dravik

@@ -4,22 +4,27 @@
 
 namespace dravik {
 
+class GangModel;
 namespace PackGangBoss {
 struct B2C_GANG_BOSS_TOPLIST;
-}
+struct gangBossToplistItem;
+}  // namespace PackGangBoss
 
-// TODO(gang): the window's own drawing and its taps.
-/// The old boss's whole ranking; without one, the state's first rows.
+/// The old boss's whole ranking; without one, the state's first rows. It keeps the list it opened with.
 class GangBossToplistPanel : public MyPanel2 {
  public:
-  explicit GangBossToplistPanel(Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> topinfo)
-      : MyPanel2({.tree = "gang_boss_toplist", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        topinfo(std::move(topinfo)) {}
+  explicit GangBossToplistPanel(Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> topinfo);
   static Ref<GangBossToplistPanel> ShowPanel(Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> topinfo) {
     return ShowNew<GangBossToplistPanel>(std::move(topinfo));
   }
 
   const Ref<PackGangBoss::B2C_GANG_BOSS_TOPLIST> topinfo;
+
+ private:
+  void OnShow() override;
+  void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBoss::gangBossToplistItem> data);
+
+  Ref<GangModel> _model;
 };
 
 }  // namespace dravik

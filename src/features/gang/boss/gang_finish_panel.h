@@ -4,22 +4,37 @@
 
 namespace dravik {
 
+class GangModel;
 namespace PackGangBoss {
 struct M2C_GANG_BOSS_FINISH;
 }
+namespace PackChEquip {
+struct gift_equip;
+}
 
-// TODO(gang): the window's own drawing and its taps.
-/// An old boss battle's result: the scores, the boss after it, the rewards, and a challenge again.
+/// An old boss battle's result: the scores, the boss after it, the rewards, and a challenge again. It draws once, from
+/// the result it opened with; the back key leaves it open.
 class GangFinishPanel : public MyPanel2 {
  public:
-  explicit GangFinishPanel(Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> finish_data)
-      : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        finish_data(std::move(finish_data)) {}
+  explicit GangFinishPanel(Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> finish_data);
   static Ref<GangFinishPanel> ShowPanel(Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> finish_data) {
     return ShowNew<GangFinishPanel>(std::move(finish_data));
   }
 
   const Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> finish_data;
+  /// 1 while the next challenge is paid with the ticket.
+  int32_t use_equip = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+  void UpdateUI();
+  void Enter();
+  Routine _UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next);
+
+  Ref<GangModel> _model;
 };
 
 }  // namespace dravik

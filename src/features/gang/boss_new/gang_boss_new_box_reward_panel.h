@@ -4,13 +4,36 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The new boss's reward boxes by star, with the player's grade marked.
+class GangBossNewModel;
+class GangModel;
+namespace entity {
+struct GangBossNewReward;
+}
+
+/// The new boss's end rewards by star, the winners' rows and the losers' apart, with the row that the player's grade
+/// and the boss's outcome would give marked.
 class GangBossNewBoxRewardPanel : public MyPanel2 {
  public:
-  GangBossNewBoxRewardPanel()
-      : MyPanel2({.tree = "gang_boss_info", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangBossNewBoxRewardPanel();
   static Ref<GangBossNewBoxRewardPanel> ShowPanel() { return ShowNew<GangBossNewBoxRewardPanel>(); }
+
+  /// The star shown; it starts at the boss's.
+  int32_t sel_star = 0;
+
+ private:
+  void OnInit() override;
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateRewards(Weak<SceneObject> item, Ref<entity::GangBossNewReward> data);
+
+  Ref<GangModel> _model;
+  Ref<GangBossNewModel> _bossmodel;
+  int32_t color = 0;
+  int32_t evaluate = 0;
+  /// The next row's background.
+  bool show_bg = true;
 };
 
 }  // namespace dravik

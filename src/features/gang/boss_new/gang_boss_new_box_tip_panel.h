@@ -6,20 +6,25 @@ namespace dravik {
 
 namespace entity {
 struct EquipBase;
-}
+struct EquipItem;
+}  // namespace entity
 
-// TODO(gang): the window's own drawing and its taps.
-/// What a reward box may hold, and the chances.
+/// What a reward box may hold, and the chance of each line, from its drop packs.
 class GangBossNewBoxTipPanel : public MyPanel2 {
  public:
-  explicit GangBossNewBoxTipPanel(Ref<entity::EquipBase> equipBase)
-      : MyPanel2({.tree = "gang_boss_chest_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        equipBase(std::move(equipBase)) {}
+  explicit GangBossNewBoxTipPanel(Ref<entity::EquipBase> equipBase);
   static Ref<GangBossNewBoxTipPanel> ShowPanel(Ref<entity::EquipBase> equipBase) {
     return ShowNew<GangBossNewBoxTipPanel>(std::move(equipBase));
   }
 
+  /// The lines of a box, the groups first, each with its chance in hundredths of a percent.
+  static Array<Ref<entity::EquipItem>> ContentLines(const entity::EquipBase& box);
+
   const Ref<entity::EquipBase> equipBase;
+
+ private:
+  void OnShow() override;
+  void UpdateLine(Weak<SceneObject> item, Ref<entity::EquipItem> data);
 };
 
 }  // namespace dravik

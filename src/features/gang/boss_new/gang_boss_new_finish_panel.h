@@ -4,22 +4,36 @@
 
 namespace dravik {
 
+class GangModel;
 namespace PackGangBossNew {
 struct M2C_GANG_BOSS_NEW_FINISH;
 }
 
-// TODO(gang): the window's own drawing and its taps.
-/// A new boss battle's result: the damage, the grade, the boss after it, the rewards, and a play again.
+/// A new boss battle's result: the period's state, the damage, the grade, the boss after it, the rewards, and a play
+/// again while the period is open. The back key leaves the battle.
 class GangBossNewFinishPanel : public MyPanel2 {
  public:
-  explicit GangBossNewFinishPanel(Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_data)
-      : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-        finish_data(std::move(finish_data)) {}
+  explicit GangBossNewFinishPanel(Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_data);
   static Ref<GangBossNewFinishPanel> ShowPanel(Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_data) {
     return ShowNew<GangBossNewFinishPanel>(std::move(finish_data));
   }
 
   const Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> finish_data;
+  int32_t use_equip = 0;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+
+  void UpdateUI();
+  void UpdateCounter();
+  Routine _UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next);
+
+  Ref<GangModel> _model;
+  /// Whether the period was still open when the result came: only then is there a play again.
+  bool _open = false;
 };
 
 }  // namespace dravik

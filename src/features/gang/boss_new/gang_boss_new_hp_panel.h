@@ -8,13 +8,20 @@ namespace PackGangBossNew {
 struct M2C_GANG_BOSS_NEW_HP_UPDATE;
 }
 
-// TODO(gang): the window's own drawing and its taps.
-/// The new boss's hit points over its battle.
+/// The new boss's hit points over its battle, following each update while it shows.
 class GangBossNewHpPanel : public MyPanel2 {
  public:
   GangBossNewHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {}
   static Ref<GangBossNewHpPanel> ShowPanel() { return ShowNew<GangBossNewHpPanel>(); }
-  void UpdateHp(const Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_HP_UPDATE>& data) {}
+
+  /// The slider and the text; the colours stay.
+  void UpdateHp(const Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_HP_UPDATE>& data);
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+
+  Weak<SceneObject> bar;
 };
 
 }  // namespace dravik

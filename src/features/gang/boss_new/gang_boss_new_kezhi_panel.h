@@ -4,31 +4,33 @@
 
 namespace dravik {
 
+class GangBossNewModel;
+class GangModel;
 namespace entity {
 struct HeroBase;
 struct HeroTagBase;
 }  // namespace entity
 
-// TODO(gang): the window's own drawing and its taps.
-/// The heroes of a colour, or of a hero tag, that counter the boss.
+/// The heroes of a colour, or of a hero tag, that counter the boss, grey where the player lacks them.
 class GangBossNewKezhiPanel : public MyPanel2 {
  public:
-  GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> herolist, Ref<entity::HeroTagBase> tag_info, int32_t color)
-      : MyPanel2({.tree = "element_restrain_tips",
-                  .mode = ShowMode::Modal,
-                  .background = BackgroundMode::SolidColor,
-                  .closes_on = {CompId::OUTSIDE}}),
-        herolist(std::move(herolist)),
-        tag_info(std::move(tag_info)),
-        color(color) {}
+  GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> herolist, Ref<entity::HeroTagBase> tag_info, int32_t color);
   static Ref<GangBossNewKezhiPanel> ShowPanel(Array<Ref<entity::HeroBase>> herolist, Ref<entity::HeroTagBase> tag_info,
                                               int32_t color) {
     return ShowNew<GangBossNewKezhiPanel>(std::move(herolist), std::move(tag_info), color);
   }
 
   const Array<Ref<entity::HeroBase>> herolist;
+  /// Null for a colour.
   const Ref<entity::HeroTagBase> tag_info;
   const int32_t color;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  Ref<GangModel> _model;
+  Ref<GangBossNewModel> _bossmodel;
 };
 
 }  // namespace dravik

@@ -1,11 +1,69 @@
 #pragma once
 
+#include "features/boss/boss_room.h"
 #include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
 
-// TODO(gang): the tab's own drawing and its taps.
-/// The new guild boss's tab: the boss in its room, its period, the damage ranking, the reports and the challenge.
-class GangBossNewLogic : public UILogic {};
+class CommonDanmuLogic;
+class GangBossNewModel;
+class GangModel;
+class HeroIdLevel;
+class ZhenRongDetail;
+namespace entity {
+struct MonsterBase;
+}
+namespace PackGangBossNew {
+struct GangBossBase;
+struct gangBossToplistItem;
+}  // namespace PackGangBossNew
+namespace PackWorldBossActive {
+struct WorldBossHarm;
+}
+
+/// The new guild boss's tab: the boss in its room or its drawing, its period, the damage ranking with each member's
+/// heroes, the attempts, the drifting reports and the challenge. It draws the state that the new boss's model keeps.
+class GangBossNewLogic : public UILogic {
+ public:
+  GangBossNewLogic();
+
+  /// Redraws while shown, while the own guild and a state are known.
+  void UpdateUI();
+  /// The line of one report for the drifting strip.
+  std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm) const;
+
+  /// The entry's `use_equip`: 0 at each refresh and challenge.
+  int32_t use_equip = 0;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void HandleRecvGangBossInfo() { UpdateUI(); }
+  void UpdateCounter() { UpdateBottom(); }
+  void UpdateBossInfo();
+  void UpdateRoom(const Ref<entity::MonsterBase>& bossbase);
+  void UpdateTime(const PackGangBossNew::GangBossBase& boss);
+  void UpdateToplist();
+  void UpdatePlayer(Weak<SceneObject> item, Ref<PackGangBossNew::gangBossToplistItem> data);
+  void UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data);
+  void UpdateBottom();
+  void UpdateHistory();
+  void HandleTiaozhan();
+  void HandleEnter(const Ref<ZhenRongDetail>& data);
+  void ClearRoomImg() { _room.ClearRoomImg(); }
+
+  Routine _UpdateTime(Weak<SceneObject> go_time, int32_t end_time, std::string lang_id);
+  Routine _UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_time);
+  Routine _UpdateHistory();
+
+  Ref<GangModel> _model;
+  Ref<GangBossNewModel> _bossmodel;
+  /// The room, and the model group that stands in it.
+  BossRoom _room;
+  Weak<CommonDanmuLogic> _danmu;
+};
 
 }  // namespace dravik

@@ -4,14 +4,21 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The advice against the new boss: its colour's counter and the hero tags that help.
+class GangBossNewModel;
+class GangModel;
+
+/// The advice against the new boss: the colour that counters its colour, and the two hero tags that help.
 class GangBossNewTipPanel : public MyPanel2 {
  public:
-  GangBossNewTipPanel()
-      : MyPanel2({.tree = "gang_boss_detail_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
-  }
+  GangBossNewTipPanel();
   static Ref<GangBossNewTipPanel> ShowPanel() { return ShowNew<GangBossNewTipPanel>(); }
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  Ref<GangModel> _model;
+  Ref<GangBossNewModel> _bossmodel;
 };
 
 }  // namespace dravik

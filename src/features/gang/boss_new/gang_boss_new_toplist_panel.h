@@ -4,13 +4,24 @@
 
 namespace dravik {
 
-// TODO(gang): the window's own drawing and its taps.
-/// The new boss's whole damage ranking.
+class GangModel;
+namespace PackGangBossNew {
+struct B2C_GANG_BOSS_NEW_TOPLIST;
+struct gangBossToplistItem;
+}  // namespace PackGangBossNew
+
+/// The new boss's whole damage ranking, as the model kept it when the window opened.
 class GangBossNewToplistPanel : public MyPanel2 {
  public:
-  GangBossNewToplistPanel()
-      : MyPanel2({.tree = "gang_boss_toplist", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  GangBossNewToplistPanel();
   static Ref<GangBossNewToplistPanel> ShowPanel() { return ShowNew<GangBossNewToplistPanel>(); }
+
+ private:
+  void OnShow() override;
+  void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBossNew::gangBossToplistItem> data);
+
+  Ref<GangModel> _model;
+  Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> topinfo;
 };
 
 }  // namespace dravik

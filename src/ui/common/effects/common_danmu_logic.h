@@ -7,7 +7,13 @@ namespace dravik {
 /// Lets lines of text drift across a strip, on the layout part "danmu". Every showing starts empty.
 class CommonDanmuLogic : public UILogic {
  public:
-  void AddText(std::string text) { _record_list.push_back(std::move(text)); }
+  /// The lines that wait: past them, the oldest waiting line gives way.
+  static constexpr int kMaxWaiting = 30;
+
+  void AddText(std::string text) {
+    if (_record_list.size() >= kMaxWaiting) _record_list.RemoveAt(0);
+    _record_list.push_back(std::move(text));
+  }
 
  private:
   struct Line {

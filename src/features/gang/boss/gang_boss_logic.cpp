@@ -1,0 +1,247 @@
+#include "features/gang/boss/gang_boss_logic.h"
+
+#include "battle/control/fight_control.h"
+#include "battle/fighter/fight_utils.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/equip.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/equip.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
+#include "features/gang/boss/gang_boss_edit_panel.h"
+#include "features/gang/boss/gang_boss_info_panel.h"
+#include "features/gang/boss/gang_boss_toplist_panel.h"
+#include "features/gang/boss/gang_boss_views.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_control.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using namespace PackGangBoss;
+
+namespace {
+
+constexpr int kMaxTimes = 3;
+constexpr int kRowsShown = 5;
+constexpr int kStep = 500;
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
+
+}  // namespace
+
+void GangBossLogic::OnInit() { _model = PluginMM::gang->model; }
+
+void GangBossLogic::OnShow() {
+  const Ref<GangBossModel>& boss_model = PluginMM::gang_boss->model;
+  boss_model->RecvGangBossInfo.AddLisenter(this, &GangBossLogic::HandleRecvGangBossInfo);
+  boss_model->RecvSetNextStar.AddLisenter(this, &GangBossLogic::UpdateUI);
+  ClearRoomImg();
+  UpdateUI();
+}
+
+void GangBossLogic::OnHide() {
+  const Ref<GangBossModel>& boss_model = PluginMM::gang_boss->model;
+  boss_model->RecvGangBossInfo.RemoveLisenter({this, &GangBossLogic::HandleRecvGangBossInfo});
+  boss_model->RecvSetNextStar.RemoveLisenter({this, &GangBossLogic::UpdateUI});
+  ClearRoomImg();
+}
+
+void GangBossLogic::UpdateUI() {
+  if (!LocalVisible() || !_model->_gang_info) return;
+  use_equip = 0;
+  UpdateGangBoss();
+}
+
+void GangBossLogic::UpdateGangBoss() {
+  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  if (!info) return;
+  const GangBossBase& boss = *info->boss_base;
+  const int32_t now = Now();
+  const Weak<SceneObject> monster = FindChild("monster_info");
+
+  SetActive("toplist_info/info_list", true);
+  SetActive("toplist_info/first_word", false);
+  if (info->toplist) {
+    Array<Ref<gangBossToplistItem>> rows;
+    for (int i = 0; i < info->toplist.size() && i < kRowsShown; ++i) rows.push_back(info->toplist[i]);
+    FindChild<List>("toplist_info/info_list")->UpdateItems(rows, {this, &GangBossLogic::UpdateTopList});
+  }
+
+  const Weak<SceneObject> stars = mygui_ext::FindChild(monster, "starbox");
+  mygui_ext::SetChildsActive(stars, false);
+  for (int i = 1; i <= boss.star; ++i) mygui_ext::SetActive(stars, Format("star{0}", i), true);
+
+  const Weak<SceneObject> hp = mygui_ext::FindChild(monster, "boss_hp_progress");
+  GangBossViews::DrawHp(mygui_ext::FindChild(hp, "bar"), mygui_ext::FindChild(hp, "Text"), boss.hp, boss.max_hp);
+  const int32_t color = GangBossViews::MonsterColor(boss.boss_id.value_or(0));
+  mygui_ext::SetSprite(hp, "pic", AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetSprite(hp, "bar", AtlasNameUtils::GetMonsterBar(color));
+
+  for (const std::string_view marker : {"state_kill", "state_isfirst", "state_time_up"}) {
+    mygui_ext::SetActive(monster, marker, false);
+  }
+  SetActive("btn_tiaozhan", false);
+
+  if (boss.is_first.value_or(0) == 1) {
+    rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), true, true, false);
+    SetActive("toplist_info/info_list", false);
+    SetActive("toplist_info/first_word", true);
+    SetText("toplist_info/first_word", Lang::GetString("gangboss_first_word"));
+    StartCountdown(monster, boss.next_time, true);
+  } else if (boss.hp == 0) {
+    mygui_ext::SetActive(monster, "state_kill", true);
+    StartCountdown(monster, boss.next_time, true);
+  } else if (boss.end_time < now) {
+    mygui_ext::SetActive(monster, "state_time_up", true);
+    StartCountdown(monster, boss.next_time, true);
+  } else if (boss.next_time >= now) {
+    SetActive("btn_tiaozhan", true);
+    StartCountdown(monster, boss.end_time, false);
+  }
+
+  SetText("bottom/btn_tiaozhan/Text", Lang::GetString("gangboss_tiaozhan_cnt"));
+  SetText("bottom/btn_tiaozhan/ticket/money", Format("#598{0}/{1}", info->times, kMaxTimes));
+  UpdateMonsters();
+}
+
+void GangBossLogic::UpdateMonsters() {
+  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  if (_room.HasRoom() || !info->monsters) return;
+  const Weak<SceneObject> monster = FindChild("monster_info");
+  const Weak<RawImage> raw_img = mygui_ext::FindChild<RawImage>(monster, "raw_img");
+  mygui_ext::SetActive(raw_img, true);
+  Array<Ref<gangBossInfo>> shown;
+  Array<int32_t> models;
+  for (const Ref<gangBossInfo>& each : info->monsters) {
+    if (each->show.value_or(0) != 1) continue;
+    shown.push_back(each);
+    const Ref<entity::MonsterBase> row = DB::MonsterBaseMap.Find(each->monster_id);
+    models.push_back(row ? row->res_id : 0);
+  }
+  _room.ShowMonsters(raw_img, models);
+  if (shown.empty()) return;
+  static constexpr std::string_view kGroups[] = {"one", "two", "three"};
+  static constexpr std::string_view kButtons[][3] = {{"one"}, {"two/1", "two/2"}, {"three/1", "three/2", "three/3"}};
+  const int count = std::min<int>(shown.size(), 3);
+  const Weak<SceneObject> buttons = mygui_ext::FindChild(monster, "monsterbtns");
+  for (int group = 0; group < 3; ++group) mygui_ext::SetActive(buttons, kGroups[group], group == count - 1);
+  for (int i = 0; i < count; ++i) mygui_ext::SetData(mygui_ext::FindChild(buttons, kButtons[count - 1][i]), shown[i]);
+}
+
+void GangBossLogic::StartCountdown(const Weak<SceneObject>& go_monster, int32_t end_time, bool is_next) {
+  mygui_ext::SetText(go_monster, "times_info/Text",
+                     GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
+  if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
+  StartTask("_UpdateRemainTime", _UpdateRemainTime(go_monster, end_time, is_next));
+}
+
+Routine GangBossLogic::_UpdateRemainTime(Weak<SceneObject> go_monster, int32_t end_time, bool is_next) {
+  while (Now() <= end_time) {
+    mygui_ext::SetText(
+        go_monster, "times_info/Text",
+        GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
+    co_yield kStep;
+  }
+  co_yield kStep;
+  // The next boss's state comes from the server; the end of the current one is drawn here.
+  if (!is_next) UpdateUI();
+}
+
+void GangBossLogic::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistItem> data) {
+  const bool own = GangBossViews::IsOwnRow(data->id);
+  GangBossViews::SetRowText(item, "Text1", data->rank, own);
+  GangBossViews::SetRowText(item, "Text2", data->nick, own);
+  GangBossViews::SetRowText(item, "Text3", Lang::GetString("gangboss_toplist_times", data->times), own);
+  GangBossViews::SetRowText(item, "Text4", data->score, own);
+}
+
+void GangBossLogic::OnClick(const std::string& id) {
+  if (const auto monster = SenderData<gangBossInfo>()) {
+    return PluginMM::fight->ShowFighterTipsPanel(
+        fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster->monster_id]));
+  }
+  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  if (id == "toplist_info") {
+    if (!info || !info->toplist || info->toplist.empty() || info->boss_base->is_first.value_or(0) == 1) return;
+    if (info->toplist.size() < kRowsShown) return static_cast<void>(GangBossToplistPanel::ShowPanel(nullptr));
+    return PluginMM::gang_boss->model->SendC2B_GANG_BOSS_TOPLIST();
+  }
+  if (id == "btn_tips") {
+    CommonMessagePanel::ShowOk("", Lang::GetString("gangboss_main_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
+    return;
+  }
+  if (id == "btn_more") return static_cast<void>(GangBossInfoPanel::ShowPanel());
+  if (id == "btn_edit") return static_cast<void>(GangBossEditPanel::ShowPanel());
+  if (id == "btn_tiaozhan") {
+    HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossLogic::HandleTiaozhan});
+  }
+}
+
+void GangBossLogic::HandleTiaozhan() {
+  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  if (!info) return;
+  if (!IsFuncOpen(OpenFuncDefs::ID_GANG_ZUJI)) return PluginMM::funopen->ShowFuncNotOpenTip(OpenFuncDefs::ID_GANG_ZUJI);
+  if (info->boss_base->hp == 0) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_monster_allkilled"));
+  use_equip = 0;
+  if (info->times != 0) return OpenZhenrong();
+  const Ref<PackChItemPackage::ItemPackage> ticket = PluginMM::package->model->GetItemByEquipid(GangBossViews::kTicket);
+  if (ticket && ticket->stack_num > 0) {
+    const Ref<entity::EquipBase>& base = DB::EquipBaseDic[GangBossViews::kTicket];
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("gangboss_cnt_use_equip", base ? base->title : ""),
+                                  {this, [this] {
+      use_equip = 1;
+      OpenZhenrong();
+    }});
+    return;
+  }
+  BaseMM::notice->ShowTip(
+      Lang::GetString("gang_main_ticket_nexttime", GangBossViews::TimeTo(info->boss_base->end_time)));
+}
+
+void GangBossLogic::OpenZhenrong() {
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("tollgate_fight");
+    view->Btn1_pricetext = "";
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_BOSS;
+    view->NotHide = true;
+    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleEnter(chosen); }};
+    view->Showvit = false;
+    view->Check_valid = true;
+  }});
+}
+
+void GangBossLogic::HandleEnter(const Ref<ZhenRongDetail>& data) {
+  BaseMM::sound->PlayBackground("music_1001");
+  const auto wire = PluginMM::zhenrong->model->GetZhenrongSendData(data);
+  PluginMM::gang_boss->model->SendC2B_GANG_BOSS_ENTRY(wire->id, use_equip);
+}
+
+}  // namespace dravik

@@ -1,0 +1,149 @@
+#include "features/gang/boss_new/gang_boss_new_finish_panel.h"
+
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "data/db/tables/battle.h"
+#include "data/defs/character_defs.h"
+#include "data/defs/common_defs.h"
+#include "data/entity/battle.h"
+#include "data/entity/item.h"
+#include "features/bag/package_control.h"
+#include "features/gang/boss/gang_boss_views.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_control.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/counter_model.h"
+#include "features/shop/shop_utils.h"
+#include "net/records/counters.h"
+#include "net/records/gift_equip.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+
+using namespace PackGangBossNew;
+
+namespace {
+
+constexpr int kStep = 500;
+constexpr int kStars = 10;
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+/// Challenges left, 0 without the counter.
+int32_t ChallengesLeft() {
+  const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_GANG_BOSS);
+  return counter ? *counter->now_storeup_count - *counter->count : 0;
+}
+
+}  // namespace
+
+GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> finish_data)
+    : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      finish_data(std::move(finish_data)),
+      _model(PluginMM::gang->model) {}
+
+void GangBossNewFinishPanel::OnShow() {
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewFinishPanel::UpdateCounter);
+  UpdateUI();
+}
+
+void GangBossNewFinishPanel::OnHide() {
+  PluginMM::conter->model->CountersChangeEvent.Remove(this, &GangBossNewFinishPanel::UpdateCounter);
+}
+
+bool GangBossNewFinishPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
+}
+
+void GangBossNewFinishPanel::UpdateUI() {
+  const GangBossBase& boss = *finish_data->gang_boss_info->boss_base;
+  const int32_t now = Now();
+  std::string_view title = "gangboss_finish_end";
+  bool is_next = true;
+  if (boss.hp == 0) {
+    title = "gangboss_finish_kill";
+  } else if (now > boss.end_time) {
+    title = "gangboss_finish_timeout";
+  } else {
+    is_next = false;
+  }
+  const int32_t target = is_next ? boss.next_time : boss.end_time;
+  SetText("bg/title", Lang::GetString(title));
+  const Weak<SceneObject> times = FindChild("info/item1/times");
+  mygui_ext::SetText(times,
+                     GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", target));
+  if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
+  StartTask("_UpdateRemainTime", _UpdateRemainTime(times, target, is_next));
+
+  SetText("info/item1/point_info/Text", finish_data->harm);
+
+  const Weak<SceneObject> info = FindChild("info/boss_info");
+  rect_ext::SetGrayAll(info, boss.hp == 0, true, false);
+  const int32_t color = GangBossViews::MonsterColor(boss.boss_id.value_or(0));
+  const Weak<SceneObject> bar = mygui_ext::FindChild(info, "progress_bar");
+  const Weak<SceneObject> slider = mygui_ext::FindChild(bar, "slider");
+  GangBossViews::DrawHp(slider, mygui_ext::FindChild(bar, "percent"), boss.hp, boss.max_hp);
+  mygui_ext::SetSprite(slider, AtlasNameUtils::GetMonsterBar(color));
+  mygui_ext::SetSprite(bar, "icon_element", AtlasNameUtils::GetMonsterIcon(color));
+  const Weak<SceneObject> stars = mygui_ext::FindChild(info, "star_group");
+  const int32_t star = boss.star;
+  mygui_ext::SetActive(stars, "star10x", star >= kStars);
+  const int32_t shown = star >= kStars ? star - kStars : star;
+  for (int i = 1; i <= GangBossViews::kStarIcons; ++i) mygui_ext::SetActive(stars, Format("icon{0}", i), i <= shown);
+
+  FindChild<List>("info/item3/bg/item_group")
+      ->UpdateItems(finish_data->rewards, {this, [](Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data) {
+    GangBossViews::UpdateReward(item, data);
+  }});
+
+  _open = !is_next;
+  if (is_next) SetActive("item4/btn_play", false);
+  UpdateCounter();
+
+  const bool rose = finish_data->new_evaluate > finish_data->old_evaluate;
+  SetActive("info/item1/pingjia_info", true);
+  SetText(
+      "info/item1/pingjia_info",
+      rose ? Lang::GetString("gangboss_finish_evaluate", GangBossNewControl::GetEvaluateIcon(finish_data->new_evaluate))
+           : std::string());
+}
+
+void GangBossNewFinishPanel::UpdateCounter() {
+  // A closed period has no play again for the server to refuse.
+  if (!_open) return;
+  SetActive("btn_play", true);
+  SetText("btn_play/Text", Lang::GetString("gangboss_finish_times", ChallengesLeft()));
+}
+
+Routine GangBossNewFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_t end_time, bool is_next) {
+  while (true) {
+    if (Now() > end_time) {
+      co_yield 0;
+      co_return;
+    }
+    mygui_ext::SetText(
+        text, GangBossViews::CountdownText(is_next ? "gangboss_first_time" : "gangboss_remain_time", end_time));
+    co_yield kStep;
+  }
+}
+
+void GangBossNewFinishPanel::OnClick(const std::string& id) {
+  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
+  if (id == "btn_return") return PluginMM::scene->LeaveCurrentScene();
+  if (id != "btn_play") return;
+  use_equip = 0;
+  if (ChallengesLeft() == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_BOSS);
+  PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_ENTRY(lineup ? lineup->id : 0, use_equip);
+}
+
+}  // namespace dravik

@@ -1,0 +1,172 @@
+// The new boss's hit points over its battle, its advice, the heroes that counter it and its damage ranking.
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/battle.h"
+#include "data/entity/hero.h"
+#include "features/gang/boss/gang_boss_views.h"
+#include "features/gang/boss_new/gang_boss_new_hp_panel.h"
+#include "features/gang/boss_new/gang_boss_new_kezhi_panel.h"
+#include "features/gang/boss_new/gang_boss_new_tip_panel.h"
+#include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_control.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+using namespace PackGangBossNew;
+
+namespace {
+
+constexpr int32_t kFirstTag = 1;
+constexpr int32_t kSecondTag = 2;
+
+const Ref<GangBossBase> StoredBoss() {
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = PluginMM::gang_bossnew->model->_boss_info;
+  return info ? info->boss_base : nullptr;
+}
+
+Ref<entity::HeroTagBase> TagOf(int32_t id) {
+  for (const Ref<entity::HeroTagBase>& tag : DB::HeroTagBaseList) {
+    if (tag->id == id) return tag;
+  }
+  return nullptr;
+}
+
+std::string TagSprite(const Ref<entity::HeroTagBase>& tag) {
+  return tag ? Format("hero_buff_tag/{0}", tag->pic_id) : "";
+}
+
+/// The obtainable heroes that pass the test, in table order.
+template <class Test>
+Array<Ref<entity::HeroBase>> HeroesWhere(Test test) {
+  Array<Ref<entity::HeroBase>> heroes;
+  for (const Ref<entity::HeroBase>& hero : DB::HeroBaseList) {
+    if (hero->is_obtainable == 1 && test(*hero)) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+}  // namespace
+
+void GangBossNewHpPanel::OnShow() {
+  PluginMM::gang_bossnew->model->RecvHpUpdate.AddLisenter(this, &GangBossNewHpPanel::UpdateHp);
+  bar = FindChild("progress_bar");
+  const Ref<GangBossBase> boss = StoredBoss();
+  if (!boss) return;
+  const Weak<SceneObject> slider = mygui_ext::FindChild(bar, "slider");
+  GangBossViews::DrawHp(slider, mygui_ext::FindChild(bar, "percent"), boss->hp, boss->max_hp);
+  // The row's colour, not the state's.
+  const int32_t color = GangBossViews::MonsterColor(boss->boss_id.value_or(0));
+  mygui_ext::SetSprite(slider, AtlasNameUtils::GetMonsterBar(color));
+  mygui_ext::SetSprite(bar, "icon_element", AtlasNameUtils::GetMonsterIcon(color));
+}
+
+void GangBossNewHpPanel::OnHide() {
+  PluginMM::gang_bossnew->model->RecvHpUpdate.RemoveLisenter({this, &GangBossNewHpPanel::UpdateHp});
+}
+
+void GangBossNewHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_NEW_HP_UPDATE>& data) {
+  GangBossViews::DrawHp(mygui_ext::FindChild(bar, "slider"), mygui_ext::FindChild(bar, "percent"), data->hp,
+                        data->max_hp);
+}
+
+GangBossNewTipPanel::GangBossNewTipPanel()
+    : MyPanel2({.tree = "gang_boss_detail_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      _model(PluginMM::gang->model),
+      _bossmodel(PluginMM::gang_bossnew->model) {}
+
+void GangBossNewTipPanel::OnShow() {
+  const Ref<GangBossBase> boss = StoredBoss();
+  if (!boss) return;
+  SetSprite("item1/icon", Format("hero_buff_tag/herotag_color_{0}", FightControl::GetKezhiColor(boss->color)));
+  SetSprite("item2/icon", TagSprite(TagOf(kFirstTag)));
+  SetSprite("item3/icon", TagSprite(TagOf(kSecondTag)));
+}
+
+void GangBossNewTipPanel::OnClick(const std::string& id) {
+  const Ref<GangBossBase> boss = StoredBoss();
+  if (!boss) return;
+  const int32_t kezhi = FightControl::GetKezhiColor(boss->color);
+  if (id == "item1") {
+    GangBossNewKezhiPanel::ShowPanel(
+        HeroesWhere([&](const entity::HeroBase& hero) { return hero.color_sort_id == kezhi; }), nullptr, kezhi);
+    return;
+  }
+  if (id != "item2" && id != "item3") return;
+  const Ref<entity::HeroTagBase> tag = TagOf(id == "item2" ? kFirstTag : kSecondTag);
+  if (!tag) return;
+  GangBossNewKezhiPanel::ShowPanel(HeroesWhere([&](const entity::HeroBase& hero) {
+    return std::ranges::find(hero.hero_tag, tag->id) != hero.hero_tag.end();
+  }),
+                                   tag, 0);
+}
+
+GangBossNewKezhiPanel::GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> herolist, Ref<entity::HeroTagBase> tag_info,
+                                             int32_t color)
+    : MyPanel2({.tree = "element_restrain_tips",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .closes_on = {CompId::OUTSIDE}}),
+      herolist(std::move(herolist)),
+      tag_info(std::move(tag_info)),
+      color(color),
+      _model(PluginMM::gang->model),
+      _bossmodel(PluginMM::gang_bossnew->model) {}
+
+void GangBossNewKezhiPanel::OnShow() {
+  if (tag_info) {
+    SetSprite("info1/icon_camp", TagSprite(tag_info));
+    SetText("info1/title", tag_info->tag_name);
+    SetText("info1/Text", tag_info->tag_desc);
+  } else {
+    SetSprite("info1/icon_camp", Format("hero_buff_tag/herotag_color_{0}", color));
+    SetText("info1/title", Lang::GetString("gangboss_herobuff_color"));
+    SetText("info1/Text", Lang::GetString("gangboss_herobuff_colordesc"));
+  }
+  FindChild<List>("herolist")->UpdateItems(herolist, {this, [](Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
+    mygui_ext::SetData(item, hero);
+    mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
+    rect_ext::SetGrayAll(item, !PluginMM::hero->model->HasHeroByheroid(hero->id), true, false);
+  }});
+}
+
+void GangBossNewKezhiPanel::OnClick(const std::string& /*id*/) {
+  if (const auto hero = SenderData<entity::HeroBase>()) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[hero->id]));
+  }
+}
+
+GangBossNewToplistPanel::GangBossNewToplistPanel()
+    : MyPanel2({.tree = "gang_boss_toplist", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      _model(PluginMM::gang->model) {}
+
+void GangBossNewToplistPanel::OnShow() {
+  topinfo = PluginMM::gang_bossnew->model->_toplist_info;
+  const bool has_rows = topinfo && !topinfo->toplist.empty();
+  SetActive("scroll_gang_list", has_rows);
+  SetActive("no_info", !has_rows);
+  if (has_rows) {
+    FindChild<List>("scroll_gang_list/content")
+        ->UpdateItems(topinfo->toplist, {this, &GangBossNewToplistPanel::UpdateTopList});
+  }
+}
+
+void GangBossNewToplistPanel::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistItem> data) {
+  const bool own = GangBossViews::IsOwnRow(data->id);
+  GangBossViews::SetRowText(item, "rank", data->rank, own);
+  GangBossViews::SetRowText(item, "score", data->harm, own);
+  GangBossViews::SetRowText(item, "nick", data->nick, own);
+  GangBossViews::SetRowText(item, "times", Lang::GetString("gangboss_toplist_times", data->times), own);
+}
+
+}  // namespace dravik

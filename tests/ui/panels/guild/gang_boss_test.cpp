@@ -1,0 +1,156 @@
+// The guild bosses' tabs and windows, over sample states: an old boss of star 2 with three of its four monsters shown,
+// and a new boss of star 3 and colour 3 with a ranking of three, the player second.
+
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/hero.h"
+#include "data/entity/hero.h"
+#include "features/gang/boss/gang_boss_edit_panel.h"
+#include "features/gang/boss/gang_boss_hp_panel.h"
+#include "features/gang/boss/gang_boss_info_panel.h"
+#include "features/gang/boss/gang_boss_logic.h"
+#include "features/gang/boss/gang_boss_toplist_panel.h"
+#include "features/gang/boss/gang_finish_panel.h"
+#include "features/gang/boss_new/gang_boss_new_box_reward_panel.h"
+#include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
+#include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
+#include "features/gang/boss_new/gang_boss_new_finish_panel.h"
+#include "features/gang/boss_new/gang_boss_new_hp_panel.h"
+#include "features/gang/boss_new/gang_boss_new_kezhi_panel.h"
+#include "features/gang/boss_new/gang_boss_new_logic.h"
+#include "features/gang/boss_new/gang_boss_new_tip_panel.h"
+#include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
+#include "tests/ui/panels/guild/gang_boss_samples.h"
+#include "tests/ui/panels/panel_rows.h"
+
+namespace dravik {
+
+using namespace GangBossSamples;
+
+/// The old boss's tab alone, as the guild window holds it.
+class GangBossTabPanel : public MyPanel2 {
+ public:
+  GangBossTabPanel() : MyPanel2({.tree = "gang_boss_tab", .mode = ShowMode::Modal}) {
+    AddChild<GangBossLogic>("viewstack/gang_boss");
+  }
+};
+
+/// The new boss's tab alone.
+class GangBossNewTabPanel : public MyPanel2 {
+ public:
+  GangBossNewTabPanel() : MyPanel2({.tree = "gang_boss2_tab", .mode = ShowMode::Modal}) {
+    AddChild<GangBossNewLogic>("viewstack/gang_boss2");
+  }
+};
+
+namespace {
+
+Ref<IPanel> OldTab(const OldState& state) {
+  JoinAGuild();
+  KeepOldBoss(state);
+  return ShowNew<GangBossTabPanel>();
+}
+
+Ref<IPanel> NewTab(const NewState& state, int32_t attempts_left = 2) {
+  JoinAGuild();
+  KeepNewBoss(state, attempts_left);
+  return ShowNew<GangBossNewTabPanel>();
+}
+
+}  // namespace
+
+PANEL_ROW(GangBossTabPanel) { return OldTab({}); }
+PANEL_ROW(GangBossTabPanel_FirstBoss) { return OldTab({.is_first = 1, .rows = 0, .shown_monsters = 1}); }
+PANEL_ROW(GangBossTabPanel_Killed) { return OldTab({.hp = 0, .rows = 8}); }
+PANEL_ROW(GangBossInfoPanel) {
+  JoinAGuild();
+  KeepOldBoss();
+  return GangBossInfoPanel::ShowPanel();
+}
+PANEL_ROW(GangBossEditPanel) {
+  JoinAGuild();
+  KeepOldBoss();
+  return GangBossEditPanel::ShowPanel();
+}
+PANEL_ROW(GangBossToplistPanel) {
+  JoinAGuild();
+  KeepOldBoss({.rows = 8});
+  return GangBossToplistPanel::ShowPanel(nullptr);
+}
+PANEL_ROW(GangBossHpPanel) {
+  JoinAGuild();
+  KeepOldBoss();
+  return GangBossHpPanel::ShowPanel();
+}
+PANEL_ROW(GangFinishPanel) {
+  JoinAGuild();
+  KeepOldBoss();
+  return GangFinishPanel::ShowPanel(OldFinish());
+}
+PANEL_ROW(GangFinishPanel_Killed) {
+  JoinAGuild();
+  KeepOldBoss({.hp = 0});
+  return GangFinishPanel::ShowPanel(OldFinish({.hp = 0}));
+}
+
+PANEL_ROW(GangBossNewTabPanel) { return NewTab({}); }
+PANEL_ROW(GangBossNewTabPanel_Rare) { return NewTab({.star = 13, .color = 2, .is_rare = 1, .boss_id = 30302}); }
+PANEL_ROW(GangBossNewTabPanel_TimeUp) { return NewTab({.ends_in = -60, .rows = 0}, 0); }
+PANEL_ROW(GangBossNewHpPanel) {
+  JoinAGuild();
+  KeepNewBoss();
+  return GangBossNewHpPanel::ShowPanel();
+}
+PANEL_ROW(GangBossNewTipPanel) {
+  JoinAGuild();
+  KeepNewBoss();
+  return GangBossNewTipPanel::ShowPanel();
+}
+PANEL_ROW(GangBossNewKezhiPanel) {
+  JoinAGuild();
+  KeepNewBoss();
+  Array<Ref<entity::HeroBase>> heroes;
+  for (const Ref<entity::HeroBase>& hero : DB::HeroBaseList) {
+    if (hero->color_sort_id == 1 && hero->is_obtainable == 1) heroes.push_back(hero);
+  }
+  return GangBossNewKezhiPanel::ShowPanel(heroes, nullptr, 1);
+}
+PANEL_ROW(GangBossNewToplistPanel) {
+  JoinAGuild();
+  KeepNewBoss({.rows = 10});
+  return GangBossNewToplistPanel::ShowPanel();
+}
+PANEL_ROW(GangBossNewToplistPanel_Empty) {
+  JoinAGuild();
+  KeepNewBoss({.rows = 0});
+  return GangBossNewToplistPanel::ShowPanel();
+}
+PANEL_ROW(GangBossNewFinishPanel) {
+  JoinAGuild();
+  KeepNewBoss();
+  return GangBossNewFinishPanel::ShowPanel(NewFinish());
+}
+PANEL_ROW(GangBossNewFinishPanel_Killed) {
+  JoinAGuild();
+  KeepNewBoss();
+  return GangBossNewFinishPanel::ShowPanel(NewFinish({.star = 12, .hp = 0}, 2, 4));
+}
+PANEL_ROW(GangBossNewEndRewardPanel) {
+  JoinAGuild();
+  return GangBossNewEndRewardPanel::ShowPanel(EndReward({"1", "30311", "3", "0", "2", "2", "3", "3", "1", "4"}));
+}
+PANEL_ROW(GangBossNewEndRewardPanel_Escaped) {
+  JoinAGuild();
+  return GangBossNewEndRewardPanel::ShowPanel(EndReward({"0", "30311", "4", "0", "5", "5", "4", "2"}));
+}
+PANEL_ROW(GangBossNewBoxRewardPanel) {
+  JoinAGuild();
+  KeepNewBoss();
+  return GangBossNewBoxRewardPanel::ShowPanel();
+}
+PANEL_ROW(GangBossNewBoxTipPanel) {
+  JoinAGuild();
+  return GangBossNewBoxTipPanel::ShowPanel(DB::EquipBaseDic[21010485]);
+}
+
+}  // namespace dravik
