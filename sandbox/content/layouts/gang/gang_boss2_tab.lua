@@ -1,2 +1,2 @@
 -- The new guild boss's tab alone, as the guild window holds it.
-return screen { image("bg", "plate", { fill = true }), node("viewstack", { fill = 40, part("gang_boss2_tab", {}) }) }
+return screen { image("bg", "plate", { fill = true }), node("viewstack", { fill = 40, part("gang_boss2_page", { name = "gang_boss2", fill = true }) }) }

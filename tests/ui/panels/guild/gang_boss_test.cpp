@@ -20,7 +20,9 @@
 #include "features/gang/boss_new/gang_boss_new_logic.h"
 #include "features/gang/boss_new/gang_boss_new_tip_panel.h"
 #include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
+#include "features/gang/main/gang_main_panel.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
+#include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 
 namespace dravik {
@@ -58,6 +60,20 @@ Ref<IPanel> NewTab(const NewState& state, int32_t attempts_left = 2) {
 }
 
 }  // namespace
+
+/// The guild window on each boss's tab, as the master sees it.
+PANEL_ROW(GangMainPanel_OldBoss) {
+  OwnGuildSample::Join(4);
+  OpenEveryFeature();
+  KeepOldBoss();
+  return GangMainPanel::ShowPanel("gang_boss");
+}
+PANEL_ROW(GangMainPanel_NewBoss) {
+  OwnGuildSample::Join(4);
+  OpenEveryFeature();
+  KeepNewBoss();
+  return GangMainPanel::ShowPanel("gang_boss2");
+}
 
 PANEL_ROW(GangBossTabPanel) { return OldTab({}); }
 PANEL_ROW(GangBossTabPanel_FirstBoss) { return OldTab({.is_first = 1, .rows = 0, .shown_monsters = 1}); }
