@@ -50,13 +50,38 @@ void Chat() {
 
 }  // namespace
 
-void Errands::Run(ClientDriver& driver, int rounds) {
+void Errands::Run(ClientDriver& driver, int rounds, const Optional<Files::Path>& answered) {
   driver.ReachHome();
   for (int round = 0; round < rounds; ++round) {
     for (void (*errand)() : {Summon, Buy, ReadMail, Chat}) {
       errand();
       ClientDriver::RunFor(kAnswerSeconds);
+      if (!answered) continue;
+      // Each frame of the driver begins once the client has every answer sent before it.
+      driver.sandbox.game.ForEachSession([&](Session& session) {
+        Files::Append(*answered, Format("{0} {1}\n", session.pid, driver.sandbox.game.SavesOf(session.pid)));
+      });
     }
+  }
+}
+
+void Errands::CheckAnswered(const ClientDriver& driver, const Files::Path& answered) {
+  if (!Files::Exists(answered)) return;
+  const std::string text = Files::ReadText(answered);
+  // A kill may cut the last line short.
+  const size_t end = text.rfind('\n');
+  if (end == std::string::npos) return;
+  const size_t start = text.rfind('\n', end - 1);
+  const std::string line =
+      text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+  uint32_t pid = 0;
+  int64_t saves = 0;
+  if (std::sscanf(line.c_str(), "%u %ld", &pid, &saves) != 2)
+    throw FormatError(Format("{0}: \"{1}\"", answered.string(), line));
+  const int64_t kept = driver.sandbox.game.SavesOf(pid);
+  if (kept < saves) {
+    throw Error(
+        Format("the sandbox kept {0} saves of player {1}, of the {2} that the client was told of", kept, pid, saves));
   }
 }
 

@@ -44,6 +44,7 @@ struct Options {
   int inputs = 0;
   int outages = 0;
   int errands = 0;
+  bool keep_players = false;
   bool verbose = false;
   bool tour = false;
   std::string screenshots;
@@ -67,6 +68,9 @@ void Declare(CLI::App& command, Options& options) {
   command.add_option("--outages", options.outages, "First break the network so many times, at random moments");
   command.add_option("--errands", options.errands,
                      "First make so many rounds of a summon, a purchase, a mail read and a chat message at home");
+  command.add_flag("--keep-players", options.keep_players,
+                   "Keep the sandbox's players in the data folder, as ./run's sandbox does, and first check that it "
+                   "holds every change of the errands that the last run was answered");
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
   command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
@@ -238,11 +242,18 @@ bool Play(const Options& options, const Files::Path& data) {
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
   client.first_entry_offers = options.tour;
+  const Files::Path answered = data / "sandbox_answered.txt";
+  if (options.keep_players) {
+    client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");
+    Errands::CheckAnswered(client, answered);
+  }
   client.Boot();
   if (options.outages > 0) MakeOutages(options.outages, mischief, player);
   int excused_errors = options.outages > 0 ? HostLog::ErrorCount() : 0;
   if (options.inputs > 0) excused_errors += MakeRandomInputs(options.inputs, mischief, player);
-  if (options.errands > 0) Errands::Run(client, options.errands);
+  if (options.errands > 0) {
+    Errands::Run(client, options.errands, options.keep_players ? Optional<Files::Path>(answered) : std::nullopt);
+  }
   if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);

@@ -69,6 +69,9 @@ TEST(PlayerStore, KeepsEachPlayersSubjectsApartAndTheLastSaveOfEach) {
   EXPECT_EQ(player.at("sandbox::Account"), Bytes{4});
   EXPECT_EQ(player.at("sandbox::Store"), Bytes{});
   EXPECT_EQ(again.Load(8).at("sandbox::Account"), Bytes{9});
+  EXPECT_EQ(again.Saves(7), 2);
+  EXPECT_EQ(again.Saves(8), 1);
+  EXPECT_EQ(again.Saves(9), 0);
   EXPECT_TRUE(FilesBeside(path, ".set-aside").empty());
 }
 

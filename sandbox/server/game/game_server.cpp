@@ -178,6 +178,11 @@ void GameServer::KeepPlayersIn(const Files::Path& database) {
   _signal.Wake();
 }
 
+int64_t GameServer::SavesOf(uint32_t pid) const {
+  const std::lock_guard lock(_mutex);
+  return _store ? _store->Saves(pid) : 0;
+}
+
 void GameServer::Settle(const std::function<void()>& step) {
   // A step within a step, such as a scripted handler that scripts the server, settles with the outer one.
   if (_holding_answers) return step();

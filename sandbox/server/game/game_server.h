@@ -25,6 +25,8 @@ class GameServer {
   /// request's changes are saved before its answers leave. Without a call, the players live in memory only. A
   /// database that cannot be opened leaves them there, with a warning.
   void KeepPlayersIn(const Files::Path& database);
+  /// `PlayerStore::Saves`, or 0 while the players live in memory.
+  int64_t SavesOf(uint32_t pid) const;
   /// While handlers run, the answers that they send wait in their sessions' queues.
   bool IsHoldingAnswers() const { return _holding_answers; }
 

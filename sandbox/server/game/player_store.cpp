@@ -13,6 +13,7 @@ constexpr std::string_view kFileName = "sandbox_players.db";
 constexpr std::array<const char*, PlayerStore::kVersion> kMigrations = {
     "CREATE TABLE subjects (pid INTEGER NOT NULL, subject TEXT NOT NULL, record BLOB NOT NULL,"
     " PRIMARY KEY (pid, subject)) WITHOUT ROWID;",
+    "CREATE TABLE saves (pid INTEGER PRIMARY KEY, count INTEGER NOT NULL);",
 };
 
 /// A prepared statement, finalised when it goes.
@@ -152,12 +153,26 @@ std::map<std::string, Bytes, std::less<>> PlayerStore::Load(uint32_t pid) {
   return subjects;
 }
 
+int64_t PlayerStore::Saves(uint32_t pid) {
+  Statement query(_db, "SELECT count FROM saves WHERE pid = ?;");
+  query.Bind(1, int64_t{pid});
+  return query.Step() ? query.Integer(0) : 0;
+}
+
 void PlayerStore::Save(std::span<const Row> rows) {
   if (rows.empty()) return;
   Execute("BEGIN IMMEDIATE;");
   try {
     Statement write(_db, "INSERT OR REPLACE INTO subjects (pid, subject, record) VALUES (?, ?, ?);");
+    Statement count(_db,
+                    "INSERT INTO saves (pid, count) VALUES (?, 1) ON CONFLICT (pid) DO UPDATE SET count = count + 1;");
+    std::set<uint32_t> players;
     for (const Row& row : rows) {
+      if (players.insert(row.pid).second) {
+        count.Bind(1, int64_t{row.pid});
+        count.Step();
+        count.Reset();
+      }
       write.Bind(1, int64_t{row.pid});
       write.Bind(2, row.subject);
       write.Bind(3, ByteView(row.record));

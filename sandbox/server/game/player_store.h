@@ -13,7 +13,7 @@ namespace dravik::sandbox {
 class PlayerStore {
  public:
   /// The version of the schema that this program writes.
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
 
   /// One player's subject as stored: the record's name with its namespace, such as "sandbox::Store".
   struct Row {
@@ -35,8 +35,11 @@ class PlayerStore {
 
   /// The player's stored subjects, by their names.
   std::map<std::string, Bytes, std::less<>> Load(uint32_t pid);
-  /// Writes the rows in one transaction: all of them or, on a failure, none, which throws `IoError`.
+  /// Writes the rows in one transaction: all of them or, on a failure, none, which throws `IoError`. Each player's
+  /// count of saves goes up by one in it.
   void Save(std::span<const Row> rows);
+  /// The saves that held a change of the player: a start after a crash finds no fewer than were committed.
+  int64_t Saves(uint32_t pid);
 
   /// Where the players are kept unless told otherwise: "sandbox_players.db" in the user's data folder.
   static Files::Path DefaultPath();
