@@ -14,6 +14,7 @@
 #include "sandbox/server/game/game_server.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/store.h"
+#include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -119,7 +120,11 @@ class Settlement {
       case VOUCHER_MALL_SORT_DIY_S_HERO: BuyGift(); break;
       case VOUCHER_MALL_SORT_DIY_GIFT: BuyDiyGift(); break;
       case VOUCHER_MALL_SORT_FUND: BuyFund(); break;
-      default: _change.Send();  // The season pass is only counted.
+      case VOUCHER_MALL_SORT_LANTU:
+        _change.Send();
+        SettleSeasonPass(_session);
+        break;
+      default: _change.Send();
     }
     const int32_t count = ++_store.products->GetOrAdd(_product->id);
     _session.Send(Make<PackVoucherMall::M2C_VOUCHER_MALL_UPDATE>([&](auto& r) {

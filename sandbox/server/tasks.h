@@ -74,6 +74,12 @@ struct Season : IPBData {
   static void Seed(Session& session, Season& season);
 };
 
+/// The gold of a hundred season stars, the function price "lantu_star".
+inline constexpr int32_t kLantuStarPrice = 150;
+
+/// The pass, product 102, is bought: the bought track opens and the whole season goes out again.
+void SettleSeasonPass(Session& session);
+
 }  // namespace dravik::sandbox
 
 // clang-format off

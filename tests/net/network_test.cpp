@@ -19,6 +19,7 @@
 #include "net/opcodes/fund.h"
 #include "net/opcodes/gift.h"
 #include "net/opcodes/hero.h"
+#include "net/opcodes/lantu.h"
 #include "net/opcodes/notice.h"
 #include "net/opcodes/open_func.h"
 #include "net/opcodes/package.h"
@@ -275,6 +276,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         M2C_RECOVERY_UPDATE,
                                         M2C_VOUCHER_MALL_MAIN,
                                         M2C_FIRST_VOUCHER_INFO,
+                                        M2C_LANTU_INFO,
                                         M2C_GET_FUND_INFO,
                                         M2C_HERO_LIST,
                                         M2C_ZHENRONG_LIST,

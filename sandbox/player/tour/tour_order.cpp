@@ -163,6 +163,11 @@ const Array<std::string_view> kTourOrder = {
     "DailyTaskSpPanel",
     "DailyTaskCdPanel",
     "SignPanelNew",
+    // The season track.
+    "LantuMainPanel",
+    "LantuTipPanel",
+    "LantuWishCardPanel",
+    "LantuBuyPanel",
     // The world boss.
     "WorldBossMainPanel",
     "WorldBossTipPanel",

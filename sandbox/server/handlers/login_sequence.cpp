@@ -13,13 +13,14 @@ const Array<std::string_view> kLoginSequence = {
     "Bag",     // Before the pieces' details, which fill the entries' pieces.
     "Pieces",  // Every piece and timed item, so that no screen asks for them.
     "Prices",
-    "Shops",     // Before the energy tip looks up the market's potion.
-    "Recovery",  // The energy's next point, which the money bar and the energy tip count down to.
-    "Charge",    // The products' counts and the first charge, which the shop's pages and offers read.
-    "Funds",     // The funds' goals, which the fund tabs' dots read.
-    "Heroes",    // After the bag, before the line-ups.
-    "LineUps",   // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
-    "Tower",     // The heroes' health in the tower, which the line-up editor reads.
+    "Shops",        // Before the energy tip looks up the market's potion.
+    "Recovery",     // The energy's next point, which the money bar and the energy tip count down to.
+    "Charge",       // The products' counts and the first charge, which the shop's pages and offers read.
+    "SeasonTrack",  // The season, which home's icon counts and the charge page's pass reads.
+    "Funds",        // The funds' goals, which the fund tabs' dots read.
+    "Heroes",       // After the bag, before the line-ups.
+    "LineUps",      // After the heroes, pieces and bag, which a line-up resolves once, as it arrives.
+    "Tower",        // The heroes' health in the tower, which the line-up editor reads.
     "Runes",
     "Gifts",          // The first entry's offers wait for the gift counts.
     "Rating",         // The store rating's state, which the first clear of a stage may ask.

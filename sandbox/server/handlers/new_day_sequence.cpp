@@ -17,7 +17,9 @@ const Array<std::string_view> kNewDaySequence = {
     "SummonHonourDraws",
     "Tower",  // Back to the first floor, with the reward of the floor reached.
     // The monthly calendar: a new month's, before today's login joins it; and the daily tasks dealt again.
-    "CalendarMonth", "CalendarLogin", "DailyTasks", "ArenaRefights",
+    "CalendarMonth", "CalendarLogin", "DailyTasks",
+    "SeasonTrack",  // The season's daily cards, which ended at midnight.
+    "ArenaRefights",
     "ActivityLoginDay",  // The period activities' login days, which their sign-in reads.
 };
 

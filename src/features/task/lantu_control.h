@@ -6,7 +6,6 @@
 namespace dravik {
 
 class IconFlyEffectPanel;
-class MyPanel2;
 class Task;
 namespace PackLantu {
 struct M2C_LANTU_INFO;
@@ -68,6 +67,8 @@ class LantuControl : public Control {
   /// The reward tab's count when `check_panel` and the window is shown, and the home icon's count or dot.
   void UpdateRedFlag(bool check_panel);
   void StopTask();
+  /// The stars counted up on the wish card fly on to the reward tab; run by the challenge tab.
+  Routine _UpdateStarFly(int32_t add_star);
 
   const Ref<LantuModel> model = NewModel<LantuModel>(this);
   /// Daily cards in progress count for the home dot until the season window is first shown.
@@ -79,15 +80,15 @@ class LantuControl : public Control {
   void HandleRecvStarReward(const Ref<PackLantu::M2C_LANTU_STAR_REWARD>& data) { UpdateRedFlag(true); }
   void HandleRecvReward(int32_t id);
   void HandleRecvVision();
+  /// Runs the flight on `_task`, stopping the one that runs.
+  void StartFlight(Routine routine);
+  /// The opening that the flights share; false when there is no season window to fly in.
+  bool PrepareFlyPanel();
+  Routine _HandleRecvReward(int32_t id);
+  Routine _UpdateVision();
 
   Ref<IconFlyEffectPanel> _icon_fly_panel;
   Ref<Task> _task;
-};
-
-struct LantuMainPanel {
-  // TODO(task): the season track's window.
-  /// Null while the window is not there: a tip says that it is coming.
-  static Ref<MyPanel2> ShowPanel();
 };
 
 }  // namespace dravik

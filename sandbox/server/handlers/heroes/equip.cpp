@@ -14,6 +14,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/hero_growth.h"
+#include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -110,7 +111,8 @@ LOGIN_STEP(Prices) {
                               price({}, "zhen_rong_kuochong", kNewTeamPrice),
                               price({}, "gang_create", 500),
                               price({}, "gang_change_badge", 100),
-                              price({}, "gang_change_title", 200)};
+                              price({}, "gang_change_title", 200),
+                              price({}, "lantu_star", kLantuStarPrice)};
   }));
 }
 

@@ -24,6 +24,7 @@
 #include "features/shop/offer_panels.h"
 #include "features/shop/shop_control.h"
 #include "features/task/lantu_control.h"
+#include "features/task/season/lantu_panels.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "startup/ads/ads_control.h"

@@ -14,6 +14,7 @@
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_utils.h"
 #include "features/shop/shop_control.h"
+#include "features/task/lantu_control.h"
 #include "platform/animation/clip_player.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
@@ -40,8 +41,7 @@ constexpr Color kWhiteName{1, 1, 1, 1};
 
 ChargeModel& Charge() { return *PluginMM::charge->model; }
 
-// TODO(task): the season pass's purchase, `LantuControl::IsVisionBuy`, and `LantuModel::OnRecvLantuInfo`.
-bool IsPassBought() { return false; }
+bool IsPassBought() { return PluginMM::lantu->IsVisionBuy(); }
 
 const Ref<PackMonthCard::month_card_info>& CardOf(int sort_id) {
   return sort_id == VOUCHER_MALL_SORT_MONTH_CARD_PLUS ? Charge().month_plusinfo : Charge().month_normalinfo;
@@ -53,6 +53,7 @@ ChargeLogic::ChargeLogic() {
   RefreshOn(Charge().OndataUpdate, &ChargeLogic::updateview);
   RefreshOn(Charge().OnMonthUpdate, &ChargeLogic::updateview);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeLogic::updateview);
+  RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo, &ChargeLogic::updateview);
 }
 
 int ChargeLogic::BonusPercent(int bonus_gold, int get_gold) {

@@ -1,12 +1,14 @@
 #include "features/task/lantu_control.h"
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/task.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/activities/task.h"
 #include "features/main_ui/bars/left_bottom_logic.h"
 #include "features/main_ui/main_ui_control.h"
 #include "features/task/season/lantu_messages.h"
-#include "ui/common/notice_control.h"
+#include "features/task/season/lantu_panels.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -17,6 +19,7 @@ namespace {
 
 /// Daily cards have an order above this, round cards one below.
 constexpr int32_t kDailyOrder = 10;
+constexpr float kSecondsPerDay = 86400;
 
 bool HasRewards(const ValueList& rewards) { return rewards && !rewards.empty(); }
 
@@ -29,6 +32,9 @@ void LantuControl::OnAppInit() {
   model->OnRecvStarReward.AddLisenter(this, &LantuControl::HandleRecvStarReward);
   model->OnRecvLantuInfo.AddLisenter(this, &LantuControl::HandleRecvLantuInfo);
   model->OnRecvLantuUpdate.AddLisenter(this, &LantuControl::HandleRecvLantuUpdate);
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_LANTU, {this, [](int32_t) {
+    if (!LantuMainPanel::p || !LantuMainPanel::p->IsShow()) LantuMainPanel::ShowPanel();
+  }});
 }
 
 bool LantuControl::IsVisionBuy() const {
@@ -66,12 +72,66 @@ std::pair<int, int> LantuControl::GetTiaozhanCount() const {
   return {done, daily};
 }
 
+std::pair<int, int> LantuControl::GetLantuVisionStar() const {
+  const auto& info = model->_lantu_info;
+  const auto& rows = DB::LantuVisionBaseList;
+  if (!info || rows.empty()) return {0, 0};
+  const int32_t star = info->vision->star;
+  const Ref<entity::LantuVisionBase> next = rows.Find([&](const auto& row) { return row->star_num > star; });
+  const int32_t level = next ? next->level : rows.back()->level;
+  const Ref<entity::LantuVisionBase> current = rows.Find([&](const auto& row) { return row->level == level; });
+  const int32_t spans_to = current ? current->star_num : 0;
+  const Ref<entity::LantuVisionBase> before = rows.Find([&](const auto& row) { return row->level == level - 1; });
+  if (before) return {star - before->star_num, spans_to - before->star_num};
+  return {star, spans_to};
+}
+
+int LantuControl::GetStarCanGet() const {
+  const auto& info = model->_lantu_info;
+  if (!info) return 0;
+  const int32_t figure = info->vision_star.value_or(0);
+  if (IsVisionBuy()) return figure;
+  // The days begun since the start, counted in single precision as the season's figures are.
+  const float days = static_cast<float>(TimeUtils::GetServerTimeSec() - info->start_time) / kSecondsPerDay;
+  return static_cast<int>(std::ceil(days)) * figure;
+}
+
+int LantuControl::GetStarWillGet() const {
+  const auto& info = model->_lantu_info;
+  if (!info) return 0;
+  return (info->refresh_time - TimeUtils::GetServerTimeSec()) / static_cast<int32_t>(kSecondsPerDay) *
+         info->vision_star.value_or(0);
+}
+
+bool LantuControl::IsVisionRewardCanGet() const {
+  const auto& info = model->_lantu_info;
+  if (!info) return false;
+  const VisionInfo& vision = *info->vision;
+  const auto& rows = DB::LantuVisionBaseList;
+  const auto of_level = [&](int32_t level) { return rows.Find([&](const auto& row) { return row->level == level; }); };
+  const Ref<entity::LantuVisionBase> bought_row = of_level(vision.vision_reward_level);
+  const Ref<entity::LantuVisionBase> common_row = of_level(vision.reward_level);
+  if (IsVisionBuy() && bought_row && common_row && vision.star >= bought_row->star_num) return true;
+  return common_row && vision.star >= common_row->star_num;
+}
+
+bool LantuControl::IsVisionTiaozhanCanGet() const {
+  if (!IsVisionBuy()) return false;
+  const DateTime last = TimeUtils::GetTimeFromStamp(model->_lantu_info->vision->last_day_vision_tm.value_or(0));
+  const DateTime today = TimeUtils::GetServerTimeAsDateTime();
+  return last.Year() != today.Year() || last.DayOfYear() != today.DayOfYear();
+}
+
 void LantuControl::UpdateRedFlag(bool check_panel) {
   const int levels = GetRewardRedflagCount();
-  // TODO(task): the season window's reward tab count, when `check_panel` and the window is shown.
+  const Ref<LantuMainPanel>& window = LantuMainPanel::p;
+  if (check_panel && window && window->Visible()) {
+    window->SetActive("tap_group/reward/number", levels >= 1);
+    if (levels >= 1) window->SetText("tap_group/reward/number/Text", levels);
+  }
   const auto [done, daily] = GetTiaozhanCount();
   const Ref<LeftBottomLogic> bar = PluginMM::mainUI ? PluginMM::mainUI->leftbottom : nullptr;
-  if (!bar || !bar->LocalVisible()) return;
+  if (!bar || !bar->Visible()) return;
   LeftBottomLogic::AddRedFlags(LeftBottomMenuType::Lantu, false);
   if (done + levels >= 1) {
     bar->SetActive("lantu/number", true);
@@ -82,20 +142,10 @@ void LantuControl::UpdateRedFlag(bool check_panel) {
   if (daily >= 1 && checkDailyTask) LeftBottomLogic::AddRedFlags(LeftBottomMenuType::Lantu, true);
 }
 
-// TODO(task): the wish card's window plays its hide once the pass is bought.
-void LantuControl::HandleRecvLantuInfo() { UpdateRedFlag(true); }
-
-// TODO(task): the claimed card's stars fly into the bar.
-void LantuControl::HandleRecvReward(int32_t id) {}
-
-// TODO(task): the daily stars of the bought track fly into the bar.
-void LantuControl::HandleRecvVision() {}
-
-void LantuControl::StopTask() {}
-
-Ref<MyPanel2> LantuMainPanel::ShowPanel() {
-  NoticeControl::ShowComingTip();
-  return nullptr;
+void LantuControl::HandleRecvLantuInfo() {
+  UpdateRedFlag(true);
+  const Ref<LantuWishCardPanel>& offer = LantuWishCardPanel::p;
+  if (IsVisionBuy() && offer && offer->IsShow()) offer->PlayHide();
 }
 
 }  // namespace dravik

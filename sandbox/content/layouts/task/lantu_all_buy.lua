@@ -1,0 +1,16 @@
+-- Buys the season's stars up to a level: the level's stars between the buttons that lower and raise it, and the price.
+return dialog { title = "$lantu_buy_title", close = "btn_exit", w = 760,
+  column("condition_info", { gap = 20,
+    text("text", "$lantu_buy_text", { w = 680, font = "small", wrap = true }),
+    row("input_bar", { gap = 24,
+      button("btn_del", "-", { size = { 100, 100 }, style = "blue" }),
+      node("num_input", { size = { 300, 100 }, image("bg", "well", { fill = true }),
+        row("wish_star", { fill = true, gap = 8, text("icon", "#603", { size = { 60, 60 }, rich = true }),
+          text("number", "", { w = 200, font = "heading", color = "gold" }) }),
+      }),
+      button("btn_add", "+", { size = { 100, 100 }, style = "blue" }),
+    }),
+    text("tips", "", { w = 680, font = "small", color = "gold", rich = true }),
+  }),
+  row { button("btn_no", "$btn_cancel", { style = "blue" }), button("btn_buy", "$lantu_buy_ok") },
+}

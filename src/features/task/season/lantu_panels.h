@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class LantuModel;
+class LantuRewardLogic;
+class LantuTiaozhanLogic;
+class ToggleGroup;
+namespace entity {
+struct LantuVisionBase;
+}
+
+/// The season track's window: the challenge tab and the star track's tab, with the time until the challenges end.
+/// Made anew at each opening; the back key leaves it open.
+class LantuMainPanel : public MyPanel2 {
+ public:
+  LantuMainPanel();
+  static Ref<LantuMainPanel> ShowPanel();
+
+  /// The last window made, never cleared: the stars' flights look for their nodes in it.
+  static inline Ref<LantuMainPanel> p;
+
+  const Ref<LantuTiaozhanLogic>& tiaozhan() const { return _tiaozhan; }
+  const Ref<LantuRewardLogic>& reward() const { return _reward; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  bool OnPressBack() override { return false; }
+  void UpdateUI();
+  Routine _UpdateEndTime();
+
+  Ref<LantuModel> _model;
+  Weak<ToggleGroup> _tags;
+  Ref<LantuTiaozhanLogic> _tiaozhan;
+  Ref<LantuRewardLogic> _reward;
+};
+
+/// Buys the stars up to a level of the suit, from the first not reached to the last, for gold.
+class LantuBuyPanel : public MyPanel2 {
+ public:
+  LantuBuyPanel();
+  static Ref<LantuBuyPanel> ShowPanel();
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  Ref<entity::LantuVisionBase> TargetRow() const;
+  /// Stars from the player's to the target level's; none without a target.
+  int32_t StarsToAdd() const;
+
+  Ref<LantuModel> _model;
+  Array<Ref<entity::LantuVisionBase>> _rows;
+  int32_t cur_level = 0;
+  int32_t max_level = 0;
+  int32_t min_level = 0;
+};
+
+/// The wish card's offer, product 102, which opens the bought track; the control hides it once the season says bought.
+class LantuWishCardPanel : public MyPanel2 {
+ public:
+  static constexpr std::string_view KEY_LANTU_CHARGE_REWARD = "lantu_charge_rewards";
+  static constexpr int32_t VOUCHER_LANTU_ID = 102;
+
+  LantuWishCardPanel();
+  static Ref<LantuWishCardPanel> ShowPanel();
+
+  /// The last window made, never cleared.
+  static inline Ref<LantuWishCardPanel> p;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+
+  Ref<LantuModel> _model;
+};
+
+/// The season's rules.
+class LantuTipPanel : public MyPanel2 {
+ public:
+  LantuTipPanel();
+  static Ref<LantuTipPanel> ShowPanel() { return ShowNew<LantuTipPanel>(); }
+};
+
+}  // namespace dravik

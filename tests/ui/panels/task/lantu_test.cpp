@@ -1,0 +1,81 @@
+// The season track's windows over a season like the sample's: 950 stars, level 9 claimed, one round card done.
+
+#include "core/module/plugin_mm.h"
+#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_messages.h"
+#include "features/task/season/lantu_panels.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackLantu;
+
+constexpr int32_t kDay = 86400;
+
+Ref<LantuTask> Card(int32_t id, int32_t order, int32_t status, int32_t value, int32_t target) {
+  return Make<LantuTask>([&](auto& r) {
+    r.id = id;
+    r.order = order;
+    r.status = status;
+    r.value = value;
+    r.target = target;
+    if (order > 10) r.end_time = TimeUtils::GetServerTimeSec() + 5 * 3600;
+  });
+}
+
+/// The season as the sandbox seeds it, `days_left` before the challenges end.
+void HoldSeason(int32_t days_left, int32_t bought = 0) {
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  PluginMM::lantu->model->_lantu_info = Make<M2C_LANTU_INFO>([&](auto& r) {
+    r.tasks = Array{Card(6001, 11, 0, 1, 2), Card(6002, 12, 1, 1, 1), Card(6003, 13, 2, 1, 1), Card(6011, 1, 1, 1, 1),
+                    Card(6012, 2, 0, 3, 5),  Card(6013, 3, 0, 0, 1),  Card(6014, 4, 2, 1, 1),  Card(6015, 5, 0, 2, 3)};
+    r.vision = Make<VisionInfo>([&](auto& v) {
+      v.star = 950;
+      v.reward_level = 9;
+      v.vision_reward_level = bought ? 4 : 0;
+      v.is_vision_buy = bought;
+      v.reward_suit_id = 1;
+    });
+    r.end_time = now + days_left * kDay;
+    r.start_time = r.end_time - 50 * kDay;
+    r.refresh_time = r.end_time + kDay;
+    r.vision_star = 10;
+  });
+}
+
+Ref<LantuMainPanel> OnRewardTab(int32_t days_left, int32_t bought) {
+  HoldSeason(days_left, bought);
+  const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+  Panels::WaitUntilShown(window);
+  window->FindChild<ToggleGroup>("tap_group")->SelectItemById("reward");
+  return window;
+}
+
+PANEL_ROW(LantuMainPanel) {
+  HoldSeason(20);
+  return LantuMainPanel::ShowPanel();
+}
+/// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
+PANEL_ROW(LantuMainPanel_Rewards) { return OnRewardTab(4, 1); }
+PANEL_ROW(LantuMainPanel_RewardsLocked) { return OnRewardTab(20, 0); }
+/// Past the challenges, counting down to the next season.
+PANEL_ROW(LantuMainPanel_Closing) {
+  HoldSeason(0);
+  PluginMM::lantu->model->_lantu_info->end_time = TimeUtils::GetServerTimeSec() - 10;
+  return LantuMainPanel::ShowPanel();
+}
+PANEL_ROW(LantuBuyPanel) {
+  HoldSeason(20);
+  return LantuBuyPanel::ShowPanel();
+}
+PANEL_ROW(LantuWishCardPanel) {
+  HoldSeason(20);
+  return LantuWishCardPanel::ShowPanel();
+}
+PANEL_ROW(LantuTipPanel) { return LantuTipPanel::ShowPanel(); }
+
+}  // namespace
+}  // namespace dravik
