@@ -2,11 +2,20 @@
 // activity's card, and the festival's ladder from its entrance.
 
 #include "core/module/plugin_mm.h"
+#include "features/activity/period/activity_award_panel.h"
+#include "features/activity/period/activity_panel.h"
+#include "features/activity/period/activity_sign_panel.h"
+#include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/stages/active_tollgate_panels.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "net/records/active.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
@@ -14,6 +23,8 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int kFestival = 7;
+/// A seed on which the sensible player wins the festival's first stage, perfectly.
+constexpr uint32_t kWinningSeed = 1;
 
 /// The festival starts a minute after the account's creation: the clock moves on past its start.
 void WaitForTheFestival(ClientDriver& driver) {
@@ -31,6 +42,12 @@ Ref<PeriodActivityEnterPanel> OpenTheFestival(ClientDriver& driver) {
   return driver.WaitForPanel<PeriodActivityEnterPanel>();
 }
 
+Ref<PeriodActTollgatePanel> OpenTheStages(ClientDriver& driver) {
+  OpenTheFestival(driver);
+  driver.Tap("activity_tollgate");
+  return driver.WaitForPanel<PeriodActTollgatePanel>();
+}
+
 }  // namespace
 
 TOUR_STEP(PeriodActivityEnterPanel) { return OpenTheFestival(driver); }
@@ -38,6 +55,40 @@ TOUR_STEP(PeriodActivityEnterPanel) { return OpenTheFestival(driver); }
 TOUR_STEP(PeriodActivityYuRePanel) {
   driver.Tap("active_8");
   return driver.WaitForPanel<PeriodActivityYuRePanel>();
+}
+
+TOUR_STEP(PeriodActTollgatePanel) { return OpenTheStages(driver); }
+
+TOUR_STEP(ActivitySignPanel) {
+  OpenTheFestival(driver);
+  driver.Tap("activity_sign");
+  return driver.WaitForPanel<ActivitySignPanel>();
+}
+
+TOUR_STEP(ActivityAwardPanel) {
+  OpenTheFestival(driver);
+  driver.Tap("activity_reward");
+  return driver.WaitForPanel<ActivityAwardPanel>();
+}
+
+/// The festival's first stage, through its entry and the line-up, won by the sensible player.
+TOUR_STEP(PeriodActTollgateResultPanel) {
+  const Ref<PeriodActTollgatePanel> stages = OpenTheStages(driver);
+  driver.Tap(stages->FindChild<List>("content")->GetItem(0));
+  driver.WaitForPanel<TollgateEnterPanel>();
+  driver.Tap("btn_enter");
+  driver.WaitForPanel<ZhenrongPanel>();
+  SeedFights(kWinningSeed);
+  driver.Tap("btn2");
+  Player player(Player::Style::kSensible);
+  if (!player.PlayBattle().is_win) throw Error("The sensible player lost the festival's first stage");
+  return driver.WaitForPanel<PeriodActTollgateResultPanel>();
+}
+
+TOUR_STEP(ActivityPanel) {
+  driver.ReachHome();
+  driver.Tap("activity");
+  return driver.WaitForPanel<ActivityPanel>();
 }
 
 TOUR_STEP(ActiveTollgateMainPanel) {

@@ -178,6 +178,11 @@ const Array<std::string_view> kTourOrder = {
     // The period activities, from the festival's start on.
     "PeriodActivityEnterPanel",
     "PeriodActivityYuRePanel",
+    "PeriodActTollgatePanel",
+    "ActivitySignPanel",
+    "ActivityAwardPanel",
+    "PeriodActTollgateResultPanel",
+    "ActivityPanel",
     "ActiveTollgateMainPanel",
     // The leaderboards.
     "ToplistDetailPanel",

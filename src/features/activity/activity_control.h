@@ -1,16 +1,32 @@
 #pragma once
 
 #include "core/module/module.h"
-#include "ui/common/notice_control.h"
 
 namespace dravik {
 
-// TODO(activity): the activity hub.
+class ActivityControl;
+class ActivityPanel;
+
+/// The activity window's model, which keeps nothing.
+class ActivityModel : public Model {
+ public:
+  Weak<ActivityControl> control;
+};
+
+/// The activity window: the top-right "activity" button opens it on the equipment exchange, others on their page.
 class ActivityControl : public Control {
  public:
-  /// Opens the hub on that tab.
-  void ShowPanel(int selectid) { NoticeControl::ShowComingTip(); }
-  void ShowPanel(std::string_view tab) { NoticeControl::ShowComingTip(); }
+  void OnAppInit() override;
+
+  /// Opens the window on that page, "sign" or "equip_exchange".
+  void ShowPanel(std::string_view selectid);
+  bool IsPanelVisable() const;
+
+  const Ref<ActivityModel> model = NewModel<ActivityModel>(this);
+
+ private:
+  /// The one window, made at the start: its tree loads when it first shows.
+  Ref<ActivityPanel> m_activitypanel;
 };
 
 }  // namespace dravik

@@ -280,6 +280,8 @@ bool TollgateControl::CheckTollgateOpen(int32_t tollgate_id) const {
 bool TollgateControl::CheckTollgateFighted(int32_t tollgate_id) const {
   try {
     const auto& asked = Stage(tollgate_id);
+    // A stage of the activities lies in no chapter: the campaign has not passed it, which is no failure.
+    if (asked.chapter_id == 0) return false;
     if (asked.difficulty != kNormal) {
       // A progress without hard stages may leave the list out.
       const auto& hard = model->_tollgote_info->passed_hard_tollgates;

@@ -17,7 +17,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ActiveBossStarChangePanel", "boss"},
     {"ActiveBossTopListPanel", "boss"},
     {"ActiveBossTopListTipPanel", "boss"},
-    {"ActivityPanel", "activity"},
     {"AdventureEnterPanel", "activity"},
     {"ChampionshipDaySummaryPanel", "championship"},
     {"ChampionshipEndRewardPanel", "championship"},

@@ -4,14 +4,30 @@
 
 namespace dravik {
 
-/// The activity window: its tabs on the left, the daily sign-in among them.
-// TODO(activity): the activity window.
+class DaySignLogic;
+class MoneyBarLogic;
+
+/// The activity window: its pages on the left, the daily sign-in and the equipment exchange, and the gold above. Its
+/// red dots light the main screen's activity button.
 class ActivityPanel : public MyPanel2 {
  public:
-  using MyPanel2::MyPanel2;
+  static constexpr std::string_view SIGN = "sign";
+  static constexpr std::string_view EquipExchange = "equip_exchange";
 
-  /// Adds or removes the red dot of the tab `btn_id`.
-  static void AddLeftFlags(std::string_view btn_id, bool add) {}
+  ActivityPanel();
+
+  /// Adds or removes the red dot of the page `btn_id`.
+  static void AddLeftFlags(std::string_view btn_id, bool add);
+
+  /// The page to select as the menu builds; every `ActivityControl::ShowPanel` sets it.
+  static inline std::string selectID{SIGN};
+
+ private:
+  void OnInitComp(const std::string& id) override;
+  void ModifyFlags(const FlagList& flags) override;
+
+  Ref<DaySignLogic> m_sign;
+  Ref<MoneyBarLogic> _moneybar;
 };
 
 }  // namespace dravik

@@ -24,6 +24,7 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/partical_def.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/widgets/image/image.h"
 #include "util/convert/convert_utils.h"
 
@@ -52,6 +53,7 @@ void PeriodActTollgateResultPanel::ShowNormalResult() {
 
 void PeriodActTollgateResultPanel::OnShow() {
   _activity_id = 0;
+  BackKey::TakeWhileShown(this);
   const Ref<PackTollgate::M2C_TOLLGATE_FINISH> finish = PluginMM::tollgate->model->_finish_info;
   if (!finish) {
     Log::LogError("act tollgate result is null");
@@ -173,6 +175,12 @@ Routine PeriodActTollgateResultPanel::ScoreCycle(int active_id, int gained) {
     reached = row;
     before = row->award_score;
   }
+}
+
+bool PeriodActTollgateResultPanel::OnPressBack() {
+  const Weak<SceneObject> info = FindChild("info");
+  if (info && info->IsActiveSelf()) ShowNormalResult();
+  return true;
 }
 
 void PeriodActTollgateResultPanel::OnClick(const std::string& id) {

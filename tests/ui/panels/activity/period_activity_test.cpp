@@ -4,6 +4,7 @@
 #include "features/activity/activity_sign_messages.h"
 #include "features/activity/period/activity_award_control.h"
 #include "features/activity/period/activity_award_panel.h"
+#include "features/activity/period/activity_panel.h"
 #include "features/activity/period/activity_sign_control.h"
 #include "features/activity/period/activity_sign_panel.h"
 #include "features/activity/period/period_act_tollgate_panel.h"
@@ -15,6 +16,8 @@
 #include "features/campaign/tollgate_model.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/task/sign/sign_messages.h"
+#include "features/task/sign_control.h"
 #include "net/records/active.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -127,6 +130,24 @@ PANEL_ROW(PeriodActTollgateResultPanel) {
     });
   });
   return ShowNew<PeriodActTollgateResultPanel>();
+}
+
+/// The month's calendar on its fifth day: three days signed, the fourth missed, today to sign.
+PANEL_ROW(ActivityPanel) {
+  ListTheFestival(-kHour);
+  OpenEveryFeature();
+  PluginMM::sign->model->daysignInfo = Make<PackDailySign::M2C_DAILYSIGN_GET_INFO>([](auto& r) {
+    r.my_month = 1;
+    r.signed_day = Array{1, 2, 3};
+    r.login_day = Array{1, 2, 3, 5};
+  });
+  ActivityPanel::selectID = ActivityPanel::SIGN;
+  return ShowNew<ActivityPanel>();
+}
+
+PANEL_ROW(ActivityPanel_Exchange) {
+  ActivityPanel::selectID = ActivityPanel::EquipExchange;
+  return ShowNew<ActivityPanel>();
 }
 
 }  // namespace
