@@ -1,7 +1,13 @@
 #include "features/island/island_explore_control.h"
 
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
 #include "data/db/tables/city.h"
 #include "data/entity/city.h"
+#include "features/island/island_expore_help_panel.h"
+#include "features/island/island_expore_result_panel.h"
+#include "features/island/island_expore_task_panel.h"
+#include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 
 namespace dravik {
@@ -13,10 +19,11 @@ constexpr int32_t kFinished = 3;
 constexpr int32_t kMonthCardTeam = 2;
 constexpr int32_t kFullHelpSet = 5;
 
-/// Whether the points left after every team of a smaller id reach the team's own price.
+/// Whether the points left after every team of a smaller id reach the team's own price. A team without a row, which
+/// no price names, never counts.
 bool CanUnlock(const PackIslandExplore::M2C_GET_ISLAND_LIST_INFO& info, int32_t team_id) {
-  const auto team = DB::IslandExploreTeamMap[team_id];
-  if (team->type == kMonthCardTeam) return false;
+  const auto team = DB::IslandExploreTeamMap.Find(team_id);
+  if (!team || team->type == kMonthCardTeam) return false;
   int32_t left = info.explore_point;
   for (const Ref<entity::IslandExploreTeam>& row : DB::IslandExploreTeamList) {
     if (row->id < team_id) left -= row->points;
@@ -26,11 +33,20 @@ bool CanUnlock(const PackIslandExplore::M2C_GET_ISLAND_LIST_INFO& info, int32_t 
 
 }  // namespace
 
-// TODO(island): ask for the expeditions, their log and the lent heroes.
-void IslandExploreControl::RequestExploreData() {}
+void IslandExploreControl::OnAppInit() {
+  PluginMM::scene->FirstEnterScene.AddLisenter(this, &IslandExploreControl::RequestExploreData);
+}
 
-// TODO(island): ask for the expeditions and the heroes on offer.
-void IslandExploreControl::OnShowGangPanel() {}
+void IslandExploreControl::RequestExploreData() {
+  model->GetExploreInfo();
+  model->GetSelfHelpLog();
+  model->GetSelfHelpHeros();
+}
+
+void IslandExploreControl::OnShowGangPanel() {
+  RequestExploreData();
+  model->GetHelpHeroList();
+}
 
 int32_t IslandExploreControl::GetRedDotNumber() const {
   int32_t number = 0;
@@ -55,16 +71,24 @@ bool IslandExploreControl::HasUnFetchLog() const {
   return false;
 }
 
-// TODO(island): the expedition's task window.
-void IslandExploreControl::ShowTaskPanel(int32_t /*island_id*/, int32_t /*team_id*/) {}
+void IslandExploreControl::ShowTaskPanel(int32_t island_id, int32_t team_id) {
+  if (island_id == 0 || team_id == 0) return;
+  ShowNew<IslandExporeTaskPanel>(island_id, team_id);
+}
 
-// TODO(island): the expedition's result window.
-void IslandExploreControl::ShowResultPanel(const Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE>& /*result*/) {}
+void IslandExploreControl::ShowResultPanel(const Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE>& result) {
+  if (const auto shown = FindOne<IslandExporeResultPanel>(); shown && shown->IsShow()) return;
+  ShowOne<IslandExporeResultPanel>(result);
+}
 
-// TODO(island): the lent heroes' board.
-void IslandExploreControl::ShowToplistPanel() { model->GetToplistInfo(); }
+void IslandExploreControl::ShowToplistPanel() {
+  model->GetToplistInfo();
+  ShowOne<IslandExporeToplistPanel>();
+}
 
-// TODO(island): the lent heroes' window.
-void IslandExploreControl::ShowHelpPanel() { model->GetSelfHeroLikeInfo(); }
+void IslandExploreControl::ShowHelpPanel() {
+  model->GetSelfHeroLikeInfo();
+  ShowNew<IslandExporeHelpPanel>();
+}
 
 }  // namespace dravik

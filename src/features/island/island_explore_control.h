@@ -26,6 +26,9 @@ class IslandExploreControl : public Control {
   void ShowHelpPanel();
 
   const Ref<IslandExploreModel> model = NewModel<IslandExploreModel>(this);
+
+ private:
+  void OnAppInit() override;
 };
 
 }  // namespace dravik

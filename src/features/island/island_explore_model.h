@@ -13,6 +13,18 @@ struct HelpHeroInfo;
 struct HelpLog;
 struct HelpToplist;
 struct M2C_GET_ISLAND_LIST_INFO;
+struct M2C_UNLOCK_ISLAND_TEAM;
+struct B2C_HELP_HERO_LIST;
+struct M2C_SET_TEAM_ZHENGRONG;
+struct M2C_FINISH_ISLAND_EXPLORE;
+struct M2C_FINISH_ISLAND_EXPLORE_AWARD;
+struct M2C_GIVE_A_LIKE;
+struct M2C_GET_HELP_TEAM_INFO;
+struct B2C_GET_HELP_TEAM_LOG;
+struct B2C_GET_HELP_LOG_AWARD;
+struct M2C_SET_HELP_TEAM_ZHENGRONG;
+struct B2C_GET_HELP_TOPLIST;
+struct B2C_GET_MY_HELP_HEROS;
 struct TeamMember;
 }  // namespace PackIslandExplore
 
@@ -58,6 +70,26 @@ class IslandExploreModel : public Model {
   MyEvent<> EventSelfHelpInfoUpdate;
 
  private:
+  void OnAppInit() override;
+  /// Every account's expeditions and heroes are its own: only a reconnection keeps them.
+  void OnRestart() override;
+
+  void ON_M2C_GET_ISLAND_LIST_INFO(const Ref<PackIslandExplore::M2C_GET_ISLAND_LIST_INFO>& reply);
+  void ON_M2C_UNLOCK_ISLAND_TEAM(const Ref<PackIslandExplore::M2C_UNLOCK_ISLAND_TEAM>& reply);
+  void ON_M2C_HELP_HERO_LIST(const Ref<PackIslandExplore::B2C_HELP_HERO_LIST>& reply);
+  void ON_M2C_SET_TEAM_ZHENGRONG(const Ref<PackIslandExplore::M2C_SET_TEAM_ZHENGRONG>& reply);
+  void ON_M2C_FINISH_ISLAND_EXPLORE(const Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE>& reply);
+  void ON_M2C_FINISH_ISLAND_EXPLORE_AWARD(const Ref<PackIslandExplore::M2C_FINISH_ISLAND_EXPLORE_AWARD>& reply);
+  void ON_M2C_GIVE_A_LIKE(const Ref<PackIslandExplore::M2C_GIVE_A_LIKE>& reply);
+  void ON_M2C_GET_HELP_TEAM_INFO(const Ref<PackIslandExplore::M2C_GET_HELP_TEAM_INFO>& reply);
+  void ON_M2C_GET_HELP_TEAM_LOG(const Ref<PackIslandExplore::B2C_GET_HELP_TEAM_LOG>& reply);
+  void ON_M2C_GET_HELP_LOG_AWARD(const Ref<PackIslandExplore::B2C_GET_HELP_LOG_AWARD>& reply);
+  void ON_M2C_SET_HELP_TEAM_ZHENGRONG(const Ref<PackIslandExplore::M2C_SET_HELP_TEAM_ZHENGRONG>& reply);
+  void ON_M2C_GET_HELP_TOPLIST(const Ref<PackIslandExplore::B2C_GET_HELP_TOPLIST>& reply);
+  void ON_B2C_GET_MY_HELP_HEROS(const Ref<PackIslandExplore::B2C_GET_MY_HELP_HEROS>& reply);
+  /// Asks for the list again while some exploring team is past its end, until the server moves it on.
+  Routine _UpdateTeamState();
+
   /// Watches the exploring teams for their end.
   Ref<Task> _task;
 };
