@@ -4,11 +4,47 @@
 
 namespace dravik {
 
-/// The heroes that the player lends, and the log of their uses.
-// TODO(island): the window.
+class HeroInfo;
+class List;
+class ParticalInstance;
+class ZhenrongSelectHeroLogic;
+namespace PackIslandExplore {
+struct HelpLog;
+}  // namespace PackIslandExplore
+
+/// The heroes that the player lends, five at most, with their uses and likes, and the log of their uses whose rewards
+/// it collects; its edit view chooses them in the line-up's picker. The edits are made on a copy, which the picker's
+/// confirm sends: the model's list changes only with the server's answer.
 class IslandExporeHelpPanel : public MyPanel2 {
  public:
   IslandExporeHelpPanel();
+
+  /// The lent heroes as edited, for the window's tests.
+  const Array<int32_t>& EditedList() const { return _self_hero_list; }
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateHeroHelpInfo();
+  void UpdateSelfHelpLog();
+  void UpdateLogItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpLog> entry);
+  void ReleaseEffects();
+  bool OnSelectHeroChange(const Ref<HeroInfo>& hero);
+  bool IsHeroSelectedInLogic(const Ref<HeroInfo>& hero);
+  void OnSelectHeroClose();
+
+  const Ref<ZhenrongSelectHeroLogic> _select_hero_logic;
+  bool _show_log = true;
+  /// A copy of the model's lent heroes, which the edit view changes.
+  Array<int32_t> _self_hero_list;
+  bool _has_list = false;
+  Array<Weak<ParticalInstance>> _effects;
+  bool _has_reward = false;
+  /// The item of each use's reward.
+  const int32_t EQUIP_ID;
 };
 
 }  // namespace dravik

@@ -139,6 +139,7 @@ void IslandExporeListLogic::UpdateIslandItem(Weak<SceneObject> item, Ref<IslandL
     mygui_ext::SetText(item, "title", chapter->title);
     const Weak<SceneObject> time_text = mygui_ext::FindChild(item, "time_text");
     mygui_ext::SetTextAndStyle(time_text, "", ToInt(TextStyleId::common));
+    time_text->SetActive(true);
     for (const char* hidden : {"state_tansuo", "state_clear", "btn_tansuo", "btn_reward"}) {
       mygui_ext::SetActive(item, hidden, false);
     }
@@ -167,6 +168,7 @@ void IslandExporeListLogic::UpdateIslandItem(Weak<SceneObject> item, Ref<IslandL
         if (team->state == kExploring) {
           mygui_ext::SetActive(item, "state_tansuo", true);
           mygui_ext::SetTextAndStyle(time_text, "", ToInt(TextStyleId::gold2));
+          time_text->SetActive(true);
           StartTask(Format("island_task_{0}", island->island_id), CountTime(time_text, team->explore_expire_time));
         } else if (team->state == kFinished) {
           mygui_ext::SetActive(item, "btn_reward", true);
@@ -195,8 +197,8 @@ void IslandExporeListLogic::UpdateTeamItem(Weak<SceneObject> item, Ref<TeamList>
   const auto show = [&](std::initializer_list<const char*> shown) {
     for (const char* node : {"add_pic", "pic_expedition", "yueka_pic", "lock_pic", "progress_bar"}) {
       mygui_ext::SetActive(item, node, std::find_if(shown.begin(), shown.end(), [&](const char* s) {
-                                         return std::string_view(s) == node;
-                                       }) != shown.end());
+        return std::string_view(s) == node;
+      }) != shown.end());
     }
   };
   bool red_dot = false;
@@ -215,11 +217,8 @@ void IslandExporeListLogic::UpdateTeamItem(Weak<SceneObject> item, Ref<TeamList>
       SetHead(item, 0);
       red_dot = HasFreeIsland(*Island()->ExploreInfo);
       break;
-    case kLocked:
-      SetUnlockTeam(item, *team);
-      break;
-    default:
-      break;
+    case kLocked: SetUnlockTeam(item, *team); break;
+    default: break;
   }
   mygui_ext::SetActive(item, "red_dot", red_dot);
 }
@@ -328,10 +327,8 @@ void IslandExporeListLogic::ClickTeam(const Ref<TeamList>& team) {
       }
       return ShowTip("explore_no_island");
     }
-    case kExploring:
-      return ShowTip("explore_is_busy");
-    case kFinished:
-      return Island()->GetResult(team->team_id);
+    case kExploring: return ShowTip("explore_is_busy");
+    case kFinished: return Island()->GetResult(team->team_id);
     case kLocked: {
       const auto row = DB::IslandExploreTeamMap[team->team_id];
       if (row->type == ISLAND_TEAM_ID_FOR_POINT) {
@@ -341,8 +338,7 @@ void IslandExporeListLogic::ClickTeam(const Ref<TeamList>& team) {
       if (row->type == ISLAND_TEAM_ID_FOR_PLUS) ShowNew<IslandYuekaTipsPanel>(team->team_id);
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

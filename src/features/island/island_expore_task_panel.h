@@ -1,17 +1,70 @@
 #pragma once
 
+#include "features/island/island_task_tally.h"
 #include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
 
-/// An island's task: the team's heroes, a lent hero and the chance of a perfect result.
-// TODO(island): the window.
+class HeroInfo;
+struct ItemBoxInfo;
+class ZhenrongSelectHeroLogic;
+namespace entity {
+struct IslandExploreTask;
+}  // namespace entity
+
+/// An island's task: three of the player's heroes and perhaps one lent by another player, how far they meet the
+/// task's conditions and the chance of a perfect result, and the start. The heroes are chosen in the line-up's picker.
 class IslandExporeTaskPanel : public MyPanel2 {
  public:
   IslandExporeTaskPanel(int32_t island_id, int32_t team_id);
 
   const int32_t IslandID;
   const int32_t TeamID;
+
+  /// One place of the team: places 1 to 3 the player's own heroes, place 4 the lent one.
+  struct SelectHeroInfo {
+    int32_t ch_hero_id = 0;
+    int32_t level = 0;
+    Ref<entity::HeroBase> hbase;
+    std::string unqiue_key;
+    std::string player_name;
+  };
+
+  /// The places and what they count, for the window's tests.
+  const std::array<SelectHeroInfo, 4>& Places() const { return _heros; }
+  const IslandTally& Tally() const { return _tally; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateSelectedHeroList();
+  void UpdateReward(Weak<SceneObject> item, Ref<ItemBoxInfo> box);
+  void ShowConditionHelp();
+  void DoExpore();
+  void OnServerStartExplore(int32_t error_id);
+  bool OnSelectHeroChange(const Ref<HeroInfo>& hero);
+  void OnUpdateHeroItem(Weak<SceneObject> item, Ref<HeroInfo> hero);
+  bool IsHeroSelectedInLogic(const Ref<HeroInfo>& hero);
+  int32_t IsSelctHeroLimit(const Ref<HeroInfo>& hero);
+  void OnSelectHeroClose();
+  bool IsHeroBusy(const Ref<HeroInfo>& hero, int64_t& left_time) const;
+  void SetToHeroList(SelectHeroInfo& place, const Ref<HeroInfo>& hero);
+  static void RemoveFromHeroList(SelectHeroInfo& place);
+
+  const Ref<ZhenrongSelectHeroLogic> _select_hero_logic;
+  bool _hero_mode = false;
+  bool _select_self = true;
+  std::array<SelectHeroInfo, 4> _heros;
+  Array<Ref<HeroInfo>> _help_heros;
+  Ref<entity::IslandExploreTask> _task;
+  bool _init_reward = false;
+  IslandTally _tally;
+  /// Every condition of the task is met; the start asks first while it is not.
+  bool _achive_conditon = true;
 };
 
 }  // namespace dravik

@@ -4,11 +4,23 @@
 
 namespace dravik {
 
-/// The board of lent heroes.
-// TODO(island): the window.
+namespace PackIslandExplore {
+struct HelpToplist;
+}  // namespace PackIslandExplore
+
+/// The board of lent heroes, in the server's order and ranks: each hero with its owner, uses and likes. The control
+/// keeps the one window; it shows the board it has at once and again when the asked one comes.
 class IslandExporeToplistPanel : public MyPanel2 {
  public:
   IslandExporeToplistPanel();
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void UpdateItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpToplist> entry);
 };
 
 }  // namespace dravik

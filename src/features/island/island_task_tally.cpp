@@ -16,8 +16,8 @@ Optional<IslandCondition> ReadCondition(const entity::IslandExploreTask& task, s
   for (const Value& table : task.param) {
     const Value entry = table[key];
     if (entry.IsNone()) continue;
-    found = IslandCondition{.value = entry[0].To<int32_t>(), .need = entry[1].To<int32_t>(),
-                            .percent = entry[2].To<int32_t>()};
+    found = IslandCondition{
+        .value = entry[0].To<int32_t>(), .need = entry[1].To<int32_t>(), .percent = entry[2].To<int32_t>()};
   }
   return found;
 }

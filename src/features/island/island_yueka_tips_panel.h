@@ -4,13 +4,18 @@
 
 namespace dravik {
 
-/// How a month-card team unlocks.
-// TODO(island): the window.
+/// How a month card's team unlocks: the card's offer without it, the unlock at the team's price with it.
 class IslandYuekaTipsPanel : public MyPanel2 {
  public:
   explicit IslandYuekaTipsPanel(int32_t team_id);
 
   const int32_t TeamID;
+
+ private:
+  void OnShow() override;
+  void BuyPlus();
+  void Unlock();
+  void ConfirmUnlock();
 };
 
 }  // namespace dravik

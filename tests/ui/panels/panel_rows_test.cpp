@@ -24,11 +24,6 @@ const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"ChampionshipRecordPanel", "championship"},
     {"ChampionshipToplistPanel", "championship"},
     {"ChampionshipVsPanel", "championship"},
-    {"IslandExporeHelpPanel", "island"},
-    {"IslandExporeResultPanel", "island"},
-    {"IslandExporeTaskPanel", "island"},
-    {"IslandExporeToplistPanel", "island"},
-    {"IslandYuekaTipsPanel", "island"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

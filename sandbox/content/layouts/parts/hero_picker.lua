@@ -14,6 +14,8 @@ local card = node("heroitem", { size = { 180, 220 }, tap = true,
     image("icon_star", "common/icon_element1", { at = "center", size = 72 }),
   }),
   image("select", "check", { at = "top_right", pos = { -2, -40 }, size = 56, active = false }),
+  -- The owner of another player's hero, where a picker offers those.
+  text("player_name", "", { at = "bottom", pos = { 0, -4 }, size = { 176, 30 }, font = "small", color = "gold", shrink = true, active = false }),
   -- The hero's health in the tower, on the tower's team alone.
   part("babel_hp_bar", { at = "bottom", pos = { 0, 44 } }),
 })

@@ -191,7 +191,8 @@ Ref<Expedition> ExpeditionOf(Expeditions& e, int32_t team_id) {
 }
 
 int32_t BusyUntil(const Expeditions& e, std::string_view key, int32_t ch_hero_id) {
-  const auto found = e.borrowed->Find([&](const auto& b) { return *b->unique_key == key && b->ch_hero_id == ch_hero_id; });
+  const auto found =
+      e.borrowed->Find([&](const auto& b) { return *b->unique_key == key && b->ch_hero_id == ch_hero_id; });
   return found ? *found->until : 0;
 }
 
@@ -246,8 +247,8 @@ HANDLE(C2M_GET_ISLAND_LIST_INFO) { SendIslands(session); }
 HANDLE(C2M_UNLOCK_ISLAND_TEAM) {
   Expeditions& e = SubjectOf<Expeditions>(session);
   const auto team = FindTeam(e, request->team_id);
-  const auto row = FindSampleRow<entity::IslandExploreTeam>(
-      "IslandExploreTeam", [&](const auto& t) { return t->id == request->team_id; });
+  const auto row = FindSampleRow<entity::IslandExploreTeam>("IslandExploreTeam",
+                                                            [&](const auto& t) { return t->id == request->team_id; });
   if (!team || !row || team->state != kLocked) {
     return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::IslandTeamNotLocked, "the unlock of an open team");
   }
@@ -337,9 +338,8 @@ HANDLE(C2M_SET_TEAM_ZHENGRONG) {
   if (members.size() > kOwnPlaces) {
     const auto& lent = members[kOwnPlaces];
     const std::string key = lent->unique_key.value_or("");
-    while (const auto rested = e.borrowed->Find([&](const auto& b) {
-      return *b->unique_key == key && b->ch_hero_id == lent->ch_hero_id;
-    })) {
+    while (const auto rested = e.borrowed->Find(
+               [&](const auto& b) { return *b->unique_key == key && b->ch_hero_id == lent->ch_hero_id; })) {
       e.borrowed->Remove(rested);
     }
     e.borrowed->push_back(Make<Borrowed>([&](auto& b) {

@@ -1,0 +1,157 @@
+#include "core/module/plugin_mm.h"
+#include "features/hero/hero_messages.h"
+#include "features/island/island_explore_control.h"
+#include "features/island/island_expore_help_panel.h"
+#include "features/island/island_expore_list_logic.h"
+#include "features/island/island_expore_result_panel.h"
+#include "features/island/island_expore_task_panel.h"
+#include "features/island/island_expore_toplist_panel.h"
+#include "features/island/island_messages.h"
+#include "features/island/island_yueka_tips_panel.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackIslandExplore;
+
+/// The sandbox's first state: two open islands and a locked one, team 1 idle, team 2 back from the first island, the
+/// month card's team and two of points; two lent heroes, one use of them unfetched.
+void SampleIslands(int32_t points = 80) {
+  const auto& model = PluginMM::island->model;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto island = [](int32_t id, int32_t unlock, int32_t team, int32_t task) {
+    return Make<IslandList>([&](auto& i) {
+      i.island_id = id;
+      i.unlock = unlock;
+      i.team_id = team;
+      i.task_id = task;
+    });
+  };
+  const auto team = [&](int32_t id, int32_t state, int32_t hero) {
+    return Make<TeamList>([&](auto& t) {
+      t.team_id = id;
+      t.state = state;
+      t.hero_id = hero;
+      t.explore_expire_time = now + 3000;
+      t.ch_hero_id_list = state >= 2 ? Array<int32_t>{1, 2, 3} : Array<int32_t>();
+    });
+  };
+  model->ExploreInfo = Make<M2C_GET_ISLAND_LIST_INFO>([&](auto& r) {
+    r.island_list = Array{island(10111, 1, 2, 1), island(10112, 1, 0, 3), island(10113, 0, 0, 5)};
+    r.team_list = Array{team(1, 1, 0), team(2, 3, 10101), team(3, 0, 0), team(4, 0, 0), team(5, 0, 0)};
+    r.explore_point = points;
+  });
+  model->SelfHelpList = Array<int32_t>{1, 7};
+  model->SelfHelpLog = Array{Make<HelpLog>([&](auto& l) {
+    l.hero_id = 10202;
+    l.help_name = "Brisa Vale";
+    l.award = 0;
+    l.log_id = 2;
+    l.help_time = now - 3600;
+  }),
+                             Make<HelpLog>([&](auto& l) {
+    l.hero_id = 10101;
+    l.help_name = "Aldric Fenn";
+    l.award = 1;
+    l.log_id = 1;
+    l.help_time = now - 6 * 3600;
+  })};
+  model->SelfHeroHelpInfo = Array{Make<HelpHeroInfo>([](auto& i) {
+    i.ch_hero_id = 7;
+    i.help_nums = 1;
+    i.like_nums = 1;
+    i.next_use_time = 0;
+  })};
+}
+
+Ref<HelpHeroDetail> SampleHelper(int32_t hero_id, int32_t ch_hero_id, int32_t level, const char* owner) {
+  return Make<HelpHeroDetail>([&](auto& d) {
+    d.datail_base = Make<PackHero::HeroDetail>([&](auto& h) {
+      h.hero_id = hero_id;
+      h.ch_hero_id = ch_hero_id;
+      h.level = level;
+      h.star_level = 4;
+    });
+    d.name = owner;
+    d.unique_key = std::string("sample-") + owner;
+    d.is_help = 1;
+  });
+}
+
+/// The guild window's tab in a host of its own, until the guild window holds it.
+class ExpeditionTabHost : public MyPanel2 {
+ public:
+  ExpeditionTabHost()
+      : MyPanel2({.tree = "gang_expedition_sample"}),
+        tab(AddChild<IslandExporeListLogic>("viewstack/gang_expedition")) {}
+
+  const Ref<IslandExporeListLogic> tab;
+};
+
+}  // namespace
+
+PANEL_ROW(ExpeditionTabHost) {
+  SampleIslands(150);
+  return ShowNew<ExpeditionTabHost>();
+}
+
+PANEL_ROW(IslandExporeTaskPanel) {
+  SampleIslands();
+  return ShowNew<IslandExporeTaskPanel>(10112, 1);
+}
+
+PANEL_ROW(IslandExporeHelpPanel) {
+  SampleIslands();
+  return ShowNew<IslandExporeHelpPanel>();
+}
+
+PANEL_ROW(IslandExporeResultPanel) {
+  const auto result = Make<M2C_FINISH_ISLAND_EXPLORE>([](auto& r) {
+    r.island_id = 10111;
+    r.team_id = 2;
+    r.award_type = 2;
+    r.hero_datail = Array{SampleHelper(10101, 1, 12, "player"), SampleHelper(10102, 2, 8, "player"),
+                          SampleHelper(10103, 3, 9, "player"), SampleHelper(11401, 2902, 19, "aldric")};
+    r.hero_datail[3]->name = "Aldric Fenn";
+    r.like = 0;
+    r.perfect_percent = 86;
+    r.award_equip = Array{Make<rewardEquip>([](auto& e) {
+      e.equip_id = 21011505;
+      e.equip_num = 6000;
+    }),
+                          Make<rewardEquip>([](auto& e) {
+      e.equip_id = 21010115;
+      e.equip_num = 10;
+    })};
+  });
+  return ShowOne<IslandExporeResultPanel>(result);
+}
+
+PANEL_ROW(IslandExporeToplistPanel) {
+  const auto row = [](int32_t rank, int32_t hero_id, const char* nick) {
+    return Make<HelpToplist>([&](auto& t) {
+      t.hero_id = hero_id;
+      t.rank = rank;
+      t.help_nums = 60 - 3 * rank;
+      t.like_nums = 30 - 2 * rank;
+      t.nick = nick;
+      t.gang = "";
+      t.unique_key = "sample";
+      t.hero_level = 20;
+      t.ch_hero_id = 2900 + rank;
+    });
+  };
+  PluginMM::island->model->Toplist = Array{row(1, 10101, "Aldric Fenn"), row(2, 11401, "Bram"), row(3, 10203, "Brisa")};
+  return ShowOne<IslandExporeToplistPanel>();
+}
+
+PANEL_ROW(IslandExporeToplistPanel_Empty) {
+  PluginMM::island->model->Toplist = nullptr;
+  return ShowOne<IslandExporeToplistPanel>();
+}
+
+PANEL_ROW(IslandYuekaTipsPanel) { return ShowNew<IslandYuekaTipsPanel>(3); }
+
+}  // namespace dravik
