@@ -8,6 +8,7 @@
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 #include "features/island/island_yueka_tips_panel.h"
+#include "tests/ui/panels/modes/island_host.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
 
