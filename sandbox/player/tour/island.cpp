@@ -1,14 +1,17 @@
-// The island expeditions open from the guild window's expeditions tab, which the guild window does not hold yet:
-// their rows in tests/ui/panels/modes/island_test.cpp and the play test tests/play/modes/island_test.cpp open them.
+// The island expeditions open from the guild window's expeditions tab, which the tour does not reach yet: the tour's
+// player is in no guild. Their rows in tests/ui/panels/modes/island_test.cpp and tests/play/modes/island_test.cpp
+// open them.
 
-#include "sandbox/player/tour/tour.h"
+#include "sandbox/player/tour.h"
 
 namespace dravik::sandbox {
 
-TOUR_NOT_REACHED(IslandExporeTaskPanel, "the guild window's expeditions tab, which that window does not hold yet");
-TOUR_NOT_REACHED(IslandExporeResultPanel, "the guild window's expeditions tab, which that window does not hold yet");
-TOUR_NOT_REACHED(IslandExporeHelpPanel, "the guild window's expeditions tab, which that window does not hold yet");
-TOUR_NOT_REACHED(IslandExporeToplistPanel, "the guild window's expeditions tab, which that window does not hold yet");
-TOUR_NOT_REACHED(IslandYuekaTipsPanel, "the guild window's expeditions tab, which that window does not hold yet");
+constexpr const char* kWhy = "the guild window's expeditions tab, which the tour's guildless player does not reach";
+
+TOUR_NOT_REACHED(IslandExporeTaskPanel, kWhy);
+TOUR_NOT_REACHED(IslandExporeResultPanel, kWhy);
+TOUR_NOT_REACHED(IslandExporeHelpPanel, kWhy);
+TOUR_NOT_REACHED(IslandExporeToplistPanel, kWhy);
+TOUR_NOT_REACHED(IslandYuekaTipsPanel, kWhy);
 
 }  // namespace dravik::sandbox

@@ -45,7 +45,7 @@ TEST_F(IslandPlay, TheTeamBackFromTheFirstIslandShowsItsPerfectResultAndItsRewar
   const Ref<IslandExporeResultPanel> result = WaitForPanel<IslandExporeResultPanel>();
   WaitUntil("the result shown", [&] { return result->Visible(); });
   EXPECT_EQ(result->GetText("precent_info/num"), "86%");
-  EXPECT_EQ(*result->Result->hero_datail->size(), 4);
+  EXPECT_EQ(result->Result->hero_datail.size(), 4);
   Tap("btn_zan");
   WaitUntil("the like", [&] { return !sandbox.game.Requests<C2M_GIVE_A_LIKE>().empty(); });
   RunFor(0.3);
@@ -86,4 +86,5 @@ TEST_F(IslandPlay, TheTaskRefusesABusyLentHeroAndTheLentHeroesWindowASixthAndKee
   EXPECT_TRUE(sandbox.game.Requests<C2M_SET_HELP_TEAM_ZHENGRONG>().empty());
 }
 
+}  // namespace
 }  // namespace dravik

@@ -9,7 +9,8 @@ namespace dravik {
 class ExpeditionTabHost : public MyPanel2 {
  public:
   ExpeditionTabHost()
-      : MyPanel2({.tree = "gang_expedition_sample"}), tab(AddChild<IslandExporeListLogic>("viewstack/gang_expedition")) {}
+      : MyPanel2({.tree = "gang_expedition_sample"}),
+        tab(AddChild<IslandExporeListLogic>("viewstack/gang_expedition")) {}
 
   const Ref<IslandExporeListLogic> tab;
 };

@@ -81,16 +81,6 @@ Ref<HelpHeroDetail> SampleHelper(int32_t hero_id, int32_t ch_hero_id, int32_t le
   });
 }
 
-/// The guild window's tab in a host of its own, until the guild window holds it.
-class ExpeditionTabHost : public MyPanel2 {
- public:
-  ExpeditionTabHost()
-      : MyPanel2({.tree = "gang_expedition_sample"}),
-        tab(AddChild<IslandExporeListLogic>("viewstack/gang_expedition")) {}
-
-  const Ref<IslandExporeListLogic> tab;
-};
-
 }  // namespace
 
 PANEL_ROW(ExpeditionTabHost) {
