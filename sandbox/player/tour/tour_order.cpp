@@ -200,6 +200,12 @@ const Array<std::string_view> kTourOrder = {
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",
+    // The island expeditions, from the guild that their first road joins.
+    "IslandExporeTaskPanel",
+    "IslandExporeHelpPanel",
+    "IslandExporeToplistPanel",
+    "IslandYuekaTipsPanel",
+    "IslandExporeResultPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

@@ -21,6 +21,7 @@ class IslandExporeHelpPanel : public MyPanel2 {
 
   /// The lent heroes as edited, for the window's tests.
   const Array<int32_t>& EditedList() const { return _self_hero_list; }
+  const Ref<ZhenrongSelectHeroLogic>& Picker() const { return _select_hero_logic; }
 
  private:
   void OnShow() override;

@@ -33,6 +33,7 @@ class IslandExporeTaskPanel : public MyPanel2 {
   /// The places and what they count, for the window's tests.
   const std::array<SelectHeroInfo, 4>& Places() const { return _heros; }
   const IslandTally& Tally() const { return _tally; }
+  const Ref<ZhenrongSelectHeroLogic>& Picker() const { return _select_hero_logic; }
 
  private:
   void OnInit() override;

@@ -1,20 +1,37 @@
 // The island expeditions against the sandbox, through the guild window's tab: the result of the team that came back,
-// its like and its reward, the points that unlock a team, and the refusals of the task and lent heroes' windows.
+// its like and its reward, the points that unlock a team, a task's heroes, chance and start until its result, the lent
+// heroes' edits and log, and the month card's team.
 
 #include "core/module/plugin_mm.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_result_panel.h"
 #include "features/island/island_expore_task_panel.h"
 #include "features/island/island_messages.h"
+#include "features/island/island_yueka_tips_panel.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/shop/charge/charge_control.h"
+#include "features/shop/charge/charge_messages.h"
 #include "tests/play/play.h"
-#include "tests/ui/panels/modes/island_host.h"
+#include "ui/common/common_equip_list_info_panel.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
 
 using namespace PackIslandExplore;
+
+constexpr int32_t kFreeIsland = 10112;
 
 class IslandPlay : public PlayTest {
  public:
@@ -22,24 +39,46 @@ class IslandPlay : public PlayTest {
 
   static IslandExploreModel& model() { return *PluginMM::island->model; }
 
-  /// The tab, once the guild's opening has brought the islands and the heroes on offer.
-  void OpenTab() {
+  /// From home into a guild by the quick join, and its expeditions tab, once the guild's opening has brought the
+  /// islands and the heroes on offer.
+  Ref<GangMainPanel> OpenTab() {
     ReachHome();
-    ShowNew<ExpeditionTabHost>();
-    PluginMM::island->OnShowGangPanel();
+    Tap("gang");
+    WaitForPanel<GangListPanel>();
+    Tap("btn_quick_join");
+    const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
+    WaitUntil("the guild shown", [&] { return guild->Visible(); });
+    Tap("gang_expedition");
     WaitUntil("the islands and the heroes on offer", [] { return model().ExploreInfo && model().HelpHeroList; });
     RunFor(0.3);
+    return guild;
   }
 
   static Ref<TeamList> Team(int32_t id) {
     return model().ExploreInfo->team_list->Find([&](const auto& t) { return t->team_id == id; });
   }
+
+  /// The tab's item of the team, in the row of teams shown.
+  static Weak<SceneObject> TeamItem(const Ref<GangMainPanel>& guild, int32_t team_id) {
+    return guild->FindChild<List>("viewstack/gang_expedition/team_list")->FindItemByData(Value(Team(team_id)));
+  }
+
+  static Ref<HeroInfo> TestHero(int32_t hero_id, int32_t ch_hero_id, int32_t level) {
+    return PluginMM::hero->model->GetHeroinfoFromServer(Make<PackHero::HeroDetail>([&](auto& h) {
+      h.hero_id = hero_id;
+      h.ch_hero_id = ch_hero_id;
+      h.level = level;
+      h.star_level = 3;
+    }));
+  }
 };
 
 TEST_F(IslandPlay, TheTeamBackFromTheFirstIslandShowsItsPerfectResultAndItsRewardBringsThePointsOfTheNextTeam) {
-  OpenTab();
-  EXPECT_EQ(sandbox.game.Requests<C2M_GET_ISLAND_LIST_INFO>().size(), 2);  // At the first scene and at the guild.
-  EXPECT_EQ(model().SelfHelpList->size(), 2);
+  const Ref<GangMainPanel> guild = OpenTab();
+  // At the first scene, then at the guild's opening, which alone asks for the heroes on offer.
+  EXPECT_EQ(sandbox.game.Requests<C2M_GET_ISLAND_LIST_INFO>().size(), 2);
+  EXPECT_EQ(sandbox.game.Requests<C2B_HELP_HERO_LIST>().size(), 1);
+  EXPECT_EQ(model().SelfHelpList.size(), 2);
   ASSERT_EQ(Team(2)->state, 3);
   Tap("btn_reward");
   const Ref<IslandExporeResultPanel> result = WaitForPanel<IslandExporeResultPanel>();
@@ -47,8 +86,7 @@ TEST_F(IslandPlay, TheTeamBackFromTheFirstIslandShowsItsPerfectResultAndItsRewar
   EXPECT_EQ(result->GetText("precent_info/num"), "86%");
   EXPECT_EQ(result->Result->hero_datail.size(), 4);
   Tap("btn_zan");
-  WaitUntil("the like", [&] { return !sandbox.game.Requests<C2M_GIVE_A_LIKE>().empty(); });
-  RunFor(0.3);
+  WaitUntil("the like", [&] { return !result->FindChild("btn_zan/on")->IsActiveSelf(); });
   Tap("btn_zan");
   RunFor(0.3);
   EXPECT_EQ(sandbox.game.Requests<C2M_GIVE_A_LIKE>().size(), 1);  // Once liked, the button sends nothing.
@@ -56,34 +94,142 @@ TEST_F(IslandPlay, TheTeamBackFromTheFirstIslandShowsItsPerfectResultAndItsRewar
   Tap("btn_ok");
   WaitUntil("the team idle again", [] { return Team(2)->state == 1; });
   EXPECT_EQ(*model().ExploreInfo->explore_point, 110);
-  EXPECT_EQ(Team(4)->state, 0);
-  model().UnLockTeam(4);
+  ASSERT_EQ(Team(4)->state, 0);
+  RunFor(0.3);
+  Tap(TeamItem(guild, 4));
   WaitUntil("team 4 unlocked", [] { return Team(4)->state == 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_UNLOCK_ISLAND_TEAM>().size(), 1);
 }
 
-TEST_F(IslandPlay, TheTaskRefusesABusyLentHeroAndTheLentHeroesWindowASixthAndKeepsTheModelsListUntilConfirmed) {
-  OpenTab();
-  const auto task = ShowNew<IslandExporeTaskPanel>(10112, 1);
+TEST_F(IslandPlay, ATaskCountsItsConditionsRefusesARestingLentHeroAndItsTeamComesBackWithAResult) {
+  const Ref<GangMainPanel> guild = OpenTab();
+  Tap("btn_tansuo");
+  const Ref<IslandExporeTaskPanel> task = WaitForPanel<IslandExporeTaskPanel>();
   WaitUntil("the task shown", [&] { return task->Visible(); });
-  const auto busy = model().HelpHeroList->Find([](const auto& h) { return h->next_use_time.value_or(0) > 0; });
-  ASSERT_TRUE(busy);
-  Tap("hero_item_4");
-  RunFor(0.3);
-  EXPECT_EQ(task->Places()[3].ch_hero_id, 0);
-  Tap("btn_exit");
-  RunFor(0.3);
+  EXPECT_EQ(task->IslandID, kFreeIsland);
+  EXPECT_EQ(task->TeamID, 1);
 
-  const Array<int32_t> before = model().SelfHelpList.Copy();
-  PluginMM::island->ShowHelpPanel();
+  // The task's colour condition (3, 2, 15) and level condition (40, 3, 10), with heroes of the example.
+  Tap(task->FindChild("hero_item_1"));
+  RunFor(0.3);
+  const auto& pick = task->Picker()->OnSelectHero;
+  ASSERT_TRUE(pick(TestHero(11406, 901, 45)));
+  ASSERT_TRUE(pick(TestHero(10103, 902, 38)));
+  ASSERT_TRUE(pick(TestHero(11301, 903, 50)));
+  EXPECT_FALSE(pick(TestHero(10202, 904, 20)));  // A fourth of the player's own.
+  const Ref<HeroInfo> lent = TestHero(10202, 905, 60);
+  lent->is_other = true;
+  lent->other_unikey = "sample-elsewhere";
+  ASSERT_TRUE(pick(lent));
+  EXPECT_EQ(task->GetText("btn_help/Text"), "92%");
+  EXPECT_TRUE(task->Tally().achieved);
+
+  // A lent hero of the roster that rests from another expedition is refused and marked.
+  const auto resting = model().HelpHeroList->Find([](const auto& h) { return h->next_use_time.value_or(0) > 0; });
+  ASSERT_TRUE(resting);
+  Tap(task->FindChild("hero_item_4"));
+  RunFor(0.3);
+  EXPECT_FALSE(task->Picker()->AllHerolist.empty() || !task->Picker()->AllHerolist[0]->is_other);
+  EXPECT_EQ(task->Places()[3].ch_hero_id, 0);  // A tap on the open picker's place empties it.
+  const auto offered = task->Picker()->AllHerolist.Find([&](const auto& h) {
+    return h->ch_heroid() == resting->datail_base->ch_hero_id && h->other_unikey == *resting->unique_key;
+  });
+  ASSERT_TRUE(offered);
+  EXPECT_EQ(task->Picker()->IsHeroLimitSelectFunc(offered), ZhenrongUtils::ZhenrongHeroBusy);
+  EXPECT_FALSE(pick(offered));
+
+  // Three of the player's own not out with team 2, who meet the conditions only in part: the start asks first, and the
+  // team sets out.
+  for (const int place : {1, 2, 3}) Tap(task->FindChild(Format("hero_item_{0}", place)));
+  for (const int32_t id : {4, 5, 6}) ASSERT_TRUE(pick(PluginMM::hero->model->GetHeroinfo(id)));
+  task->Picker()->OnClose();
+  RunFor(0.3);
+  Tap(task->FindChild("btn_expediton"));
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the question", [&] { return ask->Visible(); });
+  Tap(ask->FindChild("btn1"));
+  WaitUntil("the team out", [] { return Team(1)->state == 2; });
+  WaitUntil("the task closed", [&] { return !task->IsShow(); });
+  const auto sent = sandbox.game.Requests<C2M_SET_TEAM_ZHENGRONG>();
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0]->team_member.size(), 3);
+  EXPECT_FALSE(sent[0]->team_member[0]->unique_key);
+
+  // Past its end the watcher asks again, and the island offers the result.
+  AdvanceServerClock(Team(1)->explore_expire_time - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the team back", [] { return Team(1)->state == 3; }, 10);
+  RunFor(0.3);
+  const auto island = model().ExploreInfo->island_list->Find([](const auto& i) { return i->island_id == kFreeIsland; });
+  const Weak<SceneObject> item =
+      guild->FindChild<List>("viewstack/gang_expedition/island_list")->FindItemByData(Value(island));
+  Tap(mygui_ext::FindChild(item, "btn_reward"));
+  const Ref<IslandExporeResultPanel> result = WaitForPanel<IslandExporeResultPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  EXPECT_EQ(result->Result->team_id, 1);
+  EXPECT_FALSE(result->FindChild("btn_zan")->IsActiveSelf());  // No lent hero went.
+}
+
+TEST_F(IslandPlay, TheLentHeroesRefuseASixthKeepTheServersListUntilConfirmedAndCollectTheLogsRewards) {
+  OpenTab();
+  Tap("btn_zhuzhan");
   const Ref<IslandExporeHelpPanel> help = WaitForPanel<IslandExporeHelpPanel>();
-  WaitUntil("the help shown", [&] { return help->Visible(); });
-  Tap("btn_edit");
+  WaitUntil("the lent heroes shown", [&] { return help->Visible() && model().SelfHeroHelpInfo; });
+  const Array<int32_t> before = model().SelfHelpList.Copy();
+  ASSERT_EQ(before, (Array<int32_t>{1, 7}));
+
+  Tap(help->FindChild("btn_edit"));
   RunFor(0.3);
+  const auto& pick = help->Picker()->OnSelectHero;
+  // Hero 7 is out with another player's team for ten more minutes.
+  EXPECT_FALSE(pick(PluginMM::hero->model->GetHeroinfo(7)));
+  for (const int32_t id : {2, 3, 4}) ASSERT_TRUE(pick(PluginMM::hero->model->GetHeroinfo(id)));
+  EXPECT_FALSE(pick(PluginMM::hero->model->GetHeroinfo(5)));  // A sixth.
+  EXPECT_EQ(help->EditedList().size(), 5);
+  EXPECT_EQ(model().SelfHelpList.Copy(), before);  // The edits wait for the confirm.
+  Tap(help->FindChild("btn_exit"));
+  WaitUntil("the window closed", [&] { return !help->IsShow(); });
   EXPECT_EQ(model().SelfHelpList.Copy(), before);
-  Tap("btn_exit");
-  RunFor(0.3);
-  EXPECT_EQ(model().SelfHelpList.Copy(), before);  // Leaving unconfirmed sends nothing and keeps the list.
   EXPECT_TRUE(sandbox.game.Requests<C2M_SET_HELP_TEAM_ZHENGRONG>().empty());
+
+  Tap("btn_zhuzhan");
+  const Ref<IslandExporeHelpPanel> again = WaitForPanel<IslandExporeHelpPanel>();
+  WaitUntil("the lent heroes again", [&] { return again->Visible(); });
+  Tap(again->FindChild("btn_edit"));
+  RunFor(0.3);
+  ASSERT_TRUE(again->Picker()->OnSelectHero(PluginMM::hero->model->GetHeroinfo(2)));
+  again->Picker()->OnClose();
+  WaitUntil("the new list", [] { return model().SelfHelpList.size() == 3; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_SET_HELP_TEAM_ZHENGRONG>().size(), 1);
+
+  // One use waits for its reward: the collect-all takes it, and the log shows it taken.
+  ASSERT_TRUE(PluginMM::island->HasUnFetchLog());
+  Tap(again->FindChild("record_info/btn_surechange"));
+  WaitForPanel<CommonEquipListInfoPanel>();
+  WaitUntil("the log fetched", [] { return !PluginMM::island->HasUnFetchLog(); });
+}
+
+TEST_F(IslandPlay, TheMonthCardsTeamOffersTheCardWithoutItAndTheUnlockWithIt) {
+  const Ref<GangMainPanel> guild = OpenTab();
+  Tap(TeamItem(guild, 3));
+  const Ref<IslandYuekaTipsPanel> offer = WaitForPanel<IslandYuekaTipsPanel>();
+  WaitUntil("the offer shown", [&] { return offer->Visible(); });
+  EXPECT_TRUE(offer->FindChild("not_plus")->IsActiveSelf());
+  EXPECT_FALSE(offer->FindChild("is_plus")->IsActiveSelf());
+  PressBack();
+  WaitUntil("the offer closed", [&] { return !offer->IsShow(); });
+  RunFor(1);  // The offer's hide plays out.
+
+  PluginMM::charge->model->month_plusinfo = Make<PackMonthCard::month_card_info>([](auto& m) { m.haveCard = true; });
+  Tap(TeamItem(guild, 3));
+  const Ref<IslandYuekaTipsPanel> unlock = WaitForPanel<IslandYuekaTipsPanel>();
+  WaitUntil("the unlock shown", [&] { return unlock->Visible(); });
+  EXPECT_TRUE(unlock->FindChild("is_plus")->IsActiveSelf());
+  EXPECT_NE(unlock->GetText("btn_unlock/Text").find("200"), std::string::npos);
+  Tap(unlock->FindChild("btn_unlock"));
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the question", [&] { return ask->Visible(); });
+  Tap(ask->FindChild("btn1"));
+  WaitUntil("the unlock sent", [&] { return !sandbox.game.Requests<C2M_UNLOCK_ISLAND_TEAM>().empty(); });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 local function place(index)
   local body = node("content", { fill = true,
     image("bg", "well", { fill = true }),
-    button("btn_add", "+", { at = "center", size = 120, style = "green", tap = false }),
+    image("btn_add", "round", { at = "center", size = 110, color = "green", text("Text", "+", { fill = true, font = "title", outline = true }) }),
     node("head_hero", { fill = 10, active = false, picture("icon", { fill = true }) }),
   }, index == 4 and { with = { plays(part "team_shake") } } or {})
   return node("hero_item_" .. index, { size = 200, tap = true, body,

@@ -244,19 +244,32 @@ int32_t PerfectPercent(Session& session, const entity::IslandExploreTask& task, 
 
 HANDLE(C2M_GET_ISLAND_LIST_INFO) { SendIslands(session); }
 
+/// Refuses with the reply of the team's id, which the client reads with the error.
+template <class Reply>
+void RefuseTeam(Session& session, int32_t team_id, ErrorRow row, std::string_view what) {
+  Refuse(session, what);
+  session.Send(Make<Reply>([&](auto& r) {
+    r.error_id = ToInt(row);
+    r.team_id = team_id;
+  }));
+}
+
 HANDLE(C2M_UNLOCK_ISLAND_TEAM) {
   Expeditions& e = SubjectOf<Expeditions>(session);
   const auto team = FindTeam(e, request->team_id);
   const auto row = FindSampleRow<entity::IslandExploreTeam>("IslandExploreTeam",
                                                             [&](const auto& t) { return t->id == request->team_id; });
   if (!team || !row || team->state != kLocked) {
-    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::IslandTeamNotLocked, "the unlock of an open team");
+    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::IslandTeamNotLocked,
+                                              "the unlock of an open team");
   }
   if (row->type == ISLAND_TEAM_ID_FOR_PLUS && !HoldsPlusCard(StoreOf(session))) {
-    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::PlusCardOnly, "a month card's team without the card");
+    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::PlusCardOnly,
+                                              "a month card's team without the card");
   }
   if (row->type == ISLAND_TEAM_ID_FOR_POINT && e.explore_point < row->points) {
-    return Refuse<M2C_UNLOCK_ISLAND_TEAM>(session, ErrorRow::TooFewExplorePoints, "a team beyond the points");
+    return RefuseTeam<M2C_UNLOCK_ISLAND_TEAM>(session, request->team_id, ErrorRow::TooFewExplorePoints,
+                                              "a team beyond the points");
   }
   team->state = kIdle;
   session.Send(Make<M2C_UNLOCK_ISLAND_TEAM>([&](auto& r) {
@@ -414,7 +427,8 @@ HANDLE(C2M_GIVE_A_LIKE) {
   Expeditions& e = SubjectOf<Expeditions>(session);
   const auto expedition = ExpeditionOf(e, request->team_id);
   if (!expedition || expedition->members.size() <= kOwnPlaces || expedition->like == 1) {
-    return Refuse<M2C_GIVE_A_LIKE>(session, ErrorRow::AlreadyLiked, "a like of no lent hero, or a second");
+    return RefuseTeam<M2C_GIVE_A_LIKE>(session, request->team_id, ErrorRow::AlreadyLiked,
+                                       "a like of no lent hero, or a second");
   }
   expedition->like = 1;
   session.Send(Make<M2C_GIVE_A_LIKE>([&](auto& r) {

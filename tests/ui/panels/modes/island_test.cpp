@@ -1,14 +1,14 @@
 #include "core/module/plugin_mm.h"
+#include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_messages.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
-#include "features/island/island_expore_list_logic.h"
 #include "features/island/island_expore_result_panel.h"
 #include "features/island/island_expore_task_panel.h"
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_messages.h"
 #include "features/island/island_yueka_tips_panel.h"
-#include "tests/ui/panels/modes/island_host.h"
+#include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
 
@@ -83,9 +83,12 @@ Ref<HelpHeroDetail> SampleHelper(int32_t hero_id, int32_t ch_hero_id, int32_t le
 
 }  // namespace
 
-PANEL_ROW(ExpeditionTabHost) {
+/// The tab in the guild window, with a team's points past their price.
+PANEL_ROW(GangMainPanel_Expeditions) {
+  OwnGuildSample::Join(4);
+  OpenEveryFeature();
   SampleIslands(150);
-  return ShowNew<ExpeditionTabHost>();
+  return GangMainPanel::ShowPanel("gang_expedition");
 }
 
 PANEL_ROW(IslandExporeTaskPanel) {
