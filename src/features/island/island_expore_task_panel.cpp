@@ -106,7 +106,9 @@ void IslandExporeTaskPanel::UpdateUI() {
       }
     } else {
       _help_heros.clear();
+      _offered_until.clear();
       for (const auto& offered : Island()->HelpHeroList) {
+        _offered_until[{offered->datail_base->ch_hero_id, offered->unique_key}] = offered->next_use_time.value_or(0);
         const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfoFromServer(offered->datail_base);
         hero->is_other = true;
         hero->other_unikey = offered->unique_key;
@@ -185,12 +187,10 @@ void IslandExporeTaskPanel::UpdateSelectedHeroList() {
 
 bool IslandExporeTaskPanel::IsHeroBusy(const Ref<HeroInfo>& hero, int64_t& left_time) const {
   if (_select_self) return false;
-  for (const auto& offered : Island()->HelpHeroList) {
-    if (offered->datail_base->ch_hero_id != hero->ch_heroid() || *offered->unique_key != hero->other_unikey) continue;
-    left_time = int64_t{offered->next_use_time.value_or(0)} - TimeUtils::GetServerTimeSec();
-    return left_time > 0;
-  }
-  return false;
+  const auto found = _offered_until.find({hero->ch_heroid(), hero->other_unikey});
+  if (found == _offered_until.end()) return false;
+  left_time = int64_t{found->second} - TimeUtils::GetServerTimeSec();
+  return left_time > 0;
 }
 
 void IslandExporeTaskPanel::SetToHeroList(SelectHeroInfo& place, const Ref<HeroInfo>& hero) {

@@ -61,6 +61,8 @@ class IslandExporeTaskPanel : public MyPanel2 {
   bool _select_self = true;
   std::array<SelectHeroInfo, 4> _heros;
   Array<Ref<HeroInfo>> _help_heros;
+  /// When each hero on offer is free again, by its instance and owner, for the picker's cards.
+  std::map<std::pair<int32_t, std::string>, int32_t> _offered_until;
   Ref<entity::IslandExploreTask> _task;
   bool _init_reward = false;
   IslandTally _tally;
