@@ -26,6 +26,4 @@ for grade, tones in pairs(GRADES) do
   pictures["bg_item_bag" .. grade .. "b"] = art.svg(128, 128, face(tones[1], tones[2], true)
     .. ('<rect x="6" y="6" width="116" height="116" rx="17" fill="none" stroke="%s" stroke-width="5"/>'):format(tones[2]))
 end
--- The shadow under a reward's box.
-pictures.bg_item2 = art.svg(128, 32, '<ellipse cx="64" cy="16" rx="60" ry="12" fill="#000000" fill-opacity="0.35"/>')
 return pictures
