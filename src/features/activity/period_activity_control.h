@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "core/event/my_event.h"
 #include "core/module/module.h"
 #include "features/activity/period_activity_model.h"
@@ -80,6 +82,8 @@ class PeriodActivityControl : public Control {
 
   /// Raised whenever a red dot of an activity may have changed.
   MyEvent<> EventReddotUpdate;
+  /// The look-ups of a function row by its activity's suit and sort so far, each one look-up of an index.
+  int64_t DetailLookups() const { return _detail_lookups; }
 
   const Ref<PeriodActivityModel> model = NewModel<PeriodActivityModel>(this);
 
@@ -102,6 +106,11 @@ class PeriodActivityControl : public Control {
   /// The activity whose entrance opened last; 0 before.
   int _last_show_act_id = 0;
   Ref<Task> _active_refresh_task;
+  /// The first function row of each (suit, sort), built again when the table's rows change.
+  mutable std::unordered_map<int64_t, Ref<entity::ActiveEntraceFunction>> _detail_index;
+  mutable const void* _indexed_first = nullptr;
+  mutable int _indexed_size = -1;
+  mutable int64_t _detail_lookups = 0;
 };
 
 }  // namespace dravik

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <iostream>
+
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
 #include "features/activity/period_activity_control.h"
@@ -94,6 +97,53 @@ TEST_F(PeriodActivity, TheGiftOffersFollowTheFirstRowAndLeaveOutAnEntryThatIsNot
   EXPECT_EQ((*offers)[0]->gift_id, 301);
   EXPECT_EQ((*offers)[0]->start_time, kStart);
   EXPECT_EQ((*offers)[0]->end_time, kStart + 60 * kMinute);
+}
+
+/// Twenty activities of suits 1 to 20 in a table of `suits` suits of ten functions each, the sorts 1 to 10.
+void ManyFunctions(int suits) {
+  std::string base = "-\nid,active_suit_id\n";
+  for (int id = 1; id <= 20; ++id) base += Format("{0},{0}\n", id);
+  std::string functions = "-\nid,active_suit_id,sort_id,start_time,duration,active_params\n";
+  for (int suit = 1; suit <= suits; ++suit) {
+    for (int sort = 1; sort <= 10; ++sort) functions += Format("{0},{1},{2},0,0,\n", suit * 10 + sort, suit, sort);
+  }
+  DB::ParseAndInitCsvData("ActiveEntraceBase", base);
+  DB::ParseAndInitCsvData("ActiveEntraceFunction", functions);
+  DB::PostLoad();
+}
+
+/// The seconds of the fastest of several rounds of the red dots' look-ups: each activity and sort, as a bag update
+/// asks.
+double RedDotSeconds(const PeriodActivityControl& activities) {
+  constexpr int kRounds = 200;
+  double best = 1e9;
+  for (int tries = 0; tries < 5; ++tries) {
+    const auto start = std::chrono::steady_clock::now();
+    int found = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      for (int id = 1; id <= 20; ++id) {
+        for (int sort = 1; sort <= 10; ++sort) found += activities.GetAcitveDetail(id, sort) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(found, kRounds * 200);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// A bag update asks each function of every activity for its red dot: one look-up of the index each, so that a table of
+// 2,000 rows costs about what one of 200 does.
+TEST_F(PeriodActivity, TheRedDotsFindEachFunctionByOneLookUpWhateverTheRowsOfTheTable) {
+  ManyFunctions(20);
+  const int64_t before = activities->DetailLookups();
+  (void)activities->GetAcitveDetail(1, 1);
+  EXPECT_EQ(activities->DetailLookups(), before + 1);
+  const double small = RedDotSeconds(*activities);
+  ManyFunctions(200);
+  const double large = RedDotSeconds(*activities);
+  EXPECT_LE(large, 1.2 * small) << large << " s for 2,000 rows, " << small << " s for 200";
+  std::cout << "red dots: " << small * 1e6 / 200 << " us a round for 200 rows, " << large * 1e6 / 200
+            << " us for 2,000\n";
 }
 
 TEST(ScoreAwards, EachAwardShowsWhetherItIsShortReadyOrClaimed) {

@@ -97,10 +97,20 @@ const PackActive::ActiveList* PeriodActivityControl::FindActivity(int activity_i
 Ref<entity::ActiveEntraceFunction> PeriodActivityControl::GetAcitveDetail(int activity_id, int sort_id) const {
   const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap.Find(activity_id);
   if (!activity) return nullptr;
-  for (const Ref<entity::ActiveEntraceFunction>& row : DB::ActiveEntraceFunctionList) {
-    if (row->active_suit_id == activity->active_suit_id && row->sort_id == sort_id) return row;
+  const auto key = [](int64_t suit, int64_t sort) { return (suit << 32) | (sort & 0xFFFFFFFF); };
+  const auto& rows = DB::ActiveEntraceFunctionList;
+  const void* first = rows.empty() ? nullptr : rows[0].get();
+  if (rows.size() != _indexed_size || first != _indexed_first) {
+    _detail_index.clear();
+    // The first row of a suit and sort is the one that counts.
+    for (const Ref<entity::ActiveEntraceFunction>& row : rows)
+      _detail_index.try_emplace(key(row->active_suit_id, row->sort_id), row);
+    _indexed_size = rows.size();
+    _indexed_first = first;
   }
-  return nullptr;
+  ++_detail_lookups;
+  const auto found = _detail_index.find(key(activity->active_suit_id, sort_id));
+  return found == _detail_index.end() ? nullptr : found->second;
 }
 
 bool PeriodActivityControl::GetActiveFuncTimeInfo(int activity_id, int sort_id, int& start_time, int& end_time) const {
