@@ -1,11 +1,40 @@
 // The period activities against the sandbox: the list at login, home's icons opening the announced card before the
 // start and the entrance after it, the list asked again in the second after a start, and the tip once the claims end.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "data/entity/day_number.h"
+#include "features/activity/activity_sign_messages.h"
+#include "features/activity/period/activity_award_panel.h"
+#include "features/activity/period/activity_sign_control.h"
+#include "features/activity/period/activity_sign_panel.h"
+#include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
+#include "features/activity/score_award_messages.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/shop_panel.h"
 #include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/activities.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/image.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -22,6 +51,40 @@ class FestivalPlay : public PlayTest {
   static Ref<PackActive::ActiveList> Entry(int active_id) {
     return Activities().ActiveList->Find([&](const auto& entry) { return entry->active_id == active_id; });
   }
+
+  /// Home, the clock moved past the festival's start and the new list come.
+  void ReachTheFestival() {
+    ReachHome();
+    WaitUntil("the list", [] { return Activities().ActiveList != nullptr; });
+    const int left = Entry(kFestival)->start_time - TimeUtils::GetServerTimeSec();
+    if (left >= 0) AdvanceServerClock(left + 1);
+    WaitUntil("the started festival's scores", [] { return Activities().GetTotalScore(kFestival) > 0; });
+  }
+
+  Ref<PeriodActivityEnterPanel> OpenTheEntrance() {
+    Tap("active_7");
+    return WaitForPanel<PeriodActivityEnterPanel>();
+  }
+
+  static bool HasDot(std::string_view button) {
+    return UILogic::HasFlag(Format("PeriodActivityEnterPanel/{0}", button));
+  }
+
+  static void WaitForTip(const std::string& text) {
+    WaitUntil(text, [&] { return BaseMM::notice->LastTip() == text; });
+  }
+  /// The player, online through midnight, logged in yesterday as well: that day is made a missed one, and the calendar
+  /// asked for again.
+  void MissYesterday(int32_t yesterday) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      auto& days = sandbox::SubjectOf<sandbox::PeriodActivities>(session).login_days;
+      days = Array<int32_t>(days->Where([&](int32_t d) { return d != yesterday; }));
+    });
+    PluginMM::activity_sign->model->SendGetDaySignInfo(kFestival);
+  }
+  static Ref<CommonMessagePanel> MessageBox() { return UIManager::FindPanel<CommonMessagePanel>(); }
+
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
 };
 
 TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranceThenItsTip) {
@@ -63,6 +126,196 @@ TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranc
   EXPECT_EQ(PluginMM::period_activity->ShowActityPanel(kFestival), nullptr);
   RunFor(0.2);
   EXPECT_FALSE(UIManager::FindPanel<PeriodActivityEnterPanel>());
+}
+
+/// The festival's first stage: its entry for the festival, a win on seed 1 scoring 100 and 50, the bar that runs from
+/// 450 to 600, and home back on the entrance and the stages, the next stage open and the last counting down.
+TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) {
+  ReachTheFestival();
+  OpenTheEntrance();
+  WaitUntil("the stages' dot", [] { return HasDot("activity_tollgate"); });
+  EXPECT_TRUE(HasDot("activity_sign")) << "today's login is unsigned";
+  Tap("activity_tollgate");
+  Ref<PeriodActTollgatePanel> stages = WaitForPanel<PeriodActTollgatePanel>();
+  Weak<List> list = stages->FindChild<List>("content");
+  ASSERT_EQ(list->ItemCount(), 1) << "only the first, unplayed stage shows";
+  EXPECT_EQ(TextOf("stage_info/normal_progress/Text"), "0/6");
+
+  sandbox.game.RecordRequests();
+  Tap(list->GetItem(0));
+  EXPECT_EQ(WaitForPanel<TollgateEnterPanel>()->tollgate_id, 501010);
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  sandbox::SeedFights(1);
+  Tap("btn2");
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  const auto entry = sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>()[0];
+  EXPECT_EQ(entry->tollgate_id, 501010);
+  EXPECT_EQ(entry->zhenrong_id, 1);
+  EXPECT_EQ(entry->active_id.value_or(0), kFestival);
+  EXPECT_FALSE(entry->is_use_color_restrain.value_or(true));
+
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  const Ref<PeriodActTollgateResultPanel> result = WaitForPanel<PeriodActTollgateResultPanel>();
+  EXPECT_EQ(TextOf("info1/Text2"), "100");
+  EXPECT_EQ(TextOf("info2/Text2"), "50");
+  EXPECT_FALSE(result->FindChild("info3")->IsActiveSelf()) << "the first stage has no achievement";
+  EXPECT_EQ(Activities().GetTotalScore(kFestival), 600);
+  // From 450, half way along 300 to 600, to the threshold of 600.
+  const Weak<Image> bar = result->FindChild<Image>("jifen_info/progress_bar");
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5F);
+  EXPECT_EQ(TextOf("icon_jifen/text1"), "150/300");
+  // The threshold of 600 reached, its effect plays and the bar starts again on the way to 1,000, where it stays.
+  WaitUntil("the next threshold's bar", [&] { return TextOf("icon_jifen/text1") == "0/400"; });
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.F);
+
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+  WaitForPanel<PeriodActivityEnterPanel>();
+  stages = WaitForPanel<PeriodActTollgatePanel>();
+  list = stages->FindChild<List>("content");
+  WaitUntil("the two stages", [&] { return list->ItemCount() == 2; });
+  EXPECT_EQ(TextOf("stage_info/normal_progress/Text"), "2/6");
+  EXPECT_FALSE(mygui_ext::FindChild(list->GetItem(1), "lock")->IsActiveSelf()) << "the second opens with the first";
+}
+
+/// The last stage opens two days after the festival's start: with the two before it played, it counts down, and a tap
+/// tells how long it has to wait.
+TEST_F(FestivalPlay, AStageThatHasNotOpenedCountsDownAndTellsItsWait) {
+  ReachTheFestival();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    auto& stages = sandbox::SubjectOf<sandbox::PeriodActivities>(session).stages;
+    for (const int32_t stage : {501010, 501020}) {
+      stages->Set(stage, Make<PackTollgate::ActiveTollgate>([&](auto& r) {
+        r.id = stage;
+        r.point = 100;
+      }));
+    }
+  });
+  PluginMM::period_activity->model->GetTollgateInfo(kFestival);
+  WaitUntil("the records", [] {
+    const auto& records = Activities().Act_Tollgate_Map;
+    return records.contains(kFestival) && records.at(kFestival)->active_tollgates->size() == 2;
+  });
+  OpenTheEntrance();
+  Tap("activity_tollgate");
+  const Ref<PeriodActTollgatePanel> stages = WaitForPanel<PeriodActTollgatePanel>();
+  const Weak<List> list = stages->FindChild<List>("content");
+  ASSERT_EQ(list->ItemCount(), 3);
+  const Weak<SceneObject> locked = list->GetItem(2);
+  EXPECT_TRUE(mygui_ext::FindChild(locked, "lock")->IsActiveSelf());
+  EXPECT_THAT(mygui_ext::GetText(mygui_ext::FindChild(locked, "lock/Text")), testing::StartsWith("47:"));
+  Tap(locked);
+  WaitUntil("the wait's tip", [] {
+    return BaseMM::notice->LastTip().starts_with(Lang::GetString("period_tollgate_unopen", "Festival Crown", ""));
+  });
+}
+
+/// Today signs free and marks the day; a missed day spends the make-up token, or without it 20 gold, and short of the
+/// gold the mall is offered instead; a day to come only shows its reward.
+TEST_F(FestivalPlay, TheCalendarSignsTodayFreeAndMakesUpAMissedDayWithTheTokenOrGold) {
+  ReachTheFestival();
+  OpenTheEntrance();
+  sandbox.game.RecordRequests();
+  Tap("activity_sign");
+  const Ref<ActivitySignPanel> calendar = WaitForPanel<ActivitySignPanel>();
+  using PackActivitySign::C2M_ACTIVITYSIGN_SIGN;
+  const auto signs = [&] { return sandbox.game.Requests<C2M_ACTIVITYSIGN_SIGN>(); };
+  const auto day = [](int n) { return entity::ToDayNumber(TimeUtils::GetServerTimeAsDateTime().Date().AddDays(n)); };
+  Tap("day1");
+  WaitUntil("the sign", [&] { return signs().size() == 1; });
+  EXPECT_EQ(signs()[0]->active_id, kFestival);
+  EXPECT_EQ(signs()[0]->datetime, day(0));
+  EXPECT_EQ(signs()[0]->use_equip, 0);
+  WaitUntil("day 1 signed", [&] { return calendar->FindChild("day1/sign")->IsActiveSelf(); });
+  Tap("day2");
+  WaitForPanel<DaojuTipsPanel>();
+  EXPECT_EQ(signs().size(), 1U) << "a day to come shows its reward only";
+  PressBack();
+  WaitUntil("the tip closed", [] { return !UIManager::FindPanel<DaojuTipsPanel>(); });
+  PressBack();
+  WaitUntil("the calendar closed", [] { return !UIManager::FindPanel<ActivitySignPanel>(); });
+
+  // Two days on, the second was missed: with a token, it is spent.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(21010343, 1);
+    change.Send();
+  });
+  WaitUntil("the token", [] { return Held(21010343) == 1; });
+  AdvanceServerClock(2 * 24 * 3600);
+  MissYesterday(day(-1));
+  WaitUntil("the calendar of the third day", [&] {
+    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestival);
+    return info && info->login_day->Contains(day(0)) && !info->login_day->Contains(day(-1));
+  });
+  Tap("activity_sign");
+  WaitForPanel<ActivitySignPanel>();
+  Tap("day2");
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap("btn_group/btn1");
+  WaitUntil("the make-up", [&] { return signs().size() == 2; });
+  EXPECT_EQ(signs()[1]->datetime, day(-1));
+  EXPECT_EQ(signs()[1]->use_equip, 1);
+  WaitUntil("the token spent", [] { return Held(21010343) == 0; });
+
+  // Two days more, and the fourth was missed: without a token, a player short of 20 gold is offered the mall instead,
+  // and one who holds it pays.
+  AdvanceServerClock(2 * 24 * 3600);
+  MissYesterday(day(-1));
+  WaitUntil("the calendar of the fifth day", [&] {
+    const auto info = PluginMM::activity_sign->model->GetSignInfo(kFestival);
+    return info && info->login_day->Contains(day(0)) && !info->login_day->Contains(day(-1));
+  });
+  const int32_t gold = PluginMM::character->model->Character->gold;
+  ASSERT_GE(gold, 20);
+  PluginMM::character->model->Character->gold = 0;
+  Tap("day4");
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap("btn_group/btn1");
+  WaitUntil("the mall's offer", [] {
+    const Ref<CommonMessagePanel> box = MessageBox();
+    return box && box->Visible() &&
+           mygui_ext::GetText(box->FindChild("content")) == Lang::GetString("charge_moshibuzu");
+  });
+  EXPECT_EQ(signs().size(), 2U);
+  Tap(MessageBox()->FindChild("btn_no"));
+  PluginMM::character->model->Character->gold = gold;
+  WaitUntil("the offer closed", [] { return MessageBox() == nullptr; });
+  Tap("day4");
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap("btn_group/btn1");
+  WaitUntil("the paid make-up", [&] { return signs().size() == 3; });
+  EXPECT_EQ(signs()[2]->datetime, day(-1));
+  EXPECT_EQ(signs()[2]->use_equip, 0);
+}
+
+/// A reached award is claimed into the bag with its tip; the plus award asks for the plus card first.
+TEST_F(FestivalPlay, AReachedAwardIsClaimedAndThePlusAwardWaitsForThePlusCard) {
+  ReachTheFestival();
+  OpenTheEntrance();
+  WaitUntil("the awards' dot", [] { return HasDot("activity_reward"); });
+  sandbox.game.RecordRequests();
+  Tap("activity_reward");
+  const Ref<ActivityAwardPanel> awards = WaitForPanel<ActivityAwardPanel>();
+  const Weak<List> list = awards->FindChild<List>("item_list");
+  WaitUntil("the levels", [&] { return list->ItemCount() == 5; });
+  const int64_t before = Held(21010119);
+  Tap(mygui_ext::FindChild(list->GetItem(0), "normal_item"));
+  WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackScoreAward::C2M_SCORE_AWARD>().empty(); });
+  const auto claim = sandbox.game.Requests<PackScoreAward::C2M_SCORE_AWARD>()[0];
+  EXPECT_EQ(claim->activity_id, kFestival);
+  EXPECT_EQ(claim->award_level, 1);
+  EXPECT_EQ(claim->award_type, PackScoreAward::AWARD_TYPE_NORMAL);
+  WaitForTip(Lang::GetString("heros_tip5"));
+  EXPECT_EQ(Held(21010119), before + 100);
+  WaitUntil("claimed", [&] { return mygui_ext::FindChild(list->GetItem(0), "state_get1")->IsActiveSelf(); });
+  // Without the plus card the plus award is locked: the lock leads to the card's page.
+  Tap(mygui_ext::FindChild(list->GetItem(0), "lock"));
+  WaitForPanel<ShopPanel>();
 }
 
 }  // namespace

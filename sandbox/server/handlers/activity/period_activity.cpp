@@ -109,7 +109,7 @@ void FinishFestivalStage(Session& session, const entity::TollgateBase& stage, bo
   // The record is replaced, not changed, so that the result can send the one before the battle.
   const Ref<PackTollgate::ActiveTollgate> old = before ? *before : nullptr;
   const auto& set_up = SubjectOf<Campaign>(session).set_up;
-  const bool perfect = set_up && *set_up->skill_random % 2 == 1;
+  const bool perfect = set_up && *set_up->skill_random % 2 == 0;
 
   const int32_t win_points = old && old->point > 0 ? 0 : kWinPoints;
   const int32_t perfect_points = perfect && !(old && old->perfect.value_or(0) > 0) ? kPerfectPoints : 0;
