@@ -12,6 +12,7 @@
 #include "data/entity/character.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/alchemy/daxue/daxue_small_panels.h"
+#include "features/arena/arena_record_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/equip/item_get_panel.h"
@@ -354,11 +355,11 @@ TEST_F(Town, TheMailboxsBubbleShowsItsIconOnANodeThatTheCollegeLeft) {
 
 /// The watch tower's button leads to the arena's record, which has no window yet: it says so, rather than showing a
 /// window without a layout.
-TEST_F(Town, TheWatchTowersButtonSaysItsRecordIsComing) {
+TEST_F(Town, TheWatchTowersButtonOpensItsRecord) {
   EnterTown();
   TapInTown(8);
   Tap("btn_func");
-  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("func_open_tip2"); });
+  WaitForPanel<ArenaRecordPanel>();
 }
 
 /// The buttons that take the sprite of their building's kind, in its overlay and in the overview, are drawn at that

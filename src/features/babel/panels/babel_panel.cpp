@@ -63,9 +63,8 @@ BabelPanel::BabelPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {CompId::OUTSIDE}}) {
   ClickOn("btn_exit", &BabelPanel::Exit);
-  // For the game's life: they act only while the window shows.
-  Tower().DataUpdate.AddLisenter(this, &BabelPanel::Ondataupdate);
-  Tower().OnNextUpdate.AddLisenter(this, &BabelPanel::onNextUpdate);
+  RefreshOn(Tower().DataUpdate, &BabelPanel::Ondataupdate);
+  RefreshOn(Tower().OnNextUpdate, &BabelPanel::onNextUpdate);
 }
 
 void BabelPanel::OnShow() {
@@ -78,15 +77,12 @@ void BabelPanel::OnShow() {
 }
 
 void BabelPanel::Ondataupdate() {
-  if (!Visible()) return;
   updateview();
   ShowEffectList(false);
   showeffect = false;
 }
 
-void BabelPanel::onNextUpdate() {
-  if (Visible()) StartTask("nextstage", nextstage());
-}
+void BabelPanel::onNextUpdate() { StartTask("nextstage", nextstage()); }
 
 void BabelPanel::OnUpdate() {
   if (GMControl::IsAllowed() && Input::WasPressed(Key{'d'})) StartTask("nextstage", nextstage());
