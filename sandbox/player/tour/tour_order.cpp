@@ -168,6 +168,8 @@ const Array<std::string_view> kTourOrder = {
     "LantuTipPanel",
     "LantuWishCardPanel",
     "LantuBuyPanel",
+    // The achievements' page of the role window.
+    "Achievements",
     // The world boss.
     "WorldBossMainPanel",
     "WorldBossTipPanel",

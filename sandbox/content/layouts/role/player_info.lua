@@ -13,6 +13,42 @@ local function tab_button(id, label)
   return tab(id, label, { image("red_dot", "flag_red_dot", { at = "top_right", size = 36, active = false }) })
 end
 
+-- The achievements: the normal ones, claimed or opening their feature, and the campaign's stage achievements.
+local normal_item = item("normal_entry", { size = { 960, 170 }, tap = true,
+  picture("starbox", "achieve_level", { at = "left", pos = { 16, 0 }, size = 130,
+    text("Text", "", { at = "bottom", size = { 130, 36 }, font = "small", outline = true }),
+  }),
+  column { at = "left", pos = { 170, 0 }, w = 480, gap = 6, align = "left",
+    text("title", "", { w = 480, color = "gold", align = "left", shrink = true }),
+    text("addtext", "", { w = 480, font = "small", color = "dim", align = "left", wrap = true }),
+  },
+  part("item_box", { name = "itembox", at = "right", pos = { -40, 0 } }),
+  image("got", "check", { at = "right", pos = { -200, 0 }, size = 70, active = false }),
+})
+local stage_item = item("stage_entry", { size = { 960, 170 }, tap = true,
+  column { at = "left", pos = { 30, 0 }, w = 600, gap = 6, align = "left",
+    text("title", "", { w = 600, color = "gold", align = "left", shrink = true }),
+    text("chengjiu_desc", "", { w = 600, font = "small", align = "left", wrap = true }),
+  },
+  picture("reward", "21010115", { at = "right", pos = { -60, 0 }, size = 110, tap = true,
+    text("number", "", { at = "bottom_right", size = { 100, 36 }, font = "small", outline = true }),
+  }),
+  image("icon_get", "check", { at = "right", pos = { -20, -40 }, size = 60, active = false }),
+})
+local chengjiu = node("menu_chengjiu", { fill = true, active = false,
+  tabs("tap_bar", { at = "top", w = "wide", h = 100,
+    tab("normal", "$chengjiu_tab_normal", { w = 400 }), tab("stage", "$chengjiu_tab_stage", { w = 400 }),
+  }),
+  node("ViewStack", { fill = { 0, 110, 0, 0 }, with = { component("ViewStack", { toggleGroup = ref "tap_bar" }) },
+    node("normal", { fill = true,
+      node("scroll_rect_normal", { fill = true, list("content", { fill = true, gap = 10, normal_item }) }),
+    }),
+    node("stage", { fill = true, active = false,
+      node("scroll_rect_stage", { fill = true, list("content", { fill = true, gap = 10, stage_item }) }),
+    }),
+  }),
+})
+
 local profile = node("menu_player", { fill = true,
   row("card", { at = "top", w = "wide", h = 260, gap = 30, pad = { 30, 20 }, bg = "plate",
     part("role_head", { name = "head", size = 200, tap = true }),
@@ -84,7 +120,7 @@ return page { title = "$role_info_title", close = "btn_exit",
   node("content", { w = "wide", h = 1440, with = { component("ViewStack", { toggleGroup = ref "menulist" }) },
     profile,
     part("rune_tab", {}),
-    node("menu_chengjiu", { fill = true, active = false, text("Text", "$role_chengjiu_empty", { color = "dim" }) }),
+    chengjiu,
     settings,
   }),
 }

@@ -56,8 +56,11 @@ void SortByOrder(Array<Ref<LantuTask>>& cards) {
 
 float Ratio(float a, float b) { return b == 0 ? 0 : a / b; }
 
+/// Past the last level the stars run beyond the span, and the bar stays full.
 void FillBar(const Weak<SceneObject>& card, float rate) {
-  if (const Weak<Image> bar = mygui_ext::FindChild<Image>(card, "progress_bar")) bar->set_fillAmount(rate);
+  if (const Weak<Image> bar = mygui_ext::FindChild<Image>(card, "progress_bar")) {
+    bar->set_fillAmount(std::clamp(rate, 0.0F, 1.0F));
+  }
 }
 
 }  // namespace
