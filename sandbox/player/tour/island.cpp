@@ -2,7 +2,6 @@
 // and the later ones find the guild window at once.
 
 #include "core/module/plugin_mm.h"
-#include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_expore_help_panel.h"
@@ -11,6 +10,7 @@
 #include "features/island/island_expore_toplist_panel.h"
 #include "features/island/island_yueka_tips_panel.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
@@ -22,17 +22,7 @@ constexpr int kMonthCardTeamItem = 2;
 
 /// The guild window on its expeditions tab, with the islands come.
 Ref<GangMainPanel> OpenExpeditions(ClientDriver& driver) {
-  driver.Tap("gang");
-  driver.WaitUntil("the guild or the guilds", [] {
-    return UIManager::FindPanel<GangMainPanel>() != nullptr || UIManager::FindPanel<GangListPanel>() != nullptr;
-  });
-  if (!UIManager::FindPanel<GangMainPanel>()) {
-    driver.RunFor(0.5);
-    driver.Tap("btn_quick_join");
-  }
-  const Ref<GangMainPanel> guild = driver.WaitForPanel<GangMainPanel>();
-  driver.WaitUntil("the guild shown", [&] { return guild->Visible(); });
-  driver.Tap("gang_expedition");
+  const Ref<GangMainPanel> guild = Roads::OpenGuildTab(driver, "gang_expedition");
   driver.WaitUntil("the islands", [] { return PluginMM::island->model->ExploreInfo != nullptr; });
   driver.RunFor(0.5);
   return guild;

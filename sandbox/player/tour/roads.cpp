@@ -4,12 +4,15 @@
 #include "data/entity/mode.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/main/gang_main_panel.h"
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox::Roads {
@@ -37,6 +40,22 @@ Ref<MyPanel2> OpenHubCard(ClientDriver& driver, int32_t card) {
   ClientDriver::RunFor(0.2);
   driver.Tap(Format("wanfa_{0}", card));
   return hub;
+}
+
+Ref<GangMainPanel> OpenGuildTab(ClientDriver& driver, std::string_view tab) {
+  driver.Tap("gang");
+  ClientDriver::WaitUntil("the guild or the guilds", [] {
+    return UIManager::FindPanel<GangMainPanel>() != nullptr || UIManager::FindPanel<GangListPanel>() != nullptr;
+  });
+  if (!UIManager::FindPanel<GangMainPanel>()) {
+    const Ref<GangListPanel> guilds = driver.WaitForPanel<GangListPanel>();
+    ClientDriver::WaitUntil("the guilds shown", [&] { return guilds->Visible(); });
+    driver.Tap("btn_quick_join");
+  }
+  const Ref<GangMainPanel> guild = driver.WaitForPanel<GangMainPanel>();
+  ClientDriver::WaitUntil("the guild shown", [&] { return guild->Visible(); });
+  driver.Tap(tab);
+  return guild;
 }
 
 Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver) {

@@ -5,6 +5,7 @@
 #include "sandbox/player/client_driver.h"
 
 namespace dravik {
+class GangMainPanel;
 class HeroInfoPanel;
 class HeroPanel;
 class HeroSummonListPanel;
@@ -40,6 +41,10 @@ Ref<Panel> OpenHubCard(ClientDriver& driver, int32_t card) {
 }
 /// The passed first stage, through the map's question whether to fight the current stage instead: its entry.
 Ref<TollgateEnterPanel> OpenFirstStageAgain(ClientDriver& driver);
+
+/// The guild window from home's bottom bar, on the tab of that name, once shown; a player without a guild joins one by
+/// the list's quick join first.
+Ref<GangMainPanel> OpenGuildTab(ClientDriver& driver, std::string_view tab);
 
 /// The roster from the bottom bar.
 Ref<HeroPanel> OpenRoster(ClientDriver& driver);

@@ -214,7 +214,8 @@ bool IslandExporeTaskPanel::OnSelectHeroChange(const Ref<HeroInfo>& hero) {
   const int32_t id = hero->ch_heroid();
   if (hero->is_other) {
     SelectHeroInfo& help = _heros[kHelpPlace];
-    if (help.ch_hero_id == id) {
+    // Two lenders' heroes may share an instance id: only the same owner's takes the lent hero out again.
+    if (help.ch_hero_id == id && help.unqiue_key == hero->other_unikey) {
       RemoveFromHeroList(help);
       UpdateSelectedHeroList();
       return true;

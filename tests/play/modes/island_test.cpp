@@ -3,7 +3,6 @@
 // heroes' edits and log, and the month card's team.
 
 #include "core/module/plugin_mm.h"
-#include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
@@ -19,6 +18,7 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/shop/charge/charge_control.h"
 #include "features/shop/charge/charge_messages.h"
+#include "sandbox/player/tour/roads.h"
 #include "tests/play/play.h"
 #include "ui/common/common_equip_list_info_panel.h"
 #include "ui/common/common_message_panel.h"
@@ -43,12 +43,7 @@ class IslandPlay : public PlayTest {
   /// islands and the heroes on offer.
   Ref<GangMainPanel> OpenTab() {
     ReachHome();
-    Tap("gang");
-    WaitForPanel<GangListPanel>();
-    Tap("btn_quick_join");
-    const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
-    WaitUntil("the guild shown", [&] { return guild->Visible(); });
-    Tap("gang_expedition");
+    const Ref<GangMainPanel> guild = sandbox::Roads::OpenGuildTab(*this, "gang_expedition");
     WaitUntil("the islands and the heroes on offer", [] { return model().ExploreInfo && model().HelpHeroList; });
     RunFor(0.3);
     return guild;
@@ -121,6 +116,12 @@ TEST_F(IslandPlay, ATaskCountsItsConditionsRefusesARestingLentHeroAndItsTeamCome
   lent->is_other = true;
   lent->other_unikey = "sample-elsewhere";
   ASSERT_TRUE(pick(lent));
+  // Another lender's hero of the same instance id is a second lent hero, refused, and leaves the first in its place.
+  const Ref<HeroInfo> namesake = TestHero(10103, 905, 30);
+  namesake->is_other = true;
+  namesake->other_unikey = "sample-namesake";
+  EXPECT_FALSE(pick(namesake));
+  EXPECT_EQ(task->Places()[3].unqiue_key, "sample-elsewhere");
   EXPECT_EQ(task->GetText("btn_help/Text"), "92%");
   EXPECT_TRUE(task->Tally().achieved);
 
