@@ -189,7 +189,7 @@ void IslandExporeListLogic::UpdateIslandItem(Weak<SceneObject> item, Ref<IslandL
 }
 
 Routine IslandExporeListLogic::CountTime(Weak<SceneObject> text, int32_t expire) {
-  co_yield Task::Call(Countdown::Run(text, expire, Countdown::InText("explore_left_time_info")));
+  return Countdown::Run(std::move(text), expire, Countdown::InText("explore_left_time_info"));
 }
 
 void IslandExporeListLogic::UpdateTeamItem(Weak<SceneObject> item, Ref<TeamList> team) {

@@ -1,0 +1,130 @@
+// The expeditions' windows: the task's picker over many heroes, and the guild's expeditions tab between the seconds of
+// its countdowns.
+
+#include "bench/support/allocations.h"
+#include "bench/support/home_client.h"
+#include "bench/support/samples.h"
+#include "core/module/plugin_mm.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/hero/hero_messages.h"
+#include "features/island/island_explore_control.h"
+#include "features/island/island_expore_task_panel.h"
+#include "features/island/island_messages.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "net/dispatch/opcode_map.h"
+#include "sandbox/player/tour/roads.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackIslandExplore;
+using sandbox::ClientDriver;
+
+constexpr int32_t kFreeIsland = 10112;
+constexpr int32_t kIdleTeam = 1;
+
+void Push(const Ref<IPBData>& reply, int32_t opcode) { OpcodeMap::DispatchProbuf(opcode, reply); }
+
+/// The guild window on its expeditions tab, joining a guild the first time.
+Ref<GangMainPanel> OpenExpeditions() {
+  if (const Ref<GangMainPanel> shown = UIManager::FindPanel<GangMainPanel>(); shown && shown->Visible()) return shown;
+  const Ref<GangMainPanel> guild = sandbox::Roads::OpenGuildTab(HomeClient(), "gang_expedition");
+  ClientDriver::WaitUntil("the islands", [] { return PluginMM::island->model->ExploreInfo != nullptr; });
+  ClientDriver::RunFor(0.5);
+  return guild;
+}
+
+/// `count` heroes on offer, each of another lender, a tenth of them resting.
+void OfferHeroes(int count) {
+  const auto reply = Make<B2C_HELP_HERO_LIST>([&](auto& r) {
+    r.data = Repeated<HelpHeroDetail>::Make();
+    for (int i = 0; i < count; ++i) {
+      r.data->push_back(Make<HelpHeroDetail>([&](auto& d) {
+        d.datail_base = Make<PackHero::HeroDetail>([&](auto& h) {
+          h.hero_id = 10101;
+          h.ch_hero_id = 5000 + i;
+          h.level = 20;
+          h.star_level = 3;
+        });
+        d.name = Format("Lender {0}", i);
+        d.unique_key = Format("lender-{0}", i);
+        d.is_help = 1;
+        if (i % 10 == 0) d.next_use_time = TimeUtils::GetServerTimeSec() + 3600;
+      }));
+    }
+  });
+  Push(reply, ToInt(reply->kOpcode));
+}
+
+/// The picker's redraw over `range(0)` own heroes and a third as many on offer, each card asking whether its hero
+/// rests: twice the heroes should cost at most 2.2 times as much.
+void PickerRedraw(benchmark::State& state, bool offered) {
+  const int own = static_cast<int>(state.range(0));
+  GiveRoster(own);
+  OfferHeroes(own / 3);
+  OpenExpeditions();
+  const Ref<IslandExporeTaskPanel> task = ShowNew<IslandExporeTaskPanel>(kFreeIsland, kIdleTeam);
+  ClientDriver::WaitUntil("the task", [&] { return task->Visible(); });
+  ClientDriver::Tap(task->FindChild(offered ? "hero_item_4" : "hero_item_1"));
+  ClientDriver::WaitUntil("the picker", [&] { return !task->Picker()->ShowHeroList().empty(); });
+  Timings timings;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    task->Picker()->updateview();
+    timings.Add(ThreadCpuTime() - start);
+  }
+  state.counters["heroes"] = static_cast<double>(task->Picker()->ShowHeroList().size());
+  timings.Report(state);
+  task->Hide();
+  ClientDriver::Step(5);
+}
+void OfferedHeroesPicker(benchmark::State& state) { PickerRedraw(state, true); }
+void OwnHeroesPicker(benchmark::State& state) { PickerRedraw(state, false); }
+BENCHMARK(OfferedHeroesPicker)->Arg(150)->Arg(300)->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OwnHeroesPicker)->Arg(150)->Arg(300)->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+/// Frames of the shown tab with both open islands counting down (1) or none (0), within one second of the countdowns:
+/// the countdowns write nothing and allocate nothing. The counter is the whole frame's, so the two are compared.
+void ExpeditionTabFrames(benchmark::State& state) {
+  OpenExpeditions();
+  const int32_t exploring = state.range(0) == 1 ? 2 : 1;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const auto list = Make<M2C_GET_ISLAND_LIST_INFO>([&](auto& r) {
+    const auto island = [](int32_t id, int32_t team) {
+      return Make<IslandList>([&](auto& i) {
+        i.island_id = id;
+        i.unlock = 1;
+        i.team_id = team;
+        i.task_id = 1;
+      });
+    };
+    const auto team = [&](int32_t id) {
+      return Make<TeamList>([&](auto& t) {
+        t.team_id = id;
+        t.state = exploring;
+        t.hero_id = 10101;
+        t.explore_expire_time = now + 7200;
+        t.ch_hero_id_list = Array<int32_t>{1, 2, 3};
+      });
+    };
+    r.island_list = exploring == 2 ? Array{island(10111, 1), island(kFreeIsland, 2)}
+                                   : Array{island(10111, 0), island(kFreeIsland, 0)};
+    r.team_list = Array{team(1), team(2)};
+    r.explore_point = 80;
+  });
+  Push(list, ToInt(list->kOpcode));
+  ClientDriver::Step(10);
+  const int32_t second = TimeUtils::GetServerTimeSec();
+  ClientDriver::WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
+  ClientDriver::Step(2);
+  const int32_t within = TimeUtils::GetServerTimeSec();
+  const AllocationCounter allocations(state);
+  for (auto _ : state) ClientDriver::Step(1);
+  state.counters["same_second"] = TimeUtils::GetServerTimeSec() == within ? 1 : 0;
+}
+BENCHMARK(ExpeditionTabFrames)->Arg(0)->Arg(1)->Iterations(10);
+
+}  // namespace
+}  // namespace dravik
