@@ -189,8 +189,18 @@ const Array<std::string_view> kTourOrder = {
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",
-    // The guilds of a player without one.
+    // The guilds of a player without one, then the guild that the player founds.
+    "GangJoinShowPanel",
     "GangListPanel",
+    "GangApplyInfoPanel",
+    "GangCreatePanel",
+    "GangFlagSelectPanel",
+    "GangMainPanel",
+    "GangWeiwangTipsPanel",
+    "GangSetupPanel",
+    "GangSendMsgPanel",
+    "GangApplyMasterPanel",
+    "GangViewListPanel",
     // The tower, whose floors the later steps climb.
     "BabelPanel",
     "BabelRewardPanel",

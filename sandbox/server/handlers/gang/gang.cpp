@@ -214,7 +214,8 @@ HANDLE(C2B_GANG_GET_GANG_LIST) {
   for (const Ref<Guild>& guild : ServerGuilds().guilds) {
     if (guild->data->title.value_or("") != kRecommendedGuild) continue;
     session.Send(Make<B2C_GET_JOIN_GANG_SHOW>([&](auto& r) {
-      r.show_join_time = ServerTimeSec();
+      // Due at once: the client shows it only once its time has passed.
+      r.show_join_time = ServerTimeSec() - 1;
       r.gang_id = guild->data->id;
       r.badge_id = guild->data->badge_id;
       r.title = guild->data->title;
