@@ -61,7 +61,7 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
 
 void GangInfoLogic::OnHide() {
   // A notice typed just before the tab goes would otherwise be lost with the tab's tasks.
-  if (!IsTaskRuning("_SendModifyNotice")) return;
+  if (!std::exchange(_notice_pending, false)) return;
   StopTask("_SendModifyNotice");
   if (Manages(Job())) SendNotice();
 }
@@ -104,11 +104,13 @@ void GangInfoLogic::UpdateGangInfo() {
 void GangInfoLogic::OnChange(const std::string& id) {
   if (id != "gang_notice" || _drawing_notice) return;
   noticesendtime = TimeUtils::GetServerTimeSec() + kNoticePause;
+  _notice_pending = true;
   if (!IsTaskRuning("_SendModifyNotice")) StartTask("_SendModifyNotice", _SendModifyNotice());
 }
 
 Routine GangInfoLogic::_SendModifyNotice() {
   while (TimeUtils::GetServerTimeSec() <= noticesendtime) co_yield 200;
+  _notice_pending = false;
   if (Manages(Job())) {
     SendNotice();
   } else {

@@ -29,6 +29,8 @@ class GangInfoLogic : public UILogic {
   /// Server seconds; the notice goes once the server's second is past it.
   int32_t noticesendtime = 0;
   bool _drawing_notice = false;
+  /// An edit waits for its pause.
+  bool _notice_pending = false;
 };
 
 }  // namespace dravik

@@ -50,6 +50,11 @@ Ref<SimpleMenuItem> Entry(std::string title, int32_t entry, bool active = true) 
 GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangUpdateAttrib, &GangMemberLogic::UpdateUI);
   RefreshOn(_model->RecvGangMemberUpdateAttrib, &GangMemberLogic::UpdateUI);
+  // The list changes on these too: a member removed or gone, one accepted, or the whole guild's answer.
+  RefreshOn(_model->RecvGangInfo, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvKickoutMember, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvGangMemberLeave, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvAcceptApply, &GangMemberLogic::UpdateUI);
 }
 
 void GangMemberLogic::UpdateUI() {

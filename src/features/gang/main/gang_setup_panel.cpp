@@ -32,6 +32,9 @@ constexpr uint16_t kChangeDirectJoin = 3;
 constexpr uint16_t kChangeGrade = 4;
 constexpr uint16_t kChangeTitle = 5;
 constexpr uint16_t kChangeLanguage = 6;
+/// As the applications' window steps it: no grade asked, or 2 and above, since grade 1 asks nothing.
+constexpr int32_t kNoGrade = 0;
+constexpr int32_t kLowestGrade = 2;
 
 Ref<GangSetData> Setting(uint16_t type, std::string value) {
   return Make<GangSetData>([&](auto& set) {
@@ -103,9 +106,9 @@ void GangSetupPanel::OnClick(const std::string& id) {
   } else if (id == "btn_dellang" && lang_index > 0) {
     --lang_index;
   } else if (id == "btn_addlevel" && arena_big_level < TopGrade()) {
-    ++arena_big_level;
+    arena_big_level = arena_big_level == kNoGrade ? kLowestGrade : arena_big_level + 1;
   } else if (id == "btn_dellevel" && arena_big_level > 0) {
-    --arena_big_level;
+    arena_big_level = arena_big_level == kLowestGrade ? kNoGrade : arena_big_level - 1;
   } else if (id == "btn_addjoin") {
     is_direct_join = 0;
   } else if (id == "btn_deljoin") {

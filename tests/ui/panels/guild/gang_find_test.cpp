@@ -1,3 +1,4 @@
+#include "base/math/numbers.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/gang/find/gang_apply_info_panel.h"
@@ -81,6 +82,7 @@ PANEL_ROW(GangJoinShowPanel) {
 }
 
 PANEL_ROW(GangCreatePanel) {
+  Random::Seed(7);  // The same badge proposed at each opening, so that its sprite is loaded once.
   PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.gold = 800; });
   return GangCreatePanel::ShowPanel();
 }

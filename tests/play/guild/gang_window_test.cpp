@@ -1,0 +1,286 @@
+// The guild's windows as a player uses them against the sandbox: founding a guild, the window it opens with its tabs,
+// the notice and the settings that an officer changes, the applications with the grade asked, the member menus and the
+// hand-over's code, and a guild's card with its arrows.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/equip/equip_messages.h"
+#include "features/gang/find/gang_apply_info_panel.h"
+#include "features/gang/find/gang_apply_master_panel.h"
+#include "features/gang/find/gang_create_panel.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/gang/main/gang_setup_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "resource/lang/lang.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/input/common_input_panel.h"
+#include "ui/common/menu/common_menus.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackGang;
+
+template <class Record>
+void Push(const Ref<Record>& record) {
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(record->kOpcode), record);
+}
+
+class GangWindows : public PlayTest {
+ protected:
+  void SetUp() override {
+    EnterGame();
+    sandbox.game.RecordRequests();
+  }
+  static GangModel& model() { return *PluginMM::gang->model; }
+
+  /// Founds "Brine Keep" through the list's founding window, and waits for its window on the info tab.
+  Ref<GangMainPanel> Found() {
+    PluginMM::gang->ShowGangPanel();
+    WaitForPanel<GangListPanel>();
+    Tap("btn_create");
+    const Ref<GangCreatePanel> create = WaitForPanel<GangCreatePanel>();
+    TypeInto("input_bar", "Brine Keep");
+    Tap(create->FindChild("btn_create"));
+    const Ref<GangMainPanel> main = WaitForPanel<GangMainPanel>();
+    WaitUntil("the founded guild drawn",
+              [&] { return main->GetText("viewstack/gang_info/card/title") == "Brine Keep"; });
+    return main;
+  }
+  /// The requests 1636 sent so far, as (type, value).
+  std::vector<std::pair<int, std::string>> Modifications() {
+    std::vector<std::pair<int, std::string>> sent;
+    for (const auto& request : sandbox.game.Requests<C2B_GANG_MODIFY_DATA>()) {
+      sent.emplace_back(request->changetype, request->changevalue);
+    }
+    return sent;
+  }
+};
+
+TEST_F(GangWindows, FoundingOpensTheGuildAsItsMasterWithTwoApplications) {
+  const Ref<GangMainPanel> main = Found();
+  const auto requests = sandbox.game.Requests<C2M_GANG_CREATE>();
+  ASSERT_EQ(requests.size(), 1);
+  const C2M_GANG_CREATE& sent = *requests[0];
+  EXPECT_EQ(sent.title, "Brine Keep");
+  EXPECT_GE(sent.badge_id, 1);
+  EXPECT_LE(sent.badge_id, 9);
+  EXPECT_EQ(sent.is_direct_join, 1);
+  EXPECT_EQ(sent.arena_big_level, 0);
+  EXPECT_FALSE(FindOne<GangListPanel>()->Visible()) << "the list closes on the founding";
+  EXPECT_EQ(PluginMM::gang->SelfGangJob(), 4);
+  WaitUntil("the applications' count", [&] { return main->GetText("btn_invite_list/number/Text") == "2"; });
+  EXPECT_TRUE(main->FindChild("chat_info")->IsActiveSelf());
+  Tap(main->FindChild("tags/gang_boss"));
+  WaitUntil("the chat only with the guild's own tabs", [&] { return !main->FindChild("chat_info")->IsActiveSelf(); });
+}
+
+TEST_F(GangWindows, TooLittleGoldOffersTheShopAndATakenNameIsRefused) {
+  PluginMM::gang->ShowGangPanel();
+  WaitForPanel<GangListPanel>();
+  Tap("btn_create");
+  const Ref<GangCreatePanel> create = WaitForPanel<GangCreatePanel>();
+  TypeInto("input_bar", "Quiet Oaks");
+  Tap(create->FindChild("btn_create"));
+  RunFor(1);
+  EXPECT_TRUE(create->Visible()) << "the server refused the taken name";
+  PluginMM::character->model->Character->gold = 499;
+  Tap(create->FindChild("btn_create"));
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_CREATE>().size(), 1) << "nothing is sent without the gold";
+}
+
+TEST_F(GangWindows, TheNoticeGoesOnceAfterAPauseOrAtOnceWhenTheWindowCloses) {
+  const Ref<GangMainPanel> main = Found();
+  const Weak<InputField> notice = main->FindChild<InputField>("viewstack/gang_info/info/gang_notice");
+  TypeInto("gang_notice", "Boss at nine");
+  RunFor(1);
+  notice->set_text("Boss at ten");
+  EXPECT_TRUE(Modifications().empty()) << "typing only postpones it";
+  WaitUntil("the notice sent", [&] { return !Modifications().empty(); }, 6);
+  RunFor(1);
+  ASSERT_EQ(Modifications().size(), 1);
+  EXPECT_EQ(Modifications()[0], std::make_pair(1, std::string("Boss at ten")));
+
+  // Another tab fades the info tab out without hiding it: the edit still goes after its pause.
+  notice->set_text("Boss at eleven");
+  Tap(main->FindChild("tags/gang_member"));
+  WaitUntil("the notice sent after the switch", [&] { return Modifications().size() == 2; }, 6);
+  EXPECT_EQ(Modifications()[1].second, "Boss at eleven");
+
+  // Closing the window hides the tab, which sends a waiting edit at once rather than losing it.
+  Tap(main->FindChild("tags/gang_info"));
+  notice->set_text("Boss at noon");
+  Tap(main->FindChild("btn_exit"));
+  WaitUntil("the notice sent on the hide", [&] { return Modifications().size() == 3; }, 1);
+  EXPECT_EQ(Modifications()[2].second, "Boss at noon");
+  RunFor(4);
+  EXPECT_EQ(Modifications().size(), 3);
+}
+
+TEST_F(GangWindows, TheGradeAskedStepsOverGradeOneBothWays) {
+  Found();
+  Tap("btn_invite_list");
+  const Ref<GangApplyMasterPanel> applications = WaitForPanel<GangApplyMasterPanel>();
+  const auto grade = [] { return model()._gang_info->gang_info->arena_big_level.value_or(0); };
+  for (const int expected : {2, 3, 4, 5, 6, 7, 8}) {
+    Tap(applications->FindChild("rank_select/rank_info/btn_right_arrow"));
+    WaitUntil(Format("grade {0}", expected), [&] { return grade() == expected; });
+    RunFor(0.5);
+  }
+  Tap(applications->FindChild("rank_select/rank_info/btn_right_arrow"));
+  RunFor(0.5);
+  EXPECT_EQ(Modifications().size(), 7) << "the top grade's arrow takes no tap";
+  for (const int expected : {7, 6, 5, 4, 3, 2, 0}) {
+    Tap(applications->FindChild("rank_select/rank_info/btn_left_arrow"));
+    WaitUntil(Format("grade {0}", expected), [&] { return grade() == expected; });
+    RunFor(0.5);
+  }
+  EXPECT_EQ(Modifications().back(), std::make_pair(4, std::string("0")));
+  EXPECT_FALSE(applications->FindChild("no_info")->IsActiveSelf()) << "the two applications are listed";
+}
+
+/// With the badge and name free of charge, a new name still goes in with the rest, and the window closes on the
+/// server's word.
+TEST_F(GangWindows, AFreeChangeOfTheNameGoesInWithTheOtherSettings) {
+  Found();
+  Push(Make<PackChEquip::M2C_CH_EQUIP_GET_LANGUAGE_PRICE>([](auto& r) {
+    r.arr_equip_price = Array{Make<PackLanguagePrice::LanguagePrice>([](auto& p) {
+      p.price_key_str = "gang_change_title";
+      p.price_value = int16_t{0};
+    })};
+  }));
+  Tap("btn_setup");
+  const Ref<GangSetupPanel> setup = WaitForPanel<GangSetupPanel>();
+  TypeInto("name_input", "Brine Hold");
+  Tap(setup->FindChild("btn_ok"));
+  WaitUntil("the settings saved", [&] { return !setup->Visible(); });
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_set_succ"));
+  const auto sent = sandbox.game.Requests<C2B_GANG_SET_DATA>();
+  ASSERT_EQ(sent.size(), 1);
+  std::vector<int> types;
+  for (const Ref<GangSetData>& setting : sent[0]->set_list) types.push_back(setting->changetype);
+  EXPECT_EQ(types, (std::vector<int>{3, 4, 5, 6}));
+  WaitUntil("the new name", [] { return model()._gang_info->gang_info->title == "Brine Hold"; });
+}
+
+TEST_F(GangWindows, APaidChangeAsksWithTheSumAndSendsEverySetting) {
+  Found();
+  Tap("btn_setup");
+  const Ref<GangSetupPanel> setup = WaitForPanel<GangSetupPanel>();
+  TypeInto("name_input", "Brine Hold");
+  Tap(setup->FindChild("btn_ok"));
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(ask->GetText("content"), Lang::GetString("gang_main_chang_flag2", 200)) << "a new name alone";
+  Tap(ask->FindChild("btn_group/btn1"));
+  WaitUntil("the settings saved", [&] { return !setup->Visible(); });
+  const auto sent = sandbox.game.Requests<C2B_GANG_SET_DATA>();
+  ASSERT_EQ(sent.size(), 1);
+  std::vector<int> types;
+  for (const Ref<GangSetData>& setting : sent[0]->set_list) types.push_back(setting->changetype);
+  EXPECT_EQ(types, (std::vector<int>{2, 3, 4, 5, 6}));
+}
+
+TEST_F(GangWindows, TheMasterHandsOverOnlyWithTheRightCode) {
+  const Ref<GangMainPanel> main = Found();
+  RunFor(1);  // The window's own requests answered.
+  // A member joins the guild on the client's side, as the server's push would add one.
+  const Repeated<GangMemberData>& members = model()._gang_info->gang_info->arr_member;
+  members->push_back(Make<GangMemberData>([](auto& m) {
+    m.id = 99;
+    m.nick = "Tamsin";
+    m.unique_key = "member-99";
+    m.gang_job = uint8_t{1};
+    m.is_online = uint8_t{1};
+  }));
+  Tap(main->FindChild("tags/gang_member"));
+  const Weak<List> list = main->FindChild<List>("viewstack/gang_member/scroll/content");
+  WaitUntil("the member's row", [&] { return list->FindItemByData(Value(members->back())) != nullptr; });
+  Tap(list->FindItemByData(Value(members->back())));
+  const Ref<CommonMenuPanel> menu = WaitForPanel<CommonMenuPanel>();
+  std::vector<int> entries;
+  for (const Ref<SimpleMenuItem>& item : menu->item_list) entries.push_back(item->data.To<int32_t>());
+  EXPECT_EQ(entries, (std::vector<int>{1, 2, 4, 5, 6})) << "no entry sets a member back to member";
+  Tap(menu->sceneObject()->GetComponent<List>()->FindItemByData(Value(menu->item_list[2])));
+  const Ref<CommonInputPanel> input = WaitForPanel<CommonInputPanel>();
+  TypeInto("input", input->code == "0000" ? "0001" : "0000");
+  Tap("btn2");
+  RunFor(0.3);
+  EXPECT_TRUE(input->Visible()) << "a wrong code keeps the input";
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gang_main_change_master_fail"));
+  EXPECT_TRUE(sandbox.game.Requests<C2B_GANG_APPOINT_JOB>().empty());
+  TypeInto("input", input->code);
+  Tap("btn2");
+  WaitUntil("the hand-over sent", [&] { return !sandbox.game.Requests<C2B_GANG_APPOINT_JOB>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_APPOINT_JOB>()[0]->gang_job, 4);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_APPOINT_JOB>()[0]->member_unique_key, "member-99");
+}
+
+TEST_F(GangWindows, ARemovalOrTheOwnLeavingClosesTheWindow) {
+  const Ref<GangMainPanel> main = Found();
+  Push(Make<B2C_GANG_KICKOUT_MEMBER>([](auto& r) {
+    r.leader_unique_key = "someone";
+    r.member_unique_key = "someone-else";
+    r.leader_nick = "Someone";
+    r.title = "Brine Keep";
+  }));
+  RunFor(0.3);
+  EXPECT_TRUE(main->Visible()) << "another member's removal";
+  Tap("btn_get_away");
+  Tap(WaitForPanel<CommonMessagePanel>()->FindChild("btn_group/btn1"));
+  WaitUntil("the window closed", [&] { return !main->Visible(); });
+  EXPECT_FALSE(PluginMM::gang->HasGang()) << "a lone master's leaving ends the guild";
+  WaitForPanel<GangListPanel>();
+}
+
+/// A card from a list hides the arrows that lead nowhere until the guild's full record comes, which ends the stepping.
+TEST_F(GangWindows, ACardsArrowsStopAtTheListsEnds) {
+  sandbox.game.On(C2S::C2B_GANG_SIMPLE_INFO, [](sandbox::Session&, auto&) {});
+  const auto list = Make<B2C_GANG_GET_GANG_LIST>([](auto& r) {
+    r.page_id = uint8_t{1};
+    r.count = uint16_t{3};
+    r.arr_gang =
+        Array{Make<GangSimpleData>([](auto& g) { g.id = 7001; }), Make<GangSimpleData>([](auto& g) { g.id = 7002; }),
+              Make<GangSimpleData>([](auto& g) { g.id = 7003; })};
+  });
+  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(list, 0);
+  WaitUntil("the card", [&] { return card->Visible(); });
+  const auto shown = [&](std::string_view arrow) { return card->FindChild(arrow)->IsActiveSelf(); };
+  EXPECT_FALSE(shown("gang_info/btn_left_arrow"));
+  EXPECT_TRUE(shown("gang_info/btn_right_arrow"));
+  Tap(card->FindChild("gang_info/btn_right_arrow"));
+  EXPECT_EQ(card->index, 1);
+  EXPECT_TRUE(shown("gang_info/btn_left_arrow"));
+  card->Debug_OnClick("btn_right_arrow");
+  EXPECT_EQ(card->index, 2);
+  EXPECT_FALSE(shown("gang_info/btn_right_arrow"));
+  EXPECT_TRUE(shown("gang_info/btn_left_arrow"));
+  card->Debug_OnClick("btn_right_arrow");
+  EXPECT_EQ(card->index, 2) << "no step beyond the last";
+
+  Push(Make<B2C_GANG_SIMPLE_INFO>([](auto& r) {
+    r.gang = Make<GangData>([](auto& g) {
+      g.id = 7003;
+      g.title = "Night Harbor";
+    });
+  }));
+  WaitUntil("the full record", [&] { return card->gang_list == nullptr; });
+  EXPECT_FALSE(shown("gang_info/btn_left_arrow"));
+  EXPECT_FALSE(shown("gang_member/btn_right_arrow"));
+}
+
+}  // namespace
+}  // namespace dravik
