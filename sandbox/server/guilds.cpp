@@ -79,16 +79,10 @@ void GuildStanding::Seed(Session& /*session*/, GuildStanding& standing) {
   standing.evaluate = 0;
 }
 
-Guilds& ServerGuilds() {
-  // Handlers run one at a time, so the whole server shares one list.
-  static const Ref<Guilds> guilds = [] {
-    const auto seeded = New<Guilds>();
-    seeded->guilds = Repeated<Guild>::Make();
-    for (const SampleGuild& sample : SampleGuilds()) seeded->guilds->push_back(SeedGuild(sample));
-    seeded->next_id = kFirstFoundedId;
-    return seeded;
-  }();
-  return *guilds;
+void Guilds::Seed(Guilds& guilds) {
+  guilds.guilds = Repeated<Guild>::Make();
+  for (const SampleGuild& sample : SampleGuilds()) guilds.guilds->push_back(SeedGuild(sample));
+  guilds.next_id = kFirstFoundedId;
 }
 
 Ref<Guild> FindGuild(int32_t id) {

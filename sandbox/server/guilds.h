@@ -46,6 +46,9 @@ struct Guilds : IPBData {
   RECORD(Guilds);
   FIELD(1, Repeated<Guild>, guilds);
   FIELD(2, Required<int32_t>, next_id);
+
+  /// The sample guilds, with the roster's players as their members.
+  static void Seed(Guilds& guilds);
 };
 
 /// What a player has of the guilds besides a membership, which the guilds' members say.
@@ -61,8 +64,8 @@ struct GuildStanding : IPBData {
   static void Seed(Session& session, GuildStanding& standing);
 };
 
-/// The server's guilds, seeded at their first use.
-Guilds& ServerGuilds();
+/// The server's guilds, seeded at their first use, and kept with the players.
+inline Guilds& ServerGuilds() { return ServerSubjectOf<Guilds>(); }
 /// Null for none.
 Ref<Guild> FindGuild(int32_t id);
 Ref<Guild> GuildOfMember(std::string_view unique_key);

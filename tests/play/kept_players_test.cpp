@@ -14,6 +14,7 @@
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/guilds.h"
 #include "sandbox/server/summons.h"
 #include "tests/play/play.h"
 
@@ -79,7 +80,7 @@ class KeptPlayers : public PlayTest {
 };
 
 // A player who played a stage, summoned, bought and claimed a mail finds it all again once the sandbox has started anew
-// on the same database, and what the server holds of them reads back byte for byte.
+// on the same database, and what the server holds of them, and of all its players, reads back byte for byte.
 TEST_F(KeptPlayers, ARestartedSandboxFindsThePlayerWhereTheyLeft) {
   const Files::Path database = TestFolder() / "players.db";
   sandbox.game.KeepPlayersIn(database);
@@ -108,6 +109,9 @@ TEST_F(KeptPlayers, ARestartedSandboxFindsThePlayerWhereTheyLeft) {
   const uint32_t mail_id = mail->id;
   PluginMM::mailbox->model->FetchReward(mail_id, mail->sort_id);
   WaitUntil("the mail's items", [&] { return IsClaimed(mail_id); });
+  // What the server keeps for everybody is kept too, such as a guild founded since.
+  int32_t next_guild = 0;
+  sandbox.game.ForEachSession([&](Session& /*session*/) { next_guild = ServerGuilds().next_id += 3; });
   RunFor(1);
   const Optional<Held> before = HeldNow();
   ASSERT_TRUE(before);
@@ -122,6 +126,7 @@ TEST_F(KeptPlayers, ARestartedSandboxFindsThePlayerWhereTheyLeft) {
   WaitForPhase("online");
   ReachHome();
   EXPECT_EQ(HeldNow(), before);
+  sandbox.game.ForEachSession([&](Session& /*session*/) { EXPECT_EQ(ServerGuilds().next_id, next_guild); });
   // The mails as the server lists them now, not as the client kept them.
   PluginMM::mailbox->model->MailRewardList = nullptr;
   PluginMM::mailbox->RequestMailData();

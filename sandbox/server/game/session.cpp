@@ -66,14 +66,18 @@ void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
 
 std::string SubjectName(const RecordType& type) { return Format("{0}::{1}", type.Namespace(), type.Name()); }
 
-Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
-  if (!_player) throw UsageError(Format("the {0} of a player who has not registered", type.Name()));
-  if (const auto held = _player->subjects.find(&type); held != _player->subjects.end()) return held->second;
+PlayerState& ServerState() {
+  static PlayerState state;
+  return state;
+}
+
+Ref<IPBData>& SubjectSlotIn(PlayerState& player, const RecordType& type, uint32_t pid) {
+  if (const auto held = player.subjects.find(&type); held != player.subjects.end()) return held->second;
   // Throws for a subject that cannot travel, before it has a slot, so that every use throws.
   const CPBMessageInfo& description = GetPBMsgInfo(type);
-  const auto slot = _player->subjects.try_emplace(&type).first;
-  const auto stored = _player->stored.find(SubjectName(type));
-  if (stored == _player->stored.end()) return slot->second;
+  const auto slot = player.subjects.try_emplace(&type).first;
+  const auto stored = player.stored.find(SubjectName(type));
+  if (stored == player.stored.end()) return slot->second;
   // A record that no longer reads is seeded afresh, as for a new player, rather than ending the player's every request.
   const bool read = Guarded([&] { slot->second = CPBDecode::FromPayload(description, stored->second); },
                             [&](const std::exception& error) {
@@ -84,6 +88,11 @@ Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
   });
   if (!read) slot->second = nullptr;
   return slot->second;
+}
+
+Ref<IPBData>& Session::SubjectSlot(const RecordType& type) {
+  if (!_player) throw UsageError(Format("the {0} of a player who has not registered", type.Name()));
+  return SubjectSlotIn(*_player, type, pid);
 }
 
 void Session::At(std::string_view name, int64_t due_ms, std::function<void(Session&)> action) {

@@ -31,6 +31,11 @@ struct PlayerState {
 /// A subject's name in the player store: its record's, with the namespace, such as "sandbox::Store".
 std::string SubjectName(const RecordType& type);
 
+/// The player store's id of what the server keeps for all of its players; no player has it.
+inline constexpr uint32_t kServerPid = 0;
+/// What the server keeps for all of its players, its server subjects, kept as a player's are.
+PlayerState& ServerState();
+
 /// One client's connection, as a handler sees it.
 class Session {
  public:
@@ -99,6 +104,28 @@ class Session {
 template <class T>
 concept Subject = std::derived_from<T, IPBData> && std::same_as<typename T::RecordSelf, T> &&
                   requires(Session& session, T& subject) { T::Seed(session, subject); };
+
+/// What the server keeps for all of its players on one subject (its guilds): a record, as a player's subject is, with
+/// its `static void Seed(T&)`. Only the game server's thread uses them, one handler at a time.
+template <class T>
+concept ServerSubject = std::derived_from<T, IPBData> && std::same_as<typename T::RecordSelf, T> &&
+                        requires(T& subject) { T::Seed(subject); };
+
+/// The slot of a subject in a player's state, read from what the player store held at the first use. A subject with a
+/// field that cannot travel throws `UsageError`.
+Ref<IPBData>& SubjectSlotIn(PlayerState& player, const RecordType& type, uint32_t pid);
+
+/// The server's `T`, seeded at its first use, and kept with the players when they are.
+template <ServerSubject T>
+T& ServerSubjectOf() {
+  Ref<IPBData>& held = SubjectSlotIn(ServerState(), RecordTypeOf<T>(), kServerPid);
+  if (!held) {
+    const auto seeded = New<T>();
+    T::Seed(*seeded);
+    held = seeded;
+  }
+  return static_cast<T&>(*held);
+}
 
 /// The player's `T`, seeded at its first use. It outlives the connection, and with a player store the server too.
 template <Subject T>
