@@ -105,7 +105,7 @@ do
   end
   local children = {
     { name = "camera", position = { 0, 1.2, -8 }, components = { { component = "Camera", orthographic = true, orthographic_size = 2.4 } } },
-    at("one", 0), at("12201", 0),
+    at("one", 0), at("12201", 0), at("12101", 0), at("12102", 0), at("12103", 0),
     row("two", { "node1", "node2" }), row("three", { "node1", "node2", "node3" }),
     row("21050", { "21050", "21051", "21052" }), row("21060", { "21060", "21061", "21062" }),
   }

@@ -18,6 +18,5 @@ TOUR_STEP(RiskwayPanel) {
 }
 
 TOUR_NOT_REACHED(ArenaRecordPanel, "the watch tower's arena record, a shell until the arena is built");
-TOUR_NOT_REACHED(ActiveBossHpPanel, "the activity boss's battle bar, a shell until the boss modes are built");
 
 }  // namespace dravik::sandbox

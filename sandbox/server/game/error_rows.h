@@ -22,6 +22,8 @@ NAMED_ENUM(ErrorRow,
            NoGuildBossChallengeLeft = 1702,  // "You have no challenge of the guild boss left."
            WorldBossResting = 1851,          // "The world boss rests; it returns soon."
            NoWorldBossTicket = 1852,         // "You have no ticket left for the world boss."
+           ActiveBossClosed = 1951,          // "The season boss cannot be fought now."
+           NoActiveBossTicket = 1952,        // "You have no ticket left for the season boss."
            ItemCannotBeUsed = 2101,          // "That item cannot be used."
            TooFewOfTheItem = 2102,           // "You do not hold enough of that item."
            NotInTheGift = 2103,              // "That choice is not in the gift."

@@ -10,6 +10,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "features/bag/item_utils.h"
+#include "features/boss/active/active_boss_control.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/equip/equip_control.h"
 #include "features/lineup/zhenrong_logic.h"
@@ -92,8 +93,12 @@ void ZhenrongLogic::updateBottom() {
   SetActive("ticket", Showvit);
   if (Showvit) {
     if (isActivityBoss(Wanfaid)) {
-      // TODO(boss): the attempts of an activity boss, sub-counter 3 of its `Active_id`, with its icon.
-      SetText("ticket/money", "");
+      const auto boss = As<ActiveBossZhenrongParam>(param);
+      const auto tickets =
+          boss ? PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, boss->Active_id) : nullptr;
+      const int32_t stored = tickets ? *tickets->now_storeup_count : 0;
+      const int32_t used = tickets ? *tickets->count : 0;
+      SetText("ticket/money", boss ? Format("#{0}{1}/{2}", boss->icon_id, stored - used, stored) : "");
     } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_WORLD_BOSS) {
       const auto counter = PluginMM::conter->GetCounter(kWorldBossCounter);
       const int32_t stored = counter ? *counter->now_storeup_count : 0;

@@ -8,15 +8,6 @@ namespace {
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"ActiveBossFinishPanel", "boss"},
-    {"ActiveBossFinishTipPanel", "boss"},
-    {"ActiveBossHpPanel", "boss"},
-    {"ActiveBossKillerPanel", "boss"},
-    {"ActiveBossMainPanel", "boss"},
-    {"ActiveBossResultPanel", "boss"},
-    {"ActiveBossStarChangePanel", "boss"},
-    {"ActiveBossTopListPanel", "boss"},
-    {"ActiveBossTopListTipPanel", "boss"},
     {"AdventureEnterPanel", "activity"},
     {"ChampionshipDaySummaryPanel", "championship"},
     {"ChampionshipEndRewardPanel", "championship"},

@@ -118,8 +118,8 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
 // The kinds' steps take the finishes of their own battles, the others every one. The stage's answer comes first; then
 // what other features push on a finish, such as the gifts' offer.
 [[maybe_unused]] const bool kFinishOrdered =
-    Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Practice", "Stage", "Tower", "WorldBoss", "GuildBoss", "Arena",
-                                            "Championship", "Gifts", "Achievements"}) &&
+    Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Practice", "Stage", "Tower", "WorldBoss", "ActiveBoss", "GuildBoss",
+                                            "Arena", "Championship", "Gifts", "Achievements"}) &&
     Handlers::Choose(C2S::C2M_FIGHT_FINISH, FinishedKind);
 
 FIGHT_FINISH(Practice) {}

@@ -29,6 +29,7 @@ struct ActiveBossTiers {
   Array<Weak<SceneObject>> golist;  ///< Each tier's "item_group", where the caller draws its rewards.
   Array<Array<Ref<entity::EquipItem>>> equips;
   Ref<entity::PointRank> sel_data;  ///< The player's tier, or null.
+  Weak<SceneObject> sel_item;       ///< Its row.
 };
 
 /// The activity boss: the behaviour of its fight scene (sort 9), the finish and killers windows as their replies land,
@@ -54,8 +55,14 @@ class ActiveBossControl : public SceneBehavior {
   static std::string GetRankBg(const Ref<entity::PointRank>& row);
   /// The grade's letters, "C" to "SS".
   static std::string GetEvaluate(int32_t grade);
+  /// The player's points, rank and grade into "Text1" to "Text3" under `root`, with the next grade's tip.
   void UpdateActiveInfo(const Weak<SceneObject>& root, int32_t active_id, int32_t difficult, bool show_tips) const;
+  /// A row for each tier into the list on `root`, the player's marked; nothing without a board of the activity.
   ActiveBossTiers UpdateActiveRank(const Weak<SceneObject>& root, int32_t active_id, int32_t difficult) const;
+  /// The `PointRank` rows of the activity and difficulty, by id.
+  static Array<Ref<entity::PointRank>> TiersOf(int32_t active_id, int32_t difficult);
+  /// `now_storeup_count` less `count` of the ticket sub-counter; 0 without it.
+  static int32_t TicketsLeft(int32_t active_id);
   static Array<Ref<entity::EquipItem>> arrayToEquipItem(const ValueList& rewards);
   /// The tickets left once the boss function has started, else 0.
   int32_t hasBossRedFlag(int32_t active_id) const;

@@ -1,12 +1,59 @@
 #include "features/boss/active/active_boss_model.h"
 
+#include "battle/control/fight_control.h"
+#include "battle/control/fight_model.h"
+#include "core/log/log.h"
+#include "core/module/plugin_mm.h"
 #include "features/boss/active/active_boss_messages.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "net/dispatch/network.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/host/folders.h"
+#include "platform/json/json.h"
 
 namespace dravik {
 
-// TODO(boss): the requests, the replies and the kept boards.
-void ActiveBossModel::OnAppInit() { InitData(); }
+using namespace PackWorldBossActive;
+using namespace PackPointRank;
+
+namespace {
+
+constexpr int32_t kDifficulties[] = {1, 2, 3};
+
+/// The board as the player last left it, one file a difficulty: a JSON list of [rank, unique key].
+Files::Path OldTopListPath(int32_t active_id, int32_t difficult) {
+  return Folders::Cache() / "activeboss" / Format("active_{0}_difficult_{1}", active_id, difficult);
+}
+
+/// Replaces the held record of the reply's difficulty in place, or appends it; a first reply starts the list.
+template <class Reply>
+void MergeByDifficulty(OrderedMap<int32_t, Array<Ref<Reply>>>& store, int32_t active_id, const Ref<Reply>& reply,
+                       auto difficulty_of) {
+  Array<Ref<Reply>>* held = store.Find(active_id);
+  if (!held) return store.Set(active_id, Array<Ref<Reply>>{reply});
+  const int same =
+      held->FindIndex([&](const Ref<Reply>& each) { return difficulty_of(*each) == difficulty_of(*reply); });
+  if (same >= 0) {
+    (*held)[same] = reply;
+  } else {
+    held->push_back(reply);
+  }
+}
+
+}  // namespace
+
+void ActiveBossModel::OnAppInit() {
+  InitData();
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_FINISH);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvM2C_WORLD_BOSS_ACTIVE_HP_UPDATE);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_UPDATE);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_INFO);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_PK_HISTORY);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvB2C_GET_SCORE_RANK_INFO_NEW);
+  OpcodeMap::AddCallback(this, &ActiveBossModel::RecvBattleInfo);
+}
+
 void ActiveBossModel::OnRestart() { InitData(); }
 
 void ActiveBossModel::InitData() {
@@ -15,6 +62,166 @@ void ActiveBossModel::InitData() {
   _history_info.clear();
   _killer_info.clear();
   _toplist_info.clear();
+}
+
+void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_INFO(int32_t active_id) {
+  Network::SendProbuf(Make<C2B_WORLD_BOSS_ACTIVE_INFO>([&](auto& r) {
+    r.active_id = active_id;
+    auto& stamps = r.timestamps.Ensure();
+    if (const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(active_id)) {
+      for (const Ref<ActiveBossInfo>& boss : held->bosses_info) stamps.Set(*boss->difficulty, *boss->timestamp);
+    } else {
+      for (const int32_t difficulty : kDifficulties) stamps.Set(difficulty, 0);
+    }
+  }));
+}
+
+void ActiveBossModel::SendC2M_WORLD_BOSS_ACTIVE_ENTRY(int32_t active_id, int32_t difficulty, int32_t zhenrong_id) {
+  Network::SendProbuf(Make<C2M_WORLD_BOSS_ACTIVE_ENTRY>([&](auto& r) {
+    r.active_id = active_id;
+    r.difficulty = difficulty;
+    r.zhenrong_id = zhenrong_id;
+  }));
+}
+
+void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_PK_HISTORY(int32_t active_id, int32_t difficulty) {
+  int32_t stamp = 0;
+  const Array<Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>> histories = _history_info.Get(active_id);
+  if (const auto history = histories.Find([&](const auto& each) { return *each->difficulty == difficulty; })) {
+    stamp = *history->timestamp;
+  } else if (const Ref<ActiveBossInfo> boss = FindBoss(active_id, difficulty)) {
+    stamp = *boss->timestamp;
+  }
+  Network::SendProbuf(Make<C2B_WORLD_BOSS_ACTIVE_PK_HISTORY>([&](auto& r) {
+    r.active_id = active_id;
+    r.difficulty = difficulty;
+    r.timestamp = stamp;
+  }));
+}
+
+void ActiveBossModel::SendC2B_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(int32_t active_id, int32_t difficulty) {
+  Network::SendProbuf(Make<C2B_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>([&](auto& r) {
+    r.active_id = active_id;
+    r.difficulty = difficulty;
+  }));
+}
+
+void ActiveBossModel::SendC2B_GET_SCORE_RANK_INFO_NEW(int32_t active_id, int32_t difficult) {
+  Network::SendProbuf(Make<C2B_GET_SCORE_RANK_INFO_NEW>([&](auto& r) {
+    r.activity_id = active_id;
+    r.difficult = difficult;
+  }));
+}
+
+Ref<ActiveBossInfo> ActiveBossModel::FindBoss(int32_t active_id, int32_t difficulty) const {
+  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(active_id);
+  if (!held) return nullptr;
+  for (const Ref<ActiveBossInfo>& boss : held->bosses_info) {
+    if (*boss->difficulty == difficulty) return boss;
+  }
+  return nullptr;
+}
+
+Ref<B2C_GET_SCORE_RANK_INFO_NEW> ActiveBossModel::FindTopList(int32_t active_id, int32_t difficult) const {
+  const Array<Ref<B2C_GET_SCORE_RANK_INFO_NEW>>* held = _toplist_info.Find(active_id);
+  if (!held) return nullptr;
+  return held->Find([&](const auto& each) { return *each->difficult == difficult; });
+}
+
+Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> ActiveBossModel::FindFinish(int32_t active_id) const {
+  return _finish_info.Get(active_id);
+}
+
+void ActiveBossModel::SaveOldTopList(int32_t active_id, int32_t difficult) const {
+  const Ref<B2C_GET_SCORE_RANK_INFO_NEW> held = FindTopList(active_id, difficult);
+  if (!held || !held->rank_list || !held->rank_list->rank_list_info) return;
+  const auto& rows = held->rank_list->rank_list_info->rank_list;
+  if (rows.empty()) return;
+  Array<Value> entries;
+  entries.reserve(rows.size());
+  for (const Ref<pointRankData>& row : rows) entries.push_back(Value::ListOf({*row->rank_id, *row->unique_key}));
+  const Files::Path path = OldTopListPath(active_id, difficult);
+  try {
+    Files::Write(path, Json::Write(Value(ValueList(std::move(entries)))));
+  } catch (const std::exception& e) {
+    Log::LogError("SaveOldTopList {0} faile : {1}", path.string(), e.what());
+  }
+}
+
+Ref<pointRankListInfo> ActiveBossModel::GetOldTopList(int32_t active_id, int32_t difficult) const {
+  const Files::Path path = OldTopListPath(active_id, difficult);
+  if (!Files::Exists(path)) return nullptr;
+  const auto board = New<pointRankListInfo>();
+  board->rank_list = Array<Ref<pointRankData>>();
+  try {
+    const Value entries = Json::Read(Files::ReadText(path));
+    if (!entries.IsList()) throw FormatError("not a list");
+    for (const Value& entry : *entries.AsList()) {
+      if (!entry.IsList()) throw FormatError("an entry that is not a list");
+      const auto row = New<pointRankData>();
+      row->rank_id = Parse<int32_t>(entry[0].ToString());
+      row->unique_key = entry[1].ToString();
+      board->rank_list->push_back(row);
+    }
+  } catch (const std::exception& e) {
+    Log::LogError("GetOldTopList fail error {0}", e.what());
+  }
+  return board;
+}
+
+void ActiveBossModel::RecvBattleInfo(const Ref<M2C_WORLD_BOSS_ACTIVE_BATTLE_INFO>& reply) {
+  PluginMM::fight->model->OnGetFightInfo(reply->fight_info);
+}
+
+void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_FINISH(const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH>& reply) {
+  _finish_info.Set(*reply->active_id, reply);
+  pre_active_id = *reply->active_id;
+  pre_difficult = *reply->difficulty;
+  RecvFinishInfo.Invoke(*reply->active_id);
+}
+
+void ActiveBossModel::RecvM2C_WORLD_BOSS_ACTIVE_HP_UPDATE(const Ref<M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>& reply) {
+  RecvHpUpdate.Invoke(reply);
+}
+
+void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_UPDATE(const Ref<B2C_WORLD_BOSS_ACTIVE_UPDATE>& reply) {
+  RecvBossInfoUpdate.Invoke(*reply->active_id);
+}
+
+void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_INFO(const Ref<B2C_WORLD_BOSS_ACTIVE_INFO>& reply) {
+  const int32_t key = reply->bosses_info.empty() ? 0 : *reply->bosses_info[0]->active_id;
+  const Ref<B2C_WORLD_BOSS_ACTIVE_INFO> held = _boss_info.Get(key);
+  if (!held) {
+    _boss_info.Set(key, reply);
+  } else {
+    Array<Ref<ActiveBossInfo>>& bosses = held->bosses_info.Ensure();
+    for (const Ref<ActiveBossInfo>& boss : reply->bosses_info) {
+      const int same = bosses.FindIndex([&](const auto& each) { return *each->difficulty == *boss->difficulty; });
+      if (same >= 0) {
+        bosses[same] = boss;
+      } else {
+        bosses.push_back(boss);
+      }
+    }
+  }
+  RecvBossInfo.Invoke(key);
+}
+
+void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(
+    const Ref<B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO>& reply) {
+  MergeByDifficulty(_killer_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
+  killer_difficulty = *reply->difficulty;
+  RecvKillerInfo.Invoke(*reply->active_id);
+}
+
+void ActiveBossModel::RecvB2C_WORLD_BOSS_ACTIVE_PK_HISTORY(const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY>& reply) {
+  MergeByDifficulty(_history_info, *reply->active_id, reply, [](const auto& each) { return *each.difficulty; });
+  RecvHistoryInfo.Invoke(*reply->active_id);
+}
+
+void ActiveBossModel::RecvB2C_GET_SCORE_RANK_INFO_NEW(const Ref<B2C_GET_SCORE_RANK_INFO_NEW>& reply) {
+  MergeByDifficulty(_toplist_info, *reply->activity_id, reply, [](const auto& each) { return *each.difficult; });
+  RecvTopList.Invoke(*reply->activity_id);
 }
 
 }  // namespace dravik

@@ -10,6 +10,7 @@ struct B2C_GET_SCORE_RANK_INFO_NEW;
 struct pointRankListInfo;
 }  // namespace PackPointRank
 namespace PackWorldBossActive {
+struct ActiveBossInfo;
 struct B2C_WORLD_BOSS_ACTIVE_FINISH;
 struct B2C_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO;
 struct B2C_WORLD_BOSS_ACTIVE_INFO;
@@ -39,6 +40,13 @@ class ActiveBossModel : public Model {
   /// The file's entries with their `rank_id` and `unique_key` alone, or null without a file.
   Ref<PackPointRank::pointRankListInfo> GetOldTopList(int32_t active_id, int32_t difficult) const;
 
+  /// The held boss of that difficulty, or null.
+  Ref<PackWorldBossActive::ActiveBossInfo> FindBoss(int32_t active_id, int32_t difficulty) const;
+  /// The held board of that difficulty, or null.
+  Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW> FindTopList(int32_t active_id, int32_t difficult) const;
+  /// The activity's last finish, or null once the main window has cleared its slot.
+  Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_FINISH> FindFinish(int32_t active_id) const;
+
   /// By activity, in the order of first arrival; one `ActiveBossInfo` for each difficulty, merged in place.
   OrderedMap<int32_t, Ref<PackWorldBossActive::B2C_WORLD_BOSS_ACTIVE_INFO>> _boss_info;
   /// By activity, the last fight of any difficulty. The main window clears a slot and keeps its key, so a held
@@ -50,6 +58,8 @@ class ActiveBossModel : public Model {
   OrderedMap<int32_t, Array<Ref<PackPointRank::B2C_GET_SCORE_RANK_INFO_NEW>>> _toplist_info;
   int32_t pre_active_id = 0;  ///< Of the last finish.
   int32_t pre_difficult = 0;
+  /// Of the last killers' reply, which the killers' window shows.
+  int32_t killer_difficulty = 1;
 
   MyEvent<int32_t> RecvBossInfo;
   MyEvent<int32_t> RecvFinishInfo;

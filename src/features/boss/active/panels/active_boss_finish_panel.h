@@ -4,23 +4,88 @@
 
 namespace dravik {
 
+class ActiveBossModel;
+namespace entity {
+struct ScoreAward;
+}
+
 /// One star of an activity's boss: the points it needs.
 struct ActiveBossStarPair {
   ActiveBossStarPair(int32_t starnum, int32_t score) : starnum(starnum), score(score) {}
   int32_t starnum;  ///< From 1.
   int32_t score;
+
+  /// One a star of the boss function's `active_params`, in their order.
+  static Array<ActiveBossStarPair> Of(int32_t active_id);
+  /// The star of the last threshold that the points reach, or 0.
+  static int32_t StarsOf(const Array<ActiveBossStarPair>& pairs, int32_t points);
 };
 
-// TODO(boss): the window.
-/// The end of a fight: the points, the heroes' bonus, the rank gained, the progress to the next reward and
-/// the fight again.
+/// The end of a fight: the points line by line, the heroes' bonus, the rank gained, the progress to the next reward
+/// and the fight again. The back key leaves it open.
 class ActiveBossFinishPanel : public MyPanel2 {
  public:
-  ActiveBossFinishPanel()
-      : MyPanel2(
-            {.tree = "period_act_1_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+  ActiveBossFinishPanel(int32_t active_id, int32_t difficulty);
 
-  static Ref<ActiveBossFinishPanel> ShowPanel(int32_t active_id, int32_t difficult);
+  static Ref<ActiveBossFinishPanel> ShowPanel(int32_t active_id, int32_t difficult) {
+    return ShowNew<ActiveBossFinishPanel>(active_id, difficult);
+  }
+
+  const int32_t active_id;
+  const int32_t difficulty;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+  void UpdateCounter();
+  void FillLines();
+  void FillBonus();
+  void FillRank();
+  void FillProgress();
+  void PlayAgain();
+  /// The player's points before the fight.
+  int32_t PointsBefore() const;
+  /// The base total that the bonus multiplies.
+  int32_t BaseTotal() const;
+  Routine _UpdatePanel();
+  Routine _ChangeNum(int32_t from, int32_t to);
+  Routine _UpdateRate(Ref<entity::ScoreAward> start, Ref<entity::ScoreAward> end, int32_t from, int32_t to);
+
+  const Ref<ActiveBossModel> _model;
+  bool show_addi = false;
+  bool show_addi_win = false;
+  bool show_change = false;
+  bool show_score = false;
+  Ref<entity::ScoreAward> m_scorestart;
+  Ref<entity::ScoreAward> m_scoreend;
+  int32_t m_initScore = 0;
+  int32_t m_endScore = 0;
+};
+
+/// Before fighting again: the stars that the last fight reached, and the points.
+class ActiveBossFinishTipPanel : public MyPanel2 {
+ public:
+  ActiveBossFinishTipPanel(int32_t active_id, int32_t difficult, int32_t sel_star, int32_t endScore, Action<> callback);
+
+  static Ref<ActiveBossFinishTipPanel> ShowPanel(int32_t active_id, int32_t difficult, int32_t star, int32_t endScore,
+                                                 Action<> callback) {
+    return ShowNew<ActiveBossFinishTipPanel>(active_id, difficult, star, endScore, std::move(callback));
+  }
+
+  const int32_t active_id;
+  const int32_t difficult;
+  const int32_t sel_star;
+  const int32_t endScore;
+
+ private:
+  void OnShow() override;
+  void Confirm();
+
+  const Ref<ActiveBossModel> _model;
+  const Action<> callback;
 };
 
 }  // namespace dravik

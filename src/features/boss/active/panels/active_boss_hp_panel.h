@@ -4,16 +4,37 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
-/// The bar of the boss's health over its fight, the player's damage and the kill's banner.
+class ActiveBossModel;
+namespace PackWorldBossActive {
+struct M2C_WORLD_BOSS_ACTIVE_HP_UPDATE;
+}
+
+/// The bar of the boss's health over its fight, the player's damage and the kill's banner, which opens the finish.
 class ActiveBossHpPanel : public MyPanel2 {
  public:
-  ActiveBossHpPanel() : MyPanel2({.tree = "boss_fight_hp", .depth = PanelDepth::BossHud}) {}
+  explicit ActiveBossHpPanel(int32_t active_id);
 
   /// Below 1, the first boss held.
-  static Ref<ActiveBossHpPanel> ShowPanel(int32_t active_id);
-  // TODO(boss): the damage, with the turn's animation.
-  void SetRoleHarm(int32_t harm) {}
+  static Ref<ActiveBossHpPanel> ShowPanel(int32_t active_id) { return ShowNew<ActiveBossHpPanel>(active_id); }
+  /// The player's damage, with the turn's pulse; the battle writes it.
+  void SetRoleHarm(int32_t harm);
+  void HandleHpChange(const Ref<PackWorldBossActive::M2C_WORLD_BOSS_ACTIVE_HP_UPDATE>& update);
+  /// A kill's banner with its killer, and the finish a second later.
+  void HandleFinish(int32_t active_id);
+
+  int32_t active_id;
+  int32_t difficulty = 1;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void SetHp(int64_t hp, int64_t max_hp);
+  Routine _AnimHide();
+  /// The banner's tap: the finish at once, and none a second later.
+  void OpenFinish();
+
+  const Ref<ActiveBossModel> _model;
+  Weak<SceneObject> go_harmtext;
 };
 
 }  // namespace dravik

@@ -4,13 +4,25 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
+class ActiveBossModel;
+
 /// The players who killed the boss of a difficulty.
 class ActiveBossKillerPanel : public MyPanel2 {
  public:
-  ActiveBossKillerPanel() : MyPanel2({.tree = "boss_killer_panel", .background = BackgroundMode::SolidColor}) {}
+  ActiveBossKillerPanel(int32_t active_id, int32_t difficult);
 
-  static Ref<ActiveBossKillerPanel> ShowPanel(int32_t active_id);
+  /// The difficulty is that of the killers' reply which opens it.
+  static Ref<ActiveBossKillerPanel> ShowPanel(int32_t active_id, int32_t difficult) {
+    return ShowNew<ActiveBossKillerPanel>(active_id, difficult);
+  }
+
+  const int32_t active_id;
+  const int32_t difficult;
+
+ private:
+  void OnShow() override;
+
+  const Ref<ActiveBossModel> _model;
 };
 
 }  // namespace dravik

@@ -4,14 +4,27 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
-/// The points that each star needs.
+class ActiveBossModel;
+
+/// The points that each star of the boss needs, the player's head on the highest star reached.
 class ActiveBossStarChangePanel : public MyPanel2 {
  public:
-  ActiveBossStarChangePanel()
-      : MyPanel2({.tree = "period_act_1_star_info_tips", .background = BackgroundMode::SolidColor}) {}
+  ActiveBossStarChangePanel(int32_t active_id, int32_t difficult);
 
-  static Ref<ActiveBossStarChangePanel> ShowPanel(int32_t active_id, int32_t difficult);
+  static Ref<ActiveBossStarChangePanel> ShowPanel(int32_t active_id, int32_t difficult) {
+    return ShowNew<ActiveBossStarChangePanel>(active_id, difficult);
+  }
+  /// Redraws, whatever the activity.
+  void HandleRecvBossInfo(int32_t active_id);
+
+  const int32_t active_id;
+  const int32_t difficult;
+
+ private:
+  void OnRefresh() override;
+  void DrawHead(const Weak<SceneObject>& head) const;
+
+  const Ref<ActiveBossModel> _model;
 };
 
 }  // namespace dravik

@@ -4,13 +4,81 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
-/// The point board of a difficulty with each entry's move, and the grades' view with their rewards.
+class ActiveBossModel;
+class ActiveBossTopListPanel;
+class HeroIdLevel;
+namespace entity {
+struct EquipItem;
+}
+namespace PackPointRank {
+struct pointRankData;
+struct pointRankListInfo;
+}  // namespace PackPointRank
+
+/// The point board of a difficulty: each player's points and heroes, and how far each moved since the window last
+/// closed.
+class ActiveBossToplistLogic : public UILogic {
+ public:
+  ActiveBossToplistLogic(int32_t active_id, int32_t difficult);
+
+  const int32_t active_id;
+  int32_t difficult;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void UpdateTopList();
+  void UpdateRow(Weak<SceneObject> item, Ref<PackPointRank::pointRankData> entry);
+
+  const Ref<ActiveBossModel> _model;
+  /// The board of the shown difficulty as the window last left it, by key; none without the file.
+  Ref<PackPointRank::pointRankListInfo> _old_toplist;
+  std::unordered_map<std::string, int32_t> _old_ranks;
+};
+
+/// The player's standing, the grades of a difficulty with their ranges and rewards, and the time left to the ranking.
+class ActiveBossRankLogic : public UILogic {
+ public:
+  ActiveBossRankLogic(int32_t active_id, int32_t difficult);
+
+  const int32_t active_id;
+  int32_t difficult;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void UpdateRank();
+  /// The tiers' rewards, one tier a frame, then the player's tier in view.
+  Routine _UpdateItems(Array<Weak<SceneObject>> golist, Array<Array<Ref<entity::EquipItem>>> equips,
+                       Weak<SceneObject> selected);
+  Routine _UpdateTime(Weak<SceneObject> label, int32_t end_time, bool running);
+
+  const Ref<ActiveBossModel> _model;
+};
+
+/// An activity's two rankings behind a tab bar: the point board and the grades.
 class ActiveBossTopListPanel : public MyPanel2 {
  public:
-  ActiveBossTopListPanel() : MyPanel2({.tree = "period_act_1_toplist", .background = BackgroundMode::SolidColor}) {}
+  ActiveBossTopListPanel(int32_t active_id, int32_t difficult);
 
   static Ref<ActiveBossTopListPanel> ShowPanel(int32_t active_id, int32_t difficult);
+  /// The window opened last.
+  static inline Weak<ActiveBossTopListPanel> p;
+
+  const int32_t active_id;
+  /// The difficulty that the views chose last.
+  int32_t difficult;
+
+ private:
+  void OnShow() override;
+  /// The boards as they stand become the ones that the next opening compares with.
+  void OnHide() override;
+
+  const Ref<ActiveBossModel> _model;
+  Ref<ActiveBossRankLogic> _ranklogic;
+  Ref<ActiveBossToplistLogic> _toplistlogic;
 };
 
 }  // namespace dravik

@@ -4,14 +4,34 @@
 
 namespace dravik {
 
-// TODO(boss): the window.
-/// The day's tip of the player's rank.
+class ActiveBossModel;
+
+/// What the rank tip and the end reward share: the grade scale of a difficulty and the marker that climbs it.
+namespace ActiveBossScale {
+
+/// "item1/text2" to "item5/text2" under the scale's root from the first tier of each grade.
+void Draw(const Weak<SceneObject>& root, int32_t active_id, int32_t difficult);
+/// The marker's climb to the player's place over 1.5 s; `on_end` runs as it arrives.
+Routine Climb(Weak<SceneObject> root, int32_t rank, int32_t total, int32_t grade, Action<> on_end);
+
+}  // namespace ActiveBossScale
+
+/// The day's tip of the player's points, rank and grade, with the grade scale.
 class ActiveBossTopListTipPanel : public MyPanel2 {
  public:
-  ActiveBossTopListTipPanel()
-      : MyPanel2({.tree = "period_act_1_ranking_tips", .background = BackgroundMode::SolidColor}) {}
+  ActiveBossTopListTipPanel(int32_t active_id, int32_t difficult);
 
-  static Ref<ActiveBossTopListTipPanel> ShowPanel(int32_t active_id, int32_t difficult);
+  static Ref<ActiveBossTopListTipPanel> ShowPanel(int32_t active_id, int32_t difficult) {
+    return ShowNew<ActiveBossTopListTipPanel>(active_id, difficult);
+  }
+
+  const int32_t active_id;
+  const int32_t difficult;
+
+ private:
+  void OnShow() override;
+
+  const Ref<ActiveBossModel> _model;
 };
 
 }  // namespace dravik

@@ -1,0 +1,15 @@
+-- An activity boss's end reward: the final points and rank, the grade earned on the grade scale, and the claim.
+return dialog { title = "$active_boss_end_title", close = "btn_exit", w = 900,
+  row("player_info", { gap = 40, w = 840,
+    row("info1", { gap = 10, text("Text", "$active_boss_end_points", { color = "dim" }), text("Text1", "", { font = "heading", color = "gold" }) }),
+    row("info2", { gap = 10, text("Text", "$active_boss_end_rank", { color = "dim" }), text("Text2", "", { font = "heading", color = "gold" }) }),
+  }),
+  node("result_info", { size = { 840, 840 },
+    row("title_info", { at = "top", size = { 840, 80 }, gap = 12,
+      text("Text", "$active_boss_end_grade", { font = "heading" }),
+      image("icon", "common/icon_quaility2_1", { size = { 96, 64 }, active = false }),
+    }),
+    part("boss_grade_scale", { name = "img_toplist_info", at = "bottom", size = { 840, 740 } }),
+  }),
+  button("btn_leave", "$active_boss_end_claim", { w = 360 }),
+}

@@ -1,0 +1,15 @@
+-- Before fighting an activity's boss again: the star that the last fight reached, with the player's points.
+return dialog { title = "$active_boss_finish_tip_title", close = "btn_exit", w = 900,
+  text("tips", "", { size = { 840, 90 }, wrap = true }),
+  row("player_info", { gap = 20,
+    part("role_head", { name = "head_hero", size = 130 }),
+    text("Text1", "", { w = 400, font = "heading", color = "gold", rich = true, align = "left" }),
+  }),
+  list("item_list", { scroll = false, w = 840, h = 130,
+    item { size = { 840, 120 }, gap = 20,
+      list("starbox", { horizontal = true, scroll = false, gap = 4, w = 480, h = 60, image("star", "hero_star_icon/img_star1", { size = 52 }) }),
+      text("Text", "", { w = 300, color = "gold", rich = true }),
+    },
+  }),
+  button("btn_confirm", "$active_boss_finish_tip_go", { w = 360 }),
+}

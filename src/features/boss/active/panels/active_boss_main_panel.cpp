@@ -1,0 +1,481 @@
+#include "features/boss/active/panels/active_boss_main_panel.h"
+
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/time/time_formatter.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/battle.h"
+#include "data/entity/hero.h"
+#include "data/entity/tollgate.h"
+#include "features/activity/period/period_activity_enter_panel.h"
+#include "features/activity/period_activity_control.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/active_boss_messages.h"
+#include "features/boss/active/panels/active_boss_star_change_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
+#include "features/boss/active/point_rank_messages.h"
+#include "features/boss/boss_lines.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_id_level.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/hero_utils.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/role/other/other_player_control.h"
+#include "features/shop/shop_utils.h"
+#include "net/records/active.h"
+#include "net/records/counters.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/effects/common_danmu_logic.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/image/raw_image.h"
+#include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBossActive;
+using namespace PackPointRank;
+
+constexpr int32_t kBossFunction = 1;
+constexpr int kStars = 10;
+constexpr int32_t kHour = 3600;
+
+int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+PeriodActivityControl& Activities() { return *PluginMM::period_activity; }
+
+/// The activity's entry of the period activities' list, or null.
+Ref<PackActive::ActiveList> ActivityOf(int32_t active_id) {
+  const auto& list = Activities().model->ActiveList;
+  if (!list) return nullptr;
+  return list->Find([&](const auto& entry) { return *entry->active_id == active_id; });
+}
+
+/// Both seconds fall on one day of the server's calendar.
+bool SameDay(int32_t a, int32_t b) {
+  const DateTime first = TimeUtils::GetTimeFromStamp(a);
+  const DateTime second = TimeUtils::GetTimeFromStamp(b);
+  return first.Year() == second.Year() && first.DayOfYear() == second.DayOfYear();
+}
+
+int32_t ParsedOr0(const Value& value) { return TryParse<int32_t>(value.ToString()).value_or(0); }
+
+int32_t DifficultyOfTab(const std::string& name, int32_t kept) {
+  if (name == "level1") return 1;
+  if (name == "level2") return 2;
+  if (name == "level3") return 3;
+  return kept;
+}
+
+}  // namespace
+
+ActiveBossMainPanel::ActiveBossMainPanel(int32_t active_id, int32_t difficult)
+    : MyPanel2({.tree = "period_act_1_boss"}), active_id(active_id), _model(PluginMM::active_boss->model) {
+  ChooseDifficulty(difficult);
+  RefreshOn(_model->RecvTopList, &ActiveBossMainPanel::HandleRecvTopList);
+  RefreshOn(_model->RecvHistoryInfo, &ActiveBossMainPanel::HandleRecvHistory);
+  RefreshOn(_model->RecvBossInfo, &ActiveBossMainPanel::HandleRecvBossInfo);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &ActiveBossMainPanel::UpdateCounter);
+  RefreshOn(PluginMM::mailbox->model->RecvOtherReward, &ActiveBossMainPanel::HandleRecvOtherReward);
+}
+
+void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
+  difficulty = asked >= 1 && asked <= 3 ? asked : 1;
+  if (asked >= 1) return;
+  if (auto* slot = _model->_finish_info.Find(active_id); slot && *slot) {
+    difficulty = *(*slot)->difficulty;
+    // The slot stays, empty: a held finish is a slot with a record.
+    *slot = nullptr;
+    return;
+  }
+  if (_model->pre_difficult >= 1) {
+    difficulty = _model->pre_difficult;
+    return;
+  }
+  const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
+  if (stamp != 0 && SameDay(stamp, Now())) return;
+  const auto* boards = _model->_toplist_info.Find(active_id);
+  if (!boards) return;
+  int32_t best = 0;
+  for (const Ref<B2C_GET_SCORE_RANK_INFO_NEW>& board : *boards) {
+    const Ref<pointRatioRankData> own =
+        board->rank_list && board->rank_list->ratio_rank_info ? board->rank_list->ratio_rank_info->rank_data : nullptr;
+    if (!own) continue;
+    if (best == 0 || *own->rank_id < best || (*own->rank_id == best && *board->difficult > difficulty)) {
+      best = *own->rank_id;
+      difficulty = *board->difficult;
+    }
+  }
+}
+
+void ActiveBossMainPanel::OnInit() {
+  _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box");
+  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficulty - 1);
+}
+
+void ActiveBossMainPanel::OnShow() {
+  danmufirstshow = false;
+  _room.ClearRoomImg();
+  PluginMM::conter->model->CountersChangeEvent.Add(this, &ActiveBossMainPanel::UpdateCounter);
+  UpdateUI();
+  _model->SendC2B_WORLD_BOSS_ACTIVE_INFO(active_id);
+  _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
+  if (PluginMM::active_boss->CheckOldActiveReward(active_id)) {
+    MyPlayerPrefs::SetInt(kOpenStamp, Now());
+    return;
+  }
+  ShowDailyTip();
+}
+
+void ActiveBossMainPanel::ShowDailyTip() {
+  if (!Activities().model->ActiveList) return;
+  const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
+  if (!activity) return Log::LogError("actinfo null acti_id {0}", active_id);
+  const int32_t now = Now();
+  if (*activity->end_time < now) return;
+  const int32_t stamp = MyPlayerPrefs::GetInt(kOpenStamp);
+  if (stamp != 0 && SameDay(stamp, now)) return;
+  if (PluginMM::active_boss->GetRankInfo(active_id, difficulty)) {
+    ActiveBossTopListTipPanel::ShowPanel(active_id, difficulty);
+  }
+  MyPlayerPrefs::SetInt(kOpenStamp, now);
+}
+
+void ActiveBossMainPanel::OnHide() {
+  _room.ClearRoomImg();
+  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ActiveBossMainPanel::UpdateCounter);
+}
+
+void ActiveBossMainPanel::HandleRecvBossInfo(int32_t id) {
+  if (id == active_id) UpdateUI();
+}
+
+void ActiveBossMainPanel::HandleRecvTopList(int32_t id) {
+  if (id == active_id) UpdateUI();
+}
+
+void ActiveBossMainPanel::HandleRecvHistory(int32_t id) {
+  if (id == active_id) UpdateHistory();
+}
+
+void ActiveBossMainPanel::HandleRecvOtherReward() { PluginMM::active_boss->CheckOldActiveReward(active_id); }
+
+Ref<ActiveBossInfo> ActiveBossMainPanel::Boss() const { return _model->FindBoss(active_id, difficulty); }
+
+void ActiveBossMainPanel::UpdateUI() {
+  const Ref<ActiveBossInfo> boss = Boss();
+  if (!boss || !Activities().model->ActiveList) return;
+  const Ref<entity::MonsterBase> monster = DB::MonsterBaseMap.Find(*boss->boss_id);
+  if (monster) {
+    SetText("monster_info/boss_name", monster->title);
+    SetRawImage("monster_info/bg", "bg_" + monster->pic_bg);
+    _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), monster);
+    mygui_ext::SetData(FindChild("monster_info/btn_tips"), monster);
+  }
+  if (!danmufirstshow && !boss->harms.empty()) {
+    for (const Ref<WorldBossHarm>& harm : boss->harms) _danmu->AddText(getHarmInfo(*harm));
+    danmufirstshow = true;
+  }
+  UpdateHp(*boss->color, *boss->hp, *boss->max_hp);
+  for (int i = 1; i <= kStars; ++i) SetActive(Format("monster_info/starbox/star{0}", i), i <= *boss->star);
+  SetActive("bottom/btn_toplist/icon_quality", false);
+
+  const bool open = Activities().IsActiveFuncOpen(active_id, kBossFunction);
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
+  if (open) {
+    SetActive("jisha_info/scroll_rect_info", true);
+    const Weak<List> list = FindChild<List>("jisha_info/scroll_rect_info/content");
+    const Ref<B2C_GET_SCORE_RANK_INFO_NEW> board = _model->FindTopList(active_id, difficulty);
+    if (board && board->rank_list && board->rank_list->rank_list_info) {
+      list->UpdateItems(board->rank_list->rank_list_info->rank_list, {this, &ActiveBossMainPanel::UpdateTopPlayers});
+      const auto& ratio = board->rank_list->ratio_rank_info;
+      if (ratio && ratio->rank_data && *ratio->rank_data->rank_mark != 0) {
+        SetActive("bottom/btn_toplist/icon_quality", true);
+        SetSprite("bottom/btn_toplist/icon_quality",
+                  AtlasNameUtils::GetWorldBossEvaluate(*ratio->rank_data->rank_mark));
+      }
+    } else {
+      list->RemoveAllItems();
+    }
+    if (!IsTaskRuning("_UpdateHistory")) StartTask("_UpdateHistory", _UpdateHistory());
+  }
+
+  const std::string killer = boss->last_killer.value_or("");
+  SetActive("monster_info/jisha_player", !killer.empty());
+  if (!killer.empty()) SetText("monster_info/jisha_player", Lang::GetString("world_boss_killer", killer));
+  UpdateCounter();
+
+  StopTask("_UpdateTime");
+  int left = 0;
+  if (Activities().IsActiveFuncStart(active_id, kBossFunction, left)) {
+    SetActive("monster_info/time_info/tips", false);
+    SetActive("jisha_info/scroll_rect_info", true);
+    SetActive("jisha_info/tips_info", false);
+    const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
+    if (activity) StartTask("_UpdateTime", _UpdateTime(*activity->end_time, true));
+    return;
+  }
+  StartTask("_UpdateTime", _UpdateTime(Now() + left, false));
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), true, true, false);
+  SetActive("monster_info/time_info/tips", true);
+  SetActive("jisha_info/scroll_rect_info", false);
+  SetActive("jisha_info/tips_info", true);
+  if (monster) SetText("jisha_info/tips_info/scroll_rect_text/Text", monster->boss_tip);
+  Array<Ref<entity::HeroBase>> heroes;
+  if (monster) {
+    for (const int32_t hero_id : monster->relate_heros) {
+      if (const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero_id)) heroes.push_back(base);
+    }
+  }
+  SetActive("jisha_info/tips_info/hero_info", !heroes.empty());
+  FindChild<List>("jisha_info/tips_info/hero_info/hero_list")
+      ->UpdateItems(heroes, {this, &ActiveBossMainPanel::UpdateSuitedHero});
+}
+
+void ActiveBossMainPanel::UpdateHp(int32_t color, int64_t hp, int64_t max_hp) {
+  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
+  mygui_ext::SetSprite(block, "bar", AtlasNameUtils::GetMonsterBar(color));
+  mygui_ext::SetSprite(block, "pic", AtlasNameUtils::GetMonsterIcon(color));
+  mygui_ext::SetText(block, "Text", Format("{0}/{1}", LangUtils::GetNumStr(hp), LangUtils::GetNumStr(max_hp)));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
+    slider->SetValues(0, max_hp > 0 ? static_cast<float>(hp) / static_cast<float>(max_hp) : 0);
+  }
+}
+
+std::string ActiveBossMainPanel::getHarmInfo(const WorldBossHarm& harm) const {
+  const Ref<ActiveBossInfo> boss = Boss();
+  const Ref<entity::MonsterBase> monster = boss ? DB::MonsterBaseMap.Find(*boss->boss_id) : nullptr;
+  return BossLines::getHarmInfo(harm, monster ? monster->title : "");
+}
+
+void ActiveBossMainPanel::UpdateHistory() {
+  const auto* histories = _model->_history_info.Find(active_id);
+  if (!histories) return;
+  const Ref<B2C_WORLD_BOSS_ACTIVE_PK_HISTORY> history =
+      histories->Find([&](const auto& each) { return *each->difficulty == difficulty; });
+  if (!history) return;
+  const Weak<SceneObject> block = FindChild("monster_info/boss_hp_progress");
+  mygui_ext::SetText(block, "Text",
+                     Format("{0}/{1}", LangUtils::GetNumStr(*history->hp), LangUtils::GetNumStr(*history->max_hp)));
+  if (const auto slider = mygui_ext::FindChild<ClipSlider>(block, "bar")) {
+    slider->SetValues(
+        0, *history->max_hp > 0 ? static_cast<float>(*history->hp) / static_cast<float>(*history->max_hp) : 0);
+  }
+  for (const Ref<WorldBossHarm>& harm : history->harms) _danmu->AddText(getHarmInfo(*harm));
+}
+
+bool ActiveBossMainPanel::WriteTickets() {
+  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+  const Ref<PackCounters::SubCounter> tickets =
+      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+  if (!row || !tickets) return false;
+  const int32_t left = *tickets->now_storeup_count - *tickets->count;
+  SetText("bottom/number/money", Format("#{0}{1}/{2}", row->icon_id, left, *tickets->now_storeup_count));
+  SetText("bottom/btn_tiaozhan/Text",
+          Lang::GetString(left != 0 ? "arena_main_tickets_ok" : "arena_main_tickets_short"));
+  return true;
+}
+
+void ActiveBossMainPanel::UpdateCounter() {
+  if (!HasShow() || !WriteTickets()) return;
+  const bool open = Activities().IsActiveFuncOpen(active_id, kBossFunction);
+  rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), !open, true, false);
+  SetActive("bottom/number/times", false);
+  if (!open) return;
+  const Ref<PackCounters::SubCounter> tickets =
+      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+  const int32_t next = tickets->update_sec.value_or(0);
+  const int32_t now = Now();
+  if (next <= now) return;
+  SetActive("bottom/number/times", true);
+  SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
+  StartTask("_UpdateCounterTime", _UpdateCounterTime());
+}
+
+void ActiveBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<pointRankData> entry) {
+  mygui_ext::SetData(item, entry);
+  const bool own = *entry->unique_key == PluginMM::character->model->OwnKey();
+  mygui_ext::SetSprite(item, "bg", own ? "common/bg_common11b" : "common/bg_common11");
+  mygui_ext::SetText(item, "Text1", *entry->ch_name);
+  mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
+  mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
+  Array<Ref<HeroIdLevel>> cells;
+  if (const Ref<PackWorldBoss::Heros>& held = entry->heros; held && held->hero_ids && held->hero_lvs) {
+    for (int i = 0; i < held->hero_ids.size(); ++i) {
+      // A level that the list lacks is 0.
+      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
+      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
+    }
+  }
+  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
+    BossLines::UpdateHeros(cell, hero);
+  }});
+}
+
+void ActiveBossMainPanel::UpdateSuitedHero(Weak<SceneObject> item, Ref<entity::HeroBase> hero) {
+  mygui_ext::SetData(item, hero);
+  mygui_ext::SetSprite(item, AtlasNameUtils::GetBossHeroBorder(hero->color_sort_id));
+  mygui_ext::SetRawImage(mygui_ext::FindChild(item, "icon"), AtlasNameUtils::GetHeroHeadPic(hero->res_id));
+  mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
+}
+
+void ActiveBossMainPanel::OnClick(const std::string& id) {
+  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
+  if (const auto entry = SenderData<pointRankData>()) {
+    return PluginMM::other->ShowOtherPlayerPanel(
+        *entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficulty), ZhenrongUtils::ZHENRONG_ATTACK);
+  }
+  if (const auto base = SenderData<entity::HeroBase>()) {
+    return PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
+  }
+  if (id == "btn_tips") {
+    if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
+    return;
+  }
+  if (id == "btn_tiaozhan") return HandleTiaozhan();
+  if (id == "btn_star_up") return static_cast<void>(ActiveBossStarChangePanel::ShowPanel(active_id, difficulty));
+  if (id == "btn_toplist") return static_cast<void>(ActiveBossTopListPanel::ShowPanel(active_id, difficulty));
+  if (id == "btn_killer") return _model->SendC2B_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(active_id, difficulty);
+}
+
+void ActiveBossMainPanel::OnChange(const std::string& id) {
+  if (id != "tap_group") return;
+  const Weak<Toggle> tab = FindChild<ToggleGroup>("tap_group")->GetFirstSelected();
+  if (!tab) return;
+  const int32_t chosen = DifficultyOfTab(tab->sceneObject()->name, difficulty);
+  // The window's own selection of its tab as it is built is no change.
+  if (chosen == difficulty && !HasShow()) return;
+  difficulty = chosen;
+  _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
+  UpdateUI();
+}
+
+void ActiveBossMainPanel::HandleTiaozhan() {
+  if (PeriodActivityEnterPanel::IsTollgateLimit(active_id)) {
+    const Ref<entity::ActiveEntraceBase> activity = DB::ActiveEntraceBaseMap[active_id];
+    const Ref<entity::TollgateBase> needed = DB::TollgateBaseMap.Find(activity->pass_tollgate_id);
+    BaseMM::notice->ShowTip(Lang::GetString("tollgate_pactive_limit", needed ? needed->title : "", activity->title));
+    return;
+  }
+  if (!Activities().IsActiveFuncOpen(active_id, kBossFunction)) return;
+  const int32_t mode = ActiveBossControl::GetWanfaIdByDifficult(difficulty);
+  HeroUtils::CheckShowResTipByWanfa(mode, {this, [this] {
+    const Ref<ActiveBossInfo> boss = Boss();
+    if (!boss) return;
+    const Ref<PackActive::ActiveList> activity = ActivityOf(active_id);
+    if (!activity || *activity->end_time < Now()) return;
+    if (!Activities().IsActiveFuncStart(active_id, kBossFunction)) {
+      return BaseMM::notice->ShowTip(Lang::GetString("period_act_boss_notopen"));
+    }
+    const Ref<pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(active_id, difficulty);
+    const int32_t value = own ? *own->value : 0;
+    // Those strictly below the points: a star of exactly the points is not yet reached.
+    int32_t unlocked = 0;
+    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+    if (row && row->active_params) {
+      for (int i = 0; i < row->active_params->size(); ++i) {
+        if (ParsedOr0((*row->active_params)[i]) < value) unlocked = i + 1;
+      }
+    }
+    if (*boss->star < unlocked) {
+      CommonMessagePanel::ShowYesNo("", Lang::GetString("period_act_boss_enter", unlocked),
+                                    {this, &ActiveBossMainPanel::EnterTickets});
+      return;
+    }
+    EnterTickets();
+  }});
+}
+
+void ActiveBossMainPanel::EnterTickets() {
+  const Ref<PackCounters::SubCounter> tickets =
+      PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+  if (tickets && *tickets->now_storeup_count - *tickets->count < 1) {
+    const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+    if (row && row->tickets && !row->tickets->empty()) ShopUtils::UseItemOrBuy(ParsedOr0((*row->tickets)[0]));
+    return;
+  }
+  EnterZhenrong();
+}
+
+void ActiveBossMainPanel::EnterZhenrong() {
+  const int32_t mode = ActiveBossControl::GetWanfaIdByDifficult(difficulty);
+  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
+  const int32_t icon_id = row ? row->icon_id : 0;
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, mode, icon_id](const Ref<ZhenrongLogic>& view) {
+    view->Wanfaid = mode;
+    view->Btn1_text = Lang::GetString("world_boss_fight_btn");
+    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleReturn(chosen); }};
+    view->NotHide = true;
+    view->Showvit = true;
+    view->Check_valid = true;
+    view->param = New<ActiveBossZhenrongParam>(active_id, icon_id);
+  }});
+}
+
+void ActiveBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
+  _model->SendC2M_WORLD_BOSS_ACTIVE_ENTRY(active_id, difficulty, lineup->id);
+}
+
+Routine ActiveBossMainPanel::_UpdateTime(int32_t end_time, bool running) {
+  const std::string key = running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left";
+  while (Now() < end_time) {
+    SetActive("monster_info/jisha_player", true);
+    SetText("monster_info/jisha_player/Text", Lang::GetString(key, LangUtils::GetTimeStr(end_time - Now())));
+    co_yield 300;
+  }
+  SetActive("monster_info/jisha_player", false);
+  co_yield 1000;
+  UpdateUI();
+}
+
+Routine ActiveBossMainPanel::_UpdateCounterTime() {
+  while (true) {
+    const Ref<PackCounters::SubCounter> tickets =
+        PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
+    if (!tickets) co_return;
+    WriteTickets();
+    const int32_t next = tickets->update_sec.value_or(0);
+    const int32_t now = Now();
+    if (next <= now) {
+      SetActive("bottom/number/times", false);
+      co_return;
+    }
+    SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
+    co_yield 200;
+  }
+}
+
+Routine ActiveBossMainPanel::_UpdateHistory() {
+  while (true) {
+    const Ref<ActiveBossInfo> boss = Boss();
+    if (!boss || *boss->end_time < Now()) co_return;
+    _model->SendC2B_WORLD_BOSS_ACTIVE_PK_HISTORY(active_id, difficulty);
+    co_yield 3000;
+  }
+}
+
+}  // namespace dravik

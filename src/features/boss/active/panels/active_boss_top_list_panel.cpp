@@ -1,0 +1,231 @@
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+
+#include "core/log/log.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/equip.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/point_rank_messages.h"
+#include "features/boss/boss_lines.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/hero/hero_id_level.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/other/other_player_control.h"
+#include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackPointRank;
+
+constexpr int32_t kDifficulties[] = {1, 2, 3};
+constexpr int kCountdownMs = 300;
+
+/// The difficulty of the first tab selected in the view's "tap_group"; another name keeps it.
+int32_t SelectedDifficulty(const UILogic& view, int32_t kept) {
+  const Weak<Toggle> tab = view.FindChild<ToggleGroup>("tap_group")->GetFirstSelected();
+  if (!tab) return kept;
+  const std::string& name = tab->sceneObject()->name;
+  if (name == "level1") return 1;
+  if (name == "level2") return 2;
+  if (name == "level3") return 3;
+  return kept;
+}
+
+/// The view's window, to which each view writes its difficulty back.
+ActiveBossTopListPanel* WindowOf(const UILogic& view) {
+  return dynamic_cast<ActiveBossTopListPanel*>(view.GetPanel().get());
+}
+
+}  // namespace
+
+ActiveBossTopListPanel::ActiveBossTopListPanel(int32_t active_id, int32_t difficult)
+    : MyPanel2({.tree = "period_act_1_toplist", .background = BackgroundMode::SolidColor}),
+      active_id(active_id),
+      difficult(difficult),
+      _model(PluginMM::active_boss->model) {
+  _ranklogic = AddChild<ActiveBossRankLogic>("view_stack/appraise", active_id, difficult);
+  _toplistlogic = AddChild<ActiveBossToplistLogic>("view_stack/toplist", active_id, difficult);
+}
+
+Ref<ActiveBossTopListPanel> ActiveBossTopListPanel::ShowPanel(int32_t active_id, int32_t difficult) {
+  const Ref<ActiveBossTopListPanel> panel = ShowNew<ActiveBossTopListPanel>(active_id, difficult);
+  p = panel;
+  return panel;
+}
+
+void ActiveBossTopListPanel::OnShow() { FindChild<ToggleGroup>("tap_bar")->SelectItemByIndex(0); }
+
+void ActiveBossTopListPanel::OnHide() {
+  for (const int32_t difficulty : kDifficulties) _model->SaveOldTopList(active_id, difficulty);
+}
+
+ActiveBossToplistLogic::ActiveBossToplistLogic(int32_t active_id, int32_t difficult)
+    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {}
+
+void ActiveBossToplistLogic::OnShow() {
+  _old_toplist = _model->GetOldTopList(active_id, difficult);
+  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficult - 1);
+  UpdateTopList();
+}
+
+void ActiveBossToplistLogic::UpdateTopList() {
+  if (_model->_toplist_info.empty()) return Log::LogError("empty toplist");
+  if (!_model->_toplist_info.Contains(active_id)) return;
+  _old_ranks.clear();
+  if (_old_toplist) {
+    for (const Ref<pointRankData>& old : _old_toplist->rank_list) _old_ranks.emplace(*old->unique_key, *old->rank_id);
+  }
+  const Ref<B2C_GET_SCORE_RANK_INFO_NEW> board = _model->FindTopList(active_id, difficult);
+  const bool any = board && board->rank_list && board->rank_list->rank_list_info &&
+                   !board->rank_list->rank_list_info->rank_list.empty();
+  SetActive("scroll_rect_info", any);
+  SetActive("no_info", !any);
+  if (!any) return;
+  FindChild<List>("scroll_rect_info/content")
+      ->UpdateItems(board->rank_list->rank_list_info->rank_list, {this, &ActiveBossToplistLogic::UpdateRow});
+}
+
+void ActiveBossToplistLogic::UpdateRow(Weak<SceneObject> item, Ref<pointRankData> entry) {
+  mygui_ext::SetData(item, entry);
+  const bool own = *entry->unique_key == PluginMM::character->model->OwnKey();
+  mygui_ext::SetSprite(item, "bg", own ? "common/bg_common11b" : "common/bg_common11");
+  mygui_ext::SetText(item, "Text1", *entry->ch_name);
+  mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
+  mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
+  Array<Ref<HeroIdLevel>> cells;
+  if (const Ref<PackWorldBoss::Heros>& held = entry->heros; held && held->hero_ids && held->hero_lvs) {
+    for (int i = 0; i < held->hero_ids.size(); ++i) {
+      // A level that the list lacks is 0.
+      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
+      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
+    }
+  }
+  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
+    BossLines::UpdateHeros(cell, hero);
+  }});
+  mygui_ext::SetActive(item, "rank_up", false);
+  mygui_ext::SetActive(item, "rank_down", false);
+  const auto old = _old_ranks.find(*entry->unique_key);
+  if (old == _old_ranks.end() || old->second == *entry->rank_id) return;
+  const int32_t moved = old->second - *entry->rank_id;
+  const std::string arrow = moved > 0 ? "rank_up" : "rank_down";
+  mygui_ext::SetActive(item, arrow, true);
+  mygui_ext::SetText(item, arrow + "/Text", ToText(moved > 0 ? moved : -moved));
+}
+
+void ActiveBossToplistLogic::OnChange(const std::string& id) {
+  if (id != "tap_group") return;
+  difficult = SelectedDifficulty(*this, difficult);
+  if (ActiveBossTopListPanel* window = WindowOf(*this)) window->difficult = difficult;
+  _old_toplist = _model->GetOldTopList(active_id, difficult);
+  UpdateTopList();
+}
+
+void ActiveBossToplistLogic::OnClick(const std::string& /*id*/) {
+  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
+  if (const auto entry = SenderData<pointRankData>()) {
+    PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficult),
+                                          ZhenrongUtils::ZHENRONG_ATTACK);
+  }
+}
+
+ActiveBossRankLogic::ActiveBossRankLogic(int32_t active_id, int32_t difficult)
+    : active_id(active_id), difficult(difficult), _model(PluginMM::active_boss->model) {}
+
+void ActiveBossRankLogic::OnShow() {
+  FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(difficult - 1);
+  if (_model->_toplist_info.Contains(active_id)) UpdateRank();
+}
+
+void ActiveBossRankLogic::UpdateRank() {
+  const Ref<ActiveBossControl>& control = PluginMM::active_boss;
+  try {
+    control->UpdateActiveInfo(FindChild("player_info"), active_id, difficult, true);
+  } catch (const std::exception& e) {
+    Log::LogError("UpdateActiveInfo error {0}", e.what());
+  }
+  ActiveBossTiers tiers =
+      control->UpdateActiveRank(FindChild("scroll_rect_info/content/jifen_info"), active_id, difficult);
+  StartTask("_UpdateItems", _UpdateItems(std::move(tiers.golist), std::move(tiers.equips), tiers.sel_item));
+
+  const Weak<SceneObject> label = FindChild("time_info/Text");
+  StopTask("_UpdateTime");
+  const auto& list = PluginMM::period_activity->model->ActiveList;
+  const Ref<PackActive::ActiveList> activity =
+      list ? list->Find([&](const auto& entry) { return *entry->active_id == active_id; }) : nullptr;
+  if (!activity) return;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  if (now < *activity->start_time) {
+    StartTask("_UpdateTime", _UpdateTime(label, *activity->start_time, false));
+  } else if (now >= *activity->end_time) {
+    SetActive("time_info", false);
+  } else {
+    StartTask("_UpdateTime", _UpdateTime(label, *activity->end_time, true));
+  }
+}
+
+Routine ActiveBossRankLogic::_UpdateItems(Array<Weak<SceneObject>> golist, Array<Array<Ref<entity::EquipItem>>> equips,
+                                          Weak<SceneObject> selected) {
+  for (int i = 0; i < golist.size(); ++i) {
+    Array<Ref<entity::EquipItem>> rewards = equips[i];
+    const auto weight = [](const Ref<entity::EquipItem>& item) {
+      const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(item->equip_id);
+      return base ? base->rank_weight : 0;
+    };
+    rewards.Sort([&](const auto& a, const auto& b) { return weight(b) - weight(a); });
+    if (const Weak<List> list = golist[i] ? golist[i]->GetComponent<List>() : nullptr) {
+      list->UpdateItems(rewards, {[](Weak<SceneObject> cell, Ref<entity::EquipItem> reward) {
+        mygui_ext::SetData(cell, reward);
+        const auto box = New<ItemBoxInfo>();
+        box->baseinfo = DB::EquipBaseDic.Find(reward->equip_id);
+        box->num = reward->stack_num;
+        ItemUtils::UpdateItemBoxBase(cell, box);
+      }});
+    }
+    co_yield 0;
+  }
+  if (selected) {
+    FindChild<List>("scroll_rect_info/content/jifen_info")->MoveToItem(mygui_ext::GetData(selected), true, false);
+  }
+}
+
+Routine ActiveBossRankLogic::_UpdateTime(Weak<SceneObject> label, int32_t end_time, bool running) {
+  mygui_ext::SetActive(label, true);
+  const std::string key = running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left";
+  while (true) {
+    const int32_t now = TimeUtils::GetServerTimeSec();
+    if (end_time < now) {
+      mygui_ext::SetActive(label, false);
+      co_return;
+    }
+    mygui_ext::SetText(label, Lang::GetString(key, LangUtils::GetTimeStr(end_time - now)));
+    co_yield kCountdownMs;
+  }
+}
+
+void ActiveBossRankLogic::OnChange(const std::string& id) {
+  if (id != "tap_group") return;
+  difficult = SelectedDifficulty(*this, difficult);
+  if (ActiveBossTopListPanel* window = WindowOf(*this)) window->difficult = difficult;
+  UpdateRank();
+}
+
+void ActiveBossRankLogic::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+}  // namespace dravik

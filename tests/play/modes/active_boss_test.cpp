@@ -1,0 +1,155 @@
+// The festival's season boss against the sandbox's bosses: the window chooses a difficulty, asks for its board, a
+// fight through the editor ends in a kill's finish with its points, bonus and progress, the fight again passes the
+// new star's tip, the board shows the climb, and the activity's end brings the end reward.
+
+#include "sandbox/server/active_boss.h"
+
+#include "battle/control/fight_control.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "features/activity/period_activity_control.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/active_boss_messages.h"
+#include "features/boss/active/panels/active_boss_finish_panel.h"
+#include "features/boss/active/panels/active_boss_hp_panel.h"
+#include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/active/panels/active_boss_result_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/point_rank_messages.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/mail/mail_box_control.h"
+#include "net/records/active.h"
+#include "net/records/reward.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/activities.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBossActive;
+using namespace PackPointRank;
+
+constexpr int32_t kFestival = 7;
+/// The festival opens a minute after the player's creation.
+constexpr int kPastTheStart = 61;
+
+class ActiveBossPlay : public PlayTest {
+ public:
+  ActiveBossPlay() { sandbox.game.RecordRequests(); }
+
+  static ActiveBossModel& model() { return *PluginMM::active_boss->model; }
+
+  /// Home, past the festival's start, with the sandbox's list of the activities in the client.
+  void ReachTheFestival() {
+    ReachHome();
+    AdvanceServerClock(kPastTheStart);
+    // TODO(activity): the list comes from the sandbox at login, and the boss from the entrance's "activity_boss".
+    Array<Ref<PackActive::ActiveList>> list;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { list = sandbox::ActivityListOf(session); });
+    PluginMM::period_activity->model->ActiveList = list;
+  }
+
+  Ref<ActiveBossMainPanel> OpenBoss() {
+    const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kFestival, 0);
+    WaitUntil("the bosses and the board", [&] {
+      return panel->Visible() && model().FindBoss(kFestival, panel->difficulty) &&
+             model().FindTopList(kFestival, panel->difficulty);
+    });
+    return panel;
+  }
+
+  /// The challenge, the editor and its fight button, into the boss's battle, and the battle played to its finish.
+  void FightToTheFinish() {
+    Tap("btn_tiaozhan");
+    WaitForPanel<ZhenrongPanel>();
+    Tap("btn1");
+    WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    sandbox::Player().PlayBattle();
+  }
+};
+
+TEST_F(ActiveBossPlay, AKillingFightScoresItsLinesAndBonusAndTheFightAgainPassesTheNewStarsTip) {
+  ReachTheFestival();
+  sandbox::SeedFights(1);
+  const Ref<ActiveBossMainPanel> panel = OpenBoss();
+  const auto infos = sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_INFO>();
+  ASSERT_FALSE(infos.empty());
+  const auto& stamps = *infos[0]->timestamps;
+  EXPECT_EQ(stamps.size(), 3);
+  for (const int32_t difficulty : {1, 2, 3}) EXPECT_EQ(stamps.Get(difficulty, -1), 0) << difficulty;
+
+  Tap("level2");
+  WaitUntil("the second board", [&] {
+    const auto boards = sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>();
+    return !boards.empty() && *boards.back()->difficult == 2 && model().FindTopList(kFestival, 2);
+  });
+  EXPECT_EQ(panel->difficulty, 2);
+  EXPECT_EQ(TextOf("bottom/number/money"), "#6163/3");
+
+  sandbox::SetActiveBossHp(kFestival, 2, 1);
+  FightToTheFinish();
+  const auto entries = sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(*entries[0]->difficulty, 2);
+  // The kill's banner names the killer, and the finish follows.
+  const Ref<ActiveBossFinishPanel> finish = WaitForPanel<ActiveBossFinishPanel>();
+  const Ref<B2C_WORLD_BOSS_ACTIVE_FINISH> result = model().FindFinish(kFestival);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result->hp, 0);
+  EXPECT_EQ(finish->FindChild("item1/info_list")->Children().size(), 5);
+  const int32_t total = *result->active_result->total_point;
+  WaitUntil("the total rolled to its end",
+            [&] { return finish->GetText("item2/result_info/Text2") == Format("#612{0}", total); }, 10);
+
+  // The fight reached the first star: its tip, whose confirm asks for the board and attacks again.
+  Tap("btn_play");
+  WaitForPanel<ActiveBossFinishTipPanel>();
+  const int boards = sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>().size();
+  Tap("btn_confirm");
+  WaitUntil("the second attack", [&] { return sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size() == 2; });
+  EXPECT_EQ(sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>().size(), boards + 1);
+}
+
+TEST_F(ActiveBossPlay, TheBoardShowsTheClimbSinceItClosedAndTheActivitysEndBringsItsReward) {
+  ReachTheFestival();
+  sandbox::SeedFights(1);
+  OpenBoss();
+  Tap("btn_toplist");
+  WaitForPanel<ActiveBossTopListPanel>();
+  Tap("btn_exit");
+  WaitUntil("the board closed", [] { return !UIManager::FindPanel<ActiveBossTopListPanel>(); });
+
+  FightToTheFinish();
+  WaitForPanel<ActiveBossFinishPanel>();
+  Tap("btn_return");
+  const Ref<ActiveBossMainPanel> again = WaitForPanel<ActiveBossMainPanel>();
+  WaitUntil("the board again", [&] { return again->Visible() && model().FindTopList(kFestival, again->difficulty); });
+  Tap("btn_toplist");
+  const Ref<ActiveBossTopListPanel> board = WaitForPanel<ActiveBossTopListPanel>();
+  WaitUntil("the player's climb", [] {
+    const Weak<SceneObject> up = FindNode("rank_up");
+    return up && up->IsActiveInHierarchy();
+  });
+  Tap("btn_exit");
+  Tap("btn_exit");
+  WaitUntil("home", [] { return IsHome(); });
+
+  // Past the festival's end the end reward waits, and home opens it; its claim shows the items.
+  const Ref<PackActive::ActiveList> festival = PluginMM::period_activity->model->ActiveList->Find(
+      [](const auto& entry) { return *entry->active_id == kFestival; });
+  AdvanceServerClock(*festival->end_time - TimeUtils::GetServerTimeSec() + 5);
+  WaitUntil("the end reward", [] { return UIManager::FindPanel<ActiveBossResultPanel>() != nullptr; });
+  Tap("btn_leave");
+  const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();
+  EXPECT_FALSE(items->setup.equiplist.empty());
+  EXPECT_EQ(sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size(), 1);
+}
+
+}  // namespace
+}  // namespace dravik
