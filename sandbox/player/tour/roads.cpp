@@ -1,7 +1,10 @@
 #include "sandbox/player/tour/roads.h"
 
+#include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "features/activity/period/period_activity_enter_panel.h"
+#include "features/activity/period_activity_control.h"
 #include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/gang/find/gang_list_panel.h"
@@ -9,11 +12,19 @@
 #include "features/hero/card/hero_info_logic.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/roster/hero_panel.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/panels/city_building_speedup_panel.h"
 #include "features/summon/screens/hero_summon_list_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "net/records/active.h"
+#include "platform/host/clock.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox::Roads {
 namespace {
@@ -97,6 +108,77 @@ void SpeedUpWithGold(ClientDriver& driver) {
   driver.Tap(speed_up->FindChild("btn_speedup"));
   driver.Tap("btn1");
   ClientDriver::WaitUntil("the speed-up to close", [&] { return !speed_up->IsShow(); });
+}
+
+namespace {
+
+void CloseLeaderTip(ClientDriver& driver) {
+  const Ref<ZhenyingSkillPanel> tip = UIManager::FindPanel<ZhenyingSkillPanel>();
+  if (!tip) return;
+  driver.PressBack();
+  driver.WaitUntil("the leader's tip closed", [] { return !UIManager::FindPanel<ZhenyingSkillPanel>(); });
+}
+
+}  // namespace
+
+void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor) {
+  constexpr int kMostTries = 15;
+  driver.Tap(editor->FindChild("btn_edit"));
+  const Weak<SceneObject> picker = editor->FindChild("select_heros");
+  driver.WaitUntil("the picker", [&] { return picker->IsActiveInHierarchy(); });
+  // Each time the hero nearest the middle of the picker's view not chosen yet, as it lists them after the last choice.
+  Array<std::string> chosen;
+  const Weak<SceneObject> view = mygui_ext::FindChild(picker, "herocontent");
+  const auto nearest = [&] {
+    const Vector2 middle = ClientDriver::CenterOf(picker);
+    Weak<SceneObject> best;
+    float best_distance = 0;
+    const std::function<void(const Weak<SceneObject>&)> visit = [&](const Weak<SceneObject>& node) {
+      for (const Ref<SceneObject>& child : node->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (!child->name.starts_with("heroitem")) {
+          visit(child);
+          continue;
+        }
+        if (chosen.Contains(child->name)) continue;
+        const Vector2 offset = ClientDriver::CenterOf(child) - middle;
+        const float distance = std::abs(offset.x) + std::abs(offset.y);
+        if (!best || distance < best_distance) {
+          best = child;
+          best_distance = distance;
+        }
+      }
+    };
+    visit(view);
+    return best;
+  };
+  // A hero that the mode refuses, or one of a kind already placed, takes no place: the next is tried.
+  const auto full = [&] { return ZhenrongModel::IsValid(editor->ZhenrongView->CurZhenRong); };
+  while (!full() && chosen.size() < kMostTries) {
+    const Weak<SceneObject> hero = nearest();
+    if (!hero) break;
+    chosen.push_back(hero->name);
+    driver.Tap(hero);
+    // The picker takes one tap in a fifth of a second.
+    const double ready = HostClock::RealTime() + 0.3;
+    driver.WaitUntil("the picker ready", [ready] { return HostClock::RealTime() >= ready; });
+    // A leader's skill is told as it joins.
+    CloseLeaderTip(driver);
+  }
+  driver.Tap(mygui_ext::FindChild(picker, "btn_surechange"));
+  driver.WaitUntil("the picker closed", [&] { return !picker->IsActiveInHierarchy(); });
+  CloseLeaderTip(driver);
+}
+
+Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id) {
+  const PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  driver.WaitUntil("the activities' list", [&] { return activities.ActiveList != nullptr; });
+  const Ref<PackActive::ActiveList> activity =
+      activities.ActiveList->Find([&](const auto& entry) { return entry->active_id == active_id; });
+  const int left = activity->start_time - TimeUtils::GetServerTimeSec();
+  if (left >= 0) driver.AdvanceServerClock(left + 1);
+  driver.Tap(Format("active_{0}", active_id));
+  return driver.WaitForPanel<PeriodActivityEnterPanel>();
 }
 
 }  // namespace dravik::sandbox::Roads

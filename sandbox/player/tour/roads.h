@@ -6,6 +6,8 @@
 
 namespace dravik {
 class GangMainPanel;
+class PeriodActivityEnterPanel;
+class ZhenrongPanel;
 class HeroInfoPanel;
 class HeroPanel;
 class HeroSummonListPanel;
@@ -63,5 +65,12 @@ Ref<Screen> OpenSummonScreen(ClientDriver& driver, std::string_view entry) {
 
 /// From a building's speed-up window: the gold, its last choice, spent until the window has closed.
 void SpeedUpWithGold(ClientDriver& driver);
+
+/// An empty line-up filled in the editor from its picker with the heroes that it shows first, until every place holds
+/// one.
+void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor);
+
+/// The entrance of a period activity from home's strip of activity icons, once the clock has passed its start.
+Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id);
 
 }  // namespace dravik::sandbox::Roads

@@ -186,6 +186,14 @@ const Array<std::string_view> kTourOrder = {
     "PeriodActTollgateResultPanel",
     "ActivityPanel",
     "ActiveTollgateMainPanel",
+    // The festival's season boss, from its entrance, whose window stays for the steps after the first, and one fight.
+    "ActiveBossTopListTipPanel",
+    "ActiveBossTopListPanel",
+    "ActiveBossStarChangePanel",
+    "ActiveBossKillerPanel",
+    "ActiveBossFinishPanel",
+    "ActiveBossFinishTipPanel",
+    "ActiveBossMainPanel",
     // The leaderboards.
     "ToplistDetailPanel",
     "ToplistRewardPanel",

@@ -1,12 +1,13 @@
 // The festival's season boss against the sandbox's bosses: the window chooses a difficulty, asks for its board, a
 // fight through the editor ends in a kill's finish with its points, bonus and progress, the fight again passes the
-// new star's tip, the board shows the climb, and the activity's end brings the end reward.
+// new star's tip, the board shows who moved since it closed, and the activity's end brings the end reward.
 
 #include "sandbox/server/active_boss.h"
 
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -15,7 +16,12 @@
 #include "features/boss/active/panels/active_boss_main_panel.h"
 #include "features/boss/active/panels/active_boss_result_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/active.h"
@@ -26,6 +32,7 @@
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/time/time_utils.h"
 
@@ -45,30 +52,49 @@ class ActiveBossPlay : public PlayTest {
 
   static ActiveBossModel& model() { return *PluginMM::active_boss->model; }
 
-  /// Home, past the festival's start, with the sandbox's list of the activities in the client.
+  /// Home, past the festival's start.
   void ReachTheFestival() {
     ReachHome();
     AdvanceServerClock(kPastTheStart);
-    // TODO(activity): the list comes from the sandbox at login, and the boss from the entrance's "activity_boss".
-    Array<Ref<PackActive::ActiveList>> list;
-    sandbox.game.ForEachSession([&](sandbox::Session& session) { list = sandbox::ActivityListOf(session); });
-    PluginMM::period_activity->model->ActiveList = list;
   }
 
+  /// By the festival's entrance, once the boss and the board have come; the day's tip closed.
   Ref<ActiveBossMainPanel> OpenBoss() {
-    const Ref<ActiveBossMainPanel> panel = ActiveBossMainPanel::ShowPanel(kFestival, 0);
+    Tap("active_7");
+    WaitForPanel<PeriodActivityEnterPanel>();
+    Tap("activity_boss");
+    const Ref<ActiveBossMainPanel> panel = WaitForPanel<ActiveBossMainPanel>();
     WaitUntil("the bosses and the board", [&] {
       return panel->Visible() && model().FindBoss(kFestival, panel->difficulty) &&
              model().FindTopList(kFestival, panel->difficulty);
     });
+    RunFor(0.3);
+    if (const auto tip = UIManager::FindPanel<ActiveBossTopListTipPanel>()) {
+      Tap(tip->FindChild("btn_exit"));
+      WaitUntil("the tip closed", [] { return !UIManager::FindPanel<ActiveBossTopListTipPanel>(); });
+    }
     return panel;
   }
 
   /// The challenge, the editor and its fight button, into the boss's battle, and the battle played to its finish.
   void FightToTheFinish() {
     Tap("btn_tiaozhan");
-    WaitForPanel<ZhenrongPanel>();
-    Tap("btn1");
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor shown", [&] { return editor->Visible(); });
+    // The boss's line-ups start empty: the campaign's heroes stand in this one.
+    if (!ZhenrongModel::IsValid(editor->ZhenrongView->CurZhenRong)) {
+      ZhenrongModel& lineups = *PluginMM::zhenrong->model;
+      const Ref<ZhenRongDetail> lineup = lineups.GetZherongCopy(lineups.zhenrongData->zhenrongList[0]);
+      lineup->id = editor->ZhenrongView->CurZhenRong->id;
+      lineup->sort_id = editor->ZhenrongView->CurZhenRong->sort_id;
+      lineups.SendChange(lineup);
+      WaitUntil("the line-up kept",
+                [&] { return ZhenrongModel::IsValid(lineups.zhenrongData->GetZhenrong(lineup->id)); });
+      editor->ZhenrongView->CurZhenRong = lineups.zhenrongData->GetZhenrong(lineup->id);
+    }
+    const int entries = sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size();
+    Tap(editor->FindChild("btn1"));
+    WaitUntil("the attack", [&] { return sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size() == entries + 1; });
     WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
     sandbox::Player().PlayBattle();
   }
@@ -116,28 +142,36 @@ TEST_F(ActiveBossPlay, AKillingFightScoresItsLinesAndBonusAndTheFightAgainPasses
   EXPECT_EQ(sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>().size(), boards + 1);
 }
 
-TEST_F(ActiveBossPlay, TheBoardShowsTheClimbSinceItClosedAndTheActivitysEndBringsItsReward) {
+TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBringsItsReward) {
   ReachTheFestival();
   sandbox::SeedFights(1);
   OpenBoss();
   Tap("btn_toplist");
-  WaitForPanel<ActiveBossTopListPanel>();
-  Tap("btn_exit");
+  const Ref<ActiveBossTopListPanel> first = WaitForPanel<ActiveBossTopListPanel>();
+  WaitUntil("the board shown", [&] { return first->Visible(); });
+  Tap(first->FindChild("btn_exit"));
   WaitUntil("the board closed", [] { return !UIManager::FindPanel<ActiveBossTopListPanel>(); });
 
   FightToTheFinish();
   WaitForPanel<ActiveBossFinishPanel>();
-  Tap("btn_return");
+  Tap(UIManager::FindPanel<ActiveBossFinishPanel>()->FindChild("btn_return"));
   const Ref<ActiveBossMainPanel> again = WaitForPanel<ActiveBossMainPanel>();
   WaitUntil("the board again", [&] { return again->Visible() && model().FindTopList(kFestival, again->difficulty); });
   Tap("btn_toplist");
   const Ref<ActiveBossTopListPanel> board = WaitForPanel<ActiveBossTopListPanel>();
-  WaitUntil("the player's climb", [] {
-    const Weak<SceneObject> up = FindNode("rank_up");
-    return up && up->IsActiveInHierarchy();
-  });
-  Tap("btn_exit");
-  Tap("btn_exit");
+  WaitUntil("the board shown", [&] { return board->Visible(); });
+  const Ref<PackPointRank::pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(kFestival, again->difficulty);
+  ASSERT_TRUE(own);
+  // The player, new to the board when it closed, shows no move; the others below moved down a place.
+  int down = 0;
+  const Weak<SceneObject> rows = board->FindChild("view_stack/toplist/body/scroll_rect_info/content");
+  for (const Ref<SceneObject>& row : rows->Children()) {
+    if (row->IsActiveSelf() && mygui_ext::FindChild(row, "rank_down")->IsActiveSelf()) ++down;
+  }
+  EXPECT_EQ(down, *own->total_player_num - *own->rank_id);
+  Tap(board->FindChild("btn_exit"));
+  WaitUntil("the board closed", [] { return !UIManager::FindPanel<ActiveBossTopListPanel>(); });
+  Tap(again->FindChild("btn_exit"));
   WaitUntil("home", [] { return IsHome(); });
 
   // Past the festival's end the end reward waits, and home opens it; its claim shows the items.

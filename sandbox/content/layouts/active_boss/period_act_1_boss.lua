@@ -43,7 +43,7 @@ return page { title = "$active_boss_title", close = "btn_exit", atlases = { "com
     part("danmu", { name = "chat_box", at = "top", pos = { 0, -140 } }),
     node("time_info", { at = "top_left", pos = { 16, -16 }, size = { 260, 60 },
       text("tips", "$active_boss_not_open", { fill = true, font = "small", color = "gold", outline = true, active = false }) }),
-    label("jisha_player", "", { at = "bottom", pos = { 0, 96 }, size = { 940, 44 }, active = false,
+    label("jisha_player", "", { at = "bottom", pos = { 0, 130 }, size = { 940, 44 }, active = false,
       label("Text", "", { at = "bottom", pos = { 0, -44 }, size = { 940, 40 }, color = "gold" }) }),
     node("boss_hp_progress", { at = "bottom", pos = { 0, 10 }, size = { 900, 56 },
       image("track", "bar_track", { fill = true }),

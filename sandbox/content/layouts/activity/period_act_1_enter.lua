@@ -2,7 +2,7 @@
 -- currency, and the line of time that follows the activity through its phases.
 
 local function func_button(name, label)
-  return button(name, label, { style = "blue", size = { 440, 150 } })
+  return button(name, label, { style = "blue", size = { 440, 140 } })
 end
 
 return screen {
@@ -22,7 +22,7 @@ return screen {
       text("Text", "$period_act_enter_preview", { fill = true, color = "gold", font = "small", wrap = true }) }),
   },
   node("bottom", { at = "bottom", pos = { 0, 160 }, size = { 940, 1000 },
-    grid("funcs", { at = "top", columns = 2, cell = { 460, 160 }, gap = 10,
+    grid("funcs", { at = "top", columns = 2, cell = { 460, 150 }, gap = 8,
       func_button("activity_tollgate", "$period_act_enter_tollgate"),
       func_button("activity_sign", "$period_act_enter_sign"),
       func_button("activity_reward", "$period_act_enter_reward"),
@@ -31,6 +31,8 @@ return screen {
       func_button("activity_toplist_tiaozhan", "$period_act_enter_toplist_tiaozhan"),
       func_button("activity_adventure", "$period_act_enter_adventure"),
       func_button("activity_shop", "$period_act_enter_shop"),
+      func_button("activity_boss", "$period_act_enter_boss"),
+      func_button("activity_toplist", "$period_act_enter_toplist"),
     }),
     node("bottom0", { at = "bottom", size = { 940, 160 },
       button("activity_summon", "$period_act_enter_summon", { size = { 600, 150 },

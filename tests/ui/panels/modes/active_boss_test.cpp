@@ -9,6 +9,7 @@
 #include "net/records/reward.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -53,12 +54,17 @@ void SampleAll() {
   SampleActiveBoard(2, 14, 40, 4, 1400);
 }
 
+/// The day's rank tip has shown today.
+void TipShownToday() { MyPlayerPrefs::SetInt(ActiveBossMainPanel::kOpenStamp, TimeUtils::GetServerTimeSec()); }
+
 PANEL_ROW(ActiveBossMainPanel) {
   SampleAll();
+  TipShownToday();
   return ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
 }
 
 PANEL_ROW(ActiveBossMainPanel_BeforeStart) {
+  TipShownToday();
   SampleActivity(true);
   SampleActiveBosses();
   return ActiveBossMainPanel::ShowPanel(kSampleActivity, 2);

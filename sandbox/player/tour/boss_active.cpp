@@ -1,0 +1,106 @@
+// The festival's season boss from its entrance: its window, the day's rank tip that its first opening shows, the
+// rankings, the stars' table, the slayers, and one fight with its finish and the new star's tip before the next.
+
+#include "core/module/plugin_mm.h"
+#include "features/activity/period/period_activity_enter_panel.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/panels/active_boss_finish_panel.h"
+#include "features/boss/active/panels/active_boss_hp_panel.h"
+#include "features/boss/active/panels/active_boss_killer_panel.h"
+#include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/active/panels/active_boss_star_change_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "sandbox/player/player.h"
+#include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
+#include "sandbox/server/fights.h"
+#include "ui/framework/panel/ui_manager.h"
+
+namespace dravik::sandbox {
+namespace {
+
+constexpr int32_t kFestival = 7;
+
+/// The boss's window by the entrance's button, once its boss and board have come; a tip of the day closed.
+/// The window that an earlier step of this file left open serves as it stands.
+Ref<ActiveBossMainPanel> OpenBoss(ClientDriver& driver) {
+  Ref<ActiveBossMainPanel> panel = UIManager::FindPanel<ActiveBossMainPanel>();
+  if (!panel || !panel->IsShow()) {
+    driver.Tap(Roads::OpenPeriodActivity(driver, kFestival)->FindChild("activity_boss"));
+    panel = driver.WaitForPanel<ActiveBossMainPanel>();
+  }
+  driver.WaitUntil("the boss and its board", [&] {
+    const ActiveBossModel& model = *PluginMM::active_boss->model;
+    return panel->Visible() && model.FindBoss(kFestival, panel->difficulty) &&
+           model.FindTopList(kFestival, panel->difficulty);
+  });
+  if (const auto tip = UIManager::FindPanel<ActiveBossTopListTipPanel>()) {
+    driver.Tap(tip->FindChild("btn_exit"));
+    driver.WaitUntil("the tip closed", [] { return !UIManager::FindPanel<ActiveBossTopListTipPanel>(); });
+  }
+  return panel;
+}
+
+/// Into the boss's battle by the editor's fight button, and the battle played to its finish.
+Ref<ActiveBossFinishPanel> FightTheBoss(ClientDriver& driver) {
+  OpenBoss(driver);
+  driver.Tap("btn_tiaozhan");
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  driver.WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  // The boss's line-ups start empty.
+  Roads::FillLineupFromPicker(driver, editor);
+  SeedFights(1);
+  driver.Tap(editor->FindChild("btn1"));
+  driver.WaitUntil("the boss's bar", [] {
+    const auto hud = PluginMM::active_boss->_fight_hp_panel;
+    return hud && hud->Visible();
+  });
+  Player(Player::Style::kSensible).PlayBattle();
+  return driver.WaitForPanel<ActiveBossFinishPanel>();
+}
+
+}  // namespace
+
+TOUR_STEP(ActiveBossMainPanel) { return OpenBoss(driver); }
+
+// The first opening of the day shows the player's standing over the window.
+TOUR_STEP(ActiveBossTopListTipPanel) {
+  driver.Tap(Roads::OpenPeriodActivity(driver, kFestival)->FindChild("activity_boss"));
+  driver.WaitForPanel<ActiveBossMainPanel>();
+  return driver.WaitForPanel<ActiveBossTopListTipPanel>();
+}
+
+TOUR_STEP(ActiveBossTopListPanel) {
+  OpenBoss(driver);
+  driver.Tap("btn_toplist");
+  return driver.WaitForPanel<ActiveBossTopListPanel>();
+}
+
+TOUR_STEP(ActiveBossStarChangePanel) {
+  OpenBoss(driver);
+  driver.Tap("btn_star_up");
+  return driver.WaitForPanel<ActiveBossStarChangePanel>();
+}
+
+TOUR_STEP(ActiveBossKillerPanel) {
+  OpenBoss(driver);
+  driver.Tap("btn_killer");
+  return driver.WaitForPanel<ActiveBossKillerPanel>();
+}
+
+TOUR_STEP(ActiveBossFinishPanel) { return FightTheBoss(driver); }
+
+TOUR_STEP(ActiveBossFinishTipPanel) {
+  const Ref<ActiveBossFinishPanel> finish = FightTheBoss(driver);
+  driver.Tap(finish->FindChild("btn_play"));
+  return driver.WaitForPanel<ActiveBossFinishTipPanel>();
+}
+
+TOUR_NOT_REACHED(ActiveBossHpPanel,
+                 "the battle's bar, on the screen throughout the finish's step, which plays the battle; it goes only "
+                 "with the battle");
+TOUR_NOT_REACHED(ActiveBossResultPanel, "the end reward, which comes by mail once the activity has ended");
+
+}  // namespace dravik::sandbox
