@@ -1,8 +1,9 @@
 -- An activity boss's rankings: the point board of a difficulty with each player's heroes and move since last time,
 -- and the grades' view with the player's standing, each grade's range and rewards, and the ranking's time.
 local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options or {}) end
-local function levels() return tabs("tap_group", { w = 940, h = 90,
-  tab("level1", "$active_boss_level1"), tab("level2", "$active_boss_level2"), tab("level3", "$active_boss_level3") }) end
+local function level(name, label) return tab(name, label, { w = 280 }) end
+local function levels() return tabs("tap_group", { h = 90,
+  level("level1", "$active_boss_level1"), level("level2", "$active_boss_level2"), level("level3", "$active_boss_level3") }) end
 
 local hero = image("hero", "common2/hero_head1", { size = 92, solid = true, tap = true,
   picture("icon", "head_10101", { fill = 8 }),
