@@ -143,7 +143,8 @@ HANDLE(C2M_LANTU_MAIDUAN) {
 
 LOGIN_STEP(SeasonTrack) { SendSeason(session); }
 
-/// The daily cards start again from the first of their chains, running to the next midnight.
+/// The daily cards start again from the first of their chains, running to the next midnight. Nothing is pushed: the
+/// client asks for the season as its daily cards' countdown ends.
 ON_NEW_DAY(SeasonTrack) {
   M2C_LANTU_INFO& season = SeasonOf(session);
   const int32_t midnight = static_cast<int32_t>((ServerDay() + 1) * kDay);
@@ -156,7 +157,6 @@ ON_NEW_DAY(SeasonTrack) {
       season.tasks[i] = DealCard(*first, order, midnight);
     }
   }
-  SendSeason(session);
 }
 
 }  // namespace dravik::sandbox
