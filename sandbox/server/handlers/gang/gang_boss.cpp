@@ -178,19 +178,26 @@ void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t zhenr
 
 int64_t DamageOf(int64_t max_hp, bool is_win) { return max_hp * (is_win ? kWinShare : kLossShare) / 100; }
 
-void FinishOld(Session& session, Guild& guild, bool is_win) {
-  Old::GangBossBase& boss = OldBossOf(guild);
+/// What either boss's battle does first: the boss takes its damage, the hit points go out, and the battle's chest
+/// goes into the bag. Gives the damage dealt.
+template <class HpUpdate, class Boss>
+int64_t HitAndReward(Session& session, Boss& boss, bool is_win) {
   const int64_t harm = std::min<int64_t>(boss.hp, DamageOf(boss.max_hp, is_win));
   boss.hp = boss.hp - harm;
-  session.Send(Make<Old::M2C_GANG_BOSS_HP_UPDATE>([&](auto& r) {
+  session.Send(Make<HpUpdate>([&](auto& r) {
     r.max_hp = boss.max_hp;
     r.hp = boss.hp;
   }));
-  Account& account = AccountOf(session);
-  AccountChange change(session, account);
-  const Array<std::pair<int32_t, int64_t>> rewards{{21010485, 1}};
-  change.AddItems(rewards);
+  AccountChange change(session, AccountOf(session));
+  change.AddItems(Array<std::pair<int32_t, int64_t>>{{kBoxItem, 1}});
   change.Send();
+  return harm;
+}
+
+void FinishOld(Session& session, Guild& guild, bool is_win) {
+  Old::GangBossBase& boss = OldBossOf(guild);
+  const int64_t harm = HitAndReward<Old::M2C_GANG_BOSS_HP_UPDATE>(session, boss, is_win);
+  Account& account = AccountOf(session);
   const std::string key = OwnKey(session);
   const int32_t id = static_cast<int32_t>(account.character->gcid);
   Ref<Old::gangBossToplistItem> row =
@@ -247,17 +254,8 @@ void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase&
 
 void FinishNew(Session& session, Guild& guild, bool is_win) {
   New_::GangBossBase& boss = NewBossOf(guild);
-  const int64_t harm = std::min<int64_t>(boss.hp, DamageOf(boss.max_hp, is_win));
-  boss.hp = boss.hp - harm;
-  session.Send(Make<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>([&](auto& r) {
-    r.max_hp = boss.max_hp;
-    r.hp = boss.hp;
-  }));
+  const int64_t harm = HitAndReward<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>(session, boss, is_win);
   Account& account = AccountOf(session);
-  AccountChange change(session, account);
-  const Array<std::pair<int32_t, int64_t>> rewards{{21010485, 1}};
-  change.AddItems(rewards);
-  change.Send();
   if (const Ref<PackCounters::counter> counter = account.counters->Get(kCounterGangBoss)) {
     counter->count = counter->count + 1;
     session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.counters = Array{counter}; }));

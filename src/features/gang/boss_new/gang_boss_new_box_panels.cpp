@@ -60,6 +60,16 @@ void GangBossNewBoxRewardPanel::OnInit() {
   evaluate = info->evaluate.value_or(0);
 }
 
+void GangBossNewBoxRewardPanel::OnShow() {
+  // The old boss's details share the tree: their toggles and pages stay out of this window.
+  SetActive("tags", false);
+  SetActive("viewstack/boss_info", false);
+  SetActive("reward_info/content2", false);
+  SetActive("boss_level", true);
+  SetActive("reward_info/scroll", true);
+  UpdateUI();
+}
+
 void GangBossNewBoxRewardPanel::UpdateUI() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = BossInfo();
   if (!info) return;

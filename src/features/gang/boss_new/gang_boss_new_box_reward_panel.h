@@ -22,7 +22,7 @@ class GangBossNewBoxRewardPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { UpdateUI(); }
+  void OnShow() override;
   void OnClick(const std::string& id) override;
 
   void UpdateUI();

@@ -83,6 +83,8 @@ void GangBossNewFinishPanel::UpdateUI() {
   if (IsTaskRuning("_UpdateRemainTime")) StopTask("_UpdateRemainTime");
   StartTask("_UpdateRemainTime", _UpdateRemainTime(times, target, is_next));
 
+  // The old boss's total shares the tree; this result shows the battle's damage instead.
+  SetActive("info/item1/point_info1", false);
   SetText("info/item1/point_info/Text", finish_data->harm);
 
   const Weak<SceneObject> info = FindChild("info/boss_info");
