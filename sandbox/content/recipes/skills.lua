@@ -62,7 +62,8 @@ end
 for color = 1, 5 do plain_attack(12100 + color, color) end
 plain_attack(12201, 5)
 enemy_skill(12201, 5, strike(5))
--- The season bosses of the three difficulties cast theirs as the world boss does.
+-- The season bosses of the three difficulties, and the guild's new bosses on the same models, cast theirs as the
+-- world boss does.
 for color = 1, 3 do enemy_skill(12100 + color, color, strike(color)) end
 
 -- Heroes, by colour. They are also the enemies of battles between players.

@@ -209,6 +209,17 @@ const Array<std::string_view> kTourOrder = {
     "GangSendMsgPanel",
     "GangApplyMasterPanel",
     "GangViewListPanel",
+    // The guild's bosses, in the guild that the player founded.
+    "GangBossInfoPanel",
+    "GangBossEditPanel",
+    "GangFinishPanel",
+    "GangBossToplistPanel",
+    "GangBossNewTipPanel",
+    "GangBossNewKezhiPanel",
+    "GangBossNewToplistPanel",
+    "GangBossNewBoxRewardPanel",
+    "GangBossNewBoxTipPanel",
+    "GangBossNewFinishPanel",
     // The tower, whose floors the later steps climb.
     "BabelPanel",
     "BabelRewardPanel",

@@ -41,6 +41,8 @@ constexpr int32_t kNewBoss = 30311;
 constexpr int32_t kRareBoss = 30302;
 constexpr int32_t kRareEvery = 3;
 constexpr int32_t kMaxStar = 5;
+/// The new boss's rewards start at star 3.
+constexpr int32_t kNewFirstStar = 3;
 constexpr int64_t kOldHp = 1'000'000;
 constexpr int64_t kNewHp = 2'000'000;
 constexpr int32_t kNextBossAfter = 30 * 60;
@@ -106,8 +108,8 @@ New_::GangBossBase& NewBossOf(Guild& guild) {
   if (!guild.new_boss) {
     guild.new_boss = Make<New_::GangBossBase>([](auto& b) {
       b.max_star = kMaxStar;
-      b.star = 1;
-      b.next_star = 2;
+      b.star = kNewFirstStar;
+      b.next_star = kNewFirstStar + 1;
       b.end_time = EndOfToday();
       b.star_up_end_time = EndOfToday();
       b.next_time = EndOfToday() + kNextBossAfter;
@@ -157,8 +159,8 @@ Ref<Old::B2C_GANG_BOSS_INFO> OldBossState(Session& session, Guild& guild) {
   });
 }
 
-/// The line-up's heroes against the boss's monsters, in the scene of its sort.
-void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t zhenrong_id) {
+/// The line-up's heroes against one wave of the boss's monster row, in the scene of its sort.
+void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t boss_id, int32_t zhenrong_id) {
   const Account& account = AccountOf(session);
   const auto lineup = FindLineup(account, zhenrong_id);
   GuildStandingOf(session).fighting = sort;
@@ -166,13 +168,14 @@ void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t zhenr
                            .mode = "GuildBoss",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
+                           .boss = boss_id,
                            .send = [scene, sort](Session& player, const FightSetUp& set_up) {
+    SendEntry(player, scene);
     if (sort == kOldSort) {
       player.Send(Make<Old::M2C_GANG_BOSS_BATTLE_INFO>([&](auto& r) { r.fight_info = set_up; }));
     } else {
       player.Send(Make<New_::M2C_GANG_BOSS_NEW_BATTLE_INFO>([&](auto& r) { r.fight_info = set_up; }));
     }
-    SendEntry(player, scene);
   }});
 }
 
@@ -352,7 +355,7 @@ HANDLE(C2B_GANG_BOSS_ENTRY) {
   } else {
     standing.old_boss_times = standing.old_boss_times - 1;
   }
-  StartBossFight(session, kOldScene, kOldSort, request->zhenrong_id.value_or(0));
+  StartBossFight(session, kOldScene, kOldSort, boss.boss_id.value_or(kOldBoss), request->zhenrong_id.value_or(0));
 }
 
 HANDLE(C2M_GANG_BOSS_NEW_INFO) {
@@ -386,7 +389,7 @@ HANDLE(C2M_GANG_BOSS_NEW_ENTRY) {
   const Ref<PackCounters::counter> counter = AccountOf(session).counters->Get(kCounterGangBoss);
   if (!counter || counter->now_storeup_count - counter->count < 1)
     return Refuse(session, ErrorRow::NoGuildBossChallengeLeft, "the new boss without an attempt");
-  StartBossFight(session, kNewScene, kNewSort, request->zhenrong_id.value_or(0));
+  StartBossFight(session, kNewScene, kNewSort, boss.boss_id.value_or(kNewBoss), request->zhenrong_id.value_or(0));
 }
 
 FIGHT_FINISH(GuildBoss) {

@@ -66,7 +66,7 @@ void GangBossNewBoxRewardPanel::OnShow() {
   SetActive("viewstack/boss_info", false);
   SetActive("reward_info/content2", false);
   SetActive("boss_level", true);
-  SetActive("reward_info/scroll", true);
+  SetActive("reward_info/ends", true);
   UpdateUI();
 }
 

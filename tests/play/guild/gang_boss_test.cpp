@@ -1,0 +1,117 @@
+// The guild's bosses as a member plays them against the sandbox: the old boss's tab and a won battle back on its tab,
+// and the new boss's tab, its battles until the boss falls, and the end reward that the guild window then opens.
+
+#include "core/module/plugin_mm.h"
+#include "features/gang/boss/gang_boss_hp_panel.h"
+#include "features/gang/boss/gang_boss_info_panel.h"
+#include "features/gang/boss/gang_finish_panel.h"
+#include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
+#include "features/gang/boss_new/gang_boss_new_finish_panel.h"
+#include "features/gang/boss_new/gang_boss_new_hp_panel.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/records/reward.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/guilds.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kEmberCourt = 7002;
+
+class GangBoss : public PlayTest {
+ protected:
+  void SetUp() override {
+    EnterGame();
+    PluginMM::gang->model->SendC2B_GANG_JOIN_APPLY(kEmberCourt);
+    WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+    RunFor(0.5);
+  }
+  Ref<GangMainPanel> OpenTab(std::string_view tab) {
+    PluginMM::gang->ShowGangMainPanel(tab);
+    const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
+    WaitUntil("the bosses' states",
+              [] { return PluginMM::gang_boss->model->_boss_info && PluginMM::gang_bossnew->model->_boss_info; });
+    RunFor(0.5);
+    return window;
+  }
+  /// The battle through the tab's challenge and the editor's fight button, won.
+  void Challenge(std::string_view tab) {
+    Tap("bottom/btn_tiaozhan");
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor shown", [&] { return editor->Visible(); });
+    sandbox::SeedFights(1);
+    Tap(editor->FindChild("btn1"));
+    PlayOnceTheBarShows();
+  }
+  /// The boss's bar shows once its battle's scene is entered.
+  static void PlayOnceTheBarShows() {
+    WaitUntil("the boss's bar over the battle", [] {
+      const auto old_bar = PluginMM::gang_boss->hp_panel;
+      const auto new_bar = PluginMM::gang_bossnew->hp_panel;
+      return (old_bar && old_bar->Visible()) || (new_bar && new_bar->Visible());
+    });
+    sandbox::Player().PlayBattle();
+  }
+};
+
+TEST_F(GangBoss, TheOldBossTabOpensItsDetails) {
+  OpenTab("gang_boss");
+  Tap("btn_more");
+  WaitForPanel<GangBossInfoPanel>();
+}
+
+// A won battle in the old boss's scene deals its share, counts a challenge and the total score, and leaves back to
+// the guild on the old boss's tab.
+TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
+  OpenTab("gang_boss");
+  const int32_t times = PluginMM::gang_boss->model->_boss_info->times;
+  Challenge("gang_boss");
+  const Ref<GangFinishPanel> finish = WaitForPanel<GangFinishPanel>();
+  const auto& state = *finish->finish_data->gang_boss_info;
+  EXPECT_EQ(state.times, times - 1);
+  EXPECT_LT(state.boss_base->hp, state.boss_base->max_hp);
+  EXPECT_THAT(TextOf("point_info1"),
+              testing::HasSubstr(ToText(finish->finish_data->harm_score + finish->finish_data->kill_score)));
+  Tap("btn_return");
+  const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
+  EXPECT_EQ(window->tag, "gang_boss");
+}
+
+// A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward
+// opens, which a fetch marks fetched and a second press closes.
+TEST_F(GangBoss, KillingTheNewBossOpensItsEndRewardOnTheWayBack) {
+  OpenTab("gang_boss2");
+  sandbox::GuildOfMember(PluginMM::character->model->OwnKey())->new_boss->hp = 1;
+  Challenge("gang_boss2");
+  const Ref<GangBossNewFinishPanel> finish = WaitForPanel<GangBossNewFinishPanel>();
+  WaitUntil("the result shown", [&] { return finish->Visible(); });
+  EXPECT_EQ(finish->finish_data->gang_boss_info->boss_base->hp, 0);
+  EXPECT_FALSE(FindNode("btn_play"));
+  Tap("btn_return");
+  const Ref<GangBossNewEndRewardPanel> reward = WaitForPanel<GangBossNewEndRewardPanel>();
+  EXPECT_EQ(reward->is_win, 1);
+  EXPECT_EQ(reward->reward_info->module_id, 6U);
+  // The back key leaves it until the reward is fetched.
+  PressBack();
+  RunFor(0.3);
+  EXPECT_TRUE(reward->Visible());
+  Tap(reward->FindChild("btn_ok"));
+  WaitUntil("the fetch", [&] { return reward->has_get; });
+  RunFor(0.5);
+  Tap(reward->FindChild("btn_ok"));
+  WaitUntil("the end reward closed", [&] { return !reward->Visible(); });
+}
+
+}  // namespace
+}  // namespace dravik
