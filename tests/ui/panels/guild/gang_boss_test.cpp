@@ -4,7 +4,11 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/equip.h"
 #include "data/db/tables/hero.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/equip.h"
 #include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
@@ -21,6 +25,7 @@
 #include "features/gang/boss_new/gang_boss_new_tip_panel.h"
 #include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "platform/json/json.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -167,6 +172,52 @@ PANEL_ROW(GangBossNewBoxRewardPanel) {
 PANEL_ROW(GangBossNewBoxTipPanel) {
   JoinAGuild();
   return GangBossNewBoxTipPanel::ShowPanel(DB::EquipBaseDic[21010485]);
+}
+
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+/// A box of one pack whose two items are of the given prop kind, at the chances 300 and 500: the pack's chance is
+/// the sum of its items'.
+Ref<entity::EquipBase> BoxOfKind(int32_t detail) {
+  for (const int32_t id : {21011505, 21011702}) DB::EquipBaseDic[id]->package_type_detail = detail;
+  const auto pack = New<entity::DropPackBase>();
+  pack->id = 91;
+  pack->pack_proba = 800;
+  pack->equip_ids = ValueList(Array<Value>{21011505, 21011702});
+  pack->equip_probas = ValueList(Array<Value>{300, 500});
+  DB::DropPackBaseList.push_back(pack);
+  const auto box = New<entity::EquipBase>();
+  box->function_type = 34;
+  box->function_value2 = Json::TryRead(R"({"drop_list": [[91, 1]]})").AsTable();
+  return box;
+}
+
+}  // namespace
+
+// The contents' chances by the items' prop kind, in hundredths of a percent: kind 1 keeps the greatest chance of its
+// items, another kind adds them, and kind 0 lists each item, the weightier first.
+TEST_F(Panels, GangBossNewBoxTipPanel_ChancesByKind) {
+  struct Case {
+    int32_t detail;
+    Array<std::pair<int32_t, int32_t>> lines;  // key, chance
+  };
+  const Case cases[] = {
+      {1, {{1, 500}}},
+      {7, {{7, 800}}},
+      {0, {{21011702, 500}, {21011505, 300}}},
+  };
+  for (const Case& c : cases) {
+    const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*BoxOfKind(c.detail));
+    ASSERT_EQ(lines.size(), c.lines.size()) << c.detail;
+    for (int i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i]->equip_id, c.lines[i].first) << c.detail;
+      EXPECT_EQ(lines[i]->stack_num, c.lines[i].second) << c.detail;
+    }
+    DB::DropPackBaseList.pop_back();
+  }
 }
 
 }  // namespace dravik
