@@ -8,11 +8,7 @@ local function chest(body, lid)
     .. ' fill="#f2c14e"/>'):format(body, lid))
 end
 
--- The heads of the new guild bosses over their battles, "boss_" and the picture id.
-local HEADS = { [30311] = { "🔥", "#7a2f2a", "#2a0f0e" }, [30312] = { "🌿", "#2f6a3a", "#0e2a14" },
-  [30313] = { "🐺", "#3a3f6a", "#10142a" } }
-
-local pictures = {
+return {
   -- The guild boss's chest and its challenge ticket, by their pictures.
   ["21010485"] = chest("#6a3f8a", "#9a6fc0"),
   ["21010022"] = art.svg(128, 128, '<rect x="8" y="30" width="112" height="68" rx="12" fill="#c0392b" stroke="#4a1510"'
@@ -25,9 +21,3 @@ local pictures = {
   ["21010458"] = art.svg(128, 128, '<rect x="10" y="40" width="108" height="78" rx="10" fill="#8a5a2a" stroke="#3a2410" stroke-width="4"/>'
     .. '<path d="M10 40L30 10H98L118 40Z" fill="#c08a3e" stroke="#3a2410" stroke-width="4"/><circle cx="64" cy="78" r="12" fill="#f2c14e"/>'),
 }
-
-for pic, look in pairs(HEADS) do
-  pictures["boss_" .. pic] = art.svg(180, 180, ('<rect width="180" height="180" rx="20" fill="%s" stroke="%s" stroke-width="6"/>')
-    :format(look[2], look[3]) .. art.glyph(look[1], 90, 90, 130))
-end
-return pictures
