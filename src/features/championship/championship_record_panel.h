@@ -4,12 +4,24 @@
 
 namespace dravik {
 
-/// The season's log of attacks and defences.
-// TODO(championship): the window.
+class ChampionshipAttackLogic;
+class ChampionshipDefenceLogic;
+class ChampionshipModel;
+
+/// The player's season: the score with grade and rank, the season's attack and defence scores, today's defence grade,
+/// and the log of attacks and defences as two tabs. The log is asked for at every showing and merged with what is held.
 class ChampionshipRecordPanel : public MyPanel2 {
  public:
   ChampionshipRecordPanel();
-  static Ref<ChampionshipRecordPanel> ShowPanel();
+  static Ref<ChampionshipRecordPanel> ShowPanel() { return ShowNew<ChampionshipRecordPanel>(); }
+
+ private:
+  void OnShow() override;
+  void OnRefresh() override;
+
+  const Ref<ChampionshipModel> _model;
+  Ref<ChampionshipAttackLogic> _attack;
+  Ref<ChampionshipDefenceLogic> _defence;
 };
 
 }  // namespace dravik

@@ -4,12 +4,62 @@
 
 namespace dravik {
 
-/// The season's board and its rewards, on the tab of `tag`.
-// TODO(championship): the window.
+class ChampionshipModel;
+class HeroIdLevel;
+namespace PackChampionships {
+struct toplist;
+}
+namespace entity {
+struct ChampionShipReward;
+struct EquipItem;
+}  // namespace entity
+
+/// The season's board, in the server's order, each entry with its defence's heroes. It shows "no_info" before the
+/// season's start and until a board comes; it redraws as each board arrives.
+class ChampionshipToplistPlayerLogic : public UILogic {
+ public:
+  ChampionshipToplistPlayerLogic();
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+  void UpdateTopPlayer(Weak<SceneObject> item, Ref<PackChampionships::toplist> row);
+
+  const Ref<ChampionshipModel> _model;
+};
+
+/// The rewards of the season's tier by rank or by share of players, the player's grade marked.
+class ChampionshipToplistRewardLogic : public UILogic {
+ public:
+  ChampionshipToplistRewardLogic();
+  /// The background of a grade's place 1 to 5, the best first; empty for any other.
+  static std::string GetRewardBg(int32_t evaluate);
+
+ private:
+  void OnRefresh() override;
+  void OnClick(const std::string& id) override;
+  void UpdateRewards(Weak<SceneObject> item, Ref<entity::ChampionShipReward> row);
+
+  const Ref<ChampionshipModel> _model;
+};
+
+/// The season's board and its rewards as two tabs, the score with grade and rank, and the time to the season's end.
 class ChampionshipToplistPanel : public MyPanel2 {
  public:
-  ChampionshipToplistPanel();
-  static Ref<ChampionshipToplistPanel> ShowPanel(std::string tag);
+  explicit ChampionshipToplistPanel(std::string tag);
+  static Ref<ChampionshipToplistPanel> ShowPanel(std::string tag) { return ShowNew<ChampionshipToplistPanel>(tag); }
+
+  /// The tab selected for a player signed up: "toplist" or "reward".
+  const std::string tag;
+
+ private:
+  void OnShow() override;
+  void OnRefresh() override;
+  Routine _UpdateTime(Weak<SceneObject> go_times, int32_t end_time);
+
+  const Ref<ChampionshipModel> _model;
+  Ref<ChampionshipToplistPlayerLogic> _player;
+  Ref<ChampionshipToplistRewardLogic> _reward;
 };
 
 }  // namespace dravik

@@ -21,6 +21,7 @@
 #include "features/boss/world/world_boss_messages.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_messages.h"
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_control.h"
@@ -62,6 +63,7 @@ namespace {
 
 constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kGangBossStepMs = 200;
+constexpr int32_t kChampionshipStepMs = 300;
 constexpr int32_t kGangBossAskAfterMs = 500;
 constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
 constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
@@ -467,10 +469,42 @@ void WanfaMainPanel::updateBabel(const Weak<SceneObject>& card) {
 void WanfaMainPanel::UpdateChampionship(const Weak<SceneObject>& card) {
   const Weak<SceneObject> info = mygui_ext::FindChild(card, "championships_info");
   info->SetActive(true);
-  // TODO(arena): the season's rank, score, dot and countdown, once the championship's records are read. Until then
-  // only the icon shows.
-  for (const char* part : {"Text1", "Text2"}) mygui_ext::SetActive(info, part, false);
-  mygui_ext::SetActive(info, "icon", true);
+  const ChampionshipModel& model = *PluginMM::championship->model;
+  if (!model.global_info || !model.global_info->active || !model.info_data) {
+    for (const char* part : {"Text1", "Text2"}) mygui_ext::SetActive(info, part, false);
+    mygui_ext::SetActive(info, "icon", true);
+    return;
+  }
+  for (const char* part : {"Text1", "Text2", "icon"}) mygui_ext::SetActive(info, part, true);
+  const auto& season = *model.global_info->active;
+  const auto& ch = model.info_data->ch_info;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const bool in_season = season.start_time <= now && now <= season.end_time;
+  mygui_ext::SetText(info, "Text2",
+                     in_season && ch && ch->player_num.value_or(0) != 0
+                         ? PluginMM::championship->GetEvaluateRichText(ch->evaluate) +
+                               ChampionshipControl::GetRankStr(ch->rank.value_or(0), ch->player_num.value_or(0))
+                         : std::string());
+  mygui_ext::SetText(info, "Text1",
+                     ch && ch->score != 0 ? Lang::GetString("championship_wanfa_score", ch->score) : std::string());
+  int32_t count = 0;
+  const bool dot = PluginMM::championship->CheckRedDot(count);
+  mygui_ext::SetActive(card, "reddot", dot);
+  if (dot) mygui_ext::SetActive(card, "reddot/text", count >= 1);
+  if (dot && count >= 1) mygui_ext::SetText(card, "reddot/text", count);
+  mygui_ext::SetActive(card, "times", true);
+  const bool started = season.start_time < now;
+  StartTask("_UpdateChampionshipTime",
+            _UpdateChampionshipTime(mygui_ext::FindChild(card, "times"), started ? season.end_time : season.start_time,
+                                    started ? 1 : 2));
+}
+
+Routine WanfaMainPanel::_UpdateChampionshipTime(Weak<SceneObject> times, int64_t target, int32_t phase) {
+  co_yield Task::Call(
+      Countdown::Run(mygui_ext::FindChild(times, "Text"), target,
+                     Countdown::InText(phase == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime"),
+                     kChampionshipStepMs));
+  if (times) times->SetActive(false);
 }
 
 void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {

@@ -91,6 +91,8 @@ class WanfaMainPanel : public MyPanel2 {
   static std::string UpdateBabelTime(Weak<class Text> text, Value data);
   /// Counts the card's label to the boss's next moment, then asks for its state again.
   Routine _UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key);
+  /// Phase 1 counts to the season's end, phase 2 to its start; "times" hides once the moment has passed.
+  Routine _UpdateChampionshipTime(Weak<SceneObject> times, int64_t target, int32_t phase);
 
   int32_t _wanfa_id = 0;
   /// The boss's `next_time` that the card last asked again for, so that a redraw asks once for each.

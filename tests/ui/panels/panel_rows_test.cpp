@@ -9,12 +9,6 @@ namespace {
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"AdventureEnterPanel", "activity"},
-    {"ChampionshipDaySummaryPanel", "championship"},
-    {"ChampionshipEndRewardPanel", "championship"},
-    {"ChampionshipFailTipPanel", "championship"},
-    {"ChampionshipRecordPanel", "championship"},
-    {"ChampionshipToplistPanel", "championship"},
-    {"ChampionshipVsPanel", "championship"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

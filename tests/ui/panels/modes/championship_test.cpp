@@ -1,21 +1,33 @@
 #include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_day_summary_panel.h"
 #include "features/championship/championship_defence_tip_panel.h"
+#include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
+#include "features/championship/championship_fail_tip_panel.h"
 #include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_intro_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
+#include "features/championship/championship_record_panel.h"
 #include "features/championship/championship_tips_panel.h"
+#include "features/championship/championship_toplist_panel.h"
+#include "features/championship/championship_vs_panel.h"
 #include "features/hero/hero_model.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/counter_model.h"
 #include "net/records/ch_equip.h"
+#include "net/records/character.h"
 #include "net/records/counters.h"
+#include "net/records/reward.h"
 #include "tests/ui/panels/modes/babel_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/controls/toggle_group.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -48,6 +60,17 @@ void SampleSeason(bool signed_up) {
         t.defence_score = 40;
         t.attack_score = 90;
       });
+    });
+  }
+}
+
+/// Tickets and defeats as `{counter, used, allowed}`.
+void SampleCounters(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> counters) {
+  for (const auto& [id, used, allowed] : counters) {
+    PluginMM::conter->model->counters[id] = Make<PackCounters::counter>([&](auto& c) {
+      c.base_id = id;
+      c.count = used;
+      c.now_storeup_count = allowed;
     });
   }
 }
@@ -109,14 +132,44 @@ PANEL_ROW(ChampionshipEnterPanel) {
     t.attacking_fail_times = 1;
     t.today_rewarded = Array<int32_t>{};
   });
-  for (const auto& [id, used, allowed] : {std::tuple{4, 1, 3}, {5, 0, 1}}) {
-    PluginMM::conter->model->counters[id] = Make<PackCounters::counter>([&](auto& c) {
-      c.base_id = id;
-      c.count = used;
-      c.now_storeup_count = allowed;
-    });
-  }
+  SampleCounters({{4, 1, 3}, {5, 0, 1}});
   return ChampionshipEnterPanel::ShowPanel();
+}
+
+/// The next opponent: a guild's member of rank 2 and grade 4, defending with five heroes.
+void SampleEnemy() {
+  PluginMM::championship->model->info_data->enemy = Make<Enemy>([](auto& e) {
+    e.ch_apper = Make<PackCharacter::CharacterAppearBase>([](auto& a) {
+      a.nick = "Maren Holt";
+      a.head_id = 2;
+      a.gender = 2;
+      a.gang_uk = "g1";
+      a.gang_title = "Tidewardens";
+      a.gang_badge_id = 3;
+    });
+    e.heros = Array<Ref<PackHero::HeroDetail>>{};
+    for (int index = 0; index < 5; ++index) {
+      e.heros->push_back(Make<PackHero::HeroDetail>([&](auto& d) {
+        d.ch_hero_id = 900 + index;
+        d.hero_id = 10101 + index;
+        d.level = 20 + index;
+        d.star_level = 3;
+      }));
+    }
+    e.fight_capacity = 6400;
+    e.rank = 2;
+    e.evaluate = 4;
+    e.unique_key = "maren";
+  });
+}
+
+/// The season's attack line-up not set yet: five empty places; a ticket refilling.
+PANEL_ROW(ChampionshipVsPanel) {
+  SampleSeason(true);
+  SampleEnemy();
+  SampleCounters({{4, 1, 3}, {5, 0, 1}});
+  PluginMM::conter->model->counters[4]->update_sec = TimeUtils::GetServerTimeSec() + 1800;
+  return ChampionshipVsPanel::ShowPanel();
 }
 
 PANEL_ROW(ChampionshipIntroPanel) { return ChampionshipIntroPanel::ShowPanel(); }
@@ -137,6 +190,154 @@ PANEL_ROW(ChampionshipFinishPanel_Lost) {
     c.now_storeup_count = 3;
   });
   return ChampionshipFinishPanel::ShowPanel();
+}
+
+/// Two of three defeats used; no advert ready, so the tip shows in its place.
+PANEL_ROW(ChampionshipFailTipPanel) {
+  SampleCounters({{4, 1, 3}, {5, 3, 3}});
+  return ChampionshipFailTipPanel::ShowPanel();
+}
+
+/// The player, whose key the log and the board name.
+std::string OwnKey() {
+  auto& role = PluginMM::character->model->Character;
+  if (!role) role = New<entity::Character>();
+  role->unique_key = "me";
+  role->nick = "Me";
+  return role->unique_key;
+}
+
+Ref<PackCharacter::CharacterAppearBase> SampleAppear(const char* nick, int32_t head) {
+  return Make<PackCharacter::CharacterAppearBase>([&](auto& a) {
+    a.nick = nick;
+    a.head_id = head;
+    a.gender = 1;
+  });
+}
+
+/// The player's log: an attack won and one lost, a defence held before the last settlement, one held since, and one
+/// lost.
+void SampleHistory() {
+  ChampionshipModel& model = *PluginMM::championship->model;
+  const std::string own = OwnKey();
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  const int32_t settled = now - 3600;
+  ChampionChInfo& info = *model.info_data->ch_info;
+  info.today = Make<TodayInfo>([](auto& t) {
+    t.defence_evaluate = 3;
+    t.defence_rate = 120;
+  });
+  info.all->attacked_times = 3;
+  info.all->attacked_fail_times = 1;
+  info.all->history_rates = Array<Ref<DayAttackedRate>>{Make<DayAttackedRate>([&](auto& d) {
+    d.tm = settled;
+    d.rate = 150;
+    d.eva = 4;
+  })};
+  const auto entry = [&](bool attack, int32_t is_win, int32_t ago, int32_t score) {
+    return Make<PKHistory>([&](auto& r) {
+      r.attacker_uk = attack ? own : "maren";
+      r.attacked_uk = attack ? "maren" : own;
+      r.attacker_appear = SampleAppear(attack ? "Me" : "Maren Holt", 1);
+      r.attacked_appear = SampleAppear(attack ? "Maren Holt" : "Me", 2);
+      r.is_win = is_win;
+      r.timestamp = now - ago;
+      r.attacker_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = attack ? score : 0; });
+      r.attacked_result = Make<ChampiopShipPkResult>([&](auto& s) { s.score = attack ? 0 : score; });
+      r.replay_id = "7";
+    });
+  };
+  model.history_info = Make<M2C_CHAMPION_SHIP_GET_HISTORY>([&](auto& r) {
+    r.pk_logs = Array<Ref<PKHistory>>{entry(false, 2, 600, 37), entry(true, 1, 1200, 30), entry(true, 2, 2400, 0),
+                                      entry(false, 2, 7200, 37), entry(false, 1, 9000, 0)};
+  });
+}
+
+PANEL_ROW(ChampionshipRecordPanel) {
+  SampleSeason(true);
+  SampleHistory();
+  return ChampionshipRecordPanel::ShowPanel();
+}
+
+PANEL_ROW(ChampionshipDaySummaryPanel) {
+  SampleSeason(true);
+  SampleHistory();
+  PluginMM::championship->model->info_data->ch_info->yestoday = Make<YestodayInfo>([](auto& y) {
+    y.attacked_times = 2;
+    y.attacked_fail_times = 1;
+    y.defence_evaluate = 4;
+    y.defence_rate = 150;
+  });
+  return ChampionshipDaySummaryPanel::ShowPanel();
+}
+
+/// The board of three, the player second.
+void SampleBoard() {
+  const std::string own = OwnKey();
+  PluginMM::championship->model->toplist_info = Make<M2C_CHAMPION_SHIP_GET_TOPLIST>([&](auto& b) {
+    b.toplists = Array<Ref<toplist>>{};
+    int32_t rank = 0;
+    for (const auto& [nick, key, score] : {std::tuple{"Maren Holt", std::string("maren"), 260},
+                                           {"Me", own, 130},
+                                           {"Orrin Vale", std::string("orrin"), 90}}) {
+      b.toplists->push_back(Make<toplist>([&](auto& r) {
+        r.ch_apper = SampleAppear(nick, ++rank);
+        r.rank = rank;
+        r.score = score;
+        r.fight_capacity = 5000;
+        r.unique_key = key;
+        r.heros = Array<Ref<PackHero::HeroDetail>>{};
+        for (int index = 0; index < 5; ++index) {
+          r.heros->push_back(Make<PackHero::HeroDetail>([&](auto& d) {
+            d.ch_hero_id = 0;
+            d.hero_id = 10101 + index;
+            d.level = 20;
+          }));
+        }
+      }));
+    }
+  });
+}
+
+PANEL_ROW(ChampionshipToplistPanel) {
+  SampleSeason(true);
+  SampleBoard();
+  return ChampionshipToplistPanel::ShowPanel("toplist");
+}
+
+/// Not signed up: "-" and no marker of the player's grade.
+PANEL_ROW(ChampionshipToplistPanel_Reward) {
+  SampleSeason(false);
+  return ChampionshipToplistPanel::ShowPanel("reward");
+}
+
+Ref<PackReward::Reward> SampleSeasonReward(int32_t rank, int32_t total) {
+  return Make<PackReward::Reward>([&](auto& r) {
+    r.sort_id = 3;
+    r.id = 41;
+    r.title_id = 7105;
+    r.intro_id = 0;
+    r.module_id = 20;
+    r.status = 0;
+    r.timestamp = 0;
+    r.expire = 0;
+    r.incomes = Make<PackReward::RewardContent>([&](auto& c) {
+      c.var1 = "420";
+      c.var2 = std::to_string(rank);
+      c.var3 = std::to_string(total);
+      c.var4 = "3";
+      c.var5 = "3";
+      c.equips = Array<Ref<PackReward::RewardEquipItem>>{Make<PackReward::RewardEquipItem>([](auto& e) {
+        e.equip_id = 21010004;
+        e.num = 200;
+      })};
+    });
+  });
+}
+
+PANEL_ROW(ChampionshipEndRewardPanel) {
+  SampleSeason(true);
+  return ChampionshipEndRewardPanel::ShowPanel(SampleSeasonReward(4, 9));
 }
 
 }  // namespace

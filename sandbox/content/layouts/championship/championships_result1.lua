@@ -1,0 +1,32 @@
+-- Yesterday's settlement of the defence: the day, the score, the defence line-up with its power, the defences held and
+-- lost, the day's grade and bonus rate, and the defences up to the settlement with their bonuses.
+local row_piece = item { size = { 900, 150 },
+  part("role_head", { name = "head", size = 110, at = "left", pos = { 12, 0 } }),
+  text("name", "", { at = "top_left", pos = { 140, -18 }, size = { 380, 44 }, font = "body", color = "gold", align = "left", shrink = true }),
+  text("time", "", { at = "bottom_left", pos = { 140, 20 }, size = { 380, 40 }, font = "small", color = "dim", align = "left" }),
+  node("result", { at = "right", pos = { -20, 16 }, size = { 180, 100 },
+    image("pic_win", "championships/icon_win2", { at = "top", size = 56, active = false }),
+    text("text_result", "", { at = "bottom", size = { 180, 40 }, font = "body" }),
+  }),
+  text("number", "", { at = "right", pos = { -220, 16 }, size = { 120, 48 }, font = "heading", color = "gold", active = false }),
+  node("btn_replay", { size = { 10, 10 }, active = false }),
+  button("score_info", "", { sprite = "well", at = "bottom", pos = { 60, 10 }, size = { 300, 52 }, active = false,
+    text("number", "", { at = "left", pos = { 12, 0 }, size = { 110, 44 }, font = "body", color = "gold", align = "left" }),
+    text("info", "", { at = "right", pos = { -8, 0 }, size = { 170, 44 }, font = 18, align = "right", shrink = true }),
+  }),
+}
+
+return dialog { close = "btn_exit", w = 980,
+  text("title", "", { font = "title", color = "gold" }),
+  row("score", { gap = 12, text("Text", "$championship_score", { font = "body" }), text("score", "", { font = "heading", color = "gold" }) }),
+  column("info", { gap = 8,
+    list("teamlist", { horizontal = true, scroll = false, gap = 10, w = "fit", h = 180, part("championship_hero", { name = "hero" }) }),
+    text("Text", "", { font = "body" }),
+  }),
+  row("power", { gap = 8, image("icon", "hero_card/icon_pmw", { size = 40 }), text("Text", "", { font = "body", color = "gold" }) }),
+  row("appraise_info", { gap = 16,
+    image("icon", "championships/jifen_info3", { size = 72, text("Text", "", { fill = true, font = "heading", outline = true }) }),
+    text("Text2", "", { font = "small", w = 640, align = "left", wrap = true }),
+  }),
+  node("scroll_guard_info", { size = { 920, 640 }, list("content", { fill = true, gap = 8, dynamic = true, row_piece }) }),
+}
