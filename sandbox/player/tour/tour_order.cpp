@@ -228,6 +228,12 @@ const Array<std::string_view> kTourOrder = {
     // The championship's sign-up, on the season's second day.
     "ChampionshipPreparePanel",
     "ChampionshipTipsPanel",
+    "ChampionshipToplistPanel",
+    // Signed up: yesterday's summary once, then the season's window.
+    "ChampionshipDaySummaryPanel",
+    "ChampionshipEnterPanel",
+    "ChampionshipRecordPanel",
+    "ChampionshipVsPanel",
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",

@@ -62,7 +62,7 @@ void ChampionshipEndRewardPanel::OnRefresh() {
   const PackReward::RewardContent& incomes = *reward_data->incomes;
   if (!ParseInto(incomes.var1, score) || !ParseInto(incomes.var2, rank) || !ParseInto(incomes.var3, totalnum) ||
       !ParseInto(incomes.var4, evaluate) || !ParseInto(incomes.var5, quality)) {
-    return Log::LogError("championship season reward without its outcome");
+    return;  // Not the season's outcome: the window stays as laid out.
   }
   for (const Ref<entity::ChampionShipReward>& row : DB::ChampionShipRewardList) {
     if (row->quality == quality && row->evaluate == evaluate) {

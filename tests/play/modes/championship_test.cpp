@@ -11,6 +11,7 @@
 #include "data/defs/common_defs.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
+#include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
@@ -36,6 +37,7 @@
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
 #include "tests/play/play.h"
+#include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -244,6 +246,33 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
   WaitUntil("the season's window", [&] { return enter->Visible(); });
   EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
+}
+
+/// At the season's end at home the reward opens at once; its claim shows the items, whose confirmation closes it, and
+/// the mail no longer holds it. The hub no longer shows the season that ended.
+TEST_F(ChampionshipPlay, TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsItems) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  SignUp();
+  const int32_t end = model().global_info->active->end_time;
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 1);
+  const Ref<ChampionshipEndRewardPanel> ended = WaitForPanel<ChampionshipEndRewardPanel>();
+  WaitUntil("the season's end shown", [&] { return ended->Visible(); });
+  EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
+  EXPECT_EQ(mygui_ext::GetText(ended->FindChild("player_info/info1/Text1")), "0");
+  // The marker settles on the rank once it has climbed.
+  RunFor(5.5);
+  EXPECT_FALSE(mygui_ext::GetText(ended->FindChild("result_info/img_toplist_info/progress_bar/item/content/text"))
+                   .ends_with("%"));
+
+  Tap(ended->FindChild("btn_leave"));
+  const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();
+  WaitUntil("the items shown", [&] { return items->Visible(); });
+  EXPECT_EQ(sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size(), 1);
+  EXPECT_FALSE(PluginMM::championship->GetEndReward());
+  Tap(items->FindChild("btn_ok"));
+  WaitUntil("the season's end closed", [&] { return !ended->IsShow(); });
+  EXPECT_FALSE(PluginMM::championship->CheckChampionShow());
 }
 
 }  // namespace
