@@ -1,6 +1,8 @@
 // The championship from the game-mode hub: the sign-up of the season, which a new player meets on its second day, the
 // defence saved by its confirmation, which signs up, and then the season's window with its summary, record and versus.
 
+#include <set>
+
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_day_summary_panel.h"
@@ -12,9 +14,15 @@
 #include "features/championship/championship_tips_panel.h"
 #include "features/championship/championship_toplist_panel.h"
 #include "features/championship/championship_vs_panel.h"
+#include "features/hero/skill/skill_select_panel.h"
+#include "features/hero/skill/zhenying_skill_panel.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/tour.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
@@ -40,22 +48,77 @@ Ref<ChampionshipPreparePanel> OpenSignUp(ClientDriver& driver) {
   return prepare;
 }
 
-/// The sign-up's button opens the defence's editor, which the automatic team fills; its save asks for confirmation.
+/// The active nodes under `node` whose names begin so, in the tree's order.
+void CollectActive(const Weak<SceneObject>& node, std::string_view prefix, Array<Weak<SceneObject>>& found) {
+  if (!node->IsActiveSelf()) return;
+  if (node->name.starts_with(prefix)) found.push_back(node);
+  for (const Ref<SceneObject>& child : node->Children()) CollectActive(child, prefix, found);
+}
+
+constexpr int kMostTaps = 12;
+
+/// A camp's skill, or the choice of the leader among the heroes of a camp, shown over the editor.
+Ref<MyPanel2> CampSkillShown() {
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<MyPanel2> panel = As<MyPanel2>(info->panel);
+    if (panel && panel->IsShow() && (As<ZhenyingSkillPanel>(panel) || As<SkillSelectPanel>(panel))) return panel;
+  }
+  return nullptr;
+}
+
+void CloseCampSkills(ClientDriver& driver) {
+  while (const Ref<MyPanel2> skill = CampSkillShown()) {
+    ClientDriver::PressBack();
+    driver.WaitUntil("the camp's skill closed", [&] { return !skill->IsShow(); });
+  }
+}
+
+/// The sign-up's button opens the defence's editor with its hero picker, where the first heroes that the season's
+/// rules admit fill the five places; its save asks for confirmation.
 Ref<ChampionshipDefenceTipPanel> SaveDefence(ClientDriver& driver) {
   OpenSignUp(driver);
   driver.Tap("btn_confirm");
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   driver.WaitUntil("the defence's editor shown", [&] { return editor->Visible(); });
-  driver.Tap(editor->FindChild("btn_team_auto"));
-  ClientDriver::RunFor(0.5);
+  const auto in_picker = [&](std::string_view prefix) {
+    Array<Weak<SceneObject>> pickers, found;
+    CollectActive(editor->sceneObject(), "select_heros", pickers);
+    if (!pickers.empty()) CollectActive(pickers[0], prefix, found);
+    return found;
+  };
+  const auto cards = [&] { return in_picker("heroitem"); };
+  driver.WaitUntil("the hero picker", [&] { return !cards().empty(); });
+  // A choice redraws the cards, so each tap finds them again, by their names.
+  std::set<std::string> tapped;
+  const auto placed = [&] {
+    const auto& team = editor->ZhenrongView->CurZhenRong;
+    return team && ZhenrongModel::IsValid(team);
+  };
+  for (int pick = 0; pick < kMostTaps && !placed(); ++pick) {
+    const Array<Weak<SceneObject>> shown = cards();
+    const int next = shown.FindIndex([&](const Weak<SceneObject>& card) { return !tapped.contains(card->name); });
+    if (next < 0) break;
+    tapped.insert(shown[next]->name);
+    driver.Tap(shown[next]);
+    ClientDriver::RunFor(0.4);
+    // A hero that completes a camp shows the camp's skill over the picker.
+    CloseCampSkills(driver);
+  }
+  if (const auto confirm = in_picker("btn_surechange"); !confirm.empty()) driver.Tap(confirm[0]);
+  ClientDriver::RunFor(0.3);
+  CloseCampSkills(driver);
   driver.Tap(editor->FindChild("btn1"));
   const Ref<ChampionshipDefenceTipPanel> tip = driver.WaitForPanel<ChampionshipDefenceTipPanel>();
   driver.WaitUntil("the confirmation shown", [&] { return tip->Visible(); });
   return tip;
 }
 
-/// Signed up, the card opens the season's window.
+/// Signed up, the card opens the season's window; the sign-up's step leaves it open for the next.
 Ref<ChampionshipEnterPanel> OpenSeason(ClientDriver& driver) {
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<ChampionshipEnterPanel> open = As<ChampionshipEnterPanel>(info->panel);
+    if (open && open->IsShow()) return open;
+  }
   TapChampionshipCard(driver);
   const Ref<ChampionshipEnterPanel> enter = driver.WaitForPanel<ChampionshipEnterPanel>();
   driver.WaitUntil("the season's window shown", [&] { return enter->Visible(); });

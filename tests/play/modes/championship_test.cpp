@@ -3,6 +3,9 @@
 
 #include "sandbox/server/championship.h"
 
+#include <chrono>
+#include <thread>
+
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -210,7 +213,7 @@ TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMai
   const auto reward = PluginMM::championship->GetEndReward();
   EXPECT_EQ(reward->incomes->var1, "18");
   EXPECT_EQ(reward->incomes->var5, "3");
-  WaitUntil("the next season", [&] { return model().global_info->active->start_time == end; });
+  WaitUntil("the next season", [&] { return model().global_info->active->start_time == end + 2 * sandbox::kDay; });
   EXPECT_FALSE(Standing()->ch_info);
 }
 
@@ -260,10 +263,17 @@ TEST_F(ChampionshipPlay, TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsI
   WaitUntil("the season's end shown", [&] { return ended->Visible(); });
   EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
   EXPECT_EQ(mygui_ext::GetText(ended->FindChild("player_info/info1/Text1")), "0");
-  // The marker settles on the rank once it has climbed.
-  RunFor(5.5);
-  EXPECT_FALSE(mygui_ext::GetText(ended->FindChild("result_info/img_toplist_info/progress_bar/item/content/text"))
-                   .ends_with("%"));
+  // The marker counts the share down as it climbs, and settles on the rank.
+  const Weak<SceneObject> marker = ended->FindChild("result_info/img_toplist_info/progress_bar/item/content/text");
+  WaitUntil("the marker climbing", [&] { return mygui_ext::GetText(marker).ends_with("%"); });
+  // The climb takes its seconds on the device's clock, not the game's.
+  for (int wait = 0; wait < 80 && mygui_ext::GetText(marker).ends_with("%"); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    RunFor(0.1);
+  }
+  const auto& outcome = *PluginMM::championship->GetEndReward()->incomes;
+  EXPECT_EQ(mygui_ext::GetText(marker),
+            ChampionshipControl::GetRankStr(std::stoi(*outcome.var2), std::stoi(*outcome.var3)));
 
   Tap(ended->FindChild("btn_leave"));
   const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();

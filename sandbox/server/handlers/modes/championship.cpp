@@ -32,6 +32,7 @@ using PackZhenRong::C2M_ZHENRONG_CHANGE;
 using RewardRow = Ref<entity::ChampionShipReward>;
 
 constexpr int32_t kSeasonDays = 7;
+constexpr int32_t kRestDays = 2;  ///< Between a season's end and the next one's start; its sign-up opens a day before.
 constexpr int32_t kQuality = 3;
 constexpr int32_t kChampionshipScene = SceneDefs::SCENE_ID_CHAMPION_SHIP;
 constexpr int32_t kDefenceLineup = 103;  ///< The editor's line-up of mode 12, and 104 of mode 13.
@@ -248,7 +249,7 @@ void BeginSeason(ChampionshipStanding& standing, int32_t start) {
 
 void WatchSeasonEnd(Session& session);
 
-/// The season's reward by the player's place, then the next season, whose sign-up is open at once.
+/// The season's reward by the player's place, then the next season, whose sign-up opens a day after this one's end.
 void EndSeason(Session& session) {
   ChampionshipStanding& standing = SubjectOf<ChampionshipStanding>(session);
   if (standing.ch_info) {
@@ -270,7 +271,7 @@ void EndSeason(Session& session) {
     }
     MailModeReward(session, reward);
   }
-  BeginSeason(standing, standing.end_time);
+  BeginSeason(standing, standing.end_time + kRestDays * kDay);
   session.Send(SeasonOf(standing));
   WatchSeasonEnd(session);
 }
