@@ -14,6 +14,7 @@
 #include "features/championship/championship_tips_panel.h"
 #include "features/championship/championship_toplist_panel.h"
 #include "features/championship/championship_vs_panel.h"
+#include "features/gang/main/gang_join_show_panel.h"
 #include "features/hero/skill/skill_select_panel.h"
 #include "features/hero/skill/zhenying_skill_panel.h"
 #include "features/lineup/zhenrong_info.h"
@@ -38,6 +39,13 @@ void TapChampionshipCard(ClientDriver& driver) {
   hub->FindChild<List>("scroll_rect_info/list")
       ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kChampionshipCard; }), true, false);
   ClientDriver::RunFor(0.2);
+  // The hub may recommend a guild to a player without one, over the cards.
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    const Ref<GangJoinShowPanel> offer = As<GangJoinShowPanel>(info->panel);
+    if (!offer || !offer->IsShow()) continue;
+    ClientDriver::PressBack();
+    driver.WaitUntil("the guild's offer closed", [&] { return !offer->IsShow(); });
+  }
   driver.Tap("wanfa_8");
 }
 
