@@ -16,6 +16,7 @@
 #include "features/bag/daoju_tips_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/boss/active/active_boss_control.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_messages.h"
@@ -158,8 +159,9 @@ TEST_F(FestivalPlay, AWonStageScoresItsPointsRunsTheBarAndHomeReopensTheStages) 
   sandbox::Player player(sandbox::Player::Style::kSensible);
   ASSERT_TRUE(player.PlayBattle().is_win);
   const Ref<PeriodActTollgateResultPanel> result = WaitForPanel<PeriodActTollgateResultPanel>();
-  EXPECT_EQ(TextOf("info1/Text2"), "100");
-  EXPECT_EQ(TextOf("info2/Text2"), "50");
+  // The points follow the stage's difficulty icon, the easy one's.
+  EXPECT_EQ(TextOf("info1/Text2"), ActiveBossControl::GetDifficultIcon(1) + "100");
+  EXPECT_EQ(TextOf("info2/Text2"), ActiveBossControl::GetDifficultIcon(1) + "50");
   EXPECT_FALSE(result->FindChild("info3")->IsActiveSelf()) << "the first stage has no achievement";
   EXPECT_EQ(Activities().GetTotalScore(kFestival), 600);
   // From 450, half way along 300 to 600, to the threshold of 600.
