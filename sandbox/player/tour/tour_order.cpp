@@ -237,6 +237,14 @@ const Array<std::string_view> kTourOrder = {
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",
+    "ArenaHelpPanel",
+    "ArenaVsPanel",
+    "FightVsPanel",
+    "ArenaRecordPanel",
+    "ArenaRecordTipsPanel",
+    // A won attack, which moves the standing to Silver.
+    "ArenaFinishPanel",
+    "ArenaFirstRewardPanel",
     // The island expeditions, from the guild that their first road joins.
     "IslandExporeTaskPanel",
     "IslandExporeHelpPanel",

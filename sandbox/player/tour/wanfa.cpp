@@ -17,6 +17,5 @@ TOUR_STEP(RiskwayPanel) {
   return driver.WaitForPanel<RiskwayPanel>();
 }
 
-TOUR_NOT_REACHED(ArenaRecordPanel, "the watch tower's arena record, a shell until the arena is built");
 
 }  // namespace dravik::sandbox

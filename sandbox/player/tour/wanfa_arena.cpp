@@ -1,17 +1,34 @@
-// The arena from the game-mode hub: the season's carry-over while its notice waits, and then the arena's home.
+// The arena from the game-mode hub: the season's carry-over while its notice waits, then the arena's home and what it
+// opens: the rules, the opponents, the defence's test battle, the watch tower's record and a fight's report; and a won
+// attack on the sparring robot, whose finish leaves for the town, which opens the first reward of Silver.
 
+#include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "features/arena/arena_control.h"
+#include "features/arena/arena_finish_panel.h"
+#include "features/arena/arena_first_reward_panel.h"
+#include "features/arena/arena_help_panel.h"
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
+#include "features/arena/arena_messages.h"
+#include "features/arena/arena_record_panel.h"
+#include "features/arena/arena_record_tips_panel.h"
+#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight_vs_panel.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
 namespace {
 
 constexpr int32_t kArenaCard = 2;
+constexpr uint32_t kWinningSeed = 1;
+constexpr int kMostTries = 3;
 
 /// From home by the hub's arena card.
 void TapArenaCard(ClientDriver& driver) {
@@ -24,6 +41,49 @@ void TapArenaCard(ClientDriver& driver) {
   driver.Tap("wanfa_2");
 }
 
+Ref<ArenaMainPanel> OpenArena(ClientDriver& driver) {
+  TapArenaCard(driver);
+  const Ref<ArenaMainPanel> home = driver.WaitForPanel<ArenaMainPanel>();
+  driver.WaitUntil("the arena shown", [&] { return home->Visible(); });
+  return home;
+}
+
+Ref<ArenaVsPanel> OpenOpponents(ClientDriver& driver) {
+  OpenArena(driver);
+  driver.Tap("btn_check");
+  const Ref<ArenaVsPanel> opponents = driver.WaitForPanel<ArenaVsPanel>();
+  driver.WaitUntil("the opponents listed", [&] { return opponents->page_status() == ArenaVsPanel::kSelectPage; });
+  return opponents;
+}
+
+Ref<ArenaRecordPanel> OpenRecord(ClientDriver& driver) {
+  OpenArena(driver);
+  driver.Tap("harbor");
+  const Ref<ArenaRecordPanel> record = driver.WaitForPanel<ArenaRecordPanel>();
+  driver.WaitUntil("the log listed", [&] { return record->Visible() && record->FindChild("record")->IsActiveSelf(); });
+  // The log asked for at the showing comes, and lists the rows again.
+  ClientDriver::RunFor(1);
+  return record;
+}
+
+/// The robot chosen on the select page and attacked from the versus page.
+void AttackTheRobot(ClientDriver& driver) {
+  const Ref<ArenaVsPanel> opponents = OpenOpponents(driver);
+  const auto& enemies = *PluginMM::arena->model->arena_info->enemies;
+  const auto robot = enemies.Find([](const auto& enemy) { return enemy->is_robot.value_or(0) == 1; });
+  if (!robot) throw Error("The arena offers no robot");
+  const Weak<List> rows = opponents->FindChild<List>("state_select/content");
+  rows->MoveToItem(Value(robot), true, false);
+  ClientDriver::RunFor(0.3);
+  driver.Tap(rows->FindItemByData(Value(robot)));
+  driver.WaitUntil("the robot chosen",
+                   [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
+  driver.Tap("btn_fight");
+  driver.WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
+  ClientDriver::RunFor(0.5);
+  driver.Tap("btn_fight");
+}
+
 }  // namespace
 
 /// The new player's first look: the carry-over, whose notice is then read.
@@ -32,10 +92,59 @@ TOUR_STEP(ArenaJichengPanel) {
   return driver.WaitForPanel<ArenaJichengPanel>();
 }
 
-TOUR_STEP(ArenaMainPanel) {
-  TapArenaCard(driver);
-  return driver.WaitForPanel<ArenaMainPanel>();
+TOUR_STEP(ArenaMainPanel) { return OpenArena(driver); }
+
+TOUR_STEP(ArenaHelpPanel) {
+  OpenArena(driver);
+  driver.Tap("btn_help");
+  return driver.WaitForPanel<ArenaHelpPanel>();
 }
+
+TOUR_STEP(ArenaVsPanel) { return OpenOpponents(driver); }
+
+/// The defence's editor, whose simulate button tries the defence against the attack line-up.
+TOUR_STEP(FightVsPanel) {
+  OpenArena(driver);
+  driver.Tap("btn_edit");
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  driver.WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  driver.Tap("btn_simulate");
+  return driver.WaitForPanel<FightVsPanel>();
+}
+
+TOUR_STEP(ArenaRecordPanel) { return OpenRecord(driver); }
+
+TOUR_STEP(ArenaRecordTipsPanel) {
+  const Ref<ArenaRecordPanel> record = OpenRecord(driver);
+  driver.Tap(record->FindChild<List>("record/scroll/list")->GetItem(0));
+  return driver.WaitForPanel<ArenaRecordTipsPanel>();
+}
+
+/// A won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
+TOUR_STEP(ArenaFinishPanel) {
+  for (int tries = 1;; ++tries) {
+    SeedFights(kWinningSeed);
+    AttackTheRobot(driver);
+    Player player(Player::Style::kSensible);
+    if (player.PlayBattle().is_win) {
+      const Ref<ArenaFinishPanel> finish = driver.WaitForPanel<ArenaFinishPanel>();
+      driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
+      return finish;
+    }
+    if (tries == kMostTries) throw Error(Format("The sensible player lost the arena {0} times", tries));
+    player.ReachHomeOrBoard();
+  }
+}
+
+/// The won attack's finish left for the town, which opens the arena again with Silver's first reward.
+TOUR_STEP(ArenaFirstRewardPanel) {
+  if (!UIManager::FindPanel<ArenaFinishPanel>()) throw Error("The arena's finish is not shown");
+  driver.Tap("btn_confirm");
+  return driver.WaitForPanel<ArenaFirstRewardPanel>();
+}
+
+TOUR_NOT_REACHED(ArenaLevelUpPanel, "no window opens the class progress; ArenaLevelUpPanel's row shows it");
+TOUR_NOT_REACHED(ArenaDailyRewardPanel, "nothing opens the class's daily reward; ArenaDailyRewardPanel's row shows it");
 
 TOUR_NOT_REACHED(ArenaNoticePanel, "the arena's base is open at the start, so its unlock notice never shows");
 

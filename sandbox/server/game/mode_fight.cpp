@@ -8,6 +8,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/codec/pb_encode.h"
+#include "sandbox/content_folder.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/players.h"
@@ -191,10 +192,16 @@ void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answ
 }
 
 std::string ReplayText(std::string_view replay_id) {
-  ReplayStore& store = Replays();
-  const std::scoped_lock lock(store.mutex);
-  const auto found = store.texts.find(replay_id);
-  return found == store.texts.end() ? std::string() : found->second;
+  {
+    ReplayStore& store = Replays();
+    const std::scoped_lock lock(store.mutex);
+    const auto found = store.texts.find(replay_id);
+    if (found != store.texts.end()) return found->second;
+  }
+  // The sample's recordings, which seeded logs name. The id comes from the client, so only a plain name finds a file.
+  if (!Files::IsPlainName(replay_id)) return "";
+  const Files::Path sample = ContentFolder() / "replays" / Format("{0}.txt", replay_id);
+  return Files::Exists(sample) ? Files::ReadText(sample) : std::string();
 }
 
 }  // namespace dravik::sandbox

@@ -4,6 +4,10 @@
 #include "sandbox/server/arena.h"
 
 #include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/protocol/pvp_test.h"
+#include "battle/replay/fight_replay_control.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/mode.h"
@@ -15,6 +19,10 @@
 #include "features/arena/arena_jicheng_panel.h"
 #include "features/arena/arena_main_panel.h"
 #include "features/arena/arena_messages.h"
+#include "features/arena/arena_record_panel.h"
+#include "features/arena/arena_record_tips_panel.h"
+#include "features/arena/arena_vs_panel.h"
+#include "features/arena/fight_vs_panel.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_model.h"
@@ -24,9 +32,14 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
+#include "net/dispatch/network.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -56,6 +69,64 @@ class ArenaPlay : public PlayTest {
     Tap("wanfa_2");
   }
 
+  /// The season's carry-over, climbed to its end and closed, which reads its notice.
+  void PassCarryOver() {
+    TapArenaCard();
+    const Ref<ArenaJichengPanel> carry_over = WaitForPanel<ArenaJichengPanel>();
+    WaitUntil("the carry-over shown", [&] { return carry_over->Visible(); });
+    EXPECT_FALSE(IsShown("btn_jicheng"));
+    WaitUntil("the offer to climb", [] { return IsShown("btn_jicheng"); }, 3);
+    Tap("btn_jicheng");
+    WaitUntil("the climb", [] { return IsShown("btn_continue"); });
+    Tap("btn_continue");
+    WaitUntil("the end", [] { return IsShown("btn_ok"); });
+    EXPECT_EQ(TextOf("season/process_bar/percent"), "700/1000");
+    EXPECT_EQ(TextOf("season/level/title/text"), "Bronze");
+    Tap("btn_ok");
+    WaitUntil("the carry-over gone", [&] { return !carry_over->IsShow(); });
+    WaitUntil("the notice read", [] { return !PluginMM::msgnotice->model->GetNoticeBySortId(1); });
+    Tap("btn_exit");
+    WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+    RunFor(1);
+  }
+
+  /// Past the carry-over, the arena's home.
+  Ref<ArenaMainPanel> OpenHome() {
+    PassCarryOver();
+    TapArenaCard();
+    const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
+    WaitUntil("the arena shown", [&] { return home->Visible(); });
+    return home;
+  }
+
+  Ref<ArenaVsPanel> OpenOpponents() {
+    OpenHome();
+    Tap("btn_check");
+    const Ref<ArenaVsPanel> opponents = WaitForPanel<ArenaVsPanel>();
+    WaitUntil("the select page", [&] { return opponents->page_status() == ArenaVsPanel::kSelectPage; });
+    return opponents;
+  }
+
+  Ref<ArenaRecordPanel> OpenRecord() {
+    OpenHome();
+    Tap("harbor");
+    const Ref<ArenaRecordPanel> record = WaitForPanel<ArenaRecordPanel>();
+    WaitUntil("the log", [&] { return record->Visible() && IsShown("record"); });
+    // The log asked for at the showing comes, and lists the rows again.
+    RunFor(1);
+    return record;
+  }
+
+  /// The log's row of the lost defence.
+  static Weak<SceneObject> LostDefenceRow(const Ref<ArenaRecordPanel>& record) {
+    const Weak<SceneObject> list = record->FindChild("record/scroll/list");
+    for (const Ref<SceneObject>& row : list->Children()) {
+      const auto log = mygui_ext::FindData<ArenaPkLog>(row);
+      if (log && log->is_win == 1 && log->attacked_id == model().arena_info->arena->id) return row;
+    }
+    return nullptr;
+  }
+
   Ref<sandbox::ArenaStanding> Standing() {
     Ref<sandbox::ArenaStanding> copy;
     sandbox.game.ForEachSession([&](sandbox::Session& session) {
@@ -68,27 +139,7 @@ class ArenaPlay : public PlayTest {
 
 TEST_F(ArenaPlay, TheCarryOverShowsOnceAndThenTheArenasHome) {
   ReachHome();
-  TapArenaCard();
-  const Ref<ArenaJichengPanel> carry_over = WaitForPanel<ArenaJichengPanel>();
-  WaitUntil("the carry-over shown", [&] { return carry_over->Visible(); });
-  EXPECT_FALSE(IsShown("btn_jicheng"));
-  WaitUntil("the offer to climb", [] { return IsShown("btn_jicheng"); }, 3);
-  Tap("btn_jicheng");
-  WaitUntil("the climb", [] { return IsShown("btn_continue"); });
-  Tap("btn_continue");
-  WaitUntil("the end", [] { return IsShown("btn_ok"); });
-  EXPECT_EQ(TextOf("season/process_bar/percent"), "700/1000");
-  EXPECT_EQ(TextOf("season/level/title/text"), "Bronze");
-  Tap("btn_ok");
-  WaitUntil("the carry-over gone", [&] { return !carry_over->IsShow(); });
-  WaitUntil("the notice read", [] { return !PluginMM::msgnotice->model->GetNoticeBySortId(1); });
-
-  Tap("btn_exit");
-  WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
-  RunFor(1);
-  TapArenaCard();
-  const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
-  WaitUntil("the arena shown", [&] { return home->Visible(); });
+  OpenHome();
   EXPECT_EQ(TextOf("arena_info/cup_progress/text"), "700/1000");
   // The lost attack on the base is unread.
   EXPECT_TRUE(PluginMM::arena->IsBaseAttacked());
@@ -147,6 +198,134 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   // Silver reached for the first time shows its reward.
   WaitForPanel<ArenaFirstRewardPanel>();
   WaitUntil("the first reward", [] { return TextOf("level/title/text") == "Silver"; });
+}
+
+/// The opponents by taps: the first preselected while the attack line-up is the stronger, else the second; its
+/// versus page; and an attack that names the opponent, its timestamp and the attack line-up.
+TEST_F(ArenaPlay, TheOpponentsWindowAttacksThePreselectedOpponent) {
+  ReachHome();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  const Ref<ArenaVsPanel> opponents = OpenOpponents();
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
+  ASSERT_TRUE(lineup);
+  const auto& enemies = *model().arena_info->enemies;
+  const Ref<ArenaEnemy> expected = enemies[0]->fight_capacity < lineup->fight_capacity ? enemies[0] : enemies[1];
+  const Ref<ArenaEnemy> chosen =
+      opponents->FindChild<List>("state_select/content")->GetFirstSelectedData().As<ArenaEnemy>();
+  EXPECT_EQ(chosen, expected);
+  EXPECT_EQ(TextOf("btnlist/ticket/money"), "#5795/5");
+
+  Tap("btn_fight");
+  WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
+  EXPECT_EQ(opponents->enemy_data(), chosen);
+  EXPECT_EQ(mygui_ext::GetText(opponents->FindChild("state_vs/other/topinfo/player_name")), *chosen->nick);
+  sandbox::SeedFights(1);
+  RunFor(0.5);
+  Tap("btn_fight");
+  WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  const auto attacks = sandbox.game.Requests<C2M_ARENA_START_PK>();
+  ASSERT_EQ(attacks.size(), 1);
+  EXPECT_EQ(*attacks[0]->arena_id, *chosen->id);
+  EXPECT_EQ(*attacks[0]->zhenrong_id, lineup->id);
+  EXPECT_EQ(*attacks[0]->timestamp, *chosen->timestamp);
+  EXPECT_FALSE(attacks[0]->fanji);
+  sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle();
+  WaitForPanel<ArenaFinishPanel>();
+}
+
+/// Four heroes in the attack line-up start no fight.
+TEST_F(ArenaPlay, AnAttackNeedsFiveHeroes) {
+  ReachHome();
+  const Ref<ArenaVsPanel> opponents = OpenOpponents();
+  Tap("btn_fight");
+  WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
+  opponents->cur_zhenrong()->heroList[4]->clearHero();
+  RunFor(0.5);
+  Tap("btn_fight");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_zhenrong_less5"); });
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ARENA_START_PK>().empty());
+  EXPECT_TRUE(opponents->IsShow());
+}
+
+/// The watch tower's record: the unread lost defence's losses, its report, its revenge against the attacker's
+/// current standing, and the mark of the attacks read on leaving.
+TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
+  ReachHome();
+  const Ref<ArenaRecordPanel> record = OpenRecord();
+  EXPECT_EQ(record->LossesText(), " #571 1500 #578 50");
+  EXPECT_EQ(TextOf("port_info/info/text2"),
+            Format(Lang::GetString("arena_record_attacked_tip1"), " #571 1500 #578 50"));
+  const Weak<SceneObject> lost = LostDefenceRow(record);
+  ASSERT_TRUE(lost);
+  const Ref<ArenaPkLog> log = mygui_ext::FindData<ArenaPkLog>(lost);
+  Tap(lost);
+  const Ref<ArenaRecordTipsPanel> tips = WaitForPanel<ArenaRecordTipsPanel>();
+  EXPECT_EQ(tips->data, log);
+  WaitUntil("the report", [&] { return tips->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(tips->FindChild("state_vs/other/topinfo/player_name")), *log->attacker_info->nick);
+  Tap(tips->FindChild("btn_exit"));
+  WaitUntil("the report gone", [&] { return !tips->IsShow(); });
+
+  Tap(mygui_ext::FindChild(lost, "btn_fight"));
+  const Ref<ArenaVsPanel> revenge = WaitForPanel<ArenaVsPanel>();
+  WaitUntil("the revenge's versus page", [&] { return revenge->page_status() == ArenaVsPanel::kVersusPage; });
+  const auto asked = sandbox.game.Requests<C2M_ARENA_GET_TARGET_ARENA_INFO>();
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(*asked[0]->arena_id, *log->attacker_id);
+  sandbox::SeedFights(1);
+  RunFor(0.5);
+  Tap(revenge->FindChild("btn_fight"));
+  WaitUntil("the revenge", [&] { return !sandbox.game.Requests<C2M_ARENA_START_PK>().empty(); });
+  const auto attack = sandbox.game.Requests<C2M_ARENA_START_PK>()[0];
+  ASSERT_TRUE(attack->fanji);
+  EXPECT_EQ(*attack->fanji->id, *log->id);
+  EXPECT_EQ(*attack->fanji->md5, *log->md5);
+}
+
+TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
+  ReachHome();
+  const Ref<ArenaRecordPanel> record = OpenRecord();
+  const int32_t last = model().arena_log_base->last_attacked;
+  Tap(record->FindChild("btn_exit"));
+  WaitUntil("marked read",
+            [] { return model().arena_log_base->readed_pklog == model().arena_log_base->last_attacked; });
+  const auto marks = sandbox.game.Requests<C2M_ARENA_MARK_READED>();
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_EQ(*marks[0]->readed_pklog, last);
+  EXPECT_FALSE(PluginMM::arena->IsBaseAttacked());
+  // Read already: leaving again sends nothing.
+  Tap("harbor");
+  WaitUntil("the record again", [&] { return record->Visible(); });
+  RunFor(1);
+  Tap(record->FindChild("btn_exit"));
+  RunFor(1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_MARK_READED>().size(), 1);
+}
+
+/// Both seeded attacks on the base are recordings that play to their ends.
+TEST_F(ArenaPlay, TheSeededDefencesReplayToTheirEnds) {
+  ReachHome();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  Network::SendProbuf(Make<C2M_ARENA_GET_PK_LOG>([](auto& r) { r.timestamp = 0; }));
+  WaitUntil("the log", [] { return model().arena_log_list != nullptr; });
+  Array<std::string> replays;
+  for (const auto& log : *model().arena_log_list->pk_logs) {
+    if (log->attacked_id == model().arena_info->arena->id) replays.push_back(log->replay_id.value_or(""));
+  }
+  ASSERT_EQ(replays.size(), 2);
+  for (const std::string& id : replays) {
+    SCOPED_TRACE(id);
+    ASSERT_FALSE(id.empty());
+    PluginMM::fight_replay->model->GetReplayData(id, false);
+    WaitUntil("the replay", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; });
+    // Its end asks whether to leave.
+    WaitForPanel<CommonMessagePanel>();
+    PluginMM::scene->LeaveCurrentScene();
+    WaitUntil("back home", [] { return IsHome(); }, 60);
+  }
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ Ref<ArenaPkResult> ResultOf(const Array<Ref<PackHero::HeroDetail>>& heroes, int3
   });
 }
 
+/// The sample's recordings in content/replays, which the seeded attacks on the base are replayed from.
+constexpr std::string_view kHeldDefenceReplay = "arena_defence_held";
+constexpr std::string_view kLostDefenceReplay = "arena_defence_lost";
+
 Ref<ArenaPkLog> AttackOnBase(Session& session, ArenaLadder& ladder, size_t roster_index, bool won, int32_t ago) {
   const OtherPlayer& attacker = OtherPlayers()[roster_index];
   const Account& account = AccountOf(session);
@@ -199,6 +203,7 @@ Ref<ArenaPkLog> AttackOnBase(Session& session, ArenaLadder& ladder, size_t roste
     log.timestamp = static_cast<int32_t>(ServerTimeSec()) - ago;
     log.md5 = Format("{0:x}", log.id * 2654435761U);
     log.random = log.id * 7919;
+    log.replay_id = std::string(won ? kLostDefenceReplay : kHeldDefenceReplay);
   });
 }
 
