@@ -7,6 +7,7 @@
 #include "battle/director/battle.h"
 #include "battle/protocol/pvp_test.h"
 #include "battle/replay/fight_replay_control.h"
+#include "battle/replay/pvp_simulate_control.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -23,9 +24,11 @@
 #include "features/arena/arena_record_tips_panel.h"
 #include "features/arena/arena_vs_panel.h"
 #include "features/arena/fight_vs_panel.h"
+#include "features/hero/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/notice/msg_notice_control.h"
 #include "features/role/counter_model.h"
@@ -302,6 +305,41 @@ TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
   Tap(record->FindChild("btn_exit"));
   RunFor(1);
   EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_MARK_READED>().size(), 1);
+}
+
+/// The defence's editor tries the defence against the arena's attack line-up: not with four heroes, and with five as
+/// a test battle of the defence's mode.
+TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
+  ReachHome();
+  OpenHome();
+  Tap("btn_edit");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+  Tap("btn_simulate");
+  const Ref<FightVsPanel> test = WaitForPanel<FightVsPanel>();
+  WaitUntil("the test's window", [&] { return test->Visible(); });
+  EXPECT_EQ(test->wanfa_id, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
+  EXPECT_EQ(mygui_ext::GetText(test->FindChild("state_vs/other/Text")), Lang::GetString("commonplayer_wanfa_title2"));
+  const Ref<ZhenRongDetail> attack =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_ARENA);
+  ASSERT_TRUE(attack);
+  EXPECT_EQ(test->cur_zhenrong(), attack);
+
+  const Ref<ZhenRongHeroInfo> place = attack->heroList[4];
+  const Ref<HeroInfo> hero = place->ch_hero;
+  place->ch_hero = nullptr;
+  Tap(test->FindChild("btn_fight"));
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_vs_fightvs"); });
+  EXPECT_TRUE(sandbox.game.Requests<PackPvpTest::C2M_PVP_TEST_START_PK>().empty());
+
+  place->ch_hero = hero;
+  RunFor(1);
+  Tap(test->FindChild("btn_fight"));
+  WaitUntil("the test's request", [&] { return !sandbox.game.Requests<PackPvpTest::C2M_PVP_TEST_START_PK>().empty(); });
+  const auto request = sandbox.game.Requests<PackPvpTest::C2M_PVP_TEST_START_PK>()[0];
+  EXPECT_EQ(*request->attack_zhenrong_id, attack->id);
+  EXPECT_EQ(*request->defence_zhenrong_id, test->defence_detail->id);
+  EXPECT_EQ(PluginMM::pvp_test->model->WanfaID, test->defence_detail->sort_id);
 }
 
 /// Both seeded attacks on the base are recordings that play to their ends.
