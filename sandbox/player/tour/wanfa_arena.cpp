@@ -1,6 +1,6 @@
 // The arena from the game-mode hub: the season's carry-over while its notice waits, then the arena's home and what it
 // opens: the rules, the opponents, the defence's test battle, the watch tower's record and a fight's report; and a won
-// attack on the sparring robot, whose finish leaves for the town, which opens the first reward of Silver.
+// attack, whose finish leaves for the town, which opens the first reward of Silver.
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
@@ -66,22 +66,13 @@ Ref<ArenaRecordPanel> OpenRecord(ClientDriver& driver) {
   return record;
 }
 
-/// The robot chosen on the select page and attacked from the versus page.
-void AttackTheRobot(ClientDriver& driver) {
+/// The opponent preselected on the select page, attacked from the versus page.
+void AttackThePreselected(ClientDriver& driver) {
   const Ref<ArenaVsPanel> opponents = OpenOpponents(driver);
-  const auto& enemies = *PluginMM::arena->model->arena_info->enemies;
-  const auto robot = enemies.Find([](const auto& enemy) { return enemy->is_robot.value_or(0) == 1; });
-  if (!robot) throw Error("The arena offers no robot");
-  const Weak<List> rows = opponents->FindChild<List>("state_select/content");
-  rows->MoveToItem(Value(robot), true, false);
-  ClientDriver::RunFor(0.3);
-  driver.Tap(rows->FindItemByData(Value(robot)));
-  driver.WaitUntil("the robot chosen",
-                   [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
-  driver.Tap("btn_fight");
+  driver.Tap(opponents->FindChild("btnlist/btn_fight"));
   driver.WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
   ClientDriver::RunFor(0.5);
-  driver.Tap("btn_fight");
+  driver.Tap(opponents->FindChild("btnlist/btn_fight"));
 }
 
 }  // namespace
@@ -120,11 +111,11 @@ TOUR_STEP(ArenaRecordTipsPanel) {
   return driver.WaitForPanel<ArenaRecordTipsPanel>();
 }
 
-/// A won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
+/// A won attack on the opponent preselected, as the sensible player; a defeat leaves the battle and tries again.
 TOUR_STEP(ArenaFinishPanel) {
   for (int tries = 1;; ++tries) {
     SeedFights(kWinningSeed);
-    AttackTheRobot(driver);
+    AttackThePreselected(driver);
     Player player(Player::Style::kSensible);
     if (player.PlayBattle().is_win) {
       const Ref<ArenaFinishPanel> finish = driver.WaitForPanel<ArenaFinishPanel>();

@@ -178,9 +178,13 @@ Routine ArenaRecordPanel::_RepeatUpdate() {
 Routine ArenaRecordPanel::_CdTimeDown() {
   const Weak<SceneObject> button = FindChild(kCollect);
   rect_ext::SetGrayAll(button, true, true, false);
+  int32_t shown = -1;
   while (_building_info && _building_info->data_watch_tower && Now() < _building_info->data_watch_tower->cd_time) {
-    const int32_t left = _building_info->data_watch_tower->cd_time - Now();
-    SetText("btn_collect/Text", TimeFormatter::Format_Time_By_Seconds(left, left > 3600));
+    // Written when its second changes, so that the steps between allocate nothing.
+    if (const int32_t left = _building_info->data_watch_tower->cd_time - Now(); left != shown) {
+      shown = left;
+      SetText("btn_collect/Text", TimeFormatter::Format_Time_By_Seconds(left, left > 3600));
+    }
     co_yield kCoolDownStepMs;
   }
   SetText("btn_collect/Text", "#583" + Lang::GetString("arena_watchtower_collect"));

@@ -481,28 +481,39 @@ void ArenaVsPanel::UpdateCounter() {
   }
 }
 
+// The texts are written only when a number in them changes, so that the steps between allocate nothing.
 Routine ArenaVsPanel::_UpdateCounterTime(Weak<SceneObject> go_time) {
+  int32_t shown_left = -1;
+  int32_t shown_tickets = -1;
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets) co_return;
-    SetText("btnlist/ticket/money", Format("#579{0}/{1}", TicketsLeft(tickets), tickets->now_storeup_count));
+    if (TicketsLeft(tickets) != shown_tickets) {
+      shown_tickets = TicketsLeft(tickets);
+      SetText("btnlist/ticket/money", Format("#579{0}/{1}", shown_tickets, *tickets->now_storeup_count));
+    }
     const int32_t due = tickets->update_sec.value_or(0);
     if (Now() >= due) {
       go_time->SetActive(false);
       co_return;
     }
-    const int32_t left = due - Now();
-    mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    if (const int32_t left = due - Now(); left != shown_left) {
+      shown_left = left;
+      mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    }
     co_yield 200;
   }
 }
 
 Routine ArenaVsPanel::_UpdateArenaUpdate(Weak<SceneObject> arena_go) {
+  int32_t shown_left = -1;
   while (true) {
     const Ref<PackCounters::counter> tickets = Tickets();
     if (!tickets || tickets->count <= 0) co_return;
-    const int32_t left = tickets->update_sec.value_or(0) - Now();
-    mygui_ext::SetText(arena_go, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    if (const int32_t left = tickets->update_sec.value_or(0) - Now(); left != shown_left) {
+      shown_left = left;
+      mygui_ext::SetText(arena_go, TimeFormatter::Format_Time_By_Seconds2(left, left > 3600));
+    }
     co_yield 500;
   }
 }

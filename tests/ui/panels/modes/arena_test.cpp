@@ -1,3 +1,6 @@
+#include <chrono>
+#include <iostream>
+
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_daily_reward_panel.h"
 #include "features/arena/arena_finish_panel.h"
@@ -230,6 +233,34 @@ PANEL_ROW(ArenaLevelUpPanel) {
 PANEL_ROW(ArenaDailyRewardPanel) {
   PushStanding(2, 1260);
   return ArenaDailyRewardPanel::ShowPanel();
+}
+
+/// The best of seven redraws of the record's list of that many fights.
+double RecordRedrawSeconds(int fights) {
+  PushStanding(1, 700);
+  const Ref<ArenaRecordPanel> record = ArenaRecordPanel::ShowPanel(SilverTower());
+  Panels::WaitUntilShown(record);
+  const auto log = Make<M2C_ARENA_GET_PK_LOG>([&](auto& r) {
+    Array<Ref<ArenaPkLog>> logs;
+    for (int index = 0; index < fights; ++index) logs.push_back(SampleLog()[index % 3]);
+    r.pk_logs = logs;
+  });
+  double best = 1e9;
+  for (int run = 0; run < 7; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    Push(log);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  record->Hide();
+  return best;
+}
+
+TEST_F(Panels, ArenaRecordPanel_TwoHundredFightsRedrawInAboutTwiceTheTimeOfAHundred) {
+  SampleBag({{21010005, 1}});
+  const double half = RecordRedrawSeconds(100);
+  const double whole = RecordRedrawSeconds(200);
+  std::cout << "record: " << whole * 1000 << " ms for 200, " << half * 1000 << " ms for 100\n";
+  EXPECT_LE(whole, 2.2 * half) << whole << " s for 200, " << half << " s for 100";
 }
 
 /// A won fight: honour first though the message lists it last.
