@@ -240,11 +240,11 @@ const Array<std::string_view> kTourOrder = {
     "ArenaHelpPanel",
     "ArenaVsPanel",
     "FightVsPanel",
-    "ArenaRecordPanel",
-    "ArenaRecordTipsPanel",
-    // A won attack, which moves the standing to Silver.
+    // A won attack, which moves the standing to Silver and logs the fight.
     "ArenaFinishPanel",
     "ArenaFirstRewardPanel",
+    "ArenaRecordPanel",
+    "ArenaRecordTipsPanel",
     // The island expeditions, from the guild that their first road joins.
     "IslandExporeTaskPanel",
     "IslandExporeHelpPanel",
