@@ -237,12 +237,12 @@ const Array<std::string_view> kTourOrder = {
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",
-    "ArenaHelpPanel",
-    "ArenaVsPanel",
-    "FightVsPanel",
     // A won attack, which moves the standing to Silver and logs the fight.
     "ArenaFinishPanel",
     "ArenaFirstRewardPanel",
+    "ArenaHelpPanel",
+    "ArenaVsPanel",
+    "FightVsPanel",
     "ArenaRecordPanel",
     "ArenaRecordTipsPanel",
     // The island expeditions, from the guild that their first road joins.

@@ -21,6 +21,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::sandbox {
@@ -66,9 +67,18 @@ Ref<ArenaRecordPanel> OpenRecord(ClientDriver& driver) {
   return record;
 }
 
-/// The opponent preselected on the select page, attacked from the versus page.
-void AttackThePreselected(ClientDriver& driver) {
+/// The sparring robot, chosen by a tap on its row's name, where nothing else of the row takes the press, and attacked
+/// from the versus page.
+void AttackTheRobot(ClientDriver& driver) {
   const Ref<ArenaVsPanel> opponents = OpenOpponents(driver);
+  const auto& enemies = *PluginMM::arena->model->arena_info->enemies;
+  const auto robot = enemies.Find([](const auto& enemy) { return enemy->is_robot.value_or(0) == 1; });
+  if (!robot) throw Error("The arena offers no robot");
+  const Weak<List> rows = opponents->FindChild<List>("state_select/content");
+  rows->MoveToItem(Value(robot), true, false);
+  ClientDriver::RunFor(0.5);
+  driver.Tap(mygui_ext::FindChild(rows->FindItemByData(Value(robot)), "topinfo/player_name"));
+  driver.WaitUntil("the robot chosen", [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
   driver.Tap(opponents->FindChild("btnlist/btn_fight"));
   driver.WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
   ClientDriver::RunFor(0.5);
@@ -111,11 +121,11 @@ TOUR_STEP(ArenaRecordTipsPanel) {
   return driver.WaitForPanel<ArenaRecordTipsPanel>();
 }
 
-/// A won attack on the opponent preselected, as the sensible player; a defeat leaves the battle and tries again.
+/// A won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
 TOUR_STEP(ArenaFinishPanel) {
   for (int tries = 1;; ++tries) {
     SeedFights(kWinningSeed);
-    AttackThePreselected(driver);
+    AttackTheRobot(driver);
     Player player(Player::Style::kSensible);
     if (player.PlayBattle().is_win) {
       const Ref<ArenaFinishPanel> finish = driver.WaitForPanel<ArenaFinishPanel>();
