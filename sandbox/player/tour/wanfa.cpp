@@ -17,5 +17,4 @@ TOUR_STEP(RiskwayPanel) {
   return driver.WaitForPanel<RiskwayPanel>();
 }
 
-
 }  // namespace dravik::sandbox

@@ -78,7 +78,8 @@ void AttackTheRobot(ClientDriver& driver) {
   rows->MoveToItem(Value(robot), true, false);
   ClientDriver::RunFor(0.5);
   driver.Tap(mygui_ext::FindChild(rows->FindItemByData(Value(robot)), "topinfo/player_name"));
-  driver.WaitUntil("the robot chosen", [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
+  driver.WaitUntil("the robot chosen",
+                   [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
   driver.Tap(opponents->FindChild("btnlist/btn_fight"));
   driver.WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
   ClientDriver::RunFor(0.5);

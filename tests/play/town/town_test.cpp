@@ -359,7 +359,9 @@ TEST_F(Town, TheWatchTowersButtonOpensItsRecord) {
   EnterTown();
   TapInTown(8);
   Tap("btn_func");
-  WaitForPanel<ArenaRecordPanel>();
+  const Ref<ArenaRecordPanel> record = WaitForPanel<ArenaRecordPanel>();
+  WaitUntil("the record", [&] { return record->Visible(); });
+  EXPECT_EQ(TextOf("title/Text"), "Watch Tower");
 }
 
 /// The buttons that take the sprite of their building's kind, in its overlay and in the overview, are drawn at that
