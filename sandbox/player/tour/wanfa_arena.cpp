@@ -67,8 +67,14 @@ Ref<ArenaRecordPanel> OpenRecord(ClientDriver& driver) {
   return record;
 }
 
-/// The sparring robot, chosen by a tap on its row's name, where nothing else of the row takes the press, and attacked
-/// from the versus page.
+Vector2 BesideTheName(const Weak<SceneObject>& row) {
+  const Vector2 middle = ClientDriver::CenterOf(row);
+  const Vector2 name = ClientDriver::CenterOf(mygui_ext::FindChild(row, "topinfo/player_name"));
+  return {2 * middle.x - name.x, name.y};
+}
+
+/// The sparring robot, chosen by a press on its row at the height of its name and as far right of the row's middle as
+/// the name is left of it, where nothing of the row but the row takes it; then attacked from the versus page.
 void AttackTheRobot(ClientDriver& driver) {
   const Ref<ArenaVsPanel> opponents = OpenOpponents(driver);
   const auto& enemies = *PluginMM::arena->model->arena_info->enemies;
@@ -77,7 +83,7 @@ void AttackTheRobot(ClientDriver& driver) {
   const Weak<List> rows = opponents->FindChild<List>("state_select/content");
   rows->MoveToItem(Value(robot), true, false);
   ClientDriver::RunFor(0.5);
-  driver.Tap(mygui_ext::FindChild(rows->FindItemByData(Value(robot)), "topinfo/player_name"));
+  ClientDriver::Click(BesideTheName(rows->FindItemByData(Value(robot))));
   driver.WaitUntil("the robot chosen",
                    [&] { return rows->GetFirstSelectedData().As<PackArena::ArenaEnemy>() == robot; });
   driver.Tap(opponents->FindChild("btnlist/btn_fight"));

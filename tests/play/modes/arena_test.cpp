@@ -238,6 +238,39 @@ TEST_F(ArenaPlay, TheOpponentsWindowAttacksThePreselectedOpponent) {
   WaitForPanel<ArenaFinishPanel>();
 }
 
+/// The robot chosen by a tap on its row and beaten by taps: the finish's confirmation leaves for the town, which opens
+/// the arena's home, the opponents and Silver's first reward.
+TEST_F(ArenaPlay, ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward) {
+  ReachHome();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  const Ref<ArenaVsPanel> opponents = OpenOpponents();
+  const auto robot = model().arena_info->enemies->Find([](const auto& enemy) { return enemy->is_robot == 1; });
+  ASSERT_TRUE(robot);
+  const Weak<List> rows = opponents->FindChild<List>("state_select/content");
+  rows->MoveToItem(Value(robot), true, false);
+  RunFor(0.5);
+  // Right of the row's middle at the height of its name, where only the row takes a press.
+  const Weak<SceneObject> row = rows->FindItemByData(Value(robot));
+  const Vector2 middle = CenterOf(row);
+  const Vector2 name = CenterOf(mygui_ext::FindChild(row, "topinfo/player_name"));
+  Click({2 * middle.x - name.x, name.y});
+  WaitUntil("the robot chosen", [&] { return rows->GetFirstSelectedData().As<ArenaEnemy>() == robot; });
+  Tap(opponents->FindChild("btnlist/btn_fight"));
+  WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
+  sandbox::SeedFights(1);
+  RunFor(0.5);
+  Tap(opponents->FindChild("btnlist/btn_fight"));
+  WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+  const Ref<ArenaFinishPanel> finish = WaitForPanel<ArenaFinishPanel>();
+  WaitUntil("the finish", [&] { return finish->Visible(); });
+  Tap("btn_confirm");
+  WaitForPanel<ArenaFirstRewardPanel>();
+  EXPECT_TRUE(UIManager::FindPanel<ArenaMainPanel>());
+  EXPECT_EQ(*Standing()->arena_level, 2);
+}
+
 /// Four heroes in the attack line-up start no fight.
 TEST_F(ArenaPlay, AnAttackNeedsFiveHeroes) {
   ReachHome();
