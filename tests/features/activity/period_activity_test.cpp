@@ -3,6 +3,7 @@
 
 #include "core/module/plugin_mm.h"
 #include "data/db/db.h"
+#include "features/activity/period/activity_award_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/score_award_messages.h"
 #include "net/records/active.h"
@@ -144,6 +145,20 @@ TEST_F(PeriodActivity, TheRedDotsFindEachFunctionByOneLookUpWhateverTheRowsOfThe
   EXPECT_LE(large, 1.2 * small) << large << " s for 2,000 rows, " << small << " s for 200";
   std::cout << "red dots: " << small * 1e6 / 200 << " us a round for 200 rows, " << large * 1e6 / 200
             << " us for 2,000\n";
+}
+
+// Two thresholds of one score, or a first threshold of 0, make a segment of no width: it counts as filled, where the
+// bar's fraction divided by zero.
+TEST(ScoreAwards, ASegmentOfNoWidthCountsFilled) {
+  const struct {
+    int score, base, top;
+    float part;
+  } cases[] = {
+      {450, 300, 600, 0.5F}, {150, 100, 300, 0.25F}, {300, 300, 300, 1.F}, {0, 0, 0, 1.F}, {700, 600, 600, 1.F},
+  };
+  for (const auto& [score, base, top, part] : cases) {
+    EXPECT_FLOAT_EQ(ScoreSegmentPart(score, base, top), part) << score << " in " << base << ".." << top;
+  }
 }
 
 TEST(ScoreAwards, EachAwardShowsWhetherItIsShortReadyOrClaimed) {
