@@ -249,11 +249,13 @@ void ClientDriver::ReachHome() {
   if (!sdk) Boot();
   WaitUntil("home", IsHome);
   // The pump delivers a few packets a frame, and home shows before the logged-in data has all come: what a player finds
-  // at home reads it.
+  // at home the first time reads it.
+  if (_logged_in_data_delivered) return;
   WaitUntil("the packets sent before home", [] {
     const Ref<Net::GameSocket> socket = Network::GetMainSocket();
     return !socket || !socket->HasUnread();
   });
+  _logged_in_data_delivered = true;
 }
 
 void ClientDriver::StartBattle() {

@@ -95,6 +95,8 @@ class ClientDriver : public FrameDriver {
   /// Ends the frame hook with this driver.
   const Ref<Object> _hook_owner = New<Object>();
   int _phases_seen = 0;
+  /// The first home has been reached with the packets sent before it delivered.
+  bool _logged_in_data_delivered = false;
 };
 
 }  // namespace dravik::sandbox
