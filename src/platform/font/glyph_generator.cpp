@@ -191,6 +191,10 @@ void GlyphGenerator::Generate() {
   if (_settings.vertical_overflow == VerticalOverflow::Truncate) layout.Truncate(box.y);
 
   ClearResults();
+  // Each list grows once, to its size, rather than by doubling.
+  _characters.reserve(static_cast<int>(layout.units.size()));
+  _vertices.reserve(4 * static_cast<int>(layout.units.size()));
+  _lines.reserve(static_cast<int>(layout.lines.size()));
   _size = layout.Size();
   const Vector2 anchor = AnchorPivot(_settings.anchor);
   const Vector2 anchor_point = (anchor - _settings.pivot) * box;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kMinAdjustedSize = 10;
 constexpr int kMaxAdjustedSize = 100;
+/// The characters of layout that a pooled text keeps room for: a label's or a line's.
+constexpr int kKeptRoom = 64;
 
 void Adjust(GlyphSettings& settings, const FontAdjust& adjust) {
   if (adjust.blod) settings.font_style = static_cast<FontStyle>(ToInt(settings.font_style) | ToInt(FontStyle::Bold));
@@ -288,11 +290,16 @@ void Text::Load(IResourceLoaderEx& loader, BinaryReader& reader) {
 
 void Text::Clear() {
   Graphic::Clear();
-  // A pooled text goes on to others: it would otherwise keep the room of the longest it ever showed.
+  // A pooled text goes on to others: it keeps the room of a short text, as most are, and lets a longer one's go, which
+  // it would otherwise hold for the longest it ever showed.
   _display_text = {};
   _display_valid = false;
   _format.reset();
-  ClearTextWrapper();
+  if (_wrapper && _wrapper->Room() <= kKeptRoom) {
+    _wrapper->ClearResults();
+  } else {
+    ClearTextWrapper();
+  }
   SwitchRenderOff();
 }
 

@@ -127,6 +127,9 @@ bool TextWrapper2::Populate(int font_size) {
 }
 
 void TextWrapper2::ReadLines() {
+  _characters.reserve(_characters.size() + _generator.characters().size());
+  _room = std::max(_room, _characters.size() + _generator.characters().size());
+  _unbroken_lines.reserve(_unbroken_lines.size() + _generator.lines().size());
   for (const CharacterInfo& character : _generator.characters().span()) {
     _characters.push_back({character.cursor, character.width});
   }

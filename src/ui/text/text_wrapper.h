@@ -57,6 +57,10 @@ class TextWrapper2 {
   void FillVBO(VertexHelper& vh);
   /// Ignored while glyphs are being generated, which may itself rebuild the font's texture.
   void Invalidate();
+  /// Forgets the text's layout, keeping the room of its lists for the next.
+  void ClearResults();
+  /// The most characters that it has laid out, for which its lists keep room.
+  int Room() const { return _room; }
 
   /// The finished lines; none when the glyphs could not be generated. What follows holds as of this call.
   const Array<MyLineInfo>& AlignedLines();
@@ -84,7 +88,6 @@ class TextWrapper2 {
   Inputs ReadInputs() const;
   BuildState StateThatSurvives(const Inputs& next) const;
   bool Build(BuildState want);
-  void ClearResults();
 
   bool Populate(int font_size);
   void ReadLines();
@@ -109,6 +112,7 @@ class TextWrapper2 {
   Array<MyLineInfo> _lines;
   float _max_line_width = 0;
   int _total_height = 0;
+  int _room = 0;
 };
 
 }  // namespace dravik
