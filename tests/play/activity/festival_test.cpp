@@ -305,6 +305,8 @@ TEST_F(FestivalPlay, AReachedAwardIsClaimedAndThePlusAwardWaitsForThePlusCard) {
   const Ref<ActivityAwardPanel> awards = WaitForPanel<ActivityAwardPanel>();
   const Weak<List> list = awards->FindChild<List>("item_list");
   WaitUntil("the levels", [&] { return list->ItemCount() == 5; });
+  // The window asks for the awards again as it shows, and draws its rows anew with the answer.
+  RunFor(0.5);
   const int64_t before = Held(21010119);
   Tap(mygui_ext::FindChild(list->GetItem(0), "normal_item"));
   WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackScoreAward::C2M_SCORE_AWARD>().empty(); });
