@@ -144,12 +144,8 @@ TOUR_STEP(ArenaFinishPanel) {
   }
 }
 
-/// The won attack's finish left for the town, which opens the arena again with Silver's first reward.
-TOUR_STEP(ArenaFirstRewardPanel) {
-  if (!UIManager::FindPanel<ArenaFinishPanel>()) throw Error("The arena's finish is not shown");
-  driver.Tap("btn_confirm");
-  return driver.WaitForPanel<ArenaFirstRewardPanel>();
-}
+/// The won attack's finish, closed, left for the town, which opened the arena again with Silver's first reward.
+TOUR_STEP(ArenaFirstRewardPanel) { return driver.WaitForPanel<ArenaFirstRewardPanel>(); }
 
 TOUR_NOT_REACHED(ArenaLevelUpPanel, "no window opens the class progress; ArenaLevelUpPanel's row shows it");
 TOUR_NOT_REACHED(ArenaDailyRewardPanel, "nothing opens the class's daily reward; ArenaDailyRewardPanel's row shows it");

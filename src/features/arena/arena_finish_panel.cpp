@@ -40,6 +40,7 @@ ArenaFinishPanel::ArenaFinishPanel() : MyPanel2({.tree = "arena_finish_panel", .
   RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &ArenaFinishPanel::HandleGetSpeedResp);
   ClickOn("btn_confirm", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_fight_again", &ArenaFinishPanel::FightAgain);
+  ClickOn("btn_exit", &ArenaFinishPanel::Exit);
 }
 
 Ref<ArenaFinishPanel> ArenaFinishPanel::ShowPanel() { return ShowNew<ArenaFinishPanel>(); }
@@ -112,6 +113,11 @@ void ArenaFinishPanel::UpdateTaskInfo() {
   if (!task) return;
   DailyTaskLogic::updateTaskItem(FindChild("detail"), task);
   SetActive("detail/title", false);
+}
+
+void ArenaFinishPanel::Exit() {
+  PluginMM::scene->LeaveCurrentScene();
+  Hide();
 }
 
 void ArenaFinishPanel::FightAgain() {

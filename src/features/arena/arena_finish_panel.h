@@ -20,6 +20,8 @@ class ArenaFinishPanel : public MyPanel2 {
   void UpdateTaskInfo();
   void HandleGetSpeedResp(int32_t index) { UpdateTaskInfo(); }
   void FightAgain();
+  /// Leaves the arena's scene as the confirmation does, and closes.
+  void Exit();
   Routine _UpdatePanel();
   Routine _PlayScoreUp();
 };
