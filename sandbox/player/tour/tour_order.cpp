@@ -239,7 +239,6 @@ const Array<std::string_view> kTourOrder = {
     "ArenaMainPanel",
     // A won attack, which moves the standing to Silver and logs the fight.
     "ArenaFinishPanel",
-    "ArenaFirstRewardPanel",
     "ArenaHelpPanel",
     "ArenaVsPanel",
     "FightVsPanel",

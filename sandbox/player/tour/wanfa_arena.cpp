@@ -144,8 +144,10 @@ TOUR_STEP(ArenaFinishPanel) {
   }
 }
 
-/// The won attack's finish, closed, left for the town, which opened the arena again with Silver's first reward.
-TOUR_STEP(ArenaFirstRewardPanel) { return driver.WaitForPanel<ArenaFirstRewardPanel>(); }
+TOUR_NOT_REACHED(
+    ArenaFirstRewardPanel,
+    "the town shows it after a won arena battle; ArenaPlay.ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward "
+    "reaches it by taps");
 
 TOUR_NOT_REACHED(ArenaLevelUpPanel, "no window opens the class progress; ArenaLevelUpPanel's row shows it");
 TOUR_NOT_REACHED(ArenaDailyRewardPanel, "nothing opens the class's daily reward; ArenaDailyRewardPanel's row shows it");
