@@ -13,7 +13,9 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 /// More than the requests that an update keeps open, so that stalled ones hold up no others.
 constexpr int kThreads = 40;
-constexpr int kKeptRequests = 1000;
+/// Well above a first start's requests, which check every bundle of the content, over a thousand now: a test reads
+/// those of the start-up, such as its crash report, once the game is online.
+constexpr int kKeptRequests = 10'000;
 
 std::string_view WithoutVersion(std::string_view path) {
   constexpr std::string_view kSuffix = ".VERSION";
