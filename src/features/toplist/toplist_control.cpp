@@ -67,6 +67,8 @@ bool ToplistControl::HasUnFecthReward() const {
 }
 
 std::string ToplistControl::GetTollgateDesc(std::string_view desc) {
+  // A player who has passed no stage yet.
+  if (desc == "0") return "";
   try {
     Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(ConvertUtils::ToInt(desc));
     if (!stage) throw UsageError(Format("no stage {0}", desc));

@@ -253,11 +253,13 @@ TEST_F(Leaderboards, EveryRestartButAReconnectionForgetsTheBoardsAndTheirRewards
   BaseApp::restart_type = RestartType::None;
 }
 
-// A loop of predecessors walked for ever: the walk now stops after as many steps as the table has stages.
+// A loop of predecessors walked for ever: the walk now stops after as many steps as the table has stages. A player who
+// has passed no stage has no title, and no error.
 TEST_F(Leaderboards, AStagesTitleWalksBackToItsMainStageAndALoopOfPredecessorsEndsWithNoTitle) {
   const Ref<entity::TollgateBase> duel = DB::TollgateBaseMap[111020];
   EXPECT_EQ(ToplistControl::GetTollgateDesc("111020"), DB::TollgateBaseMap[111010]->title);
   EXPECT_EQ(ToplistControl::GetTollgateDesc("111010"), DB::TollgateBaseMap[111010]->title);
+  EXPECT_EQ(ToplistControl::GetTollgateDesc("0"), "") << "a player of no stage passed, without an error";
   const Ref<entity::TollgateBase> first = DB::TollgateBaseMap[111010];
   first->sort_id = duel->sort_id;
   first->pre_tollgate_id = duel->id;
