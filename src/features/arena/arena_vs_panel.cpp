@@ -390,21 +390,14 @@ void ArenaVsPanel::OnChange(const std::string& id) {
 
 void ArenaVsPanel::OnDrag(const std::string& /*id*/) {
   if (!_cur_event_data || !_cur_event_data->drag_data) return;
-  const Weak<RectTransform> strip = FindChild(kCarousel)->rectTransform();
-  Vector2 position = strip->AnchoredPosition();
-  position.x += _cur_event_data->drag_data->delta.x;
-  strip->SetAnchoredPosition(position);
+  LineupCarousel::DragStrip(FindChild(kCarousel), *_cur_event_data->drag_data);
 }
 
 void ArenaVsPanel::OnEndDrag(const std::string& id) {
   if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
   const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
   if (!team) return;
-  const int index = _teams.IndexOf(team);
-  const Weak<SceneObject> card = FindChild<List>(kCarousel)->GetItem(std::max(index, 0));
-  const float width = card ? card->rectTransform()->Size().x : 1;
-  const float dx = _cur_event_data->drag_data->cur_pos.x - _cur_event_data->drag_data->start_pos.x;
-  Choose(LineupCarousel::SwipedIndex(dx, width, index, _teams.size()), true);
+  Choose(LineupCarousel::SwipedIndexOf(FindChild<List>(kCarousel), _teams, team, *_cur_event_data->drag_data), true);
 }
 
 void ArenaVsPanel::ChooseEnemy() {

@@ -165,23 +165,15 @@ void FightVsPanel::OnChange(const std::string& id) {
 
 void FightVsPanel::OnDrag(const std::string& /*id*/) {
   if (!_cur_event_data || !_cur_event_data->drag_data) return;
-  const Weak<RectTransform> strip = FindChild(kStrip)->rectTransform();
-  Vector2 position = strip->AnchoredPosition();
-  position.x += _cur_event_data->drag_data->delta.x;
-  strip->SetAnchoredPosition(position);
+  LineupCarousel::DragStrip(FindChild(kStrip), *_cur_event_data->drag_data);
 }
 
 void FightVsPanel::OnEndDrag(const std::string& id) {
   if (!id.starts_with("item teamitem") || !_cur_event_data || !_cur_event_data->drag_data) return;
   const Ref<ZhenRongDetail> team = SenderData<ZhenRongDetail>();
   if (!team) return;
-  const int index = _teams.IndexOf(team);
-  const Weak<SceneObject> card = FindChild<List>(kStrip)->GetItem(std::max(index, 0));
-  const float width = card ? card->rectTransform()->Size().x : 1;
-  const float dx = _cur_event_data->drag_data->cur_pos.x - _cur_event_data->drag_data->start_pos.x;
-  const int chosen = LineupCarousel::SwipedIndex(dx, width, index, _teams.size());
-  if (chosen != index) MoveStrip(chosen, true);
-  if (chosen == index) MoveStrip(index, true);
+  const int chosen = LineupCarousel::SwipedIndexOf(FindChild<List>(kStrip), _teams, team, *_cur_event_data->drag_data);
+  MoveStrip(chosen, true);
   LineupCarousel::LightTab(FindChild<List>(kTabs), chosen);
   _cur_zhenrong = _teams[chosen];
   UpdatePower();

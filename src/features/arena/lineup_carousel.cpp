@@ -3,6 +3,7 @@
 #include "features/lineup/zhenrong_info.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/events/ui_event.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik::LineupCarousel {
@@ -29,6 +30,21 @@ int SwipedIndex(float dx, float width, int index, int count) {
   if (std::abs(dx) < width / 3) return index;
   if (dx > 0) return index > 0 ? index - 1 : index;
   return index < count - 1 ? index + 1 : index;
+}
+
+void DragStrip(const Weak<SceneObject>& strip, const DragEventData& drag) {
+  const Weak<RectTransform> rect = strip->rectTransform();
+  Vector2 position = rect->AnchoredPosition();
+  position.x += drag.delta.x;
+  rect->SetAnchoredPosition(position);
+}
+
+int SwipedIndexOf(const Weak<List>& strip, const Array<Ref<ZhenRongDetail>>& teams, const Ref<ZhenRongDetail>& team,
+                  const DragEventData& drag) {
+  const int index = teams.IndexOf(team);
+  const Weak<SceneObject> card = strip->GetItem(std::max(index, 0));
+  const float width = card ? card->rectTransform()->Size().x : 1;
+  return SwipedIndex(drag.cur_pos.x - drag.start_pos.x, width, index, teams.size());
 }
 
 }  // namespace dravik::LineupCarousel

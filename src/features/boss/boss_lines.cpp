@@ -4,17 +4,21 @@
 #include "data/db/tables/hero.h"
 #include "data/entity/hero.h"
 #include "features/boss/active/active_boss_messages.h"
+#include "features/boss/active/point_rank_messages.h"
 #include "features/boss/world/world_boss_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_id_level.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_utils.h"
 #include "features/hero/utils/hero_cards.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/other/other_player_control.h"
 #include "features/role/other/other_player_model.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik::BossLines {
 namespace {
@@ -56,6 +60,25 @@ void ShowHero(const HeroIdLevel& hero) {
   if (!info) return;
   info->ch_info->level = hero.level;
   PluginMM::hero->ShowInfoPanel(info);
+}
+
+void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry) {
+  mygui_ext::SetData(item, entry);
+  const bool own = *entry->unique_key == PluginMM::character->model->OwnKey();
+  mygui_ext::SetSprite(item, "bg", own ? "common/bg_common11b" : "common/bg_common11");
+  mygui_ext::SetText(item, "Text1", *entry->ch_name);
+  mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
+  mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
+  Array<Ref<HeroIdLevel>> cells;
+  if (const Ref<PackWorldBoss::Heros>& held = entry->heros; held && held->hero_ids && held->hero_lvs) {
+    for (int i = 0; i < held->hero_ids.size(); ++i) {
+      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
+      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
+    }
+  }
+  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
+    UpdateHeros(cell, hero);
+  }});
 }
 
 }  // namespace dravik::BossLines

@@ -14,8 +14,11 @@ struct WorldBossHarm;
 namespace PackWorldBossActive {
 struct WorldBossHarm;
 }
+namespace PackPointRank {
+struct pointRankData;
+}
 
-/// What the bosses' windows share of their lists: a damage line, and a hero cell of a board.
+/// What the bosses' windows share of their lists: a damage line, a board's row and its hero cells.
 namespace BossLines {
 
 /// The history's line of one hit by its `type`: 0 "world_boss_harm_info0" and 1 "world_boss_harm_info1" with the
@@ -26,6 +29,9 @@ std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm, const st
 /// Draws a board's hero cell and attaches the hero to it: the colour's frame, the displayed level, the head, the
 /// quality and the breakthrough.
 void UpdateHeros(const Weak<SceneObject>& item, const Ref<HeroIdLevel>& hero);
+/// Draws a row of the activity boss's board: the player's own on its own background, the nick, the damage, the
+/// rank and a cell for each hero of the line-up, a level that the list lacks being 0.
+void UpdateRankRow(const Weak<SceneObject>& item, const Ref<PackPointRank::pointRankData>& entry);
 /// The tap on such a cell: the owner's hero at the cell's level, in its card.
 void ShowHero(const HeroIdLevel& hero);
 

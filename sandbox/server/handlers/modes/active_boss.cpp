@@ -19,6 +19,7 @@
 #include "net/records/character.h"
 #include "net/records/counters.h"
 #include "sandbox/server/activities.h"
+#include "sandbox/server/boss_lines.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -38,9 +39,7 @@ constexpr int32_t kScene = 90001;
 constexpr int32_t kTicketCounter = 3;
 constexpr int32_t kBossFunction = 1;
 constexpr int32_t kRewardModule = 15;
-constexpr int32_t kRivalEverySeconds = 9;
 constexpr int32_t kRounds = 10;
-constexpr size_t kLinesKept = 30;
 constexpr int32_t kFirstMode = 15;  ///< The line-up modes 15 to 17 of the difficulties 1 to 3.
 constexpr int32_t kCampaignMode = 2;
 constexpr int32_t kTopGrade = 5;
@@ -68,7 +67,7 @@ struct Boss {
   std::string last_killer;
   std::string last_killer_uk;
   /// The lines, oldest first, each with the second it came.
-  std::vector<std::pair<int32_t, Ref<WorldBossHarm>>> lines;
+  HarmLines<WorldBossHarm> lines;
   int32_t rivals_until = 0;
   Array<Ref<KillerInfo>> killers;
 };
@@ -95,28 +94,8 @@ void Revive(Boss& boss, int32_t difficulty) {
 
 /// The roster's lines up to now, one every nine seconds, each a little of the boss's health.
 void AddRivalLines(Boss& boss) {
-  const std::vector<OtherPlayer>& rivals = OtherPlayers();
-  for (int32_t at = boss.rivals_until + kRivalEverySeconds; at <= ServerTimeSec(); at += kRivalEverySeconds) {
-    boss.rivals_until = at;
-    if (rivals.empty() || boss.hp <= 1) continue;
-    const OtherPlayer& rival = rivals[(at / kRivalEverySeconds) % rivals.size()];
-    const int64_t harm = std::min<int64_t>(boss.hp - 1, 500 + rival.power / 40);
-    boss.hp -= harm;
-    boss.lines.emplace_back(at, Make<WorldBossHarm>([&](auto& h) {
-      h.harm = harm;
-      h.nick = *rival.account.character->nick;
-      h.type = 0;
-    }));
-  }
-  if (boss.lines.size() > kLinesKept) boss.lines.erase(boss.lines.begin(), boss.lines.end() - kLinesKept);
-}
-
-Array<Ref<WorldBossHarm>> LinesAfter(const Boss& boss, int32_t after) {
-  Array<Ref<WorldBossHarm>> lines;
-  for (const auto& [at, line] : boss.lines) {
-    if (at > after) lines.push_back(line);
-  }
-  return lines;
+  AddRosterLines(boss.lines, boss.rivals_until, boss.hp, ServerTimeSec(),
+                 [](const OtherPlayer& rival) -> int64_t { return 500 + rival.power / 40; });
 }
 
 int32_t KeyOf(int32_t active_id, int32_t difficulty) { return active_id * 10 + difficulty; }
@@ -279,7 +258,7 @@ Ref<ActiveBossInfo> InfoOf(Session& session, int32_t active_id, int32_t difficul
     r.hp = boss.hp;
     r.start_time = activity ? *activity->start_time : 0;
     r.end_time = activity ? *activity->end_time : 0;
-    r.harms = LinesAfter(boss, 0);
+    r.harms = LinesAfter(boss.lines, 0);
     r.timestamp = ServerTimeSec();
     if (!boss.last_killer.empty()) r.last_killer = boss.last_killer;
     if (!boss.last_killer_uk.empty()) r.last_killer_uk = boss.last_killer_uk;
@@ -437,20 +416,7 @@ FIGHT_FINISH(ActiveBoss) {
   Account& account = AccountOf(session);
   const std::string& nick = *account.character->nick;
   const std::string& unique_key = *account.character->unique_key;
-  boss.lines.emplace_back(ServerTimeSec(), Make<WorldBossHarm>([&](auto& h) {
-    h.harm = harm;
-    h.nick = nick;
-    h.type = killed ? 2 : 0;
-  }));
-  if (killed) {
-    boss.last_killer = nick;
-    boss.last_killer_uk = unique_key;
-    boss.killers.Insert(0, Make<KillerInfo>([&](auto& k) {
-      k.nick = nick;
-      k.gang_title = "";
-      k.timestamp = ServerTimeSec();
-    }));
-  }
+  AddOwnHit(boss, nick, unique_key, harm, killed);
   const int32_t boss_id = kBosses[difficulty - 1];
   const Ref<entity::MonsterBase> monster =
       FindSampleRow<entity::MonsterBase>("MonsterBase", [&](const auto& row) { return row->id == boss_id; });
@@ -518,7 +484,7 @@ HANDLE(C2B_WORLD_BOSS_ACTIVE_PK_HISTORY) {
     r.active_id = request->active_id;
     r.max_hp = boss.max_hp;
     r.hp = boss.hp;
-    r.harms = LinesAfter(boss, request->timestamp.value_or(0));
+    r.harms = LinesAfter(boss.lines, request->timestamp.value_or(0));
     r.timestamp = ServerTimeSec();
     r.difficulty = difficulty;
   }));

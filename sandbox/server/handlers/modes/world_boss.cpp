@@ -14,6 +14,7 @@
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/character.h"
 #include "net/records/counters.h"
+#include "sandbox/server/boss_lines.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -36,12 +37,10 @@ constexpr int32_t kWorldBossMode = 6;
 constexpr int32_t kCampaignMode = 2;
 constexpr int32_t kOpenSeconds = 2 * 60 * 60;
 constexpr int32_t kRestSeconds = 60 * 60;
-constexpr int32_t kRivalEverySeconds = 9;
 constexpr int32_t kRounds = 10;
 constexpr int32_t kGradeType = 3;
 constexpr int32_t kRewardModule = 10;
 constexpr int32_t kFirstStar = 3;
-constexpr size_t kLinesKept = 30;
 /// The bosses in turn, each with its colour.
 constexpr std::pair<int32_t, int32_t> kBosses[] = {{30301, 1}, {30302, 2}};
 
@@ -56,7 +55,7 @@ struct Boss {
   std::string last_killer_uk;
   bool changed = false;
   /// The lines of the window, oldest first, each with the second it came.
-  std::vector<std::pair<int32_t, Ref<WorldBossHarm>>> lines;
+  HarmLines<WorldBossHarm> lines;
   int32_t rivals_until = 0;  ///< The second up to which the rivals' lines are in.
   Array<Ref<KillerInfo>> killers;
 };
@@ -93,29 +92,8 @@ Boss& TheBoss() {
 
 /// The roster's lines up to now, one every nine seconds of the open window, each a little of the boss's health.
 void AddRivalLines(Boss& boss) {
-  const std::vector<OtherPlayer>& rivals = OtherPlayers();
-  const int32_t until = std::min(ServerTimeSec(), EndOf(boss));
-  for (int32_t at = boss.rivals_until + kRivalEverySeconds; at <= until; at += kRivalEverySeconds) {
-    boss.rivals_until = at;
-    if (rivals.empty() || boss.hp <= 1) continue;
-    const OtherPlayer& rival = rivals[(at / kRivalEverySeconds) % rivals.size()];
-    const int64_t harm = std::min<int64_t>(boss.hp - 1, 1000 + rival.power / 20);
-    boss.hp -= harm;
-    boss.lines.emplace_back(at, Make<WorldBossHarm>([&](auto& h) {
-      h.harm = harm;
-      h.nick = *rival.account.character->nick;
-      h.type = 0;
-    }));
-  }
-  if (boss.lines.size() > kLinesKept) boss.lines.erase(boss.lines.begin(), boss.lines.end() - kLinesKept);
-}
-
-Array<Ref<WorldBossHarm>> LinesAfter(const Boss& boss, int32_t after) {
-  Array<Ref<WorldBossHarm>> lines;
-  for (const auto& [at, line] : boss.lines) {
-    if (at > after) lines.push_back(line);
-  }
-  return lines;
+  AddRosterLines(boss.lines, boss.rivals_until, boss.hp, std::min(ServerTimeSec(), EndOf(boss)),
+                 [](const OtherPlayer& rival) -> int64_t { return 1000 + rival.power / 20; });
 }
 
 /// The grades of the star and colour; the best whose damage is reached, or -1 below them all.
@@ -218,7 +196,7 @@ Ref<B2C_WORLD_BOSS_INFO> InfoOf(const Boss& boss) {
     r.start_time = boss.start_time;
     r.end_time = EndOf(boss);
     r.next_time = NextOf(boss);
-    r.harms = LinesAfter(boss, 0);
+    r.harms = LinesAfter(boss.lines, 0);
     r.timestamp = ServerTimeSec();
     if (!boss.last_killer.empty()) r.last_killer = boss.last_killer;
     if (!boss.last_killer_uk.empty()) r.last_killer_uk = boss.last_killer_uk;
@@ -347,20 +325,7 @@ FIGHT_FINISH(WorldBoss) {
   const std::string& nick = *account.character->nick;
   const std::string& key = *account.character->unique_key;
   const bool killed = boss.hp == 0 && harm > 0;
-  boss.lines.emplace_back(ServerTimeSec(), Make<WorldBossHarm>([&](auto& h) {
-    h.harm = harm;
-    h.nick = nick;
-    h.type = killed ? 2 : 0;
-  }));
-  if (killed) {
-    boss.last_killer = nick;
-    boss.last_killer_uk = key;
-    boss.killers.Insert(0, Make<KillerInfo>([&](auto& k) {
-      k.nick = nick;
-      k.gang_title = "";
-      k.timestamp = ServerTimeSec();
-    }));
-  }
+  AddOwnHit(boss, nick, key, harm, killed);
   const int32_t color = ColorOf(boss.index);
   const int32_t grade = GradeOf(boss.star, color, own.harm);
   // The grade's first item comes at once; the rest at the window's end.
@@ -397,7 +362,7 @@ HANDLE(C2B_WORLD_BOSS_PK_HISTORY) {
   session.Send(Make<B2C_WORLD_BOSS_PK_HISTORY>([&](auto& r) {
     r.max_hp = boss.max_hp;
     r.hp = boss.hp;
-    r.harms = LinesAfter(boss, request->timestamp.value_or(0));
+    r.harms = LinesAfter(boss.lines, request->timestamp.value_or(0));
     r.timestamp = ServerTimeSec();
   }));
 }

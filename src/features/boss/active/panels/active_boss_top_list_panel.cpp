@@ -100,23 +100,7 @@ void ActiveBossToplistLogic::UpdateTopList() {
 }
 
 void ActiveBossToplistLogic::UpdateRow(Weak<SceneObject> item, Ref<pointRankData> entry) {
-  mygui_ext::SetData(item, entry);
-  const bool own = *entry->unique_key == PluginMM::character->model->OwnKey();
-  mygui_ext::SetSprite(item, "bg", own ? "common/bg_common11b" : "common/bg_common11");
-  mygui_ext::SetText(item, "Text1", *entry->ch_name);
-  mygui_ext::SetText(item, "Text2", Lang::GetString("period_act_boss_harm", *entry->value));
-  mygui_ext::SetText(item, "ranking_info/Text", *entry->rank_id);
-  Array<Ref<HeroIdLevel>> cells;
-  if (const Ref<PackWorldBoss::Heros>& held = entry->heros; held && held->hero_ids && held->hero_lvs) {
-    for (int i = 0; i < held->hero_ids.size(); ++i) {
-      // A level that the list lacks is 0.
-      const int32_t level = i < held->hero_lvs.size() ? held->hero_lvs[i] : 0;
-      cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
-    }
-  }
-  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {[](Weak<SceneObject> cell, Ref<HeroIdLevel> hero) {
-    BossLines::UpdateHeros(cell, hero);
-  }});
+  BossLines::UpdateRankRow(item, entry);
   mygui_ext::SetActive(item, "rank_up", false);
   mygui_ext::SetActive(item, "rank_down", false);
   const auto old = _old_ranks.find(*entry->unique_key);
