@@ -21,6 +21,9 @@ struct ChampionshipStanding : IPBData {
   static void Seed(Session& session, ChampionshipStanding& standing);
 };
 
+/// Championship tickets used as they are bought: each clears one of the day's defeats, which the client is told.
+void UseChampionshipTickets(Session& session, int32_t count);
+
 }  // namespace dravik::sandbox
 
 #define DRAVIK_SANDBOX_CHAMPIONSHIP_RECORDS(R) R(dravik::sandbox::ChampionshipStanding)

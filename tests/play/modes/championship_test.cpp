@@ -12,10 +12,12 @@
 #include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/mode.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
+#include "features/championship/championship_fail_tip_panel.h"
 #include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
@@ -28,6 +30,7 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
+#include "features/shop/shop_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
@@ -185,6 +188,27 @@ TEST_F(ChampionshipPlay, AnAttackIsPaidByATicketAndItsWinScoresAndIsLoggedWithIt
   const auto& fetched = model().info_data->ch_info->today->today_rewarded;
   EXPECT_EQ(fetched.size(), won ? 1 : 0);
   EXPECT_EQ(Standing()->ch_info->today->today_rewarded.size(), won ? 1 : 0);
+}
+
+// The defeat tip sells one ticket for its price and uses it at once: one of the day's defeats is cleared.
+TEST_F(ChampionshipPlay, TheDefeatTipsTicketIsBoughtForItsPriceAndClearsADefeat) {
+  EnterSeason();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 2;
+  });
+  const int64_t gold = PluginMM::character->model->Character->gold;
+  const Ref<ChampionshipFailTipPanel> tip = ChampionshipFailTipPanel::ShowPanel();
+  WaitUntil("the tip", [&] { return tip->Visible(); });
+  EXPECT_TRUE(mygui_ext::GetText(tip->FindChild("btns/btn_moshi/price")).ends_with("50"));  // After the gold icon.
+  Tap(tip->FindChild("btns/btn_moshi"));
+  Tap("btn1");
+  WaitUntil("a defeat cleared",
+            [] { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count == 1; });
+  EXPECT_EQ(PluginMM::character->model->Character->gold, gold - 50);
+  EXPECT_FALSE(tip->Visible());
+  const Ref<PackShop::C2M_SHOP_BUY> buy = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().back();
+  EXPECT_EQ(buy->equip_id, EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET);
+  EXPECT_EQ(buy->use_num, 1);
 }
 
 TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMailsItsReward) {

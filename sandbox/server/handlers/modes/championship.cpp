@@ -456,4 +456,11 @@ HANDLE(C2M_CHAMPION_SHIP_GET_TOPLIST) {
   session.Send(Make<M2C_CHAMPION_SHIP_GET_TOPLIST>([&](auto& r) { r.toplists = std::move(rows); }));
 }
 
+void UseChampionshipTickets(Session& session, int32_t count) {
+  const auto defeats = CounterOf(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
+  if (!defeats || count < 1) return;
+  defeats->count = std::max(0, defeats->count - count);
+  SendCounters(session, {defeats});
+}
+
 }  // namespace dravik::sandbox

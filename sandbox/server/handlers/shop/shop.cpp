@@ -17,6 +17,7 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
+#include "sandbox/server/championship.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
@@ -263,6 +264,7 @@ HANDLE(C2M_SHOP_BUY) {
   const bool hero = item && item->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_HERO && use > 0;
   if (pieces > use) change.AddItem(row->equip_id, pieces - use);
   change.Send();
+  if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
   if (hero) {
     const auto base =
