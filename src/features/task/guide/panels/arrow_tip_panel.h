@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ParticalInstance;
+class PosShakeAnim;
+
+namespace task_guide {
+
+/// A text box with an arrow beside a target: it glides from where the previous tip stood, then wobbles along its
+/// arrow. It takes no input. All tips can be switched off together.
+class ArrowTipPanel final : public MyPanel2 {
+ public:
+  /// Where the arrow sits on the box, pointing at the target.
+  enum class ArrowType { Left = 0, Right = 1, Up = 2, Down = 3 };
+
+  ArrowTipPanel();
+
+  void SetInfo(Weak<RectTransform> target, ArrowType type, std::string msg, Weak<SceneObject> lock_input, bool show,
+               bool check_input, bool show_eft, bool show_arrow);
+  /// A change asks the guides for a choice at once.
+  static void SetShowArrow(bool value);
+  static bool ShowsArrows() { return _show_arrow2; }
+  /// The next tip starts without a glide.
+  static void ResetArrowPos() { _last_arrow_pos = {}; }
+  static Vector2 LastArrowPos() { return _last_arrow_pos; }
+  void SetAsNormal();
+  const Weak<RectTransform>& GetTarget() const { return _target; }
+  void SetTarget(Weak<RectTransform> target) { _target = std::move(target); }
+  void SetMsgContent(const std::string& msg);
+  bool IsArrowVisible() const { return _arrow_visible; }
+
+  /// UI units a second.
+  static constexpr float kSpeed = 1500;
+  static constexpr float kWobble = 10;
+  static constexpr int32_t kFollowMs = 100;
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
+
+ private:
+  void UpdatePos(bool force_update);
+  Routine MoveArrow(Weak<RectTransform> box, Vector2 destination);
+
+  Weak<RectTransform> _target;
+  Weak<SceneObject> _lock_input;
+  ArrowType _type = ArrowType::Left;
+  std::string _msg;
+  bool _check_input = false;
+  bool _show_text = false;
+  bool _show_eft = false;
+  bool _show_arrow = false;
+  Weak<SceneObject> _root;
+  Weak<RectTransform> _box_rt;
+  Weak<SceneObject> _bg;
+  Weak<PosShakeAnim> _anim;
+  Weak<SceneObject> _eft_t;
+  Weak<ParticalInstance> _eft;
+  Weak<SceneObject> _move_rt;
+  Vector3 _last_pos;
+  bool _arrow_visible = false;
+
+  static inline bool _show_arrow2 = true;
+  static inline Vector2 _last_arrow_pos;
+};
+
+/// A message shown a line at a time beside a character; each press shows the next line, and it closes after the last.
+/// Showing it switches every arrow tip off.
+class GirlTipPanel final : public MyPanel2 {
+ public:
+  GirlTipPanel();
+
+  /// Lines separated by '|'; "name:text" shows the name's picture.
+  void ShowTip(std::string text);
+  void SetAsMainUI();
+  void SetAsEffect();
+
+  const Array<std::string>& infos() const { return _infos; }
+
+  static constexpr std::string_view kPicturePrefix = "163039_";
+
+ protected:
+  void OnShow() override;
+  bool ProcessDefaultClick(const std::string& id) override;
+
+ private:
+  void ShowFirstLine();
+
+  std::string _msg;
+  Weak<Text> _text;
+  Array<std::string> _infos;
+};
+
+}  // namespace task_guide
+}  // namespace dravik

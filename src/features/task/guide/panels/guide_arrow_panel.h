@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class ParticalInstance;
+
+namespace task_guide {
+
+enum class GuideId : int32_t;
+struct RegisterClickInfo;
+
+/// The pointer of a guide step: an effect on the control, an optional dialog beside it, and for the modal kinds a copy
+/// of the control to press and a darkened screen. It lies just above the control's panel and follows the control.
+class GuideArrowPanel final : public MyPanel2 {
+ public:
+  /// Modal when `is_lock`, else it takes no input.
+  GuideArrowPanel(bool is_lock, int32_t depth);
+
+  void SetInfo(Weak<SceneObject> target, Ref<RegisterClickInfo> info, Ref<IPanel> panel, int32_t height,
+               GuideId guideid);
+  /// Closes, after the dialog's hide when it shows.
+  void PlayHideAnim();
+  /// Releases the effects under "effect" when none of its own plays.
+  void HideEffect();
+
+  const Weak<SceneObject>& target() const { return _target; }
+  const Ref<RegisterClickInfo>& register_info() const { return _register_info; }
+
+  /// From `SetInfo` until the pointer starts to close.
+  bool IsPlay = false;
+  GuideId guideid{};
+  int32_t eft_id = 0;
+
+  /// The darkened screen's hole: from this radius to the last, in a second of real time.
+  static constexpr float kHoleStartRadius = 0.4F;
+  static constexpr float kHoleEndRadius = 0.05F;
+  static constexpr int32_t kTypeADelayMs = 6000;
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUpdate() override;
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override { return true; }
+
+ private:
+  void UpdateUI();
+  void ChangeNode(bool show);
+  void PlayPointerEffect();
+  void HandleHide(const Ref<MyPanel2>& panel);
+  void PlaceOnTarget(const Weak<SceneObject>& node) const;
+  void MakeCopyOfTarget();
+  void SetTargetAlpha(float alpha) const;
+  Routine _StartShowTypeA();
+  Routine _StartShowTypeC();
+  Routine PlayEndAnimation();
+
+  Weak<SceneObject> _target;
+  Ref<RegisterClickInfo> _register_info;
+  Weak<SceneObject> _bg;
+  Weak<SceneObject> _effect;
+  Weak<SceneObject> _select_area;
+  Weak<SceneObject> _dialog1;
+  Weak<SceneObject> _dialog2;
+  Weak<ParticalInstance> _eft;
+  Weak<SceneObject> _root;
+  Ref<IPanel> _target_panel;
+  int32_t _height = 0;
+};
+
+/// A guide dialog without a target, which the town steps show while they point at a building.
+class GuideTipPanel final : public MyPanel2 {
+ public:
+  GuideTipPanel(std::string langid, std::string res_id, float height, int32_t dialog_type);
+  static Ref<GuideTipPanel> ShowPanel(std::string langid, std::string res_id, float height, int32_t dialog_type);
+
+  /// The dialog's hide, when the first dialog shows.
+  void PlayAnimation();
+
+  const std::string langid;
+  const std::string res_id;
+  /// 1 the first dialog, any other the second.
+  const int32_t dialog_type;
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+
+ private:
+  const float _height;
+  Weak<SceneObject> _dialog1;
+  Weak<SceneObject> _dialog2;
+};
+
+}  // namespace task_guide
+}  // namespace dravik
