@@ -9,6 +9,12 @@ namespace {
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
     {"AdventureEnterPanel", "activity"},
+    {"CameraGuidePanel", "story"},
+    {"OpenFuncPanel", "story"},
+    {"ScenarioDialogLogPanel", "story"},
+    {"ScenarioDialogPanel", "story"},
+    {"ScenarioSkipPanel", "story"},
+    {"TalkTipPanel", "story"},
 };
 
 /// The panels that are shown only as a part of something larger, and where.

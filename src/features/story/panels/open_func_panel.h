@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+/// Announces a newly opened feature, and closes on its confirmation.
+class OpenFuncPanel : public MyPanel2 {
+ public:
+  OpenFuncPanel();
+
+  void SetInfo(int id) { _id = id; }
+
+ private:
+  void OnShow() override;
+  void OnInitComp(const std::string& id) override;
+  void OnClick(const std::string& id) override;
+  void UpdateUI();
+  Routine ScaleShow();
+  Routine ScaleHide();
+
+  int _id = 0;
+  Weak<SceneObject> _go_function_icon;
+};
+
+}  // namespace dravik
