@@ -241,6 +241,21 @@ effect(404450, ui(looks.twinkle(GOLD), CELL))
 effect(404447, ui(looks.blast(GOLD)))
 templates[#templates + 1] = { "Template", "404448", { layer = UI, children = ui(looks.twinkle(GOLD), 40),
   components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.008, start_color = GOLD, end_color = GOLD } } } }
+-- The adventure map: a point's own glow, the twinkle of an open point, the glows of a done point (the elite stages'
+-- and big boxes' larger), the clouds that drift over the map, and the lines between points, whose child "Line" the
+-- map stretches from a point to the next: gold from a done point, a pale one from the others. The map sets their
+-- widths in world units, 0.01 to 0.05, which the lines take at three tenths.
+effect(404354, ui(looks.halo(GRAY), 120))
+effect(404321, ui(looks.twinkle(GOLD), 130))
+effect(404351, ui(looks.glow(GREEN), 130))
+effect(404352, ui(looks.glow(GOLD), 170))
+effect(404325, ui(looks.motes(WHITE, 4, 6, 4), 400))
+for _, line in ipairs({ { 404353, GOLD }, { 404355, ICE } }) do
+  local id, color = line[1], line[2]
+  templates[#templates + 1] = { "Template", tostring(id), { layer = UI, children = { { name = "Line", layer = UI,
+    components = { { component = "LineRenderer", materials = { "Additive" }, width_multiplier = 0.05, start_width = 0.3,
+      end_width = 0.3, start_color = color, end_color = color } } } } } }
+end
 -- A star reward that waits for its claim.
 effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The role's new level.

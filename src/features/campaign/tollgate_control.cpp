@@ -25,6 +25,7 @@
 #include "data/entity/scene.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/active_tollgate_control.h"
+#include "features/activity/adventure/adventure_control.h"
 #include "features/activity/period_activity_control.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_messages.h"
@@ -442,9 +443,8 @@ void TollgateControl::HandleTollgateFinish() {
       if (finish->is_win) return PluginMM::period_activity->ShowTollgateResultPanel();
       return ShowDefeat();
     case PARENT_SORT_ID_ADVENTURE:
-      // TODO(activity): the adventure map's result window.
-      if (!finish->is_win) ShowDefeat();
-      return;
+      if (finish->is_win) return PluginMM::adventure->ShowTollgateResultPanel();
+      return ShowDefeat();
     case PARENT_SORT_ID_ACTIVITY_TOLLGATE: {
       // The ladder's result shows won or lost, in the fight's scene.
       const auto& ladder = finish->activity_tollgate_finish;

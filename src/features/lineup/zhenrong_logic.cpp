@@ -10,8 +10,10 @@
 #include "data/db/tables/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/adventure/adventure_enter_panel.h"
 #include "features/arena/fight_vs_panel.h"
 #include "features/babel/babel_control.h"
 #include "features/bag/tips_utils.h"
@@ -368,6 +370,10 @@ void ZhenrongLogic::OnClick(const std::string& id) {
     if (rules && rules->rule_ids.HasIndex(index)) {
       CommonTipPanel2::ShowTip(ChampionshipControl::GetRuleDesc(rules->rule_ids[index]), _cur_sender->sceneObject());
     }
+    return;
+  }
+  if (id == "adventure_buff") {
+    if (const auto point = As<entity::Adventure>(param)) AdventureEnterPanel::ShowBuffTips(point);
     return;
   }
   if (id == "btn_tips") {

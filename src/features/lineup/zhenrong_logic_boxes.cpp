@@ -5,10 +5,12 @@
 #include "core/unlock/func_open_control.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
+#include "features/activity/adventure/adventure_enter_panel.h"
 #include "features/bag/item_utils.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
@@ -61,7 +63,9 @@ void ZhenrongLogic::updateTopBoxMode() {
     });
   } else if (Wanfaid == WanFaDefs::WANFA_SORT_ID_ADVENTURE) {
     SetActive("topbox/adventure_buff", true);
-    // TODO(activity): the adventure's conditions, `AdventureEnterPanel::UpdateCondition`.
+    if (const auto point = As<entity::Adventure>(param)) {
+      AdventureEnterPanel::UpdateCondition(FindChild("topbox/adventure_buff"), point, CurZhenRong, true);
+    }
   } else if (is_EventStar(Wanfaid)) {
     SetActive("topbox/star_event", true);
     const auto rules = As<EventStarZhenrongData>(param);

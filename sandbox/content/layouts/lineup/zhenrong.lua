@@ -86,7 +86,7 @@ return page { title = "$zhenrong_title", close = "btn_exit", atlases = { "hero_c
             list("champcolor_arrtri_info", { horizontal = true, scroll = false, gap = 8, tap = true,
               image("element", "common/icon_element1", { size = 64 }) }),
           }),
-          node("adventure_buff", { fill = true, active = false, tap = true }),
+          part("adventure_condition", { name = "adventure_buff", fill = true, active = false }),
           list("star_event", { horizontal = true, scroll = false, gap = 8, fill = true, active = false,
             image("herostar", "common/icon_element1", { size = 64 }) }),
         }),

@@ -8,6 +8,7 @@
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
 #include "core/scene/scene_messages.h"
+#include "data/defs/hero_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_messages.h"
@@ -266,11 +267,15 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
   if (!Pay(change, {.energy = stage->vit}))
     return Refuse(session, ErrorRow::TooLittleEnergy, Format("stage {0} without its energy", stage->id));
   change.Send();
+  // The adventure's line-up is its mode's own once the player has saved one, else the first team.
+  const bool unsaved = request->zhenrong_id == ZhenRongDefs::ZHENRONG_ID_ADVENTURE &&
+                       !FindLineup(AccountOf(session), request->zhenrong_id);
+  const int32_t zhenrong_id = unsaved ? 1 : int32_t{request->zhenrong_id};
   Campaign& campaign = SubjectOf<Campaign>(session);
   campaign.tollgate_id = stage->id;
-  campaign.zhenrong_id = request->zhenrong_id;
+  campaign.zhenrong_id = zhenrong_id;
   campaign.revived = false;
-  StartStageBattle(session, *stage, request->zhenrong_id);
+  StartStageBattle(session, *stage, zhenrong_id);
 }
 
 FIGHT_FINISH(Stage) { FinishStage(session, *request); }

@@ -1,0 +1,442 @@
+#include "features/activity/adventure/adventure_enter_panel.h"
+
+#include "battle/fighter/fight_utils.h"
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/hero.h"
+#include "data/db/tables/skill.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/activity_defs.h"
+#include "data/defs/battle_defs.h"
+#include "data/defs/common_defs.h"
+#include "data/defs/hero_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/battle.h"
+#include "data/entity/character.h"
+#include "data/entity/hero.h"
+#include "data/entity/item.h"
+#include "data/entity/skill.h"
+#include "data/entity/tollgate.h"
+#include "features/activity/activity_tollgate_messages.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/adventure/adventure_messages.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_utils.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_id_level.h"
+#include "features/hero/hero_info.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/utils/hero_fruit_capacity.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/other/other_player_control.h"
+#include "features/role/other/other_player_model.h"
+#include "features/shop/shop_utils.h"
+#include "net/records/character.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
+
+namespace dravik {
+
+using namespace AdventureDefs;
+using ActiveDefs::ACTiVE_SORT_ID_FOR_ADVENTURE;
+using WanFaDefs::WANFA_SORT_ID_ADVENTURE;
+
+namespace {
+
+constexpr float kBossElement = 84;
+constexpr float kElement = 56;
+constexpr int kElementSlots = 5;
+
+void Tip(const std::string& key) { BaseMM::notice->ShowTip(Lang::GetString(key), false, false, 0); }
+
+Ref<ZhenRongDetail> AdventureLineup() {
+  return PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WANFA_SORT_ID_ADVENTURE);
+}
+
+}  // namespace
+
+// Kept between showings: the map opens it on one point after another.
+AdventureEnterPanel::AdventureEnterPanel()
+    : MyPanel2({.tree = "period_act_4_stage", .depth = 3000, .background = BackgroundMode::SolidColor}) {
+  _moneybar = AddChild<MoneyBarLogic>("money_bar");
+  _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
+  RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &AdventureEnterPanel::OnZhenrongUpdate);
+  RefreshOn(PluginMM::adventure->model->EventToplistUpdate, &AdventureEnterPanel::OnToplistUpdate);
+}
+
+void AdventureEnterPanel::OpenWith(int parent_sort_id, int activity_id, int point_id) {
+  ParentSortID = parent_sort_id;
+  ActivityID = activity_id;
+  PointID = point_id;
+}
+
+void AdventureEnterPanel::OnShow() { UpdateUI(); }
+
+void AdventureEnterPanel::OnHide() { _csv_data = nullptr; }
+
+// Drawing.
+
+void AdventureEnterPanel::UpdateUI() {
+  _csv_data = DB::AdventureList.Find([&](const Ref<entity::Adventure>& row) {
+    return row->parent_sort_id == ParentSortID && row->point_id == PointID;
+  });
+  if (!_csv_data) return Hide();
+  _tollgate_id = _csv_data->tollgate_id;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[_tollgate_id];
+  if (!stage) return Hide();
+  SetText("btn_next/price", Format("#577{0}", stage->vit));
+  SetText("stage_title/Text", stage->title);
+
+  Array<Ref<entity::EquipItem>> rewards;
+  for (const Value& entry : stage->drop_packs) {
+    const int pack_id = entry[0].To<int32_t>();
+    const Ref<entity::DropPackBase> pack =
+        DB::DropPackBaseList.Find([&](const auto& row) { return row->id == pack_id; });
+    if (!pack || !pack->equip_ids) continue;
+    for (const Value& id : *pack->equip_ids) {
+      const int equip_id = id.To<int32_t>();
+      if (rewards.Any([&](const auto& item) { return item->equip_id == equip_id; })) continue;
+      const auto& item = rewards.emplace_back(New<entity::EquipItem>());
+      item->equip_id = equip_id;
+      item->stack_num = 1;
+      item->isfirst = false;
+    }
+  }
+  rewards.Sort(&AdventureEnterPanel::compEquip);
+  _rewardlist->UpdateItems(rewards, Unowned(&AdventureEnterPanel::OnInitEquipItem));
+  UpdateMonsterInfo(*stage);
+  OnZhenrongUpdate();
+  UpdateToplist();
+}
+
+int AdventureEnterPanel::compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b) {
+  const Ref<entity::EquipBase> first = a->baseinfo();
+  const Ref<entity::EquipBase> second = b->baseinfo();
+  if (ItemUtils::isEquip(first)) return -1;
+  if (ItemUtils::isEquip(second)) return 1;
+  if (ItemUtils::isEquipChip(first)) return -1;
+  if (ItemUtils::isEquipChip(second)) return 1;
+  if (!first || !second) return 0;
+  if (PackageUtils::compareDJItem(first, second)) return -1;
+  return PackageUtils::compareDJItem(second, first) ? 1 : 0;
+}
+
+void AdventureEnterPanel::OnInitEquipItem(Weak<SceneObject> item, Ref<entity::EquipItem> equip) {
+  mygui_ext::SetData(item, equip);
+  const Ref<entity::EquipBase> base = equip->baseinfo();
+  if (!base) return;
+  const Weak<SceneObject> box = mygui_ext::FindChild(item, "itembox3x");
+  const auto info = New<ItemBoxInfo>();
+  info->baseinfo = base;
+  info->num = 1;
+  ItemUtils::UpdateItemBoxBase(box, info);
+  mygui_ext::SetSprite(item, "bg", AtlasNameUtils::GetItemBg2(base->color_sort_id));
+  mygui_ext::SetSprite(item, "shadow", "common/bg_item2");
+  mygui_ext::SetActive(item, "full", false);
+}
+
+void AdventureEnterPanel::UpdateMonsterInfo(const entity::TollgateBase& stage) {
+  Array<std::pair<int, int>> elements;
+  try {
+    for (const auto& wave : DB::TollgateWaveBaseList) {
+      if (wave->tollgate_id != stage.id) continue;
+      for (const auto& monster : DB::TollgateWaveMonsterList) {
+        if (monster->wave_id != wave->id) continue;
+        const Ref<entity::MonsterBase> base = DB::MonsterBaseMap[monster->monster_id];
+        const int color = base->color_sort_id;
+        const int kind = base->monster_sort_id;
+        const int index = elements.FindIndex([&](const auto& pair) { return pair.first == color; });
+        if (index < 0) {
+          elements.push_back({color, kind});
+        } else if (elements[index].second == MonsterDefs::MONSTER_SORT_ID_FOR_NORMAL &&
+                   kind == MonsterDefs::MONSTER_SORT_ID_FOR_BOSS) {
+          elements.RemoveAt(index);
+          elements.push_back({color, kind});
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    Log::LogError(std::string("get monster list data error ") + error.what());
+  }
+  UpdateElements(std::move(elements));
+}
+
+void AdventureEnterPanel::UpdateElements(Array<std::pair<int, int>> elements) {
+  elements.Sort([](const auto& a, const auto& b) { return a.second > b.second; });
+  const Weak<SceneObject> root = FindChild("elements");
+  for (int i = 1; i <= kElementSlots; ++i) {
+    const Weak<SceneObject> slot = mygui_ext::FindChild(root, Format("item_{0}", i));
+    if (i > elements.size()) {
+      slot->SetActive(false);
+      continue;
+    }
+    const auto [color, kind] = elements[i - 1];
+    slot->SetActive(true);
+    mygui_ext::SetSprite(slot, "", AtlasNameUtils::GetMonsterIcon(color));
+    const float size = kind == MonsterDefs::MONSTER_SORT_ID_FOR_BOSS ? kBossElement : kElement;
+    slot->rectTransform()->SetSizeDelta({size, size});
+  }
+}
+
+void AdventureEnterPanel::OnZhenrongUpdate() {
+  if (_csv_data) UpdateCondition(FindChild("buff_info"), _csv_data, AdventureLineup(), false);
+}
+
+void AdventureEnterPanel::UpdateToplist() {
+  const AdventureModel::Board board = PluginMM::adventure->model->GetToplistData(ParentSortID, PointID);
+  const bool shown = board && !board->empty();
+  SetActive("nolog", !shown);
+  if (shown) {
+    _toplist->UpdateItems(*board, Unowned(&AdventureEnterPanel::OnInitToplistItem));
+  } else {
+    _toplist->RemoveAllItems();
+  }
+}
+
+void AdventureEnterPanel::OnToplistUpdate(int parent_id, int point_id) {
+  if (parent_id == ParentSortID && point_id == PointID) UpdateToplist();
+}
+
+void AdventureEnterPanel::OnInitToplistItem(Weak<SceneObject> item, Ref<PackActivityTollgate::TollgatePerson> person) {
+  try {
+    mygui_ext::SetData(item, person);
+    mygui_ext::SetText(item, "ranking_info/Text", person->rank);
+    mygui_ext::SetText(item, "player_name", *person->nick);
+    PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(item, "player_head"), person->appear);
+    mygui_ext::SetText(item, "times", Lang::GetString("adventure_time", LangUtils::GetTimeStr(person->score)));
+    const auto& heros = person->heros;
+    Array<Ref<HeroIdLevel>> shown;
+    if (heros && heros->hero_ids && heros->hero_lvs) {
+      const auto& ids = *heros->hero_ids;
+      const auto& levels = *heros->hero_lvs;
+      for (int i = 0; i < ids.size(); ++i) {
+        shown.push_back(New<HeroIdLevel>(ids[i], levels[i], *person->unique_key));
+      }
+    }
+    mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(shown, Unowned(&AdventureEnterPanel::UpdateHeros));
+  } catch (const std::exception& error) {
+    Log::LogError(error.what());
+  }
+}
+
+void AdventureEnterPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
+  mygui_ext::SetData(item, data);
+  const Ref<entity::HeroBase> base = DB::HeroBaseMap[data->hero_id];
+  mygui_ext::SetSprite(item, "", AtlasNameUtils::GetBossHeroBorder(base->color_sort_id));
+  mygui_ext::SetText(item, "level", data->level);
+  mygui_ext::SetRawImage(item, "icon", AtlasNameUtils::GetHeroHeadPic(base->res_id));
+  mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(base->quality));
+}
+
+// The condition.
+
+AdventureEnterPanel::Condition AdventureEnterPanel::CountCondition(const entity::Adventure& adata,
+                                                                   const Ref<ZhenRongDetail>& zhenrong) {
+  Condition condition;
+  const auto number = [](const Value& value) { return ConvertUtils::ToInt(value.ToString()); };
+  int color_need = 0;
+  int camp_need = 0;
+  if (adata.cond_param) {
+    for (const Value& table : *adata.cond_param) {
+      if (const Value color = table["color"]; !color.IsNone()) {
+        condition.color = number(color[0]);
+        color_need = number(color[1]);
+      }
+      if (const Value camp = table["camp"]; !camp.IsNone()) {
+        condition.camp = number(camp[0]);
+        camp_need = number(camp[1]);
+      }
+    }
+  }
+  if (condition.color > 0) {
+    condition.camp = 0;
+    condition.need = color_need;
+  } else if (condition.camp > 0) {
+    condition.need = camp_need;
+  }
+  if (!zhenrong || !zhenrong->heroList || condition.need == 0) return condition;
+  for (const Ref<ZhenRongHeroInfo>& place : *zhenrong->heroList) {
+    const Ref<HeroInfo>& hero = place ? place->ch_hero : nullptr;
+    if (!hero || !hero->ch_info || hero->heroid() < 1) continue;
+    const Ref<entity::HeroBase> base = DB::HeroBaseMap.Find(hero->heroid());
+    if (!base) continue;
+    const bool meets =
+        condition.color > 0 ? base->color_sort_id == condition.color : base->zhenyings.Contains(condition.camp);
+    if (meets) ++condition.count;
+  }
+  return condition;
+}
+
+std::string AdventureEnterPanel::GetBufferTips(const Ref<entity::Adventure>& adata) {
+  if (!adata || adata->buff.empty()) return {};
+  return fight::FightUtils::GetBufferTips(DB::BufferBaseMap[adata->buff[0]], 1);
+}
+
+void AdventureEnterPanel::ShowBuffTips(const Ref<entity::Adventure>& adata) {
+  BaseMM::notice->ShowTip(GetBufferTips(adata), false, false, 0);
+}
+
+void AdventureEnterPanel::UpdateCondition(const Weak<SceneObject>& go, const Ref<entity::Adventure>& adata,
+                                          const Ref<ZhenRongDetail>& cur_zhenrong, bool /*zhenrong_panel*/) {
+  const Weak<SceneObject> info = mygui_ext::FindChild(go, "info");
+  const Condition condition = CountCondition(*adata, cur_zhenrong);
+  if (condition.color > 0) {
+    mygui_ext::SetSprite(info, "icon", Format("gang_expedition/jtts_color{0}", condition.color));
+  } else if (condition.camp > 0) {
+    mygui_ext::SetSprite(info, "icon", Format("gang_expedition/jtts_camp{0}", condition.camp));
+  } else {
+    Log::LogError("条件错误");
+  }
+  std::string text = Lang::GetString("adventure_condition_tips");
+  if (!adata->buff.empty()) text += "\n" + GetBufferTips(adata);
+  mygui_ext::SetText(info, "Text", text);
+  const bool short_of = condition.count < condition.need;
+  if (const Weak<Graphic> image = go->GetComponent<Graphic>()) {
+    image->set_show_type(short_of ? GraphicShowType::Gray : GraphicShowType::Default);
+  }
+  mygui_ext::SetText(
+      info, "number",
+      Lang::GetString(short_of ? "adventure_condition2" : "adventure_condition", condition.count, condition.need));
+}
+
+bool AdventureEnterPanel::HasCondition(const Ref<ZhenRongDetail>& zhenrong, std::string& tips) const {
+  const Condition condition = CountCondition(*_csv_data, zhenrong);
+  if (condition.count >= condition.need) return true;
+  std::string name;
+  if (condition.color > 0) {
+    name = Lang::GetString(Format("adventure_color_{0}", condition.color));
+  } else if (condition.camp > 0) {
+    const Ref<entity::ZhenyingBase> camp = DB::ZhenyingBaseMap.Find(condition.camp);
+    name = Lang::GetString("adventure_camp", camp ? camp->title : "");
+  }
+  tips = Lang::GetString("adventure_no_buff2", condition.need, name, GetBufferTips(_csv_data));
+  return false;
+}
+
+// Clicks and the way into the stage.
+
+void AdventureEnterPanel::OnClick(const std::string& id) {
+  if (id == "buff_info") return ShowBuffTips(_csv_data);
+  if (id.find("head_hero") != std::string::npos) {
+    const auto hero = SenderData<HeroIdLevel>();
+    if (!hero) return;
+    // The board's heroes carry no instance id: they are built from their rows, at the board's level.
+    const Ref<HeroInfo> info =
+        hero->ch_hero_id != 0 ? PluginMM::other->model->GetHeroinfo(hero->ch_hero_id, hero->hero_id, hero->unique_key)
+                              : PluginMM::hero->model->CreateHeroInfoByHeroBase(hero->hero_id);
+    if (!info) return;
+    info->ch_info->level = hero->level;
+    return PluginMM::hero->ShowInfoPanel(info);
+  }
+  if (const auto person = SenderData<PackActivityTollgate::TollgatePerson>()) {
+    return PluginMM::other->ShowOtherPlayerPanel(*person->unique_key, WANFA_SORT_ID_ADVENTURE,
+                                                 ZhenrongUtils::ZHENRONG_ATTACK);
+  }
+  if (id == "btn_next") return OpenLineup();
+}
+
+int AdventureEnterPanel::StatusOfPoint() const {
+  const auto point = PluginMM::adventure->model->GetPointData(ParentSortID, PointID);
+  return point ? static_cast<int>(point->status) : POINT_STATUS_DISABLE;
+}
+
+bool AdventureEnterPanel::IsCanEnter() const {
+  const PeriodActivityControl& activities = *PluginMM::period_activity;
+  if (activities.IsActiveFuncEnd(ActivityID, ACTiVE_SORT_ID_FOR_ADVENTURE)) {
+    Tip("period_act_hdgq");
+    return false;
+  }
+  if (activities.IsActiveFuncStart(ActivityID, ACTiVE_SORT_ID_FOR_ADVENTURE)) return true;
+  Tip("period_act_swks");
+  return false;
+}
+
+void AdventureEnterPanel::OpenLineup() {
+  if (!IsCanEnter()) return;
+  if (StatusOfPoint() == POINT_STATUS_DISABLE) {
+    Tip("adventure_invalid");
+    return Hide();
+  }
+  const Ref<ZhenRongDetail> lineup = AdventureLineup();
+  const Ref<entity::Adventure> row = _csv_data;
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this, row](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("adventure_btn_enter");
+    view->Btn1_callback = {this, &AdventureEnterPanel::EnterTollgate};
+    view->Wanfaid = WANFA_SORT_ID_ADVENTURE;
+    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = true;
+    view->Showvit = false;
+    view->tollgateid = 0;
+    view->param = row;
+  }});
+}
+
+void AdventureEnterPanel::EnterTollgate(const Ref<ZhenRongDetail>& zhenrong) {
+  const int status = StatusOfPoint();
+  if (status == POINT_STATUS_DISABLE) return Tip("adventure_invalid");
+  if (!_csv_data) return;
+  const int type = _csv_data->point_type;
+  if (type == POINT_TYPE_SMALL_BOX || type == POINT_TYPE_BIG_BOX) {
+    Log::LogError("error tollgate");
+  } else if (!DoEnter(zhenrong)) {
+    return;
+  }
+  PluginMM::adventure->CloseEnterPanel();
+}
+
+bool AdventureEnterPanel::DoEnter(const Ref<ZhenRongDetail>& zhenrong) {
+  if (!IsCanEnter()) return true;
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap[_tollgate_id];
+  if (PluginMM::character->model->Character->vit < stage->vit) {
+    ShopUtils::ShowBuyVitEnterPanel();
+    return false;
+  }
+  std::string tips;
+  if (HasCondition(zhenrong, tips)) {
+    SendEnter();
+    return true;
+  }
+  // The first button only closes; the second enters without the buff.
+  CommonMessagePanel::ShowYesNo3("", tips, {},
+                                 {this,
+                                  [this] {
+    if (IsCanEnter()) SendEnter();
+  }},
+                                 {}, Lang::GetString("btn_cancel"), Lang::GetString("fruit_extent_tip9"));
+  return false;
+}
+
+void AdventureEnterPanel::SendEnter() {
+  const int tollgate_id = _tollgate_id;
+  const int activity_id = ActivityID;
+  HeroUtils::CheckShowResTipByWanfa(WANFA_SORT_ID_ADVENTURE, Unowned([tollgate_id, activity_id] {
+    PluginMM::tollgate->enter_tollgate_id = tollgate_id;
+    PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(tollgate_id, ZhenRongDefs::ZHENRONG_ID_ADVENTURE, activity_id,
+                                                          false);
+  }));
+}
+
+}  // namespace dravik

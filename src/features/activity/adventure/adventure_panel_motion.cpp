@@ -1,0 +1,262 @@
+// The adventure map's view: the drag, the two zoom modes, the opening that brings the player to the point to play
+// next, and the moves that open a point's window. Each motion is a named task of the window, and the locks that it
+// takes are released by its leave handler, however it ends.
+
+#include "battle/scenery/screen_handlers.h"
+#include "core/module/base_mm.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/adventure/adventure_messages.h"
+#include "features/activity/adventure/adventure_panel.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/render/renderers/line_renderer.h"
+#include "resource/lang/lang.h"
+#include "ui/common/geometry/dragable_image.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/events/ui_event.h"
+#include "util/tween/tween_utils.h"
+
+namespace dravik {
+
+namespace {
+
+/// Units a second of a move to a point; a move takes a second at most.
+constexpr float kMoveSpeed = 1500;
+constexpr float kLongestMove = 1;
+/// A point closer than this to the centre is opened where it lies.
+constexpr float kStillDistance = 100;
+constexpr int kBeforeWindowMs = 200;
+constexpr float kPinch = 0.2F;
+
+/// The linear progress of a motion in game time, 0 to 1.
+float RateSince(float start, float duration) {
+  if (duration <= 0) return 1;
+  return std::clamp((TweenUtils::GetTimeNow(false) - start) / duration, 0.0F, 1.0F);
+}
+
+Vector2 Lerp(Vector2 a, Vector2 b, float rate) { return a + (b - a) * rate; }
+
+}  // namespace
+
+std::pair<float, float> AdventurePanel::LineWidths() const {
+  for (const auto& [id, entity] : _ponit_dict) {
+    if (!entity.cu_line.empty() && !entity.xi_line.empty()) {
+      return {entity.cu_line[0]->width_multiplier, entity.xi_line[0]->width_multiplier};
+    }
+  }
+  return {0, 0};
+}
+
+void AdventurePanel::SetScale(float scale, bool fix_edge) {
+  scale = std::clamp(scale, _map_scale_from, _map_scale_to);
+  _map_scale->transform()->SetLocalScale(Vector3(scale));
+  const float cloud = 1 + (scale - _map_scale_from) / (_map_scale_to - _map_scale_from) * CLOUD_PARAM;
+  _cloud_root->transform()->SetLocalScale(Vector3(cloud));
+  if (!_drag) return;
+  _drag->UpdateMaxMin();
+  if (fix_edge) _drag->FixEdge();
+}
+
+// Per frame of a zoom: by index, so that the frame allocates nothing.
+void AdventurePanel::SetLineWidths(float xi_width, float cu_width) {
+  for (auto& [id, entity] : _ponit_dict) {
+    for (size_t i = 0; i < entity.xi_line.size(); ++i) {
+      if (const Weak<LineRenderer>& line = entity.xi_line[i]) line->width_multiplier = xi_width;
+    }
+    for (size_t i = 0; i < entity.cu_line.size(); ++i) {
+      if (const Weak<LineRenderer>& line = entity.cu_line[i]) line->width_multiplier = cu_width;
+    }
+  }
+}
+
+Vector2 AdventurePanel::CentreOf(const Weak<SceneObject>& go) const {
+  const Vector2 centre = -go->rectTransform()->AnchoredPosition();
+  return _drag ? _drag->GetActDestPostion(centre) : centre;
+}
+
+void AdventurePanel::LockView(bool on) {
+  _inscle_anim = on;
+  if (_drag) _drag->SetInAnim(on);
+}
+
+Routine AdventurePanel::_ShowHead(bool show, int time, int delay) {
+  if (delay > 0) co_yield delay;
+  const float start = TweenUtils::GetTimeNow(false);
+  const float duration = static_cast<float>(time) / 1000.0F;
+  while (true) {
+    const float rate = RateSince(start, duration);
+    const float alpha = show ? rate : 1 - rate;
+    for (size_t i = 0; i < _alpha_objs.size(); ++i) {
+      if (const Weak<CanvasGroup>& group = _alpha_objs[i]) group->alpha = alpha;
+    }
+    if (rate >= 1) co_return;
+    co_yield 0;
+  }
+}
+
+Routine AdventurePanel::ScaleStart() {
+  _inscle_anim = true;
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self] {
+    if (!self) return;
+    self->InFullMode = false;
+    self->_inscle_anim = false;
+  });
+  _map_scale_from = _map_scale->transform()->LocalScale().x;
+  _map_scale_to = 1;
+  if (!_default_focus_item) _default_focus_item = _last_item;
+  _drag = New<DragableImage>();
+  _drag->Init(FindChild("map_scale/map")->rectTransform(), FindChild("default_point"), FindChild("default_point2"),
+              _cloud_root->rectTransform());
+  if (InFullMode) {
+    co_yield AdventureConfig::WaitTimeToScale;
+    co_yield Task::Call(ToDetailMode(_default_focus_item));
+    co_return;
+  }
+  SetScale(1, false);
+  if (_default_focus_item) _map_scale->rectTransform()->SetAnchoredPosition(CentreOf(_default_focus_item));
+  if (_default_move_to_item) {
+    co_yield AdventureConfig::WaitTimeToScale;
+    co_yield Task::Call(_MoveAndShowPanel(_default_move_to_item, false));
+    _default_focus_item = _default_move_to_item;
+  }
+}
+
+Routine AdventurePanel::ToDetailMode(Weak<SceneObject> go) {
+  LockView(true);
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self] {
+    if (!self) return;
+    self->LockView(false);
+    self->InFullMode = false;
+  });
+  if (!go) go = FocusOrLast();
+  if (!go) co_return;
+  const Ref<Task> head = Task::RunSubTask(_ShowHead(true, AdventureConfig::ShowHeadTime,
+                                                    AdventureConfig::TimeToDetailMode - AdventureConfig::ShowHeadTime));
+  const Weak<RectTransform> root = _map_scale->rectTransform();
+  const Vector2 target = CentreOf(go);
+  const Vector2 from = root->AnchoredPosition();
+  const float from_scale = _map_scale->transform()->LocalScale().x;
+  const float start = TweenUtils::GetTimeNow(false);
+  const float duration = static_cast<float>(AdventureConfig::TimeToDetailMode) / 1000.0F;
+  for (float rate = RateSince(start, duration); rate < 1; rate = RateSince(start, duration)) {
+    SetLineWidths(kOtherLineWidth / 2 * (1 + rate), kDoneLineWidth / 2 * (1 + rate));
+    SetScale(from_scale + (_map_scale_to - from_scale) * rate, false);
+    root->SetAnchoredPosition(Lerp(from, target, rate));
+    co_yield 0;
+  }
+  SetScale(_map_scale_to, false);
+  root->SetAnchoredPosition(target);
+  while (head->IsRunning()) co_yield 0;
+}
+
+Routine AdventurePanel::ToFullMode() {
+  LockView(true);
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self] {
+    if (!self) return;
+    self->LockView(false);
+    self->InFullMode = true;
+  });
+  const Ref<Task> head = Task::RunSubTask(_ShowHead(false, AdventureConfig::ShowHeadTime, 0));
+  const Weak<RectTransform> root = _map_scale->rectTransform();
+  const Weak<RectTransform> cloud = _cloud_root->rectTransform();
+  const float from_scale = _map_scale->transform()->LocalScale().x;
+  const Vector2 from = root->AnchoredPosition();
+  const Vector2 cloud_from = cloud->AnchoredPosition();
+  const float start = TweenUtils::GetTimeNow(false);
+  const float duration = static_cast<float>(AdventureConfig::TimeToFullMode) / 1000.0F;
+  for (float rate = RateSince(start, duration); rate < 1; rate = RateSince(start, duration)) {
+    SetScale(from_scale + (_map_scale_from - from_scale) * rate, false);
+    root->SetAnchoredPosition(Lerp(from, {0, 0}, rate));
+    cloud->SetAnchoredPosition(Lerp(cloud_from, {0, 0}, rate));
+    SetLineWidths(kOtherLineWidth * (1 - rate / 2), kDoneLineWidth * (1 - rate / 2));
+    co_yield 0;
+  }
+  SetScale(_map_scale_from, false);
+  root->SetAnchoredPosition({0, 0});
+  cloud->SetAnchoredPosition({0, 0});
+  while (head->IsRunning()) co_yield 0;
+}
+
+Routine AdventurePanel::_MoveAndShowPanel(Weak<SceneObject> go, bool show_panel) {
+  LockView(true);
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self] {
+    if (self) self->LockView(false);
+  });
+  if (!go) co_return;
+  const Weak<RectTransform> root = _map_scale->rectTransform();
+  const Vector2 target = CentreOf(go);
+  const Vector2 from = root->AnchoredPosition();
+  const float distance = glm::distance(from, target);
+  const float duration = std::min(distance / kMoveSpeed, kLongestMove);
+  const float start = TweenUtils::GetTimeNow(false);
+  for (float rate = RateSince(start, duration); rate < 1; rate = RateSince(start, duration)) {
+    if (distance > kStillDistance) root->SetAnchoredPosition(Lerp(from, target, rate));
+    co_yield 0;
+  }
+  if (distance > kStillDistance) root->SetAnchoredPosition(target);
+  if (!show_panel) co_return;
+  const auto server = mygui_ext::GetData(go).As<PackAdventure::pointData>();
+  if (!server) {
+    BaseMM::notice->ShowTip(Format("error {0}", go->name), false, false, 0);
+    co_return;
+  }
+  co_yield kBeforeWindowMs;
+  ShowPointPanel(server);
+}
+
+Routine AdventurePanel::MoveToDefault() {
+  _inscle_anim = true;
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self] {
+    if (self) self->_inscle_anim = false;
+  });
+  if (const Weak<SceneObject> go = FocusOrLast()) co_yield Task::Call(_MoveAndShowPanel(go, true));
+}
+
+void AdventurePanel::OnClickPoint(const Weak<SceneObject>& go) {
+  if (_inscle_anim || !go) return;
+  if (InFullMode) {
+    StartTask("to_detail", ToDetailMode(go));
+  } else {
+    StartTask("move_show_panel", _MoveAndShowPanel(go, true));
+  }
+}
+
+void AdventurePanel::OnClickGo() {
+  if (_inscle_anim) return;
+  if (InFullMode) {
+    StartTask("to_detail", ToDetailMode(_default_focus_item));
+  } else {
+    StartTask("mt_default", MoveToDefault());
+  }
+}
+
+void AdventurePanel::OnScaleScreen(float scale_distance) {
+  if (_inscle_anim) return;
+  if (scale_distance <= -kPinch && !InFullMode) {
+    StartTask("to_full", ToFullMode());
+  } else if (scale_distance >= kPinch && InFullMode) {
+    StartTask("to_detail", ToDetailMode(_default_focus_item));
+  }
+}
+
+void AdventurePanel::OnBeginDrag(const std::string& /*id*/) {
+  const Ref<DragEventData> drag = _cur_event_data ? _cur_event_data->drag_data : nullptr;
+  if (!_inscle_anim && _drag && drag) _drag->OnBeginDrag(*drag);
+}
+
+void AdventurePanel::OnDrag(const std::string& /*id*/) {
+  const Ref<DragEventData> drag = _cur_event_data ? _cur_event_data->drag_data : nullptr;
+  if (!_inscle_anim && _drag && drag) _drag->OnDrag(*drag);
+}
+
+void AdventurePanel::OnEndDrag(const std::string& /*id*/) {
+  const Ref<DragEventData> drag = _cur_event_data ? _cur_event_data->drag_data : nullptr;
+  if (!_inscle_anim && _drag && drag) _drag->OnEndDrag(*drag);
+}
+
+}  // namespace dravik

@@ -1,0 +1,139 @@
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/activity/activity_tollgate_messages.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/adventure/adventure_enter_panel.h"
+#include "features/activity/adventure/adventure_messages.h"
+#include "features/activity/adventure/adventure_panel.h"
+#include "features/activity/adventure/adventure_result_panel.h"
+#include "features/activity/period_activity_control.h"
+#include "features/bag/package_messages.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/active.h"
+#include "net/records/character.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackAdventure;
+
+constexpr int kFestival = 7;
+constexpr int kMap = 1;
+constexpr int kHour = 3600;
+
+void ListTheFestival() {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  const int now = TimeUtils::GetServerTimeSec();
+  PluginMM::period_activity->model->ActiveList = Array{Make<PackActive::ActiveList>([&](auto& r) {
+    r.active_id = kFestival;
+    r.start_time = now - kHour;
+    r.end_time = now + 7 * 24 * kHour;
+    r.left_time = now + 8 * 24 * kHour;
+    r.entrace_time = now - 24 * kHour;
+    r.entrace_time_second = now - kHour;
+  })};
+}
+
+Ref<PackCharacter::CharacterAppearBase> Appear(std::string nick) {
+  return Make<PackCharacter::CharacterAppearBase>([&](auto& a) {
+    a.head_id = 5;
+    a.nick = nick;
+  });
+}
+
+/// The sample map on its second day: the first stage and the small box done, the second stage open, the elite
+/// opening in 40 minutes, the rest locked.
+void SendTheMap() {
+  const int now = TimeUtils::GetServerTimeSec();
+  const auto point = [&](int id, int status, Optional<int> open_time) {
+    return Make<pointData>([&](auto& r) {
+      r.point_id = id;
+      r.status = static_cast<uint8_t>(status);
+      r.open_time = open_time;
+      if (status == POINT_STATUS_DONE) r.first_rank_apper = Appear(id == 1 ? "aldric" : "bram");
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), Make<B2C_GET_POINT_LIST>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_list = Array{point(1, POINT_STATUS_DONE, now - kHour),    point(2, POINT_STATUS_DONE, now - kHour),
+                         point(3, POINT_STATUS_OPEN, now - kHour),    point(4, POINT_STATUS_OPEN, now + 40 * 60),
+                         point(5, POINT_STATUS_CLOSED, std::nullopt), point(6, POINT_STATUS_CLOSED, std::nullopt),
+                         point(7, POINT_STATUS_CLOSED, std::nullopt), point(8, POINT_STATUS_CLOSED, std::nullopt)};
+  }));
+}
+
+Ref<AdventurePanel> ShowTheMap(bool full_mode) {
+  ListTheFestival();
+  SendTheMap();
+  return ShowNew<AdventurePanel>(AdventurePanel::Opening{
+      .tree = "period_act_1_adventure", .parent_sort_id = kMap, .activity_id = kFestival, .in_full_mode = full_mode});
+}
+
+PANEL_ROW(AdventurePanel) { return ShowTheMap(true); }
+
+PANEL_ROW(AdventurePanel_Detail) { return ShowTheMap(false); }
+
+/// The second stage, whose line-up holds too few fire heroes, with a board of three.
+PANEL_ROW(AdventureEnterPanel) {
+  ListTheFestival();
+  SendTheMap();
+  const auto person = [](int rank, std::string nick, int seconds) {
+    return Make<PackActivityTollgate::TollgatePerson>([&](auto& r) {
+      r.rank = rank;
+      r.nick = nick;
+      r.appear = Appear(nick);
+      r.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+        h.hero_ids = Array<int32_t>{10101, 10203, 11408};
+        h.hero_lvs = Array<int32_t>{26, 19, 30};
+      });
+      r.score = seconds;
+      r.unique_key = "sample-" + nick;
+    });
+  };
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_PASS_RANK::kOpcode), Make<B2C_GET_POINT_PASS_RANK>([&](auto& r) {
+    r.parent_sort_id = kMap;
+    r.point_id = 3;
+    r.rank_list = Array{person(1, "aldric", 48), person(2, "bram", 61), person(3, "cora", 95)};
+  }));
+  return ShowOne<AdventureEnterPanel>(kMap, kFestival, 3);
+}
+
+PANEL_ROW(AdventureEnterPanel_NoBoard) {
+  ListTheFestival();
+  SendTheMap();
+  return ShowOne<AdventureEnterPanel>(kMap, kFestival, 6);
+}
+
+/// The second stage cleared in 1 minute 12 seconds, with three rewards.
+PANEL_ROW(AdventureResultPanel) {
+  ListTheFestival();
+  const auto item = [](int id, int count) {
+    return Make<PackChItemPackage::ItemPackageAdd>([&](auto& r) {
+      r.equip_id = id;
+      r.equip_num = count;
+    });
+  };
+  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([&](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 701020;
+    r.reward_equips_ex = Array{item(21010119, 30), item(21010115, 1), item(22010101, 1)};
+    r.adventure_finish = Make<PackTollgate::AdventureFinishInfo>([](auto& a) {
+      a.cost_time = 72;
+      a.activity_id = kFestival;
+      a.parent_sort_id = kMap;
+      a.point_id = 3;
+    });
+  });
+  return ShowNew<AdventureResultPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
