@@ -47,6 +47,7 @@ struct Options {
   bool keep_players = false;
   bool verbose = false;
   bool tour = false;
+  bool newcomer = false;
   std::string screenshots;
 };
 
@@ -72,6 +73,8 @@ void Declare(CLI::App& command, Options& options) {
                    "Keep the sandbox's players in the data folder, as ./run's sandbox does, and first check that it "
                    "holds every change of the errands that the last run was answered");
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
+  command.add_flag("--newcomer", options.newcomer,
+                   "A new player starts at the game's start, not as the sample player past the tutorial");
   command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
       ->type_name("DIR");
@@ -242,6 +245,7 @@ bool Play(const Options& options, const Files::Path& data) {
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
   client.first_entry_offers = options.tour;
+  client.sandbox.newcomer = options.newcomer;
   const Files::Path answered = data / "sandbox_answered.txt";
   if (options.keep_players) {
     client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");

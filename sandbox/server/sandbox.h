@@ -31,6 +31,11 @@ class Sandbox {
   GameServer voice;
   ContentServer web;
 
+  /// New accounts start at the game's start; off, they are the sample player, past the tutorial.
+  std::atomic<bool>& newcomer = game.settings.newcomer;
+  /// Every character may use the developer console.
+  std::atomic<bool>& grant_gm = game.settings.grant_gm;
+
  private:
   void TakeStateReport(const StringDict& form);
 

@@ -10,6 +10,7 @@
 #include "features/hero/tujian_messages.h"
 #include "features/island/island_messages.h"
 #include "features/lineup/zhenrong_messages.h"
+#include "features/task/guide/guide_messages.h"
 #include "features/toplist/toplist_messages.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
@@ -356,6 +357,21 @@ TEST(FeatureRecords, AnExpeditionsOwnHeroesTravelWithoutAKey) {
   const auto got = FromPayload<PackIslandExplore::HelpHeroDetail>(ToPayload(*lent));
   EXPECT_FALSE(got->next_use_time.has_value());
   EXPECT_EQ(got->datail_base->ch_hero_id, 9);
+}
+
+TEST(FeatureRecords, TheGuidesAndThePlayedStoriesAreListsOfNumbersAndAReportOneNumber) {
+  const auto guides = FromPayload<PackGuides::M2C_GUIDES_INFO>(Hex("01 02  03 00 02 0c 1e"));
+  EXPECT_EQ(*guides->guides, (Array<int32_t>{12, 30}));
+  EXPECT_FALSE(FromPayload<PackGuides::M2C_GUIDES_INFO>(Hex("00 00"))->guides);
+
+  const auto report = New<PackGuides::C2M_GUIDES_RSYNC_GUIDE>();
+  report->id = 97;
+  EXPECT_EQ(ToPayload(*report), Hex("01 02  01 00 61"));
+
+  const auto played = New<PackGuides::C2M_CLIENT_DATA_SET>();
+  played->plots = Array<int32_t>{101050};
+  EXPECT_EQ(ToPayload(*played), Hex("01 02  04 00 01 ba 95 06"));
+  EXPECT_EQ(*FromPayload<PackGuides::M2C_CLIENT_DATA_SET>(ToPayload(*played))->plots, (Array<int32_t>{101050}));
 }
 
 }  // namespace

@@ -44,9 +44,8 @@ const char* MoneyOf(int32_t equip_id) {
   }
 }
 
-const ValueTable& SeedTable() {
-  static const ValueTable table = Json::Read(Files::ReadText(ContentFolder() / "accounts/new_player.json")).AsTable();
-  return table;
+ValueTable ReadSeed(std::string_view name) {
+  return Json::Read(Files::ReadText(ContentFolder() / "accounts" / name)).AsTable();
 }
 
 IntHash<int32_t> MapOf(const Value& value) {
@@ -75,9 +74,21 @@ Account::Account() {
   next_instance = 1;
 }
 
-void Account::Seed(Session& /*session*/, Account& account) {
+void Beginning::Seed(Session& session, Beginning& beginning) {
+  beginning.newcomer = session.Settings().newcomer.load();
+}
+
+bool IsNewcomer(Session& session) { return SubjectOf<Beginning>(session).newcomer; }
+
+const ValueTable& AccountSeed(Session& session) {
+  static const ValueTable sample = ReadSeed("new_player.json");
+  static const ValueTable newcomer = ReadSeed("newcomer.json");
+  return IsNewcomer(session) ? newcomer : sample;
+}
+
+void Account::Seed(Session& session, Account& account) {
   // Every account reads its own records from the table, so that none shares an object with another.
-  const ValueTable& seed = SeedTable();
+  const ValueTable& seed = AccountSeed(session);
   account.heroes = RecordsOf<PackHero::HeroDetail>(seed->Get("heroes"));
   for (const auto& piece : RecordsOf<PackChEquip::ChEquip>(seed->Get("pieces"))) {
     account.pieces->Set(piece->id, piece);
@@ -169,7 +180,7 @@ bool IsWorn(const Account& account, int32_t piece_id) {
 }
 
 Ref<PackCharacter::Character> NewCharacter(Session& session) {
-  const auto character = RecordOf<PackCharacter::Character>(SeedTable()->Get("character"));
+  const auto character = RecordOf<PackCharacter::Character>(AccountSeed(session)->Get("character"));
   character->gcid = session.pid;
   character->unique_key = Format("player-{0}", session.pid);
   return character;

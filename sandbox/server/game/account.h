@@ -79,9 +79,22 @@ struct Account : IPBData {
 
   /// Empty, with the first slot and instance next.
   Account();
-  /// From "accounts/new_player.json".
+  /// From the account's seed.
   static void Seed(Session& session, Account& account);
 };
+
+/// How the player began, fixed at the account's first use: a newcomer at the game's start, or the sample player past
+/// the tutorial, as the server's settings then said.
+struct Beginning : IPBData {
+  RECORD(Beginning);
+  FIELD(1, Required<bool>, newcomer);
+
+  static void Seed(Session& session, Beginning& beginning);
+};
+
+bool IsNewcomer(Session& session);
+/// What the player's subjects begin from: "accounts/newcomer.json" for a newcomer, else "accounts/new_player.json".
+const ValueTable& AccountSeed(Session& session);
 
 Ref<PackHero::HeroDetail> FindHero(const Account& account, int32_t ch_hero_id);
 Ref<PackZhenRong::ZhenRongDetail> FindLineup(const Account& account, int32_t id);
@@ -121,7 +134,7 @@ Array<Ref<T>> RecordsOf(const Value& value) {
   return records;
 }
 
-/// The player's account, seeded from "accounts/new_player.json" on first use. It outlives the connection.
+/// The player's account, seeded from `AccountSeed` on first use. It outlives the connection.
 inline Account& AccountOf(Session& session) { return SubjectOf<Account>(session); }
 /// A new character of the seed's, for the player's id.
 Ref<PackCharacter::Character> NewCharacter(Session& session);
@@ -169,5 +182,5 @@ Ref<PackGetHero::GetOneHero> GiveHero(Account& account, AccountChange& change, i
 
 }  // namespace dravik::sandbox
 
-#define DRAVIK_SANDBOX_ACCOUNT_RECORDS(R) R(dravik::sandbox::Account)
+#define DRAVIK_SANDBOX_ACCOUNT_RECORDS(R) R(dravik::sandbox::Account) R(dravik::sandbox::Beginning)
 DRAVIK_RECORD_TABLES_ELSEWHERE(DRAVIK_SANDBOX_ACCOUNT_RECORDS);

@@ -32,6 +32,8 @@ class GameServer {
 
   // For tests, from any thread.
 
+  ServerSettings settings;
+
   /// Takes the place of the opcode's usual handlers, those of the system opcodes included.
   void On(OpCodes_C2S opcode, Handler handler);
   /// The same for `void(Session&, Ref<Message>)`.

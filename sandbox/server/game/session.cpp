@@ -60,6 +60,11 @@ void Session::Close() {
   _socket.Shutdown();
 }
 
+const ServerSettings& Session::Settings() const {
+  static const ServerSettings kAlone;
+  return _server ? _server->settings : kAlone;
+}
+
 void Session::ForEachPlayer(const std::function<void(Session&)>& action) {
   if (_server) _server->ForEachSession(action);
 }

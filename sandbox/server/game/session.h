@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "net/codec/message.h"
 #include "net/game/frame.h"
 #include "net/socket/frame_reader.h"
@@ -36,6 +38,14 @@ inline constexpr uint32_t kServerPid = 0;
 /// What the server keeps for all of its players, its server subjects, kept as a player's are.
 PlayerState& ServerState();
 
+/// How the server treats its players, set before they log in.
+struct ServerSettings {
+  /// A new account starts as a newcomer, at the game's start, instead of as the sample player past the tutorial.
+  std::atomic<bool> newcomer = false;
+  /// Every character may use the developer console.
+  std::atomic<bool> grant_gm = false;
+};
+
 /// One client's connection, as a handler sees it.
 class Session {
  public:
@@ -67,6 +77,9 @@ class Session {
   /// The player's record of the subject, null until `SubjectOf` seeds it, unless the player store held one. A subject
   /// with a field that cannot travel throws `UsageError` here at its first use, rather than when the player is stored.
   Ref<IPBData>& SubjectSlot(const RecordType& type);
+
+  /// Those of the server that it connected to.
+  const ServerSettings& Settings() const;
 
   // From the register packet.
   uint32_t aid = 0;
