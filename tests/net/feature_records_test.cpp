@@ -6,6 +6,7 @@
 #include "features/boss/world/world_boss_messages.h"
 #include "features/championship/championship_messages.h"
 #include "features/equip/equip_messages.h"
+#include "features/gangwar/gangwar_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/hero/tujian_messages.h"
 #include "features/island/island_messages.h"
@@ -372,6 +373,83 @@ TEST(FeatureRecords, TheGuidesAndThePlayedStoriesAreListsOfNumbersAndAReportOneN
   played->plots = Array<int32_t>{101050};
   EXPECT_EQ(ToPayload(*played), Hex("01 02  04 00 01 ba 95 06"));
   EXPECT_EQ(*FromPayload<PackGuides::M2C_CLIENT_DATA_SET>(ToPayload(*played))->plots, (Array<int32_t>{101050}));
+}
+
+TEST(FeatureRecords, TheWarsRequestsAndLockHaveTheirLiteralBytes) {
+  for (const Bytes& payload :
+       {ToPayload(*New<PackGangWar::C2B_GANG_WAR_ENTER_INFO>()), ToPayload(*New<PackGangWar::C2M_GANG_WAR_APPLY>()),
+        ToPayload(*New<PackGangWar::M2C_EXIT_BATTELE_SCENE>())}) {
+    EXPECT_EQ(payload, Hex("00 00"));
+  }
+  const auto lock = New<PackGangWar::C2B_SET_PRE_ATTACK_LOCK>();
+  lock->occupy_id = 300;
+  lock->oper_type = 2;
+  EXPECT_EQ(ToPayload(*lock), Hex("02 06  02 00 ac 02  01 00 02"));
+  const auto rank =
+      FromPayload<PackGangWar::B2C_GANG_WAR_RANK>(ToPayload(*Make<PackGangWar::B2C_GANG_WAR_RANK>([](auto& r) {
+    r.my_top_list = Make<PackGangWar::GangTopRankInfo>([](auto& t) {
+      t.gang_id = 7;
+      t.gang_title = "a";
+      t.gang_score = 0;
+      t.badge_id = 1;
+    });
+  })));
+  EXPECT_FALSE(rank->enemy_top_list);
+  EXPECT_FALSE(rank->my_top_list->top_list);
+}
+
+TEST(FeatureRecords, AStrongholdHasNoFieldFiveAndSkipsOneSent) {
+  const auto occupy = New<PackGangWar::OccupyInfo>();
+  occupy->id = 1;
+  occupy->occupy_name = "ab";
+  occupy->occupy_head_id = 5;
+  occupy->type = 3;
+  occupy->cd = 0;
+  occupy->online = 1;
+  occupy->gang_id = 7;
+  occupy->fc = 9;
+  occupy->gang_job = 4;
+  occupy->occupy_uk = "";
+  occupy->order_id = 12;  // The map's own, which never travels.
+  const std::string_view before = "01 00 01  03 00 02 61 62  01 00 05";
+  const std::string_view after = "01 00 03  01 00 00  01 00 01  01 00 07  01 00 09  01 00 04  01 00 00";
+  EXPECT_EQ(ToPayload(*occupy), Hex(Format("11 ce 8e 01  {0}  {1}", before, after)));
+
+  // A field 5 that another build sent is skipped by its length.
+  const auto got =
+      FromPayload<PackGangWar::OccupyInfo>(Hex(Format("11 ee 8e 01  {0}  02 00 ac 02  {1}", before, after)));
+  EXPECT_EQ(*got->type, 3);
+  EXPECT_EQ(*got->gang_job, 4);
+  EXPECT_EQ(got->order_id, 0);
+  EXPECT_FALSE(got->hero_hps);
+  EXPECT_FALSE(got->pre_attack_status.has_value());
+}
+
+TEST(FeatureRecords, AWarStateKeepsItsAbsentEnemyAndCountApart) {
+  const auto state = Make<PackGangWar::B2C_GANG_WAR_ENTER_INFO>([](auto& r) {
+    r.stage = 2;
+    r.open = 1;
+    r.own_gang = Make<PackGangWar::GangWarScoreInfo>([](auto& g) {
+      g.gang_title = "Own";
+      g.gang_score = 500;
+      g.badge_id = 1;
+      g.gang_id = 7;
+      g.gang_point = 25;
+    });
+    for (auto* field :
+         {&r.time, &r.apply_num, &r.effect, &r.is_apply, &r.is_auto_auto_apply, &r.buff_id, &r.own_ch_point,
+          &r.attack_num, &r.prestige, &r.war_status, &r.show_auto_apply, &r.own_ch_score, &r.cycle}) {
+      *field = 1;
+    }
+    r.can_get_award = 1;
+  });
+  const Bytes bytes = ToPayload(*state);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Hex("13 ee ff 0b"));
+  const auto got = FromPayload<PackGangWar::B2C_GANG_WAR_ENTER_INFO>(bytes);
+  EXPECT_FALSE(got->enemy_gang);
+  EXPECT_FALSE(got->vaild_num.has_value());
+  EXPECT_EQ(got->own_gang->gang_point, 25);
+  EXPECT_EQ(*got->can_get_award, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "features/gang/gang_messages.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/result/gang_war_result_panel.h"
 #include "features/island/island_explore_control.h"
 #include "features/main_ui/bars/bottom_logic.h"
 #include "features/role/character_control.h"

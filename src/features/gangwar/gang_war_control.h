@@ -1,56 +1,56 @@
 #pragma once
 
-#include "core/event/my_event.h"
-#include "core/module/module.h"
-#include "ui/framework/logic/ui_logic.h"
+#include "core/scene/scene_behavior.h"
+#include "features/gangwar/gang_war_model.h"
 
 namespace dravik {
 
-class MyPanel2;
 namespace PackReward {
 struct Reward;
 }
 
-// TODO(gangwar): the guild war's state.
-class GangWarModel : public Model {
+/// The guild war: the behaviour of its battle scenes (sort 14), what the login, a war state, a fight's result and the
+/// mailbox set going, and what the guild window, the hub, the town and the chat ask of the war.
+class GangWarControl : public SceneBehavior {
  public:
-  void SendC2B_GANG_WAR_ENTER_INFO() {}
-  /// The war's stage for the player's guild, or null.
-  Ref<Record> enter_info;
-  MyEvent<> RecvEnterInfo;
-  /// The strongholds' occupation arrived.
-  MyEvent<> RecvOccupyInfo;
-  /// Asks which heroes the war has used.
-  void SendC2M_GET_USED_HERO_LIST() {}
-};
+  static constexpr int32_t kSceneSort = 14;
 
-// TODO(gangwar): the guild war.
-class GangWarControl : public Control {
- public:
-  const Ref<GangWarModel> model = NewModel<GangWarModel>(this);
-  /// The war's end reward that waits, or null.
-  Ref<PackReward::Reward> GetEndReward() { return nullptr; }
-  /// A ranking's JSON array, three values a row, as a title line and one line a row.
-  static std::string FormatGangWarTopList(std::string_view text) { return {}; }
+  void OnAppInit() override;
+  /// Hides a result window that shows.
+  void OnRestart() override;
+  bool CanPlayOffline() const override;
+  MainUIMode GetMainUIMode() const override { return MainUIMode::None; }
+  /// Leaving the war's battle loses it.
+  void ShowLeave() override;
+
+  /// The war's end reward that waits among the mailbox's other rewards, or null.
+  Ref<PackReward::Reward> GetEndReward() const;
+  /// The own side's share of a score bar, kept within 0.15 and 0.85 so that both sides always show.
+  static float GetOptimizedRate(float rate);
+  /// A ranking's JSON array, three values a row, as a title line and one line a row; a text that is no array gives
+  /// the title line alone.
+  static std::string FormatGangWarTopList(std::string_view text);
 
   /// The war tab's badge, which the guild window and the mode hub show alike: a number ("1", or the attacks left)
-  /// above 0, or else a plain dot; neither while the war's state is unknown.
+  /// above 0, or else none, and a plain dot; neither while the war's state is unknown. The number is for an unlocked
+  /// war only, which the callers test.
   struct TabBadge {
     int32_t number = 0;
     bool dot = false;
   };
-  TabBadge GetTabBadge() const { return {}; }
-};
+  TabBadge GetTabBadge() const;
+  /// Leaves a war battle's scene once its finish has had half a second to show.
+  Routine _LeaveScene();
 
-// TODO(gangwar): the war's tab of the guild window, which shows its "no_info" until then.
-class GangWarLogic : public UILogic {};
+  const Ref<GangWarModel> model = NewModel<GangWarModel>(this);
 
-// TODO(gangwar): the guild war's windows.
-struct GangWarMainPanel {
-  static Ref<MyPanel2> ShowPanel() { return nullptr; }
-};
-struct GangWarResultPanel {
-  static Ref<MyPanel2> ShowPanel(const Ref<PackReward::Reward>& reward) { return nullptr; }
+ private:
+  void SendGetBossInfo();
+  /// Asks for the strongholds after each war state.
+  void HandleGetInfo();
+  void HandleFinish();
+  /// Shows a waiting end reward in the town.
+  void HandleMailUpdate();
 };
 
 }  // namespace dravik

@@ -18,6 +18,7 @@
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/friend/friend_control.h"
 #include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/result/gang_war_result_panel.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/gift_panels.h"
 #include "features/gift/gift_utils.h"

@@ -38,6 +38,7 @@
 #include "features/equip/item_get_sources.h"
 #include "features/gang/gang_control.h"
 #include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/gift/gift_control.h"
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"

@@ -508,7 +508,7 @@ Routine WanfaMainPanel::_UpdateChampionshipTime(Weak<SceneObject> times, int64_t
 }
 
 void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
-  if (!PluginMM::gangwar->model->enter_info) return;
+  if (!PluginMM::gangwar->model->_enter_info) return;
   // TODO(gangwar): the war's dots and its stage's countdown, once its record is read.
 }
 

@@ -119,7 +119,7 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
 // what other features push on a finish, such as the gifts' offer.
 [[maybe_unused]] const bool kFinishOrdered =
     Handlers::Order(C2S::C2M_FIGHT_FINISH, {"Practice", "Stage", "Tower", "WorldBoss", "ActiveBoss", "GuildBoss",
-                                            "Arena", "Championship", "Gifts", "Achievements"}) &&
+                                            "Arena", "Championship", "GuildWar", "Gifts", "Achievements"}) &&
     Handlers::Choose(C2S::C2M_FIGHT_FINISH, FinishedKind);
 
 FIGHT_FINISH(Practice) {}

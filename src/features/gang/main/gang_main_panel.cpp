@@ -16,6 +16,7 @@
 #include "features/gang/main/gang_info_logic.h"
 #include "features/gang/main/gang_member_logic.h"
 #include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/tab/gang_war_logic.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_explore_model.h"
 #include "features/island/island_expore_list_logic.h"
@@ -131,7 +132,7 @@ void GangMainPanel::UpdateUI() {
 }
 
 void GangMainPanel::UpdateWarBadges() {
-  if (!PluginMM::gangwar->model->enter_info) return;
+  if (!PluginMM::gangwar->model->_enter_info) return;
   const GangWarControl::TabBadge badge = PluginMM::gangwar->GetTabBadge();
   SetBadge(*this, "tags/gang_pvp/number", PluginMM::funopen->IsFuncOpen(ID_GANGWAR) ? badge.number : 0);
   SetActive("tags/gang_pvp/number1", badge.dot);
