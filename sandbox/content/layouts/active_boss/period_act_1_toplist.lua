@@ -46,7 +46,7 @@ return dialog { title = "$active_boss_toplist_title", close = "btn_exit", w = 10
     column("toplist", { fill = true, gap = 10,
       levels(),
       node("body", { w = 940, grow = true,
-        node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, entry }) }),
+        node("scroll_rect_info", { fill = true, list("content", { fill = true, gap = 8, dynamic = true, entry }) }),
         text("no_info", "$active_boss_toplist_none", { fill = true, color = "dim", active = false }),
       }),
     }),

@@ -1,0 +1,96 @@
+// The activity boss's point board: how far each player moved since the window last closed, and the file that keeps
+// the board as it was left.
+
+#include "bench/support/home_client.h"
+#include "core/module/plugin_mm.h"
+#include "features/boss/active/active_boss_control.h"
+#include "features/boss/active/active_boss_model.h"
+#include "features/boss/active/panels/active_boss_top_list_panel.h"
+#include "features/boss/active/point_rank_messages.h"
+#include "tests/ui/panels/modes/active_boss_samples.h"
+#include "ui/widgets/controls/toggle.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackPointRank;
+using sandbox::ClientDriver;
+
+/// The difficulty's board of `rows` players, each `shift` places below where the last one had them.
+void HoldBoard(int32_t difficulty, int rows, int shift) {
+  const Ref<B2C_GET_SCORE_RANK_INFO_NEW> board = SampleActiveBoard(difficulty);
+  Array<Ref<pointRankData>>& list = *board->rank_list->rank_list_info->rank_list;
+  list.clear();
+  for (int i = 0; i < rows; ++i) {
+    list.push_back(Make<pointRankData>([&](auto& e) {
+      e.rank_id = (i + shift) % rows + 1;
+      e.ch_name = Format("Player {0}", i);
+      e.unique_key = Format("p{0}", i);
+      e.value = 100'000 - i;
+      e.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+        h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+        h.hero_lvs = Array<int32_t>{40, 40, 40, 40, 40};
+        h.ch_hero_ids = Array<int32_t>{};
+      });
+    }));
+  }
+}
+
+/// The board of `rows` players written to its file and read back, as the window's closing and opening do. Twice the
+/// rows should cost at most 2.2 times as much.
+void ActiveBossBoardFile(benchmark::State& state) {
+  HomeClient();
+  const int rows = static_cast<int>(state.range(0));
+  HoldBoard(1, rows, 0);
+  ActiveBossModel& model = *PluginMM::active_boss->model;
+  Timings timings;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    model.SaveOldTopList(kSampleActivity, 1);
+    benchmark::DoNotOptimize(model.GetOldTopList(kSampleActivity, 1));
+    timings.Add(ThreadCpuTime() - start);
+  }
+  timings.Report(state);
+}
+BENCHMARK(ActiveBossBoardFile)->Arg(500)->Arg(1000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+/// A switch of the board's difficulty: the file of the board as last left read, and the board of `rows` rows redrawn
+/// with how far each moved, on the rows already there. Twice the rows should cost at most 2.2 times as much.
+void ActiveBossRankMoves(benchmark::State& state) {
+  HomeClient();
+  const int rows = static_cast<int>(state.range(0));
+  SampleActivity();
+  SampleActiveBosses();
+  ActiveBossModel& model = *PluginMM::active_boss->model;
+  for (const int32_t difficulty : {1, 2}) {
+    HoldBoard(difficulty, rows, 0);
+    model.SaveOldTopList(kSampleActivity, difficulty);
+    HoldBoard(difficulty, rows, 7);
+  }
+  const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  ClientDriver::WaitUntil("the board", [&] {
+    return panel->Visible() &&
+           panel->FindChild<List>("view_stack/toplist/body/scroll_rect_info/content")->GetInnerDataList().size() ==
+               rows;
+  });
+  const Weak<ToggleGroup> tabs = panel->FindChild<ToggleGroup>("view_stack/toplist/tap_group");
+  const Weak<Toggle> levels[] = {panel->FindChild<Toggle>("view_stack/toplist/tap_group/level1"),
+                                 panel->FindChild<Toggle>("view_stack/toplist/tap_group/level2")};
+  Timings timings;
+  int next = 1;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    tabs->SetToggleValue(levels[next], true, true);  // As a tap on the tab does.
+    timings.Add(ThreadCpuTime() - start);
+    next = 1 - next;
+  }
+  timings.Report(state);
+  panel->Hide();
+  ClientDriver::Step(5);
+}
+BENCHMARK(ActiveBossRankMoves)->Arg(500)->Arg(1000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
