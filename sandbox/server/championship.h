@@ -21,7 +21,7 @@ struct ChampionshipStanding : IPBData {
   static void Seed(Session& session, ChampionshipStanding& standing);
 };
 
-/// Championship tickets used as they are bought: each clears one of the day's defeats, which the client is told.
+/// Championship tickets used as they are bought clear the day's defeats, as the advert does; the client is told.
 void UseChampionshipTickets(Session& session, int32_t count);
 
 }  // namespace dravik::sandbox

@@ -234,6 +234,9 @@ const Array<std::string_view> kTourOrder = {
     "ChampionshipEnterPanel",
     "ChampionshipRecordPanel",
     "ChampionshipVsPanel",
+    // A lost attack, which uses the day's one defeat.
+    "ChampionshipFinishPanel",
+    "ChampionshipFailTipPanel",
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",

@@ -9,6 +9,8 @@
 #include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
+#include "features/championship/championship_fail_tip_panel.h"
+#include "features/championship/championship_finish_panel.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/championship/championship_record_panel.h"
 #include "features/championship/championship_tips_panel.h"
@@ -22,7 +24,9 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
@@ -30,6 +34,7 @@ namespace dravik::sandbox {
 namespace {
 
 constexpr int32_t kChampionshipCard = 8;
+constexpr uint32_t kLosingSeed = 3;
 
 /// From home by the hub's championship card, brought into view.
 void TapChampionshipCard(ClientDriver& driver) {
@@ -81,13 +86,9 @@ void CloseCampSkills(ClientDriver& driver) {
   }
 }
 
-/// The sign-up's button opens the defence's editor with its hero picker, where the first heroes that the season's
-/// rules admit fill the five places; its save asks for confirmation.
-Ref<ChampionshipDefenceTipPanel> SaveDefence(ClientDriver& driver) {
-  OpenSignUp(driver);
-  driver.Tap("btn_confirm");
-  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
-  driver.WaitUntil("the defence's editor shown", [&] { return editor->Visible(); });
+/// Fills the editor's five places from its hero picker with the first heroes that the season's rules admit.
+void FillFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor) {
+  driver.WaitUntil("the editor shown", [&] { return editor->Visible(); });
   const auto in_picker = [&](std::string_view prefix) {
     Array<Weak<SceneObject>> pickers, found;
     CollectActive(editor->sceneObject(), "select_heros", pickers);
@@ -115,6 +116,14 @@ Ref<ChampionshipDefenceTipPanel> SaveDefence(ClientDriver& driver) {
   if (const auto confirm = in_picker("btn_surechange"); !confirm.empty()) driver.Tap(confirm[0]);
   ClientDriver::RunFor(0.3);
   CloseCampSkills(driver);
+}
+
+/// The sign-up's button opens the defence's editor; its save asks for confirmation.
+Ref<ChampionshipDefenceTipPanel> SaveDefence(ClientDriver& driver) {
+  OpenSignUp(driver);
+  driver.Tap("btn_confirm");
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  FillFromPicker(driver, editor);
   driver.Tap(editor->FindChild("btn1"));
   const Ref<ChampionshipDefenceTipPanel> tip = driver.WaitForPanel<ChampionshipDefenceTipPanel>();
   driver.WaitUntil("the confirmation shown", [&] { return tip->Visible(); });
@@ -172,6 +181,35 @@ TOUR_STEP(ChampionshipVsPanel) {
   OpenSeason(driver);
   driver.Tap("btn_tiaozhan");
   return driver.WaitForPanel<ChampionshipVsPanel>();
+}
+
+/// The versus window's fight, the season's attack line-up not yet saved, opens its editor, whose button starts the
+/// battle; the careless player loses it on the losing seed, and the finish shows over the battle.
+TOUR_STEP(ChampionshipFinishPanel) {
+  OpenSeason(driver);
+  driver.Tap("btn_tiaozhan");
+  const Ref<ChampionshipVsPanel> versus = driver.WaitForPanel<ChampionshipVsPanel>();
+  driver.WaitUntil("the versus shown", [&] { return versus->Visible(); });
+  driver.Tap(versus->FindChild("btn_fight"));
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  FillFromPicker(driver, editor);
+  SeedFights(kLosingSeed);
+  driver.Tap(editor->FindChild("btn1"));
+  if (Player(Player::Style::kCareless).PlayBattle().is_win) throw Error("The careless player won the championship");
+  const Ref<ChampionshipFinishPanel> finish = driver.WaitForPanel<ChampionshipFinishPanel>();
+  driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  return finish;
+}
+
+/// Back from the battle, with a ticket left and the day's one defeat used, the season's attack offers to clear the
+/// defeats.
+TOUR_STEP(ChampionshipFailTipPanel) {
+  driver.ReachHome();
+  OpenSeason(driver);
+  driver.Tap("btn_tiaozhan");
+  const Ref<ChampionshipFailTipPanel> tip = driver.WaitForPanel<ChampionshipFailTipPanel>();
+  driver.WaitUntil("the defeat tip shown", [&] { return tip->Visible(); });
+  return tip;
 }
 
 TOUR_NOT_REACHED(ChampionshipEndRewardPanel,

@@ -14,6 +14,7 @@
 #include "net/records/ch_equip.h"
 #include "net/records/counters.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -26,6 +27,14 @@ constexpr int32_t kRevealed = 8;
 ChampionshipFinishPanel::ChampionshipFinishPanel()
     : MyPanel2({.tree = "championships_result2", .background = BackgroundMode::SolidColor}) {
   ClickOn("btn_ok", [] { PluginMM::scene->LeaveCurrentScene(); });
+}
+
+// It blocks nothing below, as the championship's windows do, yet the back key is its own while it shows.
+void ChampionshipFinishPanel::OnShow() { BackKey::TakeWhileShown(this); }
+
+bool ChampionshipFinishPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
 }
 
 void ChampionshipFinishPanel::OnRefresh() {

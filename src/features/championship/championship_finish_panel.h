@@ -17,7 +17,10 @@ class ChampionshipFinishPanel : public MyPanel2 {
   static Ref<ChampionshipFinishPanel> ShowPanel() { return ShowNew<ChampionshipFinishPanel>(); }
 
  private:
+  void OnShow() override;
   void OnRefresh() override;
+  /// Leaves the battle as "btn_ok" does: the finish is the battle's last window.
+  bool OnPressBack() override;
   void OnClick(const std::string& id) override;
   /// Drawn hidden, for the reveal to show.
   static void UpdateRewards(Weak<SceneObject> item, Ref<PackChEquip::gift_equip> data);

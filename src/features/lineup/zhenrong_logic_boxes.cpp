@@ -197,7 +197,9 @@ Routine ZhenrongLogic::_showPowerchangeEffect() {
 
 Routine ZhenrongLogic::_hidePowerchangeEffect() {
   co_yield kHideMs;
-  PlayAnim("element_pow", "element_pow_hide");
+  // A battle started meanwhile hides the editor, and the box with it.
+  const Weak<SceneObject> box = FindChild("element_pow");
+  if (box && box->IsActiveInHierarchy()) PlayAnim("element_pow", "element_pow_hide");
 }
 
 void ZhenrongLogic::OnFlyToTarget(int index, int total, int add_value) {

@@ -190,20 +190,22 @@ TEST_F(ChampionshipPlay, AnAttackIsPaidByATicketAndItsWinScoresAndIsLoggedWithIt
   EXPECT_EQ(Standing()->ch_info->today->today_rewarded.size(), won ? 1 : 0);
 }
 
-// The defeat tip sells one ticket for its price and uses it at once: one of the day's defeats is cleared.
-TEST_F(ChampionshipPlay, TheDefeatTipsTicketIsBoughtForItsPriceAndClearsADefeat) {
+// The defeat tip sells one ticket for its price and uses it at once, which clears the day's defeats.
+TEST_F(ChampionshipPlay, TheDefeatTipsTicketIsBoughtForItsPriceAndClearsTheDefeats) {
   EnterSeason();
+  // The day's one defeat used, on both sides.
   sandbox.game.ForEachSession([](sandbox::Session& session) {
-    sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 2;
+    sandbox::AccountOf(session).counters->Get(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 1;
   });
+  PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count = 1;
   const int64_t gold = PluginMM::character->model->Character->gold;
   const Ref<ChampionshipFailTipPanel> tip = ChampionshipFailTipPanel::ShowPanel();
   WaitUntil("the tip", [&] { return tip->Visible(); });
   EXPECT_TRUE(mygui_ext::GetText(tip->FindChild("btns/btn_moshi/price")).ends_with("50"));  // After the gold icon.
   Tap(tip->FindChild("btns/btn_moshi"));
   Tap("btn1");
-  WaitUntil("a defeat cleared",
-            [] { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count == 1; });
+  WaitUntil("the defeats cleared",
+            [] { return PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL)->count == 0; });
   EXPECT_EQ(PluginMM::character->model->Character->gold, gold - 50);
   EXPECT_FALSE(tip->Visible());
   const Ref<PackShop::C2M_SHOP_BUY> buy = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().back();

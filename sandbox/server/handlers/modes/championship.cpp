@@ -459,7 +459,7 @@ HANDLE(C2M_CHAMPION_SHIP_GET_TOPLIST) {
 void UseChampionshipTickets(Session& session, int32_t count) {
   const auto defeats = CounterOf(session, CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP_FAIL);
   if (!defeats || count < 1) return;
-  defeats->count = std::max(0, defeats->count - count);
+  defeats->count = 0;
   SendCounters(session, {defeats});
 }
 
