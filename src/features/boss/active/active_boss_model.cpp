@@ -151,10 +151,20 @@ void ActiveBossModel::SaveOldTopList(int32_t active_id, int32_t difficult) const
 Ref<pointRankListInfo> ActiveBossModel::GetOldTopList(int32_t active_id, int32_t difficult) const {
   const Files::Path path = OldTopListPath(active_id, difficult);
   if (!Files::Exists(path)) return nullptr;
+  std::string text;
+  try {
+    text = Files::ReadText(path);
+  } catch (const std::exception& e) {
+    Log::LogError("GetOldTopList fail error {0}", e.what());
+  }
+  return ReadOldTopList(text);
+}
+
+Ref<pointRankListInfo> ActiveBossModel::ReadOldTopList(std::string_view text) {
   const auto board = New<pointRankListInfo>();
   board->rank_list = Array<Ref<pointRankData>>();
   try {
-    const Value entries = Json::Read(Files::ReadText(path));
+    const Value entries = Json::Read(text);
     if (!entries.IsList()) throw FormatError("not a list");
     for (const Value& entry : *entries.AsList()) {
       if (!entry.IsList()) throw FormatError("an entry that is not a list");

@@ -39,6 +39,8 @@ class ActiveBossModel : public Model {
   void SaveOldTopList(int32_t active_id, int32_t difficult) const;
   /// The file's entries with their `rank_id` and `unique_key` alone, or null without a file.
   Ref<PackPointRank::pointRankListInfo> GetOldTopList(int32_t active_id, int32_t difficult) const;
+  /// A file's text as `GetOldTopList` reads it: the entries before the first that does not read, logged.
+  static Ref<PackPointRank::pointRankListInfo> ReadOldTopList(std::string_view text);
 
   /// The held boss of that difficulty, or null.
   Ref<PackWorldBossActive::ActiveBossInfo> FindBoss(int32_t active_id, int32_t difficulty) const;
