@@ -196,6 +196,25 @@ roots[#roots + 1] = {
   } } } },
 }
 
+-- The stories' film cameras, off until a story switches to one: "cam1" looks over the field from above, "cam2" flies in
+-- from the far spot to the first.
+local function film_camera(name, position, extra)
+  local components = { { component = "Camera", field_of_view = EYE.field_of_view, background_color = "#1c1850" } }
+  for _, component in ipairs(extra or {}) do components[#components + 1] = component end
+  return { name = name, position = position, rotation = { EYE.pitch + 12, 90, 0 }, components = components }
+end
+local flight = ("scene_%d_film_cam2"):format(RES_ID)
+assets[#assets + 1] = { "AnimationClip", flight, {
+  tracks = { { path = "", property = "position", ease = "smooth", keys = { { 0, eye_at(SPOTS) }, { 2.5, eye_at(1) } } } },
+} }
+roots[#roots + 1] = {
+  name = "film_cameras", components = { { component = "FilmCameraNode" } },
+  children = {
+    film_camera("cam1", { -EYE.distance - 6, EYE.height + 6, 0 }),
+    film_camera("cam2", eye_at(SPOTS), { { component = "ClipPlayer", clips = { flight }, default_clip = flight, play_automatically = false } }),
+  },
+}
+
 local root = { name = "battlefield", components = { { component = "SceneInfo" } }, children = roots }
 table.insert(assets, 1, { "SceneAsset", tostring(RES_ID), { roots = { root } } })
 packer.bundle("shared", ("scenes/%d.ab"):format(RES_ID), assets)

@@ -8,8 +8,6 @@ namespace {
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
 const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"CameraGuidePanel", "story"},     {"OpenFuncPanel", "story"},        {"ScenarioDialogLogPanel", "story"},
-    {"ScenarioDialogPanel", "story"},  {"ScenarioSkipPanel", "story"},    {"TalkTipPanel", "story"},
     {"GangWarDetailPanel", "gangwar"}, {"GangWarFinishPanel", "gangwar"}, {"GangWarMainPanel", "gangwar"},
     {"GangWarRecordPanel", "gangwar"}, {"GangWarResultPanel", "gangwar"},
 };

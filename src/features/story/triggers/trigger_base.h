@@ -62,6 +62,8 @@ struct TriggerBase : Record {
   void CheckParams();
   const Array<ParamInfo>& GetParams();
 
+  /// The first argument of that name, or null.
+  const ParamInfo* FindParam(std::string_view name);
   bool HasArg(std::string_view name);
   /// The first argument of that name's value; absent without one, or when it has no "=".
   Optional<std::string> GetArg(std::string_view name, bool raise_error = false);
@@ -76,7 +78,6 @@ struct TriggerBase : Record {
 
  private:
   const std::string* ArgAt(int index) const;
-  const ParamInfo* Find(std::string_view name);
 
   Optional<Array<ParamInfo>> _params;
   scenario::ActionCommand _action = scenario::ActionCommand::None;

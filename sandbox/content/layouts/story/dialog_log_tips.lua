@@ -1,0 +1,11 @@
+return dialog { title = "$scenario_log_title",
+  list("content", { h = 1200, w = 900, gap = 14,
+    node("item", { w = 880, h = 170,
+      image("bg", "story_dialog/bg_log1", { fill = true }),
+      image("role_name_info", "plate", { at = "top_left", pos = { 20, -12 }, size = { 300, 64 }, text("Text", { fill = 10, color = "gold", shrink = true }) }),
+      text("desc", { fill = { 30, 80, 90, 16 }, align = "top_left", wrap = true, shrink = true }),
+      button("btn_voice", "", { sprite = "btn_plus", at = "right", pos = { -20, 0 }, size = 60 }),
+    }),
+  }),
+  button("btn_exit", "$btn_close"),
+}

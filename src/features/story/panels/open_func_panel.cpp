@@ -1,0 +1,42 @@
+#include "features/story/panels/open_func_panel.h"
+
+#include "core/task/task.h"
+
+namespace dravik {
+namespace {
+
+/// After the confirmation, before the prompt hides.
+constexpr int kHideDelayMs = 50;
+
+}  // namespace
+
+OpenFuncPanel::OpenFuncPanel()
+    : MyPanel2({.tree = "function_open_prompt",
+                .mode = ShowMode::Modal,
+                .background = BackgroundMode::SolidColor,
+                .effect = ShowEffect::Alpha,
+                .hide_flag = HideFlag::HideUI}) {}
+
+void OpenFuncPanel::OnInitComp(const std::string& id) {
+  if (id == "function_icon") SetActive("function_icon", false);
+}
+
+void OpenFuncPanel::OnShow() {
+  _go_function_icon = FindChild("function_icon");
+  UpdateUI();
+}
+
+void OpenFuncPanel::UpdateUI() { StartTask("open_func_panel_scale_show", ScaleShow()); }
+
+Routine OpenFuncPanel::ScaleShow() { co_yield 0; }
+
+void OpenFuncPanel::OnClick(const std::string& id) {
+  if (id == "btn_confirm") StartTask("open_func_panel_scale_hide", ScaleHide());
+}
+
+Routine OpenFuncPanel::ScaleHide() {
+  co_yield kHideDelayMs;
+  PlayHide();
+}
+
+}  // namespace dravik

@@ -1,0 +1,211 @@
+// Stories played on the town's screen from scripts of their own: the dialog's lines and taps, the log, the triggers'
+// events, chains and skips, and the actions that wait for the server or a window.
+
+#include "core/app/app.h"
+#include "core/config/save_config.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "features/bag/rune/rune_model.h"
+#include "features/role/character_control.h"
+#include "features/story/panels/scenario_dialog_log_panel.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/scenario_control.h"
+#include "features/story/triggers/trigger_manager.h"
+#include "features/story/triggers/trigger_runner.h"
+#include "features/task/task_messages.h"
+#include "platform/scene/transform.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/text.h"
+#include "ui/widgets/image/image.h"
+#include "util/settings/my_player_prefs.h"
+
+namespace dravik {
+namespace {
+
+using scenario::RunnerState;
+using scenario::TriggerRunner;
+
+constexpr std::string_view kHeader = "A test's script\ncmd_type,cmd,arg1,arg2,arg3,arg4,comment\n";
+
+class StoryScripts : public PlayTest {
+ public:
+  void SetUp() override { ReachHome(); }
+
+  /// Installs the script's triggers, and starts those of the event TriggerTest.
+  static void Run(std::string_view rows) {
+    PluginMM::scenario->Manager()->DebugRunScript(std::string(kHeader) + std::string(rows));
+  }
+  static Ref<ScenarioDialogPanel> Dialog() { return PluginMM::scenario->GetDialogPanel(); }
+  static Ref<TriggerRunner> Runner(std::string_view id) {
+    for (const Ref<TriggerRunner>& runner : PluginMM::scenario->Manager()->RunnerList()) {
+      if (runner->Id() == id) return runner;
+    }
+    return nullptr;
+  }
+  static bool Running(std::string_view id) { return Runner(id)->State() == RunnerState::Runing; }
+  static std::string Line() { return TextOf("bg_dilaog/desc"); }
+  static std::string Nick() { return PluginMM::character->model->Character->nick; }
+};
+
+TEST_F(StoryScripts, ALineIsTypedATapCompletesItAndTheNextTapGoesOn) {
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1001,npc2=1002|r\n"
+      "4,NpcTalk,npc_id=1001,\"text=Welcome to the Watch, {0}. Stand fast.|Now go.\"\n");
+  WaitUntil("the first letters", [] { return !Line().empty(); });
+  EXPECT_TRUE(Dialog()->ShowingDialog());
+  EXPECT_NE(Line(), Format("Welcome to the Watch, {0}. Stand fast.", Nick()));
+  Tap("click_area");
+  WaitUntil("the whole line", [] { return Dialog()->WaitingClick(); });
+  EXPECT_EQ(Line(), Format("Welcome to the Watch, {0}. Stand fast.", Nick()));
+  EXPECT_EQ(TextOf("role_name_info/Text"), "Corvin");
+  EXPECT_EQ(Runner("talk")->TotalTextCount, 2);
+  RunFor(0.5);  // A player's next tap.
+  Tap("click_area");
+  WaitUntil("the second line", [] { return Line() == "Now go."; });
+  WaitUntil("its end", [] { return Dialog()->WaitingClick(); });
+  RunFor(0.5);
+  Tap("click_area");
+  WaitUntil("the story's end", [] { return !Running("talk"); });
+  // The script's trigger started by an event of no scene closes the dialog as it ends.
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+}
+
+TEST_F(StoryScripts, TheSpeakerStandsLitOnItsSlotAndTheMirroredListenerGreyed) {
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1001,npc2=1002|r\n4,NpcTalk,npc_id=1002,text=Here.\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  const Array<Ref<ScenarioDialogPanel::TalkingNpc>>& npcs = Dialog()->TalkingNpcs();
+  ASSERT_EQ(npcs.size(), 2);
+  EXPECT_FALSE(npcs[0]->go->IsActiveSelf());  // Placed, and unseen until it first speaks.
+  EXPECT_TRUE(npcs[1]->go->IsActiveSelf());
+  EXPECT_TRUE(npcs[1]->is_talking);
+  EXPECT_FLOAT_EQ(npcs[1]->go->transform()->LocalScale().x, -1);
+  const Vector3 slot = Dialog()->FindChild("postion/role2_2_r")->transform()->Position();
+  EXPECT_NEAR(npcs[1]->go->transform()->Position().x, slot.x, 0.01);
+  EXPECT_EQ(TextOf("role_name_info/Text"), "Brann");
+}
+
+TEST_F(StoryScripts, TheLogListsNarrationWithoutANameAndSpeechWithOne) {
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,ShowText,text=Night falls.,duration=0.1\n"
+      "4,SetNpcRes,npc1=1002\n4,NpcTalk,npc_id=1002,text=To the wall.\n");
+  WaitUntil("the speech", [] { return Dialog()->WaitingClick() && Line() == "To the wall."; });
+  Tap("btn_log");
+  const auto log = WaitForPanel<ScenarioDialogLogPanel>();
+  ASSERT_EQ(Dialog()->DialogLogs().size(), 2);
+  EXPECT_EQ(Dialog()->DialogLogs()[0]->nick, "");
+  EXPECT_EQ(Dialog()->DialogLogs()[1]->nick, "Brann");
+  const Weak<SceneObject> list = log->FindChild("content");
+  WaitUntil("both rows", [&] { return list->ChildCount() == 2; });
+  EXPECT_FALSE(list->Child(0)->Find("role_name_info")->IsActiveSelf());
+  EXPECT_TRUE(list->Child(1)->Find("role_name_info")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(list->Child(1)->Find("desc")), "To the wall.");
+}
+
+TEST_F(StoryScripts, EventsStartIdleTriggersByTheirArgumentsAndAChainFollowsItsTrigger) {
+  Run("1,Trigger,id=third\n2,FightTurn,turn=3\n4,ShowText,text=Third.\n"
+      "1,Trigger,id=padded\n2,FightTurn,turn=03\n4,ShowText,text=Never.\n"
+      "1,Trigger,id=a\n2,FightWin\n4,Time,scale=1\n"
+      "1,Trigger,id=b\n2,AfterTrigger,id=a\n4,ShowText,text=After a.\n"
+      "1,Trigger,id=c\n2,AfterTrigger,id=a\n4,SoundPlay,sound_id=click\n");
+  const Ref<ScenarioControl>& story = PluginMM::scenario;
+  EXPECT_TRUE(story->HasFightTurnScenario(3));
+  EXPECT_FALSE(story->HasFightTurnScenario(2));
+  story->OnFightTurn(3);
+  EXPECT_TRUE(Running("third"));
+  EXPECT_FALSE(Running("padded"));
+  EXPECT_FALSE(story->HasFightTurnScenario(3));  // Running, so not offered again.
+  EXPECT_TRUE(story->NeedWaitScenarioEnd());
+  story->OnFightWin();
+  // "a" ends inside the call that fired it, and starts its one follower.
+  EXPECT_FALSE(Running("a"));
+  EXPECT_TRUE(Running("b"));
+  EXPECT_FALSE(Running("c"));
+  story->Manager()->FireEvent_AfterTrigger("a");
+  EXPECT_FALSE(Running("c"));  // Its only action is done at once.
+}
+
+TEST_F(StoryScripts, UnderSkipAllAChainThatLeadsBackIntoItselfEnds) {
+  App::save_config->StopTalking = true;
+  PluginMM::scenario->UpdateSkipAllFlag();
+  // "loop" follows every trigger, itself too; "last" may not be skipped.
+  Run("1,Trigger,id=first\n2,TriggerTest\n4,ShowText,text=Skipped.\n"
+      "1,Trigger,id=loop\n2,AfterTrigger\n4,ShowText,text=Skipped too.\n");
+  Step(3);
+  EXPECT_FALSE(Running("first"));
+  EXPECT_FALSE(Running("loop"));
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+}
+
+TEST_F(StoryScripts, ATriggerThatFollowsItselfEndsOnceAndClosesTheDialog) {
+  // An AfterTrigger row without an id follows every trigger, itself too.
+  Run("1,Trigger,id=loop\n2,AfterTrigger\n4,SetSkip,skip=0\n4,ShowText,text=Once.,duration=0.2\n");
+  ASSERT_EQ(Runner("loop")->AfterRunner, Runner("loop"));
+  PluginMM::scenario->Manager()->FireEvent_AfterTrigger("start");
+  EXPECT_TRUE(Running("loop"));
+  WaitUntil("its end", [] { return !Running("loop"); }, 2);
+  RunFor(0.5);
+  EXPECT_FALSE(Running("loop"));
+  EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+}
+
+TEST_F(StoryScripts, ASkipIsRefusedWhileAStoryThatMayNotBeSkippedRunsAndTheTownKeepsNoSkip) {
+  Run("1,Trigger,id=locked\n2,TriggerTest\n4,SetSkip,skip=0\n4,SetNpcRes,npc1=1001\n4,NpcTalk,npc_id=1001,text=Listen."
+      "\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  EXPECT_FALSE(FindNode("btn_skip"));
+  PluginMM::scenario->Skip();
+  EXPECT_EQ(BaseMM::notice->LastTip(), "Can not skip now");
+  EXPECT_TRUE(Running("locked"));
+
+  Run("1,Trigger,id=open\n2,TriggerTest\n4,SetNpcRes,npc1=1001\n4,NpcTalk,npc_id=1001,text=Skip me.\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  Tap("btn_skip");
+  WaitUntil("the skip", [] { return !Running("open"); });
+  EXPECT_TRUE(PluginMM::scenario->Manager()->SkipAll());
+  EXPECT_EQ(MyPlayerPrefs::GetString("SkipScenario"), "");  // Skips in the town are not remembered.
+}
+
+TEST_F(StoryScripts, AGrantThatNeverComesIsGivenUpAfterTenSecondsAndTheStoryGoesOn) {
+  ASSERT_FALSE(RuneModel::GetRuneInfo(2003)->get);
+  Array<int32_t> asked;
+  sandbox.game.On<PackTask::C2M_TASK_CLIENT_FINISH>(
+      [&](sandbox::Session&, Ref<PackTask::C2M_TASK_CLIENT_FINISH> r) { asked.push_back(r->param1); });
+  Array<std::string> warnings;
+  const int hook = HostLog::AddHook([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::kWarning) warnings.emplace_back(text);
+  });
+  Run("1,Trigger,id=rune\n2,TriggerTest\n4,BeginRune,rune_id=2003\n4,GetRune\n4,EndRune\n"
+      "4,ShowText,text=On we go.,duration=0.1\n");
+  RunFor(9);
+  EXPECT_TRUE(Running("rune"));
+  EXPECT_NE(Line(), "On we go.");
+  WaitUntil("the story going on", [] { return Line() == "On we go."; }, 3);
+  HostLog::RemoveHook(hook);
+  EXPECT_EQ(asked, Array<int32_t>{2003});
+  EXPECT_TRUE(
+      std::ranges::any_of(warnings, [](const std::string& w) { return w.find("GetRune") != std::string::npos; }));
+}
+
+TEST_F(StoryScripts, ABlackoutOfNoTimeIsDoneAtOnce) {
+  App::save_config->StopTalking = true;
+  PluginMM::scenario->UpdateSkipAllFlag();
+  // Under skip-all the blackout's duration is 0; a story that may not be skipped still plays it.
+  Run("1,Trigger,id=dark\n2,TriggerTest\n4,SetSkip,skip=0\n4,Blackout,show,duration=2\n4,ShowText,text=Dark.\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  const Weak<Image> blackout = Dialog()->sceneObject()->GetComponent<Image>();
+  EXPECT_TRUE(blackout->enabled());
+  EXPECT_FLOAT_EQ(blackout->color().a, 0.5F);
+  EXPECT_FALSE(Dialog()->IsTaskRuning("bloackout"));
+}
+
+TEST_F(StoryScripts, ABattleLessonStopsHoldingUpItsCallersEvenWithoutABattle) {
+  Run("1,Trigger,id=lesson\n2,FightWin\n4,FightStudy_MulXiao\n4,ShowText,text=Match more.\n");
+  PluginMM::scenario->OnFightWin();
+  EXPECT_TRUE(Running("lesson"));
+  EXPECT_FALSE(PluginMM::scenario->NeedWaitScenarioEnd());
+}
+
+}  // namespace
+}  // namespace dravik
