@@ -39,12 +39,12 @@ Vector2 Lerp(Vector2 a, Vector2 b, float rate) { return a + (b - a) * rate; }
 }  // namespace
 
 std::pair<float, float> AdventurePanel::LineWidths() const {
+  std::pair<float, float> widths{0, 0};
   for (const auto& [id, entity] : _ponit_dict) {
-    if (!entity.cu_line.empty() && !entity.xi_line.empty()) {
-      return {entity.cu_line[0]->width_multiplier, entity.xi_line[0]->width_multiplier};
-    }
+    if (!entity.cu_line.empty()) widths.first = entity.cu_line[0]->width_multiplier;
+    if (!entity.xi_line.empty()) widths.second = entity.xi_line[0]->width_multiplier;
   }
-  return {0, 0};
+  return widths;
 }
 
 void AdventurePanel::SetScale(float scale, bool fix_edge) {

@@ -1,0 +1,198 @@
+// The adventure map against the sandbox: the map from the festival's entrance, opening whole and zooming to the point
+// to play; a stage fought without its condition met, won, and the map again on that point; a box taken; a locked
+// point; and the model's rules for what the replies leave out.
+
+#include "battle/scenery/screen_handlers.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/activity/activity_tollgate_messages.h"
+#include "features/activity/adventure/adventure_control.h"
+#include "features/activity/adventure/adventure_enter_panel.h"
+#include "features/activity/adventure/adventure_messages.h"
+#include "features/activity/adventure/adventure_panel.h"
+#include "features/activity/adventure/adventure_result_panel.h"
+#include "features/activity/period/period_activity_enter_panel.h"
+#include "features/activity/period_activity_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "net/dispatch/opcode_map.h"
+#include "net/records/active.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackAdventure;
+
+constexpr int kFestival = 7;
+constexpr int kMap = 1;
+
+class AdventurePlay : public PlayTest {
+ protected:
+  static AdventureModel& Model() { return *PluginMM::adventure->model; }
+
+  /// The map from the festival's entrance, once the festival has started and the map's points have come.
+  Ref<AdventurePanel> OpenTheMap() {
+    ReachHome();
+    const PeriodActivityModel& activities = *PluginMM::period_activity->model;
+    WaitUntil("the list", [&] { return activities.ActiveList != nullptr; });
+    const auto festival = activities.ActiveList->Find([](const auto& entry) { return entry->active_id == kFestival; });
+    const int left = festival->start_time - TimeUtils::GetServerTimeSec();
+    if (left >= 0) AdvanceServerClock(left + 1);
+    WaitUntil("the map's points", [] { return Model().GetPointData(kMap, 1) != nullptr; });
+    Tap("active_7");
+    WaitForPanel<PeriodActivityEnterPanel>();
+    Tap("activity_adventure");
+    return WaitForPanel<AdventurePanel>();
+  }
+
+  static float MapScale(const AdventurePanel& map) { return map.FindChild("map_scale")->transform()->LocalScale().x; }
+
+  /// The opening's zoom to the point to play has ended.
+  static void WaitForTheDetail(const Ref<AdventurePanel>& map) {
+    WaitUntil("the zoom", [&] { return !map->InAnimation() && !map->InFullMode; });
+  }
+
+  static void WaitForTip(const std::string& text) {
+    WaitUntil(text, [&] { return BaseMM::notice->LastTip() == text; });
+  }
+};
+
+TEST_F(AdventurePlay, TheMapOpensWholeZoomsAfterASecondAndAStageWonWithoutItsConditionReturnsToItsPoint) {
+  Ref<AdventurePanel> map = OpenTheMap();
+  EXPECT_TRUE(PluginMM::adventure->HasRedDot(kFestival)) << "the first points open with the festival";
+  EXPECT_TRUE(map->InFullMode);
+  const float whole = MapScale(*map);
+  EXPECT_LT(whole, 1.F);
+  RunFor(0.9);
+  EXPECT_FLOAT_EQ(MapScale(*map), whole) << "the map stays whole for a second";
+  // The focus is the open point of the smallest id: the box after the first stage.
+  EXPECT_EQ(map->DefaultFocus()->name, "point_2");
+  WaitForTheDetail(map);
+  EXPECT_FLOAT_EQ(MapScale(*map), 1.F);
+  // The lines keep the widths of the zoom's last frame, a step short of detail mode's.
+  EXPECT_NEAR(map->LineWidths().first, 0.02F, 0.001F);
+  EXPECT_NEAR(map->LineWidths().second, 0.05F, 0.002F);
+
+  sandbox.game.RecordRequests();
+  Tap("point_3");
+  const Ref<AdventureEnterPanel> entry = WaitForPanel<AdventureEnterPanel>();
+  EXPECT_EQ(entry->PointID, 3);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GET_POINT_PASS_RANK>().size(), 1U);
+  Tap("btn_next");
+  WaitForPanel<ZhenrongPanel>();
+  // The copy of the first team holds one fire hero of the three that the point asks.
+  EXPECT_EQ(TextOf("adventure_buff/info/number"), Lang::GetString("adventure_condition2", 1, 3));
+
+  sandbox::SeedFights(1);
+  Tap("btn1");
+  WaitForPanel<CommonMessagePanel>();
+  EXPECT_EQ(TextOf("btn_no/Text"), Lang::GetString("fruit_extent_tip9"));
+  EXPECT_TRUE(sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty());
+  Tap("btn_no");
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  const auto request = sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>()[0];
+  EXPECT_EQ(request->tollgate_id, 701020);
+  EXPECT_EQ(request->zhenrong_id, 105);
+  EXPECT_EQ(request->active_id.value_or(0), kFestival);
+  EXPECT_FALSE(request->is_use_color_restrain.value_or(true));
+
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitForPanel<AdventureResultPanel>();
+  WaitUntil("the map asked again", [&] { return !sandbox.game.Requests<C2B_GET_POINT_LIST>().empty(); });
+  WaitUntil("the point done", [] { return Model().GetPointData(kMap, 3)->status == POINT_STATUS_DONE; });
+  const auto elite = Model().GetPointData(kMap, 4);
+  EXPECT_EQ(elite->status, POINT_STATUS_OPEN);
+  EXPECT_GT(elite->open_time.value_or(0), TimeUtils::GetServerTimeSec()) << "an elite stage opens an hour on";
+
+  // Home opens the map again on the point won, and a second later it slides to the next.
+  Tap("btn_leave");
+  map = WaitForPanel<AdventurePanel>();
+  EXPECT_FALSE(map->InFullMode);
+  EXPECT_EQ(map->DefaultFocus()->name, "point_3");
+  EXPECT_EQ(AdventurePanel::LastPassedTollgate, nullptr) << "the map of its point takes it";
+  const Vector2 on_the_point = map->FindChild("map_scale")->rectTransform()->AnchoredPosition();
+  WaitUntil("the slide", [&] { return map->DefaultFocus()->name == "point_4" && !map->InAnimation(); });
+  EXPECT_NE(map->FindChild("map_scale")->rectTransform()->AnchoredPosition(), on_the_point);
+}
+
+TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
+  const Ref<AdventurePanel> map = OpenTheMap();
+  WaitForTheDetail(map);
+  EXPECT_EQ(TextOf("stage_info/Text"), "0/4");
+  Tap("point_2");
+  const Ref<CommonRewardPanel> box = WaitForPanel<CommonRewardPanel>();
+  EXPECT_EQ(box->setup.get_status, CommonRewardPanel::kClaimable);
+  Tap("btn_ok");
+  WaitUntil("the box taken", [] { return Model().GetPointData(kMap, 2)->status == POINT_STATUS_DONE; });
+  WaitUntil("the count", [] { return TextOf("stage_info/Text") == "1/4"; });
+
+  // A pinch short of the threshold does nothing; a full one shows the whole map, where a locked point is zoomed to.
+  WaitUntil("the map free", [&] { return !map->InAnimation(); });
+  ScaleScreenHandler::EventScaleScreen.Invoke(-0.19F);
+  EXPECT_FALSE(map->InAnimation());
+  ScaleScreenHandler::EventScaleScreen.Invoke(-0.2F);
+  WaitUntil("the whole map", [&] { return map->InFullMode && !map->InAnimation(); });
+  EXPECT_FLOAT_EQ(map->FindChild("cloud")->transform()->LocalScale().x, 1.F);
+  EXPECT_NEAR(map->LineWidths().second, 0.025F, 0.001F);
+  Tap("point_6");
+  WaitForTheDetail(map);
+  EXPECT_FALSE(UIManager::FindPanel<AdventureEnterPanel>()) << "in full mode a tap only zooms";
+  EXPECT_FLOAT_EQ(map->FindChild("cloud")->transform()->LocalScale().x, 1.5F);
+  Tap("point_6");
+  WaitForPanel<AdventureEnterPanel>();
+  Tap("btn_next");
+  WaitForTip(Lang::GetString("adventure_invalid"));
+  WaitUntil("the window's close", [] { return !UIManager::FindPanel<AdventureEnterPanel>(); });
+}
+
+/// A list replaces the map's points, and a box's answer for a map not held is dropped.
+TEST_F(AdventurePlay, TheModelKeepsOnlyTheLastListOfAMap) {
+  EnterGame();
+  int updates = 0;
+  int rewards = 0;
+  Model().EventUpdate.AddLisenter(Unowned([&](int) { ++updates; }));
+  Model().EventGetReward.AddLisenter(Unowned([&](int, int) { ++rewards; }));
+  const auto send_list = [](Array<Ref<pointData>> points) {
+    OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), Make<B2C_GET_POINT_LIST>([&](auto& r) {
+      r.parent_sort_id = 9;
+      r.point_list = points;
+    }));
+  };
+  const auto point = [](int id, int status) {
+    return Make<pointData>([&](auto& r) {
+      r.point_id = id;
+      r.status = static_cast<uint8_t>(status);
+    });
+  };
+  send_list({point(1, POINT_STATUS_DONE), point(2, POINT_STATUS_OPEN)});
+  send_list({point(2, POINT_STATUS_OPEN)});
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(Model().GetPointData(9, 1), nullptr);
+  ASSERT_NE(Model().GetPointData(9, 2), nullptr);
+
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_BOX_AWARD::kOpcode), Make<B2C_GET_POINT_BOX_AWARD>([](auto& r) {
+    r.parent_sort_id = 10;
+    r.point_id = 2;
+    r.status = POINT_STATUS_DONE;
+  }));
+  EXPECT_EQ(rewards, 0);
+  OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_BOX_AWARD::kOpcode), Make<B2C_GET_POINT_BOX_AWARD>([](auto& r) {
+    r.parent_sort_id = 9;
+    r.point_id = 2;
+    r.status = POINT_STATUS_DONE;
+  }));
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(Model().GetPointData(9, 2)->status, POINT_STATUS_DONE);
+}
+
+}  // namespace
+}  // namespace dravik
