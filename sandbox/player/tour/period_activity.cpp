@@ -2,6 +2,9 @@
 // activity's card, and the festival's ladder from its entrance.
 
 #include "core/module/plugin_mm.h"
+#include "features/activity/adventure/adventure_enter_panel.h"
+#include "features/activity/adventure/adventure_panel.h"
+#include "features/activity/adventure/adventure_result_panel.h"
 #include "features/activity/period/activity_award_panel.h"
 #include "features/activity/period/activity_panel.h"
 #include "features/activity/period/activity_sign_panel.h"
@@ -15,6 +18,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -46,6 +50,22 @@ Ref<PeriodActTollgatePanel> OpenTheStages(ClientDriver& driver) {
   OpenTheFestival(driver);
   driver.Tap("activity_tollgate");
   return driver.WaitForPanel<PeriodActTollgatePanel>();
+}
+
+/// The adventure's map from the festival's entrance, once its opening has zoomed to the point to play.
+Ref<AdventurePanel> OpenTheAdventure(ClientDriver& driver) {
+  OpenTheFestival(driver);
+  driver.Tap("activity_adventure");
+  const Ref<AdventurePanel> map = driver.WaitForPanel<AdventurePanel>();
+  driver.WaitUntil("the map's zoom", [&] { return !map->InAnimation() && !map->InFullMode; });
+  return map;
+}
+
+/// The map's first stage that is open, beside the box that the map focuses.
+Ref<AdventureEnterPanel> OpenTheAdventureStage(ClientDriver& driver) {
+  OpenTheAdventure(driver);
+  driver.Tap("point_3");
+  return driver.WaitForPanel<AdventureEnterPanel>();
 }
 
 }  // namespace
@@ -95,6 +115,24 @@ TOUR_STEP(ActiveTollgateMainPanel) {
   OpenTheFestival(driver);
   driver.Tap("activity_tiaozhan");
   return driver.WaitForPanel<ActiveTollgateMainPanel>();
+}
+
+TOUR_STEP(AdventurePanel) { return OpenTheAdventure(driver); }
+
+TOUR_STEP(AdventureEnterPanel) { return OpenTheAdventureStage(driver); }
+
+/// The open stage, fought without the point's buff, as the first team holds too few of its heroes, and won.
+TOUR_STEP(AdventureResultPanel) {
+  OpenTheAdventureStage(driver);
+  driver.Tap("btn_next");
+  driver.WaitForPanel<ZhenrongPanel>();
+  SeedFights(kWinningSeed);
+  driver.Tap("btn1");
+  driver.WaitForPanel<CommonMessagePanel>();
+  driver.Tap("btn_no");
+  Player player(Player::Style::kSensible);
+  if (!player.PlayBattle().is_win) throw Error("The sensible player lost the adventure's stage");
+  return driver.WaitForPanel<AdventureResultPanel>();
 }
 
 }  // namespace dravik::sandbox

@@ -186,6 +186,9 @@ const Array<std::string_view> kTourOrder = {
     "PeriodActTollgateResultPanel",
     "ActivityPanel",
     "ActiveTollgateMainPanel",
+    "AdventurePanel",
+    "AdventureEnterPanel",
+    "AdventureResultPanel",
     // The festival's season boss, from its entrance, whose window stays for the steps after the first, and one fight.
     "ActiveBossTopListTipPanel",
     "ActiveBossTopListPanel",

@@ -70,10 +70,33 @@ Weak<CanvasGroup> FadingGroup(const Weak<SceneObject>& go, bool full_mode) {
 }  // namespace
 
 void AdventurePanel::PointEntity::ClearEffect() {
-  for (size_t i = 0; i < effects.size(); ++i) BaseMM::partical->ReleaseAndForget(effects[i]);
+  Redrawing();
+  ReleaseStale();
+}
+
+void AdventurePanel::PointEntity::Redrawing() {
+  for (size_t i = 0; i < effects.size(); ++i) stale.push_back(effects[i]);
   effects.clear();
   cu_line.clear();
   xi_line.clear();
+}
+
+Weak<ParticalInstance> AdventurePanel::PointEntity::Play(int effect_id, const Weak<SceneObject>& parent) {
+  const Weak<Transform> under = parent->transform();
+  for (size_t i = 0; i < stale.size(); ++i) {
+    const Weak<ParticalInstance> kept = stale[i];
+    if (kept && kept->res_id == effect_id && kept->parent.get() == under.get()) {
+      stale.RemoveAt(i);
+      effects.push_back(kept);
+      return kept;
+    }
+  }
+  return effects.emplace_back(BaseMM::partical->PlayLoopEffect(effect_id, under));
+}
+
+void AdventurePanel::PointEntity::ReleaseStale() {
+  for (size_t i = 0; i < stale.size(); ++i) BaseMM::partical->ReleaseAndForget(stale[i]);
+  stale.clear();
 }
 
 AdventurePanel::AdventurePanel(Opening opening)
@@ -106,17 +129,7 @@ void AdventurePanel::OnShow() {
   _time_node->SetActive(false);
   _cloud_effect = BaseMM::partical->PlayLoopEffect(kCloudEffect, _cloud_root->transform());
 
-  for (const Row& row : DB::AdventureList) {
-    if (row->parent_sort_id != ParentSortID) continue;
-    _csv_data_list[row->point_id] = row;
-    const std::string name = Format("point_{0}", row->point_id);
-    if (const Weak<SceneObject> item = FindChild(name, false, false)) {
-      _obj_dict[row->point_id] = item;
-    } else {
-      // A map that lacks a point's node draws the others.
-      Log::LogError(Format("adventure map {0} has no {1}", ParentSortID, name));
-    }
-  }
+  CollectPoints();
   StartTask("tcount", CountStart());
 
   const auto& passed = LastPassedTollgate;
@@ -154,6 +167,22 @@ void AdventurePanel::OnHide() {
   _drag = nullptr;
 }
 
+void AdventurePanel::CollectPoints() {
+  _csv_data_list.clear();
+  _obj_dict.clear();
+  for (const Row& row : DB::AdventureList) {
+    if (row->parent_sort_id != ParentSortID) continue;
+    _csv_data_list[row->point_id] = row;
+    const std::string name = Format("point_{0}", row->point_id);
+    if (const Weak<SceneObject> item = FindChild(name, false, false)) {
+      _obj_dict[row->point_id] = item;
+    } else {
+      // A map that lacks a point's node draws the others.
+      Log::LogError(Format("adventure map {0} has no {1}", ParentSortID, name));
+    }
+  }
+}
+
 AdventurePanel::Server AdventurePanel::ServerOf(const Row& row) const {
   return PluginMM::adventure->model->GetPointData(ParentSortID, row->point_id);
 }
@@ -172,7 +201,7 @@ void AdventurePanel::UpdateUI() {
 
 void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, const Server& server) {
   PointEntity& entity = _ponit_dict[row->id];
-  entity.ClearEffect();
+  entity.Redrawing();
   const int status = StatusOf(server);
   mygui_ext::SetActive(item, "icon_rewrad", IsBox(row->point_type) && status != POINT_STATUS_DONE);
   _last_item = item;
@@ -180,7 +209,11 @@ void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, 
 
   const Weak<SceneObject> head = mygui_ext::FindChild(item, "head");
   const Weak<CanvasGroup> group = FadingGroup(head, InFullMode);
-  if (!_alpha_objs.Contains(group)) _alpha_objs.push_back(group);
+  // Once a point: a search of the list at each redraw would grow with the square of the points.
+  if (entity.head_group != group) {
+    entity.head_group = group;
+    _alpha_objs.push_back(group);
+  }
   const auto& first = server ? server->first_rank_apper : nullptr;
   head->SetActive(first != nullptr);
   if (first) {
@@ -189,14 +222,13 @@ void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, 
   }
 
   mygui_ext::SetActive(item, "icon", false);
-  entity.effects.push_back(
-      BaseMM::partical->PlayLoopEffect(StateEffect(row->point_type, status, row->point_effect_id), item->transform()));
+  entity.Play(StateEffect(row->point_type, status, row->point_effect_id), item);
   if (status == POINT_STATUS_ENABLE) {
     if (!_default_focus_item || row->point_id < _default_focus_point_id) {
       _default_focus_item = item;
       _default_focus_point_id = row->point_id;
     }
-    entity.effects.push_back(BaseMM::partical->PlayLoopEffect(kOpenEffect, item->transform()));
+    entity.Play(kOpenEffect, item);
     const int open_time = server->open_time.value_or(0);
     if (TimeUtils::GetServerTimeSec() < open_time) {
       const Weak<SceneObject> copy = _time_node->Clone(item);
@@ -209,6 +241,7 @@ void AdventurePanel::UpdatePoint(const Weak<SceneObject>& item, const Row& row, 
     }
   }
   DrawLines(entity, item, row, server);
+  entity.ReleaseStale();
 }
 
 void AdventurePanel::DrawLines(PointEntity& entity, const Weak<SceneObject>& item, const Row& row,
@@ -220,10 +253,8 @@ void AdventurePanel::DrawLines(PointEntity& entity, const Weak<SceneObject>& ite
     const auto prev_row = _csv_data_list.find(prev_id);
     const bool prev_done =
         prev_row != _csv_data_list.end() && StatusOf(ServerOf(prev_row->second)) == POINT_STATUS_DONE;
-    const Weak<ParticalInstance> effect = Line(from, item, done ? kDoneLineEffect : row->line_effect_id);
-    entity.effects.push_back(effect);
-    const Weak<Transform> line = effect ? effect->FindChildByName("Line") : nullptr;
-    const Weak<LineRenderer> renderer = line ? line->sceneObject()->GetComponent<LineRenderer>() : nullptr;
+    const Weak<ParticalInstance> effect = entity.Play(done ? kDoneLineEffect : row->line_effect_id, from);
+    const Weak<LineRenderer> renderer = Line(effect, from, item);
     if (!renderer) continue;
     const float scale = InFullMode ? 0.5F : 1;
     if (prev_done) {
@@ -236,16 +267,21 @@ void AdventurePanel::DrawLines(PointEntity& entity, const Weak<SceneObject>& ite
   }
 }
 
-Weak<ParticalInstance> AdventurePanel::Line(const Weak<SceneObject>& from, const Weak<SceneObject>& to,
-                                            int effect_id) const {
-  const Weak<ParticalInstance> effect = BaseMM::partical->PlayLoopEffect(effect_id, from->transform());
+Weak<LineRenderer> AdventurePanel::Line(const Weak<ParticalInstance>& effect, const Weak<SceneObject>& from,
+                                        const Weak<SceneObject>& to) const {
   const Weak<Transform> line = effect ? effect->FindChildByName("Line") : nullptr;
   const Weak<LineRenderer> renderer = line ? line->sceneObject()->GetComponent<LineRenderer>() : nullptr;
-  if (renderer) {
-    const Vector2 span = to->rectTransform()->AnchoredPosition() - from->rectTransform()->AnchoredPosition();
-    renderer->positions = {Vector3(0, 0, 0), Vector3(span, 0)};
+  if (!renderer) return nullptr;
+  const Vector3 span(to->rectTransform()->AnchoredPosition() - from->rectTransform()->AnchoredPosition(), 0);
+  // In place, as a redraw takes the same line back.
+  Array<Vector3>& positions = renderer->positions;
+  if (positions.size() == 2) {
+    positions[0] = Vector3(0);
+    positions[1] = span;
+  } else {
+    positions = {Vector3(0), span};
   }
-  return effect;
+  return renderer;
 }
 
 void AdventurePanel::UpdateBox() {

@@ -52,12 +52,21 @@ class AdventurePanel : public MyPanel2 {
   Weak<SceneObject> DefaultFocus() const { return _default_focus_item; }
 
  private:
-  /// What is drawn for one point: its effects, and the lines into it from done points and from the others.
+  /// What is drawn for one point: its effects, and the lines into it from done points and from the others. A redraw
+  /// takes back the effects that it plays again as they were, under the same node, and releases the rest.
   struct PointEntity {
     Array<Weak<ParticalInstance>> effects;
     Array<Weak<LineRenderer>> cu_line;
     Array<Weak<LineRenderer>> xi_line;
+    Weak<CanvasGroup> head_group;  ///< In `_alpha_objs`.
     void ClearEffect();
+    /// Empties the lists; the effects wait for `Play` to take them back until `ReleaseStale`.
+    void Redrawing();
+    Weak<ParticalInstance> Play(int effect_id, const Weak<SceneObject>& parent);
+    void ReleaseStale();
+
+   private:
+    Array<Weak<ParticalInstance>> stale;
   };
   using Row = Ref<entity::Adventure>;
   using Server = Ref<PackAdventure::pointData>;
@@ -70,11 +79,17 @@ class AdventurePanel : public MyPanel2 {
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;
 
+  friend struct AdventureMapBench;
+
   // The map (adventure_panel.cpp).
+  /// The map's rows, and the node of each, in ascending point id.
+  void CollectPoints();
   void UpdateUI();
   void UpdatePoint(const Weak<SceneObject>& item, const Row& row, const Server& server);
   void DrawLines(PointEntity& entity, const Weak<SceneObject>& item, const Row& row, const Server& server);
-  Weak<ParticalInstance> Line(const Weak<SceneObject>& from, const Weak<SceneObject>& to, int effect_id) const;
+  /// Stretches the effect's child line from `from` to `to`; null when the effect has none.
+  Weak<LineRenderer> Line(const Weak<ParticalInstance>& effect, const Weak<SceneObject>& from,
+                          const Weak<SceneObject>& to) const;
   void UpdateBox();
   Server ServerOf(const Row& row) const;
   Weak<SceneObject> ObjectOf(int point_id) const;

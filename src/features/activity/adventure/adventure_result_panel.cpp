@@ -31,6 +31,11 @@ AdventureResultPanel::AdventureResultPanel()
   ClickOn("btn_retry", &AdventureResultPanel::Retry);
 }
 
+bool AdventureResultPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
+}
+
 void AdventureResultPanel::Fail(const char* error) {
   Log::LogError(error);
   Hide();

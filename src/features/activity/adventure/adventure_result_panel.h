@@ -12,6 +12,8 @@ class AdventureResultPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
+  /// Leaves the scene, as "btn_leave" does.
+  bool OnPressBack() override;
   void UpdateUI();
   Routine _UpdatePanel();
   void Retry();
