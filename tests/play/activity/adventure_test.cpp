@@ -13,7 +13,9 @@
 #include "features/activity/adventure/adventure_result_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
 #include "features/activity/period_activity_control.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
@@ -22,6 +24,7 @@
 #include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "util/time/time_utils.h"
@@ -135,14 +138,17 @@ TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
   WaitUntil("the box taken", [] { return Model().GetPointData(kMap, 2)->status == POINT_STATUS_DONE; });
   WaitUntil("the count", [] { return TextOf("stage_info/Text") == "1/4"; });
 
-  // A pinch short of the threshold does nothing; a full one shows the whole map, where a locked point is zoomed to.
+  // A pinch short of the threshold does nothing; the steps of one pinch add up, as a wheel's two notches on a wide
+  // screen, and show the whole map, where a locked point is zoomed to.
   WaitUntil("the map free", [&] { return !map->InAnimation(); });
   ScaleScreenHandler::EventScaleScreen.Invoke(-0.19F);
-  EXPECT_FALSE(map->InAnimation());
-  ScaleScreenHandler::EventScaleScreen.Invoke(-0.2F);
+  RunFor(0.4);
+  ScaleScreenHandler::EventScaleScreen.Invoke(-0.1F);
+  EXPECT_FALSE(map->InAnimation()) << "a pause ends a pinch";
+  ScaleScreenHandler::EventScaleScreen.Invoke(-0.1F);
   WaitUntil("the whole map", [&] { return map->InFullMode && !map->InAnimation(); });
   EXPECT_FLOAT_EQ(map->FindChild("cloud")->transform()->LocalScale().x, 1.F);
-  EXPECT_NEAR(map->LineWidths().second, 0.025F, 0.001F);
+  EXPECT_NEAR(map->LineWidths().second, 0.025F, 0.002F) << "the last frame's, a step short of full mode's";
   Tap("point_6");
   WaitForTheDetail(map);
   EXPECT_FALSE(UIManager::FindPanel<AdventureEnterPanel>()) << "in full mode a tap only zooms";
@@ -152,6 +158,29 @@ TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
   Tap("btn_next");
   WaitForTip(Lang::GetString("adventure_invalid"));
   WaitUntil("the window's close", [] { return !UIManager::FindPanel<AdventureEnterPanel>(); });
+}
+
+/// The result's second press of "btn_retry" before the battle begins pays for no second entry.
+TEST_F(AdventurePlay, TheResultEntersTheStageAgainOnce) {
+  ReachHome();
+  PluginMM::tollgate->model->_finish_info = Make<PackTollgate::M2C_TOLLGATE_FINISH>([](auto& r) {
+    r.is_win = true;
+    r.tollgate_id = 701020;
+    r.adventure_finish = Make<PackTollgate::AdventureFinishInfo>([](auto& a) {
+      a.cost_time = 0;
+      a.activity_id = kFestival;
+    });
+  });
+  sandbox.game.RecordRequests();
+  ShowNew<AdventureResultPanel>();
+  WaitForPanel<AdventureResultPanel>();
+  EXPECT_EQ(TextOf("info1/Text2"), LangUtils::GetTimeStr(0));
+  Tap("btn_retry");
+  Tap("btn_retry");
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  RunFor(0.3);
+  EXPECT_EQ(sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().size(), 1U);
+  EXPECT_TRUE(sandbox.game.Requests<C2B_GET_POINT_LIST>().empty()) << "a result without its map asks for none";
 }
 
 /// A list replaces the map's points, and a box's answer for a map not held is dropped.

@@ -133,6 +133,8 @@ class AdventurePanel : public MyPanel2 {
   Weak<SceneObject> _default_focus_item;
   Weak<SceneObject> _default_move_to_item;
   Weak<SceneObject> _last_item;
+  float _pinch_sum = 0;  ///< Of the pinch under way.
+  float _last_pinch_time = -1;
   float _map_scale_from = 0.4F;
   float _map_scale_to = 1;
   static constexpr float CLOUD_PARAM = 0.5F;

@@ -27,6 +27,8 @@ constexpr float kLongestMove = 1;
 constexpr float kStillDistance = 100;
 constexpr int kBeforeWindowMs = 200;
 constexpr float kPinch = 0.2F;
+/// The longest pause within one pinch.
+constexpr float kPinchGapSeconds = 0.3F;
 
 /// The linear progress of a motion in game time, 0 to 1.
 float RateSince(float start, float duration) {
@@ -235,11 +237,19 @@ void AdventurePanel::OnClickGo() {
   }
 }
 
+// A pinch's steps add up while they come close together: a wheel's notch spreads 200 pixels, under the threshold on a
+// screen wider than 1,000, and a pinch of the fingers moves a little at each frame.
 void AdventurePanel::OnScaleScreen(float scale_distance) {
   if (_inscle_anim) return;
-  if (scale_distance <= -kPinch && !InFullMode) {
+  const float now = TweenUtils::GetTimeNow(false);
+  if (now - _last_pinch_time > kPinchGapSeconds) _pinch_sum = 0;
+  _last_pinch_time = now;
+  _pinch_sum += scale_distance;
+  if (_pinch_sum <= -kPinch && !InFullMode) {
+    _pinch_sum = 0;
     StartTask("to_full", ToFullMode());
-  } else if (scale_distance >= kPinch && InFullMode) {
+  } else if (_pinch_sum >= kPinch && InFullMode) {
+    _pinch_sum = 0;
     StartTask("to_detail", ToDetailMode(_default_focus_item));
   }
 }

@@ -48,6 +48,7 @@ void AdventureResultPanel::UpdateUI() {
   const Weak<SceneObject> result = FindChild("result_info");
   const Ref<PackTollgate::AdventureFinishInfo>& adventure = finish->adventure_finish;
   if (!adventure) return Fail("没有冒险关卡数据");
+  _retry_sent = false;
   _tollgate_id = finish->tollgate_id;
   _activity_id = adventure->activity_id;
   AdventurePanel::LastPassedTollgate = adventure;
@@ -74,8 +75,10 @@ Routine AdventureResultPanel::_UpdatePanel() {
   co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>("content/list"), true, kShownRewards));
 }
 
-// No energy, time or condition is checked again here: the server refuses what it cannot take.
+// No energy, time or condition is checked again here: the server refuses what it cannot take. A second press before
+// the battle begins would pay for a second entry, so the window sends one.
 void AdventureResultPanel::Retry() {
+  if (std::exchange(_retry_sent, true)) return;
   PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(_tollgate_id, ZhenRongDefs::ZHENRONG_ID_ADVENTURE, _activity_id,
                                                         false);
 }

@@ -21,6 +21,7 @@ class AdventureResultPanel : public MyPanel2 {
 
   int _tollgate_id = 0;
   int _activity_id = 0;
+  bool _retry_sent = false;
 };
 
 }  // namespace dravik
