@@ -54,16 +54,12 @@ void PlayReadyEffect(const Weak<SceneObject>& box) {
 ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
     : MyPanel2(Dialog(Format("period_act_{0}_jifen", style_id), {.closes_on = {CompId::OUTSIDE}})),
       activityid(activity_id) {
-  // For the window's life: it redraws only while it shows.
-  PluginMM::period_activity->model->EventSelfDataUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
-  PluginMM::activity_award->model->OnDataUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
-  PluginMM::charge->model->OnMonthUpdate.AddLisenter(this, &ActivityAwardPanel::updateview);
+  RefreshOn(PluginMM::period_activity->model->EventSelfDataUpdate, &ActivityAwardPanel::updateview);
+  RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &ActivityAwardPanel::updateview);
+  RefreshOn(PluginMM::charge->model->OnMonthUpdate, &ActivityAwardPanel::updateview);
 }
 
-void ActivityAwardPanel::OnShow() {
-  PluginMM::activity_award->model->SendReq(activityid);
-  updateview();
-}
+void ActivityAwardPanel::OnShow() { PluginMM::activity_award->model->SendReq(activityid); }
 
 std::string ActivityAwardPanel::updateLeftTime(Weak<Text> /*text*/, Value /*data*/) {
   const int target = m_activity_open && m_datainfo ? m_datainfo->reward_end_time : m_activity_startTime;
@@ -71,7 +67,6 @@ std::string ActivityAwardPanel::updateLeftTime(Weak<Text> /*text*/, Value /*data
 }
 
 void ActivityAwardPanel::updateview() {
-  if (!Visible()) return;
   const PeriodActivityControl& activities = *PluginMM::period_activity;
   m_activity_startTime = activities.GetActiveFuncStartTime(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);
   m_activity_open = activities.IsActiveFuncStart(activityid, ActiveDefs::ACTiVE_SORT_ID_FOR_AWARD);

@@ -17,6 +17,7 @@ class ActivityAwardPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void updateview();
   std::string updateLeftTime(Weak<Text> text, Value data);

@@ -45,8 +45,7 @@ bool Holds(const Repeated<int32_t>& days, int32_t day) { return days && days->Co
 ActivitySignPanel::ActivitySignPanel(int activity_id, int style_id)
     : MyPanel2(Dialog(Format("period_act_{0}_sign", style_id), {.closes_on = {CompId::OUTSIDE}})),
       activityid(activity_id) {
-  // For the window's life: it redraws only while it shows.
-  PluginMM::activity_sign->model->OnSignUpdate.AddLisenter(this, &ActivitySignPanel::onDataupdate);
+  RefreshOn(PluginMM::activity_sign->model->OnSignUpdate, &ActivitySignPanel::onDataupdate);
 }
 
 void ActivitySignPanel::UpdateItemBoxBaseNoBorder(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info) {
@@ -64,7 +63,6 @@ bool ActivitySignPanel::IsLogged(entity::ActivitySign& row) const {
 }
 
 void ActivitySignPanel::updateview() {
-  if (!Visible()) return;
   const PeriodActivityControl& activities = *PluginMM::period_activity;
   int start = 0;
   int end = 0;

@@ -25,7 +25,7 @@ class ActivitySignPanel : public MyPanel2 {
   const int activityid;
 
  private:
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
   void onDataupdate(int /*activity_id*/) { updateview(); }
   void updateview();
