@@ -4,17 +4,48 @@
 
 namespace dravik {
 
+class HeroIdLevel;
+class ZhenRongDetail;
 namespace PackGangWar {
 struct B2C_GANG_WAR_VIEW_OCCUPY;
+struct heroHp;
+}  // namespace PackGangWar
+namespace PackWorldBoss {
+struct Heros;
 }
 
-// TODO(gangwar): a stronghold's defender in detail, and the attack on it.
+/// A stronghold's defender over the war window: head, name, power, online state, the attacks and scores it still
+/// gives, and the defence heroes with their hit points. From it the player attacks, with the pre-attack lock held while
+/// the line-up editor is open, or views the defender and the heroes. It draws once, from the answer it opened with.
 class GangWarDetailPanel : public MyPanel2 {
  public:
-  /// Opens a new panel for one stronghold, which `p` then names.
-  static Ref<GangWarDetailPanel> ShowPanel(const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY>& data) { return nullptr; }
-  /// The panel opened last.
+  explicit GangWarDetailPanel(Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data);
+  static Ref<GangWarDetailPanel> ShowPanel(const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY>& data);
+  /// The panel opened last; shown or not, others test it.
   static inline Weak<GangWarDetailPanel> p;
+  /// Whether the panel opened last is shown.
+  static bool IsShown() { return p && p->IsShow(); }
+
+  /// One card per hero of `heros`, its hit points matched by the roster id; the finish builds its cards alike.
+  static Array<Ref<HeroIdLevel>> HeroCards(const Ref<PackWorldBoss::Heros>& heros,
+                                           const SharedArray<Ref<PackGangWar::heroHp>>& hero_hp_list,
+                                           const std::string& unique_key);
+  /// Fills one hero card; the finish's cards are the same.
+  static void UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data);
+
+  const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> data;
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void UpdateUI();
+  void Attack();
+  void HandleAttack(const Ref<ZhenRongDetail>& zhenrong_data);
+  void HandleCloseZhenrong();
+  void click_fn(UIBehaviour& sender, std::string_view type, const Ref<UIEventData>& event);
+  int32_t OccupyId() const;
 };
 
 }  // namespace dravik

@@ -4,16 +4,53 @@
 
 namespace dravik {
 
-// TODO(gangwar): the war window: both guilds and their scores, the stage's clock, the fights, the map.
+class ChatLogic;
+class GangWarMapLogic;
+class GangWarModel;
+class ZhenRongDetail;
+
+/// The war window: both guilds with their badges, names and scores, the stage and its clock, the attacks left, the
+/// war buff, the latest fights, the context button, the guild's chat and the map of every stronghold. It holds no war
+/// data of its own and draws the model's last state.
 class GangWarMainPanel : public MyPanel2 {
  public:
-  /// Opens a new window, which `p` then names; an older one stays open.
-  static Ref<GangWarMainPanel> ShowPanel() { return nullptr; }
-  /// The window opened last.
+  GangWarMainPanel();
+  /// A new window each time; an older one stays as it is.
+  static Ref<GangWarMainPanel> ShowPanel();
+  /// The window opened last, which the map, the detail and the result reach.
   static inline Weak<GangWarMainPanel> p;
 
-  /// Raises or lowers the mask over the map while a stronghold's detail shows.
-  void ShowMask(bool is_show) {}
+  /// Raises or lowers the dark mask of a stronghold's detail, and the map's cards with it.
+  void ShowMask(bool is_show);
+  void UpdateUI();
+  /// The line-up editor's confirmation for the defence: the editor has saved it already.
+  void HandleApply(const Ref<ZhenRongDetail>& /*data*/) {}
+
+  /// The player's preference: the cycle whose defence editor the player has opened.
+  static constexpr std::string_view kCyclePref = "gang_war_cycle";
+  static constexpr std::string_view kFindDot = "GangWarMainPanel/bottom/btn_box/btn_find";
+  static constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
+
+ private:
+  void OnShow() override;
+  void OnHide() override;
+  void OnClick(const std::string& id) override;
+
+  void HandleRecvEnterInfo();
+  void HandleGetOccupyInfo();
+  void CheckShowKillAllTips();
+  void UpdateGangWarInfo();
+  void UpdateTimeInfo();
+  void UpdateFightRecord();
+  void UpdateBottom();
+  void ShowRewardTips();
+  void EditDefence();
+  void FindFreeEnemy();
+  Routine _UpdateTime(Weak<SceneObject> go_time, int32_t end_time);
+
+  const Ref<GangWarModel> _model;
+  Ref<ChatLogic> chat;
+  Ref<GangWarMapLogic> _map;
 };
 
 }  // namespace dravik

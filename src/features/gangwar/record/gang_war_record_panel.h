@@ -4,11 +4,39 @@
 
 namespace dravik {
 
-// TODO(gangwar): the war's fights and its members' scores.
+class GangWarModel;
+namespace PackGangWar {
+struct GangWarFightInfo;
+struct memberScore;
+}  // namespace PackGangWar
+
+/// The war's two lists, asked anew at each opening: the fight log, a row a fight with a line for each guild wiped out
+/// and a replay, and the members' ranking by score.
 class GangWarRecordPanel : public MyPanel2 {
  public:
-  /// Opens on the page that `tag` names; the war window gives "record".
-  static Ref<GangWarRecordPanel> ShowPanel(std::string tag) { return nullptr; }
+  explicit GangWarRecordPanel(std::string tag);
+  static Ref<GangWarRecordPanel> ShowPanel(std::string tag) { return ShowNew<GangWarRecordPanel>(std::move(tag)); }
+
+  /// The tab switched on at the first showing.
+  const std::string init_tag;
+  /// The tab drawn last: 1 the fight log, 2 the ranking.
+  int32_t sel_tag = 1;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
+  void OnRefresh() override { UpdateUI(); }
+
+  void UpdateUI();
+  void UpdateRecord();
+  void UpdateToplist();
+  void UpdateRecordItem(Weak<SceneObject> item, Ref<PackGangWar::GangWarFightInfo> row);
+  void UpdateMember(Weak<SceneObject> item, Ref<PackGangWar::memberScore> member);
+  int32_t OwnGangId() const;
+
+  const Ref<GangWarModel> _model;
 };
 
 }  // namespace dravik

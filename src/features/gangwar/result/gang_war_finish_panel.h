@@ -4,10 +4,23 @@
 
 namespace dravik {
 
-// TODO(gangwar): a war battle's result, which the model keeps, and the way back to the town.
+class GangWarModel;
+
+/// One stronghold fight's end over its battle: won or lost, the score, both fighters with their heroes' hit points.
+/// Its confirmation, like the back key, leaves the battle.
 class GangWarFinishPanel : public MyPanel2 {
  public:
-  static Ref<GangWarFinishPanel> ShowPanel() { return nullptr; }
+  GangWarFinishPanel();
+  static Ref<GangWarFinishPanel> ShowPanel() { return ShowNew<GangWarFinishPanel>(); }
+
+ private:
+  void OnShow() override { UpdateUI(); }
+  void OnClick(const std::string& id) override;
+  bool OnPressBack() override;
+
+  void UpdateUI();
+
+  const Ref<GangWarModel> _model;
 };
 
 }  // namespace dravik

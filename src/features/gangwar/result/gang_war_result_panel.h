@@ -4,18 +4,47 @@
 
 namespace dravik {
 
+class GangWarModel;
+namespace PackGangWar {
+struct ChTopRankInfo;
+}
 namespace PackReward {
 struct Reward;
 }
+namespace entity {
+struct EquipItem;
+}
 
-// TODO(gangwar): a finished war's outcome, both guilds' top lists and the end reward.
+/// A war cycle's end: both guilds' final scores and the title, the members of either guild ranked by score, and the
+/// reward, whose items fly in one by one; the leave button collects it, the close leaves it waiting.
 class GangWarResultPanel : public MyPanel2 {
  public:
-  /// Hides the guild window, the war window and a stronghold's detail that show, then opens a new window, which `p`
-  /// then names.
-  static Ref<GangWarResultPanel> ShowPanel(const Ref<PackReward::Reward>& data) { return nullptr; }
+  explicit GangWarResultPanel(Ref<PackReward::Reward> data);
+  /// Hides the guild window, the war window and the detail first.
+  static Ref<GangWarResultPanel> ShowPanel(const Ref<PackReward::Reward>& data);
   /// The window opened last.
   static inline Weak<GangWarResultPanel> p;
+  static void UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem> data);
+
+  const Ref<PackReward::Reward> data;
+  /// The ranking shows the enemy guild's members.
+  bool showEnemy = false;
+  /// The own guild's id in that war, from the reward.
+  int32_t gang_id = 0;
+
+ private:
+  void OnShow() override;
+  void OnClick(const std::string& id) override;
+
+  void HandleGetRankInfo();
+  void UpdateUI(bool is_show);
+  void UpdateGangWarInfo();
+  void UpdateTeamList();
+  void UpdateRewards();
+  void UpdatePlayer(Weak<SceneObject> item, Ref<PackGangWar::ChTopRankInfo> row);
+  Routine _UpdatePanel();
+
+  const Ref<GangWarModel> _model;
 };
 
 }  // namespace dravik

@@ -1,0 +1,65 @@
+#include "features/gangwar/result/gang_war_finish_panel.h"
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/gangwar/detail/gang_war_detail_panel.h"
+#include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/gang_war_model.h"
+#include "features/gangwar/gangwar_messages.h"
+#include "features/hero/hero_id_level.h"
+#include "features/role/other/other_player_control.h"
+#include "net/records/character.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_manager.h"
+#include "ui/common/partical_def.h"
+#include "ui/common/prefab_utils.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+
+using namespace PackGangWar;
+
+GangWarFinishPanel::GangWarFinishPanel()
+    : MyPanel2({.tree = "gang_pvp_result2", .mode = ShowMode::Modal}), _model(PluginMM::gangwar->model) {}
+
+void GangWarFinishPanel::UpdateUI() {
+  const Ref<B2C_GANG_WAR_FIGHT_RESULT>& finish = _model->_finish_info;
+  if (!finish) return;
+  SetText("score_info/content/Text", finish->get_score);
+  SetText("title_win/title",
+          Lang::GetString(finish->is_win ? "gangwar_finish_title_win" : "gangwar_finish_title_lose"));
+  const Weak<SceneObject> effect = FindChild("result_info/effect");
+  BaseMM::partical->ClearEffect(effect->transform());
+  BaseMM::partical->PlayLoopEffect(ParticalDef::ID_ARENA_VS, effect->transform());
+  const auto draw_side = [](const Weak<SceneObject>& side, const Ref<fightResultMemberInfo>& member) {
+    const auto& appear = member->appear;
+    PrefabUtils::UpdatePlayerHead(mygui_ext::FindChild(side, "rolehead"), appear);
+    mygui_ext::SetText(side, "gang_name", appear->gang_title.value_or(""));
+    mygui_ext::SetText(side, "player_name", appear->nick.value_or(""));
+    mygui_ext::SetText(side, "pow_info/number", member->fight_capacity);
+    mygui_ext::FindChild<List>(side, "team_info")
+        ->UpdateItems(GangWarDetailPanel::HeroCards(member->heros, member->hero_hp_list, appear->uk.value_or("")),
+                      Unowned(&GangWarDetailPanel::UpdateHeros));
+  };
+  draw_side(FindChild("result_info/other"), finish->enemy_result);
+  draw_side(FindChild("result_info/self"), finish->own_result);
+}
+
+void GangWarFinishPanel::OnClick(const std::string& id) {
+  if (const Ref<HeroIdLevel> hero = SenderData<HeroIdLevel>()) {
+    return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
+  }
+  if (id == "btn_ok") {
+    PluginMM::scene->LeaveCurrentScene();
+    PlayHide();
+  }
+}
+
+bool GangWarFinishPanel::OnPressBack() {
+  PluginMM::scene->LeaveCurrentScene();
+  return true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,324 @@
+// The war window and the windows it opens, over sample states kept in the model: the header by stage, the map's rows
+// and its motion by hand, a card's tap and the detail it opens, the record's lines, and the cycle's result.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/gangwar/detail/gang_war_detail_panel.h"
+#include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/gang_war_model.h"
+#include "features/gangwar/gangwar_messages.h"
+#include "features/gangwar/main/gang_war_main_panel.h"
+#include "features/gangwar/main/gang_war_map_logic.h"
+#include "features/gangwar/record/gang_war_record_panel.h"
+#include "features/gangwar/result/gang_war_result_panel.h"
+#include "platform/scene/rect_transform.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/frame_driver.h"
+#include "tests/play/play.h"
+#include "tests/ui/panels/guild/gang_war_samples.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace GangWarSamples;
+using sandbox::FrameDriver;
+
+class GangWarWindow : public PlayTest {
+ protected:
+  void SetUp() override { EnterGame(); }
+
+  Ref<GangWarMainPanel> Open(const War& war = {}, int own = 7, int enemy = 10) {
+    KeepWar(war, own, enemy);
+    const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+    WaitUntil("the war window", [&] { return window->Visible(); });
+    RunFor(0.1);
+    return window;
+  }
+  static Ref<GangWarMapLogic> Map(const Ref<GangWarMainPanel>& window) {
+    return As<GangWarMapLogic>(window->FindLogic("GangWarMapLogic"));
+  }
+  /// The ids of a side's cards, row by row.
+  static Array<Array<int32_t>> Rows(const Ref<GangWarMainPanel>& window, std::string_view side) {
+    Array<Array<int32_t>> rows;
+    const Weak<List> group = window->FindChild<List>(side);
+    for (int r = 0; r < group->ItemCount(); ++r) {
+      const Weak<List> cards = group->GetItem(r)->GetComponent<List>();
+      Array<int32_t>& row = rows.emplace_back();
+      for (int c = 0; c < cards->ItemCount(); ++c) {
+        row.push_back(mygui_ext::GetData(cards->GetItem(c)).As<PackGangWar::OccupyInfo>()->id);
+      }
+    }
+    return rows;
+  }
+  static Weak<SceneObject> Card(const Ref<GangWarMainPanel>& window, int32_t id) {
+    const Weak<List> group = window->FindChild<List>("enemy_info");
+    for (int r = 0; r < group->ItemCount(); ++r) {
+      const Weak<List> cards = group->GetItem(r)->GetComponent<List>();
+      for (int c = 0; c < cards->ItemCount(); ++c) {
+        const auto data = mygui_ext::GetData(cards->GetItem(c)).As<PackGangWar::OccupyInfo>();
+        if (data->id == id) return cards->GetItem(c);
+      }
+    }
+    return nullptr;
+  }
+  static float BarShare(const Ref<GangWarMainPanel>& window) {
+    return window->FindChild<RectTransform>("bg_progress_bar/player_Bar")->Size().x /
+           window->FindChild<RectTransform>("bg_progress_bar")->Size().x;
+  }
+};
+
+TEST_F(GangWarWindow, TheHeaderAndTheButtonFollowTheStage) {
+  struct Case {
+    War war;
+    std::string_view player, enemy, name, caption, button;
+    bool watch;
+  };
+  const std::string bye = Lang::GetString("gangwar_result_lunkong");
+  const std::string edit = Lang::GetString("gangwar_main_btn_edit");
+  const std::string fight = Lang::GetString("gangwar_main_btn_fight");
+  for (const Case& c :
+       {Case{{.stage = 1, .is_apply = 0}, "0", "0", "Ember Court", "gangwar_main_preparetime", edit, false},
+        Case{{}, "1500", "500", "Ember Court", "gangwar_main_fighttime", fight, false},
+        Case{{.is_apply = 0}, "1500", "500", "Ember Court", "gangwar_main_fighttime", "", true},
+        Case{{.stage = 3}, "1500", "500", "Ember Court", "gangwar_main_overtime", "", false},
+        Case{{.stage = 1, .enemy = false}, "0", "0", "", "gangwar_main_preparetime", edit, false},
+        Case{{.enemy = false}, "1500", "0", bye, "gangwar_main_fighttime", "", false}}) {
+    SCOPED_TRACE(Format("stage {0}, applied {1}, enemy {2}", c.war.stage, c.war.is_apply, c.war.enemy));
+    const Ref<GangWarMainPanel> window = Open(c.war);
+    EXPECT_EQ(TextOf("player_number"), c.player);
+    EXPECT_EQ(TextOf("enemy_number"), c.enemy);
+    EXPECT_EQ(TextOf("enemy_name"), c.name);
+    EXPECT_EQ(TextOf("battle_info/text"), Lang::GetString(c.caption));
+    EXPECT_EQ(window->FindChild("battle_info/times")->IsActiveSelf(), c.war.stage != 3);
+    const Weak<SceneObject> button = window->FindChild("bottom/btn_box/btn_find");
+    EXPECT_EQ(button->IsActiveSelf(), !c.button.empty());
+    if (!c.button.empty()) EXPECT_EQ(TextOf("bottom/btn_box/btn_find/Text"), c.button);
+    EXPECT_EQ(window->FindChild("state_watch_game")->IsActiveSelf(), c.watch);
+    window->Hide();
+  }
+}
+
+TEST_F(GangWarWindow, TheScoreBarIsHalfWithoutScoresAndKeepsBothSidesInSight) {
+  for (const auto& [own, enemy, share] : std::initializer_list<std::tuple<int32_t, int32_t, float>>{
+           {0, 0, 0.5F}, {300, 100, 0.75F}, {100, 0, 0.85F}, {0, 900, 0.15F}}) {
+    const Ref<GangWarMainPanel> window = Open({.own_score = own, .enemy_score = enemy});
+    EXPECT_NEAR(BarShare(window), share, 1e-4) << own << ":" << enemy;
+    window->Hide();
+  }
+}
+
+/// The clock counts down and, once the stage has ended, asks for the war's state again two seconds later.
+TEST_F(GangWarWindow, TheStagesClockAsksForTheStateOnceItHasRunOut) {
+  Open({.ends_in = 2});
+  EXPECT_EQ(TextOf("battle_info/times"), "00:02");
+  int asked = 0;
+  const auto listener = New<Object>();
+  PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(listener, [&asked] { ++asked; });
+  WaitUntil("the clock hidden", [&] { return !GangWarMainPanel::p->FindChild("battle_info/times")->IsActiveSelf(); });
+  RunFor(1.5);
+  EXPECT_EQ(asked, 0);
+  WaitUntil("the state asked again", [&] { return asked > 0; }, 5);
+}
+
+TEST_F(GangWarWindow, TheEnemysRowsComeFromTheEndAndEachSidesHeadStandsMidFirstRow) {
+  const Ref<GangWarMainPanel> window = Open({}, 7, 7);
+  // The master, the third of a side, moves to the middle of the five nearest the front.
+  EXPECT_EQ(Rows(window, "enemy_info"), (Array<Array<int32_t>>{{206, 207}, {202, 201, 203, 204, 205}}));
+  EXPECT_EQ(Rows(window, "player_info"), (Array<Array<int32_t>>{{102, 101, 103, 104, 105}, {106, 107}}));
+  window->Hide();
+  const Ref<GangWarMainPanel> ten = Open({}, 5, 10);
+  EXPECT_EQ(Rows(ten, "enemy_info")[0], (Array<int32_t>{206, 207, 208, 209, 210}));
+  EXPECT_EQ(Rows(ten, "player_info").size(), 1);
+}
+
+/// A redraw of the same strongholds keeps every card and slot, and shows the new state in them.
+TEST_F(GangWarWindow, AStrongholdsNewStateRedrawsItsCardInPlace) {
+  const Ref<GangWarMainPanel> window = Open();
+  const Weak<SceneObject> card = Card(window, 201);
+  const Weak<SceneObject> slot = mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0);
+  EXPECT_FALSE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
+  const Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO> next = OccupyInfo(7, 10);
+  (*next->enemy_occupy)[0] = Occupy({.id = 201, .type = 3});
+  PluginMM::gangwar->model->_occupy_info = next;
+  PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
+  EXPECT_EQ(Card(window, 201), card);
+  EXPECT_EQ(mygui_ext::FindChild<List>(card, "hero_info")->GetItem(0), slot);
+  EXPECT_TRUE(mygui_ext::FindChild(card, "state_dead")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card, "state_dead/name_info/name")), "Quill");
+}
+
+TEST_F(GangWarWindow, TheMapSpringsBackFromItsEdgeAndFlingsAtMostAtItsTopSpeed) {
+  const Ref<GangWarMapLogic> map = Map(Open());
+  const Vector2 middle = CenterOf(GangWarMainPanel::p->FindChild("map_scale/map"));
+  // Far to the right: the picture stops at its bound, inside the edge band, and springs back to the band's start.
+  FrameDriver::Drag(middle, middle + Vector2(400, 0), 30);
+  EXPECT_GT(map->MapPosition().x, map->leftMin);
+  EXPECT_LE(map->MapPosition().x, map->leftMax);
+  RunFor(1);
+  EXPECT_NEAR(map->MapPosition().x, map->leftMin, 1);
+  EXPECT_FLOAT_EQ(map->Zoom(), GangWarMapLogic::shrinkScale);
+
+  // A quick swipe flings at 1500 units a second at most, and slows to a stop.
+  FrameDriver::Drag(middle, middle - Vector2(200, 0), 5);
+  EXPECT_NEAR(glm::length(map->vDirect), GangWarMapLogic::maxMoveV, 1);
+  EXPECT_LT(map->vDirect.x, 0);
+  EXPECT_FLOAT_EQ(map->vDirect.y, 0);
+  RunFor(2);
+  EXPECT_EQ(map->vDirect, Vector2(0));
+}
+
+TEST_F(GangWarWindow, TwoWheelNotchesZoomInAndADragZoomsOut) {
+  const Ref<GangWarMapLogic> map = Map(Open());
+  const Vector2 middle = CenterOf(GangWarMainPanel::p->FindChild("map_scale/map"));
+  FrameDriver::TurnWheel(middle, 1);
+  FrameDriver::TurnWheel(middle, 1);
+  EXPECT_FLOAT_EQ(map->targetScale, GangWarMapLogic::expandScale);
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(map->Zoom(), GangWarMapLogic::expandScale);
+  FrameDriver::Drag(middle, middle + Vector2(0, 60), 10);
+  RunFor(0.5);
+  EXPECT_FLOAT_EQ(map->Zoom(), GangWarMapLogic::shrinkScale);
+}
+
+TEST_F(GangWarWindow, ACardUnderAttackOrLockedByAnotherRefusesItsTap) {
+  const Ref<GangWarMainPanel> window = Open();
+  for (const int32_t id : {204, 205}) {
+    BaseMM::notice->ShowTip("");
+    Tap(Card(window, id));
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_map_attacking")) << id;
+    EXPECT_TRUE(
+        mygui_ext::FindChild(Card(window, id), id == 204 ? "state_fighting" : "state_checking")->IsActiveSelf());
+  }
+  EXPECT_FALSE(Map(window)->IsMovingByClick);
+}
+
+/// The detail opens once both the slide and the answer are there, with the card at the marker at the close-up's zoom;
+/// the mask then ignores the window's buttons, and a tap on the map's surface closes the detail and lowers the mask.
+TEST_F(GangWarWindow, AFreeCardSlidesToTheMarkerAndOpensTheDetailOnceBothAreThere) {
+  const Ref<GangWarMainPanel> window = Open();
+  const Ref<GangWarMapLogic> map = Map(window);
+  const Weak<SceneObject> card = Card(window, 201);
+  Tap(card);
+  EXPECT_TRUE(map->IsMovingByClick);
+  PluginMM::gangwar->model->RecvViewOccupyInfo.Invoke(ViewOccupy());
+  EXPECT_FALSE(GangWarDetailPanel::IsShown());
+  const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
+  WaitUntil("the close-up", [&] { return map->Zoom() == GangWarMapLogic::expandScale; });
+  const Vector2 at = CenterOf(card);
+  const Vector2 marker = CenterOf(window->FindChild("stay_point"));
+  EXPECT_NEAR(at.x, marker.x, 2);
+  EXPECT_NEAR(at.y, marker.y, 2);
+  EXPECT_TRUE(window->FindChild("black_mask")->IsActiveSelf());
+  EXPECT_TRUE(map->IsShowDetail);
+
+  // The window ignores its own buttons under the mask; the surface closes the detail.
+  Tap(window->FindChild("btn_exit"));
+  EXPECT_TRUE(window->IsShow());
+  FrameDriver::Click(CenterOf(window->FindChild("map_scale/map")) + Vector2(0, 200));
+  WaitUntil("the detail closed", [&] { return !detail->IsShow(); });
+  EXPECT_FALSE(window->FindChild("black_mask")->IsActiveSelf());
+  EXPECT_FALSE(map->IsShowDetail);
+}
+
+TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
+  const Ref<GangWarMainPanel> window = Open();
+  Tap("btn_find");
+  EXPECT_TRUE(Map(window)->IsMovingByClick);
+  window->Hide();
+
+  KeepWar();
+  for (const auto& stronghold : PluginMM::gangwar->model->_occupy_info->enemy_occupy) stronghold->type = 2;
+  GangWarMainPanel::ShowPanel();
+  WaitUntil("the war window", [] { return GangWarMainPanel::p->Visible(); });
+  Tap("btn_find");
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_main_nofree_enemy"));
+}
+
+/// A guild's wipe-out follows its fight only for a guild named by a present non-zero id; the log opens on its last row.
+TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
+  KeepWar();
+  PluginMM::gangwar->model->_gang_record_info = Records(8);
+  const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
+  WaitUntil("the record", [&] { return record->Visible(); });
+  const Weak<List> list = record->FindChild<List>("viewstack/record/content");
+  const Array<Value>& rows = list->GetInnerDataList();
+  ASSERT_EQ(rows.size(), 9);
+  EXPECT_TRUE(rows[5].As<PackGangWar::GangWarFightInfo>()->is_kill_gang);
+  for (int i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].As<PackGangWar::GangWarFightInfo>()->is_kill_gang, i == 5) << i;
+    EXPECT_EQ(rows[i].As<PackGangWar::GangWarFightInfo>()->show_bg, i % 2 == 0) << i;
+  }
+  EXPECT_TRUE(list->IsDataVisible(rows[8], 0.1F));
+}
+
+TEST_F(GangWarWindow, TheRankingSortsTheModelsMembersByScore) {
+  KeepWar();
+  PluginMM::gangwar->model->_gang_score_list = Scores();
+  const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("toplist");
+  WaitUntil("the ranking", [&] { return record->Visible(); });
+  EXPECT_EQ(record->sel_tag, 2);
+  const auto& members = *PluginMM::gangwar->model->_gang_score_list->score_list;
+  for (int i = 0; i < members.size(); ++i) {
+    EXPECT_EQ(members[i]->rank_id, i + 1);
+    if (i > 0) EXPECT_GE(members[i - 1]->score, members[i]->score);
+  }
+}
+
+/// No attack without the war's state, on the own guild, or on a defender whose heroes are all down.
+TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
+  struct Case {
+    bool state;
+    int32_t gang_id;
+    bool all_down;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, kEnemyGang, false, true}, Case{false, kEnemyGang, false, false},
+                        Case{true, kOwnGang, false, false}, Case{true, kEnemyGang, true, false}}) {
+    KeepWar();
+    if (!c.state) PluginMM::gangwar->model->_enter_info = nullptr;
+    const Ref<PackGangWar::B2C_GANG_WAR_VIEW_OCCUPY> view = ViewOccupy(c.gang_id);
+    if (c.all_down) {
+      for (const auto& hp : view->occupy_data->hero_hp_list) hp->cur_hp = 0;
+    }
+    const Ref<GangWarDetailPanel> detail = GangWarDetailPanel::ShowPanel(view);
+    WaitUntil("the detail", [&] { return detail->Visible(); });
+    EXPECT_EQ(detail->FindChild("btn_attack")->IsActiveSelf(), c.shown) << c.state << c.gang_id << c.all_down;
+    detail->Hide();
+  }
+}
+
+TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
+  struct Case {
+    int32_t own;
+    Optional<int32_t> enemy;
+    std::string_view title;
+  };
+  for (const Case& c : {Case{1500, 500, "title_win"}, Case{500, 500, "title_draw"}, Case{0, 0, "title_draw"},
+                        Case{300, 900, "title_lose"}, Case{0, {}, "title_win"}}) {
+    KeepWar();
+    PluginMM::gangwar->model->_rank_info = Rank(c.own, c.enemy);
+    const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
+    WaitUntil("the result", [&] { return result->Visible(); });
+    for (const std::string_view title : {"title_win", "title_draw", "title_lose"}) {
+      EXPECT_EQ(result->FindChild(title)->IsActiveSelf(), title == c.title) << c.own << " " << title;
+    }
+    EXPECT_EQ(result->FindChild("btn_refresh")->IsActiveSelf(), c.enemy.has_value());
+    result->Hide();
+  }
+  KeepWar();
+  PluginMM::gangwar->model->_rank_info = Rank(1500, 500);
+  const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
+  WaitUntil("the result", [&] { return result->Visible(); });
+  const Weak<List> team = result->FindChild<List>("item_result/result_info/team_info");
+  // The fourth member of each list scored nothing.
+  EXPECT_EQ(team->ItemCount(), 3);
+  Tap("btn_refresh");
+  EXPECT_TRUE(result->showEnemy);
+  EXPECT_EQ(mygui_ext::GetData(team->GetItem(0)).IsNone(), false);
+}
+
+}  // namespace
+}  // namespace dravik
