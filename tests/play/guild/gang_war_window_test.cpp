@@ -28,7 +28,12 @@ using sandbox::FrameDriver;
 
 class GangWarWindow : public PlayTest {
  protected:
-  void SetUp() override { EnterGame(); }
+  /// The samples replace what the sandbox answers at the first scene, once it has.
+  void SetUp() override {
+    EnterGame();
+    WaitUntil("the war's first answers", [] { return PluginMM::gangwar->model->_occupy_info != nullptr; });
+    RunFor(0.2);
+  }
 
   Ref<GangWarMainPanel> Open(const War& war = {}, int own = 7, int enemy = 10) {
     KeepWar(war, own, enemy);
@@ -64,6 +69,14 @@ class GangWarWindow : public PlayTest {
     }
     return nullptr;
   }
+  /// The window's own request answered by the sandbox first, then by the sample, as if it came later.
+  template <class Record>
+  void Answer(Ref<Record> GangWarModel::* field, Ref<Record> sample, MyEvent<> GangWarModel::* event) {
+    RunFor(0.5);
+    const Ref<GangWarModel>& model = PluginMM::gangwar->model;
+    (*model).*field = std::move(sample);
+    ((*model).*event).Invoke();
+  }
   static float BarShare(const Ref<GangWarMainPanel>& window) {
     return window->FindChild<RectTransform>("bg_progress_bar/player_Bar")->Size().x /
            window->FindChild<RectTransform>("bg_progress_bar")->Size().x;
@@ -91,11 +104,11 @@ TEST_F(GangWarWindow, TheHeaderAndTheButtonFollowTheStage) {
     EXPECT_EQ(TextOf("player_number"), c.player);
     EXPECT_EQ(TextOf("enemy_number"), c.enemy);
     EXPECT_EQ(TextOf("enemy_name"), c.name);
-    EXPECT_EQ(TextOf("battle_info/text"), Lang::GetString(c.caption));
+    EXPECT_EQ(GangWarMainPanel::p->GetText("battle_info/text"), Lang::GetString(c.caption));
     EXPECT_EQ(window->FindChild("battle_info/times")->IsActiveSelf(), c.war.stage != 3);
     const Weak<SceneObject> button = window->FindChild("bottom/btn_box/btn_find");
     EXPECT_EQ(button->IsActiveSelf(), !c.button.empty());
-    if (!c.button.empty()) EXPECT_EQ(TextOf("bottom/btn_box/btn_find/Text"), c.button);
+    if (!c.button.empty()) EXPECT_EQ(GangWarMainPanel::p->GetText("bottom/btn_box/btn_find/Text"), c.button);
     EXPECT_EQ(window->FindChild("state_watch_game")->IsActiveSelf(), c.watch);
     window->Hide();
   }
@@ -113,7 +126,7 @@ TEST_F(GangWarWindow, TheScoreBarIsHalfWithoutScoresAndKeepsBothSidesInSight) {
 /// The clock counts down and, once the stage has ended, asks for the war's state again two seconds later.
 TEST_F(GangWarWindow, TheStagesClockAsksForTheStateOnceItHasRunOut) {
   Open({.ends_in = 2});
-  EXPECT_EQ(TextOf("battle_info/times"), "00:02");
+  EXPECT_EQ(GangWarMainPanel::p->GetText("battle_info/times"), "00:02");
   int asked = 0;
   const auto listener = New<Object>();
   PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(listener, [&asked] { ++asked; });
@@ -163,7 +176,9 @@ TEST_F(GangWarWindow, TheMapSpringsBackFromItsEdgeAndFlingsAtMostAtItsTopSpeed) 
 
   // A quick swipe flings at 1500 units a second at most, and slows to a stop.
   FrameDriver::Drag(middle, middle - Vector2(200, 0), 5);
-  EXPECT_NEAR(glm::length(map->vDirect), GangWarMapLogic::maxMoveV, 1);
+  // Capped at the release, and slowed by a step a frame since.
+  EXPECT_LE(glm::length(map->vDirect), GangWarMapLogic::maxMoveV);
+  EXPECT_GT(glm::length(map->vDirect), GangWarMapLogic::maxMoveV - 3 * map->minV);
   EXPECT_LT(map->vDirect.x, 0);
   EXPECT_FLOAT_EQ(map->vDirect.y, 0);
   RunFor(2);
@@ -217,7 +232,8 @@ TEST_F(GangWarWindow, AFreeCardSlidesToTheMarkerAndOpensTheDetailOnceBothAreTher
   // The window ignores its own buttons under the mask; the surface closes the detail.
   Tap(window->FindChild("btn_exit"));
   EXPECT_TRUE(window->IsShow());
-  FrameDriver::Click(CenterOf(window->FindChild("map_scale/map")) + Vector2(0, 200));
+  // The header's clock lies on the surface, clear of every card and button.
+  FrameDriver::Click(CenterOf(window->FindChild("battle_info/times")));
   WaitUntil("the detail closed", [&] { return !detail->IsShow(); });
   EXPECT_FALSE(window->FindChild("black_mask")->IsActiveSelf());
   EXPECT_FALSE(map->IsShowDetail);
@@ -240,9 +256,9 @@ TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
 /// A guild's wipe-out follows its fight only for a guild named by a present non-zero id; the log opens on its last row.
 TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
   KeepWar();
-  PluginMM::gangwar->model->_gang_record_info = Records(8);
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
   WaitUntil("the record", [&] { return record->Visible(); });
+  Answer(&GangWarModel::_gang_record_info, Records(8), &GangWarModel::RecvGangRecordInfo);
   const Weak<List> list = record->FindChild<List>("viewstack/record/content");
   const Array<Value>& rows = list->GetInnerDataList();
   ASSERT_EQ(rows.size(), 9);
@@ -251,14 +267,16 @@ TEST_F(GangWarWindow, TheRecordAddsAWipedOutLineOnlyForAGuildItNames) {
     EXPECT_EQ(rows[i].As<PackGangWar::GangWarFightInfo>()->is_kill_gang, i == 5) << i;
     EXPECT_EQ(rows[i].As<PackGangWar::GangWarFightInfo>()->show_bg, i % 2 == 0) << i;
   }
+  RunFor(0.3);
   EXPECT_TRUE(list->IsDataVisible(rows[8], 0.1F));
+  EXPECT_FALSE(list->IsDataVisible(rows[0], 0.1F));
 }
 
 TEST_F(GangWarWindow, TheRankingSortsTheModelsMembersByScore) {
   KeepWar();
-  PluginMM::gangwar->model->_gang_score_list = Scores();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("toplist");
   WaitUntil("the ranking", [&] { return record->Visible(); });
+  Answer(&GangWarModel::_gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
   EXPECT_EQ(record->sel_tag, 2);
   const auto& members = *PluginMM::gangwar->model->_gang_score_list->score_list;
   for (int i = 0; i < members.size(); ++i) {
@@ -299,9 +317,9 @@ TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
   for (const Case& c : {Case{1500, 500, "title_win"}, Case{500, 500, "title_draw"}, Case{0, 0, "title_draw"},
                         Case{300, 900, "title_lose"}, Case{0, {}, "title_win"}}) {
     KeepWar();
-    PluginMM::gangwar->model->_rank_info = Rank(c.own, c.enemy);
     const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
     WaitUntil("the result", [&] { return result->Visible(); });
+    Answer(&GangWarModel::_rank_info, Rank(c.own, c.enemy), &GangWarModel::RecvRankInfo);
     for (const std::string_view title : {"title_win", "title_draw", "title_lose"}) {
       EXPECT_EQ(result->FindChild(title)->IsActiveSelf(), title == c.title) << c.own << " " << title;
     }
@@ -309,15 +327,17 @@ TEST_F(GangWarWindow, TheResultTitlesTheCycleAndItsRefreshShowsTheOtherGuild) {
     result->Hide();
   }
   KeepWar();
-  PluginMM::gangwar->model->_rank_info = Rank(1500, 500);
   const Ref<GangWarResultPanel> result = GangWarResultPanel::ShowPanel(EndReward());
   WaitUntil("the result", [&] { return result->Visible(); });
+  Answer(&GangWarModel::_rank_info, Rank(1500, 500), &GangWarModel::RecvRankInfo);
   const Weak<List> team = result->FindChild<List>("item_result/result_info/team_info");
   // The fourth member of each list scored nothing.
   EXPECT_EQ(team->ItemCount(), 3);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team->GetItem(0), "name")), "Marrow");
   Tap("btn_refresh");
   EXPECT_TRUE(result->showEnemy);
-  EXPECT_EQ(mygui_ext::GetData(team->GetItem(0)).IsNone(), false);
+  EXPECT_EQ(team->ItemCount(), 3);
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(team->GetItem(0), "name")), "Tilde");
 }
 
 }  // namespace

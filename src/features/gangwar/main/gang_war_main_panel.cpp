@@ -92,6 +92,11 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   chat->ChatType = kChatTypeGang;
   chat->ShowChatBtn = false;
   _map = AddChild<GangWarMapLogic>("map_logic");
+  ClickOn("btn_exit", &GangWarMainPanel::Close);
+}
+
+void GangWarMainPanel::Close() {
+  if (!FindChild("black_mask")->IsActiveSelf()) PlayHide();
 }
 
 Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
@@ -267,8 +272,6 @@ void GangWarMainPanel::OnClick(const std::string& id) {
   } else if (id == "btn_find" && info) {
     if (info->stage == kStageApply) EditDefence();
     if (info->stage == kStageFight) FindFreeEnemy();
-  } else if (id == "btn_exit") {
-    PlayHide();
   }
 }
 

@@ -36,6 +36,8 @@ class GangWarMainPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
 
+  /// The close, which the mask of a stronghold's detail holds off like every other click.
+  void Close();
   void HandleRecvEnterInfo();
   void HandleGetOccupyInfo();
   void CheckShowKillAllTips();
