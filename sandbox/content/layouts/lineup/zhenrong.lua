@@ -28,7 +28,9 @@ for position = 1, 5 do
       image("border", "common/bg_head_box1", { fill = true }),
       image("quality", "common/icon_quaility2_1", { at = "top_left", size = { 54, 36 } }),
       text("level", "", { at = "bottom_left", pos = { 8, 6 }, font = "small", outline = true, align = "left", size = { 150, 30 } }),
-      bar("hp_info", nil, { at = "bottom", pos = { 0, -20 }, w = 160, h = 18 }),
+      -- An enemy's health, as a mode's line-up gives it: the hit points left and their share.
+      bar("hp_info", { at = "bottom", pos = { 0, -20 }, w = 160, h = 18, fill_name = "slider",
+        text("value", "", { fill = true, font = 16, color = "white", outline = true }) }),
     }),
     node("enemy_equipment", { size = 150, tap = true,
       part("item_box", { name = "itembox", tap = false, at = "center" }),

@@ -240,7 +240,7 @@ void StartFight(Session& session, GuildWar& war) {
   war.stage = GANG_WAR_STAGE_FOR_FIGHT;
   war.stage_end += kDay;
   const Ref<Guild> own = FindGuild(war.gang_id);
-  const Ref<Guild> enemy = own && !war.applicants->empty() ? EnemyFor(*own) : nullptr;
+  const Ref<Guild> enemy = own && !war.applicants.empty() ? EnemyFor(*own) : nullptr;
   war.enemy_id = enemy ? enemy->data->id.value() : 0;
   if (enemy) SeedEnemySide(session, war, *own, *enemy);
 }
@@ -327,7 +327,7 @@ bool Applied(const GuildWar& war, std::string_view key) {
 void Apply(Session& session, GuildWar& war, const Guild& guild) {
   const std::string key = OwnKey(session);
   if (Applied(war, key)) return;
-  if (war.applicants->empty()) war.stage_end = std::min<int32_t>(war.stage_end, ServerTimeSec() + kApplyAfterFirstSec);
+  if (war.applicants.empty()) war.stage_end = std::min<int32_t>(war.stage_end, ServerTimeSec() + kApplyAfterFirstSec);
   war.applicants.Ensure().push_back(key);
   const int32_t id = static_cast<int32_t>(war.applicants->size());
   if (const auto stronghold = StrongholdOf(session, guild, key, id)) war.own_occupy.Ensure().push_back(stronghold);

@@ -307,6 +307,10 @@ void GangWarMainPanel::EditDefence() {
   }});
 }
 
+void GangWarMainPanel::HandleAttack(const Ref<ZhenRongDetail>& /*zhenrong_data*/, int32_t occupy_id) {
+  _model->SendC2M_GANG_WAR_START_PK(occupy_id);
+}
+
 void GangWarMainPanel::FindFreeEnemy() {
   const Ref<B2C_GANG_WAR_OCCUPY_INFO>& occupy = _model->_occupy_info;
   if (!occupy || !occupy->enemy_occupy) return;

@@ -25,6 +25,8 @@ class GangWarMainPanel : public MyPanel2 {
   void UpdateUI();
   /// The line-up editor's confirmation for the defence: the editor has saved it already.
   void HandleApply(const Ref<ZhenRongDetail>& /*data*/) {}
+  /// Attacks a stronghold with a line-up; the detail's editor attacks by itself, so no window calls it.
+  void HandleAttack(const Ref<ZhenRongDetail>& zhenrong_data, int32_t occupy_id);
 
   /// The player's preference: the cycle whose defence editor the player has opened.
   static constexpr std::string_view kCyclePref = "gang_war_cycle";

@@ -1,0 +1,152 @@
+// The war as the master of a founded guild plays it against the sandbox: the war opened and applied to, its fight
+// stage against Ember Court, a free stronghold's detail, and the attack's line-up under the lock.
+
+#include "battle/control/fight_control.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
+#include "data/entity/scene.h"
+#include "features/gang/gang_control.h"
+#include "features/gang/gang_model.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/gangwar/detail/gang_war_detail_panel.h"
+#include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/gang_war_model.h"
+#include "features/gangwar/gangwar_messages.h"
+#include "features/gangwar/main/gang_war_main_panel.h"
+#include "features/gangwar/record/gang_war_record_panel.h"
+#include "features/gangwar/result/gang_war_finish_panel.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackGangWar;
+
+constexpr int32_t kApplyStageSeconds = 31;
+constexpr int32_t kWinningSeed = 1;
+
+class GangWarFight : public PlayTest {
+ protected:
+  void SetUp() override {
+    EnterGame();
+    sandbox.game.RecordRequests();
+    GangModel& gang = *PluginMM::gang->model;
+    gang.SendC2M_GANG_CREATE("Brine Keep", 1, 0, 1, "");
+    WaitUntil("the founded guild", [] { return PluginMM::gang->HasGang(); });
+    GangWarModel& war = model();
+    war.SendC2B_GANG_WAR_OPEN();
+    WaitUntil("the war opened", [] { return model()._enter_info && model()._enter_info->open == 1; });
+    war.SendC2M_GANG_WAR_APPLY();
+    WaitUntil("the application", [] { return model()._enter_info->is_apply != 0; });
+    AdvanceServerClock(kApplyStageSeconds);
+    war.SendC2B_GANG_WAR_ENTER_INFO();
+    WaitUntil("the fight stage", [] {
+      return model()._enter_info->stage == 2 && model()._occupy_info && !model()._occupy_info->enemy_occupy.empty();
+    });
+  }
+  static GangWarModel& model() { return *PluginMM::gangwar->model; }
+
+  /// The war window over the guild's war tab.
+  Ref<GangWarMainPanel> OpenWindow() {
+    PluginMM::gang->ShowGangMainPanel("gang_pvp");
+    WaitForPanel<GangMainPanel>();
+    const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
+    WaitUntil("the enemy's cards",
+              [&] { return window->Visible() && window->FindChild<List>("enemy_info")->ItemCount() > 0; });
+    return window;
+  }
+  static Weak<SceneObject> CardOf(const Ref<GangWarMainPanel>& window, bool (*test)(const OccupyInfo&)) {
+    const Weak<List> rows = window->FindChild<List>("enemy_info");
+    for (int r = 0; r < rows->ItemCount(); ++r) {
+      const Weak<List> cards = rows->GetItem(r)->GetComponent<List>();
+      for (int c = 0; c < cards->ItemCount(); ++c) {
+        const Ref<OccupyInfo> data = mygui_ext::GetData(cards->GetItem(c)).As<OccupyInfo>();
+        if (test(*data)) return cards->GetItem(c);
+      }
+    }
+    return nullptr;
+  }
+  static bool Free(const OccupyInfo& o) { return o.type == 1 && o.pre_attack_status.value_or(0) == 0; }
+  /// The lock operations sent for a stronghold, in order.
+  std::vector<int> Locks(int32_t occupy_id) {
+    std::vector<int> ops;
+    for (const auto& request : sandbox.game.Requests<C2B_SET_PRE_ATTACK_LOCK>()) {
+      if (request->occupy_id == occupy_id) ops.push_back(request->oper_type);
+    }
+    return ops;
+  }
+};
+
+TEST_F(GangWarFight, AFreeStrongholdsAttackGoesThroughItsDetailAndTheEditorUnderTheLock) {
+  const Ref<GangWarMainPanel> window = OpenWindow();
+  // The enemy's side stands with its master in the middle of the row nearest the front.
+  const Weak<List> rows = window->FindChild<List>("enemy_info");
+  const Weak<List> front = rows->GetItem(rows->ItemCount() - 1)->GetComponent<List>();
+  ASSERT_GE(front->ItemCount(), 3);
+  EXPECT_EQ(mygui_ext::GetData(front->GetItem(front->ItemCount() == 3 ? 1 : 2)).As<OccupyInfo>()->gang_job, 4);
+
+  const Weak<SceneObject> card = CardOf(window, &GangWarFight::Free);
+  ASSERT_TRUE(card);
+  const Ref<OccupyInfo> target = mygui_ext::GetData(card).As<OccupyInfo>();
+  Tap(card);
+  const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
+  EXPECT_EQ(detail->data->occupy_data->occupy_id, target->id);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_WAR_VIEW_OCCUPY>().size(), 1);
+
+  Tap(detail->FindChild("btn_attack"));
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  EXPECT_EQ(editor->ZhenrongView->Wanfaid, 19);
+  EXPECT_TRUE(editor->ZhenrongView->ShowAutoTeam);
+  WaitUntil("the lock", [&] { return Locks(target->id) == std::vector<int>{1}; });
+
+  // The attack's own line-up, empty in a first war, is filled by the editor's automatic team.
+  Tap(editor->FindChild("btn_team_auto"));
+  WaitUntil("five heroes", [&] { return editor->ZhenrongView->GetSelectedHero() == 5; });
+  sandbox::SeedFights(kWinningSeed);
+  Tap(editor->FindChild("btn1"));
+  WaitUntil("the war's battle", [this] { return sandbox.game.Requests<C2M_GANG_WAR_START_PK>().size() == 1; });
+  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_WAR_START_PK>()[0]->occupy_id, target->id);
+  WaitUntil("the lock released", [&] { return Locks(target->id) == std::vector<int>({1, 2}); });
+}
+
+/// The card that another attacks and the one that another has locked refuse their taps; the fight button picks a free
+/// stronghold; the record opens on the war's fights.
+TEST_F(GangWarFight, TheBusyCardsRefuseTheFightButtonPicksAFreeOneAndTheRecordOpens) {
+  const Ref<GangWarMainPanel> window = OpenWindow();
+  for (const auto test : {+[](const OccupyInfo& o) { return o.type == 2; },
+                          +[](const OccupyInfo& o) { return o.type == 1 && o.pre_attack_status.value_or(0) == 1; }}) {
+    const Weak<SceneObject> card = CardOf(window, test);
+    ASSERT_TRUE(card);
+    Tap(card);
+    EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangwar_map_attacking"));
+  }
+  EXPECT_TRUE(sandbox.game.Requests<C2B_GANG_WAR_VIEW_OCCUPY>().empty());
+
+  Tap("btn_find");
+  const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
+  const Ref<OccupyInfo> chosen = model()._occupy_info->enemy_occupy->Find(
+      [&](const Ref<OccupyInfo>& o) { return o->id == detail->data->occupy_data->occupy_id; });
+  ASSERT_TRUE(chosen);
+  EXPECT_TRUE(Free(*chosen));
+  detail->Hide();
+  WaitUntil("the mask lowered", [&] { return !window->FindChild("black_mask")->IsActiveSelf(); });
+
+  Tap("record_info");
+  const Ref<GangWarRecordPanel> record = WaitForPanel<GangWarRecordPanel>();
+  EXPECT_EQ(record->sel_tag, 1);
+  WaitUntil("the record asked", [this] { return sandbox.game.Requests<C2B_FIGHT_RECORD_INFOS>().size() == 1; });
+}
+
+}  // namespace
+}  // namespace dravik
