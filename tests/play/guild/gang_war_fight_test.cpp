@@ -17,8 +17,10 @@
 #include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "features/gangwar/result/gang_war_finish_panel.h"
+#include "features/gangwar/result/gang_war_result_panel.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
@@ -146,6 +148,28 @@ TEST_F(GangWarFight, TheBusyCardsRefuseTheFightButtonPicksAFreeOneAndTheRecordOp
   const Ref<GangWarRecordPanel> record = WaitForPanel<GangWarRecordPanel>();
   EXPECT_EQ(record->sel_tag, 1);
   WaitUntil("the record asked", [this] { return sandbox.game.Requests<C2B_FIGHT_RECORD_INFOS>().size() == 1; });
+}
+
+/// A day on, the cycle's end reward opens its result in the town; its close leaves the reward for the next entry, its
+/// leave collects it.
+TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) {
+  AdvanceServerClock(sandbox::kDay);
+  const Ref<GangWarResultPanel> result = WaitForPanel<GangWarResultPanel>();
+  WaitUntil("the ranking", [&] { return result->Visible() && model()._rank_info; });
+  EXPECT_EQ(result->data->module_id, 37U);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_WAR_RANK>().size(), 1);
+  EXPECT_FALSE(result->FindChild("title_lose")->IsActiveSelf());
+
+  Tap(result->FindChild("btn_exit"));
+  WaitUntil("the result closed", [&] { return !result->IsShow(); });
+  EXPECT_TRUE(PluginMM::gangwar->GetEndReward());
+  PluginMM::gang->ShowGangMainPanel("gang_pvp");
+  const Ref<GangWarResultPanel> again = WaitForPanel<GangWarResultPanel>();
+  WaitUntil("the result again", [&] { return again != result && again->Visible(); });
+  Tap(again->FindChild("btn_leave"));
+  WaitUntil("the reward collected",
+            [this] { return sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size() == 1; });
+  WaitUntil("the result closed", [&] { return !again->IsShow(); });
 }
 
 }  // namespace
