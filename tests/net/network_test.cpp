@@ -290,6 +290,7 @@ TEST_F(NetworkTest, TheSandboxPushesTheLoggedInDataInTheOrderTheClientNeeds) {
                                         M2C_ARENA_CH_LOG_INFO,
                                         M2C_CHAMPION_SHIP_GET_GLOBAL_INFO,
                                         M2C_GET_FRIEND_INVITE,
+                                        M2C_PEERAGE_INFO,
                                         M2C_DAILY_TASK_GET_INFO,
                                         M2C_DAILYSIGN_GET_INFO}));
 }

@@ -212,6 +212,10 @@ const Array<std::string_view> kTourOrder = {
     "GangSendMsgPanel",
     "GangApplyMasterPanel",
     "GangViewListPanel",
+    // The titles, once the guild's visit has finished the first title's tasks.
+    "TaskPanel",
+    "TitleInfoPanel",
+    "TitleGetPanel",
     // The guild's bosses, in the guild that the player founded.
     "GangBossInfoPanel",
     "GangBossEditPanel",

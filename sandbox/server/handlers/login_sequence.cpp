@@ -29,6 +29,7 @@ const Array<std::string_view> kLoginSequence = {
     "ArenaLog",       // The arena log's unread attacks, which the town's harbour shows.
     "Championship",   // The season, which the hub's card and the first scene's request for the standing read.
     "Invitation",     // The friend invitation's state, which the first entry's prompt reads.
+    "Titles",         // The title and its tasks, which the task strip shows.
     "DailyTasks",     // The strips' daily tasks.
     "DailySign",      // The calendar, with today as a login day.
     "ActivityLogin",  // Today among the period activities' login days, which their sign-in reads.

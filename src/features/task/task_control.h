@@ -2,6 +2,7 @@
 
 #include "core/event/my_event.h"
 #include "core/module/module.h"
+#include "ui/common/effects/icon_fly_interface.h"
 
 namespace dravik {
 
@@ -26,7 +27,7 @@ struct ChTask : Object {
 };
 
 /// The player's title and its tasks, the tasks that only the client sees done, and the claimed rewards' flight.
-class TaskModel : public Model {
+class TaskModel : public Model, public IIconFlyInterface {
  public:
   static constexpr int32_t TASK_NOT_DO_STATUS = 0;
   static constexpr int32_t TASK_DONE_STATUS = 1;
@@ -50,7 +51,7 @@ class TaskModel : public Model {
   Ref<entity::TaskBase> GetTask(int32_t taskid) const;
   void updateRedflag() const;
   /// The answer to a flight's icons, which has nothing to do.
-  void OnFlyToTarget(int index, int count, int amount) {}
+  void OnFlyToTarget(int index, int count, int amount) override {}
 
   Weak<class TaskControl> control;
   int32_t cur_peer = 0;  ///< 0 while the player has no title.
@@ -64,6 +65,8 @@ class TaskModel : public Model {
   void OnRecvUpgrade(const Ref<PackTask::M2C_PEERAGE_UPGRADE>& data);
   void OnRecvReward(const Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD>& data);
   void PeerUpdate(const PackTask::M2C_PEERAGE_INFO& data);
+  /// Flies the amounts into the bars in the town; they are credited as it ends, however it ends.
+  Routine FlyCoin(Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD> data);
 
   int32_t _nowtitle = 0;
   int32_t _nexttitle = 0;
@@ -73,6 +76,8 @@ class TaskModel : public Model {
 /// The task windows.
 class TaskControl : public Control {
  public:
+  /// The function jump opens the task window.
+  void OnAppInit() override;
   /// The window is made once and kept in `task_panel`; false hides it at once.
   void ShowTaskPanel(bool show);
   bool IsTaskPanelVisabel() const;

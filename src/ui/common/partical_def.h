@@ -68,6 +68,10 @@ inline constexpr int32_t ID_MAINUI_EQUIP_SS = 404296;
 inline constexpr int32_t ID_MAINUI_FIRST_CHARGE = 404411;
 inline constexpr int32_t ID_MAINUI_MULTILEVEL_FIRSTCHARGE = 404414;
 inline constexpr int32_t ID_CHENGJIU = 404141;
+/// The task window's raise of the title, once nothing is left to do; the title gained, and each rune it grants.
+inline constexpr int32_t ID_TASK_UPDATE = 404112;
+inline constexpr int32_t ID_TITLE_UP = 404090;
+inline constexpr int32_t ID_TITLE_RUNE_GET = 404091;
 inline constexpr int32_t ID_LANTU_LEVELUP = 404157;
 inline constexpr int32_t ID_LANTU_FANPAI = 404160;
 inline constexpr int32_t ID_LANTU_STARFLY = 404161;

@@ -75,6 +75,8 @@ local head = node("head", { at = "top_left", pos = { 20, -20 }, size = { 420, 17
     image("slider", "white", { at = "left", pos = { 180, -40 }, size = { 222, 20 }, color = "gold", fields = { type = "Filled", fillMethod = "Horizontal" } }),
   }),
   text("cid", { at = "left", pos = { 180, 20 }, w = 230, font = "small", color = "dim", align = "left" }),
+  -- Where the experience of a claimed task flies to.
+  node("expbar", { at = "left", pos = { 180, -40 }, size = { 222, 20 } }),
 })
 
 return screen {

@@ -1,16 +1,37 @@
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/task/task.h"
 #include "data/db/tables/task.h"
+#include "data/defs/common_defs.h"
 #include "data/defs/task_defs.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/character.h"
+#include "data/entity/scene.h"
+#include "features/main_city/main_city_control.h"
 #include "features/main_ui/bars/bottom_logic.h"
+#include "features/main_ui/bars/head_logic.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/strips/task_list_logic.h"
 #include "features/role/character_control.h"
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
+#include "resource/managers/sound_manager.h"
+#include "ui/common/money/money_bar_logic.h"
+#include "ui/framework/panel/my_panel2.h"
 
 namespace dravik {
+namespace {
+
+/// Each reward's icons, and the milliseconds they take to fly from the task strip.
+constexpr int kFlyIcons = 15;
+constexpr int kFlyMs = 500;
+constexpr int kAfterFlightMs = 300;
+
+}  // namespace
 
 void TaskModel::OnAppInit() {
   OpcodeMap::AddCallback(this, &TaskModel::RecvInfo);
@@ -58,23 +79,67 @@ void TaskModel::RecvUpdate(const Ref<PackTask::M2C_PEERAGE_TASK_UPDATE>& data) {
 }
 
 void TaskModel::OnRecvUpgrade(const Ref<PackTask::M2C_PEERAGE_UPGRADE>& data) {
-  // TODO(task): show the title-gained effect first, and apply the title as it ends.
-  PeerUpdate(*data->update_dt);
-  OnTaskUpdate.Invoke();
-  updateRedflag();
-  control->ShowTaskPanel(false);
+  // The new title applies only once its effect has ended, or been stopped.
+  const Ref<PackTask::M2C_PEERAGE_INFO> info = data->update_dt;
+  const Weak<TaskModel> self = this;
+  control->ShowUpgradePanel(_nowtitle, _nexttitle, [self, info] {
+    if (!self) return;
+    self->PeerUpdate(*info);
+    self->OnTaskUpdate.Invoke();
+    self->updateRedflag();
+    self->control->ShowTaskPanel(false);
+  });
 }
 
 void TaskModel::OnRecvReward(const Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD>& data) {
-  // TODO(task): fly the amounts into the bars in the town, and credit them as the flight ends.
-  const Ref<entity::Character>& role = PluginMM::character->model->Character;
-  if (!role || !(data->exp || data->iron || data->silver)) return;
-  const auto update = New<PackCharacter::Character>();
-  update->gcid = role->gcid;
-  if (data->exp) update->exp = role->exp + *data->exp;
-  if (data->iron) update->iron = role->iron + *data->iron;
-  if (data->silver) update->silver = role->silver + *data->silver;
-  PluginMM::character->model->Roleupdate(update);
+  if (!_task) _task = New<Task>(true);
+  // A flight under way is cut short: its leave action credits its amounts at once.
+  if (_task->IsRunning()) _task->Stop();
+  _task->Start(FlyCoin(data));
+}
+
+Routine TaskModel::FlyCoin(Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD> data) {
+  const int32_t addexp = data->exp.value_or(0);
+  const int32_t addiron = data->iron.value_or(0);
+  const int32_t addsilver = data->silver.value_or(0);
+  // Added to the values of the moment the flight ends, so that an update of the role during the flight is kept.
+  Task::SetLeave([data] {
+    if (data->exp.value_or(0) <= 0 && data->iron.value_or(0) <= 0 && data->silver.value_or(0) <= 0) return;
+    const Ref<entity::Character>& role = PluginMM::character->model->Character;
+    if (!role) return;
+    const auto update = New<PackCharacter::Character>();
+    update->gcid = role->gcid;
+    if (data->exp) update->exp = role->exp + *data->exp;
+    if (data->iron) update->iron = role->iron + *data->iron;
+    if (data->silver) update->silver = role->silver + *data->silver;
+    PluginMM::character->model->Roleupdate(update);
+  });
+  const auto& scene = PluginMM::scene->model->SceneBase;
+  const bool in_town = scene && scene->scene_sort_id == SceneDefs::SCENE_SORT_ID_NORMAL_MCITY;
+  const Ref<MyPanel2>& window = control->task_panel;
+  const Ref<MainUIControl>& main_ui = PluginMM::mainUI;
+  if (!in_town || (window && window->IsShow()) || !main_ui->task || !main_ui->head) co_return;
+  const Weak<SceneObject> start = main_ui->task->sceneObject();
+  const Ref<MainCityControl>& town = PluginMM::mainCity;
+  if (addexp > 0) {
+    BaseMM::sound->PlayUISound("get_exp");
+    co_yield Task::Call(town->PlayCommonIconFlyEffect(start, main_ui->head->FindChild("expbar"), "common/icon-590",
+                                                      addexp, kFlyIcons, kFlyMs, this));
+    co_yield kAfterFlightMs;
+  }
+  const Ref<MoneyBarLogic>& bar = main_ui->moneybar;
+  if (addiron > 0) {
+    BaseMM::sound->PlayUISound("get_stone");
+    co_yield Task::Call(town->PlayCommonIconFlyEffect(start, bar ? bar->GetTypePosObj(MoneyType::Iron) : nullptr,
+                                                      "common/icon-570", addiron, kFlyIcons, kFlyMs, this));
+    co_yield kAfterFlightMs;
+  }
+  if (addsilver > 0) {
+    BaseMM::sound->PlayUISound("get_gold");
+    co_yield Task::Call(town->PlayCommonIconFlyEffect(start, bar ? bar->GetTypePosObj(MoneyType::Silver) : nullptr,
+                                                      "common/icon-571", addsilver, kFlyIcons, kFlyMs, this));
+    co_yield kAfterFlightMs;
+  }
 }
 
 Ref<ChTask> TaskModel::GetCurTask() {

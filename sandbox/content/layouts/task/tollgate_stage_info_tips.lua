@@ -1,0 +1,17 @@
+-- A campaign stage's task: the stage's rune, named in the title, the task and its reward, and whether it is claimed,
+-- claimable or waits.
+return dialog { title = "", close = "btn_exit", w = 820,
+  picture("icon_fuwen", "icon_fuwen_1012", { size = 120 }),
+  row("info", { w = 740, gap = 24,
+    text("Text", "", { grow = true, align = "left", wrap = true }),
+    part("item_box", { name = "rewardbox", tap = true }),
+  }),
+  node("tips", { w = 740, h = 110, image("bg", "well", { fill = true }),
+    text("text", "", { fill = 16, font = "small", color = "dim", align = "left", wrap = true }),
+  }),
+  node("buttons", { w = 740, h = 110,
+    button("btn_get", "$task_get", { at = "center", w = 260, h = 100, active = false }),
+    button("btn_go", "$task_goto", { at = "center", w = 260, h = 100, style = "blue", active = false }),
+    image("haveget", "check", { at = "center", size = 90, active = false }),
+  }),
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "ui/framework/panel/my_panel2.h"
+
+namespace dravik {
+
+class List;
+class ScrollRect;
+class TaskModel;
+struct ChTask;
+namespace entity {
+struct PeerageBase;
+struct TollgateBase;
+}  // namespace entity
+
+/// The current and the next title and the current title's tasks, each claimed or followed to its feature from its
+/// row, and the raise of the title once none is left to do. One window, kept by `TaskControl::task_panel`.
+class TaskPanel : public MyPanel2 {
+ public:
+  TaskPanel();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnRefresh() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateview();
+  void UpdateTaskItem(Weak<SceneObject> item, Ref<ChTask> task);
+  void ClickUpdate();
+  /// Five taps on one task's row open the developer console, for those allowed it.
+  void ClickItem(const std::string& id);
+
+  Weak<List> m_itemlist;
+  Ref<TaskModel> m_model;
+  Weak<SceneObject> m_fullgo;
+  Weak<SceneObject> m_contentGo;
+  Weak<ScrollRect> m_scrollview;
+  Ref<entity::PeerageBase> nextpeerinfo;
+  Ref<entity::PeerageBase> curpeerinfo;
+  bool m_canupdate = true;  ///< No task is left running or done unclaimed.
+  bool m_isfull = false;    ///< The highest title.
+  int clicktime = 0;
+  std::string clickname;
+};
+
+/// A campaign stage's task: its reward, the stage's rune, and the task's state. Opening one replaces one shown.
+class TaskTipPanel : public MyPanel2 {
+ public:
+  /// The status stands for a task that is no longer among the current ones: 2 for an open stage, 3 for a closed one.
+  TaskTipPanel(Ref<entity::TollgateBase> tollgate, int32_t task_status);
+
+  const Ref<entity::TollgateBase> tollgate;
+  const int32_t task_status;
+
+ private:
+  void OnShow() override { updateview(); }
+  void OnClick(const std::string& id) override;
+  void updateview();
+};
+
+/// The bonuses held at each finished rank group and at the current title.
+class TitleAddListLogic : public UILogic {
+ private:
+  void OnShow() override;
+};
+
+/// What the next title brings: its runes, or the bonus it adds over the current one.
+class TitleUpgradeLogic : public UILogic {
+ private:
+  void OnShow() override;
+};
+
+/// The title's details, in two views: the bonuses so far and the next title.
+class TitleInfoPanel : public MyPanel2 {
+ public:
+  static constexpr std::string_view Update = "tag_upinfo";
+  static constexpr std::string_view AddList = "tag_list";
+  static inline std::string selectID{Update};
+
+  TitleInfoPanel();
+
+ private:
+  void OnInitComp(const std::string& id) override;
+
+  Ref<TitleAddListLogic> addlogic;
+  Ref<TitleUpgradeLogic> uplogic;
+};
+
+/// The effect of a title gained, with the runes it grants one by one. It ends by itself, and then calls back.
+class TitleGetPanel : public MyPanel2 {
+ public:
+  TitleGetPanel(int32_t before_peerid, int32_t after_peerid, std::function<void()> FinishCallback);
+
+  const int32_t before_peerid;  ///< 0 for none.
+  const int32_t after_peerid;
+
+ private:
+  void OnShow() override;
+  /// Leaves the effect to its end.
+  bool OnPressBack() override { return false; }
+  Routine _ShowEffect();
+
+  std::function<void()> FinishCallback;
+};
+
+}  // namespace dravik

@@ -1,0 +1,139 @@
+// The titles from home: the strip shows the first task, a visit of the guild finishes it, its claimed silver flies into
+// the money bar and is credited once, over any change of the role on the way; the raise plays the title's effect and
+// only then applies the new title, whose first task the strip shows. Away from the town the silver is credited at once.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/activities/task.h"
+#include "data/entity/character.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/role/character_control.h"
+#include "features/task/task_control.h"
+#include "features/task/task_messages.h"
+#include "features/task/title/task_panels.h"
+#include "net/records/character.h"
+#include "net/records/character_messages.h"
+#include "resource/lang/lang.h"
+#include "resource/managers/partical_instance.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/sample_fight.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/partical_def.h"
+
+namespace dravik {
+namespace {
+
+using namespace PackTask;
+
+constexpr int64_t kSilverReward = 500;
+
+class Titles : public PlayTest {
+ public:
+  void SetUp() override {
+    sandbox.game.RecordRequests();
+    ReachHome();
+    WaitUntil("the titles", [] { return !Model().curtask_list.empty(); });
+  }
+  static TaskModel& Model() { return *PluginMM::task->model; }
+  static int64_t Silver() { return PluginMM::character->model->Character->silver; }
+  static int32_t StripTask() {
+    const Ref<ChTask> task = Model().GetCurTask();
+    return task ? task->base_info->id : 0;
+  }
+  /// The effect of that id plays under the node.
+  static bool HasEffect(const Weak<SceneObject>& node, int32_t res_id) {
+    for (const Ref<SceneObject>& child : node->Children()) {
+      const Weak<ParticalInstance> effect = child->GetComponent<ParticalInstance>();
+      if ((effect && effect->res_id == res_id) || HasEffect(child, res_id)) return true;
+    }
+    return false;
+  }
+  static void WaitForTip(std::string_view key) {
+    WaitUntil(key, [&] { return BaseMM::notice->LastTip() == Lang::GetString(key); });
+  }
+  /// A change of the role that the server pushes on its own, from the silver that the client shows.
+  void PushSilver(int64_t silver) {
+    const uint64_t gcid = PluginMM::character->model->Character->gcid;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      session.Send(Make<PackCharacter::M2C_CHARACTER_UPDATE_ATTRIB>([&](auto& r) {
+        r.ch = Make<PackCharacter::Character>([&](auto& ch) {
+          ch.gcid = gcid;
+          ch.silver = static_cast<int32_t>(silver);
+        });
+      }));
+    });
+  }
+  /// Finishes the guild's visit and waits for its reward's reply.
+  void VisitGuild() {
+    PluginMM::task->model->ClientFinishTask(OpenFuncDefs::ID_GANG);
+    WaitUntil("the reward", [&] { return !sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty(); });
+  }
+};
+
+TEST_F(Titles, AVisitsRewardFliesAndIsCreditedOnceOverAChangeOnTheWay) {
+  EXPECT_EQ(StripTask(), 20001);
+  WaitUntil("the strip", [] { return TextOf("taskitem/title") == "Visit your guild"; });
+  const int64_t before = Silver();
+  Tap("gang");
+  WaitUntil("the reward", [&] { return !sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>().empty(); });
+  const auto visits = sandbox.game.Requests<C2M_TASK_CLIENT_FINISH>();
+  ASSERT_EQ(visits.size(), 1);
+  EXPECT_EQ(visits[0]->task_type, 217);
+  EXPECT_EQ(visits[0]->param1, 25);
+  EXPECT_EQ(sandbox.game.Requests<C2M_PEERAGE_FETCH_TASK_REWARD>()[0]->task_id, 20001);
+  // The silver flies for a while before it counts; a change of the role meanwhile is kept.
+  RunFor(0.2);
+  EXPECT_EQ(Silver(), before);
+  PushSilver(before + 100);
+  WaitUntil("the pushed silver", [&] { return Silver() == before + 100; });
+  WaitUntil("the flight's end", [&] { return Silver() != before + 100; });
+  EXPECT_EQ(Silver(), before + 100 + kSilverReward);
+  RunFor(1);
+  EXPECT_EQ(Silver(), before + 100 + kSilverReward);
+  EXPECT_EQ(Model().GetChTask(20001)->status, TaskModel::TASK_OVER_STATUS);
+}
+
+TEST_F(Titles, TheRaisePlaysTheEffectBeforeTheNewTitleApplies) {
+  Tap("risk");
+  Tap("wanfa_1");
+  WaitForPanel<TollgateMapPanel>();
+  Tap("task");
+  const auto window = WaitForPanel<TaskPanel>();
+  EXPECT_FALSE(HasEffect(window->FindChild("btn_update"), ParticalDef::ID_TASK_UPDATE));
+  Tap("btn_update");
+  WaitForTip("task_tip2");
+  // Over the window the reward is credited at once, without a flight.
+  const int64_t before = Silver();
+  VisitGuild();
+  WaitUntil("the silver", [&] { return Silver() == before + kSilverReward; });
+  // Nothing is left running: the raise glows and asks for the next title.
+  WaitUntil("the glow", [&] { return HasEffect(window->FindChild("btn_update"), ParticalDef::ID_TASK_UPDATE); });
+  WaitForNode("taskitem20001/got");
+  RunFor(1);  // A player's look at the rows.
+  Tap("btn_update");
+  WaitUntil("the raise", [&] { return !sandbox.game.Requests<C2M_PEERAGE_UPGRADE>().empty(); });
+  const auto effect = WaitForPanel<TitleGetPanel>();
+  EXPECT_EQ(effect->before_peerid, 0);
+  EXPECT_EQ(effect->after_peerid, 1);
+  ASSERT_EQ(sandbox.game.Requests<C2M_PEERAGE_UPGRADE>().size(), 1);
+  RunFor(2);
+  EXPECT_EQ(Model().cur_peer, 0);
+  EXPECT_EQ(StripTask(), 20002);  // The first task not claimed, which cannot be done.
+  WaitUntil("the effect's end", [] { return !UIManager::FindPanel<TitleGetPanel>(); });
+  EXPECT_EQ(Model().cur_peer, 1);
+  EXPECT_EQ(StripTask(), 20011);
+  EXPECT_FALSE(PluginMM::task->IsTaskPanelVisabel());
+}
+
+TEST_F(Titles, AwayFromTheTownTheRewardIsCreditedAtOnce) {
+  EnterBattle(sandbox::SampleFight(1), sandbox::kPracticeScene);
+  const int64_t before = Silver();
+  VisitGuild();
+  WaitUntil("the silver", [&] { return Silver() == before + kSilverReward; });
+}
+
+}  // namespace
+}  // namespace dravik
