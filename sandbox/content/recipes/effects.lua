@@ -260,6 +260,9 @@ end
 effect(404098, ui(looks.twinkle(GOLD), CELL))
 -- The role's new level.
 effect(404091, ui(looks.rays(GOLD)))
+-- The task window's raise of the title, and the title gained.
+effect(404112, ui(looks.halo(GOLD), 150))
+effect(404090, ui(looks.rays(GOLD), 600))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404151, 404163, 404413 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.

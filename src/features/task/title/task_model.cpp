@@ -119,7 +119,9 @@ Routine TaskModel::FlyCoin(Ref<PackTask::M2C_PEERAGE_FETCH_TASK_REWARD> data) {
   const Ref<MyPanel2>& window = control->task_panel;
   const Ref<MainUIControl>& main_ui = PluginMM::mainUI;
   if (!in_town || (window && window->IsShow()) || !main_ui->task || !main_ui->head) co_return;
+  // The icons leave the task strip; without the main screen in view there is nothing to fly between.
   const Weak<SceneObject> start = main_ui->task->sceneObject();
+  if (!start || !start->IsActiveInHierarchy() || !main_ui->head->sceneObject()) co_return;
   const Ref<MainCityControl>& town = PluginMM::mainCity;
   if (addexp > 0) {
     BaseMM::sound->PlayUISound("get_exp");
