@@ -82,6 +82,7 @@ HANDLE_STEP(C2M_TASK_CLIENT_FINISH, StoryRune) {
   CountFilm(session);
 }
 
-[[maybe_unused]] static const bool kClientFinishOrder = Handlers::Order(C2S::C2M_TASK_CLIENT_FINISH, {"StoryRune"});
+[[maybe_unused]] static const bool kClientFinishOrder =
+    Handlers::Order(C2S::C2M_TASK_CLIENT_FINISH, {"Titles", "StoryRune"});
 
 }  // namespace dravik::sandbox

@@ -63,7 +63,8 @@ Ref<entity::PeerageBase> NextTitle(int32_t peerage_id) {
 
 }  // namespace
 
-HANDLE(C2M_TASK_CLIENT_FINISH) {
+// Before the story's own step for a film, in the order that story.cpp gives.
+HANDLE_STEP(C2M_TASK_CLIENT_FINISH, Titles) {
   for (const Ref<PackTask::Task>& task : *TitlesOf(session).tasks) {
     const Ref<entity::TaskBase> row = RowOf(task->id);
     if (task->status != kRunning || !row || !Reports(*row, *request)) continue;
