@@ -17,6 +17,7 @@
 #include "features/task/task_messages.h"
 #include "platform/scene/transform.h"
 #include "tests/play/play.h"
+#include "tests/support/allocations.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/text/text.h"
@@ -71,6 +72,17 @@ TEST_F(StoryScripts, ALineIsTypedATapCompletesItAndTheNextTapGoesOn) {
   WaitUntil("the story's end", [] { return !Running("talk"); });
   // The script's trigger started by an event of no scene closes the dialog as it ends.
   EXPECT_FALSE(PluginMM::scenario->IsScenarioPanelShow());
+}
+
+TEST_F(StoryScripts, ALineThatWaitsForATapCostsItsFramesNoAllocation) {
+  if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
+  Run("1,Trigger,id=talk\n2,TriggerTest\n4,SetNpcRes,npc1=1001,npc2=1002|r\n4,NpcTalk,npc_id=1001,text=Wait for me.\n");
+  WaitUntil("the line", [] { return Dialog()->WaitingClick(); });
+  RunFor(0.5);  // The looks and the progress bar settle.
+  const int64_t before = AllocationsSoFar();
+  Step(20);
+  // None a frame: what little the town's own timers may make in twenty frames is far below one a frame.
+  EXPECT_LE(AllocationsSoFar() - before, 2);
 }
 
 TEST_F(StoryScripts, TheSpeakerStandsLitOnItsSlotAndTheMirroredListenerGreyed) {
