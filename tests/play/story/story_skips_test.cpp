@@ -3,15 +3,19 @@
 
 #include "core/app/app.h"
 #include "core/config/save_config.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/entity/scene.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/panels/scenario_skip_panel.h"
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_manager.h"
+#include "resource/lang/lang.h"
 #include "tests/play/play.h"
+#include "ui/common/notice_control.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -75,6 +79,24 @@ TEST_F(StorySkips, TheSkippedScenesAreReadFromTheirSetting) {
   MyPlayerPrefs::SetString("SkipScenario", "301001,302002");
   story->InitSkipConfig();
   EXPECT_EQ(story->SkipScenarioIds(), (Array<int32_t>{301001, 302002}));
+}
+
+TEST_F(StorySkips, ThePromptGoesOnWithATipOrTurnsEveryStoryOff) {
+  ShowNew<ScenarioSkipPanel>();
+  Tap("btn1");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("scenario_not_stop"); });
+  EXPECT_FALSE(App::save_config->StopTalking);
+  const Ref<ScenarioSkipPanel> closed = ShowNew<ScenarioSkipPanel>();
+  Tap("btn_close");
+  WaitUntil("the prompt gone", [&] { return !closed->IsShow(); });
+  EXPECT_FALSE(App::save_config->StopTalking);
+  ShowNew<ScenarioSkipPanel>();
+  Tap("btn3");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("scenario_stop_all"); });
+  EXPECT_TRUE(App::save_config->StopTalking);
+  EXPECT_EQ(App::save_config->SkipTalkTimes, 0);
+  EXPECT_TRUE(PluginMM::scenario->NeedSkipAll());
+  EXPECT_TRUE(PluginMM::scenario->Manager()->SkipAll());
 }
 
 TEST_F(StorySkips, EveryTriggerFileLoadsCleanAndTheDevelopersScriptRuns) {
