@@ -59,16 +59,18 @@ local function side(name, own, placement)
   })
 end
 
-local MAP = { 1800, 3000 }
+-- Wide and tall enough that at the overview's zoom each edge keeps its band of spring clear of the other's, on any
+-- screen from 3:4 to 9:19.5.
+local MAP = { 2400, 3400 }
 
 local map = node("map_logic", { fill = true,
   node("map_scale", { at = "center", size = MAP, scale = 0.8,
     image("map", "white", { at = "center", size = MAP, color = "#2a3420", solid = true, with = { component "DragEventHandler" },
-      picture("map1", "gang_pvp_map1_1", { at = "top_left", size = { 900, 1500 } }),
-      picture("map2", "gang_pvp_map1_2", { at = "top_right", size = { 900, 1500 } }),
-      picture("map3", "gang_pvp_map1_3", { at = "bottom_left", size = { 900, 1500 } }),
-      picture("map4", "gang_pvp_map1_4", { at = "bottom_right", size = { 900, 1500 } }),
-      image("front", "white", { at = "center", size = { 1800, 12 }, color = "#ffd76e80" }),
+      picture("map1", "gang_pvp_map1_1", { at = "top_left", size = { 1200, 1700 } }),
+      picture("map2", "gang_pvp_map1_2", { at = "top_right", size = { 1200, 1700 } }),
+      picture("map3", "gang_pvp_map1_3", { at = "bottom_left", size = { 1200, 1700 } }),
+      picture("map4", "gang_pvp_map1_4", { at = "bottom_right", size = { 1200, 1700 } }),
+      image("front", "white", { at = "center", size = { 2400, 12 }, color = "#ffd76e80" }),
       side("enemy_info", false, { at = "center", pivot = "bottom", pos = { 0, 40 }, size = { 1100, 1300 } }),
       side("player_info", true, { at = "center", pivot = "top", pos = { 0, -40 }, size = { 1100, 1300 } }),
     }),
