@@ -84,8 +84,5 @@ bool FinishActivityStage(Session& session, const entity::TollgateBase& stage, bo
   }
 }
 
-// TODO(activity): the ends of the event stages, and the events' challenges.
-void FinishEventStage(Session&, const entity::TollgateBase&, bool, PackTollgate::M2C_TOLLGATE_FINISH&) {}
-void AddEventChallenges(Session&, int32_t, int32_t) {}
 
 }  // namespace dravik::sandbox

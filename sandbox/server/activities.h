@@ -73,6 +73,12 @@ void FinishAdventureStage(Session& session, const entity::TollgateBase& stage, b
 
 /// The shop's sale of an event slot's challenges (market entries 30 to 32): adds them and pushes the events.
 void AddEventChallenges(Session& session, int32_t shop_id, int32_t num);
+/// The market entry of the events' challenges, and whether its slot holds an event now.
+bool IsEventChallengeEntry(int32_t shop_id);
+bool HasEventSlot(Session& session, int32_t shop_id);
+/// The chest of an event's award stage: its reward, the stage passed and the events pushed, then the chest's reply.
+/// False for a stage of another parent.
+bool ClaimEventAward(Session& session, const entity::TollgateBase& stage);
 
 }  // namespace dravik::sandbox
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module/module.h"
+#include "tools/gm_model.h"
 
 namespace dravik {
 
@@ -16,6 +17,8 @@ class GMControl : public Control {
   bool is_stat_open = false;
   /// The item that a screen last found short, which the console offers to add.
   static inline std::string NeedItemId;
+
+  const Ref<GMModel> model = NewModel<GMModel>(this);
 };
 
 }  // namespace dravik

@@ -206,6 +206,8 @@ effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 
 -- The tower: a twinkle about the arrow to the next floors, and rays over the tower while they open.
 effect(404153, ui(looks.twinkle(GOLD), 120))
 effect(404143, ui(looks.rays(GOLD)))
+-- The slot machine's free roll: a halo about its button while the roll costs nothing.
+effect(404133, ui(looks.halo(GOLD), 220))
 effect({
   404141, 404234, 404241, 404247, 404248, 404254, 404265, 404266, 404270, 404272, 404404, 404412, 404429, 404451, 404332,
 }, ui(looks.twinkle(GOLD), CELL))

@@ -59,6 +59,7 @@ packer.bundle("shared", "audio/UI.bnk", {
   chime("lvlup_light", { 19, 24, 28 }, 0.07),
   chime("getrune", { 12, 19, 24 }, 0.08),
   chime("greatrune", { 12, 16, 19, 24, 28 }, 0.1),
+  sweep("slot_spin", 4, 16, 0.6, "noise"),
   sweep("summon_cardfly", 3, 24, 0.45, "noise"),
   sweep("summon_cardfly2", 8, 20, 0.3, "noise"),
   sweep("summon_turn", 12, -9, 0.14, "triangle"),

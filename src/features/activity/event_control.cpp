@@ -3,15 +3,29 @@
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
 #include "data/defs/open_func_defs.h"
-#include "ui/common/notice_control.h"
+#include "features/activity/event/event_panels.h"
+#include "features/task/task_control.h"
 
 namespace dravik {
 
 void EventControl::OnAppInit() {
-  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_EVENT, {this, [this](int32_t) { ShowEventPanel(); }});
+  PluginMM::funopen->AddDestination(OpenFuncDefs::ID_EVENT, {this, [this](int32_t) {
+    PluginMM::task->model->ClientFinishTask(OpenFuncDefs::ID_EVENT);
+    ShowEventPanel();
+  }});
 }
 
-// TODO(activity): the event stages' window.
-void EventControl::ShowEventPanel() { NoticeControl::ShowComingTip(); }
+void EventControl::ShowEventPanel() { ShowNew<EventPanel>(); }
+
+void EventControl::GoToFight(int eventid) { ShowNew<EventEnterPanel>(eventid); }
+
+void EventControl::ShowEventStarUpdatePanel(const Ref<EventStarInfo>& oldrate, const Ref<entity::EventBase>& baseinfo) {
+  model->changeEventbase = nullptr;
+  ShowNew<EventUpgradePanelNew>(oldrate, baseinfo);
+}
+
+void EventControl::ShowEventStartipPanel(const Ref<entity::EventBase>& baseinfo, bool showchange) {
+  ShowNew<EventStarTipPanel>(baseinfo, showchange);
+}
 
 }  // namespace dravik

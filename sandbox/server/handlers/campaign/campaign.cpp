@@ -312,6 +312,7 @@ HANDLE(C2M_TOLLGATE_REVIVE) {
 HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
   Campaign& campaign = SubjectOf<Campaign>(session);
   const Stage stage = StageOf(request->tollgate_id);
+  if (stage && ClaimEventAward(session, *stage)) return;
   if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
     campaign.pass_tollgate_id = stage->id;
     AccountChange change(session, AccountOf(session));

@@ -18,6 +18,7 @@
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/championship.h"
+#include "sandbox/server/activities.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
@@ -241,6 +242,11 @@ HANDLE(C2M_SHOP_BUY) {
   if (!entry || !row || count < 1 || row->equip_id != static_cast<int32_t>(request->equip_id)) {
     return Refuse(session, ErrorRow::NotOnSale, Format("entry {0} of shop {1}", request->id, type));
   }
+  // The events' challenges are sold for the slot that holds an event.
+  const bool challenges = type == SHOP_TYPE_BASIC && IsEventChallengeEntry(row->id);
+  if (challenges && !HasEventSlot(session, row->id)) {
+    return Refuse(session, ErrorRow::NotOnSale, Format("the challenges of entry {0} without its event", row->id));
+  }
   if (row->only_monthcard_plus == 1 && !HoldsPlusCard(store)) {
     return Refuse(session, ErrorRow::PlusCardOnly, Format("entry {0} without the plus card", row->id));
   }
@@ -262,9 +268,10 @@ HANDLE(C2M_SHOP_BUY) {
   const auto item =
       FindSampleRow<entity::EquipDJBase>("EquipDJBase", [&](const auto& r) { return r->id == row->equip_id; });
   const bool hero = item && item->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_HERO && use > 0;
-  if (pieces > use) change.AddItem(row->equip_id, pieces - use);
+  if (pieces > use && !challenges) change.AddItem(row->equip_id, pieces - use);
   change.Send();
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
+  if (challenges) AddEventChallenges(session, row->id, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
   if (hero) {
     const auto base =

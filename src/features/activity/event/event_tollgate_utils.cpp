@@ -1,7 +1,18 @@
 #include "features/activity/event/event_tollgate_utils.h"
 
+#include "data/db/tables/equip.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/event/event_data.h"
 #include "features/bag/item_utils.h"
+#include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::EventTollgateUtils {
 
@@ -9,16 +20,75 @@ namespace dravik::EventTollgateUtils {
 constexpr int kAwardSort = 2;
 constexpr int kEventParent = 2;
 
+/// The words of a chance, by the least percent that they stand for.
+constexpr std::pair<int, const char*> kChanceWords[] = {
+    {100, "event_startip9"}, {90, "event_startip8"}, {75, "event_startip7"}, {60, "event_startip6"},
+    {40, "event_startip5"},  {25, "event_startip4"}, {11, "event_startip3"}, {1, "event_startip2"},
+};
+
 bool IsAwardTogglate(const entity::TollgateBase& baseinfo) {
   return baseinfo.sort_id == kAwardSort && baseinfo.parent_sort_id == kEventParent;
 }
 
-// TODO(activity): the event stages' badges, chances, times and drops.
-void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBase>& info, bool showstar) {}
-void UpdateStar(const Weak<SceneObject>& itemgo, int star) {}
-std::string GetEventStarDesc(int percent) { return {}; }
-std::string UpdateEventTime(const Weak<Text>& text, const Ref<EventData>& data) { return {}; }
-Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max) { return {}; }
-Array<Ref<ItemBoxInfo>> GetEventTollgateAward(entity::EventTollgate& tollgate) { return {}; }
+void updateEventItem(const Weak<SceneObject>& itemgo, const Ref<entity::EventBase>& info, bool showstar) {
+  mygui_ext::SetData(itemgo, Value(info));
+  const Weak<SceneObject> icon = mygui_ext::FindChild(itemgo, "icon");
+  if (info->icon_equip_id != 0) {
+    mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(DB::EquipBaseDic[info->icon_equip_id]));
+  } else {
+    mygui_ext::SetRawImage(icon, ToText(info->res_id));
+  }
+  mygui_ext::SetSprite(itemgo, "bg", Format("event/bg_event_item{0}", info->better + 1));
+  const Weak<SceneObject> starbox = mygui_ext::FindChild(itemgo, "starbox");
+  mygui_ext::SetActive(starbox, showstar);
+  if (showstar) UpdateStar(starbox, info->star);
+}
+
+void UpdateStar(const Weak<SceneObject>& itemgo, int star) {
+  for (const Ref<SceneObject>& child : itemgo->Children()) child->SetActive(false);
+  for (int i = 1; i <= star; ++i) {
+    if (const Weak<SceneObject> mark = itemgo->Find(Format("star{0}", i))) mark->SetActive(true);
+  }
+}
+
+std::string GetEventStarDesc(int percent) {
+  for (const auto& [least, key] : kChanceWords) {
+    if (percent >= least) return Lang::GetString(key);
+  }
+  return Lang::GetString("event_startip1");
+}
+
+std::string UpdateEventTime(const Weak<Text>& /*text*/, const Ref<EventData>& data) {
+  if (!data || data->timeout <= 0) return {};
+  const int left = data->timeout - TimeUtils::GetServerTimeSec();
+  if (left < 0) return {};
+  return Lang::GetString("event_tip1", LangUtils::GetTimeStr(left));
+}
+
+Array<Ref<ItemBoxInfo>> GetTollgateDropItem(const entity::TollgateBase& tollgateinfo, int max) {
+  Array<Ref<ItemBoxInfo>> items;
+  if (!tollgateinfo.drop_packs) return items;
+  for (const Value& entry : *tollgateinfo.drop_packs) {
+    const ValueList pack = entry.AsList();
+    if (!pack || pack->empty()) continue;
+    const Optional<int32_t> id = TryParse<int32_t>((*pack)[0].ToString());
+    const Ref<entity::DropPackBase> row =
+        id ? DB::DropPackBaseList.Find([&](const auto& r) { return r->id == *id; }) : nullptr;
+    if (!row || !row->equip_ids) continue;
+    for (const Value& equip_id : *row->equip_ids) {
+      items.push_back(Make<ItemBoxInfo>([&](auto& box) {
+        box.baseinfo = DB::EquipBaseDic[equip_id.To<int32_t>()];
+        box.num = 1;
+      }));
+      if (items.size() >= max) return items;
+    }
+  }
+  return items;
+}
+
+Array<Ref<ItemBoxInfo>> GetEventTollgateAward(entity::EventTollgate& tollgate) {
+  const Ref<entity::TollgateBase> stage = tollgate.tollgateinfo();
+  return stage ? GetTollgateDropItem(*stage, std::numeric_limits<int>::max()) : Array<Ref<ItemBoxInfo>>{};
+}
 
 }  // namespace dravik::EventTollgateUtils

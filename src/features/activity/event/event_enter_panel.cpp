@@ -1,0 +1,346 @@
+#include "core/log/log.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/tollgate.h"
+#include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/character.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/activity/event/event_panels.h"
+#include "features/activity/event/event_tollgate_utils.h"
+#include "features/activity/event_control.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/item_utils.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
+#include "features/hero/star_sign/hero_star_sign_tip_panel.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_utils.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/shop_utils.h"
+#include "platform/scene/scene_object.h"
+#include "resource/lang/lang.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/common/tip/common_tips.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/rect_ext.h"
+#include "ui/widgets/graphic/graphic.h"
+#include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
+#include "util/text/string_utils.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr int32_t kTicket = 21010342;
+constexpr int kCampaignMode = 2;
+constexpr int kStarSignEventType = 5;
+constexpr float kTimeStepSeconds = 0.5F;
+constexpr Color kShortColor{0.97265625F, 0.33984375F, 0.33984375F};
+constexpr Color kLockTint{0, 0, 0, 0.48828125F};
+/// The colours from 6 show two elements.
+constexpr int kFirstPairColour = 6;
+constexpr int kLastPairColour = 10;
+constexpr std::pair<int, int> kElementPairs[] = {{1, 2}, {3, 4}, {5, 1}, {2, 3}, {4, 5}};
+
+EventModel& Events() { return *PluginMM::event_tollgate->model; }
+
+Array<Ref<entity::EventTollgate>> StagesOf(int eventid) {
+  return DB::EventTollgateList.Where([&](const auto& row) { return row->event_id == eventid; });
+}
+
+bool Passed(const EventDetail& entry, int32_t tollgate_id) {
+  return entry.tollgate_id_passed && entry.tollgate_id_passed->Contains(tollgate_id);
+}
+
+int CampaignPower() {
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, kCampaignMode);
+  return lineup ? lineup->fight_capacity : 0;
+}
+
+int Reached() { return PluginMM::character->model->Character->max_tollgate_id; }
+
+std::string TitleOfStage(int32_t tollgate_id) {
+  const Ref<entity::TollgateBase> row = DB::TollgateBaseMap.Find(tollgate_id);
+  return row ? row->title : "";
+}
+
+}  // namespace
+
+EventEnterPanel::EventEnterPanel(int eventid)
+    : MyPanel2({.tree = "event_enter", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+      eventid(eventid) {
+  RefreshOn(Events().OnChangeResp, &EventEnterPanel::updateview);
+  RefreshOn(Events().OnDataUpdate, &EventEnterPanel::updateview);
+}
+
+void EventEnterPanel::updateview() {
+  if (!Visible()) return;
+  eventinfo = Events().GetEventInfo(eventid);
+  if (!eventinfo) return Log::LogError(Format("event id:{0} 找不到信息", eventid));
+  const Ref<entity::EventBase> row = eventinfo->baseinfo();
+  m_curorder = 0;
+  if (eventinfo->tollgate_id_max != 0) {
+    if (const auto reached = DB::EventTollgateList.Find(
+            [&](const auto& stage) { return stage->tollgate_id == eventinfo->tollgate_id_max; })) {
+      m_curorder = reached->order_by;
+    }
+  }
+  m_zhenrongPower = CampaignPower();
+  m_movetoitem = nullptr;
+  FindChild<List>("item_list")->UpdateItems(StagesOf(eventid), {this, &EventEnterPanel::updateitem});
+  if (m_movetoitem) FindChild<ScrollRect>("scroll")->MoveToTarget(m_movetoitem, true, false);
+  SetText("event_times/Text", Lang::GetString("event_tip30", eventinfo->challenge_time));
+  mygui_ext::SetDynText(FindChild("times/Text"),
+                        {this,
+                         [](Weak<Text> text, Value) {
+    const std::string left = EventTollgateUtils::UpdateEventTime(text, Events().event_data);
+    if (left.empty()) text->sceneObject()->ParentObject()->SetActive(false);
+    return left;
+  }},
+                        {}, kTimeStepSeconds);
+  EventTollgateUtils::updateEventItem(FindChild("event_item"), row, true);
+  DrawRule(*row);
+  SetSprite("title", eventinfo->color_id() == 0 ? "event/title_ribbon3"
+                                                : Format("event/title_ribbon{0}", eventinfo->color_id()));
+  SetText("title/Text", row->title);
+  m_maxusenum = getCanAddNum();
+  SetActive("btn_add", m_maxusenum > 0);
+}
+
+void EventEnterPanel::DrawRule(const entity::EventBase& row) {
+  SetActive("title2", false);
+  SetActive("star_title", false);
+  if (row.event_type == kStarSignEventType) {
+    SetActive("star_title", true);
+    const Ref<List> stars = FindChild<List>("star_title/list").Lock();
+    stars->RemoveAllItems();
+    if (!row.limit_start) return;
+    for (const Value& sign : *row.limit_start) {
+      const Weak<SceneObject> item = stars->AddItem();
+      const int32_t id = sign.To<int32_t>();
+      mygui_ext::SetSprite(item, Format("hero_talent/icon_star{0}", id));
+      item->name = Format("herostar{0}", id);
+    }
+    return;
+  }
+  const int colour = eventinfo->color_id();
+  if (colour <= 0) return;
+  SetActive("title2", true);
+  SetActive("title2/icon_arrtri", true);
+  SetActive("title2/icon_arrtri2", false);
+  if (colour < kFirstPairColour) {
+    SetSprite("title2/icon_arrtri", Format("common/icon_element{0}", colour));
+  } else if (colour <= kLastPairColour) {
+    SetActive("title2/icon_arrtri2", true);
+    const auto [first, second] = kElementPairs[colour - kFirstPairColour];
+    SetSprite("title2/icon_arrtri", Format("common/icon_element{0}", first));
+    SetSprite("title2/icon_arrtri2", Format("common/icon_element{0}", second));
+  }
+}
+
+void EventEnterPanel::updateitem(Weak<SceneObject> item, Ref<entity::EventTollgate> stage) {
+  namespace ui = mygui_ext;
+  const Ref<entity::TollgateBase> row = stage->tollgateinfo();
+  item->name = Format("tollgateitem{0}", stage->tollgate_id);
+  ui::SetData(item, Value(stage));
+  const Weak<SceneObject> fight = ui::FindChild(item, "btn_fight");
+  const Weak<SceneObject> reward = ui::FindChild(item, "btn_reward");
+  ui::SetData(fight, Value(stage));
+  ui::SetData(reward, Value(stage));
+  ui::SetActive(item, "warning", false);
+
+  const bool award = EventTollgateUtils::IsAwardTogglate(*row);
+  const auto rewards = ItemUtils::GetItemList(award ? row->reward_equips_list : row->first_reward_equips_list);
+  const Ref<List> list = ui::FindChild<List>(item, "rewardlist").Lock();
+  list->RemoveAllItems();
+  if (rewards) {
+    for (const Ref<ItemBoxInfo>& box : *rewards) {
+      const Weak<SceneObject> entry = list->AddItem();
+      const Weak<SceneObject> itembox = ui::FindChild(entry, "itembox");
+      itembox->name = Format("itembox{0}", box->baseinfo->id);
+      UpdateItemBox(itembox, box);
+      ui::SetText(entry, "tip", "");
+    }
+  }
+  const Weak<SceneObject> info = ui::FindChild(item, "infobox");
+  ui::SetText(info, "infotext", Lang::GetString("event_tip19", stage->order_by, row->title));
+  const Weak<SceneObject> power = ui::FindChild(info, "power");
+  ui::SetActive(power, true);
+  ui::SetData(power, Value(stage));
+  const bool short_of_power = m_zhenrongPower < row->fight_capacity;
+  ui::SetText(power, "value",
+              Format(short_of_power ? "<color=red1>{0}</color>" : "<color=white2>{0}</color>", row->fight_capacity));
+  ui::SetActive(power, "tip", short_of_power);
+  ui::FindChild<Graphic>(power, "pic")->set_color(short_of_power ? kShortColor : Color::White());
+  ui::SetText(fight, "Text2", Format("#577{0}", row->vit));
+
+  ui::SetActive(info, true);
+  ui::SetActive(reward, false);
+  ui::SetActive(fight, true);
+  const Weak<SceneObject> lock = ui::FindChild(item, "lock");
+  const bool passed = Passed(*eventinfo, stage->tollgate_id);
+  if (award) {
+    ui::SetSprite(item, "bg", "event/bg_event3");
+    ui::SetActive(info, false);
+    ui::SetActive(fight, false);
+    ui::SetSprite(lock, "event/bg_event3");
+    if (passed) {
+      ui::SetTextAndActive(ui::FindChild(item, "warning"), Lang::GetString("event_tip18"));
+    } else {
+      ui::SetActive(reward, true);
+      ui::SetText(reward, "Text", Lang::GetString("event_tip17"));
+    }
+  } else if (passed) {
+    ui::SetTextAndActive(ui::FindChild(item, "warning"), Lang::GetString("event_tip26"));
+    ui::SetActive(fight, false);
+    ui::SetSprite(item, "bg", "event/bg_event2");
+    ui::SetSprite(lock, "event/bg_event2");
+  } else {
+    ui::SetActive(fight, true);
+    const bool reached = stage->order_by < m_curorder + 1;
+    ui::SetSprite(fight, reached ? "common/btn_5" : "common/btn_2");
+    ui::SetText(fight, "Text", Lang::GetString(reached ? "event_tip14" : "event_tip15"));
+    ui::SetSprite(item, "bg", reached ? "event/bg_event2" : "event/bg_event1");
+    ui::SetSprite(lock, "event/bg_event1");
+  }
+  ui::FindChild<Graphic>(item, "lock")->set_color(kLockTint);
+  rect_ext::SetButtonGray(fight, false);
+  rect_ext::SetButtonGray(reward, false);
+
+  ui::SetActive(lock, false);
+  if (stage->order_by > m_curorder + 1) {
+    ui::SetActive(lock, true);
+    ui::SetActive(power, false);
+    rect_ext::SetGrayAll(item, false, true, false);
+    rect_ext::SetButtonGray(fight, true);
+    rect_ext::SetButtonGray(reward, true);
+    return;
+  }
+  if (Reached() < row->pre_tollgate_id) {
+    ui::SetActive(lock, true);
+    ui::SetActive(power, false);
+    ui::SetText(info, "infotext",
+                row->title + "\n" + Lang::GetString("event_tip13", TitleOfStage(row->pre_tollgate_id)));
+    return;
+  }
+  m_movetoitem = item;
+}
+
+void EventEnterPanel::UpdateItemBox(const Weak<SceneObject>& item, const Ref<ItemBoxInfo>& info) {
+  ItemUtils::UpdateItemBoxBaseNoBorder(item, info);
+  if (!ItemUtils::isTupoEquip(info->baseinfo->equip_sort_id)) return;
+  mygui_ext::SetActive(item, "bottom2", true);
+  const int64_t held = PluginMM::package->model->GetEquipNumberByID(info->baseinfo->id);
+  mygui_ext::SetText(item, "bottom2/expbox/percent",
+                     Format("{0}/{1}", held, ItemUtils::GetTupoNeedItemNum(info->baseinfo)));
+}
+
+int EventEnterPanel::getCanAddNum() const {
+  const Array<Ref<entity::EventTollgate>> open =
+      StagesOf(eventid).Where([&](const auto& stage) { return !Passed(*eventinfo, stage->tollgate_id); });
+  if (open.empty()) return 0;
+  return open.size() - eventinfo->challenge_time;
+}
+
+Ref<entity::EventTollgate> EventEnterPanel::SenderStage() const { return SenderData<entity::EventTollgate>(); }
+
+void EventEnterPanel::OnClick(const std::string& id) {
+  if (id == "btn_fight") {
+    if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
+    const Ref<entity::EventTollgate> stage = SenderStage();
+    if (!stage || !eventinfo) return;
+    const Ref<entity::TollgateBase> row = stage->tollgateinfo();
+    if (Reached() < row->pre_tollgate_id) {
+      CommonMessagePanel::ShowYesNo("", Lang::GetString("event_tip12", TitleOfStage(row->pre_tollgate_id)),
+                                    [] { PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_TOLLGATE, 0); });
+      return;
+    }
+    if (eventinfo->challenge_time < 1) return AddFightNum();
+    return GotoFight(stage);
+  }
+  if (id == "btn_reward") {
+    if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
+    if (const auto stage = SenderStage()) PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(stage->tollgate_id);
+    return;
+  }
+  if (id.starts_with("itembox")) {
+    if (const auto box = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(box->baseinfo);
+    return;
+  }
+  if (id == "btn_add") return AddFightNum();
+  if (id.starts_with("herostar")) {
+    HeroStarSignTipPanel::ShowTip(_cur_sender->sceneObject(), StringUtils::SplitInt(id, "herostar"), 1, nullptr);
+    return;
+  }
+  if (id == "power") {
+    const Ref<entity::EventTollgate> stage = SenderStage();
+    if (!stage) return;
+    const int short_of = stage->tollgateinfo()->fight_capacity - m_zhenrongPower;
+    if (short_of > 0) CommonTipPanel2::ShowTip(Lang::GetString("event_tip33", short_of), _cur_sender->sceneObject());
+  }
+}
+
+void EventEnterPanel::AddFightNum() {
+  if (!eventinfo) return;
+  if (PluginMM::package->model->GetEquipNumberByID(kTicket) <= 0) {
+    return ShopUtils::BuyItemByshopitemid(eventinfo->add_num_shopid);
+  }
+  const int shopid = eventinfo->add_num_shopid;
+  DaojuTipSetup tip;
+  tip.iteminfo = PluginMM::package->model->GetItemByEquipid(kTicket);
+  tip.equipbase = DB::EquipBaseDic[kTicket];
+  tip.max_num = m_maxusenum;
+  tip.Button_callback1 = {this, [shopid](const Ref<PackChItemPackage::ItemPackage>&, const Ref<entity::EquipBase>&,
+                                         int32_t count) { Events().SendAddChanllegeNum(shopid, count); }};
+  DaojuTipsPanel::ShowPanel(std::move(tip));
+}
+
+void EventEnterPanel::GotoFight(const Ref<entity::EventTollgate>& stage) {
+  const int mode = eventinfo->wanfa_id();
+  const Ref<entity::EventBase> row = eventinfo->baseinfo();
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, mode);
+  const Ref<entity::TollgateBase> base = stage->tollgateinfo();
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0,
+                               {this, [this, stage, mode, row, base](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("tollgate_fight");
+    view->Btn1_pricetext = Format("#577{0}", base->vit);
+    view->Wanfaid = mode;
+    view->NotHide = true;
+    view->Btn1_callback = {this, [stage, mode](const Ref<ZhenRongDetail>& chosen) {
+      PluginMM::zhenrong->model->SendSetAttack(chosen->id, mode);
+      PluginMM::tollgate->HandleCallback(chosen, stage->tollgate_id, 0);
+    }};
+    view->Showvit = true;
+    view->Check_valid = true;
+    view->tollgateid = stage->tollgate_id;
+    if (row->event_type == kStarSignEventType) {
+      const auto rules = New<EventStarZhenrongData>();
+      if (row->limit_start) {
+        for (const Value& sign : *row->limit_start) rules->starlist.push_back(sign.To<int32_t>());
+      }
+      view->param = rules;
+    } else {
+      const auto colours = New<TollgateElements>();
+      colours->elements.push_back({row->color_sort_id, 1});
+      view->param = colours;
+    }
+  }});
+}
+
+}  // namespace dravik

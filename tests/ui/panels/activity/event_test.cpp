@@ -1,0 +1,86 @@
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/character.h"
+#include "features/activity/event/event_panels.h"
+#include "features/activity/event_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "tests/ui/panels/panel_rows.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kStarGroupEvent = 8;
+
+/// An offer of a raid, the star group's first trial and the star-sign trial, running `left` seconds more, each with
+/// its challenges and the raid's first stage passed.
+void Offer(int left) {
+  PluginMM::character->model->Character = Make<entity::Character>([](auto& role) { role.vit = 60; });
+  const auto data = New<EventData>();
+  data->timeout = TimeUtils::GetServerTimeSec() + left;
+  int slot = 0;
+  for (const int id : {1, kStarGroupEvent, 12}) {
+    const auto entry = New<EventDetail>();
+    entry->id = id;
+    entry->challenge_time = 3;
+    entry->add_num_shopid = 30 + slot++;
+    entry->tollgate_id_passed = Array<int32_t>{};
+    data->events.push_back(entry);
+  }
+  data->events[0]->tollgate_id_passed = Array<int32_t>{201010};
+  data->events[0]->tollgate_id_max = 201010;
+  PluginMM::event_tollgate->model->event_data = data;
+}
+
+Ref<EventStarInfo> Stars(int star, int rate) {
+  return Make<EventStarInfo>([&](auto& info) {
+    info.star_group_id = 101;
+    info.star = star;
+    info.up_star_rate = rate;
+  });
+}
+
+PANEL_ROW(EventPanel) {
+  Offer(2 * 24 * kHour);
+  OpenEveryFeature();
+  return ShowNew<EventPanel>();
+}
+
+PANEL_ROW(EventEnterPanel) {
+  Offer(2 * 24 * kHour);
+  return ShowNew<EventEnterPanel>(1);
+}
+
+PANEL_ROW(EventEnterPanel_StarSigns) {
+  Offer(2 * 24 * kHour);
+  return ShowNew<EventEnterPanel>(12);
+}
+
+PANEL_ROW(EventStarTipPanel) {
+  Offer(2 * 24 * kHour);
+  PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(2, 30));
+  return ShowNew<EventStarTipPanel>(DB::EventBaseMap[kStarGroupEvent], true);
+}
+
+PANEL_ROW(EventUpgradePanelNew) {
+  Offer(2 * 24 * kHour);
+  PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 70));
+  return ShowNew<EventUpgradePanelNew>(Stars(1, 30), DB::EventBaseMap[kStarGroupEvent]);
+}
+
+PANEL_ROW(EventUpgradePanel) {
+  Offer(2 * 24 * kHour);
+  PluginMM::event_tollgate->model->event_data->starlist.push_back(Stars(1, 70));
+  return ShowNew<EventUpgradePanel>(Stars(1, 30), DB::EventBaseMap[kStarGroupEvent]);
+}
+
+PANEL_ROW(EventUseCoinPanel) {
+  Offer(kHour - 60);
+  return EventUseCoinPanel::showpanel([] {});
+}
+
+}  // namespace
+}  // namespace dravik
