@@ -158,6 +158,11 @@ const Array<std::string_view> kTourOrder = {
     "VoicePlayed",
     "WanfaMainPanel",
     "RiskwayPanel",
+    // The event stages from the hub.
+    "EventPanel",
+    "EventEnterPanel",
+    "EventUseCoinPanel",
+    "EventUpgradePanelNew",
     // The daily tasks and the sign-in.
     "DailyTaskPanel",
     "DailyTaskSpPanel",

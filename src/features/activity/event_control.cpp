@@ -20,8 +20,10 @@ void EventControl::ShowEventPanel() { ShowNew<EventPanel>(); }
 void EventControl::GoToFight(int eventid) { ShowNew<EventEnterPanel>(eventid); }
 
 void EventControl::ShowEventStarUpdatePanel(const Ref<EventStarInfo>& oldrate, const Ref<entity::EventBase>& baseinfo) {
+  // The row may be the model's own pending one, which this clears.
+  const Ref<entity::EventBase> row = baseinfo;
   model->changeEventbase = nullptr;
-  ShowNew<EventUpgradePanelNew>(oldrate, baseinfo);
+  ShowNew<EventUpgradePanelNew>(oldrate, row);
 }
 
 void EventControl::ShowEventStartipPanel(const Ref<entity::EventBase>& baseinfo, bool showchange) {

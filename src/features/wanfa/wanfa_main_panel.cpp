@@ -1,16 +1,20 @@
 #include "features/wanfa/wanfa_main_panel.h"
 
+#include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/db/tables/activity.h"
 #include "data/db/tables/battle.h"
 #include "data/db/tables/mode.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/battle.h"
 #include "data/entity/character.h"
 #include "data/entity/mode.h"
 #include "data/entity/tollgate.h"
+#include "features/activity/event/event_tollgate_utils.h"
 #include "features/activity/event_control.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_help_panel.h"
@@ -85,6 +89,8 @@ constexpr int kBabelHeroes = 5;
 constexpr int32_t kBabelLevel = 10;
 constexpr int32_t kArenaTickets = 1;
 constexpr int kArenaUpdateMs = 500;
+constexpr int kEventSlots = 3;
+constexpr float kEventTimeStep = 0.5F;
 
 std::string CardName(int32_t id) { return Format("wanfa_{0}", id); }
 
@@ -405,8 +411,56 @@ Routine WanfaMainPanel::_UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t ta
 }
 
 void WanfaMainPanel::UpdateEventInfo(const Weak<SceneObject>& card) {
-  if (!Visible() || !PluginMM::event_tollgate->model->event_data) return;
-  // TODO(activity): the event card's dot, its three slots and its countdown, once the event list is read.
+  const EventModel& events = *PluginMM::event_tollgate->model;
+  if (!Visible() || !events.event_data) return;
+  const EventData& data = *events.event_data;
+  if (events.CanRollEvent()) {
+    mygui_ext::SetActive(card, "reddot", true);
+    mygui_ext::SetText(card, "reddot/text", "");
+  } else if (events.CanEnter()) {
+    const int count = events.GetRedflagTollgateNum();
+    mygui_ext::SetActive(card, "reddot", count > 0);
+    if (count > 0) mygui_ext::SetText(card, "reddot/text", count);
+  } else {
+    mygui_ext::SetActive(card, "reddot", false);
+  }
+  mygui_ext::SetActive(card, "info", true);
+  mygui_ext::SetText(card, "info/Text1", "");
+  mygui_ext::SetActive(card, "event_info", true);
+  const Weak<SceneObject> slots = mygui_ext::FindChild(card, "event_info/eventlist");
+  const auto draw_slot = [&](int n, const Ref<entity::EventBase>& event) {
+    const Weak<SceneObject> slot = mygui_ext::FindChild(slots, Format("eventitem{0}", n));
+    mygui_ext::SetActive(slot, "eventitem", event != nullptr);
+    mygui_ext::SetActive(slot, "empty", event == nullptr);
+    if (event) EventTollgateUtils::updateEventItem(mygui_ext::FindChild(slot, "eventitem"), event, false);
+  };
+  if (!IsFuncOpen(ID_EVENT)) {
+    mygui_ext::SetText(card, "info/Text2", "");
+    for (int n = 1; n <= kEventSlots; ++n) draw_slot(n, nullptr);
+    return;
+  }
+  Array<Ref<entity::EventBase>> shown;
+  if (events.CanEnter()) {
+    for (const Ref<EventDetail>& entry : data.events) shown.push_back(entry->baseinfo());
+  } else if (!data.is_first) {
+    for (const int32_t type : data.next_types) {
+      const Ref<entity::EventBase> row =
+          DB::EventBaseList.Find([&](const auto& r) { return r->event_sub_type == type; });
+      if (!row) Log::LogError(Format("不存在subtype:{0}的事件", type));
+      else shown.push_back(row);
+    }
+  }
+  for (int n = 1; n <= kEventSlots; ++n) draw_slot(n, n <= shown.size() ? shown[n - 1] : nullptr);
+  if (!events.CanEnter()) return;
+  mygui_ext::SetActive(card, "times", true);
+  mygui_ext::SetDynText(mygui_ext::FindChild(card, "times/Text"),
+                        {this,
+                         [](Weak<Text> text, Value) {
+    const std::string left = EventTollgateUtils::UpdateEventTime(text, PluginMM::event_tollgate->model->event_data);
+    if (left.empty()) text->sceneObject()->ParentObject()->SetActive(false);
+    return left;
+  }},
+                        {}, kEventTimeStep);
 }
 
 void WanfaMainPanel::UpdateWorldBoss(const Weak<SceneObject>& card) {

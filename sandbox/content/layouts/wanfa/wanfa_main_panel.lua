@@ -15,7 +15,8 @@ local function health()
 end
 
 local function slot(index)
-  return node("eventitem" .. index, { size = 110, node("eventitem", { fill = true, image("bg", "cell", { fill = true }) }), image("empty", "well", { fill = true }) })
+  return node("eventitem" .. index, { size = 110, part("event_badge", { name = "eventitem", at = "center", scale = 0.68, tap = false }),
+    image("empty", "well", { fill = true }) })
 end
 
 local card = node("wanfa_item", { size = { 1000, 312 }, tap = true,

@@ -39,7 +39,8 @@ constexpr int32_t kFirstChallengeEntry = 30;
 constexpr int32_t kRollCoin = 21010116;
 constexpr int32_t kTicket = 21010342;
 constexpr int32_t kOfferDays = 2;
-constexpr int32_t kChallenges = 3;
+/// Fewer than an event's stages, so that the player may buy more.
+constexpr int32_t kChallenges = 2;
 /// The first offer: a raid, the star group's first trial and the star-sign trial.
 constexpr int32_t kFirstOffer[kSlots] = {1, 8, 12};
 /// A star-group event's win raises the group's chance by this many percent; a full chance is the next star.

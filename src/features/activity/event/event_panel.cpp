@@ -67,7 +67,7 @@ void EventPanel::OnShow() {
   roll_ani_start = false;
   mygui_ext::SetActive(m_resPanel, false);
   m_timeout = false;
-  mygui_ext::SetDynText(FindChild("times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
+  mygui_ext::SetDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
   InitRollView();
   m_tipindex = 0;
   updateview();

@@ -3,10 +3,12 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/db/tables/activity.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
 #include "features/activity/period_activity_control.h"
@@ -45,7 +47,10 @@ std::string Title(const entity::TollgateBase& stage) {
   switch (stage.parent_sort_id) {
     case PARENT_SORT_ID_LINE:
     case PARENT_SORT_ID_ACTIVE: return stage.title;
-    // TODO(activity): an event stage's title, "{0}-{1}" with its event's.
+    case PARENT_SORT_ID_EVENT: {
+      const auto owner = DB::EventTollgateList.Find([&](const auto& row) { return row->tollgate_id == stage.id; });
+      return Format("{0}-{1}", owner ? DB::EventBaseMap[owner->event_id]->title : "", stage.title);
+    }
     default: Log::LogError(Format("invalid parent_sort_id tollgate_id {0}", stage.id)); return "";
   }
 }

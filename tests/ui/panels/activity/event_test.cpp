@@ -25,7 +25,7 @@ void Offer(int left) {
   for (const int id : {1, kStarGroupEvent, 12}) {
     const auto entry = New<EventDetail>();
     entry->id = id;
-    entry->challenge_time = 3;
+    entry->challenge_time = 2;
     entry->add_num_shopid = 30 + slot++;
     entry->tollgate_id_passed = Array<int32_t>{};
     data->events.push_back(entry);
@@ -52,6 +52,11 @@ PANEL_ROW(EventPanel) {
 PANEL_ROW(EventEnterPanel) {
   Offer(2 * 24 * kHour);
   return ShowNew<EventEnterPanel>(1);
+}
+
+PANEL_ROW(EventEnterPanel_StarGroup) {
+  Offer(2 * 24 * kHour);
+  return ShowNew<EventEnterPanel>(kStarGroupEvent);
 }
 
 PANEL_ROW(EventEnterPanel_StarSigns) {

@@ -1,0 +1,209 @@
+// The event stages against the sandbox: the hub's card and its dot, the slot machine's paid and free rolls with the
+// reels one after another, the challenges bought with tickets or in the market, a refused entry, and a won stage of
+// the star group, whose rise the town tells on the way back.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/mode.h"
+#include "data/entity/activities/activity.h"
+#include "data/entity/character.h"
+#include "data/entity/mode.h"
+#include "features/activity/event/event_messages.h"
+#include "features/activity/event/event_panels.h"
+#include "features/activity/event/roll_comp.h"
+#include "features/activity/event_control.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/lineup/zhenrong_messages.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/shop_messages.h"
+#include "features/wanfa/wanfa_main_panel.h"
+#include "net/records/character.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/price.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kRollCoin = 21010116;
+constexpr int32_t kTicket = 21010342;
+constexpr int32_t kEventCard = 5;
+constexpr int32_t kStarGroupStage = 208010;
+/// Enough for a challenge of the market.
+constexpr int32_t kGold = 100;
+
+class EventsPlay : public PlayTest {
+ protected:
+  static EventModel& Events() { return *PluginMM::event_tollgate->model; }
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
+  static void WaitForTip(const std::string& text) {
+    WaitUntil(text, [&] { return BaseMM::notice->LastTip() == text; });
+  }
+
+  Ref<WanfaMainPanel> OpenTheHub() {
+    ReachHome();
+    Tap("risk");
+    const Ref<WanfaMainPanel> hub = WaitForPanel<WanfaMainPanel>();
+    WaitUntil("the hub and the events", [&] { return hub->Visible() && Events().event_data != nullptr; });
+    hub->FindChild<List>("scroll_rect_info/list")
+        ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kEventCard; }), true, false);
+    RunFor(0.3);
+    return hub;
+  }
+
+  Ref<EventPanel> OpenTheSlotMachine() {
+    OpenTheHub();
+    Tap("wanfa_5");
+    const Ref<EventPanel> machine = WaitForPanel<EventPanel>();
+    WaitUntil("the cards", [&] { return machine->Visible() && machine->FindChild("result_tips")->IsActiveSelf(); });
+    return machine;
+  }
+
+  Ref<EventEnterPanel> OpenTheEvent(int slot) {
+    const Ref<EventPanel> machine = OpenTheSlotMachine();
+    Tap(machine->FindChild(Format("result_tips/cards/card{0}/btn_go_fight", slot)));
+    const Ref<EventEnterPanel> event = WaitForPanel<EventEnterPanel>();
+    WaitUntil("the stages", [&] { return event->Visible(); });
+    return event;
+  }
+};
+
+TEST_F(EventsPlay, TheHubsCardCountsTheStagesWithinTheChallengesAndShowsTheOffer) {
+  EnterGame();
+  const Ref<WanfaMainPanel> hub = OpenTheHub();
+  ASSERT_TRUE(Events().CanEnter());
+  ASSERT_EQ(Events().event_data->events.size(), 3);
+  const Weak<SceneObject> card = FindNode("wanfa_5");
+  const int count = Events().GetRedflagTollgateNum();
+  EXPECT_EQ(mygui_ext::FindChild(card, "reddot")->IsActiveSelf(), count > 0);
+  if (count > 0) EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(card, "reddot/text")), ToText(count));
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_TRUE(mygui_ext::FindChild(card, Format("event_info/eventlist/eventitem{0}/eventitem", n))->IsActiveSelf());
+  }
+  EXPECT_TRUE(mygui_ext::FindChild(card, "times")->IsActiveSelf());
+}
+
+TEST_F(EventsPlay, AnEarlyRollSpendsTheCoinASecondLaterAndTheReelsStopOneAfterAnother) {
+  EnterGame();
+  const Ref<EventPanel> machine = OpenTheSlotMachine();
+  ASSERT_EQ(Held(kRollCoin), 1);
+  sandbox.game.RecordRequests();
+  Tap("btn_go");
+  WaitForPanel<EventUseCoinPanel>();
+  Tap("btn_ok");
+  RunFor(0.5);
+  EXPECT_TRUE(sandbox.game.Requests<PackEvent::C2M_EVENT_USE_EQUIP_CHANGE>().empty()) << "the roll waits a second";
+  WaitUntil("the paid roll", [&] { return !sandbox.game.Requests<PackEvent::C2M_EVENT_USE_EQUIP_CHANGE>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<PackEvent::C2M_EVENT_USE_EQUIP_CHANGE>()[0]->equip_id, kRollCoin);
+  WaitUntil("the first reel spins", [&] { return machine->Reels()[0]->startMove; });
+  EXPECT_FALSE(machine->Reels()[2]->startMove) << "the third reel starts a second after the first";
+  EXPECT_FALSE(machine->FindChild("result_tips")->IsActiveSelf());
+  WaitUntil("the third reel spins", [&] { return machine->Reels()[2]->startMove; });
+  WaitUntil("the reels stop", [&] { return !machine->IsRolling(); }, 10);
+  EXPECT_TRUE(machine->FindChild("result_tips")->IsActiveSelf());
+  EXPECT_EQ(Held(kRollCoin), 0);
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(machine->Reels()[n]->getCenterData().Cast<entity::EventBase>()->id, Events().event_data->events[n]->id);
+  }
+  // Without a coin, the early roll tells what it needs.
+  Tap("btn_go");
+  WaitForTip(Lang::GetString("event_tip28", 1, 0));
+}
+
+TEST_F(EventsPlay, AnExpiredOfferSaysSoAndRollsFree) {
+  EnterGame();
+  const Ref<EventPanel> machine = OpenTheSlotMachine();
+  AdvanceServerClock(Events().event_data->timeout - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the expiry told",
+            [&] { return mygui_ext::GetText(machine->FindChild("time_row/times")) == Lang::GetString("event_tip7"); });
+  EXPECT_FALSE(machine->FindChild("result_tips")->IsActiveSelf());
+  EXPECT_TRUE(Events().CanRollEvent());
+  sandbox.game.RecordRequests();
+  Tap("btn_go");
+  WaitUntil("the free roll", [&] { return sandbox.game.Requests<PackEvent::C2M_EVENT_CHANGE>().size() == 1; });
+  WaitUntil("the new offer's cards", [&] { return machine->FindChild("result_tips")->IsActiveSelf(); }, 10);
+  EXPECT_TRUE(Events().CanEnter());
+  EXPECT_EQ(Held(kRollCoin), 1) << "the free roll spends no coin";
+}
+
+TEST_F(EventsPlay, ChallengesComeForTickets) {
+  EnterGame();
+  const Ref<EventEnterPanel> event = OpenTheEvent(2);
+  ASSERT_EQ(Held(kTicket), 2);
+  const int before = Events().event_data->events[1]->challenge_time;
+  sandbox.game.RecordRequests();
+  Tap(event->FindChild("event_times/btn_add"));
+  WaitForPanel<DaojuTipsPanel>();
+  Tap("btn1");
+  WaitUntil("the tickets used",
+            [&] { return sandbox.game.Requests<PackEvent::C2M_EVENT_ADD_CHALLENGE_TIME>().size() == 1; });
+  const auto used = sandbox.game.Requests<PackEvent::C2M_EVENT_ADD_CHALLENGE_TIME>()[0];
+  EXPECT_EQ(used->shop_id, 31);
+  EXPECT_EQ(used->num, 1);
+  WaitUntil("a challenge more", [&] { return Events().event_data->events[1]->challenge_time == before + 1; });
+  EXPECT_EQ(Held(kTicket), 1);
+}
+
+TEST_F(EventsPlay, WithoutTicketsTheChallengesComeFromTheMarket) {
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    sandbox::Pay(change, {.items = {{kTicket, 2}}});
+    change.Send();
+  });
+  WaitUntil("no ticket", [] { return Held(kTicket) == 0; });
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->gold = kGold; });
+  PluginMM::character->model->Character->gold = kGold;
+  const Ref<EventEnterPanel> event = OpenTheEvent(2);
+  const int before = Events().event_data->events[1]->challenge_time;
+  sandbox.game.RecordRequests();
+  Tap(event->FindChild("event_times/btn_add"));
+  Tap(WaitForNode("btn_buy"));
+  WaitUntil("the market's entry", [&] { return sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size() == 1; });
+  EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>()[0]->id, 31U);
+  WaitUntil("another challenge", [&] { return Events().event_data->events[1]->challenge_time == before + 1; });
+}
+
+TEST_F(EventsPlay, AWonStageOfTheStarGroupPassesItAndTheTownTellsTheRise) {
+  EnterGame();
+  const Ref<EventEnterPanel> event = OpenTheEvent(2);
+  sandbox.game.RecordRequests();
+  Tap(event->FindChild(Format("tollgateitem{0}/btn_fight", kStarGroupStage)));
+  WaitForPanel<ZhenrongPanel>();
+  sandbox::SeedFights(1);
+  Tap("btn2");
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  EXPECT_EQ(sandbox.game.Requests<PackZhenRong::C2M_ZHENRONG_SET_ATTACK>().size(), 1U);
+  EXPECT_EQ(sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>()[0]->tollgate_id, kStarGroupStage);
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  WaitForPanel<TollgatePassOKPanel>();
+  Tap("btn_next");
+  WaitForPanel<TollgatePassRewardPanel>();
+  Tap("btn_leave");
+  const Ref<EventUpgradePanelNew> rise = WaitForPanel<EventUpgradePanelNew>();
+  EXPECT_EQ(rise->baseinfo->star_group_id, 101);
+  EXPECT_EQ(Events().changeEventbase, nullptr);
+  const Ref<EventDetail> trial = Events().GetEventInfo(8);
+  ASSERT_NE(trial, nullptr);
+  EXPECT_TRUE(trial->tollgate_id_passed->Contains(kStarGroupStage));
+  EXPECT_EQ(trial->challenge_time, 1);
+  WaitForPanel<EventEnterPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
