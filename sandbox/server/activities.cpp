@@ -84,5 +84,4 @@ bool FinishActivityStage(Session& session, const entity::TollgateBase& stage, bo
   }
 }
 
-
 }  // namespace dravik::sandbox

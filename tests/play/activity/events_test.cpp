@@ -118,6 +118,7 @@ TEST_F(EventsPlay, AnEarlyRollSpendsTheCoinASecondLaterAndTheReelsStopOneAfterAn
   EXPECT_EQ(Held(kRollCoin), 0);
   for (int n = 0; n < 3; ++n) {
     EXPECT_EQ(machine->Reels()[n]->getCenterData().Cast<entity::EventBase>()->id, Events().event_data->events[n]->id);
+    EXPECT_LT(std::abs(machine->Reels()[n]->curCenterOffset), 1.F) << "the reel stops on its centre line";
   }
   // Without a coin, the early roll tells what it needs.
   Tap("btn_go");

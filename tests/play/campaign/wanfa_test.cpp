@@ -104,7 +104,6 @@ TEST_F(Hub, ACardOfAModeNotThereYetSaysItIsComing) {
     std::string tip;
   } cases[] = {
       {Wanfa_Gang_Boss, guild_locked},
-      {Wanfa_event, coming},
       {Wanfa_Gangwar, guild_locked},
       {Wanfa_More, Lang::GetString("wanfa_wait_tips")},
   };

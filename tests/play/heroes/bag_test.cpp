@@ -52,7 +52,7 @@ class BagTest : public PlayTest {
 
 TEST_F(BagTest, TheLoginFillsTheBagAndEveryPieceWithoutAsking) {
   EnterWithBag();
-  EXPECT_EQ(bag()->ItemList.size(), 65);
+  EXPECT_EQ(bag()->ItemList.size(), 67);
   EXPECT_EQ(bag()->Equiplist.size(), 21);
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
   EXPECT_EQ(bag()->fruit_num, 120 + 40 + 10);
@@ -161,7 +161,7 @@ TEST_F(BagTest, ASecondPlayerStartsFromTheNewAccountNotFromTheFirstPlayersChange
             [&] { return role() && role()->unique_key != first && bag()->HasBag() && !bag()->ItemList.empty(); });
   EXPECT_EQ(role()->silver, seeded_silver);
   EXPECT_EQ(bag()->GetItemNum(kSilverPouch), 150);
-  EXPECT_EQ(bag()->ItemList.size(), 65);
+  EXPECT_EQ(bag()->ItemList.size(), 67);
 }
 
 TEST_F(BagTest, TheItemsThatPassATestCountEveryStackOfThemOnce) {

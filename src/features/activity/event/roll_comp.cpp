@@ -174,7 +174,9 @@ void RollComp::OnLateUpdate() {
   UpdateChildren();
   if (on_target && std::abs(curCenterOffset) <= min_offset) {
     startMove = false;
-    RaiseList(curCenterOffset);
+    // The target stops on the centre line: the list moves back by the row's offset as it now stands.
+    getCenterData();
+    RaiseList(-curCenterOffset);
     UpdateChildren();
   }
 }
