@@ -25,6 +25,7 @@ void GrowEvents(int rows) {
     const auto copy = ConvertUtils::CopyProbufFields(first, New<entity::EventBase>());
     copy->id = id;
     list.push_back(copy);
+    DB::EventBaseMap.Set(id, copy);
   }
 }
 
