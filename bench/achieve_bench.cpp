@@ -19,21 +19,22 @@ namespace {
 using namespace PackNormalAchieve;
 using sandbox::ClientDriver;
 
-/// Chains of copies of the sample's first row, one entry each: a third claimable, a third running, a third done.
+/// One entry a chain, each a copy of the sample's first row: a third claimable, a third running, a third done.
 Ref<M2C_NORMAL_ACHIEVE_MAIN> Entries(int count) {
-  auto& rows = DB::NormalAchieveList;
-  const Ref<entity::NormalAchieve> first = rows[0];
-  const int32_t base = 900000;
-  while (rows.size() < count + 4) {
+  const Ref<entity::NormalAchieve> first = DB::NormalAchieveList[0];
+  constexpr int32_t kFirstCopy = 900000;
+  for (int32_t id = kFirstCopy; id < kFirstCopy + count; ++id) {
+    if (DB::NormalAchieveMap.HasKey(id)) continue;
     const auto copy = ConvertUtils::CopyProbufFields(first, New<entity::NormalAchieve>());
-    copy->id = base + rows.size();
-    rows.push_back(copy);
+    copy->id = id;
+    DB::NormalAchieveList.push_back(copy);
+    DB::NormalAchieveMap.Set(id, copy);
   }
   return Make<M2C_NORMAL_ACHIEVE_MAIN>([&](auto& r) {
     r.datas = Repeated<AchieveDetail>::Make();
     for (int i = 0; i < count; ++i) {
       r.datas->push_back(Make<AchieveDetail>([&](auto& d) {
-        d.id = base + 4 + (i * 7919) % count;  // Out of order, for the sort.
+        d.id = kFirstCopy + (i * 7919) % count;  // Out of order, for the sort.
         d.value = i;
         d.target = count;
         d.status = i % 3;

@@ -264,7 +264,7 @@ effect(404098, ui(looks.twinkle(GOLD), CELL))
 effect(404091, ui(looks.rays(GOLD)))
 -- The task window's raise of the title, and the title gained.
 effect(404112, ui(looks.halo(GOLD), 150))
-effect(404090, ui(looks.rays(GOLD), 600))
+effect(404090, ui(looks.rays(GOLD), 360))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404151, 404163, 404413 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.

@@ -12,6 +12,7 @@
 #include "features/task/task_control.h"
 #include "features/task/task_messages.h"
 #include "features/task/title/task_panels.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "net/records/character_messages.h"
 #include "resource/lang/lang.h"
@@ -126,6 +127,30 @@ TEST_F(Titles, TheRaisePlaysTheEffectBeforeTheNewTitleApplies) {
   EXPECT_EQ(Model().cur_peer, 1);
   EXPECT_EQ(StripTask(), 20011);
   EXPECT_FALSE(PluginMM::task->IsTaskPanelVisabel());
+}
+
+TEST_F(Titles, ASecondRewardCutsTheFirstFlightShortAndEachCountsOnce) {
+  WaitUntil("the strip", [] { return TextOf("taskitem/title") == "Visit your guild"; });
+  const int64_t before = Silver();
+  const auto reward = [](Optional<int32_t> silver) {
+    const auto reply = Make<M2C_PEERAGE_FETCH_TASK_REWARD>([&](auto& r) {
+      r.task_id = 20001;
+      r.silver = silver;
+    });
+    OpcodeMap::DispatchProbuf(ToInt(M2C_PEERAGE_FETCH_TASK_REWARD::kOpcode), reply);
+  };
+  reward(500);
+  RunFor(0.2);
+  EXPECT_EQ(Silver(), before);
+  reward(300);
+  EXPECT_EQ(Silver(), before + 500);  // The first flight's amount, at once.
+  WaitUntil("the second flight's end", [&] { return Silver() == before + 800; });
+  RunFor(1);
+  EXPECT_EQ(Silver(), before + 800);
+  // A reply without amounts flies nothing and changes nothing.
+  reward({});
+  RunFor(1);
+  EXPECT_EQ(Silver(), before + 800);
 }
 
 TEST_F(Titles, AwayFromTheTownTheRewardIsCreditedAtOnce) {

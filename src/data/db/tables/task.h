@@ -10,7 +10,7 @@
   KEYED(SignBase) \
   LISTED(SignDetail) \
   LISTED(DailySign) \
-  LISTED(NormalAchieve) \
+  KEYED(NormalAchieve) \
   LISTED(LantuBase) \
   LISTED(LantuVisionBase) \
   LISTED(DailyTaskReward)

@@ -39,9 +39,8 @@ namespace {
 
 constexpr std::string_view kNormalTab = "normal";
 
-Ref<entity::NormalAchieve> RowOf(int32_t id) {
-  return DB::NormalAchieveList.Find([&](const auto& row) { return row->id == id; });
-}
+/// By its key: a walk of the rows for each entry made a long list's bind grow with the square of its length.
+const Ref<entity::NormalAchieve>& RowOf(int32_t id) { return DB::NormalAchieveMap.Find(id); }
 
 /// The stages whose achievement the player holds; null until the campaign's progress has come.
 const Repeated<int32_t>* Reached() {
