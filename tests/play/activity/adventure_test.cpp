@@ -125,6 +125,22 @@ TEST_F(AdventurePlay, TheMapOpensWholeZoomsAfterASecondAndAStageWonWithoutItsCon
   const Vector2 on_the_point = map->FindChild("map_scale")->rectTransform()->AnchoredPosition();
   WaitUntil("the slide", [&] { return map->DefaultFocus()->name == "point_4" && !map->InAnimation(); });
   EXPECT_NE(map->FindChild("map_scale")->rectTransform()->AnchoredPosition(), on_the_point);
+
+  // The elite stage counts down to its opening, on one copy however often the map is drawn again.
+  const auto countdowns = [&] {
+    int shown = 0;
+    const Weak<SceneObject> elite_point = map->FindChild("point_4");
+    for (int i = 0; i < elite_point->ChildCount(); ++i)
+      shown += elite_point->Child(i)->name.starts_with("times") ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(countdowns(), 1);
+  int updates = 0;
+  Model().EventUpdate.AddLisenter(Unowned([&](int) { ++updates; }));
+  Model().GetAdventureInfo(kMap);
+  WaitUntil("the map again", [&] { return updates == 1; });
+  RunFor(0.1);
+  EXPECT_EQ(countdowns(), 1);
 }
 
 TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {

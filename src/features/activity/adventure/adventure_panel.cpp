@@ -297,15 +297,21 @@ void AdventurePanel::UpdateBox() {
   FindChild<ClipSlider>("progress_bar")->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
 }
 
+// A redraw starts the point's countdown again on a new copy, and the old copy goes with its routine: kept, it would lie
+// under the new one, its time stopped.
 Routine AdventurePanel::CountTime(Weak<SceneObject> copy, int open_time) {
   const Weak<CanvasGroup> group = FadingGroup(copy, InFullMode);
   _alpha_objs.push_back(group);
+  const Weak<AdventurePanel> self = this;
+  Task::SetLeave([self, copy, group] {
+    if (self) self->_alpha_objs.Remove(group);
+    if (copy) copy->DestroyLater();
+  });
   copy->SetActive(true);
   while (copy) {
     const int remaining = open_time - TimeUtils::GetServerTimeSec();
     if (remaining < 1) {
       copy->SetActive(false);
-      _alpha_objs.Remove(group);
       co_return;
     }
     mygui_ext::SetText(copy, "Text", LangUtils::GetTimeStr(remaining));
