@@ -1,5 +1,6 @@
 // The war as the master of a founded guild plays it against the sandbox: the war opened and applied to, its fight
-// stage against Ember Court, a free stronghold's detail, and the attack's line-up under the lock.
+// stage against Ember Court, a free stronghold's detail, the attack's line-up under the lock, a won battle and its
+// finish, and the way back to the town, the guild and the war window.
 
 #include "battle/control/fight_control.h"
 #include "core/module/base_mm.h"
@@ -89,7 +90,7 @@ class GangWarFight : public PlayTest {
   }
 };
 
-TEST_F(GangWarFight, AFreeStrongholdsAttackGoesThroughItsDetailAndTheEditorUnderTheLock) {
+TEST_F(GangWarFight, AWonAttackOnAFreeStrongholdScoresAndLeadsBackToTheWarWindow) {
   const Ref<GangWarMainPanel> window = OpenWindow();
   // The enemy's side stands with its master in the middle of the row nearest the front.
   const Weak<List> rows = window->FindChild<List>("enemy_info");
@@ -120,6 +121,27 @@ TEST_F(GangWarFight, AFreeStrongholdsAttackGoesThroughItsDetailAndTheEditorUnder
   WaitUntil("the war's battle", [this] { return sandbox.game.Requests<C2M_GANG_WAR_START_PK>().size() == 1; });
   EXPECT_EQ(sandbox.game.Requests<C2M_GANG_WAR_START_PK>()[0]->occupy_id, target->id);
   WaitUntil("the lock released", [&] { return Locks(target->id) == std::vector<int>({1, 2}); });
+  WaitUntil("the war's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
+  EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+
+  const Ref<GangWarFinishPanel> finish = WaitForPanel<GangWarFinishPanel>();
+  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  ASSERT_TRUE(model()._finish_info);
+  EXPECT_TRUE(model()._finish_info->is_win);
+  EXPECT_EQ(finish->GetText("title_win/title"), Lang::GetString("gangwar_finish_title_win"));
+  EXPECT_EQ(finish->GetText("score_info/content/Text"), ToText(model()._finish_info->get_score));
+  EXPECT_GT(finish->FindChild<List>("result_info/self/team_info")->ItemCount(), 0);
+  EXPECT_GT(finish->FindChild<List>("result_info/other/team_info")->ItemCount(), 0);
+
+  Tap(finish->FindChild("btn_ok"));
+  const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
+  EXPECT_EQ(guild->tag, "gang_pvp");
+  WaitUntil("the war window again", [&] {
+    const Ref<GangWarMainPanel> again = GangWarMainPanel::p.Lock();
+    return again && again != window && again->Visible();
+  });
+  EXPECT_EQ(model()._enter_info->attack_num, 2);
 }
 
 /// The card that another attacks and the one that another has locked refuse their taps; the fight button picks a free

@@ -797,8 +797,10 @@ HANDLE(C2M_GANG_WAR_START_PK) {
                            .line_up = HeroesFor(account, WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK),
                            .seed = TakeFightSeed(),
                            .send = [](Session& player, const FightSetUp& set_up) {
-    player.Send(Make<M2C_GANG_WAR_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
+    // The entry first: leaving the town forgets a set-up that came before it, and the new scene's loading waits for
+    // the set-up among the packets it holds back.
     SendEntry(player, kWarScene);
+    player.Send(Make<M2C_GANG_WAR_FIGHT_INFO>([&](auto& r) { r.fight_info = set_up; }));
   }});
 }
 
