@@ -199,6 +199,42 @@ TEST_F(AdventurePlay, TheResultEntersTheStageAgainOnce) {
   EXPECT_TRUE(sandbox.game.Requests<C2B_GET_POINT_LIST>().empty()) << "a result without its map asks for none";
 }
 
+/// The adventure's dot: only once it has started, for an open point whose opening time has come.
+TEST_F(AdventurePlay, TheDotWaitsForTheStartAndForAnOpenPointsTime) {
+  ReachHome();
+  const PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  WaitUntil("the list", [&] { return activities.ActiveList != nullptr; });
+  const auto send_open_point = [](Optional<int> open_time) {
+    OpcodeMap::DispatchProbuf(ToInt(B2C_GET_POINT_LIST::kOpcode), Make<B2C_GET_POINT_LIST>([&](auto& r) {
+      r.parent_sort_id = kMap;
+      r.point_list = Array{Make<pointData>([&](auto& p) {
+        p.point_id = 3;
+        p.status = static_cast<uint8_t>(POINT_STATUS_OPEN);
+        p.open_time = open_time;
+      })};
+    }));
+  };
+  const auto festival = activities.ActiveList->Find([](const auto& entry) { return entry->active_id == kFestival; });
+  ASSERT_LT(TimeUtils::GetServerTimeSec(), festival->start_time);
+  send_open_point(TimeUtils::GetServerTimeSec() - 1);
+  EXPECT_FALSE(PluginMM::adventure->HasRedDot(kFestival)) << "before the adventure starts";
+
+  // The start brings the map again, which the points below replace.
+  int updates = 0;
+  Model().EventUpdate.AddLisenter(Unowned([&](int) { ++updates; }));
+  AdvanceServerClock(festival->start_time - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the map at the start", [&] { return updates > 0; });
+  RunFor(0.2);
+  send_open_point(std::nullopt);
+  EXPECT_FALSE(PluginMM::adventure->HasRedDot(kFestival)) << "a point without an opening time";
+  send_open_point(TimeUtils::GetServerTimeSec() + 1);
+  EXPECT_FALSE(PluginMM::adventure->HasRedDot(kFestival));
+  const int open_time = TimeUtils::GetServerTimeSec() + 1;
+  AdvanceServerClock(1);
+  WaitUntil("the opening time", [&] { return TimeUtils::GetServerTimeSec() >= open_time; });
+  EXPECT_TRUE(PluginMM::adventure->HasRedDot(kFestival)) << "from its opening time on";
+}
+
 /// A list replaces the map's points, and a box's answer for a map not held is dropped.
 TEST_F(AdventurePlay, TheModelKeepsOnlyTheLastListOfAMap) {
   EnterGame();
