@@ -5,28 +5,103 @@
 
 namespace dravik {
 
-// TODO(task): the guides that the server has recorded, and the guide-complete message.
+class CameraGuidePanel;
+class HeroInfo;
+class MyPanel2;
+class OpenFuncPanel;
+class Task;
+namespace PackGuides {
+struct M2C_GUIDES_INFO;
+}  // namespace PackGuides
+namespace PackBuildings {
+struct BuildingsPositionDetail;
+}  // namespace PackBuildings
+namespace task_guide {
+class GirlTipPanel;
+class TaskJobGuidePanel;
+enum class GuideId : int32_t;
+}  // namespace task_guide
+
+/// The client's copy of the guides that the server counts complete, and the report of each newly completed one.
 class TaskGuideModel : public Model {
  public:
-  /// Recorded by `SendRsyncGuide` in this run.
-  bool IsGuideComplete(int32_t guide_id) const { return _complete.contains(guide_id); }
-  void SendRsyncGuide(int32_t guide_id) { _complete.insert(guide_id); }
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// One 5353, unanswered; the id joins the held list at once and the guides' completion is loaded again.
+  void SendRsyncGuide(int32_t guide_id);
+  /// False while no list is held.
+  bool IsGuideComplete(int32_t guide_id) const;
+  /// Reports the id unless the held list has it, then loads the completion again.
+  void SetGuide(int32_t guide_id);
+  /// The developer's "invokeguide".
+  void InvokeGuide();
+  /// The developer's "guideshow": the held list's names, as one error line.
+  void ShowGuide() const;
+
+  /// The line-up change's hero was chosen (guide 132's condition); 133 needs it.
+  bool guide_130_checked = false;
+  /// The breakthrough result has played its effect; guide 93 needs it.
+  bool guide_91_3_checked = false;
+  /// The line-up's edit button was pressed under guide 41.
+  bool guide41_edit = false;
 
  private:
-  std::set<int32_t> _complete;
+  void RecvRsyncGuide(const Ref<PackGuides::M2C_GUIDES_INFO>& reply);
+
+  Ref<PackGuides::M2C_GUIDES_INFO> _guide_list;
 };
 
-// TODO(task): the tutorial guides.
+/// The tutorial's module: it has the guides declared at each start and restart, and turns the game's events (a panel
+/// opens or closes, a hero, a building or a task changes) into delayed requests for a new choice of guide.
 class TaskGuideControl : public Control {
  public:
-  /// The guides check their steps again.
+  TaskGuideControl();
+  void OnAppInit() override;
+  void OnRestart() override;
+
+  /// A new choice of guide in 100 ms, unless a later request comes first.
+  void UpdateGuide();
+  void LoadStatus(const SharedArray<int32_t>& arr);
+  /// No first-charge or gift offer covers the screen.
+  bool CheckFirstShowPanel() const;
+  bool IsGuideShowComplete(task_guide::GuideId id) const;
+  void PlayGuide(task_guide::GuideId id);
+  /// The developer's "taskguide".
+  void Debug_Run(int32_t id);
+  /// Every guide counts not completed; the held list stays.
+  void Debug_Reset();
+  void DebugLog();
+  void DoPrePare() {}
+
+  /// Features fire it when a guide may have become valid.
   MyEvent<> RecvGuideUpdate;
-  /// The breakthrough result has been seen to its end.
-  bool guide_91_3_checked = false;
-  /// A summon screen has been built.
+  /// The same, for a choice 200 ms later.
   MyEvent<> RecvLateUpdate;
+  /// While false, requests for a new choice are dropped.
+  bool enabled = true;
+  /// Resource names of the panels whose showing, once visible, asks for a choice, and of those whose hiding does.
+  const Array<std::string> relatedPanels;
+  const Array<std::string> hidePanels;
+
+  Ref<OpenFuncPanel> _open_func_panel;
+  Ref<task_guide::GirlTipPanel> _girl_tip_panel;
+  Ref<CameraGuidePanel> _camera_guide_panel;
+  Ref<task_guide::TaskJobGuidePanel> _job_guide_panel;
 
   const Ref<TaskGuideModel> model = NewModel<TaskGuideModel>(this);
+
+ private:
+  void LateUpdateGuide();
+  void HandleTupUpdate(int32_t op_type, const Ref<HeroInfo>& old, const Ref<HeroInfo>& now);
+  void HandleRiskWay();
+  void HandleEventResp();
+  void HandleEventBuildingInfoUpdate(const Ref<PackBuildings::BuildingsPositionDetail>& data);
+  void HandlePanelShow(const Ref<MyPanel2>& panel);
+  void HandlePanelHide(const Ref<MyPanel2>& panel);
+  Routine _HandlePanelShow(Ref<MyPanel2> panel, bool show);
+
+  Ref<Task> t;
 };
 
 }  // namespace dravik

@@ -129,7 +129,7 @@ Routine HeroTupoResPanel::_ShowEffect() {
   Task::SetLeave({this, [this] {
     SetActive("tupo_result", true);
     updateview(now_info);
-    PluginMM::task_guide->guide_91_3_checked = true;
+    PluginMM::task_guide->model->guide_91_3_checked = true;
     PluginMM::task_guide->RecvGuideUpdate.Invoke();
     SetText("money_bar/Text", m_totalSkillnum);
   }});

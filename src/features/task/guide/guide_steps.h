@@ -87,8 +87,10 @@ class ArrowClickGuide final : public GuideBase {
   Ref<MyPanel2> FindGuidePanel() const;
   Ref<UILogic> FindGuideLogic(const Ref<MyPanel2>& panel) const;
   void ShowTownPosition();
-  /// Null when the routine is to end quietly, as a data function that names nothing asks.
+  /// Finds the description's target and points at it.
   Routine PointAt(Ref<RegisterClickInfo> info);
+  Routine Point(Ref<RegisterClickInfo> info, Weak<SceneObject> target);
+  void AfterPointer(const RegisterClickInfo& info);
   void LeaveStep();
 
   Ref<MyPanel2> _panel;
@@ -96,6 +98,8 @@ class ArrowClickGuide final : public GuideBase {
   Array<Ref<RegisterClickInfo>> _register_list;
   /// Set by a data function that names no target: the step's routine ends there.
   bool _end_quietly = false;
+  /// Set by a missing target: the step goes on to its end without the later descriptions.
+  bool _stop_pointing = false;
 };
 
 /// Leads the player to a building position of the town and waits there, for the building or for the position.

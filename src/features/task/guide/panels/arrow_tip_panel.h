@@ -6,6 +6,7 @@ namespace dravik {
 
 class ParticalInstance;
 class PosShakeAnim;
+class Text;
 
 namespace task_guide {
 
@@ -26,7 +27,9 @@ class ArrowTipPanel final : public MyPanel2 {
   /// The next tip starts without a glide.
   static void ResetArrowPos() { _last_arrow_pos = {}; }
   static Vector2 LastArrowPos() { return _last_arrow_pos; }
+  /// Takes input, from the next showing.
   void SetAsNormal();
+  ShowMode showMode() const override { return _mode; }
   const Weak<RectTransform>& GetTarget() const { return _target; }
   void SetTarget(Weak<RectTransform> target) { _target = std::move(target); }
   void SetMsgContent(const std::string& msg);
@@ -64,6 +67,7 @@ class ArrowTipPanel final : public MyPanel2 {
   Weak<SceneObject> _move_rt;
   Vector3 _last_pos;
   bool _arrow_visible = false;
+  ShowMode _mode = ShowMode::Effect;
 
   static inline bool _show_arrow2 = true;
   static inline Vector2 _last_arrow_pos;
@@ -78,7 +82,9 @@ class GirlTipPanel final : public MyPanel2 {
   /// Lines separated by '|'; "name:text" shows the name's picture.
   void ShowTip(std::string text);
   void SetAsMainUI();
+  /// Takes no input, from the next showing.
   void SetAsEffect();
+  ShowMode showMode() const override { return _mode; }
 
   const Array<std::string>& infos() const { return _infos; }
 
@@ -94,6 +100,7 @@ class GirlTipPanel final : public MyPanel2 {
   std::string _msg;
   Weak<Text> _text;
   Array<std::string> _infos;
+  ShowMode _mode = ShowMode::Modal;
 };
 
 }  // namespace task_guide
