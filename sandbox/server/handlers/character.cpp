@@ -6,6 +6,7 @@
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/home.h"
+#include "sandbox/server/story.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -56,6 +57,8 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   // scene's entry. A player who logs in again during a battle goes back into it.
   if (SubjectOf<Fight>(session).set_up) EnterFight(session);
   else EnterHome(session);
+  // After the first scene's entry, before which the client drops it; a reconnection's client has forgotten it.
+  SendCompletedGuides(session);
 }
 
 HANDLE(C2B_REPORT) {}

@@ -1,0 +1,254 @@
+// The guides' engine on the sample player, with guides of the test's own in place of the game's: the choice, the
+// group's steps, the pointer's presses and what reaches the server.
+
+#include "core/module/plugin_mm.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_declare.h"
+#include "features/task/guide/guide_group.h"
+#include "features/task/guide/guide_id.h"
+#include "features/task/guide/guide_manager.h"
+#include "features/task/guide/guide_messages.h"
+#include "features/task/guide/guide_steps.h"
+#include "features/task/guide/panels/arrow_tip_panel.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_guide_control.h"
+#include "net/dispatch/opcode_map.h"
+#include "platform/canvas/canvas_group.h"
+#include "platform/host/host.h"
+#include "sandbox/server/story.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/framework/panel/ui_manager.h"
+
+namespace dravik {
+namespace {
+
+using namespace task_guide;
+
+// What the test's conditions read, and how often they were asked.
+bool g_first_valid = false;
+bool g_second_valid = false;
+int g_asked = 0;
+bool FirstValid() { return ++g_asked, g_first_valid; }
+bool SecondValid() { return g_second_valid; }
+
+class GuideRuntime : public PlayTest {
+ public:
+  void SetUp() override {
+    EnterGame();
+    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+    RunFor(3);  // Until home's own requests for a choice have passed.
+    GuideManager::Clear();
+    g_first_valid = g_second_valid = false;
+    g_asked = 0;
+  }
+
+  /// A guide that points at the message box's button.
+  static GuideGroup& PointingGuide(GuideId id, std::string_view flags, bool (*condition)(), task_guide::Click click,
+                                   std::string_view options = "") {
+    return Declare(id, 0, flags, condition, {Arrow("CommonMessagePanel", std::move(click), options)});
+  }
+
+  static Ref<CommonMessagePanel> ShowBox() {
+    const Ref<CommonMessagePanel> box = CommonMessagePanel::ShowOneButton("Victory", "The gate is open.", "", nullptr);
+    WaitUntil("the box", [box] { return box->Visible(); });
+    RunFor(0.5);  // Its showing's effect, during which it is not yet on top.
+    return box;
+  }
+
+  /// The guides reported to the server since the test began, in order.
+  Array<int32_t> Reported() {
+    Array<int32_t> guides;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      for (const int32_t id : *sandbox::SubjectOf<sandbox::CompletedGuides>(session).guides) guides.push_back(id);
+    });
+    return guides;
+  }
+
+  static void Choose() {
+    GuideManager::DelayUpdateGuide(0);
+    Step(2);
+  }
+
+  static std::string Playing() { return GuideBase::current() ? GuideBase::current()->GetNameDesc() : "none"; }
+};
+
+TEST_F(GuideRuntime, TheHighestValidGuideStartsAndKeepsPlayingWhileItStaysValid) {
+  ShowBox();
+  g_second_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_2, "R S", &SecondValid, B("btn1"));
+  Choose();
+  EXPECT_EQ(ToInt(GuideBase::current()->id), 191) << Playing();
+
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "R S", &FirstValid, B("btn1"));
+  Choose();
+  EXPECT_EQ(ToInt(GuideBase::current()->id), 191) << "a valid guide that plays goes on";
+
+  g_second_valid = false;
+  Choose();
+  EXPECT_EQ(ToInt(GuideBase::current()->id), 192) << "once it fails its check, the highest valid one starts";
+}
+
+/// The choices made since the trace was last cleared.
+int Choices() {
+  int choices = 0;
+  for (const std::string& line : GuideManager::GetLogs())
+    choices += line.find("_FindValidGuide, g:") != std::string::npos;
+  return choices;
+}
+
+TEST_F(GuideRuntime, ABurstOfRequestsMakesOneChoiceAndIdleFramesNone) {
+  Host::SetEditor(true);
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", &FirstValid, B("btn1"));
+  GuideManager::ClearLogs();
+  for (int i = 0; i < 50; ++i) GuideManager::DelayUpdateGuide(100);
+  EXPECT_EQ(Choices(), 0) << "a request waits";
+  RunFor(0.3);
+  EXPECT_EQ(Choices(), 1);
+  Step(1000);
+  EXPECT_EQ(Choices(), 1) << "no choice without a request";
+  Host::SetEditor(false);
+}
+
+TEST_F(GuideRuntime, ACancelledGuideIsNotChosenAgainUnlessItIgnoresCancels) {
+  ShowBox();
+  g_first_valid = true;
+  GuideGroup& kept = PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", &FirstValid, B("btn1"));
+  GuideGroup& ignoring = PointingGuide(GuideId::TaskGuide_VitShort_190_2, "I", &FirstValid, B("btn1"));
+  Choose();
+  ASSERT_EQ(GuideBase::current(), &kept);
+  GuideManager::CancelGuide();
+  EXPECT_TRUE(kept.completed());
+  Choose();
+  ASSERT_EQ(GuideBase::current(), &ignoring) << Playing();
+  GuideManager::CancelGuide();
+  EXPECT_FALSE(ignoring.completed());
+  Choose();
+  EXPECT_EQ(GuideBase::current(), &ignoring) << "it may play again";
+  EXPECT_FALSE(Reported().Contains(192) || Reported().Contains(191)) << "a cancel reports nothing";
+}
+
+TEST_F(GuideRuntime, AChoiceSpendsARepeatableGuidesFreePassOnItsFirstCheck) {
+  ShowBox();
+  // Completed, repeatable and with a condition that fails: its first check passes untested, and the choice's first
+  // pass spends it, so that the second pass tests the condition.
+  GuideGroup& guide = PointingGuide(GuideId::TaskGuide_VitShort_190_3, "R", &FirstValid, B("btn1"));
+  guide.Init(true);
+  Choose();
+  EXPECT_EQ(GuideBase::current(), nullptr) << Playing();
+  EXPECT_FALSE(guide.completed()) << "the free pass cleared its completion";
+}
+
+TEST_F(GuideRuntime, APressedPointerReportsItsGroupAtOnceAndTheGroupGoesOn) {
+  ShowBox();
+  g_first_valid = true;
+  Declare(GuideId::TaskGuide_VitShort_190_3, 0, "", &FirstValid,
+          {Arrow("CommonMessagePanel", B("btn1")), Arrow("CommonMessagePanel", D("content"))});
+  Choose();
+  const Weak<SceneObject> pointer = WaitForNode("TaskGuide_VitShort_190_3");
+  Tap("btn1");
+  WaitUntil("the report", [this] { return Reported().Contains(192); });
+  EXPECT_EQ(Reported().IndexOf(192), Reported().size() - 1);
+  EXPECT_TRUE(PluginMM::task_guide->model->IsGuideComplete(192)) << "the held list takes it at once";
+  WaitUntil("the second step's pointer", [] {
+    const auto group = dynamic_cast<GuideGroup*>(GuideBase::current());
+    return group && group->current_step() && group->current_step()->child_index == 1;
+  });
+}
+
+TEST_F(GuideRuntime, GuidesKeptLocallyOrBoundToATaskNeverReport) {
+  ShowBox();
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "S", &FirstValid, B("btn1"));
+  Choose();
+  WaitForNode("TaskGuide_VitShort_190_3");
+  Tap("btn1");
+  WaitUntil("the guide's end", [] { return !GuideBase::current(); });
+  Step(30);
+  EXPECT_FALSE(Reported().Contains(192));
+}
+
+TEST_F(GuideRuntime, APointerOfKindDEndsOnAnyPressWhichReachesNothing) {
+  const Ref<CommonMessagePanel> box = ShowBox();
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_1, "", &FirstValid, D("btn1").Dialog("taskguide_task160").Npc(),
+                "h 500");
+  Choose();
+  WaitForNode("TaskGuide_VitShort_190_1");
+  Click(CenterOf(FindNode("btn1")));
+  WaitUntil("the pointer's end", [] { return !UIManager::FindPanel<GuideArrowPanel>(); });
+  EXPECT_TRUE(box->IsShow()) << "the press closed nothing below the pointer";
+}
+
+TEST_F(GuideRuntime, AModalCopysPointerRestoresTheControlHoweverItCloses) {
+  const Ref<CommonMessagePanel> box = ShowBox();
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", &FirstValid, C("btn1"));
+  Choose();
+  WaitForNode("TaskGuide_VitShort_190_3");
+  const Weak<SceneObject> button = box->FindChild("btn1");
+  ASSERT_EQ(button->GetComponent<CanvasGroup>()->alpha, 0) << "the copy stands in for it";
+  // Closed by the step's stop, not by a press on the copy.
+  g_first_valid = false;
+  Choose();
+  WaitUntil("the pointer's end", [] { return !UIManager::FindPanel<GuideArrowPanel>(); });
+  EXPECT_EQ(button->GetComponent<CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(GuideRuntime, AMissingTargetEndsTheStepUnreportedAndTheGuideIsChosenAgain) {
+  ShowBox();
+  g_first_valid = true;
+  GuideGroup& guide = PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", &FirstValid, B("no_such_node"));
+  Choose();
+  WaitUntil("the failed run", [&guide] { return guide.has_error() && !guide.is_runing(); });
+  EXPECT_FALSE(guide.completed()) << "a retry";
+  Choose();
+  EXPECT_EQ(GuideBase::current(), &guide) << "chosen again";
+  Step(30);
+  EXPECT_FALSE(Reported().Contains(192));
+}
+
+TEST_F(GuideRuntime, AGroupWaitsTwoSecondsForItsNextStep) {
+  ShowBox();
+  g_first_valid = true;
+  // Kept locally: a report would complete it, and the next choice would stop it.
+  Declare(GuideId::TaskGuide_VitShort_190_3, 0, "S", &FirstValid,
+          {Arrow("CommonMessagePanel", B("btn1")), Arrow("HeroPanel", B("btn_exit"))});
+  Choose();
+  WaitForNode("TaskGuide_VitShort_190_3");
+  Tap("btn1");
+  WaitUntil("the second step", [] {
+    const auto group = dynamic_cast<GuideGroup*>(GuideBase::current());
+    return group && group->current_step() && group->current_step()->child_index == 1;
+  });
+  RunFor(1.8);
+  EXPECT_NE(GuideBase::current(), nullptr) << "still waiting";
+  RunFor(0.5);
+  EXPECT_EQ(GuideBase::current(), nullptr) << "the group ends without its step";
+}
+
+TEST_F(GuideRuntime, TheServersListDecidesWhatIsComplete) {
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", nullptr, B("btn1"));
+  PointingGuide(GuideId::TaskGuide_VitShort_190_2, "", nullptr, B("btn1"));
+  OpcodeMap::DispatchProbuf(5352, Make<PackGuides::M2C_GUIDES_INFO>([](auto& r) { r.guides = Array<int32_t>{191}; }));
+  EXPECT_TRUE(GuideManager::IsComplete(GuideId::TaskGuide_VitShort_190_2));
+  EXPECT_FALSE(GuideManager::IsComplete(GuideId::TaskGuide_VitShort_190_3));
+  OpcodeMap::DispatchProbuf(5352, New<PackGuides::M2C_GUIDES_INFO>());
+  EXPECT_FALSE(GuideManager::IsComplete(GuideId::TaskGuide_VitShort_190_2)) << "an absent list is empty";
+  EXPECT_FALSE(PluginMM::task_guide->model->IsGuideComplete(191));
+}
+
+TEST_F(GuideRuntime, AGirlsLineShowsItsBracesAsTheyAre) {
+  const auto tip = New<GirlTipPanel>();
+  tip->ShowTip("A:Welcome {0}, {name} and }{!");
+  WaitUntil("the tip", [tip] { return tip->Visible(); });
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("content/text"), "Welcome , {name} and }{!");
+  EXPECT_FALSE(ArrowTipPanel::ShowsArrows()) << "the girl switches the arrow tips off";
+  Click(CenterOf(FindNode("content/text")));
+  WaitUntil("the tip's end", [tip] { return !tip->IsShow(); });
+}
+
+}  // namespace
+}  // namespace dravik
