@@ -152,9 +152,8 @@ bool TaskGuideModel::IsGuideComplete(int32_t guide_id) const {
 }
 
 void TaskGuideModel::SetGuide(int32_t guide_id) {
-  if (!_guide_list) return;
-  if (!IsGuideComplete(guide_id)) SendRsyncGuide(guide_id);
-  PluginMM::task_guide->LoadStatus(_guide_list->guides);
+  if (_guide_list && !IsGuideComplete(guide_id)) SendRsyncGuide(guide_id);
+  PluginMM::task_guide->LoadStatus(_guide_list ? _guide_list->guides : nullptr);
 }
 
 void TaskGuideModel::InvokeGuide() { PluginMM::task_guide->UpdateGuide(); }

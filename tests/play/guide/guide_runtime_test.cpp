@@ -2,6 +2,11 @@
 // group's steps, the pointer's presses and what reaches the server.
 
 #include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
+#include "features/main_city/building/city_building.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_ui/main_ui_control.h"
+#include "features/main_ui/main_ui_panel.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_declare.h"
 #include "features/task/guide/guide_group.h"
@@ -226,6 +231,33 @@ TEST_F(GuideRuntime, AGroupWaitsTwoSecondsForItsNextStep) {
   EXPECT_NE(GuideBase::current(), nullptr) << "still waiting";
   RunFor(0.5);
   EXPECT_EQ(GuideBase::current(), nullptr) << "the group ends without its step";
+}
+
+TEST_F(GuideRuntime, ATownStepEndsAtOnceWhereItsBuildingStandsAndElseMovesToAnOpenPosition) {
+  g_first_valid = true;
+  MainCityControl& town = *PluginMM::mainCity;
+  ASSERT_TRUE(town.GetCityBuildingByBaseId(BuildingsDefs::BUILDINGS_BASE_ID_TRAINING));
+  GuideGroup& built = Declare(GuideId::TaskGuide_VitShort_190_3, 0, "S", &FirstValid,
+                              {Town(BuildingsDefs::BUILDINGS_BASE_ID_TRAINING, 0, "taskguide_task160")});
+  Choose();
+  WaitUntil("the step's end", [&built] { return built.has_play_once(); });
+  EXPECT_FALSE(UIManager::FindPanel<GuideTipPanel>()) << "no tip where the building stands";
+
+  // A building the town lacks, wanted at a taken position: the first open one takes its place.
+  const Weak<CityBuilding> open = town.GetEmptyAreaId();
+  if (!open) GTEST_SKIP() << "the sample's town has no open position";
+  const int32_t taken = town.GetCityBuildingByBaseId(BuildingsDefs::BUILDINGS_BASE_ID_TRAINING)->PostionID();
+  GuideManager::Clear();
+  GuideGroup& lacking =
+      Declare(GuideId::TaskGuide_VitShort_190_3, 0, "S", &FirstValid,
+              {Town(BuildingsDefs::BUILDINGS_BASE_ID_LIANJIN_HOUSE + 100, taken, "taskguide_task160")});
+  Choose();
+  const auto& step = dynamic_cast<MainCityClickGuide&>(*lacking.GetSubGuideBases()[0]);
+  WaitUntil("the tip", [] { return UIManager::FindPanel<GuideTipPanel>() != nullptr; });
+  EXPECT_EQ(step.area_id, open->PostionID());
+  EXPECT_GT(UIManager::FindPanel<GuideTipPanel>()->depth(), PluginMM::mainUI->mainui_panel->depth()) << "above home";
+  GuideManager::CancelGuide();
+  WaitUntil("the tip's end", [] { return !UIManager::FindPanel<GuideTipPanel>(); });
 }
 
 TEST_F(GuideRuntime, TheServersListDecidesWhatIsComplete) {

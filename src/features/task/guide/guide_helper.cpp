@@ -92,7 +92,8 @@ Routine ShowGuideArrow(Ref<GuideBase> guide, Weak<SceneObject> target, Ref<Regis
   run->clicked = false;
   if (!run->PressesThroughCopy()) UIBehaviour::BordcastEvent.Add(run.get(), &ArrowRun::OnPress);
   MyPanel2::OnStartShowEvent.Add(run.get(), &ArrowRun::OnPanelShow);
-  while (!run->clicked && run->panel->IsPlay) {
+  for (;;) {
+    if (run->clicked || !run->panel->IsPlay) co_return;
     if (guide->lockclick) UIManager::LockInput(target);
     co_yield 0;
   }

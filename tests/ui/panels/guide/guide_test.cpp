@@ -67,10 +67,16 @@ PANEL_ROW(GuideTipPanel) { return GuideTipPanel::ShowPanel("taskguide_task160", 
 PANEL_ROW(GuideTipPanel_Second) { return GuideTipPanel::ShowPanel("taskguide_task160", "11308", 0, 2); }
 
 PANEL_ROW(ArrowTipPanel) {
+  // Beside a weapon of the careers' guide, which lies below the tips.
+  static Ref<TaskJobGuidePanel> careers;
+  if (!careers || !careers->IsShow()) {
+    careers = ShowNew<TaskJobGuidePanel>();
+    Panels::WaitUntilShown(careers);
+  }
   ArrowTipPanel::ResetArrowPos();
   const auto tip = New<ArrowTipPanel>();
-  tip->SetInfo(HostButton()->rectTransform(), ArrowTipPanel::ArrowType::Down, "Summon a new hero", nullptr, true, false,
-               true, true);
+  tip->SetInfo(careers->FindChild("info_panel/equips/item1")->rectTransform(), ArrowTipPanel::ArrowType::Down,
+               "Your first weapon", nullptr, true, false, true, true);
   return tip;
 }
 

@@ -1,0 +1,13 @@
+// The guides' windows that no screen opens: the careers' guide and its tip, the arrow tip and the girl's lines. The
+// pointer and the town's tip come on the newcomer's road.
+
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+
+TOUR_NOT_REACHED(TaskJobGuidePanel, "the careers' guide, which no screen opens");
+TOUR_NOT_REACHED(TaskJobGuideTipPanel, "the careers' tip, which no screen opens");
+TOUR_NOT_REACHED(ArrowTipPanel, "the arrow tip, which no screen opens");
+TOUR_NOT_REACHED(GirlTipPanel, "the girl's lines, which no screen opens");
+
+}  // namespace dravik::sandbox
