@@ -7,10 +7,7 @@ namespace {
 
 /// The panels written as shells, with the folder of the TODO that builds them. A panel leaves this list in the change
 /// that gives it its layout and its row.
-const std::map<std::string_view, std::string_view> kAwaitingFolder = {
-    {"ArrowTipPanel", "guide"}, {"GirlTipPanel", "guide"},      {"GuideArrowPanel", "guide"},
-    {"GuideTipPanel", "guide"}, {"TaskJobGuidePanel", "guide"}, {"TaskJobGuideTipPanel", "guide"},
-};
+const std::map<std::string_view, std::string_view> kAwaitingFolder = {};
 
 /// The panels that are shown only as a part of something larger, and where.
 const std::map<std::string_view, std::string_view> kShownWithin = {
