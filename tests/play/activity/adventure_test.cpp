@@ -153,6 +153,14 @@ TEST_F(AdventurePlay, ABoxTakenCountsUpAndALockedPointIsRefused) {
   Tap("btn_ok");
   WaitUntil("the box taken", [] { return Model().GetPointData(kMap, 2)->status == POINT_STATUS_DONE; });
   WaitUntil("the count", [] { return TextOf("stage_info/Text") == "1/4"; });
+  // A box taken is refused the second time, and nothing comes.
+  int answers = 0;
+  Model().EventGetReward.AddLisenter(Unowned([&](int, int) { ++answers; }));
+  sandbox.game.RecordRequests();
+  Model().GetReward(kMap, 2);
+  WaitUntil("the claim", [&] { return sandbox.game.Requests<C2B_GET_POINT_BOX_AWARD>().size() == 1; });
+  RunFor(0.3);
+  EXPECT_EQ(answers, 0);
 
   // A pinch short of the threshold does nothing; the steps of one pinch add up, as a wheel's two notches on a wide
   // screen, and show the whole map, where a locked point is zoomed to.
