@@ -1,5 +1,4 @@
--- The guild war's pictures: the war map's four quarters under each buff, the buffs' items, and the red flag of a side
--- that no guild holds.
+-- The guild war's pictures: the war map's four quarters under each buff, and the buffs' items.
 local art = require "art"
 
 local function quarter(top, bottom, mark)
@@ -14,7 +13,6 @@ local pictures = {
     .. ' fill="#c0392b" stroke="#4a1510" stroke-width="4"/>'),
   ["21010491"] = art.svg(128, 128, '<rect x="10" y="40" width="108" height="78" fill="#7a7a7a" stroke="#2a2a2a" stroke-width="4"/>'
     .. '<path d="M10 40V20H34V40M46 40V20H70V40M82 40V20H106V40" fill="#9a9a9a" stroke="#2a2a2a" stroke-width="4"/>'),
-  img_gang_flag0_red = art.svg(100, 120, '<path d="M10 6 H90 V84 L50 114 L10 84 Z" fill="#a82a2a" stroke="#1a1410" stroke-width="6"/>'),
 }
 for quarter_at = 1, 4 do
   pictures["gang_pvp_map1_" .. quarter_at] = quarter("#4a5a3a", "#2a3420", 200 * quarter_at)

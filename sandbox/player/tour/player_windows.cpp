@@ -18,6 +18,5 @@ TOUR_NOT_REACHED(CountDownPanel,
                  "shows in the last ten seconds of a battle with a time limit, and the campaign's battles have none");
 TOUR_NOT_REACHED(CommonMenuPanel2, "no window of the game asks through it; only its developer aid shows it");
 TOUR_NOT_REACHED(CommonNumberPanel, "no window of the game asks for a count through it");
-TOUR_NOT_REACHED(CommonRewardAndTipsPanel, "lists the guild war's box rewards, and the guild war is not built");
 
 }  // namespace dravik::sandbox

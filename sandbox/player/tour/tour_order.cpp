@@ -232,6 +232,8 @@ const Array<std::string_view> kTourOrder = {
     "GangBossNewBoxRewardPanel",
     "GangBossNewBoxTipPanel",
     "GangBossNewFinishPanel",
+    // The guild's war, which its master opens.
+    "CommonRewardAndTipsPanel",
     // The tower, whose floors the later steps climb.
     "BabelPanel",
     "BabelRewardPanel",

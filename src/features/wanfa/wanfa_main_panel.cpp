@@ -32,6 +32,7 @@
 #include "features/gang/gang_messages.h"
 #include "features/gang/main/gang_join_show_panel.h"
 #include "features/gangwar/gang_war_control.h"
+#include "features/gangwar/gangwar_messages.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_info.h"
 #include "features/hero/hero_model.h"
@@ -68,6 +69,7 @@ namespace {
 constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kGangBossStepMs = 200;
 constexpr int32_t kChampionshipStepMs = 300;
+constexpr int32_t kGangWarStepMs = 300;
 constexpr int32_t kGangBossAskAfterMs = 500;
 constexpr int32_t kJoinShowInterval = 129'600;  ///< 36 hours, where the recommendation gives no interval.
 constexpr std::string_view kJoinShowTimeKey = "gang_join_show_time";
@@ -562,8 +564,22 @@ Routine WanfaMainPanel::_UpdateChampionshipTime(Weak<SceneObject> times, int64_t
 }
 
 void WanfaMainPanel::UpdateGangWar(const Weak<SceneObject>& card) {
-  if (!PluginMM::gangwar->model->_enter_info) return;
-  // TODO(gangwar): the war's dots and its stage's countdown, once its record is read.
+  const auto& info = PluginMM::gangwar->model->_enter_info;
+  if (!info) return;
+  const GangWarControl::TabBadge badge = PluginMM::gangwar->GetTabBadge();
+  const bool numbered = IsFuncOpen(ID_GANGWAR) && badge.number > 0;
+  mygui_ext::SetActive(card, "reddot", numbered);
+  if (numbered) mygui_ext::SetText(card, "reddot/text", badge.number);
+  mygui_ext::SetActive(card, "reddot2", badge.dot);
+  if (info->stage < 1) return;
+  mygui_ext::SetActive(card, "times", true);
+  StartTask("_UpdateGangWarTime", _UpdateGangWarTime(mygui_ext::FindChild(card, "times"), info->time, info->stage));
+}
+
+Routine WanfaMainPanel::_UpdateGangWarTime(Weak<SceneObject> times, int64_t target, int32_t stage) {
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(times, "Text"), target,
+                                     Countdown::InText(Format("gangwar_time_{0}", stage)), kGangWarStepMs));
+  if (times) times->SetActive(false);
 }
 
 void WanfaMainPanel::UpdateWanfaMore(const Weak<SceneObject>& card) {

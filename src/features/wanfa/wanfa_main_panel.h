@@ -93,6 +93,7 @@ class WanfaMainPanel : public MyPanel2 {
   Routine _UpdateWanfaGangBoss(Weak<SceneObject> label, int64_t target, std::string key);
   /// Phase 1 counts to the season's end, phase 2 to its start; "times" hides once the moment has passed.
   Routine _UpdateChampionshipTime(Weak<SceneObject> times, int64_t target, int32_t phase);
+  Routine _UpdateGangWarTime(Weak<SceneObject> times, int64_t target, int32_t stage);
 
   int32_t _wanfa_id = 0;
   /// The boss's `next_time` that the card last asked again for, so that a redraw asks once for each.

@@ -1,6 +1,72 @@
--- The guild war's page of the guild window: part("gang_pvp_page", { name = "gang_pvp", fill = true }).
+-- The guild war's page of the guild window, part("gang_pvp_page", { name = "gang_pvp", fill = true }): before the
+-- war opens, why not and the master's opening; then the guild's card with its notice and point chest, the stage with
+-- both guilds, their scores and the countdown, the buff, and the buttons to apply, enter, apply each war and leave.
 local o, placement = options_with_placement(..., "name")
 
+local function label(name, options) return text(name, "", { font = "small", align = "left" }, options or {}) end
+
+local function side(flag, name, number, at)
+  return node("", { at = at, size = { 300, 250 },
+    image(flag, "common/img_gang_flag1", { at = "top", size = { 130, 156 }, tap = true, solid = true }),
+    text(name, "", { at = "bottom", pos = { 0, 50 }, size = { 300, 44 }, shrink = true }),
+    text(number, "0", { at = "bottom", size = { 300, 48 }, font = "heading", color = "gold" }),
+  })
+end
+
 return node(o.name or "gang_pvp", placement, {
-  text("no_info", "$gang_tab_no_info", { at = "center", w = 800, color = "dim" }),
+  node("no_info", { fill = true,
+    node("Image", { at = "center", pos = { 0, 120 }, size = { 900, 320 },
+      image("bg", "plate", { fill = true }),
+      text("Text", "$gang_tab_no_info", { fill = 30, wrap = true }),
+    }),
+    button("btn_open_pvp", "$gangwar_open_pvp", { at = "center", pos = { 0, -170 }, w = 420 }),
+  }),
+  node("pvp_info", { fill = true, active = false,
+    node("info", { at = "top", pos = { 0, -10 }, size = { 1000, 440 },
+      image("bg", "card", { fill = true }),
+      node("icon_gang", { at = "top_left", pos = { 30, -30 }, size = { 150, 180 },
+        image("flag", "common/img_gang_flag1", { fill = true }),
+      }),
+      text("gang_name", "", { at = "top_left", pos = { 200, -30 }, size = { 600, 60 }, align = "left", font = "heading" }),
+      input("gang_notice", "", { at = "top_left", pos = { 200, -96 }, size = { 770, 120 }, lines = 3, limit = 64 }),
+      grid { at = "top_left", pos = { 30, -230 }, columns = 2, cell = { 470, 44 },
+        label("text1"), label("text2"), label("text3"), label("text4"),
+      },
+      node("chest_bar", { at = "bottom", pos = { 0, 24 }, size = { 940, 100 },
+        node("", { at = "left", size = { 760, 44 },
+          image("track", "bar_track", { fill = true }),
+          image("progress", "gang/img_progress_arrtri2", { fill = 4, with = { component("ClipSlider", { left = 0, right = 1 }) } }),
+          text("times", "0/25", { fill = true, font = "small", outline = true }),
+        }),
+        node("btn_chest", { at = "right", size = 110, tap = true,
+          image("Image", "gang/icon_chest1", { fill = true, solid = true }),
+        }),
+      }),
+    }),
+    text("Text", "", { at = "top", pos = { 0, -470 }, size = { 900, 50 }, color = "gold" }),
+    text("times", "", { at = "top", pos = { 0, -520 }, size = { 900, 44 }, font = "small" }),
+    node("battle_info", { at = "top", pos = { 0, -580 }, size = { 1000, 380 },
+      image("bg", "plate", { fill = true }),
+      side("icon_gang_player", "player_name", "player_number", "left"),
+      side("icon_gang_enemy", "enemy_name", "enemy_number", "right"),
+      text("vs", "$gangwar_vs", { at = "top", pos = { 0, -80 }, size = { 200, 80 }, font = "huge", color = "gold" }),
+      button("btn_skill", "", { at = "top", pos = { 0, -170 }, size = 90, style = "blue",
+        picture("icon_buff", "21010490", { fill = 8 }),
+      }),
+      node("bg_progress_bar", { at = "bottom", pos = { 0, 30 }, size = { 900, 40 },
+        image("track", "bar_track", { fill = true, color = "#c0392b" }),
+        image("player_Bar", "white", { at = "left", pivot = { 0, 0.5 }, size = { 450, 40 }, color = "#3a6ad0" }),
+      }),
+    }),
+    node("bottom", { at = "bottom", pos = { 0, 30 }, size = { 1000, 260 },
+      node("check_info", { at = "top", size = { 600, 70 },
+        toggle("item", "$gangwar_auto_apply", { at = "center" }),
+      }),
+      row { at = "bottom", gap = 30,
+        button("btn_tuichu", "$gangwar_quit", { style = "red", w = 220 }),
+        button("btn_apply", "$gangwar_btn_apply_label", { w = 420, h = 130 }),
+        button("btn_tips", "?", { style = "blue", size = 90 }),
+      },
+    }),
+  }),
 })

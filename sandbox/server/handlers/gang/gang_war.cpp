@@ -213,7 +213,7 @@ void SeedEnemySide(Session& session, GuildWar& war, const Guild& own, const Guil
     kill->dead_gang_id = 0;
     fights.push_back(kill);
   }
-  if (enemy.data->arr_member && enemy.data->arr_member->size() >= 2) {
+  if (enemy.data->arr_member && enemy.data->arr_member.size() >= 2) {
     const std::string attacker = (*enemy.data->arr_member)[1]->unique_key.value_or("");
     fights.push_back(NewFight(session, war, attacker, enemy_id, kSampleAttacker, own_id, 0));
     const auto wiped = NewFight(session, war, attacker, enemy_id, kSampleLocker, own_id, kWinScore);
@@ -329,7 +329,7 @@ void Apply(Session& session, GuildWar& war, const Guild& guild) {
   if (Applied(war, key)) return;
   if (war.applicants.empty()) war.stage_end = std::min<int32_t>(war.stage_end, ServerTimeSec() + kApplyAfterFirstSec);
   war.applicants.Ensure().push_back(key);
-  const int32_t id = static_cast<int32_t>(war.applicants->size());
+  const int32_t id = war.applicants.size();
   if (const auto stronghold = StrongholdOf(session, guild, key, id)) war.own_occupy.Ensure().push_back(stronghold);
 }
 
@@ -422,7 +422,7 @@ Ref<B2C_GANG_WAR_ENTER_INFO> StateOf(Session& session, const Guild* guild, const
       });
     }
     r.time = war ? war->stage_end.value() : 0;
-    r.apply_num = war && war->applicants ? static_cast<int32_t>(war->applicants->size()) : 0;
+    r.apply_num = war && war->applicants ? war->applicants.size() : 0;
     r.effect = 0;
     r.is_apply = war && Applied(*war, key) ? 1 : 0;
     r.is_auto_auto_apply = GuildWarStandingOf(session).auto_apply;
@@ -496,7 +496,7 @@ Ref<gangOccupyData> DetailOf(Session& session, const OccupyInfo& stronghold) {
     d.gang_job = static_cast<uint8_t>(stronghold.gang_job.value());
     d.online = stronghold.online;
     d.gang_id = stronghold.gang_id;
-    const int32_t hp = stronghold.hero_hps->empty() ? 0 : (*stronghold.hero_hps)[0]->hp_per.value();
+    const int32_t hp = stronghold.hero_hps.empty() ? 0 : (*stronghold.hero_hps)[0]->hp_per.value();
     const int32_t hits_left = (hp + kHitPer - 1) / kHitPer;
     d.left_num = hits_left;
     d.left_attack_score = hits_left * kWinScore;
@@ -535,7 +535,7 @@ Ref<fightResultMemberInfo> SideOf(Session& session, const OccupyInfo* stronghold
 }
 
 bool AllFallen(const Repeated<OccupyInfo>& side) {
-  return !side->empty() && std::ranges::all_of(side, [](const Ref<OccupyInfo>& stronghold) {
+  return !side.empty() && std::ranges::all_of(side, [](const Ref<OccupyInfo>& stronghold) {
     return stronghold->type == GANG_WAR_PK_STATUS_BE_DEAD;
   });
 }
@@ -837,7 +837,7 @@ FIGHT_FINISH(GuildWar) {
     standing.score = standing.score + score;
     standing.points = standing.points + kWinPoints;
     for (const auto& hero : stronghold->hero_hps) hero->hp_per = std::max(0, hero->hp_per - kHitPer);
-    if (!stronghold->hero_hps->empty() && (*stronghold->hero_hps)[0]->hp_per == 0) {
+    if (!stronghold->hero_hps.empty() && (*stronghold->hero_hps)[0]->hp_per == 0) {
       stronghold->type = GANG_WAR_PK_STATUS_BE_DEAD;
       stronghold->cd = ServerTimeSec() + kFallenSec;
       stronghold->killer_name = NickOf(key, session);

@@ -20,8 +20,6 @@
 #include "ui/common/atlas_name_utils.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
-#include "ui/text/input/input_field.h"
-#include "util/time/time_utils.h"
 
 namespace dravik {
 
@@ -32,14 +30,9 @@ namespace {
 constexpr int32_t kJobFollower = 2;
 constexpr int32_t kJobDeputyMaster = 3;
 constexpr int32_t kJobMaster = 4;
-constexpr uint16_t kChangeNotice = 1;
 constexpr uint16_t kChangeBadge = 2;
 constexpr int32_t kMsgCommand = 1;
 constexpr int32_t kMsgWorld = 2;
-/// The tab's notice field takes fewer characters than the guild's own limit.
-constexpr int32_t kNoticeLimit = 64;
-/// Seconds of pause in typing before the notice goes.
-constexpr int32_t kNoticePause = 2;
 constexpr int32_t kGuildToplist = 209;
 
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
@@ -59,12 +52,7 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangJirenApply, &GangInfoLogic::UpdateUI);
 }
 
-void GangInfoLogic::OnHide() {
-  // A notice typed just before the tab goes would otherwise be lost with the tab's tasks.
-  if (!std::exchange(_notice_pending, false)) return;
-  StopTask("_SendModifyNotice");
-  if (Manages(Job())) SendNotice();
-}
+void GangInfoLogic::OnHide() { _notice.Flush(*this); }
 
 void GangInfoLogic::UpdateUI() {
   if (LocalVisible() && _model->_gang_info) UpdateGangInfo();
@@ -75,12 +63,7 @@ void GangInfoLogic::UpdateGangInfo() {
   const GangData& gang = *answer.gang_info;
   SetSprite("flag", "common/" + AtlasNameUtils::GetGangIcon(gang.badge_id.value_or(0)));
   const std::string notice = gang.notice.value_or("");
-  const Weak<InputField> field = FindChild<InputField>("gang_notice");
-  field->characterLimit = kNoticeLimit;
-  // Drawn, not typed: the field's change is not an edit to send.
-  _drawing_notice = true;
-  field->set_text(notice.empty() ? Lang::GetString("gang_main_default_notice") : notice);
-  _drawing_notice = false;
+  _notice.Draw(*this, notice.empty() ? Lang::GetString("gang_main_default_notice") : notice);
   SetText("title", gang.title.value_or(""));
   SetText("info1/Text", Format("{0}/{1}", gang.member_count.value_or(0), gang.member_max.value_or(0)));
   SetText("info2/gang_prestige/Text", GangListRow::Prestige(gang.prestige.get()));
@@ -102,24 +85,8 @@ void GangInfoLogic::UpdateGangInfo() {
 }
 
 void GangInfoLogic::OnChange(const std::string& id) {
-  if (id != "gang_notice" || _drawing_notice) return;
-  noticesendtime = TimeUtils::GetServerTimeSec() + kNoticePause;
-  _notice_pending = true;
-  if (!IsTaskRuning("_SendModifyNotice")) StartTask("_SendModifyNotice", _SendModifyNotice());
+  if (id == "gang_notice") _notice.Changed(*this);
 }
-
-Routine GangInfoLogic::_SendModifyNotice() {
-  while (TimeUtils::GetServerTimeSec() <= noticesendtime) co_yield 200;
-  _notice_pending = false;
-  if (Manages(Job())) {
-    SendNotice();
-  } else {
-    Tip("gang_main_change_notice_fail");
-  }
-  co_yield 0;
-}
-
-void GangInfoLogic::SendNotice() { _model->SendC2B_GANG_MODIFY_DATA(kChangeNotice, GetText("gang_notice/Text")); }
 
 void GangInfoLogic::OnClick(const std::string& id) {
   if (!_model->_gang_info) return;

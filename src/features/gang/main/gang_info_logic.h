@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/gang/main/guild_notice_field.h"
 #include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
@@ -19,18 +20,11 @@ class GangInfoLogic : public UILogic {
 
   void UpdateUI();
   void UpdateGangInfo();
-  /// Sends the notice once the player has paused typing.
-  Routine _SendModifyNotice();
-  void SendNotice();
   void ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, int32_t shown);
   void Leave();
 
   const Ref<GangModel> _model;
-  /// Server seconds; the notice goes once the server's second is past it.
-  int32_t noticesendtime = 0;
-  bool _drawing_notice = false;
-  /// An edit waits for its pause.
-  bool _notice_pending = false;
+  GuildNoticeField _notice;
 };
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/gang/main/guild_notice_field.h"
 #include "ui/framework/logic/ui_logic.h"
 
 namespace dravik {
@@ -20,6 +21,7 @@ class GangWarLogic : public UILogic {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void OnChange(const std::string& id) override;
 
   void UpdateGangWarInfo();
   void UpdateChest();
@@ -33,6 +35,7 @@ class GangWarLogic : public UILogic {
   Routine _UpdateTime(Weak<SceneObject> times, int32_t end_time);
 
   Ref<GangModel> _model;
+  GuildNoticeField _notice;
 };
 
 }  // namespace dravik
