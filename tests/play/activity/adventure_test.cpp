@@ -5,6 +5,9 @@
 #include "battle/scenery/screen_handlers.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/db.h"
+#include "data/db/tables/activity.h"
+#include "data/entity/activities/activity.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_control.h"
 #include "features/activity/adventure/adventure_enter_panel.h"
@@ -16,6 +19,9 @@
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
 #include "features/campaign/tollgate_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
@@ -241,6 +247,34 @@ TEST_F(AdventurePlay, TheDotWaitsForTheStartAndForAnOpenPointsTime) {
   AdvanceServerClock(1);
   WaitUntil("the opening time", [&] { return TimeUtils::GetServerTimeSec() >= open_time; });
   EXPECT_TRUE(PluginMM::adventure->HasRedDot(kFestival)) << "from its opening time on";
+}
+
+/// A point's condition: a colour's before a camp's, the last of a kind, and only the places that hold a hero.
+TEST_F(AdventurePlay, TheConditionCountsTheLineUpsHeroesOfItsColourOrElseItsCamp) {
+  EnterGame();
+  DB::ParseAndInitCsvData("Adventure",
+                          "-\nid,parent_sort_id,point_id,cond_param\n"
+                          "1,5,1,\"{{camp={1,2}},{color={1,3}},{color={3,2}}}\"\n"
+                          "2,5,2,\"{{camp={1,4}}}\"\n"
+                          "3,5,3,{}\n");
+  const auto lineup = New<ZhenRongDetail>();
+  lineup->heroList = SharedArray<Ref<ZhenRongHeroInfo>>::Make();
+  for (const int hero_id : {10103, 10202, 0, 10101}) {
+    const auto& place = lineup->heroList->emplace_back(New<ZhenRongHeroInfo>());
+    if (hero_id > 0) place->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(hero_id);
+  }
+  const auto count = [&](int row) { return AdventureEnterPanel::CountCondition(*DB::AdventureList[row], lineup); };
+  const AdventureEnterPanel::Condition colour = count(0);
+  EXPECT_EQ(colour.color, 3);
+  EXPECT_EQ(colour.camp, 0) << "the colour's condition takes the place of the camp's";
+  EXPECT_EQ(colour.need, 2);
+  EXPECT_EQ(colour.count, 2) << "two wood heroes, the empty place counting for none";
+  const AdventureEnterPanel::Condition camp = count(1);
+  EXPECT_EQ(camp.camp, 1);
+  EXPECT_EQ(camp.need, 4);
+  const AdventureEnterPanel::Condition none = count(2);
+  EXPECT_EQ(none.need, 0);
+  EXPECT_EQ(AdventureEnterPanel::CountCondition(*DB::AdventureList[0], nullptr).count, 0);
 }
 
 /// A list replaces the map's points, and a box's answer for a map not held is dropped.
