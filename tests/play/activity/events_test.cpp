@@ -18,12 +18,16 @@
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_info.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/shop/shop_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
@@ -204,6 +208,118 @@ TEST_F(EventsPlay, AWonStageOfTheStarGroupPassesItAndTheTownTellsTheRise) {
   EXPECT_TRUE(trial->tollgate_id_passed->Contains(kStarGroupStage));
   EXPECT_EQ(trial->challenge_time, 1);
   WaitForPanel<EventEnterPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+using namespace PackEvent;
+
+class EventModelPlay : public PlayTest {
+ protected:
+  static EventModel& Events() { return *PluginMM::event_tollgate->model; }
+
+  /// An offer of the star trial alone, ending `left` seconds from now, with `challenges` and the stages passed.
+  static void List(int left, int challenges, Array<int32_t> passed = {}) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_EVENT_LIST::kOpcode), Make<M2C_EVENT_LIST>([&](auto& r) {
+      r.expire = TimeUtils::GetServerTimeSec() + left;
+      // Beside it, the raid and the star-sign trial, cleared and without challenges.
+      const auto entry = [](int32_t id, int32_t left, Array<int32_t> done) {
+        return Make<PackEvent::EventDetail>([&](auto& e) {
+          e.id = id;
+          e.tollgate_id_max = 0;
+          e.need_vit = 0;
+          e.tollgate_id_passed = done;
+          e.challenge_time = left;
+        });
+      };
+      r.data = Array{entry(8, challenges, passed), entry(1, 0, {201010, 201020, 201030}),
+                     entry(12, 0, {212010, 212020, 212030})};
+      r.use_normal_equip_times = 0;
+    }));
+  }
+
+  static void StarChange(int star, int rate) {
+    OpcodeMap::DispatchProbuf(ToInt(M2C_EVENT_UPDATE_STAR_GROUP::kOpcode),
+                              Make<M2C_EVENT_UPDATE_STAR_GROUP>([&](auto& r) {
+      r.star_group = Make<ChEventStarGroup>([&](auto& g) {
+        g.star_group_id = 101;
+        g.star = star;
+        g.up_star_rate = rate;
+      });
+      r.event_id = 8;
+    }));
+  }
+};
+
+TEST_F(EventModelPlay, AnOfferIsEnteredUntilItsLastSecondAndRolledFreeFromIt) {
+  EnterGame();
+  ReachHome();
+  // Stands still while the test reads the clock.
+  sandbox.game.SetStalled(true);
+  List(1, 2);
+  EXPECT_TRUE(Events().CanEnter());
+  EXPECT_FALSE(Events().CanRollEvent());
+  List(0, 2);
+  EXPECT_FALSE(Events().CanEnter());
+  EXPECT_TRUE(Events().CanRollEvent());
+  // An offer without events can be neither entered nor rolled before it runs out.
+  OpcodeMap::DispatchProbuf(ToInt(M2C_EVENT_LIST::kOpcode), Make<M2C_EVENT_LIST>([](auto& r) {
+    r.expire = TimeUtils::GetServerTimeSec() + 100;
+    r.use_normal_equip_times = 0;
+  }));
+  EXPECT_FALSE(Events().CanEnter());
+  EXPECT_FALSE(Events().CanRollEvent());
+  sandbox.game.SetStalled(false);
+}
+
+TEST_F(EventModelPlay, TheDotCountsTheBeatableUnpassedStagesUpToTheChallenges) {
+  EnterGame();
+  ReachHome();
+  sandbox.game.SetStalled(true);
+  const Ref<ZhenRongDetail> lineup = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, 2);
+  ASSERT_NE(lineup, nullptr);
+  // The trial's stages ask 3,000, 3,900 and 4,800.
+  lineup->fight_capacity = 5000;
+  const struct {
+    int power;
+    int challenges;
+    Array<int32_t> passed;
+    int dot;
+  } cases[] = {
+      {5000, 2, {}, 2}, {5000, 5, {}, 3}, {5000, 5, {208010}, 2}, {3500, 5, {}, 1}, {2000, 5, {}, 0},
+  };
+  for (const auto& c : cases) {
+    lineup->fight_capacity = c.power;
+    List(100, c.challenges, c.passed);
+    EXPECT_EQ(Events().GetRedflagTollgateNum(), c.dot) << c.power << " power, " << c.challenges << " challenges";
+  }
+  sandbox.game.SetStalled(false);
+}
+
+TEST_F(EventModelPlay, AStarChangeShowsAtHomeUnlessTheGroupStoodAtTheTopAlready) {
+  EnterGame();
+  ReachHome();
+  sandbox.game.SetStalled(true);
+  int heard = 0;
+  const Ref<Object> owner = New<Object>();
+  Events().OnStarChange.AddLisenter(owner, [&] { ++heard; });
+  List(100, 2);
+  StarChange(4, 0);
+  EXPECT_EQ(heard, 1) << "a group the model did not hold is told";
+  EXPECT_EQ(Events().last_starinfo->star, 1);
+  WaitForPanel<EventUpgradePanelNew>()->Hide();
+  StarChange(4, 0);
+  EXPECT_EQ(heard, 1) << "a group at the top star with no chance left tells nothing";
+  EXPECT_EQ(Events().last_starinfo->star, 4);
+  EXPECT_EQ(Events().GetStarInfo(101)->star, 4);
+  // A list forgets the groups.
+  List(100, 2);
+  EXPECT_EQ(Events().GetStarInfo(101)->star, 1);
+  sandbox.game.SetStalled(false);
 }
 
 }  // namespace

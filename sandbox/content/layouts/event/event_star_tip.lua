@@ -3,7 +3,7 @@
 return dialog { close = "btn_exit", w = 900, atlases = { "event" },
   node("titlebox", { size = { 840, 70 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
   list("content", { h = 720, gap = 12,
-    item { size = { 820, 150 },
+    item { size = { "wide", 150 },
       row("star_group", { w = 180, gap = 2, align = "left",
         image("star1", "event/icon_star", { size = 40 }), image("star2", "event/icon_star", { size = 40 }),
         image("star3", "event/icon_star", { size = 40 }), image("star4", "event/icon_star", { size = 40 }) }),
