@@ -2,13 +2,14 @@
 // steps, a redraw of the same strongholds makes no card or slot anew and grows with their number, and the record's
 // dynamic list grows less than its rows.
 
+#include <chrono>
+
 #include "core/module/plugin_mm.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gang_war_model.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
-#include "platform/host/clock.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
 #include "tests/ui/panels/guild/gang_war_samples.h"
@@ -22,6 +23,19 @@ namespace {
 using namespace GangWarSamples;
 
 constexpr int kRedraws = 20;
+constexpr int kTries = 5;
+
+/// The shortest of a few runs, in real seconds: the host's clocks are simulated here.
+template <class Run>
+double BestSeconds(Run run) {
+  double best = 1e9;
+  for (int i = 0; i < kTries; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
 
 class GangWarSpeed : public PlayTest {
  protected:
@@ -48,12 +62,15 @@ class GangWarSpeed : public PlayTest {
     const Ref<GangWarMainPanel> window = GangWarMainPanel::ShowPanel();
     WaitUntil("the war window", [&] { return window->Visible(); });
     RunFor(0.2);
-    const double start = HostClock::RealTime();
-    for (int i = 0; i < kRedraws; ++i) {
-      PluginMM::gangwar->model->_occupy_info = Strongholds(per_side, false);
-      PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
-    }
-    const double seconds = HostClock::RealTime() - start;
+    Array<Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO>> states;
+    for (int i = 0; i < kRedraws * kTries; ++i) states.push_back(Strongholds(per_side, false));
+    int next = 0;
+    const double seconds = BestSeconds([&] {
+      for (int i = 0; i < kRedraws; ++i) {
+        PluginMM::gangwar->model->_occupy_info = states[next++];
+        PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
+      }
+    });
     window->Hide();
     RunFor(0.1);
     return seconds;
@@ -97,28 +114,27 @@ TEST_F(GangWarSpeed, ARedrawOfTheSameStrongholdsKeepsItsCardsAndGrowsWithTheirNu
   const double sixty = RedrawSeconds(30);
   RecordProperty("redraw_30_ms", Format("{0:f3}", thirty * 1000 / kRedraws));
   RecordProperty("redraw_60_ms", Format("{0:f3}", sixty * 1000 / kRedraws));
+  EXPECT_GT(thirty, 0);
   EXPECT_LE(sixty, 2.2 * thirty) << "thirty " << thirty << " s, sixty " << sixty << " s";
 }
 
-TEST_F(GangWarSpeed, FourHundredFightsDrawInAtMostTwiceAndAHalfTheTimeOfTwoHundred) {
+TEST_F(GangWarSpeed, FourHundredFightsDrawInAtMost2Point2TimesTheTimeOfTwoHundred) {
   KeepWar();
   const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
   WaitUntil("the record", [&] { return record->Visible(); });
   RunFor(0.5);
   const auto draw = [](int rows) {
     const Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> records = Records(rows);
-    const double start = HostClock::RealTime();
-    for (int i = 0; i < 5; ++i) {
+    return BestSeconds([&] {
       PluginMM::gangwar->model->_gang_record_info = records;
       PluginMM::gangwar->model->RecvGangRecordInfo.Invoke();
-    }
-    return HostClock::RealTime() - start;
+    });
   };
-  draw(200);
   const double two_hundred = draw(200);
   const double four_hundred = draw(400);
-  RecordProperty("record_200_ms", Format("{0:f3}", two_hundred * 1000 / 5));
-  RecordProperty("record_400_ms", Format("{0:f3}", four_hundred * 1000 / 5));
+  RecordProperty("record_200_ms", Format("{0:f3}", two_hundred * 1000));
+  RecordProperty("record_400_ms", Format("{0:f3}", four_hundred * 1000));
+  EXPECT_GT(two_hundred, 0);
   EXPECT_LE(four_hundred, 2.2 * two_hundred) << two_hundred << " s, " << four_hundred << " s";
 }
 
