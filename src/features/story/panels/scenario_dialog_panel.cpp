@@ -125,7 +125,9 @@ int ScenarioDialogPanel::CharacterWait() {
   return BuilderConfig::lang_id == "cn" || BuilderConfig::lang_id == "tw" ? kTypeMsChinese : kTypeMs;
 }
 
-void ScenarioDialogPanel::OnInit() {
+void ScenarioDialogPanel::OnInit() { ShowLayers(); }
+
+void ScenarioDialogPanel::ShowLayers() {
   _dialog_node->SetActive(true);
   _bg1->SetActive(true);
   _bg2->SetActive(false);
@@ -157,13 +159,7 @@ void ScenarioDialogPanel::ShowDialogPanel(bool b) {
   _hide_all = false;
   _waiting_click = false;
   _old_film->SetActive(false);
-  _dialog_node->SetActive(true);
-  _bg1->SetActive(true);
-  _bg2->SetActive(false);
-  _pos_node->SetActive(false);
-  _pic_node->SetActive(true);
-  _image_node->sceneObject()->SetActive(false);
-  _npc->SetActive(true);
+  ShowLayers();
   _npc_obj_cache.clear();
   for (const std::string_view name : {"npc_1", "npc_2", "npc_3"}) _npc_obj_cache.push_back(FindChild(name));
   _blackout_bg = _go->GetComponent<Image>();

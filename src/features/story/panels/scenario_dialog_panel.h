@@ -86,6 +86,8 @@ class ScenarioDialogPanel : public MyPanel2 {
   void OnInit() override;
   void OnClick(const std::string& id) override;
 
+  /// The dialog box with the speaker's plate, the picture layer without its image, the characters; no slot markers.
+  void ShowLayers();
   void UpdateNpc();
   void UpdateHide();
   void UpdateCanSkip();
