@@ -285,6 +285,20 @@ TEST_F(GangWarWindow, TheRankingSortsTheModelsMembersByScore) {
   }
 }
 
+TEST_F(GangWarWindow, TheRecordsTabsSwitchBetweenTheFightsAndTheRanking) {
+  KeepWar();
+  const Ref<GangWarRecordPanel> record = GangWarRecordPanel::ShowPanel("record");
+  WaitUntil("the record", [&] { return record->Visible(); });
+  Answer(&GangWarModel::_gang_score_list, Scores(), &GangWarModel::RecvGangScoreList);
+  EXPECT_TRUE(record->FindChild("viewstack/record")->IsActiveSelf());
+  Tap(record->FindChild("tap_group/toplist"));
+  WaitUntil("the ranking", [&] { return record->sel_tag == 2; });
+  EXPECT_FALSE(record->FindChild("viewstack/record")->IsActiveSelf());
+  EXPECT_EQ(record->FindChild<List>("viewstack/toplist/content")->ItemCount(), 6);
+  Tap(record->FindChild("tap_group/record"));
+  WaitUntil("the fights", [&] { return record->sel_tag == 1; });
+}
+
 /// No attack without the war's state, on the own guild, or on a defender whose heroes are all down.
 TEST_F(GangWarWindow, TheDetailOffersTheAttackOnlyOnALivingEnemyOfAnApplicant) {
   struct Case {
