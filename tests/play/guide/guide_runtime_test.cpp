@@ -22,6 +22,7 @@
 #include "platform/host/host.h"
 #include "sandbox/server/story.h"
 #include "tests/play/play.h"
+#include "tests/support/allocations.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/panel/ui_manager.h"
 
@@ -160,6 +161,21 @@ TEST_F(GuideRuntime, APressedPointerReportsItsGroupAtOnceAndTheGroupGoesOn) {
     const auto group = dynamic_cast<GuideGroup*>(GuideBase::current());
     return group && group->current_step() && group->current_step()->child_index == 1;
   });
+}
+
+TEST_F(GuideRuntime, APointerOnAStillControlCostsItsFramesNoAllocation) {
+  if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
+  ShowBox();
+  g_first_valid = true;
+  PointingGuide(GuideId::TaskGuide_VitShort_190_3, "", &FirstValid, B("btn1").Dialog("taskguide_task160").Npc(),
+                "lock");
+  Choose();
+  WaitForNode("TaskGuide_VitShort_190_3");
+  RunFor(0.5);  // The dialog's animation settles.
+  const int64_t before = AllocationsSoFar();
+  Step(20);
+  // None a frame: what little home's own timers may make in twenty frames is far below one a frame.
+  EXPECT_LE(AllocationsSoFar() - before, 2);
 }
 
 TEST_F(GuideRuntime, GuidesKeptLocallyOrBoundToATaskNeverReport) {
