@@ -1,14 +1,28 @@
 // The guild war from the guild window of the guild's master, whom the guild's steps leave in the guild they founded:
-// the war's tab, opened by the master, and the rewards that its tips list.
+// the war's tab, opened by the master, and the rewards that its tips list; the application through the defence's
+// editor, which opens the war window, and its record; then, the applications' 30 seconds on, a free enemy
+// stronghold's detail and a won attack on it.
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/gangwar/detail/gang_war_detail_panel.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gangwar_messages.h"
+#include "features/gangwar/main/gang_war_main_panel.h"
+#include "features/gangwar/record/gang_war_record_panel.h"
+#include "features/gangwar/result/gang_war_finish_panel.h"
+#include "features/gangwar/result/gang_war_result_panel.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_panel.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -28,12 +42,87 @@ Ref<GangMainPanel> OpenWarTab(ClientDriver& driver) {
   return window;
 }
 
+Weak<SceneObject> OfTab(const Ref<GangMainPanel>& window, std::string_view path) {
+  return window->FindChild(Format("viewstack/gang_pvp/{0}", path));
+}
+
+/// The war window by the tab's button, which applies first through the defence's editor in the applications' stage.
+Ref<GangWarMainPanel> OpenWarWindow(ClientDriver& driver) {
+  const Ref<GangMainPanel> tab = OpenWarTab(driver);
+  driver.Tap(OfTab(tab, "pvp_info/btn_apply"));
+  if (!PluginMM::gangwar->model->_enter_info->is_apply && PluginMM::gangwar->model->_enter_info->stage == 1) {
+    const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+    ClientDriver::WaitUntil("the defence's editor shown", [&] { return editor->Visible(); });
+    driver.Tap(editor->FindChild("btn1"));
+  }
+  const Ref<GangWarMainPanel> window = driver.WaitForPanel<GangWarMainPanel>();
+  ClientDriver::WaitUntil("the war window shown", [&] { return window->Visible(); });
+  return window;
+}
+
+/// A free enemy stronghold's card, in the fight stage.
+Weak<SceneObject> FreeCard(const Ref<GangWarMainPanel>& window) {
+  Weak<SceneObject> found;
+  ClientDriver::WaitUntil("a free enemy stronghold", [&] {
+    const Weak<List> rows = window->FindChild<List>("enemy_info", false, false);
+    for (int r = 0; rows && r < rows->ItemCount() && !found; ++r) {
+      const Weak<List> cards = rows->GetItem(r)->GetComponent<List>();
+      for (int c = 0; cards && c < cards->ItemCount() && !found; ++c) {
+        const Ref<PackGangWar::OccupyInfo> data = mygui_ext::GetData(cards->GetItem(c)).As<PackGangWar::OccupyInfo>();
+        if (data && data->type == 1 && data->pre_attack_status.value_or(0) == 0) found = cards->GetItem(c);
+      }
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+/// The detail of a free enemy stronghold, the applications' stage over.
+Ref<GangWarDetailPanel> OpenDetail(ClientDriver& driver) {
+  if (PluginMM::gangwar->model->_enter_info && PluginMM::gangwar->model->_enter_info->stage == 1) {
+    OpenWarTab(driver);
+    driver.AdvanceServerClock(PluginMM::gangwar->model->_enter_info->time - TimeUtils::GetServerTimeSec() + 1);
+    ClientDriver::WaitUntil("the fight stage", [] { return PluginMM::gangwar->model->_enter_info->stage == 2; });
+  }
+  const Ref<GangWarMainPanel> window = OpenWarWindow(driver);
+  driver.Tap(FreeCard(window));
+  const Ref<GangWarDetailPanel> detail = driver.WaitForPanel<GangWarDetailPanel>();
+  ClientDriver::WaitUntil("the detail shown", [&] { return detail->Visible(); });
+  return detail;
+}
+
 }  // namespace
+
+TOUR_NOT_REACHED(GangWarResultPanel, "comes when a war's cycle ends, a sandbox day after its fight begins");
 
 TOUR_STEP(CommonRewardAndTipsPanel) {
   const Ref<GangMainPanel> window = OpenWarTab(driver);
   driver.Tap(window->FindChild("viewstack/gang_pvp/pvp_info/btn_tips"));
   return driver.WaitForPanel<CommonRewardAndTipsPanel>();
+}
+
+TOUR_STEP(GangWarMainPanel) { return OpenWarWindow(driver); }
+
+TOUR_STEP(GangWarRecordPanel) {
+  OpenWarWindow(driver);
+  driver.Tap("record_info");
+  return driver.WaitForPanel<GangWarRecordPanel>();
+}
+
+TOUR_STEP(GangWarDetailPanel) { return OpenDetail(driver); }
+
+// The attack's own line-up, empty in a first war, is filled by the editor's automatic team.
+TOUR_STEP(GangWarFinishPanel) {
+  const Ref<GangWarDetailPanel> detail = OpenDetail(driver);
+  driver.Tap(detail->FindChild("btn_attack"));
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  ClientDriver::WaitUntil("the attack's editor shown", [&] { return editor->Visible(); });
+  driver.Tap(editor->FindChild("btn_team_auto"));
+  ClientDriver::WaitUntil("five heroes", [&] { return editor->ZhenrongView->GetSelectedHero() == 5; });
+  SeedFights(1);
+  driver.Tap(editor->FindChild("btn1"));
+  Player(Player::Style::kSensible).PlayBattle();
+  return driver.WaitForPanel<GangWarFinishPanel>();
 }
 
 }  // namespace dravik::sandbox

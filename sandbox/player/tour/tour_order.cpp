@@ -232,8 +232,12 @@ const Array<std::string_view> kTourOrder = {
     "GangBossNewBoxRewardPanel",
     "GangBossNewBoxTipPanel",
     "GangBossNewFinishPanel",
-    // The guild's war, which its master opens.
+    // The guild's war, which its master opens and applies to, then a won attack once the fight begins.
     "CommonRewardAndTipsPanel",
+    "GangWarMainPanel",
+    "GangWarRecordPanel",
+    "GangWarDetailPanel",
+    "GangWarFinishPanel",
     // The tower, whose floors the later steps climb.
     "BabelPanel",
     "BabelRewardPanel",
