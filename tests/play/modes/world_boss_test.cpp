@@ -95,7 +95,8 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   const Ref<WorldBossMainPanel> again = WaitForPanel<WorldBossMainPanel>();
   WaitUntil("the boss again", [&] { return again->Visible() && model()._boss_info; });
   EXPECT_EQ(TextOf("bottom/number/money"), "#6152/3");
-  EXPECT_LT(*model()._boss_info->hp, hp_before);
+  // The reopened window asks for the boss again, whose answer may follow the window.
+  WaitUntil("the boss hurt", [&] { return *model()._boss_info->hp < hp_before; });
 }
 
 TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlainBoss) {
