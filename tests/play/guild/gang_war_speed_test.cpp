@@ -22,8 +22,8 @@ namespace {
 
 using namespace GangWarSamples;
 
-constexpr int kRedraws = 20;
-constexpr int kTries = 5;
+constexpr int kRedraws = 3;
+constexpr int kTries = 31;
 
 /// The shortest of a few runs, in real seconds: the host's clocks are simulated here.
 template <class Run>

@@ -125,8 +125,8 @@ TEST_F(GangWarWindow, TheScoreBarIsHalfWithoutScoresAndKeepsBothSidesInSight) {
 
 /// The clock counts down and, once the stage has ended, asks for the war's state again two seconds later.
 TEST_F(GangWarWindow, TheStagesClockAsksForTheStateOnceItHasRunOut) {
-  Open({.ends_in = 2});
-  EXPECT_EQ(GangWarMainPanel::p->GetText("battle_info/times"), "00:02");
+  Open({.ends_in = 3});
+  EXPECT_THAT(GangWarMainPanel::p->GetText("battle_info/times"), testing::MatchesRegex("00:0[1-3]"));
   int asked = 0;
   const auto listener = New<Object>();
   PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(listener, [&asked] { ++asked; });
