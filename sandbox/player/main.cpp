@@ -246,6 +246,8 @@ bool Play(const Options& options, const Files::Path& data) {
 
   client.first_entry_offers = options.tour;
   client.sandbox.newcomer = options.newcomer;
+  // The tour opens the developers' windows too.
+  client.sandbox.grant_gm = options.tour;
   const Files::Path answered = data / "sandbox_answered.txt";
   if (options.keep_players) {
     client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");

@@ -5,20 +5,32 @@
 
 namespace dravik {
 
-// TODO(tools): the developer console.
+struct CheckInputInfo;
+
+/// The developer console: a line run on the client from a fixed table of commands, or else sent to the server as a GM
+/// command; and the developers' two windows. Hidden gestures of ordinary screens reach it, behind `IsAllowed`.
 class GMControl : public Control {
  public:
-  /// Whether this player may use the console.
-  static bool IsAllowed();
-  void ShowGMPanel() {}
-  void ShowPanel(bool is_open) {}
-  void RunLocalGM(std::string_view line) {}
+  void OnAppInit() override;
 
+  /// Whether this player may use the console: the server's grant, the editor, or the platform's debug mode. Asked at
+  /// every request, so that a grant withdrawn counts at the next gesture.
+  static bool IsAllowed();
+  void ShowGMPanel();
+  /// The log window, shown or hidden.
+  void ShowPanel(bool is_open);
+  /// Runs a local command, or sends the line unchanged. A local command's missing or malformed word throws, and then
+  /// nothing is sent.
+  void RunLocalGM(std::string_view line);
+
+  const Ref<GMModel> model = NewModel<GMModel>(this);
   bool is_stat_open = false;
   /// The item that a screen last found short, which the console offers to add.
   static inline std::string NeedItemId;
 
-  const Ref<GMModel> model = NewModel<GMModel>(this);
+ private:
+  /// Touches on the developers' control panel reach nothing beneath it.
+  void IsCanInput(CheckInputInfo& info);
 };
 
 }  // namespace dravik

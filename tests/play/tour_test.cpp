@@ -18,6 +18,7 @@ class TourTest : public PlayTest {};
 
 TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReasons) {
   first_entry_offers = true;
+  sandbox.grant_gm = true;  // As the unattended player's tour has it, for the console's windows.
   sandbox::SeedSummonsForTour();
   EnterGame();
   if (!IsHome()) GTEST_SKIP() << "the login enters a battle, not home";

@@ -114,6 +114,8 @@ const Array<std::string_view> kTourOrder = {
     "GiftCodeReward",
     "RuneAdd",
     "RuneTips",
+    // The console.
+    "GMPanel",
     // The shops.
     "AdditionAwardPanel",
     "ShopPanel",

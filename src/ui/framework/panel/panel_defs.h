@@ -41,6 +41,8 @@ inline constexpr int Disconnect = 7100;
 inline constexpr int VersionHigh = 7500;
 inline constexpr int SysAlert = 8000;
 inline constexpr int Vertical_Layer = 9000;
+/// Above everything: the developers' windows.
+inline constexpr int Top = 2147483647;
 
 }  // namespace PanelDepth
 

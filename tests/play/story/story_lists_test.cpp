@@ -1,0 +1,78 @@
+// What the sandbox keeps of the tutorial: the played stories as the client last sent them whole, each reported guide
+// once, and a story's rune, given once with its film tasks counted.
+
+#include "features/bag/rune/rune_messages.h"
+#include "features/task/guide/guide_messages.h"
+#include "features/task/task_messages.h"
+#include "net/dispatch/network.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/story.h"
+#include "sandbox/server/tasks.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+/// The film task of the sample player's title, and the story's rune.
+constexpr int32_t kFilmTask = 20002;
+constexpr int32_t kStoryRune = 2003;
+
+class StoryLists : public PlayTest {
+ public:
+  template <class T>
+  T Subject() {
+    T copy;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { copy = sandbox::SubjectOf<T>(session); });
+    return copy;
+  }
+  bool HasRune(int32_t id) {
+    return Subject<sandbox::Account>().runes->Any([&](const auto& rune) { return *rune->id == id; });
+  }
+};
+
+TEST_F(StoryLists, ThePlayedListIsReplacedWholeAndAGuideIsKeptOnce) {
+  ReachHome();
+  EXPECT_EQ(*Subject<sandbox::PlayedStories>().plots, (Array<int32_t>{101050, 101100})) << "the sample player's";
+  Network::SendProbuf(Make<PackGuides::C2M_CLIENT_DATA_SET>([](auto& r) { r.plots = Array<int32_t>{101020}; }));
+  for (const int32_t id : {4, 4, 1}) {
+    Network::SendProbuf(Make<PackGuides::C2M_GUIDES_RSYNC_GUIDE>([&](auto& r) { r.id = id; }));
+  }
+  WaitUntil("the reports", [&] { return Subject<sandbox::CompletedGuides>().guides->Contains(1); });
+  EXPECT_EQ(*Subject<sandbox::PlayedStories>().plots, (Array<int32_t>{101020}));
+  const Array<int32_t>& guides = *Subject<sandbox::CompletedGuides>().guides;
+  EXPECT_EQ(guides.size(), 98) << "the 89 declared guides and 7 marks of the seed, and 4 and 1 once each";
+  EXPECT_EQ(std::ranges::count(guides, 4), 1);
+}
+
+TEST_F(StoryLists, AStorysRuneIsGivenOnceAndCountsTheOpenFilmTasks) {
+  ReachHome();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    for (const auto& task : sandbox::SubjectOf<sandbox::Titles>(session).tasks) {
+      if (task->id == kFilmTask) task->status = 0;
+    }
+  });
+  sandbox.game.RecordRequests();
+  const auto film = [](int32_t rune) {
+    Network::SendProbuf(Make<PackTask::C2M_TASK_CLIENT_FINISH>([&](auto& r) {
+      r.task_type = 111;
+      r.param1 = rune;
+    }));
+  };
+  film(1071);  // A chapter's rune, which no story gives: refused, nothing given.
+  film(kStoryRune);
+  WaitUntil("the rune", [&] { return HasRune(kStoryRune); });
+  EXPECT_FALSE(HasRune(1071));
+  const auto titles = Subject<sandbox::Titles>();
+  const auto task = titles.tasks->Find([](const auto& t) { return t->id == kFilmTask; });
+  // Done, and perhaps claimed already by the client's own claim of a done title task.
+  EXPECT_NE(*task->status, 0);
+  EXPECT_EQ(*task->value, *task->target);
+  // Again: the rune is held, and the task done already.
+  film(kStoryRune);
+  WaitUntil("the second film", [&] { return sandbox.game.Requests<PackTask::C2M_TASK_CLIENT_FINISH>().size() == 3; });
+  EXPECT_EQ(
+      std::ranges::count_if(*Subject<sandbox::Account>().runes, [](const auto& r) { return *r->id == kStoryRune; }), 1);
+}
+
+}  // namespace
+}  // namespace dravik

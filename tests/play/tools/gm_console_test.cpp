@@ -1,0 +1,117 @@
+// The developer console's line: a local command runs on the client and is never sent, any other line goes to the
+// server as typed, and the server's answer shows as a tip; the sandbox's stand-ins change what they name, and a server
+// that grants no console answers nothing.
+
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "features/main_ui/stat/stat_panel.h"
+#include "features/role/character_control.h"
+#include "net/records/sys_info.h"
+#include "tests/play/play.h"
+#include "tools/gm_control.h"
+#include "tools/gm_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/text/input/input_field.h"
+#include "ui/widgets/events/event_system.h"
+#include "ui/widgets/list/list.h"
+
+namespace dravik {
+namespace {
+
+using PackSysInfo::C2B_COMMON_GM;
+
+class GMConsole : public PlayTest {
+ public:
+  void SetUp() override {
+    sandbox.grant_gm = true;
+    sandbox.game.RecordRequests();
+    ReachHome();
+  }
+
+  Array<std::string> Sent() const {
+    Array<std::string> lines;
+    for (const auto& request : sandbox.game.Requests<C2B_COMMON_GM>()) lines.push_back(*request->content);
+    return lines;
+  }
+  static int64_t Gold() { return PluginMM::character->model->Character->gold; }
+  static void WaitForTip(const std::string& tip) {
+    WaitUntil(tip, [&] { return BaseMM::notice->LastTip() == tip; });
+  }
+};
+
+TEST_F(GMConsole, AServerCommandChangesWhatItNamesAndItsAnswerShowsAsATip) {
+  EXPECT_TRUE(GMControl::IsAllowed()) << "the sandbox's grant";
+  const int64_t gold = Gold();
+  PluginMM::gm->RunLocalGM("./ch_attrib gold 100");
+  WaitForTip("done: ./ch_attrib gold 100");
+  EXPECT_EQ(Gold(), gold + 100);
+
+  // Lines that are no local command go out unchanged: another case, a leading blank.
+  for (const std::string line : {"./nothing here", "Setguide 5", " guideshow"}) {
+    PluginMM::gm->RunLocalGM(line);
+    WaitForTip("unknown command");
+    BaseMM::notice->ShowTip("");
+  }
+  PluginMM::gm->RunLocalGM("./ch_attrib gold -999999");
+  WaitForTip("failed: ./ch_attrib gold -999999");
+  EXPECT_EQ(Gold(), gold + 100);
+  EXPECT_EQ(Sent(), (Array<std::string>{"./ch_attrib gold 100", "./nothing here", "Setguide 5", " guideshow",
+                                        "./ch_attrib gold -999999"}));
+}
+
+TEST_F(GMConsole, ALocalCommandIsNeverSentAndAFreshStartIsFiveCommandsInOrder) {
+  sandbox.game.On<C2B_COMMON_GM>([](sandbox::Session&, auto) {});  // Heard, not carried out.
+  for (const std::string line : {"setguide 3", "obj_act only_a_prefix", "guide_step 2", "ft_qset none"}) {
+    PluginMM::gm->RunLocalGM(line);
+  }
+  // A local command without its word fails in the caller's step, and sends nothing either.
+  EXPECT_THROW(PluginMM::gm->RunLocalGM("enter_tollgate"), std::exception);
+  PluginMM::gm->RunLocalGM("guide_step 1");
+  WaitUntil("the five answers", [&] { return Sent().size() == 5; });
+  EXPECT_EQ(Sent(), (Array<std::string>{"tollgate_set 0", "jianzhu_reset", "guide_del", "task_del", "package_clear"}));
+}
+
+TEST_F(GMConsole, AServerWithoutTheGrantAnswersNothing) {
+  sandbox.grant_gm = false;
+  BaseMM::notice->ShowTip("");
+  const int64_t gold = Gold();
+  PluginMM::gm->RunLocalGM("./ch_attrib gold 100");
+  RunFor(1);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(BaseMM::notice->LastTip(), "");
+}
+
+// A hold of "risk" opens the log window; "./" in its filter runs a console line and leaves the list as it was; the
+// settings' switch shows the statistics.
+TEST_F(GMConsole, TheLogWindowListsTheErrorsRunsAConsoleLineAndSwitchesTheStatistics) {
+  {
+    const ExpectedErrors errors;
+    Log::LogError("a developer's {0}", "error");
+  }
+  Hold(CenterOf(WaitForNode("risk")), 2.5);  // Past a whole second of the server's clock.
+  const Ref<GMPanel> panel = WaitForPanel<GMPanel>();
+  const auto rows = [&] { return panel->FindChild<List>("view_stack/log/scroll/list")->ItemCount(); };
+  EXPECT_EQ(panel->log_type, GMPanel::GMLogType::ERROR) << "the first kind, when none was chosen";
+  EXPECT_GE(rows(), 1);
+
+  TypeInto("filter", "no such line");
+  Tap("btn_filter");
+  EXPECT_EQ(rows(), 0);
+  sandbox.game.On<C2B_COMMON_GM>([](sandbox::Session&, auto) {});
+  panel->FindChild<InputField>("view_stack/log/filter")->set_text("");  // Typing adds to what is there.
+  TypeInto("filter", "./guide_step 1");
+  RunFor(1);  // A button takes one press a second.
+  Tap("btn_filter");
+  EXPECT_EQ(panel->logfilter, "./guide_step 1");
+  WaitUntil("the five commands", [&] { return Sent().size() == 5; });
+  EXPECT_EQ(panel->logfilter, "./guide_step 1");
+
+  Tap("setting");
+  WaitUntil("the settings", [] { return FindNode("stat_setting")->IsActiveInHierarchy(); });
+  Tap("stat_setting");
+  EXPECT_TRUE(PluginMM::gm->is_stat_open);
+  WaitForPanel<StatPanel>();
+}
+
+}  // namespace
+}  // namespace dravik
