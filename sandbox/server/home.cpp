@@ -2,6 +2,7 @@
 
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/story.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -10,7 +11,11 @@ void EnterHome(Session& session) {
   // Between the character and its scene the client takes only the town's positions and the entry, and the rest after.
   SendTown(session);
   SendEntry(session, kHomeScene);
+  // The town checks for a story to play as the progress comes, so the played stories come first, once a connection.
+  const bool first = !std::exchange(session.has_entered_scene, true);
+  if (first) SendPlayedStories(session);
   SendCampaignProgress(session);
+  if (first) SendCompletedGuides(session);
 }
 
 }  // namespace dravik::sandbox

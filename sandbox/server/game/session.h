@@ -81,6 +81,9 @@ class Session {
   /// Those of the server that it connected to.
   const ServerSettings& Settings() const;
 
+  /// Set at the connection's first entry into a scene, which sends the lists that the client reads once a connection.
+  bool has_entered_scene = false;
+
   // From the register packet.
   uint32_t aid = 0;
   uint32_t pid = 0;

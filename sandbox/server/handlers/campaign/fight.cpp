@@ -15,6 +15,7 @@
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/home.h"
 #include "sandbox/server/sample_fight.h"
+#include "sandbox/server/story.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_FIGHTS_RECORDS);
 
@@ -54,6 +55,10 @@ void EnterFight(Session& session) {
   // A battle that no mode started, unless a login resumes one.
   BeginFight(session, kPractice, fight.scene_id, fight.set_up);
   SendEntry(session, fight.scene_id);
+  if (!std::exchange(session.has_entered_scene, true)) {
+    SendPlayedStories(session);
+    SendCompletedGuides(session);
+  }
   session.Send(Make<M2C_PVP_TEST_BATTLE_INFO>([&](auto& r) { r.fight_info = fight.set_up; }));
 }
 
