@@ -21,6 +21,7 @@
 #include "features/role/other/other_player_control.h"
 #include "features/summon/hero_summon_control.h"
 #include "features/summon/screens/hero_summon_panel.h"
+#include "features/task/task_guide_control.h"
 #include "net/dispatch/network.h"
 #include "platform/host/host.h"
 #include "platform/host/screen.h"
@@ -96,7 +97,9 @@ const std::map<std::string, std::function<void(const Words&)>, std::less<>>& Loc
                                               PluginMM::character->model->Character->unique_key,
                                               TimeUtils::GetServerTimeSec()));
   }},
-      // TODO(task): "invokeguide", "guideshow" and "taskguide ID", through the guides' model and control.
+      {"invokeguide", [](const Words&) { PluginMM::task_guide->model->InvokeGuide(); }},
+      {"guideshow", [](const Words&) { PluginMM::task_guide->model->ShowGuide(); }},
+      {"taskguide", [](const Words& w) { PluginMM::task_guide->Debug_Run(Parse<int32_t>(w[1])); }},
       {"setguide", [](const Words&) {}},
       {"desc_screen",
        [](const Words&) {

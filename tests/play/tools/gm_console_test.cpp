@@ -61,11 +61,13 @@ TEST_F(GMConsole, AServerCommandChangesWhatItNamesAndItsAnswerShowsAsATip) {
 
 TEST_F(GMConsole, ALocalCommandIsNeverSentAndAFreshStartIsFiveCommandsInOrder) {
   sandbox.game.On<C2B_COMMON_GM>([](sandbox::Session&, auto) {});  // Heard, not carried out.
-  for (const std::string line : {"setguide 3", "obj_act only_a_prefix", "guide_step 2", "ft_qset none"}) {
+  for (const std::string line :
+       {"setguide 3", "obj_act only_a_prefix", "guide_step 2", "ft_qset none", "taskguide 160"}) {
     PluginMM::gm->RunLocalGM(line);
   }
   // A local command without its word fails in the caller's step, and sends nothing either.
   EXPECT_THROW(PluginMM::gm->RunLocalGM("enter_tollgate"), std::exception);
+  EXPECT_THROW(PluginMM::gm->RunLocalGM("taskguide"), std::exception);
   PluginMM::gm->RunLocalGM("guide_step 1");
   WaitUntil("the five answers", [&] { return Sent().size() == 5; });
   EXPECT_EQ(Sent(), (Array<std::string>{"tollgate_set 0", "jianzhu_reset", "guide_del", "task_del", "package_clear"}));
