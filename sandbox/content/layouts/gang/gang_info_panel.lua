@@ -7,7 +7,7 @@ local count_badge = node("number", { at = "top_right", pos = { 6, 6 }, size = 44
 local dot = image("number1", "round", { at = "top_right", pos = { 2, 2 }, size = 26, color = "#e0453a", active = false })
 
 local function guild_tab(name, label, badge, plain_dot)
-  return tab(name, label, { w = 170, font = "small", on = name == "gang_info", badge, plain_dot })
+  return tab(name, label, { w = 150, font = "small", on = name == "gang_info", badge, plain_dot })
 end
 
 local function info(name, label, x, y, value)
@@ -57,7 +57,7 @@ local member_page = node("gang_member", { fill = true, active = false,
 })
 
 return page { title = "$gang_main_title", close = "btn_exit", atlases = { "common" },
-  tabs("tags", {
+  tabs("tags", { gap = 4,
     guild_tab("gang_info", "$gang_tab_info"),
     guild_tab("gang_member", "$gang_tab_member"),
     guild_tab("gang_boss", "$gang_tab_boss"),
