@@ -27,6 +27,8 @@ class GangMainPanel : public MyPanel2 {
   static Ref<GangMainPanel> ShowPanel(std::string tag) { return ShowNew<GangMainPanel>(std::move(tag)); }
   /// The expeditions' tab is the one chosen.
   bool IsShowExplore() const;
+  /// The name of the first chosen toggle of "tags"; empty for none.
+  std::string SelectedTab() const;
 
   /// The tab chosen at each showing.
   const std::string tag;
@@ -43,7 +45,6 @@ class GangMainPanel : public MyPanel2 {
   void UpdateWarBadges();
   void HandleRecvKickoutMember(const Ref<PackGang::B2C_GANG_KICKOUT_MEMBER>& data);
   void HandleRecvGangMemberLeave(const Ref<PackGang::B2C_GANG_MEMBER_LEAVE>& data);
-  std::string SelectedTab() const;
 
   const Ref<GangModel> _model;
   Ref<GangInfoLogic> _infologic;

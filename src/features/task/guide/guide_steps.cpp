@@ -235,8 +235,11 @@ Routine ArrowClickGuide::PointAt(Ref<RegisterClickInfo> info) {
     co_return;
   }
   if (const size_t hash = info->comp_id.find('#'); hash != std::string::npos) {
-    const std::string container_path = info->comp_id.substr(0, hash);
-    const std::string item_path = info->comp_id.substr(hash + 1);
+    // "list/#/path" and "list#path" both name the path inside the list's first item.
+    std::string container_path = info->comp_id.substr(0, hash);
+    std::string item_path = info->comp_id.substr(hash + 1);
+    if (container_path.ends_with('/')) container_path.pop_back();
+    if (item_path.starts_with('/')) item_path.erase(0, 1);
     const Weak<SceneObject> container = _logic->FindChild(container_path, false, false);
     if (container && item_path.empty()) {
       target = container->ChildCount() > 0 ? container->Child(0) : nullptr;
