@@ -79,7 +79,7 @@ Ref<ZhenRongDetail> AdventureLineup() {
 
 // Kept between showings: the map opens it on one point after another.
 AdventureEnterPanel::AdventureEnterPanel()
-    : MyPanel2({.tree = "period_act_4_stage", .depth = 3000, .background = BackgroundMode::SolidColor}) {
+    : MyPanel2({.tree = "period_act_4_stage", .background = BackgroundMode::SolidColor}) {
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &AdventureEnterPanel::OnZhenrongUpdate);

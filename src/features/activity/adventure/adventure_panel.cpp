@@ -354,7 +354,6 @@ void AdventurePanel::OnPintRewardGet(int pid, int point_id) {
 }
 
 void AdventurePanel::OnClick(const std::string& id) {
-  if (id == "btn_exit") return Hide();
   if (id == "btn_tips") {
     CommonTipPanel::ShowTip(Lang::GetString("adventure_tips"), TextAnchor::MiddleCenter);
     return;

@@ -26,7 +26,7 @@ constexpr int kShownRewards = 8;
 }  // namespace
 
 AdventureResultPanel::AdventureResultPanel()
-    : MyPanel2({.tree = "adventure_tollgate_result", .depth = 3000, .uncheck_show_hide_time = true}) {
+    : MyPanel2({.tree = "adventure_tollgate_result", .uncheck_show_hide_time = true}) {
   ClickOn("btn_leave", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_retry", &AdventureResultPanel::Retry);
 }

@@ -90,7 +90,6 @@ EventEnterPanel::EventEnterPanel(int eventid)
 }
 
 void EventEnterPanel::updateview() {
-  if (!Visible()) return;
   eventinfo = Events().GetEventInfo(eventid);
   if (!eventinfo) return Log::LogError(Format("event id:{0} 找不到信息", eventid));
   const Ref<entity::EventBase> row = eventinfo->baseinfo();

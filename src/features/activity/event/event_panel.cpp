@@ -106,7 +106,6 @@ void EventPanel::updateview() {
 }
 
 void EventPanel::updateLottery() {
-  if (!Visible()) return;
   canRollFlag = m_model->CanRollEvent();
   const bool offered = !m_model->event_data->events.empty();
   for (int n = 1; n <= kSlots; ++n) {
@@ -119,7 +118,6 @@ void EventPanel::updateLottery() {
 }
 
 void EventPanel::udpateBtnGo() {
-  if (!Visible()) return;
   canRollFlag = m_model->CanRollEvent();
   const Weak<SceneObject> button = FindChild("btn_go");
   BaseMM::partical->ClearEffect(button->transform());
@@ -243,7 +241,6 @@ void EventPanel::ClickRoll() {
 }
 
 void EventPanel::ChangeResp() {
-  if (!Visible()) return;
   m_timeout = false;
   showTipNomral = false;
   mygui_ext::SetActive(m_resPanel, false);

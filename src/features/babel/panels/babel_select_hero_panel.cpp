@@ -52,7 +52,7 @@ BabelModel& Tower() { return *PluginMM::babel->model; }
 BabelSelectHeroPanel::BabelSelectHeroPanel(Ref<PackBabel::Restore> restoreinfo)
     : MyPanel2(Dialog("babel_select_panel")), restoreinfo(std::move(restoreinfo)) {
   ClickOn("btn_sure", &BabelSelectHeroPanel::Confirm);
-  PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &BabelSelectHeroPanel::heroupresp);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &BabelSelectHeroPanel::updateview);
 }
 
 Ref<BabelSelectHeroPanel> BabelSelectHeroPanel::ShowPanel(const Ref<PackBabel::Restore>& restoreinfo) {
@@ -64,10 +64,6 @@ Ref<BabelSelectHeroPanel> BabelSelectHeroPanel::ShowPanel(const Ref<PackBabel::R
 
 void BabelSelectHeroPanel::HidePanel() {
   if (g_open && g_open->IsShow()) g_open->Hide();
-}
-
-void BabelSelectHeroPanel::heroupresp(int32_t /*type*/, Ref<HeroInfo> /*old_info*/, Ref<HeroInfo> /*new_info*/) {
-  if (Visible()) updateview();
 }
 
 void BabelSelectHeroPanel::OnShow() {
@@ -94,7 +90,6 @@ float BabelSelectHeroPanel::AddedHp(const HeroInfo& info) const {
 }
 
 void BabelSelectHeroPanel::updateview() {
-  if (!Visible()) return;
   const auto& babel = Tower().babel_data;
   m_curbabelInfo = babel ? DB::BabelBaseMap.Find(babel->level) : nullptr;
   SetText("buff_info/value", BabelUtils::GetEffectString(*restoreinfo));

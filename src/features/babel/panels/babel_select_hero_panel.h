@@ -38,7 +38,6 @@ class BabelSelectHeroPanel : public MyPanel2 {
   void OnChange(const std::string& id) override;
   void OnGridLayout(const std::string& id, int horz_count) override;
 
-  void heroupresp(int32_t type, Ref<HeroInfo> old_info, Ref<HeroInfo> new_info);
   void updateview();
   void ScrollToTop();
   void UpdateRow(Weak<SceneObject> row, Ref<HeroInfoRow> data);

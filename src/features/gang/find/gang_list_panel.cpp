@@ -29,7 +29,7 @@ GangModel& Guilds() { return *PluginMM::gang->model; }
 }  // namespace
 
 GangListPanel::GangListPanel()
-    : MyPanel2({.tree = "gang_select_panel", .depth = 3000, .mode = ShowMode::Modal}),
+    : MyPanel2({.tree = "gang_select_panel", .mode = ShowMode::Modal}),
       gang_list(GangListRow::EmptyList()),
       search_gang_list(GangListRow::EmptyList()) {
   GangModel& model = Guilds();
@@ -96,7 +96,7 @@ void GangListPanel::HandleRecvGangList(const Ref<B2C_GANG_GET_GANG_LIST>& data) 
   }
   // Once the pages show, a later page only appends its new guilds, so that the rows in view stay as they are.
   show_type = kShowPages;
-  if (_pages_drawn && Visible()) {
+  if (_pages_drawn) {
     if (!added.empty()) _list->AppendItems(added);
     return ShowButtons(true);
   }
@@ -104,7 +104,6 @@ void GangListPanel::HandleRecvGangList(const Ref<B2C_GANG_GET_GANG_LIST>& data) 
 }
 
 void GangListPanel::UpdateUI() {
-  if (!Visible()) return;
   const bool any = !gang_list->arr_gang->empty();
   SetActive("no_info", !any);
   _list->sceneObject()->SetActive(any);

@@ -84,14 +84,13 @@ void GangViewListPanel::HandleRecvGangList(const Ref<B2C_GANG_GET_GANG_LIST>& da
     added.push_back(gang);
   }
   // Once the pages show, a later page only appends its new guilds, so that a long list is not built again.
-  const bool append = _pages_drawn && show_type == kShowPages && Visible();
+  const bool append = _pages_drawn && show_type == kShowPages;
   show_type = kShowPages;
   if (!append) return UpdateUI();
   if (!added.empty()) _list->AppendItems(added);
 }
 
 void GangViewListPanel::UpdateUI() {
-  if (!Visible()) return;
   const bool any = !gang_list->arr_gang->empty();
   SetActive("no_info", !any);
   _list->sceneObject()->SetActive(any);

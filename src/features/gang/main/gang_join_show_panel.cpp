@@ -18,11 +18,7 @@ GangModel& Guilds() { return *PluginMM::gang->model; }
 
 }  // namespace
 
-GangJoinShowPanel::GangJoinShowPanel()
-    : MyPanel2({.tree = "gang_tuijian_tips",
-                .depth = 3000,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+GangJoinShowPanel::GangJoinShowPanel() : MyPanel2(Dialog("gang_tuijian_tips")) {
   // The card opens once its answer comes, over the popup, which stays.
   ClickOn("icon_gang", [] {
     const auto& show = Guilds()._join_show_info;

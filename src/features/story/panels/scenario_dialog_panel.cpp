@@ -178,7 +178,8 @@ void ScenarioDialogPanel::InitNpc(Optional<std::string> npc_1, Optional<std::str
   _npc_1 = std::move(npc_1);
   _npc_2 = std::move(npc_2);
   _npc_3 = std::move(npc_3);
-  UpdateNpc();
+  // Kept while the dialog is hidden; its showing draws them.
+  if (Visible()) UpdateNpc();
 }
 
 void ScenarioDialogPanel::SetHide(bool hide) {
@@ -213,7 +214,6 @@ void ScenarioDialogPanel::ShowNameBox(bool speaker) {
 }
 
 void ScenarioDialogPanel::UpdateNpc() {
-  if (!Visible()) return;
   if (!_npc_1 && !_npc_2 && !_npc_3) {
     ShowNameBox(false);
     for (const Ref<TalkingNpc>& npc : _talking_npc_list) RemoveNpc(npc);

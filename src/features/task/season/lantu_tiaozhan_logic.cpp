@@ -65,13 +65,15 @@ void FillBar(const Weak<SceneObject>& card, float rate) {
 
 }  // namespace
 
-void LantuTiaozhanLogic::OnInit() { _model = PluginMM::lantu->model; }
+void LantuTiaozhanLogic::OnInit() {
+  _model = PluginMM::lantu->model;
+  RefreshOn(_model->OnRecvReward, &LantuTiaozhanLogic::HandleRecvReward);
+  RefreshOn(_model->OnRecvLantuUpdate, &LantuTiaozhanLogic::HandleLantuUpdate);
+  RefreshOn(_model->OnRecvLantuInfo, &LantuTiaozhanLogic::UpdateUI);
+}
 
 void LantuTiaozhanLogic::OnShow() {
   canclick = true;
-  _model->OnRecvReward.AddLisenter(this, &LantuTiaozhanLogic::HandleRecvReward);
-  _model->OnRecvLantuUpdate.AddLisenter(this, &LantuTiaozhanLogic::HandleLantuUpdate);
-  _model->OnRecvLantuInfo.AddLisenter(this, &LantuTiaozhanLogic::UpdateUI);
   if (!_model->_lantu_info) return;
   UpdateCard(true);
   const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
@@ -86,9 +88,6 @@ void LantuTiaozhanLogic::OnHide() {
   PluginMM::lantu->UpdateRedFlag(true);
   UpdateFlagShowTime();
   PluginMM::lantu->StopTask();
-  _model->OnRecvReward.RemoveLisenter(this, &LantuTiaozhanLogic::HandleRecvReward);
-  _model->OnRecvLantuUpdate.RemoveLisenter(this, &LantuTiaozhanLogic::HandleLantuUpdate);
-  _model->OnRecvLantuInfo.RemoveLisenter(this, &LantuTiaozhanLogic::UpdateUI);
 }
 
 void LantuTiaozhanLogic::UpdateFlagShowTime() { MyPlayerPrefs::SetInt(kShowTimeKey, TimeUtils::GetServerTimeSec()); }
@@ -104,7 +103,6 @@ void LantuTiaozhanLogic::AskForSeason() {
 }
 
 void LantuTiaozhanLogic::UpdateCard(bool updatevision) {
-  if (!Visible()) return;
   _card_list.clear();
   const auto& info = _model->_lantu_info;
   if (!info) return;

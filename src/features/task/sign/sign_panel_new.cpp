@@ -53,8 +53,7 @@ SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
       GetRewardCallback(std::move(claim)),
       TimeOutCallback(std::move(time_out)),
       signinfo(New<SignPanelInfo>()) {
-  // Never removed: the window hears the model while it exists, and answers only while shown.
-  PluginMM::sign->model->OnDataUpdate.AddLisenter(this, &SignPanelNew::signupdate);
+  RefreshOn(PluginMM::sign->model->OnDataUpdate, &SignPanelNew::signupdate);
 }
 
 void SignPanelNew::OnShow() {
@@ -64,7 +63,7 @@ void SignPanelNew::OnShow() {
 }
 
 void SignPanelNew::signupdate(int32_t signid) {
-  if (!Visible() || signid != signinfo->unique_id) return;
+  if (signid != signinfo->unique_id) return;
   if (UpdateSignInfo) UpdateSignInfo(*signinfo);
   updateview();
 }
@@ -80,7 +79,6 @@ int SignPanelNew::getCurDay() const {
 }
 
 void SignPanelNew::updateview() {
-  if (!Visible()) return;
   const auto& days = signinfo->signlist;
   const int page = std::max(getCurDay(), 0) / kPageDays * kPageDays;
   have_redflag = false;
