@@ -88,6 +88,54 @@ class GangWarFight : public PlayTest {
     }
     return ops;
   }
+
+  /// A won attack on a free stronghold of the window, from its card through the detail, the attack's editor under the
+  /// lock and the battle, to the finish shown.
+  Ref<GangWarFinishPanel> WinAnAttack(const Ref<GangWarMainPanel>& window) {
+    const Weak<SceneObject> card = CardOf(window, &GangWarFight::Free);
+    EXPECT_TRUE(card);
+    if (!card) return nullptr;
+    const Ref<OccupyInfo> target = mygui_ext::GetData(card).As<OccupyInfo>();
+    Tap(card);
+    const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
+    EXPECT_EQ(detail->data->occupy_data->occupy_id, target->id);
+    EXPECT_EQ(sandbox.game.Requests<C2B_GANG_WAR_VIEW_OCCUPY>().size(), 1);
+
+    Tap(detail->FindChild("btn_attack"));
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor shown", [&] { return editor->Visible(); });
+    EXPECT_EQ(editor->ZhenrongView->Wanfaid, 19);
+    EXPECT_TRUE(editor->ZhenrongView->ShowAutoTeam);
+    WaitUntil("the lock", [&] { return Locks(target->id) == std::vector<int>{1}; });
+
+    // The attack's own line-up, empty in a first war, is filled by the editor's automatic team.
+    Tap(editor->FindChild("btn_team_auto"));
+    WaitUntil("five heroes", [&] { return editor->ZhenrongView->GetSelectedHero() == 5; });
+    sandbox::SeedFights(kWinningSeed);
+    Tap(editor->FindChild("btn1"));
+    WaitUntil("the war's battle", [this] { return sandbox.game.Requests<C2M_GANG_WAR_START_PK>().size() == 1; });
+    EXPECT_EQ(sandbox.game.Requests<C2M_GANG_WAR_START_PK>()[0]->occupy_id, target->id);
+    WaitUntil("the lock released", [&] { return Locks(target->id) == std::vector<int>({1, 2}); });
+    WaitUntil("the war's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
+    EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+
+    const Ref<GangWarFinishPanel> finish = WaitForPanel<GangWarFinishPanel>();
+    WaitUntil("the finish shown", [&] { return finish->Visible(); });
+    return finish;
+  }
+
+  /// The town again, with the guild's war tab and a new war window over it, one attack spent.
+  void ExpectTheWarWindowAgain(const Ref<GangWarMainPanel>& before) {
+    const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
+    EXPECT_EQ(guild->tag, "gang_pvp");
+    WaitUntil("the war window again", [&] {
+      const Ref<GangWarMainPanel> again = GangWarMainPanel::p.Lock();
+      return again && again != before && again->Visible();
+    });
+    EXPECT_NE(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
+    EXPECT_EQ(model()._enter_info->attack_num, 2);
+  }
 };
 
 TEST_F(GangWarFight, AWonAttackOnAFreeStrongholdScoresAndLeadsBackToTheWarWindow) {
@@ -98,35 +146,8 @@ TEST_F(GangWarFight, AWonAttackOnAFreeStrongholdScoresAndLeadsBackToTheWarWindow
   ASSERT_GE(front->ItemCount(), 3);
   EXPECT_EQ(mygui_ext::GetData(front->GetItem(front->ItemCount() == 3 ? 1 : 2)).As<OccupyInfo>()->gang_job, 4);
 
-  const Weak<SceneObject> card = CardOf(window, &GangWarFight::Free);
-  ASSERT_TRUE(card);
-  const Ref<OccupyInfo> target = mygui_ext::GetData(card).As<OccupyInfo>();
-  Tap(card);
-  const Ref<GangWarDetailPanel> detail = WaitForPanel<GangWarDetailPanel>();
-  EXPECT_EQ(detail->data->occupy_data->occupy_id, target->id);
-  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_WAR_VIEW_OCCUPY>().size(), 1);
-
-  Tap(detail->FindChild("btn_attack"));
-  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
-  WaitUntil("the editor shown", [&] { return editor->Visible(); });
-  EXPECT_EQ(editor->ZhenrongView->Wanfaid, 19);
-  EXPECT_TRUE(editor->ZhenrongView->ShowAutoTeam);
-  WaitUntil("the lock", [&] { return Locks(target->id) == std::vector<int>{1}; });
-
-  // The attack's own line-up, empty in a first war, is filled by the editor's automatic team.
-  Tap(editor->FindChild("btn_team_auto"));
-  WaitUntil("five heroes", [&] { return editor->ZhenrongView->GetSelectedHero() == 5; });
-  sandbox::SeedFights(kWinningSeed);
-  Tap(editor->FindChild("btn1"));
-  WaitUntil("the war's battle", [this] { return sandbox.game.Requests<C2M_GANG_WAR_START_PK>().size() == 1; });
-  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_WAR_START_PK>()[0]->occupy_id, target->id);
-  WaitUntil("the lock released", [&] { return Locks(target->id) == std::vector<int>({1, 2}); });
-  WaitUntil("the war's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
-  EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, GangWarControl::kSceneSort);
-  EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
-
-  const Ref<GangWarFinishPanel> finish = WaitForPanel<GangWarFinishPanel>();
-  WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  const Ref<GangWarFinishPanel> finish = WinAnAttack(window);
+  ASSERT_TRUE(finish);
   ASSERT_TRUE(model()._finish_info);
   EXPECT_TRUE(model()._finish_info->is_win);
   EXPECT_EQ(finish->GetText("title_win/title"), Lang::GetString("gangwar_finish_title_win"));
@@ -135,13 +156,16 @@ TEST_F(GangWarFight, AWonAttackOnAFreeStrongholdScoresAndLeadsBackToTheWarWindow
   EXPECT_GT(finish->FindChild<List>("result_info/other/team_info")->ItemCount(), 0);
 
   Tap(finish->FindChild("btn_ok"));
-  const Ref<GangMainPanel> guild = WaitForPanel<GangMainPanel>();
-  EXPECT_EQ(guild->tag, "gang_pvp");
-  WaitUntil("the war window again", [&] {
-    const Ref<GangWarMainPanel> again = GangWarMainPanel::p.Lock();
-    return again && again != window && again->Visible();
-  });
-  EXPECT_EQ(model()._enter_info->attack_num, 2);
+  ExpectTheWarWindowAgain(window);
+}
+
+// The finish blocks what lies below it, so the back key is its own: it leaves the battle as "btn_ok" does, and does
+// not strand the player in the war's scene.
+TEST_F(GangWarFight, TheFinishsBackKeyLeavesTheBattleAsItsButtonDoes) {
+  const Ref<GangWarMainPanel> window = OpenWindow();
+  ASSERT_TRUE(WinAnAttack(window));
+  PressBack();
+  ExpectTheWarWindowAgain(window);
 }
 
 /// The card that another attacks and the one that another has locked refuse their taps; the fight button picks a free
