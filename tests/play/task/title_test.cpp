@@ -67,6 +67,14 @@ class Titles : public PlayTest {
       }));
     });
   }
+  /// A reward's reply of the first task, as the server would send it.
+  static void Reward(Optional<int32_t> silver) {
+    const auto reply = Make<M2C_PEERAGE_FETCH_TASK_REWARD>([&](auto& r) {
+      r.task_id = 20001;
+      r.silver = silver;
+    });
+    OpcodeMap::DispatchProbuf(ToInt(M2C_PEERAGE_FETCH_TASK_REWARD::kOpcode), reply);
+  }
   /// Finishes the guild's visit and waits for its reward's reply.
   void VisitGuild() {
     PluginMM::task->model->ClientFinishTask(OpenFuncDefs::ID_GANG);
@@ -132,23 +140,16 @@ TEST_F(Titles, TheRaisePlaysTheEffectBeforeTheNewTitleApplies) {
 TEST_F(Titles, ASecondRewardCutsTheFirstFlightShortAndEachCountsOnce) {
   WaitUntil("the strip", [] { return TextOf("taskitem/title") == "Visit your guild"; });
   const int64_t before = Silver();
-  const auto reward = [](Optional<int32_t> silver) {
-    const auto reply = Make<M2C_PEERAGE_FETCH_TASK_REWARD>([&](auto& r) {
-      r.task_id = 20001;
-      r.silver = silver;
-    });
-    OpcodeMap::DispatchProbuf(ToInt(M2C_PEERAGE_FETCH_TASK_REWARD::kOpcode), reply);
-  };
-  reward(500);
+  Reward(500);
   RunFor(0.2);
   EXPECT_EQ(Silver(), before);
-  reward(300);
+  Reward(300);
   EXPECT_EQ(Silver(), before + 500);  // The first flight's amount, at once.
   WaitUntil("the second flight's end", [&] { return Silver() == before + 800; });
   RunFor(1);
   EXPECT_EQ(Silver(), before + 800);
   // A reply without amounts flies nothing and changes nothing.
-  reward({});
+  Reward({});
   RunFor(1);
   EXPECT_EQ(Silver(), before + 800);
 }
@@ -158,6 +159,26 @@ TEST_F(Titles, AwayFromTheTownTheRewardIsCreditedAtOnce) {
   const int64_t before = Silver();
   VisitGuild();
   WaitUntil("the silver", [&] { return Silver() == before + kSilverReward; });
+}
+
+// Over the task window and in a battle nothing flies: the amounts count in the reply's own frame, where home's flight
+// would hold them back for more than a second.
+TEST_F(Titles, OverTheTaskWindowAndInABattleTheRewardCountsInItsOwnFrame) {
+  for (const bool battle : {false, true}) {
+    SCOPED_TRACE(battle ? "in a battle" : "over the task window");
+    if (battle) {
+      PluginMM::task->ShowTaskPanel(false);
+      EnterBattle(sandbox::SampleFight(1), sandbox::kPracticeScene);
+    } else {
+      PluginMM::task->ShowTaskPanel(true);
+      WaitUntil("the task window shown", [] { return PluginMM::task->IsTaskPanelVisabel(); });
+    }
+    const int64_t before = Silver();
+    Reward(static_cast<int32_t>(kSilverReward));
+    EXPECT_EQ(Silver(), before + kSilverReward);
+    RunFor(1);
+    EXPECT_EQ(Silver(), before + kSilverReward);
+  }
 }
 
 }  // namespace
