@@ -48,6 +48,7 @@ inline void Join(uint8_t job) {
       g.is_direct_join = uint8_t{0};
       g.notice = "Boss at nine, everyone in.";
       g.member_count = uint16_t{6};
+      g.master_nick = job == 4 ? "Rowan" : "Isolde";
       g.member_max = uint16_t{30};
       g.gang_boos_star = 2;
       g.enable_jiren = uint8_t{1};
