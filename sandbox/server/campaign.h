@@ -41,6 +41,9 @@ void SendCampaignProgress(Session& session);
 /// Hands the end of a stage's battle to the campaign: a win, or a loss once the revive is declined, sends the changes,
 /// the progress and the result. False when no stage battle is under way.
 bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& finish);
+/// A newcomer's first login enters the first stage's battle, which the progress then sends; nothing once a stage is
+/// passed or a battle is under way.
+void StartFirstStage(Session& session);
 /// Leaving the scene ends a stage battle in it.
 void EndStageBattle(Campaign& campaign);
 

@@ -8,6 +8,7 @@
 #include "features/task/achieve/achieve_messages.h"
 #include "features/task/season/lantu_messages.h"
 #include "features/task/task_messages.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/sample_tables.h"
 
@@ -64,11 +65,23 @@ constexpr int32_t kSeasonSeconds = 4320000;
 constexpr int32_t kClosingSeconds = 86400;
 constexpr int32_t kSeasonAgeDays = 5;
 
+constexpr int32_t kFirstTutorialTask = 1;
+constexpr int32_t kLastTutorialTask = 9;
+
 }  // namespace
 
-void Titles::Seed(Session& /*session*/, Titles& titles) {
+void Titles::Seed(Session& session, Titles& titles) {
   titles.peerage_id = 0;
-  titles.tasks = Array{TitleTask(20001, 0, 1, 0), TitleTask(20002, 0, 1, 3), TitleTask(20003, 1, 1, 2)};
+  if (!IsNewcomer(session)) {
+    titles.tasks = Array{TitleTask(20001, 0, 1, 0), TitleTask(20002, 0, 1, 3), TitleTask(20003, 1, 1, 2)};
+    return;
+  }
+  // The tutorial's tasks that the table has, all open.
+  titles.tasks = Repeated<PackTask::Task>::Make();
+  for (int32_t id = kFirstTutorialTask; id <= kLastTutorialTask; ++id) {
+    const auto row = FindSampleRow<entity::TaskBase>("TaskBase", [&](const auto& task) { return task->id == id; });
+    if (row) titles.tasks->push_back(TitleTask(id, 0, row->value, 0));
+  }
 }
 
 void Achievements::Seed(Session& /*session*/, Achievements& achievements) {

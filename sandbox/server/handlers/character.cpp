@@ -2,6 +2,7 @@
 
 #include "core/report/report_messages.h"
 #include "net/records/character_messages.h"
+#include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -55,6 +56,7 @@ HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   session.Send(Make<M2C_CHARACTER_GET_CHARACTER_BASE>([&](auto& r) { r.ch = character; }));
   // At once, because the client holds back almost everything that comes between the character and its scene until the
   // scene's entry. A player who logs in again during a battle goes back into it.
+  if (IsNewcomer(session)) StartFirstStage(session);
   if (SubjectOf<Fight>(session).set_up) EnterFight(session);
   else EnterHome(session);
   // After the first scene's entry, before which the client drops it; a reconnection's client has forgotten it.

@@ -87,7 +87,8 @@ TEST_F(Campaign, TheProgressNamesTheNextNormalStage) {
     int32_t chapter;
     bool all_passed;
   } cases[] = {
-      {0, 111010, 10111, false},       // The first row of the table.
+      {0, 101010, 10100, false},       // The first row of the table.
+      {101100, 111010, 10111, false},  // From the second island of the prologue to the first of the sea.
       {111010, 111020, 10111, false},  //
       {111080, 112010, 10112, false},  // Not the hard stage that follows it.
       {113080, -1, -1, true},          // The end of the line.
@@ -120,13 +121,13 @@ TEST_F(Campaign, StagesAreOpenAndPassedByChapterAndOrder) {
   EXPECT_TRUE(Control().CheckTollgateFighted(111510));
   EXPECT_FALSE(Control().CheckTollgateFighted(111520));
   EXPECT_TRUE(Control().CheckTollgateFighted(111080));
-  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 1);
-  EXPECT_EQ(Control().CalulateFightedHardChapter(), 2);  // 10112 and 10113 have no hard stage.
+  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 3);  // The prologue's two islands and 10111.
+  EXPECT_EQ(Control().CalulateFightedHardChapter(), 4);  // 10100, 10101, 10112 and 10113 have no hard stage.
 
   Progress(113080, {111510, 111520});
   EXPECT_TRUE(Control().CheckTollgateOpen(113080));
-  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 3);
-  EXPECT_EQ(Control().CalulateFightedHardChapter(), 3);
+  EXPECT_EQ(Control().CalulateFightedEasyChapter(), 5);
+  EXPECT_EQ(Control().CalulateFightedHardChapter(), 5);
 }
 
 TEST_F(Campaign, AChapterCountsItsAchievementsAndCoins) {
@@ -337,7 +338,7 @@ TEST_F(Campaign, ALossSendsItsResultOnlyOnceTheReviveIsDeclined) {
   WaitUntil("the result", [] { return Model()._finish_info != nullptr; });
   EXPECT_FALSE(Model()._finish_info->is_win);
   EXPECT_TRUE(Model()._finish_info->is_leave.value_or(false));
-  EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 101100);  // The sample player's, past the prologue.
 }
 
 TEST_F(Campaign, AWonStageGoesThroughItsRatingAndRewardsAndLeaves) {
@@ -379,7 +380,7 @@ TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   ASSERT_EQ(ends.size(), 2);
   EXPECT_FALSE(ends[0]->is_quit.value_or(true));
   EXPECT_TRUE(ends[1]->is_quit.value_or(false));
-  EXPECT_EQ(SandboxState().pass_tollgate_id, 0);
+  EXPECT_EQ(SandboxState().pass_tollgate_id, 101100);  // The sample player's, past the prologue.
 }
 
 // A lost battle with a revive item in the bag offers it. The yes sends the revive of this visit, whose first loss has

@@ -306,7 +306,12 @@ TEST_F(CampaignMap, ThePictureSpringsBackFlingsAndZoomsIntoAnIslandAndOut) {
   EXPECT_EQ(PicturePosition(), before);
 
   // Dragged to the hard bound, the picture goes no further, and springs back to the soft bound exactly.
-  for (int i = 0; i < 40; ++i) view.CheckBound({0, 100});
+  // A frame between the moves applies each, as a drag's frames do: the world view of the sample's island lies far
+  // enough below the bound that one move's resistance is not all of it.
+  for (int i = 0; i < 40; ++i) {
+    view.CheckBound({0, 100});
+    Step();
+  }
   EXPECT_FLOAT_EQ(view._bgtrans->bg_anchor_y, config.maxheight);
   EXPECT_TRUE(view.CheckBound({0, 100})) << "a hard bound clamps";
   Step();
@@ -576,7 +581,7 @@ TEST_F(CampaignMap, AChapterEndsInItsConquestAndTheNextIslandsCloudLifts) {
     EXPECT_TRUE(FindNode("pass112010"));
     PluginMM::mainCity->HideTollgatePanel(true);
     DB::RuneBaseMap[1071]->get = false;
-    Progress(0);
+    Progress(101100);  // Back to the sample player's start.
   }
 }
 

@@ -134,8 +134,11 @@ TEST_F(Hub, TheCampaignCardCountsTheFightsThatTheEnergyPaysFor) {
   EXPECT_EQ(fights(12), "2");
   EXPECT_EQ(fights(6), "");
   EXPECT_EQ(fights(0), "");
-  // A free stage takes the cost of the one before it, and the first stage has none: no number, and no division.
+  // A free stage takes the cost of the one before it, 101100's.
   DB::TollgateBaseMap[111010]->vit = 0;
+  EXPECT_EQ(fights(60), "10");
+  // A free first stage has none: no number, and no division.
+  DB::TollgateBaseMap[111010]->pre_tollgate_id = 0;
   EXPECT_EQ(fights(60), "");
 }
 

@@ -185,8 +185,10 @@ void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32
 
 }  // namespace
 
-void Campaign::Seed(Session& /*session*/, Campaign& campaign) {
-  campaign.pass_tollgate_id = 0;
+void Campaign::Seed(Session& session, Campaign& campaign) {
+  // The sample player is past the tutorial's stages, a newcomer before the first.
+  const Value& passed = AccountSeed(session)->Get("pass_tollgate_id");
+  campaign.pass_tollgate_id = passed.IsNone() ? 0 : passed.To<int32_t>();
   campaign.passed_hard_tollgates = Repeated<int32_t>::Make();
   campaign.revive_tollgates = Repeated<int32_t>::Make();
   campaign.achieves = Repeated<int32_t>::Make();
@@ -279,6 +281,25 @@ HANDLE(C2M_TOLLGATE_ENTRY_NEW) {
 }
 
 FIGHT_FINISH(Stage) { FinishStage(session, *request); }
+
+void StartFirstStage(Session& session) {
+  Campaign& campaign = SubjectOf<Campaign>(session);
+  const Stage stage = CurrentStage(campaign);
+  if (campaign.pass_tollgate_id != 0 || campaign.set_up || !stage) return;
+  campaign.tollgate_id = stage->id;
+  campaign.zhenrong_id = 1;
+  campaign.revived = false;
+  // Kept, not sent: the progress that the login sends next carries the battle, as for a battle under way.
+  const Account& account = AccountOf(session);
+  const auto lineup = FindLineup(account, campaign.zhenrong_id);
+  StartModeFight(session, {.scene = stage->scene_id,
+                           .mode = "Stage",
+                           .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .seed = TakeFightSeed(),
+                           .send = [](Session& player, const FightSetUp& set_up) {
+    SubjectOf<Campaign>(player).set_up = set_up;
+  }});
+}
 
 /// A revive is paid by an advert watched, else by a revive item, else by its price in diamonds; without either it is
 /// refused, and the battle stays lost.
