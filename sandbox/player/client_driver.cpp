@@ -5,9 +5,11 @@
 #include "core/config/save_config.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "data/defs/city_defs.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/camera/lock_view_camera_controller.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
 #include "net/dispatch/network.h"
 #include "net/game/game_socket.h"
 #include "platform/canvas/canvas.h"
@@ -94,6 +96,18 @@ bool IsUnderTheOverlays(Vector2 point) {
   return depth && *depth <= PanelDepth::HeadInfo;
 }
 
+/// A tap there reaches the building: only the town takes it, or the building is an open plot whose own bubble (the
+/// hint to build there) takes it, which opens the plot's list of buildings as a tap on the plot does.
+bool TapReaches(int position, Vector2 point) {
+  if (IsClearOfTheBars(point)) return true;
+  const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
+  const auto& info = building ? building->GetBuildingInfo() : nullptr;
+  if (!info || info->status.value_or(-1) != BuildingsDefs::BUILDINGS_POSITION_STATUS_HAS_OPEN) return false;
+  const Weak<SceneObject> bubble = building->GetHeadIconObject();
+  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  return bubble && hit && hit->IsChildOf(bubble);
+}
+
 Weak<BoxCollider> ColliderAt(int position) {
   const Weak<CityBuilding> building = PluginMM::mainCity->GetCityBuilding(position);
   if (!building) throw Error(Format("The town has no building at position {0}", position));
@@ -169,12 +183,12 @@ std::string TownCameraPlace() {
 /// Drags the town until the building's place is reachable, and gives its place. Each drag moves the town by the
 /// building's distance from the middle of the screen, from wherever the town takes it, and the town follows most of
 /// the way; one that brings the building hardly nearer means the camera can go no further that way.
-Vector2 BringIntoReach(int position, bool (*reachable)(Vector2) = IsClearOfTheBars) {
+Vector2 BringIntoReach(int position, bool (*reachable)(int, Vector2) = TapReaches) {
   const Vector2 middle = Screen::Size() * 0.5F;
   Optional<float> before;
   for (int drag = 0;; ++drag) {
     const Vector2 place = RestingPlaceOf(position);
-    if (reachable(place)) return place;
+    if (reachable(position, place)) return place;
     const float off_middle = glm::distance(place, middle);
     const auto out_of_reach = [&](std::string_view why) {
       return Error(
@@ -369,10 +383,14 @@ void ClientDriver::TapInTown(int position) { Click(ReachInTown(position)); }
 
 Vector2 ClientDriver::ReachInTown(int position) { return BringIntoReach(position); }
 
-void ClientDriver::ShowInTown(int position) { BringIntoReach(position, IsUnderTheOverlays); }
+void ClientDriver::ShowInTown(int position) {
+  BringIntoReach(position, [](int, Vector2 point) { return IsUnderTheOverlays(point); });
+}
 
 void ClientDriver::HoldInTown(int position) {
-  Hold(BringIntoReach(position), EventSystem::current->holdThreshold + 3 * kStep);
+  // A hold moves the building, so only the town may take it.
+  Hold(BringIntoReach(position, [](int, Vector2 point) { return IsClearOfTheBars(point); }),
+       EventSystem::current->holdThreshold + 3 * kStep);
 }
 
 }  // namespace dravik::sandbox

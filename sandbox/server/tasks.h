@@ -80,6 +80,17 @@ inline constexpr int32_t kLantuStarPrice = 150;
 /// The pass, product 102, is bought: the bought track opens and the whole season goes out again.
 void SettleSeasonPass(Session& session);
 
+/// What the player has just done, as the title tasks' `task_type`, `param1` and `param2` describe it: a stage cleared
+/// (its id), a building standing (its kind and level), or `amount` summons, trainings at or courses of a kind.
+struct TitleTaskAct {
+  int32_t task_type = 0;
+  int32_t param1 = 0;
+  int32_t param2 = 0;
+  int32_t amount = 1;
+};
+/// Moves each open title task that counts the act; one that reaches its target is done, which the client then claims.
+void CountTitleTasks(Session& session, const TitleTaskAct& act);
+
 }  // namespace dravik::sandbox
 
 // clang-format off

@@ -9,6 +9,7 @@
 #include "battle/protocol/fight_messages.h"
 #include "core/scene/scene_messages.h"
 #include "data/defs/hero_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/hero.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_messages.h"
@@ -26,6 +27,7 @@
 #include "sandbox/server/game/town_work.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/runes.h"
+#include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
 
 DRAVIK_BUILD_RECORD_TABLES(DRAVIK_SANDBOX_CAMPAIGN_RECORDS);
@@ -252,6 +254,7 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
     if (finish->is_first.value_or(false)) UnlockLots(session, stage->id);
     // The chapter's rune comes with the result, which the map waits for.
     GiveStageRune(session, stage->id);
+    CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_FIN_TOLLGATE_L, .param1 = stage->id});
   }
   // The activities read the battle's set-up, and push what the result relies on before it.
   FinishActivityStage(session, *stage, request.is_win, *finish);

@@ -6,6 +6,7 @@
 
 #include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/city.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
@@ -15,6 +16,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/hero_growth.h"
+#include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
 #include "util/convert/convert_utils.h"
 
@@ -140,6 +142,9 @@ void LevelUp(Session& session, int32_t ch_hero_id, int32_t fruit_item, int32_t u
   if (!Pay(change, price)) return Refuse(session, "a level-up, which the account cannot pay for");
   const int32_t levels = GainExperience(*hero, uses * per_use);
   Grown(session, change, hero, levels > 0 ? 4 : 5);
+  // The level-up takes the college's course: a training there.
+  CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_CNT_XUEYUAN_STUDY,
+                            .param1 = BuildingsDefs::BUILDINGS_BASE_ID_TRAINING});
 }
 
 constexpr int32_t kSkillResetItem = 21011738;

@@ -1,19 +1,23 @@
 // Hero summoning. The sandbox's own rules stand in for the server's: a draw weighs the pool's rate rows by their
 // ratio and takes a hero of that quality from the pool's heroes; a hero the player has gives its fragments, and seeds
 // from quality 4. A normal free draw returns four hours after it is used, a daily one at the server's midnight. The
-// Festival pool ends three days and the element pool two days after the player's first summoning request.
+// Festival pool ends three days and the element pool two days after the player's first summoning request. A newcomer's
+// first two draws bring heroes new to it.
 
 #include "data/defs/hero_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/equip.h"
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/hero/hero_messages.h"
 #include "features/summon/summon_messages.h"
 #include "net/records/character.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/summons.h"
+#include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
 
@@ -29,6 +33,7 @@ constexpr int32_t kHeroPool = 1;
 constexpr int32_t kSeed = 21010344;
 constexpr int32_t kMonthHeroDraws = 150;
 constexpr int32_t kFreeDrawHours = 4;
+constexpr int32_t kNewcomerNewHeroes = 2;
 /// The timed pools' days from the player's first summoning request.
 const std::map<int32_t, int32_t> kPoolDays = {{3, 3}, {7, 2}};
 
@@ -111,6 +116,20 @@ int32_t DrawHero(Summons& summons, int32_t pool_id) {
   }
   const auto hero = Pick(draws, heroes, [](const auto&) { return 1; });
   return hero ? int32_t{hero->hero_id} : 0;
+}
+
+/// A newcomer's first two draws each bring a hero that the roster lacks, so that the tutorial's line-up grows by two:
+/// the first such hero in the pool's list. Any later draw, or one in a pool that holds no missing hero, goes as usual.
+int32_t DrawFor(Session& session, Summons& summons, int32_t pool_id, int32_t draws_before) {
+  if (draws_before < kNewcomerNewHeroes && IsNewcomer(session)) {
+    const Account& account = AccountOf(session);
+    for (const auto& row : SampleRows<entity::HeroPoolHeros>("HeroPoolHeros")) {
+      if (row->hero_pool_id != pool_id || row->is_month_hero != 0) continue;
+      const int32_t hero_id = row->hero_id;
+      if (!account.heroes->Any([&](const auto& hero) { return hero->hero_id == hero_id; })) return hero_id;
+    }
+  }
+  return DrawHero(summons, pool_id);
 }
 
 Ref<entity::HeroBase> BaseOf(int32_t hero_id) {
@@ -241,7 +260,7 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
     summons.next_normal_free_time = ServerTimeSec() + kFreeDrawHours * 3600;
   }
   Giving giving(session, change);
-  const Ref<GetOneHero> result = giving.Give(DrawHero(summons, row->id));
+  const Ref<GetOneHero> result = giving.Give(DrawFor(session, summons, row->id, summons.total));
   const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 1, giving);
   change.Send();
   giving.Send(session);
@@ -252,6 +271,7 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
     r.pool_id = row->id;
     r.month_hero_times = summons.month_hero_times;
   }));
+  CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_CNT_ZHAOHUAN});
 }
 
 HANDLE(C2M_GET_HERO_TEN_HERO) {
@@ -309,7 +329,7 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
                                           "ten draws that the account cannot pay for");
   Giving giving(session, change);
   Array<Ref<GetOneHero>> results;
-  for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawHero(summons, row->id)));
+  for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawFor(session, summons, row->id, summons.total + i)));
   const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 10, giving);
   if (summons.first_ten->Contains(row->id)) summons.first_ten->Set(row->id, 1);
   const auto [stamp_id, stamp_index] =
@@ -327,6 +347,7 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
     r.pool_id = row->id;
     r.month_hero_times = summons.month_hero_times;
   }));
+  CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_CNT_ZHAOHUAN, .amount = 10});
 }
 
 HANDLE(C2M_GET_HERO_VIEW_AD) {

@@ -53,6 +53,21 @@ bool Reports(const entity::TaskBase& row, const C2M_TASK_CLIENT_FINISH& report) 
   return row.task_type == TaskDefs::TASK_TYPE_FIN_PLOT && row.param1 == report.param1;
 }
 
+/// How far the act takes a task of that row, from `value`; the same value for an act that it does not count.
+int32_t ValueAfter(const entity::TaskBase& row, const TitleTaskAct& act, int32_t value, int32_t target) {
+  if (row.task_type != act.task_type) return value;
+  switch (row.task_type) {
+    case TaskDefs::TASK_TYPE_FIN_TOLLGATE_L: return row.param1 == act.param1 ? target : value;
+    case TaskDefs::TASK_TYPE_FIN_BUILDING_LEVEL_L:
+      return row.param1 == act.param1 && act.param2 >= row.param2 ? target : value;
+    case TaskDefs::TASK_TYPE_CNT_ZHAOHUAN:
+    case TaskDefs::TASK_TYPE_CNT_XUEYUAN_STUDY:
+    case TaskDefs::TASK_TYPE_CNT_DAXUE_PRODUCE:
+      return row.param1 == 0 || row.param1 == act.param1 ? std::min(target, value + act.amount) : value;
+    default: return value;
+  }
+}
+
 /// The title after the current one in the chain; null at the highest.
 Ref<entity::PeerageBase> NextTitle(int32_t peerage_id) {
   const auto& titles = SampleRows<entity::PeerageBase>("PeerageBase");
@@ -70,6 +85,18 @@ HANDLE_STEP(C2M_TASK_CLIENT_FINISH, Titles) {
     if (task->status != kRunning || !row || !Reports(*row, *request)) continue;
     task->value = task->target;
     task->status = kDone;
+    SendUpdate(session, task);
+  }
+}
+
+void CountTitleTasks(Session& session, const TitleTaskAct& act) {
+  for (const Ref<PackTask::Task>& task : *TitlesOf(session).tasks) {
+    const Ref<entity::TaskBase> row = RowOf(task->id);
+    if (task->status != kRunning || !row) continue;
+    const int32_t value = ValueAfter(*row, act, task->value, task->target);
+    if (value == task->value) continue;
+    task->value = value;
+    if (value >= task->target) task->status = kDone;
     SendUpdate(session, task);
   }
 }

@@ -3,6 +3,7 @@
 // researchable.
 
 #include "data/defs/city_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/city.h"
 #include "features/alchemy/alchemy_messages.h"
 #include "features/main_city/main_city_messages.h"
@@ -12,6 +13,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
+#include "sandbox/server/tasks.h"
 
 namespace dravik::sandbox {
 
@@ -140,6 +142,9 @@ HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
       return Refuse(session, ErrorRow::TooFewDiamonds, "a crafting that the account cannot pay for");
     if (running) TownWork::Resize(detail, num, now);
     else TownWork::Start(detail, LIAN_JIN_HOUSE_STATUS_ZHIZAO, *recipe, num, now);
+    CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_CNT_DAXUE_PRODUCE,
+                              .param1 = detail->buildings_base_id.value_or(0),
+                              .amount = num});
   } else {
     // Units taken off give their price back, as far as the stores hold it.
     const int32_t taken = std::min(-num, TownWork::Left(detail, now));

@@ -3,6 +3,7 @@
 // counts as 360 steps, agrees with what it gives.
 
 #include "data/defs/city_defs.h"
+#include "data/defs/task_defs.h"
 #include "data/entity/city.h"
 #include "data/entity/equip.h"
 #include "features/main_city/main_city_messages.h"
@@ -12,6 +13,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
+#include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
 
 namespace dravik::sandbox {
@@ -37,6 +39,8 @@ constexpr int32_t kCollegePlot = 17;
 /// The plots of the fresh town's alchemy house and daxue.
 constexpr int32_t kAlchemyPlot = 11;
 constexpr int32_t kDaxuePlot = 22;
+/// A newcomer's one open plot, where the tutorial has it build its college.
+constexpr int32_t kNewcomerPlot = 13;
 /// The college's training store, which fills by the hour.
 constexpr int32_t kCollegeCapacity = 600;
 /// Gold a boost item costs, as the prices at login say.
@@ -165,13 +169,30 @@ Detail Built(int32_t position_id, int32_t kind, int32_t level, int32_t now) {
   return detail;
 }
 
+/// A newcomer's town: the fixed buildings, the daxue at its first level and one open plot.
+void SeedNewcomer(Town& town, int32_t now) {
+  for (const auto& position : Positions()) {
+    if (position->sort_id != 2 && position->buildings_base_id > 0) {
+      Place(town, position->id, Built(position->id, position->buildings_base_id, 1, now));
+    }
+  }
+  if (HasPosition(kDaxuePlot)) {
+    const Detail daxue = Built(kDaxuePlot, BUILDINGS_BASE_ID_DAXUE, 1, now);
+    TownWork::Seed(daxue);
+    Place(town, kDaxuePlot, daxue);
+  }
+  if (HasPosition(kNewcomerPlot))
+    Place(town, kNewcomerPlot, NewPosition(kNewcomerPlot, BUILDINGS_POSITION_STATUS_HAS_OPEN));
+}
+
 /// The fresh town: the fixed buildings where the table puts them, a few built plots, a mine field being upgraded and
 /// an empty plot. A new player has cleared no stage, so every lot waits for its stage (`UnlockLots`).
-void Town::Seed(Session& /*session*/, Town& town) {
+void Town::Seed(Session& session, Town& town) {
   town.positions = IntHash<BuildingsPositionDetail>::Make();
   town.team_total = BUILDINGS_DEFAULT_TEAM_NUM;
   town.team_expire = 0;
   const int32_t now = ServerTimeSec();
+  if (IsNewcomer(session)) return SeedNewcomer(town, now);
   const std::map<int32_t, int32_t> start_levels{{BUILDINGS_BASE_ID_BIG_TEMPLE, 3}};
   const Array<std::pair<int32_t, int32_t>> plots{{BUILDINGS_BASE_ID_MARKET, 2},
                                                  {BUILDINGS_BASE_ID_GOLD_STORAGE, 2},
@@ -226,8 +247,9 @@ void Town::Seed(Session& /*session*/, Town& town) {
   }
 }
 
-/// A timer that has ended settles: the building stands at its new level, and its team is free.
-void Settle(const Detail& detail, int32_t now) {
+/// A timer that has ended settles: the building stands at its new level, which the title tasks count, and its team is
+/// free.
+void Settle(Session& session, const Detail& detail, int32_t now) {
   const bool building = detail->status == BUILDINGS_POSITION_STATUS_BUILDING;
   if (!building && detail->status != BUILDINGS_POSITION_STATUS_LEVEL_UPING) return;
   if (!detail->cd_info || detail->cd_info->end_time.value_or(0) > now) return;
@@ -235,6 +257,9 @@ void Settle(const Detail& detail, int32_t now) {
   detail->buildings_level = building ? 1 : detail->buildings_level.value_or(0) + 1;
   detail->cd_info = nullptr;
   GiveProduction(detail, now);
+  CountTitleTasks(session, {.task_type = TaskDefs::TASK_TYPE_FIN_BUILDING_LEVEL_L,
+                            .param1 = detail->buildings_base_id.value_or(0),
+                            .param2 = detail->buildings_level.value_or(0)});
 }
 
 void SendUpdate(Session& session, const Town& town, const Array<Detail>& changed) {
@@ -413,7 +438,7 @@ HANDLE(C2M_BUILDINGS_POSITION_GET) {
   Town& town = SubjectOf<Town>(session);
   const Detail detail = PositionOf(town, request->position_id);
   if (!detail) return Refuse(session, Format("the yield of plot {0}, which the town lacks", request->position_id));
-  Settle(detail, ServerTimeSec());
+  Settle(session, detail, ServerTimeSec());
   TownWork::Advance(detail, ServerTimeSec());
   SendUpdate(session, town, {detail});
 }
@@ -498,7 +523,7 @@ HANDLE(C2M_BUILDINGS_POSITION_CD_SPEED_UP) {
   }
   if (timer->end_time.value_or(0) - now <= kFreeSeconds) timer->end_time = now;
   change.Send();
-  Settle(detail, now);
+  Settle(session, detail, now);
 
   const auto reply = Echo<M2C_BUILDINGS_POSITION_CD_SPEED_UP>(request);
   reply->use_gold = request->use_gold.value_or(false);
