@@ -53,11 +53,13 @@ std::map<std::string, std::string, std::less<>>& Reasons() {
   return reasons;
 }
 
-std::string ClassNameOf(const MyPanel2& panel) {
-  const std::string_view name = QualifiedTypeName(typeid(panel));
+std::string ClassNameOf(const std::type_info& type) {
+  const std::string_view name = QualifiedTypeName(type);
   const size_t colons = name.rfind("::");
   return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
 }
+
+std::string ClassNameOf(const MyPanel2& panel) { return ClassNameOf(typeid(panel)); }
 
 /// The window classes of the game that a player may meet, without the bases that only others derive from.
 std::set<std::string> WindowClasses() {
@@ -196,6 +198,34 @@ void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& bef
   }
 }
 
+/// The classes of the windows that stand on the screen at the end of any frame while it lives: the layers under every
+/// step, such as home's own, and those that come and go within a step, such as a fade or a battle's bars.
+class ShownWatch {
+ public:
+  ShownWatch() { FrameDriver::after_frame.Add(_note); }
+  ~ShownWatch() { FrameDriver::after_frame.Remove(_note); }
+  ShownWatch(const ShownWatch&) = delete;
+  ShownWatch& operator=(const ShownWatch&) = delete;
+
+  std::set<std::string> Classes() const {
+    std::set<std::string> classes;
+    for (const std::type_info* type : _types) classes.insert(ClassNameOf(*type));
+    return classes;
+  }
+
+ private:
+  void Note() {
+    for (const Ref<MyPanel2>& window : ShownWindows()) {
+      const MyPanel2& shown = *window;
+      _types.insert(&typeid(shown));
+    }
+  }
+
+  const Ref<Object> _owner = New<Object>();
+  const Action<> _note{_owner, [this] { Note(); }};
+  std::set<const std::type_info*> _types;
+};
+
 }  // namespace
 
 bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
@@ -221,6 +251,7 @@ Array<std::string> Tour::StepNames() {
 
 Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {
   if (pictures) std::filesystem::create_directories(*pictures);
+  const ShownWatch shown;
   driver.ReachHome();
 
   Result result;
@@ -246,8 +277,11 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
 
   const std::set<std::string> windows = WindowClasses();
   result.window_classes = windows.size();
+  for (const std::string& window : shown.Classes()) {
+    if (windows.contains(window) && !opened.contains(window)) result.seen.insert(window);
+  }
   for (const std::string& window : windows) {
-    if (opened.contains(window)) continue;
+    if (opened.contains(window) || result.seen.contains(window)) continue;
     const auto reason = Reasons().find(window);
     result.not_reached[window] = reason == Reasons().end() ? std::string(kNoStep) : reason->second;
   }
@@ -256,7 +290,9 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
 
 void Tour::PrintSummary(const Result& result, std::ostream& out) {
   out << Format("{0} windows opened", result.opened.size()) << std::endl;
-  out << Format("{0} of the {1} window classes in src/features and src/ui/common opened; not reached:",
+  out << Format("seen during steps, {0} window classes besides the steps' windows:", result.seen.size()) << std::endl;
+  for (const std::string& window : result.seen) out << "seen " << window << std::endl;
+  out << Format("{0} of the {1} window classes in src/features and src/ui/common opened or seen; not reached:",
                 result.window_classes - result.not_reached.size(), result.window_classes)
       << std::endl;
   for (const auto& [window, why] : result.not_reached) out << Format("  {0}: {1}", window, why) << std::endl;

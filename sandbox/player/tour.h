@@ -41,9 +41,12 @@ Array<std::string> StepNames();
 struct Result {
   /// The classes of the windows opened, in the order of the steps.
   Array<std::string> opened;
+  /// The window classes that no step ended in, but of which a window stood on the screen at some frame of the tour,
+  /// its start included: the layers under every step, and what shows within a step, such as a fade.
+  std::set<std::string> seen;
   /// The window classes of src/features and src/ui/common, bases of others left out.
   size_t window_classes = 0;
-  /// Those of them that no step opened, each with its reason.
+  /// Those of them that no step opened and that were never seen, each with its reason.
   std::map<std::string, std::string> not_reached;
 };
 
@@ -51,7 +54,8 @@ struct Result {
 /// is saved in it as "ClassName.png". A step that cannot be done throws.
 Result Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out);
 
-/// "10 windows opened", then the count against the window classes, and those not reached with their reasons.
+/// "10 windows opened", the classes seen during the steps as "seen ClassName", then the count against the window
+/// classes, and those not reached with their reasons.
 void PrintSummary(const Result& result, std::ostream& out);
 
 }  // namespace Tour

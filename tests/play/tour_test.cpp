@@ -32,8 +32,14 @@ TEST_F(TourTest, OpensTheWindowOfEachStepFromHomeAndCountsTheOthersWithTheirReas
     EXPECT_FALSE(result.not_reached.contains(window)) << window;
   }
   EXPECT_THAT(out.str(), testing::ContainsRegex(Format("(^|\n){0} windows opened\n", result.opened.size())));
-  EXPECT_GE(result.window_classes, result.not_reached.size());
-  EXPECT_THAT(result.not_reached.at("BackgroundPanel"), testing::HasSubstr("unseen"));
+  EXPECT_GE(result.window_classes, result.not_reached.size() + result.seen.size());
+  // Home's own layers are on the screen under every step, and no step ends in them.
+  for (const std::string window : {"MainUIPanel", "BackgroundPanel"}) {
+    EXPECT_TRUE(result.seen.contains(window)) << window;
+    EXPECT_THAT(out.str(), testing::HasSubstr("\nseen " + window + "\n"));
+    EXPECT_FALSE(result.not_reached.contains(window)) << window;
+  }
+  for (const std::string& window : result.seen) EXPECT_FALSE(result.opened.Contains(window)) << window;
   EXPECT_FALSE(result.not_reached.contains("MyPanel2")) << "a base is not a window";
 }
 

@@ -98,9 +98,6 @@ TOUR_STEP(ActiveBossFinishTipPanel) {
   return driver.WaitForPanel<ActiveBossFinishTipPanel>();
 }
 
-TOUR_NOT_REACHED(ActiveBossHpPanel,
-                 "the battle's bar, on the screen throughout the finish's step, which plays the battle; it goes only "
-                 "with the battle");
 TOUR_NOT_REACHED(ActiveBossResultPanel, "the end reward, which comes by mail once the activity has ended");
 
 }  // namespace dravik::sandbox

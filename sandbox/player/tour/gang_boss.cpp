@@ -151,9 +151,5 @@ TOUR_STEP(GangBossNewFinishPanel) {
 TOUR_NOT_REACHED(GangBossNewEndRewardPanel,
                  "the reward of a period whose boss the guild killed, which takes more won battles than a new account "
                  "has attempts; the guild window opens it on the way back once the boss falls");
-TOUR_NOT_REACHED(GangBossHpPanel,
-                 "the old boss's bar over its battle, which the result's step plays; it goes with the battle");
-TOUR_NOT_REACHED(GangBossNewHpPanel,
-                 "the new boss's bar over its battle, which the result's step plays; it goes with the battle");
 
 }  // namespace dravik::sandbox

@@ -78,9 +78,4 @@ TOUR_STEP(BuildingMove) {
   return driver.WaitForPanel<CityBuildingMovePanel>();
 }
 
-TOUR_NOT_REACHED(CityBuildingHeadPanel,
-                 "the layer of the buildings' names, bubbles and timers, shown with the town under every step");
-TOUR_NOT_REACHED(CityEmptyHeadPanel, "floats over the town's next lot under its cloud, under every step");
-TOUR_NOT_REACHED(IconFlyEffectPanel, "the layer on which icons fly to the bars, shown with the town under every step");
-
 }  // namespace dravik::sandbox

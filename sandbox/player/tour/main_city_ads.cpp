@@ -14,6 +14,4 @@ TOUR_STEP(AdvertTip) {
   return driver.WaitForPanel<AdsRewardTipsPanel>();
 }
 
-TOUR_NOT_REACHED(AdsHeadPanel, "floats over the airship, under every step");
-
 }  // namespace dravik::sandbox

@@ -11,10 +11,6 @@ TOUR_STEP(SecondTeamOffer) {
   return driver.WaitForPanel<YuekaTipsPanel>();
 }
 
-TOUR_NOT_REACHED(BackgroundPanel,
-                 "lies unseen under every window, and passes the touches that none takes to the scene");
-
-TOUR_NOT_REACHED(MainUIPanel, "the main screen itself: home's own layer under every step, which no tap opens");
 TOUR_NOT_REACHED(ExitButtonPanel,
                  "shows in a scene whose main-screen mode holds the exit button, and none does: the town's mode leaves "
                  "it out, and every other scene's is empty");

@@ -6,16 +6,13 @@ namespace dravik::sandbox {
 
 TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the battle's own defeat window");
 
-TOUR_NOT_REACHED(NoticePanel,
-                 "the tips' layer, shown once at the start and under every step; each tip of the tour shows on it");
-TOUR_NOT_REACHED(BroadCastPanel,
-                 "the banner's layer, shown once at the start; only the server's broadcasts write on it");
 TOUR_NOT_REACHED(BlackScreenPanel,
                  "the fade of a scene's change and of the map's change of island, which passes between windows");
 TOUR_NOT_REACHED(WhiteScreenPanel,
                  "only a story trigger's white fade shows it, and the story's triggers are not built");
-TOUR_NOT_REACHED(CountDownPanel,
-                 "shows in the last ten seconds of a battle with a time limit, and the campaign's battles have none");
+TOUR_NOT_REACHED(
+    CountDownPanel,
+    "shows in the last ten seconds of a battle with a time limit, and no battle of the game's modes has one");
 TOUR_NOT_REACHED(CommonMenuPanel2, "no window of the game asks through it; only its developer aid shows it");
 TOUR_NOT_REACHED(CommonNumberPanel, "no window of the game asks for a count through it");
 

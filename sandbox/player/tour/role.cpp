@@ -9,7 +9,9 @@
 #include "features/role/profile/role_level_up_panel.h"
 #include "features/role/system/account_bind_panel.h"
 #include "features/role/system/change_lan_panel.h"
+#include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/tour.h"
+#include "tools/gm_panel.h"
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 
@@ -18,6 +20,13 @@ namespace {
 
 /// A code of accounts/gift_codes.json, which rewards its first use on each account.
 constexpr std::string_view kGiftCode = "WELCOME";
+/// The console opens at a hold of the adventure button past a whole second of the server's clock.
+constexpr double kConsoleHold = 2.5;
+/// Its buttons take one press a second.
+constexpr double kConsoleButtonWait = 1;
+/// The last stage of the chapter before the first that needs a higher level than the sample player's.
+constexpr int32_t kBeforeLevelledChapter = 112080;
+constexpr std::string_view kLevelledChapterFirstStage = "pass113010";
 
 Ref<RoleInfoPanel> OpenRoleInfo(ClientDriver& driver) {
   driver.Tap("head/head");  // The head bar's tappable box, inside its picture's frame.
@@ -29,6 +38,18 @@ void TapInRoleInfo(ClientDriver& driver, std::string_view path) {
   const Ref<RoleInfoPanel> info = OpenRoleInfo(driver);
   ClientDriver::WaitUntil(path, [&] { return info->FindChild(path, true, false) != nullptr; });
   driver.Tap(info->FindChild(path));
+}
+
+/// A line of the developer console, typed into its log window's filter, which runs what begins with "./"; the back key
+/// then closes the window.
+void RunConsoleLine(ClientDriver& driver, std::string_view line) {
+  driver.Hold(ClientDriver::CenterOf(driver.WaitForNode("risk")), kConsoleHold);
+  const Ref<GMPanel> console = driver.WaitForPanel<GMPanel>();
+  driver.TypeInto("filter", Format("./{0}", line));
+  ClientDriver::RunFor(kConsoleButtonWait);
+  driver.Tap("btn_filter");
+  driver.PressBack();
+  ClientDriver::WaitUntil("the console closed", [&] { return !console->IsShow(); });
 }
 
 void OpenSettings(ClientDriver& driver) { TapInRoleInfo(driver, "menulist/menu_setting"); }
@@ -106,10 +127,22 @@ TOUR_STEP(RuneTips) {
 }
 
 TOUR_NOT_REACHED(RoleChangeGenderPanel, "opens from the story's choice of gender, which no trigger script holds yet");
-TOUR_NOT_REACHED(RoleUpgradeTipPanel, "opens from a chapter that needs a higher level, which the tour does not reach");
+/// The first stage of a chapter above the player's level asks for the level, once the console has moved the campaign
+/// past the chapter before it. The campaign stays there for the steps after it.
+TOUR_STEP(RoleUpgradeTipPanel) {
+  RunConsoleLine(driver, Format("tollgate_set {0}", kBeforeLevelledChapter));
+  // The hold's release may have opened the hub under the console.
+  const Ref<WanfaMainPanel> hub = UIManager::FindPanel<WanfaMainPanel>();
+  if (!hub || !hub->IsShow()) driver.Tap("risk");
+  driver.Tap("wanfa_1");
+  driver.Tap(kLevelledChapterFirstStage);
+  return driver.WaitForPanel<RoleUpgradeTipPanel>();
+}
+
 TOUR_NOT_REACHED(StatPanel, "shows on test platforms and from the console's statistics switch, not by a tap");
 
 TOUR_NOT_REACHED(HeadGetPanel,
-                 "opens only at the server's push of newly won heads, and no rule says when the sandbox sends it");
+                 "opens only at the server's push of newly won heads, and nothing of the game says when "
+                 "a head is won, so the sandbox never sends it");
 
 }  // namespace dravik::sandbox

@@ -273,6 +273,8 @@ const Array<std::string_view> kTourOrder = {
     "IslandExporeToplistPanel",
     "IslandYuekaTipsPanel",
     "IslandExporeResultPanel",
+    // A chapter above the player's level, once the console has moved the campaign on, which the later steps keep.
+    "RoleUpgradeTipPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);
