@@ -119,6 +119,23 @@ void CloseLeaderTip(ClientDriver& driver) {
   driver.WaitUntil("the leader's tip closed", [] { return !UIManager::FindPanel<ZhenyingSkillPanel>(); });
 }
 
+/// The picker takes one tap in a fifth of a second.
+void AwaitThePicker(ClientDriver& driver) {
+  const double ready = HostClock::RealTime() + 0.3;
+  driver.WaitUntil("the picker ready", [ready] { return HostClock::RealTime() >= ready; });
+}
+
+/// The line-up's card of the hero, in the editor's team view.
+Weak<SceneObject> BoardCardOf(const Weak<SceneObject>& node, const Ref<HeroInfo>& hero) {
+  for (const Ref<SceneObject>& child : node->Children()) {
+    if (!child->IsActiveSelf()) continue;
+    const Ref<ZhenRongHeroInfo> place = mygui_ext::GetData(child).As<ZhenRongHeroInfo>();
+    if (place && place->ch_hero == hero && child->name.starts_with("heroitem")) return child;
+    if (const Weak<SceneObject> found = BoardCardOf(child, hero)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor) {
@@ -159,9 +176,7 @@ void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor
     if (!hero) break;
     chosen.push_back(hero->name);
     driver.Tap(hero);
-    // The picker takes one tap in a fifth of a second.
-    const double ready = HostClock::RealTime() + 0.3;
-    driver.WaitUntil("the picker ready", [ready] { return HostClock::RealTime() >= ready; });
+    AwaitThePicker(driver);
     // A leader's skill is told as it joins.
     CloseLeaderTip(driver);
   }
@@ -170,13 +185,50 @@ void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor
   CloseLeaderTip(driver);
 }
 
-Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id) {
+void PutHeroInLineup(ClientDriver& driver, const Ref<ZhenrongPanel>& editor, int32_t ch_hero_id) {
+  constexpr int kPlaces = 5;
+  const ZhenrongLogic& lineup = *editor->ZhenrongView;
+  if (lineup.GetSelectedHero() < kPlaces) {
+    driver.Tap(editor->FindChild("btn_team_auto"));
+    driver.WaitUntil("a full line-up", [&] { return lineup.GetSelectedHero() == kPlaces; });
+  }
+  const auto placed = [&](int32_t id) {
+    return lineup.CurZhenRong->heroList->Find(
+               [&](const auto& place) { return place->ch_hero && place->ch_hero->ch_heroid() == id; }) != nullptr;
+  };
+  if (placed(ch_hero_id)) return;
+  Ref<HeroInfo> lowest;
+  for (const auto& place : lineup.CurZhenRong->heroList) {
+    if (place->ch_hero && (!lowest || place->ch_hero->hero_level() < lowest->hero_level())) lowest = place->ch_hero;
+  }
+  driver.Tap(editor->FindChild("btn_edit"));
+  const Weak<SceneObject> picker = editor->FindChild("select_heros");
+  driver.WaitUntil("the picker", [&] { return picker->IsActiveInHierarchy(); });
+  // With the picker open, a tap on a hero of the line-up takes it off; the picker lists the strongest first.
+  driver.Tap(BoardCardOf(editor->sceneObject(), lowest));
+  AwaitThePicker(driver);
+  driver.Tap(mygui_ext::FindChild(picker, Format("heroitem{0}", ch_hero_id)));
+  AwaitThePicker(driver);
+  CloseLeaderTip(driver);
+  driver.WaitUntil("the hero placed", [&] { return placed(ch_hero_id); });
+  driver.Tap(mygui_ext::FindChild(picker, "btn_surechange"));
+  driver.WaitUntil("the picker closed", [&] { return !picker->IsActiveInHierarchy(); });
+  // A leader's skill is told a moment after it joins.
+  ClientDriver::RunFor(0.5);
+  CloseLeaderTip(driver);
+}
+
+void AwaitPeriodActivity(ClientDriver& driver, int32_t active_id) {
   const PeriodActivityModel& activities = *PluginMM::period_activity->model;
   driver.WaitUntil("the activities' list", [&] { return activities.ActiveList != nullptr; });
   const Ref<PackActive::ActiveList> activity =
       activities.ActiveList->Find([&](const auto& entry) { return entry->active_id == active_id; });
   const int left = activity->start_time - TimeUtils::GetServerTimeSec();
   if (left >= 0) driver.AdvanceServerClock(left + 1);
+}
+
+Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id) {
+  AwaitPeriodActivity(driver, active_id);
   driver.Tap(Format("active_{0}", active_id));
   return driver.WaitForPanel<PeriodActivityEnterPanel>();
 }

@@ -70,6 +70,12 @@ void SpeedUpWithGold(ClientDriver& driver);
 /// one.
 void FillLineupFromPicker(ClientDriver& driver, const Ref<ZhenrongPanel>& editor);
 
+/// The editor's line-up filled by its automatic team, with that hero of the player's put in through the picker in the
+/// place of the lowest other.
+void PutHeroInLineup(ClientDriver& driver, const Ref<ZhenrongPanel>& editor, int32_t ch_hero_id);
+
+/// Once the activities' list has come, the clock moved on past the period activity's start, a minute after the account.
+void AwaitPeriodActivity(ClientDriver& driver, int32_t active_id);
 /// The entrance of a period activity from home's strip of activity icons, once the clock has passed its start.
 Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id);
 

@@ -23,6 +23,7 @@
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -46,10 +47,14 @@ int GroupOf(const Ref<entity::EquipItem>& item) {
 ActiveTollgateFinishPanel::ActiveTollgateFinishPanel(int active_id)
     : MyPanel2({.tree = "period_act_tiaozhan_result", .background = BackgroundMode::SolidColor}), active_id(active_id) {
   ClickOn("btn_leave", &ActiveTollgateFinishPanel::Leave);
+  // Hiding the finish alone would leave the player on the ended battle's field, with no way home.
+  ClickOn("btn_exit", &ActiveTollgateFinishPanel::Leave);
   ClickOn("btn_again", &ActiveTollgateFinishPanel::Again);
 }
 
 void ActiveTollgateFinishPanel::OnShow() {
+  // It blocks nothing below, yet the back key is its own while it shows.
+  BackKey::TakeWhileShown(this);
   const Ref<PackTollgate::M2C_TOLLGATE_FINISH>& finish = Finish();
   if (!finish || !finish->activity_tollgate_finish) return;
   const PackTollgate::ActivityTollgateFinishInfo& score = *finish->activity_tollgate_finish;
@@ -113,6 +118,11 @@ Routine ActiveTollgateFinishPanel::_UpdatePanel() {
 
 void ActiveTollgateFinishPanel::OnClick(const std::string& id) {
   if (const auto reward = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(reward->equip_id);
+}
+
+bool ActiveTollgateFinishPanel::OnPressBack() {
+  Leave();
+  return true;
 }
 
 void ActiveTollgateFinishPanel::Leave() { PluginMM::scene->LeaveCurrentScene(); }
