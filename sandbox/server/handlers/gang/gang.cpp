@@ -1,8 +1,8 @@
 // The guilds: the own guild, the list and cards, joining and applications, jobs, kicks and leaving, the settings,
 // the commands, founding, quick joins and the recommendation. The guilds are the server's, shared by every player.
-// Stand-ins of their own: a guild by application accepts 30 seconds after the request, but "Tidebreakers" refuses; a
-// founding costs 500 diamonds and starts with two applications of guildless sample players; a player's first list
-// without a guild is followed, once, by the recommendation of "Ember Court".
+// Stand-ins of their own: a sample guild by application accepts 30 seconds after the request, but "Tidebreakers"
+// refuses; a founding costs 500 diamonds and starts with two applications of guildless sample players; a player's first
+// list without a guild is followed, once, by the recommendation of "Ember Court".
 
 #include "core/components/html_utils.h"
 #include "features/chat/chat_messages.h"
@@ -149,6 +149,8 @@ void AnswerApplication(Session& session, int32_t gang_id) {
                                            [&](const Ref<JoinApply>& apply) { return apply->unique_key == key; });
   if (!applied) return;
   const Ref<GangMemberData> master = guild->data->arr_member[0];
+  // A master who plays answers for themself; the stand-in answers only for the roster's masters.
+  if (!FindOtherPlayer(master->unique_key.value_or(""))) return;
   if (guild->data->title.value_or("") == kRefusingGuild) {
     guild->data->arr_join_apply->RemoveIf([&](const Ref<JoinApply>& apply) { return apply->unique_key == key; });
     return session.Send(Make<B2C_GANG_REFUSE_APPLY>([&](auto& r) {
@@ -172,6 +174,12 @@ void Leave(Guild& guild, std::string_view key) {
   guild.data->arr_member->RemoveIf(
       [&](const Ref<GangMemberData>& member) { return member->unique_key.value_or("") == key; });
   guild.data->member_count = static_cast<uint16_t>(guild.data->arr_member.size());
+}
+
+bool IsOnline(Session& session, std::string_view key) {
+  bool online = false;
+  session.ForEachPlayer([&](Session& other) { online = online || OwnKey(other) == key; });
+  return online;
 }
 
 bool IsFreeName(std::string_view title) {
@@ -261,6 +269,8 @@ HANDLE(C2B_GANG_JOIN_APPLY) {
     guild->data->arr_join_apply->push_back(ApplicationOf(AccountOf(session)));
   }
   session.Send(reply);
+  // The officers online see the application come in.
+  PushAttributes(session, *guild);
   const int32_t gang_id = guild->data->id;
   session.At(Format("guild-answer-{0}", gang_id), ServerTimeMs() + kAcceptAfterMs,
              [gang_id](Session& player) { AnswerApplication(player, gang_id); });
@@ -276,6 +286,7 @@ HANDLE(C2B_GANG_DELETE_JOIN_APPLY) {
     r.applier_unique_key = key;
     r.is_direct_join = guild->data->is_direct_join.value_or(0);
   }));
+  PushAttributes(session, *guild);
 }
 
 /// An officer's own guild, or a refusal.
@@ -301,7 +312,7 @@ HANDLE(C2B_GANG_ACCEPT_APPLY) {
   if (!apply || !applicant) return Refuse(session, ErrorRow::NotInTheGuild, "an acceptance of no application");
   guild->data->arr_join_apply->Remove(apply);
   const Ref<GangMemberData> member = NewMember(*applicant, kJobMember);
-  member->is_online = 0;
+  member->is_online = static_cast<uint8_t>(IsOnline(session, *request->applier_unique_key));
   guild->data->arr_member->push_back(member);
   guild->data->member_count = static_cast<uint16_t>(guild->data->arr_member.size());
   const auto accepted = Make<B2C_GANG_ACCEPT_APPLY>([&](auto& r) {
