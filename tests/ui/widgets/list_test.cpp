@@ -213,6 +213,30 @@ TEST(SizeLists, UnmeasuredElementsCountTheTemplateOrTheMeanOfTheMeasuredAndKeptE
   EXPECT_EQ(fitted.SumBefore(5), 40 + 40 + 20 + 40 + 60);
 }
 
+// An append builds only the new nodes of the sums, which must come out as a rebuild's do, before and after a new
+// element is measured, whatever the sizes' powers of two.
+TEST(SizeLists, AnAppendSumsAsARebuildDoes) {
+  for (int old = 0; old <= 9; ++old) {
+    for (const int added : {1, 2, 5, 8}) {
+      SizeList appended;
+      SizeList rebuilt;
+      appended.Reset(old, 10);
+      rebuilt.Reset(old, 10);
+      for (int i = 0; i < old; i += 2) {
+        appended.Set(i, static_cast<float>(i + 1));
+        rebuilt.Set(i, static_cast<float>(i + 1));
+      }
+      appended.Append(added, 10);
+      rebuilt.Change(old, 0, old + added, 10);
+      appended.Set(old + added - 1, 3);
+      rebuilt.Set(old + added - 1, 3);
+      for (int index = 0; index <= old + added; ++index) {
+        EXPECT_EQ(appended.SumBefore(index), rebuilt.SumBefore(index)) << old << " + " << added << " at " << index;
+      }
+    }
+  }
+}
+
 TEST_F(Lists, ADynamicListKeepsTheSelectionOfElementsWithoutItems) {
   Show({.dynamic = true, .toggles = true}, 100);
   EXPECT_EQ(list->GetFirstSelectedData(), Value(0));

@@ -52,6 +52,15 @@ void DynamicItems::ChangeData(const std::function<void(Array<Value>&)>& change, 
   Update(true, refill);
 }
 
+void DynamicItems::Append(const Array<Value>& elements) {
+  SaveSelection();
+  // The elements before keep their places, and so their items and measures.
+  if (_size_list.size() == _data_list.size()) _size_list.Append(elements.size(), _list->_item0_size[Axis()]);
+  _data_list.Append(elements);
+  StopMoveTo();
+  Update(true, false);
+}
+
 void DynamicItems::Update(bool data_changed, bool refill) {
   if (_data_list.empty()) {
     if (!data_changed) return;

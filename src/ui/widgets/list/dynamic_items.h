@@ -19,6 +19,8 @@ class DynamicItems final : public Object {
   /// anew, since the elements themselves may have changed; else only the items of elements new to the view are drawn,
   /// and the others keep their content and size.
   void ChangeData(const std::function<void(Array<Value>&)>& change, bool refill);
+  /// The same as a change that adds the elements at the end, in time that does not grow with the elements before.
+  void Append(const Array<Value>& elements);
   /// Once the list has freed its children: drops the elements and the selection too.
   void Forget();
   Weak<SceneObject> FindItem(const Value& data) const;

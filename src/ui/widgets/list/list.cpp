@@ -181,8 +181,9 @@ void List::RemoveItem(const Weak<SceneObject>& item) {
 }
 
 void List::Append(Array<Value> elements, bool append_last) {
+  if (append_last) return BoundItems()->Append(elements);
   BoundItems()->ChangeData([&](Array<Value>& data) {
-    if (!append_last) std::swap(data, elements);
+    std::swap(data, elements);
     data.Append(elements);
   }, false);
 }

@@ -20,6 +20,22 @@ class SizeList {
     Build(std::move(sizes));
   }
 
+  /// `count` unmeasured elements more at the end, the others keeping their measures, in time linear in `count` only.
+  void Append(int count, float size) {
+    const int old = this->size();
+    _template_size = size;
+    _sizes.resize(old + count, kUnmeasured);
+    _sums.resize(old + count + 1, 0.0);
+    _counts.resize(old + count + 1, 0.0);
+    // A new node sums the old elements that its span covers; the new ones add nothing yet.
+    for (int node = old + 1; node <= old + count; ++node) {
+      const int low = node - SpanOf(node);
+      if (low >= old) continue;
+      _sums[node] = SumOf(_sums, old) - SumOf(_sums, low);
+      _counts[node] = SumOf(_counts, old) - SumOf(_counts, low);
+    }
+  }
+
   int size() const { return _sizes.size(); }
   float operator[](int index) const { return IsMeasured(index) ? _sizes[index] : static_cast<float>(Estimate()); }
   void Set(int index, float new_size) {
