@@ -7,7 +7,8 @@ namespace dravik::sandbox {
 TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the battle's own defeat window");
 
 TOUR_NOT_REACHED(BlackScreenPanel,
-                 "the fade of a scene's change and of the map's change of island, which passes between windows");
+                 "the fade of the campaign map's switch to the hard stages, which only an island that the campaign has "
+                 "passed offers, and the tour's map opens on the current island; and of a story's scenes");
 TOUR_NOT_REACHED(WhiteScreenPanel,
                  "only a story trigger's white fade shows it, and the story's triggers are not built");
 TOUR_NOT_REACHED(
