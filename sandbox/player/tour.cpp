@@ -170,7 +170,11 @@ Weak<SceneObject> CloseButtonAbove(const MyPanel2& panel) {
 /// shows its windows one after another, each once another has closed.
 void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before,
                      const std::set<std::string>& awaited) {
+  // A close may open another window, such as the tower's prompt opens the line-up editor, which builds its tree over a
+  // few frames: the windows in the way are counted once it stands.
+  constexpr double kOpenedByCloseSeconds = 0.25;
   Close(panel);
+  ClientDriver::RunFor(kOpenedByCloseSeconds);
   // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
   // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
   // takes a press.
@@ -191,6 +195,7 @@ void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& bef
       const Ref<MyPanel2> top =
           left.Find([](const Ref<MyPanel2>& window) { return CloseButtonOf(*window) != nullptr; });
       Close(top ? top : left.back());
+      ClientDriver::RunFor(kOpenedByCloseSeconds);
     }
     ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
     ClientDriver::RunFor(kHomeSettleSeconds);

@@ -1,11 +1,12 @@
 // The tower from the game-mode hub: its floors, the reward list, a won floor's result, and the third floor's offers
-// once the first two are won. The reset's windows come only at midnight.
+// once the first two are won; and, after every other step, the reset's reward at the next midnight.
 
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
 #include "features/babel/panels/babel_panel.h"
 #include "features/babel/panels/babel_res_panel.h"
+#include "features/babel/panels/babel_reset_panel.h"
 #include "features/babel/panels/babel_reward_panel.h"
 #include "features/babel/panels/babel_select_hero_panel.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -13,7 +14,9 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/handler.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -74,6 +77,14 @@ TOUR_STEP(BabelSelectHeroPanel) {
   return driver.WaitForPanel<BabelSelectHeroPanel>();
 }
 
-TOUR_NOT_REACHED(BabelResetPanel, "the tower's reset, which comes at midnight");
+/// At midnight the tower starts again from its first floor: the tower on the screen asks for the reward of the floor
+/// that the day reached, which the reset's window shows; its button leads on to the prompt to climb again.
+TOUR_STEP(BabelResetPanel) {
+  OpenTower(driver);
+  driver.AdvanceServerClock(kDay - TimeUtils::GetServerTimeSec() % kDay + 1);
+  const Ref<BabelResetPanel> reward = driver.WaitForPanel<BabelResetPanel>();
+  driver.WaitUntil("the reset's reward shown", [&] { return reward->Visible(); });
+  return reward;
+}
 
 }  // namespace dravik::sandbox

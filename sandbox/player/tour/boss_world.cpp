@@ -1,5 +1,6 @@
 // The world boss from the game-mode hub: its screen, the boss's tips, the grades and the next star's, the slayers, and
-// one battle with its bar and its finish. The day's reward and the boss's new star come only by mail after a window.
+// one battle with its bar and its finish; and, after every other step, a late blow that fells the worn-down boss, so
+// that once its window has ended the screen tells the boss's new star and then the day's reward.
 
 #include "core/module/plugin_mm.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
@@ -7,17 +8,24 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 #include "features/boss/world/world_boss_control.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/boss/world/world_boss_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
 
 constexpr int32_t kWorldBossCard = 6;
+/// How long before the window's end the late blow comes: by then the roster's blows have left the boss its last point,
+/// and the battle ends well within the window.
+constexpr int32_t kLateBlowSeconds = 600;
 
 Ref<WorldBossMainPanel> OpenWorldBoss(ClientDriver& driver) {
   const auto panel = Roads::OpenHubCard<WorldBossMainPanel>(driver, kWorldBossCard);
@@ -79,13 +87,37 @@ TOUR_STEP(WorldBossFinishPanel) {
   return driver.WaitForPanel<WorldBossFinishPanel>();
 }
 
-TOUR_NOT_REACHED(
-    WorldBossFightHpPanel,
-    "the battle's bar, on the screen throughout the finish's step, which plays the battle; it goes only with "
-    "the battle");
-TOUR_NOT_REACHED(WorldBossDailyReward,
-                 "the day's grade reward, which comes by mail once a window of the boss has ended");
-TOUR_NOT_REACHED(WorldBossLevelUpPanel, "the boss's new star, shown before the day's reward that comes by mail");
+/// Late in the window the player's blow fells the boss, which then returns a star higher; past the window's end the
+/// day's reward carries that star, and the boss's screen shows it first.
+TOUR_STEP(WorldBossLevelUpPanel) {
+  const WorldBossModel& model = *PluginMM::world_boss->model;
+  const int32_t late = *model._boss_info->end_time - kLateBlowSeconds - TimeUtils::GetServerTimeSec();
+  if (late > 0) driver.AdvanceServerClock(late);
+  EnterBattle(driver);
+  Player(Player::Style::kSensible).PlayBattle();
+  const Ref<WorldBossFinishPanel> finish = driver.WaitForPanel<WorldBossFinishPanel>();
+  driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
+  if (*model._finish_info->hp != 0) throw Error("The world boss outlived the late blow");
+  const int32_t end = *model._boss_info->end_time;
+  driver.Tap(finish->FindChild("btn_return"));
+  const Ref<WorldBossMainPanel> again = driver.WaitForPanel<WorldBossMainPanel>();
+  driver.WaitUntil("the boss's screen again", [&] { return again->Visible(); });
+  driver.Tap(again->FindChild("btn_exit"));
+  driver.WaitUntil("home", ClientDriver::IsHome);
+  driver.AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 5);
+  driver.WaitUntil("the day's reward in the mailbox",
+                   [] { return PluginMM::world_boss->GetWorldBossDailyReward() != nullptr; });
+  OpenWorldBoss(driver);
+  return driver.WaitForPanel<WorldBossLevelUpPanel>();
+}
+
+/// The new star's window leads on to the day's reward at a tap.
+TOUR_STEP(WorldBossDailyReward) {
+  OpenWorldBoss(driver);
+  driver.Tap(driver.WaitForPanel<WorldBossLevelUpPanel>()->FindChild("btn_next"));
+  return driver.WaitForPanel<WorldBossDailyReward>();
+}
+
 TOUR_NOT_REACHED(WorldBossRewardPanel, "the grades' rewards of every colour, which no window opens");
 
 }  // namespace dravik::sandbox

@@ -275,6 +275,11 @@ const Array<std::string_view> kTourOrder = {
     "IslandExporeResultPanel",
     // A chapter above the player's level, once the console has moved the campaign on, which the later steps keep.
     "RoleUpgradeTipPanel",
+    // What the sandbox's clock brings, after every other step: the world boss felled late in its window, whose end
+    // brings its new star and the day's reward; the tower's reset at the next midnight.
+    "WorldBossLevelUpPanel",
+    "WorldBossDailyReward",
+    "BabelResetPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

@@ -179,6 +179,17 @@ TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBring
       [](const auto& entry) { return *entry->active_id == kFestival; });
   AdvanceServerClock(*festival->end_time - TimeUtils::GetServerTimeSec() + 5);
   WaitUntil("the end reward", [] { return UIManager::FindPanel<ActiveBossResultPanel>() != nullptr; });
+  // Each mail that comes while the window still builds asks again: none opens a second one.
+  const Ref<ActiveBossResultPanel> opened = UIManager::FindPanel<ActiveBossResultPanel>();
+  WaitUntil("the end reward shown", [&] { return opened->Visible(); });
+  opened->Hide();
+  WaitUntil("the end reward gone", [] { return !UIManager::FindPanel<ActiveBossResultPanel>(); });
+  EXPECT_TRUE(PluginMM::active_boss->CheckOldActiveReward(0));
+  EXPECT_FALSE(PluginMM::active_boss->CheckOldActiveReward(0));
+  WaitUntil("the end reward again", [] {
+    const Ref<ActiveBossResultPanel> again = UIManager::FindPanel<ActiveBossResultPanel>();
+    return again && again->Visible();
+  });
   Tap("btn_leave");
   const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();
   EXPECT_FALSE(items->setup.equiplist.empty());

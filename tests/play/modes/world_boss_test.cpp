@@ -143,5 +143,49 @@ TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithIts
   EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), 1);
 }
 
+TEST_F(WorldBossPlay, AKillRaisesTheStarWhichTheScreenTellsBeforeTheDaysRewardWhoseClaimWaitsForItsAnimations) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  sandbox::SetWorldBossHp(1);
+  Attack();
+  sandbox::Player().PlayBattle();
+  WaitUntil("the finish of the slain boss", [] {
+    const Ref<WorldBossFinishPanel> finish = UIManager::FindPanel<WorldBossFinishPanel>();
+    return finish && finish->Visible();
+  });
+  const int32_t end = *model()._boss_info->end_time;
+  Tap("btn_return");
+  WaitForPanel<WorldBossMainPanel>();
+  Tap("btn_exit");
+  WaitUntil("home", [] { return IsHome(); });
+
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 5);
+  WaitUntil("the day's reward", [] { return PluginMM::world_boss->GetWorldBossDailyReward() != nullptr; });
+  const Ref<WorldBossMainPanel> boss = OpenWorldBoss();
+  const Ref<WorldBossLevelUpPanel> star = WaitForPanel<WorldBossLevelUpPanel>();
+  WaitUntil("the new star shown", [&] { return star->Visible(); });
+  EXPECT_EQ(star->FindChild<List>("star_group")->ItemCount(), 4);
+  EXPECT_EQ(TextOf("desc_info/desc_text/Text"), Lang::GetString("world_boss_star_upgrade", 4));
+  // The back key closes the new star, not the boss's screen beneath it, and the reward waits.
+  PressBack();
+  WaitUntil("the new star closed", [] { return !UIManager::FindPanel<WorldBossLevelUpPanel>(); });
+  EXPECT_TRUE(boss->IsShow());
+  EXPECT_FALSE(UIManager::FindPanel<WorldBossDailyReward>());
+  Tap(boss->FindChild("btn_exit"));
+  WaitUntil("the boss's screen closed", [&] { return !boss->IsShow(); });
+
+  Tap("wanfa_6");  // Again from the hub beneath.
+  Tap(WaitForPanel<WorldBossLevelUpPanel>()->FindChild("btn_next"));
+  const Ref<WorldBossDailyReward> reward = WaitForPanel<WorldBossDailyReward>();
+  WaitUntil("the day's reward shown", [&] { return reward->Visible(); });
+  EXPECT_FALSE(UIManager::FindPanel<WorldBossLevelUpPanel>());
+  Tap("btn_get");
+  RunFor(0.9);
+  EXPECT_TRUE(sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().empty()) << "before the animations";
+  WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().empty(); });
+  WaitUntil("the reward gone", [] { return !PluginMM::world_boss->GetWorldBossDailyReward(); });
+}
+
 }  // namespace
 }  // namespace dravik

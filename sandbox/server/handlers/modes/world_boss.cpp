@@ -60,7 +60,9 @@ struct Boss {
   Array<Ref<KillerInfo>> killers;
 };
 
-int64_t MaxHpOf(int32_t star) { return int64_t{1'000'000} * star; }
+/// The roster's blows wear a boss of the first star down to its last point in about an hour and a half, so that a
+/// player's blow late in the window fells it.
+int64_t MaxHpOf(int32_t star) { return int64_t{400'000} * star; }
 
 int32_t BossIdOf(const Boss& boss) { return kBosses[boss.index % std::size(kBosses)].first; }
 int32_t ColorOf(int32_t index) { return kBosses[index % std::size(kBosses)].second; }

@@ -36,6 +36,7 @@
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/panel/back_key.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
@@ -430,6 +431,9 @@ void WorldBossTipPanel::OnClick(const std::string& /*id*/) {
 WorldBossLevelUpPanel::WorldBossLevelUpPanel(int32_t star) : MyPanel2({.tree = "boss_level_upgrade"}), star(star) {}
 
 void WorldBossLevelUpPanel::OnShow() {
+  // It blocks nothing below, and the back key would otherwise close the boss's screen beneath it and leave it over
+  // home: the key closes this one, and the reward waits for the next showing.
+  BackKey::TakeWhileShown(this);
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
   const int32_t stars = reward->incomes ? ParsedOr0(reward->incomes->var5) : 0;
