@@ -40,7 +40,7 @@ Ref<EventPanel> OpenTheSlotMachine(ClientDriver& driver) {
 
 Ref<EventEnterPanel> OpenTheEvent(ClientDriver& driver, int slot) {
   const Ref<EventPanel> machine = OpenTheSlotMachine(driver);
-  driver.Tap(machine->FindChild(Format("result_tips/cards/card{0}/btn_go_fight", slot)));
+  driver.Tap(machine->FindChild(Format("result_tips/card_list/card{0}/btn_go_fight", slot)));
   const Ref<EventEnterPanel> event = driver.WaitForPanel<EventEnterPanel>();
   driver.WaitUntil("the stages listed", [&] { return event->Visible(); });
   return event;

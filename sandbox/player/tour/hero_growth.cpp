@@ -53,7 +53,7 @@ Ref<ZhenrongPanel> OpenTeamPicker(ClientDriver& driver) {
   driver.Tap("btn_edit");
   const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
   ClientDriver::WaitUntil("the team", [&] { return editor->Visible() && editor->ZhenrongView->CurZhenRong; });
-  driver.Tap("buttonlist/btn_edit");
+  driver.Tap("titlebox/btn_edit");
   ClientDriver::WaitUntil("the picker", [&] { return editor->ZhenrongView->changeHeroShow(); });
   return editor;
 }

@@ -79,7 +79,7 @@ class EventsPlay : public PlayTest {
 
   Ref<EventEnterPanel> OpenTheEvent(int slot) {
     const Ref<EventPanel> machine = OpenTheSlotMachine();
-    Tap(machine->FindChild(Format("result_tips/cards/card{0}/btn_go_fight", slot)));
+    Tap(machine->FindChild(Format("result_tips/card_list/card{0}/btn_go_fight", slot)));
     const Ref<EventEnterPanel> event = WaitForPanel<EventEnterPanel>();
     WaitUntil("the stages", [&] { return event->Visible(); });
     return event;

@@ -525,7 +525,7 @@ TEST_F(CampaignMap, TheHardSwitchShowsInTheFirstChapterOnceTheSecondIsCurrent) {
   Tap("btn_exchange");
   WaitUntil("the hard path", [] { return Panel().difficulty == 2 && FindNode("pass111510") != nullptr; });
   EXPECT_TRUE(FindNode("pass111520"));
-  EXPECT_FALSE(View()._sel_go->Find("content/tollgatelist/normal")->IsActiveSelf());
+  EXPECT_FALSE(View()._sel_go->Find("chapterbase/content/tollgatelist/normal")->IsActiveSelf());
 }
 
 /// The first win of a chapter's last stage, as the server reports it, and the map reopened as after the battle.

@@ -374,7 +374,7 @@ class EditorTest : public LineupTest {
 
 TEST_F(EditorTest, ThePickerListsAllowedHeroesByPowerAndANewLeaderIsToldOfItsCamp) {
   const Ref<ZhenrongLogic> view = OpenEditor();
-  Tap("buttonlist/btn_edit");
+  Tap("titlebox/btn_edit");
   WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
   const auto& shown = view->SelectHeroLogic->ShowHeroList();
   EXPECT_EQ(shown.size(), std::ranges::count_if(PluginMM::hero->model->heroList,
@@ -401,7 +401,7 @@ TEST_F(EditorTest, ClosingThePickerOverTwoLeadersAsksWhichLeads) {
   const Ref<ZhenrongLogic> view = OpenEditor();
   constexpr int32_t kRowan = 3;
   constexpr int32_t kOren = 7;
-  Tap("buttonlist/btn_edit");
+  Tap("titlebox/btn_edit");
   WaitUntil("the picker", [&] { return view->changeHeroShow() && !view->SelectHeroLogic->ShowHeroList().empty(); });
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(view->CurZhenRong->heroList[0]->ch_hero));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(kOren)));
@@ -479,7 +479,7 @@ TEST_F(EditorTest, AFifthScrollIsRefusedAndAPieceOfAnotherPlaceSwapsWithIt) {
   EXPECT_TRUE(view->ChangeFlag());
 
   // Tamsin takes the second place; the first place's piece, chosen for her, swaps with hers, since both are of fire.
-  Tap("buttonlist/btn_edit");
+  Tap("titlebox/btn_edit");
   WaitUntil("the picker", [&] { return view->changeHeroShow(); });
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(2)));
   ASSERT_TRUE(view->SelectHeroLogic->OnSelectHero(PluginMM::hero->model->GetHeroinfo(6)));
@@ -491,7 +491,7 @@ TEST_F(EditorTest, AFifthScrollIsRefusedAndAPieceOfAnotherPlaceSwapsWithIt) {
   ASSERT_TRUE(first);
   Tap("equiplist/equipment2/equipment");
   WaitForPanel<ZhenrongSelectEquipPanel>();
-  Tap(Format("equipitem{0}/btn_equip", first->id));
+  Tap(Format("equipitem{0}/right_info/btn_equip", first->id));
   WaitUntil("the swap", [&] { return view->CurZhenRong->heroList[1]->equips[0]->ch_equip == first; });
   EXPECT_EQ(view->CurZhenRong->heroList[0]->equips[0]->ch_equip, second);
   EXPECT_EQ(model()->zhenrongData->GetZhenrong(1)->heroList[0]->equips[0]->ch_equip, first);
@@ -533,7 +533,7 @@ TEST(LineupRules, EachModeHasItsLineUpIdAndGroup) {
 /// A colour's flight to the power that lands once the hero picker has hidden the number plays nothing on it.
 TEST_F(EditorTest, AFlightToThePowerThatLandsUnderThePickerPlaysNothing) {
   const Ref<ZhenrongLogic> view = OpenEditor();
-  Tap("buttonlist/btn_edit");
+  Tap("titlebox/btn_edit");
   WaitUntil("the picker", [&] { return view->changeHeroShow(); });
   ASSERT_FALSE(FindNode("power/pow_info"));
   static_cast<IIconFlyInterface&>(*view).OnFlyToTarget(1, 3, 0);

@@ -55,7 +55,7 @@ local row_item = node("building_list_item", { size = { 980, 330 },
   }),
 })
 
-return page { title = "$daxue_title", close = "btn_exit",
+return page { title = "$daxue_title", close = "btn_exit", close_in_title = true,
   part("money_bar"),
   column("content", { gap = 20,
     -- The pages snap to the middle, so that a drag ends on one.

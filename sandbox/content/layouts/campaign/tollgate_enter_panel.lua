@@ -63,15 +63,17 @@ return dialog { title = "$tollgate_enter_title", close = "btn_exit", w = 980,
     text("label", "$tollgate_enter_addition", { color = "gold" }),
     text("Text", "", { w = 300, align = "left", shrink = true }),
   }) }),
-  column("btns", { gap = 12,
-    -- The energy that the fight costs, beside its button: the screen's own bar already shows it at the top.
-    part("money_bar"),
-    space { h = 18 },  -- The energy's countdown, which hangs under the bar.
-    text("tips", { font = "small", color = "dim" }),
-    row { gap = 30,
-      row("btn_sweep_group", { button("btn_sweep", "$tollgate_sweep", { style = "blue", w = 300, image("icon", "flag_red_dot", { at = "top_right", size = 44, active = false }) }) }),
-      button("btn_enter", "$tollgate_enter_fight", { w = 360 }),
-      button("btn_tiaozhan", "$tollgate_enter_fight", { w = 300, active = false }),
-    },
+  column("bg_bottom", {
+    column("btns", { gap = 12,
+      -- The energy that the fight costs, beside its button: the screen's own bar already shows it at the top.
+      part("money_bar"),
+      space { h = 18 },  -- The energy's countdown, which hangs under the bar.
+      text("tips", { font = "small", color = "dim" }),
+      row { gap = 30,
+        row("btn_sweep_group", { button("btn_sweep", "$tollgate_sweep", { style = "blue", w = 300, image("icon", "flag_red_dot", { at = "top_right", size = 44, active = false }) }) }),
+        button("btn_enter", "$tollgate_enter_fight", { w = 360 }),
+        button("btn_tiaozhan", "$tollgate_enter_fight", { w = 300, active = false }),
+      },
+    }),
   }),
 }

@@ -78,11 +78,12 @@ local function slot(map, index, x, y)
               node("hard_progress", { size = { 300, 36 }, active = false }) }),
           }),
         }),
-      }),
-      node("content", { fill = true, active = false,
-        node("line", { fill = true, path("normal", NORMAL, true), path("hard", HARD, false) }),
-        node("tollgatelist", { fill = true, stage_list("normal", true, ("%s_%d_normal"):format(map, index)),
-          stage_list("hard", false, ("%s_%d_hard"):format(map, index)) }),
+        -- Inside the island's body, where the guides' paths to a stage lead.
+        node("content", { fill = true, active = false,
+          node("line", { fill = true, path("normal", NORMAL, true), path("hard", HARD, false) }),
+          node("tollgatelist", { fill = true, stage_list("normal", true, ("%s_%d_normal"):format(map, index)),
+            stage_list("hard", false, ("%s_%d_hard"):format(map, index)) }),
+        }),
       }),
     }),
     image("cloud", "tollgate/cloud", { size = { 480, 320 }, with = { component "CanvasGroup", plays(clip("cloud_lift", { tracks = {
@@ -92,11 +93,12 @@ local function slot(map, index, x, y)
   })
 end
 
--- The map picture, larger than the screen at the world view's scale 0.75, with ten island slots in a zigzag.
-local function big_map(name)
+-- The map picture, larger than the screen at the world view's scale 0.75, with ten island slots in a zigzag. The
+-- view builds it inside a holder that the guides' paths name, "sub map1 0" in the view "map1".
+local function big_map(name, view)
   local slots = {}
   for i = 1, 10 do slots[i] = slot(name, i, i % 2 == 1 and -440 or 440, -800 + (i - 1) * 200) end
-  return template(node(name, { fill = true,
+  local holder = node(("sub %s 0"):format(view), { fill = true, node(name, { fill = true,
     image("drag_area", "white", { fill = true, color = "#0d2a4a", solid = true, with = { component "DragEventHandler" } }),
     node("mapbg", { size = { 2400, 3600 }, scale = 0.75,
       picture("sea", "tollgate_map_world", { fill = true }),
@@ -108,7 +110,9 @@ local function big_map(name)
     }),
     -- Low enough to leave the lowest stage icons of an open island clear.
     button("btn_leave", "$tollgate_map_leave", { style = "blue", at = "bottom_left", pos = { 40, 60 }, w = 260, active = false }),
-  }))
+  }) })
+  holder.sub_tree = name
+  return holder
 end
 
 -- The height of one line of small text: a caption or countdown that would wrap shrinks instead, clear of its icon.
@@ -125,8 +129,8 @@ return screen {
   node("ViewStack", { fill = true, with = { component("ViewStack", { toggleGroup = ref "menus",
       sub_name_arr = { "map1", "tollgate_big_map1", "map2", "tollgate_big_map2" } }) },
     node("map1", { fill = true }), node("map2", { fill = true, active = false }) }),
-  big_map("tollgate_big_map1"),
-  big_map("tollgate_big_map2"),
+  big_map("tollgate_big_map1", "map1"),
+  big_map("tollgate_big_map2", "map2"),
   tabs("menus", { at = "top", pos = { 0, -260 }, w = 400, active = false, tab("map1", ""), tab("map2", "") }),
   -- The daily tasks' strip, empty until it holds a task.
   node("topleft", { at = "top_left", pos = { 20, -320 }, size = { 300, 300 }, with = appear("map_topleft_show"),

@@ -53,7 +53,7 @@ return screen { atlases = { "event" },
   -- Over the reels, clear of the roll button.
   node("result_tips", { at = "center", pos = { 0, 120 }, size = { 1000, 440 }, active = false,
     with = { plays(POP), component("UIAnim", { timing = "Show", play_clip = POP }) },
-    row("cards", { at = "center", gap = 30, card(1), card(2), card(3) }),
+    row("card_list", { at = "center", gap = 30, card(1), card(2), card(3) }),
   }),
   button("btn_exit", "", { at = "top_right", pos = { -30, -300 }, sprite = "btn_close", size = 90 }),
 }

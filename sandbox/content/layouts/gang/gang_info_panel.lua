@@ -57,6 +57,8 @@ local member_page = node("gang_member", { fill = true, active = false,
 })
 
 return page { title = "$gang_main_title", close = "btn_exit", atlases = { "common" },
+  -- The whole window, which the guild boss's guide points at.
+  node("common_bg", { fill = true }),
   tabs("tags", { gap = 4,
     guild_tab("gang_info", "$gang_tab_info"),
     guild_tab("gang_member", "$gang_tab_member"),

@@ -17,10 +17,12 @@ return screen {
   -- Beside the card's picture, above its lower box.
   button("btn_left", "", { sprite = "btn_back", at = "left", pivot = "center", pos = { 60, paging_middle }, active = false }),
   button("btn_right", "", { sprite = "btn_back", rotation = 180, at = "right", pivot = "center", pos = { -60, paging_middle }, active = false }),
-  row("bottom_buttons", { at = "bottom", pos = { 0, bottom_row.lift }, gap = 24,
-    button("btn_story", "$hero_info_story", { style = "purple", w = 220 }),
-    button("btn_skill", "$hero_info_skill", { style = "blue", w = 220 }),
-    button("btn_talent", "$hero_info_talent", { style = "gold", w = 220 }),
-    button("btn_split", "$hero_info_split", { style = "red", w = 220 }),
+  node("bottom_info", { fill = true,
+    row("bottom_buttons", { at = "bottom", pos = { 0, bottom_row.lift }, gap = 24,
+      button("btn_story", "$hero_info_story", { style = "purple", w = 220 }),
+      button("btn_skill", "$hero_info_skill", { style = "blue", w = 220 }),
+      button("btn_talent", "$hero_info_talent", { style = "gold", w = 220 }),
+      button("btn_split", "$hero_info_split", { style = "red", w = 220 }),
+    }),
   }),
 }

@@ -16,6 +16,8 @@ local skill = item("skillitem", { h = 200, gap = 20,
 })
 
 return dialog { close = "btn_exit", w = 960,
+  -- The whole dialog, which the guide points at.
+  node("bg", { fill = true }),
   node("titlebox", { w = "wide", h = 70, text("Text", { fill = true, font = "title", color = "gold" }) }),
   row("skill_point", { gap = 12, picture("title", { size = 64 }), text("Text", { font = "title" }) }),
   node("skills", { w = "wide", h = 620, list("list", { fill = true, gap = 10, skill }) }),

@@ -30,7 +30,7 @@ return page { title = "$island_task_title", close = "btn_exit", atlases = { "gan
   text("island_title", "", { size = { 1000, 70 }, font = "heading", color = "gold" }),
   row("times", { gap = 12, image("clock", "clock", { size = 44 }), text("Text", "", { size = { 420, 50 }, align = "left" }) }),
   row { gap = 20, condition(1), condition(2), condition(3) },
-  row("team_info", { gap = 24, with = { plays(part "team_shake") }, place(1), place(2), place(3), place(4) }),
+  column("team", { row("team_info", { gap = 24, with = { plays(part "team_shake") }, place(1), place(2), place(3), place(4) }) }),
   row { gap = 40,
     text("player_name", "", { size = { 480, 50 }, font = "small", color = "dim" }),
     button("btn_help", "", { w = 240, style = "purple" }),
@@ -38,7 +38,7 @@ return page { title = "$island_task_title", close = "btn_exit", atlases = { "gan
   column("reward_info", { gap = 12,
     text("label", "$island_task_rewards", { size = { 1000, 50 }, color = "gold" }),
     list("reward_list", { horizontal = true, scroll = false, gap = 16, w = 1000, h = 180, reward }),
+    row("bottom", { button("btn_expediton", "$island_start", { w = 360 }) }),
   }),
   part("hero_picker", { name = "select_heros", w = 1000, h = 760, active = false }),
-  button("btn_expediton", "$island_start", { w = 360 }),
 }

@@ -25,7 +25,7 @@ local entry = node("log_item", { size = { 940, 150 },
 })
 
 return page { title = "$island_lent_title", close = "btn_exit", atlases = { "gang_expedition" },
-  row("teamlist", { gap = 10, place(1), place(2), place(3), place(4), place(5) }),
+  column("top_info", { column("teamcontent", { row("teamlist", { gap = 10, place(1), place(2), place(3), place(4), place(5) }) }) }),
   row { gap = 30, button("btn_edit", "$island_edit_lent", { w = 280, style = "blue" }), button("btn_toplist", "$island_board", { w = 280, style = "purple" }) },
   column("record_info", { gap = 16,
     node("scroll_rect_record", { size = { 960, 900 }, list("log_list", { fill = true, gap = 10, entry }) }),

@@ -316,14 +316,17 @@ ui.dialog = define("dialog", GROUP_OPTIONS .. " title close", function(piece, op
   default_size(piece, 920, "fit")
 end)
 
-ui.page = define("page", GROUP_OPTIONS .. " title close", function(piece, options)
+-- `close_in_title` puts the close button inside the title's header, "title/btn_exit", in the same place.
+ui.page = define("page", GROUP_OPTIONS .. " title close close_in_title", function(piece, options)
   options.fill = true
   add_background(piece, "page")
   add_column(piece, { align = "top", pad = { 36, 190, 36, 36 } })
-  table.insert(piece.children, ui.image("title", "header", { at = "top", w = "wide",
-    label(options.title, { fill = { 170, 10, 170, 36 }, font = "title" }) }))
+  local title = ui.image("title", "header", { at = "top", w = "wide",
+    label(options.title, { fill = { 170, 10, 170, 36 }, font = "title" }) })
+  table.insert(piece.children, title)
   if options.close ~= false then
-    table.insert(piece.children, ui.button(options.close or "btn_close", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }))
+    local close = ui.button(options.close or "btn_close", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } })
+    table.insert(options.close_in_title and title.children or piece.children, close)
   end
 end)
 
