@@ -2,6 +2,8 @@
 // control watches by name are trees of the content.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/tollgate.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_conditions.h"
 #include "features/task/guide/guide_group.h"
@@ -221,6 +223,31 @@ TEST_F(GuideTargets, EveryDeclaredControlIsInItsWindowsTree) {
   }
   EXPECT_EQ(checked, 95) << "every pointer step of the ninety guides";
   for (const auto& [panel, path] : kConditionNodes) EXPECT_TRUE(TreeOf(panel).Find(path)) << panel << ": " << path;
+}
+
+// The islands named alone, 10102 and 10103 of guides 141 and 143, which never hold, are not in the sample content.
+TEST_F(GuideTargets, TheMapsPathsNameAStageOfTheirOwnIsland) {
+  int stages = 0;
+  for (const Ref<GuideBase>& guide : GuideBase::all_list()) {
+    for (const Ref<GuideBase>& step : static_cast<GuideGroup&>(*guide).GetSubGuideBases()) {
+      const auto* arrow = dynamic_cast<ArrowClickGuide*>(step.object());
+      if (!arrow || arrow->panel_id != "TollgateMapPanel") continue;
+      for (const Ref<RegisterClickInfo>& info : arrow->register_list()) {
+        int32_t chapter = 0;
+        for (const std::string& segment : Split(info->comp_id, '/')) {
+          if (segment.starts_with("chapter") && AllDigits(segment.substr(7))) {
+            chapter = std::stoi(segment.substr(7));
+          } else if (segment.starts_with("pass") && AllDigits(segment.substr(4))) {
+            const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(std::stoi(segment.substr(4)));
+            ASSERT_TRUE(stage) << "guide " << ToInt(guide->id) << ": " << segment;
+            EXPECT_EQ(stage->chapter_id, chapter) << "guide " << ToInt(guide->id) << ": " << segment;
+            ++stages;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(stages, 6) << "guides 12 to 16 and 30";
 }
 
 TEST_F(GuideTargets, TheWindowsThatTheGuidesWatchAreTreesOfTheContent) {
