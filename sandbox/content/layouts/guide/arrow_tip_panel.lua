@@ -19,7 +19,8 @@ return screen {
       image("frame", "plate", { fill = { 170, 0, 0, 0 } }),
       picture("img_npc", "draw_11308", { at = "left", size = { 240, 260 } }),
       picture("img_npc2", "21010107", { at = "left", size = { 240, 260 }, active = false }),
-      text("text", "", { fill = { 200, 24, 30, 24 }, font = "body", align = "left", wrap = true }),
+      -- Clear of the character, whose picture reaches 240 into the dialog.
+      text("text", "", { fill = { 250, 24, 30, 24 }, font = "body", align = "left", wrap = true }),
     }),
   }),
   node("dialog2", { size = { 760, 160 }, active = false,

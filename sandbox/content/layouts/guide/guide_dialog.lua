@@ -8,7 +8,8 @@ return screen {
           { path = "", component = "CanvasGroup", property = "alpha", keys = { { 0, 1 }, { 0.4, 0 } } } } })) },
       image("frame", "plate", { fill = { 200, 0, 0, 0 } }),
       picture("img_npc", "draw_11308", { at = "left", size = { 260, 280 } }),
-      text("text", "", { fill = { 230, 24, 30, 24 }, font = "body", align = "left", wrap = true }),
+      -- Clear of the character, whose picture reaches 260 into the dialog.
+      text("text", "", { fill = { 270, 24, 30, 24 }, font = "body", align = "left", wrap = true }),
     }),
   }),
   node("dialog2", { at = "bottom", pos = { 0, 300 }, size = { 900, 160 }, active = false,
