@@ -16,7 +16,7 @@
 #include "features/task/guide/guide_manager.h"
 #include "features/task/task_guide_control.h"
 #include "sandbox/player/tour/roads.h"
-#include "sandbox/server/story.h"
+#include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 #include "util/settings/my_player_prefs.h"
 
@@ -36,21 +36,7 @@ class GuideConditions : public PlayTest {
     Clear();
   }
 
-  /// The server forgets those guides and sends its list again.
-  void Forget(std::initializer_list<int32_t> ids) {
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      const auto& guides = sandbox::SubjectOf<sandbox::CompletedGuides>(session).guides;
-      for (const int32_t id : ids) guides->Remove(id);
-      sandbox::SendCompletedGuides(session);
-    });
-    WaitUntil("the list without them", [&] {
-      for (const int32_t id : ids) {
-        if (PluginMM::task_guide->model->IsGuideComplete(id)) return false;
-      }
-      return true;
-    });
-  }
-
+  void Forget(std::initializer_list<int32_t> ids) { ForgetGuides(*this, ids); }
   static void SetCurrentStage(int32_t stage) { PluginMM::tollgate->model->curInfo.cur_tollgate_id = stage; }
   static void SetPassedStage(int32_t stage) { PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = stage; }
   /// Keeps only that many of the player's heroes in the client's list.

@@ -1,0 +1,75 @@
+// The guides of the later features, each on the state that it waits for: its guide forgotten by the server, its
+// window opened from home, and its pointer on the declared control.
+
+#include "core/module/plugin_mm.h"
+#include "features/gang/find/gang_list_panel.h"
+#include "features/gang/main/gang_main_panel.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_id.h"
+#include "features/task/guide/guide_messages.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_guide_control.h"
+#include "platform/host/screen.h"
+#include "sandbox/player/tour/roads.h"
+#include "tests/play/guide/guide_states.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using task_guide::GuideArrowPanel;
+using task_guide::GuideBase;
+
+class LaterGuides : public PlayTest {
+ public:
+  void SetUp() override {
+    ReachHome();
+    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+  }
+
+  /// The guide that plays points at the control of that name.
+  static Ref<GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control) {
+    const Ref<GuideArrowPanel> pointer = WaitForPointer(Format("guide {0}", guide));
+    EXPECT_EQ(ToInt(GuideBase::current()->id), guide);
+    EXPECT_EQ(pointer->target()->name, control);
+    return pointer;
+  }
+
+  /// How often the client has told the server that the guide is done, since the recording began.
+  int Reports(int32_t guide) const {
+    int reports = 0;
+    for (const auto& report : sandbox.game.Requests<PackGuides::C2M_GUIDES_RSYNC_GUIDE>()) {
+      reports += report->id == guide ? 1 : 0;
+    }
+    return reports;
+  }
+};
+
+TEST_F(LaterGuides, TheGuildListsLessonEndsOnAnyTapAndIsReportedOnce) {
+  ForgetGuides(*this, {160});
+  sandbox.game.RecordRequests();
+  Tap("gang");
+  WaitForPanel<GangListPanel>();
+  ExpectPointer(160, "bottom");
+  Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});  // Beside any control.
+  WaitUntil("the pointer gone", [] { return !UIManager::FindPanel<GuideArrowPanel>(); });
+  WaitUntil("the report", [&] { return Reports(160) == 1; });
+  RunFor(1);
+  EXPECT_EQ(Reports(160), 1);
+  EXPECT_EQ(GuideBase::current(), nullptr);
+}
+
+TEST_F(LaterGuides, TheGuildBossesTabPointsAtTheWholeWindow) {
+  ForgetGuides(*this, {161});
+  sandbox::Roads::OpenGuildTab(*this, "gang_boss2");
+  ExpectPointer(161, "common_bg");
+}
+
+TEST_F(LaterGuides, TheExpeditionsTabPointsAtTheFirstIslandsExploration) {
+  ForgetGuides(*this, {280});
+  sandbox::Roads::OpenGuildTab(*this, "gang_expedition");
+  ExpectPointer(280, "btn_tansuo");
+}
+
+}  // namespace
+}  // namespace dravik
