@@ -98,6 +98,8 @@ TOUR_STEP(ActiveBossFinishTipPanel) {
   return driver.WaitForPanel<ActiveBossFinishTipPanel>();
 }
 
-TOUR_NOT_REACHED(ActiveBossResultPanel, "the end reward, which comes by mail once the activity has ended");
+TOUR_NOT_REACHED(ActiveBossResultPanel,
+                 "the end reward, which home opens once the festival has ended a week on; the week's jump also ends "
+                 "the championship's seasons and the guild war's cycle, whose rewards home opens over it");
 
 }  // namespace dravik::sandbox
