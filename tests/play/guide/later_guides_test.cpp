@@ -2,8 +2,11 @@
 // window opened from home, and its pointer on the declared control.
 
 #include "core/module/plugin_mm.h"
+#include "features/alchemy/daxue/daxue_main_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/main_city/building/city_building.h"
+#include "features/main_city/main_city_control.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_messages.h"
@@ -19,6 +22,9 @@ namespace {
 
 using task_guide::GuideArrowPanel;
 using task_guide::GuideBase;
+
+/// The academy's position in the sample town.
+constexpr int kAcademy = 22;
 
 class LaterGuides : public PlayTest {
  public:
@@ -69,6 +75,20 @@ TEST_F(LaterGuides, TheExpeditionsTabPointsAtTheFirstIslandsExploration) {
   ForgetGuides(*this, {280});
   sandbox::Roads::OpenGuildTab(*this, "gang_expedition");
   ExpectPointer(280, "btn_tansuo");
+}
+
+// The academy's last lesson, once the course lesson (63) is done: its close button, inside the title, which closes the
+// window and completes the guide.
+TEST_F(LaterGuides, TheAcademysLastLessonPointsAtItsCloseButton) {
+  ForgetGuides(*this, {65});
+  WaitUntil("the academy", [] { return PluginMM::mainCity->GetCityBuilding(kAcademy) != nullptr; });
+  sandbox.game.RecordRequests();
+  const Ref<DaxueMainPanel> academy = sandbox::Roads::OpenBuilding<DaxueMainPanel>(*this, kAcademy);
+  const Ref<GuideArrowPanel> pointer = ExpectPointer(65, "btn_exit");
+  EXPECT_TRUE(pointer->target()->IsChildOf(academy->FindChild("title")));
+  Tap(pointer->target());
+  WaitUntil("the academy closed", [&] { return !academy->IsShow(); });
+  WaitUntil("the report", [&] { return Reports(65) == 1; });
 }
 
 }  // namespace
