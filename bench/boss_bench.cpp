@@ -1,13 +1,18 @@
 // The activity boss's point board: how far each player moved since the window last closed, and the file that keeps
-// the board as it was left.
+// the board as it was left; and the world boss's board redrawn at a reply.
 
+#include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_model.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/point_rank_messages.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
+#include "tests/ui/panels/modes/world_boss_samples.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
@@ -91,6 +96,69 @@ void ActiveBossRankMoves(benchmark::State& state) {
   ClientDriver::Step(5);
 }
 BENCHMARK(ActiveBossRankMoves)->Arg(500)->Arg(1000)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+using namespace PackWorldBoss;
+
+/// A board of `rows` players of five heroes each.
+Ref<B2C_WORLD_BOSS_TOPLIST> WorldBossBoard(int rows) {
+  return Make<B2C_WORLD_BOSS_TOPLIST>([&](auto& r) {
+    for (int i = 0; i < rows; ++i) {
+      r.toplist.Ensure().push_back(Make<HarmTopllist>([&](auto& e) {
+        e.rank = i + 1;
+        e.nick = Format("Player {0}", i);
+        e.gang_title = "Ember Pact";
+        e.evaluate = 3;
+        e.harm = 100'000 - i;
+        e.unique_key = Format("p{0}", i);
+        e.heros = Make<Heros>([](auto& h) {
+          h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+          h.hero_lvs = Array<int32_t>{40, 40, 40, 40, 40};
+          h.ch_hero_ids = Array<int32_t>{};
+        });
+      }));
+    }
+    r.timestamp = 0;
+    r.harm = 0;
+    r.rank = 0;
+    r.next_evaluate_harm = 0;
+    r.evaluate = -1;
+    r.total = rows;
+  });
+}
+
+/// The world boss's screen over a board of 100 players of five heroes, redrawn at a reply that repeats the board: the
+/// rows are drawn again on the items they have, and none is built.
+void WorldBossBoardRedraw(benchmark::State& state) {
+  HomeClient();
+  SampleWorldBoss();
+  const Ref<WorldBossMainPanel> panel = WorldBossMainPanel::ShowPanel();
+  const Ref<B2C_WORLD_BOSS_TOPLIST> board = WorldBossBoard(static_cast<int>(state.range(0)));
+  // After the sandbox's own answers to the screen's first requests.
+  ClientDriver::WaitUntil("the screen", [&] { return panel->Visible(); });
+  ClientDriver::RunFor(1);
+  const Weak<List> list = panel->FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
+  const auto reply = [&] { OpcodeMap::DispatchProbuf(ToInt(B2C_WORLD_BOSS_TOPLIST::kOpcode), board); };
+  reply();
+  ClientDriver::WaitUntil("the board", [&] { return panel->Visible() && list->ItemCount() == state.range(0); });
+  const AllocationCounter allocations(state);
+  Timings timings;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    reply();
+    timings.Add(ThreadCpuTime() - start);
+  }
+  timings.Report(state);
+  state.counters["rows"] = list->ItemCount();
+  panel->Hide();
+  ClientDriver::Step(5);
+}
+BENCHMARK(WorldBossBoardRedraw)->Arg(100)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

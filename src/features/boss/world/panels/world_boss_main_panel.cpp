@@ -41,6 +41,7 @@
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -138,17 +139,15 @@ void WorldBossMainPanel::UpdateUI() {
   }
   UpdateGrade(now);
 
+  // Each boss and board redraws the board on the rows it has, so that a reply that repeats it builds none.
   const Weak<List> list = FindChild<List>("monster_info/jisha_info/scroll_rect_info/content");
-  list->RemoveAllItems();
   const Ref<B2C_WORLD_BOSS_TOPLIST>& toplist = _model->_toplist_info;
   const bool has_rows = toplist && !toplist->toplist.empty();
   SetActive("monster_info/jisha_info/no_info", !has_rows);
-  if (has_rows) {
-    showbg = true;
-    list->UpdateItems(toplist->toplist, {this, &WorldBossMainPanel::UpdateTopPlayers});
-  } else {
-    SetText("monster_info/jisha_info/no_info", Lang::GetString("world_boss_nofight_tip"));
-  }
+  showbg = true;
+  DrawRowsInPlace(*list.get(), has_rows ? toplist->toplist : Array<Ref<HarmTopllist>>{},
+                  {this, &WorldBossMainPanel::UpdateTopPlayers});
+  if (!has_rows) SetText("monster_info/jisha_info/no_info", Lang::GetString("world_boss_nofight_tip"));
   rect_ext::SetGrayAll(FindChild("bottom/btn_tiaozhan"), *boss->end_time < now, true, false);
   UpdateCounter();
   StartTask("_UpdateTime", _UpdateTime());
@@ -260,7 +259,7 @@ void WorldBossMainPanel::UpdateTopPlayers(Weak<SceneObject> item, Ref<HarmToplli
       cells.push_back(New<HeroIdLevel>(held->hero_ids[i], level, *entry->unique_key));
     }
   }
-  heroes->UpdateItems(cells, {this, &WorldBossMainPanel::UpdateHeros});
+  DrawRowsInPlace(*heroes.get(), cells, {this, &WorldBossMainPanel::UpdateHeros});
 }
 
 void WorldBossMainPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> hero) {
