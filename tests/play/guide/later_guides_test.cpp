@@ -3,6 +3,10 @@
 
 #include "core/module/plugin_mm.h"
 #include "features/alchemy/daxue/daxue_main_panel.h"
+#include "features/babel/babel_control.h"
+#include "features/babel/babel_model.h"
+#include "features/babel/panels/babel_panel.h"
+#include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/main_city/building/city_building.h"
@@ -11,6 +15,7 @@
 #include "features/task/guide/guide_id.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/guide/register_click_info.h"
 #include "features/task/task_guide_control.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/tour/roads.h"
@@ -25,6 +30,8 @@ using task_guide::GuideBase;
 
 /// The academy's position in the sample town.
 constexpr int kAcademy = 22;
+constexpr int32_t kWorldBossCard = 6;
+constexpr int32_t kTowerCard = 7;
 
 class LaterGuides : public PlayTest {
  public:
@@ -89,6 +96,27 @@ TEST_F(LaterGuides, TheAcademysLastLessonPointsAtItsCloseButton) {
   Tap(pointer->target());
   WaitUntil("the academy closed", [&] { return !academy->IsShow(); });
   WaitUntil("the report", [&] { return Reports(65) == 1; });
+}
+
+// While the boss's window is open, its lesson points at the fight button.
+TEST_F(LaterGuides, TheWorldBossPointsAtItsFightWhileItsWindowIsOpen) {
+  ForgetGuides(*this, {210, 211});
+  sandbox::Roads::OpenHubCard<WorldBossMainPanel>(*this, kWorldBossCard);
+  ExpectPointer(211, "btn_tiaozhan");
+}
+
+// The tower's lesson, at its first floor: two lines, each ended by a tap anywhere, and then the first floor's stage.
+TEST_F(LaterGuides, TheTowersLessonTellsTwiceAndThenPointsAtTheFirstFloor) {
+  ForgetGuides(*this, {220});
+  ASSERT_TRUE(PluginMM::babel->model->isFirstLevel());
+  sandbox::Roads::OpenHubCard<BabelPanel>(*this, kTowerCard);
+  for (const char* line : {"taskguide_task220_1", "taskguide_task220_2"}) {
+    const Ref<GuideArrowPanel> told = ExpectPointer(220, "info");
+    EXPECT_EQ(told->register_info()->dialog_id, line);
+    Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 4});
+    WaitUntil("the line gone", [&] { return !told->IsShow(); });
+  }
+  ExpectPointer(220, "stage1");
 }
 
 }  // namespace
