@@ -53,6 +53,12 @@ std::map<std::string, std::string, std::less<>>& Reasons() {
   return reasons;
 }
 
+/// By window class, the buttons that close it besides the usual ones.
+std::map<std::string, std::vector<std::string>, std::less<>>& OwnWaysOut() {
+  static std::map<std::string, std::vector<std::string>, std::less<>> ways;
+  return ways;
+}
+
 std::string ClassNameOf(const std::type_info& type) {
   const std::string_view name = QualifiedTypeName(type);
   const size_t colons = name.rfind("::");
@@ -95,6 +101,9 @@ Weak<SceneObject> CloseButtonOf(const MyPanel2& panel) {
                               "return_home",     "btn_leave",        "btn_get",        "btn_return"};
   for (const std::string& name : panel.closes_on()) {
     if (name != CompId::OUTSIDE) names.push_back(name);
+  }
+  if (const auto own = OwnWaysOut().find(ClassNameOf(panel)); own != OwnWaysOut().end()) {
+    for (const std::string& name : own->second) names.push_back(name);
   }
   const Weak<SceneObject> root = panel.sceneObject();
   for (const std::string& name : names) {
@@ -240,6 +249,11 @@ bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
 
 bool Tour::NotReached(std::string_view panel_class, std::string_view why) {
   Reasons()[std::string(panel_class)] = why;
+  return true;
+}
+
+bool Tour::ClosesBy(std::string_view panel_class, std::string_view button) {
+  OwnWaysOut()[std::string(panel_class)].emplace_back(button);
   return true;
 }
 

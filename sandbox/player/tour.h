@@ -31,6 +31,9 @@ namespace Tour {
 bool Add(std::string_view file, std::string_view name, TourRoad road);
 /// A window class that no step opens, with the reason. Returns true.
 bool NotReached(std::string_view panel_class, std::string_view why);
+/// A window that leaves by a button of its own rather than by a close button or the back key, such as a reward that
+/// its "btn_ok" first fetches and then closes. Returns true.
+bool ClosesBy(std::string_view panel_class, std::string_view button);
 /// Gives the order in which the named steps run. Returns true.
 bool Order(Array<std::string_view> steps);
 
@@ -68,5 +71,8 @@ void PrintSummary(const Result& result, std::ostream& out);
 
 #define TOUR_NOT_REACHED(PanelClass, why) \
   [[maybe_unused]] static const bool kTourNotReached##PanelClass = Tour::NotReached(#PanelClass, why)
+
+#define TOUR_CLOSES_BY(PanelClass, button) \
+  [[maybe_unused]] static const bool kTourClosesBy##PanelClass = Tour::ClosesBy(#PanelClass, button)
 
 }  // namespace dravik::sandbox

@@ -4,6 +4,7 @@ local art = require "art"
 local BOSSES = {
   { pic = 30311, emoji = "🔥", light = "#8a4a1a", dark = "#2a150a" },
   { pic = 30312, emoji = "🐸", light = "#2a6a4a", dark = "#0e2a1a" },
+  { pic = 30305, emoji = "🔥", light = "#7a3a2a", dark = "#2a100a" },
 }
 
 local pictures = {}

@@ -1,15 +1,19 @@
 // The guild's two bosses from the guild window of a member: the old boss's details, next star, ranking and a battle
 // with its result; the new boss's advice and the heroes that counter it, its ranking, its chests and what one holds,
-// and a battle with its result. A player without a guild joins Ember Court from the list first.
+// a battle with its result, and a second that fells the boss and opens the period's reward. Each battle's boss bar is
+// awaited before it is played. A player without a guild joins Ember Court from the list first.
 
 #include "core/module/plugin_mm.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
+#include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
 #include "features/gang/boss/gang_boss_toplist_panel.h"
 #include "features/gang/boss/gang_finish_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
+#include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_finish_panel.h"
+#include "features/gang/boss_new/gang_boss_new_hp_panel.h"
 #include "features/gang/boss_new/gang_boss_new_kezhi_panel.h"
 #include "features/gang/boss_new/gang_boss_new_tip_panel.h"
 #include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
@@ -93,6 +97,7 @@ TOUR_STEP(GangBossEditPanel) {
 
 TOUR_STEP(GangFinishPanel) {
   Challenge(driver, "gang_boss");
+  driver.WaitForPanel<GangBossHpPanel>();
   Player(Player::Style::kSensible).PlayBattle();
   return driver.WaitForPanel<GangFinishPanel>();
 }
@@ -144,12 +149,22 @@ TOUR_STEP(GangBossNewBoxTipPanel) {
 
 TOUR_STEP(GangBossNewFinishPanel) {
   Challenge(driver, "gang_boss2");
+  driver.WaitForPanel<GangBossNewHpPanel>();
   Player(Player::Style::kSensible).PlayBattle();
   return driver.WaitForPanel<GangBossNewFinishPanel>();
 }
 
-TOUR_NOT_REACHED(GangBossNewEndRewardPanel,
-                 "the reward of a period whose boss the guild killed, which takes more won battles than a new account "
-                 "has attempts; the guild window opens it on the way back once the boss falls");
+// The second won battle fells the boss, which the first left at 40 %: its result offers no play again, and back in
+// the guild the period's reward opens. Its "btn_ok" fetches the reward, and then closes it.
+TOUR_STEP(GangBossNewEndRewardPanel) {
+  Challenge(driver, "gang_boss2");
+  driver.WaitForPanel<GangBossNewHpPanel>();
+  Player(Player::Style::kSensible).PlayBattle();
+  const Ref<GangBossNewFinishPanel> finish = driver.WaitForPanel<GangBossNewFinishPanel>();
+  ClientDriver::WaitUntil("the result shown", [&] { return finish->Visible(); });
+  driver.Tap(finish->FindChild("btn_return"));
+  return driver.WaitForPanel<GangBossNewEndRewardPanel>();
+}
+TOUR_CLOSES_BY(GangBossNewEndRewardPanel, "btn_ok");
 
 }  // namespace dravik::sandbox

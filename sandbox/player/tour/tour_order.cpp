@@ -234,6 +234,7 @@ const Array<std::string_view> kTourOrder = {
     "GangBossNewBoxRewardPanel",
     "GangBossNewBoxTipPanel",
     "GangBossNewFinishPanel",
+    "GangBossNewEndRewardPanel",
     // The guild's war, which its master opens and applies to, then a won attack once the fight begins.
     "CommonRewardAndTipsPanel",
     "GangWarMainPanel",

@@ -1,7 +1,7 @@
 // The guild's two bosses, the guild's and not the player's: the old one (scene 20006) and the new (scene 20015).
 // Stand-ins of their own: the old boss is 30301 at star 2 of 5 with four monsters, three of them shown, and 3
-// challenges a period; the new boss's period runs to the day's end and the next opens 30 minutes later, a kill raises
-// the star, and every third boss is rare. A win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
+// challenges a period; the new boss, 30305, weak enough for a new account's line-up to beat, has a period that runs to
+// the day's end and the next opens 30 minutes later, a kill raises the star, and every third boss is rare (30302). A win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
 
 #include "battle/protocol/fight_messages.h"
 #include "features/boss/active/active_boss_messages.h"
@@ -37,7 +37,7 @@ constexpr int32_t kNewScene = 20015;
 constexpr int32_t kOldSort = 6;
 constexpr int32_t kNewSort = 15;
 constexpr int32_t kOldBoss = 30301;
-constexpr int32_t kNewBoss = 30311;
+constexpr int32_t kNewBoss = 30305;
 constexpr int32_t kRareBoss = 30302;
 constexpr int32_t kRareEvery = 3;
 constexpr int32_t kMaxStar = 5;
