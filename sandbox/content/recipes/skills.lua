@@ -65,6 +65,9 @@ enemy_skill(12201, 5, strike(5))
 -- The season bosses of the three difficulties, and the guild's new bosses on the same models, cast theirs as the
 -- world boss does.
 for color = 1, 3 do enemy_skill(12100 + color, color, strike(color)) end
+-- The rare guild boss, whose middle voice fights.
+plain_attack(21061, 2)
+enemy_skill(21061, 2, strike(2))
 
 -- Heroes, by colour. They are also the enemies of battles between players.
 

@@ -140,4 +140,27 @@ local king = {
   },
 }
 
-return { [12101] = imp, [12102] = slime, [12103] = wolf, [12104] = wisp, [12105] = bat, [12201] = king }
+-- The figure with some of its colours swapped, for a kin of another hue.
+local function recoloured(figure, swaps)
+  local copy = {}
+  for key, value in pairs(figure) do
+    if type(value) == "table" then
+      copy[key] = recoloured(value, swaps)
+    elseif type(value) == "string" then
+      for from, to in pairs(swaps) do value = value:gsub(from, to) end
+      copy[key] = value
+    else
+      copy[key] = value
+    end
+  end
+  return copy
+end
+
+-- The rare guild boss, three voices of one choir: the blue one in the middle, a green and a violet beside it.
+local choir_left = recoloured(slime, { ["#8fe6ff"] = "#9ff5d8", ["#2f9bf0"] = "#2fc89a", ["#1c5fd0"] = "#1c8f6a" })
+local choir_right = recoloured(slime, { ["#8fe6ff"] = "#d8c8ff", ["#2f9bf0"] = "#8f6ff0", ["#1c5fd0"] = "#5a3fc0" })
+
+return {
+  [12101] = imp, [12102] = slime, [12103] = wolf, [12104] = wisp, [12105] = bat, [12201] = king,
+  [21060] = choir_left, [21061] = slime, [21062] = choir_right,
+}

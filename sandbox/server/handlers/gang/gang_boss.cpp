@@ -1,7 +1,8 @@
 // The guild's two bosses, the guild's and not the player's: the old one (scene 20006) and the new (scene 20015).
 // Stand-ins of their own: the old boss is 30301 at star 2 of 5 with four monsters, three of them shown, and 3
 // challenges a period; the new boss, 30305, weak enough for a new account's line-up to beat, has a period that runs to
-// the day's end and the next opens 30 minutes later, a kill raises the star, and every third boss is rare (30302). A win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
+// the day's end and the next opens 30 minutes later, a kill raises the star, and every third boss is rare (30302). A
+// win deals 60 % of the boss's full hit points, a loss or a leaving 10 %.
 
 #include "battle/protocol/fight_messages.h"
 #include "features/boss/active/active_boss_messages.h"

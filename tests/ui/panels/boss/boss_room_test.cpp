@@ -16,10 +16,11 @@ namespace {
 
 class BossRooms : public Panels {
  public:
-  /// The sample's models come with the download that follows the start-up; the groups of three have none.
+  /// The sample's models come with the download that follows the start-up; of the groups of three only 21060 has them.
   static void WaitForModels() {
     const auto cached = [] {
-      return CacheManager::IsCached("role/12201.ab") && CacheManager::IsCached("role/12101.ab");
+      return CacheManager::IsCached("role/12201.ab") && CacheManager::IsCached("role/12101.ab") &&
+             CacheManager::IsCached("role/21062.ab");
     };
     if (cached()) return;
     BaseMM::versionloader->CheckLostResourceOnBG();
@@ -62,9 +63,12 @@ TEST_F(BossRooms, GroupsOfThreeModelsTakeThePlaceOfASingleBossAndStayForTheirOth
   room.UpdateRoom(image, 21061);
   EXPECT_EQ(room.res_id(), 21060);
   EXPECT_FALSE(room.Room()->Find("12201/12201(Clone)")) << "the boss before";
-  EXPECT_TRUE(Placed("21060").empty()) << "models that the content lacks";
+  EXPECT_EQ(Placed("21060"), (Array<std::string>{"21060", "21061", "21062"}));
   room.UpdateRoom(image, 21062);
   EXPECT_EQ(room.res_id(), 21060) << "the same group";
+  room.UpdateRoom(image, 21051);
+  EXPECT_EQ(room.res_id(), 21050);
+  EXPECT_TRUE(Placed("21050").empty()) << "models that the content lacks";
   room.UpdateRoom(image, 12201);
   EXPECT_EQ(Placed("12201"), Array<std::string>{"12201"});
 

@@ -1,5 +1,6 @@
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/boss/world/world_boss_messages.h"
@@ -15,6 +16,8 @@
 #include "net/records/character.h"
 #include "net/records/gift_equip.h"
 #include "net/records/reward.h"
+#include "resource/update/version_loader_control.h"
+#include "sandbox/player/client_driver.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
 
@@ -46,6 +49,14 @@ void JoinAGuild() {
   });
   OpenEveryFeature();
   PluginMM::gang->model->_gang_info = New<PackGang::B2C_GANG_GET_SELF_GANG_INFO>();
+  FetchBossModels();
+}
+
+void FetchBossModels() {
+  const auto download = New<Task>(true);
+  download->Start(BaseMM::versionloader->CheckDependenceResource({12101, 12102, 12103, 12104, 21060, 21061, 21062},
+                                                                 nullptr, false, nullptr));
+  sandbox::ClientDriver::WaitUntil("the bosses' models", [&] { return download->IsDone(); });
 }
 
 Ref<PackGangBoss::B2C_GANG_BOSS_INFO> OldBoss(const OldState& state) {

@@ -24,8 +24,11 @@ namespace GangBossSamples {
 /// The player's own character id, which the rankings mark.
 inline constexpr int32_t kOwnId = 900001;
 
-/// A player in a guild, with every feature open.
+/// A player in a guild, with every feature open, and the models of the bosses' room downloaded, as the game has them
+/// once its download after the start is done.
 void JoinAGuild();
+/// The old boss's monsters and the rare boss's choir, downloaded.
+void FetchBossModels();
 
 struct OldState {
   int32_t star = 2;

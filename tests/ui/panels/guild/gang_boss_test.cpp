@@ -70,6 +70,7 @@ Ref<IPanel> NewTab(const NewState& state, int32_t attempts_left = 2) {
 PANEL_ROW(GangMainPanel_OldBoss) {
   OwnGuildSample::Join(4);
   OpenEveryFeature();
+  FetchBossModels();
   KeepOldBoss();
   return GangMainPanel::ShowPanel("gang_boss");
 }
@@ -115,8 +116,8 @@ PANEL_ROW(GangFinishPanel_Killed) {
 }
 
 PANEL_ROW(GangBossNewTabPanel) { return NewTab({}); }
-PANEL_ROW(GangBossNewTabPanel_Rare) { return NewTab({.star = 13, .color = 2, .is_rare = 1, .boss_id = 30302}); }
-PANEL_ROW(GangBossNewTabPanel_TimeUp) { return NewTab({.ends_in = -60, .rows = 0}, 0); }
+PANEL_ROW(GangBossNewTabPanel_Rare) { return NewTab({.star = 5, .color = 2, .is_rare = 1, .boss_id = 30302}); }
+PANEL_ROW(GangBossNewTabPanel_TimeUp) { return NewTab({.star = 13, .ends_in = -60, .rows = 0}, 0); }
 PANEL_ROW(GangBossNewHpPanel) {
   JoinAGuild();
   KeepNewBoss();
