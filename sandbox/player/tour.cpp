@@ -48,6 +48,12 @@ Array<Step> Steps() {
   return steps;
 }
 
+/// Windows that close otherwise than by a button or the back key, by class.
+std::map<std::string, std::function<void()>, std::less<>>& Closers() {
+  static std::map<std::string, std::function<void()>, std::less<>> closers;
+  return closers;
+}
+
 std::map<std::string, std::string, std::less<>>& Reasons() {
   static std::map<std::string, std::string, std::less<>> reasons;
   return reasons;
@@ -133,6 +139,7 @@ void Close(const Ref<MyPanel2>& panel) {
   constexpr int kMostViews = 3;
   constexpr double kViewSeconds = 5;
   bool backed = false;
+  if (const auto closer = Closers().find(name); closer != Closers().end()) closer->second();
   for (int view = 0; view < kMostViews && IsOnScreen(*panel); ++view) {
     const Weak<SceneObject> button = CloseButtonOf(*panel);
     // A window that lasts as long as a press, such as the recording overlay of a voice message, ends with its release.
@@ -244,6 +251,11 @@ class ShownWatch {
 
 bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
   Registered().push_back({std::filesystem::path(file).filename().string(), std::string(name), std::move(road)});
+  return true;
+}
+
+bool Tour::CloseBy(std::string_view panel_class, std::function<void()> close) {
+  Closers()[std::string(panel_class)] = std::move(close);
   return true;
 }
 

@@ -29,6 +29,9 @@ namespace Tour {
 
 /// Returns true, to initialise a variable with.
 bool Add(std::string_view file, std::string_view name, TourRoad road);
+/// How a window of that class closes, where neither a button of its own nor the back key closes it, such as an
+/// overlay that a switch of another window turns off. Returns true.
+bool CloseBy(std::string_view panel_class, std::function<void()> close);
 /// A window class that no step opens, with the reason. Returns true.
 bool NotReached(std::string_view panel_class, std::string_view why);
 /// A window that leaves by a button of its own rather than by a close button or the back key, such as a reward that
@@ -68,6 +71,12 @@ void PrintSummary(const Result& result, std::ostream& out);
   static Ref<MyPanel2> TourStep##Name(ClientDriver& driver);                                       \
   [[maybe_unused]] static const bool kTourStep##Name = Tour::Add(__FILE__, #Name, TourStep##Name); \
   static Ref<MyPanel2> TourStep##Name([[maybe_unused]] ClientDriver& driver)
+
+/// The body that follows closes a window of that class.
+#define TOUR_CLOSE(PanelClass)                                                                                   \
+  static void TourClose##PanelClass();                                                                           \
+  [[maybe_unused]] static const bool kTourClose##PanelClass = Tour::CloseBy(#PanelClass, TourClose##PanelClass); \
+  static void TourClose##PanelClass()
 
 #define TOUR_NOT_REACHED(PanelClass, why) \
   [[maybe_unused]] static const bool kTourNotReached##PanelClass = Tour::NotReached(#PanelClass, why)

@@ -55,7 +55,13 @@ void Sandbox::ServeUsualAnswers() {
     TakeStateReport(request.params);
     return "ok";
   });
-  for (const char* report : {"device", "error", "crash"}) {
+  web.AddEndpoint("/reports/report_crash.php", [this](Request request) {
+    const std::scoped_lock lock(_mutex);
+    if (_crashes.size() == kKeptPhases) _crashes.RemoveAt(0);
+    _crashes.push_back(request.params);
+    return "ok";
+  });
+  for (const char* report : {"device", "error"}) {
     web.AddEndpoint(Format("/reports/report_{0}.php", report), [](Request) { return "ok"; });
   }
   ServePayments(web, game);
@@ -112,6 +118,11 @@ void Sandbox::TakeStateReport(const StringDict& form) {
   const std::scoped_lock lock(_mutex);
   if (_phases.size() == kKeptPhases) _phases.RemoveAt(0);
   _phases.push_back(form.Contains("phase") ? status : Format("{0}: {1}", status, form.Get("param")));
+}
+
+Array<StringDict> Sandbox::ReportedCrashes() const {
+  const std::scoped_lock lock(_mutex);
+  return _crashes;
 }
 
 Array<std::string> Sandbox::ReportedPhases() const {

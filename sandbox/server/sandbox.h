@@ -25,6 +25,8 @@ class Sandbox {
 
   /// The start-up phases that clients have reported, oldest first; an error is "on_error: " and its text.
   Array<std::string> ReportedPhases() const;
+  /// The crash reports that clients have sent, oldest first: the device's id and the text.
+  Array<StringDict> ReportedCrashes() const;
 
   GameServer game;
   /// The voice messages' server, whose address the game server gives.
@@ -42,6 +44,7 @@ class Sandbox {
   const Files::Path _content;
   mutable std::mutex _mutex;
   Array<std::string> _phases;
+  Array<StringDict> _crashes;
 };
 
 }  // namespace dravik::sandbox

@@ -28,6 +28,7 @@
 #include "platform/render/quality_levels.h"
 #include "platform/scene/scene.h"
 #include "resource/managers/sound_manager.h"
+#include "tools/gm_control_panel.h"
 #include "tools/gm_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -156,7 +157,8 @@ bool GMControl::IsAllowed() {
 
 void GMControl::ShowGMPanel() {
   if (!IsAllowed()) return;
-  // TODO(tools): the developers' control panel, made at the first showing and kept.
+  if (!_panel) _panel = New<gmt::GMControlPanel>();
+  _panel->Show();
 }
 
 void GMControl::ShowPanel(bool is_open) {
@@ -165,15 +167,20 @@ void GMControl::ShowPanel(bool is_open) {
   else HideOne<GMPanel>();
 }
 
+GMControl::Line GMControl::ReadLine(std::string_view line) {
+  Words words = Split(line, ' ');
+  const bool is_local = LocalCommands().contains(words[0]);
+  return {std::move(words), is_local};
+}
+
 void GMControl::RunLocalGM(std::string_view line) {
-  const Words words = Split(line, ' ');
-  const auto command = LocalCommands().find(words[0]);
-  if (command != LocalCommands().end()) return command->second(words);
+  const Line read = ReadLine(line);
+  if (read.is_local) return LocalCommands().find(read.words[0])->second(read.words);
   model->SendGMCommand(line);
 }
 
-void GMControl::IsCanInput(CheckInputInfo& /*info*/) {
-  // TODO(tools): refuse the touches that land on the developers' control panel.
+void GMControl::IsCanInput(CheckInputInfo& info) {
+  if (_panel && _panel->HitTest(info.pos.x, info.pos.y)) info.can_input = false;
 }
 
 }  // namespace dravik

@@ -6,6 +6,9 @@
 namespace dravik {
 
 struct CheckInputInfo;
+namespace gmt {
+class GMControlPanel;
+}  // namespace gmt
 
 /// The developer console: a line run on the client from a fixed table of commands, or else sent to the server as a GM
 /// command; and the developers' two windows. Hidden gestures of ordinary screens reach it, behind `IsAllowed`.
@@ -23,14 +26,26 @@ class GMControl : public Control {
   /// nothing is sent.
   void RunLocalGM(std::string_view line);
 
+  /// A line split at every single blank, so that consecutive blanks give empty words and the words joined by blanks
+  /// are the line again; it is local when its first word is one of the client's commands, exactly.
+  struct Line {
+    Array<std::string> words;
+    bool is_local = false;
+  };
+  static Line ReadLine(std::string_view line);
+
   const Ref<GMModel> model = NewModel<GMModel>(this);
   bool is_stat_open = false;
   /// The item that a screen last found short, which the console offers to add.
   static inline std::string NeedItemId;
+  /// Null until its first allowed showing, then kept.
+  const Ref<gmt::GMControlPanel>& panel() const { return _panel; }
 
  private:
   /// Touches on the developers' control panel reach nothing beneath it.
   void IsCanInput(CheckInputInfo& info);
+
+  Ref<gmt::GMControlPanel> _panel;
 };
 
 }  // namespace dravik

@@ -111,6 +111,7 @@ void GMPanel::UpdateUI() {
 void GMPanel::UpdateLog() {
   log_type = GetGMLogType(SelectedName(_log_top.get()));
   _list->UpdateItems(LogLines(), {this, &GMPanel::UpdateText});
+  ++_list_fills;
 }
 
 Array<std::string> GMPanel::LogLines() const {

@@ -26,6 +26,8 @@ class GMPanel : public MyPanel2 {
 
   GMLogType log_type = GMLogType::INFO;
   std::string logfilter;
+  /// How often the list has been filled; the log's lines of one frame fill it once.
+  int ListFills() const { return _list_fills; }
 
  private:
   void OnShow() override;
@@ -49,6 +51,7 @@ class GMPanel : public MyPanel2 {
   /// The log's hook runs on the writer's thread; the window redraws once a frame while it is set.
   std::shared_ptr<std::atomic<bool>> _log_changed = std::make_shared<std::atomic<bool>>(false);
   Optional<int> _log_hook;
+  int _list_fills = 0;
 };
 
 }  // namespace dravik

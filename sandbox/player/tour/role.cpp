@@ -127,6 +127,7 @@ TOUR_STEP(RuneTips) {
 }
 
 TOUR_NOT_REACHED(RoleChangeGenderPanel, "opens from the story's choice of gender, which no trigger script holds yet");
+
 /// The first stage of a chapter above the player's level asks for the level, once the console has moved the campaign
 /// past the chapter before it. The campaign stays there for the steps after it.
 TOUR_STEP(RoleUpgradeTipPanel) {
@@ -138,8 +139,6 @@ TOUR_STEP(RoleUpgradeTipPanel) {
   driver.Tap(kLevelledChapterFirstStage);
   return driver.WaitForPanel<RoleUpgradeTipPanel>();
 }
-
-TOUR_NOT_REACHED(StatPanel, "shows on test platforms and from the console's statistics switch, not by a tap");
 
 TOUR_NOT_REACHED(HeadGetPanel,
                  "opens only at the server's push of newly won heads, and nothing of the game says when "

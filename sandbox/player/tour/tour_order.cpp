@@ -116,6 +116,7 @@ const Array<std::string_view> kTourOrder = {
     "RuneTips",
     // The console.
     "GMPanel",
+    "StatPanel",
     // The shops.
     "AdditionAwardPanel",
     "ShopPanel",

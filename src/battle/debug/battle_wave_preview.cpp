@@ -10,6 +10,9 @@ namespace dravik::fight {
 namespace {
 
 constexpr int kMostWaitRounds = 5;
+/// A wave's monster stands this far behind the rows that a battle's first wave takes, further by each round it waits.
+constexpr int kWaitingRowsCode = 50;
+constexpr int kRowCode = 10;
 constexpr float kSwapSeconds = 0.2F;
 
 Routine Test_PreviewMonster(Ref<EnemyFighterAppear> view) {
@@ -81,7 +84,7 @@ Routine Battle::Test_RefreshMonster(Ref<WaveMonsterData> wave_monster, Array<Ref
 
   fighter->left_round = wave_monster->scene_wait_round;
   fighter->body_size = wave_monster->body_size;
-  fighter->pos = FieldPosition(fighter->row, wave_monster->column);
+  fighter->pos = FieldPosition(wave_monster->column + wave_monster->scene_wait_round * kRowCode + kWaitingRowsCode);
   fighter->Update2DPos();
   fighter->postion = GetGroundPostion(fighter->pos, fighter->body_size, fighter->column_offset);
   fighter->Notice(FighterNotice::UpdateBodySize);

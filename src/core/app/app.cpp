@@ -23,6 +23,7 @@
 #include "startup/sdk/default_sdk.h"
 #include "startup/sdk/login_sdk_control.h"
 #include "tools/gm_debug_panel.h"
+#include "tools/logcat.h"
 #include "ui/framework/helpers/text_style_init.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "util/diagnostics/my_expception.h"
@@ -48,6 +49,8 @@ void InitConfig() {
 }
 
 void InitLog() {
+  // What the debug windows upload as the device's log.
+  Logcat::Start();
   ReportManager::Create();
   LogManager::Init();
   if (BuilderConfig::isDebugMode() || config->debug_mode) GMDebugPanel::Create();

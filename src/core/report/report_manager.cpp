@@ -119,9 +119,10 @@ void ReportManager::ReportDevice() const {
   Task::Run(Post(_device_url, form));
 }
 
-void ReportManager::ReportCrash2(std::string_view text, std::string_view tail) {
+bool ReportManager::ReportCrash2(std::string_view text, std::string_view tail) {
   _crashes.forms.push_back({{"device_id", Format("{0}_{1}_{2}{3}", DeviceID, BuilderConfig::vercode, _player_id, tail)},
                             {"error", std::string(text)}});
+  return !_crashes.url.empty();
 }
 
 void ReportManager::OnLog(LogLevel level, std::string_view text) {

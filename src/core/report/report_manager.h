@@ -36,8 +36,8 @@ class ReportManager : public Object {
   void ReportPhase_Info(std::string_view info);
   void ReportDevice() const;
   void ReportCrash(const std::string& text) { ReportCrash2(text, ""); }
-  /// `tail` is appended to the device's id.
-  void ReportCrash2(std::string_view text, std::string_view tail);
+  /// `tail` is appended to the device's id. False while no crash address is known: the report then waits for one.
+  bool ReportCrash2(std::string_view text, std::string_view tail);
 
   /// To analytics and the game server; only the first few of a run.
   void ReportError(std::string_view error, std::string_view call_stack, bool no_trim);

@@ -42,6 +42,7 @@ class FuncOpenModel : public Model {
   /// Null for 0 and until the server has sent the locks; after that, an unknown id is logged too.
   Ref<FuncOpenInfo> GetInfo(int32_t id) const;
   static Ref<FuncOpenInfo> ParseInfo(const PackOpenFunc::OpenFuncInfo& entry);
+  const Array<Ref<FuncOpenInfo>>& Infos() const { return _func_infos; }
 
   MyEvent<> OpenChangeEvent;
 

@@ -25,6 +25,14 @@ Array<View> g_views;
 /// Widgets have no identity: the one under the last press is the active one.
 Optional<Vector2> g_last_press;
 bool g_click_taken = false;
+Pass g_pass = Pass::kRepaint;
+int64_t g_pass_number = 0;
+int g_layout_requests = 0;
+bool g_changed = false;
+Array<DrawnControl> g_drawn;
+Array<DrawnControl> g_last_drawn;
+
+bool IsRepaint() { return g_pass == Pass::kRepaint; }
 
 Vector2 Pointer() { return {Input::MousePosition().x, Screen::Size().y - Input::MousePosition().y}; }
 
@@ -42,8 +50,16 @@ bool Covers(const Rect& rect, Vector2 point) {
 bool IsActive(const Rect& rect) { return g_last_press && Covers(rect, *g_last_press); }
 
 bool IsClicked(const Rect& rect) {
-  return Input::WasReleased(MouseButton::kLeft) && IsActive(rect) && Covers(rect, Pointer()) &&
+  return IsRepaint() && Input::WasReleased(MouseButton::kLeft) && IsActive(rect) && Covers(rect, Pointer()) &&
          !std::exchange(g_click_taken, true);
+}
+
+void Remember(const Rect& rect, std::string_view text) {
+  if (!IsRepaint()) return;
+  const Rect area = OnScreen(rect);
+  const Rect& clip = g_views.back().clip;
+  const Vector2 corner = glm::max(area.min(), clip.min());
+  g_drawn.push_back({std::string(text), Rect::FromMinMax(corner, glm::max(corner, glm::min(area.max(), clip.max())))});
 }
 
 Ref<Font> SkinFont() { return g_skin.font ? g_skin.font : Font::Default(); }
@@ -53,7 +69,7 @@ void Draw(const GeometryBuffer& geometry, Texture* texture) {
 }
 
 void Fill(const Rect& rect, const Color& color) {
-  if (color.a <= 0 || !Graphics::IsRasterising()) return;
+  if (color.a <= 0 || !IsRepaint() || !Graphics::IsRasterising()) return;
   GeometryBuffer geometry;
   geometry.AddQuad(Flipped(OnScreen(rect)), kUnitRect, color);
   Draw(geometry, ImageTexture::White().get());
@@ -73,7 +89,7 @@ const GlyphGenerator& LayOut(std::string_view text, const GuiStyle& style, Optio
 }
 
 void Write(const Rect& rect, std::string_view text, const GuiStyle& style) {
-  if (text.empty() || !Graphics::IsRasterising()) return;
+  if (text.empty() || !IsRepaint() || !Graphics::IsRasterising()) return;
   const Vector2 inset = Vector2(style.padding) + style.content_offset;
   const Vector2 size = rect.size() - 2 * style.padding;
   const Rect area = Flipped(OnScreen({rect.x + inset.x, rect.y + inset.y, size.x, size.y}));
@@ -100,19 +116,40 @@ std::string Edited(std::string_view text) {
   return ToUtf8(units);
 }
 
-void RunPass() {
+void RunPass(Pass pass) {
+  g_pass = pass;
+  ++g_pass_number;
   g_skin = {};
   g_flow = Flow(Flow::Direction::kColumn);
   g_views.clear();
   g_views.push_back({{}, Screen::SafeArea()});
   g_click_taken = false;
-  if (Input::WasPressed(MouseButton::kLeft)) g_last_press = Pointer();
   Host::RunGuiCallbacks();
 }
 
-[[maybe_unused]] const bool g_hooked = Host::AddHook(Host::Stage::kGui, RunPass);
+void RunPasses() {
+  if (Input::WasPressed(MouseButton::kLeft)) g_last_press = Pointer();
+  if (g_layout_requests > 0) RunPass(Pass::kLayout);
+  g_drawn.clear();
+  RunPass(Pass::kRepaint);
+  std::swap(g_drawn, g_last_drawn);
+}
+
+[[maybe_unused]] const bool g_hooked = Host::AddHook(Host::Stage::kGui, RunPasses);
 
 }  // namespace
+
+Pass CurrentPass() { return g_pass; }
+
+int64_t PassNumber() { return g_pass_number; }
+
+void UseLayoutPass(bool on) { g_layout_requests = std::max(g_layout_requests + (on ? 1 : -1), 0); }
+
+bool UsesLayoutPass() { return g_layout_requests > 0; }
+
+bool& Changed() { return g_changed; }
+
+const Array<DrawnControl>& LastDrawn() { return g_last_drawn; }
 
 GuiSkin& Skin() { return g_skin; }
 
@@ -131,7 +168,10 @@ bool Button(const Rect& rect, std::string_view text, const GuiStyle& style) {
   const bool held = Input::IsHeld(MouseButton::kLeft) && IsActive(rect);
   Fill(rect, held ? style.background * kPressedTint : style.background);
   Write(rect, text, style);
-  return IsClicked(rect);
+  Remember(rect, text);
+  const bool clicked = IsClicked(rect);
+  g_changed |= clicked;
+  return clicked;
 }
 
 bool Toggle(const Rect& rect, bool on, std::string_view text) {
@@ -139,19 +179,25 @@ bool Toggle(const Rect& rect, bool on, std::string_view text) {
   const float side = std::min(rect.height, static_cast<float>(style.font_size));
   Fill({rect.x, rect.center().y - side / 2, side, side}, on ? kCheckedColor : GuiSkin::kControl);
   Write({rect.x + side, rect.y, rect.width - side, rect.height}, text, style);
-  return on != IsClicked(rect);
+  Remember(rect, text);
+  const bool flipped = IsClicked(rect);
+  g_changed |= flipped;
+  return on != flipped;
 }
 
 std::string TextField(const Rect& rect, std::string_view text) {
-  const bool focused = IsActive(rect);
+  // The layout pass leaves the keys to the repaint, which would otherwise see them twice.
+  const bool focused = IsActive(rect) && IsRepaint();
   if (focused) Input::SetTextEntry(true, Flipped(OnScreen(rect)).min());
   std::string result = focused ? Edited(text) : std::string(text);
+  g_changed |= result != text;
   Box(rect, focused ? result + "|" : result, g_skin.text_field);
+  Remember(rect, text);
   return result;
 }
 
 Vector2 BeginScrollView(const Rect& rect, Vector2 scroll, Vector2 content_size) {
-  if (Covers(rect, Pointer())) scroll -= Input::WheelDelta() * kPixelsPerWheelNotch;
+  if (IsRepaint() && Covers(rect, Pointer())) scroll -= Input::WheelDelta() * kPixelsPerWheelNotch;
   scroll = glm::clamp(scroll, Vector2(), glm::max(content_size - rect.size(), Vector2()));
   const Rect area = OnScreen(rect);
   const Rect outer = g_views.back().clip;

@@ -27,8 +27,29 @@ struct GuiSkin {
 };
 
 /// Immediate-mode widgets for developer screens, drawn over everything. Call them from `Component::OnGui`, once a
-/// frame. Rectangles are in pixels from the upper left corner of the screen, or of the scroll view they are in.
+/// pass. Rectangles are in pixels from the upper left corner of the screen, or of the scroll view they are in.
 namespace Gui {
+
+/// A frame runs the callbacks once for the repaint, and before it once for the layout while any window asks for one
+/// (`UseLayoutPass`): that pass draws nothing and takes no input, and the rows of `GuiLayout` measure themselves in
+/// it, so that the repaint knows each row's size before its first widget.
+enum class Pass { kLayout, kRepaint };
+Pass CurrentPass();
+/// Counts the passes, so that what lasts one pass can tell the next.
+int64_t PassNumber();
+/// Counted: the layout pass runs while more windows have switched it on than off.
+void UseLayoutPass(bool on);
+bool UsesLayoutPass();
+/// Set by a widget whose value the user changed in this pass (a button pressed, a toggle flipped, a text edited); the
+/// caller clears it at its start and reads it at its end.
+bool& Changed();
+
+/// A button, toggle or text field of the last repaint, where it lay on the screen (y down), for tests to find.
+struct DrawnControl {
+  std::string text;
+  Rect rect;
+};
+const Array<DrawnControl>& LastDrawn();
 
 /// The skin of the calls that follow. Every pass starts with the default one.
 GuiSkin& Skin();

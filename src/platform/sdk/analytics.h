@@ -16,6 +16,9 @@ class Analytics : public Object {
   void Login(std::string account_id) { _account_id = std::move(account_id); }
   void Logout() { _account_id.clear(); }
   void SetUserProperties(const ValueTable& properties) const { Track("user_set", properties); }
+  const std::string& DeviceId() const { return _device_id; }
+  /// The account while one is logged in, else the device.
+  const std::string& DistinctId() const { return _account_id.empty() ? _device_id : _account_id; }
 
  private:
   std::string _app_id;

@@ -7,6 +7,7 @@
 #include "features/main_ui/stat/stat_panel.h"
 #include "features/role/character_control.h"
 #include "net/records/sys_info.h"
+#include "platform/scene/scene.h"
 #include "tests/play/play.h"
 #include "tools/gm_control.h"
 #include "tools/gm_panel.h"
@@ -62,9 +63,10 @@ TEST_F(GMConsole, AServerCommandChangesWhatItNamesAndItsAnswerShowsAsATip) {
 TEST_F(GMConsole, ALocalCommandIsNeverSentAndAFreshStartIsFiveCommandsInOrder) {
   sandbox.game.On<C2B_COMMON_GM>([](sandbox::Session&, auto) {});  // Heard, not carried out.
   for (const std::string line :
-       {"setguide 3", "obj_act only_a_prefix", "guide_step 2", "ft_qset none", "taskguide 160"}) {
+       {"setguide 3", "obj_act only_a_prefix", "guide_step 2", "ft_qset none", "taskguide 160", "test_fog"}) {
     PluginMM::gm->RunLocalGM(line);
   }
+  EXPECT_FALSE(Scene::atmosphere().fog);
   // A local command without its word fails in the caller's step, and sends nothing either.
   EXPECT_THROW(PluginMM::gm->RunLocalGM("enter_tollgate"), std::exception);
   EXPECT_THROW(PluginMM::gm->RunLocalGM("taskguide"), std::exception);
@@ -107,6 +109,23 @@ TEST_F(GMConsole, TheLogWindowListsTheErrorsRunsAConsoleLineAndSwitchesTheStatis
   EXPECT_EQ(panel->logfilter, "./guide_step 1");
   WaitUntil("the five commands", [&] { return Sent().size() == 5; });
   EXPECT_EQ(panel->logfilter, "./guide_step 1");
+
+  // A local command's own log lines reach the list, which the log's lines of one frame fill once.
+  panel->FindChild<InputField>("view_stack/log/filter")->set_text("");
+  TypeInto("filter", "./guideshow");
+  RunFor(1);
+  {
+    const ExpectedErrors errors;
+    const int fills = panel->ListFills();
+    Tap("btn_filter");
+    WaitUntil("the guides' list", [&] { return panel->ListFills() > fills; });
+    EXPECT_TRUE(errors.Has("Guide Completed:"));
+    EXPECT_EQ(panel->ListFills(), fills + 1);
+  }
+  const int fills = panel->ListFills();
+  for (int i = 0; i < 100; ++i) HostLog::Info(Format("line {0}", i));
+  Step(3);
+  EXPECT_EQ(panel->ListFills(), fills + 1);
 
   Tap("setting");
   WaitUntil("the settings", [] { return FindNode("stat_setting")->IsActiveInHierarchy(); });

@@ -1,0 +1,118 @@
+// The designers' wave preview in a running battle: a wave of the table loaded onto the field, an edit out of range
+// refused, a wait moved, the rows dumped twice and the dump emptied on confirmation.
+
+#include "battle/control/fight_control.h"
+#include "battle/debug/tollgate_wave_tool.h"
+#include "battle/debug/wave_monster_data.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/fighter.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/plugin_mm.h"
+#include "data/db/tables/battle.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/all.h"
+#include "platform/scene/scene_object.h"
+#include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+
+namespace dravik {
+namespace {
+
+using fight::TollgateWaveTool;
+using fight::WaveMonsterData;
+
+class WaveTool : public PlayTest {
+ public:
+  void SetUp() override {
+    ReachHome();
+    StartBattle();
+    WaitForPanel<FightPanel>();
+    WaitUntil("the enemies", [] {
+      const Weak<fight::Battle>& battle = PluginMM::fight->Battle();
+      return battle && battle->GetEnemyWave() && !battle->GetEnemyWave()->fighter_list.empty();
+    });
+    RunFor(3);  // The wave's entrance is over.
+    tool = SceneObject::Create("wave_tool")->AddComponent<TollgateWaveTool>();
+    tool->dump_path = (TestFolder() / "WaveMonster.csv").string();
+    tool->InitBattle(PluginMM::fight->Battle());
+  }
+
+  Ref<fight::Fighter> FighterOf(const WaveMonsterData& monster) const {
+    return PluginMM::fight->Battle()->GetFighter(monster.id);
+  }
+  void Refresh() {
+    tool->Refresh();
+    RunFor(0.5);
+  }
+  Array<std::string> DumpedLines() const { return Split(Files::ReadText(tool->dump_path), '\n', EmptyPieces::kDrop); }
+
+  Weak<TollgateWaveTool> tool;
+};
+
+TEST_F(WaveTool, RefusesAColumnOutOfRangeMovesAWaitAndAppendsEachDump) {
+  // Ids up to the heroes' last name heroes in the battle; the sample's first waves have such rows.
+  const auto row =
+      DB::TollgateWaveMonsterList.Find([](const auto& row) { return row->id > fight::Battle::kLastHeroId; });
+  ASSERT_TRUE(row);
+  tool->WaveId = row->wave_id;
+  tool->LoadWave();
+  // The sample's ids of the heroes' range are left out, so that the edits reach monsters alone.
+  tool->Monsters = tool->Monsters.Where([](const auto& monster) { return monster->id > fight::Battle::kLastHeroId; });
+  ASSERT_FALSE(tool->Monsters.empty());
+  const Ref<WaveMonsterData> first = tool->Monsters[0];
+  for (const Ref<WaveMonsterData>& monster : tool->Monsters) monster->scene_wait_round = 1;
+  EXPECT_EQ(first->wave_id, tool->WaveId);
+  ASSERT_TRUE(FighterOf(*first)) << "the wave's monsters stand in the battle";
+
+  const FieldPosition before = FighterOf(*first)->pos;
+  first->column = 9;
+  {
+    const ExpectedErrors errors;
+    Refresh();
+    EXPECT_TRUE(errors.Has(Format("wave_monster{0}， column error：9", first->id)));
+  }
+  EXPECT_EQ(FighterOf(*first)->pos, before);
+
+  first->column = 2;
+  first->scene_wait_round = 3;
+  Refresh();
+  EXPECT_EQ(FighterOf(*first)->pos.code, 2 + 3 * 10 + 50);
+  EXPECT_EQ(FighterOf(*first)->left_round, 3);
+
+  {
+    const ExpectedErrors errors;  // Each dump says where it went, as an error, so that it shows in the console.
+    tool->DumpWave();
+    tool->DumpWave();
+    EXPECT_EQ(errors.Count(), 2);
+  }
+  const Array<std::string> lines = DumpedLines();
+  ASSERT_EQ(lines.size(), 2 * tool->Monsters.size());
+  EXPECT_EQ(lines[0], lines[tool->Monsters.size()]);
+  const int own_size = DB::MonsterBaseMap[first->monster_id]->body_size;
+  const std::string size = first->body_size == own_size ? "0" : ToText(first->body_size);
+  EXPECT_TRUE(lines.Contains(Format("{0},{1},{2},2,3,{3}", first->id, first->wave_id, first->monster_id, size)));
+
+  tool->ClearDump();
+  WaitForPanel<CommonMessagePanel>();
+  {
+    const ExpectedErrors errors;
+    Tap("btn1");
+    WaitUntil("the dump emptied", [&] { return Files::ReadText(tool->dump_path).empty(); });
+  }
+}
+
+TEST_F(WaveTool, TheNextWaveAfterTheLastIsTheFirst) {
+  tool->WaveId = -1;
+  tool->NextWave();
+  Array<int32_t> waves{tool->WaveId};
+  for (tool->NextWave(); tool->WaveId != waves[0] && waves.size() < 1000; tool->NextWave()) {
+    EXPECT_GT(tool->WaveId, waves.back());
+    waves.push_back(tool->WaveId);
+  }
+  EXPECT_GT(waves.size(), 1);
+  EXPECT_EQ(tool->WaveId, waves[0]);
+}
+
+}  // namespace
+}  // namespace dravik
