@@ -8,7 +8,7 @@
 #include "features/role/character_control.h"
 #include "net/records/sys_info.h"
 #include "platform/scene/scene.h"
-#include "tests/play/play.h"
+#include "tests/play/tools/gm_windows.h"
 #include "tools/gm_control.h"
 #include "tools/gm_panel.h"
 #include "ui/common/notice_control.h"
@@ -21,24 +21,7 @@ namespace {
 
 using PackSysInfo::C2B_COMMON_GM;
 
-class GMConsole : public PlayTest {
- public:
-  void SetUp() override {
-    sandbox.grant_gm = true;
-    sandbox.game.RecordRequests();
-    ReachHome();
-  }
-
-  Array<std::string> Sent() const {
-    Array<std::string> lines;
-    for (const auto& request : sandbox.game.Requests<C2B_COMMON_GM>()) lines.push_back(*request->content);
-    return lines;
-  }
-  static int64_t Gold() { return PluginMM::character->model->Character->gold; }
-  static void WaitForTip(const std::string& tip) {
-    WaitUntil(tip, [&] { return BaseMM::notice->LastTip() == tip; });
-  }
-};
+using GMConsole = ConsoleTest;
 
 TEST_F(GMConsole, AServerCommandChangesWhatItNamesAndItsAnswerShowsAsATip) {
   EXPECT_TRUE(GMControl::IsAllowed()) << "the sandbox's grant";

@@ -1,7 +1,13 @@
 #include "tests/play/tools/gm_windows.h"
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "features/role/character_control.h"
+#include "net/records/sys_info.h"
 #include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 namespace {
@@ -24,6 +30,24 @@ void WaitFor(std::string_view text, int nth) {
 }
 
 }  // namespace
+
+void ConsoleTest::SetUp() {
+  sandbox.grant_gm = true;
+  sandbox.game.RecordRequests();
+  ReachHome();
+}
+
+Array<std::string> ConsoleTest::Sent() const {
+  Array<std::string> lines;
+  for (const auto& request : sandbox.game.Requests<PackSysInfo::C2B_COMMON_GM>()) lines.push_back(*request->content);
+  return lines;
+}
+
+int64_t ConsoleTest::Gold() { return PluginMM::character->model->Character->gold; }
+
+void ConsoleTest::WaitForTip(const std::string& tip) {
+  ClientDriver::WaitUntil(tip, [&] { return BaseMM::notice->LastTip() == tip; });
+}
 
 Optional<Gui::DrawnControl> GuiFinger::Find(std::string_view text, int nth) {
   const int index = IndexOf(text, nth);

@@ -5,6 +5,18 @@
 
 namespace dravik {
 
+/// A player whom the sandbox grants the console, at home, with the console's lines recorded.
+class ConsoleTest : public PlayTest {
+ public:
+  explicit ConsoleTest(HostOptions::Display display = HostOptions::Display::kNone) : PlayTest(display) {}
+
+  void SetUp() override;
+  /// The lines that reached the server, in order.
+  Array<std::string> Sent() const;
+  static int64_t Gold();
+  static void WaitForTip(const std::string& tip);
+};
+
 /// Finds the immediate-mode windows' buttons, toggles and fields as the last repaint drew them, and works them as a
 /// finger would.
 struct GuiFinger {

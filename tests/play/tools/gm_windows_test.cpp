@@ -29,30 +29,13 @@
 namespace dravik {
 namespace {
 
-using PackSysInfo::C2B_COMMON_GM;
-
 /// Past a whole second of the server's clock, which the hold waits for.
 constexpr double kConsoleHold = 2.5;
 
-class GMWindows : public PlayTest {
+class GMWindows : public ConsoleTest {
  public:
-  explicit GMWindows(HostOptions::Display display = HostOptions::Display::kNone) : PlayTest(display) {}
+  using ConsoleTest::ConsoleTest;
 
-  void SetUp() override {
-    sandbox.grant_gm = true;
-    sandbox.game.RecordRequests();
-    ReachHome();
-  }
-
-  Array<std::string> Sent() const {
-    Array<std::string> lines;
-    for (const auto& request : sandbox.game.Requests<C2B_COMMON_GM>()) lines.push_back(*request->content);
-    return lines;
-  }
-  static int64_t Gold() { return PluginMM::character->model->Character->gold; }
-  static void WaitForTip(const std::string& tip) {
-    WaitUntil(tip, [&] { return BaseMM::notice->LastTip() == tip; });
-  }
   static bool ControlPanelShown() { return PluginMM::gm->panel() && PluginMM::gm->panel()->IsVisable(); }
   static bool Refused(Vector2 from_top) {
     CheckInputInfo info{from_top};
