@@ -143,6 +143,21 @@ TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithIts
   EXPECT_EQ(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().size(), 1);
 }
 
+TEST_F(WorldBossPlay, TheShownScreenAsksForTheLinesEveryThreeSecondsAndTheClosedOneNever) {
+  ReachHome();
+  const Ref<WorldBossMainPanel> boss = OpenWorldBoss();
+  const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_PK_HISTORY>().size(); };
+  const size_t at_open = asked();
+  RunFor(9);
+  EXPECT_GE(asked() - at_open, 3);
+  EXPECT_LE(asked() - at_open, 4);
+  Tap(boss->FindChild("btn_exit"));
+  WaitUntil("the screen closed", [&] { return !boss->IsShow(); });
+  const size_t at_close = asked();
+  RunFor(9);
+  EXPECT_EQ(asked(), at_close);
+}
+
 TEST_F(WorldBossPlay, AKillRaisesTheStarWhichTheScreenTellsBeforeTheDaysRewardWhoseClaimWaitsForItsAnimations) {
   ReachHome();
   sandbox::SeedFights(1);
