@@ -1,6 +1,6 @@
 -- The end of a guild boss battle. The old boss: the title, the countdown, the total score, the boss after it with its
 -- stars, the rewards and the challenge again. The new boss's the same with this battle's damage and the grade that
--- rose; both leave by "btn_return".
+-- rose, whose damage row shows only for it; both leave by "btn_return".
 local stars = { image("star10x", "hero_star_icon/img_star1", { size = 52, color = "#ff9f43", active = false, text("x", "x10", { at = "bottom_right", size = { 50, 26 }, font = "small", outline = true }) }) }
 for index = 1, 10 do stars[#stars + 1] = image("icon" .. index, "hero_star_icon/img_star1", { size = 44, active = false }) end
 
@@ -10,7 +10,7 @@ return dialog { close = false, w = 1000, atlases = { "gang", "hero_star_icon", "
     column("item1", { gap = 8, w = 940,
       text("times", "", { w = 940, color = "dim" }),
       text("point_info1", "", { w = 940, color = "gold" }),
-      row("point_info", { gap = 10, text("label", "$gangboss_finish_harm", { font = "small", color = "dim" }), text("Text", "", { w = 300, align = "left", color = "gold" }) }),
+      row("point_info", { gap = 10, active = false, text("label", "$gangboss_finish_harm", { font = "small", color = "dim" }), text("Text", "", { w = 300, align = "left", color = "gold" }) }),
       text("pingjia_info", "", { w = 940, rich = true, active = false }),
     }),
     column("boss_info", { gap = 10, w = 940,

@@ -85,6 +85,7 @@ void GangBossNewFinishPanel::UpdateUI() {
 
   // The old boss's total shares the tree; this result shows the battle's damage instead.
   SetActive("info/item1/point_info1", false);
+  SetActive("info/item1/point_info", true);
   SetText("info/item1/point_info/Text", finish_data->harm);
 
   const Weak<SceneObject> info = FindChild("info/boss_info");
