@@ -18,7 +18,9 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/guilds.h"
@@ -89,7 +91,7 @@ TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
 }
 
 // A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward
-// opens, which a fetch marks fetched and a second press closes.
+// opens, which only its own fetch marks fetched, and a second press closes.
 TEST_F(GangBoss, KillingTheNewBossOpensItsEndRewardOnTheWayBack) {
   OpenTab("gang_boss2");
   sandbox::GuildOfMember(PluginMM::character->model->OwnKey())->new_boss->hp = 1;
@@ -102,10 +104,18 @@ TEST_F(GangBoss, KillingTheNewBossOpensItsEndRewardOnTheWayBack) {
   const Ref<GangBossNewEndRewardPanel> reward = WaitForPanel<GangBossNewEndRewardPanel>();
   EXPECT_EQ(reward->is_win, 1);
   EXPECT_EQ(reward->reward_info->module_id, 6U);
-  // The back key leaves it until the reward is fetched.
+  // The back key leaves it until the reward is fetched, and so does the fetch of another reward.
   PressBack();
   RunFor(0.3);
   EXPECT_TRUE(reward->Visible());
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(PackReward::M2C_REWARD_FETCH_OTHER::kOpcode),
+                            Make<PackReward::M2C_REWARD_FETCH_OTHER>([&](auto& r) {
+    r.sort_id = reward->reward_info->sort_id;
+    r.id = reward->reward_info->id + 1;
+  }));
+  RunFor(0.3);
+  EXPECT_FALSE(reward->has_get);
+  EXPECT_EQ(reward->GetText("btn_ok/Text"), Lang::GetString("gangboss_result_open"));
   Tap(reward->FindChild("btn_ok"));
   WaitUntil("the fetch", [&] { return reward->has_get; });
   RunFor(0.5);

@@ -25,6 +25,7 @@
 #include "ui/common/menu/common_menus.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
@@ -244,6 +245,20 @@ TEST_F(GangWindows, ARemovalOrTheOwnLeavingClosesTheWindow) {
   WaitUntil("the window closed", [&] { return !main->Visible(); });
   EXPECT_FALSE(PluginMM::gang->HasGang()) << "a lone master's leaving ends the guild";
   WaitForPanel<GangListPanel>();
+}
+
+/// Only a card answer that carries a guild opens its card.
+TEST_F(GangWindows, ACardAnswerWithoutAGuildOpensNothing) {
+  Push(New<B2C_GANG_SIMPLE_INFO>());
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<GangApplyInfoPanel>());
+  Push(Make<B2C_GANG_SIMPLE_INFO>([](auto& r) {
+    r.gang = Make<GangData>([](auto& g) {
+      g.id = 7003;
+      g.title = "Night Harbor";
+    });
+  }));
+  WaitForPanel<GangApplyInfoPanel>();
 }
 
 /// A card from a list hides the arrows that lead nowhere until the guild's full record comes, which ends the stepping.
