@@ -9,6 +9,10 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/island/island_explore_control.h"
+#include "features/island/island_explore_model.h"
+#include "features/island/island_expore_help_panel.h"
+#include "features/island/island_expore_task_panel.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/task/guide/guide_base.h"
@@ -117,6 +121,32 @@ TEST_F(LaterGuides, TheTowersLessonTellsTwiceAndThenPointsAtTheFirstFloor) {
     WaitUntil("the line gone", [&] { return !told->IsShow(); });
   }
   ExpectPointer(220, "stage1");
+}
+
+/// The guild's expeditions tab, once its islands have come.
+void OpenExpeditions(sandbox::ClientDriver& driver) {
+  sandbox::Roads::OpenGuildTab(driver, "gang_expedition");
+  sandbox::ClientDriver::WaitUntil("the islands", [] { return PluginMM::island->model->ExploreInfo != nullptr; });
+}
+
+// An island's task with none of the player's heroes placed points at its first place.
+TEST_F(LaterGuides, AnExpeditionsTaskPointsAtItsFirstPlace) {
+  ForgetGuides(*this, {281});
+  OpenExpeditions(*this);
+  Tap("btn_tansuo");
+  WaitForPanel<IslandExporeTaskPanel>();
+  const Ref<GuideArrowPanel> place = ExpectPointer(281, "btn_add");
+  EXPECT_EQ(place->target()->Parent()->Parent()->name, "hero_item_1");
+}
+
+// The lent heroes' window points at its first place without a hero.
+TEST_F(LaterGuides, TheLentHeroesWindowPointsAtItsFirstEmptyPlace) {
+  ForgetGuides(*this, {284});
+  OpenExpeditions(*this);
+  Tap("btn_zhuzhan");
+  WaitForPanel<IslandExporeHelpPanel>();
+  const Ref<GuideArrowPanel> place = ExpectPointer(284, "no_hero");
+  EXPECT_EQ(place->target()->Parent()->name, "hero_items_1");
 }
 
 }  // namespace
