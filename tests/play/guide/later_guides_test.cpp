@@ -20,6 +20,7 @@
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/guide/register_click_info.h"
+#include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/tour/roads.h"
@@ -147,6 +148,16 @@ TEST_F(LaterGuides, TheLentHeroesWindowPointsAtItsFirstEmptyPlace) {
   WaitForPanel<IslandExporeHelpPanel>();
   const Ref<GuideArrowPanel> place = ExpectPointer(284, "no_hero");
   EXPECT_EQ(place->target()->Parent()->name, "hero_items_1");
+}
+
+// The season track's first lesson points at its tabs, and a tap anywhere ends it.
+TEST_F(LaterGuides, TheSeasonTracksLessonPointsAtItsTabs) {
+  ForgetGuides(*this, {250});
+  Tap(WaitForNode("lantu"));
+  WaitForPanel<LantuMainPanel>();
+  const Ref<GuideArrowPanel> tabs = ExpectPointer(250, "tap_group");
+  Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
+  WaitUntil("the lesson ended", [&] { return !tabs->IsShow(); });
 }
 
 }  // namespace
