@@ -1,9 +1,14 @@
 // The guild's bosses as a member plays them against the sandbox: the old boss's tab and a won battle back on its tab,
 // and the new boss's tab, its battles until the boss falls, and the end reward that the guild window then opens.
 
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_messages.h"
+#include "features/bag/package_model.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
+#include "features/gang/boss/gang_boss_views.h"
 #include "features/gang/boss/gang_finish_panel.h"
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_finish_panel.h"
@@ -23,8 +28,12 @@
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/guilds.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/panel/ui_manager.h"
 
 namespace dravik {
 namespace {
@@ -88,6 +97,42 @@ TEST_F(GangBoss, AWonOldBossBattleShowsItsResultAndGoesBackToTheTab) {
   Tap("btn_return");
   const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
   EXPECT_EQ(window->tag, "gang_boss");
+}
+
+// Without a challenge left, the old boss's challenge offers the ticket when the bag holds one, and the entry then
+// spends it; without a ticket it only tells when the boss leaves.
+TEST_F(GangBoss, NoChallengeLeftSpendsATicketOrWaits) {
+  sandbox.game.RecordRequests();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::GuildStandingOf(session).old_boss_times = 0; });
+  const Ref<GangMainPanel> window = OpenTab("gang_boss");
+  ASSERT_EQ(PluginMM::gang_boss->model->_boss_info->times, 0);
+  Tap("bottom/btn_tiaozhan");
+  RunFor(0.5);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  EXPECT_EQ(BaseMM::notice->LastTip(),
+            Lang::GetString("gang_main_ticket_nexttime",
+                            GangBossViews::TimeTo(PluginMM::gang_boss->model->_boss_info->boss_base->end_time)));
+
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItems(Array<std::pair<int32_t, int64_t>>{{GangBossViews::kTicket, 1}});
+    change.Send();
+  });
+  WaitUntil("the ticket in the bag",
+            [] { return PluginMM::package->model->GetItemByEquipid(GangBossViews::kTicket) != nullptr; });
+  Tap("bottom/btn_tiaozhan");
+  Tap(WaitForPanel<CommonMessagePanel>()->FindChild("btn_group/btn1"));
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor shown", [&] { return editor->Visible(); });
+  sandbox::SeedFights(1);
+  Tap(editor->FindChild("btn1"));
+  PlayOnceTheBarShows();
+  WaitForPanel<GangFinishPanel>();
+  const auto entries = sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_ENTRY>();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0]->use_equip, 1);
+  const auto ticket = PluginMM::package->model->GetItemByEquipid(GangBossViews::kTicket);
+  EXPECT_TRUE(!ticket || ticket->stack_num == 0) << "the ticket spent";
 }
 
 // A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward
