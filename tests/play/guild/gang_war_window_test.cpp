@@ -198,6 +198,21 @@ TEST_F(GangWarWindow, TwoWheelNotchesZoomInAndADragZoomsOut) {
   EXPECT_FLOAT_EQ(map->Zoom(), GangWarMapLogic::shrinkScale);
 }
 
+// A fallen stronghold's card counts down to its revival and asks for the strongholds only once it has come, once.
+TEST_F(GangWarWindow, AFallenCardAsksForTheStrongholdsOnceItsRevivalHasCome) {
+  const Ref<GangWarMainPanel> window = Open();
+  const Weak<SceneObject> fallen = Card(window, 202);
+  ASSERT_TRUE(fallen && mygui_ext::FindChild(fallen, "state_dead")->IsActiveSelf());
+  sandbox.game.RecordRequests();
+  const auto asked = [this] { return sandbox.game.Requests<PackGangWar::C2B_GANG_WAR_OCCUPY_INFO>().size(); };
+  RunFor(2);
+  EXPECT_EQ(asked(), 0);
+  AdvanceServerClock(301);
+  WaitUntil("the ask after the revival", [&] { return asked() > 0; });
+  RunFor(0.5);
+  EXPECT_EQ(asked(), 1);
+}
+
 TEST_F(GangWarWindow, ACardUnderAttackOrLockedByAnotherRefusesItsTap) {
   const Ref<GangWarMainPanel> window = Open();
   for (const int32_t id : {204, 205}) {
