@@ -218,5 +218,28 @@ TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) 
   WaitUntil("the result closed", [&] { return !again->IsShow(); });
 }
 
+// From the home without the town, whose mail listener and entry stay silent, a result left for later opens with the
+// guild window.
+TEST_F(GangWarFight, FromTheHomeWithoutTheTownALeftResultOpensWithTheGuildWindow) {
+  constexpr int32_t kHomeWithoutTown = 10002;
+  AdvanceServerClock(sandbox::kDay);
+  const Ref<GangWarResultPanel> result = WaitForPanel<GangWarResultPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  Tap(result->FindChild("btn_exit"));
+  WaitUntil("the result closed", [&] { return !result->IsShow(); });
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town", [] {
+    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
+  });
+  RunFor(1);
+  EXPECT_FALSE(GangWarResultPanel::p.Lock()->IsShow());
+  Tap("gang");
+  WaitForPanel<GangMainPanel>();
+  WaitUntil("the result again", [&] {
+    const Ref<GangWarResultPanel> again = GangWarResultPanel::p.Lock();
+    return again && again != result && again->Visible();
+  });
+}
+
 }  // namespace
 }  // namespace dravik
