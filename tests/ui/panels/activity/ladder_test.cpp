@@ -209,9 +209,9 @@ TEST_F(Panels, ActiveTollgateMainPanel_TheArrowsShowTheMovesSinceTheKeptBoard) {
                R"([[5,"sample-aldric"],[1,"sample-bram"]])");
   const Ref<ActiveTollgateMainPanel> panel = OpenLadder("toplist", 2);
   const Weak<List> board = panel->FindChild<List>("toplist_info/scroll_rect_info/content");
-  ASSERT_EQ(board->ItemCount(), 3);
+  ASSERT_EQ(board->GetInnerDataList().size(), 3);
   const auto shown = [&](int row, std::string_view arrow) {
-    const Weak<SceneObject> node = mygui_ext::FindChild(board->GetItem(row), arrow);
+    const Weak<SceneObject> node = mygui_ext::FindChild(board->FindItemByData(board->GetInnerDataList()[row]), arrow);
     return node->IsActiveSelf() ? mygui_ext::GetText(mygui_ext::FindChild(node, "Text")) : "";
   };
   EXPECT_EQ(shown(0, "rank_up"), "4");
