@@ -17,6 +17,10 @@ struct ArenaStanding : IPBData {
   static void Seed(Session& session, ArenaStanding& standing);
 };
 
+/// Arena tickets used, bought as they are used or from the bag: each gives back one of the day's attacks, which the
+/// client is told.
+void UseArenaTickets(Session& session, int32_t count);
+
 }  // namespace dravik::sandbox
 
 #define DRAVIK_SANDBOX_ARENA_RECORDS(R) R(dravik::sandbox::ArenaStanding)

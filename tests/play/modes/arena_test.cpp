@@ -13,6 +13,7 @@
 #include "core/scene/scene_control.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/common_defs.h"
+#include "data/defs/equip_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
@@ -24,6 +25,9 @@
 #include "features/arena/arena_record_tips_panel.h"
 #include "features/arena/arena_vs_panel.h"
 #include "features/arena/fight_vs_panel.h"
+#include "features/bag/daoju_tips_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/hero/hero_info.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -31,18 +35,25 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "features/notice/msg_notice_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
 #include "features/role/counter_model.h"
+#include "features/shop/shop_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
 #include "net/dispatch/network.h"
+#include "net/records/counters.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/text/text.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -51,6 +62,8 @@ namespace {
 using namespace PackArena;
 
 constexpr int32_t kArenaCard = 2;
+/// A seed on which the careless player loses to the opponent preselected.
+constexpr uint32_t kLosingSeed = 3;
 
 class ArenaPlay : public PlayTest {
  public:
@@ -128,6 +141,77 @@ class ArenaPlay : public PlayTest {
       if (log && log->is_win == 1 && log->attacked_id == model().arena_info->arena->id) return row;
     }
     return nullptr;
+  }
+
+  /// The panel of that class that shows, the last opened of several.
+  template <class Panel>
+  static Ref<Panel> Shown() {
+    Ref<Panel> shown;
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      if (const Ref<Panel> panel = As<Panel>(info->panel); panel && panel->IsShow()) shown = panel;
+    }
+    return shown;
+  }
+
+  /// A decided loss offers a revive, which may come after the finish: the player declines it.
+  static void DeclineRevive() {
+    const Ref<CommonMessagePanel> offer = Shown<CommonMessagePanel>();
+    if (const Weak<SceneObject> no = offer ? offer->FindChild("btn_no") : nullptr; no && UIManager::IsCanInput(no)) {
+      Click(CenterOf(no));
+    }
+  }
+
+  /// From the versus page, an attack that is lost: played by the careless player on the losing seed, or left by the
+  /// battle's exit; its finish, shown, another than the one before.
+  Ref<ArenaFinishPanel> LoseFrom(const Ref<ArenaVsPanel>& versus, bool leave, const Ref<ArenaFinishPanel>& before) {
+    const Weak<SceneObject> fight = versus->FindChild("btnlist/btn_fight");
+    WaitUntil("the versus page", [&] {
+      DeclineRevive();
+      return versus->page_status() == ArenaVsPanel::kVersusPage && UIManager::IsCanInput(fight);
+    });
+    sandbox::SeedFights(kLosingSeed);
+    RunFor(0.5);
+    // A tap that the offer took is made again; a re-fight starts its battle in the scene of the last.
+    const size_t attacks = sandbox.game.Requests<C2M_ARENA_START_PK>().size();
+    const auto last = PluginMM::fight->Battle();
+    WaitUntil("the attack", [&] {
+      DeclineRevive();
+      if (sandbox.game.Requests<C2M_ARENA_START_PK>().size() > attacks) return true;
+      if (UIManager::IsCanInput(fight)) Click(CenterOf(fight));
+      RunFor(0.6);
+      return false;
+    });
+    WaitUntil("the arena's battle", [&] {
+      const auto battle = PluginMM::fight->Battle();
+      return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded() && battle && battle != last &&
+             !battle->IsEnd;
+    });
+    if (leave) {
+      RunFor(1);
+      Tap("btn_exit");
+      Tap(WaitForNode("tn_exit_game"));
+      Tap(WaitForNode("btn1"));
+    } else {
+      EXPECT_FALSE(sandbox::Player(sandbox::Player::Style::kCareless).PlayBattle().is_win);
+    }
+    Ref<ArenaFinishPanel> finish;
+    WaitUntil("the finish", [&] {
+      DeclineRevive();
+      finish = Shown<ArenaFinishPanel>();
+      return finish && finish != before && finish->Visible() &&
+             UIManager::IsCanInput(finish->FindChild("bg_bottom/btn_group/btn_fight_again"));
+    });
+    return finish;
+  }
+
+  /// The day's attacks all used, on the sandbox's counter and on the client's.
+  void UseAllTickets() {
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      const auto tickets = sandbox::AccountOf(session).counters->Get(1);
+      tickets->count = tickets->now_storeup_count;
+    });
+    const auto tickets = PluginMM::conter->GetCounter(1);
+    tickets->count = tickets->now_storeup_count;
   }
 
   Ref<sandbox::ArenaStanding> Standing() {
@@ -283,6 +367,88 @@ TEST_F(ArenaPlay, AnAttackNeedsFiveHeroes) {
   WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_zhenrong_less5"); });
   EXPECT_TRUE(sandbox.game.Requests<C2M_ARENA_START_PK>().empty());
   EXPECT_TRUE(opponents->IsShow());
+}
+
+/// A lost attack offers the day's two re-fights of the same opponent, each counted down on the finish, and then a grey
+/// button that only says none are left. The re-fights are lost by leaving the battle.
+TEST_F(ArenaPlay, ALostAttackOffersTheDaysReFightsThenAGreyButton) {
+  ReachHome();
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  const Ref<ArenaVsPanel> opponents = OpenOpponents();
+  Tap("btn_fight");
+  Ref<ArenaFinishPanel> finish = LoseFrom(opponents, false, nullptr);
+  const Ref<ArenaEnemy> rival = PluginMM::arena->_enterscene_enemy;
+  const std::string refight = "bg_bottom/btn_group/btn_fight_again";
+  for (const auto& [left, grey] : {std::pair{2, false}, {1, false}, {0, true}}) {
+    SCOPED_TRACE(left);
+    ASSERT_TRUE(finish->FindChild(refight)->IsActiveSelf());
+    EXPECT_EQ(mygui_ext::GetText(finish->FindChild(refight + "/Text")),
+              Lang::GetString("arena_result_btn_refight", left, 2));
+    EXPECT_EQ(finish->FindChild<Text>(refight + "/Text")->show_type(),
+              grey ? GraphicShowType::Gray : GraphicShowType::Default);
+    if (grey) break;
+    Tap(finish->FindChild(refight));
+    Ref<ArenaVsPanel> again;
+    WaitUntil("the re-fight's versus page", [&] {
+      again = Shown<ArenaVsPanel>();
+      return again && again != opponents && again->page_status() == ArenaVsPanel::kVersusPage;
+    });
+    EXPECT_EQ(again->enemy_data(), rival);
+    finish = LoseFrom(again, true, finish);
+  }
+  const auto attacks = sandbox.game.Requests<C2M_ARENA_START_PK>();
+  ASSERT_EQ(attacks.size(), 3);
+  EXPECT_FALSE(attacks[0]->refight.value_or(false));
+  for (const int i : {1, 2}) {
+    EXPECT_TRUE(attacks[i]->refight.value_or(false));
+    EXPECT_EQ(*attacks[i]->arena_id, *rival->id);
+  }
+  // Re-fights take no ticket.
+  EXPECT_EQ(*PluginMM::conter->GetCounter(1)->count, 1);
+  Tap(finish->FindChild(refight));
+  WaitUntil("none left", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_result_refight_none"); });
+  EXPECT_EQ(sandbox.game.Requests<C2M_ARENA_START_PK>().size(), 3);
+}
+
+/// Without a ticket the attack offers one: bought from the basic shop, or from the bag used; either gives back one of
+/// the day's attacks, and only then does the opponent's choice go on.
+TEST_F(ArenaPlay, WithoutATicketTheAttackSellsOneOrUsesTheBagsOne) {
+  ReachHome();
+  const Ref<ArenaVsPanel> opponents = OpenOpponents();
+  UseAllTickets();
+  PluginMM::conter->model->CountersChangeEvent.Invoke();
+  RunFor(0.5);
+  EXPECT_EQ(TextOf("btnlist/btn_fight/Text"), Lang::GetString("arena_main_tickets_short"));
+  const int64_t gold = PluginMM::character->model->Character->gold;
+  Tap("btn_fight");
+  Tap(WaitForNode("btn_buy"));
+  WaitUntil("a ticket back", [] { return *PluginMM::conter->GetCounter(1)->count == 4; });
+  const auto buys = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->equip_id, EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA);
+  EXPECT_EQ(buys[0]->use_num, 1);
+  WaitUntil("paid", [&] { return PluginMM::character->model->Character->gold == gold - 30; });
+  EXPECT_EQ(TextOf("btnlist/btn_fight/Text"), Lang::GetString("arena_main_tickets_ok"));
+  EXPECT_EQ(opponents->page_status(), ArenaVsPanel::kSelectPage);
+
+  // A ticket in the bag is offered for use instead.
+  UseAllTickets();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA, 1);
+    change.Send();
+  });
+  WaitUntil("the ticket in the bag",
+            [] { return PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) == 1; });
+  Tap("btn_fight");
+  const Ref<DaojuTipsPanel> use = WaitForPanel<DaojuTipsPanel>();
+  WaitUntil("the ticket's use", [&] { return use->Visible(); });
+  Tap(use->FindChild("btn1"));
+  WaitUntil("a ticket back", [] { return *PluginMM::conter->GetCounter(1)->count == 4; });
+  EXPECT_EQ(PluginMM::package->model->GetItemNum(EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA), 0);
+  EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size(), 1);
+  EXPECT_TRUE(sandbox.game.Requests<C2M_ARENA_START_PK>().empty());
 }
 
 /// The watch tower's record: the unread lost defence's losses, its report, its revenge against the attacker's

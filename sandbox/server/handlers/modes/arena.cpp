@@ -425,6 +425,13 @@ FIGHT_FINISH(Arena) {
   session.Send(InfoOf(session));
 }
 
+void UseArenaTickets(Session& session, int32_t count) {
+  const auto tickets = Tickets(session);
+  if (!tickets || count < 1) return;
+  tickets->count = std::max(0, tickets->count - count);
+  SendTickets(session, tickets);
+}
+
 ON_NEW_DAY(ArenaRefights) { SubjectOf<ArenaLadder>(session).refights_used = 0; }
 
 /// Answered by 4961, which has no record, and then by the log's state.

@@ -18,6 +18,7 @@
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/activities.h"
+#include "sandbox/server/arena.h"
 #include "sandbox/server/championship.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -271,6 +272,7 @@ HANDLE(C2M_SHOP_BUY) {
   if (pieces > use && !challenges) change.AddItem(row->equip_id, pieces - use);
   change.Send();
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
+  if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, use);
   if (challenges) AddEventChallenges(session, row->id, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
   if (hero) {
