@@ -11,7 +11,8 @@ return screen {
   image("title", "header", { at = "top", w = "wide", text("title", "$championship_title", { fill = { 170, 10, 170, 36 }, font = "title" }) }),
   button("btn_exit", { sprite = "btn_back", at = "top_left", pos = { 24, -16 } }),
   part("money_bar", { at = "top", pos = { 0, -190 } }),
-  column { at = "top", pos = { 0, -340 }, gap = 24,
+  -- Below the money bar, which takes two rows on a narrow screen.
+  column { at = "top", pos = { 0, -400 }, gap = 24,
     node("times", { size = { 900, 56 }, text("Text", "", { fill = true, font = "heading", color = "gold" }) }),
     column("info", { gap = 18, w = 960,
       node("date_info", { size = { 900, 48 }, text("Text", "$championship_enter_day_none", { fill = true, font = "body" }) }),

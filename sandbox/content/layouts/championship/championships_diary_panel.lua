@@ -23,8 +23,9 @@ local guard_row = side_row("guard", {
   }),
 })
 
+-- The tab's own label, the defence's grade, is a badge in its top right corner, clear of the title and the score.
 local function tab_of(name, label)
-  return tab(name, "", { w = 440, h = 150,
+  return tab(name, "", { w = 440, h = 150, font = "heading", label_fill = { 330, 8, 14, 96 },
     text("title", label, { at = "top", pos = { 0, -12 }, size = { 400, 44 }, font = "body" }),
     text("Text1", "", { at = "bottom", pos = { 0, 14 }, size = { 400, 44 }, font = "heading", color = "gold" }),
     text("Text2", "", { at = "bottom", pos = { 0, 14 }, size = { 400, 44 }, font = "heading", color = "gold", active = false }),

@@ -16,12 +16,12 @@ end
 local entry = node("log_item", { size = { 940, 150 },
   image("bg", "cell", { fill = true }),
   part("item_box", { name = "itembox", at = "left", pos = { 14, 0 } }),
-  column("info", { at = "left", pos = { 180, 0 }, gap = 6,
-    text("Text", "", { w = 560, align = "left", rich = true, wrap = true }),
-    text("time", "", { w = 560, align = "left", font = "small", color = "dim" }),
+  column("info", { at = "left", pos = { 180, 0 }, w = 520, gap = 6,
+    text("Text", "", { w = 520, align = "left", rich = true, wrap = true }),
+    text("time", "", { w = 520, align = "left", font = "small", color = "dim" }),
   }),
-  text("state_get1", "$island_log_waiting", { at = "right", pos = { -20, 0 }, size = { 170, 50 }, font = "small", color = "green" }),
-  text("state_get2", "$island_log_fetched", { at = "right", pos = { -20, 0 }, size = { 170, 50 }, font = "small", color = "dim" }),
+  text("state_get1", "$island_log_waiting", { at = "right", pos = { -12, 0 }, size = { 220, 50 }, font = "small", color = "green", shrink = true }),
+  text("state_get2", "$island_log_fetched", { at = "right", pos = { -12, 0 }, size = { 220, 50 }, font = "small", color = "dim", shrink = true }),
 })
 
 return page { title = "$island_lent_title", close = "btn_exit", atlases = { "gang_expedition" },

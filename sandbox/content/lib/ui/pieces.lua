@@ -171,10 +171,11 @@ ui.toggle = define("toggle", "on", function(piece, _, value)
   default_size(piece, "fit", "fit")
 end)
 
-ui.tab = define("tab", "on font", function(piece, options, value)
+ui.tab = define("tab", "on font label_fill", function(piece, options, value)
   add_image(piece, "tab", true)
-  -- A tab's name stays on one line: a name too long for its tab would otherwise break inside a word.
-  prepend(piece, label(value, { fill = { 14, 8, 14, 4 }, font = options.font, wrap = false }))
+  -- A tab's name stays on one line: a name too long for its tab would otherwise break inside a word. A tab that draws
+  -- more of its own moves its label aside by `label_fill`, its margins.
+  prepend(piece, label(value, { fill = options.label_fill or { 14, 8, 14, 4 }, font = options.font, wrap = false }))
   prepend(piece, ui.image("mark", "tab_on", { fill = true }))
   add_toggle(piece, "./mark")
   default_size(piece, "wide", 100)
