@@ -115,14 +115,7 @@ void ExpeditionTabFrames(benchmark::State& state) {
     r.explore_point = 80;
   });
   Push(list, ToInt(list->kOpcode));
-  ClientDriver::Step(10);
-  const int32_t second = TimeUtils::GetServerTimeSec();
-  ClientDriver::WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
-  ClientDriver::Step(2);
-  const int32_t within = TimeUtils::GetServerTimeSec();
-  const AllocationCounter allocations(state);
-  for (auto _ : state) ClientDriver::Step(1);
-  state.counters["same_second"] = TimeUtils::GetServerTimeSec() == within ? 1 : 0;
+  FramesWithinASecond(state);
 }
 BENCHMARK(ExpeditionTabFrames)->Arg(0)->Arg(1)->Iterations(10);
 

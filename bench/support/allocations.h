@@ -18,4 +18,9 @@ class AllocationCounter {
   int64_t _start;
 };
 
+/// Steps the client one frame an iteration, from just past the turn of a second of the server's clock, and reports the
+/// frames' allocations as "allocs" and as "same_second" whether all of them fell within that second, where no
+/// countdown of a second's steps writes anything.
+void FramesWithinASecond(benchmark::State& state);
+
 }  // namespace dravik

@@ -33,6 +33,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/common/partical_def.h"
 #include "ui/common/reward/common_reward_panel.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
@@ -200,16 +201,14 @@ void ChampionshipEnterPanel::UpdateBottom() {
   if (refilling) StartTask("_UpdateTicketTime", _UpdateTicketTime(times, *tickets->update_sec));
 }
 
+// Written only when its second changes, so that the frames in between allocate nothing.
 Routine ChampionshipEnterPanel::_UpdateTicketTime(Weak<SceneObject> go_text, int32_t end_time) {
-  while (go_text) {
-    const int32_t left = end_time - TimeUtils::GetServerTimeSec();
-    if (left < 0) {
-      go_text->SetActive(false);
-      co_return;
-    }
-    mygui_ext::SetText(go_text, "(" + TimeUtils::Format_Time_By_Seconds(left, left > 3600) + ")");
-    co_yield kTicketStepMs;
-  }
+  const Countdown::Writer in_brackets = Unowned([](std::string& out, int64_t seconds) {
+    const int32_t left = static_cast<int32_t>(seconds);
+    out = "(" + TimeUtils::Format_Time_By_Seconds(left, left > 3600) + ")";
+  });
+  co_yield Task::Call(Countdown::Run(go_text, end_time, in_brackets, kTicketStepMs));
+  if (go_text) go_text->SetActive(false);
 }
 
 /// Past the settlement the standing is asked for again; its answer redraws and starts this anew.
