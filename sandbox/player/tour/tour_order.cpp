@@ -251,7 +251,8 @@ const Array<std::string_view> kTourOrder = {
     "ChampionshipPreparePanel",
     "ChampionshipTipsPanel",
     "ChampionshipToplistPanel",
-    // Signed up: yesterday's summary once, then the season's window.
+    // The defence's save asks first; signed up: yesterday's summary once, then the season's window.
+    "ChampionshipDefenceTipPanel",
     "ChampionshipDaySummaryPanel",
     "ChampionshipEnterPanel",
     "ChampionshipRecordPanel",
@@ -262,7 +263,9 @@ const Array<std::string_view> kTourOrder = {
     // The arena: the season's carry-over first, since it shows once.
     "ArenaJichengPanel",
     "ArenaMainPanel",
-    // A won attack, which moves the standing to Silver and logs the fight.
+    // A won attack, which moves the standing to Silver and logs the fight, and shows Silver's first reward; and
+    // another.
+    "ArenaFirstRewardPanel",
     "ArenaFinishPanel",
     "ArenaHelpPanel",
     "ArenaVsPanel",
@@ -282,6 +285,8 @@ const Array<std::string_view> kTourOrder = {
     "WorldBossLevelUpPanel",
     "WorldBossDailyReward",
     "BabelResetPanel",
+    // The championship's season end, which mails its reward: the last of the steps that move the clock on.
+    "ChampionshipEndRewardPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

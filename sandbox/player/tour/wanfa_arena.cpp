@@ -92,6 +92,22 @@ void AttackTheRobot(ClientDriver& driver) {
   driver.Tap(opponents->FindChild("btnlist/btn_fight"));
 }
 
+/// The finish of a won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
+Ref<ArenaFinishPanel> WinOverTheRobot(ClientDriver& driver) {
+  for (int tries = 1;; ++tries) {
+    SeedFights(kWinningSeed);
+    AttackTheRobot(driver);
+    Player player(Player::Style::kSensible);
+    if (player.PlayBattle().is_win) {
+      const Ref<ArenaFinishPanel> finish = driver.WaitForPanel<ArenaFinishPanel>();
+      driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
+      return finish;
+    }
+    if (tries == kMostTries) throw Error(Format("The sensible player lost the arena {0} times", tries));
+    player.ReachHomeOrBoard();
+  }
+}
+
 }  // namespace
 
 /// The new player's first look: the carry-over, whose notice is then read.
@@ -128,30 +144,26 @@ TOUR_STEP(ArenaRecordTipsPanel) {
   return driver.WaitForPanel<ArenaRecordTipsPanel>();
 }
 
-/// A won attack on the robot, as the sensible player; a defeat leaves the battle and tries again.
-TOUR_STEP(ArenaFinishPanel) {
-  for (int tries = 1;; ++tries) {
-    SeedFights(kWinningSeed);
-    AttackTheRobot(driver);
-    Player player(Player::Style::kSensible);
-    if (player.PlayBattle().is_win) {
-      const Ref<ArenaFinishPanel> finish = driver.WaitForPanel<ArenaFinishPanel>();
-      driver.WaitUntil("the finish shown", [&] { return finish->Visible(); });
-      return finish;
-    }
-    if (tries == kMostTries) throw Error(Format("The sensible player lost the arena {0} times", tries));
-    player.ReachHomeOrBoard();
-  }
+/// The first win reaches Silver: its finish's confirmation leaves for the town, which opens the arena again with the
+/// first reward of the class.
+TOUR_STEP(ArenaFirstRewardPanel) {
+  const Ref<ArenaFinishPanel> finish = WinOverTheRobot(driver);
+  driver.Tap(finish->FindChild("btn_confirm"));
+  const Ref<ArenaFirstRewardPanel> reward = driver.WaitForPanel<ArenaFirstRewardPanel>();
+  driver.WaitUntil("the first reward shown", [&] { return reward->Visible(); });
+  return reward;
 }
 
+TOUR_STEP(ArenaFinishPanel) { return WinOverTheRobot(driver); }
+
 TOUR_NOT_REACHED(
-    ArenaFirstRewardPanel,
-    "the town shows it after a won arena battle; ArenaPlay.ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward "
-    "reaches it by taps");
-
-TOUR_NOT_REACHED(ArenaLevelUpPanel, "no window opens the class progress; ArenaLevelUpPanel's row shows it");
-TOUR_NOT_REACHED(ArenaDailyRewardPanel, "nothing opens the class's daily reward; ArenaDailyRewardPanel's row shows it");
-
-TOUR_NOT_REACHED(ArenaNoticePanel, "the arena's base is open at the start, so its unlock notice never shows");
+    ArenaLevelUpPanel,
+    "its one opener, ArenaControl::ShowArenaLevelUpPanel, has no caller; ArenaLevelUpPanel's row shows it");
+TOUR_NOT_REACHED(ArenaDailyRewardPanel,
+                 "nothing calls its opener, and nothing asks for the daily reward that closes it; "
+                 "ArenaDailyRewardPanel's row shows it");
+TOUR_NOT_REACHED(ArenaNoticePanel,
+                 "the town shows it when the arena's base, position 8, opens, and that building stands open from the "
+                 "start for every account");
 
 }  // namespace dravik::sandbox

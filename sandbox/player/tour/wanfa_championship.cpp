@@ -1,16 +1,22 @@
 // The championship from the game-mode hub: the sign-up of the season, which a new player meets on its second day, the
-// defence saved by its confirmation, which signs up, and then the season's window with its summary, record and versus.
+// defence saved by its confirmation, which signs up, and then the season's window with its summary, record and versus;
+// and at the tour's end the season's reward.
 
 #include <set>
 
+#include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
+#include "features/championship/championship_control.h"
 #include "features/championship/championship_day_summary_panel.h"
 #include "features/championship/championship_defence_tip_panel.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_fail_tip_panel.h"
 #include "features/championship/championship_finish_panel.h"
+#include "features/championship/championship_intro_panel.h"
+#include "features/championship/championship_messages.h"
+#include "features/championship/championship_model.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/championship/championship_record_panel.h"
 #include "features/championship/championship_tips_panel.h"
@@ -27,8 +33,10 @@
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/server/fights.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -142,6 +150,34 @@ Ref<ChampionshipEnterPanel> OpenSeason(ClientDriver& driver) {
   return enter;
 }
 
+/// The days passed end other modes' cycles too, whose results, such as the guild war's, may show over the window:
+/// each is closed by its own button, as the player would.
+void CloseWindowsOver(ClientDriver& driver, const Ref<MyPanel2>& window) {
+  constexpr int kMostWindows = 3;
+  const auto button_over = [&]() -> Weak<SceneObject> {
+    bool above = false;
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      const Ref<MyPanel2> panel = As<MyPanel2>(info->panel);
+      if (panel == window) above = true;
+      if (!above || !panel || panel == window || !panel->IsShow()) continue;
+      for (const char* name : {"btn_leave", "btn_exit", "btn_close", "btn_ok"}) {
+        const Weak<SceneObject> button = mygui_ext::FindChild(panel->sceneObject(), name, true, false);
+        if (button && button->IsActiveInHierarchy()) return button;
+      }
+    }
+    return nullptr;
+  };
+  // They come with the mail's list, which the reward's notice asks for after the season's own.
+  constexpr double kMailSeconds = 3;
+  ClientDriver::RunFor(kMailSeconds);
+  for (int closed = 0; closed < kMostWindows; ++closed) {
+    const Weak<SceneObject> button = button_over();
+    if (!button) return;
+    driver.Tap(button);
+    ClientDriver::RunFor(1);
+  }
+}
+
 }  // namespace
 
 TOUR_STEP(ChampionshipPreparePanel) { return OpenSignUp(driver); }
@@ -212,8 +248,24 @@ TOUR_STEP(ChampionshipFailTipPanel) {
   return tip;
 }
 
-TOUR_NOT_REACHED(ChampionshipEndRewardPanel,
-                 "the season's reward, which comes by mail at the season's end, five days after the tour's; its play "
-                 "test ChampionshipPlay.TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsItems opens it");
+/// The defence's save asks before it signs up; the step after it confirms.
+TOUR_STEP(ChampionshipDefenceTipPanel) { return SaveDefence(driver); }
+
+/// Last of the tour, after every other step that moves the clock: the season's end, at home, mails its reward, which
+/// the town shows at once.
+TOUR_NOT_REACHED(ChampionshipIntroPanel,
+                 "the town shows it when the stage that opens the championship is won, and the sandbox opens every "
+                 "feature from the start; ChampionshipIntroPanel's row shows it");
+
+TOUR_STEP(ChampionshipEndRewardPanel) {
+  const ChampionshipModel& model = *PluginMM::championship->model;
+  driver.WaitUntil("the season", [&] { return model.global_info && model.global_info->active; });
+  const int32_t left = model.global_info->active->end_time - TimeUtils::GetServerTimeSec();
+  if (left >= 0) driver.AdvanceServerClock(left + 1);
+  const Ref<ChampionshipEndRewardPanel> ended = driver.WaitForPanel<ChampionshipEndRewardPanel>();
+  driver.WaitUntil("the season's end shown", [&] { return ended->Visible(); });
+  CloseWindowsOver(driver, ended);
+  return ended;
+}
 
 }  // namespace dravik::sandbox

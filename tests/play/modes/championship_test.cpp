@@ -45,6 +45,7 @@
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -286,8 +287,16 @@ TEST_F(ChampionshipPlay, TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsI
   const int32_t end = model().global_info->active->end_time;
   AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 1);
   const Ref<ChampionshipEndRewardPanel> ended = WaitForPanel<ChampionshipEndRewardPanel>();
+  // Other rewards that arrive while it opens, such as other modes' that the same day brings, open no second.
+  PluginMM::mailbox->model->RecvOtherReward.Invoke();
   WaitUntil("the season's end shown", [&] { return ended->Visible(); });
+  PluginMM::mailbox->model->RecvOtherReward.Invoke();
+  RunFor(0.5);
   EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
+  int shown = 0;
+  for (const Ref<PanelInfo>& info : UIManager::PanelList())
+    shown += As<ChampionshipEndRewardPanel>(info->panel) != nullptr;
+  EXPECT_EQ(shown, 1);
   EXPECT_EQ(mygui_ext::GetText(ended->FindChild("player_info/info1/Text1")), "0");
   // The marker counts the share down as it climbs, and settles on the rank.
   const Weak<SceneObject> marker = ended->FindChild("result_info/img_toplist_info/progress_bar/item/content/text");
