@@ -244,6 +244,34 @@ TEST_F(ChampionshipPlay, TheFirstAskPastMidnightSettlesTheDayAndTheSeasonsEndMai
   EXPECT_FALSE(Standing()->ch_info);
 }
 
+/// The season's window past the day's settlement asks for the settled day once, within three seconds, and the season's
+/// record with the next settlement comes once; then it asks no more.
+TEST_F(ChampionshipPlay, PastTheSettlementTheSeasonsWindowAsksOnceForTheSettledDay) {
+  EnterSeason();
+  SignUp();
+  const Ref<ChampionshipEnterPanel> enter = ChampionshipEnterPanel::ShowPanel();
+  WaitUntil("the season's window", [&] { return enter->Visible(); });
+  const size_t asked = sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_INFO>().size();
+  Ref<M2C_CHAMPION_SHIP_GET_GLOBAL_INFO> season = model().global_info;
+  AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
+  int seasons = 0;
+  const auto watch = [&](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      RunFor(0.1);
+      if (model().global_info == season) continue;
+      season = model().global_info;
+      ++seasons;
+    }
+  };
+  watch(3);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_INFO>().size(), asked + 1);
+  WaitUntil("the settled day", [] { return model().info_data->ch_info->all->history_rates.size() == 1; });
+  EXPECT_EQ(seasons, 1);
+  watch(5);
+  EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_INFO>().size(), asked + 1);
+  EXPECT_EQ(seasons, 1);
+}
+
 /// The hub's card opens the sign-up, whose button opens the defence's editor under the season's rules; the saved
 /// defence closes the sign-up once the standing comes.
 TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
