@@ -153,19 +153,24 @@ Ref<ChampionshipEnterPanel> OpenSeason(ClientDriver& driver) {
 /// The days passed end other modes' cycles too, whose results, such as the guild war's, may show over the window:
 /// each is closed by its own button, as the player would.
 void CloseWindowsOver(ClientDriver& driver, const Ref<MyPanel2>& window) {
-  constexpr int kMostWindows = 3;
+  constexpr int kMostWindows = 5;
+  // The topmost first, which takes the press.
   const auto button_over = [&]() -> Weak<SceneObject> {
     bool above = false;
+    Weak<SceneObject> top;
     for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
       const Ref<MyPanel2> panel = As<MyPanel2>(info->panel);
       if (panel == window) above = true;
       if (!above || !panel || panel == window || !panel->IsShow()) continue;
       for (const char* name : {"btn_leave", "btn_exit", "btn_close", "btn_ok"}) {
         const Weak<SceneObject> button = mygui_ext::FindChild(panel->sceneObject(), name, true, false);
-        if (button && button->IsActiveInHierarchy()) return button;
+        if (button && button->IsActiveInHierarchy()) {
+          top = button;
+          break;
+        }
       }
     }
-    return nullptr;
+    return top;
   };
   // They come with the mail's list, which the reward's notice asks for after the season's own.
   constexpr double kMailSeconds = 3;
