@@ -255,17 +255,23 @@ TEST_F(ChampionshipPlay, PastTheSettlementTheSeasonsWindowAsksOnceForTheSettledD
   Ref<M2C_CHAMPION_SHIP_GET_GLOBAL_INFO> season = model().global_info;
   AdvanceServerClock(sandbox::kDay - TimeUtils::GetServerTimeSec() % sandbox::kDay + 1);
   int seasons = 0;
+  const auto count_seasons = [&] {
+    if (model().global_info == season) return;
+    season = model().global_info;
+    ++seasons;
+  };
   const auto watch = [&](double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.1) {
       RunFor(0.1);
-      if (model().global_info == season) continue;
-      season = model().global_info;
-      ++seasons;
+      count_seasons();
     }
   };
   watch(3);
   EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_INFO>().size(), asked + 1);
-  WaitUntil("the settled day", [] { return model().info_data->ch_info->all->history_rates.size() == 1; });
+  WaitUntil("the settled day", [&] {
+    count_seasons();
+    return model().info_data->ch_info->all->history_rates.size() == 1;
+  });
   EXPECT_EQ(seasons, 1);
   watch(5);
   EXPECT_EQ(sandbox.game.Requests<C2M_CHAMPION_SHIP_GET_INFO>().size(), asked + 1);
