@@ -115,19 +115,24 @@ Ref<TollgateMapPanel> Map() {
   return map && PluginMM::mainCity->IsTollgatePanelVisable() ? map : nullptr;
 }
 
-/// The last stage passed of the main line before the current one, to replay.
-int32_t LastPassed() {
-  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
-  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
-  if (!current) return 0;
-  int32_t id = current->pre_tollgate_id;
+/// The last battle of the main line before that stage, a chest or a duel being no battle to replay from the map; with
+/// `leaving`, the last one on another island than that.
+int32_t BattleBefore(const entity::TollgateBase& from, int32_t leaving = 0) {
+  int32_t id = from.pre_tollgate_id;
   Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(id);
-  // A chest or a duel is no battle to replay from the map.
-  while (stage && stage->sort_id != SORT_ID_COMMON && stage->sort_id != SORT_ID_BOSS) {
+  while (stage &&
+         ((stage->sort_id != SORT_ID_COMMON && stage->sort_id != SORT_ID_BOSS) || stage->chapter_id == leaving)) {
     id = stage->pre_tollgate_id;
     stage = DB::TollgateBaseMap.Find(id);
   }
   return stage ? id : 0;
+}
+
+/// The last stage passed of the main line before the current one, to replay.
+int32_t LastPassed() {
+  const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
+  const Ref<entity::TollgateBase> current = DB::TollgateBaseMap.Find(cur.cur_tollgate_id);
+  return current ? BattleBefore(*current) : 0;
 }
 
 }  // namespace
@@ -239,7 +244,7 @@ bool Road::OnMap() {
   const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
   // A tap that opened nothing: the stage is of a kind that has no window yet, so an earlier one is fought meanwhile.
   const int32_t next = NextStage();
-  if (_tapped_stage == next && ++_fruitless > kMostFruitlessTaps) _replay = LastPassed();
+  if (_tapped_stage == next && ++_fruitless > kMostFruitlessTaps && _replay == 0) _replay = LastPassed();
   if (_replay != 0 && _tapped_stage == _replay) _replay = 0;
   const int32_t target = _replay != 0 ? _replay : next;
   const Weak<SceneObject> icon = FindIn(map->sceneObject(), Format("pass{0}", target));
@@ -249,9 +254,21 @@ bool Road::OnMap() {
     ClientDriver::Click(ClientDriver::CenterOf(icon));
     return true;
   }
+  // A passed island may open on its hard stages, and its switch brings the normal ones back; one without hard stages
+  // has no switch and shows none, so the last battle on an island before it is replayed instead.
+  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(target);
+  if (view->isexpand && stage && map->choose_chapter_id == stage->chapter_id && map->difficulty != stage->difficulty) {
+    if (const Weak<SceneObject> change = FindIn(map->sceneObject(), "btn_exchange")) {
+      ClientDriver::Click(ClientDriver::CenterOf(change));
+      constexpr double kChangeSeconds = 3;
+      (void)ClientDriver::RunUntil([&] { return map->difficulty == stage->difficulty; }, kChangeSeconds);
+      return true;
+    }
+    _replay = BattleBefore(*stage, stage->chapter_id);
+    return true;
+  }
   // Another island is open, or none: back to the world, then the island of the stage.
   if (view->isexpand) return TapInTop("btn_leave");
-  const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(target);
   const int32_t chapter = stage ? stage->chapter_id : cur.cur_chapter_id;
   const Weak<SceneObject> slot = view->FindSlot(chapter);
   const Weak<SceneObject> button = slot ? FindIn(slot, "btn_chapter", true) : nullptr;

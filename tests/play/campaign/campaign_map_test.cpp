@@ -59,6 +59,7 @@
 #include "ui/text/text_wrapper.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -597,6 +598,22 @@ TEST_F(CampaignMap, ARollingRewardIconFollowsEachFillOfThePath) {
   View().UpdateTollgateList(10111, 1);
   EXPECT_EQ(shown(), "21010119") << "a new icon starts at the first reward";
   WaitUntil("the new icon's next reward", [&] { return shown() == "21011704"; }, 4);
+}
+
+/// Past the last island below the player's level, the unattended player replays a battle of an island before. A passed
+/// island opens on its hard stages: the first island's switch brings back its normal ones, and the second, which has
+/// no hard stages and so no switch, is passed by for the first.
+TEST_F(CampaignMap, TheUnattendedPlayerReplaysANormalStageOfAnIslandThatOpensOnItsHardStages) {
+  EnterGame();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SubjectOf<sandbox::Campaign>(session).pass_tollgate_id = 112080;
+    sandbox::SendCampaignProgress(session);
+  });
+  WaitUntil("the third island current", [] { return PluginMM::tollgate->model->curInfo.cur_tollgate_id == 113010; });
+  sandbox.game.RecordRequests();
+  sandbox::Player(sandbox::Player::Style::kSensible).ReachBattle();
+  ASSERT_EQ(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>().size(), 1);
+  EXPECT_EQ(sandbox.game.Requests<C2M_TOLLGATE_ENTRY_NEW>()[0]->tollgate_id, 111080);
 }
 
 }  // namespace
