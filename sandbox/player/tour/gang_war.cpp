@@ -1,9 +1,11 @@
 // The guild war from the guild window of the guild's master, whom the guild's steps leave in the guild they founded:
 // the war's tab, opened by the master, and the rewards that its tips list; the application through the defence's
 // editor, which opens the war window, and its record; then, the applications' 30 seconds on, a free enemy
-// stronghold's detail and a won attack on it.
+// stronghold's detail and a won attack on it; and, after every other step, the cycle's end a day later, whose result
+// the town opens.
 
 #include "core/module/plugin_mm.h"
+#include "data/defs/gang_defs.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gangwar/detail/gang_war_detail_panel.h"
@@ -93,8 +95,6 @@ Ref<GangWarDetailPanel> OpenDetail(ClientDriver& driver) {
 
 }  // namespace
 
-TOUR_NOT_REACHED(GangWarResultPanel, "comes when a war's cycle ends, a sandbox day after its fight begins");
-
 TOUR_STEP(CommonRewardAndTipsPanel) {
   const Ref<GangMainPanel> window = OpenWarTab(driver);
   driver.Tap(window->FindChild("viewstack/gang_pvp/pvp_info/btn_tips"));
@@ -123,6 +123,20 @@ TOUR_STEP(GangWarFinishPanel) {
   driver.Tap(editor->FindChild("btn1"));
   Player(Player::Style::kSensible).PlayBattle();
   return driver.WaitForPanel<GangWarFinishPanel>();
+}
+
+// The fight stage ends a sandbox day after it began, and the cycle's end reward then opens its result in the town. When
+// an earlier step's day has ended it already, the tour closed that result by its "btn_exit", which keeps the reward
+// waiting for the guild window's opening.
+TOUR_STEP(GangWarResultPanel) {
+  if (PluginMM::gangwar->GetEndReward()) {
+    driver.Tap("gang");
+    return driver.WaitForPanel<GangWarResultPanel>();
+  }
+  const Ref<PackGangWar::B2C_GANG_WAR_ENTER_INFO>& war = PluginMM::gangwar->model->_enter_info;
+  const int32_t left = war->time - TimeUtils::GetServerTimeSec();
+  if (war->stage == GangWarDefs::GANG_WAR_STAGE_FOR_FIGHT && left >= 0) driver.AdvanceServerClock(left + 1);
+  return driver.WaitForPanel<GangWarResultPanel>();
 }
 
 }  // namespace dravik::sandbox

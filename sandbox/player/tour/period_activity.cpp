@@ -1,7 +1,9 @@
 // The period activities from home's strip of activity icons: the festival's entrance once it has started, the announced
-// activity's card, and the festival's ladder from its entrance.
+// activity's card, and the festival's ladder from its entrance, with a stage fought by a line-up above its quality.
 
 #include "core/module/plugin_mm.h"
+#include "features/activity/active_tollgate_control.h"
+#include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_enter_panel.h"
 #include "features/activity/adventure/adventure_panel.h"
 #include "features/activity/adventure/adventure_result_panel.h"
@@ -10,17 +12,16 @@
 #include "features/activity/period/activity_sign_panel.h"
 #include "features/activity/period/period_act_tollgate_panel.h"
 #include "features/activity/period/period_activity_enter_panel.h"
-#include "features/activity/period_activity_control.h"
 #include "features/activity/stages/active_tollgate_panels.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/lineup/zhenrong_panel.h"
-#include "net/records/active.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
-#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 
@@ -30,26 +31,48 @@ constexpr int kFestival = 7;
 /// A seed on which the sensible player wins the festival's first stage, perfectly.
 constexpr uint32_t kWinningSeed = 1;
 
-/// The festival starts a minute after the account's creation: the clock moves on past its start.
-void WaitForTheFestival(ClientDriver& driver) {
-  const PeriodActivityModel& activities = *PluginMM::period_activity->model;
-  driver.WaitUntil("the activities' list", [&] { return activities.ActiveList != nullptr; });
-  const Ref<PackActive::ActiveList> festival =
-      activities.ActiveList->Find([](const auto& entry) { return entry->active_id == kFestival; });
-  const int left = festival->start_time - TimeUtils::GetServerTimeSec();
-  if (left >= 0) driver.AdvanceServerClock(left + 1);
-}
-
 Ref<PeriodActivityEnterPanel> OpenTheFestival(ClientDriver& driver) {
-  WaitForTheFestival(driver);
-  driver.Tap("active_7");
-  return driver.WaitForPanel<PeriodActivityEnterPanel>();
+  return Roads::OpenPeriodActivity(driver, kFestival);
 }
 
 Ref<PeriodActTollgatePanel> OpenTheStages(ClientDriver& driver) {
   OpenTheFestival(driver);
   driver.Tap("activity_tollgate");
   return driver.WaitForPanel<PeriodActTollgatePanel>();
+}
+
+/// Garrick, of quality 5, above the easy difficulty's 3.
+constexpr int32_t kGarrick = 9;
+
+/// The ladder's open easy stage, fought by the easy line-up with Garrick in it: the quality tips that its fight button
+/// opens.
+Ref<ActiveTollgateTipsPanel> OpenTheLadderTips(ClientDriver& driver) {
+  OpenTheFestival(driver);
+  driver.Tap("activity_tiaozhan");
+  const Ref<ActiveTollgateMainPanel> ladder = driver.WaitForPanel<ActiveTollgateMainPanel>();
+  // Each difficulty's list, as it comes, draws the stages again.
+  driver.WaitUntil("the ladder's lists", [] {
+    for (int difficult = 1; difficult <= 3; ++difficult) {
+      if (!PluginMM::active_tollgate->model->GetTollgateList(kFestival, difficult)) return false;
+    }
+    return true;
+  });
+  ClientDriver::RunFor(0.5);
+  const Weak<List> stages = ladder->FindChild<List>("stage_info/scroll_rect_stage/content");
+  Weak<SceneObject> open;
+  driver.WaitUntil("the open stage", [&] {
+    for (int index = 0; stages && index < stages->ItemCount() && !open; ++index) {
+      const auto stage = mygui_ext::GetData(stages->GetItem(index)).As<PackActivityTollgate::TollgateItem>();
+      if (stage && stage->status == PackActivityTollgate::TollgateItem::STATUS_OPEN) open = stages->GetItem(index);
+    }
+    return open != nullptr;
+  });
+  driver.Tap(mygui_ext::FindChild(open, "stage"));
+  const Ref<ZhenrongPanel> editor = driver.WaitForPanel<ZhenrongPanel>();
+  driver.WaitUntil("the ladder's editor shown", [&] { return editor->Visible(); });
+  Roads::PutHeroInLineup(driver, editor, kGarrick);
+  driver.Tap(editor->FindChild("btn2"));  // The fight button with its stamina.
+  return driver.WaitForPanel<ActiveTollgateTipsPanel>();
 }
 
 /// The adventure's map from the festival's entrance, once its opening has zoomed to the point to play.
@@ -115,6 +138,18 @@ TOUR_STEP(ActiveTollgateMainPanel) {
   OpenTheFestival(driver);
   driver.Tap("activity_tiaozhan");
   return driver.WaitForPanel<ActiveTollgateMainPanel>();
+}
+
+TOUR_STEP(ActiveTollgateTipsPanel) { return OpenTheLadderTips(driver); }
+
+/// The tips' "btn_countiune" enters the stage, won in the scene without the main screen's bars.
+TOUR_STEP(ActiveTollgateFinishPanel) {
+  const Ref<ActiveTollgateTipsPanel> tips = OpenTheLadderTips(driver);
+  SeedFights(kWinningSeed);
+  driver.Tap(tips->FindChild("btn_countiune"));
+  Player player(Player::Style::kSensible);
+  if (!player.PlayBattle().is_win) throw Error("The sensible player lost the ladder's first easy stage");
+  return driver.WaitForPanel<ActiveTollgateFinishPanel>();
 }
 
 TOUR_STEP(AdventurePanel) { return OpenTheAdventure(driver); }

@@ -278,6 +278,12 @@ const Array<std::string_view> kTourOrder = {
     "IslandExporeToplistPanel",
     "IslandYuekaTipsPanel",
     "IslandExporeResultPanel",
+    // The festival's ladder fought with a hero above the easy difficulty's quality, and the gift series of the
+    // activities that have begun.
+    "ActiveTollgateTipsPanel",
+    "ActiveTollgateFinishPanel",
+    "ActiveGiftListPanel",
+    "ActiveGiftCalenderPanel",
     // A chapter above the player's level, once the console has moved the campaign on, which the later steps keep.
     "RoleUpgradeTipPanel",
     // What the sandbox's clock brings, after every other step: the world boss felled late in its window, whose end
@@ -285,6 +291,8 @@ const Array<std::string_view> kTourOrder = {
     "WorldBossLevelUpPanel",
     "WorldBossDailyReward",
     "BabelResetPanel",
+    // The guild war's cycle, whose fight stage ends a day after it began: its result in the town.
+    "GangWarResultPanel",
     // The championship's season end, which mails its reward: the last of the steps that move the clock on.
     "ChampionshipEndRewardPanel",
 };

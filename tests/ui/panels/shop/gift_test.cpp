@@ -37,6 +37,8 @@ namespace dravik {
 namespace {
 
 constexpr int kHour = 3600;
+/// The harvest activity, whose gifts a calendar shows.
+constexpr int kHarvest = 9;
 
 /// The timed packs open for three more days, and the rookie gift.
 void OpenOffers() {
@@ -346,7 +348,7 @@ TEST_F(Panels, ActiveGiftListPanel_ATabsTapChecksAndDrawsItsOwnOffer) {
 }
 
 PANEL_ROW(ActiveGiftCalenderPanel) {
-  const auto panel = New<ActiveGiftCalenderPanel>(7);
+  const auto panel = New<ActiveGiftCalenderPanel>(kHarvest);
   panel->Show();
   Panels::WaitUntilShown(panel);
   panel->Draw(SampleOffers());
@@ -364,7 +366,7 @@ TEST_F(Panels, ActiveGiftCalenderPanel_ADaysTapReadsTheServersDate) {
   TimeUtils::SetServerTime(TimeUtils::GetClientTimeMs(),
                            TimeUtils::GetServerTimeMs() + (ahead ? kThreeDaysMs : -kThreeDaysMs), 0);
   Step(2);
-  const auto panel = New<ActiveGiftCalenderPanel>(7);
+  const auto panel = New<ActiveGiftCalenderPanel>(kHarvest);
   panel->Show();
   WaitUntilShown(panel);
   panel->Draw(SampleOffers());

@@ -1,4 +1,4 @@
--- The festival's timed offers as a month calendar from Sunday to Saturday: past days, today, the coming days and the
+-- The harvest's timed offers as a month calendar from Sunday to Saturday: past days, today, the coming days and the
 -- days of the months around, a mark on the days whose offer is free, and the offer of now.
 local function state(name, sprite, color)
   return image(name, sprite, { fill = true, active = false, text("number", "", { fill = true, font = 30, color = color }) })
