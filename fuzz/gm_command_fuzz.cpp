@@ -1,5 +1,5 @@
 // Any console line splits into words that join back to the line, and is local only by an exact first word; a line
-// that goes to the server travels in its message unchanged. Any answer reads as an answer or an error.
+// of text that goes to the server travels in its message unchanged. Any answer reads as an answer or an error.
 
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
@@ -13,7 +13,8 @@ void CheckLine(std::string_view line) {
   const GMControl::Line read = GMControl::ReadLine(line);
   if (read.words.empty() || Join(read.words, " ") != line) std::abort();
   if (read.is_local && (read.words[0].empty() || line.starts_with(' '))) std::abort();
-  if (read.is_local) return;
+  // The message carries text, which a keyboard types as UTF-8 and nothing else.
+  if (read.is_local || ValidUtf8(line) != line) return;
 
   const auto request = Make<PackSysInfo::C2B_COMMON_GM>([&](auto& r) { r.content = std::string(line); });
   const Ref<IPBData> sent =
