@@ -13,6 +13,7 @@
 #include "platform/host/clock.h"
 #include "platform/scene/scene_object.h"
 #include "sandbox/player/move_choice.h"
+#include "sandbox/player/story_taps.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -76,6 +77,13 @@ bool IsHomeOnline() {
   return ClientDriver::IsHome() && PluginMM::network->GetLoginState() == NetworkControl::LoginState::EnterScene;
 }
 
+/// A lesson lifts the card of the hero whose skill it waits for above its shade, and takes no other move: that card is
+/// tapped until the skill is cast.
+bool IsLifted(const fight::Fighter& hero) {
+  const Weak<SceneObject> card = hero.HeroAppear()->GetCenterUIObj();
+  return card && card->Path().find("/heros_hightlight/") != std::string::npos;
+}
+
 Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
   return ClientDriver::CenterOf(BoardView::ObjectOf(piece));
 }
@@ -85,7 +93,7 @@ Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
 void Player::Act() {
   if (IsBoardWaiting()) {
     if (!CastSkill()) Move();
-  } else if (!FollowLesson() && !FollowRoad() && !AnswerDialog()) {
+  } else if (!FollowStory() && !FollowLesson() && !FollowRoad() && !AnswerDialog()) {
     ClientDriver::Step();
   }
 }
@@ -148,6 +156,13 @@ bool Player::FollowLesson() {
   return true;
 }
 
+bool Player::FollowStory() {
+  if (HostClock::RealTime() < _next_look || !TapStoryOn()) return false;
+  _next_look = HostClock::RealTime() + kReadingTime;
+  ClientDriver::Step();
+  return true;
+}
+
 bool Player::FollowRoad() {
   if (HostClock::RealTime() < _next_look || !UIManager::RootCamera() || !road.Act()) return false;
   _next_look = HostClock::RealTime() + kReadingTime;
@@ -187,7 +202,7 @@ bool Player::CastSkill() {
   const Weak<fight::Battle> battle = CurrentBattle();
   const Ref<fight::Fighter> ready = battle->SelfFighters().Find([&](const Ref<fight::Fighter>& hero) {
     return !hero->IsDead() && hero->IsFullMP() && hero->IsFullUIMp() && hero->CanUseSkill() &&
-           _last_cast_round.Get(hero->id, -1) != battle->Round;
+           (_last_cast_round.Get(hero->id, -1) != battle->Round || IsLifted(*hero));
   });
   if (!ready) return false;
   _last_cast_round.Set(ready->id, battle->Round);
@@ -209,6 +224,11 @@ void Player::Move() {
   // The careless player takes the game's hint, and so does the sensible one when nothing else is worth a move, such as
   // a bubble in its last round.
   if (move.empty()) Pluzzles::PluzzlesUtility::GetPotentialMatches(board, move);
+  // A lesson points at the one swap that it lets the board take.
+  if (const auto& lesson = OpenScreen()->CanMoveGrid(); lesson && lesson->size() == 2) {
+    move = {board.Item((*lesson)[0].row(), (*lesson)[0].column()),
+            board.Item((*lesson)[1].row(), (*lesson)[1].column())};
+  }
   if (move.size() == 1) ClientDriver::Click(CenterOf(move[0]));
   if (move.size() == 2) ClientDriver::Drag(CenterOf(move[0]), CenterOf(move[1]));
   // A tip or a chart that lies over the board took the press, and a tap closes it.

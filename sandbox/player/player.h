@@ -6,8 +6,8 @@
 namespace dravik::sandbox {
 
 /// Plays the client's battles as a person would: it looks at the game, and acts only by drags, taps and the back key.
-/// It answers whatever dialog is in its way and taps through the lessons' pages, so that the game goes on, and walks
-/// the road from home to the campaign's next stage whenever no battle waits.
+/// It answers whatever dialog is in its way and taps through the stories and the lessons' pages, so that the game goes
+/// on, and walks the road from home to the campaign's next stage whenever no battle waits.
 class Player {
  public:
   /// A sensible player weighs its moves (`ChooseMove`) and casts skills; a careless one takes the first move and
@@ -42,6 +42,8 @@ class Player {
 
  private:
   void ActUntil(std::string_view what, const std::function<bool()>& goal);
+  /// A story that waits for a tap gets one, once its line has been read.
+  bool FollowStory();
   /// A lesson's page that waits for a tap gets one on the board, once it has been read.
   bool FollowLesson();
   /// One tap along the road, when its window is on top.

@@ -41,6 +41,9 @@ constexpr int32_t kSpringHits = 2;
 
 /// Drops and buffers are numbered from here, clear of the fighters.
 constexpr int32_t kFirstFreeObjectId = 100;
+/// Ids 1 to 5 are the player's heroes.
+constexpr int32_t kFirstEnemyId = 6;
+constexpr int kShortTeam = 3;
 
 struct Place {
   int column;
@@ -62,7 +65,7 @@ Ref<Row> RowOf(const char* table, int32_t base_id) {
 }
 
 template <class Row>
-Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row) {
+Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row, bool is_hero = false) {
   const auto effect = New<PackFight::FightEffect>();
   effect->max_hp = row.max_hp;
   effect->max_mp = row.max_mp;
@@ -73,7 +76,9 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row) {
   effect->skill_levels = Array{1};
 
   auto fighter = New<PackFight::FightObject>();
-  fighter->id = info.objs.size() + 1;
+  // The heroes come first; the enemies' ids lie above the heroes' five, however few heroes there are.
+  const int32_t last = !info.objs || info.objs->empty() ? 0 : int32_t{info.objs->back()->id};
+  fighter->id = std::max(last + 1, is_hero ? 1 : kFirstEnemyId);
   fighter->base_id = row.id;
   fighter->effect = effect;
   fighter->hp = *effect->max_hp;
@@ -85,7 +90,7 @@ Ref<PackFight::FightObject> AddFighter(M2C_FIGHT_INFO& info, const Row& row) {
 }
 
 Ref<PackFight::FightObject> AddHero(M2C_FIGHT_INFO& info, int32_t base_id) {
-  const auto hero = AddFighter(info, *RowOf<entity::HeroBase>("HeroBase", base_id));
+  const auto hero = AddFighter(info, *RowOf<entity::HeroBase>("HeroBase", base_id), true);
   hero->obj_type = FightDefs::OBJ_TYPE_MY_HERO;
   hero->position = hero->id;
   hero->wave_id = 0;
@@ -225,10 +230,19 @@ void AddBoss(M2C_FIGHT_INFO& info, int32_t boss_id) {
   info.waves.Ensure().push_back(wave);
 }
 
+/// Three heroes stand on the middle cards 2 to 4 of the five, between two empty places, and have the cards' ids, which
+/// the battle's lessons name them by.
+void SeatAShortTeamInTheMiddle(M2C_FIGHT_INFO& info) {
+  if (!info.heros || info.heros->size() != kShortTeam || !info.objs || info.objs->size() != kShortTeam) return;
+  for (const Ref<PackFight::FightObject>& hero : *info.objs) hero->id = hero->position = hero->id + 1;
+  for (int32_t& id : *info.heros) ++id;
+}
+
 /// The board, the enemies and the rest of a set-up whose heroes are in place: the monster waves, the enemy heroes, or
 /// a boss alone.
 Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed,
                               const Array<Ref<PackHero::HeroDetail>>& enemies, int32_t boss_id = 0) {
+  SeatAShortTeamInTheMiddle(*info);
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
   if (boss_id) AddBoss(*info, boss_id);

@@ -91,6 +91,8 @@ class FightPanel : public MyPanel2 {
   bool CanDrag() const;
   /// Only these cells may be dragged, until one drag is accepted. None lifts the restriction.
   void SetCanMoveGrid(Optional<Array<GridPosition>> cells) { _can_move_grid_list = std::move(cells); }
+  /// The only cells whose pieces a lesson lets move; absent while any may.
+  const Optional<Array<GridPosition>>& CanMoveGrid() const { return _can_move_grid_list; }
   /// Puts copies of the cells, which take input like them, above the tutorial's shade.
   void SetHighLightGrid(const Array<GridPosition>& cells);
   void ClearHighLightItem();

@@ -370,6 +370,12 @@ Routine SceneControl::PrepareFighterRes(LoadingPanel panel) {
 
   while (!PluginMM::scenario->ScenarioLoaded()) co_yield 0;
   PluginMM::scenario->OnPrepareScene();
+  if (PluginMM::scenario->NeedWaitScenarioEnd()) {
+    // A story told while the fighters are prepared waits for the player's taps, which the loading screens above the
+    // story's depth would take: they give way to it, as they would at the entry's end.
+    if (panel) panel->StartHide();
+    LoadingScreenPanel::Instance()->StartHide();
+  }
   while (PluginMM::scenario->NeedWaitScenarioEnd()) co_yield 0;
   PluginMM::fight->StartFight(fight_info);
 }

@@ -5,9 +5,11 @@
 
 #include <random>
 
+#include "battle/board/position.h"
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
 #include "core/scene/scene_messages.h"
+#include "data/defs/battle_defs.h"
 #include "data/defs/hero_defs.h"
 #include "data/defs/task_defs.h"
 #include "data/entity/hero.h"
@@ -39,6 +41,7 @@ using PackChItemPackage::ItemPackageAdd;
 
 namespace {
 
+constexpr int32_t kMainLine = 1;
 constexpr int32_t kNormal = 1;
 constexpr int32_t kHard = 2;
 constexpr int32_t kExpPerBattle = 40;
@@ -47,6 +50,9 @@ constexpr int32_t kLeft = 4;
 constexpr int32_t kReviveItem = 21011811;
 constexpr int32_t kSweepTicket = 21011704;
 constexpr int kPositions = 5;
+/// The fighter whose skill the opening's first lesson casts, and the cell whose piece the second lesson's swap matches.
+constexpr int32_t kFirstLessonsHero = 3;
+constexpr int32_t kLessonsMatchCell = 23;
 /// The sandbox's error of an entry without the stage's energy, whose text is in the client's error table.
 /// The sandbox's error of a payment without the diamonds for it.
 
@@ -185,6 +191,30 @@ void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32
   }});
 }
 
+/// The opening's battle is laid out for its lessons. The first has the middle hero (fighter 3) cast its skill, which
+/// the battle's engine allows only once its mana is full, so that hero starts with a full gem. The second asks for one
+/// swap, the piece of cell 12 onto cell 13, and the board lets no other match (the pieces' colours, row by row):
+///
+///     1 2 3 4 5 1 2 3
+///     3 4 5 1 2 3 4 5
+///     5 1 2 5 4 5 1 2
+///     2 3 4 5 1 2 3 4
+///     4 5 1 2 3 4 5 1
+void LayOutTheOpeningsLessons(PackFight::M2C_FIGHT_INFO& set_up) {
+  for (const Ref<PackFight::FightObject>& fighter : set_up.objs ? *set_up.objs : Array<Ref<PackFight::FightObject>>{}) {
+    if (fighter->id == kFirstLessonsHero && fighter->obj_type == FightDefs::OBJ_TYPE_MY_HERO) {
+      fighter->mp = fighter->effect->max_mp;
+    }
+  }
+  if (!set_up.items || set_up.items->size() != Pluzzles::PluzzlesDef::CellCount) return;
+  constexpr int kColumns = Pluzzles::PluzzlesDef::DefaultColumn;
+  constexpr int kColours = 5;
+  for (int i = 0; i < set_up.items->size(); ++i)
+    (*set_up.items)[i]->color = (i / kColumns * 2 + i % kColumns) % kColours + 1;
+  const GridPosition completes(kLessonsMatchCell);
+  (*set_up.items)[completes.row() * kColumns + completes.column()]->color = kColours;
+}
+
 }  // namespace
 
 void Campaign::Seed(Session& session, Campaign& campaign) {
@@ -235,6 +265,11 @@ bool FinishStage(Session& session, const PackFight::C2M_FIGHT_FINISH& request) {
   if (request.is_win) {
     const bool first = RecordWin(campaign, *stage);
     finish->is_first = first;
+    // The furthest stage of the main line passed, by which the client opens the features that wait for a stage.
+    const int32_t furthest = AccountOf(session).character->max_tollgate_id.value_or(0);
+    if (first && stage->parent_sort_id == kMainLine && stage->id > furthest) {
+      change.AddMoney("max_tollgate_id", stage->id - furthest);
+    }
     finish->achieve_id = 0;
     if (stage->achieve_id > 0 && !campaign.achieves->Contains(stage->id)) {
       campaign.achieves->push_back(stage->id);
@@ -300,6 +335,7 @@ void StartFirstStage(Session& session) {
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
                            .send = [](Session& player, const FightSetUp& set_up) {
+    LayOutTheOpeningsLessons(*set_up);
     SubjectOf<Campaign>(player).set_up = set_up;
   }});
 }

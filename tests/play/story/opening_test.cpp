@@ -1,0 +1,178 @@
+// The game's opening, as a newcomer plays it from the first login: the story told while the battle prepares, with its
+// typed lines and the name chosen, the prompt to watch, the two lessons, the win and the chronicle's rune.
+
+#include "core/app/app.h"
+#include "core/config/save_config.h"
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
+#include "data/entity/character.h"
+#include "data/entity/equip.h"
+#include "features/bag/rune/rune_panels.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_messages.h"
+#include "features/hero/hero_messages.h"
+#include "features/role/character_control.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/panels/scenario_skip_panel.h"
+#include "features/story/scenario_control.h"
+#include "features/story/scenario_model.h"
+#include "features/summon/summon_messages.h"
+#include "features/task/task_messages.h"
+#include "net/dispatch/network.h"
+#include "resource/lang/lang.h"
+#include "sandbox/player/player.h"
+#include "sandbox/player/story_taps.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/tasks.h"
+#include "startup/loader/base_loader_control.h"
+#include "tests/play/play.h"
+#include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/text/input/input_field.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kOpeningStage = 101010;
+constexpr int32_t kStoryRune = 2003;
+/// The tutorial's title tasks: clear the stage after the opening, and summon twice.
+constexpr int32_t kFirstStageTask = 1;
+constexpr int32_t kSummonTask = 2;
+
+class Opening : public PlayTest {
+ public:
+  void SetUp() override { sandbox.newcomer = true; }
+
+  static Ref<ScenarioDialogPanel> Dialog() {
+    return PluginMM::scenario ? PluginMM::scenario->GetDialogPanel() : nullptr;
+  }
+  /// The dialog's line as it stands, empty while the dialog is away.
+  static std::string Line() {
+    const Weak<SceneObject> line = FindNode("bg_dilaog/desc");
+    return line ? mygui_ext::GetText(line) : "";
+  }
+  static void TapStoriesUntil(std::string_view what, const std::function<bool()>& goal) {
+    sandbox::TapStoriesOnUntil(what, goal);
+  }
+};
+
+TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
+  sandbox.game.RecordRequests();
+  Boot();
+  // The narration types its line, a tap completes it, and the next tap goes on.
+  WaitUntil("the first letters", [] { return Dialog() && Dialog()->IsPanelActive() && !Line().empty(); });
+  EXPECT_FALSE(Dialog()->WaitingClick()) << "still typing";
+  Tap("click_area");
+  WaitUntil("the whole line", [] { return Dialog()->WaitingClick(); });
+  const std::string first = Line();
+  EXPECT_TRUE(first.starts_with("Long ago the Watch of Dravik")) << first;
+  RunFor(0.5);
+  Tap("click_area");
+  WaitUntil("the next line", [&] { return Line() != first; });
+
+  // The name: the gender window offers one, and the story's lines say it.
+  TapStoriesUntil("the gender window", [] {
+    const Ref<RoleChangeGenderPanel> gender = UIManager::FindPanel<RoleChangeGenderPanel>();
+    return gender && gender->IsShow();
+  });
+  const Ref<RoleChangeGenderPanel> gender = UIManager::FindPanel<RoleChangeGenderPanel>();
+  WaitUntil("the offered name", [&] { return !gender->FindChild<InputField>("input")->text().empty(); });
+  const std::string name = gender->FindChild<InputField>("input")->text();
+  TapStoriesUntil("the name in a line",
+                  [&] { return Line().find(name) != std::string::npos && Dialog()->WaitingClick(); });
+  EXPECT_EQ(Line(), Format("My name is {0}. Show me where to stand.", name));
+  EXPECT_EQ(PluginMM::character->model->Character->nick, name);
+
+  // Once the scene is entered, the prompt: watching goes on with a tip.
+  TapStoriesUntil("the prompt", [] { return UIManager::FindPanel<ScenarioSkipPanel>() != nullptr; });
+  Tap("btn1");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("scenario_not_stop"); });
+  EXPECT_FALSE(App::save_config->StopTalking);
+
+  // The lessons, the win, and the chronicle's rune that the story asks the server for.
+  sandbox::Player player;
+  const sandbox::Player::Outcome outcome = player.PlayBattle();
+  EXPECT_TRUE(outcome.is_win);
+  TapStoriesUntil("the rune's window", [] { return UIManager::FindPanel<RuneGetPanel>() != nullptr; });
+  EXPECT_EQ(UIManager::FindPanel<RuneGetPanel>()->rune()->id, kStoryRune);
+  const auto films = sandbox.game.Requests<PackTask::C2M_TASK_CLIENT_FINISH>();
+  ASSERT_EQ(films.size(), 1);
+  EXPECT_EQ(*films[0]->task_type, 111);
+  EXPECT_EQ(*films[0]->param1, kStoryRune);
+  player.ReachHomeOrBoard();
+  EXPECT_EQ(PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id, kOpeningStage);
+}
+
+// Switched off at the prompt, the stories stay off: a reconnection enters the opening's battle again without a
+// story or a second prompt.
+TEST_F(Opening, StoriesTurnedOffAtThePromptStayOffAfterARestart) {
+  Boot();
+  TapStoriesUntil("the prompt", [] { return UIManager::FindPanel<ScenarioSkipPanel>() != nullptr; });
+  Tap("btn3");
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("scenario_stop_all"); });
+  EXPECT_TRUE(App::save_config->StopTalking);
+
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  sandbox::Player player;
+  player.ReachBoard();
+  EXPECT_TRUE(App::save_config->StopTalking);
+  EXPECT_TRUE(PluginMM::scenario->NeedSkipAll());
+  EXPECT_FALSE(UIManager::FindPanel<ScenarioSkipPanel>() && UIManager::FindPanel<ScenarioSkipPanel>()->IsShow());
+  EXPECT_FALSE(Dialog()->IsPanelActive());
+}
+
+// The newcomer's first two summons each bring a hero that it lacks, and count for its title task of two summons, which
+// is then done (and claimed by the client); the stage tasks stay open.
+TEST_F(Opening, TheFirstTwoSummonsBringNewHeroesAndCountForTheirTitleTask) {
+  Boot();
+  EnterGame();
+  const auto account = [this] {
+    sandbox::Account copy;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) { copy = sandbox::AccountOf(session); });
+    return copy;
+  };
+  for (int draw = 0; draw < 2; ++draw) {
+    Network::SendProbuf(Make<PackGetHero::C2M_GET_HERO_ONE_HERO>([](auto& r) {
+      r.pool_id = 1;
+      r.is_free = r.is_use_equip = r.is_use_equip2 = r.coupon_id = 0;
+      r.is_use_gold = 1;
+    }));
+  }
+  WaitUntil("the two heroes", [&] { return account().heroes->size() == 5; });
+  std::set<int32_t> kinds;
+  for (const auto& hero : *account().heroes) kinds.insert(hero->hero_id);
+  EXPECT_EQ(kinds.size(), 5) << "each draw brought a hero of its own";
+  sandbox::Titles titles;
+  WaitUntil("the summons counted", [&] {
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { titles = sandbox::SubjectOf<sandbox::Titles>(session); });
+    const auto summons = titles.tasks->Find([](const auto& task) { return task->id == kSummonTask; });
+    return summons && *summons->status != 0;
+  });
+  const auto summons = titles.tasks->Find([](const auto& task) { return task->id == kSummonTask; });
+  EXPECT_EQ(*summons->value, 2);
+  const auto first_stage = titles.tasks->Find([](const auto& task) { return task->id == kFirstStageTask; });
+  EXPECT_EQ(*first_stage->status, 0);
+  EXPECT_EQ(*first_stage->value, 0);
+}
+
+// The played stories come before the progress at the first entry into home, which the town's check of a passed
+// stage's story reads.
+TEST_F(Opening, HomeHearsThePlayedStoriesBeforeTheProgress) {
+  sandbox.newcomer = false;
+  Boot();
+  WaitUntil("the modules", [] { return PluginMM::tollgate && PluginMM::scenario; });
+  int progress_heard = 0;
+  bool stories_known = false;
+  PluginMM::tollgate->model->EventTollgateUpdate.AddLisenter(Unowned([&] {
+    if (progress_heard++ == 0) stories_known = PluginMM::scenario->model->TriggedScenario != nullptr;
+  }));
+  ReachHome();
+  ASSERT_GE(progress_heard, 1);
+  EXPECT_TRUE(stories_known);
+  EXPECT_EQ(*PluginMM::scenario->model->TriggedScenario, (Array<int32_t>{101050, 101100}));
+}
+
+}  // namespace
+}  // namespace dravik
