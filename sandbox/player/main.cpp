@@ -75,7 +75,9 @@ void Declare(CLI::App& command, Options& options) {
   command.add_flag("-v,--verbose", options.verbose, "Print the client's whole log");
   command.add_flag("--newcomer", options.newcomer,
                    "A new player starts at the game's start, not as the sample player past the tutorial");
-  command.add_flag("--tour", options.tour, "Reach home, and open by taps every window that the tour's steps reach");
+  command.add_flag("--tour", options.tour,
+                   "Reach home, and open by taps every window that the tour's steps reach; with --newcomer, follow "
+                   "the newcomer's road from the first login instead");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
       ->type_name("DIR");
 }
@@ -244,6 +246,7 @@ bool Play(const Options& options, const Files::Path& data) {
   Mischief mischief(client, options.seed);
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
+  // The newcomer's road meets the town's first offers after the opening, as a player would; the tour meets them first.
   client.first_entry_offers = options.tour;
   client.sandbox.newcomer = options.newcomer;
   // The tour opens the developers' windows too.
@@ -263,7 +266,8 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);
-    Tour::PrintSummary(Tour::Run(client, pictures, std::cout), std::cout);
+    const auto run = options.newcomer ? &Tour::RunNewcomerRoad : &Tour::Run;
+    Tour::PrintSummary(run(client, pictures, std::cout), std::cout);
   } else {
     PlayBattles(options, player);
   }

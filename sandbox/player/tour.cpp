@@ -14,6 +14,7 @@ namespace {
 constexpr double kOpeningSeconds = 0.5;
 constexpr std::string_view kWindowFolders[] = {"src/features/", "src/ui/common/"};
 constexpr std::string_view kNoStep = "no step of the tour opens it yet";
+constexpr std::string_view kOnTheNewcomersRoad = "opened on the newcomer's road (--tour --newcomer)";
 
 struct Step {
   std::string file;
@@ -21,28 +22,34 @@ struct Step {
   TourRoad road;
 };
 
-Array<Step>& Registered() {
-  static Array<Step> steps;
-  return steps;
+/// The steps of a road as the files add them, and the order that names them.
+struct Road {
+  Array<Step> registered;
+  Array<std::string_view> ordered;
+};
+
+Road& TheTour() {
+  static Road road;
+  return road;
 }
 
-Array<std::string_view>& Ordered() {
-  static Array<std::string_view> order;
-  return order;
+Road& TheNewcomersRoad() {
+  static Road road;
+  return road;
 }
 
 /// In their order.
-Array<Step> Steps() {
+Array<Step> Steps(const Road& road = TheTour()) {
   Array<Step> steps;
-  for (const std::string_view name : Ordered()) {
-    const Array<Step> named = Registered().Where([&](const Step& step) { return step.name == name; });
+  for (const std::string_view name : road.ordered) {
+    const Array<Step> named = road.registered.Where([&](const Step& step) { return step.name == name; });
     if (named.empty()) throw UsageError(Format("the tour's order names {0}, which no step has", name));
     if (named.size() > 1 || steps.Any([&](const Step& step) { return step.name == name; }))
       throw UsageError(Format("the tour's order names {0} twice, or two steps have that name", name));
     steps.push_back(named[0]);
   }
-  for (const Step& step : Registered()) {
-    if (!Ordered().Contains(step.name))
+  for (const Step& step : road.registered) {
+    if (!road.ordered.Contains(step.name))
       throw UsageError(Format("the tour's step {0} ({1}) is not in its order", step.name, step.file));
   }
   return steps;
@@ -247,11 +254,45 @@ class ShownWatch {
   std::set<const std::type_info*> _types;
 };
 
+/// The window classes counted, those seen besides the steps' windows, and those neither opened nor seen with their
+/// reasons.
+Tour::Result Summed(Tour::Result result, const ShownWatch& shown,
+                    const std::map<std::string, std::string, std::less<>>& reasons) {
+  const std::set<std::string> windows = WindowClasses();
+  result.window_classes = windows.size();
+  for (const std::string& window : shown.Classes()) {
+    if (windows.contains(window) && !result.opened.Contains(window)) result.seen.insert(window);
+  }
+  for (const std::string& window : windows) {
+    if (result.opened.Contains(window) || result.seen.contains(window)) continue;
+    const auto reason = reasons.find(window);
+    result.not_reached[window] = reason == reasons.end() ? std::string(kNoStep) : reason->second;
+  }
+  return result;
+}
+
 }  // namespace
 
 bool Tour::Add(std::string_view file, std::string_view name, TourRoad road) {
-  Registered().push_back({std::filesystem::path(file).filename().string(), std::string(name), std::move(road)});
+  TheTour().registered.push_back({std::filesystem::path(file).filename().string(), std::string(name), std::move(road)});
   return true;
+}
+
+bool Tour::AddNewcomerStep(std::string_view file, std::string_view name, TourRoad road) {
+  TheNewcomersRoad().registered.push_back(
+      {std::filesystem::path(file).filename().string(), std::string(name), std::move(road)});
+  return true;
+}
+
+bool Tour::NewcomerOrder(Array<std::string_view> steps) {
+  TheNewcomersRoad().ordered = std::move(steps);
+  return true;
+}
+
+Array<std::string> Tour::NewcomerStepNames() {
+  Array<std::string> names;
+  for (const Step& step : Steps(TheNewcomersRoad())) names.push_back(step.name);
+  return names;
 }
 
 bool Tour::CloseBy(std::string_view panel_class, std::function<void()> close) {
@@ -270,7 +311,7 @@ bool Tour::ClosesBy(std::string_view panel_class, std::string_view button) {
 }
 
 bool Tour::Order(Array<std::string_view> steps) {
-  Ordered() = std::move(steps);
+  TheTour().ordered = std::move(steps);
   return true;
 }
 
@@ -286,7 +327,6 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
   driver.ReachHome();
 
   Result result;
-  std::set<std::string> opened;
   const Array<Step> steps = Steps();
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
@@ -302,21 +342,31 @@ Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictur
     out << "opened " << name << std::endl;
     if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
     result.opened.push_back(name);
-    opened.insert(name);
     CloseBackToHome(panel, before, awaited);
   }
 
-  const std::set<std::string> windows = WindowClasses();
-  result.window_classes = windows.size();
-  for (const std::string& window : shown.Classes()) {
-    if (windows.contains(window) && !opened.contains(window)) result.seen.insert(window);
+  // What the newcomer's road opens is named after it.
+  std::map<std::string, std::string, std::less<>> reasons = Reasons();
+  for (const Step& step : Steps(TheNewcomersRoad())) reasons.try_emplace(step.name, kOnTheNewcomersRoad);
+  return Summed(std::move(result), shown, reasons);
+}
+
+Tour::Result Tour::RunNewcomerRoad(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {
+  if (pictures) std::filesystem::create_directories(*pictures);
+  const ShownWatch shown;
+  if (!driver.sdk) driver.Boot();
+  Result result;
+  for (const Step& step : Steps(TheNewcomersRoad())) {
+    const Ref<MyPanel2> panel = step.road(driver);
+    if (!panel || !panel->IsShow())
+      throw Error(Format("The newcomer's step {0} ({1}) opened no window", step.name, step.file));
+    const std::string name = ClassNameOf(*panel);
+    ClientDriver::RunFor(kOpeningSeconds);
+    out << "opened " << name << std::endl;
+    if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
+    result.opened.push_back(name);
   }
-  for (const std::string& window : windows) {
-    if (opened.contains(window) || result.seen.contains(window)) continue;
-    const auto reason = Reasons().find(window);
-    result.not_reached[window] = reason == Reasons().end() ? std::string(kNoStep) : reason->second;
-  }
-  return result;
+  return Summed(std::move(result), shown, Reasons());
 }
 
 void Tour::PrintSummary(const Result& result, std::ostream& out) {

@@ -64,6 +64,16 @@ Result Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ost
 /// classes, and those not reached with their reasons.
 void PrintSummary(const Result& result, std::ostream& out);
 
+// The newcomer's road: from the first login on, the opening's story and battle, then the guides' first half hour, each
+// step going on from where the one before it left the game. Its steps are written with NEWCOMER_STEP(Name), named
+// after the window that each ends in, and their order is in sandbox/player/tour/newcomer_order.cpp.
+bool AddNewcomerStep(std::string_view file, std::string_view name, TourRoad road);
+bool NewcomerOrder(Array<std::string_view> steps);
+/// The newcomer's steps, in their order; throws `UsageError` as `StepNames` does.
+Array<std::string> NewcomerStepNames();
+/// Starts the client, which logs in as a newcomer, and follows the road, printing "opened ClassName" for each window.
+Result RunNewcomerRoad(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out);
+
 }  // namespace Tour
 
 /// The body that follows has `ClientDriver& driver`, and returns the window that the road ends in.
@@ -77,6 +87,13 @@ void PrintSummary(const Result& result, std::ostream& out);
   static void TourClose##PanelClass();                                                                           \
   [[maybe_unused]] static const bool kTourClose##PanelClass = Tour::CloseBy(#PanelClass, TourClose##PanelClass); \
   static void TourClose##PanelClass()
+
+/// A step of the newcomer's road: its body goes on from where the step before it left the game, and returns the window
+/// that it ends in, shown, which it leaves to the next step.
+#define NEWCOMER_STEP(Name)                                                                                            \
+  static Ref<MyPanel2> NewcomerStep##Name(ClientDriver& driver);                                                       \
+  [[maybe_unused]] static const bool kNewcomerStep##Name = Tour::AddNewcomerStep(__FILE__, #Name, NewcomerStep##Name); \
+  static Ref<MyPanel2> NewcomerStep##Name([[maybe_unused]] ClientDriver& driver)
 
 #define TOUR_NOT_REACHED(PanelClass, why) \
   [[maybe_unused]] static const bool kTourNotReached##PanelClass = Tour::NotReached(#PanelClass, why)

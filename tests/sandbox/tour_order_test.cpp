@@ -29,5 +29,15 @@ TEST(TourOrder, RefusesANameWithoutAStepAndANameTwice) {
   EXPECT_THROW(Tour::StepNames(), UsageError);
 }
 
+// The newcomer's road has an order of its own, which starts at the first login's story.
+TEST(TourOrder, TheNewcomersRoadNamesEachOfItsStepsOnce) {
+  const Array<std::string> names = Tour::NewcomerStepNames();
+  ASSERT_GE(names.size(), 1);
+  EXPECT_EQ(names[0], "ScenarioDialogPanel");
+  Tour::AddNewcomerStep("later.cpp", "Unlisted", [](ClientDriver& /*driver*/) { return nullptr; });
+  EXPECT_THROW(Tour::NewcomerStepNames(), UsageError);
+  EXPECT_NO_THROW(Tour::StepNames()) << "the tour's own order knows nothing of it";
+}
+
 }  // namespace
 }  // namespace dravik::sandbox

@@ -126,8 +126,6 @@ TOUR_STEP(RuneTips) {
   return driver.WaitForPanel<RuneTipsPanel>();
 }
 
-TOUR_NOT_REACHED(RoleChangeGenderPanel, "opens from the story's choice of gender, which no trigger script holds yet");
-
 /// The first stage of a chapter above the player's level asks for the level, once the console has moved the campaign
 /// past the chapter before it. The campaign stays there for the steps after it.
 TOUR_STEP(RoleUpgradeTipPanel) {

@@ -1,0 +1,80 @@
+// The newcomer's road through the opening: the story told while the first battle prepares, its log, the choice of a
+// gender and the name that comes with it, the prompt to watch the stories, and the chronicle's rune at the win; then
+// home, and the campaign's map with the first island's stages.
+
+#include "features/bag/rune/rune_panels.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/role/profile/role_change_name_panel.h"
+#include "features/story/panels/scenario_dialog_log_panel.h"
+#include "features/story/panels/scenario_dialog_panel.h"
+#include "features/story/panels/scenario_skip_panel.h"
+#include "sandbox/player/player.h"
+#include "sandbox/player/story_taps.h"
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+namespace {
+
+/// The stage after the opening, which the map opens on.
+constexpr std::string_view kNextStage = "pass101020";
+
+Ref<ScenarioDialogPanel> Dialog() { return UIManager::FindPanel<ScenarioDialogPanel>(); }
+
+/// The dialog holds a whole line, which waits for its tap.
+bool LineWaits() {
+  const Ref<ScenarioDialogPanel> dialog = Dialog();
+  return dialog && dialog->IsPanelActive() && dialog->WaitingClick();
+}
+
+template <class Panel>
+bool Shows() {
+  const Ref<Panel> panel = UIManager::FindPanel<Panel>();
+  return panel && panel->IsShow();
+}
+
+}  // namespace
+
+NEWCOMER_STEP(ScenarioDialogPanel) {
+  ClientDriver::WaitUntil("the story's first line", LineWaits, 120);
+  return Dialog();
+}
+
+// The log of what was said: from a speaker's line, whose box has the log's button.
+NEWCOMER_STEP(ScenarioDialogLogPanel) {
+  TapStoriesOnUntil("a speaker's line", [] { return LineWaits() && ClientDriver::FindNode("btn_log") != nullptr; });
+  driver.Tap("btn_log");
+  return driver.WaitForPanel<ScenarioDialogLogPanel>();
+}
+
+NEWCOMER_STEP(RoleChangeGenderPanel) {
+  driver.PressBack();
+  ClientDriver::WaitUntil("the log closed", [] { return !Shows<ScenarioDialogLogPanel>(); });
+  TapStoriesOnUntil("the choice of a gender", Shows<RoleChangeGenderPanel>);
+  return UIManager::FindPanel<RoleChangeGenderPanel>();
+}
+
+// The offered name taken, the story goes on to the battle, whose scene asks whether to watch the stories.
+NEWCOMER_STEP(ScenarioSkipPanel) {
+  TapStoriesOnUntil("the prompt to watch", Shows<ScenarioSkipPanel>);
+  return UIManager::FindPanel<ScenarioSkipPanel>();
+}
+
+// Watching on: the battle's two lessons, the win, and the rune that the story gives.
+NEWCOMER_STEP(RuneGetPanel) {
+  driver.Tap("btn1");
+  Player player;
+  if (!player.PlayBattle().is_win) throw Error("The opening's battle was lost");
+  TapStoriesOnUntil("the chronicle's rune", Shows<RuneGetPanel>);
+  return UIManager::FindPanel<RuneGetPanel>();
+}
+
+// The won battle leads home and on to the campaign's map, which opens on the next stage.
+NEWCOMER_STEP(TollgateMapPanel) {
+  Player player;
+  player.ReachHomeOrBoard();
+  driver.ReachHome();
+  driver.WaitForNode(kNextStage);
+  return driver.WaitForPanel<TollgateMapPanel>();
+}
+
+}  // namespace dravik::sandbox

@@ -1,0 +1,23 @@
+// The order of the newcomer's road: each step goes on from where the one before it left the game, so a step's place is
+// the moment of the first half hour at which its window comes.
+
+#include "sandbox/player/tour.h"
+
+namespace dravik::sandbox {
+namespace {
+
+const Array<std::string_view> kNewcomerOrder = {
+    // The opening: its story, the name, the prompt and the battle's rune.
+    "ScenarioDialogPanel",
+    "ScenarioDialogLogPanel",
+    "RoleChangeGenderPanel",
+    "ScenarioSkipPanel",
+    "RuneGetPanel",
+    // Home, and the first island.
+    "TollgateMapPanel",
+};
+
+[[maybe_unused]] const bool kOrdered = Tour::NewcomerOrder(kNewcomerOrder);
+
+}  // namespace
+}  // namespace dravik::sandbox
