@@ -6,8 +6,10 @@
 #include "features/bag/package_control.h"
 #include "features/bag/package_messages.h"
 #include "features/bag/package_model.h"
+#include "features/gang/boss/gang_boss_edit_panel.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
+#include "features/gang/boss/gang_boss_toplist_panel.h"
 #include "features/gang/boss/gang_boss_views.h"
 #include "features/gang/boss/gang_finish_panel.h"
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
@@ -18,6 +20,7 @@
 #include "features/gang/gang_boss_new_control.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_control.h"
+#include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -34,6 +37,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -133,6 +137,74 @@ TEST_F(GangBoss, NoChallengeLeftSpendsATicketOrWaits) {
   EXPECT_EQ(entries[0]->use_equip, 1);
   const auto ticket = PluginMM::package->model->GetItemByEquipid(GangBossViews::kTicket);
   EXPECT_TRUE(!ticket || ticket->stack_num == 0) << "the ticket spent";
+}
+
+// Only a deputy or the master sets the old boss's next star; a member is told so and nothing is sent.
+TEST_F(GangBoss, OnlyAnOfficerSetsTheOldBossesNextStar) {
+  sandbox.game.RecordRequests();
+  OpenTab("gang_boss");
+  const std::string own = PluginMM::character->model->OwnKey();
+  struct Case {
+    uint8_t job;
+    size_t sent;
+  };
+  for (const Case c : {Case{1, 0}, Case{4, 1}}) {
+    sandbox::MemberOf(*sandbox::GuildOfMember(own), own)->gang_job = c.job;
+    for (const auto& member : PluginMM::gang->model->_gang_info->gang_info->arr_member) {
+      if (member->unique_key == own) member->gang_job = c.job;
+    }
+    const int32_t next = PluginMM::gang_boss->model->_boss_info->boss_base->next_star;
+    const int32_t chosen = next > 1 ? next - 1 : next + 1;
+    Tap("btn_edit");
+    const Ref<GangBossEditPanel> edit = WaitForPanel<GangBossEditPanel>();
+    Tap(edit->FindChild(next > 1 ? "btn_del" : "btn_add"));
+    Tap(edit->FindChild("btn_yes"));
+    RunFor(0.5);
+    const auto requests = sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_SET_NEXT_STAR>();
+    ASSERT_EQ(requests.size(), c.sent) << int{c.job};
+    if (c.sent == 0) {
+      EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("gangboss_edit_fail"));
+      edit->Hide();
+      continue;
+    }
+    EXPECT_EQ(requests.back()->next_star, chosen);
+    WaitUntil("the star set", [&] { return PluginMM::gang_boss->model->_boss_info->boss_base->next_star == chosen; });
+    EXPECT_FALSE(edit->Visible());
+  }
+}
+
+// A board shorter than the tab's rows opens from the state; a full one asks the server for the whole board.
+TEST_F(GangBoss, TheOldBossesBoardOpensFromTheStateOrAsksForAllOfIt) {
+  sandbox.game.RecordRequests();
+  OpenTab("gang_boss");
+  const Ref<sandbox::Guild> guild = sandbox::GuildOfMember(PluginMM::character->model->OwnKey());
+  guild->old_ranking = Repeated<PackGangBoss::gangBossToplistItem>::Make();
+  for (int32_t rank = 1; rank <= 8; ++rank) {
+    guild->old_ranking->push_back(Make<PackGangBoss::gangBossToplistItem>([&](auto& row) {
+      row.id = 800'000 + rank;
+      row.score = int64_t{40'000} / rank;
+      row.rank = rank;
+      row.times = 2;
+      row.nick = Format("Fighter {0}", rank);
+    }));
+  }
+  struct Case {
+    int in_state;
+    size_t asked;
+    int rows;
+  };
+  for (const Case c : {Case{3, 0, 3}, Case{5, 1, 8}}) {
+    auto& toplist = PluginMM::gang_boss->model->_boss_info->toplist;
+    toplist = Repeated<PackGangBoss::gangBossToplistItem>::Make();
+    for (int i = 0; i < c.in_state; ++i) toplist->push_back(guild->old_ranking[i]);
+    Tap("toplist_info");
+    const Ref<GangBossToplistPanel> board = WaitForPanel<GangBossToplistPanel>();
+    const Weak<List> rows = board->FindChild<List>("scroll_gang_list/content");
+    WaitUntil("the board's rows", [&] { return board->Visible() && rows->ItemCount() == c.rows; });
+    EXPECT_EQ(sandbox.game.Requests<PackGangBoss::C2B_GANG_BOSS_TOPLIST>().size(), c.asked) << c.in_state;
+    board->Hide();
+    RunFor(0.3);
+  }
 }
 
 // A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward

@@ -1,18 +1,22 @@
 // The guild list as a guildless player uses it against the sandbox: its pages, the row's one action, a search and the
-// way back, and a join at once, which closes it.
+// way back, a join at once, which closes it, an application that the master accepts later, and a join that the
+// guild's grade refuses.
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
+#include "features/gang/main/gang_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
 #include "tests/play/play.h"
 #include "ui/common/input/common_input_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/logic/ui_logic.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -126,6 +130,33 @@ TEST_F(GangList, AJoinAtOnceClosesTheList) {
   Tap(RowButton("Ember Court", "btn_add"));
   WaitUntil("the list closed", [&] { return !panel->Visible(); });
   WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+}
+
+// The master's acceptance comes half a minute after the application: the list closes, the guild's window opens, and
+// the bottom bar's guild button wears a dot.
+TEST_F(GangList, AnAcceptedApplicationOpensTheGuildWithADot) {
+  Tap(RowButton("Salt Wardens", "btn_apply"));
+  RowButton("Salt Wardens", "btn_delete");
+  EXPECT_FALSE(PluginMM::gang->HasGang());
+  AdvanceServerClock(31);
+  WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
+  const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
+  WaitUntil("the list closed", [&] { return !panel->Visible(); });
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(PluginMM::gang->model->_gang_info->gang_info->id, 7001);
+  EXPECT_TRUE(UILogic::HasFlag("BottomLogic/gang"));
+}
+
+// A guild whose arena grade is above the player's answers the join with no success, and its card opens instead.
+TEST_F(GangList, AJoinAboveThePlayersGradeOpensTheGuildsCard) {
+  Tap(RowButton("Night Harbor", "btn_add"));
+  const Ref<GangApplyInfoPanel> card = WaitForPanel<GangApplyInfoPanel>();
+  WaitUntil("the card shown", [&] { return card->Visible(); });
+  EXPECT_FALSE(PluginMM::gang->HasGang());
+  EXPECT_TRUE(panel->Visible());
+  const auto asked = sandbox.game.Requests<C2B_GANG_SIMPLE_INFO>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back()->gang_id, 7003);
 }
 
 }  // namespace

@@ -71,8 +71,25 @@ class GangWindows : public PlayTest {
   }
 };
 
+// The price and the new guild's id reach the player before the founding's answer. The own guild is asked for by the
+// list's opening, then three times after the founding: twice by the control and once by the window that opens.
 TEST_F(GangWindows, FoundingOpensTheGuildAsItsMasterWithTwoApplications) {
+  const int32_t gold = PluginMM::character->model->Character->gold;
+  RunFor(0.5);
+  const size_t asked_before = sandbox.game.Requests<C2B_GANG_GET_SELF_GANG_INFO>().size();
+  Optional<std::pair<int32_t, int32_t>> at_answer;  // gang_id, gold
+  const Ref<Object> owner = New<Object>();
+  model().RecvGangCreate.AddLisenter(owner, [&] {
+    const auto& character = *PluginMM::character->model->Character;
+    at_answer = std::pair{character.gang_id, character.gold};
+  });
   const Ref<GangMainPanel> main = Found();
+  ASSERT_TRUE(at_answer);
+  EXPECT_EQ(at_answer->first, model()._gang_info->gang_info->id);
+  EXPECT_NE(at_answer->first, 0);
+  EXPECT_EQ(at_answer->second, gold - 500);
+  RunFor(0.5);
+  EXPECT_EQ(sandbox.game.Requests<C2B_GANG_GET_SELF_GANG_INFO>().size() - asked_before, 1 + 3);
   const auto requests = sandbox.game.Requests<C2M_GANG_CREATE>();
   ASSERT_EQ(requests.size(), 1);
   const C2M_GANG_CREATE& sent = *requests[0];

@@ -9,6 +9,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/gang/boss/gang_boss_edit_panel.h"
 #include "features/gang/boss/gang_boss_hp_panel.h"
 #include "features/gang/boss/gang_boss_info_panel.h"
@@ -24,11 +25,19 @@
 #include "features/gang/boss_new/gang_boss_new_logic.h"
 #include "features/gang/boss_new/gang_boss_new_tip_panel.h"
 #include "features/gang/boss_new/gang_boss_new_toplist_panel.h"
+#include "features/gang/gang_boss_control.h"
+#include "features/gang/gang_boss_messages.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/hero/hero_id_level.h"
 #include "platform/json/json.h"
 #include "tests/ui/panels/guild/gang_boss_samples.h"
 #include "tests/ui/panels/guild/own_guild_sample.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 
@@ -218,6 +227,72 @@ TEST_F(Panels, GangBossNewBoxTipPanel_ChancesByKind) {
       EXPECT_EQ(lines[i]->stack_num, c.lines[i].second) << c.detail;
     }
     DB::DropPackBaseList.pop_back();
+  }
+}
+
+// A pack whose chances sum to nothing is left out of the contents, and the others keep their chances.
+TEST_F(Panels, GangBossNewBoxTipPanel_APackOfNoChanceIsLeftOut) {
+  const Ref<entity::EquipBase> box = BoxOfKind(0);
+  const auto empty = New<entity::DropPackBase>();
+  empty->id = 92;
+  empty->pack_proba = 500;
+  empty->equip_ids = ValueList(Array<Value>{21011505});
+  empty->equip_probas = ValueList(Array<Value>{0});
+  DB::DropPackBaseList.push_back(empty);
+  box->function_value2 = Json::TryRead(R"({"drop_list": [[92, 1], [91, 1]]})").AsTable();
+  const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*box);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0]->stack_num, 500);
+  EXPECT_EQ(lines[1]->stack_num, 300);
+  DB::DropPackBaseList.pop_back();
+  DB::DropPackBaseList.pop_back();
+}
+
+// A ranking row's heroes: one without its table row is left out, and one past the levels' list reads level 0.
+TEST_F(Panels, GangBossNewTabPanel_AHeroWithoutARowOrLevel) {
+  JoinAGuild();
+  KeepNewBoss({.rows = 1});
+  const Ref<PackWorldBoss::Heros>& heros = PluginMM::gang_bossnew->model->_boss_info->toplist[0]->heros;
+  heros->hero_ids = Array<int32_t>{10101, 99999, 10103};
+  heros->hero_lvs = Array<int32_t>{30, 28};
+  const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
+  WaitUntilShown(tab);
+  const Weak<List> rows = mygui_ext::FindChild<List>(tab->FindChild("toplist_info"), "content");
+  ASSERT_EQ(rows->ItemCount(), 1);
+  const Weak<List> cells = mygui_ext::FindChild<List>(rows->GetItem(0), "hero_list");
+  ASSERT_EQ(cells->ItemCount(), 2);
+  const auto cell = [&](int i) { return mygui_ext::GetData(cells->GetItem(i)).As<HeroIdLevel>(); };
+  EXPECT_EQ(cell(0)->hero_id, 10101);
+  EXPECT_EQ(cell(0)->level, 30);
+  EXPECT_EQ(cell(1)->hero_id, 10103);
+  EXPECT_EQ(cell(1)->level, 0);
+}
+
+// A boss without hit points on either tab draws an empty bar.
+TEST_F(Panels, GangBossTabs_ABossWithoutHitPointsDrawsAnEmptyBar) {
+  for (const bool old_boss : {true, false}) {
+    JoinAGuild();
+    Ref<MyPanel2> tab;
+    if (old_boss) {
+      KeepOldBoss();
+      auto& boss = *PluginMM::gang_boss->model->_boss_info->boss_base;
+      boss.hp = 0;
+      boss.max_hp = 0;
+      tab = ShowNew<GangBossTabPanel>();
+    } else {
+      KeepNewBoss();
+      auto& boss = *PluginMM::gang_bossnew->model->_boss_info->boss_base;
+      boss.hp = 0;
+      boss.max_hp = 0;
+      tab = ShowNew<GangBossNewTabPanel>();
+    }
+    WaitUntilShown(tab);
+    const Weak<SceneObject> hp = mygui_ext::FindChild(tab->FindChild("monster_info"), "boss_hp_progress");
+    const Weak<ClipSlider> bar = mygui_ext::FindChild(hp, "bar")->GetComponent<ClipSlider>();
+    ASSERT_TRUE(bar) << old_boss;
+    EXPECT_EQ(bar->GetValue(), 0.0F) << old_boss;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(hp, "Text")), "0/0") << old_boss;
+    tab->Hide();
   }
 }
 
