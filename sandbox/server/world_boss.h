@@ -18,6 +18,9 @@ struct WorldBossDamage : IPBData {
 /// The server boss's health, as a kill or a test of one needs it.
 void SetWorldBossHp(int64_t hp);
 
+/// Gives back that many of the day's attacks on the world boss, as its ticket item does when used.
+void UseWorldBossTickets(Session& session, int32_t count);
+
 }  // namespace dravik::sandbox
 
 #define DRAVIK_SANDBOX_WORLD_BOSS_RECORDS(R) R(dravik::sandbox::WorldBossDamage)

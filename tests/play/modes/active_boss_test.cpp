@@ -15,6 +15,7 @@
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_main_panel.h"
 #include "features/boss/active/panels/active_boss_result_panel.h"
+#include "features/boss/active/panels/active_boss_star_change_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/boss/active/point_rank_messages.h"
@@ -92,6 +93,9 @@ class ActiveBossPlay : public PlayTest {
                 [&] { return ZhenrongModel::IsValid(lineups.zhenrongData->GetZhenrong(lineup->id)); });
       editor->ZhenrongView->CurZhenRong = lineups.zhenrongData->GetZhenrong(lineup->id);
     }
+    // The editor's ticket line is the window's: the function's icon, the tickets left and those a day stores.
+    EXPECT_EQ(editor->GetText("ticket/money"),
+              UIManager::FindPanel<ActiveBossMainPanel>()->GetText("bottom/number/money"));
     const int entries = sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size();
     Tap(editor->FindChild("btn1"));
     WaitUntil("the attack", [&] { return sandbox.game.Requests<C2M_WORLD_BOSS_ACTIVE_ENTRY>().size() == entries + 1; });
@@ -157,11 +161,37 @@ TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBring
   Tap(UIManager::FindPanel<ActiveBossFinishPanel>()->FindChild("btn_return"));
   const Ref<ActiveBossMainPanel> again = WaitForPanel<ActiveBossMainPanel>();
   WaitUntil("the board again", [&] { return again->Visible() && model().FindTopList(kFestival, again->difficulty); });
+  WaitUntil("the fight's points ranked", [&] {
+    const Ref<PackPointRank::pointRatioRankData> ranked =
+        PluginMM::active_boss->GetRankInfo(kFestival, again->difficulty);
+    return ranked && *ranked->value > 0;
+  });
+  const Ref<PackPointRank::pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(kFestival, again->difficulty);
+
+  // The star box: the thresholds from the highest, the player's points on the highest reached, the others below.
+  Tap("btn_star_up");
+  const Ref<ActiveBossStarChangePanel> stars = WaitForPanel<ActiveBossStarChangePanel>();
+  WaitUntil("the star box shown", [&] { return stars->Visible(); });
+  const auto& thresholds = stars->FindChild("item_list")->Children();
+  ASSERT_EQ(thresholds.size(), 3);
+  EXPECT_EQ(stars->GetText("player_info/Text1"), Format("#612{0}", *own->value));
+  // 4000, 1500 and 300 from the top: the highest reached shows the player's head and points in place of its own.
+  const int32_t scores[] = {4000, 1500, 300};
+  const int highest = *own->value >= 4000 ? 0 : *own->value >= 1500 ? 1 : 2;
+  ASSERT_GE(*own->value, 300) << "any first fight earns a star";
+  for (int row = 0; row < 3; ++row) {
+    const Weak<SceneObject> head = mygui_ext::FindChild(thresholds[row], "head_hero");
+    EXPECT_EQ(head->IsActiveSelf(), row == highest) << row;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(thresholds[row], "Text")),
+              row == highest ? Format("#612{0}", *own->value) : Lang::GetString("period_act_boss_star", scores[row]))
+        << row;
+  }
+  Tap(stars->FindChild("btn_exit"));
+  WaitUntil("the star box closed", [] { return !UIManager::FindPanel<ActiveBossStarChangePanel>(); });
+
   Tap("btn_toplist");
   const Ref<ActiveBossTopListPanel> board = WaitForPanel<ActiveBossTopListPanel>();
   WaitUntil("the board shown", [&] { return board->Visible(); });
-  const Ref<PackPointRank::pointRatioRankData> own = PluginMM::active_boss->GetRankInfo(kFestival, again->difficulty);
-  ASSERT_TRUE(own);
   // The player, new to the board when it closed, shows no move; the others below moved down a place.
   int down = 0;
   const Weak<SceneObject> rows = board->FindChild("view_stack/toplist/body/scroll_rect_info/content");

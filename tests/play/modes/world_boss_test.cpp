@@ -4,6 +4,7 @@
 #include "sandbox/server/world_boss.h"
 
 #include "battle/control/fight_control.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "data/db/tables/mode.h"
@@ -17,14 +18,22 @@
 #include "features/lineup/zhenrong_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/shop/shop_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
+#include "net/records/counters.h"
 #include "net/records/reward.h"
+#include "net/wire/bin_byte_buf_reader.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -107,7 +116,12 @@ TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlain
   Attack();
   const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
   sandbox::Player().PlayBattle();
-  WaitUntil("the finish of the slain boss", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; });
+  WaitUntil("the banner", [&] { return hud->FindChild("taofa_sucess")->IsActiveSelf(); });
+  RunFor(0.8);
+  EXPECT_FALSE(UIManager::FindPanel<WorldBossFinishPanel>()) << "within the banner's second";
+  WaitUntil("the finish of the slain boss", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; },
+            0.5);
+  EXPECT_FALSE(hud->FindChild("taofa_sucess")->IsActiveSelf());
   const Ref<WorldBossFinishPanel> finish = UIManager::FindPanel<WorldBossFinishPanel>();
   EXPECT_EQ(*model()._finish_info->hp, 0);
   const std::string& nick = PluginMM::character->model->Character->nick;
@@ -200,6 +214,106 @@ TEST_F(WorldBossPlay, AKillRaisesTheStarWhichTheScreenTellsBeforeTheDaysRewardWh
   EXPECT_TRUE(sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().empty()) << "before the animations";
   WaitUntil("the claim", [&] { return !sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().empty(); });
   WaitUntil("the reward gone", [] { return !PluginMM::world_boss->GetWorldBossDailyReward(); });
+}
+
+TEST_F(WorldBossPlay, TheBarOverTheBattleFollowsTheServersHealth) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  Attack();
+  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+  WaitUntil("the bar over the battle", [&] { return hud->Visible(); });
+  // Another player's blow, as the server tells it.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    session.Send(Make<M2C_WORLD_BOSS_HP_UPDATE>([](auto& r) {
+      r.hp = 250'000;
+      r.max_hp = 1'000'000;
+      r.harm = 0;
+    }));
+  });
+  WaitUntil("the bar moved", [&] { return hud->GetText("progress_bar/value1") == LangUtils::GetNumStr(250'000); });
+  EXPECT_EQ(hud->GetText("progress_bar/value2"), LangUtils::GetNumStr(1'000'000));
+  EXPECT_FLOAT_EQ(hud->FindChild<Image>("progress_bar/slider")->fillAmount(), 0.25F);
+}
+
+TEST_F(WorldBossPlay, ClosingUnderTheShownScreenRedrawsItASecondAfterAndAChallengeThenOnlyTips) {
+  ReachHome();
+  const Ref<WorldBossMainPanel> boss = OpenWorldBoss();
+  const std::string notopen = Lang::GetString("world_boss_notopen", "");
+  const auto closed_shown = [&] {
+    return boss->FindChild("monster_info/jisha_player")->IsActiveSelf() &&
+           boss->GetText("monster_info/jisha_player/Text").starts_with(notopen.substr(0, notopen.size() / 2));
+  };
+  ASSERT_FALSE(closed_shown());
+  AdvanceServerClock(model()._boss_info->end_time - TimeUtils::GetServerTimeSec() + 1);
+  RunFor(0.6);
+  EXPECT_FALSE(closed_shown()) << "noticed within half a second, redrawn a second later";
+  WaitUntil("the closed state", closed_shown, 1.5);
+
+  Tap("btn_tiaozhan");
+  const int32_t left = *model()._boss_info->next_time - TimeUtils::GetServerTimeSec();
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("world_boss_enter_unopen", LangUtils::GetTimeStr(left)));
+  RunFor(0.3);
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  EXPECT_TRUE(sandbox.game.Requests<C2B_WORLD_BOSS_ENTRY>().empty());
+}
+
+TEST_F(WorldBossPlay, WithTheDaysAttacksSpentAChallengeSellsATicketWhichGivesOneBack) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  Attack();
+  sandbox::Player().PlayBattle();
+  WaitForPanel<WorldBossFinishPanel>();
+  Tap("btn_return");
+  const Ref<WorldBossMainPanel> boss = WaitForPanel<WorldBossMainPanel>();
+  WaitUntil("one attack spent", [&] { return boss->GetText("bottom/number/money") == "#6152/3"; });
+  // The other two, spent elsewhere.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto tickets = sandbox::AccountOf(session).counters->Get(WorldBossControl::kTicketCounter);
+    tickets->count = tickets->now_storeup_count;
+  });
+  const auto tickets = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
+  tickets->count = tickets->now_storeup_count;
+  PluginMM::conter->model->CountersChangeEvent.Invoke();
+  PluginMM::world_boss->model->RecvBossInfo.Invoke();
+  RunFor(0.3);
+  EXPECT_EQ(boss->GetText("bottom/number/money"), "#6150/3");
+  EXPECT_EQ(boss->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString("arena_main_tickets_short"));
+
+  const int64_t gold = PluginMM::character->model->Character->gold;
+  Tap("btn_tiaozhan");
+  Tap(WaitForNode("btn_buy"));
+  WaitUntil("an attack back", [&] { return boss->GetText("bottom/number/money") == "#6151/3"; });
+  const auto buys = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->equip_id, WorldBossControl::kTicketItem);
+  EXPECT_EQ(buys[0]->use_num, 1);
+  WaitUntil("paid", [&] { return PluginMM::character->model->Character->gold == gold - 30; });
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  Tap("btn_tiaozhan");
+  WaitForPanel<ZhenrongPanel>();
+}
+
+TEST_F(WorldBossPlay, TheBoardsAskTheTenthDamageAsAnEmptyObjectAndTheRankRiseTitleCountsTheNextStar) {
+  ReachHome();
+  OpenWorldBoss();
+  Tap("btn_toplist");
+  WaitForPanel<WorldBossToplistPanel>();
+  WaitUntil("the tenth's damage asked",
+            [&] { return !sandbox.game.Requests(C2B_WORLD_BOSS_GET_TEN_SCORE::kOpcode).empty(); });
+  const sandbox::Request asked = sandbox.game.Requests(C2B_WORLD_BOSS_GET_TEN_SCORE::kOpcode)[0];
+  EXPECT_EQ(asked.type, Net::EncodeType::String);
+  EXPECT_EQ(BinByteBufReader(asked.payload).ReadString(), "{}");
+
+  Tap("btn_rank_rise");
+  WaitForPanel<CommonMessagePanel>();
+  Tap("btn1");
+  const Ref<WorldBossRankRisePanel> rise = WaitForPanel<WorldBossRankRisePanel>();
+  WaitUntil("the rank rise shown", [&] { return rise->Visible(); });
+  ASSERT_EQ(*model()._boss_info->star, 3);
+  EXPECT_EQ(rise->GetText("title/Text"), Lang::GetString("world_boss_rise_star", "#595#595#595#595"));
+  EXPECT_EQ(sandbox.game.Requests(C2B_WORLD_BOSS_GET_TEN_SCORE::kOpcode).size(), 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/tasks.h"
 #include "sandbox/server/town.h"
+#include "sandbox/server/world_boss.h"
 
 namespace dravik::sandbox {
 
@@ -166,6 +167,7 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   change.TakeFromSlot(request->order_by, count);
   change.Send();
   if (row->id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, count);
+  if (row->id == EquipDefs::FUNCTION_EQUIP_ID_WORLD_BOSS) UseWorldBossTickets(session, count);
   session.Send<M2C_CH_EQUIP_USE_EQUIP>();
   if (gifted) session.Send(gifted);
 }

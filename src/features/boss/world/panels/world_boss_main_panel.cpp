@@ -1,9 +1,11 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 
 #include <charconv>
+#include <optional>
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "core/time/time_formatter.h"
 #include "data/db/tables/battle.h"
 #include "data/db/tables/hero.h"
@@ -36,6 +38,7 @@
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/panel/back_key.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -53,6 +56,10 @@ constexpr int kStars = 10;
 constexpr int32_t kHintBelowGrade = 3;
 constexpr float kHintShare = 0.9F;
 constexpr int32_t kHour = 3600;
+constexpr int32_t kStepMs = 200;
+constexpr int32_t kOpenStepMs = 500;
+constexpr int32_t kPauseStepMs = 300;
+constexpr int32_t kRedrawAfterCloseMs = 1000;
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
 
@@ -329,58 +336,58 @@ void WorldBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
 
 Routine WorldBossMainPanel::_UpdateTime() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
-  bool seen_open = false;
-  while (true) {
-    const int32_t now = Now();
-    if (now < *boss->end_time) {
-      seen_open = true;
-      co_yield 500;
-      continue;
-    }
-    if (now >= *boss->next_time) {
-      SetActive("monster_info/jisha_player", false);
-      co_return;
-    }
-    if (seen_open) {
-      co_yield 1000;
-      UpdateUI();
-      co_return;
-    }
-    SetActive("monster_info/jisha_player", true);
-    SetText("monster_info/jisha_player/Text",
-            Lang::GetString("world_boss_notopen", LangUtils::GetTimeStr(*boss->next_time - now)));
-    co_yield 300;
+  if (Now() < *boss->end_time) {
+    while (Now() < *boss->end_time) co_yield kOpenStepMs;
+    // The window has closed under the shown screen: its closed state a second after noticing.
+    co_yield kRedrawAfterCloseMs;
+    UpdateUI();
+    co_return;
   }
+  if (Now() < *boss->next_time) {
+    SetActive("monster_info/jisha_player", true);
+    co_yield Task::Call(Countdown::Run(FindChild("monster_info/jisha_player/Text"), *boss->next_time,
+                                       Countdown::InText("world_boss_notopen"), kPauseStepMs));
+  }
+  SetActive("monster_info/jisha_player", false);
 }
+
+namespace {
+
+/// "01:02:05", or "02:05" within the last hour.
+void WriteClockWithinHour(std::string& out, int64_t seconds) {
+  TimeUtils::Write_Time_By_Seconds(out, static_cast<int32_t>(seconds), seconds > kHour);
+}
+
+/// "(01:02:05)", or "(02:05)" within the last hour.
+void WriteTicketClock(std::string& out, int64_t seconds) {
+  out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(seconds), seconds > kHour);
+}
+
+}  // namespace
 
 Routine WorldBossMainPanel::_UpdateTimeEnd() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
-  while (true) {
-    const int32_t now = Now();
-    if (*boss->end_time < now) {
-      UpdateUI();
-      co_yield 0;
-      co_return;
-    }
-    const int32_t left = *boss->end_time - now;
-    SetText("bottom/btn_toplist/times/Text", TimeUtils::Format_Time_By_Seconds(left, left > kHour));
-    co_yield 200;
-  }
+  co_yield Task::Call(
+      Countdown::Run(FindChild("bottom/btn_toplist/times/Text"), *boss->end_time, &WriteClockWithinHour, kStepMs));
+  UpdateUI();
+  co_yield 0;
 }
 
 Routine WorldBossMainPanel::_UpdateCounterTime() {
-  while (true) {
-    const Ref<PackCounters::counter> counter = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter);
-    if (!counter) co_return;
-    WriteTickets();
-    const int32_t next = counter->update_sec.value_or(0);
-    const int32_t now = Now();
-    if (now >= next) {
+  // Each step redraws the tickets, which a fight or a purchase may change, and counts to the counter's next ticket.
+  std::optional<Countdown> countdown;
+  int32_t counting_to = 0;
+  while (WriteTickets()) {
+    const int32_t next = PluginMM::conter->GetCounter(WorldBossControl::kTicketCounter)->update_sec.value_or(0);
+    if (!countdown || next != counting_to) {
+      countdown.emplace(FindChild("bottom/number/times"), next, &WriteTicketClock);
+      counting_to = next;
+    }
+    if (countdown->Update() <= 0) {
       SetActive("bottom/number/times", false);
       co_return;
     }
-    SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
-    co_yield 200;
+    co_yield kStepMs;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/item.h"
 #include "data/entity/mode.h"
@@ -24,6 +25,7 @@
 #include "ui/common/common_message_panel.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -33,6 +35,7 @@ namespace {
 
 using namespace PackWorldBoss;
 
+constexpr int32_t kTimeStepMs = 200;
 constexpr int32_t kGradeType = 3;
 constexpr int32_t kGradeS = 4;
 constexpr int32_t kGradeSS = 5;
@@ -66,31 +69,16 @@ void ShowItemTip(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTi
 
 /// Counts down to the window's end on "time_info", then redraws.
 Routine CountToEnd(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss, Action<> redraw) {
-  while (true) {
-    const int32_t now = Now();
-    if (*boss->end_time < now) {
-      redraw();
-      co_yield 0;
-      co_return;
-    }
-    mygui_ext::SetText(time, "Text",
-                       Lang::GetString("wolrd_boss_toplist_time_open", LangUtils::GetTimeStr(*boss->end_time - now)));
-    co_yield 200;
-  }
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(time, "Text"), *boss->end_time,
+                                     Countdown::InText("wolrd_boss_toplist_time_open"), kTimeStepMs));
+  redraw();
+  co_yield 0;
 }
 
 /// Counts down to the next window, which the next boss state then brings.
 Routine CountToNext(Weak<SceneObject> time, Ref<B2C_WORLD_BOSS_INFO> boss) {
-  while (true) {
-    const int32_t now = Now();
-    if (*boss->next_time < now) {
-      co_yield 0;
-      co_return;
-    }
-    mygui_ext::SetText(
-        time, "Text", Lang::GetString("wolrd_boss_toplist_time_unopen", LangUtils::GetTimeStr(*boss->next_time - now)));
-    co_yield 200;
-  }
+  co_yield Task::Call(Countdown::Run(mygui_ext::FindChild(time, "Text"), *boss->next_time,
+                                     Countdown::InText("wolrd_boss_toplist_time_unopen"), kTimeStepMs));
 }
 
 }  // namespace
