@@ -69,8 +69,9 @@ return page { title = "$active_boss_title", close = "btn_exit", atlases = { "com
       text("times", "", { font = "small", color = "dim", active = false }),
     }),
     row { gap = 16,
+      -- The grade sits on the corner, above the label, which fills the button at the narrow shapes.
       button("btn_toplist", "$active_boss_toplist", { style = "blue", w = 220,
-        image("icon_quality", "common/icon_quaility2_1", { at = "top_left", pos = { -10, 10 }, size = { 60, 40 }, active = false }),
+        image("icon_quality", "common/icon_quaility2_1", { at = "top_left", pos = { -16, 28 }, size = { 60, 40 }, active = false }),
       }),
       button("btn_star_up", "$active_boss_stars", { style = "purple", w = 200 }),
       button("btn_killer", "$active_boss_killers", { style = "purple", w = 200 }),
