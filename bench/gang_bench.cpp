@@ -1,6 +1,17 @@
+#include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/equip.h"
+#include "data/db/tables/tollgate.h"
+#include "data/entity/equip.h"
+#include "data/entity/item.h"
+#include "data/entity/tollgate.h"
+#include "features/boss/world/world_boss_messages.h"
+#include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
 #include "features/gang/find/gang_list_panel.h"
+#include "features/gang/gang_boss_new_control.h"
+#include "features/gang/gang_boss_new_messages.h"
+#include "features/gang/gang_boss_new_model.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -9,8 +20,10 @@
 #include "features/role/character_model.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
+#include "platform/json/json.h"
 #include "sandbox/player/client_driver.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -112,6 +125,145 @@ void GuildListPages(benchmark::State& state) {
   timings.Report(state);
 }
 BENCHMARK(GuildListPages)->Arg(25)->Arg(50)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+/// A guild of the player's own, kept as its window would find it.
+void KeepAGuild() {
+  PluginMM::gang->model->_gang_info = Make<B2C_GANG_GET_SELF_GANG_INFO>([](auto& answer) {
+    answer.gang_info = Make<GangData>([](auto& g) {
+      g.id = 9001;
+      g.title = "Bench Guild";
+      g.arr_member = Repeated<GangMemberData>::Make();
+      g.arr_member->push_back(Member(PluginMM::character->model->Character->id));
+    });
+  });
+}
+
+/// The new boss's state with a ranking of `rows` players of five heroes, open for an hour.
+Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> NewBossOf(int rows) {
+  using namespace PackGangBossNew;
+  const int32_t now = TimeUtils::GetServerTimeSec();
+  return Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
+    r.boss_base = Make<GangBossBase>([&](auto& b) {
+      b.max_star = 20;
+      b.star = 3;
+      b.next_star = 4;
+      b.end_time = now + 3600;
+      b.star_up_end_time = now + 3600;
+      b.next_time = now + 5400;
+      b.hp = int64_t{1'200'000};
+      b.max_hp = int64_t{2'000'000};
+      b.boss_id = 30305;
+      b.color = 3;
+    });
+    r.evaluate = 2;
+    auto& list = r.toplist.Ensure();
+    for (int rank = 1; rank <= rows; ++rank) {
+      list.push_back(Make<gangBossToplistItem>([&](auto& row) {
+        row.id = 500'000 + rank;
+        row.harm = int64_t{2'400'000} / rank;
+        row.rank = rank;
+        row.times = 1 + rank % 3;
+        row.nick = Format("Player {0}", rank);
+        row.uk = Format("p{0}", rank);
+        row.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+          h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+          h.hero_lvs = Array<int32_t>{30, 28, 25, 25, 22};
+          h.ch_hero_ids = Array<int32_t>{};
+        });
+        row.appear = Make<PackCharacter::CharacterAppearBreif>([](auto& a) { a.gender = 1; });
+      }));
+    }
+  });
+}
+
+/// The guild window on the new boss's tab, its state answered with a ranking of `rows`.
+Ref<GangMainPanel> NewBossTab(int rows) {
+  HomeClient();
+  KeepAGuild();
+  PluginMM::gang_bossnew->model->_boss_info = NewBossOf(rows);
+  const Ref<GangMainPanel> panel = GangMainPanel::ShowPanel("gang_boss2");
+  ClientDriver::WaitUntil("the window", [&] { return panel->Visible(); });
+  ClientDriver::Step(30);
+  Push(NewBossOf(rows));
+  return panel;
+}
+
+void CloseNewBossTab(const Ref<GangMainPanel>& panel) {
+  panel->Hide();
+  PluginMM::gang->model->_gang_info = nullptr;
+  PluginMM::gang_bossnew->model->_boss_info = nullptr;
+  ClientDriver::Step(5);
+}
+
+/// The new boss's tab redrawn at its state's answer with `rows` ranked players of five heroes: 100 should cost at most
+/// 2.2 times as much as 50.
+void NewBossTabRedraw(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const Ref<GangMainPanel> panel = NewBossTab(rows);
+  const auto answer = NewBossOf(rows);
+  Timings timings;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    Push(answer);
+    timings.Add(ThreadCpuTime() - start);
+  }
+  timings.Report(state);
+  CloseNewBossTab(panel);
+}
+BENCHMARK(NewBossTabRedraw)->Arg(50)->Arg(100)->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+/// Frames of the new boss's tab over 100 ranked players within a second, between the steps of its countdowns and its
+/// damage lines' request: none should allocate.
+void NewBossTabFrames(benchmark::State& state) {
+  const Ref<GangMainPanel> panel = NewBossTab(100);
+  ClientDriver::RunFor(1);
+  FramesWithinASecond(state);
+  CloseNewBossTab(panel);
+}
+BENCHMARK(NewBossTabFrames)->Iterations(20);
+
+/// A box of `packs` packs of 20 items each.
+Ref<entity::EquipBase> BoxOfPacks(int packs) {
+  std::string drops;
+  for (int p = 0; p < packs; ++p) {
+    const auto pack = New<entity::DropPackBase>();
+    pack->id = 990'000 + p;
+    pack->pack_proba = 1000;
+    Array<Value> ids;
+    Array<Value> probas;
+    for (int i = 0; i < 20; ++i) {
+      ids.push_back(Value(21011505 + (p * 20 + i) % 40));
+      probas.push_back(Value(100 + i));
+    }
+    pack->equip_ids = ValueList(ids);
+    pack->equip_probas = ValueList(probas);
+    DB::DropPackBaseList.push_back(pack);
+    drops += Format("{0}[{1}, 1]", p == 0 ? "" : ", ", pack->id);
+  }
+  const auto box = New<entity::EquipBase>();
+  box->function_type = 34;
+  box->function_value2 = Json::TryRead(R"({"drop_list": [)" + drops + "]}").AsTable();
+  return box;
+}
+
+/// A box's contents worked out from `packs` packs of 20 items: 40 should cost at most 2.2 times as much as 20.
+void BoxContents(benchmark::State& state) {
+  HomeClient();
+  const int packs = static_cast<int>(state.range(0));
+  const size_t before = DB::DropPackBaseList.size();
+  const Ref<entity::EquipBase> box = BoxOfPacks(packs);
+  Timings timings;
+  size_t lines = 0;
+  for (auto _ : state) {
+    const auto start = ThreadCpuTime();
+    lines = GangBossNewBoxTipPanel::ContentLines(*box).size();
+    timings.Add(ThreadCpuTime() - start);
+  }
+  timings.Report(state);
+  state.counters["lines"] = static_cast<double>(lines);
+  while (DB::DropPackBaseList.size() > before) DB::DropPackBaseList.pop_back();
+}
+BENCHMARK(BoxContents)->Arg(20)->Arg(40)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik
