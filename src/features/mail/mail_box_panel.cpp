@@ -117,7 +117,10 @@ void MailBoxPanel::SetFriendRedDot(bool has_red) {
 
 void MailBoxPanel::UpdateFriendReddot() { SetFriendRedDot(PluginMM::friend_->model->haveInviteFriendRedflag()); }
 
-MailListLogic::MailListLogic() : _ctrl(PluginMM::mailbox) {}
+MailListLogic::MailListLogic() : _ctrl(PluginMM::mailbox) {
+  ClickOn("del_all", &MailListLogic::DeleteAll);
+  ClickOn("get_all", &MailListLogic::FetchAll);
+}
 
 void MailListLogic::OnInit() { _item_list = FindChild<List>("mail_list"); }
 
@@ -263,26 +266,28 @@ void MailListLogic::OpenNotice(const Ref<MailEntity>& entity) {
 }
 
 void MailListLogic::OnClick(const std::string& id) {
-  if (id.starts_with("item")) {
-    const auto entity = SenderData<MailEntity>();
-    if (!entity) return;
-    return entity->reward ? OpenReward(entity) : OpenNotice(entity);
+  if (!id.starts_with("item")) return;
+  const auto entity = SenderData<MailEntity>();
+  if (!entity) return;
+  return entity->reward ? OpenReward(entity) : OpenNotice(entity);
+}
+
+void MailListLogic::DeleteAll() {
+  CommonMessagePanel::ShowYesNo("", Lang::GetString(IsAllRead() ? "mail_del_all" : "mail_del_weidu"), [] {
+    Mailbox().model->DeleteMail(1, 0);
+    Mailbox().model->DeleteMail(2, 0);
+  });
+}
+
+void MailListLogic::FetchAll() {
+  const auto& model = *_ctrl->model;
+  if (model.MailRewardList) {
+    for (const auto& reward : *model.MailRewardList) _ctrl->SetMailRead(static_cast<int32_t>(reward->id));
   }
-  if (id == "del_all") {
-    CommonMessagePanel::ShowYesNo("", Lang::GetString(IsAllRead() ? "mail_del_all" : "mail_del_weidu"), [] {
-      Mailbox().model->DeleteMail(1, 0);
-      Mailbox().model->DeleteMail(2, 0);
-    });
-  } else if (id == "get_all") {
-    const auto& model = *_ctrl->model;
-    if (model.MailRewardList) {
-      for (const auto& reward : *model.MailRewardList) _ctrl->SetMailRead(static_cast<int32_t>(reward->id));
-    }
-    if (model.MailNoticeList) {
-      for (const auto& notice : *model.MailNoticeList) _ctrl->SetNoticeRead(static_cast<int32_t>(notice->id));
-    }
-    _ctrl->model->FetchAll(0);
+  if (model.MailNoticeList) {
+    for (const auto& notice : *model.MailNoticeList) _ctrl->SetNoticeRead(static_cast<int32_t>(notice->id));
   }
+  _ctrl->model->FetchAll(0);
 }
 
 }  // namespace dravik

@@ -32,6 +32,8 @@ class MailListLogic : public UILogic {
   void UpdateRewardReadMask(const Weak<SceneObject>& item, const PackReward::Reward& reward);
   void UpdateNoticeReadMask(const Weak<SceneObject>& item, const PackReward::RewardNotice& notice);
   void OpenReward(const Ref<MailEntity>& entity);
+  void DeleteAll();
+  void FetchAll();
   void OpenNotice(const Ref<MailEntity>& entity);
   void RedrawRow(const Ref<MailEntity>& entity);
 

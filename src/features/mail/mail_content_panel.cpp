@@ -25,7 +25,11 @@ bool HasItems(const MailContentPanel::Items& items) { return items && !items->em
 
 }  // namespace
 
-MailContentPanel::MailContentPanel() : MyPanel2(Dialog("mailcontent_panel")) {}
+MailContentPanel::MailContentPanel() : MyPanel2(Dialog("mailcontent_panel")) {
+  ClickOn("btn", &MailContentPanel::Confirm);
+  ClickOn("btn_del", &MailContentPanel::Delete);
+  ClickOn("content", &MailContentPanel::OpenLink);
+}
 
 Ref<MailContentPanel> MailContentPanel::ShowContent(std::string title, std::string content, Items reward_list,
                                                     Action<> call_back, Action<> del_call_back, bool is_fetched,
@@ -83,18 +87,19 @@ void MailContentPanel::OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEqui
 }
 
 void MailContentPanel::OnClick(const std::string& id) {
-  if (id == "btn") {
-    if (_call_back) _call_back();
-    PlayHide();
-  } else if (id == "btn_del") {
-    if (!_is_fetched && HasItems(_reward_list)) return BaseMM::notice->ShowTip(Lang::GetString("mail_youshangwei"));
-    if (_del_call_back) _del_call_back();
-    PlayHide();
-  } else if (id.starts_with("item ")) {
-    if (const auto reward = SenderData<entity::RewardEquipItem>()) PluginMM::package->ShowTip(reward->equip_id);
-  } else if (id == "content") {
-    OpenLink();
-  }
+  if (!id.starts_with("item ")) return;
+  if (const auto reward = SenderData<entity::RewardEquipItem>()) PluginMM::package->ShowTip(reward->equip_id);
+}
+
+void MailContentPanel::Confirm() {
+  if (_call_back) _call_back();
+  PlayHide();
+}
+
+void MailContentPanel::Delete() {
+  if (!_is_fetched && HasItems(_reward_list)) return BaseMM::notice->ShowTip(Lang::GetString("mail_youshangwei"));
+  if (_del_call_back) _del_call_back();
+  PlayHide();
 }
 
 void MailContentPanel::OpenLink() {

@@ -29,6 +29,8 @@ class MailContentPanel : public MyPanel2 {
   void OnShow() override;
   void OnClick(const std::string& id) override;
   void OnInitItem(Weak<SceneObject> item, Ref<entity::RewardEquipItem> reward);
+  void Confirm();
+  void Delete();
   void OpenLink();
 
   uint32_t _sort_id = 0;
