@@ -48,6 +48,10 @@ void SetFill(const Weak<SceneObject>& card, std::string_view path, float value) 
 TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok_panel_v2", .mode = ShowMode::Modal}) {
   // Its "btn_exit" leaves the stage, which takes the window with it.
   ClickOn(CompId::BTN_EXIT, &TollgatePassOKPanel::LeaveStage);
+  ClickOn("btn_tips", [] {
+    CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_finish_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
+  });
+  ClickOn("btn_next", &TollgatePassOKPanel::ShowReward);
 }
 
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
@@ -197,17 +201,16 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
 void TollgatePassOKPanel::LeaveStage() { PluginMM::scene->LeaveCurrentScene(); }
 
 void TollgatePassOKPanel::OnClick(const std::string& id) {
-  if (id == "hero_head") {
-    const auto slot = SenderData<ZhenRongHeroInfo>();
-    if (slot && slot->ch_hero && HeroUtils::NeedTupo(slot->ch_hero)) PluginMM::college->TrainHero(slot->ch_hero);
-  } else if (id == "btn_tips") {
-    CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_finish_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
-  } else if (id == "btn_next") {
-    // The cards' fill would otherwise show them again under the reward panel.
-    StopTask("_PlayListAnim");
-    for (const char* part : {"title2", "team_info", "bg_bottom", "btn_tips"}) SetActive(part, false);
-    TollgatePassRewardPanel::ShowPanel(true, 0);
-  }
+  if (id != "hero_head") return;
+  const auto slot = SenderData<ZhenRongHeroInfo>();
+  if (slot && slot->ch_hero && HeroUtils::NeedTupo(slot->ch_hero)) PluginMM::college->TrainHero(slot->ch_hero);
+}
+
+void TollgatePassOKPanel::ShowReward() {
+  // The cards' fill would otherwise show them again under the reward panel.
+  StopTask("_PlayListAnim");
+  for (const char* part : {"title2", "team_info", "bg_bottom", "btn_tips"}) SetActive(part, false);
+  TollgatePassRewardPanel::ShowPanel(true, 0);
 }
 
 }  // namespace dravik

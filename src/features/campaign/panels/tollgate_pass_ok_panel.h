@@ -21,6 +21,7 @@ class TollgatePassOKPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShowReward();
   bool OnPressBack() override { return true; }
   void LeaveStage();
 

@@ -60,7 +60,10 @@ std::string Title(const entity::TollgateBase& stage) {
 TollgatePassRewardPanel::TollgatePassRewardPanel(bool hide_bg, int32_t active_id)
     : MyPanel2({.tree = "tollgate_pass_result_panel_v2", .mode = ShowMode::Modal}),
       hide_bg(hide_bg),
-      active_id(active_id) {}
+      active_id(active_id) {
+  ClickOn("btn_leave", [] { PluginMM::scene->LeaveCurrentScene(); });
+  ClickOn("btn_next", &TollgatePassRewardPanel::FightAgain);
+}
 
 void TollgatePassRewardPanel::OnShow() {
   if (hide_bg) {
@@ -163,12 +166,7 @@ void TollgatePassRewardPanel::HandleReturn(Ref<ZhenRongDetail> data) {
 }
 
 void TollgatePassRewardPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_leave") {
-    PluginMM::scene->LeaveCurrentScene();
-  } else if (id == "btn_next") {
-    FightAgain();
-  }
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
 
 void TollgatePassRewardPanel::FightAgain() {

@@ -67,6 +67,8 @@ TollgatePVPEnterPanel::TollgatePVPEnterPanel(int32_t tollgate_id)
   RefreshOn(lineups->OnZhenrongUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
   RefreshOn(lineups->OnWanfaZhenrongUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgatePVPEnterPanel::UpdateZhenrong);
+  ClickOn("btn_replace", &TollgatePVPEnterPanel::ReplaceTeam);
+  ClickOn("btn_enter", &TollgatePVPEnterPanel::Enter);
 }
 
 void TollgatePVPEnterPanel::OnInit() {
@@ -234,19 +236,18 @@ void TollgatePVPEnterPanel::OnClick(const std::string& id) {
   if (const auto monster = SenderData<entity::MonsterBase>()) {
     return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   }
-  if (id == "btn_replace") {
-    const Ref<ZhenRongDetail> team = CampaignTeam();
-    PluginMM::zhenrong->ShowMain(team ? team->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-      view->Wanfaid = kCampaign;
-      view->Btn1_text = Lang::GetString("tollgate_pvp_confirm");
-      view->tollgateid = tollgate_id;
-      view->Btn1_callback = {this, &TollgatePVPEnterPanel::HandleEnter};
-      view->InitChangeHero = false;
-      view->ShowJuanzhou = true;
-    }});
-  } else if (id == "btn_enter") {
-    Enter();
-  }
+}
+
+void TollgatePVPEnterPanel::ReplaceTeam() {
+  const Ref<ZhenRongDetail> team = CampaignTeam();
+  PluginMM::zhenrong->ShowMain(team ? team->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
+    view->Wanfaid = kCampaign;
+    view->Btn1_text = Lang::GetString("tollgate_pvp_confirm");
+    view->tollgateid = tollgate_id;
+    view->Btn1_callback = {this, &TollgatePVPEnterPanel::HandleEnter};
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = true;
+  }});
 }
 
 void TollgatePVPEnterPanel::Enter() {

@@ -46,6 +46,7 @@ class TollgatePVPEnterPanel : public MyPanel2 {
   void Choose(int index, bool animate);
   void ShowPower(int32_t power);
   void Enter();
+  void ReplaceTeam();
 
   Weak<List> _team_list;
   Weak<List> _select_tab;

@@ -46,6 +46,8 @@ RiskwayPanel::RiskwayPanel() : MyPanel2({.tree = "adventure_panel", .background 
   RefreshOn(Riskway().EventRiskwayInfoUpdate, &RiskwayPanel::UpdateRiskway);
   RefreshOn(Riskway().EventTimeRewardInfoUpdate, &RiskwayPanel::UpdateTimeReward);
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &RiskwayPanel::OnHeroUpdate);
+  ClickOn("btn_time_reward", &RiskwayPanel::ClickTimeReward);
+  ClickOn("npc", &RiskwayPanel::ClickNpc);
 }
 
 std::pair<int32_t, int32_t> RiskwayPanel::ParseHashTableAsEquipInfo(const ValueTable& table) {
@@ -191,14 +193,17 @@ Routine RiskwayPanel::_CountTimeReward(int32_t cd_expire) {
 }
 
 void RiskwayPanel::OnClick(const std::string& id) {
-  if (id == "btn_time_reward") {
-    if (_can_fetch_time_reward) return Riskway().FetchTimeReward();
-    if (_time_equip_id > 0) PluginMM::package->ShowTip(_time_equip_id);
-  } else if (id.starts_with("item")) {
-    if (const auto row = SenderData<RiskWay>()) ClickRiskItem(*row);
-  } else if (id == "npc") {
-    if (_hero_id > 0) ShowTips(_hero_id);
-  }
+  if (!id.starts_with("item")) return;
+  if (const auto row = SenderData<RiskWay>()) ClickRiskItem(*row);
+}
+
+void RiskwayPanel::ClickTimeReward() {
+  if (_can_fetch_time_reward) return Riskway().FetchTimeReward();
+  if (_time_equip_id > 0) PluginMM::package->ShowTip(_time_equip_id);
+}
+
+void RiskwayPanel::ClickNpc() {
+  if (_hero_id > 0) ShowTips(_hero_id);
 }
 
 void RiskwayPanel::ClickRiskItem(const RiskWay& row) {

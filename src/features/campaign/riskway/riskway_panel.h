@@ -43,6 +43,8 @@ class RiskwayPanel : public MyPanel2 {
   void UpdateTimeReward();
   Routine _CountTimeReward(int32_t cd_expire);
   void ClickRiskItem(const entity::RiskWay& row);
+  void ClickTimeReward();
+  void ClickNpc();
   void ScrollTo(int32_t way_id);
   void ShowTips(int32_t heroid);
   bool IsReached(const entity::RiskWay& row) const;
