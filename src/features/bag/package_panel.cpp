@@ -50,6 +50,10 @@ PackagePanel::PackagePanel()
   _money_bar->set_mask(static_cast<int32_t>(MoneyMask::Silver) | static_cast<int32_t>(MoneyMask::Iron) |
                        static_cast<int32_t>(MoneyMask::Energy));
   _equip_exchange = AddChild<EquipExchangeLogic>("equip_exchange");
+  ClickOn("btn_add", &PackagePanel::Extend);
+  ClickOn("btn_sell", &PackagePanel::SwitchSellMode);
+  ClickOn("btn_quit", &PackagePanel::QuitSellMode);
+  ClickOn("btn_ok", &PackagePanel::Sell);
 }
 
 // The window gives its nodes back when it hides, so this runs at every showing.
@@ -282,17 +286,16 @@ void PackagePanel::OnClick(const std::string& id) {
     if (is_buy) return ShowSaleTotal();
     return TapCell(cell);
   }
-  if (id == "btn_add") return Extend();
-  if (id == "btn_sell") {
-    if (!is_buy) return EnterSellMode();
-    LeaveSellMode();
-    return UpdateEquipItems();
-  }
-  if (id == "btn_quit") {
-    LeaveSellMode();
-    return UpdateEquipItems();
-  }
-  if (id == "btn_ok") return Sell();
+}
+
+void PackagePanel::SwitchSellMode() {
+  if (!is_buy) return EnterSellMode();
+  QuitSellMode();
+}
+
+void PackagePanel::QuitSellMode() {
+  LeaveSellMode();
+  UpdateEquipItems();
 }
 
 void PackagePanel::TapCell(const Ref<Cell>& cell) {

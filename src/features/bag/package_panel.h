@@ -59,6 +59,8 @@ class PackagePanel : public MyPanel2 {
   void OnPackageExtend(bool is_zb);
   void OnEquipUnbind(Array<int32_t> chequips);
   void LeaveSellMode();
+  void SwitchSellMode();
+  void QuitSellMode();
   void EnterSellMode();
   void Sell();
   void Extend();
