@@ -36,6 +36,10 @@ EquipTipPanel::EquipTipPanel() : MyPanel2(Dialog("equip_tips", {.closes_on = {Co
   RefreshOn(PluginMM::equip->model->OnEquipUpdate);
   RefreshOn(PluginMM::other->model->OnOtherEquipChange);
   PluginMM::equip->model->OnEquipMixOk.AddLisenter(this, &EquipTipPanel::MixOk);
+  ClickOn("btn1", &EquipTipPanel::PressButton);
+  ClickOn("btn_buy", &EquipTipPanel::PressButton);
+  ClickOn("btn_share", &EquipTipPanel::Share);
+  ClickOn("name_info", &EquipTipPanel::ShowWearers);
 }
 
 void EquipTipPanel::updateview() {
@@ -109,25 +113,27 @@ Routine EquipTipPanel::mixeffect(int32_t ch_equipid, int32_t equipid) {
   co_yield Task::Call(TweenUtils::ChangeAlpha(m_btn1_go.get(), 1, 0, 0.5F, false, nullptr));
 }
 
-void EquipTipPanel::OnClick(const std::string& id) {
-  if (id == "btn1" || id == "btn_buy") {
-    if (IsMixing()) return;
-    if (Button_callback1) Button_callback1(chinfo);
-    if (AutoHide) Hide();
-  } else if (id == "btn_share") {
-    const Ref<entity::ChEquip> piece = chinfo;
-    CommonMenuPanel::Show(
-        {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
-        [piece](const Ref<SimpleMenuItem>& entry) {
-      PluginMM::chat->SendItemShare(entry->data.To<int32_t>(), piece->equip_id, piece->id);
-    }, FindChild("topbox/btn_share"));
-  } else if (id == "name_info") {
-    const auto wearing = PluginMM::zhenrong->model->zhenrongData->GetAllZhenrongBuEquip(chinfo);
-    if (wearing.empty()) return;
-    std::string names;
-    for (const auto& lineup : wearing) names += "\n" + lineup->nick();
-    CommonTipPanel2::ShowZhenrongEquipTip(Lang::GetString("equip_tip12", names), FindChild("topbox/name_info"));
-  }
+void EquipTipPanel::PressButton() {
+  if (IsMixing()) return;
+  if (Button_callback1) Button_callback1(chinfo);
+  if (AutoHide) Hide();
+}
+
+void EquipTipPanel::Share() {
+  const Ref<entity::ChEquip> piece = chinfo;
+  CommonMenuPanel::Show(
+      {New<SimpleMenuItem>(Lang::GetString("chat_world"), 1), New<SimpleMenuItem>(Lang::GetString("chat_gang"), 2)},
+      [piece](const Ref<SimpleMenuItem>& entry) {
+    PluginMM::chat->SendItemShare(entry->data.To<int32_t>(), piece->equip_id, piece->id);
+  }, FindChild("topbox/btn_share"));
+}
+
+void EquipTipPanel::ShowWearers() {
+  const auto wearing = PluginMM::zhenrong->model->zhenrongData->GetAllZhenrongBuEquip(chinfo);
+  if (wearing.empty()) return;
+  std::string names;
+  for (const auto& lineup : wearing) names += "\n" + lineup->nick();
+  CommonTipPanel2::ShowZhenrongEquipTip(Lang::GetString("equip_tip12", names), FindChild("topbox/name_info"));
 }
 
 }  // namespace dravik

@@ -36,7 +36,9 @@ class EquipTipPanel : public MyPanel2, public EquipTipSetup {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void PressButton();
+  void Share();
+  void ShowWearers();
   Routine mixeffect(int32_t ch_equipid, int32_t equipid);
   bool IsMixing();
 

@@ -59,6 +59,9 @@ void FillItems(const Weak<SceneObject>& parent, const ValueList& items, bool bor
 
 InviteFriendLogic::InviteFriendLogic() : m_model(PluginMM::friend_->model) {
   m_model->OnInviteFriendDataUpdate.AddLisenter(this, &InviteFriendLogic::updateview);
+  ClickOn("btn_get", [] { PluginMM::friend_->model->SendGetBeInviteAward(); });
+  ClickOn("btn_invite", [] { FriendUtils::GotoInvite(); });
+  ClickOn("btn_get_goldbag", [] { Charge().SendGetGoldBagReward(); });
 }
 
 void InviteFriendLogic::OnInit() {
@@ -160,16 +163,10 @@ void InviteFriendLogic::OnClick(const std::string& id) {
     if (item->baseinfo) PluginMM::package->ShowTip(item->baseinfo->id);
     return;
   }
-  if (id == "btn_get") {
-    m_model->SendGetBeInviteAward();
-  } else if (id == "btn_invite") {
-    FriendUtils::GotoInvite();
-  } else if (id.starts_with(kRewardRow)) {
+  if (id.starts_with(kRewardRow)) {
     if (const Ref<entity::FriendInvite> row = SenderData<entity::FriendInvite>()) m_model->SendGetReward(row->id);
   } else if (id.starts_with("btn_tips")) {
     CommonTipPanel::ShowTip(Lang::GetString("share_tip15"), TextAnchor::MiddleCenter);
-  } else if (id == "btn_get_goldbag") {
-    Charge().SendGetGoldBagReward();
   }
 }
 
