@@ -89,6 +89,7 @@ bool EquipExchangeLogic::CanExchange(int32_t quality) {
 }
 
 void EquipExchangeLogic::UpdateUI() {
+  // Also drawn by the panel's redraw after an exchange, a delayed call that may outlive the showing.
   if (!Visible()) return;
   const bool open = IsFuncOpen(OpenFuncDefs::ID_EQUIP_BREAK);
   SetActive("scroll_rect", open);

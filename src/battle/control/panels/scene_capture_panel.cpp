@@ -30,6 +30,7 @@ void SceneCapturePanel::SetInFight(bool in_fight) {
 }
 
 void SceneCapturePanel::SetCapture(const Ref<Texture>& rt) {
+  // The camera sets the picture of the kept panel whether it is shown or not.
   if (!Visible()) return;
   const Weak<RectTransform> rect = _img->rectTransform();
   if (rt) rect->SetSize({rect->Size().x, CameraRect.height * ScreenHeight()});

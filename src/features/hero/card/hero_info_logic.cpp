@@ -43,6 +43,7 @@ int32_t HeroInfoLogic::panelType() const {
 }
 
 void HeroInfoLogic::updateHeroitem() {
+  // Also drawn at the end of the card's level-up animations, which may outlive the showing.
   if (!Visible()) return;
   const Weak<SceneObject> card = sceneObject();
   card->name = "heroitem";
@@ -189,6 +190,7 @@ void HeroInfoLogic::updateLevelInfo(const Weak<SceneObject>& upbox, const Ref<He
 }
 
 void HeroInfoLogic::updateLevelInfo2(const Ref<HeroInfo>& hero, const LevelExpAddInfo& preview) {
+  // Drawn when the experience bar's animation ends, which may outlive the showing.
   if (!Visible()) return;
   PrefabUtils::updateLevelupExp(mygui_ext::FindChild(m_upboxGo, "lv_box"), hero->base_info()->quality, preview);
   HeroUtils::updateAttribQuality(m_upboxGo, hero->base_info());

@@ -41,6 +41,7 @@ float HeroUpLogic::getExpValue(int32_t level, float exp) {
 }
 
 void HeroUpLogic::updateHeroitem() {
+  // Also drawn at the end of the card's level-up animations, which may outlive the showing.
   if (!Visible()) return;
   const Weak<SceneObject> card = sceneObject();
   card->name = "heroitem";
