@@ -423,6 +423,35 @@ TEST_F(MainScreen, TheHeadAndTheMoneyBarKeepTheMarginsOfTheBarsBelowThem) {
   }
 }
 
+// The bottom bar's plate reaches both sides of the screen and its menu stays in the middle, and the task and chat
+// strips above it keep the side bars' margins, on every screen: on 3:4 the bar and the strips stood 1080 units wide
+// in the middle, and the town showed past both of the bar's ends.
+TEST_F(MainScreen, TheBottomBarSpansTheScreenWithItsMenuInTheMiddle) {
+  GoToTown(MainUIMode::MainCity);
+  std::optional<float> chat_inset;
+  for (const auto& [width, height] : kScreenShapes) {
+    dravik::Screen::SetResolution(width, height);
+    RunFor(1);
+    const std::string screen = Format("{0}x{1}", width, height);
+    const Rect whole = WholeScreen();
+    const Rect plate = ScreenRect(*Screen()->FindChild("bottom/bg1"));
+    const Rect menu = ScreenRect(*Screen()->FindChild("bottom/menu"));
+    EXPECT_NEAR(plate.xMin(), whole.xMin(), 1) << screen;
+    EXPECT_NEAR(plate.xMax(), whole.xMax(), 1) << screen;
+    EXPECT_NEAR(menu.center().x, whole.center().x, 1) << screen;
+    const Rect tasks = ScreenRect(*Screen()->FindChild("bottom_info/tasklist"));
+    const Rect chat = ScreenRect(*Screen()->FindChild("bottom_info/chat_info"));
+    const Rect left_bar = ScreenRect(*Screen()->FindChild("leftbottom"));
+    const Rect right_bar = ScreenRect(*Screen()->FindChild("scroll_rect_topright"));
+    EXPECT_NEAR(tasks.xMin(), left_bar.xMin(), 1) << screen;
+    // The chat strip reaches a little beyond the bar above it, by the same amount everywhere.
+    const float inset = right_bar.xMax() - chat.xMax();
+    if (!chat_inset) chat_inset = inset;
+    EXPECT_NEAR(inset, *chat_inset, 1) << screen;
+    EXPECT_LE(chat.xMax(), whole.xMax() + 0.5f) << screen;
+  }
+}
+
 // A building team's countdown, which takes two lines, stays clear of the other team's icon below it, and the second
 // team's of the arrow and the bottom left bar's pictures, on every screen.
 TEST_F(MainScreen, TheBuildingTeamsCountdownsStayClearOfTheIconsBelow) {

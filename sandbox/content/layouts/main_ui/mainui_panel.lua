@@ -137,13 +137,15 @@ return screen {
     image("bg_black", "white", { size = { 4000, 4000 }, color = "shade", active = false }),
     text("team_get_tips", { pos = { 540, 0 }, w = 900, font = "heading", color = "gold", outline = true, active = false }),
   }),
-  node("bottom_info", { at = "bottom", pos = { 0, 250 }, size = { 1080, 110 },
+  -- The two at the foot as wide as the screen, so that the town never shows past the bar's ends and the task and chat
+  -- strips keep to the screen's sides; the menu keeps to the middle.
+  node("bottom_info", { at = "bottom", pos = { 0, 250 }, size = { "wide", 110 },
     part("task_list", { at = "left", pos = { 20, 0 }, size = { 620, 100 }, with = appear("mainui_tasklist_show") }),
     part("chat_info", { at = "right", pos = { -10, 0 }, size = { 420, 100 } }),
   }),
-  node("bottom", { at = "bottom", size = { 1080, 240 }, with = appear("mainui_bottom_show"),
-    image("bg1", "plate", { at = "bottom", size = { 1080, 200 } }),
-    image("bg2", "divider", { at = "top", pos = { 0, -40 }, w = 1080 }),
+  node("bottom", { at = "bottom", size = { "wide", 240 }, with = appear("mainui_bottom_show"),
+    image("bg1", "plate", { at = "bottom", size = { "wide", 200 } }),
+    image("bg2", "divider", { at = "top", pos = { 0, -40 }, w = "wide" }),
     -- The adventure's larger picture rises above the others, and every caption keeps to one line at the foot.
     row("menu", { at = "bottom", pos = { 0, 12 }, gap = 2, align = "bottom", bottom }),
   }),
