@@ -13,7 +13,13 @@ namespace dravik {
 ShopItemTipPanel::ShopItemTipPanel(Ref<entity::ShopEquipBasic> info, ShopModel::BuyAction buyclick)
     : MyPanel2(Dialog("shop_item_tips", {.closes_on = {CompId::OUTSIDE}})),
       shopinfo(std::move(info)),
-      buyClick(std::move(buyclick)) {}
+      buyClick(std::move(buyclick)) {
+  ClickOn("btn_addten", &ShopItemTipPanel::AddTen);
+  ClickOn("btn_delten", &ShopItemTipPanel::TakeTen);
+  ClickOn("btn_add", &ShopItemTipPanel::UpdateNumber);
+  ClickOn("btn_del", &ShopItemTipPanel::UpdateNumber);
+  ClickOn("btn_buy", &ShopItemTipPanel::Buy);
+}
 
 void ShopItemTipPanel::OnShow() {
   const entity::ShopEquipBasic& info = *shopinfo;
@@ -56,23 +62,23 @@ void ShopItemTipPanel::OnChange(const std::string& id) {
   if (id == "num_input") UpdateNumber();
 }
 
-void ShopItemTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_addten") {
-    const int32_t value = input_go->value() + 10;
-    input_go->set_value(value >= input_go->MaxValue() ? input_go->MaxValue() : value);
-    UpdateNumber();
-  } else if (id == "btn_delten") {
-    const int32_t value = input_go->value() - 10;
-    input_go->set_value(value <= input_go->MinValue() ? input_go->MinValue() : value);
-    UpdateNumber();
-  } else if (id == "btn_add" || id == "btn_del") {
-    UpdateNumber();
-  } else if (id == "btn_buy") {
-    const int32_t value = _counted ? input_go->value() : 1;
-    if (buyClick) buyClick(shopinfo, value);
-    else PluginMM::shop->model->SendBuy(shopinfo, value, ShopUtils::getNeedMoney(*shopinfo, value));
-    PlayHide();
-  }
+void ShopItemTipPanel::AddTen() {
+  const int32_t value = input_go->value() + 10;
+  input_go->set_value(value >= input_go->MaxValue() ? input_go->MaxValue() : value);
+  UpdateNumber();
+}
+
+void ShopItemTipPanel::TakeTen() {
+  const int32_t value = input_go->value() - 10;
+  input_go->set_value(value <= input_go->MinValue() ? input_go->MinValue() : value);
+  UpdateNumber();
+}
+
+void ShopItemTipPanel::Buy() {
+  const int32_t value = _counted ? input_go->value() : 1;
+  if (buyClick) buyClick(shopinfo, value);
+  else PluginMM::shop->model->SendBuy(shopinfo, value, ShopUtils::getNeedMoney(*shopinfo, value));
+  PlayHide();
 }
 
 }  // namespace dravik

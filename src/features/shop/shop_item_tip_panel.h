@@ -18,7 +18,9 @@ class ShopItemTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void AddTen();
+  void TakeTen();
+  void Buy();
   void OnChange(const std::string& id) override;
   void UpdateNumber();
 

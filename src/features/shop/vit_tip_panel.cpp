@@ -37,6 +37,8 @@ VitTipPanel::VitTipPanel() : MyPanel2(Dialog("tili_recover_tips", {.closes_on = 
   RefreshOn(Roles().EventCharacterUpdate);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
   RefreshOn(Roles().EventOnRecovery);
+  ClickOn("btn_use_item", &VitTipPanel::UseItem);
+  ClickOn("btn_buy", &VitTipPanel::BuyAndUse);
 }
 
 Ref<VitTipPanel> VitTipPanel::ShowPanel() {
@@ -99,14 +101,14 @@ Routine VitTipPanel::CountToNextPoint(int64_t next_sec, int64_t full_sec) {
   DelayCall("updateview", {this, &VitTipPanel::updateview});
 }
 
-void VitTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_use_item") {
-    if (m_big_vit_shopinfo && m_big_vit_item) {
-      PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);
-    }
-    return;
+void VitTipPanel::UseItem() {
+  if (m_big_vit_shopinfo && m_big_vit_item) {
+    PluginMM::shop->model->SendBuyAndUse(m_big_vit_shopinfo, 0, 1, m_big_vit_item, 0);
   }
-  if (id != "btn_buy" || !m_big_vit_shopinfo) return;
+}
+
+void VitTipPanel::BuyAndUse() {
+  if (!m_big_vit_shopinfo) return;
   const int32_t energy = m_big_vit_equip ? m_big_vit_equip->function_value1 : 0;
   CommonMessagePanel::ShowYesNo("",
                                 Lang::GetString("moneybar_tip18", ShopUtils::GetPriceStr(*m_big_vit_shopinfo), energy),

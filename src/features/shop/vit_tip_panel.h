@@ -32,7 +32,8 @@ class VitTipPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void UseItem();
+  void BuyAndUse();
   void updateview();
   /// Seconds to the next point; none without the energy's recovery.
   static Optional<int32_t> NextPoint();
