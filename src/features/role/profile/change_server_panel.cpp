@@ -24,7 +24,9 @@ int32_t CurrentServerId() {
 
 }  // namespace
 
-ChangeServerPanel::ChangeServerPanel() : MyPanel2(Dialog("sever_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+ChangeServerPanel::ChangeServerPanel() : MyPanel2(Dialog("sever_change_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_area_switch", [] { PluginMM::system->ShowChangeArea(); });
+}
 
 Array<Ref<ServerInfoRegion>> ChangeServerPanel::SortedServers() {
   Array<Ref<ServerInfoRegion>> servers = BaseMM::login->model->ServerList.Where(
@@ -79,10 +81,6 @@ void ChangeServerPanel::UpdateItem(Weak<SceneObject> go, Ref<ServerInfoRegion> s
 }
 
 void ChangeServerPanel::OnClick(const std::string& id) {
-  if (id == "btn_area_switch") {
-    PluginMM::system->ShowChangeArea();
-    return;
-  }
   if (!id.starts_with("serveritem")) return;
   const Ref<ServerInfoRegion> server = SenderData<ServerInfoRegion>();
   const Ref<ServerInfoRegion>& current = BaseMM::login->model->Server;

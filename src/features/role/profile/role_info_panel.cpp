@@ -41,17 +41,14 @@ const Ref<entity::Character>& Role() { return PluginMM::character->model->Charac
 RoleInfoLogic::RoleInfoLogic() {
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
   App::sdk->BindRestartCallback.Add(this, &RoleInfoLogic::needrestart);
+  ClickOn("head", [] { PluginMM::character->ShowChangeHead(); });
+  ClickOn("btn_edit_name", [] { PluginMM::character->ShowChangeName(true); });
 }
 
 void RoleInfoLogic::OnInit() { m_itemlist = FindChild("scroll_rect_info/content"); }
 
 void RoleInfoLogic::needrestart() {
   if (Visible()) App::sdk->Call("doRestart");
-}
-
-void RoleInfoLogic::OnClick(const std::string& id) {
-  if (id == "head") PluginMM::character->ShowChangeHead();
-  else if (id == "btn_edit_name") PluginMM::character->ShowChangeName(true);
 }
 
 void RoleInfoLogic::updateview() {

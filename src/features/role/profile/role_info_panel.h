@@ -23,7 +23,6 @@ class RoleInfoLogic : public UILogic {
  private:
   void OnInit() override;
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void UpdateInfoList();
   /// What a fact row shows: grey when not shown; shown without a text, it keeps the one it has.
   struct Fact {

@@ -18,10 +18,8 @@ constexpr int32_t kGraded = 2;
 }  // namespace
 
 AccountBindPanel::AccountBindPanel()
-    : MyPanel2(Dialog("account_binding_tips", {.depth = PanelDepth::Alert, .closes_on = {CompId::OUTSIDE}})) {}
-
-void AccountBindPanel::OnClick(const std::string& id) {
-  if (id == "btn_bind") App::sdk->Call("bindAccount");
+    : MyPanel2(Dialog("account_binding_tips", {.depth = PanelDepth::Alert, .closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_bind", [] { App::sdk->Call("bindAccount"); });
 }
 
 AppStoreRatePanel::AppStoreRatePanel() : MyPanel2(Dialog("pingfen_tips", {.closes_on = {CompId::OUTSIDE}})) {}

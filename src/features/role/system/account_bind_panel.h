@@ -8,9 +8,6 @@ namespace dravik {
 class AccountBindPanel : public MyPanel2 {
  public:
   AccountBindPanel();
-
- private:
-  void OnClick(const std::string& id) override;
 };
 
 /// Asks the player to grade the game; any way it hides tells the server that it was closed.
