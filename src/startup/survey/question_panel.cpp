@@ -35,6 +35,8 @@ void UpdateReward(Weak<SceneObject> itemgo, Ref<entity::EquipItem> data) {
 
 QuestionPanel::QuestionPanel() : MyPanel2(Dialog("qs_reward_tips", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(Mailbox().OnQuestionupdate);
+  ClickOn("btn_go", [] { PluginMM::sdk->OpenMorvaneQuestion(*Mailbox().questionData->question_id, ""); });
+  ClickOn("btn_get", [] { Mailbox().SendQuestionReward(*Mailbox().questionData->question_id); });
 }
 
 Ref<QuestionPanel> QuestionPanel::ShowPanel() {
@@ -54,11 +56,6 @@ void QuestionPanel::updateview() {
   SetActive("btn_get", status == kClaimable || status == kClaimed);
   SetText("btn_get/Text", Lang::GetString(status == kClaimed ? "questiong_tip3" : "questiong_tip2"));
   rect_ext::SetButtonGray(FindChild("btn_get"), status == kClaimed);
-}
-
-void QuestionPanel::OnClick(const std::string& id) {
-  if (id == "btn_go") PluginMM::sdk->OpenMorvaneQuestion(*Mailbox().questionData->question_id, "");
-  else if (id == "btn_get") Mailbox().SendQuestionReward(*Mailbox().questionData->question_id);
 }
 
 }  // namespace dravik

@@ -14,7 +14,6 @@ class QuestionPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void updateview();
 };
 

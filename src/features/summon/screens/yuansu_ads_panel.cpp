@@ -32,7 +32,10 @@ constexpr int kDefaultSkillLevel = 20;
 }  // namespace
 
 YuansuAdsPanel::YuansuAdsPanel()
-    : MyPanel2({.tree = "element_pool_panel", .mode = ShowMode::Modal, .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "element_pool_panel", .mode = ShowMode::Modal, .uncheck_show_hide_time = true}) {
+  ClickOn("btn_go", &YuansuAdsPanel::GoSummon);
+  ClickOn("btn_skill", &YuansuAdsPanel::ShowSkill);
+}
 
 int32_t YuansuAdsPanel::FeaturedHero(int32_t color) {
   static constexpr std::array<int32_t, 5> kHeroes{11301, 11306, 11406, 11407, 11416};
@@ -84,12 +87,12 @@ Routine YuansuAdsPanel::_CountTime(int32_t time) {
   Hide();
 }
 
-void YuansuAdsPanel::OnClick(const std::string& id) {
-  if (id == "btn_go") {
-    if (_yuansu) PluginMM::hero_summon->ShowSummonPanel(_yuansu->id);
-  } else if (id == "btn_skill" && DB::HeroBaseMap.HasKey(_hero_id)) {
-    PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[_hero_id]);
-  }
+void YuansuAdsPanel::GoSummon() {
+  if (_yuansu) PluginMM::hero_summon->ShowSummonPanel(_yuansu->id);
+}
+
+void YuansuAdsPanel::ShowSkill() {
+  if (DB::HeroBaseMap.HasKey(_hero_id)) PluginMM::hero->ShowSkillTip(DB::HeroBaseMap[_hero_id]);
 }
 
 }  // namespace dravik

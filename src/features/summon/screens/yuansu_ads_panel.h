@@ -19,7 +19,8 @@ class YuansuAdsPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void GoSummon();
+  void ShowSkill();
   void UpdateUI();
   Routine _CountTime(int32_t time);
 
