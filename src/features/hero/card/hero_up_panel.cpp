@@ -15,6 +15,8 @@ HeroUpPanel::HeroUpPanel()
     : MyPanel2(Dialog("hero_card_up", {.background_color = Color{0, 0, 0, 0.9F}})),
       _moneybar(AddChild<MoneyBarLogic>("money_bar")) {
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
+  ClickOn("btn_left", &HeroUpPanel::StepLeft);
+  ClickOn("btn_right", &HeroUpPanel::StepRight);
 }
 
 void HeroUpPanel::OnInit() {
@@ -79,10 +81,12 @@ void HeroUpPanel::OnScrollStop(const std::string& /*id*/) {
   HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);
 }
 
-void HeroUpPanel::OnClick(const std::string& id) {
-  if (id != "btn_left" && id != "btn_right") return;
+void HeroUpPanel::StepLeft() { Step(-1); }
+
+void HeroUpPanel::StepRight() { Step(1); }
+
+void HeroUpPanel::Step(int32_t step) {
   StopTasks();
-  const int32_t step = id == "btn_left" ? -1 : 1;
   select_index =
       std::clamp(HeroInfoPanel::updateCurindex(m_scrollview, Herolist) + step, 0, std::max(0, Herolist.size() - 1));
   HeroInfoPanel::updateScrollBtn(sceneObject(), Herolist, select_index);

@@ -36,7 +36,9 @@ class HeroUpPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override { updateview(); }
   void OnScrollStop(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void StepLeft();
+  void StepRight();
+  void Step(int32_t step);
   bool OnPressBack() override;
   void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
   Routine _MoveToSelected(Ref<HeroInfo> hero);

@@ -37,6 +37,8 @@ HeroSelectPanel::HeroSelectPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc i
       SelectCallback(std::move(select)) {
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSelectPanel::updateview);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  ClickOn("btn_guoshi_addmax", [] { HeroUtils::FruitMaxExtend(); });
+  ClickOn("btn_guoshi_exp", [] { CollegeUtils::ShowFruitGet(); });
 }
 
 Ref<HeroSelectPanel> HeroSelectPanel::ShowPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc ignore,
@@ -121,15 +123,10 @@ Array<Ref<HeroInfo>> HeroSelectPanel::RealHeroes() const {
 }
 
 void HeroSelectPanel::OnClick(const std::string& id) {
-  if (id.starts_with(kCardPrefix)) {
-    if (const auto button = As<Button>(_cur_sender); button && button->HasHold()) return;
-    const Ref<HeroInfo> hero = SenderData<HeroInfo>();
-    if (hero && SelectCallback) SelectCallback(RealHeroes(), hero);
-  } else if (id == "btn_guoshi_addmax") {
-    HeroUtils::FruitMaxExtend();
-  } else if (id == "btn_guoshi_exp") {
-    CollegeUtils::ShowFruitGet();
-  }
+  if (!id.starts_with(kCardPrefix)) return;
+  if (const auto button = As<Button>(_cur_sender); button && button->HasHold()) return;
+  const Ref<HeroInfo> hero = SenderData<HeroInfo>();
+  if (hero && SelectCallback) SelectCallback(RealHeroes(), hero);
 }
 
 void HeroSelectPanel::OnHold(const std::string& id, bool is_start) {
