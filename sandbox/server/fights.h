@@ -32,6 +32,8 @@ struct Fight : IPBData {
   FIELD(4, Required<std::string>, replay_id);
   /// Until its finish has been taken; a finish without a battle under way is refused.
   FIELD(5, Required<bool>, under_way);
+  /// Its mode may undo a loss by a revive.
+  FIELD(6, Required<bool>, revives);
 
   /// In the practice scene, with no battle under way.
   static void Seed(Session& /*session*/, Fight& fight) {
@@ -40,6 +42,7 @@ struct Fight : IPBData {
     fight.mode = "";
     fight.replay_id = "";
     fight.under_way = false;
+    fight.revives = false;
   }
 };
 

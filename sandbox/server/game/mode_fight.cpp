@@ -134,6 +134,7 @@ void BeginFight(Session& session, std::string_view mode, int32_t scene, const Fi
   if (CurrentRecording(session) && SubjectOf<FightRecording>(session).set_up == set_up) return;
   fight.mode = std::string(mode);
   fight.under_way = true;
+  fight.revives = false;
 
   FightRecording& recording = SubjectOf<FightRecording>(session);
   FightRecording::Seed(session, recording);
@@ -156,6 +157,7 @@ FightSetUp StartModeFight(Session& session, ModeFight fight) {
   BeginFight(session, fight.mode, fight.scene, set_up);
   Fight& under_way = SubjectOf<Fight>(session);
   under_way.scene_id = fight.scene;
+  under_way.revives = fight.revives;
   if (fight.send) {
     under_way.set_up = nullptr;
     fight.send(session, set_up);

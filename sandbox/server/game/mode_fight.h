@@ -46,6 +46,9 @@ struct ModeFight {
   int32_t boss = 0;
   /// The battle ends after that round, as the bosses' battles do; 0 sets no limit.
   int32_t rounds = 0;
+  /// A loss may be undone by a revive, which the mode offers: its finish tells the client so, and the mode's step
+  /// keeps the battle on. Any other lost battle is over when it is answered, and the client offers nothing.
+  bool revives = false;
   /// Sends the scene's entry and the set-up in the mode's own messages, for a mode whose screens take them so; the
   /// mode then keeps the set-up and sends it again at a login. Without it the entry goes with the set-up as the
   /// practice scene takes it, and a player who logs in again is sent back into the battle.

@@ -3,8 +3,11 @@
 
 #include "sandbox/server/arena.h"
 
+#include <set>
+
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
+#include "battle/protocol/fight_messages.h"
 #include "battle/protocol/pvp_test.h"
 #include "battle/replay/fight_replay_control.h"
 #include "battle/replay/pvp_simulate_control.h"
@@ -153,12 +156,11 @@ class ArenaPlay : public PlayTest {
     return shown;
   }
 
-  /// A decided loss offers a revive, which may come after the finish: the player declines it.
-  static void DeclineRevive() {
-    const Ref<CommonMessagePanel> offer = Shown<CommonMessagePanel>();
-    if (const Weak<SceneObject> no = offer ? offer->FindChild("btn_no") : nullptr; no && UIManager::IsCanInput(no)) {
-      Click(CenterOf(no));
-    }
+  /// An arena battle offers no revive: a lost one is over when the sandbox answers its finish.
+  static void ExpectNoReviveOffered() {
+    const Ref<CommonMessagePanel> box = Shown<CommonMessagePanel>();
+    const std::string text = box ? mygui_ext::GetText(box->FindChild("content")) : std::string();
+    EXPECT_EQ(text.find("revive"), std::string::npos) << text;
   }
 
   /// From the versus page, an attack that is lost: played by the careless player on the losing seed, or left by the
@@ -166,16 +168,17 @@ class ArenaPlay : public PlayTest {
   Ref<ArenaFinishPanel> LoseFrom(const Ref<ArenaVsPanel>& versus, bool leave, const Ref<ArenaFinishPanel>& before) {
     const Weak<SceneObject> fight = versus->FindChild("btnlist/btn_fight");
     WaitUntil("the versus page", [&] {
-      DeclineRevive();
+      ExpectNoReviveOffered();
       return versus->page_status() == ArenaVsPanel::kVersusPage && UIManager::IsCanInput(fight);
     });
     sandbox::SeedFights(kLosingSeed);
     RunFor(0.5);
-    // A tap that the offer took is made again; a re-fight starts its battle in the scene of the last.
+    // A tap that a message took is made again; a re-fight starts its battle in the scene of the last.
     const size_t attacks = sandbox.game.Requests<C2M_ARENA_START_PK>().size();
+    const size_t finishes_before = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>().size();
     const auto last = PluginMM::fight->Battle();
     WaitUntil("the attack", [&] {
-      DeclineRevive();
+      ExpectNoReviveOffered();
       if (sandbox.game.Requests<C2M_ARENA_START_PK>().size() > attacks) return true;
       if (UIManager::IsCanInput(fight)) Click(CenterOf(fight));
       RunFor(0.6);
@@ -196,11 +199,19 @@ class ArenaPlay : public PlayTest {
     }
     Ref<ArenaFinishPanel> finish;
     WaitUntil("the finish", [&] {
-      DeclineRevive();
+      ExpectNoReviveOffered();
       finish = Shown<ArenaFinishPanel>();
       return finish && finish != before && finish->Visible() &&
              UIManager::IsCanInput(finish->FindChild("bg_bottom/btn_group/btn_fight_again"));
     });
+    // The battle's one finish ended it: the client quits nothing after it, and revives nothing.
+    RunFor(1);
+    ExpectNoReviveOffered();
+    const auto finishes = sandbox.game.Requests<PackFight::C2M_FIGHT_FINISH>();
+    std::set<int32_t> sent;  // A finish sent again while unacknowledged has the same number.
+    for (size_t i = finishes_before; i < finishes.size(); ++i) sent.insert(*finishes[i]->packet_seq_id);
+    EXPECT_EQ(sent.size(), 1U);
+    if (!finishes.empty()) EXPECT_EQ(finishes.back()->is_quit.value_or(false), leave);
     return finish;
   }
 

@@ -41,8 +41,7 @@ std::map<int32_t, int64_t> HitPoints(const fight::Battle& battle) {
   return hit_points;
 }
 
-/// The heroes with a tenth of their health and strength, so that the sample's team wins in a few rounds; a loss would
-/// stop at the revive offer.
+/// The heroes with a tenth of their health and strength, so that the sample's team wins in a few rounds.
 Array<Ref<PackHero::HeroDetail>> Weakened(const Array<Ref<PackHero::HeroDetail>>& heroes) {
   Array<Ref<PackHero::HeroDetail>> weakened;
   for (const auto& hero : heroes) {

@@ -184,6 +184,7 @@ void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32
                            .mode = "Stage",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
+                           .revives = true,
                            .send = [](Session& player, const FightSetUp& set_up) {
     Campaign& campaign = SubjectOf<Campaign>(player);
     campaign.set_up = set_up;
@@ -334,6 +335,7 @@ void StartFirstStage(Session& session) {
                            .mode = "Stage",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
+                           .revives = true,
                            .send = [](Session& player, const FightSetUp& set_up) {
     LayOutTheOpeningsLessons(*set_up);
     SubjectOf<Campaign>(player).set_up = set_up;

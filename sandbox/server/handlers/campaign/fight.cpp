@@ -113,6 +113,8 @@ Optional<std::string> FinishedKind(Session& session, const Request& request) {
     session.Send(answer);
     return std::nullopt;
   }
+  // A lost battle of a mode that offers no revive is over: the client is told it was quit, and asks nothing more.
+  if (!answer->is_win && !fight.revives) answer->is_quit = true;
   RecordFinish(session, answer);
   fight.under_way = false;
   fight.set_up = nullptr;
