@@ -61,6 +61,8 @@ Ref<entity::CollegeCourse> CourseRow(int level) {
 CityBuildingUpgradePanel::CityBuildingUpgradePanel()
     : MyPanel2({.tree = "building_upgrade_panel", .background = BackgroundMode::SolidColor}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  ClickOn("btn_upgrade", &CityBuildingUpgradePanel::UpgradeBuilding);
+  ClickOn("btn_move", &CityBuildingUpgradePanel::MoveBuilding);
 }
 
 void CityBuildingUpgradePanel::OnShow() {
@@ -227,13 +229,11 @@ void CityBuildingUpgradePanel::UpdateNextLevelInfo(const Ref<entity::BuildingsBa
   }
 }
 
-void CityBuildingUpgradePanel::OnClick(const std::string& id) {
-  if (id == "btn_upgrade") {
-    Upgrade(BuildInfo, Ref<MyPanel2>(this));
-  } else if (id == "btn_move") {
-    PluginMM::mainCity->ShowBuildMovePanel(BuildInfo);
-    PlayHide();
-  }
+void CityBuildingUpgradePanel::UpgradeBuilding() { Upgrade(BuildInfo, Ref<MyPanel2>(this)); }
+
+void CityBuildingUpgradePanel::MoveBuilding() {
+  PluginMM::mainCity->ShowBuildMovePanel(BuildInfo);
+  PlayHide();
 }
 
 int CityBuildingUpgradePanel::ShortfallGold(int silver_cost, int silver, int iron_cost, int iron) {

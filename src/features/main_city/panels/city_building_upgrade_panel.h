@@ -33,7 +33,8 @@ class CityBuildingUpgradePanel : public MyPanel2 {
   void OnRefresh() override { UpdateGiftInfo(); }
   /// A 5011 brings a new record of the building: the window reads that one from then on.
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);
-  void OnClick(const std::string& id) override;
+  void UpgradeBuilding();
+  void MoveBuilding();
   /// False, and the panel hides, when the table lacks the level or the next one.
   bool UpdateUpgade();
   void UpdateNextLevelInfo(const Ref<entity::BuildingsBase>& bbase, const Ref<entity::BuildingsUpgrade>& current,
