@@ -268,8 +268,8 @@ TEST_F(Panels, GangBossNewTabPanel_AHeroWithoutARowOrLevel) {
   EXPECT_EQ(cell(1)->level, 0);
 }
 
-// A boss without hit points on either tab draws an empty bar.
-TEST_F(Panels, GangBossTabs_ABossWithoutHitPointsDrawsAnEmptyBar) {
+// A boss without hit points on either tab, the old boss's and the new boss's, draws an empty bar.
+TEST_F(Panels, GangBossTabPanel_NoHitPointsOnEitherBossTabDrawsAnEmptyBar) {
   for (const bool old_boss : {true, false}) {
     JoinAGuild();
     Ref<MyPanel2> tab;
