@@ -17,7 +17,8 @@ LogRing::LogRing() {
 }
 
 void LogRing::Add(std::string_view format, std::span<const FormatArg> args) {
-  // Written outside the lock, and swapped in: a format that throws leaves the ring as it was.
+  // Written outside the lock, and copied into the line's own room: a format that throws leaves the ring as it was, and
+  // each line's text stays the ring's (a text swapped into a thread's own line would be freed only with the thread).
   thread_local std::string t_line;
   t_line.clear();
   t_line.reserve(kLineRoom);
@@ -28,7 +29,7 @@ void LogRing::Add(std::string_view format, std::span<const FormatArg> args) {
   else AppendFormatList(t_line, format, args);
 
   const std::lock_guard lock(_mutex);
-  std::swap(_lines[_next], t_line);
+  _lines[_next].assign(t_line);
   _next = (_next + 1) % loglen;
   _count = std::min(_count + 1, loglen);
 }
