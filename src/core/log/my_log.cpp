@@ -14,22 +14,20 @@ constexpr size_t kLineRoom = 256;
 
 LogRing::LogRing() {
   for (std::string& line : _lines) line.reserve(kLineRoom);
+  _spare.reserve(kLineRoom);
 }
 
 void LogRing::Add(std::string_view format, std::span<const FormatArg> args) {
-  // Written outside the lock, and copied into the line's own room: a format that throws leaves the ring as it was, and
-  // each line's text stays the ring's (a text swapped into a thread's own line would be freed only with the thread).
-  thread_local std::string t_line;
-  t_line.clear();
-  t_line.reserve(kLineRoom);
   const AppTime::Stamp now = AppTime::GetStamp();
   const std::array<FormatArg, 2> stamp{now.time, now.frame};
-  AppendFormatList(t_line, "{0:000.000}/{1} ", stamp);
-  if (args.empty()) t_line += format;
-  else AppendFormatList(t_line, format, args);
-
+  // Every text stays the ring's own, whichever thread writes: a line goes into the spare text, which then trades
+  // places with the line that it pushes out, so that a format that throws leaves the ring as it was.
   const std::lock_guard lock(_mutex);
-  _lines[_next].assign(t_line);
+  _spare.clear();
+  AppendFormatList(_spare, "{0:000.000}/{1} ", stamp);
+  if (args.empty()) _spare += format;
+  else AppendFormatList(_spare, format, args);
+  std::swap(_lines[_next], _spare);
   _next = (_next + 1) % loglen;
   _count = std::min(_count + 1, loglen);
 }

@@ -20,6 +20,8 @@ class LogRing {
  private:
   mutable std::mutex _mutex;
   std::array<std::string, loglen> _lines;
+  /// Where the next line is written before it takes its place, so that a format that throws changes no line.
+  std::string _spare;
   /// Where the next line goes.
   size_t _next = 0;
   size_t _count = 0;
