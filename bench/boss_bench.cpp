@@ -3,6 +3,7 @@
 
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/active_boss_model.h"
@@ -28,19 +29,7 @@ void HoldBoard(int32_t difficulty, int rows, int shift) {
   const Ref<B2C_GET_SCORE_RANK_INFO_NEW> board = SampleActiveBoard(difficulty);
   Array<Ref<pointRankData>>& list = *board->rank_list->rank_list_info->rank_list;
   list.clear();
-  for (int i = 0; i < rows; ++i) {
-    list.push_back(Make<pointRankData>([&](auto& e) {
-      e.rank_id = (i + shift) % rows + 1;
-      e.ch_name = Format("Player {0}", i);
-      e.unique_key = Format("p{0}", i);
-      e.value = 100'000 - i;
-      e.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-        h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
-        h.hero_lvs = Array<int32_t>{40, 40, 40, 40, 40};
-        h.ch_hero_ids = Array<int32_t>{};
-      });
-    }));
-  }
+  for (int i = 0; i < rows; ++i) list.push_back(RankedRow(i, rows, shift, &pointRankData::ch_name));
 }
 
 /// The board of `rows` players written to its file and read back, as the window's closing and opening do. Twice the
@@ -116,11 +105,7 @@ Ref<B2C_WORLD_BOSS_TOPLIST> WorldBossBoard(int rows) {
         e.evaluate = 3;
         e.harm = 100'000 - i;
         e.unique_key = Format("p{0}", i);
-        e.heros = Make<Heros>([](auto& h) {
-          h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
-          h.hero_lvs = Array<int32_t>{40, 40, 40, 40, 40};
-          h.ch_hero_ids = Array<int32_t>{};
-        });
+        e.heros = FiveHeroes(40);
       }));
     }
     r.timestamp = 0;

@@ -2,6 +2,7 @@
 // keeps, each row marked with how far its player moved.
 
 #include "bench/support/home_client.h"
+#include "bench/support/samples.h"
 #include "core/module/plugin_mm.h"
 #include "features/activity/active_tollgate_control.h"
 #include "features/activity/activity_tollgate_messages.h"
@@ -26,19 +27,7 @@ Ref<B2C_ACTIVITY_TOLLGATE_GET_RANK> BoardOf(int rows, int shift) {
     r.ranks->push_back(Make<ScoreRank>([&](auto& board) {
       board.difficult = 1;
       board.persons = Repeated<RankPerson>::Make();
-      for (int i = 0; i < rows; ++i) {
-        board.persons->push_back(Make<RankPerson>([&](auto& p) {
-          p.rank_id = (i + shift) % rows + 1;
-          p.nick = Format("Player {0}", i);
-          p.unique_key = Format("p{0}", i);
-          p.value = 100'000 - i;
-          p.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-            h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
-            h.hero_lvs = Array<int32_t>{40, 40, 40, 40, 40};
-            h.ch_hero_ids = Array<int32_t>{};
-          });
-        }));
-      }
+      for (int i = 0; i < rows; ++i) board.persons->push_back(RankedRow(i, rows, shift, &RankPerson::nick));
     }));
   });
 }

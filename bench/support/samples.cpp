@@ -63,4 +63,12 @@ void SetUpMapLine(int stages) {
   OpcodeMap::DispatchProbuf(static_cast<uint32_t>(info->kOpcode), info);
 }
 
+Ref<PackWorldBoss::Heros> FiveHeroes(int32_t level) {
+  return Make<PackWorldBoss::Heros>([&](auto& h) {
+    h.hero_ids = Array<int32_t>(kHeroes.begin(), kHeroes.end());
+    h.hero_lvs = Array<int32_t>(static_cast<int>(kHeroes.size()), level);
+    h.ch_hero_ids = Array<int32_t>{};
+  });
+}
+
 }  // namespace dravik

@@ -118,6 +118,25 @@ class MainScreen : public PlayTest {
     });
     return shown;
   }
+  /// Runs `check` at each screen shape, a second after the change, with the shape's name and the whole screen.
+  void AtEveryShape(const std::function<void(const std::string& screen, const Rect& whole)>& check) {
+    for (const auto& [width, height] : kScreenShapes) {
+      dravik::Screen::SetResolution(width, height);
+      RunFor(1);
+      check(Format("{0}x{1}", width, height), WholeScreen());
+    }
+  }
+  /// A margin that must be the same at every shape as at the first, within a unit.
+  class SteadyInset {
+   public:
+    void Expect(float inset, const std::string& screen) {
+      if (!_first) _first = inset;
+      EXPECT_NEAR(inset, *_first, 1) << screen;
+    }
+
+   private:
+    std::optional<float> _first;
+  };
   static bool ExitShown() {
     const auto exit = UIManager::FindPanel<ExitButtonPanel>();
     return exit && exit->IsShow();
@@ -404,23 +423,17 @@ TEST_F(MainScreen, TheBottomBarsCaptionsStandOnOneLine) {
 // 90 px in from the icons below them.
 TEST_F(MainScreen, TheHeadAndTheMoneyBarKeepTheMarginsOfTheBarsBelowThem) {
   GoToTown(MainUIMode::MainCity);
-  std::optional<float> money_inset;
-  for (const auto& [width, height] : kScreenShapes) {
-    dravik::Screen::SetResolution(width, height);
-    RunFor(1);
-    const std::string screen = Format("{0}x{1}", width, height);
-    const Rect whole = WholeScreen();
+  SteadyInset money_inset;
+  AtEveryShape([&](const std::string& screen, const Rect& whole) {
     const Rect head = ScreenRect(*Screen()->FindChild("top/head"));
     const Rect money = ScreenRect(*Screen()->FindChild("top/money_bar"));
     const Rect left_bar = ScreenRect(*Screen()->FindChild("topleft"));
     const Rect right_bar = ScreenRect(*Screen()->FindChild("scroll_rect_topright"));
     EXPECT_NEAR(head.xMin() - whole.xMin(), left_bar.xMin() - whole.xMin(), 1) << screen;
     // The money bar reaches a little beyond the bar below it, by the same amount everywhere.
-    const float inset = (whole.xMax() - money.xMax()) - (whole.xMax() - right_bar.xMax());
-    if (!money_inset) money_inset = inset;
-    EXPECT_NEAR(inset, *money_inset, 1) << screen;
+    money_inset.Expect((whole.xMax() - money.xMax()) - (whole.xMax() - right_bar.xMax()), screen);
     EXPECT_TRUE(LiesWithin(money, whole)) << screen;
-  }
+  });
 }
 
 // The bottom bar's plate reaches both sides of the screen and its menu stays in the middle, and the task and chat
@@ -428,12 +441,8 @@ TEST_F(MainScreen, TheHeadAndTheMoneyBarKeepTheMarginsOfTheBarsBelowThem) {
 // in the middle, and the town showed past both of the bar's ends.
 TEST_F(MainScreen, TheBottomBarSpansTheScreenWithItsMenuInTheMiddle) {
   GoToTown(MainUIMode::MainCity);
-  std::optional<float> chat_inset;
-  for (const auto& [width, height] : kScreenShapes) {
-    dravik::Screen::SetResolution(width, height);
-    RunFor(1);
-    const std::string screen = Format("{0}x{1}", width, height);
-    const Rect whole = WholeScreen();
+  SteadyInset chat_inset;
+  AtEveryShape([&](const std::string& screen, const Rect& whole) {
     const Rect plate = ScreenRect(*Screen()->FindChild("bottom/bg1"));
     const Rect menu = ScreenRect(*Screen()->FindChild("bottom/menu"));
     EXPECT_NEAR(plate.xMin(), whole.xMin(), 1) << screen;
@@ -445,11 +454,9 @@ TEST_F(MainScreen, TheBottomBarSpansTheScreenWithItsMenuInTheMiddle) {
     const Rect right_bar = ScreenRect(*Screen()->FindChild("scroll_rect_topright"));
     EXPECT_NEAR(tasks.xMin(), left_bar.xMin(), 1) << screen;
     // The chat strip reaches a little beyond the bar above it, by the same amount everywhere.
-    const float inset = right_bar.xMax() - chat.xMax();
-    if (!chat_inset) chat_inset = inset;
-    EXPECT_NEAR(inset, *chat_inset, 1) << screen;
+    chat_inset.Expect(right_bar.xMax() - chat.xMax(), screen);
     EXPECT_LE(chat.xMax(), whole.xMax() + 0.5f) << screen;
-  }
+  });
 }
 
 // A building team's countdown, which takes two lines, stays clear of the other team's icon below it, and the second
