@@ -1,5 +1,6 @@
 #include "core/module/plugin_mm.h"
 #include "data/defs/city_defs.h"
+#include "data/defs/equip_defs.h"
 #include "features/bag/package_messages.h"
 #include "features/college/college_control.h"
 #include "features/hero/card/hero_growth_card.h"
@@ -130,7 +131,8 @@ void SampleRoster() {
       });
     });
   };
-  // Two of the fruits, a seed for one breakthrough and not a second, and skill points.
+  // Two of the fruits, a seed for one breakthrough and not a second, skill points, and the items of the fruit store's
+  // next extension, which mark its button.
   OpcodeMap::DispatchProbuf(ToInt(PackChItemPackage::M2C_CHITEM_PACKAGE_GET::kOpcode),
                             Make<PackChItemPackage::M2C_CHITEM_PACKAGE_GET>([](auto& r) {
     const auto entry = [](int16_t slot, int32_t item, int64_t count) {
@@ -141,8 +143,9 @@ void SampleRoster() {
         e.stack_num = count;
       });
     };
-    r.items = Array<Ref<PackChItemPackage::ItemPackage>>{entry(1, 21010115, 120), entry(2, 21010347, 10),
-                                                         entry(3, 21010344, 1), entry(4, 21010401, 3)};
+    r.items = Array<Ref<PackChItemPackage::ItemPackage>>{
+        entry(1, 21010115, 120), entry(2, 21010347, 10), entry(3, 21010344, 1), entry(4, 21010401, 3),
+        entry(5, EquipDefs::FUNCTION_EQUIP_ID_ADD_GROW_FRUIT_CAPACITY, 99)};
     r.size_show = 200;
   }));
   OpcodeMap::DispatchProbuf(ToInt(PackHero::M2C_HERO_LIST::kOpcode), Make<PackHero::M2C_HERO_LIST>([&](auto& r) {
@@ -172,6 +175,29 @@ Ref<IPanel> RosterWithBox(int32_t ch_hero_id) {
 // empty band.
 TEST_F(Panels, HeroPanel_ReachesTheBottomOfATallScreen) {
   EXPECT_LT(GapBelowOnATallScreen(OpenHeroPanel, "herobox"), 0.12F);
+}
+
+// The fruit store's red dot stands on its extension button's top right, clear of the plus in its middle, on every
+// screen: it stood over the middle of the 64-unit button and left a blank red disc there.
+TEST_F(Panels, HeroPanel_TheFruitStoresRedDotLeavesThePlusClear) {
+  for (const auto& [width, height] : kScreenShapes) {
+    Screen::SetResolution(width, height);
+    const auto panel = Cast<HeroPanel>(OpenHeroPanel());
+    Panels::WaitUntilShown(panel);
+    Step(2);
+    const Weak<SceneObject> button = panel->FindChild("btn_guoshi_addmax");
+    const Weak<SceneObject> dot = mygui_ext::FindChild(button, "flag");
+    ASSERT_TRUE(dot) << "no red dot at " << width << "x" << height;
+    const Weak<SceneObject> icon = mygui_ext::FindChild(button, "icon");
+    ASSERT_TRUE(icon);
+    const Rect plus = ScreenRect(*icon);
+    const Rect mark = ScreenRect(*dot);
+    EXPECT_FALSE(mark.Contains(plus.center())) << width << "x" << height;
+    EXPECT_GT(mark.center().x, plus.center().x) << width << "x" << height;
+    EXPECT_GT(mark.center().y, plus.center().y) << width << "x" << height;
+    panel->Hide();
+    Step(2);
+  }
 }
 
 PANEL_ROW(HeroPanel_OperOwned) { return RosterWithBox(7); }
