@@ -3,11 +3,16 @@
 // finish, and the way back to the town, the guild and the war window.
 
 #include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/replay/fight_replay_control.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
+#include "data/defs/social_defs.h"
 #include "data/entity/scene.h"
+#include "features/chat/chat_model.h"
+#include "features/chat/chat_panel.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_model.h"
 #include "features/gang/main/gang_main_panel.h"
@@ -19,15 +24,20 @@
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "features/gangwar/result/gang_war_finish_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
+#include "features/gift/gift_panels.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "net/records/character.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/players.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -196,6 +206,50 @@ TEST_F(GangWarFight, TheBusyCardsRefuseTheFightButtonPicksAFreeOneAndTheRecordOp
   WaitUntil("the record asked", [this] { return sandbox.game.Requests<C2B_FIGHT_RECORD_INFOS>().size() == 1; });
 }
 
+/// The attack just won is the record's last fight, and its row's replay button plays it after the confirmation; the
+/// sample's fights without a recording offer none.
+TEST_F(GangWarFight, TheRecordsRowOfAWonAttackPlaysItsReplay) {
+  const Ref<GangWarMainPanel> window = OpenWindow();
+  const Ref<GangWarFinishPanel> finish = WinAnAttack(window);
+  ASSERT_TRUE(finish);
+  Tap(finish->FindChild("btn_ok"));
+  ExpectTheWarWindowAgain(window);
+  // The town's return may offer a gift over the window first; the player closes it.
+  RunFor(1);
+  if (const Ref<DiyGiftPanel> gift = UIManager::FindPanel<DiyGiftPanel>(); gift && gift->Visible()) {
+    PressBack();
+    WaitUntil("the gift closed", [&] { return !gift->IsShow(); });
+  }
+
+  Tap("record_info");
+  const Ref<GangWarRecordPanel> record = WaitForPanel<GangWarRecordPanel>();
+  const Weak<List> list = record->FindChild<List>("viewstack/record/content");
+  const auto fight = [&](const Value& row) { return row.As<GangWarFightInfo>(); };
+  WaitUntil("the won fight's row", [&] {
+    const Array<Value>& rows = list->GetInnerDataList();
+    return !rows.empty() && !fight(rows.back())->replay_id.value_or("").empty();
+  });
+  RunFor(0.3);
+  // The list opens on its last rows, which the view builds: only the won fight's offers its replay.
+  const Array<Value> rows = list->GetInnerDataList();
+  int built = 0;
+  for (int i = 0; i < rows.size(); ++i) {
+    const Weak<SceneObject> item = list->FindItemByData(rows[i]);
+    if (!item) continue;
+    ++built;
+    EXPECT_EQ(mygui_ext::FindChild(item, "info1/btn_wathc_game")->IsActiveSelf(), i == rows.size() - 1) << i;
+  }
+  EXPECT_GE(built, 2);
+  const Weak<SceneObject> last = list->FindItemByData(rows.back());
+  ASSERT_TRUE(last);
+  const std::string replay_id = fight(rows.back())->replay_id.value_or("");
+  Tap(mygui_ext::FindChild(last, "info1/btn_wathc_game"));
+  const Ref<CommonMessagePanel> confirm = WaitForPanel<CommonMessagePanel>();
+  Tap(confirm->FindChild("btn_group/btn1"));
+  WaitUntil("the replay", [] { return PluginMM::fight->Battle() && PluginMM::fight->Battle()->IsReplay; }, 30);
+  EXPECT_EQ(PluginMM::fight_replay->LastReplayId, replay_id);
+}
+
 /// A day on, the cycle's end reward opens its result in the town; its close leaves the reward for the next entry, its
 /// leave collects it.
 TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) {
@@ -216,6 +270,34 @@ TEST_F(GangWarFight, TheCyclesEndOpensItsResultInTownUntilItsRewardIsCollected) 
   WaitUntil("the reward collected",
             [this] { return sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size() == 1; });
   WaitUntil("the result closed", [&] { return !again->IsShow(); });
+}
+
+/// The cycle's end tells the guild's chat its ranking, which the guild's tab shows as the ranking's rows.
+TEST_F(GangWarFight, TheCyclesEndPostsTheGuildsRankingInItsChat) {
+  AdvanceServerClock(sandbox::kDay);
+  const Ref<GangWarResultPanel> result = WaitForPanel<GangWarResultPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  Tap(result->FindChild("btn_exit"));
+  WaitUntil("the result closed", [&] { return !result->IsShow(); });
+
+  Tap("text_info");
+  const Ref<ChatPanel> chat = WaitForPanel<ChatPanel>();
+  Tap("tap_gang");
+  WaitUntil("the guild's tab", [&] { return chat->m_contentLogic->chat_type == ChatDefs::CHAT_TYPE_GANG; });
+  Ref<ChatMessageItem> post;
+  WaitUntil("the ranking's post", [&] {
+    post = chat->m_contentLogic->m_msglist->Find([](const auto& m) { return m->langid_type == 4; });
+    return post != nullptr;
+  });
+  // The sample's one kill of the cycle is the guild's only score.
+  const std::string killer = sandbox::FindOtherPlayer("sample-quill")->account.character->nick.value_or("");
+  const std::string expected =
+      Lang::GetString("gangwar_chat_toplist_title") + "\n[1] <color=blue1>" + killer + "</color> 500\n";
+  Weak<SceneObject> row;
+  WaitUntil("its row",
+            [&] { return (row = chat->FindChild<List>("chat_list")->FindItemByData(Value(post))) != nullptr; });
+  EXPECT_TRUE(mygui_ext::FindChild(row, "left/head/icon_gm")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "left/dialog_info/Text")), expected);
 }
 
 // From the home without the town, whose mail listener and entry stay silent, a result left for later opens with the

@@ -54,7 +54,8 @@ end
 -- A side's rows of up to five cards, each row a list of its own.
 local function side(name, own, placement)
   return node(name .. "_box", placement, {
-    list(name, { scroll = false, gap = 16, w = 1100, at = own and "top" or "bottom",
+    -- The enemy's names stand above their cards, so its rows keep them clear of the row above.
+    list(name, { scroll = false, gap = own and 16 or 34, w = 1100, at = own and "top" or "bottom",
       list(own and "own_row" or "enemy_row", { horizontal = true, scroll = false, gap = 14, w = 1100, h = 270, card(own) }) }),
   })
 end
@@ -70,9 +71,11 @@ local map = node("map_logic", { fill = true,
       picture("map2", "gang_pvp_map1_2", { at = "top_right", size = { 1200, 1700 } }),
       picture("map3", "gang_pvp_map1_3", { at = "bottom_left", size = { 1200, 1700 } }),
       picture("map4", "gang_pvp_map1_4", { at = "bottom_right", size = { 1200, 1700 } }),
-      image("front", "white", { at = "center", size = { 2400, 12 }, color = "#ffd76e80" }),
-      side("enemy_info", false, { at = "center", pivot = "bottom", pos = { 0, 40 }, size = { 1100, 1300 } }),
-      side("player_info", true, { at = "center", pivot = "top", pos = { 0, -40 }, size = { 1100, 1300 } }),
+      -- The front lies below the middle, so that at the overview's zoom the enemy's first rows stand clear of the
+      -- latest fights and the attacks left on a 9:16 screen.
+      image("front", "white", { at = "center", pos = { 0, -200 }, size = { 2400, 12 }, color = "#ffd76e80" }),
+      side("enemy_info", false, { at = "center", pivot = "bottom", pos = { 0, -160 }, size = { 1100, 1300 } }),
+      side("player_info", true, { at = "center", pivot = "top", pos = { 0, -240 }, size = { 1100, 1300 } }),
     }),
   }),
   node("stay_point", { at = "center", pos = { 0, 260 }, size = 10 }),

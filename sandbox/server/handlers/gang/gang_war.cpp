@@ -14,12 +14,14 @@
 #include "data/defs/social_defs.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/world_boss_messages.h"
+#include "features/chat/chat_messages.h"
 #include "features/gang/gang_messages.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
+#include "platform/json/json.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -280,6 +282,27 @@ Array<std::pair<std::string, int32_t>> ScoresOf(const GuildWar& war, int32_t gan
   return scores;
 }
 
+/// The guild's chat is told its ranking of the cycle, three values a member: rank, name, score.
+void PostTopList(Session& session, const Guild& guild, const GangTopRankInfo& top) {
+  std::string ranks = "[";
+  for (const Ref<ChTopRankInfo>& member : top.top_list) {
+    if (ranks.size() > 1) ranks += ',';
+    ranks += Format("{0},", member->rank_id);
+    Json::AppendText(ranks, member->appear->nick.value_or(""));
+    ranks += Format(",{0}", member->score);
+  }
+  ranks += ']';
+  const auto post = Make<PackChat::B2C_CHAT>([&](auto& c) {
+    c.chat_content = "";
+    c.chat_type = static_cast<uint8_t>(ChatDefs::CHAT_TYPE_GANG);
+    c.langparams = std::move(ranks);
+    c.langid_type = ChatDefs::CHAT_LANGID_TYPE_GANG_WAR_TOPLIST;
+    c.chat_timestamp = ServerTimeSec();
+    c.sender = Make<PackChat::CHAT_PERSON>([](auto& p) { p.is_gm = true; });
+  });
+  ForEachOnlineMember(session, guild, [&](Session& member) { member.Send(post); });
+}
+
 void EndFight(Session& session, GuildWar& war) {
   war.stage = GANG_WAR_STAGE_FOR_REST;
   war.stage_end += kRestSec;
@@ -288,6 +311,7 @@ void EndFight(Session& session, GuildWar& war) {
   war.last_cycle = war.cycle;
   war.last_top = own ? TopOf(session, *own, war.score, ScoresOf(war, war.gang_id)) : nullptr;
   war.last_enemy_top = enemy ? TopOf(session, *enemy, war.enemy_score, ScoresOf(war, war.enemy_id)) : nullptr;
+  if (own && war.enemy_id != 0) PostTopList(session, *own, *war.last_top);
 }
 
 void NextCycle(GuildWar& war) {

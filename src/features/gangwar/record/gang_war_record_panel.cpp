@@ -102,6 +102,8 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
   for (const std::string_view part : {"left_info", "right_info", "point"})
     mygui_ext::SetActive(info, part, !row->is_kill_gang);
   mygui_ext::SetActive(info, "Text", row->is_kill_gang);
+  // A fight the server kept no recording of, and a wiped-out line, have nothing to watch.
+  mygui_ext::SetActive(info, "btn_wathc_game", !row->is_kill_gang && !row->replay_id.value_or("").empty());
   if (row->is_kill_gang) {
     const std::string_view style = row->dead_gang_id && *row->dead_gang_id == g ? "blue1" : "red1";
     const std::string count = row->gang_dead_num ? ToText(*row->gang_dead_num) : std::string();
@@ -121,7 +123,6 @@ void GangWarRecordPanel::UpdateRecordItem(Weak<SceneObject> item, Ref<GangWarFig
   if (order > 0) {
     mygui_ext::SetText(item, "info2/item/Text", Lang::GetString("gangwar_record_kill_order", row->attack_name, order));
   }
-  mygui_ext::SetActive(info, "btn_wathc_game", row->replay_id.has_value());
 }
 
 void GangWarRecordPanel::UpdateToplist() {

@@ -1,5 +1,5 @@
-// The guild war's windows over sample states: the war in each stage and as a bye, with the detail's mask up; a
-// stronghold's defender; the record's two tabs; a cycle's end won, drawn and lost; a fight's finish won and lost.
+// The guild war's windows over sample states: the war in each stage and as a bye, zoomed in, and with the detail's mask
+// up; a stronghold's defender; the record's two tabs; a cycle's end won, drawn and lost; a fight's finish won and lost.
 
 #include "core/module/plugin_mm.h"
 #include "features/gangwar/detail/gang_war_detail_panel.h"
@@ -7,9 +7,11 @@
 #include "features/gangwar/gang_war_model.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_main_panel.h"
+#include "features/gangwar/main/gang_war_map_logic.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "features/gangwar/result/gang_war_finish_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 
@@ -48,6 +50,15 @@ PANEL_ROW(GangWarMainPanel_Mask) {
   const Ref<IPanel> panel = OpenWar({});
   Panels::WaitUntilShown(panel);
   GangWarMainPanel::p->ShowMask(true);
+  return panel;
+}
+
+/// The map zoomed in, as two wheel notches or a pinch leave it.
+PANEL_ROW(GangWarMainPanel_Near) {
+  const Ref<IPanel> panel = OpenWar({});
+  Panels::WaitUntilShown(panel);
+  As<GangWarMapLogic>(GangWarMainPanel::p->FindLogic("GangWarMapLogic"))->targetScale = GangWarMapLogic::expandScale;
+  sandbox::FrameDriver::RunFor(0.5);
   return panel;
 }
 
