@@ -9,8 +9,10 @@ TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the batt
 TOUR_NOT_REACHED(BlackScreenPanel,
                  "the fade of the campaign map's switch to the hard stages, which only an island that the campaign has "
                  "passed offers, and the tour's map opens on the current island; and of a story's scenes");
-TOUR_NOT_REACHED(WhiteScreenPanel,
-                 "only a story trigger's white fade shows it, and the story's triggers are not built");
+TOUR_NOT_REACHED(
+    WhiteScreenPanel,
+    "only a story's white fade shows it, as the prologue's later battles open, which the sample player has "
+    "passed and the newcomer's road does not reach");
 TOUR_NOT_REACHED(
     CountDownPanel,
     "shows in the last ten seconds of a battle with a time limit, and no battle of the game's modes has one");

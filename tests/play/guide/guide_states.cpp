@@ -1,8 +1,11 @@
 #include "tests/play/guide/guide_states.h"
 
 #include "core/module/plugin_mm.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_guide_control.h"
+#include "platform/host/screen.h"
 #include "sandbox/server/story.h"
 
 namespace dravik {
@@ -28,6 +31,30 @@ Ref<task_guide::GuideArrowPanel> WaitForPointer(std::string_view what) {
     return pointer && pointer->Visible() && pointer->target();
   });
   return pointer;
+}
+
+Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control) {
+  const Ref<task_guide::GuideArrowPanel> pointer = WaitForPointer(Format("guide {0}", guide));
+  const task_guide::GuideBase* playing = task_guide::GuideBase::current();
+  EXPECT_TRUE(playing && ToInt(playing->id) == guide) << (playing ? playing->GetNameDesc() : "no guide plays");
+  EXPECT_EQ(pointer->target()->name, control);
+  return pointer;
+}
+
+int GuideReports(sandbox::ClientDriver& driver, int32_t guide) {
+  int reports = 0;
+  for (const auto& report : driver.sandbox.game.Requests<PackGuides::C2M_GUIDES_RSYNC_GUIDE>()) {
+    reports += report->id == guide ? 1 : 0;
+  }
+  return reports;
+}
+
+void TapBeside() {
+  sandbox::ClientDriver::Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
+}
+
+void WaitForPointerGone(const Ref<task_guide::GuideArrowPanel>& pointer) {
+  sandbox::ClientDriver::WaitUntil("the pointer gone", [&] { return !pointer->IsShow(); });
 }
 
 }  // namespace dravik

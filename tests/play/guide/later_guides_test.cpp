@@ -44,23 +44,6 @@ class LaterGuides : public PlayTest {
     ReachHome();
     WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
   }
-
-  /// The guide that plays points at the control of that name.
-  static Ref<GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control) {
-    const Ref<GuideArrowPanel> pointer = WaitForPointer(Format("guide {0}", guide));
-    EXPECT_EQ(ToInt(GuideBase::current()->id), guide);
-    EXPECT_EQ(pointer->target()->name, control);
-    return pointer;
-  }
-
-  /// How often the client has told the server that the guide is done, since the recording began.
-  int Reports(int32_t guide) const {
-    int reports = 0;
-    for (const auto& report : sandbox.game.Requests<PackGuides::C2M_GUIDES_RSYNC_GUIDE>()) {
-      reports += report->id == guide ? 1 : 0;
-    }
-    return reports;
-  }
 };
 
 TEST_F(LaterGuides, TheGuildListsLessonEndsOnAnyTapAndIsReportedOnce) {
@@ -71,9 +54,9 @@ TEST_F(LaterGuides, TheGuildListsLessonEndsOnAnyTapAndIsReportedOnce) {
   ExpectPointer(160, "bottom");
   Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});  // Beside any control.
   WaitUntil("the pointer gone", [] { return !UIManager::FindPanel<GuideArrowPanel>(); });
-  WaitUntil("the report", [&] { return Reports(160) == 1; });
+  WaitUntil("the report", [&] { return GuideReports(*this, 160) == 1; });
   RunFor(1);
-  EXPECT_EQ(Reports(160), 1);
+  EXPECT_EQ(GuideReports(*this, 160), 1);
   EXPECT_EQ(GuideBase::current(), nullptr);
 }
 
@@ -100,7 +83,7 @@ TEST_F(LaterGuides, TheAcademysLastLessonPointsAtItsCloseButton) {
   EXPECT_TRUE(pointer->target()->IsChildOf(academy->FindChild("title")));
   Tap(pointer->target());
   WaitUntil("the academy closed", [&] { return !academy->IsShow(); });
-  WaitUntil("the report", [&] { return Reports(65) == 1; });
+  WaitUntil("the report", [&] { return GuideReports(*this, 65) == 1; });
 }
 
 // While the boss's window is open, its lesson points at the fight button.
