@@ -34,10 +34,13 @@ Ref<task_guide::GuideArrowPanel> WaitForPointer(std::string_view what) {
 }
 
 Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control) {
-  const Ref<task_guide::GuideArrowPanel> pointer = WaitForPointer(Format("guide {0}", guide));
+  Ref<task_guide::GuideArrowPanel> pointer;
+  sandbox::ClientDriver::WaitUntil(Format("the pointer of guide {0} on {1}", guide, control), [&] {
+    pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
+    return pointer && pointer->Visible() && pointer->target() && pointer->target()->name == control;
+  });
   const task_guide::GuideBase* playing = task_guide::GuideBase::current();
   EXPECT_TRUE(playing && ToInt(playing->id) == guide) << (playing ? playing->GetNameDesc() : "no guide plays");
-  EXPECT_EQ(pointer->target()->name, control);
   return pointer;
 }
 

@@ -16,7 +16,7 @@ void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> 
 /// The pointer shown, once it points at its control.
 Ref<task_guide::GuideArrowPanel> WaitForPointer(std::string_view what);
 
-/// The pointer of that guide, once it points at a control of that name.
+/// The pointer of that guide, once it points at a control of that name; an earlier step's pointer is waited out.
 Ref<task_guide::GuideArrowPanel> ExpectPointer(int32_t guide, std::string_view control);
 
 /// How often the client has told the server that the guide is done, since the server began recording requests.

@@ -1,0 +1,110 @@
+// The town's guides of the later titles, each while its title task is the one open: the buildings' overlays that they
+// point into, and the windows that those open.
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/activities/task.h"
+#include "features/alchemy/house/alchemy_main_panel.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/panels/city_building_upgrade_panel.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/guide_manager.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/guide/register_click_info.h"
+#include "features/task/task_control.h"
+#include "features/task/task_guide_control.h"
+#include "features/task/task_messages.h"
+#include "sandbox/server/tasks.h"
+#include "tests/play/guide/guide_states.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using task_guide::GuideArrowPanel;
+
+class TownGuides : public PlayTest {
+ public:
+  void SetUp() override {
+    ReachHome();
+    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+    sandbox.game.RecordRequests();
+  }
+
+  /// Whether the pointer shown points into that window.
+  static bool PointsInto(const Ref<MyPanel2>& window) {
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    return pointer && pointer->IsShow() && pointer->target() && pointer->target()->IsChildOf(window->sceneObject());
+  }
+
+  /// The player's title has that one task, open, as the title that brings it would.
+  void OpenTitleTask(int32_t id) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::Titles& titles = sandbox::SubjectOf<sandbox::Titles>(session);
+      titles.tasks = Array{Make<PackTask::Task>([&](auto& r) {
+        r.id = id;
+        r.value = 0;
+        r.target = 1;
+        r.status = 0;
+      })};
+      session.Send(Make<PackTask::M2C_PEERAGE_INFO>([&](auto& r) {
+        r.peerage_id = titles.peerage_id;
+        r.tasks = titles.tasks.Copy();
+      }));
+    });
+    WaitUntil("the task open", [&] {
+      const Ref<ChTask> task = PluginMM::task->model->GetCurTask();
+      return task && task->base_info->id == id;
+    });
+  }
+};
+
+// The overlays of the port's and the harbour's positions point at the lock that a tap opens.
+TEST_F(TownGuides, ThePortAndTheHarbourPointAtTheirPositionsLock) {
+  struct Row {
+    int32_t guide, task;
+  };
+  for (const Row& row : {Row{185, 19}, Row{200, 32}}) {
+    ForgetGuides(*this, {row.guide});
+    OpenTitleTask(row.task);
+    const Ref<GuideArrowPanel> pointer = ExpectPointer(row.guide, "lock");
+    EXPECT_EQ(pointer->target()->Parent()->name, "head") << row.guide;
+    EXPECT_EQ(pointer->target()->Parent()->Parent()->name.rfind("node_pos8_", 0), 0) << row.guide;
+    task_guide::GuideManager::CancelGuide();
+    WaitForPointerGone(pointer);
+  }
+}
+
+// The town hall's raise: its overlay's button, the raise's own, and then the free speed-up of its overlay.
+TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
+  ForgetGuides(*this, {150});
+  OpenTitleTask(15);
+  const Ref<GuideArrowPanel> overlay = ExpectPointer(150, "btn_upgrade");
+  EXPECT_EQ(overlay->register_info()->dialog_id, "taskguide_task150_1");
+  RunFor(0.5);  // The pointer's fade-in.
+  Tap(overlay->target());
+  const Ref<CityBuildingUpgradePanel> window = WaitForPanel<CityBuildingUpgradePanel>();
+  WaitUntil("the raise's own button", [&] { return PointsInto(window); });
+  const Ref<GuideArrowPanel> raise = ExpectPointer(150, "btn_upgrade");
+  EXPECT_EQ(raise->target()->Parent()->name, "bottom");
+  RunFor(0.5);
+  Tap(raise->target());
+  const Ref<GuideArrowPanel> free = ExpectPointer(150, "btn_free");
+  EXPECT_EQ(free->register_info()->dialog_id, "taskguide_task150_2");
+  EXPECT_EQ(free->target()->Parent()->Parent()->Parent()->name, "node_pos1_base1") << "the town hall's overlay";
+}
+
+// The alchemy house's overlay points at the button that opens its window; a tap there opens it and ends the guide,
+// which stays on the client.
+TEST_F(TownGuides, TheAlchemyHousesOverlayPointsAtItsWindow) {
+  ForgetGuides(*this, {89});
+  OpenTitleTask(60);
+  const Ref<GuideArrowPanel> overlay = ExpectPointer(89, "btn_func");
+  Tap(overlay->target());
+  WaitForPanel<AlchemyMainPanel>();
+  WaitForPointerGone(overlay);
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 89), 0);
+}
+
+}  // namespace
+}  // namespace dravik
