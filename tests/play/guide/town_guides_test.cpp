@@ -74,6 +74,14 @@ TEST_F(TownGuides, ThePortAndTheHarbourPointAtTheirPositionsLock) {
   }
 }
 
+// New land: the button that opens the next plot.
+TEST_F(TownGuides, TheNewLandPointsAtThePlotsOpening) {
+  ForgetGuides(*this, {170});
+  OpenTitleTask(23);
+  const Ref<GuideArrowPanel> pointer = ExpectPointer(170, "btn_open");
+  EXPECT_TRUE(pointer->target()->IsChildOf(UIManager::FindPanel("CityEmptyHeadPanel")->sceneObject()));
+}
+
 // The town hall's raise: its overlay's button, the raise's own, and then the free speed-up of its overlay.
 TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
   ForgetGuides(*this, {150});
