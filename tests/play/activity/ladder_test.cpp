@@ -1,5 +1,6 @@
 // The ladder of the festival against the sandbox: its lists and boards, a claim refused and then made, a fight's
-// scores kept as the stage's best, and a fight from home by taps with a hero above the difficulty's quality.
+// scores kept as the stage's best, a fight from home by taps with a hero above the difficulty's quality, the rank and
+// score changing after a second fight, and the reward tab's claims.
 
 #include "battle/control/fight_control.h"
 #include "core/module/plugin_mm.h"
@@ -21,6 +22,7 @@
 #include "features/main_ui/main_ui_control.h"
 #include "features/main_ui/main_ui_mode.h"
 #include "features/main_ui/main_ui_panel.h"
+#include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/activities.h"
@@ -49,15 +51,52 @@ class LadderPlay : public PlayTest {
     return PluginMM::active_tollgate->model->GetTollgateList(kFestival, difficult);
   }
 
-  /// The sandbox takes a won fight of each easy stage.
-  void WinTheEasyStages() {
-    sandbox.game.ForEachSession([](sandbox::Session& session) {
+  /// The sandbox takes a won fight of each easy stage, or of the first `count`.
+  void WinTheEasyStages(int count = 3) {
+    sandbox.game.ForEachSession([count](sandbox::Session& session) {
+      int won = 0;
       for (const auto& stage : sandbox::SampleRows<entity::TollgateBase>("TollgateBase")) {
-        if (stage->parent_sort_id != 6 || stage->function_value1 != 1) continue;
+        if (stage->parent_sort_id != 6 || stage->function_value1 != 1 || won++ >= count) continue;
         PackTollgate::M2C_TOLLGATE_FINISH finish;
         sandbox::FinishActivityStage(session, *stage, true, finish);
       }
     });
+  }
+
+  /// From home by the festival's entrance: the ladder on its challenge tab, once its three lists have come.
+  Ref<ActiveTollgateMainPanel> OpenLadder() {
+    sandbox::Roads::OpenPeriodActivity(*this, kFestival);
+    Tap("activity_tiaozhan");
+    const Ref<ActiveTollgateMainPanel> ladder = WaitForPanel<ActiveTollgateMainPanel>();
+    WaitUntil("the three lists", [&] { return ListOf(1) && ListOf(2) && ListOf(3); });
+    RunFor(0.5);
+    return ladder;
+  }
+
+  /// The easy ladder's open stage fought with Garrick, whose quality the tips tell, won, and its finish left.
+  Ref<ActiveTollgateFinishPanel> WinTheOpenStage(const Ref<ActiveTollgateMainPanel>& ladder) {
+    const Weak<List> stages = ladder->FindChild<List>("stage_info/scroll_rect_stage/content");
+    Weak<SceneObject> open;
+    for (int i = 0; i < stages->ItemCount() && !open; ++i) {
+      if (mygui_ext::GetData(stages->GetItem(i)).As<TollgateItem>()->status == TollgateItem::STATUS_OPEN)
+        open = stages->GetItem(i);
+    }
+    EXPECT_TRUE(open);
+    if (!open) return nullptr;
+    Tap(mygui_ext::FindChild(open, "stage"));
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor shown", [&] { return editor->Visible(); });
+    sandbox::Roads::PutHeroInLineup(*this, editor, kGarrick);
+    Tap(editor->FindChild("btn2"));
+    const Ref<ActiveTollgateTipsPanel> tips = WaitForPanel<ActiveTollgateTipsPanel>();
+    WaitUntil("the tips shown", [&] { return tips->Visible(); });
+    sandbox::SeedFights(kWinningSeed);
+    Tap(tips->FindChild("btn_countiune"));
+    WaitUntil("the ladder's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    EXPECT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+    const Ref<ActiveTollgateFinishPanel> finish = WaitForPanel<ActiveTollgateFinishPanel>();
+    WaitUntil("the finish shown", [&] { return finish->Visible(); });
+    return finish;
   }
 };
 
@@ -178,6 +217,81 @@ TEST_P(LadderFinish, AHeroAboveTheQualityIsToldBeforeTheFightWhoseFinishAddsUpIt
   });
   EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_NORMAL_MCITY);
 }
+// With a stage of the easy ladder fought before, the ladder shows the rank and score it closed on as the next won stage
+// brings the player back, and turns them into the new ones a second later, once.
+TEST_F(LadderPlay, BackFromAFightTheLadderShowsTheOldRankAndScoreBeforeTheNew) {
+  ReachHome();
+  WinTheEasyStages(1);
+  const Ref<ActiveTollgateMainPanel> ladder = OpenLadder();
+  const int old_score = ListOf(1)->my_value;
+  ASSERT_GT(old_score, 0);
+  const auto score = [](const Ref<ActiveTollgateMainPanel>& panel) {
+    return mygui_ext::GetText(panel->FindChild("my_info/content/Text2/number"));
+  };
+  const auto rank = [](const Ref<ActiveTollgateMainPanel>& panel) {
+    return mygui_ext::GetText(panel->FindChild("my_info/content/Text1/number"));
+  };
+  EXPECT_EQ(score(ladder), ToText(old_score));
+  const std::string old_rank = rank(ladder);
+
+  const Ref<ActiveTollgateFinishPanel> finish = WinTheOpenStage(ladder);
+  ASSERT_TRUE(finish);
+  Tap(finish->FindChild("btn_leave"));
+  Ref<ActiveTollgateMainPanel> again;
+  WaitUntil("the change begun", [&] {
+    again = UIManager::FindPanel<ActiveTollgateMainPanel>();
+    return again && again != ladder && again->Visible() && !PluginMM::tollgate->model->_finish_info;
+  });
+  EXPECT_EQ(score(again), ToText(old_score));
+  EXPECT_EQ(rank(again), old_rank);
+  const B2C_ACTIVITY_TOLLGATE_LIST& now = *ListOf(1);
+  ASSERT_GT(now.my_value, old_score);
+  WaitUntil("the new score", [&] { return score(again) == ToText(now.my_value); }, 3);
+  EXPECT_EQ(rank(again), PluginMM::active_tollgate->GetRankTitle(kFestival, 1, now.my_rank_id, now.total_player_num));
+  RunFor(2.5);
+  EXPECT_EQ(score(again), ToText(now.my_value));
+}
+
+// With the easy stages passed, the reward tab offers the pass reward alone, whose claim brings its reward window and
+// greys it; no rank row offers a claim while the ladder runs, the player's own marked all the same.
+TEST_F(LadderPlay, ThePassRewardIsClaimedFromItsRowAndNoRankRowOffersAClaimWhileTheLadderRuns) {
+  ReachHome();
+  WinTheEasyStages();
+  const Ref<ActiveTollgateMainPanel> ladder = OpenLadder();
+  Tap(ladder->FindChild("bottom/menu_group/btn_reward"));
+  WaitUntil("the reward tab", [&] { return ladder->FindChild("reward_info")->IsActiveSelf(); });
+  RunFor(0.5);
+  const Weak<List> rows = ladder->FindChild<List>("reward_info/scroll_rect_info/content/jifen_info");
+  ASSERT_GT(rows->ItemCount(), 1);
+  const auto node = [&](int row, std::string_view name) { return mygui_ext::FindChild(rows->GetItem(row), name); };
+  int own = 0;
+  for (int i = 1; i < rows->ItemCount(); ++i) {
+    EXPECT_FALSE(node(i, "btn_get")->IsActiveSelf()) << i;
+    own += node(i, "location")->IsActiveSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(own, 1);
+  ASSERT_TRUE(node(0, "btn_get")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(node(0, "btn_get/Text")), Lang::GetString("period_act_tollgate_btn_get"));
+
+  sandbox.game.RecordRequests();
+  Tap(node(0, "btn_get"));
+  const Ref<CommonRewardPanel> reward = WaitForPanel<CommonRewardPanel>();
+  const auto claims = sandbox.game.Requests<C2B_ACTIVITY_TOLLGATE_GET_AWARD>();
+  ASSERT_EQ(claims.size(), 1);
+  EXPECT_EQ(claims[0]->difficult, 1);
+  EXPECT_EQ(claims[0]->activity_id, kFestival);
+  EXPECT_EQ(claims[0]->award_sort, AWARD_SORT_PASS);
+  WaitUntil("the reward shown", [&] { return reward->Visible(); });
+  PressBack();
+  WaitUntil("the claimed row", [&] {
+    return rows->ItemCount() > 0 &&
+           mygui_ext::GetText(node(0, "btn_get/Text")) == Lang::GetString("period_act_tollgate_btn_hasget");
+  });
+  Tap(node(0, "btn_get"));
+  RunFor(0.5);
+  EXPECT_EQ(sandbox.game.Requests<C2B_ACTIVITY_TOLLGATE_GET_AWARD>().size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, LadderFinish, testing::Values("btn_leave", "btn_exit", "back"), [](const auto& info) {
   return std::string(info.param == "back" ? "BackKey" : info.param == "btn_exit" ? "Close" : "Leave");
 });
