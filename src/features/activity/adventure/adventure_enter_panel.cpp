@@ -84,7 +84,11 @@ AdventureEnterPanel::AdventureEnterPanel()
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Energy));
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &AdventureEnterPanel::OnZhenrongUpdate);
   RefreshOn(PluginMM::adventure->model->EventToplistUpdate, &AdventureEnterPanel::OnToplistUpdate);
+  ClickOn("buff_info", &AdventureEnterPanel::ShowOwnBuffTips);
+  ClickOn("btn_next", &AdventureEnterPanel::OpenLineup);
 }
+
+void AdventureEnterPanel::ShowOwnBuffTips() { ShowBuffTips(_csv_data); }
 
 void AdventureEnterPanel::OpenWith(int parent_sort_id, int activity_id, int point_id) {
   ParentSortID = parent_sort_id;
@@ -338,7 +342,6 @@ bool AdventureEnterPanel::HasCondition(const Ref<ZhenRongDetail>& zhenrong, std:
 // Clicks and the way into the stage.
 
 void AdventureEnterPanel::OnClick(const std::string& id) {
-  if (id == "buff_info") return ShowBuffTips(_csv_data);
   if (id.find("head_hero") != std::string::npos) {
     const auto hero = SenderData<HeroIdLevel>();
     if (!hero) return;
@@ -354,7 +357,6 @@ void AdventureEnterPanel::OnClick(const std::string& id) {
     return PluginMM::other->ShowOtherPlayerPanel(*person->unique_key, WANFA_SORT_ID_ADVENTURE,
                                                  ZhenrongUtils::ZHENRONG_ATTACK);
   }
-  if (id == "btn_next") return OpenLineup();
 }
 
 int AdventureEnterPanel::StatusOfPoint() const {

@@ -64,6 +64,7 @@ class AdventureEnterPanel : public MyPanel2 {
   static void OnInitEquipItem(Weak<SceneObject> item, Ref<entity::EquipItem> equip);
   bool IsCanEnter() const;
   void OpenLineup();
+  void ShowOwnBuffTips();
   void EnterTollgate(const Ref<ZhenRongDetail>& zhenrong);
   bool DoEnter(const Ref<ZhenRongDetail>& zhenrong);
   bool HasCondition(const Ref<ZhenRongDetail>& zhenrong, std::string& tips) const;

@@ -110,6 +110,8 @@ AdventurePanel::AdventurePanel(Opening opening)
   const Ref<AdventureModel>& model = PluginMM::adventure->model;
   RefreshOn(model->EventGetReward, &AdventurePanel::OnPintRewardGet);
   RefreshOn(model->EventUpdate, &AdventurePanel::OnDataUpdate);
+  ClickOn("btn_tips", [] { CommonTipPanel::ShowTip(Lang::GetString("adventure_tips"), TextAnchor::MiddleCenter); });
+  ClickOn("btn_go", &AdventurePanel::OnClickGo);
 }
 
 void AdventurePanel::OnInit() {
@@ -354,11 +356,6 @@ void AdventurePanel::OnPintRewardGet(int pid, int point_id) {
 }
 
 void AdventurePanel::OnClick(const std::string& id) {
-  if (id == "btn_tips") {
-    CommonTipPanel::ShowTip(Lang::GetString("adventure_tips"), TextAnchor::MiddleCenter);
-    return;
-  }
-  if (id == "btn_go") return OnClickGo();
   if (id.starts_with("point_")) {
     if (_inscle_anim) return;
     return OnClickPoint(ObjectOf(ConvertUtils::ToInt(id.substr(std::string_view("point_").size()))));

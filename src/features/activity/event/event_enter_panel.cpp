@@ -87,6 +87,7 @@ EventEnterPanel::EventEnterPanel(int eventid)
       eventid(eventid) {
   RefreshOn(Events().OnChangeResp, &EventEnterPanel::updateview);
   RefreshOn(Events().OnDataUpdate, &EventEnterPanel::updateview);
+  ClickOn("btn_add", &EventEnterPanel::AddFightNum);
 }
 
 void EventEnterPanel::updateview() {
@@ -282,7 +283,6 @@ void EventEnterPanel::OnClick(const std::string& id) {
     if (const auto box = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(box->baseinfo);
     return;
   }
-  if (id == "btn_add") return AddFightNum();
   if (id.starts_with("herostar")) {
     HeroStarSignTipPanel::ShowTip(_cur_sender->sceneObject(), StringUtils::SplitInt(id, "herostar"), 1, nullptr);
     return;

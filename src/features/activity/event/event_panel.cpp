@@ -57,6 +57,8 @@ EventPanel::EventPanel()
   m_moneybar->set_mask(kMoneyMask);
   RefreshOn(m_model->OnChangeResp, &EventPanel::ChangeResp);
   RefreshOn(m_model->OnDataUpdate, &EventPanel::updateview);
+  ClickOn("btn_go", &EventPanel::ClickRoll);
+  ClickOn("reward_info", &EventPanel::NextTalkTip);
 }
 
 void EventPanel::OnShow() {
@@ -190,7 +192,6 @@ std::string EventPanel::UpdateEventTime(Weak<Text> text, Value /*data*/) {
 
 void EventPanel::OnClick(const std::string& id) {
   const bool busy = roll_ani_start;
-  if (id == "btn_go") return ClickRoll();
   if (id.starts_with("eventitem")) {
     if (busy || !m_model->CanEnter()) return;
     const Weak<SceneObject> frame = _cur_sender->sceneObject()->ParentObject()->ParentObject();
@@ -218,10 +219,11 @@ void EventPanel::OnClick(const std::string& id) {
     if (busy || !m_model->CanEnter()) return;
     return GoToSlot(StringUtils::SplitInt(id, "rect_info"));
   }
-  if (id == "reward_info") {
-    m_tipindex = (m_tipindex + 1) % kTalkTips;
-    updateReward();
-  }
+}
+
+void EventPanel::NextTalkTip() {
+  m_tipindex = (m_tipindex + 1) % kTalkTips;
+  updateReward();
 }
 
 void EventPanel::GoToSlot(int n) {

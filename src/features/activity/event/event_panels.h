@@ -37,6 +37,7 @@ class EventPanel : public MyPanel2 {
   void updateLottery();
   void udpateBtnGo();
   void updateReward();
+  void NextTalkTip();
   void updateResPanel();
   std::string UpdateEventTime(Weak<Text> text, Value data);
   void ChangeResp();
@@ -125,6 +126,8 @@ class EventUpgradePanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  /// Leads on to the group's chances.
+  void ShowStars();
 
   Ref<EventStarInfo> m_nowstarInfo;
 };

@@ -116,7 +116,9 @@ EventUpgradePanel::EventUpgradePanel(Ref<EventStarInfo> last_starinfo, Ref<entit
                 .closes_on = {CompId::OUTSIDE},
                 .background_color = Color{0, 0, 0, 0.9F}}),
       last_starinfo(std::move(last_starinfo)),
-      baseinfo(std::move(baseinfo)) {}
+      baseinfo(std::move(baseinfo)) {
+  ClickOn("btn_next", &EventUpgradePanel::ShowStars);
+}
 
 void EventUpgradePanel::OnShow() {
   const Array<Ref<entity::EventBase>> rows = GroupOf(*baseinfo);
@@ -142,12 +144,12 @@ void EventUpgradePanel::OnShow() {
   }
 }
 
+void EventUpgradePanel::ShowStars() {
+  PlayHide();
+  PluginMM::event_tollgate->ShowEventStartipPanel(baseinfo, true);
+}
+
 void EventUpgradePanel::OnClick(const std::string& id) {
-  if (id == "btn_next") {
-    PlayHide();
-    PluginMM::event_tollgate->ShowEventStartipPanel(baseinfo, true);
-    return;
-  }
   if (id.starts_with("itembox")) ShowItemTip(SenderData<ItemBoxInfo>());
 }
 

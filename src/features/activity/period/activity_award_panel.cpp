@@ -57,6 +57,8 @@ ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
   RefreshOn(PluginMM::period_activity->model->EventSelfDataUpdate, &ActivityAwardPanel::updateview);
   RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &ActivityAwardPanel::updateview);
   RefreshOn(PluginMM::charge->model->OnMonthUpdate, &ActivityAwardPanel::updateview);
+  ClickOn("btn_yueka_buy", [] { ShowNew<MonthTip2Panel>(); });
+  ClickOn("lock", [] { PluginMM::shop->showShop("menu_yueka"); });
 }
 
 void ActivityAwardPanel::OnShow() { PluginMM::activity_award->model->SendReq(activityid); }
@@ -166,11 +168,7 @@ void ActivityAwardPanel::ClickAward(bool plus) {
 }
 
 void ActivityAwardPanel::OnClick(const std::string& id) {
-  if (id == "btn_yueka_buy") {
-    ShowNew<MonthTip2Panel>();
-  } else if (id == "lock") {
-    PluginMM::shop->showShop("menu_yueka");
-  } else if (id == "normal_item") {
+  if (id == "normal_item") {
     ClickAward(false);
   } else if (id == "advance_item") {
     ClickAward(true);

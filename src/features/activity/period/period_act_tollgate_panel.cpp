@@ -61,6 +61,8 @@ PeriodActTollgatePanel::PeriodActTollgatePanel(int activity_id, int style_id)
     : MyPanel2({.tree = Format("period_act_{0}_tollgate", style_id), .uncheck_show_hide_time = true}),
       ActivityID(activity_id) {
   RefreshOn(PluginMM::activity_award->model->OnDataUpdate, &PeriodActTollgatePanel::UpdateAwardDot);
+  ClickOn("btn_reward", {this, [this] { PluginMM::activity_award->ShowPanel(ActivityID); }});
+  ClickOn("btn_toplist", {this, [this] { ActiveBossTopListPanel::ShowPanel(ActivityID, 1); }});
 }
 
 void PeriodActTollgatePanel::OnShow() {
@@ -224,11 +226,7 @@ void PeriodActTollgatePanel::ClickStage(const Ref<entity::TollgateBase>& stage) 
 }
 
 void PeriodActTollgatePanel::OnClick(const std::string& id) {
-  if (id == "btn_reward") {
-    PluginMM::activity_award->ShowPanel(ActivityID);
-  } else if (id == "btn_toplist") {
-    ActiveBossTopListPanel::ShowPanel(ActivityID, 1);
-  } else if (id.starts_with("item")) {
+  if (id.starts_with("item")) {
     if (const Ref<entity::TollgateBase> stage = SenderData<entity::TollgateBase>()) ClickStage(stage);
   }
 }

@@ -44,7 +44,6 @@ class PeriodActTollgateResultPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   /// The back key goes on to the rewards, as "btn_next" does: the result has no way back.
   bool OnPressBack() override;
   void ShowNormalResult();

@@ -44,7 +44,12 @@ std::string Points(const std::string& icon, int points) { return Format("{0}{1}"
 
 // Kept by the controller between results, as the campaign's finish shows it again for each won stage.
 PeriodActTollgateResultPanel::PeriodActTollgateResultPanel()
-    : MyPanel2({.tree = "period_act_1_tollgate_result", .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "period_act_1_tollgate_result", .uncheck_show_hide_time = true}) {
+  ClickOn("btn_next", &PeriodActTollgateResultPanel::ShowNormalResult);
+  ClickOn("btn_reward", {this, [this] {
+    if (_activity_id > 0) PluginMM::activity_award->ShowPanel(_activity_id);
+  }});
+}
 
 void PeriodActTollgateResultPanel::ShowNormalResult() {
   SetActive("info", false);
@@ -181,14 +186,6 @@ bool PeriodActTollgateResultPanel::OnPressBack() {
   const Weak<SceneObject> info = FindChild("info");
   if (info && info->IsActiveSelf()) ShowNormalResult();
   return true;
-}
-
-void PeriodActTollgateResultPanel::OnClick(const std::string& id) {
-  if (id == "btn_next") {
-    ShowNormalResult();
-  } else if (id == "btn_reward" && _activity_id > 0) {
-    PluginMM::activity_award->ShowPanel(_activity_id);
-  }
 }
 
 }  // namespace dravik

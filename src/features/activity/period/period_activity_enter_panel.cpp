@@ -74,6 +74,11 @@ PeriodActivityEnterPanel::PeriodActivityEnterPanel(int active_id, int style_id)
   ClickOn("activity_shop", [] { PluginMM::shop->showShop("menu_gift"); });
   ClickOn("activity_boss", {this, [this] { ActiveBossMainPanel::ShowPanel(ActiveID, 0); }});
   ClickOn("activity_toplist", {this, [this] { ActiveBossTopListPanel::ShowPanel(ActiveID, 1); }});
+  ClickOn("activity_sign", &PeriodActivityEnterPanel::OpenSign);
+  ClickOn("activity_tollgate", &PeriodActivityEnterPanel::OpenStages);
+  ClickOn("activity_toplist_tiaozhan", &PeriodActivityEnterPanel::OpenLadderRanking);
+  ClickOn("activity_summon", &PeriodActivityEnterPanel::OpenSummon);
+  ClickOn("activity_adventure", &PeriodActivityEnterPanel::OpenAdventure);
 }
 
 bool PeriodActivityEnterPanel::IsTollgateLimit(int active_id) {
@@ -238,42 +243,47 @@ void PeriodActivityEnterPanel::TipNotStarted(std::string_view key, int left, boo
 }
 
 void PeriodActivityEnterPanel::OnClick(const std::string& id) {
-  int left = 0;
-  if (id.starts_with("hero_")) {
-    const Array<std::string> parts = Split(id, '_');
-    if (parts.size() != 2) return;
-    HeroControl& heroes = *PluginMM::hero;
-    heroes.ShowInfoPanel(heroes.model->CreateHeroInfoMax(DB::HeroBaseMap[ConvertUtils::ToInt(parts[1])]));
-  } else if (id == "activity_sign") {
-    if (!Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_SIGN)) {
-      PluginMM::activity_sign->ShowPanel(ActiveID);
-    } else {
-      Tip(Lang::GetString("period_act_hdgq"));
-    }
-  } else if (id == "activity_tollgate") {
-    if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_TOLLGATE)) {
-      Tip(Lang::GetString("period_act_hdgq"));
-    } else {
-      Activities().ShowTollgatePanel(ActiveID);
-    }
-  } else if (id == "activity_toplist_tiaozhan") {
-    if (Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_CHALLENGE, left)) {
-      PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "toplist", 1);
-    } else {
-      TipNotStarted("period_act_swks2", left, true);
-    }
-  } else if (id == "activity_summon") {
-    if (Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO, left)) {
-      PluginMM::hero_summon->ShowSummonListPanel();
-      const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
-      if (row->param > 0) PluginMM::hero_summon->ShowSummonPanel(row->param);
-    } else {
-      TipNotStarted("period_act_swks_summon", left, false);
-    }
-  } else if (id == "activity_adventure") {
-    Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE, left);
-    PluginMM::adventure->ShowAdventurePanel(ActiveID, left, true);
+  if (!id.starts_with("hero_")) return;
+  const Array<std::string> parts = Split(id, '_');
+  if (parts.size() != 2) return;
+  HeroControl& heroes = *PluginMM::hero;
+  heroes.ShowInfoPanel(heroes.model->CreateHeroInfoMax(DB::HeroBaseMap[ConvertUtils::ToInt(parts[1])]));
+}
+
+void PeriodActivityEnterPanel::OpenSign() {
+  if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_SIGN)) return Tip(Lang::GetString("period_act_hdgq"));
+  PluginMM::activity_sign->ShowPanel(ActiveID);
+}
+
+void PeriodActivityEnterPanel::OpenStages() {
+  if (Activities().IsActiveFuncEnd(ActiveID, ACTiVE_SORT_ID_FOR_TOLLGATE)) {
+    return Tip(Lang::GetString("period_act_hdgq"));
   }
+  Activities().ShowTollgatePanel(ActiveID);
+}
+
+void PeriodActivityEnterPanel::OpenLadderRanking() {
+  int left = 0;
+  if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_CHALLENGE, left)) {
+    return TipNotStarted("period_act_swks2", left, true);
+  }
+  PluginMM::active_tollgate->ShowActiveTollgatePanel(ActiveID, "toplist", 1);
+}
+
+void PeriodActivityEnterPanel::OpenSummon() {
+  int left = 0;
+  if (!Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_HERO, left)) {
+    return TipNotStarted("period_act_swks_summon", left, false);
+  }
+  PluginMM::hero_summon->ShowSummonListPanel();
+  const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(ActiveID, ACTiVE_SORT_ID_FOR_HERO);
+  if (row->param > 0) PluginMM::hero_summon->ShowSummonPanel(row->param);
+}
+
+void PeriodActivityEnterPanel::OpenAdventure() {
+  int left = 0;
+  Activities().IsActiveFuncStart(ActiveID, ACTiVE_SORT_ID_FOR_ADVENTURE, left);
+  PluginMM::adventure->ShowAdventurePanel(ActiveID, left, true);
 }
 
 PeriodActivityYuRePanel::PeriodActivityYuRePanel(int active_id, int style_id, int start_time)

@@ -24,6 +24,11 @@ class PeriodActivityEnterPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void OpenSign();
+  void OpenStages();
+  void OpenLadderRanking();
+  void OpenSummon();
+  void OpenAdventure();
 
   // The red dots of the function buttons, each by its own rule, with the function's time left aside.
   void UpdateSignDot();

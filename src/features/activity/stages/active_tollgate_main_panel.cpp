@@ -98,6 +98,13 @@ ActiveTollgateMainPanel::ActiveTollgateMainPanel(int active_id, std::string tag,
   RefreshOn(_model->RecvTollgateList, &ActiveTollgateMainPanel::HandleRecvTollgate);
   RefreshOn(_model->RecvRankInfo, &ActiveTollgateMainPanel::HandleRecvRankInfo);
   RefreshOn(_model->RecvGetReward, &ActiveTollgateMainPanel::HandleRecvGetReward);
+  ClickOn("color_icon", &ActiveTollgateMainPanel::ShowColourTip);
+}
+
+void ActiveTollgateMainPanel::ShowColourTip() {
+  if (const auto ladder = Activities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
+    CommonTipPanel2::ShowTip(ladder->color_tips, FindChild("title/color_icon"));
+  }
 }
 
 void ActiveTollgateMainPanel::OnShow() {
@@ -279,12 +286,6 @@ void ActiveTollgateMainPanel::OnClick(const std::string& id) {
   if (id == "btn_get") return Claim();
   if (id == "head" || id == "head_empty" || id == "arrow") {
     if (const auto stage = SenderData<TollgateItem>()) Fold(stage);
-    return;
-  }
-  if (id == "color_icon") {
-    if (const auto ladder = Activities().GetAcitveDetail(active_id, ACTiVE_SORT_ID_FOR_CHALLENGE)) {
-      CommonTipPanel2::ShowTip(ladder->color_tips, FindChild("title/color_icon"));
-    }
     return;
   }
   if (id == "stage") {

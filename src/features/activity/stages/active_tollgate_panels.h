@@ -57,6 +57,7 @@ class ActiveTollgateMainPanel : public MyPanel2 {
   void UpdateStage(const Weak<SceneObject>& item, const Ref<PackActivityTollgate::TollgateItem>& stage);
   void UpdatePlayerItem(const Weak<SceneObject>& item, const Ref<PackActivityTollgate::TollgatePerson>& person);
   void Fold(const Ref<PackActivityTollgate::TollgateItem>& stage);
+  void ShowColourTip();
   void TapStage(const Ref<PackActivityTollgate::TollgateItem>& stage);
   void EnterStage(const Ref<PackActivityTollgate::TollgateItem>& stage);
   void HandleReturn(const Ref<ZhenRongDetail>& lineup, const Ref<PackActivityTollgate::TollgateItem>& stage);

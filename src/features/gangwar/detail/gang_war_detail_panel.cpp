@@ -50,7 +50,10 @@ float HpShare(const heroHp& hp) {
 }  // namespace
 
 GangWarDetailPanel::GangWarDetailPanel(Ref<B2C_GANG_WAR_VIEW_OCCUPY> data)
-    : MyPanel2({.tree = "stronghold_detail_tips"}), data(std::move(data)) {}
+    : MyPanel2({.tree = "stronghold_detail_tips"}), data(std::move(data)) {
+  ClickOn("head", &GangWarDetailPanel::ShowDefender);
+  ClickOn("btn_attack", &GangWarDetailPanel::Attack);
+}
 
 Ref<GangWarDetailPanel> GangWarDetailPanel::ShowPanel(const Ref<B2C_GANG_WAR_VIEW_OCCUPY>& data) {
   const Ref<GangWarDetailPanel> panel = New<GangWarDetailPanel>(data);
@@ -137,16 +140,14 @@ void GangWarDetailPanel::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> da
 }
 
 void GangWarDetailPanel::OnClick(const std::string& id) {
-  const auto& appear = data->occupy_data->appear;
   if (const Ref<HeroIdLevel> hero = SenderData<HeroIdLevel>()) {
     return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
   }
-  if (id == "head") {
-    PluginMM::other->ShowOtherPlayerPanel(appear->uk.value_or(""), WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK,
-                                          ZhenrongUtils::ZHENRONG_ATTACK);
-  } else if (id == "btn_attack") {
-    Attack();
-  }
+}
+
+void GangWarDetailPanel::ShowDefender() {
+  PluginMM::other->ShowOtherPlayerPanel(data->occupy_data->appear->uk.value_or(""),
+                                        WanFaDefs::WANFA_SORT_ID_GANG_WAR_ATTACK, ZhenrongUtils::ZHENRONG_ATTACK);
 }
 
 void GangWarDetailPanel::Attack() {

@@ -41,6 +41,7 @@ class GangWarDetailPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
 
   void UpdateUI();
+  void ShowDefender();
   void Attack();
   void HandleAttack(const Ref<ZhenRongDetail>& zhenrong_data);
   void HandleCloseZhenrong();

@@ -92,11 +92,13 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   chat->ChatType = kChatTypeGang;
   chat->ShowChatBtn = false;
   _map = AddChild<GangWarMapLogic>("map_logic");
-  ClickOn("btn_exit", &GangWarMainPanel::Close);
-}
-
-void GangWarMainPanel::Close() {
-  if (!FindChild("black_mask")->IsActiveSelf()) PlayHide();
+  // The window ignores every click while a stronghold's detail holds the mask up.
+  ClickUnmasked("btn_exit", &GangWarMainPanel::PlayHide);
+  ClickUnmasked("record_info", &GangWarMainPanel::OpenRecord);
+  ClickUnmasked("btn_tips", &GangWarMainPanel::ShowRewardTips);
+  ClickUnmasked("attack_times", &GangWarMainPanel::ShowAttacksTip);
+  ClickUnmasked("btn_skill", &GangWarMainPanel::ShowBuffTip);
+  ClickUnmasked("btn_find", &GangWarMainPanel::ClickFind);
 }
 
 Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
@@ -256,23 +258,36 @@ void GangWarMainPanel::UpdateBottom() {
 }
 
 void GangWarMainPanel::OnClick(const std::string& id) {
-  if (FindChild("black_mask")->IsActiveSelf()) return;
+  if (Masked()) return;
   if (const auto gang = SenderData<GangWarScoreInfo>())
     return PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id);
+}
+
+bool GangWarMainPanel::Masked() const { return FindChild("black_mask")->IsActiveSelf(); }
+
+void GangWarMainPanel::ClickUnmasked(std::string id, void (GangWarMainPanel::*method)()) {
+  ClickOn(std::move(id), Action<>{this, [this, method] {
+    if (!Masked()) (this->*method)();
+  }});
+}
+
+void GangWarMainPanel::OpenRecord() { GangWarRecordPanel::ShowPanel("record"); }
+
+void GangWarMainPanel::ShowAttacksTip() {
+  CommonTipPanel2::ShowTip(Lang::GetString("gangmain_tip_attacktime"), FindChild("attack_times"));
+}
+
+void GangWarMainPanel::ShowBuffTip() {
   const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
-  if (id == "record_info") {
-    GangWarRecordPanel::ShowPanel("record");
-  } else if (id == "btn_tips") {
-    ShowRewardTips();
-  } else if (id == "attack_times") {
-    CommonTipPanel2::ShowTip(Lang::GetString("gangmain_tip_attacktime"), FindChild("attack_times"));
-  } else if (id == "btn_skill") {
-    const Ref<entity::EquipBase> buff = info ? BuffItem(info->buff_id) : nullptr;
-    if (buff) CommonTipPanel2::ShowTip(std::string(buff->intro), FindChild("btn_skill"));
-  } else if (id == "btn_find" && info) {
-    if (info->stage == kStageApply) EditDefence();
-    if (info->stage == kStageFight) FindFreeEnemy();
-  }
+  const Ref<entity::EquipBase> buff = info ? BuffItem(info->buff_id) : nullptr;
+  if (buff) CommonTipPanel2::ShowTip(std::string(buff->intro), FindChild("btn_skill"));
+}
+
+void GangWarMainPanel::ClickFind() {
+  const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
+  if (!info) return;
+  if (info->stage == kStageApply) EditDefence();
+  if (info->stage == kStageFight) FindFreeEnemy();
 }
 
 void GangWarMainPanel::ShowRewardTips() {

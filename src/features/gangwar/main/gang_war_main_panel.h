@@ -38,8 +38,13 @@ class GangWarMainPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
 
-  /// The close, which the mask of a stronghold's detail holds off like every other click.
-  void Close();
+  bool Masked() const;
+  /// A button's method, which the mask of a stronghold's detail holds off like every other click.
+  void ClickUnmasked(std::string id, void (GangWarMainPanel::*method)());
+  void OpenRecord();
+  void ShowAttacksTip();
+  void ShowBuffTip();
+  void ClickFind();
   void HandleRecvEnterInfo();
   void HandleGetOccupyInfo();
   void CheckShowKillAllTips();

@@ -22,7 +22,9 @@ namespace dravik {
 using namespace PackGangWar;
 
 GangWarFinishPanel::GangWarFinishPanel()
-    : MyPanel2({.tree = "gang_pvp_result2", .mode = ShowMode::Modal}), _model(PluginMM::gangwar->model) {}
+    : MyPanel2({.tree = "gang_pvp_result2", .mode = ShowMode::Modal}), _model(PluginMM::gangwar->model) {
+  ClickOn("btn_ok", &GangWarFinishPanel::Leave);
+}
 
 void GangWarFinishPanel::UpdateUI() {
   const Ref<B2C_GANG_WAR_FIGHT_RESULT>& finish = _model->_finish_info;
@@ -51,10 +53,11 @@ void GangWarFinishPanel::OnClick(const std::string& id) {
   if (const Ref<HeroIdLevel> hero = SenderData<HeroIdLevel>()) {
     return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id);
   }
-  if (id == "btn_ok") {
-    PluginMM::scene->LeaveCurrentScene();
-    PlayHide();
-  }
+}
+
+void GangWarFinishPanel::Leave() {
+  PluginMM::scene->LeaveCurrentScene();
+  PlayHide();
 }
 
 bool GangWarFinishPanel::OnPressBack() {

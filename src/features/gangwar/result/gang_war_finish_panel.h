@@ -17,6 +17,7 @@ class GangWarFinishPanel : public MyPanel2 {
   void OnShow() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
+  void Leave();
 
   void UpdateUI();
 

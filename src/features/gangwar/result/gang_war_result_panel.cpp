@@ -67,6 +67,8 @@ void DrawBadge(const Weak<SceneObject>& icon, const Ref<GangTopRankInfo>& gang) 
 GangWarResultPanel::GangWarResultPanel(Ref<PackReward::Reward> data)
     : MyPanel2({.tree = "gang_pvp_result"}), data(std::move(data)), _model(PluginMM::gangwar->model) {
   RefreshOn(_model->RecvRankInfo, &GangWarResultPanel::HandleGetRankInfo);
+  ClickOn("btn_refresh", &GangWarResultPanel::FlipSides);
+  ClickOn("btn_leave", &GangWarResultPanel::Collect);
 }
 
 Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
@@ -189,13 +191,16 @@ void GangWarResultPanel::OnClick(const std::string& id) {
   if (const auto gang = SenderData<GangTopRankInfo>())
     return PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(gang->gang_id);
   if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_refresh") {
-    showEnemy = !showEnemy;
-    UpdateUI(false);
-  } else if (id == "btn_leave") {
-    PluginMM::mailbox->model->SendC2M_REWARD_FETCH_OTHER(data->sort_id, data->id);
-    PlayHide();
-  }
+}
+
+void GangWarResultPanel::FlipSides() {
+  showEnemy = !showEnemy;
+  UpdateUI(false);
+}
+
+void GangWarResultPanel::Collect() {
+  PluginMM::mailbox->model->SendC2M_REWARD_FETCH_OTHER(data->sort_id, data->id);
+  PlayHide();
 }
 
 }  // namespace dravik

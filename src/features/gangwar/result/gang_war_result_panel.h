@@ -35,6 +35,8 @@ class GangWarResultPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void FlipSides();
+  void Collect();
 
   void HandleGetRankInfo();
   void UpdateUI(bool is_show);

@@ -106,6 +106,16 @@ void ShowRewards(int32_t row_id, std::string text) {
 
 }  // namespace
 
+GangWarLogic::GangWarLogic() {
+  ClickOn("btn_open_pvp", &GangWarLogic::ClickOpen);
+  ClickOn("btn_tips", [] { ShowRewards(kTipsRow, Lang::GetString("gangmain_tip_tip")); });
+  ClickOn("btn_apply", &GangWarLogic::ClickApply);
+  ClickOn("item", &GangWarLogic::ClickAutoApply);
+  ClickOn("btn_tuichu", &GangWarLogic::ClickQuit);
+  ClickOn("btn_chest", &GangWarLogic::ClickChest);
+  ClickOn("btn_skill", &GangWarLogic::ClickBuff);
+}
+
 void GangWarLogic::OnInit() { _model = PluginMM::gang->model; }
 
 void GangWarLogic::OnShow() {
@@ -311,37 +321,37 @@ void GangWarLogic::OnClick(const std::string& id) {
   if (const Ref<GangWarScoreInfo> side = SenderData<GangWarScoreInfo>()) {
     return _model->SendC2B_GANG_SIMPLE_INFO(side->gang_id, "");
   }
-  const Ref<GangWarModel>& war = PluginMM::gangwar->model;
-  if (id == "btn_open_pvp") {
-    if (Job() == GangDefs::JOB_MASTER) return war->SendC2B_GANG_WAR_OPEN();
-    return Tip("gangwar_open_invalid");
-  }
-  if (id == "btn_tips") return ShowRewards(kTipsRow, Lang::GetString("gangmain_tip_tip"));
+}
+
+void GangWarLogic::ClickOpen() {
+  if (Job() == GangDefs::JOB_MASTER) return PluginMM::gangwar->model->SendC2B_GANG_WAR_OPEN();
+  Tip("gangwar_open_invalid");
+}
+
+void GangWarLogic::ClickAutoApply() {
   if (!Info()) return;
-  if (id == "btn_apply") return ClickApply();
-  if (id == "item") {
-    const Weak<Toggle> toggle = FindChild<Toggle>("pvp_info/check_info/item", false, false);
-    return war->SendC2B_GANG_WAR_AUTO_APPLY(toggle && toggle->isOn() ? GANG_WAR_AUTO_APPLY_OPEN
-                                                                     : GANG_WAR_AUTO_APPLY_CLOSE);
-  }
-  if (id == "btn_tuichu") {
-    if (Job() != GangDefs::JOB_MASTER) return;
-    CommonMessagePanel::ShowYesNo("", Lang::GetString("gangwar_exit_war"),
-                                  [] { PluginMM::gangwar->model->SendC2B_GANG_WAR_QUIT(); });
-    return;
-  }
-  if (id == "btn_chest") return ClickChest();
-  if (id == "btn_skill") {
-    const B2C_GANG_WAR_ENTER_INFO& info = *Info();
-    if (info.buff_id <= 0) return;
-    const Ref<entity::GangWarBuff> buff =
-        DB::GangWarBuffList.Find([&](const Ref<entity::GangWarBuff>& row) { return row->id == info.buff_id; });
-    const Ref<entity::EquipBase> item = buff ? DB::EquipBaseDic.Find(buff->machine_equid_id) : nullptr;
-    if (item) CommonTipPanel2::ShowTip(item->intro, _cur_sender ? _cur_sender->sceneObject() : nullptr);
-  }
+  const Weak<Toggle> toggle = FindChild<Toggle>("pvp_info/check_info/item", false, false);
+  PluginMM::gangwar->model->SendC2B_GANG_WAR_AUTO_APPLY(toggle && toggle->isOn() ? GANG_WAR_AUTO_APPLY_OPEN
+                                                                                 : GANG_WAR_AUTO_APPLY_CLOSE);
+}
+
+void GangWarLogic::ClickQuit() {
+  if (!Info() || Job() != GangDefs::JOB_MASTER) return;
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("gangwar_exit_war"),
+                                [] { PluginMM::gangwar->model->SendC2B_GANG_WAR_QUIT(); });
+}
+
+void GangWarLogic::ClickBuff() {
+  if (!Info() || Info()->buff_id <= 0) return;
+  const int32_t buff_id = Info()->buff_id;
+  const Ref<entity::GangWarBuff> buff =
+      DB::GangWarBuffList.Find([&](const Ref<entity::GangWarBuff>& row) { return row->id == buff_id; });
+  const Ref<entity::EquipBase> item = buff ? DB::EquipBaseDic.Find(buff->machine_equid_id) : nullptr;
+  if (item) CommonTipPanel2::ShowTip(item->intro, _cur_sender ? _cur_sender->sceneObject() : nullptr);
 }
 
 void GangWarLogic::ClickApply() {
+  if (!Info()) return;
   const B2C_GANG_WAR_ENTER_INFO& info = *Info();
   if (info.stage == GANG_WAR_STAGE_FOR_REST) return Tip("gangwar_notstart");
   if (info.stage == GANG_WAR_STAGE_FOR_FIGHT || (info.stage == GANG_WAR_STAGE_FOR_APPLY && info.is_apply != 0)) {
@@ -365,6 +375,7 @@ void GangWarLogic::ClickApply() {
 }
 
 void GangWarLogic::ClickChest() {
+  if (!Info()) return;
   const B2C_GANG_WAR_ENTER_INFO& info = *Info();
   const int32_t points = info.own_gang ? info.own_gang->gang_point.value() : 0;
   if (points >= GET_BOX_AWARD_MIN_POINT && info.can_get_award == 1) {

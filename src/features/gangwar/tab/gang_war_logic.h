@@ -13,6 +13,7 @@ class ZhenRongDetail;
 /// the war window. It draws the war's state and the own guild as the models keep them, at each new copy while shown.
 class GangWarLogic : public UILogic {
  public:
+  GangWarLogic();
   /// Redraws while shown in its own right and while both the own guild and the war's state are known.
   void UpdateUI();
 
@@ -30,8 +31,12 @@ class GangWarLogic : public UILogic {
   void CheckShowScoreAdd();
   void HandleRecvApply();
   void HandleApply(const Ref<ZhenRongDetail>& data);
+  void ClickOpen();
   void ClickApply();
+  void ClickAutoApply();
+  void ClickQuit();
   void ClickChest();
+  void ClickBuff();
   Routine _UpdateTime(Weak<SceneObject> times, int32_t end_time);
 
   Ref<GangModel> _model;

@@ -47,7 +47,12 @@ void ShowItemTip(const Ref<entity::EquipItem>& item) {
 }  // namespace
 
 DailyTaskPanel::DailyTaskPanel(Ref<DailyTaskInfo> taskinfo)
-    : MyPanel2(DailyDialog("daily_task_panel")), taskinfo(std::move(taskinfo)) {}
+    : MyPanel2(DailyDialog("daily_task_panel")), taskinfo(std::move(taskinfo)) {
+  ClickOn("right_arrow", {this, [this] { MoveTo(GetCurindex() + 1, true); }});
+  ClickOn("left_arrow", {this, [this] { MoveTo(GetCurindex() - 1, true); }});
+  ClickOn("btn_sp_reward", {this, [this] { ShowSpecialTask(this->taskinfo->rare_id); }});
+  ClickOn("btn_ok", &DailyTaskPanel::PlayHide);
+}
 
 Ref<DailyTaskPanel> DailyTaskPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
   HideShown<DailyTaskPanel>();
@@ -132,16 +137,14 @@ void DailyTaskPanel::OnScrollStop(const std::string& id) {
   updateScrollBtn();
 }
 
-void DailyTaskPanel::OnClick(const std::string& id) {
-  if (id == "right_arrow") return MoveTo(GetCurindex() + 1, true);
-  if (id == "left_arrow") return MoveTo(GetCurindex() - 1, true);
-  if (id == "btn_sp_reward") return ShowSpecialTask(taskinfo->rare_id);
-  if (id == "btn_ok") return PlayHide();
-  ShowItemTip(SenderData<entity::EquipItem>());
-}
+void DailyTaskPanel::OnClick(const std::string& id) { ShowItemTip(SenderData<entity::EquipItem>()); }
 
 DailyTaskCdPanel::DailyTaskCdPanel(Ref<DailyTaskInfo> taskinfo)
-    : MyPanel2(DailyDialog("dailytask_skipcd")), taskinfo(std::move(taskinfo)) {}
+    : MyPanel2(DailyDialog("dailytask_skipcd")), taskinfo(std::move(taskinfo)) {
+  ClickOn("btn_no", &DailyTaskCdPanel::PlayHide);
+  ClickOn("btn_sp_reward", {this, [this] { ShowSpecialTask(this->taskinfo->rare_id); }});
+  ClickOn("btn_ok", &DailyTaskCdPanel::Skip);
+}
 
 Ref<DailyTaskCdPanel> DailyTaskCdPanel::ShowPanel(const Ref<DailyTaskInfo>& taskinfo) {
   HideShown<DailyTaskCdPanel>();
@@ -166,17 +169,16 @@ void DailyTaskCdPanel::OnShow() {
   SetText("special_mission/tips", tips);
 }
 
-void DailyTaskCdPanel::OnClick(const std::string& id) {
-  if (id == "btn_no") return PlayHide();
-  if (id == "btn_sp_reward") return ShowSpecialTask(taskinfo->rare_id);
-  if (id != "btn_ok") return;
+void DailyTaskCdPanel::Skip() {
   // The window stays until the skip's answer closes it.
   if (PluginMM::character->model->Character->gold < needmoney) return TipsUtils::GoToMall();
   PluginMM::dailytask->model->SendSpeedUp(taskinfo->id);
 }
 
 DailyTaskSpPanel::DailyTaskSpPanel(Ref<entity::TaskBase> taskinfo)
-    : MyPanel2(DailyDialog("daily_sp_task")), taskinfo(std::move(taskinfo)) {}
+    : MyPanel2(DailyDialog("daily_sp_task")), taskinfo(std::move(taskinfo)) {
+  ClickOn("btn_ok", &DailyTaskSpPanel::PlayHide);
+}
 
 Ref<DailyTaskSpPanel> DailyTaskSpPanel::ShowPanel(const Ref<entity::TaskBase>& taskinfo) {
   HideShown<DailyTaskSpPanel>();
@@ -191,9 +193,6 @@ void DailyTaskSpPanel::OnShow() {
   if (reward) FindChild<List>("item_group")->UpdateItems(reward->rewardlist().Copy(), &DailyTaskPanel::UpdateReward);
 }
 
-void DailyTaskSpPanel::OnClick(const std::string& id) {
-  if (id == "btn_ok") return PlayHide();
-  ShowItemTip(SenderData<entity::EquipItem>());
-}
+void DailyTaskSpPanel::OnClick(const std::string& id) { ShowItemTip(SenderData<entity::EquipItem>()); }
 
 }  // namespace dravik

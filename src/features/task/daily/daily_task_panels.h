@@ -59,7 +59,7 @@ class DailyTaskCdPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Skip();
 
   int32_t needmoney = 0;
 };

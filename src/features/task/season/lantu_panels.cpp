@@ -100,6 +100,17 @@ Routine LantuMainPanel::_UpdateEndTime() {
 
 LantuBuyPanel::LantuBuyPanel() : MyPanel2(SeasonWindow("lantu_all_buy", {.closes_on = {"btn_no"}})) {
   _model = PluginMM::lantu->model;
+  ClickOn("btn_add", {this, [this] { StepLevel(+1); }});
+  ClickOn("btn_del", {this, [this] { StepLevel(-1); }});
+  ClickOn("btn_buy", {this, [this] {
+    if (TargetRow()) _model->SendC2M_LANTU_MAIDUAN(StarsToAdd());
+  }});
+}
+
+void LantuBuyPanel::StepLevel(int step) {
+  if (cur_level + step > max_level || cur_level + step < min_level) return;
+  cur_level += step;
+  UpdateUI();
 }
 
 Ref<LantuBuyPanel> LantuBuyPanel::ShowPanel() { return ShowNew<LantuBuyPanel>(); }
@@ -148,21 +159,10 @@ void LantuBuyPanel::UpdateUI() {
   SetText("condition_info/tips", Lang::GetString("lantu_buy_tip", price));
 }
 
-void LantuBuyPanel::OnClick(const std::string& id) {
-  if (id == "btn_add") {
-    if (cur_level == max_level) return;
-    ++cur_level;
-    UpdateUI();
-  } else if (id == "btn_del") {
-    if (cur_level == min_level) return;
-    --cur_level;
-    UpdateUI();
-  } else if (id == "btn_buy") {
-    if (TargetRow()) _model->SendC2M_LANTU_MAIDUAN(StarsToAdd());
-  }
+LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(SeasonWindow("wish_card")) {
+  _model = PluginMM::lantu->model;
+  ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
 }
-
-LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(SeasonWindow("wish_card")) { _model = PluginMM::lantu->model; }
 
 Ref<LantuWishCardPanel> LantuWishCardPanel::ShowPanel() {
   p = ShowNew<LantuWishCardPanel>();
@@ -203,9 +203,7 @@ void LantuWishCardPanel::UpdateUI() {
 void LantuWishCardPanel::OnClick(const std::string& id) {
   if (const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>()) {
     PluginMM::package->ShowTip(item->equip_id);
-    return;
   }
-  if (id == "btn_buy") ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]);
 }
 
 LantuTipPanel::LantuTipPanel() : MyPanel2(SeasonWindow("lantu_tips", {.closes_on = {"btn_no", CompId::OUTSIDE}})) {}

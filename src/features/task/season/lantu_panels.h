@@ -48,7 +48,8 @@ class LantuBuyPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  /// One level more or less, within the levels that the stars can buy.
+  void StepLevel(int step);
   void UpdateUI();
   Ref<entity::LantuVisionBase> TargetRow() const;
   /// Stars from the player's to the target level's; none without a target.

@@ -67,7 +67,29 @@ float HeightOf(const Weak<SceneObject>& node) { return node ? node->rectTransfor
 
 }  // namespace
 
+LantuRewardLogic::LantuRewardLogic() {
+  ClickOn("btn_maiduan", &LantuRewardLogic::OpenBuy);
+  ClickOn("title_right", &LantuRewardLogic::OpenWishCard);
+  ClickOn("lock", &LantuRewardLogic::OpenWishCard);
+}
+
 void LantuRewardLogic::OnInit() { _model = PluginMM::lantu->model; }
+
+bool LantuRewardLogic::TooSoon() {
+  const int64_t now = TimeUtils::GetServerTimeMs();
+  if (now - last_click < kDebounceMs) return true;
+  last_click = now;
+  return !_model->_lantu_info;
+}
+
+void LantuRewardLogic::OpenBuy() {
+  if (!TooSoon()) LantuBuyPanel::ShowPanel();
+}
+
+void LantuRewardLogic::OpenWishCard() {
+  if (TooSoon()) return;
+  if (_model->_lantu_info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
+}
 
 void LantuRewardLogic::OnShow() {
   _model->OnRecvStarReward.AddLisenter(this, &LantuRewardLogic::HandleOnRecvStarReward);
@@ -293,18 +315,11 @@ std::string LantuRewardLogic::StarTip(const entity::LantuVisionBase& row) const 
 }
 
 void LantuRewardLogic::OnClick(const std::string& id) {
-  const int64_t now = TimeUtils::GetServerTimeMs();
-  if (now - last_click < kDebounceMs) return;
-  last_click = now;
+  if (TooSoon()) return;
   const auto& info = _model->_lantu_info;
-  if (!info) return;
   const Ref<entity::LantuVisionBase> row = SenderData<entity::LantuVisionBase>();
   if (id == "wish_star") {
     if (row) CommonTipPanel2::ShowTipLeft(StarTip(*row), _cur_sender->sceneObject());
-  } else if (id == "btn_maiduan") {
-    LantuBuyPanel::ShowPanel();
-  } else if (id == "title_right" || id == "lock") {
-    if (info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
   } else if (id == "normal_item") {
     if (!row) return;
     if (const int32_t level = ClaimLevel(*row, info->vision->reward_level)) {

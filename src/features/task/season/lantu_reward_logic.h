@@ -16,6 +16,7 @@ struct M2C_LANTU_STAR_REWARD;
 /// claimable or claimed, the bar of the player's stars beside them, and the next showcased reward below.
 class LantuRewardLogic : public UILogic {
  public:
+  LantuRewardLogic();
   /// Set once the layout routine has run; the guides read it.
   bool taskend = false;
   /// The row that the last layout scrolled to.
@@ -27,6 +28,10 @@ class LantuRewardLogic : public UILogic {
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
+  /// A press within the debounce of the last, or before the season has come, does nothing.
+  bool TooSoon();
+  void OpenBuy();
+  void OpenWishCard();
 
   void HandleRecvLantuInfo() { UpdateUI(false); }
   void HandleOnRecvStarReward(const Ref<PackLantu::M2C_LANTU_STAR_REWARD>& record);

@@ -65,6 +65,11 @@ void FillBar(const Weak<SceneObject>& card, float rate) {
 
 }  // namespace
 
+LantuTiaozhanLogic::LantuTiaozhanLogic() {
+  ClickOn("btn_title", &LantuTiaozhanLogic::ShowDailyHint);
+  ClickOn("wish_icon", &LantuTiaozhanLogic::OpenWishCard);
+}
+
 void LantuTiaozhanLogic::OnInit() {
   _model = PluginMM::lantu->model;
   RefreshOn(_model->OnRecvReward, &LantuTiaozhanLogic::HandleRecvReward);
@@ -376,38 +381,32 @@ Routine LantuTiaozhanLogic::_UpdateNextTime(Weak<SceneObject> go_text, int32_t n
 
 void LantuTiaozhanLogic::OnClick(const std::string& id) {
   if (!canclick) return;
-  const auto& info = _model->_lantu_info;
-  if (id == "btn_title") {
-    const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
-    if (TimeUtils::CheckTwoTimeStampOneDay(seen, TimeUtils::GetServerTimeSec())) return;
-    const DateTime midnight = TimeUtils::GetServerTimeAsDateTime().Date().AddDays(1);
-    const int32_t left = TimeUtils::GetServerTimeSecByDateTime(midnight) - TimeUtils::GetServerTimeSec();
-    BaseMM::notice->ShowTip(Lang::GetString("lantu_main_showtips", LangUtils::GetTimeStr(left)));
-    RemoveFlag(kHintFlag);
-    const Weak<SceneObject> top = FindChild("content/state1/top");
-    for (int i = 1; i <= kDailyCards; ++i) {
-      const Weak<SceneObject> card = mygui_ext::FindChild(top, Format("mission_list/card{0}", i));
-      if (card) BaseMM::partical->PlayOnceEffect(ParticalDef::ID_LANTU_FANPAI, card->transform(), {}, kBurstSeconds);
-    }
-    UpdateFlagShowTime();
-  } else if (id == "btn_get_reward") {
-    const Ref<LantuTask> task = SenderData<LantuTask>();
-    if (task && task->status == 1) {
-      _model->SendC2M_LANTU_REWARD(task->id);
-      return;
-    }
-    const Ref<entity::LantuBase> row = task ? CardRow(task->id) : nullptr;
-    if (task && task->status == 0 && row && row->open_func_id > 0) {
-      PluginMM::funopen->GotoFunction(row->open_func_id, 0);
-      return;
-    }
-  } else if (id == "wish_icon") {
-    if (info && info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
-  }
-  // A press anywhere on an unfinished card opens the feature in which it is played.
   const Ref<LantuTask> task = SenderData<LantuTask>();
+  if (id == "btn_get_reward" && task && task->status == 1) return _model->SendC2M_LANTU_REWARD(task->id);
+  // A press anywhere on an unfinished card, its button too, opens the feature in which it is played.
   const Ref<entity::LantuBase> row = task ? CardRow(task->id) : nullptr;
   if (task && task->status == 0 && row && row->open_func_id > 0) PluginMM::funopen->GotoFunction(row->open_func_id, 0);
+}
+
+void LantuTiaozhanLogic::ShowDailyHint() {
+  if (!canclick) return;
+  const int64_t seen = MyPlayerPrefs::GetInt(kShowTimeKey, 0);
+  if (TimeUtils::CheckTwoTimeStampOneDay(seen, TimeUtils::GetServerTimeSec())) return;
+  const DateTime midnight = TimeUtils::GetServerTimeAsDateTime().Date().AddDays(1);
+  const int32_t left = TimeUtils::GetServerTimeSecByDateTime(midnight) - TimeUtils::GetServerTimeSec();
+  BaseMM::notice->ShowTip(Lang::GetString("lantu_main_showtips", LangUtils::GetTimeStr(left)));
+  RemoveFlag(kHintFlag);
+  const Weak<SceneObject> top = FindChild("content/state1/top");
+  for (int i = 1; i <= kDailyCards; ++i) {
+    const Weak<SceneObject> card = mygui_ext::FindChild(top, Format("mission_list/card{0}", i));
+    if (card) BaseMM::partical->PlayOnceEffect(ParticalDef::ID_LANTU_FANPAI, card->transform(), {}, kBurstSeconds);
+  }
+  UpdateFlagShowTime();
+}
+
+void LantuTiaozhanLogic::OpenWishCard() {
+  const auto& info = _model->_lantu_info;
+  if (canclick && info && info->vision->is_vision_buy.value_or(0) == 0) LantuWishCardPanel::ShowPanel();
 }
 
 }  // namespace dravik

@@ -15,6 +15,7 @@ struct M2C_LANTU_UPDATE;
 /// stars that land count the wish card's bar up, with a burst when a level is crossed.
 class LantuTiaozhanLogic : public UILogic {
  public:
+  LantuTiaozhanLogic();
   /// The stars of a flight have landed: below 1 the wish card is redrawn, else its bar counts up.
   void HandleRecvVision(int32_t add_star);
 
@@ -28,6 +29,9 @@ class LantuTiaozhanLogic : public UILogic {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  /// Once a day, where the daily cards are and when they turn.
+  void ShowDailyHint();
+  void OpenWishCard();
 
   void UpdateUI() { UpdateCard(true); }
   void UpdateCard(bool updatevision);

@@ -51,6 +51,9 @@ void ShowRewardTip(const entity::DailySign& row) {
 DaySignLogic::DaySignLogic() {
   // Never removed: the page hears the calendar while it exists, and redraws only while shown.
   PluginMM::sign->model->OnDaySignUpdate.AddLisenter(this, &DaySignLogic::updateview);
+  ClickOn("btn_question", &DaySignLogic::OpenQuestion);
+  ClickOn("btn_facebook", [] { PluginMM::sdk->OpenFacebook(); });
+  ClickOn("btn_vk", [] { PluginMM::sdk->OpenVk(); });
 }
 
 void DaySignLogic::OnInit() { m_model = PluginMM::sign->model; }
@@ -150,9 +153,6 @@ void DaySignLogic::OnClick(const std::string& id) {
       default: ShowRewardTip(*row); return;
     }
   }
-  if (id == "btn_question") return OpenQuestion();
-  if (id == "btn_facebook") return PluginMM::sdk->OpenFacebook();
-  if (id == "btn_vk") return PluginMM::sdk->OpenVk();
 }
 
 }  // namespace dravik
