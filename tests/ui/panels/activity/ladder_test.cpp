@@ -142,12 +142,12 @@ PANEL_ROW(ActiveTollgateFinishPanel_Lost) {
   return ActiveTollgateFinishPanel::ShowPanel(kFestival);
 }
 
+/// Two heroes above the easy difficulty's quality, as the line-up's check finds them.
 PANEL_ROW(ActiveTollgateTipsPanel) {
   Array<Ref<ZhenRongHeroInfo>> heroes;
-  for (const Ref<HeroInfo>& hero : PluginMM::hero->model->heroList) {
-    if (heroes.size() == 2) break;
+  for (const int32_t hero_id : {10101, 11401}) {
     const auto place = New<ZhenRongHeroInfo>();
-    place->ch_hero = hero;
+    place->ch_hero = PluginMM::hero->model->CreateHeroInfoByHeroBase(hero_id);
     heroes.push_back(place);
   }
   return ActiveTollgateTipsPanel::ShowPanel(kFestival, heroes, {});
