@@ -1,22 +1,28 @@
 // The festival's season boss from its entrance: its window, the day's rank tip that its first opening shows, the
-// rankings, the stars' table, the slayers, and one fight with its finish and the new star's tip before the next.
+// rankings, the stars' table, the slayers, and one fight with its finish and the new star's tip before the next; and
+// past the festival's end, its reward.
 
 #include "core/module/plugin_mm.h"
 #include "features/activity/period/period_activity_enter_panel.h"
+#include "features/activity/period_activity_control.h"
+#include "features/activity/period_activity_model.h"
 #include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_killer_panel.h"
 #include "features/boss/active/panels/active_boss_main_panel.h"
+#include "features/boss/active/panels/active_boss_result_panel.h"
 #include "features/boss/active/panels/active_boss_star_change_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "features/lineup/zhenrong_panel.h"
+#include "net/records/active.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -98,8 +104,19 @@ TOUR_STEP(ActiveBossFinishTipPanel) {
   return driver.WaitForPanel<ActiveBossFinishTipPanel>();
 }
 
-TOUR_NOT_REACHED(ActiveBossResultPanel,
-                 "the end reward, which home opens once the festival has ended a week on; the week's jump also ends "
-                 "the championship's seasons and the guild war's cycle, whose rewards home opens over it");
+// Past the festival's end, whose reward comes by mail and shows over home. The days passed end other modes' cycles too,
+// whose results may come over it.
+TOUR_STEP(ActiveBossResultPanel) {
+  const PeriodActivityModel& activities = *PluginMM::period_activity->model;
+  driver.WaitUntil("the activities' list", [&] { return activities.ActiveList != nullptr; });
+  const Ref<PackActive::ActiveList> festival =
+      activities.ActiveList->Find([](const auto& entry) { return entry->active_id == kFestival; });
+  const int32_t left = festival->end_time - TimeUtils::GetServerTimeSec();
+  if (left >= 0) driver.AdvanceServerClock(left + 1);
+  const Ref<ActiveBossResultPanel> reward = driver.WaitForPanel<ActiveBossResultPanel>();
+  driver.WaitUntil("the end reward shown", [&] { return reward->Visible(); });
+  Roads::CloseWindowsOver(driver, reward);
+  return reward;
+}
 
 }  // namespace dravik::sandbox

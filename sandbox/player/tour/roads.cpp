@@ -233,4 +233,35 @@ Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t a
   return driver.WaitForPanel<PeriodActivityEnterPanel>();
 }
 
+void CloseWindowsOver(ClientDriver& driver, const Ref<MyPanel2>& window) {
+  constexpr int kMostWindows = 5;
+  // The topmost first, which takes the press.
+  const auto button_over = [&]() -> Weak<SceneObject> {
+    bool above = false;
+    Weak<SceneObject> top;
+    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+      const Ref<MyPanel2> panel = As<MyPanel2>(info->panel);
+      if (panel == window) above = true;
+      if (!above || !panel || panel == window || !panel->IsShow()) continue;
+      for (const char* name : {"btn_leave", "btn_exit", "btn_close", "btn_ok"}) {
+        const Weak<SceneObject> button = mygui_ext::FindChild(panel->sceneObject(), name, true, false);
+        if (button && button->IsActiveInHierarchy()) {
+          top = button;
+          break;
+        }
+      }
+    }
+    return top;
+  };
+  // They come with the mail's list, which the reward's notice asks for after the season's own.
+  constexpr double kMailSeconds = 3;
+  ClientDriver::RunFor(kMailSeconds);
+  for (int closed = 0; closed < kMostWindows; ++closed) {
+    const Weak<SceneObject> button = button_over();
+    if (!button) return;
+    driver.Tap(button);
+    ClientDriver::RunFor(1);
+  }
+}
+
 }  // namespace dravik::sandbox::Roads

@@ -11,6 +11,7 @@ class ZhenrongPanel;
 class HeroInfoPanel;
 class HeroPanel;
 class HeroSummonListPanel;
+class MyPanel2;
 class TollgateEnterPanel;
 class TollgateMapPanel;
 }  // namespace dravik
@@ -78,5 +79,9 @@ void PutHeroInLineup(ClientDriver& driver, const Ref<ZhenrongPanel>& editor, int
 void AwaitPeriodActivity(ClientDriver& driver, int32_t active_id);
 /// The entrance of a period activity from home's strip of activity icons, once the clock has passed its start.
 Ref<PeriodActivityEnterPanel> OpenPeriodActivity(ClientDriver& driver, int32_t active_id);
+
+/// The days passed end other modes' cycles too, whose results, such as the guild war's, may show over the window:
+/// each is closed by its own button, as the player would.
+void CloseWindowsOver(ClientDriver& driver, const Ref<MyPanel2>& window);
 
 }  // namespace dravik::sandbox::Roads

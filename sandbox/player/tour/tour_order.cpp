@@ -295,6 +295,8 @@ const Array<std::string_view> kTourOrder = {
     "GangWarResultPanel",
     // The championship's season end, which mails its reward: the last of the steps that move the clock on.
     "ChampionshipEndRewardPanel",
+    // The festival's end, a week on, which mails the activity boss's reward.
+    "ActiveBossResultPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);

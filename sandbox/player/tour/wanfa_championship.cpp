@@ -32,6 +32,7 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -150,39 +151,6 @@ Ref<ChampionshipEnterPanel> OpenSeason(ClientDriver& driver) {
   return enter;
 }
 
-/// The days passed end other modes' cycles too, whose results, such as the guild war's, may show over the window:
-/// each is closed by its own button, as the player would.
-void CloseWindowsOver(ClientDriver& driver, const Ref<MyPanel2>& window) {
-  constexpr int kMostWindows = 5;
-  // The topmost first, which takes the press.
-  const auto button_over = [&]() -> Weak<SceneObject> {
-    bool above = false;
-    Weak<SceneObject> top;
-    for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
-      const Ref<MyPanel2> panel = As<MyPanel2>(info->panel);
-      if (panel == window) above = true;
-      if (!above || !panel || panel == window || !panel->IsShow()) continue;
-      for (const char* name : {"btn_leave", "btn_exit", "btn_close", "btn_ok"}) {
-        const Weak<SceneObject> button = mygui_ext::FindChild(panel->sceneObject(), name, true, false);
-        if (button && button->IsActiveInHierarchy()) {
-          top = button;
-          break;
-        }
-      }
-    }
-    return top;
-  };
-  // They come with the mail's list, which the reward's notice asks for after the season's own.
-  constexpr double kMailSeconds = 3;
-  ClientDriver::RunFor(kMailSeconds);
-  for (int closed = 0; closed < kMostWindows; ++closed) {
-    const Weak<SceneObject> button = button_over();
-    if (!button) return;
-    driver.Tap(button);
-    ClientDriver::RunFor(1);
-  }
-}
-
 }  // namespace
 
 TOUR_STEP(ChampionshipPreparePanel) { return OpenSignUp(driver); }
@@ -269,7 +237,7 @@ TOUR_STEP(ChampionshipEndRewardPanel) {
   if (left >= 0) driver.AdvanceServerClock(left + 1);
   const Ref<ChampionshipEndRewardPanel> ended = driver.WaitForPanel<ChampionshipEndRewardPanel>();
   driver.WaitUntil("the season's end shown", [&] { return ended->Visible(); });
-  CloseWindowsOver(driver, ended);
+  Roads::CloseWindowsOver(driver, ended);
   return ended;
 }
 
