@@ -63,6 +63,11 @@ BabelPanel::BabelPanel()
                 .background = BackgroundMode::SolidColor,
                 .closes_on = {CompId::OUTSIDE}}) {
   ClickOn("btn_exit", &BabelPanel::Exit);
+  ClickOn("btn_reward", &BabelPanel::OpenReward);
+  ClickOn("btn_toplist", &BabelPanel::OpenToplist);
+  ClickOn("btn_enter", &BabelPanel::EnterByButton);
+  ClickOn("up_arrow", &BabelPanel::EnterByButton);
+  ClickOn("select_effect", &BabelPanel::HideEffects);
   RefreshOn(Tower().DataUpdate, &BabelPanel::Ondataupdate);
   RefreshOn(Tower().OnNextUpdate, &BabelPanel::onNextUpdate);
 }
@@ -100,26 +105,36 @@ void BabelPanel::Enter() {
 }
 
 void BabelPanel::OnClick(const std::string& id) {
-  if (IsTaskRuning("nextstage")) return;
+  if (Climbing()) return;
   if (id.starts_with("stage")) {
     const auto floor = SenderData<entity::BabelBase>();
     if (floor && floor == m_curbabelInfo && Tower().babel_data->is_open == 1) Enter();
-  } else if (id == "btn_reward") {
-    PluginMM::babel->ShowReward();
-  } else if (id == "btn_toplist") {
-    PluginMM::toplist->ShowToplist(ToplistDefs::TOPLIST_SORT_ID_BABEL);
-  } else if (id == "btn_enter" || id == "up_arrow") {
-    Enter();
   } else if (id.starts_with("restore")) {
     const auto restore = SenderData<PackBabel::Restore>();
     if (restore && CanApply(*restore)) BabelSelectHeroPanel::ShowPanel(restore);
-  } else if (id == "select_effect") {
-    ShowEffectList(false);
   }
 }
 
+bool BabelPanel::Climbing() { return IsTaskRuning("nextstage"); }
+
+void BabelPanel::EnterByButton() {
+  if (!Climbing()) Enter();
+}
+
+void BabelPanel::OpenReward() {
+  if (!Climbing()) PluginMM::babel->ShowReward();
+}
+
+void BabelPanel::OpenToplist() {
+  if (!Climbing()) PluginMM::toplist->ShowToplist(ToplistDefs::TOPLIST_SORT_ID_BABEL);
+}
+
+void BabelPanel::HideEffects() {
+  if (!Climbing()) ShowEffectList(false);
+}
+
 void BabelPanel::Exit() {
-  if (IsTaskRuning("nextstage")) return;
+  if (Climbing()) return;
   if (InTowerBattle()) return PluginMM::scene->LeaveCurrentScene();
   PlayHide();
 }

@@ -30,6 +30,12 @@ class BabelPanel : public MyPanel2 {
 
   void Ondataupdate();
   void onNextUpdate();
+  /// The group's climb in, during which every tap is ignored.
+  bool Climbing();
+  void EnterByButton();
+  void OpenReward();
+  void OpenToplist();
+  void HideEffects();
   void Exit();
   void ShowEffectList(bool show);
   void updateview();

@@ -32,6 +32,7 @@ BabelResPanel::BabelResPanel(std::string title, std::string tip, int32_t wanfaid
       wanfaid(wanfaid),
       equipItems(std::move(itemlist)) {
   ClickOn("btn_leave", &BabelResPanel::Leave);
+  ClickOn("btn_next", &BabelResPanel::Next);
 }
 
 void BabelResPanel::OnShow() {
@@ -66,10 +67,12 @@ void BabelResPanel::OnClick(const std::string& id) {
     return PluginMM::package->ShowTip(PluginMM::package->model->GetItemByChEquipid(item->ch_equip_id),
                                       DB::EquipBaseDic[item->equip_id]);
   }
-  if (id == "btn_next" && wanfaid == WanFaDefs::WANFA_SORT_ID_BABEL) {
-    PlayHide();
-    PluginMM::babel->model->FightGoNext();
-  }
+}
+
+void BabelResPanel::Next() {
+  if (wanfaid != WanFaDefs::WANFA_SORT_ID_BABEL) return;
+  PlayHide();
+  PluginMM::babel->model->FightGoNext();
 }
 
 void BabelResPanel::Leave() {

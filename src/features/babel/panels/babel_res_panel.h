@@ -28,6 +28,7 @@ class BabelResPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void Leave();
+  void Next();
   Routine _UpdatePanel();
 
   SharedArray<Ref<entity::EquipItem>> equipItems;

@@ -1,5 +1,7 @@
 #include "features/boss/active/panels/active_boss_main_panel.h"
 
+#include <optional>
+
 #include "core/log/log.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
@@ -45,6 +47,7 @@
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/effects/clip_slider.h"
@@ -62,6 +65,9 @@ using namespace PackPointRank;
 constexpr int32_t kBossFunction = 1;
 constexpr int kStars = 10;
 constexpr int32_t kHour = 3600;
+constexpr int32_t kTimeStepMs = 300;
+constexpr int32_t kRedrawAfterEndMs = 1000;
+constexpr int32_t kCounterStepMs = 200;
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
 
@@ -100,6 +106,10 @@ ActiveBossMainPanel::ActiveBossMainPanel(int32_t active_id, int32_t difficult)
   RefreshOn(_model->RecvBossInfo, &ActiveBossMainPanel::HandleRecvBossInfo);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &ActiveBossMainPanel::UpdateCounter);
   RefreshOn(PluginMM::mailbox->model->RecvOtherReward, &ActiveBossMainPanel::HandleRecvOtherReward);
+  ClickOn("btn_tiaozhan", &ActiveBossMainPanel::HandleTiaozhan);
+  ClickOn("btn_star_up", &ActiveBossMainPanel::OpenStars);
+  ClickOn("btn_toplist", &ActiveBossMainPanel::OpenToplist);
+  ClickOn("btn_killer", &ActiveBossMainPanel::AskKillers);
 }
 
 void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
@@ -339,11 +349,15 @@ void ActiveBossMainPanel::OnClick(const std::string& id) {
     if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
     return;
   }
-  if (id == "btn_tiaozhan") return HandleTiaozhan();
-  if (id == "btn_star_up") return static_cast<void>(ActiveBossStarChangePanel::ShowPanel(active_id, difficulty));
-  if (id == "btn_toplist") return static_cast<void>(ActiveBossTopListPanel::ShowPanel(active_id, difficulty));
-  if (id == "btn_killer") return _model->SendC2B_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(active_id, difficulty);
 }
+
+void ActiveBossMainPanel::OpenStars() {
+  static_cast<void>(ActiveBossStarChangePanel::ShowPanel(active_id, difficulty));
+}
+
+void ActiveBossMainPanel::OpenToplist() { static_cast<void>(ActiveBossTopListPanel::ShowPanel(active_id, difficulty)); }
+
+void ActiveBossMainPanel::AskKillers() { _model->SendC2B_WORLD_BOSS_ACTIVE_GET_KILLERS_INFO(active_id, difficulty); }
 
 void ActiveBossMainPanel::OnChange(const std::string& id) {
   if (id != "tap_group") return;
@@ -425,31 +439,45 @@ void ActiveBossMainPanel::HandleReturn(const Ref<ZhenRongDetail>& lineup) {
 }
 
 Routine ActiveBossMainPanel::_UpdateTime(int32_t end_time, bool running) {
-  const std::string key = running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left";
+  Countdown countdown(
+      FindChild("monster_info/jisha_player/Text"), end_time,
+      Countdown::InText(running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left"));
   while (Now() < end_time) {
     SetActive("monster_info/jisha_player", true);
-    SetText("monster_info/jisha_player/Text", Lang::GetString(key, LangUtils::GetTimeStr(end_time - Now())));
-    co_yield 300;
+    countdown.Update();
+    co_yield kTimeStepMs;
   }
   SetActive("monster_info/jisha_player", false);
-  co_yield 1000;
+  co_yield kRedrawAfterEndMs;
   UpdateUI();
 }
 
+namespace {
+
+/// "(01:02:05)", or "(02:05)" within the last hour.
+void WriteTicketClock(std::string& out, int64_t seconds) {
+  out = TimeFormatter::Format_Time_By_Seconds2(static_cast<int32_t>(seconds), seconds > kHour);
+}
+
+}  // namespace
+
 Routine ActiveBossMainPanel::_UpdateCounterTime() {
-  while (true) {
-    const Ref<PackCounters::SubCounter> tickets =
-        PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
-    if (!tickets) co_return;
-    WriteTickets();
-    const int32_t next = tickets->update_sec.value_or(0);
-    const int32_t now = Now();
-    if (next <= now) {
+  // Each step redraws the tickets, which a fight or a purchase may change, and counts to the sub-counter's next ticket.
+  std::optional<Countdown> countdown;
+  int32_t counting_to = 0;
+  while (WriteTickets()) {
+    const int32_t next =
+        PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id)->update_sec.value_or(0);
+    if (!countdown || next != counting_to) {
+      countdown.emplace(FindChild("bottom/number/times"), next, &WriteTicketClock);
+      counting_to = next;
+    }
+    if (next <= Now()) {
       SetActive("bottom/number/times", false);
       co_return;
     }
-    SetText("bottom/number/times", TimeFormatter::Format_Time_By_Seconds2(next - now, next - now > kHour));
-    co_yield 200;
+    countdown->Update();
+    co_yield kCounterStepMs;
   }
 }
 

@@ -65,6 +65,9 @@ class ActiveBossMainPanel : public MyPanel2 {
   /// The money line, "#{icon}{left}/{stored}"; false without the function or the tickets.
   bool WriteTickets();
   void HandleTiaozhan();
+  void OpenStars();
+  void OpenToplist();
+  void AskKillers();
   void EnterTickets();
   void EnterZhenrong();
   Ref<PackWorldBossActive::ActiveBossInfo> Boss() const;

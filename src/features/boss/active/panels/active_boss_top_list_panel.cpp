@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "core/module/plugin_mm.h"
+#include "core/task/task.h"
 #include "data/db/tables/equip.h"
 #include "data/entity/activities/activity.h"
 #include "data/entity/equip.h"
@@ -21,6 +22,7 @@
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "ui/common/lang_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/controls/toggle_group.h"
 #include "ui/widgets/list/list.h"
@@ -189,16 +191,10 @@ Routine ActiveBossRankLogic::_UpdateItems(Array<Weak<SceneObject>> golist, Array
 
 Routine ActiveBossRankLogic::_UpdateTime(Weak<SceneObject> label, int32_t end_time, bool running) {
   mygui_ext::SetActive(label, true);
-  const std::string key = running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left";
-  while (true) {
-    const int32_t now = TimeUtils::GetServerTimeSec();
-    if (end_time < now) {
-      mygui_ext::SetActive(label, false);
-      co_return;
-    }
-    mygui_ext::SetText(label, Lang::GetString(key, LangUtils::GetTimeStr(end_time - now)));
-    co_yield kCountdownMs;
-  }
+  co_yield Task::Call(Countdown::Run(
+      label, end_time,
+      Countdown::InText(running ? "period_act_boss_toplist_time" : "period_act_boss_toplist_time_left"), kCountdownMs));
+  mygui_ext::SetActive(label, false);
 }
 
 void ActiveBossRankLogic::OnChange(const std::string& id) {

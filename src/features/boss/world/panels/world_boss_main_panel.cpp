@@ -72,7 +72,12 @@ int32_t ParsedOr0(const Optional<std::string>& text) {
 
 }  // namespace
 
-WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {}
+WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {
+  // The tip of resources left unspent before a battle is not shown before this mode's.
+  ClickOn("btn_tiaozhan", &WorldBossMainPanel::HandleTiaozhan);
+  ClickOn("btn_toplist", [] { static_cast<void>(WorldBossToplistPanel::ShowPanel()); });
+  ClickOn("btn_killer", &WorldBossMainPanel::AskKillers);
+}
 
 Ref<WorldBossMainPanel> WorldBossMainPanel::ShowPanel() { return ShowNew<WorldBossMainPanel>(); }
 
@@ -287,11 +292,9 @@ void WorldBossMainPanel::OnClick(const std::string& id) {
     if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
     return;
   }
-  // The tip of resources left unspent before a battle is not shown before this mode's.
-  if (id == "btn_tiaozhan") return HandleTiaozhan();
-  if (id == "btn_toplist") return static_cast<void>(WorldBossToplistPanel::ShowPanel());
-  if (id == "btn_killer") return _model->SendC2B_WORLD_BOSS_GET_KILLERS_INFO();
 }
+
+void WorldBossMainPanel::AskKillers() { _model->SendC2B_WORLD_BOSS_GET_KILLERS_INFO(); }
 
 void WorldBossMainPanel::HandleTiaozhan() {
   const Ref<B2C_WORLD_BOSS_INFO>& boss = _model->_boss_info;

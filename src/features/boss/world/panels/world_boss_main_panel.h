@@ -50,6 +50,7 @@ class WorldBossMainPanel : public MyPanel2 {
   void UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> hero);
   /// The attack: tips in the pause, tickets bought when none is left, the warning of a new boss, then the editor.
   void HandleTiaozhan();
+  void AskKillers();
   void EnterZhenrong();
   void HandleReturn(const Ref<ZhenRongDetail>& lineup);
   /// The ticket's text, "#615" and the tickets left of those stored; false without the counter.
