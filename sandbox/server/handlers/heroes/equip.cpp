@@ -7,6 +7,7 @@
 #include "data/entity/city.h"
 #include "features/bag/package_messages.h"
 #include "features/equip/equip_messages.h"
+#include "sandbox/server/active_boss.h"
 #include "sandbox/server/arena.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/game/account.h"
@@ -168,6 +169,7 @@ HANDLE(C2M_CH_EQUIP_USE_EQUIP) {
   change.Send();
   if (row->id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, count);
   if (row->id == EquipDefs::FUNCTION_EQUIP_ID_WORLD_BOSS) UseWorldBossTickets(session, count);
+  UseActiveBossTickets(session, row->id, count);
   session.Send<M2C_CH_EQUIP_USE_EQUIP>();
   if (gifted) session.Send(gifted);
 }

@@ -310,6 +310,20 @@ Ref<PackCounters::SubCounter> TicketsOf(Account& account, int32_t active_id) {
 
 }  // namespace
 
+void UseActiveBossTickets(Session& session, int32_t equip_id, int32_t count) {
+  if (count < 1) return;
+  Array<Ref<PackCounters::SubCounter>> given;
+  for (const Ref<PackCounters::SubCounter>& tickets : AccountOf(session).sub_counters) {
+    if (*tickets->base_id != kTicketCounter) continue;
+    const Ref<entity::ActiveEntraceFunction> function = BossFunctionOf(*tickets->subcounter_id);
+    if (!function || !function->tickets || function->tickets->empty()) continue;
+    if (TryParse<int32_t>((*function->tickets)[0].ToString()).value_or(0) != equip_id) continue;
+    tickets->count = std::max(0, *tickets->count - count);
+    given.push_back(tickets);
+  }
+  if (!given.empty()) session.Send(Make<PackCounters::M2C_COUNTER_UPDATE>([&](auto& r) { r.sub_counters = given; }));
+}
+
 void SetActiveBossHp(int32_t active_id, int32_t difficulty, int64_t hp) {
   Boss& boss = BossOf(active_id, difficulty);
   boss.hp = std::clamp<int64_t>(hp, 0, boss.max_hp);

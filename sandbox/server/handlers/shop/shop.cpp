@@ -17,6 +17,7 @@
 #include "features/role/recovery_messages.h"
 #include "features/shop/shop_messages.h"
 #include "net/records/character.h"
+#include "sandbox/server/active_boss.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/arena.h"
 #include "sandbox/server/championship.h"
@@ -275,6 +276,7 @@ HANDLE(C2M_SHOP_BUY) {
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_CHAMPION_SHIP_TICKET) UseChampionshipTickets(session, use);
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_COUNTER_ARENA) UseArenaTickets(session, use);
   if (row->equip_id == EquipDefs::FUNCTION_EQUIP_ID_WORLD_BOSS) UseWorldBossTickets(session, use);
+  UseActiveBossTickets(session, row->equip_id, use);
   if (challenges) AddEventChallenges(session, row->id, static_cast<int32_t>(pieces));
   if (row->equip_id == kEnergyPotion && use > 0) session.Send(EnergyRecovery(session));
   if (hero) {
