@@ -25,16 +25,26 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/mail/mail_box_control.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/role/counter_model.h"
+#include "features/shop/shop_messages.h"
+#include "net/dispatch/opcode_map.h"
 #include "net/records/active.h"
+#include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "tests/ui/panels/modes/active_boss_samples.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/effects/clip_slider.h"
+#include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -44,6 +54,8 @@ using namespace PackWorldBossActive;
 using namespace PackPointRank;
 
 constexpr int32_t kFestival = 7;
+/// The festival boss function's ticket item.
+constexpr int32_t kSeasonTicket = 21010272;
 /// The festival opens a minute after the player's creation.
 constexpr int kPastTheStart = 61;
 
@@ -224,6 +236,177 @@ TEST_F(ActiveBossPlay, TheBoardShowsWhoMovedSinceItClosedAndTheActivitysEndBring
   const Ref<CommonRewardPanel> items = WaitForPanel<CommonRewardPanel>();
   EXPECT_FALSE(items->setup.equiplist.empty());
   EXPECT_EQ(sandbox.game.Requests<PackReward::C2M_REWARD_FETCH_OTHER>().size(), 1);
+}
+
+/// The day's first opening by the entrance chooses the difficulty of the best rank held, the higher on a tie; a later
+/// opening of the same day starts at the first.
+TEST_F(ActiveBossPlay, TheDaysFirstOpeningChoosesTheDifficultyOfTheBestRankHeld) {
+  ReachTheFestival();
+  SampleActiveBoard(1, 9);
+  SampleActiveBoard(2, 4);
+  SampleActiveBoard(3, 4);
+  const int boards = sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>().size();
+  Tap("active_7");
+  WaitForPanel<PeriodActivityEnterPanel>();
+  Tap("activity_boss");
+  const Ref<ActiveBossMainPanel> first = WaitForPanel<ActiveBossMainPanel>();
+  EXPECT_EQ(first->difficulty, 3);
+  WaitUntil("the third board asked", [&] {
+    const auto asked = sandbox.game.Requests<C2B_GET_SCORE_RANK_INFO_NEW>();
+    return asked.size() > boards && *asked.back()->difficult == 3;
+  });
+  const Ref<ActiveBossTopListTipPanel> tip = WaitForPanel<ActiveBossTopListTipPanel>();
+  WaitUntil("the day's tip shown", [&] { return tip->Visible(); });
+  Tap(tip->FindChild("btn_exit"));
+  WaitUntil("the tip closed", [] { return !UIManager::FindPanel<ActiveBossTopListTipPanel>(); });
+  Tap(first->FindChild("btn_exit"));
+  WaitUntil("the boss closed", [&] { return !first->IsShow(); });
+
+  Tap("activity_boss");
+  const Ref<ActiveBossMainPanel> again = WaitForPanel<ActiveBossMainPanel>();
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->difficulty, 1);
+}
+
+/// A finish of 480 points with the heroes' bonus of 120 % over none before: the total rolls to the 400 before the
+/// bonus, then to 480; the bar fills to the first level's 100, then the second's 300, and stops at 180 of the third's
+/// 300.
+TEST_F(ActiveBossPlay, TheFinishRollsItsTotalThroughTheBonusAndItsBarAcrossEachLevelPassed) {
+  ReachTheFestival();
+  OpenBoss();
+  const auto finish = Make<B2C_WORLD_BOSS_ACTIVE_FINISH>([](auto& r) {
+    r.hp = 500'000;
+    r.max_hp = 800'000;
+    r.harm = 3000;
+    r.boss_id = 30311;
+    r.active_id = kFestival;
+    r.difficulty = 1;
+    r.active_result = Make<WorldBossActiveFinish>([](auto& f) {
+      f.round = 1;
+      f.max_round = 10;
+      f.round_point = 200;
+      f.perfect_point = 0;
+      f.max_combo = 5;
+      f.combo_point = 150;
+      f.harm_point = 30;
+      f.killer_point = 0;
+      f.total_point = 480;
+      f.new_rank = 30;
+      f.total_player_num = 30;
+    });
+    r.hero_addi = Make<WorldBossActiveHeroAddi>([](auto& a) {
+      a.hero_ids = Array<int32_t>{10101, 10103};
+      a.reach_hero_ids = Array<int32_t>{10101};
+      a.perc = 120;
+    });
+  });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(finish->kOpcode), finish);
+  const Ref<ActiveBossFinishPanel> panel = ActiveBossFinishPanel::ShowPanel(kFestival, 1);
+  WaitUntil("the finish shown", [&] { return panel->Visible(); });
+  const auto bar_text = [&] { return panel->GetText("item4/jifen_info/icon_jifen/text1"); };
+  EXPECT_EQ(bar_text(), "0/100");
+  const auto total = [&] { return panel->GetText("item2/result_info/Text2"); };
+  WaitUntil("the total before the bonus", [&] { return total() == "#625400"; }, 10);
+  EXPECT_FALSE(mygui_ext::FindChild(panel->sceneObject(), "item4/jifen_info")->IsActiveSelf());
+  WaitUntil("the total with the bonus", [&] { return total() == "#625480"; }, 10);
+  Array<std::string> seen;
+  WaitUntil("the bar at its end", [&] {
+    if (seen.empty() || seen.back() != bar_text()) seen.push_back(bar_text());
+    return bar_text() == "180/300";
+  }, 10);
+  // The bar crossed the first two levels, each counted on its own span.
+  EXPECT_TRUE(seen.Contains("100/100") || seen.Contains("0/200")) << seen.size();
+  const auto bar = mygui_ext::FindChild<ClipSlider>(panel->sceneObject(), "item4/jifen_info/progress_bar");
+  ASSERT_TRUE(bar);
+  EXPECT_NEAR(bar->GetValue(), 0.6F, 0.01F);
+}
+
+/// A fight that climbs the board: its rows, reopened, show the player's rise by the places passed.
+TEST_F(ActiveBossPlay, TheBoardReopenedAfterAClimbShowsThePlayersRise) {
+  ReachTheFestival();
+  sandbox::SeedFights(1);
+  const int32_t difficulty = OpenBoss()->difficulty;
+  const auto own_rank = [&](int32_t at_least_points) {
+    WaitUntil("the fight's points ranked", [&] {
+      const Ref<pointRatioRankData> ranked = PluginMM::active_boss->GetRankInfo(kFestival, difficulty);
+      return ranked && *ranked->value >= at_least_points;
+    });
+    return PluginMM::active_boss->GetRankInfo(kFestival, difficulty);
+  };
+  const auto back_to_the_boss = [&] {
+    Tap(WaitForPanel<ActiveBossFinishPanel>()->FindChild("btn_return"));
+    const Ref<ActiveBossMainPanel> boss = WaitForPanel<ActiveBossMainPanel>();
+    WaitUntil("the boss again", [&] { return boss->Visible(); });
+    return boss;
+  };
+  const auto open_board = [&] {
+    Tap("btn_toplist");
+    const Ref<ActiveBossTopListPanel> board = WaitForPanel<ActiveBossTopListPanel>();
+    WaitUntil("the board shown", [&] { return board->Visible(); });
+    return board;
+  };
+  FightToTheFinish();
+  back_to_the_boss();
+  const Ref<pointRatioRankData> first = own_rank(1);
+  const int32_t first_points = *first->value;
+  const int32_t first_place = *first->rank_id;
+  const Ref<ActiveBossTopListPanel> before = open_board();
+  Tap(before->FindChild("btn_exit"));
+  WaitUntil("the board closed", [] { return !UIManager::FindPanel<ActiveBossTopListPanel>(); });
+
+  FightToTheFinish();
+  back_to_the_boss();
+  const int32_t place = *own_rank(first_points + 1)->rank_id;
+  ASSERT_LT(place, first_place) << "the second fight's points pass someone";
+  const Ref<ActiveBossTopListPanel> after = open_board();
+  // The board builds only the rows in view: the player's is scrolled to.
+  const auto& entries = model().FindTopList(kFestival, difficulty)->rank_list->rank_list_info->rank_list;
+  const Ref<pointRankData> own_entry = entries->Find(
+      [](const Ref<pointRankData>& entry) { return *entry->unique_key == PluginMM::character->model->OwnKey(); });
+  ASSERT_TRUE(own_entry);
+  const Weak<SceneObject> rows = after->FindChild("view_stack/toplist/body/scroll_rect_info/content");
+  rows->GetComponent<List>()->MoveToItem(own_entry, true, false);
+  RunFor(0.3);
+  Weak<SceneObject> own;
+  for (const Ref<SceneObject>& row : rows->Children()) {
+    const auto entry = mygui_ext::FindData<pointRankData>(row);
+    if (row->IsActiveSelf() && entry && *entry->unique_key == PluginMM::character->model->OwnKey()) own = row;
+  }
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(mygui_ext::FindChild(own, "rank_up")->IsActiveSelf());
+  EXPECT_FALSE(mygui_ext::FindChild(own, "rank_down")->IsActiveSelf());
+  EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(own, "rank_up/Text")), ToText(first_place - place));
+}
+
+/// With the activity's fights spent, the challenge sells the season's ticket, whose purchase gives a fight back.
+TEST_F(ActiveBossPlay, WithTheFightsSpentAChallengeSellsTheSeasonTicketWhichGivesOneBack) {
+  ReachTheFestival();
+  const Ref<ActiveBossMainPanel> boss = OpenBoss();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    for (const auto& tickets : sandbox::AccountOf(session).sub_counters) {
+      if (*tickets->base_id == ActiveBossControl::kTicketCounter) tickets->count = tickets->now_storeup_count;
+    }
+  });
+  const auto tickets = PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, kFestival);
+  ASSERT_TRUE(tickets);
+  tickets->count = tickets->now_storeup_count;
+  PluginMM::conter->model->CountersChangeEvent.Invoke();
+  RunFor(0.3);
+  EXPECT_EQ(boss->GetText("bottom/number/money"), "#6160/3");
+  EXPECT_EQ(boss->GetText("bottom/btn_tiaozhan/Text"), Lang::GetString("arena_main_tickets_short"));
+
+  const int64_t gold = PluginMM::character->model->Character->gold;
+  Tap("btn_tiaozhan");
+  Tap(WaitForNode("btn_buy"));
+  WaitUntil("a fight back", [&] { return boss->GetText("bottom/number/money") == "#6161/3"; });
+  const auto buys = sandbox.game.Requests<PackShop::C2M_SHOP_BUY>();
+  ASSERT_EQ(buys.size(), 1);
+  EXPECT_EQ(buys[0]->equip_id, kSeasonTicket);
+  EXPECT_EQ(buys[0]->use_num, 1);
+  WaitUntil("paid", [&] { return PluginMM::character->model->Character->gold == gold - 30; });
+  EXPECT_FALSE(UIManager::FindPanel<ZhenrongPanel>());
+  Tap("btn_tiaozhan");
+  WaitForPanel<ZhenrongPanel>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/time/app_time.h"
 #include "data/db/tables/mode.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
@@ -128,6 +129,29 @@ TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlain
   EXPECT_EQ(hud->GetText("taofa_sucess/item/Text"), Lang::GetString("world_boss_finish_end", nick));
   EXPECT_EQ(finish->GetText("title"), Lang::GetString("world_boss_finish_title1"));
   EXPECT_EQ(finish->GetText("item1/Text"), Lang::GetString("world_boss_finish_status1", "Varkhul"));
+}
+
+/// A tap on the kill's banner opens the finish at once, and the banner's second then opens no other.
+TEST_F(WorldBossPlay, ATapOnTheKillsBannerOpensTheFinishAtOnceAndOnlyOnce) {
+  ReachHome();
+  sandbox::SeedFights(1);
+  OpenWorldBoss();
+  sandbox::SetWorldBossHp(1);
+  Attack();
+  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+  sandbox::Player().PlayBattle();
+  WaitUntil("the banner", [&] { return hud->FindChild("taofa_sucess")->IsActiveSelf(); });
+  const float shown = AppTime::realtimeSinceStartup;
+  Tap(hud->FindChild("taofa_sucess"));
+  WaitUntil("the finish", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; }, 0.5);
+  EXPECT_LT(AppTime::realtimeSinceStartup - shown, 0.9F) << "before the banner's second";
+  EXPECT_FALSE(hud->FindChild("taofa_sucess")->IsActiveSelf());
+  RunFor(1.2);
+  int finishes = 0;
+  for (const Ref<PanelInfo>& info : UIManager::PanelList()) {
+    if (As<WorldBossFinishPanel>(info->panel)) ++finishes;
+  }
+  EXPECT_EQ(finishes, 1);
 }
 
 TEST_F(WorldBossPlay, ThePauseOnlyTipsAndTheWindowsEndBringsTheDaysRewardWithItsGrade) {

@@ -18,7 +18,8 @@ return screen { atlases = { "boss" },
         { path = "", property = "scale", ease = "smooth", keys = { { 0, { 1.4, 1.4, 1 } }, { 0.25, { 1, 1, 1 } } } } } })) } }),
     }),
   }),
-  image("taofa_sucess", "ribbon", { at = "center", size = { 900, 220 }, solid = true, tap = true, active = false,
+  -- Over the boss, clear of the battle's board, which lies in front of the bar and would take its tap.
+  image("taofa_sucess", "ribbon", { at = "center", pos = { 0, 300 }, size = { 900, 220 }, solid = true, tap = true, active = false,
     node("item", { fill = { 60, 20, 60, 40 }, text("Text", "", { fill = true, font = "heading", color = "gold", outline = true, wrap = true }) }),
   }),
 }

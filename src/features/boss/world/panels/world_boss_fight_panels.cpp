@@ -106,8 +106,9 @@ Routine WorldBossFightHpPanel::_AnimHide() {
   WorldBossFinishPanel::ShowPanel();
 }
 
-// The banner's tap leaves the routine running, which opens another finish once its second has passed.
+// A tap ends the banner's wait, so that one finish opens, not a second after the first.
 void WorldBossFightHpPanel::OpenFinish() {
+  StopTask("_AnimHide");
   SetActive("taofa_sucess", false);
   WorldBossFinishPanel::ShowPanel();
 }
