@@ -9,6 +9,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
+#include "data/defs/gang_defs.h"
 #include "data/defs/social_defs.h"
 #include "data/entity/scene.h"
 #include "features/chat/chat_model.h"
@@ -33,12 +34,14 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/players.h"
+#include "sandbox/server/guild_war.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -176,6 +179,44 @@ TEST_F(GangWarFight, TheFinishsBackKeyLeavesTheBattleAsItsButtonDoes) {
   ASSERT_TRUE(WinAnAttack(window));
   PressBack();
   ExpectTheWarWindowAgain(window);
+}
+
+// Felling the enemy's last standing stronghold raises its whole side again at once: the war window that the player
+// comes back to says so, once.
+TEST_F(GangWarFight, FellingTheEnemysLastStrongholdRaisesItsSideAndTheWindowSaysSoOnce) {
+  const int32_t enemy = model()._enter_info->enemy_gang->gang_id;
+  sandbox.game.ForEachSession([&](sandbox::Session&) {
+    for (const Ref<sandbox::GuildWar>& war : sandbox::ServerGuildWars().wars) {
+      if (war->enemy_id != enemy) continue;
+      const int32_t now = static_cast<int32_t>(TimeUtils::GetServerTimeSec());
+      for (const Ref<OccupyInfo>& stronghold : war->enemy_occupy) {
+        stronghold->type = GangWarDefs::GANG_WAR_PK_STATUS_BE_DEAD;
+        stronghold->cd = now + 600;
+        stronghold->pre_attack_status = 0;
+      }
+      // The last stands with a third of its health, which one won attack takes.
+      OccupyInfo& last = *war->enemy_occupy->back();
+      last.type = GangWarDefs::GANG_WAR_PK_STATUS_DEFAULT;
+      last.cd = 0;
+      for (const auto& hero : last.hero_hps) hero->hp_per = 3333;
+    }
+  });
+  model().SendC2B_GANG_WAR_ENTER_INFO();
+  const Ref<GangWarMainPanel> window = OpenWindow();
+  WaitUntil("one free card", [&] { return CardOf(window, &GangWarFight::Free) != nullptr; });
+  const Ref<GangWarFinishPanel> finish = WinAnAttack(window);
+  ASSERT_TRUE(finish);
+  Tap(finish->FindChild("btn_ok"));
+  ExpectTheWarWindowAgain(window);
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("gangwar_reborn_tip"); });
+  EXPECT_FALSE(model().show_reborn);
+  for (const Ref<OccupyInfo>& stronghold : *model()._occupy_info->enemy_occupy) {
+    EXPECT_EQ(stronghold->type, GangWarDefs::GANG_WAR_PK_STATUS_DEFAULT) << stronghold->id;
+  }
+  // The next answers name no reborn side: the tip is not told again.
+  model().SendC2B_GANG_WAR_ENTER_INFO();
+  RunFor(1);
+  EXPECT_FALSE(model().show_reborn);
 }
 
 /// The card that another attacks and the one that another has locked refuse their taps; the fight button picks a free
