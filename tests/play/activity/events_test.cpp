@@ -1,7 +1,8 @@
 // The event stages against the sandbox: the hub's card and its dot, the slot machine's paid and free rolls with the
-// reels one after another, the challenges bought with tickets or in the market, a refused entry, and a won stage of
-// the star group, whose rise the town tells on the way back.
+// reels one after another, the challenges bought with tickets or in the market, an entry the server refuses, and a won
+// stage of the star group, whose rise the town tells on the way back.
 
+#include "battle/control/fight_control.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
@@ -47,6 +48,8 @@ constexpr int32_t kRollCoin = 21010116;
 constexpr int32_t kTicket = 21010342;
 constexpr int32_t kEventCard = 5;
 constexpr int32_t kStarGroupStage = 208010;
+/// The common error of a stage entered without its energy.
+constexpr int32_t kTooLittleEnergy = 4431;
 /// Enough for a challenge of the market.
 constexpr int32_t kGold = 100;
 
@@ -181,6 +184,22 @@ TEST_F(EventsPlay, WithoutTicketsTheChallengesComeFromTheMarket) {
   WaitUntil("the market's entry", [&] { return sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size() == 1; });
   EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>()[0]->id, 31U);
   WaitUntil("another challenge", [&] { return Events().event_data->events[1]->challenge_time == before + 1; });
+}
+
+// The server refuses the entry when its energy has gone meanwhile: the player is told its error's text, and no battle
+// begins.
+TEST_F(EventsPlay, AnEntryTheServerRefusesTellsItsError) {
+  EnterGame();
+  const Ref<EventEnterPanel> event = OpenTheEvent(2);
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::AccountOf(session).character->vit = 0; });
+  sandbox.game.RecordRequests();
+  Tap(event->FindChild(Format("tollgateitem{0}/btn_fight", kStarGroupStage)));
+  WaitForPanel<ZhenrongPanel>();
+  Tap("btn2");
+  WaitUntil("the entry", [&] { return !sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_ENTRY_NEW>().empty(); });
+  WaitForTip(NoticeControl::GetServerString(kTooLittleEnergy));
+  RunFor(1);
+  EXPECT_FALSE(PluginMM::fight->IsFighting);
 }
 
 TEST_F(EventsPlay, AWonStageOfTheStarGroupPassesItAndTheTownTellsTheRise) {
