@@ -257,6 +257,11 @@ TEST_F(GangWarPlay, TheScoreTipFollowsAWarBattleOnly) {
   EXPECT_EQ(scored(1500), Lang::GetString("gangwar_main_scorechange", 1000));
   EXPECT_EQ(scored(1000), "-") << "below the best told";
   EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 1500);
+
+  // The next cycle's score counts from nothing, not from the last cycle's best.
+  model()._enter_info->cycle = model()._enter_info->cycle + 1;
+  EXPECT_EQ(scored(500), Lang::GetString("gangwar_main_scorechange", 500));
+  EXPECT_EQ(MyPlayerPrefs::GetInt("gangwar_ch_score"), 500);
 }
 
 // A won attack on a free stronghold scores, spends an attack and the heroes, and the cycle's end mails its reward,
