@@ -103,10 +103,12 @@ assets[#assets + 1] = { "Template", "tollgate_room", { layer = 20, children = {
 -- The room of the bosses' windows: a camera, a node per model id of a boss of one model, the groups 21050 and 21060
 -- of three models each under their own ids, and the places of one, two or three monsters side by side.
 do
-  local function at(name, x, children) return { name = name, position = { x, -1.4, 0 }, children = children } end
+  local function at(name, x, children) return { name = name, position = { x, -0.8, 0 }, children = children } end
   local function row(name, ids)
     local places = {}
-    for i, id in ipairs(ids) do places[i] = at(id, (i - (#ids + 1) / 2) * 2.2) end
+    -- Three stand closer than two, so that the outer ones stay in the camera's view.
+    local gap = #ids == 3 and 1.6 or 2.2
+    for i, id in ipairs(ids) do places[i] = at(id, (i - (#ids + 1) / 2) * gap) end
     return { name = name, children = places }
   end
   local children = {
