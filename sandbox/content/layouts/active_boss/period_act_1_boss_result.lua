@@ -5,8 +5,8 @@ local SCALE = { tracks = { { path = "", property = "scale", ease = "smooth", key
 
 local line = item { size = { 900, 64 },
   node("info", { fill = true, with = { plays(clip("line_pop", POP)) },
-    text("Text1", "", { at = "left", size = { 620, 60 }, align = "left", rich = true, shrink = true }),
-    text("Text2", "", { at = "right", size = { 260, 60 }, align = "right", color = "gold", rich = true }),
+    text("Text1", "", { at = "left", pos = { 28, 0 }, size = { 600, 60 }, align = "left", rich = true, shrink = true }),
+    text("Text2", "", { at = "right", pos = { -28, 0 }, size = { 240, 60 }, align = "right", color = "gold", rich = true }),
   }),
 }
 
