@@ -65,7 +65,7 @@ return node(o.name or "gang_boss2", placement, {
   },
   node("toplist_info", { fill = { 20, 870, 20, 185 },
     image("bg", "plate", { fill = true }),
-    node("scroll_rect_info", { fill = 10, list("content", { fill = true, gap = 8, entry }) }),
+    node("scroll_rect_info", { fill = 10, list("content", { dynamic = true, fill = true, gap = 8, entry }) }),
     text("no_info", "", { fill = true, color = "dim", active = false }),
   }),
   node("bottom", { at = "bottom", size = { 1000, 180 },

@@ -48,9 +48,11 @@
 #include "ui/common/effects/common_danmu_logic.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/prefab_utils.h"
+#include "ui/common/time/countdown.h"
 #include "ui/framework/rect_ext.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -61,8 +63,17 @@ namespace {
 
 constexpr int kStars = 10;
 constexpr int32_t kHour = 3600;
+// The steps of the period's and of the attempts' countdowns.
+constexpr int32_t kTimeStepMs = 100;
+constexpr int32_t kRefillStepMs = 200;
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
+
+/// The time to the attempts' next refill, with its hours only past an hour.
+void WriteRefill(std::string& out, int64_t seconds) {
+  const auto left = static_cast<int32_t>(std::min<int64_t>(seconds, INT32_MAX));
+  out = TimeFormatter::Format_Time_By_Seconds2(left, left > kHour);
+}
 
 }  // namespace
 
@@ -181,16 +192,10 @@ void GangBossNewLogic::UpdateTime(const GangBossBase& boss) {
 
 Routine GangBossNewLogic::_UpdateTime(Weak<SceneObject> go_time, int32_t end_time, std::string lang_id) {
   mygui_ext::SetActive(go_time, true);
-  while (true) {
-    if (end_time < Now()) {
-      mygui_ext::SetActive(go_time, false);
-      co_yield 1000;
-      _bossmodel->SendC2B_GANG_BOSS_NEW_INFO(true);
-      co_return;
-    }
-    mygui_ext::SetText(go_time, GangBossViews::CountdownText(lang_id, end_time));
-    co_yield 100;
-  }
+  co_yield Task::Call(Countdown::Run(go_time, end_time, Countdown::InText(std::move(lang_id)), kTimeStepMs));
+  mygui_ext::SetActive(go_time, false);
+  co_yield 1000;
+  _bossmodel->SendC2B_GANG_BOSS_NEW_INFO(true);
 }
 
 void GangBossNewLogic::UpdateToplist() {
@@ -224,7 +229,8 @@ void GangBossNewLogic::UpdatePlayer(Weak<SceneObject> item, Ref<gangBossToplistI
       cells.push_back(cell);
     }
   }
-  mygui_ext::FindChild<List>(item, "hero_list")->UpdateItems(cells, {this, &GangBossNewLogic::UpdateHeros});
+  // On the cells that the row has: a row kept across a redraw builds none.
+  DrawRowsInPlace(*mygui_ext::FindChild<List>(item, "hero_list"), cells, {this, &GangBossNewLogic::UpdateHeros});
 }
 
 void GangBossNewLogic::UpdateHeros(Weak<SceneObject> item, Ref<HeroIdLevel> data) {
@@ -254,16 +260,9 @@ void GangBossNewLogic::UpdateBottom() {
 }
 
 Routine GangBossNewLogic::_UpdateTimeEnd(Weak<SceneObject> go_time, int32_t end_time) {
-  while (true) {
-    const int32_t now = Now();
-    if (end_time < now) {
-      UpdateBottom();
-      co_yield 0;
-      co_return;
-    }
-    mygui_ext::SetText(go_time, TimeFormatter::Format_Time_By_Seconds2(end_time - now, end_time - now > kHour));
-    co_yield 200;
-  }
+  co_yield Task::Call(Countdown::Run(go_time, end_time, &WriteRefill, kRefillStepMs));
+  UpdateBottom();
+  co_yield 0;
 }
 
 Routine GangBossNewLogic::_UpdateHistory() {

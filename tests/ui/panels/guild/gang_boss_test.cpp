@@ -258,8 +258,8 @@ TEST_F(Panels, GangBossNewTabPanel_AHeroWithoutARowOrLevel) {
   const Ref<GangBossNewTabPanel> tab = ShowNew<GangBossNewTabPanel>();
   WaitUntilShown(tab);
   const Weak<List> rows = mygui_ext::FindChild<List>(tab->FindChild("toplist_info"), "content");
-  ASSERT_EQ(rows->ItemCount(), 1);
-  const Weak<List> cells = mygui_ext::FindChild<List>(rows->GetItem(0), "hero_list");
+  ASSERT_EQ(rows->GetInnerDataList().size(), 1);
+  const Weak<List> cells = mygui_ext::FindChild<List>(rows->GetFirstItem(), "hero_list");
   ASSERT_EQ(cells->ItemCount(), 2);
   const auto cell = [&](int i) { return mygui_ext::GetData(cells->GetItem(i)).As<HeroIdLevel>(); };
   EXPECT_EQ(cell(0)->hero_id, 10101);
