@@ -296,11 +296,15 @@ TEST_F(GangWindows, ACardsArrowsStopAtTheListsEnds) {
   Tap(card->FindChild("gang_info/btn_right_arrow"));
   EXPECT_EQ(card->index, 1);
   EXPECT_TRUE(shown("gang_info/btn_left_arrow"));
-  card->Debug_OnClick("btn_right_arrow");
+  RunFor(0.5);
+  Tap(card->FindChild("gang_info/btn_right_arrow"));
   EXPECT_EQ(card->index, 2);
   EXPECT_FALSE(shown("gang_info/btn_right_arrow"));
   EXPECT_TRUE(shown("gang_info/btn_left_arrow"));
-  card->Debug_OnClick("btn_right_arrow");
+  // The hidden arrow, pressed all the same, steps nowhere.
+  card->FindChild("gang_info/btn_right_arrow")->SetActive(true);
+  RunFor(0.5);
+  Tap(card->FindChild("gang_info/btn_right_arrow"));
   EXPECT_EQ(card->index, 2) << "no step beyond the last";
 
   Push(Make<B2C_GANG_SIMPLE_INFO>([](auto& r) {

@@ -17,7 +17,10 @@ class GangBossEditPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void RaiseStar();
+  void LowerStar();
+  /// Sends a changed star, for the deputy and the master only.
+  void Confirm();
 
   void UpdateUI();
   void DrawStar();

@@ -69,7 +69,10 @@ void GangBossHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_HP_UPDATE>& data) {
 GangFinishPanel::GangFinishPanel(Ref<M2C_GANG_BOSS_FINISH> finish_data)
     : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       finish_data(std::move(finish_data)),
-      _model(PluginMM::gang->model) {}
+      _model(PluginMM::gang->model) {
+  ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
+  ClickOn("btn_play", &GangFinishPanel::PlayAgain);
+}
 
 void GangFinishPanel::OnShow() { UpdateUI(); }
 
@@ -128,10 +131,11 @@ Routine GangFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_t end_t
   co_yield 0;
 }
 
-void GangFinishPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_return") return PluginMM::scene->LeaveCurrentScene();
-  if (id != "btn_play") return;
+void GangFinishPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+void GangFinishPanel::PlayAgain() {
   use_equip = 0;
   const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->_boss_info;
   if (info && info->times != 0) return Enter();

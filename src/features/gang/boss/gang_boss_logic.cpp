@@ -181,25 +181,26 @@ void GangBossLogic::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistIte
   GangBossViews::SetRowText(item, "Text4", data->score, own);
 }
 
-void GangBossLogic::OnClick(const std::string& id) {
-  if (const auto monster = SenderData<gangBossInfo>()) {
-    return PluginMM::fight->ShowFighterTipsPanel(
-        fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster->monster_id]));
-  }
-  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
-  if (id == "toplist_info") {
+GangBossLogic::GangBossLogic() {
+  ClickOn("toplist_info", [] {
+    const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
     if (!info || !info->toplist || info->toplist.empty() || info->boss_base->is_first.value_or(0) == 1) return;
     if (info->toplist.size() < kRowsShown) return static_cast<void>(GangBossToplistPanel::ShowPanel(nullptr));
-    return PluginMM::gang_boss->model->SendC2B_GANG_BOSS_TOPLIST();
-  }
-  if (id == "btn_tips") {
+    PluginMM::gang_boss->model->SendC2B_GANG_BOSS_TOPLIST();
+  });
+  ClickOn("btn_tips", [] {
     CommonMessagePanel::ShowOk("", Lang::GetString("gangboss_main_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
-    return;
-  }
-  if (id == "btn_more") return static_cast<void>(GangBossInfoPanel::ShowPanel());
-  if (id == "btn_edit") return static_cast<void>(GangBossEditPanel::ShowPanel());
-  if (id == "btn_tiaozhan") {
+  });
+  ClickOn("btn_more", [] { GangBossInfoPanel::ShowPanel(); });
+  ClickOn("btn_edit", [] { GangBossEditPanel::ShowPanel(); });
+  ClickOn("btn_tiaozhan", {this, [this] {
     HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossLogic::HandleTiaozhan});
+  }});
+}
+
+void GangBossLogic::OnClick(const std::string& /*id*/) {
+  if (const auto monster = SenderData<gangBossInfo>()) {
+    PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(DB::MonsterBaseMap[monster->monster_id]));
   }
 }
 

@@ -15,6 +15,8 @@ struct gangBossToplistItem;
 /// that the old boss's model keeps, redrawn at each state and star that comes while it shows.
 class GangBossLogic : public UILogic {
  public:
+  GangBossLogic();
+
   /// Redraws while shown and while the own guild is known.
   void UpdateUI();
 

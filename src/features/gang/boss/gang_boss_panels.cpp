@@ -167,7 +167,11 @@ void GangBossInfoPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::GangBos
 
 GangBossEditPanel::GangBossEditPanel()
     : MyPanel2({.tree = "gang_boss_level_edit", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {}
+      _model(PluginMM::gang->model) {
+  ClickOn("btn_add", &GangBossEditPanel::RaiseStar);
+  ClickOn("btn_del", &GangBossEditPanel::LowerStar);
+  ClickOn("btn_yes", &GangBossEditPanel::Confirm);
+}
 
 void GangBossEditPanel::OnShow() { UpdateUI(); }
 
@@ -186,28 +190,30 @@ void GangBossEditPanel::DrawStar() {
   rect_ext::SetGrayAll(FindChild("btn_del"), cur_star == 1);
 }
 
-void GangBossEditPanel::OnClick(const std::string& id) {
+void GangBossEditPanel::RaiseStar() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
   if (!info) return;
-  const GangBossBase& boss = *info->boss_base;
-  if (id == "btn_add") {
-    if (cur_star >= boss.max_star) {
-      return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_maxstar", cur_star));
-    }
-    ++cur_star;
-    return DrawStar();
+  if (cur_star >= info->boss_base->max_star) {
+    return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_maxstar", cur_star));
   }
-  if (id == "btn_del") {
-    if (cur_star <= 1) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_minstar"));
-    --cur_star;
-    return DrawStar();
-  }
-  if (id == "btn_yes") {
-    const int32_t job = PluginMM::gang->SelfGangJob();
-    if (job != kJobDeputy && job != kJobMaster) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_fail"));
-    if (cur_star != boss.next_star) PluginMM::gang_boss->model->SendC2B_GANG_BOSS_SET_NEXT_STAR(cur_star);
-    PlayHide();
-  }
+  ++cur_star;
+  DrawStar();
+}
+
+void GangBossEditPanel::LowerStar() {
+  if (!BossInfo()) return;
+  if (cur_star <= 1) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_minstar"));
+  --cur_star;
+  DrawStar();
+}
+
+void GangBossEditPanel::Confirm() {
+  const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
+  if (!info) return;
+  const int32_t job = PluginMM::gang->SelfGangJob();
+  if (job != kJobDeputy && job != kJobMaster) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_fail"));
+  if (cur_star != info->boss_base->next_star) PluginMM::gang_boss->model->SendC2B_GANG_BOSS_SET_NEXT_STAR(cur_star);
+  PlayHide();
 }
 
 GangBossToplistPanel::GangBossToplistPanel(Ref<B2C_GANG_BOSS_TOPLIST> topinfo)

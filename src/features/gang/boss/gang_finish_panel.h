@@ -28,6 +28,8 @@ class GangFinishPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  /// Another battle, paid with the ticket once no challenge is left.
+  void PlayAgain();
   bool OnPressBack() override { return true; }
 
   void UpdateUI();

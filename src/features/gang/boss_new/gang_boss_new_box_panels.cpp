@@ -50,7 +50,10 @@ void DrawIcon(const Weak<SceneObject>& item, int32_t equip_id) {
 GangBossNewBoxRewardPanel::GangBossNewBoxRewardPanel()
     : MyPanel2({.tree = "gang_boss_info", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       _model(PluginMM::gang->model),
-      _bossmodel(PluginMM::gang_bossnew->model) {}
+      _bossmodel(PluginMM::gang_bossnew->model) {
+  ClickOn("btn_switch_right", {this, [this] { StepStar(1); }});
+  ClickOn("btn_switch_left", {this, [this] { StepStar(-1); }});
+}
 
 void GangBossNewBoxRewardPanel::OnInit() {
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = BossInfo();
@@ -139,23 +142,19 @@ void GangBossNewBoxRewardPanel::UpdateRewards(Weak<SceneObject> item, Ref<entity
   mygui_ext::SetActive(item, "location", data->evaluate == evaluate && data->is_win == outcome);
 }
 
-void GangBossNewBoxRewardPanel::OnClick(const std::string& id) {
+void GangBossNewBoxRewardPanel::OnClick(const std::string& /*id*/) {
   if (const auto base = SenderData<entity::EquipBase>()) {
     if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) {
       GangBossNewBoxTipPanel::ShowPanel(base);
     } else {
       PluginMM::package->ShowTip(base);
     }
-    return;
   }
-  if (id == "btn_switch_right") {
-    ++sel_star;
-    return UpdateUI();
-  }
-  if (id == "btn_switch_left") {
-    --sel_star;
-    UpdateUI();
-  }
+}
+
+void GangBossNewBoxRewardPanel::StepStar(int32_t step) {
+  sel_star += step;
+  UpdateUI();
 }
 
 GangBossNewBoxTipPanel::GangBossNewBoxTipPanel(Ref<entity::EquipBase> equipBase)

@@ -24,6 +24,7 @@ class GangBossNewBoxRewardPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void StepStar(int32_t step);
 
   void UpdateUI();
   void UpdateRewards(Weak<SceneObject> item, Ref<entity::GangBossNewReward> data);

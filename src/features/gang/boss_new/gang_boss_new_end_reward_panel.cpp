@@ -65,7 +65,10 @@ GangBossNewEndRewardPanel::GangBossNewEndRewardPanel(Ref<Reward> reward_info)
                 .ui_anim_autoplay = false}),
       reward_info(std::move(reward_info)),
       _model(PluginMM::gang->model),
-      _bossmodel(PluginMM::gang_bossnew->model) {}
+      _bossmodel(PluginMM::gang_bossnew->model) {
+  ClickOn("btn_tips", &GangBossNewEndRewardPanel::ShowTips);
+  ClickOn("btn_ok", &GangBossNewEndRewardPanel::Fetch);
+}
 
 void GangBossNewEndRewardPanel::OnInit() {
   const Ref<RewardContent>& incomes = reward_info->incomes;
@@ -206,18 +209,20 @@ void GangBossNewEndRewardPanel::UpdateEquips(Weak<SceneObject> item, Ref<RewardE
   TollgateUtils::UpdateEquipItemV2(item, equip);
 }
 
-void GangBossNewEndRewardPanel::OnClick(const std::string& id) {
+void GangBossNewEndRewardPanel::OnClick(const std::string& /*id*/) {
   if (const auto base = SenderData<entity::EquipBase>()) {
     if (base->function_type == EquipDefs::FUNCTION_EQUIP_TYPE_DROP_PACK) GangBossNewBoxTipPanel::ShowPanel(base);
     return;
   }
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_tips") {
-    CommonTipPanel2::ShowTip(Lang::GetString("gangboss_result_tip_title"), Lang::GetString("gangboss_result_tip"),
-                             FindChild("btn_tips"));
-    return;
-  }
-  if (id != "btn_ok") return;
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+void GangBossNewEndRewardPanel::ShowTips() {
+  CommonTipPanel2::ShowTip(Lang::GetString("gangboss_result_tip_title"), Lang::GetString("gangboss_result_tip"),
+                           FindChild("btn_tips"));
+}
+
+void GangBossNewEndRewardPanel::Fetch() {
   if (has_get) return PlayHide();
   PluginMM::mailbox->model->SendC2M_REWARD_FETCH_OTHER(reward_info->sort_id, reward_info->id);
 }

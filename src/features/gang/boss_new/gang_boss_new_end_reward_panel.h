@@ -41,6 +41,9 @@ class GangBossNewEndRewardPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShowTips();
+  /// Fetches the reward, or once fetched closes.
+  void Fetch();
   bool OnPressBack() override { return false; }
 
   void PlayAnim();

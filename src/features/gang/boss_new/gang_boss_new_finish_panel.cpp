@@ -47,7 +47,10 @@ int32_t ChallengesLeft() {
 GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> finish_data)
     : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       finish_data(std::move(finish_data)),
-      _model(PluginMM::gang->model) {}
+      _model(PluginMM::gang->model) {
+  ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
+  ClickOn("btn_play", &GangBossNewFinishPanel::PlayAgain);
+}
 
 void GangBossNewFinishPanel::OnShow() {
   PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewFinishPanel::UpdateCounter);
@@ -138,10 +141,11 @@ Routine GangBossNewFinishPanel::_UpdateRemainTime(Weak<SceneObject> text, int32_
   }
 }
 
-void GangBossNewFinishPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_return") return PluginMM::scene->LeaveCurrentScene();
-  if (id != "btn_play") return;
+void GangBossNewFinishPanel::OnClick(const std::string& /*id*/) {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+}
+
+void GangBossNewFinishPanel::PlayAgain() {
   use_equip = 0;
   if (ChallengesLeft() == 0) return ShopUtils::UseItemOrBuy(GangBossViews::kTicket);
   const Ref<ZhenRongDetail> lineup =

@@ -25,6 +25,8 @@ class GangBossNewFinishPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  /// Another battle, or the ticket's use or purchase once no attempt is left.
+  void PlayAgain();
   bool OnPressBack() override;
 
   void UpdateUI();

@@ -77,7 +77,15 @@ void WriteRefill(std::string& out, int64_t seconds) {
 
 }  // namespace
 
-GangBossNewLogic::GangBossNewLogic() { _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box"); }
+GangBossNewLogic::GangBossNewLogic() {
+  _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box");
+  ClickOn("one", &GangBossNewLogic::ShowBossTips);
+  ClickOn("btn_rare", &GangBossNewLogic::ShowRareItem);
+  ClickOn("btn_tips", [] { GangBossNewTipPanel::ShowPanel(); });
+  ClickOn("btn_toplist", [] { GangBossNewToplistPanel::ShowPanel(); });
+  ClickOn("btn_tiaozhan", &GangBossNewLogic::Challenge);
+  ClickOn("btn_reward", [] { GangBossNewBoxRewardPanel::ShowPanel(); });
+}
 
 void GangBossNewLogic::OnInit() {
   _model = PluginMM::gang->model;
@@ -287,31 +295,28 @@ std::string GangBossNewLogic::getHarmInfo(const PackWorldBossActive::WorldBossHa
   return BossLines::getHarmInfo(harm, boss ? boss->title : "");
 }
 
-void GangBossNewLogic::OnClick(const std::string& id) {
+void GangBossNewLogic::OnClick(const std::string& /*id*/) {
   if (const auto row = SenderData<gangBossToplistItem>()) {
     return PluginMM::other->ShowOtherPlayerPanel(*row->uk, WanFaDefs::WANFA_SORT_ID_GANG_BOSS,
                                                  ZhenrongUtils::ZHENRONG_ATTACK);
   }
-  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
-  if (id == "one") {
-    if (const auto monster = SenderData<entity::MonsterBase>()) {
-      PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
-    }
-    return;
+  if (const auto hero = SenderData<HeroIdLevel>()) BossLines::ShowHero(*hero);
+}
+
+void GangBossNewLogic::ShowBossTips() {
+  if (const auto monster = SenderData<entity::MonsterBase>()) {
+    PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
   }
-  if (id == "btn_rare") {
-    if (const auto equip = SenderData<entity::EquipBase>()) PluginMM::package->ShowTip(equip);
-    return;
-  }
-  if (id == "btn_tips") return static_cast<void>(GangBossNewTipPanel::ShowPanel());
-  if (id == "btn_toplist") return static_cast<void>(GangBossNewToplistPanel::ShowPanel());
-  if (id == "btn_tiaozhan") {
-    const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
-    if (!info || info->boss_base->is_first.value_or(0) == 1 || Now() > info->boss_base->end_time) return;
-    HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossNewLogic::HandleTiaozhan});
-    return;
-  }
-  if (id == "btn_reward") static_cast<void>(GangBossNewBoxRewardPanel::ShowPanel());
+}
+
+void GangBossNewLogic::ShowRareItem() {
+  if (const auto equip = SenderData<entity::EquipBase>()) PluginMM::package->ShowTip(equip);
+}
+
+void GangBossNewLogic::Challenge() {
+  const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
+  if (!info || info->boss_base->is_first.value_or(0) == 1 || Now() > info->boss_base->end_time) return;
+  HeroUtils::CheckShowResTipByWanfa(WanFaDefs::WANFA_SORT_ID_GANG_BOSS, {this, &GangBossNewLogic::HandleTiaozhan});
 }
 
 void GangBossNewLogic::HandleTiaozhan() {

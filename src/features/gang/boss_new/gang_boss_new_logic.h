@@ -40,6 +40,10 @@ class GangBossNewLogic : public UILogic {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShowBossTips();
+  void ShowRareItem();
+  /// Only while the period is open and past the first boss.
+  void Challenge();
 
   void HandleRecvGangBossInfo() { UpdateUI(); }
   void UpdateCounter() { UpdateBottom(); }

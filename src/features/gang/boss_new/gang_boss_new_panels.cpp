@@ -83,7 +83,11 @@ void GangBossNewHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_NEW_HP_UPDATE>& data) 
 GangBossNewTipPanel::GangBossNewTipPanel()
     : MyPanel2({.tree = "gang_boss_detail_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       _model(PluginMM::gang->model),
-      _bossmodel(PluginMM::gang_bossnew->model) {}
+      _bossmodel(PluginMM::gang_bossnew->model) {
+  ClickOn("item1", &GangBossNewTipPanel::ShowColour);
+  ClickOn("item2", {this, [this] { ShowTag(kFirstTag); }});
+  ClickOn("item3", {this, [this] { ShowTag(kSecondTag); }});
+}
 
 void GangBossNewTipPanel::OnShow() {
   const Ref<GangBossBase> boss = StoredBoss();
@@ -93,17 +97,16 @@ void GangBossNewTipPanel::OnShow() {
   SetSprite("item3/icon", TagSprite(TagOf(kSecondTag)));
 }
 
-void GangBossNewTipPanel::OnClick(const std::string& id) {
+void GangBossNewTipPanel::ShowColour() {
   const Ref<GangBossBase> boss = StoredBoss();
   if (!boss) return;
   const int32_t kezhi = FightControl::GetKezhiColor(boss->color);
-  if (id == "item1") {
-    GangBossNewKezhiPanel::ShowPanel(
-        HeroesWhere([&](const entity::HeroBase& hero) { return hero.color_sort_id == kezhi; }), nullptr, kezhi);
-    return;
-  }
-  if (id != "item2" && id != "item3") return;
-  const Ref<entity::HeroTagBase> tag = TagOf(id == "item2" ? kFirstTag : kSecondTag);
+  GangBossNewKezhiPanel::ShowPanel(
+      HeroesWhere([&](const entity::HeroBase& hero) { return hero.color_sort_id == kezhi; }), nullptr, kezhi);
+}
+
+void GangBossNewTipPanel::ShowTag(int32_t id) {
+  const Ref<entity::HeroTagBase> tag = StoredBoss() ? TagOf(id) : nullptr;
   if (!tag) return;
   GangBossNewKezhiPanel::ShowPanel(HeroesWhere([&](const entity::HeroBase& hero) {
     return std::ranges::find(hero.hero_tag, tag->id) != hero.hero_tag.end();

@@ -15,7 +15,10 @@ class GangBossNewTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// The heroes of the colour that counters the boss's.
+  void ShowColour();
+  /// The heroes of the tag of that id.
+  void ShowTag(int32_t id);
 
   Ref<GangModel> _model;
   Ref<GangBossNewModel> _bossmodel;

@@ -62,6 +62,12 @@ GangApplyInfoPanel::GangApplyInfoPanel()
   RefreshOn(_model->RecvAcceptApply, &GangApplyInfoPanel::HandleRecvAcceptApply);
   RefreshOn(_model->RecvDeleteJoinApply, &GangApplyInfoPanel::HandleRecvDeleteJoinApply);
   RefreshOn(_model->RecvRefuseApply, &GangApplyInfoPanel::HandleRecvRefuseApply);
+  ClickOn("btn_apply", &GangApplyInfoPanel::Apply);
+  ClickOn("btn_add", &GangApplyInfoPanel::Apply);
+  ClickOn("btn_delete", &GangApplyInfoPanel::Withdraw);
+  ClickOn("btn_left_arrow", {this, [this] { Step(-1); }});
+  ClickOn("btn_right_arrow", {this, [this] { Step(1); }});
+  ClickOn("btn_tips", &GangApplyInfoPanel::ShowPrestige);
 }
 
 void GangApplyInfoPanel::OnInit() {
@@ -166,29 +172,33 @@ void GangApplyInfoPanel::OnChange(const std::string& id) {
 }
 
 void GangApplyInfoPanel::OnClick(const std::string& id) {
-  if (id == "head") {
-    if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) {
-      PluginMM::other->ShowOtherPlayerPanel(member->unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
-    }
-    return;
+  if (id != "head") return;
+  if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) {
+    PluginMM::other->ShowOtherPlayerPanel(member->unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
   }
+}
+
+void GangApplyInfoPanel::Apply() {
+  if (_gang_simple_info) _model->SendC2B_GANG_JOIN_APPLY(_gang_simple_info->id);
+}
+
+void GangApplyInfoPanel::Withdraw() {
+  if (_gang_simple_info) _model->SendC2B_GANG_DELETE_JOIN_APPLY(_gang_simple_info->id);
+}
+
+void GangApplyInfoPanel::Step(int step) {
+  const int32_t next = index + step;
+  if (!_gang_simple_info || !gang_list || !gang_list->arr_gang || !gang_list->arr_gang->HasIndex(next)) return;
+  index = next;
+  ShowInfo();
+}
+
+void GangApplyInfoPanel::ShowPrestige() {
   if (!_gang_simple_info) return;
-  if (id == "btn_apply" || id == "btn_add") return _model->SendC2B_GANG_JOIN_APPLY(_gang_simple_info->id);
-  if (id == "btn_delete") return _model->SendC2B_GANG_DELETE_JOIN_APPLY(_gang_simple_info->id);
-  if (id == "btn_left_arrow" && index >= 1) {
-    --index;
-    return ShowInfo();
-  }
-  if (id == "btn_right_arrow" && gang_list && gang_list->arr_gang && index < gang_list->arr_gang->size() - 1) {
-    ++index;
-    return ShowInfo();
-  }
-  if (id == "btn_tips") {
-    const GangPrestige* prestige = _gang_simple_info->prestige.get();
-    GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
-                                    prestige ? prestige->gang_boss_score.value_or(0) : 0,
-                                    prestige ? prestige->gang_war_score.value_or(0) : 0);
-  }
+  const GangPrestige* prestige = _gang_simple_info->prestige.get();
+  GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
+                                  prestige ? prestige->gang_boss_score.value_or(0) : 0,
+                                  prestige ? prestige->gang_war_score.value_or(0) : 0);
 }
 
 void GangApplyInfoPanel::HandleRecvGangJoinApply(const Ref<B2C_GANG_JOIN_APPLY>& data) {

@@ -58,6 +58,11 @@ class GangApplyInfoPanel : public MyPanel2 {
   bool InfoTabShown() const;
   /// Exactly one of the join buttons, or none.
   void ShowAction(std::string_view button);
+  void Apply();
+  void Withdraw();
+  /// To the next guild of the list or the one before, within the list.
+  void Step(int step);
+  void ShowPrestige();
 
   void HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& data);
   void HandleRecvGangSimpleInfo(const Ref<PackGang::B2C_GANG_SIMPLE_INFO>& data);

@@ -40,6 +40,11 @@ GangApplyMasterPanel::GangApplyMasterPanel()
   RefreshOn(_model->RecvGangModify, &GangApplyMasterPanel::UpdateUI);
   RefreshOn(_model->RecvGangUpdateAttrib, &GangApplyMasterPanel::UpdateUI);
   RefreshOn(_model->RecvGangDenyAll, &GangApplyMasterPanel::UpdateUI);
+  ClickOn("btn_left_arrow", {this, [this] { StepGrade(-1); }});
+  ClickOn("btn_right_arrow", {this, [this] { StepGrade(1); }});
+  ClickOn("btn_all_reject", {this, [this] {
+    if (CheckValid()) _model->SendC2B_GANG_APPLY_DENY_ALL();
+  }});
 }
 
 int32_t GangApplyMasterPanel::Grade() const {
@@ -124,12 +129,6 @@ void GangApplyMasterPanel::StepGrade(int32_t step) {
 }
 
 void GangApplyMasterPanel::OnClick(const std::string& id) {
-  if (id == "btn_left_arrow") return StepGrade(-1);
-  if (id == "btn_right_arrow") return StepGrade(1);
-  if (id == "btn_all_reject") {
-    if (CheckValid()) _model->SendC2B_GANG_APPLY_DENY_ALL();
-    return;
-  }
   const Ref<JoinApply> apply = SenderData<JoinApply>();
   if (!apply) return;
   if (id == "btn_accept" && CheckValid()) return _model->SendC2B_GANG_ACCEPT_APPLY(*apply->unique_key);

@@ -34,6 +34,10 @@ GangCreatePanel::GangCreatePanel()
       _model(PluginMM::gang->model) {
   // Heard for the window's whole life, shown or not, as the founding's answer may come after a hide.
   _model->RecvGangCreate.AddLisenter(this, &GangCreatePanel::HandleGangCreate);
+  ClickOn("btn_left", {this, [this] { StepLanguage(-1); }});
+  ClickOn("btn_right", {this, [this] { StepLanguage(1); }});
+  ClickOn("btn_create", &GangCreatePanel::Create);
+  ClickOn("btn_replace", &GangCreatePanel::ChooseBadge);
 }
 
 void GangCreatePanel::OnShow() {
@@ -53,17 +57,11 @@ void GangCreatePanel::UpdateUI() {
   SetSprite("gang_flag/flag", "common/" + AtlasNameUtils::GetGangIcon(badge_id));
 }
 
-void GangCreatePanel::OnClick(const std::string& id) {
-  if (id == "btn_left" && lang_index > 0) {
-    --lang_index;
-    return UpdateUI();
-  }
-  if (id == "btn_right" && lang_index < lang_list.size() - 1) {
-    ++lang_index;
-    return UpdateUI();
-  }
-  if (id == "btn_create") return Create();
-  if (id == "btn_replace") return ChooseBadge();
+void GangCreatePanel::StepLanguage(int step) {
+  const int chosen = lang_index + step;
+  if (!lang_list.HasIndex(chosen)) return;
+  lang_index = chosen;
+  UpdateUI();
 }
 
 void GangCreatePanel::Create() {

@@ -24,8 +24,9 @@ class GangCreatePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void UpdateUI();
+  /// Stops at either end of the languages.
+  void StepLanguage(int step);
   void Create();
   void ChooseBadge();
   void HandleGangCreate() { PlayHide(); }

@@ -26,7 +26,11 @@ GangFlagSelectPanel::GangFlagSelectPanel(int32_t badge_id, Action<int32_t, Ref<M
     : MyPanel2({.tree = "gang_flag_select", .mode = ShowMode::Modal}),
       _model(PluginMM::gang->model),
       callback(std::move(callback)),
-      badge_id(badge_id) {}
+      badge_id(badge_id) {
+  ClickOn("btn_ok", &GangFlagSelectPanel::Choose);
+  ClickOn("rightarrow", {this, [this] { Step(1); }});
+  ClickOn("leftarrow", {this, [this] { Step(-1); }});
+}
 
 void GangFlagSelectPanel::UpdateUI() {
   _list->UpdateItems(DB::GangBadgeList, {this, &GangFlagSelectPanel::UpdateBadge});
@@ -54,15 +58,14 @@ void GangFlagSelectPanel::ScrollTo(int32_t id) {
   if (const Ref<GangBadge> badge = BadgeOf(id)) _list->MoveToItem(Value(badge), true, true);
 }
 
-void GangFlagSelectPanel::OnClick(const std::string& id) {
+void GangFlagSelectPanel::Choose() {
+  if (const Ref<GangBadge> current = Current()) callback(current->id, Ref<MyPanel2>(this));
+}
+
+void GangFlagSelectPanel::Step(int32_t step) {
   const Ref<GangBadge> current = Current();
-  if (id == "btn_ok") {
-    if (current) callback(current->id, Ref<MyPanel2>(this));
-    return;
-  }
-  if (!current) return;
-  if (id == "rightarrow") return ScrollTo(current->id + 1);
-  if (id == "leftarrow" && current->id >= 2) return ScrollTo(current->id - 1);
+  if (!current || current->id + step < 1) return;
+  ScrollTo(current->id + step);
 }
 
 }  // namespace dravik

@@ -26,12 +26,15 @@ class GangFlagSelectPanel : public MyPanel2 {
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
   void UpdateUI();
   void UpdateBadge(Weak<SceneObject> item, Ref<entity::GangBadge> badge);
   /// The badge of the selected toggle, null for none.
   Ref<entity::GangBadge> Current() const;
   void ScrollTo(int32_t id);
+  /// Answers the caller with the badge in view.
+  void Choose();
+  /// To the next badge or the one before, down to the first.
+  void Step(int32_t step);
 
   Node<List> _list{this, "scroll_rect/rect_list"};
 };

@@ -50,6 +50,25 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangInfo, &GangInfoLogic::UpdateUI);
   RefreshOn(_model->RecvGangUpdateAttrib, &GangInfoLogic::UpdateUI);
   RefreshOn(_model->RecvGangJirenApply, &GangInfoLogic::UpdateUI);
+  ClickOn("btn_successor", [] { PluginMM::gang->model->SendC2B_GANG_JIREN_APPLY(); });
+  ClickOn("flag", &GangInfoLogic::ChooseBadge);
+  ClickOn("btn_world_invite", {this, [this] { OpenMessage(kMsgWorld); }});
+  ClickOn("btn_gang_message", {this, [this] { OpenMessage(kMsgCommand); }});
+  ClickOn("btn_gang_toplist", [] { PluginMM::toplist->ShowToplist(kGuildToplist); });
+  ClickOn("btn_get_away", &GangInfoLogic::Leave);
+  ClickOn("btn_tips", &GangInfoLogic::ShowPrestige);
+  ClickOn("btn_setup", [] {
+    if (!Manages(Job())) return Tip("gang_main_change_flag_fail");
+    GangSetupPanel::ShowPanel();
+  });
+  ClickOn("btn_gang_check", [] { GangViewListPanel::ShowPanel(); });
+  ClickOn("btn_invite_list", [] {
+    if (!Officer(Job())) return TipJobNeeded(kJobFollower);
+    GangApplyMasterPanel::ShowPanel();
+  });
+  ClickOn("btn_notice", [] {
+    if (!Manages(Job())) TipJobNeeded(kJobDeputyMaster);
+  });
 }
 
 void GangInfoLogic::OnHide() { _notice.Flush(*this); }
@@ -88,47 +107,25 @@ void GangInfoLogic::OnChange(const std::string& id) {
   if (id == "gang_notice") _notice.Changed(*this);
 }
 
-void GangInfoLogic::OnClick(const std::string& id) {
+void GangInfoLogic::ChooseBadge() {
   if (!_model->_gang_info) return;
-  const GangData& gang = *_model->_gang_info->gang_info;
-  const int32_t job = Job();
-  if (id == "btn_successor") return _model->SendC2B_GANG_JIREN_APPLY();
-  if (id == "flag") {
-    if (!Manages(job)) return Tip("gang_main_change_flag_fail");
-    const int32_t shown = gang.badge_id.value_or(0);
-    GangFlagSelectPanel::ShowPanel(
-        shown, {this, [this, shown](int32_t chosen, Ref<MyPanel2> chooser) { ChangeBadge(chosen, chooser, shown); }});
-    return;
-  }
-  if (id == "btn_world_invite" || id == "btn_gang_message") {
-    if (!Officer(job)) return TipJobNeeded(kJobFollower);
-    GangSendMsgPanel::ShowPanel(id == "btn_world_invite" ? kMsgWorld : kMsgCommand);
-    return;
-  }
-  if (id == "btn_gang_toplist") return PluginMM::toplist->ShowToplist(kGuildToplist);
-  if (id == "btn_get_away") return Leave();
-  if (id == "btn_tips") {
-    const GangPrestige* prestige = gang.prestige.get();
-    GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
-                                    prestige ? prestige->gang_boss_score.value_or(0) : 0,
-                                    prestige ? prestige->gang_war_score.value_or(0) : 0);
-    return;
-  }
-  if (id == "btn_setup") {
-    if (!Manages(job)) return Tip("gang_main_change_flag_fail");
-    GangSetupPanel::ShowPanel();
-    return;
-  }
-  if (id == "btn_gang_check") {
-    GangViewListPanel::ShowPanel();
-    return;
-  }
-  if (id == "btn_invite_list") {
-    if (!Officer(job)) return TipJobNeeded(kJobFollower);
-    GangApplyMasterPanel::ShowPanel();
-    return;
-  }
-  if (id == "btn_notice" && !Manages(job)) TipJobNeeded(kJobDeputyMaster);
+  if (!Manages(Job())) return Tip("gang_main_change_flag_fail");
+  const int32_t shown = _model->_gang_info->gang_info->badge_id.value_or(0);
+  GangFlagSelectPanel::ShowPanel(
+      shown, {this, [this, shown](int32_t chosen, Ref<MyPanel2> chooser) { ChangeBadge(chosen, chooser, shown); }});
+}
+
+void GangInfoLogic::OpenMessage(int32_t type) {
+  if (!Officer(Job())) return TipJobNeeded(kJobFollower);
+  GangSendMsgPanel::ShowPanel(type);
+}
+
+void GangInfoLogic::ShowPrestige() {
+  if (!_model->_gang_info) return;
+  const GangPrestige* prestige = _model->_gang_info->gang_info->prestige.get();
+  GangWeiwangTipsPanel::ShowPanel(prestige ? prestige->arena_score.value_or(0) : 0,
+                                  prestige ? prestige->gang_boss_score.value_or(0) : 0,
+                                  prestige ? prestige->gang_war_score.value_or(0) : 0);
 }
 
 void GangInfoLogic::ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, int32_t shown) {
@@ -142,6 +139,7 @@ void GangInfoLogic::ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, in
 }
 
 void GangInfoLogic::Leave() {
+  if (!_model->_gang_info) return;
   const GangData& gang = *_model->_gang_info->gang_info;
   std::string text = "gang_main_leave";
   if (Job() == kJobMaster) {

@@ -15,12 +15,15 @@ class GangInfoLogic : public UILogic {
  private:
   void OnShow() override { UpdateUI(); }
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
 
   void UpdateUI();
   void UpdateGangInfo();
   void ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, int32_t shown);
+  void ChooseBadge();
+  /// The guild message window for an officer, by the message's type.
+  void OpenMessage(int32_t type);
+  void ShowPrestige();
   void Leave();
 
   const Ref<GangModel> _model;

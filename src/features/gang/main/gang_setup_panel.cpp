@@ -51,6 +51,13 @@ GangSetupPanel::GangSetupPanel()
     : MyPanel2({.tree = "gang_setup", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
       _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangSet, &GangSetupPanel::HandleGangSet);
+  ClickOn("btn_addlang", {this, [this] { StepLanguage(1); }});
+  ClickOn("btn_dellang", {this, [this] { StepLanguage(-1); }});
+  ClickOn("btn_addlevel", &GangSetupPanel::RaiseGrade);
+  ClickOn("btn_dellevel", &GangSetupPanel::LowerGrade);
+  ClickOn("btn_addjoin", {this, [this] { SetJoinRule(0); }});
+  ClickOn("btn_deljoin", {this, [this] { SetJoinRule(1); }});
+  ClickOn("btn_ok", &GangSetupPanel::Save);
 }
 
 void GangSetupPanel::OnInit() {
@@ -100,24 +107,27 @@ void GangSetupPanel::UpdateBadge(Weak<SceneObject> item, Ref<GangBadge> row) {
   mygui_ext::SetSprite(item, "common/" + AtlasNameUtils::GetGangIcon(row->id));
 }
 
-void GangSetupPanel::OnClick(const std::string& id) {
-  if (id == "btn_addlang" && lang_index < lang_list.size() - 1) {
-    ++lang_index;
-  } else if (id == "btn_dellang" && lang_index > 0) {
-    --lang_index;
-  } else if (id == "btn_addlevel" && arena_big_level < TopGrade()) {
-    arena_big_level = arena_big_level == kNoGrade ? kLowestGrade : arena_big_level + 1;
-  } else if (id == "btn_dellevel" && arena_big_level > 0) {
-    arena_big_level = arena_big_level == kLowestGrade ? kNoGrade : arena_big_level - 1;
-  } else if (id == "btn_addjoin") {
-    is_direct_join = 0;
-  } else if (id == "btn_deljoin") {
-    is_direct_join = 1;
-  } else if (id == "btn_ok") {
-    return Save();
-  } else {
-    return;
-  }
+void GangSetupPanel::StepLanguage(int step) {
+  const int chosen = lang_index + step;
+  if (!lang_list.HasIndex(chosen)) return;
+  lang_index = chosen;
+  UpdateUI(false);
+}
+
+void GangSetupPanel::RaiseGrade() {
+  if (arena_big_level >= TopGrade()) return;
+  arena_big_level = arena_big_level == kNoGrade ? kLowestGrade : arena_big_level + 1;
+  UpdateUI(false);
+}
+
+void GangSetupPanel::LowerGrade() {
+  if (arena_big_level <= 0) return;
+  arena_big_level = arena_big_level == kLowestGrade ? kNoGrade : arena_big_level - 1;
+  UpdateUI(false);
+}
+
+void GangSetupPanel::SetJoinRule(int32_t direct) {
+  is_direct_join = direct;
   UpdateUI(false);
 }
 

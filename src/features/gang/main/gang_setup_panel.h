@@ -33,9 +33,13 @@ class GangSetupPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override { UpdateUI(true); }
-  void OnClick(const std::string& id) override;
 
   void UpdateUI(bool is_show);
+  /// Each stops at its end of the list or the grades.
+  void StepLanguage(int step);
+  void RaiseGrade();
+  void LowerGrade();
+  void SetJoinRule(int32_t direct);
   void UpdateBadge(Weak<SceneObject> item, Ref<entity::GangBadge> row);
   void Save();
   void HandleGangSet();
