@@ -6,7 +6,7 @@ local PULSE = clip("harm_pulse", { tracks = {
 } })
 
 return screen { atlases = { "boss" },
-  node("progress_bar", { at = "top", pos = { 0, -210 }, size = { 760, 110 },
+  node("progress_bar", { at = "top", pos = { 0, -260 }, size = { 760, 110 },
     node("bar", { at = "top", size = { 760, 48 },
       image("track", "bar_track", { fill = true }),
       image("slider", "boss/img_boss_hp1", { fill = 6, fields = { type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } }),
