@@ -10,6 +10,7 @@
 #include "features/hero/hero_messages.h"
 #include "features/hero/hero_model.h"
 #include "net/records/ch_equip.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 
@@ -29,14 +30,16 @@ inline void SampleTowerHeroes() {
   }
 }
 
-/// The tower on `level`, reached up to `max_level`, with the heroes' shares of health by id.
+/// The tower on `level`, reached up to `max_level`, with the heroes' shares of health by id; its reset five hours on.
+inline constexpr int32_t kResetIn = 5 * 3600 + 20 * 60;
+
 inline Ref<PackBabel::M2C_BABEL_INFO> SampleTower(int32_t level, int32_t max_level,
                                                   std::initializer_list<std::pair<int32_t, int32_t>> hp = {},
                                                   int32_t is_open = 1) {
   const auto babel = Make<PackBabel::M2C_BABEL_INFO>([&](auto& b) {
     b.level = level;
     b.max_level = max_level;
-    b.next_refresh = 2'000'000'000;
+    b.next_refresh = TimeUtils::GetServerTimeSec() + kResetIn;
     b.is_open = is_open;
     for (const auto& [hero, share] : hp) b.heros_hp.Ensure().Set(hero, share);
   });
