@@ -9,10 +9,13 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
 #include "features/island/island_explore_control.h"
 #include "features/island/island_explore_model.h"
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_task_panel.h"
+#include "features/lineup/pickers/zhenrong_select_hero_logic.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/task/guide/guide_base.h"
@@ -20,12 +23,17 @@
 #include "features/task/guide/guide_messages.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/guide/register_click_info.h"
+#include "features/task/lantu_control.h"
+#include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/tour/roads.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "ui/common/reward/common_reward_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik {
 namespace {
@@ -123,6 +131,34 @@ TEST_F(LaterGuides, AnExpeditionsTaskPointsAtItsFirstPlace) {
   EXPECT_EQ(place->target()->Parent()->Parent()->name, "hero_item_1");
 }
 
+// With the task's three places filled, the guide points at the expedition's start once the window is next pressed, and
+// a tap there reports it.
+TEST_F(LaterGuides, AFullExpeditionTeamPointsAtItsStart) {
+  ForgetGuides(*this, {282});
+  OpenExpeditions(*this);
+  Tap("btn_tansuo");
+  const Ref<IslandExporeTaskPanel> task = WaitForPanel<IslandExporeTaskPanel>();
+  WaitUntil("the task shown", [&] { return task->Visible(); });
+  sandbox.game.RecordRequests();
+  Tap(task->FindChild("hero_item_1"));
+  RunFor(0.3);
+  // Three of the picker's heroes, tapped as the player would.
+  const Array<Ref<HeroInfo>> offered = task->Picker()->ShowHeroList();
+  ASSERT_GE(offered.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    Tap(task->FindChild(Format("heroitem{0}", offered[i]->ch_heroid())));
+    RunFor(0.3);
+  }
+  Tap(task->FindChild("btn_surechange"));  // The picker's confirmation, which tells the guides nothing.
+  WaitUntil("the team full", [&] { return task->Places()[2].ch_hero_id > 0; });
+  // The window's next press does: here its colour condition, which tells it in a line.
+  Tap(task->FindChild("condition_item_1"));
+  const Ref<GuideArrowPanel> start = ExpectPointer(282, "btn_expediton");
+  EXPECT_EQ(start->target()->Parent()->name, "bottom");
+  Tap(start->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 282) == 1; });
+}
+
 // The lent heroes' window points at its first place without a hero.
 TEST_F(LaterGuides, TheLentHeroesWindowPointsAtItsFirstEmptyPlace) {
   ForgetGuides(*this, {284});
@@ -141,6 +177,38 @@ TEST_F(LaterGuides, TheSeasonTracksLessonPointsAtItsTabs) {
   const Ref<GuideArrowPanel> tabs = ExpectPointer(250, "tap_group");
   Click({static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2});
   WaitUntil("the lesson ended", [&] { return !tabs->IsShow(); });
+}
+
+// Early in a season, with the first level's reward to claim, the next lessons point at the rewards' tab and then at the
+// first row's normal reward and its advanced one, each reported once.
+TEST_F(LaterGuides, TheSeasonTracksRewardsAreShownTabThenNormalThenAdvanced) {
+  ForgetGuides(*this, {251, 252, 253});
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto& lantu = sandbox::SubjectOf<sandbox::Season>(session).lantu;
+    lantu->vision->star = 50;  // The first level's stars, and half the second's.
+    lantu->vision->reward_level = 0;
+    session.Send(lantu);
+  });
+  WaitUntil("the season's start", [] { return PluginMM::lantu->model->_lantu_info->vision->reward_level == 0; });
+  sandbox.game.RecordRequests();
+  Tap(WaitForNode("lantu"));
+  WaitForPanel<LantuMainPanel>();
+  const Ref<GuideArrowPanel> tab = ExpectPointer(251, "reward");
+  EXPECT_EQ(tab->target()->Parent()->name, "tap_group");
+  Tap(tab->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 251) == 1; });
+  const Ref<GuideArrowPanel> normal = ExpectPointer(252, "normal_item");
+  EXPECT_EQ(normal->register_info()->dialog_id, "taskguide_task250_3");
+  Tap(normal->target());
+  WaitUntil("the report", [&] { return GuideReports(*this, 252) == 1; });
+  const Ref<CommonRewardPanel> claimed = WaitForPanel<CommonRewardPanel>();
+  Tap(claimed->FindChild("btn_ok"));
+
+  // The advanced reward, which the wish card has not opened: a press beside its lock shows what it holds.
+  const Ref<GuideArrowPanel> advanced = ExpectPointer(253, "advance_item");
+  EXPECT_EQ(advanced->register_info()->dialog_id, "taskguide_task250_4");
+  Click(CenterOf(mygui_ext::FindChild(advanced->target(), "bottombox")));
+  WaitUntil("the report", [&] { return GuideReports(*this, 253) == 1; });
 }
 
 }  // namespace
