@@ -224,11 +224,13 @@ TOUR_STEP(ChampionshipFailTipPanel) {
 /// The defence's save asks before it signs up; the step after it confirms.
 TOUR_STEP(ChampionshipDefenceTipPanel) { return SaveDefence(driver); }
 
+TOUR_NOT_REACHED(ChampionshipIntroPanel,
+                 "the campaign's return shows it when the stage that opens the championship is won: the sample player "
+                 "has the championship open from the start, and a newcomer's opens with stage 111010, past the end of "
+                 "the newcomer's road; a play test wins that stage");
+
 /// Last of the tour, after every other step that moves the clock: the season's end, at home, mails its reward, which
 /// the town shows at once.
-TOUR_NOT_REACHED(ChampionshipIntroPanel,
-                 "the town shows it when the stage that opens the championship is won, and the sandbox opens every "
-                 "feature from the start; ChampionshipIntroPanel's row shows it");
 
 TOUR_STEP(ChampionshipEndRewardPanel) {
   const ChampionshipModel& model = *PluginMM::championship->model;

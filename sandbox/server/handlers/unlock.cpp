@@ -1,5 +1,7 @@
-// Every feature is unlocked, but for a newcomer's line-up editor, which opens once the tutorial's chest stage is
-// passed: until then a stage's entry takes the three heroes that the newcomer has into battle as they stand.
+// Every feature is unlocked for the sample player. A newcomer begins with two locked behind campaign stages: the
+// line-up editor, which opens once the tutorial's chest stage is passed (until then a stage's entry takes the three
+// heroes that the newcomer has into battle as they stand), and the championship, which opens with the first island's
+// first stage and whose introduction the campaign's return then shows.
 
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
@@ -14,7 +16,22 @@ namespace {
 
 /// A feature's condition above 9999 is the stage whose passing opens it, which the client compares with the furthest
 /// stage passed.
-constexpr int32_t kNewcomersLineUpStage = 101021;
+struct StageLock {
+  int32_t feature;
+  int32_t stage;
+};
+constexpr StageLock kNewcomersLocks[] = {
+    {OpenFuncDefs::ID_ZHENRONG, 101021},
+    {OpenFuncDefs::ID_RACE_JINBIAO, 111010},
+};
+
+int32_t ConditionOf(Session& session, int32_t feature) {
+  if (!IsNewcomer(session)) return 0;
+  for (const StageLock& lock : kNewcomersLocks) {
+    if (lock.feature == feature) return lock.stage;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -23,7 +40,7 @@ LOGIN_STEP(OpenFeatures) {
   for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
     push->arr_open_func.Ensure().push_back(Make<OpenFuncInfo>([&](auto& feature) {
       feature.open_func_id = id;
-      feature.condition = id == OpenFuncDefs::ID_ZHENRONG && IsNewcomer(session) ? kNewcomersLineUpStage : 0;
+      feature.condition = ConditionOf(session, id);
     }));
   }
   session.Send(push);

@@ -7,18 +7,25 @@
 #include <thread>
 
 #include "battle/control/fight_control.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/tables/mode.h"
 #include "data/defs/character_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_end_reward_panel.h"
 #include "features/championship/championship_enter_panel.h"
 #include "features/championship/championship_fail_tip_panel.h"
 #include "features/championship/championship_finish_panel.h"
+#include "features/championship/championship_intro_panel.h"
 #include "features/championship/championship_messages.h"
 #include "features/championship/championship_prepare_panel.h"
 #include "features/lineup/zhenrong_control.h"
@@ -38,11 +45,14 @@
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
+#include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
+#include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -53,6 +63,9 @@ namespace dravik {
 namespace {
 
 using namespace PackChampionships;
+
+/// The stage whose first win opens a newcomer's championship.
+constexpr int32_t kOpeningStage = 111010;
 
 class ChampionshipPlay : public PlayTest {
  public:
@@ -310,6 +323,48 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
   WaitUntil("the season's window", [&] { return enter->Visible(); });
   EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
+}
+
+/// A newcomer's championship waits behind the first island's first stage: until then its entry only says which stage
+/// opens it; the stage's first win opens it, and the map's return shows its introduction, which leads to the sign-up.
+TEST_F(ChampionshipPlay, TheStageThatOpensTheChampionshipShowsItsIntroduction) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  // The locks as a newcomer has them; the sample player stands before that stage.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+    for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+      push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+        feature.open_func_id = id;
+        feature.condition = id == OpenFuncDefs::ID_RACE_JINBIAO ? kOpeningStage : 0;
+      }));
+    }
+    session.Send(push);
+  });
+  WaitUntil("the lock", [] { return !PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO); });
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_RACE_JINBIAO);
+  EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("func_open_tip1", "Driftwood Landing"));
+  EXPECT_FALSE(UIManager::FindPanel<ChampionshipPreparePanel>());
+
+  PluginMM::fight->SetTeachedPaoPaoItem(true);
+  PluginMM::fight->SetTeachedAddHpItem(true);
+  sandbox::SeedFights(1);
+  sandbox::Roads::OpenCampaignMap(*this);
+  Tap(Format("pass{0}", kOpeningStage));
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  Tap("btn2");
+  sandbox::Player player(sandbox::Player::Style::kSensible);
+  player.ReachBoard();
+  ASSERT_TRUE(player.PlayBattle().is_win);
+  PassTheWonStagesWindows();
+  const Ref<ChampionshipIntroPanel> intro = WaitForPanel<ChampionshipIntroPanel>();
+  WaitUntil("the introduction shown", [&] { return intro->Visible(); });
+  EXPECT_TRUE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO));
+  Tap(intro->FindChild("btn_go"));
+  const Ref<ChampionshipPreparePanel> prepare = WaitForPanel<ChampionshipPreparePanel>();
+  WaitUntil("the sign-up shown", [&] { return prepare->Visible() && !intro->IsShow(); });
 }
 
 /// At the season's end at home the reward opens at once; its claim shows the items, whose confirmation closes it, and

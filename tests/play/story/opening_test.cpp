@@ -5,6 +5,8 @@
 #include "core/config/save_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/character.h"
 #include "data/entity/equip.h"
 #include "features/bag/rune/rune_panels.h"
@@ -110,6 +112,9 @@ TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
   EXPECT_EQ(*films[0]->param1, kStoryRune);
   player.ReachHomeOrBoard();
   EXPECT_EQ(PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id, kOpeningStage);
+  // The championship waits for the first island's first stage.
+  EXPECT_FALSE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_RACE_JINBIAO));
+  EXPECT_EQ(PluginMM::funopen->GetGuankaLimit(OpenFuncDefs::ID_RACE_JINBIAO), 111010);
 }
 
 // Switched off at the prompt, the stories stay off: a reconnection enters the opening's battle again without a
