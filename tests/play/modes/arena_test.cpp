@@ -14,9 +14,12 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/city_defs.h"
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
@@ -37,6 +40,9 @@
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/lineup/zhenrong_utils.h"
+#include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
 #include "features/notice/msg_notice_control.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
@@ -57,6 +63,7 @@
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
 
 namespace dravik {
@@ -67,6 +74,7 @@ using namespace PackArena;
 constexpr int32_t kArenaCard = 2;
 /// A seed on which the careless player loses to the opponent preselected.
 constexpr uint32_t kLosingSeed = 3;
+constexpr int32_t kHomeWithoutTown = 10002;
 
 class ArenaPlay : public PlayTest {
  public:
@@ -215,6 +223,39 @@ class ArenaPlay : public PlayTest {
     return finish;
   }
 
+  /// On the opponents' page, the robot chosen by a tap on its row and beaten by taps; the finish's confirmation leads
+  /// to the town, which opens the arena's home, the opponents and Silver's first reward.
+  void WinOverTheRobotByTaps(const Ref<ArenaVsPanel>& opponents) {
+    PluginMM::fight->SetTeachedPaoPaoItem(true);
+    PluginMM::fight->SetTeachedAddHpItem(true);
+    const auto robot = model().arena_info->enemies->Find([](const auto& enemy) { return enemy->is_robot == 1; });
+    ASSERT_TRUE(robot);
+    const Weak<List> rows = opponents->FindChild<List>("state_select/content");
+    rows->MoveToItem(Value(robot), true, false);
+    RunFor(0.5);
+    // Right of the row's middle at the height of its name, where only the row takes a press.
+    const Weak<SceneObject> row = rows->FindItemByData(Value(robot));
+    const Vector2 middle = CenterOf(row);
+    const Vector2 name = CenterOf(mygui_ext::FindChild(row, "topinfo/player_name"));
+    Click({2 * middle.x - name.x, name.y});
+    WaitUntil("the robot chosen", [&] { return rows->GetFirstSelectedData().As<ArenaEnemy>() == robot; });
+    Tap(opponents->FindChild("btnlist/btn_fight"));
+    WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
+    sandbox::SeedFights(1);
+    RunFor(0.5);
+    Tap(opponents->FindChild("btnlist/btn_fight"));
+    WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
+    const Ref<ArenaFinishPanel> finish = WaitForPanel<ArenaFinishPanel>();
+    WaitUntil("the finish", [&] { return finish->Visible(); });
+    Tap("btn_confirm");
+    WaitForPanel<ArenaFirstRewardPanel>();
+    EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_NORMAL_MCITY);
+    EXPECT_TRUE(UIManager::FindPanel<ArenaMainPanel>());
+    EXPECT_TRUE(UIManager::FindPanel<ArenaVsPanel>());
+    EXPECT_EQ(*Standing()->arena_level, 2);
+  }
+
   /// The day's attacks all used, on the sandbox's counter and on the client's.
   void UseAllTickets() {
     sandbox.game.ForEachSession([](sandbox::Session& session) {
@@ -337,33 +378,38 @@ TEST_F(ArenaPlay, TheOpponentsWindowAttacksThePreselectedOpponent) {
 /// the arena's home, the opponents and Silver's first reward.
 TEST_F(ArenaPlay, ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward) {
   ReachHome();
-  PluginMM::fight->SetTeachedPaoPaoItem(true);
-  PluginMM::fight->SetTeachedAddHpItem(true);
-  const Ref<ArenaVsPanel> opponents = OpenOpponents();
-  const auto robot = model().arena_info->enemies->Find([](const auto& enemy) { return enemy->is_robot == 1; });
-  ASSERT_TRUE(robot);
-  const Weak<List> rows = opponents->FindChild<List>("state_select/content");
-  rows->MoveToItem(Value(robot), true, false);
-  RunFor(0.5);
-  // Right of the row's middle at the height of its name, where only the row takes a press.
-  const Weak<SceneObject> row = rows->FindItemByData(Value(robot));
-  const Vector2 middle = CenterOf(row);
-  const Vector2 name = CenterOf(mygui_ext::FindChild(row, "topinfo/player_name"));
-  Click({2 * middle.x - name.x, name.y});
-  WaitUntil("the robot chosen", [&] { return rows->GetFirstSelectedData().As<ArenaEnemy>() == robot; });
-  Tap(opponents->FindChild("btnlist/btn_fight"));
-  WaitUntil("the versus page", [&] { return opponents->page_status() == ArenaVsPanel::kVersusPage; });
-  sandbox::SeedFights(1);
-  RunFor(0.5);
-  Tap(opponents->FindChild("btnlist/btn_fight"));
-  WaitUntil("the arena's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
-  ASSERT_TRUE(sandbox::Player(sandbox::Player::Style::kSensible).PlayBattle().is_win);
-  const Ref<ArenaFinishPanel> finish = WaitForPanel<ArenaFinishPanel>();
-  WaitUntil("the finish", [&] { return finish->Visible(); });
-  Tap("btn_confirm");
-  WaitForPanel<ArenaFirstRewardPanel>();
-  EXPECT_TRUE(UIManager::FindPanel<ArenaMainPanel>());
-  EXPECT_EQ(*Standing()->arena_level, 2);
+  WinOverTheRobotByTaps(OpenOpponents());
+}
+
+/// The home without the town has no hub, and its task strip opens only a task's rewards: the feature's navigation, as
+/// a link or a task's button calls it, opens the arena there, first on the season's carry-over. The battle leads to
+/// the town, which opens the arena again.
+TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasBattleLeadsToTheTownsArena) {
+  ReachHome();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town", [] {
+    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
+  });
+  RunFor(1);
+  EXPECT_FALSE(IsShown("risk"));
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA);
+  const Ref<ArenaJichengPanel> carry_over = WaitForPanel<ArenaJichengPanel>();
+  WaitUntil("the carry-over shown", [&] { return carry_over->Visible(); });
+  WaitUntil("the offer to climb", [] { return IsShown("btn_jicheng"); }, 3);
+  Tap("btn_jicheng");
+  WaitUntil("the climb", [] { return IsShown("btn_continue"); });
+  Tap("btn_continue");
+  WaitUntil("the end", [] { return IsShown("btn_ok"); });
+  Tap("btn_ok");
+  WaitUntil("the carry-over gone", [&] { return !carry_over->IsShow(); });
+  RunFor(1);
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA);
+  const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
+  WaitUntil("the arena shown", [&] { return home->Visible(); });
+  Tap("btn_check");
+  const Ref<ArenaVsPanel> opponents = WaitForPanel<ArenaVsPanel>();
+  WaitUntil("the select page", [&] { return opponents->page_status() == ArenaVsPanel::kSelectPage; });
+  WinOverTheRobotByTaps(opponents);
 }
 
 /// Four heroes in the attack line-up start no fight.
@@ -497,6 +543,46 @@ TEST_F(ArenaPlay, TheRecordShowsTheUnreadLossAndAvengesIt) {
   EXPECT_EQ(*attack->fanji->md5, *log->md5);
 }
 
+/// The tower's collection: at the most silver the player may keep it only says so; where the tower's silver would
+/// pass that most it asks first, and its yes collects.
+TEST_F(ArenaPlay, AFullCollectSaysSoAndANearFullOneAsksFirst) {
+  ReachHome();
+  const Ref<ArenaRecordPanel> record = OpenRecord();
+  const auto& tower =
+      PluginMM::mainCity->model->GetBuildingDetail(BuildingsDefs::BUILDINGS_BUSINESS_BAY_POSITION_BASE_ID)
+          ->data_watch_tower;
+  const int32_t room = 10;
+  AdvanceServerClock(3600);  // An hour's silver.
+  ASSERT_GT(MainCityControl::GetCurrentNumInTower(tower), room);
+  const auto silver_to = [this](int32_t silver) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::Account& account = sandbox::AccountOf(session);
+      sandbox::AccountChange change(session, account);
+      change.AddMoney("silver", silver - *account.character->silver);
+      change.Send();
+    });
+    WaitUntil("the silver", [&] { return PluginMM::character->model->Character->silver == silver; });
+  };
+  const int32_t most = PluginMM::character->model->Character->max_silver;
+
+  silver_to(most);
+  Tap(record->FindChild("btn_collect"));
+  WaitUntil("the tip", [] { return BaseMM::notice->LastTip() == Lang::GetString("arena_tower_silver_full"); });
+  EXPECT_FALSE(Shown<CommonMessagePanel>());
+
+  silver_to(most - room);
+  RunFor(3);  // The tip fades.
+  Tap(record->FindChild("btn_collect"));
+  const Ref<CommonMessagePanel> ask = WaitForPanel<CommonMessagePanel>();
+  WaitUntil("the question", [&] { return ask->Visible(); });
+  EXPECT_EQ(mygui_ext::GetText(ask->FindChild("content")),
+            Format(Lang::GetString("arena_tower_silver_nearfull"), room));
+  EXPECT_TRUE(sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>().empty());
+  Tap(ask->FindChild("btn_group/btn1"));
+  WaitUntil("the collection",
+            [this] { return !sandbox.game.Requests<PackWatchTower::C2M_WATCH_TOWER_GET_REWARD>().empty(); });
+}
+
 TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
   ReachHome();
   const Ref<ArenaRecordPanel> record = OpenRecord();
@@ -550,6 +636,56 @@ TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
   EXPECT_EQ(*request->attack_zhenrong_id, attack->id);
   EXPECT_EQ(*request->defence_zhenrong_id, test->defence_detail->id);
   EXPECT_EQ(PluginMM::pvp_test->model->WanfaID, test->defence_detail->sort_id);
+}
+
+/// The test's attackers are a strip of the line-ups: a short swipe of a card snaps back to its line-up, a long one
+/// steps to its neighbour, whose tab lights and whose power shows.
+TEST_F(ArenaPlay, TheTestsLineUpsSnapBackOnAShortSwipeAndStepOnALongOne) {
+  ReachHome();
+  OpenHome();
+  Tap("btn_edit");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor", [&] { return editor->Visible(); });
+  Tap("btn_simulate");
+  const Ref<FightVsPanel> test = WaitForPanel<FightVsPanel>();
+  WaitUntil("the test's window", [&] { return test->Visible(); });
+  RunFor(1);
+  const Array<Ref<ZhenRongDetail>> teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
+  ASSERT_GE(teams.size(), 2);
+  const int index = teams.IndexOf(test->cur_zhenrong());
+  ASSERT_GE(index, 0);
+  // Leftwards to the next, unless it is the last.
+  const int next = index + 1 < teams.size() ? index + 1 : index - 1;
+  const float way = next > index ? -1.0F : 1.0F;
+  const Weak<List> strip = test->FindChild<List>("state_vs/self/teamcontent/teamlist");
+  const Weak<List> tabs = test->FindChild<List>("state_vs/self/zhenrong_info/zhenrong_selecttab");
+  const auto lit = [&] {
+    Array<int> on;
+    for (int tab = 0; tab < tabs->ItemCount(); ++tab) {
+      if (tabs->GetItem(tab)->GetComponent<Toggle>()->isOn()) on.push_back(tab);
+    }
+    return on;
+  };
+  const auto swipe = [&](float pixels) {
+    const Vector2 middle = CenterOf(strip->GetItem(index));
+    const Vector2 from{middle.x - way * pixels / 2, middle.y};
+    Drag(from, {from.x + way * pixels, from.y}, 8);
+    RunFor(1);
+  };
+  // Centred as far as the strip's ends allow.
+  const float middle = CenterOf(test->FindChild("state_vs/self/teamcontent")).x;
+  const auto centred = [&](int card) { return std::abs(CenterOf(strip->GetItem(card)).x - middle) < 20; };
+  ASSERT_TRUE(centred(index));
+
+  swipe(30);
+  EXPECT_EQ(test->cur_zhenrong(), teams[index]);
+  EXPECT_EQ(lit(), Array<int>{index});
+  EXPECT_TRUE(centred(index)) << "snapped back";
+
+  swipe(440);
+  EXPECT_EQ(test->cur_zhenrong(), teams[next]);
+  EXPECT_EQ(lit(), Array<int>{next});
+  EXPECT_TRUE(centred(next)) << "the neighbour in the middle";
 }
 
 /// Both seeded attacks on the base are recordings that play to their ends.

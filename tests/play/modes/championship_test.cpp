@@ -50,6 +50,7 @@
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/game/players.h"
+#include "sandbox/server/home.h"
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
@@ -66,6 +67,7 @@ using namespace PackChampionships;
 
 /// The stage whose first win opens a newcomer's championship.
 constexpr int32_t kOpeningStage = 111010;
+constexpr int32_t kHomeWithoutTown = 10002;
 
 class ChampionshipPlay : public PlayTest {
  public:
@@ -323,6 +325,28 @@ TEST_F(ChampionshipPlay, TheHubsCardOpensTheSignUpWhichASavedDefenceCloses) {
   const Ref<ChampionshipEnterPanel> enter = WaitForPanel<ChampionshipEnterPanel>();
   WaitUntil("the season's window", [&] { return enter->Visible(); });
   EXPECT_EQ(mygui_ext::GetText(enter->FindChild("bg_bottom/btnlist/ticket/money")), "3/3");
+}
+
+/// A season that ends while the player is away from the town keeps its reward in the mail, which opens it as the town
+/// is entered.
+TEST_F(ChampionshipPlay, ASeasonsEndAwayFromTheTownOpensItsRewardAtTheTownsEntry) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  SignUp();
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town", [] {
+    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
+  });
+  const int32_t end = model().global_info->active->end_time;
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() + 1);
+  WaitUntil("the season's reward", [] { return PluginMM::championship->GetEndReward() != nullptr; });
+  RunFor(1);
+  EXPECT_FALSE(ChampionshipEndRewardPanel::p.Lock());
+
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::EnterHome(session); });
+  const Ref<ChampionshipEndRewardPanel> ended = WaitForPanel<ChampionshipEndRewardPanel>();
+  WaitUntil("the season's end shown", [&] { return ended->Visible(); });
+  EXPECT_EQ(PluginMM::scene->model->SceneBase->scene_sort_id, SceneDefs::SCENE_SORT_ID_NORMAL_MCITY);
 }
 
 /// A newcomer's championship waits behind the first island's first stage: until then its entry only says which stage

@@ -76,7 +76,7 @@ return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena"
       topinfo(button("btn_replace", "$arena_vs_replace", { style = "blue", w = 200 })),
       node("teamcontent", { size = { 980, 230 },
         with = { component "EmptyImage", component "RectMask2D",
-          component("ScrollRect", { content = "./teamlist", horizontal = false, vertical = false }) },
+          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false }) },
         list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230, team_card }),
       }),
       node("zhenrong_info", { size = { 980, 100 },

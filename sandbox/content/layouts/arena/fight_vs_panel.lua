@@ -30,7 +30,7 @@ return page { title = "$fight_vs_title", close = "btn_exit", atlases = { "arena"
       }),
       node("teamcontent", { size = { 980, 230 },
         with = { component "EmptyImage", component "RectMask2D",
-          component("ScrollRect", { content = "./teamlist", horizontal = false, vertical = false }) },
+          component("ScrollRect", { content = "./teamlist", horizontal = true, vertical = false }) },
         list("teamlist", { horizontal = true, scroll = false, gap = 20, at = "left", w = "fit", h = 230,
           node("teamitem", { size = { 960, 220 }, tap = true, with = { component "DragEventHandler" },
             image("bg", "well", { fill = true }),
