@@ -49,6 +49,17 @@ PANEL_ROW(EventPanel) {
   return ShowNew<EventPanel>();
 }
 
+/// A roll's answer come: the reels spin towards the offer, the first slowing as the last starts.
+PANEL_ROW(EventPanel_Spinning) {
+  Offer(2 * 24 * kHour);
+  OpenEveryFeature();
+  const Ref<EventPanel> panel = ShowNew<EventPanel>();
+  Panels::WaitUntilShown(panel);
+  PluginMM::event_tollgate->model->OnChangeResp.Invoke();
+  PlayTest::RunFor(0.6);
+  return panel;
+}
+
 PANEL_ROW(EventEnterPanel) {
   Offer(2 * 24 * kHour);
   return ShowNew<EventEnterPanel>(1);

@@ -58,6 +58,15 @@ PANEL_ROW(LantuMainPanel) {
   HoldSeason(20);
   return LantuMainPanel::ShowPanel();
 }
+/// The done round card claimed: it turns over, mirrored, with the stars it gave.
+PANEL_ROW(LantuMainPanel_CardTurning) {
+  HoldSeason(20);
+  const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
+  Panels::WaitUntilShown(window);
+  PluginMM::lantu->model->OnRecvReward.Invoke(6011);
+  PlayTest::RunFor(0.45);
+  return window;
+}
 /// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
 PANEL_ROW(LantuMainPanel_Rewards) { return OnRewardTab(4, 1); }
 PANEL_ROW(LantuMainPanel_RewardsLocked) { return OnRewardTab(20, 0); }
