@@ -1,14 +1,23 @@
 // The main screen's sign-in: the first day claimed from the top-right "sign", the next one shut until the server's
-// midnight and open once the window's countdown has run out; the month's calendar signed on its login day; and the
-// questionnaire's setting, whose address reads back whole.
+// midnight and open once the window's countdown has run out; the month's calendar signed on its login day, and by
+// taps with its missed days made up; and the questionnaire's setting, whose address reads back whole.
 
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
+#include "features/activity/period/activity_panel.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/game/account.h"
 #include "tests/play/play.h"
+#include "ui/common/common_message_panel.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/framework/panel/ui_manager.h"
+#include "ui/widgets/list/list.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -18,6 +27,9 @@ namespace {
 using namespace PackSign;
 using namespace PackDailySign;
 
+constexpr int32_t kMakeUpCard = 21010106;
+constexpr std::string_view kQuestionDot = "DaySignLogic/btn_question";
+
 class SignIn : public PlayTest {
  public:
   void SetUp() override {
@@ -26,6 +38,8 @@ class SignIn : public PlayTest {
     WaitUntil("the sign-in's days", [] { return Model().signdic.contains(101); });
   }
   static SignModel& Model() { return *PluginMM::sign->model; }
+  static Ref<CommonMessagePanel> MessageBox() { return UIManager::FindPanel<CommonMessagePanel>(); }
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
   static const Array<Ref<entity::SignDetail>>& Days() { return Model().signdic.at(101)->signlist; }
   static int32_t NextMidnight() {
     const int32_t now = TimeUtils::GetServerTimeSec();
@@ -68,6 +82,89 @@ TEST_F(SignIn, TheCalendarSignsTheLoginDayOnce) {
   WaitUntil("the signed day",
             [&] { return Model().daysignInfo->signed_day && Model().daysignInfo->signed_day->Contains(today); });
   EXPECT_FALSE(Model().haveNotSignDay());
+}
+
+// The activity window's calendar by taps: the login day signed free, a missed day made up with the card while one is
+// held and else with diamonds, and the questionnaire's dot gone once it is opened, also as the page shows again.
+TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDiamonds) {
+  WaitUntil("the calendar", [] { return Model().daysignInfo != nullptr; });
+  // Days of the month before the latest login that were not logged in.
+  const auto missed = [] {
+    const M2C_DAILYSIGN_GET_INFO& calendar = *Model().daysignInfo;
+    Array<int32_t> days;
+    for (int32_t day = 1; day < calendar.login_day[calendar.login_day.size() - 1]; ++day) {
+      if (!calendar.login_day->Contains(day)) days.push_back(day);
+    }
+    return days;
+  };
+  if (missed().size() < 2) {  // Early in a month: three days on, two of them missed.
+    AdvanceServerClock(3 * 86400);
+    Model().SendGetDaySignInfo();
+    WaitUntil("two missed days", [&] { return missed().size() >= 2; });
+  }
+  const Ref<M2C_DAILYSIGN_GET_INFO> info = Model().daysignInfo;
+  const int32_t today = info->login_day[info->login_day.size() - 1];
+  const Array<int32_t> made_up = missed();
+  const auto signs = [&] { return sandbox.game.Requests<C2M_DAILYSIGN_SIGN>(); };
+  const auto signed_day = [](int32_t day) {
+    const auto& days = Model().daysignInfo->signed_day;
+    return days && days->Contains(day);
+  };
+  Ref<ActivityPanel> window;
+  const auto tap_day = [&](int32_t day) {
+    const Weak<List> days = window->FindChild<List>("content/sign/itemlist");
+    const auto row = DB::DailySignList.Find(
+        [&](const auto& r) { return r->month_num == Model().daysignInfo->my_month && r->day_num == day; });
+    ASSERT_TRUE(row);
+    days->MoveToItem(Value(row), false, false);
+    RunFor(0.2);
+    Tap(WaitForNode(Format("signitem{0}", day)));
+  };
+  Tap("activity");
+  window = WaitForPanel<ActivityPanel>();
+  Tap(window->FindChild("menulist/sign"));
+  RunFor(0.5);
+  EXPECT_TRUE(UILogic::HasFlag(kQuestionDot));
+
+  tap_day(today);
+  WaitUntil("the login day signed", [&] { return signed_day(today); });
+  ASSERT_EQ(signs().size(), 1);
+  EXPECT_EQ(signs()[0]->sign_month, info->my_month);
+  EXPECT_EQ(signs()[0]->sign_day, today);
+  EXPECT_EQ(signs()[0]->is_use_gold, 0);
+
+  // A card, given to the player, makes up a missed day.
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(kMakeUpCard, 1);
+    change.Send();
+  });
+  WaitUntil("the card", [] { return Held(kMakeUpCard) == 1; });
+  tap_day(made_up[0]);
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap(MessageBox()->FindChild("btn_group/btn1"));
+  WaitUntil("the made-up day", [&] { return signed_day(made_up[0]); });
+  EXPECT_EQ(signs()[1]->is_use_gold, 0);
+  WaitUntil("the card spent", [] { return Held(kMakeUpCard) == 0; });
+
+  // Without it the diamonds do.
+  WaitUntil("the confirmation closed", [] { return MessageBox() == nullptr; });
+  tap_day(made_up[1]);
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap(MessageBox()->FindChild("btn_group/btn1"));
+  WaitUntil("the paid day", [&] { return signed_day(made_up[1]); });
+  EXPECT_EQ(signs()[2]->is_use_gold, 1);
+
+  Tap("btn_question");
+  RunFor(0.3);
+  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
+  PressBack();
+  WaitUntil("the window closed", [&] { return !window->IsShow(); });
+  Tap("activity");
+  WaitUntil("the window again", [&] { return window->Visible(); });
+  Tap(window->FindChild("menulist/sign"));
+  RunFor(0.5);
+  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
 }
 
 TEST(SignSettings, AQuestionnairesAddressIsEscapedInItsKey) {
