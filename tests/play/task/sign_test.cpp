@@ -8,11 +8,15 @@
 #include "features/activity/period/activity_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -41,6 +45,16 @@ class SignIn : public PlayTest {
   static Ref<CommonMessagePanel> MessageBox() { return UIManager::FindPanel<CommonMessagePanel>(); }
   static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
   static const Array<Ref<entity::SignDetail>>& Days() { return Model().signdic.at(101)->signlist; }
+  /// The sandbox's sign-in with that many days claimed, the last a day ago, as the window hears it.
+  void ClaimedBefore(int32_t days) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::SignIns& signs = sandbox::SubjectOf<sandbox::SignIns>(session);
+      signs.signed_days_num = days;
+      signs.last_signed_day_time = static_cast<int32_t>(TimeUtils::GetServerTimeSec()) - 86400;
+    });
+    Model().GetSignInfo(101);
+    WaitUntil("the next day open", [&] { return Days()[days]->status == entity::SignDetail::CAN_GET_REWARD; });
+  }
   static int32_t NextMidnight() {
     const int32_t now = TimeUtils::GetServerTimeSec();
     return now - now % 86400 + 86400;
@@ -71,6 +85,41 @@ TEST_F(SignIn, TheFirstDayIsClaimedAndTheNextOpensAtTheServersMidnight) {
   // The window counts down to the featured hero's day, the third, and asks for the days again once that has come.
   AdvanceServerClock(NextMidnight() + 86400 - TimeUtils::GetServerTimeSec() + 1);
   WaitUntil("the second day", [] { return Days()[1]->status == entity::SignDetail::CAN_GET_REWARD; }, 10);
+}
+
+// The third day gives its featured hero, whose presentation plays.
+TEST_F(SignIn, TheHerosDayPresentsItsHero) {
+  ClaimedBefore(2);
+  const int32_t hero = Days()[2]->show_conf->Get("hero_id").To<int32_t>();
+  Tap(WaitForNode("sign"));
+  WaitForPanel<SignPanelNew>();
+  RunFor(0.6);
+  Tap("signlist/signitem3");
+  WaitForPanel<HeroSummmonFanpaiPanel>();
+  WaitUntil("the hero joined", [&] { return PluginMM::hero->model->GetHeroinfoByHeroid(hero) != nullptr; });
+}
+
+// Once the last day is claimed the top-right icon goes.
+TEST_F(SignIn, TheLastClaimTakesTheIconAway) {
+  ClaimedBefore(static_cast<int32_t>(Days().size()) - 1);
+  Tap(WaitForNode("sign"));
+  WaitForPanel<SignPanelNew>();
+  RunFor(0.6);
+  // The window shows a run of the days around the next: the last lies in whichever slot holds it.
+  Weak<SceneObject> last;
+  for (int slot = 1; !last && FindNode(Format("signlist/signitem{0}", slot)); ++slot) {
+    const Weak<SceneObject> item = FindNode(Format("signlist/signitem{0}", slot));
+    const auto day = mygui_ext::GetData(item).As<entity::SignDetail>();
+    if (day && day == Days().back()) last = item;
+  }
+  ASSERT_TRUE(last);
+  Tap(last);
+  WaitUntil("the last day claimed", [] { return Days().back()->status == entity::SignDetail::HAVE_GET_REWARD; });
+  PressBack();
+  WaitUntil("the icon gone", [] {
+    const Weak<SceneObject> icon = FindNode("sign");
+    return !icon || !icon->IsActiveInHierarchy();
+  });
 }
 
 TEST_F(SignIn, TheCalendarSignsTheLoginDayOnce) {
