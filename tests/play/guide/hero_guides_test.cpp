@@ -1,0 +1,83 @@
+// The heroes' guides, on the tutorial's hero of the game's start: at level 10, with the seeds of its breakthrough, the
+// roster points at it, its card at the breakthrough's page, that page at its button and the result at what it gave.
+
+#include "core/module/plugin_mm.h"
+#include "data/entity/hero.h"
+#include "features/hero/card/hero_info_panel.h"
+#include "features/hero/card/hero_tupo_res_panel.h"
+#include "features/hero/hero_control.h"
+#include "features/hero/hero_messages.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/roster/hero_panel.h"
+#include "features/task/guide/guide_base.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/guide/register_click_info.h"
+#include "features/task/task_guide_control.h"
+#include "sandbox/player/tour/roads.h"
+#include "sandbox/server/game/account.h"
+#include "sandbox/server/game/sample_tables.h"
+#include "tests/play/guide/guide_states.h"
+#include "tests/play/play.h"
+
+namespace dravik {
+namespace {
+
+using task_guide::GuideArrowPanel;
+
+constexpr int32_t kTutorialHero = 11343;
+constexpr int32_t kBreakthroughLevel = 10;
+
+class HeroGuides : public PlayTest {
+ public:
+  void SetUp() override {
+    ReachHome();
+    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+    sandbox.game.RecordRequests();
+  }
+
+  /// The tutorial's hero joins the player at the level that waits for its first breakthrough; its instance id.
+  int32_t JoinTutorialHero() {
+    int32_t ch_hero_id = 0;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      const auto base = sandbox::FindSampleRow<entity::HeroBase>(
+          "HeroBase", [](const auto& row) { return row->id == kTutorialHero; });
+      const Ref<PackHero::HeroDetail> hero = sandbox::JoinHero(sandbox::AccountOf(session), kTutorialHero, base);
+      hero->level = kBreakthroughLevel;
+      ch_hero_id = hero->ch_hero_id;
+      session.Send(Make<PackHero::M2C_HERO_ATTR_UPGRADE>([&](auto& r) {
+        r.data = Array{hero};
+        r.op_type = 0;
+      }));
+    });
+    WaitUntil("the hero joined", [&] { return PluginMM::hero->model->herodic.contains(ch_hero_id); });
+    return ch_hero_id;
+  }
+};
+
+TEST_F(HeroGuides, TheBreakthroughIsShownFromTheRosterToItsResult) {
+  ForgetGuides(*this, {91, 93, 98, 99});
+  const int32_t ch_hero_id = JoinTutorialHero();
+  sandbox::Roads::OpenRoster(*this);
+  const Ref<GuideArrowPanel> row = ExpectPointer(91, Format("heroitem{0}", ch_hero_id));
+  EXPECT_EQ(row->register_info()->dialog_id, "taskguide_task12_01");
+  Tap(row->target());
+  WaitForPanel<HeroInfoPanel>();
+  const Ref<GuideArrowPanel> page = ExpectPointer(98, "btn_switch_tupo");
+  Tap(page->target());
+  const Ref<GuideArrowPanel> button = ExpectPointer(99, "btn_tupo");
+  EXPECT_EQ(button->target()->Parent()->Parent()->name, "tupo_info");
+  RunFor(0.5);
+  Tap(button->target());
+
+  // Its result tells what it gave, and a tap anywhere ends that; only this last one is told to the server.
+  WaitForPanel<HeroTupoResPanel>();
+  const Ref<GuideArrowPanel> result = ExpectPointer(93, "kuang");
+  EXPECT_EQ(result->register_info()->dialog_id, "taskguide_task12_03");
+  EXPECT_EQ(result->register_info()->res_id, "21010107");
+  TapBeside();
+  WaitUntil("the report", [&] { return GuideReports(*this, 93) == 1; });
+  EXPECT_EQ(GuideReports(*this, 91) + GuideReports(*this, 98) + GuideReports(*this, 99), 0) << "kept on the client";
+}
+
+}  // namespace
+}  // namespace dravik
