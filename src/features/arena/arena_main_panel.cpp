@@ -62,6 +62,9 @@ ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode 
   ClickOn("btn_arena_shop", [] { PluginMM::shop->showShop("menu_shop"); });
   ClickOn("btn_toplist", [] { PluginMM::toplist->ShowToplist(ToplistControl::kArena); });
   ClickOn("btn_help", [] { ArenaHelpPanel::ShowPanel(0); });
+  ClickOn("left", &ArenaMainPanel::ShowLowerLevel);
+  ClickOn("right", &ArenaMainPanel::ShowHigherLevel);
+  ClickOn("btn_return", &ArenaMainPanel::ShowOwnLevel);
 }
 
 Ref<ArenaMainPanel> ArenaMainPanel::ShowPanel() { return ShowNew<ArenaMainPanel>(); }
@@ -75,9 +78,6 @@ void ArenaMainPanel::OnShow() { UpdateUI(); }
 void ArenaMainPanel::OnHide() { UILogic::RemoveFlag(kEditFlag); }
 
 void ArenaMainPanel::OnClick(const std::string& id) {
-  if (id == "left") return ShowLevel(_current - 1);
-  if (id == "right") return ShowLevel(_current + 1);
-  if (id == "btn_return") return ShowLevel(_own);
   if (id == "box") {
     if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
   }

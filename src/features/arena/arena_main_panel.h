@@ -37,6 +37,9 @@ class ArenaMainPanel : public MyPanel2 {
   void UpdateHeros(Weak<SceneObject> item, Ref<ZhenRongHeroInfo> data);
   /// Browses to a class of the ladder, which the bar then measures against.
   void ShowLevel(int index);
+  void ShowLowerLevel() { ShowLevel(_current - 1); }
+  void ShowHigherLevel() { ShowLevel(_current + 1); }
+  void ShowOwnLevel() { ShowLevel(_own); }
   void EditDefence();
 
   Ref<MoneyBarLogic> _money_bar;

@@ -66,6 +66,9 @@ ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .
   ClickOn("btn_exit", &ArenaRecordPanel::Exit);
   ClickOn("btn_collect", &ArenaRecordPanel::Collect);
   ClickOn("icon_rune", &ArenaRecordPanel::ShowRuneTip);
+  ClickOn("head", &ArenaRecordPanel::ShowOpponent);
+  ClickOn("btn_fight", &ArenaRecordPanel::Revenge);
+  ClickOn("btn_replay", &ArenaRecordPanel::PlayReplay);
 }
 
 Ref<ArenaRecordPanel> ArenaRecordPanel::ShowPanel(Detail building_info) {
@@ -169,8 +172,13 @@ void ArenaRecordPanel::StartCoolDown() {
 }
 
 Routine ArenaRecordPanel::_RepeatUpdate() {
+  // Once a second, at the turn of the server's second, when the tower's stock grows: a redraw at any other moment
+  // formatted the same texts again within a second.
+  int32_t drawn = TimeUtils::GetServerTimeSec();
   while (true) {
-    co_yield kRepeatMs;
+    co_yield static_cast<int>(kRepeatMs - TimeUtils::GetServerTimeMs() % kRepeatMs);
+    if (TimeUtils::GetServerTimeSec() == drawn) continue;
+    drawn = TimeUtils::GetServerTimeSec();
     UpdateTowerInfo();
   }
 }
@@ -291,17 +299,14 @@ void ArenaRecordPanel::Exit() {
 }
 
 void ArenaRecordPanel::OnClick(const std::string& id) {
-  if (id.starts_with("item")) {
-    if (const auto record = SenderData<ArenaPkLog>()) ArenaRecordTipsPanel::ShowPanel(record);
-    return;
-  }
-  if (id == "head") return ShowOpponent();
-  if (id == "btn_fight") return Revenge();
-  if (id == "btn_replay") {
-    const auto record = SenderData<ArenaPkLog>();
-    if (record && !record->replay_id.value_or("").empty()) {
-      PluginMM::fight_replay->model->GetReplayData(*record->replay_id, true);
-    }
+  if (!id.starts_with("item")) return;
+  if (const auto record = SenderData<ArenaPkLog>()) ArenaRecordTipsPanel::ShowPanel(record);
+}
+
+void ArenaRecordPanel::PlayReplay() {
+  const auto record = SenderData<ArenaPkLog>();
+  if (record && !record->replay_id.value_or("").empty()) {
+    PluginMM::fight_replay->model->GetReplayData(*record->replay_id, true);
   }
 }
 

@@ -48,6 +48,7 @@ class ArenaRecordPanel : public MyPanel2 {
   void ShowRuneTip();
   void ShowOpponent();
   void Revenge();
+  void PlayReplay();
   void Exit();
 
   Routine _RepeatUpdate();

@@ -127,6 +127,8 @@ ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isr
   ClickOn("btn_replace", &ArenaVsPanel::EditAttack);
   ClickOn("btn_defense", &ArenaVsPanel::EditDefence);
   ClickOn("ticket", &ArenaVsPanel::ShowTicketTip);
+  ClickOn("player_head", &ArenaVsPanel::ShowEnemyPlayer);
+  ClickOn("power", &ArenaVsPanel::ComparePower);
 }
 
 Ref<ArenaVsPanel> ArenaVsPanel::ShowPanel() { return ShowNew<ArenaVsPanel>(); }
@@ -600,7 +602,7 @@ void ArenaVsPanel::Exit() {
   PlayHide();
 }
 
-void ArenaVsPanel::OnClick(const std::string& id) {
+void ArenaVsPanel::OnClick(const std::string& /*id*/) {
   if (const auto place = SenderData<ZhenRongHeroInfo>()) {
     PlayClick();
     if (place->ch_hero) return PluginMM::hero->ShowInfoPanel(place->ch_hero);
@@ -611,24 +613,29 @@ void ArenaVsPanel::OnClick(const std::string& id) {
     PlayClick();
     return PluginMM::other->ShowOtherPlayerHeroPanel(hero->unique_key, hero->ch_hero_id.value_or(0));
   }
+}
+
+void ArenaVsPanel::ShowEnemyPlayer() {
   const auto enemy = SenderData<ArenaEnemy>();
   if (!enemy) return;
-  if (id == "player_head") {
-    if (enemy->is_robot.value_or(0) == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
-    PlayClick();
-    if (!enemy->unique_key->empty()) {
-      PluginMM::other->ShowOtherPlayerPanel(enemy->unique_key, kDefenceMode, ZhenrongUtils::ZHENRONG_ATTACK);
-    }
-  } else if (id == "power" && _page_status == kSelectPage) {
-    _cur_zhenrong = AttackLineup();
-    if (Stronger(_cur_zhenrong, enemy)) {
-      CommonTipPanel2::ShowTip(
-          Format(Lang::GetString("arena_vs_power_check"), enemy->fight_capacity - _cur_zhenrong->fight_capacity),
-          _cur_sender->sceneObject());
-      PlayClick();
-    }
-    SelectRow(enemy->id, true);
+  if (enemy->is_robot.value_or(0) == 1) return BaseMM::notice->ShowTip(Lang::GetString("arena_vs_robot_hero"));
+  PlayClick();
+  if (!enemy->unique_key->empty()) {
+    PluginMM::other->ShowOtherPlayerPanel(enemy->unique_key, kDefenceMode, ZhenrongUtils::ZHENRONG_ATTACK);
   }
+}
+
+void ArenaVsPanel::ComparePower() {
+  const auto enemy = SenderData<ArenaEnemy>();
+  if (!enemy || _page_status != kSelectPage) return;
+  _cur_zhenrong = AttackLineup();
+  if (Stronger(_cur_zhenrong, enemy)) {
+    CommonTipPanel2::ShowTip(
+        Format(Lang::GetString("arena_vs_power_check"), enemy->fight_capacity - _cur_zhenrong->fight_capacity),
+        _cur_sender->sceneObject());
+    PlayClick();
+  }
+  SelectRow(enemy->id, true);
 }
 
 }  // namespace dravik

@@ -69,6 +69,9 @@ class ArenaVsPanel : public MyPanel2 {
   void CheckFullCallback();
   void OfferTickets();
   void ShowTicketTip();
+  void ShowEnemyPlayer();
+  /// On the select page, the power of the attack against the tapped opponent's, which also chooses that opponent.
+  void ComparePower();
   void ChangeEnemies();
   void EditAttack();
   void EditDefence();

@@ -25,6 +25,7 @@ ChampionshipDaySummaryPanel::ChampionshipDaySummaryPanel()
     : MyPanel2({.tree = "championships_result1", .background = BackgroundMode::SolidColor}),
       model(PluginMM::championship->model) {
   RefreshOn(model->RecvHistoryInfo, &ChampionshipDaySummaryPanel::UpdateRecordInfo);
+  ClickOn("score_info", [] { BaseMM::notice->ShowTip(Lang::GetString("championship_record_tips")); });
 }
 
 void ChampionshipDaySummaryPanel::OnShow() { model->SendC2M_CHAMPION_SHIP_GET_HISTORY(); }
@@ -79,10 +80,6 @@ void ChampionshipDaySummaryPanel::UpdateRecordInfo() {
   _records->UpdateItems(defences, {[](Weak<SceneObject> item, Ref<PKHistory> data) {
     ChampionshipDefenceLogic::UpdateRecord(item, data, false);
   }});
-}
-
-void ChampionshipDaySummaryPanel::OnClick(const std::string& id) {
-  if (id == "score_info") BaseMM::notice->ShowTip(Lang::GetString("championship_record_tips"));
 }
 
 }  // namespace dravik

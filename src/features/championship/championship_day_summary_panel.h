@@ -17,7 +17,6 @@ class ChampionshipDaySummaryPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   void UpdateRecordInfo();
 
   const Ref<ChampionshipModel> model;

@@ -66,6 +66,7 @@ std::string Signed(const Optional<int32_t>& number) { return number ? Format("+{
 
 ChampionshipAttackLogic::ChampionshipAttackLogic() : model(PluginMM::championship->model) {
   RefreshOn(model->RecvHistoryInfo);
+  ClickOn("head", &ChampionshipAttackLogic::ShowAttacked);
 }
 
 void ChampionshipAttackLogic::OnRefresh() {
@@ -88,8 +89,7 @@ void ChampionshipAttackLogic::UpdateRecord(Weak<SceneObject> item, Ref<PKHistory
   DrawResult(item, won);
 }
 
-void ChampionshipAttackLogic::OnClick(const std::string& id) {
-  if (id != "head") return;
+void ChampionshipAttackLogic::ShowAttacked() {
   if (const auto entry = SenderData<PKHistory>()) {
     PluginMM::other->ShowOtherPlayerPanel(entry->attacked_uk, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
                                           ZhenrongUtils::ZHENRONG_ATTACK);
@@ -98,6 +98,8 @@ void ChampionshipAttackLogic::OnClick(const std::string& id) {
 
 ChampionshipDefenceLogic::ChampionshipDefenceLogic() : model(PluginMM::championship->model) {
   RefreshOn(model->RecvHistoryInfo);
+  ClickOn("btn_replay", &ChampionshipDefenceLogic::PlayReplay);
+  ClickOn("score_info", [] { BaseMM::notice->ShowTip(Lang::GetString("championship_record_tips")); });
 }
 
 void ChampionshipDefenceLogic::OnRefresh() {
@@ -187,19 +189,16 @@ void ChampionshipDefenceLogic::UpdateRecord(Weak<SceneObject> item, Ref<PKHistor
       Lang::GetString("championship_record_add_info", ChampionshipControl::GetQualityName(grade), rate.value_or(0)));
 }
 
-void ChampionshipDefenceLogic::OnClick(const std::string& id) {
-  if (const auto place = SenderData<ZhenRongHeroInfo>()) {
-    if (place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
-    return;
+void ChampionshipDefenceLogic::OnClick(const std::string& /*id*/) {
+  const auto place = SenderData<ZhenRongHeroInfo>();
+  if (place && place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
+}
+
+void ChampionshipDefenceLogic::PlayReplay() {
+  const auto entry = SenderData<PKHistory>();
+  if (entry && !entry->replay_id.value_or("").empty()) {
+    PluginMM::fight_replay->model->GetReplayData(*entry->replay_id, true);
   }
-  if (id == "btn_replay") {
-    const auto entry = SenderData<PKHistory>();
-    if (entry && !entry->replay_id.value_or("").empty()) {
-      PluginMM::fight_replay->model->GetReplayData(*entry->replay_id, true);
-    }
-    return;
-  }
-  if (id == "score_info") BaseMM::notice->ShowTip(Lang::GetString("championship_record_tips"));
 }
 
 }  // namespace dravik

@@ -16,8 +16,8 @@ class ChampionshipAttackLogic : public UILogic {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   static void UpdateRecord(Weak<SceneObject> item, Ref<PackChampionships::PKHistory> data);
+  void ShowAttacked();
 
   const Ref<ChampionshipModel> model;
 };
@@ -34,6 +34,7 @@ class ChampionshipDefenceLogic : public UILogic {
  private:
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
+  void PlayReplay();
 
   const Ref<ChampionshipModel> model;
 };

@@ -67,6 +67,8 @@ ChampionshipVsPanel::ChampionshipVsPanel()
   _money_bar->set_mask(kGoldAndSilver);
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &ChampionshipVsPanel::UpdateSelfZhenrong);
   ClickOn("btn_fight", &ChampionshipVsPanel::Fight);
+  ClickOn("player_head", &ChampionshipVsPanel::ShowEnemyPlayer);
+  ClickOn("btn_replace", &ChampionshipVsPanel::ReplaceAttack);
 }
 
 void ChampionshipVsPanel::OnRefresh() {
@@ -146,7 +148,7 @@ void ChampionshipVsPanel::UpdateBottom() {
   if (refilling) StartTask("_UpdateTicketTime", _UpdateTicketTime(times, *tickets->update_sec));
 }
 
-void ChampionshipVsPanel::OnClick(const std::string& id) {
+void ChampionshipVsPanel::OnClick(const std::string& /*id*/) {
   if (const auto place = SenderData<ZhenRongHeroInfo>()) {
     if (place->ch_hero) PluginMM::hero->ShowInfoPanel(place->ch_hero);
     return;
@@ -159,14 +161,13 @@ void ChampionshipVsPanel::OnClick(const std::string& id) {
     if (hero->ch_info && detail->level.value_or(0) > 0) hero->ch_info->level = *detail->level;
     return PluginMM::hero->ShowInfoPanel(hero);
   }
-  if (id == "player_head") {
-    if (const auto enemy = SenderData<Enemy>()) {
-      PluginMM::other->ShowOtherPlayerPanel(enemy->unique_key, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
-                                            ZhenrongUtils::ZHENRONG_ATTACK);
-    }
-    return;
+}
+
+void ChampionshipVsPanel::ShowEnemyPlayer() {
+  if (const auto enemy = SenderData<Enemy>()) {
+    PluginMM::other->ShowOtherPlayerPanel(enemy->unique_key, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE,
+                                          ZhenrongUtils::ZHENRONG_ATTACK);
   }
-  if (id == "btn_replace") EditAttack(false);
 }
 
 void ChampionshipVsPanel::EditAttack(bool fight) {

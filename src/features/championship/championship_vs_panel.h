@@ -30,6 +30,8 @@ class ChampionshipVsPanel : public MyPanel2 {
   /// The attack line-up's editor under the season's rules; with `fight`, its button starts the fight.
   void EditAttack(bool fight);
   void Fight();
+  void ShowEnemyPlayer();
+  void ReplaceAttack() { EditAttack(false); }
   void HandleCallback(const Ref<ZhenRongDetail>& zhenrong);
 
   const Ref<ChampionshipModel> _model;

@@ -53,6 +53,8 @@ IslandExporeHelpPanel::IslandExporeHelpPanel()
   _select_hero_logic->OnUpdateHero = {this, [](Weak<SceneObject>, Ref<HeroInfo>) {}};
   _select_hero_logic->IsHeroSelectFunc = {this, &IslandExporeHelpPanel::IsHeroSelectedInLogic};
   _select_hero_logic->OnClose = {this, &IslandExporeHelpPanel::OnSelectHeroClose};
+  ClickOn("btn_edit", &IslandExporeHelpPanel::ShowLentHeroes);
+  ClickOn("btn_toplist", [] { PluginMM::island->ShowToplistPanel(); });
 }
 
 void IslandExporeHelpPanel::OnShow() {
@@ -202,11 +204,11 @@ void IslandExporeHelpPanel::OnClick(const std::string& id) {
       }
     }
   }
-  if (id == "btn_edit") {
-    _show_log = false;
-    UpdateUI();
-  }
-  if (id == "btn_toplist") PluginMM::island->ShowToplistPanel();
+}
+
+void IslandExporeHelpPanel::ShowLentHeroes() {
+  _show_log = false;
+  UpdateUI();
 }
 
 }  // namespace dravik

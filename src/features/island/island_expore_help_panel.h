@@ -29,6 +29,8 @@ class IslandExporeHelpPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
 
   void UpdateUI();
+  /// From the log back to the lent heroes.
+  void ShowLentHeroes();
   void UpdateHeroHelpInfo();
   void UpdateSelfHelpLog();
   void UpdateLogItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpLog> entry);

@@ -75,6 +75,12 @@ void SetHead(const Weak<SceneObject>& item, int32_t hero_id) {
 
 }  // namespace
 
+IslandExporeListLogic::IslandExporeListLogic() {
+  ClickOn("btn_reward", &IslandExporeListLogic::ClickRowsIsland);
+  ClickOn("btn_tansuo", &IslandExporeListLogic::ClickRowsIsland);
+  ClickOn("btn_zhuzhan", [] { PluginMM::island->ShowHelpPanel(); });
+}
+
 void IslandExporeListLogic::OnInit() { _team_list = FindChild<List>("team_list"); }
 
 void IslandExporeListLogic::OnShow() {
@@ -286,16 +292,14 @@ Routine IslandExporeListLogic::_UnLockTeam(int32_t team_id) {
 }
 
 void IslandExporeListLogic::OnClick(const std::string& id) {
-  if (id.find("island_item") != std::string::npos || id == "btn_reward" || id == "btn_tansuo") {
-    return ClickIsland(SenderData<IslandList>());
-  }
+  if (id.find("island_item") != std::string::npos) return ClickRowsIsland();
   if (id.find("team_item") != std::string::npos) return ClickTeam(SenderData<TeamList>());
   if (id == "itembox") {
     if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
-    return;
   }
-  if (id == "btn_zhuzhan") PluginMM::island->ShowHelpPanel();
 }
+
+void IslandExporeListLogic::ClickRowsIsland() { ClickIsland(SenderData<IslandList>()); }
 
 void IslandExporeListLogic::ClickIsland(const Ref<IslandList>& island) {
   const Ref<M2C_GET_ISLAND_LIST_INFO> info = Island()->ExploreInfo;

@@ -16,6 +16,7 @@ struct TeamList;
 /// and draws the model again at each of its events.
 class IslandExporeListLogic : public UILogic {
  public:
+  IslandExporeListLogic();
   void UpdateUI();
 
  private:
@@ -32,6 +33,8 @@ class IslandExporeListLogic : public UILogic {
   void PlayLoop(const Weak<SceneObject>& item);
   void ClearEffect();
   void ClickIsland(const Ref<PackIslandExplore::IslandList>& island);
+  /// The island of the row whose button was tapped.
+  void ClickRowsIsland();
   void ClickTeam(const Ref<PackIslandExplore::TeamList>& team);
   Routine CountTime(Weak<SceneObject> text, int32_t expire);
   Routine _UnLockTeam(int32_t team_id);

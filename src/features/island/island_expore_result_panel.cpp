@@ -31,7 +31,10 @@ const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
 }  // namespace
 
 IslandExporeResultPanel::IslandExporeResultPanel()
-    : MyPanel2({.tree = "gang_expedition_result", .background = BackgroundMode::SolidColor}) {}
+    : MyPanel2({.tree = "gang_expedition_result", .background = BackgroundMode::SolidColor}) {
+  ClickOn("btn_zan", &IslandExporeResultPanel::Like);
+  ClickOn("btn_ok", &IslandExporeResultPanel::Collect);
+}
 
 void IslandExporeResultPanel::OnShow() {
   _effect = nullptr;
@@ -100,12 +103,13 @@ void IslandExporeResultPanel::OnLike(int32_t team_id) {
   UpdateIsLike(true);
 }
 
-void IslandExporeResultPanel::OnClick(const std::string& id) {
-  if (id == "btn_zan" && !_liked) Island()->GiveLike(Result->team_id);
-  if (id == "btn_ok") {
-    Island()->GetExploreReward(Result->team_id);
-    Hide();
-  }
+void IslandExporeResultPanel::Like() {
+  if (!_liked) Island()->GiveLike(Result->team_id);
+}
+
+void IslandExporeResultPanel::Collect() {
+  Island()->GetExploreReward(Result->team_id);
+  Hide();
 }
 
 }  // namespace dravik

@@ -22,9 +22,10 @@ class IslandExporeResultPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
 
   void UpdateUI();
+  void Like();
+  void Collect();
   void UpdateIsLike(bool is_like);
   void OnLike(int32_t team_id);
   void UpdateReward(Weak<SceneObject> item, Ref<PackIslandExplore::rewardEquip> equip);

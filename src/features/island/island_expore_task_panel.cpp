@@ -46,6 +46,9 @@ const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
 
 void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
+/// The guides look again at the window after each click it handles.
+void TellGuides() { PluginMM::task_guide->RecvLateUpdate.Invoke(); }
+
 /// The hero's level where it comes from the server, else 0.
 int32_t LevelOf(const HeroInfo& hero) { return hero.get && hero.ch_info ? hero.hero_level() : 0; }
 
@@ -62,6 +65,11 @@ IslandExporeTaskPanel::IslandExporeTaskPanel(int32_t island_id, int32_t team_id)
   _select_hero_logic->IsHeroSelectFunc = {this, &IslandExporeTaskPanel::IsHeroSelectedInLogic};
   _select_hero_logic->IsHeroLimitSelectFunc = {this, &IslandExporeTaskPanel::IsSelctHeroLimit};
   _select_hero_logic->OnClose = {this, &IslandExporeTaskPanel::OnSelectHeroClose};
+  ClickOn("btn_expediton", &IslandExporeTaskPanel::Expedite);
+  ClickOn("btn_help", &IslandExporeTaskPanel::ShowConditionHelp);
+  ClickOn("condition_item_1", &IslandExporeTaskPanel::ShowColourNeeded);
+  ClickOn("condition_item_2", &IslandExporeTaskPanel::ShowCampNeeded);
+  ClickOn("condition_item_3", &IslandExporeTaskPanel::ShowLevelNeeded);
 }
 
 void IslandExporeTaskPanel::OnInit() {}
@@ -296,36 +304,46 @@ void IslandExporeTaskPanel::OnClick(const std::string& id) {
       UpdateSelectedHeroList();
       _select_hero_logic->updateview();
     }
-  } else if (id == "btn_expediton") {
-    const bool short_team = std::any_of(_heros.begin(), _heros.begin() + kOwnPlaces,
-                                        [](const SelectHeroInfo& p) { return p.ch_hero_id == 0; });
-    if (short_team) {
-      ShowTip("explore_not_enough_member");
-      if (FindChild("team_info", false, false)) PlayAnim("team_info", "tanxian_team_shake");
-    } else if (_achive_conditon) {
-      DoExpore();
-    } else {
-      CommonMessagePanel::ShowYesNo("", Lang::GetString("explore_conditions_tips"),
-                                    {this, &IslandExporeTaskPanel::DoExpore});
-    }
   } else if (id.find("itembox3x") != std::string::npos) {
     if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
-  } else if (id == "btn_help") {
-    ShowConditionHelp();
-  } else if (id == "condition_item_1") {
-    const int32_t colour = _tally.color ? _tally.color->value : 0;
-    if (colour > 0) ShowTip(Format("explore_need_color_{0}", colour));
-  } else if (id == "condition_item_2") {
-    const int32_t camp = _tally.camp ? _tally.camp->value : 0;
-    if (camp > 0) {
-      const auto row = DB::ZhenyingBaseMap.Find(camp);
-      BaseMM::notice->ShowTip(Lang::GetString("explore_need_camp", row ? row->title : ""));
-    }
-  } else if (id == "condition_item_3") {
-    const int32_t level = _tally.level ? _tally.level->value : 0;
-    if (level > 0) BaseMM::notice->ShowTip(Lang::GetString("explore_need_level", level));
   }
-  PluginMM::task_guide->RecvLateUpdate.Invoke();
+  TellGuides();
+}
+
+void IslandExporeTaskPanel::Expedite() {
+  const bool short_team = std::any_of(_heros.begin(), _heros.begin() + kOwnPlaces,
+                                      [](const SelectHeroInfo& p) { return p.ch_hero_id == 0; });
+  if (short_team) {
+    ShowTip("explore_not_enough_member");
+    if (FindChild("team_info", false, false)) PlayAnim("team_info", "tanxian_team_shake");
+  } else if (_achive_conditon) {
+    DoExpore();
+  } else {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("explore_conditions_tips"),
+                                  {this, &IslandExporeTaskPanel::DoExpore});
+  }
+  TellGuides();
+}
+
+void IslandExporeTaskPanel::ShowColourNeeded() {
+  const int32_t colour = _tally.color ? _tally.color->value : 0;
+  if (colour > 0) ShowTip(Format("explore_need_color_{0}", colour));
+  TellGuides();
+}
+
+void IslandExporeTaskPanel::ShowCampNeeded() {
+  const int32_t camp = _tally.camp ? _tally.camp->value : 0;
+  if (camp > 0) {
+    const auto row = DB::ZhenyingBaseMap.Find(camp);
+    BaseMM::notice->ShowTip(Lang::GetString("explore_need_camp", row ? row->title : ""));
+  }
+  TellGuides();
+}
+
+void IslandExporeTaskPanel::ShowLevelNeeded() {
+  const int32_t level = _tally.level ? _tally.level->value : 0;
+  if (level > 0) BaseMM::notice->ShowTip(Lang::GetString("explore_need_level", level));
+  TellGuides();
 }
 
 void IslandExporeTaskPanel::ShowConditionHelp() {
@@ -336,6 +354,7 @@ void IslandExporeTaskPanel::ShowConditionHelp() {
   text += help ? Lang::GetString("explore_tips_help2", ISLAND_EXPLORE_TASK_PERCENT_HELP_HERO_ADD)
                : Lang::GetString("explore_tips_help1");
   CommonTipPanel::ShowTip(Lang::GetString("explore_help_title"), "", text, TextAnchor::MiddleCenter);
+  TellGuides();
 }
 
 void IslandExporeTaskPanel::DoExpore() {

@@ -44,7 +44,11 @@ class IslandExporeTaskPanel : public MyPanel2 {
   void UpdateUI();
   void UpdateSelectedHeroList();
   void UpdateReward(Weak<SceneObject> item, Ref<ItemBoxInfo> box);
+  void Expedite();
   void ShowConditionHelp();
+  void ShowColourNeeded();
+  void ShowCampNeeded();
+  void ShowLevelNeeded();
   void DoExpore();
   void OnServerStartExplore(int32_t error_id);
   bool OnSelectHeroChange(const Ref<HeroInfo>& hero);
@@ -61,8 +65,19 @@ class IslandExporeTaskPanel : public MyPanel2 {
   bool _select_self = true;
   std::array<SelectHeroInfo, 4> _heros;
   Array<Ref<HeroInfo>> _help_heros;
-  /// When each hero on offer is free again, by its instance and owner, for the picker's cards.
-  std::map<std::pair<int32_t, std::string>, int32_t> _offered_until;
+  /// A hero on offer: its instance and owner, for two lenders' heroes may share an instance id.
+  struct OfferedHero {
+    int32_t ch_hero_id;
+    std::string owner;
+    bool operator==(const OfferedHero&) const = default;
+  };
+  struct OfferedHeroHash {
+    size_t operator()(const OfferedHero& hero) const {
+      return std::hash<std::string>()(hero.owner) * 31 + std::hash<int32_t>()(hero.ch_hero_id);
+    }
+  };
+  /// When each hero on offer is free again, for the picker's cards, which each ask once a redraw.
+  std::unordered_map<OfferedHero, int32_t, OfferedHeroHash> _offered_until;
   Ref<entity::IslandExploreTask> _task;
   bool _init_reward = false;
   IslandTally _tally;

@@ -80,7 +80,11 @@ ToplistDetailPanel::ToplistDetailPanel()
     : MyPanel2({.tree = "toplist_panel", .mode = ShowMode::Modal}), _kept_rows(New<KeptItems>()) {
   RefreshOn(Boards().EventMainDetailUpdate, &ToplistDetailPanel::OnToplistUpdate);
   RefreshOn(Boards().EventRewardUpdate, &ToplistDetailPanel::UpdateRedDot);
+  ClickOn("btn_reward_detail", &ToplistDetailPanel::ShowRewards);
+  ClickOn("btn_check", &ToplistDetailPanel::ShowGang);
 }
+
+void ToplistDetailPanel::ShowRewards() { Toplist().ShowRewardPanel(SortID); }
 
 int32_t ToplistDetailPanel::GetBabelLayer(std::string_view desc) {
   const auto floor = DB::BabelBaseMap.Find(ConvertUtils::ToInt(desc));
@@ -279,8 +283,6 @@ void ToplistDetailPanel::OnInitItemGang(Weak<SceneObject> row, Ref<ToplistGang> 
 }
 
 void ToplistDetailPanel::OnClick(const std::string& id) {
-  if (id == "btn_reward_detail") return Toplist().ShowRewardPanel(SortID);
-  if (id == "btn_check") return ShowGang();
   if (!id.starts_with("item")) return;
   if (SortID == ToplistControl::kGuild) return ShowGang();
   const Ref<ToplistMember> member = SenderData<ToplistMember>();

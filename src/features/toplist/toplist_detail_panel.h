@@ -46,6 +46,7 @@ class ToplistDetailPanel : public MyPanel2 {
   void OnInitItemGang(Weak<SceneObject> row, Ref<PackToplist::ToplistGang> gang);
   void FillKindInfo(const Weak<SceneObject>& row, const PackToplist::ToplistMember& member);
   void ShowGang();
+  void ShowRewards();
 
   Node<List> _member_list{this, "content"};
   Node<List> _sort_list{this, "tap_bar"};
