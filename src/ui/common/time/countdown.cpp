@@ -7,6 +7,19 @@
 #include "util/time/time_utils.h"
 
 namespace dravik {
+namespace {
+
+/// A step of less than a second, shortened to the next turn of the server's second, so that the label changes at the
+/// turn and not up to a step into the next second.
+int32_t StepWithin(int32_t step_ms) {
+  if (step_ms >= 1000) return step_ms;
+  const int64_t now_ms = TimeUtils::GetServerTimeMs();
+  // Woken past the turn within a frame, whose second turns with the next.
+  if (now_ms / 1000 != TimeUtils::GetServerTimeSec()) return 0;
+  return static_cast<int32_t>(std::min<int64_t>(step_ms, 1000 - now_ms % 1000));
+}
+
+}  // namespace
 
 Countdown::Countdown(const AnyNode& label, int64_t end_sec, Writer write, Clock clock)
     : _label(label.go()),
@@ -48,12 +61,12 @@ bool Countdown::HasLabel() const { return static_cast<bool>(_label); }
 
 Routine Countdown::Run(Weak<SceneObject> label, int64_t end_sec, Writer write, int32_t step_ms) {
   Countdown countdown(label, end_sec, std::move(write));
-  while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield step_ms;
+  while (countdown.Update() >= 0 && countdown.HasLabel()) co_yield StepWithin(step_ms);
 }
 
 Routine Countdown::RunThen(Weak<SceneObject> label, int64_t end_sec, Action<> then, int32_t step_ms) {
   Countdown countdown(label, end_sec);
-  while (countdown.Update() >= 0) co_yield step_ms;
+  while (countdown.Update() >= 0) co_yield StepWithin(step_ms);
   then();
 }
 
