@@ -1,4 +1,6 @@
 #include "core/module/plugin_mm.h"
+#include "data/db/tables/activity.h"
+#include "data/entity/activities/activity.h"
 #include "data/entity/character.h"
 #include "features/activity/activity_tollgate_messages.h"
 #include "features/activity/adventure/adventure_control.h"
@@ -133,6 +135,21 @@ PANEL_ROW(AdventureResultPanel) {
     });
   });
   return ShowNew<AdventureResultPanel>();
+}
+
+// A point of the table that the map's layout lacks is told, and the map draws the points it has.
+TEST_F(Panels, AdventurePanel_APointWithoutItsNodeIsToldAndTheOthersDraw) {
+  const auto extra = New<entity::Adventure>(
+      *DB::AdventureList.Find([](const auto& row) { return row->parent_sort_id == kMap && row->point_id == 8; }));
+  extra->point_id = 9;
+  DB::AdventureList.push_back(extra);
+  const ExpectedErrors errors;
+  const Ref<AdventurePanel> map = ShowTheMap(true);
+  Panels::WaitUntilShown(map);
+  RunFor(0.5);
+  EXPECT_TRUE(errors.Has("has no point_9")) << errors.Count();
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_TRUE(map->FindChild("map_scale/map/point_8")->IsActiveInHierarchy());
 }
 
 }  // namespace
