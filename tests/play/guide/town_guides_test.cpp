@@ -82,6 +82,17 @@ TEST_F(TownGuides, TheNewLandPointsAtThePlotsOpening) {
   EXPECT_TRUE(pointer->target()->IsChildOf(UIManager::FindPanel("CityEmptyHeadPanel")->sceneObject()));
 }
 
+// The alchemy house's town step, while its building stands, ends at once without a tip.
+TEST_F(TownGuides, TheAlchemyHousesTownStepEndsAtOnceWhereItStands) {
+  ForgetGuides(*this, {85});
+  OpenTitleTask(41);
+  const task_guide::GuideBase* guide = task_guide::GuideManager::FindGuide(85);
+  WaitUntil("the step played", [&] { return guide->has_play_once(); });
+  EXPECT_FALSE(UIManager::FindPanel<task_guide::GuideTipPanel>());
+  RunFor(1);
+  EXPECT_EQ(GuideReports(*this, 85), 0);
+}
+
 // The town hall's raise: its overlay's button, the raise's own, and then the free speed-up of its overlay.
 TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
   ForgetGuides(*this, {150});
