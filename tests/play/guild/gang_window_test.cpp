@@ -4,7 +4,10 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/scene/scene_model.h"
 #include "data/entity/character.h"
+#include "data/entity/scene.h"
 #include "features/equip/equip_messages.h"
 #include "features/gang/find/gang_apply_info_panel.h"
 #include "features/gang/find/gang_apply_master_panel.h"
@@ -13,12 +16,15 @@
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
+#include "features/gang/main/gang_join_show_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gang/main/gang_setup_panel.h"
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
+#include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "resource/lang/lang.h"
+#include "sandbox/server/fights.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/input/common_input_panel.h"
@@ -29,6 +35,7 @@
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -104,6 +111,56 @@ TEST_F(GangWindows, FoundingOpensTheGuildAsItsMasterWithTwoApplications) {
   EXPECT_TRUE(main->FindChild("chat_info")->IsActiveSelf());
   Tap(main->FindChild("tags/gang_boss"));
   WaitUntil("the chat only with the guild's own tabs", [&] { return !main->FindChild("chat_info")->IsActiveSelf(); });
+}
+
+// The home without the town, whose bottom bar has the guild's button too, founds a guild the same way.
+TEST_F(GangWindows, FoundingFromTheHomeWithoutTheTown) {
+  constexpr int32_t kHomeWithoutTown = 10002;
+  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
+  WaitUntil("home without the town", [] {
+    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
+  });
+  RunFor(1);
+  Tap("gang");
+  const Ref<GangListPanel> list = WaitForPanel<GangListPanel>();
+  WaitUntil("the eight guilds", [&] { return list->gang_list && list->gang_list->arr_gang->size() == 8; });
+  Tap(list->FindChild("btn_create"));
+  const Ref<GangCreatePanel> create = WaitForPanel<GangCreatePanel>();
+  TypeInto("input_bar", "Brine Keep");
+  Tap(create->FindChild("btn_create"));
+  const Ref<GangMainPanel> main = WaitForPanel<GangMainPanel>();
+  WaitUntil("the founded guild drawn", [&] { return main->GetText("viewstack/gang_info/card/title") == "Brine Keep"; });
+  EXPECT_EQ(PluginMM::gang->SelfGangJob(), 4);
+  EXPECT_EQ(sandbox.game.Requests<C2M_GANG_CREATE>().size(), 1);
+}
+
+// The hub, shown or not, pops the recommended guild up at most once in 36 hours.
+TEST_F(GangWindows, TheRecommendationPopsUpOnceIn36Hours) {
+  ReachHome();
+  Tap("risk");
+  WaitUntil("the hub", [] { return WanfaMainPanel::IsPanelVisable(); });
+  Tap("btn_exit");
+  WaitUntil("the hub gone", [] { return !WanfaMainPanel::IsPanelVisable(); });
+  const auto recommend = [] {
+    Push(Make<B2C_GET_JOIN_GANG_SHOW>([](auto& r) {
+      r.show_join_time = TimeUtils::GetServerTimeSec() - 1;
+      r.gang_id = 7002;
+      r.title = "Ember Court";
+      r.time_interval = 0;
+    }));
+    RunFor(1);
+    const Ref<GangJoinShowPanel> popup = UIManager::FindPanel<GangJoinShowPanel>();
+    const bool shown = popup && popup->Visible();
+    if (shown) popup->Hide();
+    RunFor(0.5);
+    return shown;
+  };
+  EXPECT_TRUE(recommend()) << "the first";
+  EXPECT_FALSE(recommend()) << "at once again";
+  AdvanceServerClock(129'600 - 10);
+  EXPECT_FALSE(recommend()) << "before 36 hours";
+  AdvanceServerClock(20);
+  EXPECT_TRUE(recommend()) << "past 36 hours";
 }
 
 TEST_F(GangWindows, TooLittleGoldOffersTheShopAndATakenNameIsRefused) {
