@@ -196,13 +196,13 @@ void CloseNewBossTab(const Ref<GangMainPanel>& panel) {
 }
 
 /// The new boss's tab redrawn at its state's answer with `rows` ranked players of five heroes: 100 should cost at most
-/// 2.2 times as much as 50.
+/// 2.2 times as much as 50. Each answer is a new record, as each from the server is.
 void NewBossTabRedraw(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const Ref<GangMainPanel> panel = NewBossTab(rows);
-  const auto answer = NewBossOf(rows);
   Timings timings;
   for (auto _ : state) {
+    const auto answer = NewBossOf(rows);
     const auto start = ThreadCpuTime();
     Push(answer);
     timings.Add(ThreadCpuTime() - start);

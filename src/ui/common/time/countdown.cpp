@@ -45,8 +45,8 @@ void Countdown::WriteClock(std::string& out, int64_t seconds) {
 }
 
 Countdown::Writer Countdown::InText(std::string key, bool clock) {
-  return [key = std::move(key), clock](std::string& out, int64_t seconds) {
-    std::string left;
+  // The time's own text is kept between writes, so that a write within its room allocates nothing.
+  return [key = std::move(key), clock, left = std::string()](std::string& out, int64_t seconds) mutable {
     if (clock) {
       WriteClock(left, seconds);
     } else {
