@@ -37,19 +37,20 @@ local reward_row = item("reward_row", { size = { 940, 220 }, bg = "well",
 })
 
 local function box(name)
-  return node(name, { size = 130, tap = true,
+  return node(name, { size = 100, tap = true,
   image("bg", "bg_item_bag0", { fill = true, solid = true }),
   picture("icon", { fill = 12 }),
-  label("num", "", { at = "bottom_right", pos = { -8, 4 }, size = { 110, 36 }, align = "right" }),
+  label("num", "", { at = "bottom_right", pos = { -8, 4 }, size = { 84, 32 }, align = "right" }),
   })
 end
 
 local function end_row(name)
   return item(name, { size = { 940, 230 }, bg = "well",
   text("title", "", { at = "left", pos = { 20, 0 }, w = 220, h = 180, align = "left", rich = true, wrap = true }),
-  node("scroll_rect_reward", { at = "right", pos = { -20, 0 }, size = { 660, 150 },
-    list("reward_list", { horizontal = true, scroll = false, gap = 10, fill = true, box(name .. "_box") }) }),
-  image("location", "glow", { at = "top_right", size = 56, pos = { 6, 6 }, color = "gold", active = false }),
+  -- Room for six: a row's boxes and its items.
+  node("scroll_rect_reward", { at = "right", pos = { -20, 0 }, size = { 680, 150 },
+    list("reward_list", { horizontal = true, scroll = false, gap = 8, fill = true, box(name .. "_box") }) }),
+  image("location", "selected", { fill = true, active = false }),
   })
 end
 
