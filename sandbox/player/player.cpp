@@ -8,6 +8,9 @@
 #include "battle/view/hero_fighter_appear.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
+#include "features/story/scenario_control.h"
+#include "features/story/triggers/trigger_manager.h"
+#include "features/story/triggers/trigger_runner.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "platform/host/clock.h"
@@ -46,6 +49,16 @@ bool IsBattleOn() {
   return IsBoardWaiting() || (panel && panel->IsAuto());
 }
 
+/// The stories being told, which a battle may wait for.
+std::string DescribeStories() {
+  std::string text;
+  if (!PluginMM::scenario || !PluginMM::scenario->Manager()) return text;
+  for (const Ref<scenario::TriggerRunner>& runner : PluginMM::scenario->Manager()->RunnerList()) {
+    if (runner->IsRunning()) text += Format("; story {0} told", runner->Id());
+  }
+  return text;
+}
+
 /// What keeps the board from waiting, for a run that failed.
 std::string DescribeGame() {
   if (!PluginMM::scene) return "not loaded";
@@ -53,6 +66,7 @@ std::string DescribeGame() {
       Format("scene {0}, {1}", PluginMM::scene->model->SceneID,
              PluginMM::scene->IsSceneLoaded() ? "entered" : "being entered: " + PluginMM::scene->DescribeEntry());
   text += Network::IsConnected() ? ", connected" : ", not connected";
+  text += DescribeStories();
   const Weak<fight::Battle> battle = CurrentBattle();
   if (!battle) return text + ", no battle";
   text +=
@@ -200,7 +214,9 @@ bool Player::AnswerDialog() {
 bool Player::CastSkill() {
   if (_style == Style::kCareless) return false;
   const Weak<fight::Battle> battle = CurrentBattle();
+  // During a lesson only the skill that it lifts is cast, as a player who follows it would.
   const Ref<fight::Fighter> ready = battle->SelfFighters().Find([&](const Ref<fight::Fighter>& hero) {
+    if (battle->IsFightStudy && !IsLifted(*hero)) return false;
     return !hero->IsDead() && hero->IsFullMP() && hero->IsFullUIMp() && hero->CanUseSkill() &&
            (_last_cast_round.Get(hero->id, -1) != battle->Round || IsLifted(*hero));
   });
@@ -224,10 +240,15 @@ void Player::Move() {
   // The careless player takes the game's hint, and so does the sensible one when nothing else is worth a move, such as
   // a bubble in its last round.
   if (move.empty()) Pluzzles::PluzzlesUtility::GetPotentialMatches(board, move);
-  // A lesson points at the one swap that it lets the board take.
+  // A lesson points at the one swap that it lets the board take, or shows a bonus piece to be used.
   if (const auto& lesson = OpenScreen()->CanMoveGrid(); lesson && lesson->size() == 2) {
     move = {board.Item((*lesson)[0].row(), (*lesson)[0].column()),
             board.Item((*lesson)[1].row(), (*lesson)[1].column())};
+  } else if (CurrentBattle()->IsFightStudy) {
+    const auto bonus = std::ranges::find_if(board.Cells(), [](const Ref<Pluzzles::PluzzlesItem>& piece) {
+      return piece && Pluzzles::IsBonus(piece->Type) && !piece->IsLock;
+    });
+    if (bonus != board.Cells().end()) move = {*bonus};
   }
   if (move.size() == 1) ClientDriver::Click(CenterOf(move[0]));
   if (move.size() == 2) ClientDriver::Drag(CenterOf(move[0]), CenterOf(move[1]));

@@ -45,12 +45,7 @@ constexpr int32_t kFirstFreeObjectId = 100;
 constexpr int32_t kFirstEnemyId = 6;
 constexpr int kShortTeam = 3;
 
-struct Place {
-  int column;
-  int32_t monster = kAnyMonster;
-};
-
-const Array<Array<Place>> kWaves{
+const StageWaves kWaves{
     {{2}, {6}},
     {{1}, {4}, {7}},
     {{1}, {3, kBoss}, {7}},
@@ -117,11 +112,12 @@ void TakeGrowth(PackFight::FightObject& fighter, const PackHero::HeroDetail& her
   fighter.hp = *effect.max_hp;
 }
 
-void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
-  for (const Array<Place>& places : kWaves) {
+/// The sample's three waves fill their open places with any monster; a boss is a monster of the boss kind.
+void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random, const StageWaves& waves) {
+  for (const Array<WaveEnemy>& places : waves) {
     const auto wave = New<PackFight::Wave>();
     wave->wave_id = info.waves.size() + 1;
-    wave->is_boss = places.Any([](Place place) { return place.monster == kBoss; });
+    wave->is_boss = false;
     wave->is_first_hand = false;
     for (const auto [column, monster] : places) {
       const int32_t base_id = monster == kAnyMonster ? kMonsters[random() % std::size(kMonsters)] : monster;
@@ -130,8 +126,9 @@ void AddWaves(M2C_FIGHT_INFO& info, std::minstd_rand& random) {
       enemy->obj_type = FightDefs::OBJ_TYPE_MONTER;
       enemy->position = FieldPosition(PluzzelsDefs::MONTER_ROW_BEG + enemy->c_turn - 1, column).code;
       enemy->wave_id = wave->wave_id;
-      enemy->is_boss = monster == kBoss;
+      enemy->is_boss = row->monster_sort_id == MonsterDefs::MONSTER_SORT_ID_FOR_BOSS;
       enemy->effect->level = row->level;
+      wave->is_boss = *wave->is_boss || *enemy->is_boss;
       wave->enemies.Ensure().push_back(enemy->id);
     }
     info.waves.Ensure().push_back(wave);
@@ -241,12 +238,14 @@ void SeatAShortTeamInTheMiddle(M2C_FIGHT_INFO& info) {
 /// The board, the enemies and the rest of a set-up whose heroes are in place: the monster waves, the enemy heroes, or
 /// a boss alone.
 Ref<M2C_FIGHT_INFO> Completed(const Ref<M2C_FIGHT_INFO>& info, uint32_t seed,
-                              const Array<Ref<PackHero::HeroDetail>>& enemies, int32_t boss_id = 0) {
+                              const Array<Ref<PackHero::HeroDetail>>& enemies, int32_t boss_id = 0,
+                              const StageWaves& waves = {}) {
   SeatAShortTeamInTheMiddle(*info);
   std::seed_seq spread{seed};
   std::minstd_rand random(spread);  // Its numbers, 1 to 2147483646, are exactly the valid seeds.
   if (boss_id) AddBoss(*info, boss_id);
-  else enemies.empty() ? AddWaves(*info, random) : AddEnemyHeroes(*info, enemies);
+  else if (!enemies.empty()) AddEnemyHeroes(*info, enemies);
+  else AddWaves(*info, random, waves.empty() ? kWaves : waves);
   AddBoard(*info, random);
   AddRules(*info);
   info->skill_random = random();
@@ -270,13 +269,13 @@ Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDet
 }
 
 Ref<M2C_FIGHT_INFO> SampleFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes,
-                                const Array<Ref<PackHero::HeroDetail>>& enemies) {
+                                const Array<Ref<PackHero::HeroDetail>>& enemies, const StageWaves& waves) {
   const auto info = New<M2C_FIGHT_INFO>();
   if (heroes.empty()) {
     for (const int32_t base_id : kHeroes) AddHero(*info, base_id);
   }
   for (const Ref<PackHero::HeroDetail>& hero : heroes) TakeGrowth(*AddHero(*info, hero->hero_id), *hero);
-  return Completed(info, seed, enemies);
+  return Completed(info, seed, enemies, 0, waves);
 }
 
 Ref<M2C_FIGHT_INFO> SampleBossFight(uint32_t seed, const Array<Ref<PackHero::HeroDetail>>& heroes, int32_t boss_id) {

@@ -149,7 +149,7 @@ FightSetUp StartModeFight(Session& session, ModeFight fight) {
   if (!Handlers::HasKind(C2S::C2M_FIGHT_FINISH, fight.mode))
     throw UsageError(Format("a battle of the kind {0}, which the finish has no step for", fight.mode));
   const FightSetUp set_up = fight.boss ? SampleBossFight(fight.seed, fight.line_up, fight.boss)
-                                       : SampleFight(fight.seed, fight.line_up, fight.enemy);
+                                       : SampleFight(fight.seed, fight.line_up, fight.enemy, fight.waves);
   if (fight.rounds > 0) {
     set_up->fin_type = kRoundLimit;
     set_up->fin_param = fight.rounds;

@@ -13,6 +13,7 @@
 
 #include "net/opcodes/fight.h"
 #include "sandbox/server/game/handler.h"
+#include "sandbox/server/sample_fight.h"
 
 namespace dravik::PackFight {
 struct C2M_FIGHT_FINISH;
@@ -42,6 +43,8 @@ struct ModeFight {
   Array<Ref<PackHero::HeroDetail>> enemy;
   /// Decides the board, the monsters and the generators; `TakeFightSeed()` gives a new one.
   uint32_t seed = 0;
+  /// The monster waves, where the mode has its own: a stage's, as its tables list them; empty for the sample's.
+  StageWaves waves;
   /// A `MonsterBase` row fought alone in one wave, as the bosses' battles are, in place of the waves; 0 for none.
   int32_t boss = 0;
   /// The battle ends after that round, as the bosses' battles do; 0 sets no limit.

@@ -6,13 +6,15 @@
 
 namespace dravik::fight {
 
-int32_t FightUtils::SupplyRange(int32_t left, int32_t right) {
+int32_t FightUtils::SupplyRange(int32_t left, int32_t right) { return SupplyRange(TrimatchRandom, left, right); }
+
+int32_t FightUtils::SupplyRange(int64_t& state, int32_t left, int32_t right) {
   constexpr int64_t kMultiplier = 16807;
   constexpr int64_t kModulus = 2147483647;
   const int32_t count = right - left + 1;
   if (count < 1) throw RangeError(Format("There is no number from {0} to {1}", left, right));
-  TrimatchRandom = TrimatchRandom * kMultiplier % kModulus;
-  return static_cast<int32_t>(left + TrimatchRandom % count);
+  state = state * kMultiplier % kModulus;
+  return static_cast<int32_t>(left + state % count);
 }
 
 ColorWeights::ColorWeights(const SharedArray<int32_t>& weights) {

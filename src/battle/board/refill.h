@@ -20,6 +20,8 @@ inline int64_t FightRandom = 0;
 /// One step of the Park-Miller generator, mapped to `left` .. `right`. The engine draws from the same sequence, so the
 /// order of calls is part of the protocol. An empty range throws `RangeError`.
 int32_t SupplyRange(int32_t left, int32_t right);
+/// The same step on a generator of one's own, such as a trial of the refills that leaves the battle's untouched.
+int32_t SupplyRange(int64_t& state, int32_t left, int32_t right);
 
 }  // namespace FightUtils
 

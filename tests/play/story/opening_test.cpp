@@ -60,14 +60,6 @@ class Opening : public PlayTest {
 };
 
 TEST_F(Opening, TheFirstLoginTellsTheStoryTakesTheNameTeachesAndGivesTheRune) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  // The unattended player's opening battle is won on a quick run and sometimes lost on a slow one (always so far in the
-  // address sanitizer's build, now and then on a loaded machine); until that is understood, the sanitizer's build
-  // leaves this road to the others.
-  GTEST_SKIP() << "the opening's battle is lost in the address sanitizer's build";
-#endif
-#endif
   sandbox.game.RecordRequests();
   Boot();
   // The narration types its line, a tap completes it, and the next tap goes on.

@@ -27,6 +27,7 @@
 #include "sandbox/server/game/price.h"
 #include "sandbox/server/game/sample_tables.h"
 #include "sandbox/server/game/town_work.h"
+#include "sandbox/server/handlers/campaign/lesson_boards.h"
 #include "sandbox/server/hero_growth.h"
 #include "sandbox/server/runes.h"
 #include "sandbox/server/tasks.h"
@@ -50,9 +51,10 @@ constexpr int32_t kLeft = 4;
 constexpr int32_t kReviveItem = 21011811;
 constexpr int32_t kSweepTicket = 21011704;
 constexpr int kPositions = 5;
-/// The fighter whose skill the opening's first lesson casts, and the cell whose piece the second lesson's swap matches.
+/// The fighter whose skill the opening's first lesson casts.
 constexpr int32_t kFirstLessonsHero = 3;
-constexpr int32_t kLessonsMatchCell = 23;
+/// The prologue's chapters.
+const Array<int32_t> kPrologue{10100, 10101};
 /// The sandbox's error of an entry without the stage's energy, whose text is in the client's error table.
 /// The sandbox's error of a payment without the diamonds for it.
 
@@ -175,6 +177,22 @@ bool RecordWin(Campaign& campaign, const entity::TollgateBase& stage) {
   return first;
 }
 
+/// The prologue's stages field the waves that their tables list, which their lessons were written for; the later
+/// stages fight the sample's three.
+StageWaves WavesOf(const entity::TollgateBase& stage) {
+  StageWaves waves;
+  if (!kPrologue.Contains(stage.chapter_id)) return waves;
+  const auto monsters = SampleRows<entity::TollgateWaveMonster>("TollgateWaveMonster");
+  for (const auto& wave : SampleRows<entity::TollgateWaveBase>("TollgateWaveBase")) {
+    if (wave->tollgate_id != stage.id) continue;
+    Array<WaveEnemy>& enemies = waves.emplace_back();
+    for (const auto& monster : monsters) {
+      if (monster->wave_id == wave->id) enemies.push_back({.column = monster->column, .monster = monster->monster_id});
+    }
+  }
+  return waves;
+}
+
 /// The line-up's heroes, as the account holds them, against the sample's enemies; the campaign keeps the set-up, and
 /// sends it again with its progress.
 void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32_t zhenrong_id) {
@@ -184,36 +202,24 @@ void StartStageBattle(Session& session, const entity::TollgateBase& stage, int32
                            .mode = "Stage",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
+                           .waves = WavesOf(stage),
                            .revives = true,
-                           .send = [](Session& player, const FightSetUp& set_up) {
+                           .send = [scene = stage.scene_id](Session& player, const FightSetUp& set_up) {
     Campaign& campaign = SubjectOf<Campaign>(player);
+    LayOutLessonBoard(*set_up, scene, campaign.pass_tollgate_id);
     campaign.set_up = set_up;
     SendStageBattle(player, campaign);
   }});
 }
 
-/// The opening's battle is laid out for its lessons. The first has the middle hero (fighter 3) cast its skill, which
-/// the battle's engine allows only once its mana is full, so that hero starts with a full gem. The second asks for one
-/// swap, the piece of cell 12 onto cell 13, and the board lets no other match (the pieces' colours, row by row):
-///
-///     1 2 3 4 5 1 2 3
-///     3 4 5 1 2 3 4 5
-///     5 1 2 5 4 5 1 2
-///     2 3 4 5 1 2 3 4
-///     4 5 1 2 3 4 5 1
-void LayOutTheOpeningsLessons(PackFight::M2C_FIGHT_INFO& set_up) {
+/// The opening's first lesson has the middle hero (fighter 3) cast its skill, which the battle's engine allows only
+/// once its mana is full, so that hero starts with a full gem.
+void FillTheFirstLessonsGem(PackFight::M2C_FIGHT_INFO& set_up) {
   for (const Ref<PackFight::FightObject>& fighter : set_up.objs ? *set_up.objs : Array<Ref<PackFight::FightObject>>{}) {
     if (fighter->id == kFirstLessonsHero && fighter->obj_type == FightDefs::OBJ_TYPE_MY_HERO) {
       fighter->mp = fighter->effect->max_mp;
     }
   }
-  if (!set_up.items || set_up.items->size() != Pluzzles::PluzzlesDef::CellCount) return;
-  constexpr int kColumns = Pluzzles::PluzzlesDef::DefaultColumn;
-  constexpr int kColours = 5;
-  for (int i = 0; i < set_up.items->size(); ++i)
-    (*set_up.items)[i]->color = (i / kColumns * 2 + i % kColumns) % kColours + 1;
-  const GridPosition completes(kLessonsMatchCell);
-  (*set_up.items)[completes.row() * kColumns + completes.column()]->color = kColours;
 }
 
 }  // namespace
@@ -335,9 +341,11 @@ void StartFirstStage(Session& session) {
                            .mode = "Stage",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
                            .seed = TakeFightSeed(),
+                           .waves = WavesOf(*stage),
                            .revives = true,
-                           .send = [](Session& player, const FightSetUp& set_up) {
-    LayOutTheOpeningsLessons(*set_up);
+                           .send = [scene = stage->scene_id](Session& player, const FightSetUp& set_up) {
+    FillTheFirstLessonsGem(*set_up);
+    LayOutLessonBoard(*set_up, scene, 0);
     SubjectOf<Campaign>(player).set_up = set_up;
   }});
 }

@@ -206,7 +206,7 @@ void TaskTipPanel::updateview() {
     ItemUtils::UpdateItemBoxBaseNoBorder(box, rewards[0]);
     mygui_ext::SetData(box, Value(rewards[0]));
   }
-  if (const Ref<entity::RuneBase> rune = DB::RuneBaseMap[tollgate->rune_id]) {
+  if (const Ref<entity::RuneBase> rune = DB::RuneBaseMap.Find(tollgate->rune_id)) {  // A chest may give none.
     SetRawImage("icon_fuwen", AtlasNameUtils::GetRuneIcon(rune));
     SetText("title/Text", rune->title);
   }
