@@ -1,5 +1,6 @@
 // The designers' wave preview in a running battle: a wave of the table loaded onto the field, an edit out of range
-// refused, a wait moved, the rows dumped twice and the dump emptied on confirmation.
+// refused, a wait moved, another monster's model swapped in, the rows dumped twice and the dump emptied on
+// confirmation.
 
 #include "battle/control/fight_control.h"
 #include "battle/debug/tollgate_wave_tool.h"
@@ -8,6 +9,7 @@
 #include "battle/fighter/enemy_wave.h"
 #include "battle/fighter/fighter.h"
 #include "battle/screen/fight_panel.h"
+#include "battle/view/enemy_fighter_appear.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/battle.h"
 #include "data/db/tables/tollgate.h"
@@ -45,22 +47,39 @@ class WaveTool : public PlayTest {
     tool->Refresh();
     RunFor(0.5);
   }
+  /// The skeleton model that the fighter stands as, named after its art; null while it loads.
+  Weak<SceneObject> ModelOf(const WaveMonsterData& monster) const {
+    const Weak<SceneObject> root = FighterOf(monster)->EnemyAppear()->GetAppearObject();
+    const Weak<SceneObject> holder = root ? root->Find("role_node") : nullptr;
+    if (!holder) return nullptr;
+    for (const Ref<SceneObject>& child : holder->Children()) {
+      if (child->name.starts_with("role_")) return child;
+    }
+    return nullptr;
+  }
+
+  /// Loads a wave of the table whose rows name monsters alone, as the designer picks it; its first monster.
+  Ref<WaveMonsterData> LoadMonstersWave() {
+    // Ids up to the heroes' last name heroes in the battle; the sample's first waves have such rows.
+    const auto row =
+        DB::TollgateWaveMonsterList.Find([](const auto& row) { return row->id > fight::Battle::kLastHeroId; });
+    EXPECT_TRUE(row);
+    if (!row) return nullptr;
+    tool->WaveId = row->wave_id;
+    tool->LoadWave();
+    // The sample's ids of the heroes' range are left out, so that the edits reach monsters alone.
+    tool->Monsters = tool->Monsters.Where([](const auto& monster) { return monster->id > fight::Battle::kLastHeroId; });
+    EXPECT_FALSE(tool->Monsters.empty());
+    return tool->Monsters.empty() ? nullptr : tool->Monsters[0];
+  }
   Array<std::string> DumpedLines() const { return Split(Files::ReadText(tool->dump_path), '\n', EmptyPieces::kDrop); }
 
   Weak<TollgateWaveTool> tool;
 };
 
 TEST_F(WaveTool, RefusesAColumnOutOfRangeMovesAWaitAndAppendsEachDump) {
-  // Ids up to the heroes' last name heroes in the battle; the sample's first waves have such rows.
-  const auto row =
-      DB::TollgateWaveMonsterList.Find([](const auto& row) { return row->id > fight::Battle::kLastHeroId; });
-  ASSERT_TRUE(row);
-  tool->WaveId = row->wave_id;
-  tool->LoadWave();
-  // The sample's ids of the heroes' range are left out, so that the edits reach monsters alone.
-  tool->Monsters = tool->Monsters.Where([](const auto& monster) { return monster->id > fight::Battle::kLastHeroId; });
-  ASSERT_FALSE(tool->Monsters.empty());
-  const Ref<WaveMonsterData> first = tool->Monsters[0];
+  const Ref<WaveMonsterData> first = LoadMonstersWave();
+  ASSERT_TRUE(first);
   for (const Ref<WaveMonsterData>& monster : tool->Monsters) monster->scene_wait_round = 1;
   EXPECT_EQ(first->wave_id, tool->WaveId);
   ASSERT_TRUE(FighterOf(*first)) << "the wave's monsters stand in the battle";
@@ -100,6 +119,35 @@ TEST_F(WaveTool, RefusesAColumnOutOfRangeMovesAWaitAndAppendsEachDump) {
     Tap("btn1");
     WaitUntil("the dump emptied", [&] { return Files::ReadText(tool->dump_path).empty(); });
   }
+}
+
+// A row that now names a monster of other art rebuilds that fighter's model, and only that one.
+TEST_F(WaveTool, ANewMonsterOfARowSwapsItsModelAndTheOthersKeepTheirs) {
+  const Ref<WaveMonsterData> first = LoadMonstersWave();
+  ASSERT_TRUE(first);
+  for (const Ref<WaveMonsterData>& monster : tool->Monsters) monster->scene_wait_round = 1;
+  RunFor(1);  // The loaded wave's entrance.
+  const int32_t own_art = DB::MonsterBaseMap[first->monster_id]->res_id;
+  const auto other = DB::TollgateWaveMonsterList.Find(
+      [&](const auto& row) { return DB::MonsterBaseMap[row->monster_id]->res_id != own_art; });
+  ASSERT_TRUE(other) << "the table has a monster of other art";
+  const int32_t other_art = DB::MonsterBaseMap[other->monster_id]->res_id;
+  const Weak<SceneObject> first_model = ModelOf(*first);
+  ASSERT_TRUE(first_model);
+  Array<std::pair<Ref<WaveMonsterData>, SceneObject*>> kept;
+  for (const Ref<WaveMonsterData>& monster : tool->Monsters) {
+    if (monster != first) kept.emplace_back(monster, ModelOf(*monster).get());
+  }
+
+  first->monster_id = other->monster_id;
+  Refresh();
+  WaitUntil("the new model", [&] {
+    const Weak<SceneObject> model = ModelOf(*first);
+    return model && model->name.starts_with(Format("role_{0}_", other_art));
+  });
+  EXPECT_EQ(FighterOf(*first)->res_id, other_art);
+  EXPECT_FALSE(first_model) << "the old model is gone";
+  for (const auto& [monster, model] : kept) EXPECT_EQ(ModelOf(*monster).get(), model) << monster->id;
 }
 
 TEST_F(WaveTool, TheNextWaveAfterTheLastIsTheFirst) {
