@@ -43,6 +43,23 @@ TEST_F(ItemLogic, AClickIsFramedByInputEventsEvenWhenTheDefaultTakesIt) {
   EXPECT_EQ(TakeHooks(), "item.hide");
 }
 
+class RoutedItem : public ProbeItem {
+ public:
+  RoutedItem() { ClickOn("btn_gold", &RoutedItem::Gold); }
+
+ private:
+  void Gold() { g_hooks.push_back("item.gold"); }
+};
+
+TEST_F(ItemLogic, ARoutedClickReachesItsMethodInsteadOfOnClick) {
+  const auto panel = Open("dialog");
+  const auto item = New<RoutedItem>();
+  item->Bind(panel->FindChild("bar"));
+  TakeHooks();
+  Tap(panel->FindChild("bar/btn_gold"));
+  EXPECT_EQ(TakeHooks(), "item.gold");
+}
+
 TEST_F(ItemLogic, ItemsShownInOneFrameAreAnnouncedOnce) {
   const auto panel = Open("dialog");
   int announced = 0;

@@ -232,6 +232,10 @@ TEST_F(Panel, ItsExitClosesItAndItsRoutedClicksReachTheirMethodsInsteadOfOnClick
   Tap(asking->FindChild("btn_exit"));
   EXPECT_EQ(TakeHooks(), "p.ask");
   EXPECT_TRUE(asking->Visible());
+  // A click given by name, as the guide copies a tap, takes the same roads.
+  asking->Debug_OnClick("btn_gold");
+  asking->Debug_OnClick("btn_ok");
+  EXPECT_EQ(TakeHooks(), "p.gold p.btn_ok");
 }
 
 TEST_F(Panel, ClicksOnNothingAreInsideOrOutside) {

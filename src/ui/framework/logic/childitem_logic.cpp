@@ -45,7 +45,7 @@ void ChilditemLogic::OnHandleEvent(UIBehaviour& sender, std::string_view type, c
 void ChilditemLogic::Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data) {
   if (type == UIEvent::Click) {
     InputEvent.InvokeGuarded(ChilditemInputType::ClickStart, _cur_sender);
-    if (!ProcessDefaultClick(id)) OnClick(id);
+    RunClick(id);
     InputEvent.InvokeGuarded(ChilditemInputType::ClickEnd, _cur_sender);
   } else if (type == UIEvent::Repeat) {
     OnRepeat(id);

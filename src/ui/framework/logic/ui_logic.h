@@ -148,16 +148,6 @@ class UILogic : public UILogicFlags {
       }
     });
   }
-  /// From the constructor: a click on `id` runs the method and reaches neither `OnClick` nor the standard close, so
-  /// that a window whose "btn_exit" asks first says so here. Clicks by a prefix stay in `OnClick`.
-  template <class Self>
-  void ClickOn(std::string id, void (Self::*method)()) {
-    _clicks.push_back({std::move(id), Action<>{static_cast<Self*>(this), method}});
-  }
-  /// The same for what belongs to no view, a function or a lambda without captures:
-  /// `ClickOn("btn_fb", [] { PluginMM::sdk->OpenFacebook(); })`.
-  void ClickOn(std::string id, Action<> action) { _clicks.push_back({std::move(id), std::move(action)}); }
-
   /// The subtree comes from a UI-tree file.
   bool _is_fast_ui = true;
   /// A subtree that fills a placeholder is built anew each time that is shown.
@@ -182,11 +172,6 @@ class UILogic : public UILogicFlags {
   void OnLoader_Load(const Weak<SceneObject>& go) { Bind2(go); }
   void OnLoader_Hide();
 
-  struct ClickRoute {
-    std::string id;
-    Action<> method;
-  };
-
   /// The owner of the listeners that `RefreshOn` adds: they are heard only while the view is shown.
   const Ref<Object>& ShownListeners();
   void Dispatch(std::string_view type, const std::string& id, const Ref<UIEventData>& data);
@@ -203,7 +188,6 @@ class UILogic : public UILogicFlags {
   std::string _go_id;
   Weak<UILogic> _parent;
   Array<Ref<UILogic>> _children;
-  Array<ClickRoute> _clicks;
   Ref<Object> _shown_listeners;
 };
 

@@ -56,12 +56,7 @@ void UILogic::DispatchClick(const std::string& id) {
   RaiseInput(InputType::ClickStart, _cur_sender);
   const std::string click_id = TranslateClickId(id);
   DestroyFlags([&](const Flag& flag) { return flag.info->click_hide && flag.target_go == clicked; });
-  if (const int route = _clicks.FindIndex([&](const ClickRoute& each) { return each.id == click_id; }); route >= 0) {
-    const Action<> method = _clicks[route].method;
-    method();
-  } else if (!ProcessDefaultClick(click_id)) {
-    OnClick(click_id);
-  }
+  RunClick(click_id);
   if (const Value tips = mygui_ext::FindTips(clicked); !tips.IsNone()) ShowTips(tips);
   RaiseInput(InputType::ClickEnd, _cur_sender);
 }
@@ -72,6 +67,16 @@ std::string UILogic::TranslateClickId(const std::string& id) const {
   const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
   const bool inside = !pointer || rect_ext::IsInRect(*pointer, *cachedRectTransform());
   return std::string(inside ? CompId::BACKGROUND : CompId::OUTSIDE);
+}
+
+void UILogicHooks::RunClick(const std::string& id) {
+  if (const int route = _clicks.FindIndex([&](const ClickRoute& each) { return each.id == id; }); route >= 0) {
+    // A copy, since the method may add a route.
+    const Action<> method = _clicks[route].method;
+    method();
+  } else if (!ProcessDefaultClick(id)) {
+    OnClick(id);
+  }
 }
 
 Value UILogicHooks::OnChange_GetToggleData() const {

@@ -33,6 +33,19 @@ class UILogicHooks : public UIEventHandler {
   /// True keeps the click from `OnClick`.
   virtual bool ProcessDefaultClick(const std::string& id) { return false; }
 
+  /// From the constructor: a click on `id` runs the method and reaches neither `OnClick` nor the standard close, so
+  /// that a window whose "btn_exit" asks first says so here. Clicks by a prefix stay in `OnClick`.
+  template <class Self>
+  void ClickOn(std::string id, void (Self::*method)()) {
+    _clicks.push_back({std::move(id), Action<>{static_cast<Self*>(this), method}});
+  }
+  /// The same for what belongs to no view, a function or a lambda without captures:
+  /// `ClickOn("btn_fb", [] { PluginMM::sdk->OpenFacebook(); })`.
+  void ClickOn(std::string id, Action<> action) { _clicks.push_back({std::move(id), std::move(action)}); }
+  /// A click on `id` as a tap gives it: the method that `ClickOn` gave it, or else the standard click, or else
+  /// `OnClick`.
+  void RunClick(const std::string& id);
+
   /// Inside a hook: the `T` attached to the widget, or to the list item that it lies in.
   template <class T>
   auto SenderData() const {
@@ -44,6 +57,14 @@ class UILogicHooks : public UIEventHandler {
   // Of the event that is being handled; null otherwise.
   Weak<UIBehaviour> _cur_sender;
   Ref<UIEventData> _cur_event_data;
+
+ private:
+  struct ClickRoute {
+    std::string id;
+    Action<> method;
+  };
+
+  Array<ClickRoute> _clicks;
 };
 
 }  // namespace dravik

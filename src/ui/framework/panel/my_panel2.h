@@ -199,7 +199,7 @@ class MyPanel2 : public UILogic, public IPanel, public IShow {
 
   void OnClickBelow(const std::string& btn_id) override;
   bool OnPressBack() override;
-  void Debug_OnClick(const std::string& id) { OnClick(id); }
+  void Debug_OnClick(const std::string& id) { RunClick(id); }
   /// Clicks the visible control of that name, if there is one.
   bool Debug_Click(std::string_view id);
 
