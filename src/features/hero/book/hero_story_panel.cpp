@@ -21,7 +21,11 @@ constexpr Color kStoryBackground{0, 0, 0, 0.9F};
 
 HeroStoryPanel::HeroStoryPanel()
     : MyPanel2(Dialog("hero_stroy_info",
-                      {.closes_on = {"btn_check_return", CompId::OUTSIDE}, .background_color = kStoryBackground})) {}
+                      {.closes_on = {"btn_check_return", CompId::OUTSIDE}, .background_color = kStoryBackground})) {
+  ClickOn("btn_share", &HeroStoryPanel::ShareHero);
+  ClickOn("btn_left", &HeroStoryPanel::PageLeft);
+  ClickOn("btn_right", &HeroStoryPanel::PageRight);
+}
 
 void HeroStoryPanel::OnInit() {
   m_scrollview = FindChild<ScrollRect>("herocontent");
@@ -95,19 +99,24 @@ int32_t HeroStoryPanel::updateCurindex() const {
   return Herolist.FindIndex([&](const Ref<HeroInfo>& page) { return page->ch_heroid() == hero->ch_heroid(); });
 }
 
+void HeroStoryPanel::ShareHero() {
+  select_index = updateCurindex();
+  if (select_index < 0) return;
+  const Ref<HeroInfo> hero = Herolist[select_index];
+  PluginMM::chat->ShowSharePanel(FindChild("btn_share"), [hero](int32_t chattype) {
+    PluginMM::chat->SendHeroShare(chattype, hero->ch_heroid(), hero->heroid());
+  });
+}
+
+void HeroStoryPanel::TurnPage(int32_t step) {
+  select_index = updateCurindex() + step;
+  updateScrollBtn();
+  MoveTo(select_index, true);
+}
+
+/// The page's other buttons are the hero's tips, named for what they explain.
 void HeroStoryPanel::OnClick(const std::string& id) {
-  if (id == "btn_share") {
-    select_index = updateCurindex();
-    if (select_index < 0) return;
-    const Ref<HeroInfo> hero = Herolist[select_index];
-    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), [hero](int32_t chattype) {
-      PluginMM::chat->SendHeroShare(chattype, hero->ch_heroid(), hero->heroid());
-    });
-  } else if (id == "btn_left" || id == "btn_right") {
-    select_index = updateCurindex() + (id == "btn_left" ? -1 : 1);
-    updateScrollBtn();
-    MoveTo(select_index, true);
-  } else if (select_index >= 0 && select_index < Herolist.size()) {
+  if (select_index >= 0 && select_index < Herolist.size()) {
     HeroUtils::ShowCommonTip(_cur_sender ? _cur_sender->sceneObject() : nullptr, id, Herolist[select_index]);
   }
 }

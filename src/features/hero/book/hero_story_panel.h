@@ -30,6 +30,10 @@ class HeroStoryPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShareHero();
+  void PageLeft() { TurnPage(-1); }
+  void PageRight() { TurnPage(1); }
+  void TurnPage(int32_t step);
   void OnScrollStop(const std::string& id) override;
   bool OnPressBack() override;
   void updateScrollBtn();

@@ -33,6 +33,13 @@ HeroGrowthCard::HeroGrowthCard(std::string operbox) : _operbox_name(std::move(op
   // For the card's life; a hidden card ignores both.
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroGrowthCard::netresp);
   PluginMM::package->model->OnRecvPackageUpdate.AddLisenter(this, &HeroGrowthCard::OnPackageUpdate);
+  CardClickOn("skill_box", &HeroGrowthCard::ShowSkillTip);
+  CardClickOn("btn_story_check", &HeroGrowthCard::ShowStory);
+  CardClickOn("btn_up", &HeroGrowthCard::OnClickUp);
+  CardClickOn("btn_levelup", &HeroGrowthCard::OnClickLevelup);
+  CardClickOn("btn_set", &HeroGrowthCard::OpenAutoEatSet);
+  CardClickOn("btn_tupo", &HeroGrowthCard::OnClickTupo);
+  CardClickOn(std::string(CompId::BTN_EXIT), &HeroGrowthCard::Close);
 }
 
 Weak<SceneObject> HeroGrowthCard::FindNode(std::string_view path) const {
@@ -122,27 +129,22 @@ void HeroGrowthCard::OnPackageUpdate() {
 bool HeroGrowthCard::OnSharedClick(const std::string& id) {
   if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) {
     PluginMM::package->ShowTip(box->baseinfo->id);
-  } else if (id == "skill_box") {
-    PluginMM::hero->ShowSkillTip(m_heroinfo);
   } else if (id.starts_with("zhenrong_equip")) {
     // The card shows no line-up slots here; a slot without a piece would say so.
     BaseMM::notice->ShowTip(Lang::GetString("heroup_tip5"));
-  } else if (id == "btn_story_check") {
-    PluginMM::hero->ShowStoryInfoPanel(m_heroinfo);
-  } else if (id == "btn_up") {
-    OnClickUp();
-  } else if (id == "btn_levelup") {
-    OnClickLevelup();
-  } else if (id == "btn_set") {
-    AutoEatSetPanel::ShowPanel(AutoEatSetPanel::ConfigType::HERO_UPDATE_CONF);
-  } else if (id == "btn_tupo") {
-    OnClickTupo();
-  } else if (id == "btn_exit") {
-    if (OnClose) OnClose();
   } else {
     return false;
   }
   return true;
+}
+
+void HeroGrowthCard::ShowSkillTip() { PluginMM::hero->ShowSkillTip(m_heroinfo); }
+void HeroGrowthCard::ShowStory() { PluginMM::hero->ShowStoryInfoPanel(m_heroinfo); }
+
+void HeroGrowthCard::OpenAutoEatSet() { AutoEatSetPanel::ShowPanel(AutoEatSetPanel::ConfigType::HERO_UPDATE_CONF); }
+
+void HeroGrowthCard::Close() {
+  if (OnClose) OnClose();
 }
 
 void HeroGrowthCard::OnHold(const std::string& id, bool is_start) {

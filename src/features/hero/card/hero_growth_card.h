@@ -70,8 +70,20 @@ class HeroGrowthCard : public ChilditemLogic {
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
-  /// The clicks that both cards take; false for an id that is the card's own.
+  /// `ClickOn` for a button of the card: as at every tap on the card, the level-up effects stop first.
+  template <class Self>
+  void CardClickOn(std::string id, void (Self::*method)()) {
+    ClickOn(std::move(id), Action<>{this, [card = static_cast<Self*>(this), method] {
+      card->stoptask();
+      (card->*method)();
+    }});
+  }
+  /// The taps by an item's data or a prefix that both cards take; false for an id that is the card's own.
   bool OnSharedClick(const std::string& id);
+  void ShowSkillTip();
+  void ShowStory();
+  void OpenAutoEatSet();
+  void Close();
 
   Weak<SceneObject> FindNode(std::string_view path) const;
   /// The course row of the building's level, looked up again while a building is set.

@@ -5,12 +5,10 @@
 #include "data/entity/hero.h"
 #include "data/entity/skill.h"
 #include "features/chat/chat_control.h"
-#include "features/college/college_control.h"
 #include "features/hero/card/hero_info_panel.h"
 #include "features/hero/card/hero_up_logic.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_utils.h"
-#include "features/hero/roster/hero_select_panel.h"
 #include "features/hero/star_sign/hero_star_sign_tip_panel.h"
 #include "features/hero/utils/eat_item_utils.h"
 #include "features/hero/utils/hero_cards.h"
@@ -33,7 +31,14 @@ constexpr int32_t kSwitchMs = 400;
 
 }  // namespace
 
-HeroInfoLogic::HeroInfoLogic() : HeroGrowthCard("attri_up") {}
+HeroInfoLogic::HeroInfoLogic() : HeroGrowthCard("attri_up") {
+  CardClickOn("btn_change", &HeroInfoLogic::OpenPicker);
+  CardClickOn("btn_switch_upgrade", &HeroInfoLogic::SwitchToUpgrade);
+  CardClickOn("btn_switch_tupo", &HeroInfoLogic::SwitchToTupo);
+  CardClickOn("btn_share", &HeroInfoLogic::Share);
+  for (const char* skill : {"skill_item", "skillbox", "skill_info"}) CardClickOn(skill, &HeroInfoLogic::OpenSkillUp);
+  CardClickOn("hero_starsign_icon", &HeroInfoLogic::ShowStarSign);
+}
 
 Ref<HeroInfoPanel> HeroInfoLogic::parentInstance() const { return parent ? As<HeroInfoPanel>(parent.Lock()) : nullptr; }
 
@@ -224,37 +229,21 @@ void HeroInfoLogic::OnOwnHeroUpdate(int32_t type, const Ref<HeroInfo>& oldinfo, 
 
 void HeroInfoLogic::OnClick(const std::string& id) {
   stoptask();
-  if (OnSharedClick(id)) return;
-  if (id == "btn_change") {
-    OpenPicker();
-  } else if (id == "btn_switch_upgrade") {
-    SwitchMode(HeroInfoPanel::Panel_type_up);
-  } else if (id == "btn_switch_tupo") {
-    SwitchMode(HeroInfoPanel::Panel_type_tupo);
-  } else if (id == "btn_share") {
-    Share(FindNode("btn_share"));
-  } else if (id == "skill_item" || id == "skillbox" || id == "skill_info") {
-    if (m_heroinfo->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(m_heroinfo);
-  } else if (id == "hero_starsign_icon") {
-    HeroStarSignTipPanel::ShowTip(FindNode("hero_starsign_icon"), m_heroinfo);
-  } else {
-    HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
-  }
+  // The card's other taps are the tips named for what they explain.
+  if (!OnSharedClick(id)) HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
 }
 
-void HeroInfoLogic::OpenPicker() {
-  const Ref<PackBuildings::BuildingsPositionDetail> building = Buildinfo;
-  const int32_t type = panelType();
-  HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText,
-                             [](const Ref<HeroInfo>& hero) {
-    return hero->hero_level() >= hero->qualityinfo()->max_level;
-  }, [building, type](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
-    PluginMM::hero->ShowInfoPanel(hero, list, building, type);
-    return true;
-  });
+void HeroInfoLogic::OpenSkillUp() {
+  if (m_heroinfo->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(m_heroinfo);
 }
+
+void HeroInfoLogic::ShowStarSign() { HeroStarSignTipPanel::ShowTip(FindNode("hero_starsign_icon"), m_heroinfo); }
+
+void HeroInfoLogic::OpenPicker() { HeroUpLogic::PickAnotherHero(Buildinfo, panelType()); }
 
 void HeroInfoLogic::SwitchMode(int32_t panel_type) { StartTask("switchpanel", _SwitchPanel(panel_type)); }
+void HeroInfoLogic::SwitchToUpgrade() { SwitchMode(HeroInfoPanel::Panel_type_up); }
+void HeroInfoLogic::SwitchToTupo() { SwitchMode(HeroInfoPanel::Panel_type_tupo); }
 
 Routine HeroInfoLogic::_SwitchPanel(int32_t panel_type) {
   const Weak<HeroInfoPanel> panel = parentInstance();
@@ -290,7 +279,8 @@ void HeroInfoLogic::PlayScale() {
   }
 }
 
-void HeroInfoLogic::Share(const Weak<SceneObject>& clicked) {
+void HeroInfoLogic::Share() {
+  const Weak<SceneObject> clicked = FindNode("btn_share");
   const Ref<HeroInfo> hero = mygui_ext::GetData(clicked).As<HeroInfo>();
   if (!hero) return;
   PluginMM::chat->ShowSharePanel(clicked, {this, [hero](int32_t channel) {

@@ -31,11 +31,15 @@ class HeroInfoLogic : public HeroGrowthCard {
   void DrawLevelUpArea();
   void OpenPicker();
   void SwitchMode(int32_t panel_type);
+  void SwitchToUpgrade();
+  void SwitchToTupo();
   Routine _SwitchPanel(int32_t panel_type);
   /// Poses the card at the start of its clip "card_scale", or at its end, as the growth modes show it; and plays it.
   void PoseScale(bool at_end);
   void PlayScale();
-  void Share(const Weak<SceneObject>& clicked);
+  void Share();
+  void OpenSkillUp();
+  void ShowStarSign();
 };
 
 }  // namespace dravik

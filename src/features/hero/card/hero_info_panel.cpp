@@ -38,6 +38,13 @@ HeroInfoPanel::HeroInfoPanel()
     : MyPanel2(Dialog("hero_card_info", {.background_color = kDim})), moneybar(AddChild<MoneyBarLogic>("money_bar")) {
   moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver));
   RefreshOn(PluginMM::hero->model->OnSkillUpSuccess, &HeroInfoPanel::skillupdateResp);
+  ClickOn("btn_left", &HeroInfoPanel::PageLeft);
+  ClickOn("btn_right", &HeroInfoPanel::PageRight);
+  ClickOn("btn_talent", &HeroInfoPanel::OpenStarSigns);
+  ClickOn("btn_story", &HeroInfoPanel::OpenStory);
+  ClickOn("btn_skill", &HeroInfoPanel::OpenSkillUp);
+  ClickOn("btn_split", &HeroInfoPanel::SplitHero);
+  ClickOn(std::string(CompId::BACKGROUND), &HeroInfoPanel::CloseBesideTheCard);
 }
 
 void HeroInfoPanel::OnInit() {
@@ -133,29 +140,28 @@ void HeroInfoPanel::Page(int32_t step) {
   if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
 }
 
-void HeroInfoPanel::OnClick(const std::string& id) {
-  const Ref<HeroInfo> hero = CurrentHero();
-  if (id == "btn_left") {
-    Page(-1);
-  } else if (id == "btn_right") {
-    Page(1);
-  } else if (!hero) {
-    return;
-  } else if (id == "btn_talent") {
-    HeroStarSignPanel::ShowPanel(hero);
-  } else if (id == "btn_story") {
-    PluginMM::hero->ShowStoryInfoPanel(hero);
-  } else if (id == "btn_skill") {
-    if (hero->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(hero);
-  } else if (id == "btn_split") {
-    PluginMM::hero->model->ChekHeroCanSplit(hero);
-  } else if (id == CompId::BACKGROUND) {
-    // The dimmed background closes the panel, but not a press inside the centred card.
-    const Weak<SceneObject> item = GetCurItem();
-    const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
-    const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
-    if (!card || !pointer || !rect_ext::IsInRect(*pointer, *card->rectTransform())) PlayHide();
-  }
+void HeroInfoPanel::OpenStarSigns() {
+  if (const Ref<HeroInfo> hero = CurrentHero()) HeroStarSignPanel::ShowPanel(hero);
+}
+
+void HeroInfoPanel::OpenStory() {
+  if (const Ref<HeroInfo> hero = CurrentHero()) PluginMM::hero->ShowStoryInfoPanel(hero);
+}
+
+void HeroInfoPanel::OpenSkillUp() {
+  if (const Ref<HeroInfo> hero = CurrentHero(); hero && hero->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(hero);
+}
+
+void HeroInfoPanel::SplitHero() {
+  if (const Ref<HeroInfo> hero = CurrentHero()) PluginMM::hero->model->ChekHeroCanSplit(hero);
+}
+
+void HeroInfoPanel::CloseBesideTheCard() {
+  // The dimmed background closes the panel, but not a press inside the centred card.
+  const Weak<SceneObject> item = GetCurItem();
+  const Weak<SceneObject> card = item ? mygui_ext::FindChild(item, "heroitem", false, false) : nullptr;
+  const Ref<PointerEventData> pointer = _cur_event_data ? _cur_event_data->pointerEventData : nullptr;
+  if (!card || !pointer || !rect_ext::IsInRect(*pointer, *card->rectTransform())) PlayHide();
 }
 
 bool HeroInfoPanel::OnPressBack() {

@@ -52,11 +52,17 @@ class HeroInfoPanel : public MyPanel2 {
   void OnShow() override { updateview(); }
   void OnUpdate() override;
   void OnScrollStop(const std::string& id) override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void updateHeroitem(Weak<SceneObject> item, Ref<HeroInfo> hero);
   void updateBottomBtn();
   void Page(int32_t step);
+  void PageLeft() { Page(-1); }
+  void PageRight() { Page(1); }
+  void OpenStarSigns();
+  void OpenStory();
+  void OpenSkillUp();
+  void SplitHero();
+  void CloseBesideTheCard();
   /// The list lays its items out at the frame's end, so the move waits for it.
   Routine _MoveToSelected(Ref<HeroInfo> hero);
   Ref<HeroInfo> CurrentHero() const;

@@ -51,6 +51,12 @@ HeroInfoPanel_old::HeroInfoPanel_old()
     : MyPanel2(Dialog("hero_card_info", {.background_color = Color{0, 0, 0, 0.9F}})) {
   PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &HeroInfoPanel_old::netresp);
   RefreshOn(PluginMM::hero->model->OnSkillUpSuccess, &HeroInfoPanel_old::skillupdateResp);
+  ClickOn("btn_left", &HeroInfoPanel_old::PageLeft);
+  ClickOn("btn_right", &HeroInfoPanel_old::PageRight);
+  ClickOn("btn_upgrade", &HeroInfoPanel_old::Train);
+  ClickOn("btn_story_check", &HeroInfoPanel_old::OpenStory);
+  ClickOn("btn_share", &HeroInfoPanel_old::Share);
+  ClickOn("attribox", &HeroInfoPanel_old::FoldSkill);
 }
 
 void HeroInfoPanel_old::OnInit() {
@@ -217,26 +223,36 @@ void HeroInfoPanel_old::Page(int32_t step) {
   if (Herolist.HasIndex(select_index)) m_herolistGo->MoveToItem(Herolist[select_index], true, true);
 }
 
+void HeroInfoPanel_old::Train() {
+  if (const Ref<HeroInfo> hero = CurHero()) PluginMM::college->TrainHero(hero);
+}
+
+void HeroInfoPanel_old::OpenStory() {
+  if (const Ref<HeroInfo> hero = CurHero()) PluginMM::hero->ShowStoryInfoPanel(hero);
+}
+
+void HeroInfoPanel_old::Share() {
+  if (!CurHero()) return;
+  select_index = std::max(0, HeroInfoPanel::updateCurindex(m_scrollview, Herolist));
+  const Ref<HeroInfo> shared = Herolist[select_index];
+  PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [shared](int32_t channel) {
+    PluginMM::chat->SendHeroShare(channel, shared->ch_heroid(), shared->heroid());
+  }});
+}
+
+void HeroInfoPanel_old::FoldSkill() {
+  if (!CurHero()) return;
+  const Weak<SceneObject> panel = CurSkillPanel();
+  MoveSkill(HeightOf(panel) <= minh ? HeightOf(mygui_ext::FindChild(panel, "content_old")) : minh);
+}
+
+/// A card's skill box names its own hero; the other taps are the tips named for what they explain.
 void HeroInfoPanel_old::OnClick(const std::string& id) {
   const Ref<HeroInfo> hero = CurHero();
-  if (id == "btn_left" || id == "btn_right") return Page(id == "btn_left" ? -1 : 1);
   if (!hero) return;
-  if (id == "btn_upgrade") {
-    PluginMM::college->TrainHero(hero);
-  } else if (id == "btn_story_check") {
-    PluginMM::hero->ShowStoryInfoPanel(hero);
-  } else if (id == "skillbox") {
+  if (id == "skillbox") {
     const Ref<HeroInfo> owner = SenderData<HeroInfo>();
     if (owner && owner->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(owner);
-  } else if (id == "btn_share") {
-    select_index = std::max(0, HeroInfoPanel::updateCurindex(m_scrollview, Herolist));
-    const Ref<HeroInfo> shared = Herolist[select_index];
-    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [shared](int32_t channel) {
-      PluginMM::chat->SendHeroShare(channel, shared->ch_heroid(), shared->heroid());
-    }});
-  } else if (id == "attribox") {
-    const Weak<SceneObject> panel = CurSkillPanel();
-    MoveSkill(HeightOf(panel) <= minh ? HeightOf(mygui_ext::FindChild(panel, "content_old")) : minh);
   } else {
     HeroUtils::ShowCommonTip(FindChild(id, false, false), id, hero);
   }

@@ -42,6 +42,13 @@ class HeroInfoPanel_old : public MyPanel2 {
   void updateSkillInfo(const Weak<SceneObject>& skillpanel, const Ref<HeroInfo>& hero, int64_t have);
   void ReleaseEffects();
   void Page(int32_t step);
+  void PageLeft() { Page(-1); }
+  void PageRight() { Page(1); }
+  void Train();
+  void OpenStory();
+  void Share();
+  /// The skill box opens to its whole text, or folds back.
+  void FoldSkill();
   /// The skill panel of the centred card.
   Weak<SceneObject> CurSkillPanel() const;
   Ref<HeroInfo> CurHero() const;

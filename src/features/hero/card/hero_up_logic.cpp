@@ -19,7 +19,10 @@
 
 namespace dravik {
 
-HeroUpLogic::HeroUpLogic() : HeroGrowthCard("attribox") { _college_card = true; }
+HeroUpLogic::HeroUpLogic() : HeroGrowthCard("attribox") {
+  _college_card = true;
+  CardClickOn("btn_change", &HeroUpLogic::OpenPicker);
+}
 
 int64_t HeroUpLogic::getNeedUpNum(const Ref<entity::CollegeCourse>& collegeinfo, const Ref<HeroInfo>& info,
                                   int fruit_type) {
@@ -101,19 +104,19 @@ void HeroUpLogic::OnClick(const std::string& id) {
       PluginMM::package->ShowTip(item->baseinfo->id);
     return;
   }
-  if (OnSharedClick(id)) return;
-  if (id == "btn_change") {
-    const Ref<PackBuildings::BuildingsPositionDetail> building = Buildinfo;
-    HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText,
-                               [](const Ref<HeroInfo>& hero) {
-      return hero->hero_level() >= hero->qualityinfo()->max_level;
-    }, [building](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
-      PluginMM::hero->ShowInfoPanel(hero, list, building, HeroInfoPanel::Panel_type_up);
-      return true;
-    });
-  } else {
-    HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
-  }
+  if (!OnSharedClick(id)) HeroUtils::ShowCommonTip(FindNode(id), id, m_heroinfo);
 }
+
+void HeroUpLogic::PickAnotherHero(Ref<PackBuildings::BuildingsPositionDetail> building, int32_t panel_type) {
+  HeroSelectPanel::ShowPanel(&CollegeControl::SortSelect, &CollegeControl::GetSelectWarnText,
+                             [](const Ref<HeroInfo>& hero) {
+    return hero->hero_level() >= hero->qualityinfo()->max_level;
+  }, [building, panel_type](const Array<Ref<HeroInfo>>& list, const Ref<HeroInfo>& hero) {
+    PluginMM::hero->ShowInfoPanel(hero, list, building, panel_type);
+    return true;
+  });
+}
+
+void HeroUpLogic::OpenPicker() { PickAnotherHero(Buildinfo, HeroInfoPanel::Panel_type_up); }
 
 }  // namespace dravik

@@ -90,6 +90,18 @@ HeroPanel::HeroPanel()
   RefreshOn(PluginMM::zhenrong->model->OnZhenrongUpdate, &HeroPanel::updateHeroList);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroPanel::updateGuoShi);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &HeroPanel::updateGuoShi);
+  TapOn("btn_reward", [] { PluginMM::hero->ShowTujianPanel(); });
+  TapOn("btn_guoshi_addmax", &HeroUtils::FruitMaxExtend);
+  TapOn("btn_guoshi_exp", &CollegeUtils::ShowFruitGet);
+  TapOn("btn_edit", {this, &HeroPanel::OpenLineup});
+}
+
+void HeroPanel::TapOn(std::string id, Action<> action) {
+  ClickOn(id, {this, [this, id, action] {
+    BeginTap(id);
+    action();
+    EndTap();
+  }});
 }
 
 int32_t HeroPanel::GetShowCol(const Weak<List>& rowlist, int32_t defaultcol) {
@@ -305,27 +317,25 @@ void HeroPanel::OnUpdate() {
 
 void HeroPanel::HideOperBox() { SetActive(kOperBox, false); }
 
-void HeroPanel::OnClick(const std::string& id) {
+void HeroPanel::BeginTap(const std::string& id) {
   HideOperBox();
   const Weak<SceneObject> menu = FindChild("filter_menu");
   const bool menu_was_open = menu && menu->IsActiveSelf();
   if (menu) menu->SetActive(id == "btn_filter" && !menu_was_open);
+}
+
+void HeroPanel::EndTap() { PluginMM::task_guide->RecvLateUpdate.Invoke(); }
+
+void HeroPanel::OnClick(const std::string& id) {
+  BeginTap(id);
   if (id.starts_with(kCardPrefix)) {
     const Ref<HeroInfo> hero = SenderData<HeroInfo>();
     if (!hero || !hero->ch_info || hero->ch_info->star_level == 0) return;
     const Array<Ref<HeroInfo>> real =
         m_heroDatalist.Where([](const Ref<HeroInfo>& h) { return h->ch_info != nullptr; });
     PluginMM::hero->ShowInfoPanel(hero, real, PluginMM::college->model->buildinfo(), 0);
-  } else if (id == "btn_reward") {
-    PluginMM::hero->ShowTujianPanel();
-  } else if (id == "btn_guoshi_addmax") {
-    HeroUtils::FruitMaxExtend();
-  } else if (id == "btn_guoshi_exp") {
-    CollegeUtils::ShowFruitGet();
-  } else if (id == "btn_edit") {
-    OpenLineup();
   }
-  PluginMM::task_guide->RecvLateUpdate.Invoke();
+  EndTap();
 }
 
 void HeroPanel::OpenLineup() {

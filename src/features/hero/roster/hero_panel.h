@@ -41,7 +41,12 @@ class HeroPanel : public MyPanel2 {
   void OnTerm() override;
   void OnRefresh() override { updateview(); }
   void OnUpdate() override;
+  /// Every tap on the window closes the operation box and the filter menu first, "btn_filter" toggling the menu
+  /// instead, and lets the guide look again after.
   void OnClick(const std::string& id) override;
+  void TapOn(std::string id, Action<> action);
+  void BeginTap(const std::string& id);
+  void EndTap();
   void OnChange(const std::string& id) override;
 
   void updateview();

@@ -23,6 +23,10 @@ namespace dravik {
 HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2(Dialog("hero_skill_up", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSkillUpPanel::OnHeroUpdate);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSkillUpPanel::updateview);
+  ClickOn("btn_add", &HeroSkillUpPanel::AddLevel);
+  ClickOn("btn_del", &HeroSkillUpPanel::RemoveLevel);
+  ClickOn("btn_sure", &HeroSkillUpPanel::SendLevels);
+  ClickOn("btn_reset", &HeroSkillUpPanel::ResetLevels);
 }
 
 void HeroSkillUpPanel::OnInit() { itemlist = FindChild<List>("list"); }
@@ -81,38 +85,39 @@ void HeroSkillUpPanel::updateSkillitem(Weak<SceneObject> item, int32_t index) {
   mygui_ext::SetTextAndActive(item, "title", title);
 }
 
-void HeroSkillUpPanel::OnClick(const std::string& id) {
-  if (id == "btn_add" || id == "btn_del") {
-    // The sub-skill's item holds the button.
-    constexpr std::string_view kItem = "skillitem";
-    Weak<SceneObject> item = _cur_sender->sceneObject()->Parent();
-    while (item && !std::string_view(item->name).starts_with(kItem)) item = item->Parent();
-    if (!item) return;
-    const auto index = TryParse<int32_t>(std::string_view(item->name).substr(kItem.size()));
-    if (!index || *index < 1 || *index > levellist.size()) return;
-    addlevelinfo& entry = *levellist[*index - 1];
-    const int32_t step = id == "btn_add" ? 1 : -1;
-    entry.addlevel += step;
-    m_skillnum -= step;
-    repainView();
-  } else if (id == "btn_sure") {
-    Array<int32_t> added;
-    int32_t sum = 0;
-    for (const auto& entry : levellist) {
-      added.push_back(entry->addlevel);
-      sum += entry->addlevel;
-    }
-    if (sum == 0) return BaseMM::notice->ShowTip(Lang::GetString("heros_tip9"));
-    PluginMM::hero->model->SendUpSkill(heroinfo, added);
-  } else if (id == "btn_reset") {
-    constexpr int32_t kReset = EquipDefs::FUNCTION_EQUIP_ID_SKILL_RESET;
-    if (PluginMM::package->model->GetEquipNumberByID(kReset) >= 1) {
-      CommonMessagePanel::ShowYesNo("", Lang::GetString("hero_skill_reset2"),
-                                    [hero = heroinfo] { PluginMM::hero->model->SendResetSkill(hero); });
-    } else {
-      const std::string name = ItemUtils::TitleOf(kReset);
-      BaseMM::notice->ShowTip(Format(Lang::GetString("hero_skill_reset3"), name));
-    }
+void HeroSkillUpPanel::StepLevel(int32_t step) {
+  // The sub-skill's item holds the button.
+  constexpr std::string_view kItem = "skillitem";
+  Weak<SceneObject> item = _cur_sender ? _cur_sender->sceneObject()->Parent() : nullptr;
+  while (item && !std::string_view(item->name).starts_with(kItem)) item = item->Parent();
+  if (!item) return;
+  const auto index = TryParse<int32_t>(std::string_view(item->name).substr(kItem.size()));
+  if (!index || *index < 1 || *index > levellist.size()) return;
+  addlevelinfo& entry = *levellist[*index - 1];
+  entry.addlevel += step;
+  m_skillnum -= step;
+  repainView();
+}
+
+void HeroSkillUpPanel::SendLevels() {
+  Array<int32_t> added;
+  int32_t sum = 0;
+  for (const auto& entry : levellist) {
+    added.push_back(entry->addlevel);
+    sum += entry->addlevel;
+  }
+  if (sum == 0) return BaseMM::notice->ShowTip(Lang::GetString("heros_tip9"));
+  PluginMM::hero->model->SendUpSkill(heroinfo, added);
+}
+
+void HeroSkillUpPanel::ResetLevels() {
+  constexpr int32_t kReset = EquipDefs::FUNCTION_EQUIP_ID_SKILL_RESET;
+  if (PluginMM::package->model->GetEquipNumberByID(kReset) >= 1) {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("hero_skill_reset2"),
+                                  [hero = heroinfo] { PluginMM::hero->model->SendResetSkill(hero); });
+  } else {
+    const std::string name = ItemUtils::TitleOf(kReset);
+    BaseMM::notice->ShowTip(Format(Lang::GetString("hero_skill_reset3"), name));
   }
 }
 

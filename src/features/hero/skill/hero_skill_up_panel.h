@@ -30,7 +30,12 @@ class HeroSkillUpPanel : public MyPanel2 {
 
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// A sub-skill's plus or minus, in the item of the button tapped.
+  void StepLevel(int32_t step);
+  void AddLevel() { StepLevel(1); }
+  void RemoveLevel() { StepLevel(-1); }
+  void SendLevels();
+  void ResetLevels();
   void updateSkillitem(Weak<SceneObject> item, int32_t index);
   void OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) { updateview(); }
 

@@ -243,13 +243,17 @@ void ShowCommonTip(const Node& targetgo, std::string_view id, const Ref<HeroInfo
     CommonTipPanel2::ShowTip("common_tip2a", std::move(title), std::move(text), "", nullptr, {}, targetgo,
                              std::move(order), TextAnchor::MiddleCenter);
   };
-  if (id == "def_info") return plain("", Lang::GetString("hero_def_tip_title"));
-  if (id == "hp_info") return plain("", Lang::GetString("hero_hp_tip_title"));
-  if (id == "act_info") return plain("", Lang::GetString("hero_attack_tip_title"));
-  if (id == "power_info") return plain(Lang::GetString("hero_power_tip_title"), Lang::GetString("hero_power_tip_text"));
-  if (id == "lv_info") return plain(Lang::GetString("hero_level_tip_title"), Lang::GetString("hero_level_tip_text"));
-  if (id == "quality") {
-    return plain(Lang::GetString("hero_quality_tip_title"), Lang::GetString("hero_quality_tip_text"));
+  // The tips of fixed texts: the node's name, the title's key (none for a text alone) and the text's.
+  static constexpr std::array<std::array<std::string_view, 3>, 6> kFixedTips{{
+      {"def_info", "", "hero_def_tip_title"},
+      {"hp_info", "", "hero_hp_tip_title"},
+      {"act_info", "", "hero_attack_tip_title"},
+      {"power_info", "hero_power_tip_title", "hero_power_tip_text"},
+      {"lv_info", "hero_level_tip_title", "hero_level_tip_text"},
+      {"quality", "hero_quality_tip_title", "hero_quality_tip_text"},
+  }};
+  for (const auto& [node, title, text] : kFixedTips) {
+    if (id == node) return plain(title.empty() ? std::string() : Lang::GetString(title), Lang::GetString(text));
   }
   if (id == "element") {
     return plain("", Lang::GetString("hero_info_tip2", LangUtils::GetElementName(base->color_sort_id)));
