@@ -83,6 +83,19 @@ ZhenrongLogic::ZhenrongLogic()
   for (int index = 1; index <= 5; ++index) {
     iconflylogicList.push_back(AddChild<IconFlyEffectLogic>(Format("flyicon{0}", index)));
   }
+  ClickOn("btn1", &ZhenrongLogic::Fight);
+  ClickOn("btn2", &ZhenrongLogic::Fight);
+  ClickOn("addteam", &ZhenrongLogic::AddTeam);
+  ClickOn("btn_edit", &ZhenrongLogic::EditHeroes);
+  ClickOn("learder_skill", &ZhenrongLogic::ClickLeader);
+  ClickOn("limit_pic", &ZhenrongLogic::ClickLimit);
+  ClickOn("btn_hero_up", &ZhenrongLogic::TrainPositionHero);
+  ClickOn("adventure_buff", &ZhenrongLogic::ShowAdventureBuff);
+  ClickOn("btn_tips", &ZhenrongLogic::ShowPower);
+  ClickOn("btn_eneym_info", &ZhenrongLogic::ToggleEnemyInfo);
+  ClickOn("enemy_equipment", &ZhenrongLogic::ShowEnemyEquipment);
+  ClickOn("btn_simulate", &ZhenrongLogic::Simulate);
+  ClickOn("btn_team_auto", &ZhenrongLogic::FillTeam);
 }
 
 int ZhenrongLogic::GetSelectedHero() const {
@@ -348,20 +361,7 @@ void ZhenrongLogic::AddTeam() {
 }
 
 void ZhenrongLogic::OnClick(const std::string& id) {
-  if (id == "btn1" || id == "btn2") return Fight();
-  if (id == "addteam") return AddTeam();
   if (id.starts_with("heroitem")) return ClickHeroItem();
-  if (id == "btn_edit") {
-    if (!m_isOtherPanel) ShowSelectHero(true);
-    return;
-  }
-  if (id == "learder_skill") return ClickLeader();
-  if (id == "limit_pic") return ClickLimit();
-  if (id == "btn_hero_up") {
-    const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
-    if (position && position->ch_hero) PluginMM::college->TrainHero(position->ch_hero);
-    return;
-  }
   if (id.starts_with("equipment")) return ClickEquipment();
   if (id.starts_with("juanzhouitem")) return ClickJuanzhou();
   if (const auto part = std::ranges::find(kChampionshipRuleParts, id); part != kChampionshipRuleParts.end()) {
@@ -370,38 +370,45 @@ void ZhenrongLogic::OnClick(const std::string& id) {
     if (rules && rules->rule_ids.HasIndex(index)) {
       CommonTipPanel2::ShowTip(ChampionshipControl::GetRuleDesc(rules->rule_ids[index]), _cur_sender->sceneObject());
     }
-    return;
   }
-  if (id == "adventure_buff") {
-    if (const auto point = As<entity::Adventure>(param)) AdventureEnterPanel::ShowBuffTips(point);
-    return;
-  }
-  if (id == "btn_tips") {
-    ZhenrongPowerPanel::ShowZhanliPanel(CurZhenRong);
-    return;
-  }
-  if (id == "btn_eneym_info") {
-    const std::string box = showGuanKaYuanSu() ? "mosnter_info" : "enemy_info";
-    const Weak<SceneObject> shown = FindChild(box);
-    shown->SetActive(!shown->IsActiveSelf());
-    if (shown->IsActiveSelf()) box == "mosnter_info" ? updateGuanKaElement() : updateEnmyInfo();
-    return;
-  }
-  if (id == "enemy_equipment") {
-    const Ref<ZhenrongEquipInfo> slot = SenderData<ZhenrongEquipInfo>();
-    if (slot && slot->ch_equip) PluginMM::equip->ShowEquipTip(slot->ch_equip);
-    return;
-  }
-  if (id == "btn_simulate") {
-    SaveZhenrong();
-    FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid);
-    return;
-  }
-  if (id == "btn_team_auto") {
-    if (CurZhenRong && AutoHeroUp(CurZhenRong, param)) {
-      updateTeamView();
-      m_ChangeFlag = true;
-    }
+}
+
+void ZhenrongLogic::EditHeroes() {
+  if (!m_isOtherPanel) ShowSelectHero(true);
+}
+
+void ZhenrongLogic::TrainPositionHero() {
+  const Ref<ZhenRongHeroInfo> position = SenderData<ZhenRongHeroInfo>();
+  if (position && position->ch_hero) PluginMM::college->TrainHero(position->ch_hero);
+}
+
+void ZhenrongLogic::ShowAdventureBuff() {
+  if (const auto point = As<entity::Adventure>(param)) AdventureEnterPanel::ShowBuffTips(point);
+}
+
+void ZhenrongLogic::ShowPower() { ZhenrongPowerPanel::ShowZhanliPanel(CurZhenRong); }
+
+void ZhenrongLogic::ToggleEnemyInfo() {
+  const std::string box = showGuanKaYuanSu() ? "mosnter_info" : "enemy_info";
+  const Weak<SceneObject> shown = FindChild(box);
+  shown->SetActive(!shown->IsActiveSelf());
+  if (shown->IsActiveSelf()) box == "mosnter_info" ? updateGuanKaElement() : updateEnmyInfo();
+}
+
+void ZhenrongLogic::ShowEnemyEquipment() {
+  const Ref<ZhenrongEquipInfo> slot = SenderData<ZhenrongEquipInfo>();
+  if (slot && slot->ch_equip) PluginMM::equip->ShowEquipTip(slot->ch_equip);
+}
+
+void ZhenrongLogic::Simulate() {
+  SaveZhenrong();
+  FightVsPanel::ShowVsPanel(CurZhenRong, Wanfaid);
+}
+
+void ZhenrongLogic::FillTeam() {
+  if (CurZhenRong && AutoHeroUp(CurZhenRong, param)) {
+    updateTeamView();
+    m_ChangeFlag = true;
   }
 }
 

@@ -71,7 +71,7 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
   /// The positions of the line-up on screen that hold a hero.
   int GetSelectedHero() const;
   /// A click on the widget of that name, as a tap would give it.
-  void OutClick(const std::string& id) { OnClick(id); }
+  void OutClick(const std::string& id) { RunClick(id); }
   /// Redraws everything while shown.
   void updateview();
   void updateTeamView();
@@ -106,6 +106,12 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
   void SaveZhenRong(const Ref<ZhenRongDetail>& oldzhenrong);
   bool SaveZhenrong();
   void Fight();
+  void Simulate();
+  void FillTeam();
+  void ShowPower();
+  void ToggleEnemyInfo();
+  void ShowEnemyEquipment();
+  void ShowAdventureBuff();
   void editname(const std::string& nowname);
   void AddTeam();
   void updateBottom();
@@ -123,6 +129,8 @@ class ZhenrongLogic : public UILogic, public IIconFlyInterface, public ZhenrongH
   void ClickHeroItem();
   void ClickLeader();
   void ClickLimit();
+  void EditHeroes();
+  void TrainPositionHero();
   void updateSelectHero();
   void repaintTeamView();
 

@@ -25,6 +25,8 @@ ZhenrongSelectEquipPanel::ZhenrongSelectEquipPanel(Array<Ref<PackChItemPackage::
       teaminfo(std::move(teaminfo)),
       callback(std::move(callback)) {
   RefreshOn(PluginMM::equip->model->OnEquipUpdate);
+  ClickOn("btn_equip", &ZhenrongSelectEquipPanel::Choose);
+  ClickOn("itembox", &ZhenrongSelectEquipPanel::ShowPieceTip);
 }
 
 void ZhenrongSelectEquipPanel::OnRefresh() {
@@ -86,15 +88,16 @@ void ZhenrongSelectEquipPanel::OnHide() {
   if (!std::exchange(_answered, false) && callback) callback(nullptr);
 }
 
-void ZhenrongSelectEquipPanel::OnClick(const std::string& id) {
-  if (id == "btn_equip") {
-    const Ref<ItemPackage> chosen = SenderData<ItemPackage>();
-    _answered = true;
-    PlayHide();
-    if (callback) callback(chosen);
-  } else if (id == "itembox") {
-    if (const Ref<ItemPackage> stack = SenderData<ItemPackage>()) PluginMM::package->ShowTip(stack);
-  }
+// The buttons of a row answer for the row's piece.
+void ZhenrongSelectEquipPanel::Choose() {
+  const Ref<ItemPackage> chosen = SenderData<ItemPackage>();
+  _answered = true;
+  PlayHide();
+  if (callback) callback(chosen);
+}
+
+void ZhenrongSelectEquipPanel::ShowPieceTip() {
+  if (const Ref<ItemPackage> stack = SenderData<ItemPackage>()) PluginMM::package->ShowTip(stack);
 }
 
 }  // namespace dravik

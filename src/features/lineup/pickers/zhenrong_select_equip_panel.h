@@ -27,7 +27,8 @@ class ZhenrongSelectEquipPanel : public MyPanel2 {
   void OnRefresh() override;
   /// Closed without a choice, it answers null.
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void Choose();
+  void ShowPieceTip();
   void updateitem(Weak<SceneObject> itemgo, Ref<PackChItemPackage::ItemPackage> info);
 
   Array<Ref<PackChItemPackage::ItemPackage>> equiplist;  ///< Sorted at each showing.

@@ -44,6 +44,8 @@ ZhenrongSelectHeroLogic::ZhenrongSelectHeroLogic() : m_menulogic(AddChild<Common
   m_menulogic->OnSelectdEvent.Add(Unowned([picker = Weak<ZhenrongSelectHeroLogic>(this)](Ref<SimpleMenuItem> item) {
     if (picker) picker->selectMenu(std::move(item));
   }));
+  ClickOn("btn_filter", &ZhenrongSelectHeroLogic::ToggleMenu);
+  ClickOn("btn_surechange", &ZhenrongSelectHeroLogic::Done);
 }
 
 void ZhenrongSelectHeroLogic::OnInit() {
@@ -208,20 +210,28 @@ void ZhenrongSelectHeroLogic::selectMenu(Ref<SimpleMenuItem> item) {
   if (m_menugo) m_menugo->SetActive(false);
 }
 
+// Every tap on the picker is held to one in 200 ms, and closes the filter menu but on "btn_filter", which toggles it.
 void ZhenrongSelectHeroLogic::OnClick(const std::string& id) {
   if (!TimeUtils::CheckFreq(kClickKey, kClickGapMs)) return;
-  if (m_menugo) m_menugo->SetActive(id == "btn_filter" && !m_menugo->IsActiveSelf());
+  if (m_menugo) m_menugo->SetActive(false);
   if (id.starts_with("heroitem")) {
     const Ref<HeroInfo> hero = SenderData<HeroInfo>();
     if (!hero) return;
     hero->is_new = false;
     if (hero->ch_heroid() != 0 && OnSelectHero && OnSelectHero(hero)) updateHeros();
-    return;
   }
-  if (id == "btn_surechange") {
-    sceneObject()->SetActive(false);
-    if (OnClose) OnClose();
-  }
+}
+
+void ZhenrongSelectHeroLogic::ToggleMenu() {
+  if (!TimeUtils::CheckFreq(kClickKey, kClickGapMs)) return;
+  if (m_menugo) m_menugo->SetActive(!m_menugo->IsActiveSelf());
+}
+
+void ZhenrongSelectHeroLogic::Done() {
+  if (!TimeUtils::CheckFreq(kClickKey, kClickGapMs)) return;
+  if (m_menugo) m_menugo->SetActive(false);
+  sceneObject()->SetActive(false);
+  if (OnClose) OnClose();
 }
 
 void ZhenrongSelectHeroLogic::OnHold(const std::string& id, bool is_start) {

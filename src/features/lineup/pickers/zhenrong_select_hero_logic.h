@@ -32,7 +32,7 @@ class ZhenrongSelectHeroLogic : public UILogic {
   void updateHeros();
   bool isHeroSelect(const Ref<HeroInfo>& info) const { return IsHeroSelectFunc && IsHeroSelectFunc(info); }
   /// A click on the widget of that name, as a tap would give it.
-  void OutClick(const std::string& id) { OnClick(id); }
+  void OutClick(const std::string& id) { RunClick(id); }
 
   const Array<Ref<HeroInfo>>& ShowHeroList() const { return m_showHeroList; }
   const Array<Ref<HeroInfoRow>>& HeroRows() const { return m_herorows; }
@@ -54,6 +54,8 @@ class ZhenrongSelectHeroLogic : public UILogic {
   void OnShow() override;
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
+  void ToggleMenu();
+  void Done();
   void OnHold(const std::string& id, bool is_start) override;
   void OnChange(const std::string& id) override;
 

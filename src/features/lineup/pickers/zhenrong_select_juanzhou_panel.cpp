@@ -35,7 +35,9 @@ ZhenrongSelectJuanzhouPanel::ZhenrongSelectJuanzhouPanel(SharedArray<Ref<Zhenron
       callback(std::move(callback)),
       canaddlist(std::move(canaddlist)),
       LimitFunc(std::move(LimitFunc)),
-      SelectFunc(std::move(SelectFunc)) {}
+      SelectFunc(std::move(SelectFunc)) {
+  ClickOn("btn_ok", &ZhenrongSelectJuanzhouPanel::Confirm);
+}
 
 void ZhenrongSelectJuanzhouPanel::OnShow() {
   m_changeflag = false;
@@ -147,13 +149,14 @@ void ZhenrongSelectJuanzhouPanel::OnClick(const std::string& id) {
       entry->data = Value();
     }
     m_changeflag = true;
-    return updateview();
+    updateview();
   }
-  if (id == "btn_ok") {
-    _confirmed = true;
-    if (m_changeflag && callback) callback();
-    PlayHide();
-  }
+}
+
+void ZhenrongSelectJuanzhouPanel::Confirm() {
+  _confirmed = true;
+  if (m_changeflag && callback) callback();
+  PlayHide();
 }
 
 void ZhenrongSelectJuanzhouPanel::OnHide() {

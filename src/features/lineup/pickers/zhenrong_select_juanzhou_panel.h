@@ -22,6 +22,7 @@ class ZhenrongSelectJuanzhouPanel : public MyPanel2 {
   /// Closed without confirming, it puts the slots back.
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void Confirm();
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
