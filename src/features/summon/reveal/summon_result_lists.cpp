@@ -81,6 +81,8 @@ int32_t SummonedHeroQuality(const Ref<GetOneHero>& hero) {
 HeroSummonResultListPanel::HeroSummonResultListPanel()
     : MyPanel2({.tree = "hero_summon_result_list_panel", .mode = ShowMode::Modal}) {
   ClickOn("btn_get", &HeroSummonResultListPanel::OnGet);
+  ClickOn("one_hero", &HeroSummonResultListPanel::ShowOneHero);
+  ClickOn("btn_share", &HeroSummonResultListPanel::Share);
 }
 
 void HeroSummonResultListPanel::OnSummonOneHero(const Ref<GetOneHero>& hero, const Ref<GetOneHero>& mhero,
@@ -347,28 +349,33 @@ void HeroSummonResultListPanel::OnGet() {
   }
 }
 
+void HeroSummonResultListPanel::ShowOneHero() { ShowHero(_one_hero); }
+
+void HeroSummonResultListPanel::Share() {
+  PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
+    if (_show_one_hero) return PluginMM::chat->SendHeroShare(chattype, _share_chhero_id, _share_hero_id);
+    Array<int32_t> ids;
+    Array<int32_t> instances;
+    for (const auto& hero : _heros) {
+      ids.push_back(hero->hero_id);
+      instances.push_back(hero->ch_hero_id);
+    }
+    PluginMM::chat->SendHeroShareTen(chattype, ids, instances);
+  }});
+}
+
 void HeroSummonResultListPanel::OnClick(const std::string& id) {
-  if (id == "one_hero") return ShowHero(_one_hero);
-  if (id == "btn_share") {
-    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
-      if (_show_one_hero) return PluginMM::chat->SendHeroShare(chattype, _share_chhero_id, _share_hero_id);
-      Array<int32_t> ids;
-      Array<int32_t> instances;
-      for (const auto& hero : _heros) {
-        ids.push_back(hero->hero_id);
-        instances.push_back(hero->ch_hero_id);
-      }
-      PluginMM::chat->SendHeroShareTen(chattype, ids, instances);
-    }});
-    return;
-  }
   if (id.find("heroitem") != std::string::npos) ShowHero(SenderData<GetOneHero>());
 }
 
 // Equipment.
 
 EquipSummonResultListPanel::EquipSummonResultListPanel()
-    : MyPanel2({.tree = "equip_summon_result_list_panel", .mode = ShowMode::Modal}) {}
+    : MyPanel2({.tree = "equip_summon_result_list_panel", .mode = ShowMode::Modal}) {
+  ClickOn("btn_get", &EquipSummonResultListPanel::OnGet);
+  ClickOn("one_hero", &EquipSummonResultListPanel::ShowOneEquip);
+  ClickOn("btn_share", &EquipSummonResultListPanel::Share);
+}
 
 void EquipSummonResultListPanel::OnSummonOneHero(const Ref<GetOneEquip>& hero, int32_t pool_id) {
   ShowOne<EquipSummonResultListPanel>(hero, pool_id);
@@ -461,29 +468,28 @@ void EquipSummonResultListPanel::ShowEquip(const Ref<GetOneEquip>& piece) const 
   if (piece) PluginMM::equip->ShowEquipTip(piece->ch_equip_id, true, piece->equip_id);
 }
 
-void EquipSummonResultListPanel::OnClick(const std::string& id) {
-  if (id == "btn_get") {
-    PlayHide();
-    if (_stamp_id > 0 && _stamp_index > 0) {
-      HeroSummonStampResultPanel::ShowPanel(true, _stamp_id, _stamp_index);
+void EquipSummonResultListPanel::OnGet() {
+  PlayHide();
+  if (_stamp_id > 0 && _stamp_index > 0) HeroSummonStampResultPanel::ShowPanel(true, _stamp_id, _stamp_index);
+}
+
+void EquipSummonResultListPanel::ShowOneEquip() { ShowEquip(_one_equip); }
+
+void EquipSummonResultListPanel::Share() {
+  PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
+    if (_show_one_hero) return PluginMM::chat->SendItemShare(chattype, _share_equip_id, _share_ch_equip_id);
+    const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
+    for (const auto& piece : _equips) {
+      const auto item = New<entity::EquipItem>();
+      item->equip_id = piece->equip_id;
+      item->ch_equip_id = piece->ch_equip_id;
+      items->push_back(item);
     }
-    return;
-  }
-  if (id == "one_hero") return ShowEquip(_one_equip);
-  if (id == "btn_share") {
-    PluginMM::chat->ShowSharePanel(FindChild("btn_share"), {this, [this](int32_t chattype) {
-      if (_show_one_hero) return PluginMM::chat->SendItemShare(chattype, _share_equip_id, _share_ch_equip_id);
-      const auto items = SharedArray<Ref<entity::EquipItem>>::Make();
-      for (const auto& piece : _equips) {
-        const auto item = New<entity::EquipItem>();
-        item->equip_id = piece->equip_id;
-        item->ch_equip_id = piece->ch_equip_id;
-        items->push_back(item);
-      }
-      PluginMM::chat->SendItemShareTen(chattype, items);
-    }});
-    return;
-  }
+    PluginMM::chat->SendItemShareTen(chattype, items);
+  }});
+}
+
+void EquipSummonResultListPanel::OnClick(const std::string& id) {
   if (id.find("heroitem") != std::string::npos || id.find("itembox_bag") != std::string::npos) {
     ShowEquip(SenderData<GetOneEquip>());
   }

@@ -46,6 +46,8 @@ class HeroSummonResultListPanel : public MyPanel2 {
   static void InitHeroLightGraphic(const Weak<SceneObject>& ui, const Ref<GetOneHero>& result);
   void ShowHero(const Ref<GetOneHero>& result) const;
   void OnGet();
+  void ShowOneHero();
+  void Share();
   Routine _DelayAnims(std::string list_name);
   Routine _DelayAnim(Weak<SceneObject> item, Ref<GetOneHero> result);
   Routine FlashSeed(Weak<SceneObject> item, Ref<GetOneHero> result);
@@ -98,6 +100,9 @@ class EquipSummonResultListPanel : public MyPanel2 {
   void OnInitEquipItem(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
   void SetEquipItemUI(const Weak<SceneObject>& item, const Ref<GetOneEquip>& piece);
   void ShowEquip(const Ref<GetOneEquip>& piece) const;
+  void OnGet();
+  void ShowOneEquip();
+  void Share();
 
   int32_t _stamp_id = 0;
   int32_t _stamp_index = 0;

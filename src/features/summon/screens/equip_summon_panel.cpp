@@ -58,6 +58,10 @@ EquipSummonPanel::EquipSummonPanel() : MyPanel2({.tree = "equip_summon_panel"}) 
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipSummonPanel::UpdateUseEquipItem);
   RefreshOn(PluginMM::equip_summon->model->EventBaseInfoUpdate, &EquipSummonPanel::UpdateHornor);
   RefreshOn(PluginMM::hero_summon->model->EventPoolStampUpdate, &EquipSummonPanel::UpdateStamp);
+  ClickOn("btn_help", &EquipSummonPanel::OpenRatios);
+  ClickOn("button_one", &EquipSummonPanel::DrawOne);
+  ClickOn("button_ten", &EquipSummonPanel::DrawTen);
+  ClickOn("btn_stamp", &EquipSummonPanel::OpenStamps);
 }
 
 EquipSummonPanel::TenCost EquipSummonPanel::SplitTen(const EquipPool& pool, int64_t tickets) {
@@ -306,17 +310,18 @@ void EquipSummonPanel::SummonTen() {
       Unowned([id, draws] { PluginMM::equip_summon->model->SummonTen(id, draws); }));
 }
 
-void EquipSummonPanel::OnClick(const std::string& id) {
-  if (id == "btn_help") {
-    if (_equip_pool) PluginMM::equip_summon->ShowSummonRatioPanel(_equip_pool->id);
-  } else if (id == "button_one" || id == "button_ten") {
-    if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
-    if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return Tip(Lang::GetString("summon_wait"));
-    BaseMM::sound->PlayUISound("click");
-    id == "button_one" ? SummonOne() : SummonTen();
-  } else if (id == "btn_stamp") {
-    HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_EQUIP);
-  }
+void EquipSummonPanel::OpenRatios() {
+  if (_equip_pool) PluginMM::equip_summon->ShowSummonRatioPanel(_equip_pool->id);
 }
+
+void EquipSummonPanel::Draw(bool ten) {
+  // One draw a second, whichever button: the throttle is the draws' alone.
+  if (!_equip_pool || !TimeUtils::CheckFreq("btn_summon", 1000)) return;
+  if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return Tip(Lang::GetString("summon_wait"));
+  BaseMM::sound->PlayUISound("click");
+  ten ? SummonTen() : SummonOne();
+}
+
+void EquipSummonPanel::OpenStamps() { HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_EQUIP); }
 
 }  // namespace dravik

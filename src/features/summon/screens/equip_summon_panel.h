@@ -46,7 +46,11 @@ class EquipSummonPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void OpenRatios();
+  void Draw(bool ten);
+  void DrawOne() { Draw(false); }
+  void DrawTen() { Draw(true); }
+  void OpenStamps();
   void OnScrollStop(const std::string& id) override;
 
   void OnInitEquip(const Weak<SceneObject>& item, const Ref<entity::EquipPoolEquips>& row);

@@ -52,11 +52,20 @@ bool CanBuyGift() {
   return gift && gift->is_CanBuy();
 }
 
+Ref<entity::HeroBase> BaseOf(const Ref<entity::HeroPoolHeros>& hero) {
+  return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
+}
+
 }  // namespace
 
 HeroSummon3xPanel::HeroSummon3xPanel() : MyPanel2({.tree = "hero_summon3x_panel", .hide_flag = HideFlag::HideUI}) {
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummon3xPanel::UpdateEquipItem);
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &HeroSummon3xPanel::OnGiftUpdate);
+  ClickOn("hero_img", &HeroSummon3xPanel::ShowHeroInfo);
+  ClickOn("btn_help", &HeroSummon3xPanel::OpenRatios);
+  ClickOn("btn_summon", &HeroSummon3xPanel::Draw);
+  ClickOn("btn_skill", &HeroSummon3xPanel::ShowFrontSkill);
+  ClickOn("btn_buy", [] { ChargeUtils::DoPay(DB::GiftBaseMap.Find(GIFT_BASE_ID), ""); });
 }
 
 void HeroSummon3xPanel::OnShow() {
@@ -179,30 +188,35 @@ void HeroSummon3xPanel::SummonOne() {
 void HeroSummon3xPanel::OnScrollStop(const std::string& id) { _carousel->OnScrollStop(_scroll_rect.get()); }
 
 void HeroSummon3xPanel::OnClick(const std::string& id) {
-  const int index = _carousel->current_select_index;
-  const Ref<entity::HeroPoolHeros> front = _hero_data_list.HasIndex(index) ? _hero_data_list[index] : nullptr;
-  const auto base_of = [](const Ref<entity::HeroPoolHeros>& hero) -> Ref<entity::HeroBase> {
-    return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
-  };
-  const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
   if (id.starts_with("itemcamp_")) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
+    const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
     if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap.Find(camp)) ZhenyingTipPanel::ShowTip(sender, row);
   } else if (id.starts_with("item")) {
     PluginMM::package->ShowTip(_equip_id);
-  } else if (id == "hero_img") {
-    const Weak<Transform> parent = sender ? sender->transform()->Parent() : nullptr;
-    const auto hero = parent ? mygui_ext::FindData<entity::HeroPoolHeros>(parent->sceneObject()) : nullptr;
-    if (const auto base = base_of(hero)) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
-  } else if (id == "btn_help") {
-    if (_hero_pool) PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool->id);
-  } else if (id == "btn_summon") {
-    if (TimeUtils::CheckFreq("btn_summon", 1000)) SummonOne();
-  } else if (id == "btn_skill") {
-    if (const auto base = base_of(front)) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
-  } else if (id == "btn_buy") {
-    ChargeUtils::DoPay(DB::GiftBaseMap.Find(GIFT_BASE_ID), "");
   }
+}
+
+void HeroSummon3xPanel::ShowHeroInfo() {
+  // The picture's card holds its hero.
+  const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
+  const Weak<Transform> parent = sender ? sender->transform()->Parent() : nullptr;
+  const auto hero = parent ? mygui_ext::FindData<entity::HeroPoolHeros>(parent->sceneObject()) : nullptr;
+  if (const auto base = BaseOf(hero)) PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
+}
+
+void HeroSummon3xPanel::OpenRatios() {
+  if (_hero_pool) PluginMM::hero_summon->ShowSummonRatioPanel(_hero_pool->id);
+}
+
+void HeroSummon3xPanel::Draw() {
+  if (TimeUtils::CheckFreq("btn_summon", 1000)) SummonOne();
+}
+
+void HeroSummon3xPanel::ShowFrontSkill() {
+  const int index = _carousel->current_select_index;
+  const Ref<entity::HeroPoolHeros> front = _hero_data_list.HasIndex(index) ? _hero_data_list[index] : nullptr;
+  if (const auto base = BaseOf(front)) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
 }
 
 }  // namespace dravik

@@ -31,6 +31,11 @@ class HeroSummon3xPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShowHeroInfo();
+  void OpenRatios();
+  /// One draw a second: the throttle is the draws' alone.
+  void Draw();
+  void ShowFrontSkill();
   void OnScrollStop(const std::string& id) override;
 
   void UpdateGiftCanBuy();
@@ -50,6 +55,7 @@ class HeroSummon3xPanel : public MyPanel2 {
   Node<SceneObject> _btn_buy{this, "btn_buy"};
   Node<SceneObject> _btn_summon{this, "btn_summon"};
   Node<SceneObject> _equip_price_info{this, "price_info"};
+  /// The skill tip opened from the screen: the carousel does not turn while it is shown.
   Weak<SkillTipPanel> _skill_tips_panel;
   Weak<ParticalInstance> _btn_effect;
   bool _can_buy_gift = false;

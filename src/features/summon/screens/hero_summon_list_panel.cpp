@@ -75,6 +75,7 @@ HeroSummonListPanel::HeroSummonListPanel()
   RefreshOn(PluginMM::equip_summon->model->EventBaseInfoUpdate, &HeroSummonListPanel::UpdateSummonInfo);
   RefreshOn(PluginMM::equip->model->OnEquipUpdate, &HeroSummonListPanel::UpdateSummonInfo);
   RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSummonListPanel::UpdateSeed);
+  ClickOn("btn_seed_shop", &HeroSummonListPanel::OpenSeedShop);
 }
 
 Array<Ref<HeroSummonListPanel::PoolEntity>> HeroSummonListPanel::Entries(bool with_equip) {
@@ -225,13 +226,15 @@ void HeroSummonListPanel::OnClick(const std::string& id) {
     } else if (const Ref<PackGetEquip::EquipPool> pool = SenderData<PackGetEquip::EquipPool>()) {
       PluginMM::equip_summon->ShowSummonPanel(pool->id);
     }
-  } else if (id == "btn_seed_shop") {
-    if (!SHOWN_SEED_RED) {
-      SHOWN_SEED_RED = true;
-      UpdateSeed();
-    }
-    PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_SEED_SHOP, 0);
   }
+}
+
+void HeroSummonListPanel::OpenSeedShop() {
+  if (!SHOWN_SEED_RED) {
+    SHOWN_SEED_RED = true;
+    UpdateSeed();
+  }
+  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_SEED_SHOP, 0);
 }
 
 }  // namespace dravik

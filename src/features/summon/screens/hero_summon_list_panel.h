@@ -39,6 +39,7 @@ class HeroSummonListPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void OpenSeedShop();
 
   void UpdateSeed();
   void OnInitSummonItem(Weak<SceneObject> item, Ref<PoolEntity> entity);

@@ -61,6 +61,10 @@ void ShowCost(const Weak<SceneObject>& button, int32_t equip_id, const std::stri
   mygui_ext::SetText(button, "number", number);
 }
 
+Ref<entity::HeroBase> BaseOf(const Ref<entity::HeroPoolHeros>& hero) {
+  return hero ? DB::HeroBaseMap.Find(hero->hero_id) : nullptr;
+}
+
 }  // namespace
 
 HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hide_flag = HideFlag::HideUI}) {
@@ -76,6 +80,12 @@ HeroSummonPanel::HeroSummonPanel() : MyPanel2({.tree = "hero_summon_panel", .hid
   RefreshOn(PluginMM::hero_summon->model->EventPoolListUpdate, &HeroSummonPanel::UpdateFirstTen);
   ClickOn("btn_stamp", &HeroSummonPanel::OpenStamps);
   ClickOn("btn_help", &HeroSummonPanel::OpenRatios);
+  ClickOn("button_one", &HeroSummonPanel::DrawOne);
+  ClickOn("button_ads", &HeroSummonPanel::DrawOne);
+  ClickOn("button_ten", &HeroSummonPanel::DrawTen);
+  ClickOn("icon", &HeroSummonPanel::ShowFrontSkill);
+  ClickOn("btn_skill", &HeroSummonPanel::ShowFrontSkill);
+  ClickOn("hero_img", &HeroSummonPanel::ShowFrontHero);
 }
 
 void HeroSummonPanel::OpenStamps() { HeroSummonStampPanel::ShowPanel(PoolID, HeroPoolStampDefs::POOL_TYPE_HERO); }
@@ -301,24 +311,26 @@ void HeroSummonPanel::OnClick(const std::string& id) {
     const int32_t camp = std::atoi(id.substr(id.find('_') + 1).c_str());
     const Weak<SceneObject> sender = _cur_sender ? _cur_sender->sceneObject() : nullptr;
     if (const Ref<entity::ZhenyingBase> row = DB::ZhenyingBaseMap.Find(camp)) ZhenyingTipPanel::ShowTip(sender, row);
-    return;
   }
-  const Ref<entity::HeroPoolHeros>& front = FrontHero();
-  const Ref<entity::HeroBase> front_base = front ? DB::HeroBaseMap.Find(front->hero_id) : nullptr;
-  if (id == "button_one" || id == "button_ads" || id == "button_ten") {
-    if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
-    if (TimeUtils::GetServerTimeSec() < NextSummonExpire) {
-      BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
-      return;
-    }
-    BaseMM::sound->PlayUISound("click");
-    if (id == "button_ten") SummonTen();
-    else if (_view_ads) AskAdvert();
-    else SummonOne();
-  } else if ((id == "icon" || id == "btn_skill") && front_base) {
-    _skill_tips_panel = PluginMM::hero->ShowSkillTip(front_base);
-  } else if (id == "hero_img" && front_base) {
-    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(front_base));
+}
+
+void HeroSummonPanel::Draw(bool ten) {
+  // One draw a second, whichever button: the throttle is the draws' alone.
+  if (!TimeUtils::CheckFreq("btn_summon", 1000)) return;
+  if (TimeUtils::GetServerTimeSec() < NextSummonExpire) return BaseMM::notice->ShowTip(Lang::GetString("summon_wait"));
+  BaseMM::sound->PlayUISound("click");
+  if (ten) SummonTen();
+  else if (_view_ads) AskAdvert();
+  else SummonOne();
+}
+
+void HeroSummonPanel::ShowFrontSkill() {
+  if (const Ref<entity::HeroBase> base = BaseOf(FrontHero())) _skill_tips_panel = PluginMM::hero->ShowSkillTip(base);
+}
+
+void HeroSummonPanel::ShowFrontHero() {
+  if (const Ref<entity::HeroBase> base = BaseOf(FrontHero())) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoMax(base));
   }
 }
 

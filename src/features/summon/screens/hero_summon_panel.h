@@ -42,6 +42,12 @@ class HeroSummonPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   void OpenStamps();
   void OpenRatios();
+  /// A draw on "button_one" or "button_ads" (an advert's draw while one is offered), or on "button_ten".
+  void Draw(bool ten);
+  void DrawOne() { Draw(false); }
+  void DrawTen() { Draw(true); }
+  void ShowFrontSkill();
+  void ShowFrontHero();
   void OnScrollStop(const std::string& id) override;
 
   void UpdateButton();
@@ -73,6 +79,7 @@ class HeroSummonPanel : public MyPanel2 {
   Node<SceneObject> _btn_ads{this, "button_ads"};
   Node<SceneObject> _btn_ten{this, "button_ten"};
   Node<SceneObject> _equip_price_info{this, "price_info"};
+  /// The skill tip opened from the screen: the carousel does not turn while it is shown.
   Weak<SkillTipPanel> _skill_tips_panel;
   Ref<MoneyBarLogic> _moneybar;
   int64_t _equip1_num = 0;
