@@ -49,6 +49,7 @@ class BattleService : public Object {
   Weak<FightModel> _fight_model;
   Weak<fight::Battle> _battle;
   Ref<PackFight::M2C_FIGHT_OP_FIN> _last_server_action;
+  /// The box of a failed request while it is shown, so that another failure opens no second one.
   Weak<CommonMessagePanel> _failure_box;
   // By sequence id.
   OrderedMap<int32_t, Ref<fight::FightSkillResult>> _hero_skill_entities;

@@ -48,6 +48,13 @@ void BuyRevive() {
 
 }  // namespace
 
+FailTipsPanel::FailTipsPanel() : MyPanel2({.tree = "fight_fail2_panel", .mode = ShowMode::Modal}) {
+  ClickOn("btn_upgrade", &FailTipsPanel::LeaveToUpgrade);
+  ClickOn("btn_summon", &FailTipsPanel::LeaveToSummon);
+  ClickOn("btn_ads", [] { PluginMM::mainCity->PlayAds(AdsViewType::tollgate_relive); });
+  ClickOn("btn_fight", &BuyRevive);
+}
+
 void FailTipsPanel::ShowFailPanel() {
   if (!PluginMM::funopen->IsFuncOpen(ID_ZHANBAI_REMIND)) return fight::BattleScene::Leave();
   ShowOne<FailTipsPanel>();
@@ -81,11 +88,8 @@ void FailTipsPanel::OfferRevive() const {
   SetText("btn_fight/content", Lang::GetString("fight_fail_tips_zaizhan", cost));
 }
 
-void FailTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_upgrade") return Leave(FailChioce::upgrade);
-  if (id == "btn_summon") return Leave(FailChioce::summon);
-  if (id == "btn_ads") return PluginMM::mainCity->PlayAds(AdsViewType::tollgate_relive);
-  if (id == "btn_fight") return BuyRevive();
+// Any other tap leaves the scene.
+void FailTipsPanel::OnClick(const std::string& /*id*/) {
   ReportManager::Instance()->ReportAction("leave_fight_scene", "");
   Leave(FailChioce::none);
 }

@@ -9,7 +9,7 @@ class FailTipsPanel : public MyPanel2 {
  public:
   enum class FailChioce { none, upgrade, summon };
 
-  FailTipsPanel() : MyPanel2({.tree = "fight_fail2_panel", .mode = ShowMode::Modal}) {}
+  FailTipsPanel();
 
   /// While the advice is locked, this leaves the scene at once.
   static void ShowFailPanel();
@@ -24,6 +24,8 @@ class FailTipsPanel : public MyPanel2 {
   void OnClick(const std::string& id) override;
   void OfferRevive() const;
   void Leave(FailChioce choice);
+  void LeaveToUpgrade() { Leave(FailChioce::upgrade); }
+  void LeaveToSummon() { Leave(FailChioce::summon); }
 };
 
 }  // namespace dravik

@@ -434,6 +434,8 @@ class Battle : public Component, public BattleTuning {
   /// Plays the guide panel's hide, if there is one.
   void ClearGuide();
 
+  /// The control's board and effects windows, given at `Init`: their trees depend on the battle's style, so the control
+  /// makes them, and the battle only draws on them.
   Weak<FightPanel> _panel;
   Weak<FightEffectPanel> _effect_panel;
   Ref<BattleService> _battle_service;
@@ -473,6 +475,7 @@ class Battle : public Component, public BattleTuning {
   bool _is_self_action = false;  ///< It is the player's turn.
   bool _show_tongse_refight_tips = false;
   bool _network_maintain = false;
+  /// The box of a data error while it is shown, so that another error opens no second one.
   Weak<CommonMessagePanel> _fight_error_panel;
 
   Array<std::string> _trimatch_log;

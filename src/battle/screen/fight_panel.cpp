@@ -20,7 +20,9 @@ constexpr int kFrontCanvasOrder = 2;
 }  // namespace
 
 FightPanel::FightPanel(std::string res_name)
-    : MyPanel2({.tree = std::move(res_name), .depth = kDepth, .hide_when_leave_scene = false}) {}
+    : MyPanel2({.tree = std::move(res_name), .depth = kDepth, .hide_when_leave_scene = false}) {
+  RouteButtons();
+}
 
 FightPanel::~FightPanel() = default;
 

@@ -47,10 +47,6 @@ class FightPanel : public MyPanel2 {
   static std::string GetAtlas();
   Weak<Canvas> PanelCanvas() const { return info()->canvas; }
   bool OnPressBack() override { return true; }
-  /// Its "btn_exit" asks whether to give the fight up, through the checks of every tap on the board.
-  bool ProcessDefaultClick(const std::string& id) override {
-    return id != CompId::BTN_EXIT && MyPanel2::ProcessDefaultClick(id);
-  }
 
   // ---- The pieces
 
@@ -220,7 +216,19 @@ class FightPanel : public MyPanel2 {
   void OnDown(const std::string& id) override;
   void OnBeginDrag(const std::string& id) override;
   void OnDrag(const std::string& id) override;
+  /// The board's pieces, its heroes, items and targets, by their names; the buttons are routed.
   void OnClick(const std::string& id) override;
+  /// From the constructor: the buttons, each behind the checks of every tap on the board.
+  void RouteButtons();
+  /// `ClickOn` for a button of the board; one `without_battle` answers even when the battle could not be set up.
+  void ButtonOn(std::string id, Action<> action, bool without_battle = false);
+  template <class Method>
+  void ButtonOn(std::string id, Method method, bool without_battle = false) {
+    ButtonOn(std::move(id), Action<>{this, method}, without_battle);
+  }
+  /// False for a tap that goes no further: one while the attributes open, one that closes them, one that a guide
+  /// waited for, or one that closes the environment's tip.
+  bool TakesTap();
   void OnHold(const std::string& id, bool is_start) override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
@@ -230,7 +238,9 @@ class FightPanel : public MyPanel2 {
   void OnClickGridItem(const Piece& piece, bool is_auto);
   void OnClickHero();
   void OnClickEquip(const std::string& id);
-  void OnClickButton(const std::string& id);
+  void ChooseStudyTarget();
+  void CancelEquipChoice();
+  void AskToLeave();
   void OnClickAttrib();
   void UseEquipOn(const fight::Fighter& target);
   bool AcceptAutoChange() const;

@@ -31,17 +31,21 @@ std::string StageTitle() {
 }  // namespace
 
 FightExitPanel::FightExitPanel()
-    : MyPanel2(Dialog("system_tips1", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {}
+    : MyPanel2(Dialog("system_tips1", {.effect = ShowEffect::TipsPanel, .closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("tn_exit_game", &FightExitPanel::LeaveStage);
+  ClickOn("btn_setup", &FightExitPanel::OpenSettings);
+}
 
 void FightExitPanel::OnShow() { SetText("title", StageTitle()); }
 
-void FightExitPanel::OnClick(const std::string& id) {
-  if (id == "tn_exit_game") {
-    BaseMM::sound->PlayUISound("click");
-    PluginMM::scene->CurrentBehavior()->ShowLeave();
-  } else if (id == "btn_setup") {
-    PluginMM::fight->ShowSettingPanel();
-  }
+void FightExitPanel::LeaveStage() {
+  BaseMM::sound->PlayUISound("click");
+  PluginMM::scene->CurrentBehavior()->ShowLeave();
+  PlayHide();
+}
+
+void FightExitPanel::OpenSettings() {
+  PluginMM::fight->ShowSettingPanel();
   PlayHide();
 }
 

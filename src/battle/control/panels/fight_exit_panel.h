@@ -11,7 +11,10 @@ class FightExitPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// Any other tap closes it.
+  void OnClick(const std::string& /*id*/) override { PlayHide(); }
+  void LeaveStage();
+  void OpenSettings();
 };
 
 }  // namespace dravik

@@ -31,7 +31,10 @@ void GiveUp() {
 }  // namespace
 
 FightReconnectStatusPanel::FightReconnectStatusPanel()
-    : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1, .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "ft_network_panel", .depth = PanelDepth::Alert + 1, .uncheck_show_hide_time = true}) {
+  ClickOn("btn_wait", &FightReconnectStatusPanel::Wait);
+  ClickOn("btn_quit", &FightReconnectStatusPanel::Quit);
+}
 
 void FightReconnectStatusPanel::ShowStatusPanel(bool show) {
   const auto panel = FindOne<FightReconnectStatusPanel>();
@@ -45,9 +48,8 @@ void FightReconnectStatusPanel::OnShow() {
   StartTask("up", _Update());
 }
 
-void FightReconnectStatusPanel::OnClick(const std::string& id) {
-  if (id == "btn_wait") ShowWaitButton(true);
-  if (id == "btn_quit" && WaitingRequests() > 0) GiveUp();
+void FightReconnectStatusPanel::Quit() {
+  if (WaitingRequests() > 0) GiveUp();
 }
 
 void FightReconnectStatusPanel::ShowWaitButton(bool pressed) {

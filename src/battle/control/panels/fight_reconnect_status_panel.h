@@ -17,7 +17,8 @@ class FightReconnectStatusPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Wait() { ShowWaitButton(true); }
+  void Quit();
   void ShowWaitButton(bool pressed);
   Routine _Update();
 };

@@ -42,13 +42,40 @@ bool IsTestPlatform() {
 
 }  // namespace
 
-void FightPanel::OnClick(const std::string& id) {
-  if (_showing_attrib) return;
-  if (_show_attrib) return CloseAttrib(false);
-  if (std::exchange(WaitingGuideClick, false) || CheckCloseEnvObj()) return;
-  // A battle that could not be set up can still be left.
-  if (!_battle) return id == "btn_exit" ? PluginMM::fight->ShowExitPanel() : void();
+void FightPanel::RouteButtons() {
+  ButtonOn("click_study", &FightPanel::ChooseStudyTarget);
+  ButtonOn("fadein_black", &FightPanel::CancelEquipChoice);
+  ButtonOn("use_item_tips", &FightPanel::CancelEquipChoice);
+  ButtonOn("war_machine_progress", &FightPanel::ShowMachineTip);
+  ButtonOn("btn_chengjiu", &FightPanel::ToggleAchieveInfo);
+  ButtonOn("env_btn", &FightPanel::ShowEnvTips);
+  ButtonOn("arrtri_tips", &FightPanel::OnClickAttrib);
+  ButtonOn("btn_view_drop", &FightPanel::ShowDropTips);
+  // It asks whether to give the fight up, where the standard close would leave the board at once; a battle that could
+  // not be set up can still be left.
+  ButtonOn(std::string(CompId::BTN_EXIT), &FightPanel::AskToLeave, true);
+  ButtonOn("btn_change_hero", &FightPanel::Debug_ChangeHero);
+  ButtonOn("btn_next_round", [] { PluginMM::fight->DEBUG_SelfActionEnd(); });
+}
 
+void FightPanel::ButtonOn(std::string id, Action<> action, bool without_battle) {
+  ClickOn(std::move(id), {this, [this, action, without_battle] {
+    if (TakesTap() && (_battle || without_battle)) action();
+  }});
+}
+
+bool FightPanel::TakesTap() {
+  if (_showing_attrib) return false;
+  if (_show_attrib) {
+    CloseAttrib(false);
+    return false;
+  }
+  // A tap that a guide waited for, or that closes the environment's tip, does only that.
+  return !std::exchange(WaitingGuideClick, false) && !CheckCloseEnvObj();
+}
+
+void FightPanel::OnClick(const std::string& id) {
+  if (!TakesTap() || !_battle) return;
   if (const Piece piece = _board->FindPiece(id)) {
     if (CheckClickFrame()) OnClickGridItem(piece, false);
   } else if (id.starts_with("heros_item_")) {
@@ -58,8 +85,6 @@ void FightPanel::OnClick(const std::string& id) {
   } else if (id.starts_with("targte_choose_")) {
     const Ref<fight::Fighter> enemy = SenderData<fight::Fighter>();
     if (enemy && CanDrag() && IsWaitingUseEquipChoose()) UseEquipOn(*enemy);
-  } else {
-    OnClickButton(id);
   }
 }
 
@@ -86,29 +111,17 @@ void FightPanel::UseEquipOn(const fight::Fighter& target) {
   ClearUseEquipChooseEffect();
 }
 
-void FightPanel::OnClickButton(const std::string& id) {
-  if (id == "click_study") {
-    if (!_battle->IsReplay) _battle->SetDefaultTarget_FightStudy(ChooseEnemyStudyID);
-  } else if (id == "fadein_black" || id == "use_item_tips") {
-    if (CanDrag() && IsWaitingUseEquipChoose()) ClearUseEquipChooseEffect();
-  } else if (id == "war_machine_progress") {
-    ShowMachineTip();
-  } else if (id == "btn_chengjiu") {
-    ToggleAchieveInfo();
-  } else if (id == "env_btn") {
-    ShowEnvTips();
-  } else if (id == "arrtri_tips") {
-    OnClickAttrib();
-  } else if (id == "btn_view_drop") {
-    ShowDropTips();
-  } else if (id == "btn_exit") {
-    PluginMM::fight->ShowExitPanel();
-    if (!_battle->IsReplay && IsTestPlatform()) SetActive("test", !FindChild("test")->IsActiveSelf());
-  } else if (id == "btn_change_hero") {
-    Debug_ChangeHero();
-  } else if (id == "btn_next_round") {
-    PluginMM::fight->DEBUG_SelfActionEnd();
-  }
+void FightPanel::ChooseStudyTarget() {
+  if (!_battle->IsReplay) _battle->SetDefaultTarget_FightStudy(ChooseEnemyStudyID);
+}
+
+void FightPanel::CancelEquipChoice() {
+  if (CanDrag() && IsWaitingUseEquipChoose()) ClearUseEquipChooseEffect();
+}
+
+void FightPanel::AskToLeave() {
+  PluginMM::fight->ShowExitPanel();
+  if (_battle && !_battle->IsReplay && IsTestPlatform()) SetActive("test", !FindChild("test")->IsActiveSelf());
 }
 
 void FightPanel::OnClickAttrib() {
