@@ -43,12 +43,17 @@ GMPanel::GMPanel()
     : MyPanel2({.tree = "gm_panel",
                 .depth = PanelDepth::Top,
                 .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {}
+                .background = BackgroundMode::SolidColor}) {
+  ClickOn("btn_filter", &GMPanel::ApplyFilter);
+  ClickOn("stat_setting", &GMPanel::SwitchStats);
+  ClickOn("netlog_setting", &GMPanel::SwitchNetLog);
+  ClickOn("set_sound", &GMPanel::SwitchCapture);
+}
 
 GMType GMPanel::GetGMType(std::string_view id) {
-  if (id == "log") return GMType::GM_LOG;
-  if (id == "setting") return GMType::GM_SETTING;
-  return GMType::GM_NONE;
+  static const std::map<std::string_view, GMType> kByTab{{"log", GMType::GM_LOG}, {"setting", GMType::GM_SETTING}};
+  const auto found = kByTab.find(id);
+  return found == kByTab.end() ? GMType::GM_NONE : found->second;
 }
 
 GMPanel::GMLogType GMPanel::GetGMLogType(std::string_view name) {
@@ -82,21 +87,20 @@ void GMPanel::OnChange(const std::string& id) {
   if (id == "tags" || id == "log_top") UpdateUI();
 }
 
-void GMPanel::OnClick(const std::string& id) {
-  if (id == "btn_filter") {
-    logfilter = FindChild<InputField>("view_stack/log/filter")->text();
-    if (logfilter.starts_with(kCommandPrefix)) return PluginMM::gm->RunLocalGM(logfilter.substr(kCommandPrefix.size()));
-    return UpdateUI();
-  }
-  if (id == "stat_setting") {
-    PluginMM::gm->is_stat_open = IsOn(*this, "view_stack/setting/list/stat_setting");
-    PluginMM::stat->ShowStatPanel(PluginMM::gm->is_stat_open);
-  } else if (id == "netlog_setting") {
-    App::config->open_netlog = IsOn(*this, "view_stack/setting/list/netlog_setting");
-  } else if (id == "set_sound") {
-    PluginMM::camera->EnableCapture = IsOn(*this, "view_stack/setting/list/set_sound");
-  }
+void GMPanel::ApplyFilter() {
+  logfilter = FindChild<InputField>("view_stack/log/filter")->text();
+  if (logfilter.starts_with(kCommandPrefix)) return PluginMM::gm->RunLocalGM(logfilter.substr(kCommandPrefix.size()));
+  UpdateUI();
 }
+
+void GMPanel::SwitchStats() {
+  PluginMM::gm->is_stat_open = IsOn(*this, "view_stack/setting/list/stat_setting");
+  PluginMM::stat->ShowStatPanel(PluginMM::gm->is_stat_open);
+}
+
+void GMPanel::SwitchNetLog() { App::config->open_netlog = IsOn(*this, "view_stack/setting/list/netlog_setting"); }
+
+void GMPanel::SwitchCapture() { PluginMM::camera->EnableCapture = IsOn(*this, "view_stack/setting/list/set_sound"); }
 
 void GMPanel::UpdateUI() {
   SetText("view_stack/setting/list/set_sound/label", "关卡是否截屏");

@@ -34,7 +34,11 @@ class GMPanel : public MyPanel2 {
   void OnHide() override;
   void OnUpdate() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  /// A filter that begins with "./" runs as a console line.
+  void ApplyFilter();
+  void SwitchStats();
+  void SwitchNetLog();
+  void SwitchCapture();
 
   void UpdateUI();
   void UpdateLog();

@@ -110,8 +110,7 @@ void EquipExchangeLogic::UpdateUI() {
   });
 }
 
-void EquipExchangeLogic::OnClick(const std::string& id) {
-  if (id != "btn_exchange") return;
+void EquipExchangeLogic::OpenExchange() {
   // The row that holds the button names its exchange.
   Weak<SceneObject> row = _cur_sender->sceneObject();
   while (row && !row->name.starts_with("exchange")) row = row->Parent();
@@ -129,6 +128,8 @@ void EquipExchangeLogic::OnClick(const std::string& id) {
 
 EquipExchangePanel::EquipExchangePanel(int32_t quality) : MyPanel2(Dialog("equip_exchange_panel")), quality(quality) {
   RefreshOn(PluginMM::equip->model->OnEquipExchange, &EquipExchangePanel::HandleOnEquipExchange);
+  ClickOn("btn_add", [] { BaseMM::notice->ShowTip(Lang::GetString("equip_exchange_tip_down")); });
+  ClickOn("btn_exchange", &EquipExchangePanel::SendExchange);
 }
 
 Ref<EquipExchangePanel> EquipExchangePanel::ShowPanel(int32_t quality) { return ShowNew<EquipExchangePanel>(quality); }
@@ -234,9 +235,7 @@ void EquipExchangePanel::OnChange(const std::string& id) {
   SetText("top_info/equip_name/Text", GetEquipGroupText());
 }
 
-void EquipExchangePanel::OnClick(const std::string& id) {
-  if (id == "btn_add") return BaseMM::notice->ShowTip(Lang::GetString("equip_exchange_tip_down"));
-  if (id != "btn_exchange") return;
+void EquipExchangePanel::SendExchange() {
   Array<int32_t> ids;
   for (const auto& entry : Picked()) ids.push_back(entry->ch_equip_id);
   if (ids.size() != kPieces) return BaseMM::notice->ShowTip(Lang::GetString("equip_exchange_tips"));

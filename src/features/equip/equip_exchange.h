@@ -26,11 +26,14 @@ class EquipExchangeLogic : public UILogic {
   /// The saved settings open the quality.
   static bool IsEnabled(int32_t quality);
 
+  EquipExchangeLogic() { ClickOn("btn_exchange", &EquipExchangeLogic::OpenExchange); }
+
   void UpdateUI();
 
  private:
   void OnShow() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
+  /// The exchange of the row whose button was tapped, or the tip that says why it cannot open.
+  void OpenExchange();
 };
 
 /// Gives three unworn pieces of one quality for a new one of that quality: the player picks exactly three and sees
@@ -51,7 +54,7 @@ class EquipExchangePanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void SendExchange();
   Routine _HandleOnEquipExchange(int32_t ch_equip_id);
   /// The entries of the rows turned on, in list order.
   Array<Ref<PackChItemPackage::ItemPackage>> Picked() const;

@@ -12,7 +12,10 @@
 
 namespace dravik {
 
-ItemGetPanel::ItemGetPanel() : MyPanel2(Dialog("get_items_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+ItemGetPanel::ItemGetPanel() : MyPanel2(Dialog("get_items_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_goto", &ItemGetPanel::GoToSource);
+  ClickOn("btn_quickly_fight", &ItemGetPanel::AutoFightSource);
+}
 
 void ItemGetPanel::GetWay(Array<Ref<entity::ItemGetBase>>& getlist, int32_t needitemid) {
   for (const auto& row : DB::ItemGetBaseList) {
@@ -82,11 +85,15 @@ void ItemGetPanel::updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> in
   ui::SetData(ui::FindChild(row, "btn_quickly_fight"), info);
 }
 
-void ItemGetPanel::OnClick(const std::string& id) {
-  const Ref<entity::ItemGetBase> row = SenderData<entity::ItemGetBase>();
-  if (!row) return;
-  if (id == "btn_goto") DoGoGetItem(row);
-  else if (id == "btn_quickly_fight") TollgateAutoFightPanel::ShowPanel(row->param1);
+// A row's buttons hold the row's source.
+void ItemGetPanel::GoToSource() {
+  if (const Ref<entity::ItemGetBase> row = SenderData<entity::ItemGetBase>()) DoGoGetItem(row);
+}
+
+void ItemGetPanel::AutoFightSource() {
+  if (const Ref<entity::ItemGetBase> row = SenderData<entity::ItemGetBase>()) {
+    TollgateAutoFightPanel::ShowPanel(row->param1);
+  }
 }
 
 }  // namespace dravik

@@ -38,7 +38,8 @@ class ItemGetPanel : public MyPanel2 {
   Ref<Object> source_panel_param;
 
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void GoToSource();
+  void AutoFightSource();
   void updateItem(Weak<SceneObject> row, Ref<entity::ItemGetBase> info);
 
   Array<Ref<entity::ItemGetBase>> m_getList;

@@ -24,6 +24,7 @@ constexpr int kMissingColor = 602;
 
 RuneMainLogic::RuneMainLogic() : m_model(PluginMM::rune->model) {
   PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneMainLogic::updateview);
+  ClickOn("btn_list", [] { PluginMM::rune->ShowAdd(); });
 }
 
 void RuneMainLogic::OnInit() { m_list = mygui_ext::FindChild(sceneObject(), "runelist"); }
@@ -42,11 +43,8 @@ void RuneMainLogic::updateview() {
 }
 
 void RuneMainLogic::OnClick(const std::string& id) {
-  if (id == "btn_list") {
-    PluginMM::rune->ShowAdd();
-  } else if (id.starts_with("runeitem")) {
-    if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
-  }
+  if (!id.starts_with("runeitem")) return;
+  if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
 }
 
 RuneOtherLogic::RuneOtherLogic() : m_model(PluginMM::rune->model) {
