@@ -30,6 +30,7 @@ NAMED_ENUM(ErrorRow,
            HeroInLineup = 3005,              // "This hero stands in a line-up; take it out before splitting it."
            CodeNotValid = 3801,              // "That code is not valid, or has been used."
            HeadNotOwned = 4181,              // "You do not own that head."
+           NoSuchCharacter = 4182,           // "That character is not on this account."
            TooLittleEnergy = 4431,           // "You do not have the energy for that stage."
            NoFreeSummon = 4601,              // "No free summon is ready yet."
            TooFewScrolls = 4602,             // "You do not hold enough scrolls for that summon."

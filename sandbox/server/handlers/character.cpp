@@ -17,8 +17,6 @@ using PackReport::C2B_REPORT;
 
 namespace {
 
-constexpr int32_t kNoSuchCharacter = 1;
-
 Ref<CharacteBase> ListEntryOf(const Character& character) {
   const auto entry = New<CharacteBase>();
   entry->gcid = character.gcid;
@@ -49,7 +47,9 @@ HANDLE(C2B_CHARACTER_CREATE_NEW_CHARACTER) {
 HANDLE(C2B_CHARACTER_CHARACTER_LOGIN) {
   const Ref<Character> character = AccountOf(session).character;
   if (!character || *character->gcid != request->gcid) {
-    return session.Send(Make<B2C_CHARACTER_CHARACTER_LOGIN>([](auto& r) { r.error_id = kNoSuchCharacter; }));
+    return Refuse<B2C_CHARACTER_CHARACTER_LOGIN>(
+        session, ErrorRow::NoSuchCharacter,
+        Format("the login of character {0}, which the account lacks", request->gcid));
   }
   character->build_sum_level = BuildingLevelsOf(session);
   character->is_can_use_gm = session.Settings().grant_gm.load();

@@ -3,6 +3,7 @@
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
 #include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/default_loading_panel.h"
 #include "core/scene/scene_behavior.h"
@@ -31,6 +32,7 @@
 #include "sandbox/server/home.h"
 #include "sandbox/server/town.h"
 #include "tests/play/play.h"
+#include "ui/common/notice_control.h"
 
 namespace dravik {
 namespace {
@@ -238,6 +240,23 @@ TEST_F(EntryTest, OnlyASoundCharacterOpensTheGate) {
   RunFor(1);
   EXPECT_GT(errors.Count(), 0);
   EXPECT_EQ(PluginMM::network->GetLoginState(), LoginState::Connected);
+  EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
+}
+
+TEST_F(EntryTest, ACharacterThatTheAccountLacksIsRefusedWithItsText) {
+  // The list names a character that the account, which has none yet, lacks: the server refuses its login.
+  static constexpr uint64_t kStrangersGcid = 987654321;
+  sandbox.game.On<C2B_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>([](Session& session, auto) {
+    const auto reply = New<B2C_CHARACTER_GET_CHARACTER_LIST_BY_PLAYER_ID>();
+    reply->online_gcid = 0;
+    const auto& entry = reply->arr_character.Ensure().emplace_back(New<CharacteBase>());
+    entry->gcid = kStrangersGcid;
+    entry->nick = "Stranger";
+    session.Send(reply);
+  });
+  Boot();
+  WaitUntil("the refusal's tip",
+            [] { return BaseMM::notice && BaseMM::notice->LastTip() == "That character is not on this account."; });
   EXPECT_EQ(PluginMM::scene->model->SceneID, 0);
 }
 
