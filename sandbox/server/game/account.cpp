@@ -234,6 +234,11 @@ void AccountChange::AddItems(const Array<std::pair<int32_t, int64_t>>& pairs) {
   for (const auto& [equip_id, count] : pairs) AddItem(equip_id, count);
 }
 
+void AccountChange::AddItems(const ValueTable& counts) {
+  if (!counts) return;
+  for (const auto& [equip_id, count] : *counts) AddItem(Parse<int32_t>(equip_id), count.To<int64_t>());
+}
+
 bool AccountChange::TakeItem(int32_t equip_id, int64_t count) {
   if (CountOf(_account, equip_id) < count) return false;
   for (const auto& [slot, entry] : _account.bag) {

@@ -152,6 +152,8 @@ class AccountChange {
   /// an absent list nothing.
   void AddItems(const ValueList& pairs);
   void AddItems(const Array<std::pair<int32_t, int64_t>>& pairs);
+  /// The counts of a table's cell by item id, `{"21010101": 2}`; an absent cell gives nothing.
+  void AddItems(const ValueTable& counts);
   /// False, changing nothing, when the bag holds fewer.
   bool TakeItem(int32_t equip_id, int64_t count);
   /// From one entry; false when it holds fewer.

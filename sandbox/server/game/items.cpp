@@ -1,8 +1,7 @@
 #include "sandbox/server/game/items.h"
 
-#include "data/csv/csv_utils.h"
 #include "data/defs/equip_defs.h"
-#include "sandbox/content_folder.h"
+#include "sandbox/server/game/sample_tables.h"
 
 namespace dravik::sandbox {
 
@@ -10,9 +9,8 @@ namespace {
 
 template <class Row>
 Array<Ref<entity::EquipBase>> Read(std::string_view name) {
-  const std::string text = Files::ReadText(ContentFolder() / "tables" / Format("{0}.csv", name));
   Array<Ref<entity::EquipBase>> rows;
-  for (const auto& row : CsvUtils::ParseAll<Row>(text)) rows.push_back(row);
+  for (const auto& row : SampleRows<Row>(name)) rows.push_back(row);
   return rows;
 }
 

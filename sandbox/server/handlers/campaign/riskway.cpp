@@ -20,7 +20,7 @@ const Array<Ref<entity::TimeReward>>& TimedRows() { return SampleRows<entity::Ti
 
 void GiveRewards(Session& session, const ValueTable& rewards) {
   AccountChange change(session, AccountOf(session));
-  for (const auto& [item, count] : *rewards) change.AddItem(Parse<int32_t>(item), count.To<int32_t>());
+  change.AddItems(rewards);
   change.Send();
 }
 

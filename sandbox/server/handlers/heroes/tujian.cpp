@@ -33,9 +33,7 @@ HANDLE(C2M_COLLECTPICTURE_GET_REWARD) {
   // What the client's table says the picture gives.
   const auto row = FindSampleRow<entity::CollectPicture>(
       "CollectPicture", [&](const auto& config) { return config->id == request->picture_id; });
-  if (row) {
-    for (const auto& [equip_id, count] : row->rewards) change.AddItem(Parse<int32_t>(equip_id), count.To<int64_t>());
-  }
+  if (row) change.AddItems(row->rewards);
   change.Send();
   session.Send(Echo<M2C_COLLECTPICTURE_GET_REWARD>(request));
 }

@@ -154,7 +154,7 @@ HANDLE(C2M_LIAN_JIN_HOUSE_ZHIZAO) {
     };
     refund("silver", purse.silver.value_or(0), purse.max_silver.value_or(0), recipe->zhizao_cost_silver);
     refund("iron", purse.iron.value_or(0), purse.max_iron.value_or(0), recipe->zhizao_cost_iron);
-    for (const auto& [id, count] : TownWork::Materials(*recipe, taken)) change.AddItem(id, count);
+    change.AddItems(TownWork::Materials(*recipe, taken));
     TownWork::Resize(detail, -taken, now);
     if (TownWork::Left(detail, now) == 0) {
       if (TownWork::Made(detail, now) > 0) work->status = LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE;
