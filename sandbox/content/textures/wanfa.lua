@@ -18,5 +18,8 @@ for id, look in pairs(CARDS) do
     .. '<text x="900" y="270" text-anchor="end" font-family="sans-serif" font-weight="bold" font-size="46" fill="#f4e6c0">%s</text>')
     :format(light, dark, title) .. art.glyph(emoji, 800, 130, 180))
 end
+-- The guild boss's card of a player in no guild: the guild's shield, which invites to join one.
+pictures.img_wanfa_event = art.svg(200, 200, '<circle cx="100" cy="100" r="92" fill="#25132b" stroke="#f4e6c0" '
+  .. 'stroke-width="6"/>' .. art.glyph("🛡️", 100, 100, 120))
 for index, emoji in ipairs { "🔥", "👑" } do pictures["risk_pic" .. index] = art.emoji(emoji, 150) end
 return pictures

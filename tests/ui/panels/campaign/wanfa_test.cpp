@@ -6,6 +6,8 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/image/raw_image.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +35,18 @@ TEST_F(Panels, WanfaMainPanel_CardsReachTheBottomOfATallScreen) {
 // bar, above the tips.
 TEST_F(Panels, WanfaMainPanel_TheEnergysCountdownReadsOnOneLine) {
   ExpectTheEnergysCountdownReads(OpenWanfaMainPanel, "WanfaMainPanel", {"tips_info"});
+}
+
+// The guild boss's card of a player in no guild shows the guild's shield in its left half, which stood empty: its
+// picture had no texture. No other card shows it.
+TEST_F(Panels, WanfaMainPanel_TheGuildBossCardOfAPlayerInNoGuildShowsTheShield) {
+  const auto panel = Cast<WanfaMainPanel>(OpenWanfaMainPanel());
+  WaitUntilShown(panel);
+  const Weak<SceneObject> shield = mygui_ext::FindChild(panel->FindChild("wanfa_3"), "img_wanfa_event");
+  ASSERT_TRUE(shield);
+  EXPECT_TRUE(shield->IsActiveInHierarchy());
+  EXPECT_TRUE(shield->GetComponent<RawImage>()->texture());
+  EXPECT_FALSE(mygui_ext::FindChild(panel->FindChild("wanfa_1"), "img_wanfa_event")->IsActiveSelf());
 }
 
 }  // namespace
