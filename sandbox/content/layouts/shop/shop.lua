@@ -5,18 +5,20 @@
 local function tab_of(name, label) return tab(name, label) end
 
 -- One arena tier's goods: the tier's banner and lock, and the goods in a grid as wide as its columns, which a tier of
--- fewer goods fills from its first.
+-- fewer goods fills from its first. The banners and the page's headings keep to the grid's edges, which a wide screen
+-- moves in from the page's.
 local COLUMNS, CELL, GAP = 4, { 220, 300 }, 14
+local GRID_WIDTH = COLUMNS * CELL[1] + (COLUMNS - 1) * GAP
 local function goods(name, kind)
-  return list(name, { scroll = false, gap = 18 },
-    column("itemlistcontent_" .. kind, { w = "wide", gap = 10,
+  return list(name, { scroll = false, gap = 18, align = "top" },
+    column("itemlistcontent_" .. kind, { w = GRID_WIDTH, gap = 10,
       node("arena_info", { w = "wide", h = 70, active = false,
         image("title", "shop/title_arena1", { at = "left", size = { 320, 64 },
           text("Text", { fill = { 16, 4 }, color = "white", outline = true }) }),
         row("unlock_tips", { at = "right", active = false, text("Text", { font = "small", color = "red" }) }),
       }),
       list("itemlist", { scroll = false, columns = COLUMNS, cell = CELL, gap = GAP, align = "top_left",
-        w = COLUMNS * CELL[1] + (COLUMNS - 1) * GAP }, part("shop_item", { name = "shopitem_" .. kind })),
+        w = GRID_WIDTH }, part("shop_item", { name = "shopitem_" .. kind })),
     }))
 end
 
@@ -29,9 +31,9 @@ local shop_page = node("menu_shop", { fill = true,
   }),
   -- Below the stock's row, down to the screen's bottom, however tall the screen.
   scroll("box", { view = "scroll", fill = { 0, 100, 0, 20 }, gap = 18, pad = { 12, 12 },
-    text("base_title", "$shop_title_basic", { font = "heading", color = "gold", align = "left", w = "wide" }),
+    text("base_title", "$shop_title_basic", { font = "heading", color = "gold", align = "left", w = GRID_WIDTH }),
     goods("base_list", "base"),
-    text("limit_title", "$shop_title_random", { font = "heading", color = "gold", align = "left", w = "wide" }),
+    text("limit_title", "$shop_title_random", { font = "heading", color = "gold", align = "left", w = GRID_WIDTH }),
     goods("limit_list", "limit"),
   }),
   -- A head pin on the player's own head, moved beside the pin's cell.

@@ -165,7 +165,8 @@ TEST_F(Panels, ShopPanel_PagesReachTheBottomOfEveryScreen) {
 
 // The market's goods of each arena tier fill their grid from its first column, as a tier's second line does, and a
 // full line stands in the middle of the page, on every screen: a tier of one good stood in the middle of its grid,
-// under no column of the goods above it.
+// under no column of the goods above it. The page's headings and the tiers' banners start at that column too: on 3:4
+// they kept to the page's edge, 100 px left of the goods.
 TEST_F(Panels, ShopPanel_ATiersGoodsStartAtTheFirstColumn) {
   Unanswered(*this);
   for (const auto& [width, height] : kScreenShapes) {
@@ -185,7 +186,15 @@ TEST_F(Panels, ShopPanel_ATiersGoodsStartAtTheFirstColumn) {
         const Weak<List> goods = mygui_ext::FindChild<List>(tiers->GetItem(i), "itemlist");
         if (goods->ItemCount() == 1) ++singles;
         EXPECT_NEAR(ScreenRect(*goods->GetItem(0)).xMin(), column, 1) << name << " tier " << i << " " << where;
+        const Weak<SceneObject> banner = mygui_ext::FindChild(tiers->GetItem(i), "arena_info/title");
+        if (banner->IsActiveInHierarchy()) {
+          EXPECT_NEAR(ScreenRect(*banner).xMin(), column, 1) << name << " banner " << i << " " << where;
+        }
       }
+    }
+    // A heading's text keeps to its box's left edge.
+    for (const char* name : {"base_title", "limit_title"}) {
+      EXPECT_NEAR(ScreenRect(*shop->FindChild(name)).xMin(), column, 1) << name << " " << where;
     }
     EXPECT_GT(singles, 0) << "a tier of one good";
     shop->Hide();
