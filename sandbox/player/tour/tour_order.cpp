@@ -286,6 +286,8 @@ const Array<std::string_view> kTourOrder = {
     "ActiveGiftCalenderPanel",
     // A chapter above the player's level, once the console has moved the campaign on, which the later steps keep.
     "RoleUpgradeTipPanel",
+    // The first island's hard stages, which the move past it offers.
+    "HardStagesFade",
     // What the sandbox's clock brings, after every other step: the world boss felled late in its window, whose end
     // brings its new star and the day's reward; the tower's reset at the next midnight.
     "WorldBossLevelUpPanel",
