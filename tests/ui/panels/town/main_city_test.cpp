@@ -67,7 +67,8 @@ PANEL_ROW(CityBuildingTotalPanel) {
 }
 
 // On every screen each tab's name lies on one line inside its tab, the building rows span the tabs' row (at 3:4 they
-// kept the width of 9:16 in the middle of the window) and a team's countdown stands clear of its ring.
+// kept the width of 9:16 in the middle of the window), a row's texts stand clear of its buttons (a boosted market's
+// upgrade and boost cut its output and its boost's time) and a team's countdown stands clear of its ring.
 TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
   for (const auto& [width, height] : kScreenShapes) {
     Screen::SetResolution(width, height);
@@ -86,6 +87,23 @@ TEST_F(Panels, CityBuildingTotalPanel_OnEveryScreen) {
     const Rect row = ScreenRect(*rows->GetItem(0));
     const Rect tab_row = ScreenRect(tabs->OwningObject());
     EXPECT_GT(row.width, tab_row.width * 0.9F) << screen;
+    int buttons_beside_texts = 0;
+    for (int i = 0; i < rows->ItemCount(); ++i) {
+      const Weak<SceneObject> item = rows->GetItem(i);
+      const Weak<Transform> buttons = mygui_ext::FindChild(item, "buttons")->transform();
+      for (const char* name : {"build_info", "time_info"}) {
+        const Weak<Text> text = mygui_ext::FindChild<Text>(item, name);
+        if (!text->sceneObject()->IsActiveInHierarchy() || text->text().empty()) continue;
+        for (int b = 0; b < buttons->ChildCount(); ++b) {
+          SceneObject& button = buttons->Child(b)->OwningObject();
+          if (!button.IsActiveInHierarchy()) continue;
+          ++buttons_beside_texts;
+          EXPECT_FALSE(DrawnRect(*text).Overlaps(ScreenRect(button)))
+              << name << " of row " << i << " under " << button.name << " at " << screen;
+        }
+      }
+    }
+    EXPECT_GT(buttons_beside_texts, 0) << screen;
     // A work's time left, in two lines under the first team's ring, inside the screen.
     const Weak<SceneObject> team = panel->FindChild("building_team/item1");
     const Weak<Text> countdown = mygui_ext::FindChild<Text>(team, "Text");
