@@ -44,6 +44,7 @@ TOUR_CLOSE(BlackScreenPanel) {
   const Ref<BlackScreenPanel> fade = UIManager::FindPanel<BlackScreenPanel>();
   ClientDriver::WaitUntil("the fade gone", [&] { return !fade || !fade->IsShow(); });
 }
+
 TOUR_NOT_REACHED(
     WhiteScreenPanel,
     "only a story's white fade shows it, as the prologue's later battles open, which the sample player has "
