@@ -45,6 +45,8 @@ class GMControl : public Control {
   /// Touches on the developers' control panel reach nothing beneath it.
   void IsCanInput(CheckInputInfo& info);
 
+  /// Kept by hand, not by `ShowOne`: drawn in immediate mode, not on the panel stack, and keeping its page and its
+  /// stored lines between showings.
   Ref<gmt::GMControlPanel> _panel;
 };
 
