@@ -17,6 +17,11 @@ Ref<SelectItemInfo> Changed(const Ref<UIEventData>& event) {
 
 }  // namespace
 
+SelectItemsLogic::SelectItemsLogic() {
+  ClickOn(std::string(CompId::BTN_EXIT), &SelectItemsLogic::Close);
+  ClickOn("back", &SelectItemsLogic::Close);
+}
+
 void SelectItemsLogic::updateview(const Weak<SceneObject>& parentgo, const Array<Ref<SelectItemInfo>>& itemlist) {
   const Weak<LightList> list = mygui_ext::FindChild<LightList>(parentgo, "scroll/list");
   list->allowMultiSelect = true;
@@ -49,8 +54,7 @@ void SelectItemsLogic::OnChange(const std::string& id) {
   onUpdateList(sceneObject(), itemlist);
 }
 
-void SelectItemsLogic::OnClick(const std::string& id) {
-  if (id != "btn_exit" && id != "back") return;
+void SelectItemsLogic::Close() {
   sceneObject()->SetActive(false);
   Onclose();
 }

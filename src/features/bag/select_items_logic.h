@@ -17,6 +17,7 @@ class SelectItemsLogic : public ChilditemLogic {
  public:
   static constexpr int kMostChosen = 4;
 
+  SelectItemsLogic();
   void InitLogic(const Weak<SceneObject>& go) { Bind(go); }
   static void updateview(const Weak<SceneObject>& parentgo, const Array<Ref<SelectItemInfo>>& itemlist);
   static int getSelectItemNum(const Array<Ref<SelectItemInfo>>& itemlist);
@@ -28,7 +29,8 @@ class SelectItemsLogic : public ChilditemLogic {
 
  private:
   void OnShow() override { updateview(sceneObject(), itemlist); }
-  void OnClick(const std::string& id) override;
+  /// Hides the picker and tells its owner, on "btn_exit" or "back".
+  void Close();
   /// A fifth choice is refused; taking one off is always allowed.
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
