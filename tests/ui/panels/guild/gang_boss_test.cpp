@@ -199,7 +199,8 @@ Ref<entity::EquipBase> BoxOfKind(int32_t detail) {
   pack->equip_ids = ValueList(Array<Value>{21011505, 21011702});
   pack->equip_probas = ValueList(Array<Value>{300, 500});
   DB::DropPackBaseList.push_back(pack);
-  const auto box = New<entity::EquipBase>();
+  // The sample's chest, with these contents.
+  const auto box = New<entity::EquipBase>(*DB::EquipBaseDic[21010485]);
   box->function_type = 34;
   box->function_value2 = Json::TryRead(R"({"drop_list": [[91, 1]]})").AsTable();
   return box;
@@ -208,24 +209,34 @@ Ref<entity::EquipBase> BoxOfKind(int32_t detail) {
 }  // namespace
 
 // The contents' chances by the items' prop kind, in hundredths of a percent: kind 1 keeps the greatest chance of its
-// items, another kind adds them, and kind 0 lists each item, the weightier first.
+// items, another kind adds them, and kind 0 lists each item, the weightier first. The window shows the first line's
+// chance as a percentage of two decimals.
 TEST_F(Panels, GangBossNewBoxTipPanel_ChancesByKind) {
   struct Case {
     int32_t detail;
     Array<std::pair<int32_t, int32_t>> lines;  // key, chance
+    std::string first_shown;
   };
   const Case cases[] = {
-      {1, {{1, 500}}},
-      {7, {{7, 800}}},
-      {0, {{21011702, 500}, {21011505, 300}}},
+      {1, {{1, 500}}, "5.00%"},
+      {7, {{7, 800}}, "8.00%"},
+      {0, {{21011702, 500}, {21011505, 300}}, "5.00%"},
   };
   for (const Case& c : cases) {
-    const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*BoxOfKind(c.detail));
+    const Ref<entity::EquipBase> box = BoxOfKind(c.detail);
+    const Array<Ref<entity::EquipItem>> lines = GangBossNewBoxTipPanel::ContentLines(*box);
     ASSERT_EQ(lines.size(), c.lines.size()) << c.detail;
     for (int i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(lines[i]->equip_id, c.lines[i].first) << c.detail;
       EXPECT_EQ(lines[i]->stack_num, c.lines[i].second) << c.detail;
     }
+    const Ref<GangBossNewBoxTipPanel> tip = GangBossNewBoxTipPanel::ShowPanel(box);
+    WaitUntilShown(tip);
+    const Weak<List> shown = tip->FindChild<List>("content/reward_list");
+    ASSERT_EQ(shown->ItemCount(), c.lines.size()) << c.detail;
+    EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(shown->GetItem(0), "value")), c.first_shown) << c.detail;
+    tip->Hide();
+    RunFor(0.3);
     DB::DropPackBaseList.pop_back();
   }
 }
