@@ -26,6 +26,7 @@
 #include "resource/lang/lang.h"
 #include "sandbox/server/guilds.h"
 #include "sandbox/server/mode_reward.h"
+#include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -40,17 +41,10 @@ namespace {
 
 using namespace PackGangBossNew;
 
-constexpr int32_t kEmberCourt = 7002;
 constexpr int32_t kModuleGangBossNew = 6;
 
-class GangBossNew : public PlayTest {
+class GangBossNew : public GuildMemberTest {
  protected:
-  void SetUp() override {
-    EnterGame();
-    PluginMM::gang->model->SendC2B_GANG_JOIN_APPLY(kEmberCourt);
-    WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
-    RunFor(0.5);
-  }
   static sandbox::Guild& OwnGuild() { return *sandbox::GuildOfMember(PluginMM::character->model->OwnKey()); }
   /// The state that the tab draws, as the client keeps it.
   static B2C_GANG_BOSS_NEW_INFO& Shown() { return *PluginMM::gang_bossnew->model->_boss_info; }

@@ -33,6 +33,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/guilds.h"
+#include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -42,16 +43,8 @@
 namespace dravik {
 namespace {
 
-constexpr int32_t kEmberCourt = 7002;
-
-class GangBoss : public PlayTest {
+class GangBoss : public GuildMemberTest {
  protected:
-  void SetUp() override {
-    EnterGame();
-    PluginMM::gang->model->SendC2B_GANG_JOIN_APPLY(kEmberCourt);
-    WaitUntil("the own guild", [] { return PluginMM::gang->HasGang(); });
-    RunFor(0.5);
-  }
   Ref<GangMainPanel> OpenTab(std::string_view tab) {
     PluginMM::gang->ShowGangMainPanel(tab);
     const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
