@@ -8,7 +8,9 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/time/app_time.h"
+#include "data/db/tables/battle.h"
 #include "data/db/tables/mode.h"
+#include "data/entity/battle.h"
 #include "data/entity/mode.h"
 #include "features/boss/world/panels/world_boss_fight_hp_panel.h"
 #include "features/boss/world/panels/world_boss_finish_panel.h"
@@ -25,7 +27,10 @@
 #include "net/records/counters.h"
 #include "net/records/reward.h"
 #include "net/wire/bin_byte_buf_reader.h"
+#include "platform/scene/scene.h"
+#include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
+#include "resource/update/version_loader_control.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
@@ -107,6 +112,22 @@ TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnR
   EXPECT_EQ(TextOf("bottom/number/money"), "#6152/3");
   // The reopened window asks for the boss again, whose answer may follow the window.
   WaitUntil("the boss hurt", [&] { return *model()._boss_info->hp < hp_before; });
+}
+
+/// The screen's room shows the boss's model, once the download after the start-up has brought it.
+TEST_F(WorldBossPlay, TheScreensRoomShowsTheBossesModel) {
+  ReachHome();
+  const auto cached = [] { return CacheManager::IsCached("role/12201.ab"); };
+  if (!cached()) {
+    BaseMM::versionloader->CheckLostResourceOnBG();
+    WaitUntil("the background download", cached, 60);
+  }
+  OpenWorldBoss();
+  EXPECT_EQ(DB::MonsterBaseMap[*model()._boss_info->boss_id]->res_id, 12201);
+  WaitUntil("the boss's model in the room", [] {
+    const Weak<SceneObject> image = Scene::FindObject("room_img_boss_room");
+    return image && image->ChildCount() > 0 && image->Child(0)->Find("12201/12201(Clone)");
+  });
 }
 
 TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlainBoss) {
