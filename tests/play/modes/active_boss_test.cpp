@@ -378,6 +378,26 @@ TEST_F(ActiveBossPlay, TheBoardReopenedAfterAClimbShowsThePlayersRise) {
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(own, "rank_up/Text")), ToText(first_place - place));
 }
 
+/// The shown window asks for its difficulty's damage lines every three seconds; the closed one asks no more.
+TEST_F(ActiveBossPlay, TheShownWindowAsksForTheLinesEveryThreeSecondsAndTheClosedOneNever) {
+  ReachTheFestival();
+  const Ref<ActiveBossMainPanel> boss = OpenBoss();
+  const auto asked = [&] { return sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_PK_HISTORY>().size(); };
+  const size_t at_open = asked();
+  RunFor(9);
+  EXPECT_GE(asked() - at_open, 3);
+  EXPECT_LE(asked() - at_open, 4);
+  for (const auto& request : sandbox.game.Requests<C2B_WORLD_BOSS_ACTIVE_PK_HISTORY>()) {
+    EXPECT_EQ(*request->active_id, kFestival);
+    EXPECT_EQ(*request->difficulty, boss->difficulty);
+  }
+  Tap(boss->FindChild("btn_exit"));
+  WaitUntil("the window closed", [&] { return !boss->IsShow(); });
+  const size_t at_close = asked();
+  RunFor(9);
+  EXPECT_EQ(asked(), at_close);
+}
+
 /// With the activity's fights spent, the challenge sells the season's ticket, whose purchase gives a fight back.
 TEST_F(ActiveBossPlay, WithTheFightsSpentAChallengeSellsTheSeasonTicketWhichGivesOneBack) {
   ReachTheFestival();
