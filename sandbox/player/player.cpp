@@ -11,6 +11,7 @@
 #include "features/story/scenario_control.h"
 #include "features/story/triggers/trigger_manager.h"
 #include "features/story/triggers/trigger_runner.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "platform/host/clock.h"
@@ -107,7 +108,7 @@ Vector2 CenterOf(const Ref<Pluzzles::PluzzlesItem>& piece) {
 void Player::Act() {
   if (IsBoardWaiting()) {
     if (!CastSkill()) Move();
-  } else if (!FollowStory() && !FollowLesson() && !FollowRoad() && !AnswerDialog()) {
+  } else if (!FollowStory() && !FollowLesson() && !FollowGuide() && !FollowRoad() && !AnswerDialog()) {
     ClientDriver::Step();
   }
 }
@@ -174,6 +175,21 @@ bool Player::FollowStory() {
   if (HostClock::RealTime() < _next_look || !TapStoryOn()) return false;
   _next_look = HostClock::RealTime() + kReadingTime;
   ClientDriver::Step();
+  return true;
+}
+
+bool Player::FollowGuide() {
+  if (HostClock::RealTime() < _next_look) return false;
+  const Ref<task_guide::GuideArrowPanel> pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
+  if (!pointer || !pointer->IsShow()) return false;
+  const Weak<SceneObject>& target = pointer->target();
+  if (!target || !target->IsActiveInHierarchy()) return false;
+  // A pointer left over a window that has since covered its target is the road's to go past.
+  const Vector2 point = ClientDriver::CenterOf(target);
+  const Weak<SceneObject> hit = UIManager::HitTest(point);
+  if (!hit || !(hit == target || hit->IsChildOf(target))) return false;
+  _next_look = HostClock::RealTime() + kReadingTime;
+  ClientDriver::Click(point);
   return true;
 }
 

@@ -46,6 +46,8 @@ class Player {
   bool FollowStory();
   /// A lesson's page that waits for a tap gets one on the board, once it has been read.
   bool FollowLesson();
+  /// A guide's pointer that is shown gets a tap on what it points at, as a newcomer follows it.
+  bool FollowGuide();
   /// One tap along the road, when its window is on top.
   bool FollowRoad();
   bool AnswerDialog();

@@ -4,6 +4,8 @@
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/mode_defs.h"
+#include "data/defs/task_defs.h"
+#include "data/entity/activities/task.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
@@ -23,6 +25,10 @@
 #include "features/shop/shop_control.h"
 #include "features/shop/shop_utils.h"
 #include "features/shop/vit_tip_panel.h"
+#include "features/summon/screens/hero_summon_list_panel.h"
+#include "features/summon/screens/hero_summon_panel.h"
+#include "features/task/task_control.h"
+#include "features/task/title/task_panels.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "platform/canvas/canvas.h"
 #include "platform/host/screen.h"
@@ -208,10 +214,35 @@ bool Road::Act() {
     ClientDriver::PressBack();
     return true;
   }
+  if (Is<TaskTipPanel>(top)) return OnChestsTask(top);
+  // The summon hall, which a chest's task of summons leads to: its first pool, a summon at a time until it is done.
+  if (Is<HeroSummonListPanel>(top)) return WantsSummons() ? TapInTop("activity_list_item_1") : TapInTop("btn_exit");
+  if (Is<HeroSummonPanel>(top)) return WantsSummons() ? SummonOne(top) : TapInTop("btn_exit");
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
+}
+
+bool Road::OnChestsTask(const Ref<MyPanel2>& tip) {
+  for (const std::string_view button : {"btn_get", "btn_go"}) {
+    const Weak<SceneObject> node = FindIn(tip->sceneObject(), button, true);
+    if (node && node->IsActiveInHierarchy() && UIManager::IsCanInput(node)) return TapInTop(button);
+  }
+  return TapInTop("btn_exit");
+}
+
+bool Road::SummonOne(const Ref<MyPanel2>& pool) {
+  // The pool offers one summon for its price, or for an advert while its free one cools down.
+  const Weak<SceneObject> one = FindIn(pool->sceneObject(), "button_one", true);
+  return TapInTop(one && one->IsActiveInHierarchy() ? "button_one" : "button_ads");
+}
+
+bool Road::WantsSummons() {
+  const Ref<entity::TollgateBase> chest = DB::TollgateBaseMap.Find(NextStage());
+  const Ref<ChTask> task = chest && chest->task_id > 0 ? PluginMM::task->model->GetChTask(chest->task_id) : nullptr;
+  return task && task->status == TaskModel::TASK_NOT_DO_STATUS &&
+         task->base_info->task_type == TaskDefs::TASK_TYPE_CNT_ZHAOHUAN;
 }
 
 bool Road::InLineUp(const ZhenrongPanel& lineup) {

@@ -3,8 +3,9 @@
 #include "sandbox/player/client_driver.h"
 
 namespace dravik {
+class MyPanel2;
 class ZhenrongPanel;
-}
+}  // namespace dravik
 
 namespace dravik::sandbox {
 
@@ -38,6 +39,12 @@ class Road {
   static int32_t NextStage();
   /// In the energy window, opened by the fight button of a stage that takes more energy than the player holds.
   bool TakeEnergy();
+  /// The tip of a chest that holds a task: the chest's claim once the task is done, else the task's "go".
+  bool OnChestsTask(const Ref<MyPanel2>& tip);
+  /// One summon in a hero pool's screen.
+  bool SummonOne(const Ref<MyPanel2>& pool);
+  /// The next stage is a chest whose task of summons is still open.
+  static bool WantsSummons();
 
   int32_t _tapped_stage = 0;
   /// Taps of the current stage that opened nothing.

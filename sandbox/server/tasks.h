@@ -88,8 +88,13 @@ struct TitleTaskAct {
   int32_t param2 = 0;
   int32_t amount = 1;
 };
-/// Moves each open title task that counts the act; one that reaches its target is done, which the client then claims.
+/// Moves each open title task that counts the act; one that reaches its target is done, which the client then claims,
+/// unless it is a stage's task, which its stage's chest claims.
 void CountTitleTasks(Session& session, const TitleTaskAct& act);
+/// A chest's stage task is done, or the chest has none.
+bool IsStageTaskDone(Session& session, int32_t task_id);
+/// The chest has been opened: its stage task is claimed with it.
+void ClaimStageTask(Session& session, int32_t task_id);
 
 }  // namespace dravik::sandbox
 

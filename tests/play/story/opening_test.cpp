@@ -127,8 +127,8 @@ TEST_F(Opening, StoriesTurnedOffAtThePromptStayOffAfterARestart) {
   EXPECT_FALSE(Dialog()->IsPanelActive());
 }
 
-// The newcomer's first two summons each bring a hero that it lacks, and count for its title task of two summons, which
-// is then done (and claimed by the client); the stage tasks stay open.
+// The newcomer's first two summons each bring a hero that it lacks, and count for its task of two summons, which is
+// then done and waits for the chest of its stage, unclaimed; the stage tasks stay open.
 TEST_F(Opening, TheFirstTwoSummonsBringNewHeroesAndCountForTheirTitleTask) {
   Boot();
   EnterGame();
@@ -155,8 +155,12 @@ TEST_F(Opening, TheFirstTwoSummonsBringNewHeroesAndCountForTheirTitleTask) {
     const auto summons = titles.tasks->Find([](const auto& task) { return task->id == kSummonTask; });
     return summons && *summons->status != 0;
   });
+  RunFor(1);
+  sandbox.game.ForEachSession(
+      [&](sandbox::Session& session) { titles = sandbox::SubjectOf<sandbox::Titles>(session); });
   const auto summons = titles.tasks->Find([](const auto& task) { return task->id == kSummonTask; });
   EXPECT_EQ(*summons->value, 2);
+  EXPECT_EQ(*summons->status, 1) << "done, and left to its chest";
   const auto first_stage = titles.tasks->Find([](const auto& task) { return task->id == kFirstStageTask; });
   EXPECT_EQ(*first_stage->status, 0);
   EXPECT_EQ(*first_stage->value, 0);

@@ -384,6 +384,11 @@ HANDLE(C2M_TOLLGATE_FETCH_REWARD) {
   const Stage stage = StageOf(request->tollgate_id);
   if (stage && ClaimEventAward(session, *stage)) return;
   if (const Stage current = CurrentStage(campaign); stage && current && current->id == stage->id) {
+    // A chest that holds a task opens once the task is done, and claims it.
+    if (!IsStageTaskDone(session, stage->task_id)) {
+      return Refuse(session, Format("the chest of stage {0} before its task {1}", stage->id, stage->task_id));
+    }
+    ClaimStageTask(session, stage->task_id);
     campaign.pass_tollgate_id = stage->id;
     AccountChange change(session, AccountOf(session));
     change.AddItems(stage->reward_equips_list);

@@ -89,6 +89,18 @@ HANDLE_STEP(C2M_TASK_CLIENT_FINISH, Titles) {
   }
 }
 
+bool IsStageTaskDone(Session& session, int32_t task_id) {
+  const auto task = TitlesOf(session).tasks->Find([&](const auto& entry) { return entry->id == task_id; });
+  return task_id < 1 || !task || task->status != kRunning;
+}
+
+void ClaimStageTask(Session& session, int32_t task_id) {
+  const auto task = TitlesOf(session).tasks->Find([&](const auto& entry) { return entry->id == task_id; });
+  if (!task || task->status != kDone) return;
+  task->status = kClaimed;
+  SendUpdate(session, task);
+}
+
 void CountTitleTasks(Session& session, const TitleTaskAct& act) {
   for (const Ref<PackTask::Task>& task : *TitlesOf(session).tasks) {
     const Ref<entity::TaskBase> row = RowOf(task->id);
