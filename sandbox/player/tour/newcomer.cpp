@@ -1,6 +1,7 @@
 // The newcomer's road through the opening: the story told while the first battle prepares, its log, the choice of a
 // gender and the name that comes with it, the prompt to watch the stories, and the chronicle's rune at the win; then
-// home, and the campaign's map with the first island's stages.
+// home, the campaign's map with the first island's stages and the guide's pointer at the next, and past its battle the
+// chest, whose task leads to the summon hall.
 
 #include "features/bag/rune/rune_panels.h"
 #include "features/campaign/map/tollgate_map_panel.h"
@@ -8,6 +9,8 @@
 #include "features/story/panels/scenario_dialog_log_panel.h"
 #include "features/story/panels/scenario_dialog_panel.h"
 #include "features/story/panels/scenario_skip_panel.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/title/task_panels.h"
 #include "sandbox/player/player.h"
 #include "sandbox/player/story_taps.h"
 #include "sandbox/player/tour.h"
@@ -75,6 +78,25 @@ NEWCOMER_STEP(TollgateMapPanel) {
   driver.ReachHome();
   driver.WaitForNode(kNextStage);
   return driver.WaitForPanel<TollgateMapPanel>();
+}
+
+// The guides point at the next stage on the map.
+NEWCOMER_STEP(GuideArrowPanel) {
+  ClientDriver::WaitUntil("the guide's pointer", Shows<task_guide::GuideArrowPanel>, 60);
+  return UIManager::FindPanel<task_guide::GuideArrowPanel>();
+}
+
+// The pointer followed into the second stage, whose battle teaches without words; the map's pointer at the chest after
+// it then opens the chest's task.
+NEWCOMER_STEP(TaskTipPanel) {
+  Player player;
+  if (!player.PlayBattle().is_win) throw Error("The second stage's battle was lost");
+  ClientDriver::WaitUntil("the chest's task", [&] {
+    if (Shows<TaskTipPanel>()) return true;
+    player.Act();
+    return false;
+  }, 180);
+  return UIManager::FindPanel<TaskTipPanel>();
 }
 
 }  // namespace dravik::sandbox

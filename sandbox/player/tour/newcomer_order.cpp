@@ -13,8 +13,10 @@ const Array<std::string_view> kNewcomerOrder = {
     "RoleChangeGenderPanel",
     "ScenarioSkipPanel",
     "RuneGetPanel",
-    // Home, and the first island.
+    // Home, the first island and its guides.
     "TollgateMapPanel",
+    "GuideArrowPanel",
+    "TaskTipPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::NewcomerOrder(kNewcomerOrder);

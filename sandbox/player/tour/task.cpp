@@ -53,6 +53,4 @@ TOUR_STEP(TitleGetPanel) {
   return driver.WaitForPanel<TitleGetPanel>();
 }
 
-TOUR_NOT_REACHED(TaskTipPanel, "no chest of the sample carries a stage task; the campaign's road stays as it is");
-
 }  // namespace dravik::sandbox
