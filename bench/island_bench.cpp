@@ -63,10 +63,12 @@ void OfferHeroes(int count) {
 void PickerRedraw(benchmark::State& state, bool offered) {
   const int own = static_cast<int>(state.range(0));
   GiveRoster(own);
-  OfferHeroes(own / 3);
   OpenExpeditions();
   const Ref<IslandExporeTaskPanel> task = ShowNew<IslandExporeTaskPanel>(kFreeIsland, kIdleTeam);
   ClientDriver::WaitUntil("the task", [&] { return task->Visible(); });
+  // After the sandbox's own list of the heroes on offer, which would take the place of these.
+  ClientDriver::RunFor(1);
+  OfferHeroes(own / 3);
   ClientDriver::Tap(task->FindChild(offered ? "hero_item_4" : "hero_item_1"));
   ClientDriver::WaitUntil("the picker", [&] { return !task->Picker()->ShowHeroList().empty(); });
   Timings timings;
