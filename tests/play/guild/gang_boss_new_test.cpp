@@ -23,6 +23,7 @@
 #include "features/role/character_model.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
+#include "platform/scene/scene.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/guilds.h"
 #include "sandbox/server/mode_reward.h"
@@ -230,6 +231,14 @@ TEST_F(GangBossNew, ARareBossStandsInItsRoom) {
   EXPECT_TRUE(Tab(window, "monster_info/btn_rare")->IsActiveSelf());
   EXPECT_THAT(mygui_ext::GetText(Tab(window, "monster_info/boss_name")),
               testing::StartsWith(Lang::GetString("gangboss_main_israre")));
+  // The room renders only while the tab shows, though the page that fades out stays active.
+  EXPECT_TRUE(Scene::FindObject("room_img_boss_room"));
+  Tap(window->FindChild("tags/gang_member"));
+  RunFor(0.5);
+  ASSERT_EQ(window->SelectedTab(), "gang_member");
+  EXPECT_FALSE(Scene::FindObject("room_img_boss_room"));
+  Tap(window->FindChild("tags/gang_boss2"));
+  WaitUntil("the room again", [] { return Scene::FindObject("room_img_boss_room") != nullptr; });
 }
 
 // The end reward reads eight values, or ten: without the last two the player is no newcomer and the next boss keeps

@@ -93,6 +93,7 @@ void GangBossNewLogic::OnInit() {
 }
 
 void GangBossNewLogic::OnShow() {
+  _tab_shown = true;
   _bossmodel->RecvBossInfo.AddLisenter(this, &GangBossNewLogic::HandleRecvGangBossInfo);
   _bossmodel->RecvHistoryInfo.AddLisenter(this, &GangBossNewLogic::UpdateHistory);
   PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewLogic::UpdateCounter);
@@ -110,8 +111,17 @@ void GangBossNewLogic::OnHide() {
   ClearRoomImg();
 }
 
+void GangBossNewLogic::ShowTab(bool shown) {
+  if (std::exchange(_tab_shown, shown) == shown) return;
+  if (shown) return UpdateUI();
+  ClearRoomImg();
+  for (const std::string_view task : {"_UpdateHistory", "_UpdateTime", "_UpdateTimeEnd"}) {
+    if (IsTaskRuning(task)) StopTask(task);
+  }
+}
+
 void GangBossNewLogic::UpdateUI() {
-  if (!LocalVisible() || !_model->_gang_info || !_bossmodel->_boss_info) return;
+  if (!_tab_shown || !LocalVisible() || !_model->_gang_info || !_bossmodel->_boss_info) return;
   use_equip = 0;
   UpdateBossInfo();
   UpdateToplist();

@@ -29,6 +29,9 @@ class GangBossNewLogic : public UILogic {
 
   /// Redraws while shown, while the own guild and a state are known.
   void UpdateUI();
+  /// The tab row chose this tab or another. A page that fades out stays active, so it stops drawing here: its room,
+  /// its countdowns and its reports' requests go until the tab is chosen again.
+  void ShowTab(bool shown);
   /// The line of one report for the drifting strip.
   std::string getHarmInfo(const PackWorldBossActive::WorldBossHarm& harm) const;
 
@@ -46,7 +49,9 @@ class GangBossNewLogic : public UILogic {
   void Challenge();
 
   void HandleRecvGangBossInfo() { UpdateUI(); }
-  void UpdateCounter() { UpdateBottom(); }
+  void UpdateCounter() {
+    if (_tab_shown) UpdateBottom();
+  }
   void UpdateBossInfo();
   void UpdateRoom(const Ref<entity::MonsterBase>& bossbase);
   void UpdateTime(const PackGangBossNew::GangBossBase& boss);
@@ -68,6 +73,7 @@ class GangBossNewLogic : public UILogic {
   /// The room, and the model group that stands in it.
   BossRoom _room;
   Weak<CommonDanmuLogic> _danmu;
+  bool _tab_shown = true;
 };
 
 }  // namespace dravik

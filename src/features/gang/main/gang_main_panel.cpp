@@ -119,6 +119,7 @@ void GangMainPanel::OnPreChange(const std::string& id) {
 void GangMainPanel::OnChange(const std::string& id) {
   if (id != "tags") return;
   SetActive("chat_info", ShowsChat(SelectedTab()));
+  _bossnew->ShowTab(SelectedTab() == "gang_boss2");
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }
 
