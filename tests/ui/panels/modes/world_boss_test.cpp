@@ -76,6 +76,16 @@ PANEL_ROW(WorldBossFightHpPanel) {
   return WorldBossFightHpPanel::ShowPanel();
 }
 
+// The kill's banner over the health bar, within its second.
+PANEL_ROW(WorldBossFightHpPanel_Slain) {
+  SampleWorldBoss()->hp = 0;
+  const Ref<IPanel> panel = WorldBossFightHpPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  SampleFinish(0);
+  PluginMM::world_boss->model->RecvWorldBossFinish.Invoke();
+  return panel;
+}
+
 PANEL_ROW(WorldBossFinishPanel) {
   SampleWorldBoss();
   SampleFinish(1'200'000);
