@@ -93,7 +93,10 @@ void AdsHeadPanel::Play() {
 }
 
 AdsRewardTipsPanel::AdsRewardTipsPanel()
-    : MyPanel2(Dialog("ads_reward_tips", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
+    : MyPanel2(Dialog("ads_reward_tips", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {
+  ClickOn("btn_play", &AdsRewardTipsPanel::PlayAdvert);
+  ClickOn("btn_reward", &AdsRewardTipsPanel::ClaimChest);
+}
 
 void AdsRewardTipsPanel::OnShow() {
   _effect = nullptr;
@@ -139,13 +142,13 @@ Routine AdsRewardTipsPanel::UpdateAds() {
   return CountToNextAdvert(FindChild("times/Text"), _times.get(), _btn_play.get());
 }
 
-void AdsRewardTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_play") {
-    if (!TownAdsReady()) return BaseMM::notice->ShowTip(Lang::GetString("mcity_ads_invalid"));
-    PluginMM::mainCity->PlayAds(AdsViewType::mcity);
-    return Hide();
-  }
-  if (id != "btn_reward") return;
+void AdsRewardTipsPanel::PlayAdvert() {
+  if (!TownAdsReady()) return BaseMM::notice->ShowTip(Lang::GetString("mcity_ads_invalid"));
+  PluginMM::mainCity->PlayAds(AdsViewType::mcity);
+  Hide();
+}
+
+void AdsRewardTipsPanel::ClaimChest() {
   if (Times() >= kChestTimes) {
     PluginMM::ads->model->GetReward(2);
     return Hide();

@@ -38,7 +38,9 @@ class AdsRewardTipsPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void PlayAdvert();
+  /// After ten adverts claims the chest, before them shows what it holds.
+  void ClaimChest();
   Routine UpdateImg();
   Routine UpdateAds();
 

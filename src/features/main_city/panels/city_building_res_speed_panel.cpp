@@ -43,6 +43,9 @@ bool Ended(const Optional<int32_t>& end_time) { return end_time && *end_time < T
 CityBuildingResSpeedPanel::CityBuildingResSpeedPanel()
     : MyPanel2(Dialog("building_res_speed_panel", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingResSpeedPanel::OnBuildingUpdate);
+  ClickOn("btn_addten", &CityBuildingResSpeedPanel::AddTen);
+  ClickOn("btn_delten", &CityBuildingResSpeedPanel::TakeTen);
+  ClickOn("btn_func", &CityBuildingResSpeedPanel::SpeedUp);
 }
 
 void CityBuildingResSpeedPanel::ShowFuncPanel(const Ref<PackBuildings::BuildingsPositionDetail>& info) {
@@ -167,12 +170,16 @@ void CityBuildingResSpeedPanel::OnChange(const std::string& id) {
   UpdateTips();
 }
 
-void CityBuildingResSpeedPanel::OnClick(const std::string& id) {
-  if (id == "btn_addten")
-    return _number_input->set_value(std::min(_number_input->value() + 10, _number_input->MaxValue()));
-  if (id == "btn_delten")
-    return _number_input->set_value(std::max(_number_input->value() - 10, _number_input->MinValue()));
-  if (id != "btn_func" || !_build_info || _equip_id == 0) return;
+void CityBuildingResSpeedPanel::AddTen() {
+  _number_input->set_value(std::min(_number_input->value() + 10, _number_input->MaxValue()));
+}
+
+void CityBuildingResSpeedPanel::TakeTen() {
+  _number_input->set_value(std::max(_number_input->value() - 10, _number_input->MinValue()));
+}
+
+void CityBuildingResSpeedPanel::SpeedUp() {
+  if (!_build_info || _equip_id == 0) return;
   const int count = _number_input->value();
   const Weak<MainCityModel> town = PluginMM::mainCity->model;
   const int position = _build_info->position_id;

@@ -24,7 +24,10 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void AddTen();
+  void TakeTen();
+  /// Uses the chosen count of the item, buying it first after asking where the player has none.
+  void SpeedUp();
   void OnChange(const std::string& id) override;
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);
   void UpdateUI();

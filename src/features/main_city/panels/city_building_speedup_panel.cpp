@@ -46,7 +46,11 @@ int SecondsEach(const Ref<ItemBoxInfo>& entry) { return entry->baseinfo ? entry-
 }  // namespace
 
 CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
-    : MyPanel2(Dialog("building_speedup_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+    : MyPanel2(Dialog("building_speedup_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_add", &CityBuildingSpeedupPanel::AddOne);
+  ClickOn("btn_reduse", &CityBuildingSpeedupPanel::TakeOne);
+  ClickOn("btn_speedup", &CityBuildingSpeedupPanel::SpeedUp);
+}
 
 int CityBuildingSpeedupPanel::SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds) {
   if (IsGoldEntry(a)) return 1;
@@ -268,35 +272,36 @@ void CityBuildingSpeedupPanel::OnChange(const std::string& id) {
   }
 }
 
-void CityBuildingSpeedupPanel::OnClick(const std::string& id) {
-  if (id == "btn_add") {
-    if (_num < _max_num) {
-      ++_num;
-      UpdateUseNumSlider();
-    }
-  } else if (id == "btn_reduse") {
-    if (_num >= 2) {
-      --_num;
-      UpdateUseNumSlider();
-    }
-  } else if (id == "btn_speedup" && _equip_list.HasIndex(_current_index) && BuildInfo && _cd_info) {
-    const Weak<MainCityModel> town = PluginMM::mainCity->model;
-    const int position = BuildInfo->position_id;
-    const int kind = BuildInfo->buildings_base_id.value_or(0);
-    const int cd_id = _cd_info->cd_id;
-    if (IsGold(_current_index)) {
-      if (PluginMM::character->model->Character->gold < _num) {
-        BaseMM::notice->ShowTip(Lang::GetString("mcity_jinbibuzu"));
-        TipsUtils::GoToMall();
-        return;
-      }
-      CommonMessagePanel::ShowYesNo("", Lang::GetString("mcity_moshijiasuxueyuan", _num), [=] {
-        if (town) town->SpeedUpBuilding(position, kind, cd_id, 0, 0, true);
-      });
-    } else {
-      town->SpeedUpBuilding(position, kind, cd_id, _equip_list[_current_index]->baseinfo->id, _num, false);
-    }
+void CityBuildingSpeedupPanel::AddOne() {
+  if (_num >= _max_num) return;
+  ++_num;
+  UpdateUseNumSlider();
+}
+
+void CityBuildingSpeedupPanel::TakeOne() {
+  if (_num < 2) return;
+  --_num;
+  UpdateUseNumSlider();
+}
+
+void CityBuildingSpeedupPanel::SpeedUp() {
+  if (!_equip_list.HasIndex(_current_index) || !BuildInfo || !_cd_info) return;
+  const Weak<MainCityModel> town = PluginMM::mainCity->model;
+  const int position = BuildInfo->position_id;
+  const int kind = BuildInfo->buildings_base_id.value_or(0);
+  const int cd_id = _cd_info->cd_id;
+  if (!IsGold(_current_index)) {
+    town->SpeedUpBuilding(position, kind, cd_id, _equip_list[_current_index]->baseinfo->id, _num, false);
+    return;
   }
+  if (PluginMM::character->model->Character->gold < _num) {
+    BaseMM::notice->ShowTip(Lang::GetString("mcity_jinbibuzu"));
+    TipsUtils::GoToMall();
+    return;
+  }
+  CommonMessagePanel::ShowYesNo("", Lang::GetString("mcity_moshijiasuxueyuan", _num), [=] {
+    if (town) town->SpeedUpBuilding(position, kind, cd_id, 0, 0, true);
+  });
 }
 
 }  // namespace dravik

@@ -47,7 +47,10 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void AddOne();
+  void TakeOne();
+  /// With the chosen item, or with gold after asking.
+  void SpeedUp();
   void OnChange(const std::string& id) override;
   void OnBuildUpdate(Ref<PackBuildings::BuildingsPositionDetail> build_info);
   void UpdateUI();

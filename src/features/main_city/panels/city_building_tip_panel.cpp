@@ -54,6 +54,9 @@ int PassedStage() {
 CityBuildingTipPanel::CityBuildingTipPanel(ShowType type) : MyPanel2(Dialog("building_tip_panel")), _type(type) {
   RefreshOn(Town().EventSecondTeamUpdate, &CityBuildingTipPanel::OnSecondTeamUpdate);
   RefreshOn(Town().EventBuildingInfoUpdate, &CityBuildingTipPanel::OnBuildingUpdate);
+  ClickOn("btn_buy", [] { PluginMM::shop->showShop("menu_yueka"); });
+  ClickOn("btn_quick", &CityBuildingTipPanel::SpeedUpRow);
+  ClickOn("btn_upgrade", &CityBuildingTipPanel::UpgradeRow);
 }
 
 Ref<CityBuildingTipPanel> CityBuildingTipPanel::ShowPanel(ShowType type) {
@@ -219,22 +222,25 @@ void CityBuildingTipPanel::UpdateUI_NoBuilding(int kind) {
   ShowStore(_item1, chosen);
 }
 
-void CityBuildingTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_buy") return PluginMM::shop->showShop("menu_yueka");
+void CityBuildingTipPanel::SpeedUpRow() {
   const Detail record = SenderData<PackBuildings::BuildingsPositionDetail>();
   if (!record) return;
-  if (id == "btn_quick") {
-    PluginMM::mainCity->ShowSpeedupPanel(record, BuildingSpeedUpSort::build);
-    Hide();
-  } else if (id == "btn_upgrade") {
-    PluginMM::mainCity->ShowUpgradePanel(record);
-    PluginMM::mainCity->SelectBuilding(record->position_id, true);
-    Hide();
-  }
+  PluginMM::mainCity->ShowSpeedupPanel(record, BuildingSpeedUpSort::build);
+  Hide();
+}
+
+void CityBuildingTipPanel::UpgradeRow() {
+  const Detail record = SenderData<PackBuildings::BuildingsPositionDetail>();
+  if (!record) return;
+  PluginMM::mainCity->ShowUpgradePanel(record);
+  PluginMM::mainCity->SelectBuilding(record->position_id, true);
+  Hide();
 }
 
 YuekaTipsPanel::YuekaTipsPanel()
-    : MyPanel2(Dialog("yueka_stips_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {}
+    : MyPanel2(Dialog("yueka_stips_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})) {
+  ClickOn("btn_buy", &YuekaTipsPanel::Buy);
+}
 
 void YuekaTipsPanel::OnShow() {
   SetActive("btn_exit", false);
@@ -251,11 +257,9 @@ void YuekaTipsPanel::OnShow() {
   }
 }
 
-void YuekaTipsPanel::OnClick(const std::string& id) {
-  if (id == "btn_buy") {
-    ChargeUtils::DoPay(kMonthCardVoucher);
-    Hide();
-  }
+void YuekaTipsPanel::Buy() {
+  ChargeUtils::DoPay(kMonthCardVoucher);
+  Hide();
 }
 
 }  // namespace dravik

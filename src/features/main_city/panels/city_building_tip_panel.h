@@ -24,7 +24,9 @@ class CityBuildingTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// The tapped row's building, sped up or upgraded.
+  void SpeedUpRow();
+  void UpgradeRow();
   void OnSecondTeamUpdate() { UpdateUI_NoFreeTeam(); }
   /// The rows hold the buildings' records, which a 5011 replaces: the form is drawn again from the new ones.
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) { UpdateUI(); }

@@ -66,6 +66,23 @@ CityBuildingTotalPanel::CityBuildingTotalPanel() : MyPanel2(Dialog("building_tot
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Gold) | static_cast<int32_t>(MoneyMask::Silver) |
                       static_cast<int32_t>(MoneyMask::Iron));
+  ClickOn("btn_collect_all", &CityBuildingTotalPanel::CollectAll);
+  ClickOn("item1", &CityBuildingTotalPanel::TapTeam);
+  ClickOn("item2", &CityBuildingTotalPanel::TapTeam);
+  ClickOn("btn_go", &CityBuildingTotalPanel::Go);
+  // A row's buttons open the town's windows of the row's building.
+  ClickOn("btn_addres", Action<>{this, [this] {
+    if (const auto info = ClickedBuilding()) PluginMM::mainCity->ShowAddResSpeedPanel(info);
+  }});
+  ClickOn("btn_build", Action<>{this, [this] {
+    if (const auto info = ClickedBuilding()) PluginMM::mainCity->ShowBuilidngListPanel(info->position_id);
+  }});
+  ClickOn("btn_upgrade", Action<>{this, [this] {
+    if (const auto info = ClickedBuilding()) PluginMM::mainCity->ShowUpgradePanel(info);
+  }});
+  ClickOn("btn_speedup", Action<>{this, [this] {
+    if (const auto info = ClickedBuilding()) PluginMM::mainCity->ShowSpeedupPanel(info, BuildingSpeedUpSort::build);
+  }});
 }
 
 const Array<int>& CityBuildingTotalPanel::TabKinds(int tab) {
@@ -352,31 +369,27 @@ Ref<Row> CityBuildingTotalPanel::GetClickInfo() const {
   return parent ? mygui_ext::GetData(parent->sceneObject()).As<Row>() : nullptr;
 }
 
-void CityBuildingTotalPanel::OnClick(const std::string& id) {
-  MainCityControl& town = *PluginMM::mainCity;
-  if (id == "btn_collect_all") return CollectAll();
-  if (id == "item1" || id == "item2") {
-    const Ref<BuilddingTeamStatus> team = SenderData<BuilddingTeamStatus>();
-    if (!team) return;
-    town.OnClickBuildingTeam(team);
-    if (team->status != BuilddingTeamStatus::Status::unopen) Hide();
-    return;
-  }
+Ref<PackBuildings::BuildingsPositionDetail> CityBuildingTotalPanel::ClickedBuilding() const {
   const Ref<Row> row = GetClickInfo();
-  if (id == "btn_go") {
-    if (_selected_index == 4 && !row) return Hide();
-    if (_selected_index == 4 && row->info && row->type != Type::next) {
-      town.SelectBuilding(row->info->position_id, true);
-    } else {
-      town.ShowTollgatePanel(true, 0, true, true);
-    }
-    return Hide();
+  return row ? row->info : nullptr;
+}
+
+void CityBuildingTotalPanel::TapTeam() {
+  const Ref<BuilddingTeamStatus> team = SenderData<BuilddingTeamStatus>();
+  if (!team) return;
+  PluginMM::mainCity->OnClickBuildingTeam(team);
+  if (team->status != BuilddingTeamStatus::Status::unopen) Hide();
+}
+
+void CityBuildingTotalPanel::Go() {
+  const Ref<Row> row = GetClickInfo();
+  if (_selected_index == 4 && !row) return Hide();
+  if (_selected_index == 4 && row->info && row->type != Type::next) {
+    PluginMM::mainCity->SelectBuilding(row->info->position_id, true);
+  } else {
+    PluginMM::mainCity->ShowTollgatePanel(true, 0, true, true);
   }
-  if (!row || !row->info) return;
-  if (id == "btn_addres") town.ShowAddResSpeedPanel(row->info);
-  else if (id == "btn_build") town.ShowBuilidngListPanel(row->info->position_id);
-  else if (id == "btn_upgrade") town.ShowUpgradePanel(row->info);
-  else if (id == "btn_speedup") town.ShowSpeedupPanel(row->info, BuildingSpeedUpSort::build);
+  Hide();
 }
 
 }  // namespace dravik

@@ -47,9 +47,15 @@ class CityBuildingTotalPanel : public MyPanel2 {
   void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  /// A team's card: a free or busy team closes the window on its way to the building, a locked one explains.
+  void TapTeam();
+  /// Of the buildings' tab, to the tapped building; of the others, to the next stage.
+  void Go();
+
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> b) { UpdateUI(); }
   Ref<BuildingInfo> GetClickInfo() const;
+  /// The building of the row whose button was tapped; null for a preview row.
+  Ref<PackBuildings::BuildingsPositionDetail> ClickedBuilding() const;
   void UpdateUI();
   void OnInitItem(Weak<SceneObject> item, Ref<BuildingInfo> info);
   void UpdateTeamInfo();
