@@ -1,13 +1,13 @@
 -- The tower's reward list, the first rewards of the group's battle floors with the highest on top, and its rules.
 local function tab_of(name, label) return tab(name, label, { w = 300 }) end
 
-local reward_row = item { size = { 900, 170 },
+local reward_row = item { size = { 900, 184 },
   image("bg", "well", { fill = true, active = false }),
   text("name", "", { at = "left", pos = { 24, 0 }, size = { 260, 120 }, font = "small", color = "gold", align = "left", wrap = true }),
   list("item_list", { horizontal = true, scroll = false, gap = 12, at = "left", pos = { 300, 0 },
-    node("itembox", { size = { 130, 150 }, tap = true,
+    node("itembox", { size = { 130, 180 }, tap = true,
       part("item_box", { name = "itembox", tap = false, at = "top" }),
-      text("tip", "", { at = "bottom", size = { 130, 30 }, font = 18, color = "dim", active = false }),
+      text("tip", "", { at = "bottom", size = { 150, 30 }, font = 18, color = "dim", shrink = true, active = false }),
       image("icon_get", "check", { at = "bottom_right", size = 44, active = false }),
     }),
   }),
