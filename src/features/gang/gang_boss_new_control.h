@@ -32,6 +32,8 @@ class GangBossNewControl : public SceneBehavior {
   static std::string GetEvaluateIcon(int32_t evaluate);
 
   const Ref<GangBossNewModel> model = NewModel<GangBossNewModel>(this);
+  /// The running battle's hit points, from the scene's entry to its leave; null before the first battle. Kept, not
+  /// by `ShowOne`, as the old boss's is: a new one is made for each battle.
   Ref<GangBossNewHpPanel> hp_panel;
 
  private:

@@ -74,6 +74,8 @@ class ScenarioControl : public Control {
   Routine _RunTriggerTestCSV();
 
   Ref<scenario::TriggerManager> _mgr;
+  /// Kept, not by `ShowOne`: made and shown once before a story needs it, then its dialog is switched on and off
+  /// inside the window, which stays.
   Ref<ScenarioDialogPanel> _dialog_panel;
   Array<int32_t> _skip_scenario_ids;
   bool _prepared_dialog = false;

@@ -87,6 +87,7 @@ class LantuControl : public Control {
   Routine _HandleRecvReward(int32_t id);
   Routine _UpdateVision();
 
+  /// Kept, not by `ShowOne`: a second fly layer, set just over the season window, beside the town's own one.
   Ref<IconFlyEffectPanel> _icon_fly_panel;
   Ref<Task> _task;
 };

@@ -5,10 +5,8 @@
 
 namespace dravik {
 
-class CameraGuidePanel;
 class HeroInfo;
 class MyPanel2;
-class OpenFuncPanel;
 class Task;
 namespace PackGuides {
 struct M2C_GUIDES_INFO;
@@ -17,8 +15,6 @@ namespace PackBuildings {
 struct BuildingsPositionDetail;
 }  // namespace PackBuildings
 namespace task_guide {
-class GirlTipPanel;
-class TaskJobGuidePanel;
 enum class GuideId : int32_t;
 }  // namespace task_guide
 
@@ -83,11 +79,6 @@ class TaskGuideControl : public Control {
   /// Resource names of the panels whose showing, once visible, asks for a choice, and of those whose hiding does.
   const Array<std::string> relatedPanels;
   const Array<std::string> hidePanels;
-
-  Ref<OpenFuncPanel> _open_func_panel;
-  Ref<task_guide::GirlTipPanel> _girl_tip_panel;
-  Ref<CameraGuidePanel> _camera_guide_panel;
-  Ref<task_guide::TaskJobGuidePanel> _job_guide_panel;
 
   const Ref<TaskGuideModel> model = NewModel<TaskGuideModel>(this);
 

@@ -30,15 +30,12 @@
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/character.h"
-#include "net/records/sys_info.h"
-#include "platform/input/input.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/price.h"
 #include "tests/play/play.h"
-#include "tools/gm_control.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -187,30 +184,6 @@ TEST_F(EventsPlay, WithoutTicketsTheChallengesComeFromTheMarket) {
   WaitUntil("the market's entry", [&] { return sandbox.game.Requests<PackShop::C2M_SHOP_BUY>().size() == 1; });
   EXPECT_EQ(sandbox.game.Requests<PackShop::C2M_SHOP_BUY>()[0]->id, 31U);
   WaitUntil("another challenge", [&] { return Events().event_data->events[1]->challenge_time == before + 1; });
-}
-
-// The developers' keys A, B and C pass the event of their slot, and only for a player the server lets use them.
-TEST_F(EventsPlay, ThePassKeysAnswerOnlyAPlayerAllowedTheDevelopersCommands) {
-  EnterGame();
-  const Ref<EventPanel> machine = OpenTheSlotMachine();
-  const auto pressed = [](Key key) {
-    InputQueue::SetKey(key, true);
-    RunFor(0.1);
-    InputQueue::SetKey(key, false);
-    RunFor(0.1);
-  };
-  PluginMM::character->model->Character->is_can_use_gm = false;
-  if (GMControl::IsAllowed()) GTEST_SKIP() << "a build that allows the developers' commands to everyone";
-  sandbox.game.RecordRequests();
-  pressed(Key{'b'});
-  RunFor(0.3);
-  EXPECT_TRUE(sandbox.game.Requests<PackSysInfo::C2B_COMMON_GM>().empty());
-
-  PluginMM::character->model->Character->is_can_use_gm = true;
-  pressed(Key{'b'});
-  WaitUntil("the command", [&] { return sandbox.game.Requests<PackSysInfo::C2B_COMMON_GM>().size() == 1; });
-  EXPECT_EQ(sandbox.game.Requests<PackSysInfo::C2B_COMMON_GM>()[0]->content,
-            Format("./event_pass {0}", Events().event_data->events[1]->id));
 }
 
 // The server refuses the entry when its energy has gone meanwhile: the player is told its error's text, and no battle

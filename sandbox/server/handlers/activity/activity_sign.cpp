@@ -72,7 +72,7 @@ HANDLE(C2M_ACTIVITYSIGN_SIGN) {
                                      : Refuse(session, ErrorRow::TooFewDiamonds, Format("the make-up of {0}", day));
     }
   }
-  for (const auto& [equip_id, count] : *row->rewards) change.AddItem(std::stoi(equip_id), count.To<int64_t>());
+  change.AddItems(row->rewards);
   signed_days->push_back(day);
   change.Send();
   session.Send<M2C_ACTIVITYSIGN_SIGN>();

@@ -117,7 +117,7 @@ HANDLE(C2M_DAILYSIGN_SIGN) {
         request->is_use_gold == 1 ? Pay(change, {.diamonds = kMakeUpGold}) : Pay(change, {.items = {{kMakeUpCard, 1}}});
     if (!paid) return Refuse(session, Format("the make-up of day {0}, unpaid", day));
   }
-  for (const auto& [equip_id, count] : *row->rewards) change.AddItem(std::stoi(equip_id), count.To<int64_t>());
+  change.AddItems(row->rewards);
   change.Send();
   days.signed_day->push_back(day);
   session.Send<M2C_DAILYSIGN_SIGN>();
