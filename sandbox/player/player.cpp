@@ -12,6 +12,7 @@
 #include "features/story/triggers/trigger_manager.h"
 #include "features/story/triggers/trigger_runner.h"
 #include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/guide/register_click_info.h"
 #include "net/dispatch/network.h"
 #include "net/dispatch/network_control.h"
 #include "platform/host/clock.h"
@@ -182,6 +183,15 @@ bool Player::FollowGuide() {
   if (HostClock::RealTime() < _next_look) return false;
   const Ref<task_guide::GuideArrowPanel> pointer = UIManager::FindPanel<task_guide::GuideArrowPanel>();
   if (!pointer || !pointer->IsShow()) return false;
+  // A guide that only tells something ends on a tap of its words.
+  const Ref<task_guide::RegisterClickInfo>& told = pointer->register_info();
+  if (told && told->showtype == task_guide::GuideShowType::SHOWTYPE_D) {
+    const Weak<SceneObject> words = pointer->FindChild("dialog1");
+    if (!words || !words->IsActiveInHierarchy()) return false;
+    _next_look = HostClock::RealTime() + kReadingTime;
+    ClientDriver::Click(ClientDriver::CenterOf(words));
+    return true;
+  }
   const Weak<SceneObject>& target = pointer->target();
   if (!target || !target->IsActiveInHierarchy()) return false;
   // A pointer left over a window that has since covered its target is the road's to go past.

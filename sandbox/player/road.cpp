@@ -35,6 +35,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/consume/consume_panels.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/text/text.h"
@@ -218,6 +219,8 @@ bool Road::Act() {
   // The summon hall, which a chest's task of summons leads to: its first pool, a summon at a time until it is done.
   if (Is<HeroSummonListPanel>(top)) return WantsSummons() ? TapInTop("activity_list_item_1") : TapInTop("btn_exit");
   if (Is<HeroSummonPanel>(top)) return WantsSummons() ? SummonOne(top) : TapInTop("btn_exit");
+  // A summon paid in diamonds asks first; the chest's task is worth them.
+  if (Is<CommonConsumePanel>(top) && WantsSummons()) return TapInTop("btn_yes");
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();

@@ -1,7 +1,8 @@
-// Every feature is unlocked for the sample player. A newcomer begins with two locked behind campaign stages: the
+// Every feature is unlocked for the sample player. A newcomer begins with three locked behind campaign stages: the
 // line-up editor, which opens once the tutorial's chest stage is passed (until then a stage's entry takes the three
-// heroes that the newcomer has into battle as they stand), and the championship, which opens with the first island's
-// first stage and whose introduction the campaign's return then shows.
+// heroes that the newcomer has into battle as they stand), the championship, which opens with the first island's
+// first stage and whose introduction the campaign's return then shows, and the advert's summon, which opens with the
+// same stage: open, it would stand in place of the one-summon button that the chest's summon guide points at.
 
 #include "core/unlock/open_func_messages.h"
 #include "data/defs/open_func_defs.h"
@@ -23,6 +24,7 @@ struct StageLock {
 constexpr StageLock kNewcomersLocks[] = {
     {OpenFuncDefs::ID_ZHENRONG, 101021},
     {OpenFuncDefs::ID_RACE_JINBIAO, 111010},
+    {OpenFuncDefs::ID_AD_ACTIVITY_SUMMON, 111010},
 };
 
 int32_t ConditionOf(Session& session, int32_t feature) {
