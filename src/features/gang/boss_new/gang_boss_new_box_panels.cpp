@@ -227,15 +227,16 @@ void GangBossNewBoxTipPanel::UpdateLine(Weak<SceneObject> item, Ref<entity::Equi
     const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(data->equip_id);
     name = base ? base->title : "";
   } else {
-    const Ref<entity::EquipDJtypedetail>* found = nullptr;
+    // The row found is kept by value, not by the address of the loop's row, which need not outlive the loop.
+    Ref<entity::EquipDJtypedetail> found;
     for (const Ref<entity::EquipDJtypedetail>& row : DB::EquipDJtypedetailList) {
       if (row->rank_weight == data->equip_id) {
-        found = &row;
+        found = row;
         break;
       }
     }
     if (found) {
-      name = (*found)->title;
+      name = found->title;
     } else {
       Log::LogError(Format("EquipDJtypedetailList rank_weight {0} not exist", data->equip_id));
     }
