@@ -1,5 +1,6 @@
 #include "sandbox/server/guilds.h"
 
+#include "features/boss/active/active_boss_messages.h"
 #include "features/gang/gang_boss_messages.h"
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/gang/gang_messages.h"

@@ -22,10 +22,21 @@ namespace dravik::PackGangBossNew {
 struct GangBossBase;
 struct gangBossToplistItem;
 }  // namespace dravik::PackGangBossNew
+namespace dravik::PackWorldBossActive {
+struct WorldBossHarm;
+}
 
 namespace dravik::sandbox {
 
 struct Account;
+
+/// A line of the new boss's fight reports, numbered from the guild's first: the number is what a report's request
+/// sends back, so that each line reaches each member once.
+struct GuildBossLine : IPBData {
+  RECORD(GuildBossLine);
+  FIELD(1, Required<int32_t>, number);
+  FIELD(2, Required<Ref<PackWorldBossActive::WorldBossHarm>>, harm);
+};
 
 /// One guild: its card whole, and both of its bosses.
 struct Guild : IPBData {
@@ -39,6 +50,8 @@ struct Guild : IPBData {
   FIELD(6, Repeated<PackGangBossNew::gangBossToplistItem>, new_ranking);
   FIELD(7, Required<int32_t>, new_kills);         ///< The new bosses killed; every third comes rare.
   FIELD(8, Repeated<std::string>, new_fighters);  ///< The members who fought the current new boss.
+  FIELD(9, Repeated<GuildBossLine>, new_lines);   ///< The current new boss's last fights, oldest first.
+  FIELD(10, Optional<int32_t>, new_line_count);   ///< The lines ever numbered, across the bosses; absent is 0.
 };
 
 /// Every guild of the server, and the next id that a founding takes.
@@ -86,6 +99,7 @@ inline GuildStanding& GuildStandingOf(Session& session) { return SubjectOf<Guild
 
 // clang-format off
 #define DRAVIK_SANDBOX_GUILDS_RECORDS(R) \
+  R(dravik::sandbox::GuildBossLine)      \
   R(dravik::sandbox::Guild)              \
   R(dravik::sandbox::Guilds)             \
   R(dravik::sandbox::GuildStanding)

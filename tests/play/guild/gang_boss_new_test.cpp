@@ -8,7 +8,9 @@
 #include "data/db/tables/mode.h"
 #include "data/entity/hero.h"
 #include "data/entity/mode.h"
+#include "features/boss/active/active_boss_messages.h"
 #include "features/gang/boss_new/gang_boss_new_box_reward_panel.h"
+#include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 #include "features/gang/boss_new/gang_boss_new_kezhi_panel.h"
 #include "features/gang/boss_new/gang_boss_new_tip_panel.h"
@@ -129,6 +131,41 @@ TEST_F(GangBossNew, TheTabFollowsThePeriodsStates) {
   }
 }
 
+// The guild's bottom dot (whose boss term the control counts, beside the island's) and the tab's badge count the
+// challenges in store only once a boss is open: a first-boss flag that is absent or a present 0 counts them, a 1 does
+// not.
+TEST_F(GangBossNew, TheDotAndTheBadgeWaitForTheFirstBoss) {
+  const Ref<GangMainPanel> window = OpenTab();
+  ASSERT_GT(PluginMM::gang->BossChallengesShown(), 0);
+  struct Case {
+    std::optional<int32_t> is_first;
+    bool counted;
+  };
+  for (const Case c : {Case{std::nullopt, true}, Case{0, true}, Case{1, false}}) {
+    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
+                              Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
+      r.boss_base = Make<GangBossBase>([&](auto& b) {
+        const int32_t now = TimeUtils::GetServerTimeSec();
+        b.max_star = 5;
+        b.star = 3;
+        b.next_star = 4;
+        b.end_time = now + 3600;
+        b.star_up_end_time = now + 3600;
+        b.next_time = now + 7200;
+        b.hp = int64_t{2'000'000};
+        b.max_hp = int64_t{2'000'000};
+        b.boss_id = 30305;
+        b.color = 1;
+        if (c.is_first) b.is_first = *c.is_first;
+      });
+    }));
+    RunFor(0.2);
+    const std::string state = c.is_first ? ToText(*c.is_first) : "absent";
+    EXPECT_EQ(PluginMM::gang->BossChallengesShown() > 0, c.counted) << state;
+    EXPECT_EQ(window->FindChild("tags/gang_boss2/number")->IsActiveSelf(), c.counted) << state;
+  }
+}
+
 // A boss of colour 3 is countered by colour 1: the advice shows that colour, and its list holds exactly the heroes of
 // colour 1 that can be had, in the table's order.
 TEST_F(GangBossNew, TheAdviceOnColourThreeListsColourOnesHeroes) {
@@ -214,6 +251,52 @@ TEST_F(GangBossNew, TheChestsStepByStarAndMarkTheGradesRow) {
     chests->Hide();
     RunFor(0.3);
   }
+}
+
+// The sample chest's two packs of 300 and 500 in 800: its coins keep the greater chance, its tickets add theirs.
+TEST_F(GangBossNew, TheSampleChestsContentsShowTheirChances) {
+  const Ref<GangMainPanel> window = OpenTab();
+  Tap(Tab(window, "btn_reward"));
+  const Ref<GangBossNewBoxRewardPanel> chests = WaitForPanel<GangBossNewBoxRewardPanel>();
+  WaitUntil("the chests", [&] { return chests->Visible(); });
+  const Weak<List> rows = chests->FindChild<List>("reward_info/scroll/content/info1/list");
+  Tap(mygui_ext::FindChild<List>(rows->GetItem(0), "scroll_rect_reward/reward_list")->GetItem(0));
+  const Ref<GangBossNewBoxTipPanel> contents = WaitForPanel<GangBossNewBoxTipPanel>();
+  WaitUntil("the contents", [&] { return contents->Visible(); });
+  const Weak<List> lines = contents->FindChild<List>("content/reward_list");
+  Array<std::string> shown;
+  for (int i = 0; i < lines->ItemCount(); ++i) {
+    shown.push_back(mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(i), "name")) + " " +
+                    mygui_ext::GetText(mygui_ext::FindChild(lines->GetItem(i), "value")));
+  }
+  EXPECT_EQ(shown, (Array<std::string>{"Tickets 8.00%", "Coin 5.00%"}));
+}
+
+// Reports that come faster than they drift wait thirty at most, the oldest giving way: of forty at once, the
+// eleventh drifts first.
+TEST_F(GangBossNew, AtMostThirtyReportsWait) {
+  const Ref<GangMainPanel> window = OpenTab();
+  WaitUntil("the first reports", [] { return PluginMM::gang_bossnew->model->_history_info != nullptr; });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_PK_HISTORY::kOpcode),
+                            Make<B2C_GANG_BOSS_NEW_PK_HISTORY>([&](auto& r) {
+    r.harms = Repeated<PackWorldBossActive::WorldBossHarm>::Make();
+    for (int i = 1; i <= 40; ++i) {
+      r.harms->push_back(Make<PackWorldBossActive::WorldBossHarm>([&](auto& h) {
+        h.harm = int64_t{i};
+        h.nick = Format("Fighter {0}", i);
+      }));
+    }
+    r.timestamp = PluginMM::gang_bossnew->model->_history_info->timestamp;
+  }));
+  const Weak<List> strip = window->FindChild<List>("viewstack/gang_boss2/monster_info/chat_box/list");
+  std::string first;
+  WaitUntil("a line drifting", [&] {
+    for (int i = 0; i < strip->ItemCount(); ++i) {
+      if (strip->GetItem(i)->IsActiveSelf()) first = mygui_ext::GetText(strip->GetItem(i));
+    }
+    return !first.empty();
+  });
+  EXPECT_EQ(first, Lang::GetString("world_boss_harm_info0", "Fighter 11", int64_t{11}));
 }
 
 // Every third boss is rare: it stands in its room instead of its drawing, under its rare title, with the item that it

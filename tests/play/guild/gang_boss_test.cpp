@@ -37,6 +37,7 @@
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
 
@@ -198,6 +199,34 @@ TEST_F(GangBoss, TheOldBossesBoardOpensFromTheStateOrAsksForAllOfIt) {
     board->Hide();
     RunFor(0.3);
   }
+}
+
+/// The drifting lines of the new boss's tab that are under way and read as given.
+int DriftingLines(const Ref<GangMainPanel>& window, std::string_view text) {
+  const Weak<List> strip = window->FindChild<List>("viewstack/gang_boss2/monster_info/chat_box/list");
+  int count = 0;
+  for (int i = 0; i < strip->ItemCount(); ++i) {
+    const Weak<SceneObject> line = strip->GetItem(i);
+    if (line->IsActiveSelf() && mygui_ext::GetText(line) == text) ++count;
+  }
+  return count;
+}
+
+// A battle on the new boss is a line of the guild's fight reports: back on the tab it drifts across the strip once,
+// and the later requests, which send the last line's number back, bring it no second time.
+TEST_F(GangBoss, ANewBossBattleDriftsAcrossTheTabOnce) {
+  OpenTab("gang_boss2");
+  Challenge("gang_boss2");
+  const Ref<GangBossNewFinishPanel> finish = WaitForPanel<GangBossNewFinishPanel>();
+  WaitUntil("the result shown", [&] { return finish->Visible(); });
+  const std::string line = Lang::GetString("world_boss_harm_info0", PluginMM::character->model->Character->nick,
+                                           int64_t{finish->finish_data->harm});
+  Tap("btn_return");
+  const Ref<GangMainPanel> window = WaitForPanel<GangMainPanel>();
+  WaitUntil("the line drifting", [&] { return window->tag == "gang_boss2" && DriftingLines(window, line) == 1; });
+  // Two more requests while the line still drifts.
+  RunFor(7);
+  EXPECT_EQ(DriftingLines(window, line), 1);
 }
 
 // A battle that fells the new boss: its result offers no play again, and back in the guild the period's end reward

@@ -57,6 +57,8 @@ constexpr std::array kOldMonsters{30101, 30102, 30103, 30104};
 constexpr uint32_t kModuleGangBossNew = 6;
 constexpr int32_t kBoxItem = 21010485;
 constexpr int32_t kBoxesOfAKill = 2;
+constexpr int kLinesKept = 30;
+constexpr int32_t kKillLine = 2;
 
 /// Empty before the player has a character.
 std::string OwnKey(Session& session) {
@@ -135,6 +137,7 @@ New_::GangBossBase& NewBossOf(Guild& guild) {
     boss.color = rare ? 2 : 1;
     guild.new_ranking = Repeated<New_::gangBossToplistItem>::Make();
     guild.new_fighters = Repeated<std::string>::Make();
+    guild.new_lines = Repeated<GuildBossLine>::Make();
   }
   return boss;
 }
@@ -256,6 +259,21 @@ void RewardTheFighters(Session& session, Guild& guild, const New_::GangBossBase&
   });
 }
 
+/// The fight as a line of the guild's reports, the killing blow of its own kind; the oldest give way past thirty.
+void AddReportLine(Guild& guild, const std::string& nick, int64_t harm, bool killed) {
+  const int32_t number = guild.new_line_count.value_or(0) + 1;
+  guild.new_line_count = number;
+  guild.new_lines.Ensure().push_back(Make<GuildBossLine>([&](auto& line) {
+    line.number = number;
+    line.harm = Make<PackWorldBossActive::WorldBossHarm>([&](auto& h) {
+      h.harm = harm;
+      h.nick = nick;
+      h.type = killed ? kKillLine : 0;
+    });
+  }));
+  while (guild.new_lines.size() > kLinesKept) guild.new_lines->RemoveAt(0);
+}
+
 void FinishNew(Session& session, Guild& guild, bool is_win) {
   New_::GangBossBase& boss = NewBossOf(guild);
   const int64_t harm = HitAndReward<New_::M2C_GANG_BOSS_NEW_HP_UPDATE>(session, boss, is_win);
@@ -296,6 +314,7 @@ void FinishNew(Session& session, Guild& guild, bool is_win) {
     boss.end_time = ServerTimeSec();
     boss.next_time = ServerTimeSec() + kNextBossAfter;
   }
+  AddReportLine(guild, account.character->nick.value_or(""), harm, killed);
   if (killed) RewardTheFighters(session, guild, boss, killed_star);
   session.Send(Make<New_::M2C_GANG_BOSS_NEW_FINISH>([&](auto& r) {
     r.old_evaluate = old_evaluate;
@@ -375,9 +394,14 @@ HANDLE(C2B_GANG_BOSS_NEW_TOPLIST) {
 HANDLE(C2B_GANG_BOSS_NEW_PK_HISTORY) {
   const Ref<Guild> guild = OwnGuild(session, "the new boss's reports of no guild");
   if (!guild) return;
+  // The request's timestamp is the number of the last line that the member has, which the reply moves on.
+  const int32_t after = request->timestamp;
   session.Send(Make<New_::B2C_GANG_BOSS_NEW_PK_HISTORY>([&](auto& r) {
     r.harms = Repeated<PackWorldBossActive::WorldBossHarm>::Make();
-    r.timestamp = ServerTimeSec();
+    for (const Ref<GuildBossLine>& line : guild->new_lines) {
+      if (line->number > after) r.harms->push_back(line->harm);
+    }
+    r.timestamp = guild->new_line_count.value_or(0);
   }));
 }
 
