@@ -2,6 +2,7 @@
 
 #include "battle/control/fight_control.h"
 #include "battle/control/fight_model.h"
+#include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/gang/gang_boss_messages.h"
@@ -22,6 +23,11 @@ void GangBossModel::OnAppInit() {
   AddCallback(this, &GangBossModel::RecvM2C_GANG_BOSS_FINISH);
   AddCallback(this, &GangBossModel::RecvB2C_GANG_BOSS_TOPLIST);
   AddCallback(this, &GangBossModel::RecvM2C_GANG_BOSS_HP_UPDATE);
+}
+
+void GangBossModel::OnRestart() {
+  // Another account's challenges must not show on this one's level-up or pick its guild tab.
+  if (BaseApp::restart_type != RestartType::Reconnect) _boss_info = nullptr;
 }
 
 void GangBossModel::SendC2B_GANG_BOSS_SET_NEXT_STAR(int32_t next_star) {

@@ -16,10 +16,11 @@ struct M2C_GANG_BOSS_HP_UPDATE;
 }  // namespace PackGangBoss
 
 /// The old guild boss's state, as the server sends it of its own accord and with each battle's end. The client never
-/// asks for it, and keeps it through restarts.
+/// asks for it, and keeps it through a reconnection, but not into another account.
 class GangBossModel : public Model {
  public:
   void OnAppInit() override;
+  void OnRestart() override;
 
   /// Sends nothing: the server sends the state when it will.
   void SendC2B_GANG_BOSS_INFO(bool is_all) {}

@@ -3,6 +3,7 @@
 
 #include "features/gang/gang_model.h"
 
+#include "core/app/base_app.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "features/gang/gang_boss_control.h"
@@ -219,6 +220,14 @@ TEST_F(GangModelTest, TheBossesLookUpsFollowTheirTables) {
     r.is_kill = false;
   }));
   EXPECT_EQ(PluginMM::gang_boss->GetGangBossTimes(), 2) << "the finish carries the state";
+
+  // A reconnection keeps the old boss's state, which the server sends only when it will; another account drops it.
+  for (const auto [type, times] : {std::pair{RestartType::Reconnect, 2}, std::pair{RestartType::ChangeAccount, 0}}) {
+    BaseApp::restart_type = type;
+    PluginMM::gang_boss->model->OnRestart();
+    EXPECT_EQ(PluginMM::gang_boss->GetGangBossTimes(), times) << static_cast<int>(type);
+  }
+  BaseApp::restart_type = RestartType::None;
 }
 
 TEST_F(GangModelTest, TheEndRewardIsTheFirstOfTheNewBoss) {

@@ -199,12 +199,16 @@ TEST_F(TwoPlayers, GuildMembersSeeEachOthersActs) {
   WaitInRealTime("the guild back from B", [] { return PluginMM::gang->SelfGangJob() == kJobMaster; });
   EXPECT_EQ(JobOf(b), kJobMember);
 
-  // A removes B; B's window closes.
+  // A removes B; B's window closes, and A's member tab lists B no more.
   WaitGone<CommonMenuPanel>("the menu closed");
   ChooseForMember(*this, main, b, GangMemberLogic::MemberMenu_5);
   const Ref<CommonMessagePanel> confirm = WaitForShown<CommonMessagePanel>("the removal's question");
   Tap(confirm->FindChild("btn_group/btn1"));
   WaitInRealTime("B removed", [&] { return MemberOf(b) == nullptr; });
+  WaitInRealTime("B's row gone from the member tab", [&] {
+    return main->FindChild<List>("viewstack/gang_member/scroll/content")->ItemCount() ==
+           Guild()._gang_info->gang_info->arr_member.size();
+  });
   ExpectBPassed();
 
   // Alone, the master leaves, and the guild is no more: a search for it finds none.
