@@ -2,6 +2,8 @@
 // stage against Ember Court, a free stronghold's detail, the attack's line-up under the lock, a won battle and its
 // finish, and the way back to the town, the guild and the war window.
 
+#include <filesystem>
+
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
 #include "battle/replay/fight_replay_control.h"
@@ -12,6 +14,7 @@
 #include "data/defs/gang_defs.h"
 #include "data/defs/social_defs.h"
 #include "data/entity/scene.h"
+#include "features/chat/chat_control.h"
 #include "features/chat/chat_model.h"
 #include "features/chat/chat_panel.h"
 #include "features/gang/gang_control.h"
@@ -339,6 +342,30 @@ TEST_F(GangWarFight, TheCyclesEndPostsTheGuildsRankingInItsChat) {
             [&] { return (row = chat->FindChild<List>("chat_list")->FindItemByData(Value(post))) != nullptr; });
   EXPECT_TRUE(mygui_ext::FindChild(row, "left/head/icon_gm")->IsActiveSelf());
   EXPECT_EQ(mygui_ext::GetText(mygui_ext::FindChild(row, "left/dialog_info/Text")), expected);
+  Tap(chat->FindChild("btn_exit"));
+  WaitUntil("the chat closed", [&] { return !chat->Visible(); });
+
+  // A member who comes later, on a device that holds no chat yet, finds it among the latest messages; once out of
+  // the guild, the guild's messages are no longer among them.
+  const auto posts_after_coming_anew = [] {
+    ChatModel& chats = *PluginMM::chat->model;
+    const std::string saved = chats.getchatHistory(ChatDefs::CHAT_TYPE_GANG)->GetSavePath();
+    chats.OnRestart();
+    std::filesystem::remove_all(std::filesystem::path(saved).parent_path());
+    bool came = false;
+    const Ref<Object> owner = New<Object>();
+    chats.OnLastGetOk.AddLisenter(owner, [&] { came = true; });
+    chats.GetLastMsg();
+    WaitUntil("the latest messages", [&] { return came; });
+    return chats.getchatHistory(ChatDefs::CHAT_TYPE_GANG)
+        ->queue_list->Where([](const auto& m) {
+      return m->langid_type == 4;
+    }).size();
+  };
+  EXPECT_EQ(posts_after_coming_anew(), 1);
+  PluginMM::gang->model->SendC2B_GANG_MEMBER_LEAVE();
+  WaitUntil("out of the guild", [] { return !PluginMM::gang->HasGang(); });
+  EXPECT_EQ(posts_after_coming_anew(), 0);
 }
 
 // From the home without the town, whose mail listener and entry stay silent, a result left for later opens with the

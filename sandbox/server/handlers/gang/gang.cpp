@@ -9,6 +9,7 @@
 #include "features/gang/gang_messages.h"
 #include "net/records/character.h"
 #include "net/records/character_messages.h"
+#include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
@@ -515,10 +516,12 @@ HANDLE(C2B_GANG_CMD) {
     post->chat_content = *request->chat_content + " " +
                          HtmlUtils::MakeLinkAndColor(Format("gang_apply_cmd&gang_id={0}", guild->data->id),
                                                      guild->data->title.value_or(""), "");
+    KeepChat(post);
     return session.ForEachPlayer([&](Session& other) { other.Send(post); });
   }
   post->chat_type = kGuildChat;
   post->chat_content = request->chat_content;
+  KeepChat(post, guild->data->id);
   ForEachOnlineMember(session, *guild, [&](Session& other) { other.Send(post); });
 }
 

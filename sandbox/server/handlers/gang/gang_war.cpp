@@ -22,6 +22,7 @@
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "platform/json/json.h"
+#include "sandbox/server/chat_log.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
@@ -300,6 +301,8 @@ void PostTopList(Session& session, const Guild& guild, const GangTopRankInfo& to
     c.chat_timestamp = ServerTimeSec();
     c.sender = Make<PackChat::CHAT_PERSON>([](auto& p) { p.is_gm = true; });
   });
+  // Kept with the guild's chat, so that a member who comes later finds it there.
+  KeepChat(post, guild.data->id);
   ForEachOnlineMember(session, guild, [&](Session& member) { member.Send(post); });
 }
 

@@ -1,14 +1,17 @@
 // The chat, server-wide: a message goes out with its sender, the world's to every player online and the guild's to
 // the guild's members online. The last 50 messages are kept with a running number for the
-// latest-messages request, first filled with the texts and shares of the sample players.
+// latest-messages request, first filled with the texts and shares of the sample players; a guild's are given to its
+// members alone.
 
 #include <deque>
 
 #include "features/chat/chat_messages.h"
+#include "features/gang/gang_messages.h"
 #include "features/hero/hero_messages.h"
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "platform/json/json.h"
+#include "sandbox/server/chat_log.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/guilds.h"
@@ -23,10 +26,15 @@ constexpr uint8_t kWorld = 1;
 constexpr uint8_t kGuild = 2;
 constexpr size_t kKept = 50;
 
+struct Kept {
+  Ref<B2C_CHAT_WITH_IDX> entry;
+  int32_t guild_id = 0;  ///< 0 for the world's.
+};
+
 struct ChatLog {
   bool seeded = false;
   uint64_t next_idx = 1;
-  std::deque<Ref<B2C_CHAT_WITH_IDX>> last;
+  std::deque<Kept> last;
 };
 
 /// Handlers run one at a time, so the whole server shares one log.
@@ -51,14 +59,19 @@ Ref<CHAT_PERSON> PersonOf(const PackCharacter::Character& character) {
   });
 }
 
-void Keep(const Ref<B2C_CHAT>& chat) {
+}  // namespace
+
+void KeepChat(const Ref<B2C_CHAT>& chat, int32_t guild_id) {
   ChatLog& log = Log();
-  log.last.push_back(Make<B2C_CHAT_WITH_IDX>([&](auto& e) {
+  log.last.push_back({Make<B2C_CHAT_WITH_IDX>([&](auto& e) {
     e.chat = chat;
     e.idx = log.next_idx++;
-  }));
+  }),
+                      guild_id});
   if (log.last.size() > kKept) log.last.pop_front();
 }
+
+namespace {
 
 /// A share as the client writes it: the colour, then the link and the title.
 void SetShare(B2C_CHAT& chat, std::string langid, std::string link, std::string title) {
@@ -102,7 +115,7 @@ void SeedLog() {
     for (const Value& message : player.chat) messages.push_back(SampleMessage(player.account, message));
   }
   messages.Sort([](const auto& a, const auto& b) { return *a->chat_timestamp < *b->chat_timestamp; });
-  for (const auto& message : messages) Keep(message);
+  for (const auto& message : messages) KeepChat(message);
 }
 
 }  // namespace
@@ -114,20 +127,29 @@ HANDLE(C2B_CHAT) {
   chat->chat_timestamp = ServerTimeSec();
   chat->langid_type = 0;
   if (account.character) chat->sender = PersonOf(*account.character);
-  Keep(chat);
-  if (request->chat_type == kWorld) return session.ForEachPlayer([&](Session& player) { player.Send(chat); });
+  if (request->chat_type == kWorld) {
+    KeepChat(chat);
+    return session.ForEachPlayer([&](Session& player) { player.Send(chat); });
+  }
   const Ref<Guild> guild = request->chat_type == kGuild && account.character
                                ? GuildOfMember(account.character->unique_key.value_or(""))
                                : nullptr;
   if (!guild) return session.Send(chat);
+  KeepChat(chat, guild->data->id);
   ForEachOnlineMember(session, *guild, [&](Session& member) { member.Send(chat); });
 }
 
 HANDLE(C2B_QUERY_LAST_MSGS) {
   SeedLog();
-  session.Send(Make<B2C_QUERY_LAST_MSGS>([](auto& r) {
+  const Account& account = AccountOf(session);
+  const Ref<Guild> guild = account.character ? GuildOfMember(account.character->unique_key.value_or("")) : nullptr;
+  int32_t own_guild = 0;
+  if (guild) own_guild = guild->data->id;
+  session.Send(Make<B2C_QUERY_LAST_MSGS>([&](auto& r) {
     r.lastChatMsgList = Repeated<B2C_CHAT_WITH_IDX>::Make();
-    for (const auto& entry : Log().last) r.lastChatMsgList->push_back(entry);
+    for (const Kept& kept : Log().last) {
+      if (kept.guild_id == 0 || kept.guild_id == own_guild) r.lastChatMsgList->push_back(kept.entry);
+    }
   }));
 }
 
