@@ -43,6 +43,7 @@ ChampionshipEndRewardPanel::ChampionshipEndRewardPanel(Ref<PackReward::Reward> d
 }
 
 Ref<ChampionshipEndRewardPanel> ChampionshipEndRewardPanel::ShowPanel(const Ref<PackReward::Reward>& data) {
+  if (const Ref<ChampionshipEndRewardPanel> shown = p.Lock(); shown && shown->IsShow()) return shown;
   const auto panel = ShowNew<ChampionshipEndRewardPanel>(data);
   p = panel;
   return panel;

@@ -15,6 +15,7 @@ struct Reward;
 class ChampionshipEndRewardPanel : public MyPanel2 {
  public:
   explicit ChampionshipEndRewardPanel(Ref<PackReward::Reward> data);
+  /// The shown one, if any: the town's entry and the return from a season's battle both look for the reward.
   static Ref<ChampionshipEndRewardPanel> ShowPanel(const Ref<PackReward::Reward>& data);
   /// The one opened last, so that a reward arriving meanwhile opens no second.
   static inline Weak<ChampionshipEndRewardPanel> p;

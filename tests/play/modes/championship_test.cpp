@@ -433,5 +433,35 @@ TEST_F(ChampionshipPlay, TheSeasonsEndOpensItsRewardAtTheTownWhoseClaimShowsItsI
   EXPECT_FALSE(PluginMM::championship->CheckChampionShow());
 }
 
+/// A season that ends during a battle of its own: the return to the town opens the season's window and the town's
+/// entry looks for the reward too, and one reward window opens, not one for each.
+TEST_F(ChampionshipPlay, ASeasonsEndDuringItsBattleOpensOneRewardOnTheReturn) {
+  ReachHome();
+  WaitUntil("the season and the standing", [] { return model().global_info && model().info_data; });
+  SignUp();
+  SaveLineup(WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_ATTACK, SeasonKey());
+  sandbox::SeedFights(1);
+  // The season's last seconds, which the battle outlasts.
+  const int32_t end = model().global_info->active->end_time;
+  AdvanceServerClock(end - TimeUtils::GetServerTimeSec() - 3);
+  model().SendC2M_CHAMPION_SHIP_START_PK();
+  WaitUntil("the championship's battle",
+            [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  sandbox::Player().PlayBattle();
+  ASSERT_GT(TimeUtils::GetServerTimeSec(), end);
+  WaitUntil("the season's reward", [] { return PluginMM::championship->GetEndReward() != nullptr; });
+  const Ref<ChampionshipFinishPanel> result = WaitForPanel<ChampionshipFinishPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  Tap(result->FindChild("btn_ok"));
+  const Ref<ChampionshipEndRewardPanel> ended = WaitForPanel<ChampionshipEndRewardPanel>();
+  WaitUntil("the season's end shown", [&] { return ended->Visible(); });
+  RunFor(1);
+  int shown = 0;
+  for (const Ref<PanelInfo>& info : UIManager::PanelList())
+    shown += As<ChampionshipEndRewardPanel>(info->panel) != nullptr;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ChampionshipEndRewardPanel::p.Lock(), ended);
+}
+
 }  // namespace
 }  // namespace dravik

@@ -282,7 +282,18 @@ void WatchSeasonEnd(Session& session) {
 
 void Finish(Session& session, bool won) {
   ChampionshipStanding& standing = SubjectOf<ChampionshipStanding>(session);
-  if (!standing.ch_info) return;
+  if (!standing.ch_info) {
+    // The season ended during the battle: its result still comes, and scores nothing in the season that began.
+    return session.Send(Make<M2C_CHAMPION_SHIP_BATTLE_FINISH>([&](auto& r) {
+      r.is_win = won;
+      r.win_score = 0;
+      r.hard_score = 0;
+      r.rank = 0;
+      r.total = 0;
+      r.equips = Array<Ref<PackChEquip::gift_equip>>{};
+      r.rank_up = false;
+    }));
+  }
   ChampionChInfo& info = *standing.ch_info;
   TodayInfo& today = info.today ? *info.today : *(info.today = Make<TodayInfo>([](auto&) {}));
   today.attacking_times = today.attacking_times.value_or(0) + 1;
