@@ -20,6 +20,7 @@
 #include "data/defs/common_defs.h"
 #include "data/defs/equip_defs.h"
 #include "data/defs/open_func_defs.h"
+#include "data/entity/activities/task.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/arena/arena_finish_panel.h"
@@ -48,6 +49,8 @@
 #include "features/role/character_model.h"
 #include "features/role/counter_model.h"
 #include "features/shop/shop_messages.h"
+#include "features/task/task_control.h"
+#include "features/task/task_messages.h"
 #include "features/wanfa/wanfa_main_panel.h"
 #include "net/codec/pb_decode.h"
 #include "net/codec/pb_encode.h"
@@ -57,6 +60,7 @@
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -75,6 +79,9 @@ constexpr int32_t kArenaCard = 2;
 /// A seed on which the careless player loses to the opponent preselected.
 constexpr uint32_t kLosingSeed = 3;
 constexpr int32_t kHomeWithoutTown = 10002;
+constexpr int32_t kFirstTitle = 1;
+/// The first title's "Win 2 arena battles", whose way is the arena.
+constexpr int32_t kArenaTask = 20013;
 
 class ArenaPlay : public PlayTest {
  public:
@@ -94,6 +101,41 @@ class ArenaPlay : public PlayTest {
         ->MoveToItem(DB::WanfaMainList.Find([](const auto& row) { return row->id == kArenaCard; }), true, false);
     RunFor(0.2);
     Tap("wanfa_2");
+  }
+
+  /// The first title's tasks with the two before the arena's claimed, so that the arena's is the map's current task.
+  void HoldTheArenaTask() {
+    sandbox.game.ForEachSession([](sandbox::Session& session) {
+      sandbox::Titles& titles = sandbox::SubjectOf<sandbox::Titles>(session);
+      titles.peerage_id = kFirstTitle;
+      titles.tasks = Repeated<PackTask::Task>::Make();
+      for (const auto& [id, status] : {std::pair{20011, TaskModel::TASK_OVER_STATUS},
+                                       {20012, TaskModel::TASK_OVER_STATUS},
+                                       {kArenaTask, TaskModel::TASK_NOT_DO_STATUS},
+                                       {20014, TaskModel::TASK_NOT_DO_STATUS}}) {
+        titles.tasks->push_back(Make<PackTask::Task>([&](auto& r) {
+          r.id = id;
+          r.value = status == TaskModel::TASK_OVER_STATUS ? 1 : 0;
+          r.target = 2;
+          r.status = status;
+        }));
+      }
+      session.Send(Make<PackTask::M2C_PEERAGE_INFO>([&](auto& r) {
+        r.peerage_id = titles.peerage_id;
+        r.tasks = titles.tasks.Copy();
+      }));
+    });
+    WaitUntil("the first title's tasks", [] { return PluginMM::task->model->GetChTask(kArenaTask) != nullptr; });
+  }
+
+  /// The map's task strip, which shows the current task and goes where it asks.
+  static void TapTheTaskStrip() {
+    const Weak<SceneObject> item = mygui_ext::FindChild(FindNode("tasklist"), "list/taskitem");
+    WaitUntil("the arena's task on the strip", [&] {
+      const Ref<ChTask> task = mygui_ext::FindData<ChTask>(item);
+      return item->IsActiveInHierarchy() && task && task->base_info->id == kArenaTask;
+    });
+    Tap(item);
   }
 
   /// The season's carry-over, climbed to its end and closed, which reads its notice.
@@ -381,18 +423,19 @@ TEST_F(ArenaPlay, ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward) {
   WinOverTheRobotByTaps(OpenOpponents());
 }
 
-/// The home without the town has no hub, and its task strip opens only a task's rewards: the feature's navigation, as
-/// a link or a task's button calls it, opens the arena there, first on the season's carry-over. The battle leads to
-/// the town, which opens the arena again.
-TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasBattleLeadsToTheTownsArena) {
+/// The home without the town hides the hub's "risk" and has no main screen, and its map never leaves the island, whose
+/// view hides the bottom menu: the road is the map's task strip, whose current task, the arena's, goes to the arena,
+/// first on the season's carry-over. The battle leads to the town, which opens the arena again.
+TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasTaskLeadsToTheArenaAndItsBattleToTheTown) {
   ReachHome();
+  HoldTheArenaTask();
   sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
   WaitUntil("home without the town", [] {
     return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
   });
   RunFor(1);
   EXPECT_FALSE(IsShown("risk"));
-  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA);
+  TapTheTaskStrip();
   const Ref<ArenaJichengPanel> carry_over = WaitForPanel<ArenaJichengPanel>();
   WaitUntil("the carry-over shown", [&] { return carry_over->Visible(); });
   WaitUntil("the offer to climb", [] { return IsShown("btn_jicheng"); }, 3);
@@ -403,7 +446,7 @@ TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasBattleLeadsToTheTownsArena) 
   Tap("btn_ok");
   WaitUntil("the carry-over gone", [&] { return !carry_over->IsShow(); });
   RunFor(1);
-  PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_AREA);
+  TapTheTaskStrip();
   const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
   WaitUntil("the arena shown", [&] { return home->Visible(); });
   Tap("btn_check");
