@@ -328,6 +328,16 @@ TEST_F(CommonEffects, ALightBoxCutsEachPictureToItsKindsShapeAndShowsOnlyItsOwnL
   EXPECT_EQ(drawn[22010301].count, "");
 }
 
+/// A boss's history replies bring lines faster than the strip lets one in, every 2 s: a strip shown for long waits on
+/// the newest thirty, the oldest giving way, rather than on every line that came.
+TEST_F(CommonEffects, AStripWaitsOnItsNewestLinesAlone) {
+  const auto host = Shown<SubViews>();
+  const Weak<SceneObject> strip = host->FindChild("strip/list");
+  for (int reply = 0; reply < 100; ++reply) host->strip->AddText(ToText(reply));
+  RunFor(1);
+  EXPECT_THAT(ActiveTexts(strip), ElementsAre(ToText(100 - CommonDanmuLogic::kMaxWaiting)));
+}
+
 TEST_F(CommonEffects, SubViewsDriftTheirLinesAndKeepReportingChoices) {
   const auto host = Shown<SubViews>();
   const Weak<SceneObject> strip = host->FindChild("strip/list");

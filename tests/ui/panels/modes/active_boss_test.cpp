@@ -1,3 +1,7 @@
+#include <chrono>
+#include <set>
+#include <thread>
+
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_killer_panel.h"
@@ -9,12 +13,18 @@
 #include "net/records/reward.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/common/atlas_name_utils.h"
+#include "ui/framework/helpers/mygui_ext.h"
+#include "ui/widgets/controls/toggle_group.h"
+#include "ui/widgets/image/image.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
 
 using namespace PackWorldBossActive;
+
+constexpr int32_t kGradeA = 3;
 
 /// A fight of difficulty 2 worth 1,200 points, with the bonus reached unless `missed`.
 void SampleFinish(int64_t hp, bool missed = false) {
@@ -51,7 +61,7 @@ void SampleAll() {
   SampleActivity();
   SampleActiveBosses();
   SampleActiveBoard(1);
-  SampleActiveBoard(2, 14, 40, 4, 1400);
+  SampleActiveBoard(2, 14, 40, kGradeA, 1400);  // 32.5 per cent ahead: A of the scale's 30, 60, 80, 100
 }
 
 /// The day's rank tip has shown today.
@@ -137,7 +147,7 @@ PANEL_ROW(ActiveBossResultPanel) {
       i.var2 = "2600";
       i.var3 = "14";
       i.var4 = "40";
-      i.var5 = "4";
+      i.var5 = "3";
       i.var6 = "2";
       i.equips = Array{Make<PackReward::RewardEquipItem>([](auto& e) {
         e.equip_id = 21011702;
@@ -145,6 +155,83 @@ PANEL_ROW(ActiveBossResultPanel) {
       })};
     });
   }));
+}
+
+class ActiveBossLooks : public Panels {};
+
+/// The rank tip's marker climbs for 1.5 s of the device's clock from the bar's foot to the player's share, its icon
+/// stepping up from C as it rises past 70 per cent of the bar, and ends on the server's grade with the rank's text: a
+/// marker seen low and on "C" is on its way.
+TEST_F(ActiveBossLooks, TheRankTipsMarkerClimbsFromCAndEndsOnTheGradeHeld) {
+  SampleAll();
+  const Ref<ActiveBossTopListTipPanel> tip = ActiveBossTopListTipPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntil("the tip shown", [&] { return tip->Visible(); });
+  const Weak<SceneObject> bar = tip->FindChild("ranking_info/img_toplist_info/progress_bar");
+  const Weak<SceneObject> marker = mygui_ext::FindChild(bar, "item");
+  const Weak<SceneObject> text = mygui_ext::FindChild(marker, "content/text");
+  const float height = bar->rectTransform()->Size().y;
+  const auto icon = [&] { return mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(marker, "content/icon")); };
+  // The sprite's name within its atlas.
+  const auto grade = [](int32_t grade) {
+    const std::string sprite = AtlasNameUtils::GetWorldBossEvaluate(grade);
+    return sprite.substr(sprite.rfind('/') + 1);
+  };
+  const auto below = [&] { return -marker->rectTransform()->AnchoredPosition().y / height; };
+  Array<std::string> icons;
+  for (int wait = 0; wait < 100 && !text->IsActiveSelf(); ++wait) {
+    if (icons.empty() || icons.back() != icon()) icons.push_back(icon());
+    // Above 70 per cent of the bar the icon is still C's.
+    if (below() > 0.7F) EXPECT_EQ(icon(), grade(1)) << below();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RunFor(0.05);
+  }
+  ASSERT_TRUE(text->IsActiveSelf());
+  EXPECT_EQ(icons.front(), grade(1));
+  EXPECT_NEAR(below(), 0.325F, 0.01F);
+  EXPECT_EQ(icon(), grade(kGradeA));
+  EXPECT_EQ(mygui_ext::GetText(text), ActiveBossControl::GetRankStr(14, 40));
+}
+
+/// Every object under the node, itself included.
+void Collect(const Weak<SceneObject>& node, std::set<SceneObject*>& into) {
+  into.insert(node.get());
+  for (const Ref<SceneObject>& child : node->Children()) Collect(child, into);
+}
+
+/// A board of 100 players of five heroes each, drawn again on a change of tab, keeps its rows and hero cells: a
+/// redraw builds nothing.
+TEST_F(ActiveBossLooks, TheBoardsRedrawBuildsNoRowOrHeroCell) {
+  SampleAll();
+  const auto board = SampleActiveBoard(1);
+  Array<Ref<PackPointRank::pointRankData>> rows;
+  for (int32_t place = 1; place <= 100; ++place) {
+    rows.push_back(Make<PackPointRank::pointRankData>([&](auto& e) {
+      e.rank_id = place;
+      e.ch_name = Format("Player {0}", place);
+      e.unique_key = Format("roster_{0}", place);
+      e.value = 10000 - place;
+      e.heros = Make<PackWorldBoss::Heros>([](auto& h) {
+        h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
+        h.hero_lvs = Array<int32_t>{40, 38, 36, 34, 32};
+        h.ch_hero_ids = Array<int32_t>{};
+      });
+    }));
+  }
+  board->rank_list->rank_list_info->rank_list = rows;
+  const Ref<ActiveBossTopListPanel> panel = ActiveBossTopListPanel::ShowPanel(kSampleActivity, 1);
+  WaitUntilShown(panel);
+  const Weak<SceneObject> content = panel->FindChild("view_stack/toplist/scroll_rect_info/content");
+  std::set<SceneObject*> before;
+  Collect(content, before);
+  ASSERT_GT(before.size(), 100U * 5);
+  const Weak<ToggleGroup> tabs = panel->FindChild<ToggleGroup>("view_stack/toplist/tap_group");
+  tabs->SelectItemByIndex(1);
+  RunFor(0.2);
+  tabs->SelectItemByIndex(0);
+  RunFor(0.2);
+  std::set<SceneObject*> after;
+  Collect(content, after);
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
