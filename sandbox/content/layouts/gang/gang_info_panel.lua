@@ -4,7 +4,8 @@ local count_badge = node("number", { at = "top_right", pos = { 6, 6 }, size = 44
   image("bg", "round", { fill = true, color = "#e0453a" }),
   text("Text", "", { fill = true, font = "small", outline = true }),
 })
-local dot = image("number1", "round", { at = "top_right", pos = { 2, 2 }, size = 26, color = "#e0453a", active = false })
+-- At the other corner, since the war's tab may wear both.
+local dot = image("number1", "round", { at = "top_left", pos = { 10, 4 }, size = 26, color = "#e0453a", active = false })
 
 local function guild_tab(name, label, badge, plain_dot)
   return tab(name, label, { w = 150, font = "small", on = name == "gang_info", badge, plain_dot })
