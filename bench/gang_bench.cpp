@@ -215,8 +215,16 @@ BENCHMARK(NewBossTabRedraw)->Arg(50)->Arg(100)->Iterations(40)->Unit(benchmark::
 /// Frames of the new boss's tab over 100 ranked players within a second, between the steps of its countdowns and its
 /// damage lines' request: none should allocate.
 void NewBossTabFrames(benchmark::State& state) {
+  // Ten seconds shown draw each digit of the countdowns once, whose glyphs are then cached, as a tab shown for long has
+  // them; and start-up's last lines of the crash trail, saved within five seconds of the one before, are written.
+  constexpr double kEveryDigitDrawn = 11;
   const Ref<GangMainPanel> panel = NewBossTab(100);
-  ClientDriver::RunFor(1);
+  ClientDriver::RunFor(kEveryDigitDrawn);
+  // The damage lines' request, every three seconds, is a step of its own: the frames measured follow one.
+  sandbox::GameServer& server = HomeClient().sandbox.game;
+  server.RecordRequests();
+  ClientDriver::WaitUntil("the damage lines' request",
+                          [&] { return !server.Requests<PackGangBossNew::C2B_GANG_BOSS_NEW_PK_HISTORY>().empty(); });
   FramesWithinASecond(state);
   CloseNewBossTab(panel);
 }
