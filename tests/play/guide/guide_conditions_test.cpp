@@ -26,11 +26,10 @@ namespace {
 using namespace task_guide::GuideManager;
 using Condition = bool (*)();
 
-class GuideConditions : public PlayTest {
+class GuideConditions : public GuidesAtHome {
  public:
   void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+    GuidesAtHome::SetUp();
     WaitUntil("the heroes", [] { return PluginMM::hero->model->herodic.size() > 5; });
     // The conditions alone: no guide is chosen and points while the test sets states that no player reaches.
     Clear();

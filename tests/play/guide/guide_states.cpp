@@ -10,6 +10,25 @@
 
 namespace dravik {
 
+void GuidesAtHome::SetUp() {
+  ReachHome();
+  WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+  sandbox.game.RecordRequests();
+}
+
+struct GuideWindowsShown::Watch : Object {
+  void OnShow(const Ref<MyPanel2>& panel) {
+    if (As<task_guide::GuideArrowPanel>(panel) || As<task_guide::GuideTipPanel>(panel)) ++shown;
+  }
+  int shown = 0;
+};
+
+GuideWindowsShown::GuideWindowsShown() : _watch(New<Watch>()) {
+  MyPanel2::OnStartShowEvent.Add(_watch.get(), &Watch::OnShow);
+}
+GuideWindowsShown::~GuideWindowsShown() { MyPanel2::OnStartShowEvent.Remove(_watch.get(), &Watch::OnShow); }
+int GuideWindowsShown::count() const { return _watch->shown; }
+
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids) {
   driver.sandbox.game.ForEachSession([&](sandbox::Session& session) {
     const auto& guides = sandbox::SubjectOf<sandbox::CompletedGuides>(session).guides;

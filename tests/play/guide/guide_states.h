@@ -10,6 +10,33 @@ namespace task_guide {
 class GuideArrowPanel;
 }  // namespace task_guide
 
+/// The hub's cards that open the modes whose guides the tests play.
+constexpr int32_t kArenaCard = 2;
+constexpr int32_t kEventCard = 5;
+constexpr int32_t kWorldBossCard = 6;
+constexpr int32_t kTowerCard = 7;
+
+/// The sample player at home, once the guides that home itself plays are done; the server records requests from then.
+class GuidesAtHome : public PlayTest {
+ public:
+  void SetUp() override;
+};
+
+/// Counts the guides' windows, pointers and the town's tips, that start to show while it lives.
+class GuideWindowsShown {
+ public:
+  GuideWindowsShown();
+  ~GuideWindowsShown();
+  GuideWindowsShown(const GuideWindowsShown&) = delete;
+  GuideWindowsShown& operator=(const GuideWindowsShown&) = delete;
+
+  int count() const;
+
+ private:
+  struct Watch;
+  Ref<Watch> _watch;
+};
+
 /// The server forgets those guides and sends its list again, which the client has taken on return.
 void ForgetGuides(sandbox::ClientDriver& driver, std::initializer_list<int32_t> ids);
 

@@ -27,14 +27,8 @@ using task_guide::GuideArrowPanel;
 constexpr int32_t kTutorialHero = 11343;
 constexpr int32_t kBreakthroughLevel = 10;
 
-class HeroGuides : public PlayTest {
+class HeroGuides : public GuidesAtHome {
  public:
-  void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
-    sandbox.game.RecordRequests();
-  }
-
   /// The tutorial's hero joins the player at the level that waits for its first breakthrough; its instance id.
   int32_t JoinTutorialHero() {
     int32_t ch_hero_id = 0;

@@ -29,18 +29,7 @@ namespace {
 using task_guide::GuideArrowPanel;
 using task_guide::GuideBase;
 
-constexpr int32_t kArenaCard = 2;
-constexpr int32_t kEventCard = 5;
-constexpr int32_t kWorldBossCard = 6;
-
-class ModeGuides : public PlayTest {
- public:
-  void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
-    sandbox.game.RecordRequests();
-  }
-};
+class ModeGuides : public GuidesAtHome {};
 
 // The arena's home tells its lesson, which is kept on the client alone; its opponents tell the next, which the server
 // is told of once, and which then keeps the first from coming back.

@@ -13,41 +13,33 @@
 #include "features/task/guide/panels/guide_arrow_panel.h"
 #include "features/task/task_guide_control.h"
 #include "sandbox/player/tour/roads.h"
+#include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
 
 namespace dravik {
 namespace {
 
-using task_guide::GuideArrowPanel;
 using task_guide::GuideBase;
-using task_guide::GuideTipPanel;
 
-class SamplePlayerGuides : public PlayTest {
+class SamplePlayerGuides : public GuidesAtHome {
  public:
   void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
+    GuidesAtHome::SetUp();
     WaitUntil("the heroes", [] { return !PluginMM::hero->model->herodic.empty(); });
-    MyPanel2::OnStartShowEvent.Add(_watch.get(), &Watch::OnShow);
+    _shown.emplace();
   }
-  void TearDown() override { MyPanel2::OnStartShowEvent.Remove(_watch.get(), &Watch::OnShow); }
+  void TearDown() override { _shown.reset(); }
 
   /// After the choices that the window's showing asks for, and a group's wait for its step.
   void ExpectNoGuide(std::string_view where) {
     RunFor(2.5);
     const GuideBase* playing = GuideBase::current();
     EXPECT_EQ(playing, nullptr) << where << ": " << (playing ? playing->GetNameDesc() : "");
-    EXPECT_EQ(_watch->pointers, 0) << where;
+    EXPECT_EQ(_shown->count(), 0) << where;
   }
 
  private:
-  struct Watch : Object {
-    void OnShow(const Ref<MyPanel2>& panel) {
-      if (As<GuideArrowPanel>(panel) || As<GuideTipPanel>(panel)) ++pointers;
-    }
-    int pointers = 0;
-  };
-  const Ref<Watch> _watch = New<Watch>();
+  std::optional<GuideWindowsShown> _shown;
 };
 
 TEST_F(SamplePlayerGuides, Home) { ExpectNoGuide("home"); }

@@ -22,14 +22,8 @@ namespace {
 
 using task_guide::GuideArrowPanel;
 
-class TownGuides : public PlayTest {
+class TownGuides : public GuidesAtHome {
  public:
-  void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
-    sandbox.game.RecordRequests();
-  }
-
   /// Whether the pointer shown points into that window.
   static bool PointsInto(const Ref<MyPanel2>& window) {
     const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
