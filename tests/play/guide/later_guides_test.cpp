@@ -7,6 +7,9 @@
 #include "features/babel/babel_model.h"
 #include "features/babel/panels/babel_panel.h"
 #include "features/boss/world/panels/world_boss_main_panel.h"
+#include "features/campaign/map/tollgate_big_map2.h"
+#include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/tollgate_messages.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_control.h"
@@ -27,6 +30,7 @@
 #include "features/task/season/lantu_messages.h"
 #include "features/task/season/lantu_panels.h"
 #include "features/task/task_guide_control.h"
+#include "net/dispatch/opcode_map.h"
 #include "platform/host/screen.h"
 #include "sandbox/player/tour/roads.h"
 #include "sandbox/server/tasks.h"
@@ -34,6 +38,7 @@
 #include "tests/play/play.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -43,16 +48,8 @@ using task_guide::GuideBase;
 
 /// The academy's position in the sample town.
 constexpr int kAcademy = 22;
-constexpr int32_t kWorldBossCard = 6;
-constexpr int32_t kTowerCard = 7;
 
-class LaterGuides : public PlayTest {
- public:
-  void SetUp() override {
-    ReachHome();
-    WaitUntil("the guides done", [] { return PluginMM::task_guide->model->IsGuideComplete(160); });
-  }
-};
+class LaterGuides : public GuidesAtHome {};
 
 TEST_F(LaterGuides, TheGuildListsLessonEndsOnAnyTapAndIsReportedOnce) {
   ForgetGuides(*this, {160});
@@ -113,6 +110,39 @@ TEST_F(LaterGuides, TheTowersLessonTellsTwiceAndThenPointsAtTheFirstFloor) {
     WaitUntil("the line gone", [&] { return !told->IsShow(); });
   }
   ExpectPointer(220, "stage1");
+}
+
+// The hard stages' lesson points at the map's switch of difficulty, which hides on the current island: there it waits,
+// with no pointer shown and closed again at every choice. On an island before the current one it points at the
+// switch, whose copy's press changes the path and is the lesson's, reported once; the lesson is then over, and not
+// chosen again.
+TEST_F(LaterGuides, TheHardStagesLessonWaitsForTheSwitchOfDifficultyToShow) {
+  ForgetGuides(*this, {81});
+  MyPlayerPrefs::SetInt("prefight_tollgateid", 103100);  // Kept before the stage whose first win brings the lesson.
+  const Ref<TollgateMapPanel> map = sandbox::Roads::OpenCampaignMap(*this);
+  const GuideWindowsShown shown;
+  RunFor(3);
+  ASSERT_FALSE(map->FindChild("stage_info/btn_exchange")->IsActiveSelf()) << "10111 is current";
+  EXPECT_EQ(shown.count(), 0);
+  EXPECT_EQ(GuideBase::current(), nullptr);
+
+  const auto progress = Make<PackTollgate::M2C_TOLLGATE_INFO>([](auto& r) { r.pass_tollgate_id = 111080; });
+  OpcodeMap::DispatchProbuf(static_cast<uint32_t>(progress->kOpcode), progress);
+  Tap("btn_leave");
+  const Weak<TollgateBigMap2> view = map->_big_map1;
+  WaitUntil("the world view", [&] { return !view->isexpand && view->canMove; });
+  Tap(view->FindSlot(10111)->Find("body/chapterbase/btn_chapter"));
+  const Ref<GuideArrowPanel> told = ExpectPointer(81, "btn_exchange");
+  EXPECT_EQ(told->register_info()->showtype, task_guide::GuideShowType::SHOWTYPE_C);
+  const int32_t shown_path = map->difficulty;  // A passed island opens on its hard stages.
+  Tap(told->FindChild("select_area/btn_click"));
+  WaitForPointerGone(told);
+  WaitUntil("the other path", [&] { return map->difficulty != shown_path; });
+  WaitUntil("the report", [&] { return GuideReports(*this, 81) == 1; });
+  RunFor(3);
+  EXPECT_EQ(GuideReports(*this, 81), 1);
+  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(GuideBase::current(), nullptr);
 }
 
 /// The guild's expeditions tab, once its islands have come.

@@ -247,6 +247,7 @@ void TollgateMapPanel::ShowChapterStrip() {
   const bool exchange =
       has_hard && IsFuncOpen(ID_TOLLGATE_HARD) && (cur.tollgate_all_pass || choose_chapter_id < cur.cur_chapter_id);
   SetActive("stage_info/btn_exchange", exchange);
+  if (exchange) PluginMM::task_guide->RecvGuideUpdate.Invoke();  // The hard stages' lesson waits for the switch.
 
   SetActive("stage_info/hard_progress", false);
   SetActive("stage_info/normal_progress", true);

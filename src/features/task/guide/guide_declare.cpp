@@ -25,10 +25,11 @@ void ApplyOptions(ArrowClickGuide& step, std::string_view options) {
   const Array<std::string> words = Split(options, ' ', EmptyPieces::kDrop);
   for (int i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    const auto number = [&] {
-      if (++i >= words.size()) throw UsageError("a number after " + word);
-      return Value(words[i]).To<int32_t>();
+    const auto next = [&] {
+      if (++i >= words.size()) throw UsageError("a word after " + word);
+      return words[i];
     };
+    const auto number = [&] { return Value(next()).To<int32_t>(); };
     if (word == "h") step.height = number();
     else if (word == "building") step.building_base_id = number();
     else if (word == "area") step.area_id = number();
@@ -40,6 +41,7 @@ void ApplyOptions(ArrowClickGuide& step, std::string_view options) {
     else if (word == "unsel") step.cancel_select = true;
     else if (word == "anyscene") step.ignorescene = true;
     else if (word == "i") step.ignorecancel = true;
+    else if (word == "needs") step.require_comp_id = next();
     else throw UsageError("the step option " + word);
   }
 }

@@ -40,7 +40,8 @@ Click F(std::string list_path, DataFunc func);
 using StepMaker = std::function<Ref<GuideBase>()>;
 
 /// A pointer step on the panel of that class. `options` are words: "h N" the dialog's height, "r" repeatable, "top",
-/// "lock", "leave", "sel", "unsel", "anyscene", "i" ignore a cancel, "building N", "area N".
+/// "lock", "leave", "sel", "unsel", "anyscene", "i" ignore a cancel, "building N", "area N", "needs PATH" a control
+/// that must show for the step to be valid.
 StepMaker Arrow(std::string panel_id, Click click, std::string_view options = {}, bool (*condition)() = nullptr);
 /// A town step that leads to building `building_base_id`, at `area_id` or the first open position.
 StepMaker Town(int32_t building_base_id, int32_t area_id = 0, std::string langid = {}, bool hideeffect = false);

@@ -93,7 +93,12 @@ Routine ShowGuideArrow(Ref<GuideBase> guide, Weak<SceneObject> target, Ref<Regis
   if (!run->PressesThroughCopy()) UIBehaviour::BordcastEvent.Add(run.get(), &ArrowRun::OnPress);
   MyPanel2::OnStartShowEvent.Add(run.get(), &ArrowRun::OnPanelShow);
   for (;;) {
-    if (run->clicked || !run->panel->IsPlay) co_return;
+    if (run->clicked) co_return;
+    if (!run->panel->IsPlay) {
+      // A press of the copy is the player's press of the control: the step has been done, not passed by.
+      if (run->panel->copy_pressed && run->onclick_handler) run->onclick_handler();
+      co_return;
+    }
     if (guide->lockclick) UIManager::LockInput(target);
     co_yield 0;
   }

@@ -103,9 +103,13 @@ void DeclareTownAndFeatures() {
           {Arrow("ArenaMainPanel", D("bg").Dialog("taskguide_task8_01").Npc(), "h 420")});
   Declare(G::TaskGuide_Arena_80, 0, "", &CheckTaskGuide_Arena_80,
           {Arrow("ArenaVsPanel", D("state_select").Dialog("taskguide_task8_02").Npc(), "h 420")});
+  // The switch hides on the current island: a pointer on it would close at once and the guide be chosen again at
+  // every check, so the steps wait for it to show.
   Declare(G::TaskGuide_Tollgate_81_1, 0, "", &CheckTaskGuide_Tollgate_81_1,
-          {Arrow("TollgateMapPanel", C("stage_info/btn_exchange").Dialog("taskguide_task9_01").Npc(), "h 1000"),
-           Arrow("TollgateMapPanel", D("stage_info/btn_exchange").Dialog("taskguide_task9_02").Npc(), "h 1000")});
+          {Arrow("TollgateMapPanel", C("stage_info/btn_exchange").Dialog("taskguide_task9_01").Npc(),
+                 "h 1000 needs stage_info/btn_exchange"),
+           Arrow("TollgateMapPanel", D("stage_info/btn_exchange").Dialog("taskguide_task9_02").Npc(),
+                 "h 1000 needs stage_info/btn_exchange")});
   Declare(G::TaskGuide_Scroll_82_1, 0, "I", &CheckTaskGuide_Scroll_82_1,
           {Arrow("ZhenrongPanel", B("content/item_group/juanzhouitem1").Dialog("taskguide_task10_01").Npc(), "h 420 i"),
            Arrow("ZhenrongSelectJuanzhouPanel", B(&GetScrollNode).Dialog("taskguide_task10_02").Npc(), "h 420")});

@@ -232,6 +232,7 @@ Routine GuideArrowPanel::_StartShowTypeC() {
 void GuideArrowPanel::OnClick(const std::string& id) {
   const GuideShowType type = _register_info->showtype;
   if (id == "btn_click") {
+    copy_pressed = true;
     StopTask("_StartShowTypeC");
     SetTargetAlpha(1);
     if (_register_info->callback && guideid != GuideId::TaskGuide_Zhenrong_41_4) {

@@ -30,6 +30,8 @@ class GuideArrowPanel final : public MyPanel2 {
 
   /// From `SetInfo` until the pointer starts to close.
   bool IsPlay = false;
+  /// The copy of the control was pressed, which is the press of the control itself.
+  bool copy_pressed = false;
   GuideId guideid{};
   int32_t eft_id = 0;
 
