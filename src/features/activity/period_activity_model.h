@@ -21,7 +21,7 @@ struct M2C_TOLLGATE_ACTIVE_INFO;
 class PeriodActivityModel : public Model {
  public:
   void OnAppInit() override;
-  /// The list and the stage records go; the scores and `activity_get` stay until new ones come.
+  /// The list, the stage records and `activity_get` go; the scores stay until new ones come.
   void OnRestart() override;
 
   /// Asks for the list, then for the scores.
@@ -38,7 +38,7 @@ class PeriodActivityModel : public Model {
   SharedArray<Ref<PackActive::ActiveList>> ActiveList;
   /// Null until the first scores.
   SharedArray<Ref<PackActive::ActiveChange>> SelfActiveData;
-  /// Set by the first list and never cleared: home's first entry waits for it.
+  /// Set by a list and cleared by a restart: home's first entry waits for it.
   bool activity_get = false;
   /// The last stage records by activity.
   std::map<int, Ref<PackTollgate::M2C_TOLLGATE_ACTIVE_INFO>> Act_Tollgate_Map;

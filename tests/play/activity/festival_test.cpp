@@ -24,12 +24,15 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/shop/shop_panel.h"
+#include "net/opcodes/character.h"
 #include "net/records/active.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/activities.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/handler.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -127,6 +130,28 @@ TEST_F(FestivalPlay, TheListComesAtLoginAndTheFestivalOpensItsCardThenItsEntranc
   EXPECT_EQ(PluginMM::period_activity->ShowActityPanel(kFestival), nullptr);
   RunFor(0.2);
   EXPECT_FALSE(UIManager::FindPanel<PeriodActivityEnterPanel>());
+}
+
+/// Home's first entry after a change of account waits for the new account's list, which here comes late, and so opens
+/// the running festival's entrance in place of what it shows without an activity.
+TEST_F(FestivalPlay, TheFirstEntryAfterAChangeOfAccountWaitsForTheNewList) {
+  first_entry_offers = true;
+  ReachTheFestival();
+  constexpr int64_t kLateMs = 3000;
+  sandbox.game.On<PackActive::C2M_GET_ACTIVE_ENTRACE_INFO>([](sandbox::Session& session, const auto&) {
+    session.At("the late list", sandbox::ServerTimeMs() + kLateMs, [](sandbox::Session& late) {
+      late.Send(Make<PackActive::M2C_GET_ACTIVE_ENTRACE_INFO>(
+          [&](auto& r) { r.active_list = sandbox::ActivityListOf(late); }));
+    });
+  });
+  sandbox.game.RecordRequests();
+  BaseMM::base_loader->Restart(RestartType::ChangeAccount, false);
+  WaitUntil("home again",
+            [&] { return sandbox.game.Requests(C2S::C2M_CHARACTERS_GET_LOGINED_DATA).size() == 1 && IsHome(); });
+  RunFor(1);
+  EXPECT_EQ(Activities().ActiveList, nullptr) << "the list is still to come";
+  const Ref<PeriodActivityEnterPanel> entrance = WaitForPanel<PeriodActivityEnterPanel>();
+  EXPECT_EQ(entrance->ActiveID, kFestival);
 }
 
 /// The festival's first stage: its entry for the festival, a win on seed 1 scoring 100 and 50, the bar that runs from

@@ -24,6 +24,8 @@ void PeriodActivityModel::OnAppInit() {
 void PeriodActivityModel::OnRestart() {
   ActiveList = nullptr;
   Act_Tollgate_Map.clear();
+  // The next first entry, after a change of account, waits for that account's list.
+  activity_get = false;
 }
 
 void PeriodActivityModel::RequestActivityInfo() {
