@@ -1,7 +1,9 @@
 #include "battle/control/fight_control.h"
 #include "battle/debug/balance_test.h"
+#include "battle/director/battle.h"
 #include "battle/director/ground_info.h"
 #include "battle/replay/replay_recording.h"
+#include "core/task/task.h"
 #include "platform/scene/scene_object.h"
 #include "tests/support/frames.h"
 
@@ -93,6 +95,33 @@ TEST(BalanceTestDump, IsWrittenAHundredPairsAtATimeAndNotAtAllWithoutARun) {
   BalanceTest::DumpFightTestResult();
   ASSERT_EQ(errors.Count(), 2);
   EXPECT_THAT(errors.Lines()[1], testing::StartsWith("combo统计:team 1 VS team 100,"));
+}
+
+// Step debugging holds each step of the board's animation until the next is asked for, and then the step after it; an
+// ask while no step waits is not kept, and with step debugging off no step waits.
+TEST(StepWait, HoldsEachStepUntilTheNextIsAskedForWhileStepDebuggingIsOn) {
+  const auto step = [] {
+    const auto task = New<Task>(false);
+    task->Start(Battle::_DebugWaiting());
+    task->Update();
+    return task;
+  };
+  EXPECT_TRUE(step()->IsDone()) << "off";
+
+  Battle::StartOneStepDebug();
+  const Ref<Task> first = step();
+  EXPECT_FALSE(first->IsDone());
+  Battle::DebugNextStep();
+  first->Update();
+  EXPECT_TRUE(first->IsDone());
+
+  Battle::DebugNextStep();  // Between the steps.
+  const Ref<Task> second = step();
+  EXPECT_FALSE(second->IsDone()) << "the next step waits in turn";
+  Battle::StopOnStepDebug();
+  second->Update();
+  EXPECT_TRUE(second->IsDone());
+  EXPECT_TRUE(step()->IsDone()) << "off again";
 }
 
 }  // namespace

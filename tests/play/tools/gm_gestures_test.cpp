@@ -1,15 +1,21 @@
-// The console's hidden way in from the event stages: the keys A, B and C on the slot machine pass its first, second
-// and third event, and send nothing for a player without the right.
+// The console's hidden ways in: five taps on a title task open it, and the keys A, B and C on the slot machine pass its
+// first, second and third event, and send nothing for a player without the right.
 
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "features/activity/event/event_messages.h"
 #include "features/activity/event/event_panels.h"
 #include "features/activity/event_control.h"
+#include "features/campaign/map/tollgate_map_panel.h"
 #include "features/role/character_control.h"
+#include "features/task/title/task_panels.h"
 #include "platform/input/input.h"
 #include "sandbox/player/tour/roads.h"
 #include "tests/play/tools/gm_windows.h"
+#include "tools/gm_control.h"
+#include "tools/gm_control_panel.h"
+#include "ui/widgets/controls/selectable.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -37,6 +43,31 @@ TEST_F(GMGestures, TheSlotMachinesKeysPassItsEvents) {
   WaitUntil("both lines", [&] { return Sent().size() == 2; });
   EXPECT_EQ(Sent(),
             (Array<std::string>{Format("./event_pass {0}", offered[0]), Format("./event_pass {0}", offered[2])}));
+}
+
+// The title tasks' window opens the console at the fifth counted tap on its tasks: a tap counts when it repeats the
+// task tapped before, so a tap on another and the first back on it count for nothing.
+TEST_F(GMGestures, TheFifthTapOnOneTitleTaskOpensTheConsole) {
+  Tap("risk");
+  Tap("wanfa_1");
+  WaitForPanel<TollgateMapPanel>();
+  Tap("task");
+  const Ref<TaskPanel> window = WaitForPanel<TaskPanel>();
+  const Weak<List> list = window->FindChild<List>("list");
+  WaitUntil("two tasks", [&] { return list->ItemCount() >= 2; });
+  // A control takes one tap in its cool-down: a player's taps come apart.
+  const auto tap_task = [&](int item) {
+    Tap(list->GetItem(item));
+    RunFor(Selectable::default_click_cd);
+  };
+  const auto console_shown = [] { return PluginMM::gm->panel() && PluginMM::gm->panel()->IsVisable(); };
+  for (int i = 0; i < 4; ++i) tap_task(0);
+  tap_task(1);
+  tap_task(0);
+  RunFor(0.3);
+  EXPECT_FALSE(console_shown());
+  tap_task(0);
+  WaitUntil("the console", console_shown);
 }
 
 TEST_F(GMGestures, WithoutTheRightTheKeysSendNothing) {
