@@ -284,6 +284,32 @@ TEST_F(CanvasDrawing, ShowsTextAlsoWhenGlyphsArriveLater) {
   EXPECT_EQ(CountPixels(picture, {175, 0, 365, 960}, Color::Red()), 0);
 }
 
+// A card turning over shrinks to nothing along one axis and grows again mirrored: a scale below zero draws the picture
+// reversed on that axis, however far it has turned, and on both axes turned half round.
+TEST_F(CanvasDrawing, ANegativeScaleMirrorsThePicture) {
+  const auto canvas = AddCanvas();
+  const auto halves = New<ImageTexture>(2, 2, Color::Red());
+  halves->filter = TextureFilter::Nearest;
+  for (const int row : {0, 1}) halves->Edit().At(1, row) = Color::Green();  // Red on the left, green on the right.
+  const auto image = AddImage(canvas, kMiddle, Color::White(), halves);
+  const auto left_of_centre = [&] { return CaptureFrame().At(250, 480); };
+  EXPECT_THAT(left_of_centre(), IsColor(Color::Red()));
+
+  struct Row {
+    Vector3 scale;
+    Color32 left;
+  };
+  const Row rows[] = {{{-1, 1, 1}, Color::Green()},
+                      {{-0.5F, 1, 1}, Color::Green()},
+                      {{0.5F, 1, 1}, Color::Red()},
+                      {{-1, -1, 1}, Color::Green()},
+                      {{1, -1, 1}, Color::Red()}};
+  for (const Row& row : rows) {
+    image->transform()->SetLocalScale(row.scale);
+    EXPECT_THAT(left_of_centre(), IsColor(row.left)) << row.scale.x << ", " << row.scale.y;
+  }
+}
+
 // A still frame must not allocate, yet what moves in it can shift pieces from one batch to another, in each of the
 // frame's views: what the list keeps must be bounded by the most that a view drew, not by the most that each batch
 // held.

@@ -2,21 +2,30 @@
 // midnight and open once the window's countdown has run out; the month's calendar signed on its login day, and by
 // taps with its missed days made up; and the questionnaire's setting, whose address reads back whole.
 
+#include "core/config/path_utils.h"
+#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/task.h"
 #include "data/entity/activities/task.h"
+#include "data/entity/character.h"
 #include "features/activity/period/activity_panel.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_model.h"
+#include "features/role/character_control.h"
+#include "features/role/character_model.h"
+#include "features/shop/charge/charge_logic.h"
+#include "features/shop/shop_panel.h"
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/task/sign/sign_messages.h"
 #include "features/task/sign/sign_panel_new.h"
 #include "features/task/sign_control.h"
+#include "net/opcodes/character.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
@@ -134,7 +143,8 @@ TEST_F(SignIn, TheCalendarSignsTheLoginDayOnce) {
 }
 
 // The activity window's calendar by taps: the login day signed free, a missed day made up with the card while one is
-// held and else with diamonds, and the questionnaire's dot gone once it is opened, also as the page shows again.
+// held and else with diamonds, the mall offered under 10 of them, and the questionnaire's dot gone once it is opened,
+// also as the page shows again and after the client's next start.
 TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDiamonds) {
   WaitUntil("the calendar", [] { return Model().daysignInfo != nullptr; });
   // Days of the month before the latest login that were not logged in.
@@ -196,8 +206,26 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
   EXPECT_EQ(signs()[1]->is_use_gold, 0);
   WaitUntil("the card spent", [] { return Held(kMakeUpCard) == 0; });
 
-  // Without it the diamonds do.
+  // Without it the diamonds do; under 10 of them the make-up offers the mall, whose charge page it opens.
   WaitUntil("the confirmation closed", [] { return MessageBox() == nullptr; });
+  int32_t& gold = PluginMM::character->model->Character->gold;
+  const int32_t held_gold = std::exchange(gold, 9);
+  tap_day(made_up[1]);
+  WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
+  Tap(MessageBox()->FindChild("btn_group/btn1"));
+  WaitUntil("the mall's question", [] {
+    const Ref<CommonMessagePanel> box = MessageBox();
+    return box && box->Visible() &&
+           mygui_ext::GetText(box->FindChild("content")) == Lang::GetString("charge_moshibuzu");
+  });
+  Tap(MessageBox()->FindChild("btn_group/btn1"));
+  const Ref<ShopPanel> mall = WaitForPanel<ShopPanel>();
+  WaitUntil("the charge page", [&] { return mall->Visible() && mall->m_charge->Visible(); });
+  EXPECT_EQ(signs().size(), 2) << "nothing is signed";
+  PressBack();
+  WaitUntil("the mall closed", [&] { return !mall->IsShow() && MessageBox() == nullptr; });
+  ASSERT_TRUE(window->IsShow());
+  gold = held_gold;
   tap_day(made_up[1]);
   WaitUntil("the confirmation", [] { return MessageBox() != nullptr; });
   Tap(MessageBox()->FindChild("btn_group/btn1"));
@@ -211,6 +239,21 @@ TEST_F(SignIn, TheCalendarPageSignsTheLoginDayAndMakesUpMissedDaysByTheCardOrDia
   WaitUntil("the window closed", [&] { return !window->IsShow(); });
   Tap("activity");
   WaitUntil("the window again", [&] { return window->Visible(); });
+  Tap(window->FindChild("menulist/sign"));
+  RunFor(0.5);
+  EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));
+
+  // The client's next start reads its settings file again, and the dot stays gone.
+  PressBack();
+  WaitUntil("the window closed", [&] { return !window->IsShow(); });
+  MyPlayerPrefs::ForgetAll();
+  MyPlayerPrefs::Load(PathUtils::GetLocalSavePath("", false));
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("home again",
+            [&] { return sandbox.game.Requests(C2S::C2M_CHARACTERS_GET_LOGINED_DATA).size() == 2 && IsHome(); });
+  Tap("activity");
+  window = WaitForPanel<ActivityPanel>();
+  WaitUntil("the window after the start", [&] { return window->Visible(); });
   Tap(window->FindChild("menulist/sign"));
   RunFor(0.5);
   EXPECT_FALSE(UILogic::HasFlag(kQuestionDot));

@@ -63,8 +63,8 @@ PANEL_ROW(LantuMainPanel_CardTurning) {
   HoldSeason(20);
   const Ref<LantuMainPanel> window = LantuMainPanel::ShowPanel();
   Panels::WaitUntilShown(window);
+  // The window's settling before the picture falls within the card's pause on its back, from 0.3 s to 0.7 s.
   PluginMM::lantu->model->OnRecvReward.Invoke(6011);
-  PlayTest::RunFor(0.45);
   return window;
 }
 /// Four days before the end, the wish card bought: the bottom bar presses on to the next showcased reward.
