@@ -9,7 +9,10 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
+#include "features/campaign/panels/tollgate_enter_panel.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/campaign/tollgate_model.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_control.h"
@@ -19,6 +22,9 @@
 #include "features/island/island_expore_help_panel.h"
 #include "features/island/island_expore_task_panel.h"
 #include "features/lineup/pickers/zhenrong_select_hero_logic.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_model.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "features/main_city/building/city_building.h"
 #include "features/main_city/main_city_control.h"
 #include "features/task/guide/guide_base.h"
@@ -143,6 +149,35 @@ TEST_F(LaterGuides, TheHardStagesLessonWaitsForTheSwitchOfDifficultyToShow) {
   EXPECT_EQ(GuideReports(*this, 81), 1);
   EXPECT_EQ(shown.count(), 1);
   EXPECT_EQ(GuideBase::current(), nullptr);
+}
+
+// The line-up's lesson on equipment, once no team wears a piece: the first slot that a free piece fits carries its dot,
+// at which the lesson points.
+TEST_F(LaterGuides, TheLineUpsEquipmentLessonPointsAtTheDottedSlot) {
+  ForgetGuides(*this, {100, 101});
+  const Array<int32_t> worn{101, 104, 106, 108, 110};  // The sample's first team's pieces.
+  PluginMM::zhenrong->model->SendUnbindEquip(worn);
+  WaitUntil("no piece worn", [] {
+    for (const auto& place : PluginMM::zhenrong->model->zhenrongData->GetZhenrong(1)->heroList) {
+      for (const auto& slot : place->equips) {
+        if (slot->ch_equip) return false;
+      }
+    }
+    return true;
+  });
+  sandbox::Roads::OpenCampaignMap(*this);
+  Tap("pass111010");
+  WaitForPanel<TollgateEnterPanel>();
+  Tap("btn_enter");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  // The lesson waits for a stage past 105019, which the sample campaign lacks: the number passed stands in.
+  PluginMM::tollgate->model->_tollgote_info->pass_tollgate_id = 111010;
+  PluginMM::task_guide->RecvGuideUpdate.Invoke();
+  const Ref<GuideArrowPanel> pointer = ExpectPointer(100, "equipment1");
+  EXPECT_TRUE(pointer->target()->Children().Any([](const Ref<SceneObject>& child) {
+    return child->name == "flag" && child->IsActiveInHierarchy();
+  })) << "the slot's dot";
+  EXPECT_TRUE(pointer->target()->IsChildOf(editor->FindChild("equiplist")));
 }
 
 /// The guild's expeditions tab, once its islands have come.

@@ -188,9 +188,13 @@ int FlaggedEquipment() {
   if (!panel || !panel->IsShow()) return 0;
   const Weak<SceneObject> root = panel->ZhenrongView->FindChild("bg_team_info/equiplist", false, false);
   if (!root) return 0;
+  // The slot's dot is a child "flag" beside the layout's own, hidden one of that name: any that shows counts.
   for (int i = 1; i <= 5; ++i) {
-    const Weak<SceneObject> flag = root->Find(Format("equipment{0}/flag", i));
-    if (flag && flag->IsActiveInHierarchy()) return i;
+    const Weak<SceneObject> slot = root->Find(Format("equipment{0}", i));
+    if (!slot) continue;
+    for (const Ref<SceneObject>& child : slot->Children()) {
+      if (child->name == "flag" && child->IsActiveInHierarchy()) return i;
+    }
   }
   return 0;
 }
