@@ -79,7 +79,7 @@ LianjinMainPanel::LianjinMainPanel(LianjinSettings settings, Ref<PackBuildings::
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(_lianjin.money_mask);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &LianjinMainPanel::HandleAlchemyUpdate);
-  RefreshOn(_model->OnRecvUpdate, &LianjinMainPanel::UpdateUI);
+  RefreshOn(_model->OnRecvUpdate);
 }
 
 int32_t LianjinMainPanel::CalculateNumber(int64_t timems) {
@@ -113,7 +113,6 @@ void LianjinMainPanel::OnShow() {
   holdstarttime = 0;
   ishold = false;
   _model->SendC2M_LIAN_JIN_HOUSE_MAIN();
-  UpdateUI();
 }
 
 // Only the shown building's record is taken: the town publishes every building's.

@@ -60,6 +60,7 @@ class LianjinMainPanel : public MyPanel2 {
 
  protected:
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;
 

@@ -144,40 +144,50 @@ void LianjinOrderPanel::UpdateCreateLine(Weak<SceneObject> item, Ref<entity::Equ
                             LangUtils::GetNumStr(line->stack_num)));
 }
 
-bool LianjinOrderPanel::ClickCreate(const std::string& id) {
-  if (const auto line = SenderData<entity::EquipItem>()) {
-    PluginMM::package->ShowTip(line->equip_id);
-    return true;
-  }
-  const auto most = [&] { return int64_t{AlchemyControl::CalculateMaxCreateNumber(data)}; };
-  if (id == "btn_add") {
-    ++num;
-    if (most() < num) {
-      AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
-      --num;
-    } else {
-      UpdateUI();
-    }
-  } else if (id == "btn_addten") {
-    num += 10;
-    const int64_t affordable = most();
-    if (affordable >= num) {
-      UpdateUI();
-    } else if (num >= affordable + 10) {
-      // The count stood at or above what can be paid before the click.
-      AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
-      num -= 10;
-    } else {
-      num = static_cast<int32_t>(affordable);
-      UpdateUI();
-    }
-  } else if (id == "btn_del" || id == "btn_delten") {
-    num = std::max(1, num - (id == "btn_del" ? 1 : 10));
-    UpdateUI();
+void LianjinOrderPanel::ClickCraftingButtons() {
+  ClickOn("btn_add", &LianjinOrderPanel::AddOne);
+  ClickOn("btn_addten", &LianjinOrderPanel::AddTen);
+  ClickOn("btn_del", &LianjinOrderPanel::TakeOne);
+  ClickOn("btn_delten", &LianjinOrderPanel::TakeTen);
+  ClickOn("btn_forge", &LianjinOrderPanel::Order);
+}
+
+// Only the crafting windows keep their lines on the items.
+void LianjinOrderPanel::OnClick(const std::string& id) {
+  if (const auto line = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(line->equip_id);
+}
+
+void LianjinOrderPanel::AddOne() {
+  ++num;
+  if (AlchemyControl::CalculateMaxCreateNumber(data) < num) {
+    AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
+    --num;
   } else {
-    return false;
+    UpdateUI();
   }
-  return true;
+}
+
+void LianjinOrderPanel::AddTen() {
+  num += 10;
+  const int64_t affordable = AlchemyControl::CalculateMaxCreateNumber(data);
+  if (affordable >= num) {
+    UpdateUI();
+  } else if (num >= affordable + 10) {
+    // The count stood at or above what can be paid before the click.
+    AlchemyControl::CheckOverMaxCreateNumber(data, num, alchemy_info);
+    num -= 10;
+  } else {
+    num = static_cast<int32_t>(affordable);
+    UpdateUI();
+  }
+}
+
+void LianjinOrderPanel::TakeOne() { TakeOff(1); }
+void LianjinOrderPanel::TakeTen() { TakeOff(10); }
+
+void LianjinOrderPanel::TakeOff(int32_t units) {
+  num = std::max(1, num - units);
+  UpdateUI();
 }
 
 void LianjinOrderPanel::Order() {

@@ -62,8 +62,18 @@ class LianjinOrderPanel : public MyPanel2 {
   /// The count typed into "input_bar" becomes `num`, unchecked, and the window redraws; the window's own drawing of the
   /// count is no typing.
   void TakeTypedCount();
-  /// The count buttons and a tap on a price line; false for any other click.
-  bool ClickCreate(const std::string& id);
+  /// From a crafting window's constructor: the count buttons and the order.
+  void ClickCraftingButtons();
+  /// A tap on a price line that keeps its line shows the item's tip.
+  void OnClick(const std::string& id) override;
+  /// A unit more, unless the purse cannot pay for it, which is then said.
+  void AddOne();
+  /// Ten more, or as many as the purse pays for, or what is said when it pays for no more.
+  void AddTen();
+  void TakeOne();
+  void TakeTen();
+  /// Never below one unit.
+  void TakeOff(int32_t units);
   /// Orders `num` units: a short material goes to its source, short silver or iron is offered for gold first.
   void Order();
   /// A material that `num` units lack.

@@ -45,6 +45,7 @@ DaxueCreatePanel::DaxueCreatePanel(const Ref<PackBuildings::BuildingsPositionDet
     : LianjinOrderPanel("daxue_create_panel", alchemy_info, data) {
   RefreshOn(_model->OnRecvZhizao, &DaxueCreatePanel::HandleRecvCreate);
   RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  ClickCraftingButtons();
 }
 
 Ref<DaxueCreatePanel> DaxueCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
@@ -62,11 +63,6 @@ void DaxueCreatePanel::HandleRecvCreate() {
 }
 
 void DaxueCreatePanel::OnChange(const std::string& id) { TakeTypedCount(); }
-
-void DaxueCreatePanel::OnClick(const std::string& id) {
-  if (ClickCreate(id)) return;
-  if (id == "btn_forge") Order();
-}
 
 // The material's sources, with the way back to this daxue and recipe.
 void DaxueCreatePanel::ShowMaterialSource(int32_t material_id) {

@@ -31,7 +31,6 @@ class DaxueCreatePanel : public LianjinOrderPanel {
  private:
   void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
   void DrawHead(const entity::EquipBase& product) override;
   void UpdateUI() override;
   /// The order is answered: says so, and closes.

@@ -34,7 +34,9 @@ Ref<entity::BuildingsUpgrade> UpgradeRow(int32_t level) {
 }  // namespace
 
 DaxueUpgradePanel::DaxueUpgradePanel(const Ref<PackBuildings::BuildingsPositionDetail>& data)
-    : MyPanel2(Dialog("daxue_building_upgrade_panel", {.closes_on = {CompId::OUTSIDE}})), Buildinfo(data) {}
+    : MyPanel2(Dialog("daxue_building_upgrade_panel", {.closes_on = {CompId::OUTSIDE}})), Buildinfo(data) {
+  ClickOn("btn_upgrade", &DaxueUpgradePanel::Upgrade);
+}
 
 Ref<DaxueUpgradePanel> DaxueUpgradePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& data) {
   return ShowNew<DaxueUpgradePanel>(data);
@@ -89,9 +91,7 @@ void DaxueUpgradePanel::updateview() {
   if (capped) SetText("situation", Lang::GetString("mcity_level_limit", level + 1));
 }
 
-void DaxueUpgradePanel::OnClick(const std::string& id) {
-  if (id == "btn_upgrade") CityBuildingUpgradePanel::Upgrade(Buildinfo, Ref<MyPanel2>(this));
-}
+void DaxueUpgradePanel::Upgrade() { CityBuildingUpgradePanel::Upgrade(Buildinfo, Ref<MyPanel2>(this)); }
 
 DaxueMessagePanel::DaxueMessagePanel(int32_t equip_id, int32_t type, int32_t num)
     : MyPanel2({.tree = "daxue_message_panel", .mode = ShowMode::Modal, .closes_on = {"btn_ok"}}),

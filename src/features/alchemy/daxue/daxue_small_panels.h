@@ -19,7 +19,7 @@ class DaxueUpgradePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Upgrade();
   /// The next level's figures, recipe and courses, the time and the iron; at the top, the level alone.
   void updateview();
 };

@@ -23,7 +23,9 @@ AlchemyCreatePanel::AlchemyCreatePanel(const Ref<PackBuildings::BuildingsPositio
                                        const Ref<entity::BuildingsLianJinHouse>& data)
     : LianjinOrderPanel("alchemy_create_panel", alchemy_info, data) {
   RefreshOn(_model->OnRecvZhizao, &AlchemyCreatePanel::HandleRecvCreate);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &AlchemyCreatePanel::HandleCharacterUpdate);
+  // The prices' colours follow the purse.
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  ClickCraftingButtons();
 }
 
 Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::BuildingsPositionDetail>& alchemy_info,
@@ -34,11 +36,6 @@ Ref<AlchemyCreatePanel> AlchemyCreatePanel::ShowPanel(const Ref<PackBuildings::B
 void AlchemyCreatePanel::UpdateUI() { DrawCreate("alchemy_create"); }
 
 void AlchemyCreatePanel::OnChange(const std::string& id) { TakeTypedCount(); }
-
-void AlchemyCreatePanel::OnClick(const std::string& id) {
-  if (ClickCreate(id)) return;
-  if (id == "btn_forge") Order();
-}
 
 void AlchemyCreatePanel::ShowMaterialSource(int32_t material_id) { PluginMM::equip->ShowItemGet(kMaterialSourceItem); }
 

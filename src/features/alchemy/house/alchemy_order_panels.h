@@ -35,11 +35,8 @@ class AlchemyCreatePanel : public LianjinOrderPanel {
  private:
   /// Any crafting answer closes it, whichever building asked.
   void HandleRecvCreate() { Hide(); }
-  /// The prices' colours follow the purse.
-  void HandleCharacterUpdate() { UpdateUI(); }
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override { UpdateUI(); }
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
   void UpdateUI() override;
   void ShowMaterialSource(int32_t material_id) override;
 };

@@ -15,7 +15,9 @@ OpenFuncPanel::OpenFuncPanel()
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor,
                 .effect = ShowEffect::Alpha,
-                .hide_flag = HideFlag::HideUI}) {}
+                .hide_flag = HideFlag::HideUI}) {
+  ClickOn("btn_confirm", &OpenFuncPanel::Confirm);
+}
 
 void OpenFuncPanel::OnInitComp(const std::string& id) {
   if (id == "function_icon") SetActive("function_icon", false);
@@ -30,9 +32,7 @@ void OpenFuncPanel::UpdateUI() { StartTask("open_func_panel_scale_show", ScaleSh
 
 Routine OpenFuncPanel::ScaleShow() { co_yield 0; }
 
-void OpenFuncPanel::OnClick(const std::string& id) {
-  if (id == "btn_confirm") StartTask("open_func_panel_scale_hide", ScaleHide());
-}
+void OpenFuncPanel::Confirm() { StartTask("open_func_panel_scale_hide", ScaleHide()); }
 
 Routine OpenFuncPanel::ScaleHide() {
   co_yield kHideDelayMs;

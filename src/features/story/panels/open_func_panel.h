@@ -14,7 +14,7 @@ class OpenFuncPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnInitComp(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
   void UpdateUI();
   Routine ScaleShow();
   Routine ScaleHide();

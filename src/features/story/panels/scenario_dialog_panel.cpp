@@ -119,7 +119,10 @@ ScenarioDialogPanel::ScenarioDialogPanel()
     : MyPanel2({.tree = "story_dialog_panel",
                 .depth = PanelDepth::Scenario,
                 .hide_flag = HideFlag::HideUI,
-                .hide_when_leave_scene = false}) {}
+                .hide_when_leave_scene = false}) {
+  ClickOn("btn_skip", &ScenarioDialogPanel::Skip);
+  ClickOn("btn_log", &ScenarioDialogPanel::ShowLog);
+}
 
 int ScenarioDialogPanel::CharacterWait() {
   return BuilderConfig::lang_id == "cn" || BuilderConfig::lang_id == "tw" ? kTypeMsChinese : kTypeMs;
@@ -548,12 +551,10 @@ void ScenarioDialogPanel::ShowChangeSexMode(bool b) {
 
 void ScenarioDialogPanel::Skip() { PluginMM::scenario->Skip(); }
 
+void ScenarioDialogPanel::ShowLog() { ScenarioDialogLogPanel::ShowLog(_dialog_logs); }
+
+// Any other tap on the dialog moves it on: past the wait for a tap, or to the whole of the text being typed.
 void ScenarioDialogPanel::OnClick(const std::string& id) {
-  if (id == "btn_skip") return Skip();
-  if (id == "btn_log") {
-    ScenarioDialogLogPanel::ShowLog(_dialog_logs);
-    return;
-  }
   if (_waiting_click) {
     _waiting_click = false;
   } else if (_showing_dialog) {

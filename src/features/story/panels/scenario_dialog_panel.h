@@ -85,6 +85,7 @@ class ScenarioDialogPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnClick(const std::string& id) override;
+  void ShowLog();
 
   /// The dialog box with the speaker's plate, the picture layer without its image, the characters; no slot markers.
   void ShowLayers();

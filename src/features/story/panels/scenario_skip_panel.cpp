@@ -16,14 +16,19 @@ ScenarioSkipPanel::ScenarioSkipPanel()
                 .depth = PanelDepth::ComfirmPanel,
                 .mode = ShowMode::Modal,
                 .background = BackgroundMode::SolidColor}) {
+  ClickOn("btn1", &ScenarioSkipPanel::Watch);
+  ClickOn("btn2", &ScenarioSkipPanel::AskAgain);
   ClickOn("btn3", &ScenarioSkipPanel::StopAll);
 }
 
-void ScenarioSkipPanel::OnClick(const std::string& id) {
-  if (id == "btn1" || id == "btn2") {
-    PlayHide();
-    BaseMM::notice->ShowTip(Lang::GetString(id == "btn1" ? "scenario_not_stop" : "scenario_not_stop2"));
-  }
+void ScenarioSkipPanel::Watch() {
+  PlayHide();
+  BaseMM::notice->ShowTip(Lang::GetString("scenario_not_stop"));
+}
+
+void ScenarioSkipPanel::AskAgain() {
+  PlayHide();
+  BaseMM::notice->ShowTip(Lang::GetString("scenario_not_stop2"));
 }
 
 void ScenarioSkipPanel::StopAll() {

@@ -10,7 +10,10 @@ class ScenarioSkipPanel : public MyPanel2 {
   ScenarioSkipPanel();
 
  private:
-  void OnClick(const std::string& id) override;
+  /// The story plays; either way the window closes with a word on what follows.
+  void Watch();
+  /// The same, asked again next time.
+  void AskAgain();
   void StopAll();
 };
 
