@@ -45,7 +45,7 @@ ArenaFinishPanel::ArenaFinishPanel() : MyPanel2({.tree = "arena_finish_panel", .
 
 Ref<ArenaFinishPanel> ArenaFinishPanel::ShowPanel() { return ShowNew<ArenaFinishPanel>(); }
 
-void ArenaFinishPanel::OnShow() { UpdateUI(); }
+void ArenaFinishPanel::OnRefresh() { UpdateUI(); }
 
 bool ArenaFinishPanel::OnPressBack() {
   PluginMM::scene->LeaveCurrentScene();

@@ -12,7 +12,7 @@ class ArenaFinishPanel : public MyPanel2 {
   static Ref<ArenaFinishPanel> ShowPanel();
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void UpdateUI();

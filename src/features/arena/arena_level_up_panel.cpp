@@ -12,7 +12,7 @@
 namespace dravik {
 
 ArenaLevelUpPanel::ArenaLevelUpPanel() : MyPanel2({.tree = "arena_levelup_panel", .mode = ShowMode::Modal}) {
-  PluginMM::arena->model->OnRecvArenaInfo.AddLisenter(this, &ArenaLevelUpPanel::UpdateUI);
+  RefreshOn(PluginMM::arena->model->OnRecvArenaInfo);
   RefreshOn(PluginMM::arena->model->OnRecvGetTargetArenaInfo, &ArenaLevelUpPanel::HandleRecvTargetInfo);
   ClickOn("btn_search", [] {});
 }
@@ -24,10 +24,7 @@ void ArenaLevelUpPanel::UpdateResult(const Weak<SceneObject>& item, int32_t data
   if (data == 1 || data == 2) mygui_ext::SetSprite(item, "icon", Format("arena/icon_grade{0}", data));
 }
 
-void ArenaLevelUpPanel::OnShow() { UpdateUI(); }
-
-void ArenaLevelUpPanel::UpdateUI() {
-  if (!LocalVisible()) return;
+void ArenaLevelUpPanel::OnRefresh() {
   const Ref<entity::ArenaLevel> level = PluginMM::arena->GetPlayerArenaLevel();
   if (!level) return;
   const int32_t score = PluginMM::arena->model->arena_info->arena->score;

@@ -19,8 +19,7 @@ class ArenaLevelUpPanel : public MyPanel2 {
   static void UpdateResult(const Weak<SceneObject>& item, int32_t data);
 
  private:
-  void OnShow() override;
-  void UpdateUI();
+  void OnRefresh() override;
   void HandleRecvTargetInfo(Ref<PackArena::ArenaEnemy> enemy);
 };
 

@@ -73,7 +73,7 @@ void ArenaMainPanel::HandleSetDefence(const Ref<ZhenRongDetail>& data) {
   PluginMM::zhenrong->model->SendSetDefence(data->id, WanFaDefs::WANFA_SORT_ID_ARENA, data);
 }
 
-void ArenaMainPanel::OnShow() { UpdateUI(); }
+void ArenaMainPanel::OnRefresh() { UpdateUI(); }
 
 void ArenaMainPanel::OnHide() { UILogic::RemoveFlag(kEditFlag); }
 

@@ -23,7 +23,7 @@ class ArenaMainPanel : public MyPanel2 {
   static void HandleSetDefence(const Ref<ZhenRongDetail>& data);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void UpdateUI();

@@ -58,10 +58,10 @@ int32_t OwnArenaId() {
 ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .mode = ShowMode::Modal}) {
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
+  RefreshOn(Arena().OnRecvArenaLogList);
   // Heard for the panel's whole life, through weak listeners: the town keeps the one panel.
-  Arena().OnRecvArenaLogList.AddLisenter(this, &ArenaRecordPanel::UpdateUI);
   Arena().OnRecvGetTargetArenaInfo.AddLisenter(this, &ArenaRecordPanel::HandleGetTargetArenaInfo);
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.AddLisenter(this, &ArenaRecordPanel::HandleBuildinfoUpdate);
+  RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::HandleBuildinfoUpdate);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::OnBuildInfoUpdate);
   ClickOn("btn_exit", &ArenaRecordPanel::Exit);
   ClickOn("btn_collect", &ArenaRecordPanel::Collect);
@@ -79,14 +79,12 @@ void ArenaRecordPanel::OnInit() { _res_icon = FindChild("gold_process_bar/icon")
 
 void ArenaRecordPanel::OnShow() {
   Arena().SendC2M_ARENA_GET_PK_LOG(0);
-  UpdateUI();
   StartTask("RepeatUpdate", _RepeatUpdate());
 }
 
 void ArenaRecordPanel::OnHide() { _incd = false; }
 
-void ArenaRecordPanel::UpdateUI() {
-  if (!LocalVisible()) return;
+void ArenaRecordPanel::OnRefresh() {
   const auto& log = Arena().arena_log_list;
   const bool listed = log && log->pk_logs && !log->pk_logs->empty() && Arena().arena_info;
   SetActive("record", listed);
@@ -207,7 +205,7 @@ bool ArenaRecordPanel::Concerns(const Detail& data) const {
 }
 
 void ArenaRecordPanel::HandleBuildinfoUpdate(Detail data) {
-  if (!LocalVisible() || !Concerns(data)) return;
+  if (!Concerns(data)) return;
   _building_info = data;
   if (data && data->data_watch_tower && Now() < data->data_watch_tower->cd_time) StartCoolDown();
 }

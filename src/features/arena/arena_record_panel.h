@@ -37,7 +37,7 @@ class ArenaRecordPanel : public MyPanel2 {
   void OnHide() override;
   void OnClick(const std::string& id) override;
 
-  void UpdateUI();
+  void OnRefresh() override;
   void UpdateTowerInfo();
   void HandleBuildinfoUpdate(Ref<PackBuildings::BuildingsPositionDetail> data);
   void OnBuildInfoUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);

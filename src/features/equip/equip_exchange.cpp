@@ -254,7 +254,7 @@ Routine EquipExchangePanel::_HandleOnEquipExchange(int32_t ch_equip_id) {
 
 EquipExchangeResultPanel::EquipExchangeResultPanel(int32_t ch_equip_id)
     : MyPanel2(Dialog("equip_exchange_success")), ch_equip_id(ch_equip_id) {
-  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &EquipExchangeResultPanel::UpdateUI);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
 }
 
 Ref<EquipExchangeResultPanel> EquipExchangeResultPanel::ShowPanel(int32_t ch_equip_id) {
@@ -262,12 +262,11 @@ Ref<EquipExchangeResultPanel> EquipExchangeResultPanel::ShowPanel(int32_t ch_equ
 }
 
 void EquipExchangeResultPanel::OnShow() {
-  UpdateUI();
   BaseMM::partical->PlayOnceEffect(ParticalDef::ID_ALCHEMY_COMPLETE, FindChild("item")->transform(), {},
                                    kEffectSeconds);
 }
 
-void EquipExchangeResultPanel::UpdateUI() {
+void EquipExchangeResultPanel::OnRefresh() {
   const Ref<ItemPackage> entry = PluginMM::package->model->GetItemByChEquipid(ch_equip_id);
   SetActive("item/icon", entry != nullptr);
   SetActive("text_info/info", entry != nullptr);

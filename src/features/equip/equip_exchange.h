@@ -72,11 +72,10 @@ class EquipExchangeResultPanel : public MyPanel2 {
 
   const int32_t ch_equip_id;
 
-  /// Empty until the bag holds the piece.
-  void UpdateUI();
-
  private:
   void OnShow() override;
+  /// Empty until the bag holds the piece.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override { PlayHide(); }
 };
 

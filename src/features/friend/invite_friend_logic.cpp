@@ -58,7 +58,7 @@ void FillItems(const Weak<SceneObject>& parent, const ValueList& items, bool bor
 }  // namespace
 
 InviteFriendLogic::InviteFriendLogic() : m_model(PluginMM::friend_->model) {
-  m_model->OnInviteFriendDataUpdate.AddLisenter(this, &InviteFriendLogic::updateview);
+  RefreshOn(m_model->OnInviteFriendDataUpdate);
   ClickOn("btn_get", [] { PluginMM::friend_->model->SendGetBeInviteAward(); });
   ClickOn("btn_invite", [] { FriendUtils::GotoInvite(); });
   ClickOn("btn_get_goldbag", [] { Charge().SendGetGoldBagReward(); });
@@ -70,13 +70,10 @@ void InviteFriendLogic::OnInit() {
   m_moshiGo = FindChild("moshi_info");
 }
 
-void InviteFriendLogic::OnShow() {
-  m_beinviteconf = m_model->InviteConf();
-  updateview();
-}
+void InviteFriendLogic::OnShow() { m_beinviteconf = m_model->InviteConf(); }
 
-void InviteFriendLogic::updateview() {
-  if (!Visible() || !m_model->friend_inviteinfo) return;
+void InviteFriendLogic::OnRefresh() {
+  if (!m_model->friend_inviteinfo) return;
   const M2C_GET_FRIEND_INVITE& info = *m_model->friend_inviteinfo;
   mygui_ext::SetActive(m_invitego, false);
   mygui_ext::SetActive(m_beinvitego, false);

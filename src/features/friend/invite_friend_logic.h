@@ -17,9 +17,6 @@ class InviteFriendLogic : public UILogic {
  public:
   InviteFriendLogic();
 
-  /// Draws the state of the invitation, while the tab is shown.
-  void updateview();
-
   /// The inviter's view.
   Weak<SceneObject> m_invitego;
   /// The invited player's view.
@@ -30,6 +27,8 @@ class InviteFriendLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  /// The state of the invitation.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void updateBeInvite();
   void updateInvite();

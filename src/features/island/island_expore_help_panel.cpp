@@ -55,25 +55,18 @@ IslandExporeHelpPanel::IslandExporeHelpPanel()
   _select_hero_logic->OnClose = {this, &IslandExporeHelpPanel::OnSelectHeroClose};
   ClickOn("btn_edit", &IslandExporeHelpPanel::ShowLentHeroes);
   ClickOn("btn_toplist", [] { PluginMM::island->ShowToplistPanel(); });
+  const auto& model = Island();
+  RefreshOn(model->EventSelfHelpListUpdate);
+  RefreshOn(model->EventSelfHelpLogUpdate, &IslandExporeHelpPanel::UpdateSelfHelpLog);
+  RefreshOn(model->EventSelfHelpInfoUpdate, &IslandExporeHelpPanel::UpdateHeroHelpInfo);
 }
 
 void IslandExporeHelpPanel::OnShow() {
-  const auto& model = Island();
-  model->EventSelfHelpListUpdate.AddLisenter(this, &IslandExporeHelpPanel::UpdateUI);
-  model->EventSelfHelpLogUpdate.AddLisenter(this, &IslandExporeHelpPanel::UpdateSelfHelpLog);
-  model->EventSelfHelpInfoUpdate.AddLisenter(this, &IslandExporeHelpPanel::UpdateHeroHelpInfo);
   _show_log = true;
   SetText("btn_surechange/Text", Lang::GetString("explore_one_key_get"));
-  UpdateUI();
 }
 
-void IslandExporeHelpPanel::OnHide() {
-  ReleaseEffects();
-  const auto& model = Island();
-  model->EventSelfHelpListUpdate.RemoveLisenter(this, &IslandExporeHelpPanel::UpdateUI);
-  model->EventSelfHelpLogUpdate.RemoveLisenter(this, &IslandExporeHelpPanel::UpdateSelfHelpLog);
-  model->EventSelfHelpInfoUpdate.RemoveLisenter(this, &IslandExporeHelpPanel::UpdateHeroHelpInfo);
-}
+void IslandExporeHelpPanel::OnHide() { ReleaseEffects(); }
 
 void IslandExporeHelpPanel::UpdateUI() {
   if (_show_log) {

@@ -26,6 +26,7 @@ class IslandExporeHelpPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
 
   void UpdateUI();

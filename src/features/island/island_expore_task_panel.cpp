@@ -69,21 +69,17 @@ IslandExporeTaskPanel::IslandExporeTaskPanel(int32_t island_id, int32_t team_id)
   ClickOn("btn_help", &IslandExporeTaskPanel::ShowConditionHelp);
   ClickOn("condition_item_1", &IslandExporeTaskPanel::ShowColourNeeded);
   ClickOn("condition_item_2", &IslandExporeTaskPanel::ShowCampNeeded);
+  RefreshOn(Island()->EventStartExploreUpdate, &IslandExporeTaskPanel::OnServerStartExplore);
   ClickOn("condition_item_3", &IslandExporeTaskPanel::ShowLevelNeeded);
 }
 
 void IslandExporeTaskPanel::OnInit() {}
 
 void IslandExporeTaskPanel::OnShow() {
-  Island()->EventStartExploreUpdate.AddLisenter(this, &IslandExporeTaskPanel::OnServerStartExplore);
   _task = nullptr;
   _hero_mode = false;
   _heros = {};
   UpdateUI();
-}
-
-void IslandExporeTaskPanel::OnHide() {
-  Island()->EventStartExploreUpdate.RemoveLisenter(this, &IslandExporeTaskPanel::OnServerStartExplore);
 }
 
 void IslandExporeTaskPanel::UpdateUI() {

@@ -38,7 +38,6 @@ class IslandExporeTaskPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
 
   void UpdateUI();

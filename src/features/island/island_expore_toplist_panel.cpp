@@ -24,18 +24,11 @@ const Ref<IslandExploreModel>& Island() { return PluginMM::island->model; }
 }  // namespace
 
 IslandExporeToplistPanel::IslandExporeToplistPanel()
-    : MyPanel2({.tree = "zhuzhan_toplist_panel", .background = BackgroundMode::SolidColor}) {}
-
-void IslandExporeToplistPanel::OnShow() {
-  Island()->EventToplistUpdate.AddLisenter(this, &IslandExporeToplistPanel::UpdateUI);
-  UpdateUI();
+    : MyPanel2({.tree = "zhuzhan_toplist_panel", .background = BackgroundMode::SolidColor}) {
+  RefreshOn(Island()->EventToplistUpdate);
 }
 
-void IslandExporeToplistPanel::OnHide() {
-  Island()->EventToplistUpdate.RemoveLisenter(this, &IslandExporeToplistPanel::UpdateUI);
-}
-
-void IslandExporeToplistPanel::UpdateUI() {
+void IslandExporeToplistPanel::OnRefresh() {
   const Weak<List> list = FindChild<List>("content");
   const auto& board = Island()->Toplist;
   SetActive("no_info", board.empty());

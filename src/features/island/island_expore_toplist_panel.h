@@ -15,11 +15,9 @@ class IslandExporeToplistPanel : public MyPanel2 {
   IslandExporeToplistPanel();
 
  private:
-  void OnShow() override;
-  void OnHide() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
-  void UpdateUI();
   void UpdateItem(Weak<SceneObject> item, Ref<PackIslandExplore::HelpToplist> entry);
 };
 

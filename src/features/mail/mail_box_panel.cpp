@@ -118,24 +118,16 @@ void MailBoxPanel::SetFriendRedDot(bool has_red) {
 void MailBoxPanel::UpdateFriendReddot() { SetFriendRedDot(PluginMM::friend_->model->haveInviteFriendRedflag()); }
 
 MailListLogic::MailListLogic() : _ctrl(PluginMM::mailbox) {
+  RefreshOn(_ctrl->model->EventUpdate);
   ClickOn("del_all", &MailListLogic::DeleteAll);
   ClickOn("get_all", &MailListLogic::FetchAll);
 }
 
 void MailListLogic::OnInit() { _item_list = FindChild<List>("mail_list"); }
 
-void MailListLogic::OnShow() {
-  _sort_mails = true;
-  _ctrl->model->EventUpdate.AddLisenter(this, &MailListLogic::UpdateUI);
-  Refresh();
-}
+void MailListLogic::OnHide() { _ctrl->SaveReadFlag(); }
 
-void MailListLogic::OnHide() {
-  _ctrl->model->EventUpdate.RemoveLisenter(this, &MailListLogic::UpdateUI);
-  _ctrl->SaveReadFlag();
-}
-
-void MailListLogic::UpdateUI(uint32_t /*sort_id*/) {
+void MailListLogic::OnRefresh() {
   _sort_mails = true;
   Refresh();
 }

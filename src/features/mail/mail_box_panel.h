@@ -13,8 +13,6 @@ class MailListLogic : public UILogic {
  public:
   MailListLogic();
 
-  /// While the tab is shown, at each update of a sort: sorts again and refreshes.
-  void UpdateUI(uint32_t sort_id);
   /// No mail or notice needs the player's attention.
   bool IsAllRead() const;
   /// The display order: the pin, a claim waiting, unread, then the newest. An expired pin is cleared here.
@@ -24,8 +22,9 @@ class MailListLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override;
   void OnHide() override;
+  /// At each showing and each update of a sort: sorts again.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void Refresh();
   void OnInitMailEntity(Weak<SceneObject> item, Ref<MailEntity> mail_entity);

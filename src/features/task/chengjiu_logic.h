@@ -18,6 +18,8 @@ struct M2C_NORMAL_ACHIEVE_REWARD;
 /// opening its feature; and the campaign's stage achievements, each opening its stage once the stage is reached.
 class ChengjiuLogic : public UILogic {
  public:
+  ChengjiuLogic();
+
   /// Claimable first, then those in progress, then the finished chains, each by id.
   static bool compAchieve(const Ref<PackNormalAchieve::AchieveDetail>& a,
                           const Ref<PackNormalAchieve::AchieveDetail>& b);
@@ -26,13 +28,12 @@ class ChengjiuLogic : public UILogic {
   void OnInit() override;
   void OnInitComp(const std::string& id) override;
   void OnShow() override;
-  void OnHide() override;
+  void OnRefresh() override;
   void OnChange(const std::string& id) override;
   void OnClick(const std::string& id) override;
 
   bool NormalSelected() const;
   void ShowPages();
-  void UpdateUI();
   void UpdateNormalAchieve();
   /// The entries that have a row, in the model's order.
   void BindNormal();

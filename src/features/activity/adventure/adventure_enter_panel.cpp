@@ -96,7 +96,7 @@ void AdventureEnterPanel::OpenWith(int parent_sort_id, int activity_id, int poin
   PointID = point_id;
 }
 
-void AdventureEnterPanel::OnShow() { UpdateUI(); }
+void AdventureEnterPanel::OnRefresh() { UpdateUI(); }
 
 void AdventureEnterPanel::OnHide() { _csv_data = nullptr; }
 

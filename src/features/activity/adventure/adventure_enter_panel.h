@@ -49,7 +49,7 @@ class AdventureEnterPanel : public MyPanel2 {
   static int compEquip(const Ref<entity::EquipItem>& a, const Ref<entity::EquipItem>& b);
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
 

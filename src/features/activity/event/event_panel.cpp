@@ -56,7 +56,7 @@ EventPanel::EventPanel()
   m_moneybar = AddChild<MoneyBarLogic>("money_bar");
   m_moneybar->set_mask(kMoneyMask);
   RefreshOn(m_model->OnChangeResp, &EventPanel::ChangeResp);
-  RefreshOn(m_model->OnDataUpdate, &EventPanel::updateview);
+  RefreshOn(m_model->OnDataUpdate);
   ClickOn("btn_go", &EventPanel::ClickRoll);
   ClickOn("reward_info", &EventPanel::NextTalkTip);
 }
@@ -72,7 +72,6 @@ void EventPanel::OnShow() {
   mygui_ext::SetDynText(FindChild("time_row/times"), {this, &EventPanel::UpdateEventTime}, {}, kTimeStepSeconds);
   InitRollView();
   m_tipindex = 0;
-  updateview();
 }
 
 void EventPanel::InitRollView() {
@@ -100,6 +99,7 @@ Ref<EventDetail> EventPanel::SlotOf(int n) const {
   return data->events[n - 1];
 }
 
+// Also at a roll's end, which may come as the window hides.
 void EventPanel::updateview() {
   if (!Visible() || !m_model->event_data) return;
   updateLottery();

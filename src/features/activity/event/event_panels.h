@@ -28,6 +28,7 @@ class EventPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
   void ClickRoll();

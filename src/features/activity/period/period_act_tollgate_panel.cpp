@@ -65,7 +65,7 @@ PeriodActTollgatePanel::PeriodActTollgatePanel(int activity_id, int style_id)
   ClickOn("btn_toplist", {this, [this] { ActiveBossTopListPanel::ShowPanel(ActivityID, 1); }});
 }
 
-void PeriodActTollgatePanel::OnShow() {
+void PeriodActTollgatePanel::OnRefresh() {
   UpdateUI();
   UpdateAwardDot();
 }

@@ -23,7 +23,7 @@ class PeriodActTollgatePanel : public MyPanel2 {
   const int ActivityID;
 
  private:
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void UpdateAwardDot();
   void OnInitItem(Weak<SceneObject> item, Ref<entity::TollgateBase> stage);

@@ -94,6 +94,7 @@ TollgateEnterPanel::TollgateEnterPanel(int32_t tollgate_id, int32_t active_id)
   ClickOn("btn_enter", &TollgateEnterPanel::Enter);
   ClickOn("btn_sweep", &TollgateEnterPanel::Sweep);
   ClickOn("elements", &TollgateEnterPanel::ShowElementsTip);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgateEnterPanel::HandleUpdateRewards);
 }
 
 void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const Elements& elements) {
@@ -116,12 +117,6 @@ void TollgateEnterPanel::UpdateElementsItem(const Weak<SceneObject>& go, const E
 void TollgateEnterPanel::HandleReturn(Ref<ZhenRongDetail> data) {
   PluginMM::tollgate->HandleCallback(std::move(data), tollgate_id, active_id);
 }
-
-void TollgateEnterPanel::OnInit() {
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &TollgateEnterPanel::HandleUpdateRewards);
-}
-
-void TollgateEnterPanel::OnShow() { UpdateUI(); }
 
 void TollgateEnterPanel::OnHide() {
   RemoveRoom();
@@ -375,7 +370,7 @@ bool TollgateEnterPanel::OnPressBack() {
 }
 
 void TollgateEnterPanel::HandleUpdateRewards() {
-  if (Visible() && DB::TollgateBaseMap.Find(tollgate_id)) UpdateRewards();
+  if (DB::TollgateBaseMap.Find(tollgate_id)) UpdateRewards();
 }
 
 }  // namespace dravik

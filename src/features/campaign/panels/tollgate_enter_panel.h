@@ -37,8 +37,7 @@ class TollgateEnterPanel : public MyPanel2 {
   const int32_t active_id;
 
  private:
-  void OnInit() override;
-  void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
   void OnClick(const std::string& id) override;
   bool OnPressBack() override;

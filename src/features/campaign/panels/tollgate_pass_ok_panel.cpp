@@ -51,13 +51,13 @@ TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok
   ClickOn("btn_tips", [] {
     CommonMessagePanel::ShowOk("", Lang::GetString("tollgate_finish_tips"), {}, {}, 0, TextAnchor::MiddleLeft);
   });
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &TollgatePassOKPanel::HandleHeroUpdate);
   ClickOn("btn_next", &TollgatePassOKPanel::ShowReward);
 }
 
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
 
 void TollgatePassOKPanel::OnShow() {
-  PluginMM::hero->model->OnHeroUpdate.AddLisenter(this, &TollgatePassOKPanel::HandleHeroUpdate);
   if (!_model->_finish_info) return;
   SetActive("team_info", false);
   StartTask("_PlayListAnim", _PlayListAnim());
@@ -130,12 +130,8 @@ Routine TollgatePassOKPanel::_PlayListAnim() {
   }
 }
 
-void TollgatePassOKPanel::OnHide() {
-  PluginMM::hero->model->OnHeroUpdate.RemoveLisenter(this, &TollgatePassOKPanel::HandleHeroUpdate);
-}
-
 void TollgatePassOKPanel::HandleHeroUpdate(int32_t type, Ref<HeroInfo> old_hero, Ref<HeroInfo> new_hero) {
-  if (!Visible() || !new_hero || !old_hero) return;
+  if (!new_hero || !old_hero) return;
   const Weak<List> list = FindChild<List>("team_info/teamlist", false, false);
   if (!list) return;
   for (int index = 0; index < list->ItemCount(); ++index) {

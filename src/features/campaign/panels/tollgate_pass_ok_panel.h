@@ -19,7 +19,6 @@ class TollgatePassOKPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
   void ShowReward();
   bool OnPressBack() override { return true; }

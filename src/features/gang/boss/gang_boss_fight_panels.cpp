@@ -47,18 +47,17 @@ void DrawBar(const Weak<SceneObject>& bar, int32_t color, int64_t hp, int64_t ma
 
 }  // namespace
 
+GangBossHpPanel::GangBossHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {
+  RefreshOn(PluginMM::gang_boss->model->RecvHpUpdate, &GangBossHpPanel::UpdateHp);
+}
+
 void GangBossHpPanel::OnShow() {
-  PluginMM::gang_boss->model->RecvHpUpdate.AddLisenter(this, &GangBossHpPanel::UpdateHp);
   bar = FindChild("progress_bar");
   const Ref<B2C_GANG_BOSS_INFO>& info = PluginMM::gang_boss->model->_boss_info;
   // Before any state the bar stays as the tree has it.
   if (!info) return;
   const GangBossBase& boss = *info->boss_base;
   DrawBar(bar, GangBossViews::MonsterColor(boss.boss_id.value_or(0)), boss.hp, boss.max_hp);
-}
-
-void GangBossHpPanel::OnHide() {
-  PluginMM::gang_boss->model->RecvHpUpdate.RemoveLisenter({this, &GangBossHpPanel::UpdateHp});
 }
 
 void GangBossHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_HP_UPDATE>& data) {

@@ -11,14 +11,13 @@ struct M2C_GANG_BOSS_HP_UPDATE;
 /// The old boss's hit points over its battle, following each update while it shows.
 class GangBossHpPanel : public MyPanel2 {
  public:
-  GangBossHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {}
+  GangBossHpPanel();
   static Ref<GangBossHpPanel> ShowPanel() { return ShowNew<GangBossHpPanel>(); }
 
   void UpdateHp(const Ref<PackGangBoss::M2C_GANG_BOSS_HP_UPDATE>& data);
 
  private:
   void OnShow() override;
-  void OnHide() override;
 
   Weak<SceneObject> bar;
 };

@@ -57,23 +57,8 @@ const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_
 
 void GangBossLogic::OnInit() { _model = PluginMM::gang->model; }
 
-void GangBossLogic::OnShow() {
-  const Ref<GangBossModel>& boss_model = PluginMM::gang_boss->model;
-  boss_model->RecvGangBossInfo.AddLisenter(this, &GangBossLogic::HandleRecvGangBossInfo);
-  boss_model->RecvSetNextStar.AddLisenter(this, &GangBossLogic::UpdateUI);
-  ClearRoomImg();
-  UpdateUI();
-}
-
-void GangBossLogic::OnHide() {
-  const Ref<GangBossModel>& boss_model = PluginMM::gang_boss->model;
-  boss_model->RecvGangBossInfo.RemoveLisenter({this, &GangBossLogic::HandleRecvGangBossInfo});
-  boss_model->RecvSetNextStar.RemoveLisenter({this, &GangBossLogic::UpdateUI});
-  ClearRoomImg();
-}
-
-void GangBossLogic::UpdateUI() {
-  if (!LocalVisible() || !_model->_gang_info) return;
+void GangBossLogic::OnRefresh() {
+  if (!_model->_gang_info) return;
   use_equip = 0;
   UpdateGangBoss();
 }
@@ -170,7 +155,7 @@ Routine GangBossLogic::_UpdateRemainTime(Weak<SceneObject> go_monster, int32_t e
   }
   co_yield kStep;
   // The next boss's state comes from the server; the end of the current one is drawn here.
-  if (!is_next) UpdateUI();
+  if (!is_next) OnRefresh();
 }
 
 void GangBossLogic::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistItem> data) {
@@ -182,6 +167,8 @@ void GangBossLogic::UpdateTopList(Weak<SceneObject> item, Ref<gangBossToplistIte
 }
 
 GangBossLogic::GangBossLogic() {
+  RefreshOn(PluginMM::gang_boss->model->RecvGangBossInfo);
+  RefreshOn(PluginMM::gang_boss->model->RecvSetNextStar);
   ClickOn("toplist_info", [] {
     const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
     if (!info || !info->toplist || info->toplist.empty() || info->boss_base->is_first.value_or(0) == 1) return;

@@ -17,19 +17,17 @@ class GangBossLogic : public UILogic {
  public:
   GangBossLogic();
 
-  /// Redraws while shown and while the own guild is known.
-  void UpdateUI();
-
   /// 1 while the challenge being prepared is paid with the ticket; it goes with the entry.
   int32_t use_equip = 0;
 
  private:
   void OnInit() override;
-  void OnShow() override;
-  void OnHide() override;
+  void OnShow() override { ClearRoomImg(); }
+  void OnHide() override { ClearRoomImg(); }
+  /// Once the own guild is known.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
 
-  void HandleRecvGangBossInfo() { UpdateUI(); }
   void UpdateGangBoss();
   void UpdateTopList(Weak<SceneObject> item, Ref<PackGangBoss::gangBossToplistItem> data);
   void UpdateMonsters();

@@ -67,6 +67,7 @@ GangBossNewEndRewardPanel::GangBossNewEndRewardPanel(Ref<Reward> reward_info)
       _model(PluginMM::gang->model),
       _bossmodel(PluginMM::gang_bossnew->model) {
   ClickOn("btn_tips", &GangBossNewEndRewardPanel::ShowTips);
+  RefreshOn(PluginMM::mailbox->model->RecvFetchOtherReward, &GangBossNewEndRewardPanel::HandleGetReward);
   ClickOn("btn_ok", &GangBossNewEndRewardPanel::Fetch);
 }
 
@@ -95,13 +96,8 @@ void GangBossNewEndRewardPanel::OnInit() {
 }
 
 void GangBossNewEndRewardPanel::OnShow() {
-  PluginMM::mailbox->model->RecvFetchOtherReward.AddLisenter(this, &GangBossNewEndRewardPanel::HandleGetReward);
   PlayAnim();
   UpdateUI();
-}
-
-void GangBossNewEndRewardPanel::OnHide() {
-  PluginMM::mailbox->model->RecvFetchOtherReward.RemoveLisenter({this, &GangBossNewEndRewardPanel::HandleGetReward});
 }
 
 void GangBossNewEndRewardPanel::PlayAnim() {

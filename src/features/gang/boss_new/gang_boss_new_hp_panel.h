@@ -11,7 +11,7 @@ struct M2C_GANG_BOSS_NEW_HP_UPDATE;
 /// The new boss's hit points over its battle, following each update while it shows.
 class GangBossNewHpPanel : public MyPanel2 {
  public:
-  GangBossNewHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {}
+  GangBossNewHpPanel();
   static Ref<GangBossNewHpPanel> ShowPanel() { return ShowNew<GangBossNewHpPanel>(); }
 
   /// The slider and the text; the colours stay.
@@ -19,7 +19,6 @@ class GangBossNewHpPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
 
   Weak<SceneObject> bar;
 };

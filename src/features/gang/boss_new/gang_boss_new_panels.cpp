@@ -58,8 +58,11 @@ Array<Ref<entity::HeroBase>> HeroesWhere(Test test) {
 
 }  // namespace
 
+GangBossNewHpPanel::GangBossNewHpPanel() : MyPanel2({.tree = "gang_boss_fight_hp", .mode = ShowMode::Effect}) {
+  RefreshOn(PluginMM::gang_bossnew->model->RecvHpUpdate, &GangBossNewHpPanel::UpdateHp);
+}
+
 void GangBossNewHpPanel::OnShow() {
-  PluginMM::gang_bossnew->model->RecvHpUpdate.AddLisenter(this, &GangBossNewHpPanel::UpdateHp);
   bar = FindChild("progress_bar");
   const Ref<GangBossBase> boss = StoredBoss();
   if (!boss) return;
@@ -69,10 +72,6 @@ void GangBossNewHpPanel::OnShow() {
   const int32_t color = GangBossViews::MonsterColor(boss->boss_id.value_or(0));
   mygui_ext::SetSprite(slider, AtlasNameUtils::GetMonsterBar(color));
   mygui_ext::SetSprite(bar, "icon_element", AtlasNameUtils::GetMonsterIcon(color));
-}
-
-void GangBossNewHpPanel::OnHide() {
-  PluginMM::gang_bossnew->model->RecvHpUpdate.RemoveLisenter({this, &GangBossNewHpPanel::UpdateHp});
 }
 
 void GangBossNewHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_NEW_HP_UPDATE>& data) {

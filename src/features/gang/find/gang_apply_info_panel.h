@@ -47,7 +47,7 @@ class GangApplyInfoPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { ShowInfo(); }
+  void OnRefresh() override { ShowInfo(); }
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
 

@@ -37,9 +37,9 @@ constexpr int32_t kTopGrade = 8;
 
 GangApplyMasterPanel::GangApplyMasterPanel()
     : MyPanel2({.tree = "gang_application_dispose_panel", .mode = ShowMode::Modal}), _model(PluginMM::gang->model) {
-  RefreshOn(_model->RecvGangModify, &GangApplyMasterPanel::UpdateUI);
-  RefreshOn(_model->RecvGangUpdateAttrib, &GangApplyMasterPanel::UpdateUI);
-  RefreshOn(_model->RecvGangDenyAll, &GangApplyMasterPanel::UpdateUI);
+  RefreshOn(_model->RecvGangModify);
+  RefreshOn(_model->RecvGangUpdateAttrib);
+  RefreshOn(_model->RecvGangDenyAll);
   ClickOn("btn_left_arrow", {this, [this] { StepGrade(-1); }});
   ClickOn("btn_right_arrow", {this, [this] { StepGrade(1); }});
   ClickOn("btn_all_reject", {this, [this] {
@@ -52,7 +52,7 @@ int32_t GangApplyMasterPanel::Grade() const {
   return cache ? cache->gang_info->arena_big_level.value_or(0) : 0;
 }
 
-void GangApplyMasterPanel::UpdateUI() {
+void GangApplyMasterPanel::OnRefresh() {
   if (!LocalVisible() || !_model->_gang_info) return;
   const GangData& gang = *_model->_gang_info->gang_info;
   const int32_t grade = Grade();

@@ -19,11 +19,10 @@ class GangApplyMasterPanel : public MyPanel2 {
   const Ref<GangModel> _model;
 
  private:
-  void OnShow() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
 
-  void UpdateUI();
+  void OnRefresh() override;
   void UpdateApplyList(Weak<SceneObject> item, Ref<PackGang::JoinApply> apply);
   /// Followers and above may answer applications; a tip tells the others.
   bool CheckValid() const;

@@ -47,9 +47,9 @@ void TipJobNeeded(int32_t job) {
 }  // namespace
 
 GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
-  RefreshOn(_model->RecvGangInfo, &GangInfoLogic::UpdateUI);
-  RefreshOn(_model->RecvGangUpdateAttrib, &GangInfoLogic::UpdateUI);
-  RefreshOn(_model->RecvGangJirenApply, &GangInfoLogic::UpdateUI);
+  RefreshOn(_model->RecvGangInfo);
+  RefreshOn(_model->RecvGangUpdateAttrib);
+  RefreshOn(_model->RecvGangJirenApply);
   ClickOn("btn_successor", [] { PluginMM::gang->model->SendC2B_GANG_JIREN_APPLY(); });
   ClickOn("flag", &GangInfoLogic::ChooseBadge);
   ClickOn("btn_world_invite", {this, [this] { OpenMessage(kMsgWorld); }});
@@ -73,7 +73,7 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
 
 void GangInfoLogic::OnHide() { _notice.Flush(*this); }
 
-void GangInfoLogic::UpdateUI() {
+void GangInfoLogic::OnRefresh() {
   if (LocalVisible() && _model->_gang_info) UpdateGangInfo();
 }
 

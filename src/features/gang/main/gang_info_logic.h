@@ -13,11 +13,10 @@ class GangInfoLogic : public UILogic {
   GangInfoLogic();
 
  private:
-  void OnShow() override { UpdateUI(); }
   void OnHide() override;
   void OnChange(const std::string& id) override;
 
-  void UpdateUI();
+  void OnRefresh() override;
   void UpdateGangInfo();
   void ChangeBadge(int32_t chosen, const Ref<MyPanel2>& chooser, int32_t shown);
   void ChooseBadge();

@@ -67,10 +67,10 @@ GangMainPanel::GangMainPanel(std::string tag)
 
   RefreshOn(_model->RecvGangMemberLeave, &GangMainPanel::HandleRecvGangMemberLeave);
   RefreshOn(_model->RecvKickoutMember, &GangMainPanel::HandleRecvKickoutMember);
-  RefreshOn(PluginMM::gang_bossnew->model->RecvBossInfo, &GangMainPanel::UpdateUI);
-  RefreshOn(PluginMM::gangwar->model->RecvEnterInfo, &GangMainPanel::UpdateUI);
-  RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo, &GangMainPanel::UpdateUI);
-  RefreshOn(PluginMM::island->model->EventRreshGangReddot, &GangMainPanel::UpdateUI);
+  RefreshOn(PluginMM::gang_bossnew->model->RecvBossInfo);
+  RefreshOn(PluginMM::gangwar->model->RecvEnterInfo);
+  RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo);
+  RefreshOn(PluginMM::island->model->EventRreshGangReddot);
 }
 
 void GangMainPanel::OnInit() { toggle_tag = FindChild<ToggleGroup>("tags"); }
@@ -89,8 +89,6 @@ void GangMainPanel::OnShow() {
   PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_TOPLIST();
   PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
   PluginMM::gangwar->model->SendC2M_GET_USED_HERO_LIST();
-
-  UpdateUI();
   if (const Ref<PackReward::Reward> reward = PluginMM::gang_bossnew->GetEndReward()) {
     GangBossNewEndRewardPanel::ShowPanel(reward);
   }
@@ -123,7 +121,7 @@ void GangMainPanel::OnChange(const std::string& id) {
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }
 
-void GangMainPanel::UpdateUI() {
+void GangMainPanel::OnRefresh() {
   if (!LocalVisible() || !_model->_gang_info) return;
   SetActive("tags/gang_boss2", PluginMM::gang_bossnew->model->_boss_info != nullptr);
   SetActive("tags/gang_expedition", PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE));

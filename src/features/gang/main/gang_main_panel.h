@@ -40,7 +40,7 @@ class GangMainPanel : public MyPanel2 {
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
 
-  void UpdateUI();
+  void OnRefresh() override;
   void UpdateGangBossCounter();
   void UpdateWarBadges();
   void HandleRecvKickoutMember(const Ref<PackGang::B2C_GANG_KICKOUT_MEMBER>& data);

@@ -48,16 +48,16 @@ Ref<SimpleMenuItem> Entry(std::string title, int32_t entry, bool active = true) 
 }  // namespace
 
 GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
-  RefreshOn(_model->RecvGangUpdateAttrib, &GangMemberLogic::UpdateUI);
-  RefreshOn(_model->RecvGangMemberUpdateAttrib, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvGangUpdateAttrib);
+  RefreshOn(_model->RecvGangMemberUpdateAttrib);
   // The list changes on these too: a member removed or gone, one accepted, or the whole guild's answer.
-  RefreshOn(_model->RecvGangInfo, &GangMemberLogic::UpdateUI);
-  RefreshOn(_model->RecvKickoutMember, &GangMemberLogic::UpdateUI);
-  RefreshOn(_model->RecvGangMemberLeave, &GangMemberLogic::UpdateUI);
-  RefreshOn(_model->RecvAcceptApply, &GangMemberLogic::UpdateUI);
+  RefreshOn(_model->RecvGangInfo);
+  RefreshOn(_model->RecvKickoutMember);
+  RefreshOn(_model->RecvGangMemberLeave);
+  RefreshOn(_model->RecvAcceptApply);
 }
 
-void GangMemberLogic::UpdateUI() {
+void GangMemberLogic::OnRefresh() {
   if (LocalVisible() && _model->_gang_info) UpdateGangMember();
 }
 

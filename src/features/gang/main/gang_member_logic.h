@@ -26,10 +26,9 @@ class GangMemberLogic : public UILogic {
   GangMemberLogic();
 
  private:
-  void OnShow() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
 
-  void UpdateUI();
+  void OnRefresh() override;
   void UpdateGangMember();
   void UpdateMemberData(Weak<SceneObject> item, Ref<PackGang::GangMemberData> data);
   void ClickMember(const Weak<SceneObject>& item, const Ref<PackGang::GangMemberData>& data);

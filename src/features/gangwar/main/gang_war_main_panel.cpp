@@ -98,6 +98,8 @@ GangWarMainPanel::GangWarMainPanel() : MyPanel2({.tree = "gang_pvp"}), _model(Pl
   ClickUnmasked("btn_tips", &GangWarMainPanel::ShowRewardTips);
   ClickUnmasked("attack_times", &GangWarMainPanel::ShowAttacksTip);
   ClickUnmasked("btn_skill", &GangWarMainPanel::ShowBuffTip);
+  RefreshOn(_model->RecvOccupyInfo, &GangWarMainPanel::HandleGetOccupyInfo);
+  RefreshOn(_model->RecvEnterInfo, &GangWarMainPanel::HandleRecvEnterInfo);
   ClickUnmasked("btn_find", &GangWarMainPanel::ClickFind);
 }
 
@@ -110,8 +112,6 @@ Ref<GangWarMainPanel> GangWarMainPanel::ShowPanel() {
 
 void GangWarMainPanel::OnShow() {
   SetCameraLayer(true);
-  _model->RecvOccupyInfo.AddLisenter(this, &GangWarMainPanel::HandleGetOccupyInfo);
-  _model->RecvEnterInfo.AddLisenter(this, &GangWarMainPanel::HandleRecvEnterInfo);
   const Ref<B2C_GANG_WAR_ENTER_INFO>& info = _model->_enter_info;
   if (!info) return;
   if (info->stage == kStageFight && info->is_apply == 0) {
@@ -121,11 +121,7 @@ void GangWarMainPanel::OnShow() {
   CheckShowKillAllTips();
 }
 
-void GangWarMainPanel::OnHide() {
-  SetCameraLayer(false);
-  _model->RecvOccupyInfo.RemoveLisenter({this, &GangWarMainPanel::HandleGetOccupyInfo});
-  _model->RecvEnterInfo.RemoveLisenter({this, &GangWarMainPanel::HandleRecvEnterInfo});
-}
+void GangWarMainPanel::OnHide() { SetCameraLayer(false); }
 
 void GangWarMainPanel::UpdateUI() {
   if (!_model->_enter_info) return;

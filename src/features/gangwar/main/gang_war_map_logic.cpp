@@ -67,20 +67,18 @@ void GangWarMapLogic::OnInit() {
   InitConstValue();
 }
 
-void GangWarMapLogic::OnShow() {
-  ScaleScreenHandler::EventScaleScreen.Add(this, &GangWarMapLogic::OnScaleScreen);
-  _warmodel->RecvOccupyInfo.AddLisenter(this, &GangWarMapLogic::UpdateUI);
-  _warmodel->RecvViewOccupyInfo.AddLisenter(this, &GangWarMapLogic::HandleRecvViewOccupy);
-  FindChild<List>("enemy_info")->RemoveAllItems();
-  FindChild<List>("player_info")->RemoveAllItems();
-  UpdateUI();
+GangWarMapLogic::GangWarMapLogic() {
+  RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo);
+  RefreshOn(PluginMM::gangwar->model->RecvViewOccupyInfo, &GangWarMapLogic::HandleRecvViewOccupy);
 }
 
-void GangWarMapLogic::OnHide() {
-  ScaleScreenHandler::EventScaleScreen.Remove(this, &GangWarMapLogic::OnScaleScreen);
-  _warmodel->RecvOccupyInfo.RemoveLisenter({this, &GangWarMapLogic::UpdateUI});
-  _warmodel->RecvViewOccupyInfo.RemoveLisenter({this, &GangWarMapLogic::HandleRecvViewOccupy});
+void GangWarMapLogic::OnShow() {
+  ScaleScreenHandler::EventScaleScreen.Add(this, &GangWarMapLogic::OnScaleScreen);
+  FindChild<List>("enemy_info")->RemoveAllItems();
+  FindChild<List>("player_info")->RemoveAllItems();
 }
+
+void GangWarMapLogic::OnHide() { ScaleScreenHandler::EventScaleScreen.Remove(this, &GangWarMapLogic::OnScaleScreen); }
 
 // Selection
 

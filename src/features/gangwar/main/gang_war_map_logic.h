@@ -30,6 +30,8 @@ class GangWarMapLogic : public UILogic {
   static constexpr float maxSlideTime = 0.3F;
   static constexpr float moveRate = 3.0F;
 
+  GangWarMapLogic();
+
   /// A free enemy stronghold chosen by the war window, as if its card were tapped.
   void OutClick(const Ref<OccupyInfo>& data);
   /// The detail's mask is up: the cards stand above it.
@@ -57,6 +59,7 @@ class GangWarMapLogic : public UILogic {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
   void OnBeginDrag(const std::string& id) override;

@@ -109,6 +109,9 @@ void ShowRewards(int32_t row_id, std::string text) {
 }  // namespace
 
 GangWarLogic::GangWarLogic() {
+  RefreshOn(PluginMM::gangwar->model->RecvEnterInfo);
+  RefreshOn(PluginMM::gang->model->RecvGangInfo);
+  RefreshOn(PluginMM::gangwar->model->RecvApply, &GangWarLogic::HandleRecvApply);
   ClickOn("btn_open_pvp", &GangWarLogic::ClickOpen);
   ClickOn("btn_tips", [] { ShowRewards(kTipsRow, Lang::GetString("gangmain_tip_tip")); });
   ClickOn("btn_apply", &GangWarLogic::ClickApply);
@@ -120,24 +123,10 @@ GangWarLogic::GangWarLogic() {
 
 void GangWarLogic::OnInit() { _model = PluginMM::gang->model; }
 
-void GangWarLogic::OnShow() {
-  const Ref<GangWarModel>& war = PluginMM::gangwar->model;
-  war->RecvEnterInfo.AddLisenter(this, &GangWarLogic::UpdateUI);
-  _model->RecvGangInfo.AddLisenter(this, &GangWarLogic::UpdateUI);
-  war->RecvApply.AddLisenter(this, &GangWarLogic::HandleRecvApply);
-  UpdateUI();
-}
+void GangWarLogic::OnHide() { _notice.Flush(*this); }
 
-void GangWarLogic::OnHide() {
-  const Ref<GangWarModel>& war = PluginMM::gangwar->model;
-  war->RecvEnterInfo.RemoveLisenter({this, &GangWarLogic::UpdateUI});
-  _model->RecvGangInfo.RemoveLisenter({this, &GangWarLogic::UpdateUI});
-  war->RecvApply.RemoveLisenter({this, &GangWarLogic::HandleRecvApply});
-  _notice.Flush(*this);
-}
-
-void GangWarLogic::UpdateUI() {
-  if (!LocalVisible() || !_model->_gang_info || !Info()) return;
+void GangWarLogic::OnRefresh() {
+  if (!_model->_gang_info || !Info()) return;
   CheckShowScoreAdd();
   rect_ext::SetGrayAll(FindChild("btn_open_pvp"), false, true, false);
   SetInteractable("btn_open_pvp", true);

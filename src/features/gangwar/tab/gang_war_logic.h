@@ -14,13 +14,12 @@ class ZhenRongDetail;
 class GangWarLogic : public UILogic {
  public:
   GangWarLogic();
-  /// Redraws while shown in its own right and while both the own guild and the war's state are known.
-  void UpdateUI();
 
  private:
   void OnInit() override;
-  void OnShow() override;
   void OnHide() override;
+  /// Once both the own guild and the war's state are known.
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
 

@@ -49,7 +49,7 @@ class HeroInfoPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnScrollStop(const std::string& id) override;
   bool OnPressBack() override;

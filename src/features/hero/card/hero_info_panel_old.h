@@ -27,7 +27,7 @@ class HeroInfoPanel_old : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnHide() override { ReleaseEffects(); }
   void OnUpdate() override;
   void OnScrollStop(const std::string& id) override;

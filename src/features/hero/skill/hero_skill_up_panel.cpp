@@ -21,8 +21,8 @@
 namespace dravik {
 
 HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2(Dialog("hero_skill_up", {.closes_on = {CompId::OUTSIDE}})) {
-  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSkillUpPanel::OnHeroUpdate);
-  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate, &HeroSkillUpPanel::updateview);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate);
+  RefreshOn(PluginMM::package->model->OnRecvPackageUpdate);
   ClickOn("btn_add", &HeroSkillUpPanel::AddLevel);
   ClickOn("btn_del", &HeroSkillUpPanel::RemoveLevel);
   ClickOn("btn_sure", &HeroSkillUpPanel::SendLevels);
@@ -31,10 +31,8 @@ HeroSkillUpPanel::HeroSkillUpPanel() : MyPanel2(Dialog("hero_skill_up", {.closes
 
 void HeroSkillUpPanel::OnInit() { itemlist = FindChild<List>("list"); }
 
-void HeroSkillUpPanel::OnShow() { updateview(); }
-
-void HeroSkillUpPanel::updateview() {
-  if (!Visible() || !heroinfo) return;
+void HeroSkillUpPanel::OnRefresh() {
+  if (!heroinfo) return;
   const Ref<entity::HeroBase> base = heroinfo->base_info();
   m_skillnum = PluginMM::package->model->GetEquipNumberByID(base->skill_up_eid);
   levellist.clear();
@@ -52,7 +50,7 @@ void HeroSkillUpPanel::updateview() {
 }
 
 void HeroSkillUpPanel::repainView() {
-  if (!Visible() || !skillinfo) return;
+  if (!skillinfo) return;
   SetText("skill_point/Text", m_skillnum);
   Array<int32_t> indexes;
   for (int32_t i = 1; i <= skillinfo->sub_skill_num; ++i) indexes.push_back(i);

@@ -18,8 +18,6 @@ class HeroSkillUpPanel : public MyPanel2 {
 
   HeroSkillUpPanel();
 
-  /// Redraws all, dropping the placed points.
-  void updateview();
   /// Redraws the free points and the sub-skills.
   void repainView();
 
@@ -29,7 +27,8 @@ class HeroSkillUpPanel : public MyPanel2 {
   Ref<HeroInfo> heroinfo;
 
   void OnInit() override;
-  void OnShow() override;
+  /// Redraws all, dropping the placed points.
+  void OnRefresh() override;
   /// A sub-skill's plus or minus, in the item of the button tapped.
   void StepLevel(int32_t step);
   void AddLevel() { StepLevel(1); }
@@ -37,7 +36,6 @@ class HeroSkillUpPanel : public MyPanel2 {
   void SendLevels();
   void ResetLevels();
   void updateSkillitem(Weak<SceneObject> item, int32_t index);
-  void OnHeroUpdate(int32_t /*type*/, Ref<HeroInfo> /*oldinfo*/, Ref<HeroInfo> /*nowinfo*/) { updateview(); }
 
   int64_t m_skillnum = 0;
   Weak<List> itemlist;

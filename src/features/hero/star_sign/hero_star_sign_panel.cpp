@@ -74,7 +74,7 @@ void HeroStarSignPanel::OnInit() {
   m_scroll = FindChild<ScrollRect>("scroll_rect");
 }
 
-void HeroStarSignPanel::OnShow() { Refresh(); }
+void HeroStarSignPanel::OnRefresh() { Refresh(); }
 
 bool HeroStarSignPanel::isPointActive(int32_t pointid) const {
   return m_activeStarList.Find([&](const auto& row) { return row->point_id == pointid; }) != nullptr;

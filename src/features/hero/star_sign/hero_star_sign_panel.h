@@ -26,7 +26,7 @@ class HeroStarSignPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void ToggleItemOverview();
   void OpenReset();

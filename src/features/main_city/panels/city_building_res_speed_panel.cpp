@@ -74,7 +74,7 @@ void CityBuildingResSpeedPanel::OnInit() {
   _number_input->set_value(1);
 }
 
-void CityBuildingResSpeedPanel::OnShow() {
+void CityBuildingResSpeedPanel::OnRefresh() {
   UpdateUI();
   UpdateTenButtonStatus();
 }

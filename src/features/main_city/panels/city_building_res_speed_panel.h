@@ -23,7 +23,7 @@ class CityBuildingResSpeedPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
+  void OnRefresh() override;
   void AddTen();
   void TakeTen();
   /// Uses the chosen count of the item, buying it first after asking where the player has none.

@@ -50,6 +50,7 @@ CityBuildingSpeedupPanel::CityBuildingSpeedupPanel()
   ClickOn("btn_add", &CityBuildingSpeedupPanel::AddOne);
   ClickOn("btn_reduse", &CityBuildingSpeedupPanel::TakeOne);
   ClickOn("btn_speedup", &CityBuildingSpeedupPanel::SpeedUp);
+  RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingSpeedupPanel::OnBuildUpdate);
 }
 
 int CityBuildingSpeedupPanel::SortItem(const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b, int64_t need_seconds) {
@@ -79,15 +80,7 @@ void CityBuildingSpeedupPanel::OnInit() {
   _use_number = FindChild<Text>("value_info/number");
 }
 
-void CityBuildingSpeedupPanel::OnShow() {
-  _current_index = -1;
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingSpeedupPanel::OnBuildUpdate);
-  UpdateUI();
-}
-
-void CityBuildingSpeedupPanel::OnHide() {
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingSpeedupPanel::OnBuildUpdate);
-}
+void CityBuildingSpeedupPanel::OnShow() { _current_index = -1; }
 
 void CityBuildingSpeedupPanel::OnBuildUpdate(Ref<BuildingsPositionDetail> build_info) {
   if (!build_info || !build_info->buildings_base_id || !BuildInfo) return;

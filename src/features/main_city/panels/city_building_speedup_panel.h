@@ -46,7 +46,7 @@ class CityBuildingSpeedupPanel : public MyPanel2 {
 
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
+  void OnRefresh() override { UpdateUI(); }
   void AddOne();
   void TakeOne();
   /// With the chosen item, or with gold after asking.

@@ -63,15 +63,12 @@ CityBuildingUpgradePanel::CityBuildingUpgradePanel()
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
   ClickOn("btn_upgrade", &CityBuildingUpgradePanel::UpgradeBuilding);
   ClickOn("btn_move", &CityBuildingUpgradePanel::MoveBuilding);
+  RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &CityBuildingUpgradePanel::OnBuildingUpdate);
 }
 
+// Nothing to upgrade closes it at once.
 void CityBuildingUpgradePanel::OnShow() {
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.AddLisenter(this, &CityBuildingUpgradePanel::OnBuildingUpdate);
   if (!BuildInfo || !UpdateUpgade()) Hide();
-}
-
-void CityBuildingUpgradePanel::OnHide() {
-  PluginMM::mainCity->model->EventBuildingInfoUpdate.RemoveLisenter(this, &CityBuildingUpgradePanel::OnBuildingUpdate);
 }
 
 void CityBuildingUpgradePanel::OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info) {

@@ -29,7 +29,6 @@ class CityBuildingUpgradePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   void OnRefresh() override { UpdateGiftInfo(); }
   /// A 5011 brings a new record of the building: the window reads that one from then on.
   void OnBuildingUpdate(Ref<PackBuildings::BuildingsPositionDetail> info);

@@ -48,16 +48,13 @@ int32_t RoleChangeHeadPanel::CurrentFrame() { return Worn(Role().head_frame_id, 
 int32_t RoleChangeHeadPanel::CurrentPin() { return Worn(Role().head_drawing_pin_id, Role().head_drawing_pin_id_time); }
 
 RoleChangeHeadLogic::RoleChangeHeadLogic() {
-  RefreshOn(RoleModel().EventCharacterUpdate, &RoleChangeHeadLogic::updateview);
-  RefreshOn(RoleModel().EventOnHeadUpdate, &RoleChangeHeadLogic::updateview);
+  RefreshOn(RoleModel().EventCharacterUpdate);
+  RefreshOn(RoleModel().EventOnHeadUpdate);
 }
 
-void RoleChangeHeadLogic::OnShow() {
-  RoleModel().GetHeadOwn();
-  updateview();
-}
+void RoleChangeHeadLogic::OnShow() { RoleModel().GetHeadOwn(); }
 
-void RoleChangeHeadLogic::updateview() {
+void RoleChangeHeadLogic::OnRefresh() {
   const SharedArray<int32_t>& owned = RoleModel().role_own_heads;
   Array<Ref<entity::HeadPortraitBase>> heads;
   if (owned) heads = DB::HeadPortraitBaseList.Where([&](const auto& row) { return owned->Contains(row->id); });

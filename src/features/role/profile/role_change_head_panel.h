@@ -13,8 +13,8 @@ class RoleChangeHeadLogic : public UILogic {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnPreChange(const std::string& id) override;
-  void updateview();
 };
 
 /// No frame, the owned frames, then every other frame of the table, grey. Only an owned one is asked for.

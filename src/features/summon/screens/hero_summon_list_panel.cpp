@@ -91,9 +91,10 @@ Array<Ref<HeroSummonListPanel::PoolEntity>> HeroSummonListPanel::Entries(bool wi
   return entries;
 }
 
-void HeroSummonListPanel::OnShow() {
+void HeroSummonListPanel::OnShow() { _last_click_time = TimeUtils::GetServerTimeMs(); }
+
+void HeroSummonListPanel::OnRefresh() {
   UpdateSummonInfo();
-  _last_click_time = TimeUtils::GetServerTimeMs();
   UpdateSeed();
 }
 

@@ -37,6 +37,7 @@ class HeroSummonListPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void OpenSeedShop();

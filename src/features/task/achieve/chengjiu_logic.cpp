@@ -65,6 +65,11 @@ bool ChengjiuLogic::compAchieve(const Ref<AchieveDetail>& a, const Ref<AchieveDe
   return a->id < b->id;
 }
 
+ChengjiuLogic::ChengjiuLogic() {
+  RefreshOn(PluginMM::chengjiu->model->RecvAchieveNormal);
+  RefreshOn(PluginMM::chengjiu->model->RecvReward, &ChengjiuLogic::UpdateNormalReward);
+}
+
 void ChengjiuLogic::OnInit() {
   _tapbar = FindChild<ToggleGroup>("tap_bar");
   _normalachieve = FindChild("ViewStack/normal");
@@ -79,17 +84,7 @@ void ChengjiuLogic::OnInitComp(const std::string& id) {
   if (!tabs->GetSelectedItem()) tabs->SelectItemById(kNormalTab);
 }
 
-void ChengjiuLogic::OnShow() {
-  _model->RecvAchieveNormal.AddLisenter(this, &ChengjiuLogic::UpdateUI);
-  _model->RecvReward.AddLisenter(this, &ChengjiuLogic::UpdateNormalReward);
-  _model->SendC2M_NORMAL_ACHIEVE_MAIN();
-  UpdateUI();
-}
-
-void ChengjiuLogic::OnHide() {
-  _model->RecvAchieveNormal.RemoveLisenter(this, &ChengjiuLogic::UpdateUI);
-  _model->RecvReward.RemoveLisenter(this, &ChengjiuLogic::UpdateNormalReward);
-}
+void ChengjiuLogic::OnShow() { _model->SendC2M_NORMAL_ACHIEVE_MAIN(); }
 
 bool ChengjiuLogic::NormalSelected() const {
   const Weak<Toggle> selected = _tapbar ? _tapbar->GetSelectedItem() : nullptr;
@@ -112,7 +107,7 @@ void ChengjiuLogic::OnChange(const std::string& id) {
   }
 }
 
-void ChengjiuLogic::UpdateUI() {
+void ChengjiuLogic::OnRefresh() {
   const auto& list = _model->_ACHIEVE_NORMAL;
   if (!list || list->datas.empty()) return;
   if (NormalSelected()) {

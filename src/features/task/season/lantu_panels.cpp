@@ -51,6 +51,7 @@ LantuMainPanel::LantuMainPanel() : MyPanel2(SeasonWindow("lantu_panel")) {
   _tiaozhan = AddChild<LantuTiaozhanLogic>("viewstack/tiaozhan");
   _reward = AddChild<LantuRewardLogic>("viewstack/reward");
   _model = PluginMM::lantu->model;
+  RefreshOn(_model->OnRecvLantuInfo);
   ClickOn("btn_tip", [] { LantuTipPanel::ShowPanel(); });
 }
 
@@ -64,13 +65,11 @@ void LantuMainPanel::OnInit() {
   if (_tags) _tags->SelectItemById("tiaozhan");
 }
 
-void LantuMainPanel::OnShow() {
-  _model->OnRecvLantuInfo.AddLisenter(this, &LantuMainPanel::UpdateUI);
+// The daily tasks' dot counts until the window has been drawn once.
+void LantuMainPanel::OnRefresh() {
   UpdateUI();
   PluginMM::lantu->checkDailyTask = false;
 }
-
-void LantuMainPanel::OnHide() { _model->OnRecvLantuInfo.RemoveLisenter(this, &LantuMainPanel::UpdateUI); }
 
 void LantuMainPanel::UpdateUI() {
   const auto& info = _model->_lantu_info;
@@ -100,6 +99,7 @@ Routine LantuMainPanel::_UpdateEndTime() {
 
 LantuBuyPanel::LantuBuyPanel() : MyPanel2(SeasonWindow("lantu_all_buy", {.closes_on = {"btn_no"}})) {
   _model = PluginMM::lantu->model;
+  RefreshOn(_model->OnRecvMaidun, &LantuBuyPanel::PlayHide);
   ClickOn("btn_add", {this, [this] { StepLevel(+1); }});
   ClickOn("btn_del", {this, [this] { StepLevel(-1); }});
   ClickOn("btn_buy", {this, [this] {
@@ -116,7 +116,6 @@ void LantuBuyPanel::StepLevel(int step) {
 Ref<LantuBuyPanel> LantuBuyPanel::ShowPanel() { return ShowNew<LantuBuyPanel>(); }
 
 void LantuBuyPanel::OnShow() {
-  _model->OnRecvMaidun.AddLisenter(this, &LantuBuyPanel::PlayHide);
   _rows.clear();
   const auto& info = _model->_lantu_info;
   if (info && info->vision->reward_suit_id) {
@@ -132,8 +131,6 @@ void LantuBuyPanel::OnShow() {
   }
   UpdateUI();
 }
-
-void LantuBuyPanel::OnHide() { _model->OnRecvMaidun.RemoveLisenter(this, &LantuBuyPanel::PlayHide); }
 
 Ref<entity::LantuVisionBase> LantuBuyPanel::TargetRow() const {
   return _rows.Find([&](const auto& row) { return row->level == cur_level; });

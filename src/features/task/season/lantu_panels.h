@@ -27,8 +27,7 @@ class LantuMainPanel : public MyPanel2 {
 
  private:
   void OnInit() override;
-  void OnShow() override;
-  void OnHide() override;
+  void OnRefresh() override;
   bool OnPressBack() override { return false; }
   void UpdateUI();
   Routine _UpdateEndTime();
@@ -47,7 +46,6 @@ class LantuBuyPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   /// One level more or less, within the levels that the stars can buy.
   void StepLevel(int step);
   void UpdateUI();

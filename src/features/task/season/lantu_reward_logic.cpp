@@ -68,6 +68,8 @@ float HeightOf(const Weak<SceneObject>& node) { return node ? node->rectTransfor
 }  // namespace
 
 LantuRewardLogic::LantuRewardLogic() {
+  RefreshOn(PluginMM::lantu->model->OnRecvStarReward, &LantuRewardLogic::HandleOnRecvStarReward);
+  RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo, &LantuRewardLogic::HandleRecvLantuInfo);
   ClickOn("btn_maiduan", &LantuRewardLogic::OpenBuy);
   ClickOn("title_right", &LantuRewardLogic::OpenWishCard);
   ClickOn("lock", &LantuRewardLogic::OpenWishCard);
@@ -92,14 +94,7 @@ void LantuRewardLogic::OpenWishCard() {
 }
 
 void LantuRewardLogic::OnShow() {
-  _model->OnRecvStarReward.AddLisenter(this, &LantuRewardLogic::HandleOnRecvStarReward);
-  _model->OnRecvLantuInfo.AddLisenter(this, &LantuRewardLogic::HandleRecvLantuInfo);
   if (_model->_lantu_info) UpdateUI(true);
-}
-
-void LantuRewardLogic::OnHide() {
-  _model->OnRecvStarReward.RemoveLisenter(this, &LantuRewardLogic::HandleOnRecvStarReward);
-  _model->OnRecvLantuInfo.RemoveLisenter(this, &LantuRewardLogic::HandleRecvLantuInfo);
 }
 
 Array<Ref<entity::LantuVisionBase>> LantuRewardLogic::SuitRows() const {

@@ -25,7 +25,6 @@ class LantuRewardLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
   /// A press within the debounce of the last, or before the season has come, does nothing.

@@ -49,8 +49,7 @@ void ShowRewardTip(const entity::DailySign& row) {
 }  // namespace
 
 DaySignLogic::DaySignLogic() {
-  // Never removed: the page hears the calendar while it exists, and redraws only while shown.
-  PluginMM::sign->model->OnDaySignUpdate.AddLisenter(this, &DaySignLogic::updateview);
+  RefreshOn(PluginMM::sign->model->OnDaySignUpdate);
   ClickOn("btn_question", &DaySignLogic::OpenQuestion);
   ClickOn("btn_facebook", [] { PluginMM::sdk->OpenFacebook(); });
   ClickOn("btn_vk", [] { PluginMM::sdk->OpenVk(); });
@@ -70,8 +69,8 @@ DaySignLogic::DayState DaySignLogic::StateOf(const entity::DailySign& row) const
   return row.day_num <= LatestLogin() ? DayState::kMakeUp : DayState::kLater;
 }
 
-void DaySignLogic::updateview() {
-  if (!Visible() || !m_model || !m_model->daysignInfo) return;
+void DaySignLogic::OnRefresh() {
+  if (!m_model || !m_model->daysignInfo) return;
   const auto& info = *m_model->daysignInfo;
   SetText("sign_times/text", Format(Lang::GetString("sign_tip3"), info.signed_day.size()));
   mygui_ext::SetDynText(FindChild("times"), &DaySignLogic::UpdateDayLeft, {}, kDayLeftSeconds);

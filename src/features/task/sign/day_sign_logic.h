@@ -15,13 +15,11 @@ class DaySignLogic : public UILogic {
  public:
   DaySignLogic();
 
-  void updateview();
-
  private:
   enum class DayState { kSigned, kToSign, kMakeUp, kLater };
 
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void updateItem(Weak<SceneObject> item, Ref<entity::DailySign> row);
   DayState StateOf(const entity::DailySign& row) const;

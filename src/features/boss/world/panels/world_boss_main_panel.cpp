@@ -73,6 +73,9 @@ int32_t ParsedOr0(const Optional<std::string>& text) {
 }  // namespace
 
 WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _model(PluginMM::world_boss->model) {
+  RefreshOn(_model->RecvToplist);
+  RefreshOn(_model->RecvHistory, &WorldBossMainPanel::UpdateHistory);
+  RefreshOn(_model->RecvBossInfo);
   // The tip of resources left unspent before a battle is not shown before this mode's.
   ClickOn("btn_tiaozhan", &WorldBossMainPanel::HandleTiaozhan);
   ClickOn("btn_toplist", [] { static_cast<void>(WorldBossToplistPanel::ShowPanel()); });
@@ -86,11 +89,7 @@ void WorldBossMainPanel::OnInit() { _danmu = AddChild<CommonDanmuLogic>("monster
 void WorldBossMainPanel::OnShow() {
   danmufirstshow = false;
   _room.ClearRoomImg();
-  _model->RecvToplist.AddLisenter(this, &WorldBossMainPanel::UpdateUI);
-  _model->RecvHistory.AddLisenter(this, &WorldBossMainPanel::UpdateHistory);
-  _model->RecvBossInfo.AddLisenter(this, &WorldBossMainPanel::UpdateUI);
   PluginMM::conter->model->CountersChangeEvent.Add(this, &WorldBossMainPanel::UpdateCounter);
-  UpdateUI();
   _model->SendC2B_WORLD_BOSS_INFO();
   _model->SendC2B_WORLD_BOSS_TOPLIST();
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
@@ -106,9 +105,6 @@ void WorldBossMainPanel::OnShow() {
 
 void WorldBossMainPanel::OnHide() {
   _room.ClearRoomImg();
-  _model->RecvToplist.RemoveLisenter({this, &WorldBossMainPanel::UpdateUI});
-  _model->RecvHistory.RemoveLisenter({this, &WorldBossMainPanel::UpdateHistory});
-  _model->RecvBossInfo.RemoveLisenter({this, &WorldBossMainPanel::UpdateUI});
   PluginMM::conter->model->CountersChangeEvent.Remove(this, &WorldBossMainPanel::UpdateCounter);
 }
 

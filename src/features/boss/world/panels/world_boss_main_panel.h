@@ -40,6 +40,7 @@ class WorldBossMainPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnClick(const std::string& id) override;
 
   void UpdateBoss(const entity::MonsterBase* monster);
