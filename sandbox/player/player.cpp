@@ -56,7 +56,10 @@ std::string DescribeStories() {
   std::string text;
   if (!PluginMM::scenario || !PluginMM::scenario->Manager()) return text;
   for (const Ref<scenario::TriggerRunner>& runner : PluginMM::scenario->Manager()->RunnerList()) {
-    if (runner->IsRunning()) text += Format("; story {0} told", runner->Id());
+    if (runner->IsRunning()) {
+      text += Format("; story {0} told, at:\n", runner->Id());
+      runner->Dump(text, "  ");
+    }
   }
   return text;
 }
@@ -70,7 +73,10 @@ std::string DescribeGame() {
   text += Network::IsConnected() ? ", connected" : ", not connected";
   text += DescribeStories();
   const Weak<fight::Battle> battle = CurrentBattle();
-  if (!battle) return text + ", no battle";
+  if (!battle) {
+    const Ref<IPanel> top = UIManager::FindTopOnlyActive();
+    return text + Format(", no battle; top {0}", top ? top.object()->TypeName() : "none");
+  }
   text +=
       Format("; battle in round {0}{1}{2}{3}", battle->Round, battle->IsEnd ? ", ended" : "",
              battle->IsHeroTaskPlaying() ? ", a skill playing" : "", battle->IsInSerialSkill() ? ", serial skill" : "");

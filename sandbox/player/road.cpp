@@ -2,6 +2,7 @@
 
 #include "battle/dialogs/fail_tips_panel.h"
 #include "core/module/plugin_mm.h"
+#include "core/time/app_time.h"
 #include "data/db/tables/tollgate.h"
 #include "data/defs/mode_defs.h"
 #include "data/defs/task_defs.h"
@@ -15,6 +16,8 @@
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/campaign/panels/tollgate_pvp_enter_panel.h"
+#include "features/campaign/riskway/riskway_control.h"
+#include "features/campaign/riskway/riskway_panel.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/lineup/zhenrong_model.h"
 #include "features/lineup/zhenrong_panel.h"
@@ -50,6 +53,9 @@ using namespace TollgateDefs;
 constexpr int kMostFruitlessTaps = 3;
 /// Screen pixels of one drag that scrolls a list.
 constexpr float kLongestDrag = 300;
+/// Game seconds that the map is looked at before a stage is tapped: time for a guide to point at it, as a person
+/// reads one before following it.
+constexpr float kMapLookSeconds = 1;
 
 template <class T>
 bool Is(const Ref<MyPanel2>& panel) {
@@ -194,6 +200,7 @@ bool Road::TakeEnergy() {
 bool Road::Act() {
   if (!PluginMM::tollgate) return false;
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
+  if (!Is<TollgateMapPanel>(top)) _map_seen_at.reset();
   if (!top) return AtHome();
   if (Is<VitTipPanel>(top)) return TakeEnergy();
   if (Is<CommonMessagePanel>(top) && std::exchange(_buys_energy, false)) return TapInTop("btn1");
@@ -222,17 +229,37 @@ bool Road::Act() {
   // A summon paid in diamonds asks first; the chest's task is worth them.
   if (Is<CommonConsumePanel>(top) && WantsSummons()) return TapInTop("btn_yes");
   if (Is<CommonMessagePanel>(top) && Map() && _replay != 0) return TapInTop("btn_no");
+  // The journey's track, which its guide opens from the map once the first island is crossed, lies over the map.
+  if (const Ref<MyPanel2> journey = UIManager::FindPanel<RiskwayPanel>(); journey && journey->IsShow() && Map()) {
+    return OnJourney(journey);
+  }
   if (Is<WanfaMainPanel>(top)) return TapInTop("wanfa_1");
   if (Is<TollgateMapPanel>(top) && Map()) return CloseWindowOver(top) || OnMap();
   return Is<MainUIPanel>(top) && AtHome();
 }
 
 bool Road::OnChestsTask(const Ref<MyPanel2>& tip) {
+  // The tip stays after its claim, drawn as it opened: a chest that is no longer the next stage has been claimed.
+  if (As<TaskTipPanel>(tip)->tollgate->id != NextStage()) return TapInTop("btn_exit");
   for (const std::string_view button : {"btn_get", "btn_go"}) {
     const Weak<SceneObject> node = FindIn(tip->sceneObject(), button, true);
     if (node && node->IsActiveInHierarchy() && UIManager::IsCanInput(node)) return TapInTop(button);
   }
   return TapInTop("btn_exit");
+}
+
+bool Road::OnJourney(const Ref<MyPanel2>& journey) {
+  // The timed reward's window first, then the track, once its timed reward has been asked for.
+  const Ref<MyPanel2> reward = UIManager::FindPanel<CommonRewardPanel>();
+  const Weak<SceneObject> ok = reward && reward->IsShow() ? FindIn(reward->sceneObject(), "btn_ok") : nullptr;
+  const Weak<SceneObject> button =
+      ok ? ok
+         : FindIn(journey->sceneObject(),
+                  _claimed_journey == journey || !PluginMM::riskway->HasReddot() ? "btn_exit" : "btn_time_reward");
+  if (!button || !UIManager::IsCanInput(button)) return true;
+  if (button->name == "btn_time_reward") _claimed_journey = journey;
+  ClientDriver::Click(ClientDriver::CenterOf(button));
+  return true;
 }
 
 bool Road::SummonOne(const Ref<MyPanel2>& pool) {
@@ -275,6 +302,8 @@ bool Road::OnMap() {
   const Ref<TollgateMapPanel> map = Map();
   const Ref<TollgateBigMap2> view = map->_big_map1.Lock();
   if (!view || !view->canClick || view->isexpanding) return true;
+  if (!_map_seen_at) _map_seen_at = AppTime::unscaledTime;
+  if (AppTime::unscaledTime - *_map_seen_at < kMapLookSeconds) return true;
   const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
   // A tap that opened nothing: the stage is of a kind that has no window yet, so an earlier one is fought meanwhile.
   const int32_t next = NextStage();

@@ -12,10 +12,10 @@ namespace dravik::sandbox {
 /// The taps of a player on the way from home to the campaign's next stage and back: home's "risk", the hub's
 /// campaign card, the current stage on the map (the new island first, after a conquest), its entry, the line-up's
 /// fight button, with a whole team, then the battle's rating and rewards, which lead home and to the map again. On the
-/// way it takes a duel's entry, claims a chest, leaves the defeat window, and replays the last passed stage while the
-/// current one opens nothing, or lies on an island that stays closed, such as one above the player's level. Short of a
-/// stage's energy, it drinks a potion from the bag or buys one, and when neither is left it waits for the points that
-/// come with time.
+/// way it takes a duel's entry, claims a chest and the journey's timed reward that its guide leads to, leaves the
+/// defeat window, and replays the last passed stage while the current one opens nothing, or lies on an island that
+/// stays closed, such as one above the player's level. Short of a stage's energy, it drinks a potion from the bag or
+/// buys one, and when neither is left it waits for the points that come with time.
 class Road {
  public:
   /// One tap on the window on top, when that is one of the road; false when it is none, so that the player closes it.
@@ -41,6 +41,8 @@ class Road {
   bool TakeEnergy();
   /// The tip of a chest that holds a task: the chest's claim once the task is done, else the task's "go".
   bool OnChestsTask(const Ref<MyPanel2>& tip);
+  /// The journey's track over the map: its timed reward's claim, that reward's window, then the track's close.
+  bool OnJourney(const Ref<MyPanel2>& journey);
   /// One summon in a hero pool's screen.
   bool SummonOne(const Ref<MyPanel2>& pool);
   /// The next stage is a chest whose task of summons is still open.
@@ -57,6 +59,10 @@ class Road {
   bool _waits_for_energy = false;
   /// The energy window's purchase asks to be confirmed.
   bool _buys_energy = false;
+  /// When the map came on top, in the game's unscaled seconds.
+  Optional<float> _map_seen_at;
+  /// The journey's track whose timed reward the road has asked for, which it then leaves.
+  Weak<MyPanel2> _claimed_journey;
 };
 
 }  // namespace dravik::sandbox

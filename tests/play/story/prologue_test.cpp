@@ -1,18 +1,32 @@
-// A newcomer's prologue, played as a person who follows its lessons: each lesson's move matches what it teaches, from
-// the opening's to those of the stage after it.
+// A newcomer's prologue, played as a person who follows its lessons and its guides: each lesson's move matches what it
+// teaches, each guide's pointer is followed to what it names, and the first island's tasks move as its stages fall.
 
 #include "core/module/plugin_mm.h"
+#include "data/defs/task_defs.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_messages.h"
+#include "features/task/guide/guide_id.h"
+#include "features/task/guide/panels/guide_arrow_panel.h"
+#include "features/task/task_control.h"
 #include "sandbox/player/player.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/summons.h"
+#include "sandbox/server/tasks.h"
 #include "tests/play/play.h"
 
 namespace dravik {
 namespace {
 
-/// The stage after the opening, whose battle teaches without words.
+using task_guide::GuideId;
+
 constexpr int32_t kSecondStage = 101020;
+/// The chest after it, whose task is two summons.
+constexpr int32_t kChest = 101021;
+constexpr int32_t kSummonTask = 2;
+/// The second island's boss, the prologue's last stage.
+constexpr int32_t kLastStage = 101100;
+/// The prologue's battles, the opening's among them.
+constexpr int kBattles = 10;
 
 class Prologue : public PlayTest {
  public:
@@ -23,15 +37,67 @@ class Prologue : public PlayTest {
     const auto& progress = PluginMM::tollgate->model->_tollgote_info;
     return progress ? int32_t{progress->pass_tollgate_id} : 0;
   }
+
+  static int32_t TaskStatus(int32_t id) {
+    const Ref<ChTask> task = PluginMM::task->model->GetChTask(id);
+    return task ? task->status : -1;
+  }
 };
 
-TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsWinsTheOpeningAndTheStageAfterIt) {
+TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd) {
   sandbox::SeedFights(1);
+  sandbox::SeedSummons(1);
+  sandbox.game.RecordRequests();
   Boot();
+  // Each pointer that shows, in order, and each title task's statuses as they change.
+  Array<GuideId> pointed;
+  const Ref<Object> owner = New<Object>();
+  MyPanel2::OnStartShowEvent.Add(owner, [&](const Ref<MyPanel2>& panel) {
+    const auto pointer = As<task_guide::GuideArrowPanel>(panel);
+    if (pointer && (pointed.empty() || pointed.back() != pointer->guideid)) pointed.push_back(pointer->guideid);
+  });
+  std::map<int32_t, Array<int32_t>> statuses;
+  WaitUntil("the tasks' model", [] { return PluginMM::task != nullptr; });
+  PluginMM::task->model->OnTaskUpdate.AddLisenter(owner, [&] {
+    for (int32_t id = 1; id <= 9; ++id) {
+      Array<int32_t>& seen = statuses[id];
+      if (seen.empty() || seen.back() != TaskStatus(id)) seen.push_back(TaskStatus(id));
+    }
+  });
+
   sandbox::Player player;
   EXPECT_TRUE(player.PlayBattle().is_win);
   EXPECT_TRUE(player.PlayBattle().is_win);
   WaitUntil("the second stage passed", [] { return Passed() == kSecondStage; });
+  // The chest stays shut while its summons are to come: the sandbox answers nothing and keeps the progress.
+  ASSERT_EQ(TaskStatus(kSummonTask), TaskModel::TASK_NOT_DO_STATUS);
+  PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(kChest);
+  WaitUntil("the early claim",
+            [&] { return sandbox.game.Requests<PackTollgate::C2M_TOLLGATE_FETCH_REWARD>().size() == 1; });
+  RunFor(0.5);
+  EXPECT_EQ(Passed(), kSecondStage);
+
+  for (int battle = 3; battle <= kBattles; ++battle) EXPECT_TRUE(player.PlayBattle().is_win) << battle;
+  WaitUntil("the prologue passed", [] { return Passed() == kLastStage; });
+
+  // The chest opened once its summons were made, and took its task with it.
+  EXPECT_EQ(TaskStatus(kSummonTask), TaskModel::TASK_OVER_STATUS);
+  for (const int32_t task : {1, 3, 4, 5, 9}) {
+    EXPECT_EQ(statuses[task].back(), TaskModel::TASK_OVER_STATUS) << "task " << task;
+  }
+  // The map's pointers at each next stage of the first island, the chest's and its task's, and the journey's track
+  // after the first island, in the order of the road.
+  const Array<GuideId> road = {
+      GuideId::TaskGuide_Tollgate_12,   GuideId::TaskGuide_Summon_30_1,   GuideId::TaskGuide_Summon_30_2,
+      GuideId::TaskGuide_Tollgate_13,   GuideId::TaskGuide_Tollgate_14,   GuideId::TaskGuide_Tollgate_15,
+      GuideId::TaskGuide_Riskway_240_0, GuideId::TaskGuide_Riskway_240_2, GuideId::TaskGuide_Riskway_240_3};
+  std::string shown;
+  for (const GuideId guide : pointed) shown += Format(" {0}", static_cast<int>(guide));
+  auto next = pointed.begin();
+  for (const GuideId guide : road) {
+    next = std::find(next, pointed.end(), guide);
+    ASSERT_TRUE(next != pointed.end()) << "guide " << static_cast<int>(guide) << " in its place among" << shown;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ return screen {
   picture("bg", "guide_darkening", { at = "center", size = 4096, solid = true, active = false }),
   node("select_area", { at = "center", size = 10 }),
   node("effect", { size = 10 }),
-  node("dialog1", { size = { 760, 260 }, tap = true, active = false,
+  -- A guide's height lifts the dialog from the screen's bottom edge: from its centre, the highest ones left the screen.
+  node("dialog1", { at = "bottom", size = { 760, 260 }, tap = true, active = false,
     node("item", { fill = true, with = { component "CanvasGroup", dialog_clips() },
       image("frame", "plate", { fill = { 170, 0, 0, 0 } }),
       picture("img_npc", "draw_11308", { at = "left", size = { 240, 260 } }),

@@ -10,6 +10,7 @@
 #include "data/entity/hero.h"
 #include "data/entity/store/summon.h"
 #include "features/hero/hero_messages.h"
+#include "features/lineup/zhenrong_messages.h"
 #include "features/summon/summon_messages.h"
 #include "net/records/character.h"
 #include "sandbox/server/game/account.h"
@@ -34,6 +35,9 @@ constexpr int32_t kSeed = 21010344;
 constexpr int32_t kMonthHeroDraws = 150;
 constexpr int32_t kFreeDrawHours = 4;
 constexpr int32_t kNewcomerNewHeroes = 2;
+/// The newcomer's team, and its places.
+constexpr int32_t kNewcomersTeam = 1;
+constexpr int kTeamPlaces = 5;
 /// The timed pools' days from the player's first summoning request.
 const std::map<int32_t, int32_t> kPoolDays = {{3, 3}, {7, 2}};
 
@@ -130,6 +134,27 @@ int32_t DrawFor(Session& session, Summons& summons, int32_t pool_id, int32_t dra
     }
   }
   return DrawHero(summons, pool_id);
+}
+
+/// A hero that a newcomer's first draws bring takes the next empty place of its team, which the next stage's guides
+/// expect whole; the client is told before the draw's reply.
+void JoinNewcomersTeam(Session& session, const GetOneHero& drawn, int32_t draws_before) {
+  if (draws_before >= kNewcomerNewHeroes || drawn.is_get_hero != 1 || !IsNewcomer(session)) return;
+  const Ref<PackZhenRong::ZhenRongDetail> team = FindLineup(AccountOf(session), kNewcomersTeam);
+  if (!team) return;
+  auto& places = team->hero_info.Ensure();
+  Ref<PackZhenRong::ZhenRongHeroInfo> place = places.Find([](const auto& p) { return p->ch_hero_id == 0; });
+  if (!place && places.size() < kTeamPlaces) {
+    place = places.emplace_back(New<PackZhenRong::ZhenRongHeroInfo>());
+    place->equips.Ensure().push_back(Make<PackChEquip::ChEquip>([](auto& slot) {
+      slot.id = 0;
+      slot.equip_id = 0;
+    }));
+  }
+  if (!place) return;
+  place->hero_id = drawn.hero_id;
+  place->ch_hero_id = drawn.ch_hero_id;
+  session.Send(Make<PackZhenRong::M2C_ZHENRONG_UPDATE>([&](auto& r) { r.data.Ensure().push_back(team); }));
 }
 
 Ref<entity::HeroBase> BaseOf(int32_t hero_id) {
@@ -260,10 +285,12 @@ HANDLE(C2M_GET_HERO_ONE_HERO) {
     summons.next_normal_free_time = ServerTimeSec() + kFreeDrawHours * 3600;
   }
   Giving giving(session, change);
-  const Ref<GetOneHero> result = giving.Give(DrawFor(session, summons, row->id, summons.total));
+  const int32_t draws_before = summons.total;
+  const Ref<GetOneHero> result = giving.Give(DrawFor(session, summons, row->id, draws_before));
   const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 1, giving);
   change.Send();
   giving.Send(session);
+  JoinNewcomersTeam(session, *result, draws_before);
   if (free) session.Send(FreeInfoOf(summons));
   session.Send(Make<M2C_GET_HERO_ONE_HERO>([&](auto& r) {
     r.result = result;
@@ -328,14 +355,16 @@ HANDLE(C2M_GET_HERO_TEN_HERO) {
     return Refuse<M2C_GET_HERO_HAS_ERROR>(session, ShortOf(account, price),
                                           "ten draws that the account cannot pay for");
   Giving giving(session, change);
+  const int32_t draws_before = summons.total;
   Array<Ref<GetOneHero>> results;
-  for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawFor(session, summons, row->id, summons.total + i)));
+  for (int i = 0; i < 10; ++i) results.push_back(giving.Give(DrawFor(session, summons, row->id, draws_before + i)));
   const Array<Ref<GetOneHero>> month = CountMonth(summons, *row, 10, giving);
   if (summons.first_ten->Contains(row->id)) summons.first_ten->Set(row->id, 1);
   const auto [stamp_id, stamp_index] =
       row->is_has_stamp == 1 ? StampTenDraw(session, change, kHeroPool, row->id) : std::pair{0, 0};
   change.Send();
   giving.Send(session);
+  for (int i = 0; i < results.size(); ++i) JoinNewcomersTeam(session, *results[i], draws_before + i);
   if (stamp_id > 0) SendStamps(session, kHeroPool, row->id);
   session.Send(Make<M2C_GET_HERO_TEN_HERO>([&](auto& r) {
     r.result = results;
