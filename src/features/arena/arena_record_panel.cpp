@@ -59,8 +59,7 @@ ArenaRecordPanel::ArenaRecordPanel() : MyPanel2({.tree = "arena_record_panel", .
   _money_bar = AddChild<MoneyBarLogic>("money_bar");
   _money_bar->set_mask(kMoneyMask);
   RefreshOn(Arena().OnRecvArenaLogList);
-  // Heard for the panel's whole life, through weak listeners: the town keeps the one panel.
-  Arena().OnRecvGetTargetArenaInfo.AddLisenter(this, &ArenaRecordPanel::HandleGetTargetArenaInfo);
+  RefreshOn(Arena().OnRecvGetTargetArenaInfo, &ArenaRecordPanel::HandleGetTargetArenaInfo);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::HandleBuildinfoUpdate);
   RefreshOn(PluginMM::mainCity->model->EventBuildingInfoUpdate, &ArenaRecordPanel::OnBuildInfoUpdate);
   ClickOn("btn_exit", &ArenaRecordPanel::Exit);
@@ -275,7 +274,6 @@ void ArenaRecordPanel::Revenge() {
 }
 
 void ArenaRecordPanel::HandleGetTargetArenaInfo(Ref<ArenaEnemy> data) {
-  if (!LocalVisible()) return;
   const auto& log = Arena().arena_log_list;
   const auto record =
       log && log->pk_logs ? log->pk_logs->Find([&](const auto& entry) { return entry->id == _log_id; }) : nullptr;

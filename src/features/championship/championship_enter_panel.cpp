@@ -96,7 +96,7 @@ void ChampionshipEnterPanel::OnHide() {
 void ChampionshipEnterPanel::RefreshCounters() { OnRefresh(); }
 
 void ChampionshipEnterPanel::OnRefresh() {
-  if (!Visible() || !model->global_info || !model->global_info->active || !model->info_data) return;
+  if (!model->global_info || !model->global_info->active || !model->info_data) return;
   const ChampionActiveInfo& season = *model->global_info->active;
   const int32_t now = TimeUtils::GetServerTimeSec();
   const int32_t day = static_cast<int32_t>(std::ceil(static_cast<float>(now - season.start_time) / 86400.0F));

@@ -35,7 +35,7 @@ EquipTipPanel::EquipTipPanel() : MyPanel2(Dialog("equip_tips", {.closes_on = {Co
   // For the life of the panel, and heard only while it is shown.
   RefreshOn(PluginMM::equip->model->OnEquipUpdate);
   RefreshOn(PluginMM::other->model->OnOtherEquipChange);
-  PluginMM::equip->model->OnEquipMixOk.AddLisenter(this, &EquipTipPanel::MixOk);
+  RefreshOn(PluginMM::equip->model->OnEquipMixOk, &EquipTipPanel::MixOk);
   ClickOn("btn1", &EquipTipPanel::PressButton);
   ClickOn("btn_buy", &EquipTipPanel::PressButton);
   ClickOn("btn_share", &EquipTipPanel::Share);
@@ -90,7 +90,7 @@ void EquipTipPanel::updateview() {
 bool EquipTipPanel::IsMixing() { return IsTaskRuning(kMixEffect); }
 
 void EquipTipPanel::MixOk(int32_t ch_equipid, int32_t equipid) {
-  if (Visible()) StartTask(kMixEffect, mixeffect(ch_equipid, equipid));
+  StartTask(kMixEffect, mixeffect(ch_equipid, equipid));
 }
 
 Routine EquipTipPanel::mixeffect(int32_t ch_equipid, int32_t equipid) {

@@ -31,10 +31,8 @@ class DailyTaskLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
-  void OnFuncOpen();
-  void onTaskUpdate() { updateview(); }
   Routine _RefreshRsp(int32_t index);
 
   Ref<DailyTaskModel> m_model;

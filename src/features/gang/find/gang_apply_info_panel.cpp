@@ -77,7 +77,7 @@ void GangApplyInfoPanel::OnInit() {
 }
 
 void GangApplyInfoPanel::ShowInfo() {
-  if (!LocalVisible() || !toggle_tag) return;
+  if (!toggle_tag) return;
   if (gang_list && gang_list->arr_gang && !gang_list->arr_gang->empty()) {
     const Ref<GangSimpleData> entry = gang_list->arr_gang->HasIndex(index) ? (*gang_list->arr_gang)[index] : nullptr;
     if (!entry) return Log::LogError(Format("ganglist index {0} info null error", index));

@@ -53,7 +53,7 @@ int32_t GangApplyMasterPanel::Grade() const {
 }
 
 void GangApplyMasterPanel::OnRefresh() {
-  if (!LocalVisible() || !_model->_gang_info) return;
+  if (!_model->_gang_info) return;
   const GangData& gang = *_model->_gang_info->gang_info;
   const int32_t grade = Grade();
   const Weak<SceneObject> info = FindChild("rank_select/rank_info");

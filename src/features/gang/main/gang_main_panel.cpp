@@ -122,7 +122,7 @@ void GangMainPanel::OnChange(const std::string& id) {
 }
 
 void GangMainPanel::OnRefresh() {
-  if (!LocalVisible() || !_model->_gang_info) return;
+  if (!_model->_gang_info) return;
   SetActive("tags/gang_boss2", PluginMM::gang_bossnew->model->_boss_info != nullptr);
   SetActive("tags/gang_expedition", PluginMM::funopen->IsFuncOpen(ID_ISLAND_EXPLORE));
   UpdateGangBossCounter();

@@ -29,7 +29,7 @@ Ref<HeroStarSignResetPanel> HeroStarSignResetPanel::showPanel(const Ref<HeroInfo
 void HeroStarSignResetPanel::hidepanel() { UIManager::HidePanel<HeroStarSignResetPanel>(); }
 
 void HeroStarSignResetPanel::OnRefresh() {
-  if (!Visible() || !heroinfo) return;
+  if (!heroinfo) return;
   Array<Ref<ItemBoxInfo>> items = heroinfo->GetRestXingzuoItemList(m_resettype);
   items.Sort([](const Ref<ItemBoxInfo>& a, const Ref<ItemBoxInfo>& b) {
     return (a->baseinfo ? a->baseinfo->rank_weight : 0) > (b->baseinfo ? b->baseinfo->rank_weight : 0);

@@ -48,11 +48,10 @@ void EmptyPercent(const Weak<SceneObject>& itemgo) { mygui_ext::SetText(itemgo, 
 }  // namespace
 
 DailyTaskLogic::DailyTaskLogic() {
-  // Never removed: the strip lives as long as its panel.
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &DailyTaskLogic::OnFuncOpen);
-  PluginMM::dailytask->model->OnDataUpdate.AddLisenter(this, &DailyTaskLogic::onTaskUpdate);
-  PluginMM::dailytask->model->OnSpeedResp.AddLisenter(this, &DailyTaskLogic::RefreshRsp);
-  PluginMM::gang->model->RecvGangInfo.AddLisenter(this, &DailyTaskLogic::onTaskUpdate);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  RefreshOn(PluginMM::dailytask->model->OnDataUpdate);
+  RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &DailyTaskLogic::RefreshRsp);
+  RefreshOn(PluginMM::gang->model->RecvGangInfo);
 }
 
 void DailyTaskLogic::OnInit() {
@@ -60,10 +59,7 @@ void DailyTaskLogic::OnInit() {
   m_tasklist = FindChild("list");
 }
 
-void DailyTaskLogic::OnFuncOpen() {
-  if (Visible()) updateview();
-}
-
+// Also at the end of an item's refresh, which may come as the strip hides.
 void DailyTaskLogic::updateview() {
   if (!Visible() || !m_tasklist) return;
   m_tasklist->SetActive(false);
