@@ -1,6 +1,8 @@
 // The expeditions' windows: the task's picker over many heroes, and the guild's expeditions tab between the seconds of
 // its countdowns.
 
+#include <algorithm>
+
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "bench/support/samples.h"
@@ -87,10 +89,54 @@ void OwnHeroesPicker(benchmark::State& state) { PickerRedraw(state, false); }
 BENCHMARK(OfferedHeroesPicker)->Arg(150)->Arg(300)->Iterations(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OwnHeroesPicker)->Arg(150)->Arg(300)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
+/// The offered heroes' picker over 50 and then 100 heroes on offer, in turns, each opened afresh and its redraw timed
+/// at its best of three: both counts see the same load on the machine, which two benchmarks minutes apart do not.
+/// "ratio" is the median of 100 over the median of 50.
+void OfferedHeroesPickerInTurns(benchmark::State& state) {
+  constexpr int kFew = 50;
+  GiveRoster(3 * 2 * kFew);
+  OpenExpeditions();
+  std::vector<double> few_us;
+  std::vector<double> many_us;
+  double heroes = 0;
+  for (auto _ : state) {
+    for (const int offered : {kFew, 2 * kFew}) {
+      const Ref<IslandExporeTaskPanel> task = ShowNew<IslandExporeTaskPanel>(kFreeIsland, kIdleTeam);
+      ClientDriver::WaitUntil("the task", [&] { return task->Visible(); });
+      // After the sandbox's own list of the heroes on offer, which would take the place of these.
+      ClientDriver::RunFor(1);
+      OfferHeroes(offered);
+      ClientDriver::Tap(task->FindChild("hero_item_4"));
+      ClientDriver::WaitUntil("the picker", [&] { return !task->Picker()->ShowHeroList().empty(); });
+      auto best = std::chrono::nanoseconds::max();
+      for (int run = 0; run < 3; ++run) {
+        const auto start = ThreadCpuTime();
+        task->Picker()->updateview();
+        best = std::min(best, ThreadCpuTime() - start);
+      }
+      (offered == kFew ? few_us : many_us).push_back(std::chrono::duration<double, std::micro>(best).count());
+      heroes = static_cast<double>(task->Picker()->ShowHeroList().size());
+      task->Hide();
+      ClientDriver::Step(5);
+    }
+  }
+  const auto median = [](std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
+  state.counters["few_median_us"] = median(few_us);
+  state.counters["many_median_us"] = median(many_us);
+  state.counters["ratio"] = median(many_us) / median(few_us);
+  state.counters["heroes"] = heroes;
+}
+BENCHMARK(OfferedHeroesPickerInTurns)->Iterations(15)->Unit(benchmark::kMicrosecond);
+
 /// Frames of the shown tab with both open islands counting down (1) or none (0), within one second of the countdowns:
 /// the countdowns write nothing and allocate nothing. The counter is the whole frame's, so the two are compared.
 void ExpeditionTabFrames(benchmark::State& state) {
   OpenExpeditions();
+  // The icons that the guild's joining sent flying land first: their landing is no frame of the tab's.
+  ClientDriver::RunFor(3);
   const int32_t exploring = state.range(0) == 1 ? 2 : 1;
   const int32_t now = TimeUtils::GetServerTimeSec();
   const auto list = Make<M2C_GET_ISLAND_LIST_INFO>([&](auto& r) {

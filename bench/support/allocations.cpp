@@ -1,5 +1,6 @@
 #include "bench/support/allocations.h"
 
+#include "platform/font/font.h"
 #include "sandbox/player/client_driver.h"
 #include "util/time/time_utils.h"
 
@@ -19,11 +20,21 @@ void FramesWithinASecond(benchmark::State& state) {
   ClientDriver::WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
   ClientDriver::Step(2);
   const int32_t within = TimeUtils::GetServerTimeSec();
+  const int64_t glyphs = Font::GlyphsDrawn();
+  int64_t allocated = 0;
   {
     const AllocationCounter allocations(state);
+    const int64_t start = AllocationsSoFar();
     for (auto _ : state) ClientDriver::Step(1);
+    allocated = AllocationsSoFar() - start;
   }
   state.counters["same_second"] = TimeUtils::GetServerTimeSec() == within ? 1 : 0;
+  // A countdown under the window, such as a building's in the town, draws a digit for the first time at its size: the
+  // font keeps the glyph, one allocation that no later second makes again.
+  const int64_t drawn = Font::GlyphsDrawn() - glyphs;
+  state.counters["new_glyphs"] = static_cast<double>(drawn);
+  state.counters["allocs_but_glyphs"] =
+      benchmark::Counter(static_cast<double>(allocated - drawn), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace dravik

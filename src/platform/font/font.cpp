@@ -9,6 +9,7 @@ namespace {
 constexpr float kLineHeightRate = 1.2F;
 
 int g_rebuild_count = 0;
+int64_t g_glyphs_drawn = 0;
 
 uint64_t GlyphKey(char32_t character, int pixel_size, FontStyle style) {
   return uint64_t{character} << 32 | pixel_size << 2 | (ToInt(style) & 3);
@@ -39,6 +40,8 @@ Multicast<Ref<Font>>& Font::TextureRebuilt() {
 
 int Font::RebuildCount() { return g_rebuild_count; }
 
+int64_t Font::GlyphsDrawn() { return g_glyphs_drawn; }
+
 int Font::LineHeight(int pixel_size) { return RoundToInt(pixel_size * kLineHeightRate); }
 
 Ref<Texture> Font::texture() { return &Atlas(); }
@@ -62,6 +65,7 @@ Glyph Font::GetGlyph(char32_t character, int pixel_size, FontStyle style) {
   const int rebuilds_before = g_rebuild_count;
   const Glyph glyph = AddGlyph(character, pixel_size, style);
   _glyphs.emplace(key, glyph);
+  ++g_glyphs_drawn;
   // Last, since the listeners may ask for glyphs themselves.
   if (g_rebuild_count != rebuilds_before) TextureRebuilt().InvokeGuarded(this);
   return glyph;

@@ -40,6 +40,9 @@ class Font final : public Asset {
   static Multicast<Ref<Font>>& TextureRebuilt();
   /// How often that has happened, for all fonts together.
   static int RebuildCount();
+  /// How many glyphs all fonts together have drawn: each the first use of a character at a size and style, which
+  /// keeps it and so allocates once.
+  static int64_t GlyphsDrawn();
 
   /// Every font here scales; none is a fixed picture.
   bool dynamic() const { return true; }
