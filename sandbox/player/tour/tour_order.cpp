@@ -247,7 +247,9 @@ const Array<std::string_view> kTourOrder = {
     "BabelRewardPanel",
     "BabelResPanel",
     "BabelSelectHeroPanel",
-    // The championship's sign-up, on the season's second day.
+    // The championship's introduction, at the return from the stage that opens it; then its sign-up, on the season's
+    // second day.
+    "ChampionshipIntroPanel",
     "ChampionshipPreparePanel",
     "ChampionshipTipsPanel",
     "ChampionshipToplistPanel",

@@ -5,8 +5,14 @@
 #include <set>
 
 #include "core/module/plugin_mm.h"
+#include "core/unlock/func_open_control.h"
+#include "core/unlock/func_open_model.h"
+#include "core/unlock/open_func_messages.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/open_func_defs.h"
 #include "data/entity/mode.h"
+#include "features/campaign/panels/tollgate_pass_ok_panel.h"
+#include "features/campaign/panels/tollgate_pass_reward_panel.h"
 #include "features/championship/championship_control.h"
 #include "features/championship/championship_day_summary_panel.h"
 #include "features/championship/championship_defence_tip_panel.h"
@@ -44,6 +50,11 @@ namespace {
 
 constexpr int32_t kChampionshipCard = 8;
 constexpr uint32_t kLosingSeed = 3;
+/// A seed on which the sensible player wins a campaign stage.
+constexpr uint32_t kWinningSeed = 1;
+constexpr int kMostTries = 3;
+/// The stage whose win opens a newcomer's championship.
+constexpr int32_t kOpeningStage = 111010;
 
 /// From home by the hub's championship card, brought into view.
 void TapChampionshipCard(ClientDriver& driver) {
@@ -224,10 +235,44 @@ TOUR_STEP(ChampionshipFailTipPanel) {
 /// The defence's save asks before it signs up; the step after it confirms.
 TOUR_STEP(ChampionshipDefenceTipPanel) { return SaveDefence(driver); }
 
-TOUR_NOT_REACHED(ChampionshipIntroPanel,
-                 "the campaign's return shows it when the stage that opens the championship is won: the sample player "
-                 "has the championship open from the start, and a newcomer's opens with stage 111010, past the end of "
-                 "the newcomer's road; a play test wins that stage");
+/// The championship waits for a newcomer behind the first island's first stage, whose win the campaign's return then
+/// introduces. The sample player has the stage passed and the championship open: the step gives it the newcomer's lock,
+/// which its progress has passed, and wins the stage again.
+TOUR_STEP(ChampionshipIntroPanel) {
+  driver.sandbox.game.ForEachSession([](Session& session) {
+    const auto push = New<PackOpenFunc::M2C_OPENFUNC_BASE_INFO>();
+    for (int32_t id = 1; id <= OpenFuncDefs::ID_HEADDRAWINGPIN; ++id) {
+      push->arr_open_func.Ensure().push_back(Make<PackOpenFunc::OpenFuncInfo>([&](auto& feature) {
+        feature.open_func_id = id;
+        feature.condition = id == OpenFuncDefs::ID_RACE_JINBIAO ? kOpeningStage : 0;
+      }));
+    }
+    session.Send(push);
+  });
+  ClientDriver::WaitUntil("the newcomer's lock", [] {
+    const auto lock = PluginMM::funopen->model->GetInfo(OpenFuncDefs::ID_RACE_JINBIAO);
+    return lock && lock->guanka_limit == kOpeningStage;
+  });
+  for (int tries = 1;; ++tries) {
+    Roads::OpenFirstStageAgain(driver);
+    driver.Tap("btn_enter");
+    driver.WaitForPanel<ZhenrongPanel>();
+    SeedFights(kWinningSeed);
+    driver.Tap("btn2");
+    Player player(Player::Style::kSensible);
+    player.ReachBoard();
+    if (player.PlayBattle().is_win) break;
+    if (tries == kMostTries) throw Error(Format("The sensible player lost the first stage {0} times", tries));
+    player.ReachHomeOrBoard();
+  }
+  driver.WaitForPanel<TollgatePassOKPanel>();
+  driver.Tap("btn_next");
+  driver.WaitForPanel<TollgatePassRewardPanel>();
+  driver.Tap("btn_leave");
+  const Ref<ChampionshipIntroPanel> intro = driver.WaitForPanel<ChampionshipIntroPanel>();
+  ClientDriver::WaitUntil("the introduction shown", [&] { return intro->Visible(); });
+  return intro;
+}
 
 /// Last of the tour, after every other step that moves the clock: the season's end, at home, mails its reward, which
 /// the town shows at once.
