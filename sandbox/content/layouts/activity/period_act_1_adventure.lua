@@ -12,7 +12,8 @@ local POINTS = {
 local function point(id, at)
   return node("point_" .. id, { size = 170, pos = at, at = "center", tap = true,
     image("icon", "round", { fill = 20, color = "#3a4f6a" }),
-    text("name", tostring(id), { at = "bottom", pos = { 0, -40 }, size = { 160, 44 }, font = "small", outline = true }),
+    -- Large enough to read on the whole map, which opens at 0.42.
+    text("name", tostring(id), { at = "bottom", pos = { 0, -56 }, size = { 160, 90 }, font = "huge", outline = true }),
     image("icon_rewrad", "flag_red_dot", { at = "top_right", size = 48, active = false }),
     node("head", { at = "top", pos = { 0, 120 }, size = { 220, 150 }, active = false,
       part("role_head", { name = "player", size = 96, at = "top" }),

@@ -21,7 +21,6 @@ local function card(name, w, h)
     picture("icon", "lantu_card_daily", { at = "center", pos = { 0, 24 }, size = { 90, 90 } }),
     text("text", "", { at = "center", pos = { 0, -44 }, size = { w - 24, 56 }, font = 20, color = "dim", wrap = true }),
     text("text2", "", { at = "bottom", pos = { 0, 56 }, size = { w - 24, 36 }, font = "small", rich = true }),
-    text("text3", "", { at = "center", size = { w, 80 }, font = "huge", color = "gold", outline = true, active = false }),
     text("text4", "", { at = "bottom", pos = { 0, 40 }, size = { w - 24, 60 }, font = "small", color = "green", wrap = true,
       active = false }),
     bar("exp_bar", "", { at = "bottom", pos = { 0, 16 }, size = { w - 28, 32 }, fill_name = "slider",
@@ -30,6 +29,9 @@ local function card(name, w, h)
     button("btn_get_reward", "", { at = "bottom", pos = { 0, 52 }, size = { w - 30, 64 }, style = "green", active = false,
       text("price", "", { fill = true, font = "small", rich = true, outline = true }),
     }),
+    -- The stars a claim gave, over all else and below the centre, where the flown stars' own count rises from.
+    text("text3", "", { at = "center", pos = { 0, -80 }, size = { w, 80 }, font = "huge", color = "gold", outline = true,
+      active = false }),
   })
 end
 
