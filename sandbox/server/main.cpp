@@ -18,9 +18,9 @@ int main(int argc, char** argv) {
   options
       .add_option("--players", players, "The database that keeps the players between runs; \"\" keeps them in memory")
       ->capture_default_str();
-  bool newcomer = false;
-  options.add_flag("--newcomer", newcomer,
-                   "New players start at the game's start, instead of as the sample player past the tutorial");
+  bool sample_player = false;
+  options.add_flag("--sample-player", sample_player,
+                   "New players start as the sample player, past the tutorial, instead of at the game's start");
   CLI11_PARSE(options, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below receives them.
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   dravik::HostLog::SetConsoleLevel(dravik::LogLevel::kWarning);
   const bool served = dravik::Guarded([&] {
     dravik::sandbox::Sandbox sandbox(web_port, game_port);
-    sandbox.newcomer = newcomer;
+    sandbox.newcomer = !sample_player;
     if (!players.empty()) sandbox.game.KeepPlayersIn(players);
     std::cout << "platform_url=" << sandbox.web.Url() << std::endl;
     std::cout << "game_port=" << sandbox.game.Port() << std::endl;
