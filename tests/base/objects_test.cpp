@@ -95,6 +95,64 @@ TEST(Ref, ReferencesDroppedOnManyThreadsFreeTheObjectOnceAfterTheLast) {
   }
 }
 
+struct Piece : Object {
+  explicit Piece(int number) : number(number), items(Array<int>{number, number + 1}) {}
+  int number;
+  SharedArray<int> items;
+};
+
+/// Runs `make` on a thread of its own within an arena's scope, so that the thread's chunk is given up when it ends.
+template <class Make>
+auto OnArenaThread(Make make) {
+  std::invoke_result_t<Make> made;
+  std::thread([&] {
+    const RecordArena::Scope arena;
+    made = make();
+  }).join();
+  return made;
+}
+
+TEST(RecordArena, AChunkReturnsOnceTheLastThingInItIsFreedOnAnyThread) {
+  if (!RecordArena::IsOn()) GTEST_SKIP() << "records come from the C library in this build";
+  const int before = RecordArena::ChunksInUse();
+  Array<Ref<Piece>> pieces = OnArenaThread([] {
+    Array<Ref<Piece>> made;
+    for (int i = 0; i < 2'000; ++i) made.push_back(New<Piece>(i));
+    return made;
+  });
+  EXPECT_GT(RecordArena::ChunksInUse(), before + 3);
+
+  // A piece and its list's box and items lie in one chunk, or two where they cross a chunk's end.
+  Ref<Piece> kept = pieces[1'000];
+  pieces.clear();
+  EXPECT_GE(RecordArena::ChunksInUse(), before + 1);
+  EXPECT_LE(RecordArena::ChunksInUse(), before + 2);
+  // Grown outside the scope, its items move to the C library's memory and free their piece.
+  for (int i = 0; i < 100; ++i) kept->items->push_back(i);
+  EXPECT_EQ(kept->items[1], 1'001);
+  EXPECT_EQ(kept->items[101], 99);
+  std::thread([moved = std::move(kept)] { EXPECT_EQ(moved->number, 1'000); }).join();
+  EXPECT_EQ(RecordArena::ChunksInUse(), before);
+}
+
+TEST(RecordArena, AConstructorThatThrowsGivesItsPieceBack) {
+  if (!RecordArena::IsOn()) GTEST_SKIP() << "records come from the C library in this build";
+  struct Refused : Object {
+    Refused() { throw FormatError("refused"); }
+  };
+  const int before = RecordArena::ChunksInUse();
+  const bool threw = OnArenaThread([] {
+    try {
+      New<Refused>();
+    } catch (const FormatError&) {
+      return true;
+    }
+    return false;
+  });
+  EXPECT_TRUE(threw);
+  EXPECT_EQ(RecordArena::ChunksInUse(), before);
+}
+
 TEST(LiveObjects, ShowsACycle) {
   LiveObjects::StartCounting();
   Weak<Node> leaked;

@@ -194,7 +194,8 @@ class Array {
 
  private:
   // std::vector<bool> cannot hand out references.
-  using Storage = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
+  using Storage =
+      std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T, RecordArena::ItemAllocator<T>>>;
 
   size_t Checked(int64_t index) const {
     if (!HasIndex(index)) ThrowBadIndex(index, size());

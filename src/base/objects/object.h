@@ -3,8 +3,11 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
+
+#include "base/objects/arena.h"
 
 namespace dravik {
 
@@ -35,6 +38,16 @@ class Object {
   Object(const Object& /*other*/) noexcept {}
   Object& operator=(const Object& /*other*/) noexcept { return *this; }
   virtual ~Object();
+
+  // Within a reply's decoding the records come from its arena; each is freed where it came from.
+  static void* operator new(size_t bytes) { return RecordArena::Allocate(bytes); }
+  static void* operator new(size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+  static void* operator new(size_t /*bytes*/, void* place) noexcept { return place; }
+  static void operator delete(void* memory) noexcept { RecordArena::Free(memory); }
+  static void operator delete(void* memory, std::align_val_t alignment) noexcept {
+    ::operator delete(memory, alignment);
+  }
+  static void operator delete(void* /*memory*/, void* /*place*/) noexcept {}
 
   /// The run-time class's name without namespaces.
   std::string_view TypeName() const;

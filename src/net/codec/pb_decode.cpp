@@ -347,6 +347,7 @@ namespace dravik::CPBDecode {
 
 Result Decode(const CPBMessageInfo* description, ByteView payload) {
   if (!description) return {.error = "Decode error.pMsgInfo is null."};
+  const RecordArena::Scope arena;
   return Decode(description, payload, Cast<IPBData>(description->tpCreateMsg->Create()));
 }
 
@@ -358,6 +359,7 @@ Result Decode(const CPBMessageInfo* description, ByteView payload, Ref<IPBData> 
   detail::Progress progress{BinByteBufReader(payload)};
   progress.reader.SetPBC(PBC::PB_PROTOBUF_ENABLE_PBC);
   try {
+    const RecordArena::Scope arena;
     detail::TableDecoder(*description, *record, progress).Decode();
     if (const int left = progress.reader.GetDataLeft()) {
       detail::FailCodec(".error on pbc_decode.type_name:{0}.iLenLeft:{1}!=0.", description->strMsgName, left);
