@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "battle/protocol/fight_info.h"
 #include "battle/protocol/fight_messages.h"
@@ -60,11 +61,15 @@ constexpr int32_t kRoundLimit = 3;
 struct ReplayStore {
   std::mutex mutex;
   std::map<std::string, std::string, std::less<>> texts;
-  std::deque<std::string> ids;  ///< The oldest first.
+  /// Per account, the oldest first.
+  std::map<uint32_t, std::deque<std::string>> ids;
+  /// The kinds whose record lists offer a battle's replay; no window asks for a stage's or a boss's recording.
+  std::set<std::string, std::less<>> kinds{"Arena", "Championship", "GuildWar"};
 };
 
-/// The oldest recordings give way: the stand-in keeps what the modes' lists of records can show.
-constexpr size_t kReplaysKept = 200;
+/// Per account: the latest of its battles that the stand-in's record lists play again. An older record's replay comes
+/// back empty, which the client tells the player.
+constexpr size_t kReplaysKept = 50;
 
 ReplayStore& Replays() {
   static ReplayStore store;
@@ -98,19 +103,25 @@ std::string TextOf(const FightRecording& recording) {
   return text;
 }
 
-void Publish(const FightRecording& recording) {
+void Publish(uint32_t pid, std::string_view kind, const FightRecording& recording) {
   ReplayStore& store = Replays();
   const std::scoped_lock lock(store.mutex);
-  if (store.texts.insert_or_assign(*recording.replay_id, TextOf(recording)).second) {
-    store.ids.push_back(*recording.replay_id);
-  }
-  if (store.ids.size() > kReplaysKept) {
-    store.texts.erase(store.ids.front());
-    store.ids.pop_front();
+  if (!store.kinds.contains(kind)) return;
+  std::deque<std::string>& ids = store.ids[pid];
+  if (store.texts.insert_or_assign(*recording.replay_id, TextOf(recording)).second) ids.push_back(*recording.replay_id);
+  if (ids.size() > kReplaysKept) {
+    store.texts.erase(ids.front());
+    ids.pop_front();
   }
 }
 
 }  // namespace
+
+void OfferReplays(std::string_view kind) {
+  ReplayStore& store = Replays();
+  const std::scoped_lock lock(store.mutex);
+  store.kinds.emplace(kind);
+}
 
 bool AddFightKind(std::string_view kind, Handler handler) {
   return Handlers::AddKindStep(C2S::C2M_FIGHT_FINISH, kind, std::move(handler));
@@ -190,7 +201,9 @@ void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, con
 
 void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer) {
   RecordMove(session, answer->packet_seq_id, S2C::M2C_FIGHT_FINISH, answer);
-  if (const FightRecording* recording = CurrentRecording(session)) Publish(*recording);
+  if (const FightRecording* recording = CurrentRecording(session)) {
+    Publish(session.pid, *SubjectOf<Fight>(session).mode, *recording);
+  }
 }
 
 std::string ReplayText(std::string_view replay_id) {

@@ -9,7 +9,8 @@
 //     FIGHT_FINISH(Arena) { if (request->is_win) ... }  // Only the finishes of the battles of its kind.
 //
 // Every battle is recorded, its set-up and the moves that the client reports, under the fight's `replay_id`, which a
-// mode that offers a replay hands to the client.
+// mode that offers a replay hands to the client: the arena's, the championship's and the guild war's are kept to be
+// watched.
 
 #include "net/opcodes/fight.h"
 #include "sandbox/server/game/handler.h"
@@ -77,12 +78,15 @@ void BeginFight(Session& session, std::string_view mode, int32_t scene, const Fi
 /// Records what the server would have answered a battle request of the battle under way: the answer that the client's
 /// own engine reported with it. A request sent again, or one of no battle, is not recorded twice.
 void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer);
-/// Records the answer to the battle's finish, and keeps the recording for anyone to watch under its `replay_id`.
+/// Records the answer to the battle's finish, and keeps the recording of a kind that offers replays for anyone to watch
+/// under its `replay_id`, while it is among its account's latest.
 void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer);
 /// The text of an ended battle's recording, as the client plays it: "scene|opcode*hex|...", the set-up first and the
 /// finish last; empty for an id of none. Any server's thread may ask.
 std::string ReplayText(std::string_view replay_id);
 
+/// Keeps the recordings of the kind's battles to be watched, as those of the arena, the championship and the guild war.
+void OfferReplays(std::string_view kind);
 /// Adds the kind's step of the finish. Returns true.
 bool AddFightKind(std::string_view kind, Handler handler);
 

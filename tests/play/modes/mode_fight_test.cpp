@@ -64,6 +64,7 @@ class ModeBattle : public PlayTest {
     };
     sandbox::AddFightKind("TrialArena", count(g_arena_finishes));
     sandbox::AddFightKind("TrialTower", count(g_tower_finishes));
+    sandbox::OfferReplays("TrialArena");
     Array<std::string_view> order = sandbox::Handlers::OrderOf(C2S::C2M_FIGHT_FINISH);
     order.Insert(0, "TrialTower");
     order.Insert(0, "TrialArena");
@@ -127,6 +128,35 @@ TEST_F(ModeBattle, AnotherPlayersLineUpIsFoughtAsEnemyHeroesEndedByItsKindAndRep
   EXPECT_EQ(HitPoints(*replay), hit_points);
   EXPECT_EQ(replay->Round, rounds);
   EXPECT_EQ(replay->IsAllEnemyDead(), won);
+}
+
+TEST_F(ModeBattle, OnlyTheKindsThatOfferReplaysKeepTheirRecordingsTheLatestOfAnAccount) {
+  EnterGame();
+  const auto& roster = sandbox::OtherPlayers();
+  const auto rival =
+      std::ranges::find_if(roster, [](const auto& player) { return player.LineupOf(kArena) != nullptr; });
+  ASSERT_NE(rival, roster.end());
+  const Array<Ref<PackHero::HeroDetail>> enemies = sandbox::EnemyOf(*rival, kArena);
+  // Finished at once, as the server records a finish.
+  const auto fight = [&](sandbox::Session& session, std::string_view kind) {
+    sandbox::BeginFight(session, kind, sandbox::kVerifiedScene, sandbox::SampleFight(kSeed, {}, enemies));
+    sandbox::RecordFinish(session, Make<M2C_FIGHT_FINISH>([](auto& r) {
+      r.packet_seq_id = 1;
+      r.is_win = true;
+    }));
+    return *sandbox::SubjectOf<sandbox::Fight>(session).replay_id;
+  };
+  std::string stage;
+  Array<std::string> rivals;
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    stage = fight(session, "TrialTower");
+    for (int i = 0; i < 51; ++i) rivals.push_back(fight(session, "TrialArena"));
+  });
+  EXPECT_EQ(sandbox::ReplayText(stage), "");
+  EXPECT_EQ(sandbox::ReplayText(rivals[0]), "") << "the oldest gave way";
+  for (const std::string& id : rivals.span().subspan(1)) {
+    EXPECT_THAT(sandbox::ReplayText(id), testing::StartsWith(Format("{0}|", sandbox::kVerifiedScene))) << id;
+  }
 }
 
 }  // namespace
