@@ -23,8 +23,9 @@ void WarmStart(benchmark::State& state) {
 BENCHMARK(WarmStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// What the program holds at home, twenty seconds after it arrived, on a screen of 64 x 64 and of 540 x 960: in all, in
-/// its own memory, and in files mapped, most of them the software rasteriser's libraries. By then the textures that
-/// home does not draw have left the device, even on a loaded machine, where the game's time runs behind the clock.
+/// its own memory, in files mapped, most of them the software rasteriser's libraries, and in those libraries, its
+/// compiler and its driver. By then the textures that home does not draw have left the device, even on a loaded
+/// machine, where the game's time runs behind the clock.
 void HomeResident(benchmark::State& state) {
   const Files::Path data = std::filesystem::temp_directory_path() / Format("dravik_bench_home_{0}", getpid());
   sandbox::Sandbox sandbox;
@@ -38,6 +39,8 @@ void HomeResident(benchmark::State& state) {
       for (const std::string_view key : {"VmRSS", "RssAnon", "RssFile"}) {
         state.counters[Format("{0}_{1}_mb", key, size)] = client.StatusMegabytes(key);
       }
+      state.counters[Format("Rasteriser_libraries_{0}_mb", size)] =
+          client.MappedMegabytes({"/libLLVM", "/dri/", "/libgallium"});
     }
   }
   std::filesystem::remove_all(data);

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "core/report/report_messages.h"
@@ -74,6 +76,23 @@ double ClientProcess::StatusMegabytes(std::string_view key) const {
   double kilobytes = 0;
   for (std::string word; status >> word;) {
     if (word == label) status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+double ClientProcess::MappedMegabytes(std::initializer_list<std::string_view> words) const {
+  std::ifstream maps(Format("/proc/{0}/smaps", _pid));
+  bool counts = false;
+  double kilobytes = 0;
+  for (std::string line; std::getline(maps, line);) {
+    // A mapping's first line starts with its addresses, "begin-end", and ends with its path, if it has one.
+    const size_t dash = line.find('-');
+    if (dash != std::string::npos && dash > 0 && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+        line.find(' ') > dash) {
+      counts = std::ranges::any_of(words, [&](std::string_view word) { return line.find(word) != std::string::npos; });
+    } else if (counts && line.starts_with("Rss:")) {
+      kilobytes += std::stod(line.substr(4));
+    }
   }
   return kilobytes / 1024;
 }

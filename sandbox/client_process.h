@@ -22,6 +22,8 @@ class ClientProcess {
   double MainThreadCpuSeconds() const;
   /// A size that /proc/PID/status gives, such as "VmRSS" or "RssAnon".
   double StatusMegabytes(std::string_view key) const;
+  /// What is resident of the files mapped whose path holds one of the words, by /proc/PID/smaps.
+  double MappedMegabytes(std::initializer_list<std::string_view> words) const;
 
  private:
   const Sandbox& _sandbox;
