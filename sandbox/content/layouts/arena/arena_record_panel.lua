@@ -30,8 +30,8 @@ local record = node("item", { size = { 960, 200 }, tap = true,
     },
   } }),
   node("buttons", { at = "right", pos = { -16, 0 }, size = { 210, 180 }, column { fill = true, gap = 10,
-    button("btn_replay", "$arena_record_replay", { style = "blue", w = 200 }),
-    button("btn_fight", "$arena_record_revenge", { style = "red", w = 200 }),
+    button("btn_replay", "$arena_record_replay", { style = "blue", w = 200, h = 80 }),
+    button("btn_fight", "$arena_record_revenge", { style = "red", w = 200, h = 80 }),
   } }),
 })
 
