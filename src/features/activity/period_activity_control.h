@@ -100,7 +100,8 @@ class PeriodActivityControl : public Control {
     EventReddotUpdate.Invoke();
   }
 
-  // The last windows opened here, which the way back from a fight and the performance manager ask for.
+  // The last windows opened here, which the way back from a fight and the performance manager ask for: each opens
+  // new (`ShowNew`, one per activity), which `FindOne` cannot find.
   Weak<PeriodActivityEnterPanel> _panel;
   Weak<MyPanel2> _tollgate_panel;
   /// The activity whose entrance opened last; 0 before.

@@ -62,7 +62,8 @@ class ArenaControl : public SceneBehavior {
   bool IsBaseAttacked() const;
 
   const Ref<ArenaModel> model = NewModel<ArenaModel>(this);
-  /// The last of each opened through the control; kept after it hides.
+  /// The last of each opened through the control, kept after it hides: each opens new (`ShowNew`), which `FindOne`
+  /// cannot find, and `IsArenaPanelVisable` asks whether the last one shows.
   Weak<ArenaFinishPanel> _finish_panel;
   Weak<ArenaVsPanel> _arena_vs_panel;
   Weak<ArenaJichengPanel> _arena_jicheng_panel;
