@@ -53,9 +53,9 @@ using namespace TollgateDefs;
 constexpr int kMostFruitlessTaps = 3;
 /// Screen pixels of one drag that scrolls a list.
 constexpr float kLongestDrag = 300;
-/// Game seconds that the map is looked at before a stage is tapped: time for a guide to point at it, as a person
-/// reads one before following it.
-constexpr float kMapLookSeconds = 1;
+/// Game seconds that home, the map or the line-up is looked at before the road goes on: time for a guide to point
+/// into it, as a person reads one before following it.
+constexpr float kLookSeconds = 1;
 
 template <class T>
 bool Is(const Ref<MyPanel2>& panel) {
@@ -200,7 +200,10 @@ bool Road::TakeEnergy() {
 bool Road::Act() {
   if (!PluginMM::tollgate) return false;
   const Ref<MyPanel2> top = As<MyPanel2>(UIManager::FindTopOnlyActive());
-  if (!Is<TollgateMapPanel>(top)) _map_seen_at.reset();
+  if (top != _looked_at) {
+    _looked_at = top;
+    _looked_since = AppTime::unscaledTime;
+  }
   if (!top) return AtHome();
   if (Is<VitTipPanel>(top)) return TakeEnergy();
   if (Is<CommonMessagePanel>(top) && std::exchange(_buys_energy, false)) return TapInTop("btn1");
@@ -275,7 +278,10 @@ bool Road::WantsSummons() {
          task->base_info->task_type == TaskDefs::TASK_TYPE_CNT_ZHAOHUAN;
 }
 
+bool Road::StillLooking() const { return AppTime::unscaledTime - _looked_since < kLookSeconds; }
+
 bool Road::InLineUp(const ZhenrongPanel& lineup) {
+  if (StillLooking()) return true;
   // A stray tap may have chosen a team with an empty place, such as a new one, which the fight button refuses: the
   // first whole team is chosen by its tab.
   const ZhenrongLogic& view = *lineup.ZhenrongView;
@@ -291,6 +297,7 @@ bool Road::InLineUp(const ZhenrongPanel& lineup) {
 bool Road::AtHome() {
   const Ref<MainUIPanel> main = ClientDriver::IsHome() && !Map() ? UIManager::FindPanel<MainUIPanel>() : nullptr;
   if (!main || !UIManager::IsTopActive(main)) return false;
+  if (StillLooking()) return true;
   if (const Weak<SceneObject> risk = FindIn(main->sceneObject(), "risk")) {
     ClientDriver::Click(ClientDriver::CenterOf(risk));
     return true;
@@ -302,8 +309,12 @@ bool Road::OnMap() {
   const Ref<TollgateMapPanel> map = Map();
   const Ref<TollgateBigMap2> view = map->_big_map1.Lock();
   if (!view || !view->canClick || view->isexpanding) return true;
-  if (!_map_seen_at) _map_seen_at = AppTime::unscaledTime;
-  if (AppTime::unscaledTime - *_map_seen_at < kMapLookSeconds) return true;
+  // An island opened anew is looked at too.
+  if (const int32_t island = view->isexpand ? map->choose_chapter_id : 0; island != _looked_island) {
+    _looked_island = island;
+    _looked_since = AppTime::unscaledTime;
+  }
+  if (StillLooking()) return true;
   const TollgateCurInfo& cur = PluginMM::tollgate->model->curInfo;
   // A tap that opened nothing: the stage is of a kind that has no window yet, so an earlier one is fought meanwhile.
   const int32_t next = NextStage();

@@ -29,6 +29,8 @@ class Road {
  private:
   /// The window on top is the map.
   bool OnMap();
+  /// The window on top came a moment ago, and a guide may yet point into it.
+  bool StillLooking() const;
   /// The line-up is on top: its fight button, with a whole team.
   bool InLineUp(const ZhenrongPanel& lineup);
   /// Nothing covers the main screen at home.
@@ -59,8 +61,11 @@ class Road {
   bool _waits_for_energy = false;
   /// The energy window's purchase asks to be confirmed.
   bool _buys_energy = false;
-  /// When the map came on top, in the game's unscaled seconds.
-  Optional<float> _map_seen_at;
+  /// The window on top, and since when, in the game's unscaled seconds.
+  Weak<MyPanel2> _looked_at;
+  float _looked_since = 0;
+  /// The island open on the map, 0 for the world.
+  int32_t _looked_island = 0;
   /// The journey's track whose timed reward the road has asked for, which it then leaves.
   Weak<MyPanel2> _claimed_journey;
 };

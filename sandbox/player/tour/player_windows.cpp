@@ -45,10 +45,9 @@ TOUR_CLOSE(BlackScreenPanel) {
   ClientDriver::WaitUntil("the fade gone", [&] { return !fade || !fade->IsShow(); });
 }
 
-TOUR_NOT_REACHED(
-    WhiteScreenPanel,
-    "only a story's white fade shows it, as the prologue's later battles open, which the sample player has "
-    "passed and the newcomer's road does not reach");
+TOUR_NOT_REACHED(WhiteScreenPanel,
+                 "only a story's white fade shows it, as the prologue's second battle opens, which the sample player "
+                 "has passed: seen on the newcomer's road (--tour --newcomer)");
 TOUR_NOT_REACHED(
     CountDownPanel,
     "shows in the last ten seconds of a battle with a time limit, and no battle of the game's modes has one");

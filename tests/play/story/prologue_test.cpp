@@ -91,6 +91,15 @@ TEST_F(Prologue, ANewcomerWhoFollowsTheLessonsAndGuidesPlaysThePrologueToItsEnd)
       GuideId::TaskGuide_Tollgate_12,   GuideId::TaskGuide_Summon_30_1,   GuideId::TaskGuide_Summon_30_2,
       GuideId::TaskGuide_Tollgate_13,   GuideId::TaskGuide_Tollgate_14,   GuideId::TaskGuide_Tollgate_15,
       GuideId::TaskGuide_Riskway_240_0, GuideId::TaskGuide_Riskway_240_2, GuideId::TaskGuide_Riskway_240_3};
+  // The college is the current task then: at home, the town's guide asks for it.
+  WaitUntil("the town's guide", [&] {
+    const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
+    if (tip && tip->IsShow()) return true;
+    player.Act();
+    return false;
+  });
+  EXPECT_EQ(UIManager::FindPanel<task_guide::GuideTipPanel>()->langid, "taskguide_task50_0");
+
   std::string shown;
   for (const GuideId guide : pointed) shown += Format(" {0}", static_cast<int>(guide));
   auto next = pointed.begin();
