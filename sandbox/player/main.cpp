@@ -49,6 +49,7 @@ struct Options {
   bool tour = false;
   bool newcomer = false;
   std::string screenshots;
+  double soak_minutes = 0;
 };
 
 void Declare(CLI::App& command, Options& options) {
@@ -78,6 +79,12 @@ void Declare(CLI::App& command, Options& options) {
   command.add_flag("--tour", options.tour,
                    "Reach home, and open by taps every window that the tour's steps reach; with --newcomer, follow "
                    "the newcomer's road from the first login instead");
+  command
+      .add_option("--soak", options.soak_minutes,
+                  "Reach home, and take the tour's steps again and again for so many minutes, with the live objects "
+                  "and the memory after each round")
+      ->check(CLI::PositiveNumber)
+      ->type_name("MINUTES");
   command.add_option("--screenshots", options.screenshots, "Save a PNG picture of each window of the tour there")
       ->type_name("DIR");
 }
@@ -230,9 +237,10 @@ void PlayBattles(const Options& options, Player& player) {
 /// False when an error was logged that no outage explains.
 bool Play(const Options& options, const Files::Path& data) {
   setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
-  if (options.battles > kEarlyBattle) LiveObjects::StartCounting();
+  const bool soaks = options.soak_minutes > 0;
+  if (options.battles > kEarlyBattle || soaks) LiveObjects::StartCounting();
   SeedFights(options.seed);
-  if (options.tour) {
+  if (options.tour || soaks) {
     SeedSummonsForTour();
   } else {
     SeedSummons(options.seed);
@@ -247,10 +255,10 @@ bool Play(const Options& options, const Files::Path& data) {
   Player player(options.careless ? Player::Style::kCareless : Player::Style::kSensible);
 
   // The newcomer's road meets the town's first offers after the opening, as a player would; the tour meets them first.
-  client.first_entry_offers = options.tour;
+  client.first_entry_offers = options.tour || soaks;
   client.sandbox.newcomer = options.newcomer;
   // The tour opens the developers' windows too.
-  client.sandbox.grant_gm = options.tour;
+  client.sandbox.grant_gm = options.tour || soaks;
   const Files::Path answered = data / "sandbox_answered.txt";
   if (options.keep_players) {
     client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");
@@ -263,7 +271,9 @@ bool Play(const Options& options, const Files::Path& data) {
   if (options.errands > 0) {
     Errands::Run(client, options.errands, options.keep_players ? Optional<Files::Path>(answered) : std::nullopt);
   }
-  if (options.tour) {
+  if (soaks) {
+    Tour::Soak(client, options.soak_minutes, std::cout);
+  } else if (options.tour) {
     const Optional<Files::Path> pictures =
         options.screenshots.empty() ? Optional<Files::Path>() : std::filesystem::absolute(options.screenshots);
     const auto run = options.newcomer ? &Tour::RunNewcomerRoad : &Tour::Run;

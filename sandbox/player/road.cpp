@@ -39,6 +39,7 @@
 #include "platform/scene/scene_object.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/consume/consume_panels.h"
+#include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/reward/common_reward_panel.h"
 #include "ui/framework/panel/ui_chain.h"
 #include "ui/text/text.h"
@@ -211,6 +212,7 @@ bool Road::Act() {
   if (Is<TollgatePassOKPanel>(top)) return TapInTop("btn_next");
   if (Is<TollgatePassRewardPanel>(top)) return TapInTop("btn_leave");
   if (Is<FailTipsPanel>(top)) return TapInTop("hint");
+  if (Is<FightFailPanel>(top)) return TapInTop("btn_sure");
   if (const auto lineup = As<ZhenrongPanel>(top)) return InLineUp(*lineup);
   if (Is<TollgateEnterPanel>(top) || Is<TollgatePVPEnterPanel>(top)) {
     _fruitless = 0;

@@ -1,9 +1,11 @@
 #include "sandbox/player/tour.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "platform/host/screen.h"
 #include "platform/render/picture.h"
+#include "sandbox/player/meter.h"
 #include "sandbox/player/source_classes.h"
 #include "ui/framework/panel/my_panel2.h"
 
@@ -59,6 +61,17 @@ Array<Step> Steps(const Road& road = TheTour()) {
 std::map<std::string, std::function<void()>, std::less<>>& Closers() {
   static std::map<std::string, std::function<void()>, std::less<>> closers;
   return closers;
+}
+
+/// The steps that a soak takes only in its first round, and those that it leaves out.
+std::set<std::string, std::less<>>& OnceSteps() {
+  static std::set<std::string, std::less<>> steps;
+  return steps;
+}
+
+std::set<std::string, std::less<>>& UnsoakedSteps() {
+  static std::set<std::string, std::less<>> steps;
+  return steps;
 }
 
 std::map<std::string, std::string, std::less<>>& Reasons() {
@@ -315,40 +328,127 @@ bool Tour::Order(Array<std::string_view> steps) {
   return true;
 }
 
+bool Tour::FirstRoundOnly(Array<std::string_view> steps) {
+  for (const std::string_view step : steps) OnceSteps().emplace(step);
+  return true;
+}
+
+bool Tour::NotSoaked(Array<std::string_view> steps) {
+  for (const std::string_view step : steps) UnsoakedSteps().emplace(step);
+  return true;
+}
+
 Array<std::string> Tour::StepNames() {
   Array<std::string> names;
   for (const Step& step : Steps()) names.push_back(step.name);
   return names;
 }
 
-Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {
-  if (pictures) std::filesystem::create_directories(*pictures);
-  const ShownWatch shown;
-  driver.ReachHome();
+namespace {
 
-  Result result;
-  const Array<Step> steps = Steps();
+/// Runs the steps one after the other, each from home and back to it, and adds the classes of their windows to
+/// `opened`.
+void RunSteps(ClientDriver& driver, const Array<Step>& steps, const Optional<Files::Path>& pictures, std::ostream& out,
+              Array<std::string>& opened) {
   for (size_t index = 0; index < steps.size(); ++index) {
     const Step& step = steps[index];
     std::set<std::string> awaited;
     for (size_t later = index + 1; later < steps.size() && steps[later].file == step.file; ++later)
       awaited.insert(steps[later].name);
     const Array<Ref<MyPanel2>> before = ShownWindows();
-    const Ref<MyPanel2> panel = step.road(driver);
+    Ref<MyPanel2> panel;
+    try {
+      panel = step.road(driver);
+    } catch (const std::exception& error) {
+      throw Error(Format("The tour's step {0} ({1}): {2}", step.name, step.file, error.what()));
+    }
     if (!panel || !panel->IsShow())
       throw Error(Format("The tour's step {0} ({1}) opened no window", step.name, step.file));
     const std::string name = ClassNameOf(*panel);
     ClientDriver::RunFor(kOpeningSeconds);
     out << "opened " << name << std::endl;
     if (pictures) Files::Write(*pictures / (name + ".png"), ClientDriver::CaptureFrame().EncodeToPng());
-    result.opened.push_back(name);
+    opened.push_back(name);
     CloseBackToHome(panel, before, awaited);
   }
+}
 
+}  // namespace
+
+Tour::Result Tour::Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {
+  if (pictures) std::filesystem::create_directories(*pictures);
+  const ShownWatch shown;
+  driver.ReachHome();
+  Result result;
+  RunSteps(driver, Steps(), pictures, out, result.opened);
   // What the newcomer's road opens is named after it.
   std::map<std::string, std::string, std::less<>> reasons = Reasons();
   for (const Step& step : Steps(TheNewcomersRoad())) reasons.try_emplace(step.name, kOnTheNewcomersRoad);
   return Summed(std::move(result), shown, reasons);
+}
+
+Array<std::string> Tour::SoakStepNames(bool first_round) {
+  const Array<std::string> steps = StepNames();
+  for (const auto* named : {&OnceSteps(), &UnsoakedSteps()}) {
+    for (const std::string& name : *named) {
+      if (!steps.Contains(name)) throw UsageError(Format("the soak names {0}, which is no step of the tour", name));
+    }
+  }
+  return steps.Where([&](const std::string& name) {
+    return !UnsoakedSteps().contains(name) && (first_round || !OnceSteps().contains(name));
+  });
+}
+
+Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& out) {
+  // Bundle files are unloaded 3 s after their assets were taken, before the objects are counted.
+  constexpr double kSettleSeconds = 4;
+  const auto settled = [] {
+    ClientDriver::RunFor(kSettleSeconds);
+    return Holdings::Settled();
+  };
+  const auto steps_of = [](bool first_round) {
+    const Array<std::string> names = SoakStepNames(first_round);
+    return Steps().Where([&](const Step& step) { return names.Contains(step.name); });
+  };
+  const Array<Step> all = steps_of(true);
+  const Array<Step> again = steps_of(false);
+  driver.ReachHome();
+  // By the wall clock: the host's clocks are simulated on the driver's fixed step.
+  const auto wall = [start = std::chrono::steady_clock::now()] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  SoakResult result;
+  // The windows' lines are not kept: a record growing with every round would count against the memory.
+  std::ostream windows(nullptr);
+  while (result.rounds == 0 || wall() < minutes * 60) {
+    const double began = wall();
+    Array<std::string> opened;
+    RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened);
+    ++result.rounds;
+    const Holdings now = settled();
+    std::string change;
+    if (result.early) {
+      const int difference = now.ObjectCount() - result.early->ObjectCount();
+      change = Format(" ({0}{1} since round {2})", difference > 0 ? "+" : "", difference, kEarlyRounds);
+    }
+    out << Format("round {0}: {1} windows in {2:f0} s; live objects {3}{4}, resident {5:f1} MB, heap in use {6:f1} MB",
+                  result.rounds, opened.size(), wall() - began, now.ObjectCount(), change, now.resident_mb, now.heap_mb)
+        << std::endl;
+    if (result.rounds == kEarlyRounds) result.early = now;
+    result.last = now;
+  }
+  out << Format("{0} rounds in {1:f0} minutes", result.rounds, wall() / 60);
+  if (result.early && result.rounds > kEarlyRounds) {
+    out << Format("; from round {0} to the last, live objects {1} -> {2} and resident {3:f1} -> {4:f1} MB",
+                  kEarlyRounds, result.early->ObjectCount(), result.last.ObjectCount(), result.early->resident_mb,
+                  result.last.resident_mb);
+    if (const std::string changes = result.last.ChangesSince(*result.early); !changes.empty())
+      out << std::endl << Format("live objects since round {0}: {1}", kEarlyRounds, changes);
+  } else {
+    out << Format("; too few to compare with round {0}", kEarlyRounds);
+  }
+  out << std::endl;
+  return result;
 }
 
 Tour::Result Tour::RunNewcomerRoad(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ostream& out) {

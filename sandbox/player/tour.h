@@ -16,6 +16,7 @@
 // or else the back key, and expects home again before the next step.
 
 #include "sandbox/player/client_driver.h"
+#include "sandbox/player/meter.h"
 
 namespace dravik {
 class MyPanel2;
@@ -63,6 +64,32 @@ Result Run(ClientDriver& driver, const Optional<Files::Path>& pictures, std::ost
 /// "10 windows opened", the classes seen during the steps as "seen ClassName", then the count against the window
 /// classes, and those not reached with their reasons.
 void PrintSummary(const Result& result, std::ostream& out);
+
+/// Steps that a soak takes in its first round only, since what they show comes once to an account, such as a guild's
+/// founding or a first reward. Returns true.
+bool FirstRoundOnly(Array<std::string_view> steps);
+/// Steps that a soak leaves out, such as the moves of the server's clock, past which the windows of the others would
+/// not show again. Returns true.
+bool NotSoaked(Array<std::string_view> steps);
+
+/// The names of the steps of a soak's first round, or of each round after it, in their order. Throws `UsageError` when
+/// the soak's lists name a step that the tour lacks.
+Array<std::string> SoakStepNames(bool first_round);
+
+/// The round after which a soak's holdings are to stay flat.
+inline constexpr int kEarlyRounds = 20;
+
+struct SoakResult {
+  int rounds = 0;
+  /// Settled after round `kEarlyRounds`, and after the last.
+  Optional<Holdings> early;
+  Holdings last;
+};
+
+/// Reaches home and runs the tour's steps in rounds until so many minutes have passed, each round back to home, and
+/// prints after each the live objects, the resident memory and the heap, settled as after a battle. Objects count only
+/// from `LiveObjects::StartCounting`. A step that cannot be done throws.
+SoakResult Soak(ClientDriver& driver, double minutes, std::ostream& out);
 
 // The newcomer's road: from the first login on, the opening's story and battle, then the guides' first half hour, each
 // step going on from where the one before it left the game. Its steps are written with NEWCOMER_STEP(Name), named

@@ -59,5 +59,23 @@ TEST_F(TourTest, TheDriversDragMovesTheTownAndItsWheelZoomsIt) {
   EXPECT_GT(glm::distance(camera_at(), dragged), 1) << "the wheel zoomed nothing";
 }
 
+// A soak's rounds keep the tour's order; the later ones leave out what shows once, and none moves the clock.
+TEST(TourSoak, ItsRoundsAreTheToursStepsInOrderLessWhatCannotRepeat) {
+  const Array<std::string> tour = sandbox::Tour::StepNames();
+  const Array<std::string> first = sandbox::Tour::SoakStepNames(true);
+  const Array<std::string> later = sandbox::Tour::SoakStepNames(false);
+  const auto in_order = [](const Array<std::string>& part, const Array<std::string>& whole) {
+    size_t at = 0;
+    for (const std::string& name : whole) at += at < part.size() && part[at] == name;
+    return at == part.size();
+  };
+  EXPECT_TRUE(in_order(first, tour));
+  EXPECT_TRUE(in_order(later, first));
+  EXPECT_FALSE(first.Contains("ChampionshipEndRewardPanel"));  // The season's end moves the clock on.
+  EXPECT_TRUE(first.Contains("GangCreatePanel"));
+  EXPECT_FALSE(later.Contains("GangCreatePanel"));  // The guild stands once founded.
+  EXPECT_TRUE(later.Contains("ArenaFinishPanel"));
+}
+
 }  // namespace
 }  // namespace dravik

@@ -1,9 +1,14 @@
 // The common windows of players and defeats, and the common layers and dialogs that no road of the game opens.
 
+#include "battle/dialogs/fail_tips_panel.h"
 #include "features/campaign/map/tollgate_big_map2.h"
 #include "features/campaign/map/tollgate_map_panel.h"
+#include "sandbox/player/player.h"
 #include "sandbox/player/tour.h"
+#include "sandbox/server/fights.h"
+#include "ui/common/common_message_panel.h"
 #include "ui/common/fade/screen_fades.h"
+#include "ui/common/fail/fight_fail_panel.h"
 #include "ui/framework/helpers/mygui_ext.h"
 
 namespace dravik::sandbox {
@@ -12,10 +17,29 @@ namespace {
 /// The first island of the main line, which has hard stages and which the campaign has passed by the time the tour's
 /// console has moved it on.
 constexpr int32_t kFirstIsland = 10111;
+/// A seed on which the careless player loses the campaign's next stage.
+constexpr uint32_t kLosingSeed = 10;
 
 }  // namespace
 
-TOUR_NOT_REACHED(FightFailPanel, "no road opens it: a lost battle shows the battle's own defeat window");
+/// The campaign's next stage lost by the careless player, and the defeat window left without a choice: back on the map,
+/// the ways to get stronger, while the campaign is still early.
+TOUR_STEP(FightFailPanel) {
+  SeedFights(kLosingSeed);
+  Player player(Player::Style::kCareless);
+  player.ReachBattle();
+  if (player.PlayBattle().is_win) throw Error("The careless player won the campaign's next stage");
+  // A revive for diamonds is offered first, while the player has them, and declined.
+  driver.WaitUntil("the defeat",
+                   [] { return UIManager::FindPanel<FailTipsPanel>() || UIManager::FindPanel<CommonMessagePanel>(); });
+  if (const Ref<CommonMessagePanel> revive = UIManager::FindPanel<CommonMessagePanel>())
+    driver.Tap(revive->FindChild("btn_no"));
+  const Ref<FailTipsPanel> defeat = driver.WaitForPanel<FailTipsPanel>();
+  driver.WaitUntil("the defeat shown", [&] { return defeat->Visible(); });
+  // Any press leaves the defeat: the hint's, which takes none itself, falls on the window.
+  ClientDriver::Click(ClientDriver::CenterOf(defeat->FindChild("hint")));
+  return driver.WaitForPanel<FightFailPanel>();
+}
 
 /// The map's switch to the hard stages of an island that the campaign has passed fades the screen to black and back.
 TOUR_STEP(HardStagesFade) {

@@ -29,6 +29,8 @@ const Array<std::string_view> kTourOrder = {
     "LockedRuneStage",
     "StageElements",
     "StageLineUp",
+    // The next stage lost, before the first win takes the campaign on.
+    "FightFailPanel",
     "StageWon",
     "DuelEntry",
     "StageRewards",
@@ -304,6 +306,80 @@ const Array<std::string_view> kTourOrder = {
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::Order(kTourOrder);
+
+// A soak leaves out the moves of the clock, which end the festival, the seasons and the war that the other steps need.
+[[maybe_unused]] const bool kNotSoaked =
+    Tour::NotSoaked({"WorldBossLevelUpPanel", "WorldBossDailyReward", "BabelResetPanel", "GangWarResultPanel",
+                     "ChampionshipEndRewardPanel", "ActiveBossResultPanel"});
+
+// What a soak takes in its first round only: what the town shows on the first arrival, first rewards and first wins,
+// what the first round's purchases, summons, claims and foundings use up or change for good, the campaign's first
+// island, which the console has since moved on from, and the fights of a mode's daily tickets.
+[[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
+    "ElementPoolAdvert",
+    "InvitePanel",
+    "EquipUpgradeResPanel",
+    "CampaignMap",
+    "StageEntry",
+    "LockedRuneStage",
+    "StageElements",
+    "StageLineUp",
+    "StageWon",
+    "DuelEntry",
+    "FightFailPanel",
+    "DaxueResearch",
+    "DaxueResearchClaimed",
+    "ChargeHeroSPanel",
+    "HeroTupoResPanel",
+    "RoleLevelUpPanel",
+    "ClaimAll",
+    "BuildingNoFreeTeam",
+    "BuildingSpeedUp",
+    "AccountBind",
+    "GiftCodeReward",
+    "MonthTip2Panel",
+    "SummonNewHero",
+    "SummonCosts",
+    "SummonResults",
+    "SummonStampWon",
+    "SummonSeedTips",
+    "SummonWithDiamonds",
+    "EquipSummonCards",
+    "AlchemyHouse",
+    "AlchemyRecipeTip",
+    "AlchemyResearch",
+    "AlchemyResearchSpeedUp",
+    "AlchemyResearchClaim",
+    "AlchemyCraft",
+    "AlchemyMaterialShort",
+    "EventUpgradePanelNew",
+    "DailyTaskCdPanel",
+    "ActiveBossTopListTipPanel",
+    "ActiveBossFinishPanel",
+    "ActiveBossFinishTipPanel",
+    "GangJoinShowPanel",
+    "GangListPanel",
+    "GangApplyInfoPanel",
+    "GangCreatePanel",
+    "GangFlagSelectPanel",
+    "GangMainPanel",
+    "TaskPanel",
+    "TitleInfoPanel",
+    "TitleGetPanel",
+    "GangBossNewFinishPanel",
+    "GangBossNewEndRewardPanel",
+    "BabelResPanel",
+    "BabelSelectHeroPanel",
+    "ChampionshipPreparePanel",
+    "ChampionshipTipsPanel",
+    "ChampionshipToplistPanel",
+    "ChampionshipDefenceTipPanel",
+    "ChampionshipDaySummaryPanel",
+    "ChampionshipVsPanel",
+    "ChampionshipFinishPanel",
+    "ArenaJichengPanel",
+    "GangWarFinishPanel",
+});
 
 }  // namespace
 }  // namespace dravik::sandbox

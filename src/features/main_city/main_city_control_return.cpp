@@ -48,6 +48,7 @@
 #include "features/shop/offer_panels.h"
 #include "features/summon/hero_summon_control.h"
 #include "resource/lang/lang.h"
+#include "ui/common/fail/fight_fail_panel.h"
 #include "util/settings/my_player_prefs.h"
 
 namespace dravik {
@@ -184,6 +185,9 @@ void MainCityControl::ShowLastBehaviorPanel_Tollgate() {
   } else if (FailTipsPanel::Chioce == FailTipsPanel::FailChioce::summon) {
     ReportManager::Instance()->ReportAction("fight_fail_show_summon", "");
     PluginMM::hero_summon->ShowSummonListPanel();
+  } else {
+    // Left without a choice: early in the campaign, the ways to get stronger.
+    FightFailPanel::ShowPanel(SceneDefs::SCENE_SORT_ID_TOLLGATE);
   }
 }
 

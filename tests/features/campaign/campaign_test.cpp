@@ -15,6 +15,7 @@
 #include "data/entity/equip.h"
 #include "data/entity/tollgate.h"
 #include "features/bag/package_control.h"
+#include "features/campaign/map/tollgate_map_panel.h"
 #include "features/campaign/panels/tollgate_enter_panel.h"
 #include "features/campaign/panels/tollgate_pass_ok_panel.h"
 #include "features/campaign/panels/tollgate_pass_reward_panel.h"
@@ -37,6 +38,7 @@
 #include "tests/play/campaign/stage_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
+#include "ui/common/fail/fight_fail_panel.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
@@ -381,6 +383,45 @@ TEST_F(Campaign, ALostStageEndsInTheDefeatWindowOnceTheReviveIsPassedBy) {
   EXPECT_FALSE(ends[0]->is_quit.value_or(true));
   EXPECT_TRUE(ends[1]->is_quit.value_or(false));
   EXPECT_EQ(SandboxState().pass_tollgate_id, 101100);  // The sample player's, past the prologue.
+}
+
+// A lost stage's defeat window left without a choice: back on the map, the ways to get stronger follow while the
+// campaign is early, and not once the player has passed stage 106100.
+TEST_F(Campaign, ADefeatLeftWithoutAChoiceAdvisesOnlyEarlyInTheCampaign) {
+  EnterGame();
+  TakeAllDiamonds();  // So that no revive is offered first.
+  for (const int32_t furthest : {101100, 106101}) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      change.AddMoney("max_tollgate_id", furthest - sandbox::AccountOf(session).character->max_tollgate_id.value_or(0));
+      change.Send();
+    });
+    WaitUntil("the furthest stage", [&] { return PluginMM::character->model->Character->max_tollgate_id == furthest; });
+    sandbox::SeedFights(10);
+    sandbox::Player player(sandbox::Player::Style::kCareless);
+    player.ReachBattle();
+    ASSERT_FALSE(player.PlayBattle().is_win);
+    const Ref<FailTipsPanel> defeat = WaitForPanel<FailTipsPanel>();
+    WaitUntil("the defeat shown", [&] { return defeat->Visible(); });
+    Click(CenterOf(defeat->FindChild("hint")));
+    WaitForPanel<TollgateMapPanel>();
+    RunFor(1);
+    const Ref<FightFailPanel> advice = UIManager::FindPanel<FightFailPanel>();
+    if (furthest > 106100) {
+      EXPECT_TRUE(!advice || !advice->IsShow()) << furthest;
+      continue;
+    }
+    ASSERT_TRUE(advice && advice->IsShow()) << furthest;
+    // The row of "Match bigger groups" is left out after a defeat in a stage's scene, whose sort is 2.
+    const Ref<List> ways = advice->FindChild<List>("list");
+    WaitUntil("the ways", [&] { return ways->ItemCount() > 0; });
+    Array<std::string> titles;
+    for (int index = 0; index < ways->ItemCount(); ++index)
+      titles.push_back(mygui_ext::GetText(mygui_ext::FindChild(ways->GetItem(index), "title")));
+    EXPECT_FALSE(titles.Contains("Match bigger groups"));
+    Tap(advice->FindChild("btn_sure"));
+    WaitUntil("the advice closed", [&] { return !advice->IsShow(); });
+  }
 }
 
 // A lost battle with a revive item in the bag offers it. The yes sends the revive of this visit, whose first loss has
