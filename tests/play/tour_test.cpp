@@ -74,7 +74,7 @@ TEST(TourSoak, ItsRoundsAreTheToursStepsInOrderLessWhatCannotRepeat) {
   EXPECT_FALSE(first.Contains("ChampionshipEndRewardPanel"));  // The season's end moves the clock on.
   EXPECT_TRUE(first.Contains("GangCreatePanel"));
   EXPECT_FALSE(later.Contains("GangCreatePanel"));  // The guild stands once founded.
-  EXPECT_TRUE(later.Contains("ArenaFinishPanel"));
+  EXPECT_TRUE(later.Contains("ArenaMainPanel"));
 }
 
 }  // namespace

@@ -313,8 +313,9 @@ const Array<std::string_view> kTourOrder = {
                      "ChampionshipEndRewardPanel", "ActiveBossResultPanel"});
 
 // What a soak takes in its first round only: what the town shows on the first arrival, first rewards and first wins,
-// what the first round's purchases, summons, claims and foundings use up or change for good, the campaign's first
-// island, which the console has since moved on from, and the fights of a mode's daily tickets.
+// what the rounds' purchases, summons, claims and foundings use up or change for good, the campaign's first island,
+// which the console has since moved on from, the fights of a mode's daily tickets, the chat's first messages, which
+// later ones push out of view, and the world boss's window, which closes as the rounds' time goes by.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "ElementPoolAdvert",
     "InvitePanel",
@@ -379,6 +380,35 @@ const Array<std::string_view> kTourOrder = {
     "ChampionshipFinishPanel",
     "ArenaJichengPanel",
     "GangWarFinishPanel",
+    "ArenaFinishPanel",
+    "ChatHeadMenu",
+    "ChatProfile",
+    "ChatProfileHero",
+    "SummonSkip",
+    "SummonCards",
+    "SummonBackground",
+    "EquipSummonSkip",
+    "EquipSummonResults",
+    "EquipSummonBackground",
+    "WorldBossTipPanel",
+    "WorldBossToplistPanel",
+    "WorldBossRankRisePanel",
+    "WorldBossKillerPanel",
+    "WorldBossFinishPanel",
+    "AdventureResultPanel",
+    "GangFinishPanel",
+    "ArenaFirstRewardPanel",
+    "ActiveTollgateTipsPanel",
+    "ActiveTollgateFinishPanel",
+    "GiftEquipSelectPanel",
+    "GiftEquipListPanel",
+    "HeroWholeLevel",
+    "EquipExchangePanel",
+    "EquipExchangeResultPanel",
+    "PeriodActTollgateResultPanel",
+    "RoleUpgradeTipPanel",
+    "ActiveGiftListPanel",
+    "ActiveGiftCalenderPanel",
 });
 
 }  // namespace
