@@ -2,9 +2,13 @@
 // point into, and the windows that those open.
 
 #include "core/module/plugin_mm.h"
+#include "data/defs/city_defs.h"
 #include "data/entity/activities/task.h"
 #include "features/alchemy/house/alchemy_main_panel.h"
 #include "features/main_city/main_city_control.h"
+#include "features/main_city/main_city_messages.h"
+#include "features/main_city/main_city_model.h"
+#include "features/main_city/panels/city_building_tip_panel.h"
 #include "features/main_city/panels/city_building_upgrade_panel.h"
 #include "features/task/guide/guide_base.h"
 #include "features/task/guide/guide_manager.h"
@@ -16,6 +20,7 @@
 #include "sandbox/server/tasks.h"
 #include "tests/play/guide/guide_states.h"
 #include "tests/play/play.h"
+#include "util/time/time_utils.h"
 
 namespace dravik {
 namespace {
@@ -87,23 +92,58 @@ TEST_F(TownGuides, TheAlchemyHousesTownStepEndsAtOnceWhereItStands) {
   EXPECT_EQ(GuideReports(*this, 85), 0);
 }
 
-// The town hall's raise: its overlay's button, the raise's own, and then the free speed-up of its overlay.
-TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
-  ForgetGuides(*this, {150});
-  OpenTitleTask(15);
+/// The town hall's raise up to its upgrade window's button, pressed.
+void RaiseTheTownHall(PlayTest& test) {
   const Ref<GuideArrowPanel> overlay = ExpectPointer(150, "btn_upgrade");
   EXPECT_EQ(overlay->register_info()->dialog_id, "taskguide_task150_1");
-  RunFor(0.5);  // The pointer's fade-in.
-  Tap(overlay->target());
-  const Ref<CityBuildingUpgradePanel> window = WaitForPanel<CityBuildingUpgradePanel>();
-  WaitUntil("the raise's own button", [&] { return PointsInto(window); });
+  test.RunFor(0.5);  // The pointer's fade-in.
+  test.Tap(overlay->target());
+  const Ref<CityBuildingUpgradePanel> window = test.WaitForPanel<CityBuildingUpgradePanel>();
+  test.WaitUntil("the raise's own button", [&] { return TownGuides::PointsInto(window); });
   const Ref<GuideArrowPanel> raise = ExpectPointer(150, "btn_upgrade");
   EXPECT_EQ(raise->target()->Parent()->name, "bottom");
-  RunFor(0.5);
-  Tap(raise->target());
+  test.RunFor(0.5);
+  test.Tap(raise->target());
+}
+
+// The town hall's raise: its overlay's button, the raise's own, and then the free speed-up of its overlay, which shows
+// in the raise's last ten minutes. The sample town's one team is first freed from its field.
+TEST_F(TownGuides, TheTownHallsRaiseLeadsThroughItsWindowToItsFreeSpeedUp) {
+  MainCityModel& town = *PluginMM::mainCity->model;
+  for (const auto& [position, detail] : town.BuildingDict) {
+    if (detail->status != BuildingsDefs::BUILDINGS_POSITION_STATUS_LEVEL_UPING) continue;
+    town.SpeedUpBuilding(position, detail->buildings_base_id.value_or(0), *detail->cd_info->cd_id, 0, 0, true);
+    WaitUntil("the team free", [&] {
+      return town.GetBuildingDetail(position)->status == BuildingsDefs::BUILDINGS_POSITION_STATUS_FREE;
+    });
+  }
+  ForgetGuides(*this, {150});
+  OpenTitleTask(15);
+  RaiseTheTownHall(*this);
+  Tap("btn1");  // The iron the raise lacks, made up with diamonds.
+  WaitUntil("the raise",
+            [&] { return town.GetBuildingDetail(1)->status == BuildingsDefs::BUILDINGS_POSITION_STATUS_LEVEL_UPING; });
+  AdvanceServerClock(town.GetBuildingDetail(1)->cd_info->end_time.value_or(0) - TimeUtils::GetServerTimeSec() - 590);
   const Ref<GuideArrowPanel> free = ExpectPointer(150, "btn_free");
   EXPECT_EQ(free->register_info()->dialog_id, "taskguide_task150_2");
   EXPECT_EQ(free->target()->Parent()->Parent()->Parent()->name, "node_pos1_base1") << "the town hall's overlay";
+  EXPECT_TRUE(free->target()->IsActiveInHierarchy());
+}
+
+// A raise that cannot start, the one team busy on the mine, leaves the free speed-up hidden: the last step waits for
+// it and points at nothing, where its pointer showed on the hidden button and closed.
+TEST_F(TownGuides, TheTownHallsLessonPointsAtNoHiddenSpeedUpWhenNoTeamIsFree) {
+  ForgetGuides(*this, {150});
+  OpenTitleTask(15);
+  RaiseTheTownHall(*this);
+  WaitForPanel<CityBuildingTipPanel>();
+  bool pointed_free = false;
+  static_cast<void>(RunUntil([&] {
+    const Ref<GuideArrowPanel> pointer = UIManager::FindPanel<GuideArrowPanel>();
+    pointed_free |= pointer && pointer->IsShow() && pointer->target() && pointer->target()->name == "btn_free";
+    return false;
+  }, 3));
+  EXPECT_FALSE(pointed_free);
 }
 
 // The alchemy house's overlay points at the button that opens its window; a tap there opens it and ends the guide,

@@ -179,8 +179,10 @@ void DeclareLaterFeatures() {
           {Arrow("CityBuildingHeadPanel",
                  B("node_pos1_base1/attrib/buttons/btn_upgrade").Dialog("taskguide_task150_1").Npc(), "h 550"),
            Arrow("CityBuildingUpgradePanel", B("bottom/btn_upgrade"), "h 500"),
+           // The free speed-up shows only in a raise's last ten minutes: the step waits for it, where a pointer on the
+           // hidden button showed and closed at once when the raise was refused or longer.
            Arrow("CityBuildingHeadPanel", B("node_pos1_base1/head/node/btn_free").Dialog("taskguide_task150_2").Npc(),
-                 "h 550")});
+                 "h 550 needs node_pos1_base1/head/node/btn_free")});
   Declare(G::TaskGuide_Gang_160, 0, "", nullptr,
           {Arrow("GangListPanel", D("bottom").Dialog("taskguide_task160").Npc(), "h 420")});
   Declare(G::TaskGuide_Gang_161, 0, "", &CheckTaskGuide_Gang_161,
