@@ -587,8 +587,11 @@ Value GetHeroTupoItem() {
   }
   return std::string();
 }
-Value GetHeroSkillItem() {
-  const Ref<HeroPanel> panel = ShownPanel<HeroPanel>();
+namespace {
+/// The path of the tutorial hero's row in that shown list of heroes, or empty.
+template <typename Panel>
+Value TutorialHeroRow() {
+  const Ref<Panel> panel = ShownPanel<Panel>();
   if (!panel) return std::string();
   for (const Ref<HeroInfo>& hero : panel->HeroDataList()) {
     if (hero && hero->ch_info && hero->heroid() == kTutorialHero) {
@@ -597,16 +600,9 @@ Value GetHeroSkillItem() {
   }
   return std::string();
 }
-Value GetCollegeHeroItem() {
-  const Ref<HeroSelectPanel> panel = ShownPanel<HeroSelectPanel>();
-  if (!panel || panel->HeroDataList().empty()) return std::string();
-  for (const Ref<HeroInfo>& hero : panel->HeroDataList()) {
-    if (hero && hero->ch_info && hero->heroid() == kTutorialHero) {
-      return HeroRowPath(panel->RowListGo(), panel->HeroRows(), hero->ch_heroid());
-    }
-  }
-  return std::string();
-}
+}  // namespace
+Value GetHeroSkillItem() { return TutorialHeroRow<HeroPanel>(); }
+Value GetCollegeHeroItem() { return TutorialHeroRow<HeroSelectPanel>(); }
 Value GetFailTipHeroItem() {
   const Ref<HeroSelectPanel> panel = ShownPanel<HeroSelectPanel>();
   if (!panel || panel->HeroDataList().empty()) return std::string();
