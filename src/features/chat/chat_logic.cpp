@@ -44,11 +44,13 @@ void ChatEllipsisComp::OnUpdate() {
 
 ChatLogic::ChatLogic() {
   ChatModel& chat = Chat();
-  chat.OnLastGetOk.AddLisenter(this, &ChatLogic::updateview);
-  chat.OnChatTypeChange.AddLisenter(this, &ChatLogic::updateview);
-  chat.OnNewMessage.AddLisenter(this, [this](const Ref<ChatMessageItem>&) { updateview(); });
-  chat.OnWorldLangChange.AddLisenter(this, &ChatLogic::OnLangChange);
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &ChatLogic::OnOpenChange);
+  RefreshOn(chat.OnLastGetOk);
+  RefreshOn(chat.OnChatTypeChange);
+  RefreshOn(chat.OnNewMessage);
+  RefreshOn(chat.OnWorldLangChange, &ChatLogic::OnLangChange);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  ClickOn("text_info", &ChatLogic::OpenChat);
+  ClickOn("btn_chat", &ChatLogic::Fold);
 }
 
 void ChatLogic::OnCollectDepends(UIResPack& pack) { pack.AddItem("sa_chatface"); }
@@ -59,15 +61,10 @@ void ChatLogic::OnInit() {
 }
 
 void ChatLogic::OnLangChange() {
-  if (Visible() && (ChatType == 0 || ChatType == 1)) updateview();
+  if (ChatType == 0 || ChatType == 1) OnRefresh();
 }
 
-void ChatLogic::OnOpenChange() {
-  if (Visible()) updateview();
-}
-
-void ChatLogic::updateview() {
-  if (!Visible() || !m_texginfoGo) return;
+void ChatLogic::OnRefresh() {
   const bool open = IsFuncOpen(OpenFuncDefs::ID_CHAT);
   const bool text_shown = open && max_mode;
   m_texginfoGo->SetActive(text_shown);
@@ -93,21 +90,19 @@ void ChatLogic::FillList() {
   });
 }
 
-void ChatLogic::OnClick(const std::string& id) {
-  if (id == "text_info") {
-    PluginMM::chat->ShowChatPanel(ChatType == CHAT_TYPE_GANG ? ChatPanel::Gang : "");
-  } else if (id == "btn_chat") {
-    if (m_texginfoGo->IsActiveSelf()) {
-      max_mode = false;
-      PlayAnim("text_info", "chat_info_hide");
-      StartTask("hide_chatbar", HideChatbar());
-    } else {
-      StopTask("hide_chatbar");
-      max_mode = true;
-      m_texginfoGo->SetActive(true);
-      updateview();
-      PlayAnim("text_info", "chat_info_show");
-    }
+void ChatLogic::OpenChat() { PluginMM::chat->ShowChatPanel(ChatType == CHAT_TYPE_GANG ? ChatPanel::Gang : ""); }
+
+void ChatLogic::Fold() {
+  if (m_texginfoGo->IsActiveSelf()) {
+    max_mode = false;
+    PlayAnim("text_info", "chat_info_hide");
+    StartTask("hide_chatbar", HideChatbar());
+  } else {
+    StopTask("hide_chatbar");
+    max_mode = true;
+    m_texginfoGo->SetActive(true);
+    OnRefresh();
+    PlayAnim("text_info", "chat_info_show");
   }
 }
 

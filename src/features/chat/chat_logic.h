@@ -32,9 +32,6 @@ class ChatLogic : public UILogic {
 
   ChatLogic();
 
-  /// Draws the last `ShowNum` messages of the channel, while shown.
-  void updateview();
-
   int32_t ShowNum = 2;
   /// 0 follows the chat window's tab; the guild windows fix 2.
   int32_t ChatType = 0;
@@ -45,11 +42,12 @@ class ChatLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  /// Draws the last `ShowNum` messages of the channel.
+  void OnRefresh() override;
   void OnCollectDepends(UIResPack& pack) override;
-  void OnClick(const std::string& id) override;
+  void OpenChat();
+  void Fold();
   void OnLangChange();
-  void OnOpenChange();
   Routine HideChatbar();
   void FillList();
 

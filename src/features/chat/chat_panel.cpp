@@ -122,9 +122,26 @@ void ChatItemComp::OnUpdate() {
 }
 
 ChatContentLogic::ChatContentLogic() : _kept_rows(New<KeptItems>()) {
-  Chat().OnNewMessage.AddLisenter(this, &ChatContentLogic::OnNewMessage);
-  Chat().OnWorldLangChange.AddLisenter(this, &ChatContentLogic::OnWorldLangChange);
+  RefreshOn(Chat().OnNewMessage, &ChatContentLogic::OnNewMessage);
+  RefreshOn(Chat().OnWorldLangChange, &ChatContentLogic::OnWorldLangChange);
+  // Heard while hidden too: the right, once granted, holds for the next opening.
   PluginMM::sdk->OnVoiceRequestOk.AddLisenter(this, &ChatContentLogic::OnVoiceRequestOk);
+  ClickOn("btn_chat_face", &ChatContentLogic::ToggleFaces);
+  ClickOn("face_box", {this, [this] { m_moreFuncGo->SetActive(false); }});
+  ClickOn("btn_more", &ChatContentLogic::ToggleMore);
+  ClickOn("btn_fun_zhaomu", &ChatContentLogic::StartRecruiting);
+  TapOn("btn_chat_voice", &ChatContentLogic::ClickVoiceSwitch);
+  TapOn("btn_zhaomu", &ChatContentLogic::ClickZhaomu);
+  TapOn("btn_send", &ChatContentLogic::ClickSend);
+  TapOn("dialog_info", &ChatContentLogic::ClickBubble);
+  TapOn("head", &ChatContentLogic::ClickHead);
+}
+
+void ChatContentLogic::TapOn(std::string id, void (ChatContentLogic::*method)()) {
+  ClickOn(std::move(id), {this, [this, method] {
+    CloseBoxes();
+    (this->*method)();
+  }});
 }
 
 void ChatContentLogic::OnCollectDepends(UIResPack& pack) { pack.AddItem("sa_chatface"); }
@@ -144,7 +161,6 @@ void ChatContentLogic::OnInit() {
 void ChatContentLogic::OnShow() {
   PluginMM::chatvoice->TryConnectVoiceChatServer();
   m_inputtext->set_text(m_text);
-  ResetPage();
 }
 
 void ChatContentLogic::OnUpdate() {
@@ -181,7 +197,7 @@ void ChatContentLogic::Redraw(bool scroll_to_end) {
 }
 
 void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
-  if (!Visible() || msg->chat_type != chat_type) return;
+  if (msg->chat_type != chat_type) return;
   bool scroll = true;
   if (IsOwn(*msg)) {
     m_text.clear();
@@ -204,7 +220,7 @@ void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
 }
 
 void ChatContentLogic::OnWorldLangChange() {
-  if (Visible() && chat_type == CHAT_TYPE_WORLD) changePage();
+  if (chat_type == CHAT_TYPE_WORLD) ResetPage();
 }
 
 void ChatContentLogic::OnVoiceRequestOk() {
@@ -249,7 +265,7 @@ void ChatContentLogic::OnChange(const std::string& id) {
 }
 
 bool ChatContentLogic::ClickFace(const std::string& id) {
-  if (!id.starts_with(kFacePrefix) || id == "face_box") return false;
+  if (!id.starts_with(kFacePrefix)) return false;
   const std::string digits = id.substr(kFacePrefix.size());
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
   const int32_t limit = m_inputtext->characterLimit;
@@ -260,29 +276,36 @@ bool ChatContentLogic::ClickFace(const std::string& id) {
   return true;
 }
 
+// A face is named by its number; any other tap closes both boxes.
 void ChatContentLogic::OnClick(const std::string& id) {
-  if (ClickFace(id)) return;
-  if (id != "face_box") {
-    if (id == "btn_chat_face") m_faceboxgo->SetActive(!m_faceboxgo->IsActiveSelf());
-    else m_faceboxgo->SetActive(false);
+  if (!ClickFace(id)) CloseBoxes();
+}
+
+void ChatContentLogic::CloseBoxes() {
+  m_faceboxgo->SetActive(false);
+  m_moreFuncGo->SetActive(false);
+}
+
+void ChatContentLogic::ToggleFaces() {
+  const bool open = !m_faceboxgo->IsActiveSelf();
+  CloseBoxes();
+  m_faceboxgo->SetActive(open);
+}
+
+void ChatContentLogic::ToggleMore() {
+  const bool open = !m_moreFuncGo->IsActiveSelf();
+  CloseBoxes();
+  m_moreFuncGo->SetActive(open);
+}
+
+void ChatContentLogic::StartRecruiting() {
+  m_faceboxgo->SetActive(false);
+  const int32_t job = PluginMM::gang->SelfGangJob();
+  if (job != kGangJobMaster && job != kGangJobDeputy) {
+    BaseMM::notice->ShowTip(Lang::GetString("gang_cmd_no_right"));
+    return;
   }
-  if (id == "btn_more") {
-    m_moreFuncGo->SetActive(!m_moreFuncGo->IsActiveSelf());
-  } else if (id == "btn_fun_zhaomu") {
-    const int32_t job = PluginMM::gang->SelfGangJob();
-    if (job != kGangJobMaster && job != kGangJobDeputy) {
-      BaseMM::notice->ShowTip(Lang::GetString("gang_cmd_no_right"));
-      return;
-    }
-    SetMode(Gang_zhaomu_mode);
-  } else {
-    m_moreFuncGo->SetActive(false);
-  }
-  if (id == "btn_chat_voice") ClickVoiceSwitch();
-  else if (id == "btn_zhaomu") ClickZhaomu();
-  else if (id == "btn_send") ClickSend();
-  else if (id == "dialog_info") ClickBubble();
-  else if (id == "head") ClickHead();
+  SetMode(Gang_zhaomu_mode);
 }
 
 void ChatContentLogic::ClickVoiceSwitch() {
@@ -373,7 +396,10 @@ void ChatContentLogic::ShowVoicePanel(bool cancel_look) {
 
 void ChatContentLogic::HideVoicePanel() { ChatVoicePanel::HidePanel(); }
 
-ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) { m_contentLogic = AddChild<ChatContentLogic>("chatbox"); }
+ChatPanel::ChatPanel() : MyPanel2(Dialog("chat_panel")) {
+  m_contentLogic = AddChild<ChatContentLogic>("chatbox");
+  ClickOn("btn_language", {this, [this] { ShowLanguageMenu(!m_filter_menuGo->IsActiveSelf()); }});
+}
 
 void ChatPanel::OnInit() {
   m_selctGroup = FindChild<ToggleGroup>("selecttab");
@@ -409,11 +435,8 @@ void ChatPanel::ShowLanguageMenu(bool show) {
   });
 }
 
+// A language's row is named by its id; any other tap closes the menu.
 void ChatPanel::OnClick(const std::string& id) {
-  if (id == "btn_language") {
-    ShowLanguageMenu(!m_filter_menuGo->IsActiveSelf());
-    return;
-  }
   if (id.starts_with(kLangItemPrefix)) {
     if (const Ref<LangInfo> lang = SenderData<LangInfo>()) Chat().set_curlang(lang->lang_id);
     UpdateLanguageButton();

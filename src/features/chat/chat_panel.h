@@ -60,6 +60,7 @@ class ChatContentLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override { ResetPage(); }
   void OnUpdate() override;
   void OnTerm() override;
   /// Normal mode, the list loaded again and drawn, the face and more boxes closed.
@@ -76,7 +77,13 @@ class ChatContentLogic : public UILogic {
   void OnNewMessage(Ref<ChatMessageItem> msg);
   void OnWorldLangChange();
   void OnVoiceRequestOk();
+  /// A button that closes the faces' and the more-functions boxes before its method, as every other tap does.
+  void TapOn(std::string id, void (ChatContentLogic::*method)());
   bool ClickFace(const std::string& id);
+  void CloseBoxes();
+  void ToggleFaces();
+  void ToggleMore();
+  void StartRecruiting();
   void ClickVoiceSwitch();
   void ClickZhaomu();
   void ClickSend();

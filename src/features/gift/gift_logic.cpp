@@ -24,20 +24,19 @@ constexpr int32_t kPlusEffect = 404252;
 
 }  // namespace
 
-GiftLogic::GiftLogic() { PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &GiftLogic::updateview); }
+GiftLogic::GiftLogic() {
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  ClickOn("btn_buy", &GiftLogic::Buy);
+}
 
 void GiftLogic::OnInit() {
   m_itemlistGo = FindChild<List>("content");
   m_itemlistGo->set_isDynamic(true);
 }
 
-void GiftLogic::OnShow() {
-  PluginMM::gift->model->SenGetInfo();
-  updateview();
-}
+void GiftLogic::OnShow() { PluginMM::gift->model->SenGetInfo(); }
 
-void GiftLogic::updateview() {
-  if (!Visible() || !m_itemlistGo) return;
+void GiftLogic::OnRefresh() {
   const SharedArray<Ref<entity::GiftBase>> packs = PluginMM::gift->model->GetShowGift();
   packs->Sort([](const Ref<entity::GiftBase>& a, const Ref<entity::GiftBase>& b) { return a->order_by < b->order_by; });
   m_itemlistGo->UpdateItems(packs, {this, &GiftLogic::updateItem}, 1);
@@ -89,12 +88,13 @@ void GiftLogic::updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift) {
   if (plus) BaseMM::partical->PlayLoopEffect(kPlusEffect, plus_icon->transform());
 }
 
+void GiftLogic::Buy() {
+  if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
+}
+
 void GiftLogic::OnClick(const std::string& id) {
-  if (id == "btn_buy") {
-    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  } else if (id.starts_with("itembox")) {
-    if (const auto info = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(info->baseinfo);
-  }
+  if (!id.starts_with("itembox")) return;
+  if (const auto info = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(info->baseinfo);
 }
 
 }  // namespace dravik

@@ -17,8 +17,9 @@ class GiftLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
+  void Buy();
   void updateItem(Weak<SceneObject> item, Ref<entity::GiftBase> gift);
 
   Weak<List> m_itemlistGo;

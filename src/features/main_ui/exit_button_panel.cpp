@@ -5,9 +5,9 @@
 
 namespace dravik {
 
-// The scene switch ignores a second request while it leaves.
-void ExitButtonPanel::OnClick(const std::string& id) {
-  if (id == "btn_leave") PluginMM::scene->LeaveCurrentScene();
+ExitButtonPanel::ExitButtonPanel() : MyPanel2({.tree = "leave_scene", .depth = PanelDepth::Alert}) {
+  // The scene switch ignores a second request while it leaves.
+  ClickOn("btn_leave", [] { PluginMM::scene->LeaveCurrentScene(); });
 }
 
 }  // namespace dravik

@@ -7,10 +7,7 @@ namespace dravik {
 /// The button that leaves the scene, shown by the mode bit `Exit` above the other panels.
 class ExitButtonPanel : public MyPanel2 {
  public:
-  ExitButtonPanel() : MyPanel2({.tree = "leave_scene", .depth = PanelDepth::Alert}) {}
-
- private:
-  void OnClick(const std::string& id) override;
+  ExitButtonPanel();
 };
 
 }  // namespace dravik

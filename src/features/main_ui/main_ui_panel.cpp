@@ -24,6 +24,8 @@ constexpr int32_t kMainScreenMoney = 79;
 MainUIPanel::MainUIPanel()
     : MyPanel2({.tree = "mainui_panel", .depth = PanelDepth::MainUIDefault, .hide_when_leave_scene = false}) {
   InitLogics();
+  // The guide taps the first task by this name.
+  ClickOn("taskitem", {this, [this] { task->ClickFirstTask(); }});
 }
 
 void MainUIPanel::InitLogics() {
@@ -76,9 +78,5 @@ void MainUIPanel::ShowLogic(const Weak<SceneObject>& go, MainUIMode mode) {
 }
 
 void MainUIPanel::ShowLogic(const Ref<UILogic>& logic, bool visible) { logic->SetLocalVisible(visible); }
-
-void MainUIPanel::OnClick(const std::string& id) {
-  if (id == "taskitem") task->OutClick(id);
-}
 
 }  // namespace dravik

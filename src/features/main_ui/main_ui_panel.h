@@ -52,7 +52,6 @@ class MainUIPanel : public MyPanel2 {
 
  private:
   void InitLogics();
-  void OnClick(const std::string& id) override;
 
   MainUIMode _cur_mode = MainUIMode::None;
 };

@@ -26,9 +26,10 @@ constexpr int kStepMs = 300;
 AdditionAwardPanel::AdditionAwardPanel(int id)
     : MyPanel2(Dialog("resoure_activity")), act_id(id), charge(PluginMM::charge->model) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &AdditionAwardPanel::HandleGiftGet);
+  ClickOn("btn_get", &AdditionAwardPanel::GoToCampaign);
 }
 
-void AdditionAwardPanel::OnShow() {
+void AdditionAwardPanel::OnRefresh() {
   const auto& list = PluginMM::mailbox->model->_addition_award_list;
   if (!list) return;
   addition_info = DB::AwardAdditionList.Find([&](const auto& row) { return row->id == act_id; });
@@ -57,8 +58,7 @@ void AdditionAwardPanel::HandleGiftGet() {
   SetActive("btn_reward", sold_out);
 }
 
-void AdditionAwardPanel::OnClick(const std::string& id) {
-  if (id != "btn_get") return;
+void AdditionAwardPanel::GoToCampaign() {
   PluginMM::funopen->GotoFunction(kCampaign, 0);
   PlayHide();
 }

@@ -19,8 +19,8 @@ class AdditionAwardPanel : public MyPanel2 {
   const Ref<ChargeModel>& charge;
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void GoToCampaign();
   void HandleGiftGet();
   Routine _UpdateTime(Weak<Text> label, int32_t end);
 };

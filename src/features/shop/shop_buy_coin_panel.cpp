@@ -32,7 +32,9 @@ Resource ResourceOf(int32_t shoptype) {
 }  // namespace
 
 ShopBuyCoinPanel::ShopBuyCoinPanel(int32_t type)
-    : MyPanel2(Dialog("currency_buy_tips", {.closes_on = {CompId::OUTSIDE}})), shoptype(type) {}
+    : MyPanel2(Dialog("currency_buy_tips", {.closes_on = {CompId::OUTSIDE}})), shoptype(type) {
+  ClickOn("btn_buy", &ShopBuyCoinPanel::Buy);
+}
 
 Ref<ShopBuyCoinPanel> ShopBuyCoinPanel::ShowPanel(int32_t shoptype) {
   hidepanel();
@@ -56,8 +58,7 @@ void ShopBuyCoinPanel::OnRefresh() {
   SetText("info2/item/text2", m_getstr);
 }
 
-void ShopBuyCoinPanel::OnClick(const std::string& id) {
-  if (id != "btn_buy") return;
+void ShopBuyCoinPanel::Buy() {
   CommonMessagePanel::ShowYesNo("", Lang::GetString("shop_item_tip2", m_usestring, m_getstr),
                                 Unowned([type = shoptype, amount = m_getnum, price = m_usemoeny] {
     PluginMM::shop->model->SendBuyBuildingItem(type, amount, price);

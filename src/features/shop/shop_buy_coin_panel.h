@@ -25,7 +25,7 @@ class ShopBuyCoinPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void Buy();
 };
 
 }  // namespace dravik

@@ -71,9 +71,12 @@ int32_t ArenaTier() { return Role() ? Role()->arena_level : 0; }
 }  // namespace
 
 ShopLogic::ShopLogic() {
-  RefreshOn(PluginMM::shop->model->OnDataUpdate, &ShopLogic::updateview);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &ShopLogic::updateview);
+  RefreshOn(PluginMM::shop->model->OnDataUpdate);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
   ClickOn("btn_refresh", &ShopLogic::Refresh);
+  ClickOn("pin_check_info", {this, [this] { SetActive("pin_check_info", false); }});
+  ClickOn("btn_pin_check", &ShopLogic::ShowPin);
+  ClickOn("btn_buy", &ShopLogic::buyClick);
 }
 
 ShopLogic::BestQualities ShopLogic::TakeBestQualities(const Array<Ref<PackChItemPackage::ItemPackage>>& bag) {
@@ -104,12 +107,9 @@ void ShopLogic::OnInit() {
   SetActive("pin_check_info", false);
 }
 
-void ShopLogic::OnShow() {
-  PluginMM::shop->model->SendReq(Array<int32_t>{kFixedShop, kRandomShop});
-  updateview();
-}
+void ShopLogic::OnShow() { PluginMM::shop->model->SendReq(Array<int32_t>{kFixedShop, kRandomShop}); }
 
-void ShopLogic::updateview() {
+void ShopLogic::OnRefresh() {
   const Ref<ShopModel>& shops = PluginMM::shop->model;
   m_bag_equiplist = PluginMM::package->model->Equiplist;
   const SharedArray<Ref<entity::ShopEquipBasic>> basic = shops->GetShopInfo(kFixedShop)->items;
@@ -173,14 +173,7 @@ void ShopLogic::updateRandItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasi
 }
 
 void ShopLogic::OnClick(const std::string& id) {
-  if (id == "pin_check_info") return SetActive("pin_check_info", false);
-  if (id == "btn_pin_check") {
-    if (const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>()) ShowPin(info);
-    return;
-  }
-  if (id == "btn_buy" || id.starts_with("shopitem")) {
-    if (const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>()) buyClick(info);
-  }
+  if (id.starts_with("shopitem")) buyClick();
 }
 
 void ShopLogic::Refresh() {
@@ -196,7 +189,9 @@ void ShopLogic::Refresh() {
                                 Unowned([] { PluginMM::shop->model->SendRefresh(); }));
 }
 
-void ShopLogic::buyClick(const Ref<entity::ShopEquipBasic>& info) {
+void ShopLogic::buyClick() {
+  const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>();
+  if (!info) return;
   if (info->arena_level > 0 && ArenaTier() < info->arena_level) {
     const std::string lock = Lang::GetString("shop_item_tip6", LangUtils::GetAreanLevelName(info->arena_level));
     DaojuTipsPanel::ShowPanel({.equipbase = info->baseinfo(), .lock_text = lock});
@@ -211,7 +206,9 @@ void ShopLogic::buyClick(const Ref<entity::ShopEquipBasic>& info) {
   });
 }
 
-void ShopLogic::ShowPin(const Ref<entity::ShopEquipBasic>& info) {
+void ShopLogic::ShowPin() {
+  const Ref<entity::ShopEquipBasic> info = SenderData<entity::ShopEquipBasic>();
+  if (!info) return;
   const Ref<entity::EquipBase> row = info->baseinfo();
   if (!row || row->function_type != kHeadPin || !_cur_sender) return;
   const Weak<SceneObject> button = &_cur_sender->OwningObject();

@@ -39,15 +39,16 @@ class ShopLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
   /// One list item for each arena tier, in the order the tiers first occur.
   void updateContent(const Weak<List>& list, const Array<Ref<entity::ShopEquipBasic>>& entries, int shoptype);
   void UpdateShopItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> info);
   void updateRandItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> info);
   void Refresh();
-  void buyClick(const Ref<entity::ShopEquipBasic>& info);
-  void ShowPin(const Ref<entity::ShopEquipBasic>& info);
+  /// The entry that the tapped button or row carries.
+  void buyClick();
+  void ShowPin();
 
   BestQualities _best;
 };

@@ -22,6 +22,10 @@ CommonMessagePanel::CommonMessagePanel(std::string stylename)
                                              .background_color = kDeepDim,
                                              .uncheck_show_hide_time = true})) {
   ClickOn(CompId::BTN_EXIT, &CommonMessagePanel::Close);
+  ClickOn("btn1", {this, [this] { Answer(1); }});
+  ClickOn("btn2", {this, [this] { Answer(2); }});
+  ClickOn("btn3", {this, [this] { Answer(3); }});
+  ClickOn("btn_no", &CommonMessagePanel::Cancel);
 }
 
 void CommonMessagePanel::StartShowPanel() {
@@ -68,12 +72,8 @@ void CommonMessagePanel::OnUpdate() {
   }
 }
 
-void CommonMessagePanel::OnClick(const std::string& id) {
-  if (id == "btn1") Answer(1);
-  else if (id == "btn2") Answer(2);
-  else if (id == "btn3") Answer(3);
-  else if (id == "btn_no") Guarded([&] { Callback_cancel(); });
-  else return;
+void CommonMessagePanel::Cancel() {
+  Guarded([&] { Callback_cancel(); });
   PlayHide();
 }
 
@@ -97,6 +97,7 @@ void CommonMessagePanel::Answer(int btn_index) {
   BaseMM::sound->PlayUISound("click");
   UpdateRemberBtn(btn_index);
   Guarded([&] { CallbackOf(btn_index)(); });
+  PlayHide();
 }
 
 void CommonMessagePanel::UpdateRemberBtn(int btn_index) {

@@ -124,13 +124,15 @@ class CommonMessagePanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
   /// By "btn_exit", which answers `Callback_close`, unlike the back key.
   void Close();
+  /// By "btn_no".
+  void Cancel();
   void OnPlayHide() override { auto_confirm_time = 0; }
 
   /// The buttons count from 1.
   Action<> CallbackOf(int btn_index) const;
+  /// Remembers the choice where the dialog offers it, answers and closes.
   void Answer(int btn_index);
   void UpdateRemberBtn(int btn_index);
   std::string CountDownSuffix() const;

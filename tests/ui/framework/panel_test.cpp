@@ -212,11 +212,13 @@ class RoutedPanel : public ProbePanel {
   explicit RoutedPanel(bool asks_first) : ProbePanel("exit_dialog") {
     ClickOn("btn_gold", &RoutedPanel::Gold);
     if (asks_first) ClickOn(CompId::BTN_EXIT, &RoutedPanel::Ask);
+    ClickOnData(&RoutedPanel::Flagged);
   }
 
  private:
   void Gold() { Note("gold"); }
   void Ask() { Note("ask"); }
+  void Flagged(const Ref<FlagInfo>& flag) { Note("flag " + flag->go_name); }
 };
 
 TEST_F(Panel, ItsExitClosesItAndItsRoutedClicksReachTheirMethodsInsteadOfOnClick) {
@@ -236,6 +238,14 @@ TEST_F(Panel, ItsExitClosesItAndItsRoutedClicksReachTheirMethodsInsteadOfOnClick
   asking->Debug_OnClick("btn_gold");
   asking->Debug_OnClick("btn_ok");
   EXPECT_EQ(TakeHooks(), "p.gold p.btn_ok");
+  // A button that carries data, or lies in a row that does, goes to the data's method before its own route.
+  const Ref<FlagInfo> flag = New<FlagInfo>();
+  flag->go_name = "gold";
+  mygui_ext::SetData(asking->FindChild("btn_gold"), flag);
+  mygui_ext::SetData(asking->FindChild("btn_exit"), 7);
+  Tap(asking->FindChild("btn_gold"));
+  Tap(asking->FindChild("btn_exit"));
+  EXPECT_EQ(TakeHooks(), "p.flag gold p.ask");
 }
 
 TEST_F(Panel, ClicksOnNothingAreInsideOrOutside) {

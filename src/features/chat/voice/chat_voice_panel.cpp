@@ -25,7 +25,7 @@ Ref<ChatVoicePanel> ChatVoicePanel::ShowPanel(int32_t chattype, int32_t voicetyp
   panel->chat_type = chattype;
   panel->voice_type = voicetype;
   panel->cancelflag = cancelflag;
-  if (redraw && panel->Visible()) panel->updateview();
+  if (redraw && panel->Visible()) panel->OnRefresh();
   return panel;
 }
 
@@ -41,10 +41,9 @@ void ChatVoicePanel::OnInit() {
 void ChatVoicePanel::OnShow() {
   BaseMM::sound->SetMusicSound(0);
   PluginMM::chatvoice->StartRecord();
-  updateview();
 }
 
-void ChatVoicePanel::updateview() {
+void ChatVoicePanel::OnRefresh() {
   m_voicestateGo->SetActive(!cancelflag);
   m_cancelStateGo->SetActive(cancelflag);
 }

@@ -26,10 +26,11 @@ class ChatVoicePanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
+  /// The recording's look or the cancel's.
+  void OnRefresh() override;
   void OnUpdate() override;
   void OnHide() override;
 
-  void updateview();
   void setVol(int32_t level);
 
   Weak<SceneObject> m_voicestateGo;

@@ -10,7 +10,6 @@
 #include "data/entity/store/gift.h"
 #include "features/activity/period_activity_control.h"
 #include "features/activity/period_activity_model.h"
-#include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/offers/offer_parts.h"
@@ -39,7 +38,9 @@ bool IsFree(const Ref<entity::GiftBase>& gift) {
 }  // namespace
 
 ActiveGiftPanelBase::ActiveGiftPanelBase(std::string tree, int active_id)
-    : MyPanel2(Dialog(std::move(tree))), active_id(active_id) {}
+    : MyPanel2(Dialog(std::move(tree))), active_id(active_id) {
+  ClickOnData<entity::EquipItem>(&GiftOffer::ShowRewardTip);
+}
 
 SharedArray<Ref<ActivityGiftInfo>> ActiveGiftPanelBase::ReadOffers() const {
   return PluginMM::period_activity->GetActivityGiftInfo(active_id);
@@ -72,17 +73,12 @@ void ActiveGiftPanelBase::StartTime(int end_time) {
             GiftOffer::UpdateTime(FindChild("times/Text"), end_time, GiftOffer::kCountdownStepMs, FindChild("times")));
 }
 
-bool ActiveGiftPanelBase::ShowRewardTip() {
-  const auto reward = SenderData<entity::EquipItem>();
-  if (reward) PluginMM::package->ShowTip(reward->equip_id);
-  return reward != nullptr;
-}
-
 // The calendar.
 
 ActiveGiftCalenderPanel::ActiveGiftCalenderPanel(int active_id)
     : ActiveGiftPanelBase(Format("period_act_gift{0}_c", active_id), active_id) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftCalenderPanel::HandleGiftUpdate);
+  ClickOn("btn_get", &ActiveGiftCalenderPanel::Buy);
 }
 
 Array<DateTime> ActiveGiftCalenderPanel::CalendarDays(DateTime today) {
@@ -140,17 +136,19 @@ void ActiveGiftCalenderPanel::HandleGiftUpdate() {
   if (const Ref<entity::GiftBase> gift = current ? GiftOffer::GiftRow(current->gift_id) : nullptr) DrawGift(gift, true);
 }
 
+void ActiveGiftCalenderPanel::Buy() {
+  if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
+}
+
+// A day's cell is named by its date.
 void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
-  if (ShowRewardTip()) return;
-  if (id == "btn_get") {
-    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  } else if (const Optional<DateTime> day = DateTime::TryParse(id)) {
-    // By the server's date, which the calendar is drawn by.
-    const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
-    if (day->Year() != today.Year() || day->Month() != today.Month()) return;
-    if (*day > today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
-    else if (*day < today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_end"));
-  }
+  const Optional<DateTime> day = DateTime::TryParse(id);
+  if (!day) return;
+  // By the server's date, which the calendar is drawn by.
+  const DateTime today = TimeUtils::GetServerTimeAsDateTime().Date();
+  if (day->Year() != today.Year() || day->Month() != today.Month()) return;
+  if (*day > today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_notstart"));
+  else if (*day < today) BaseMM::notice->ShowTip(Lang::GetString("gift_buy_end"));
 }
 
 // The tabs.
@@ -158,9 +156,10 @@ void ActiveGiftCalenderPanel::OnClick(const std::string& id) {
 ActiveGiftListPanel::ActiveGiftListPanel(int active_id)
     : ActiveGiftPanelBase(Format("period_act_gift{0}", active_id), active_id) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ActiveGiftListPanel::HandleGiftUpdate);
+  ClickOn("btn_get", &ActiveGiftListPanel::Buy);
 }
 
-void ActiveGiftListPanel::OnShow() {
+void ActiveGiftListPanel::OnRefresh() {
   const auto& activities = PluginMM::period_activity->model->ActiveList;
   if (!activities) return;
   const Ref<PackActive::ActiveList> entry =
@@ -242,18 +241,15 @@ void ActiveGiftListPanel::OnChange(const std::string& /*id*/) {
   if (offer && toggle->isOn()) DrawOffer(offer);
 }
 
-void ActiveGiftListPanel::OnClick(const std::string& id) {
-  if (ShowRewardTip()) return;
-  if (id == "btn_get") {
-    const auto gift = SenderData<entity::GiftBase>();
-    const SharedArray<Ref<ActivityGiftInfo>> offers = ReadOffers();
-    if (!gift || !offers) return;
-    const Ref<ActivityGiftInfo> offer =
-        offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
-    if (!offer) return;
-    if (offer->end_time >= TimeUtils::GetServerTimeSec()) ChargeUtils::DoPay(gift, "");
-    else BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
-  }
+void ActiveGiftListPanel::Buy() {
+  const auto gift = SenderData<entity::GiftBase>();
+  const SharedArray<Ref<ActivityGiftInfo>> offers = ReadOffers();
+  if (!gift || !offers) return;
+  const Ref<ActivityGiftInfo> offer =
+      offers->Find([&](const Ref<ActivityGiftInfo>& entry) { return entry->gift_id == gift->id; });
+  if (!offer) return;
+  if (offer->end_time >= TimeUtils::GetServerTimeSec()) ChargeUtils::DoPay(gift, "");
+  else BaseMM::notice->ShowTip(Lang::GetString("gift_tip8"));
 }
 
 }  // namespace dravik

@@ -26,7 +26,6 @@ class ActiveGiftPanelBase : public MyPanel2 {
   /// The rewards, limit, bonus and buy button of one pack; `calendar` hides an empty bonus box.
   void DrawGift(const Ref<entity::GiftBase>& gift, bool calendar);
   void StartTime(int end_time);
-  bool ShowRewardTip();
 };
 
 /// The offers as a month calendar, "period_act_gift{0}_c".
@@ -41,8 +40,9 @@ class ActiveGiftCalenderPanel : public ActiveGiftPanelBase {
   void Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers);
 
  private:
-  void OnShow() override { Draw(ReadOffers()); }
+  void OnRefresh() override { Draw(ReadOffers()); }
   void OnClick(const std::string& id) override;
+  void Buy();
   void HandleGiftUpdate();
 
   SharedArray<Ref<ActivityGiftInfo>> _offers;
@@ -57,8 +57,8 @@ class ActiveGiftListPanel : public ActiveGiftPanelBase {
   void Draw(const SharedArray<Ref<ActivityGiftInfo>>& offers, int entry_start);
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void Buy();
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
   Weak<Toggle> TappedTab() const;

@@ -73,9 +73,13 @@ ChargeAchievePanel::ChargeAchievePanel() : MyPanel2(Dialog("recharge_aim_panel")
   RefreshOn(charge.OnRecvVoucherAchieveUpdate, &ChargeAchievePanel::HandleUpdateAchieve);
   RefreshOn(charge.OnRecvVoucherReward, &ChargeAchievePanel::UpdateReward);
   RefreshOn(charge.OnRecvGetHero, &ChargeAchievePanel::HandleGetHero);
+  ClickOn("click_area", &ChargeAchievePanel::ShowAwardHero);
+  ClickOn("btn_go", &ChargeAchievePanel::GoToTask);
+  ClickOn("btn_get", &ChargeAchievePanel::ClaimTask);
+  ClickOn("progress_bar", &ChargeAchievePanel::ClaimHero);
 }
 
-void ChargeAchievePanel::OnShow() {
+void ChargeAchievePanel::OnRefresh() {
   if (!PluginMM::charge->model->_voucher_achieve_info) return;
   UpdateHero();
   UpdateData();
@@ -210,31 +214,40 @@ void ChargeAchievePanel::HandleGetHero(const Ref<PackGetHero::GetOneHero>& hero)
   PlayHide();
 }
 
-void ChargeAchievePanel::OnClick(const std::string& id) {
-  if (isplay) return;
+// While the reward plays, the buttons wait.
+
+void ChargeAchievePanel::ShowAwardHero() {
   const auto& info = PluginMM::charge->model->_voucher_achieve_info;
-  if (id == "click_area") {
-    if (info && DB::HeroBaseMap.HasKey(*info->award_hero_id)) {
-      PluginMM::hero->ShowInfoPanel(
-          PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[*info->award_hero_id]));
-    }
-  } else if (id == "btn_go") {
-    if (const auto row = SenderData<entity::VoucherAchieve>()) PluginMM::funopen->GotoFunction(row->open_func_id, 0);
-  } else if (id == "btn_get") {
-    if (const auto row = SenderData<entity::VoucherAchieve>())
-      PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_REWARD(row->id);
-  } else if (id == "progress_bar") {
-    if (info && *info->get_hero_status == kStatusClaimable) PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_GET_HERO();
+  if (isplay || !info || !DB::HeroBaseMap.HasKey(*info->award_hero_id)) return;
+  PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(DB::HeroBaseMap[*info->award_hero_id]));
+}
+
+void ChargeAchievePanel::GoToTask() {
+  const auto row = SenderData<entity::VoucherAchieve>();
+  if (!isplay && row) PluginMM::funopen->GotoFunction(row->open_func_id, 0);
+}
+
+void ChargeAchievePanel::ClaimTask() {
+  const auto row = SenderData<entity::VoucherAchieve>();
+  if (!isplay && row) PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_REWARD(row->id);
+}
+
+void ChargeAchievePanel::ClaimHero() {
+  const auto& info = PluginMM::charge->model->_voucher_achieve_info;
+  if (!isplay && info && *info->get_hero_status == kStatusClaimable) {
+    PluginMM::charge->model->SendC2M_VOUCHER_ACHIEVE_GET_HERO();
   }
 }
 
 // The hero offer.
 
-ChargeHeroSPanel::ChargeHeroSPanel() : MyPanel2({.tree = "first_charge_panel3", .mode = ShowMode::Modal}) {
+ChargeHeroSPanel::ChargeHeroSPanel()
+    : MyPanel2({.tree = "first_charge_panel3", .mode = ShowMode::Modal, .closes_on = {"btn_reward"}}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeHeroSPanel::HandlePanelUpdate);
+  ClickOn("skillbox_new", &ChargeHeroSPanel::ShowSkill);
+  ClickOn("hero_info", &ChargeHeroSPanel::ShowHero);
+  ClickOn("btn_recharge", &ChargeHeroSPanel::Buy);
 }
-
-void ChargeHeroSPanel::OnShow() { UpdateUI(); }
 
 // The roster is keyed by instance: a hero is owned when a roster hero of its id has a star, not by its fragments.
 bool ChargeHeroSPanel::SelectedOwned() const { return PluginMM::hero->model->HasHeroByheroid(sel_heroid); }
@@ -244,7 +257,7 @@ Ref<HeroInfo> ChargeHeroSPanel::SelectedHero() const {
   return base ? PluginMM::hero->model->CreateHeroInfoByHeroBase(base) : nullptr;
 }
 
-void ChargeHeroSPanel::UpdateUI() {
+void ChargeHeroSPanel::OnRefresh() {
   gift_info = GiftOffer::FirstRow(kHeroOfferGift);
   if (!gift_info) {
     Log::LogError("ChargeHeroSPanel find ChargeHeroSPanel gift null");
@@ -339,19 +352,19 @@ void ChargeHeroSPanel::HandlePanelUpdate() {
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_CHARGE_HEROS_BUTTON, (sold_out ? reward : recharge)->transform());
 }
 
-void ChargeHeroSPanel::OnClick(const std::string& id) {
-  if (id == "btn_reward") {
-    PlayHide();
-  } else if (id == "skillbox_new") {
-    if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowSkillTip(hero);
-  } else if (id == "hero_info") {
-    if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowInfoPanel(hero);
-  } else if (id == "btn_recharge") {
-    if (SelectedOwned()) {
-      BaseMM::notice->ShowTip(Lang::GetString("charge_heros_has_get"));
-    } else if (gift_info && !gift_info->buy_outtime()) {
-      ChargeUtils::DoPay(gift_info, ToText(sel_heroid));
-    }
+void ChargeHeroSPanel::ShowSkill() {
+  if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowSkillTip(hero);
+}
+
+void ChargeHeroSPanel::ShowHero() {
+  if (const Ref<HeroInfo> hero = SelectedHero()) PluginMM::hero->ShowInfoPanel(hero);
+}
+
+void ChargeHeroSPanel::Buy() {
+  if (SelectedOwned()) {
+    BaseMM::notice->ShowTip(Lang::GetString("charge_heros_has_get"));
+  } else if (gift_info && !gift_info->buy_outtime()) {
+    ChargeUtils::DoPay(gift_info, ToText(sel_heroid));
   }
 }
 

@@ -15,7 +15,6 @@
 #include "data/entity/mode.h"
 #include "data/entity/store/gift.h"
 #include "features/activity/activity_open_control.h"
-#include "features/bag/package_control.h"
 #include "features/gift/gift_control.h"
 #include "features/gift/offers/offer_panels.h"
 #include "features/gift/offers/offer_parts.h"
@@ -68,29 +67,23 @@ void DrawHero(const MyPanel2& panel, const Ref<HeroInfo>& hero) {
   mygui_ext::SetData(skill, hero);
 }
 
-/// A reward's tip for a click inside an item that carries one.
-bool ShowRewardTip(const Ref<entity::EquipItem>& item) {
-  if (!item) return false;
-  PluginMM::package->ShowTip(item->equip_id);
-  return true;
-}
-
 }  // namespace
 
 // The first-charge window.
 
 FirstChargePanel2::FirstChargePanel2() : MyPanel2({.tree = "first_charge_panel2", .mode = ShowMode::Modal}) {
   RefreshOn(PluginMM::charge->model->OnReceiveFirstCharge, &FirstChargePanel2::HandleFirstCharge);
+  ClickOn("skill_icon", &FirstChargePanel2::ShowLeaderSkill);
+  ClickOn("skillbox_new", &FirstChargePanel2::ShowMainSkill);
+  ClickOn("btn_reward", &FirstChargePanel2::TakeReward);
 }
-
-void FirstChargePanel2::OnShow() { UpdateUI(); }
 
 void FirstChargePanel2::HandleFirstCharge() {
   const auto& info = PluginMM::charge->model->_first_reward_info;
   if (info) SetText("btn_reward", Lang::GetString(FirstChargeButtonKey(*info->first_voucher_status)));
 }
 
-void FirstChargePanel2::UpdateUI() {
+void FirstChargePanel2::OnRefresh() {
   const Ref<entity::OneInfoBase> row = DB::OneInfoBaseMap[kFirstChargeRow];
   const int hero_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "hero_id"));
   const int effect_id = ConvertUtils::ToInt(HashtableUtils::GetString(row->hashvalues, "effect_id"));
@@ -112,28 +105,24 @@ void FirstChargePanel2::UpdateUI() {
   GiftOffer::RunTimes(*this, first->end_time.value_or(0));
 }
 
-void FirstChargePanel2::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroInfo>()) {
-    if (id == "skill_icon") {
-      ZhenyingSkillPanel::ShowTip("", hero);
-      return;
-    }
-    if (id == "skillbox_new") {
-      PluginMM::hero->ShowSkillTip(hero);
-      return;
-    }
-  }
-  if (id == "btn_reward") {
-    const auto& first = PluginMM::charge->model->_first_reward_info;
-    if (!first) return;
-    const int status = *first->first_voucher_status;
-    if (status == 0) {
-      PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_SHOP_GIFT);
-    } else if (status == 1) {
-      PluginMM::charge->model->SendC2M_FIRST_VOUCHER_AWARD();
-    } else {
-      Hide();
-    }
+void FirstChargePanel2::ShowLeaderSkill() {
+  if (const auto hero = SenderData<HeroInfo>()) ZhenyingSkillPanel::ShowTip("", hero);
+}
+
+void FirstChargePanel2::ShowMainSkill() {
+  if (const auto hero = SenderData<HeroInfo>()) PluginMM::hero->ShowSkillTip(hero);
+}
+
+void FirstChargePanel2::TakeReward() {
+  const auto& first = PluginMM::charge->model->_first_reward_info;
+  if (!first) return;
+  const int status = *first->first_voucher_status;
+  if (status == 0) {
+    PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_SHOP_GIFT);
+  } else if (status == 1) {
+    PluginMM::charge->model->SendC2M_FIRST_VOUCHER_AWARD();
+  } else {
+    Hide();
   }
 }
 
@@ -141,6 +130,8 @@ void FirstChargePanel2::OnClick(const std::string& id) {
 
 MultiLevelFirstChargePanel::MultiLevelFirstChargePanel() : MyPanel2(Dialog("new_player_gift")) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  ClickOnData<entity::EquipItem>(&GiftOffer::ShowRewardTip);
+  ClickOn("btn_buy", &MultiLevelFirstChargePanel::Buy);
 }
 
 void MultiLevelFirstChargePanel::UpdateLevel(const Weak<SceneObject>& item, int gift_id) {
@@ -162,20 +153,18 @@ void MultiLevelFirstChargePanel::OnRefresh() {
   BaseMM::partical->PlayLoopEffect(ParticalDef::ID_MULTILEVEL, FindChild("gift_info")->transform());
 }
 
-void MultiLevelFirstChargePanel::OnClick(const std::string& id) {
-  if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
-  if (id == "btn_buy") {
-    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  }
+void MultiLevelFirstChargePanel::Buy() {
+  if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
 }
 
 // The summon offer.
 
-SummonSSPanel::SummonSSPanel() : MyPanel2({.tree = "ss_gift_panel", .mode = ShowMode::Modal}) {
+SummonSSPanel::SummonSSPanel()
+    : MyPanel2({.tree = "ss_gift_panel", .mode = ShowMode::Modal, .closes_on = {"btn_reward"}}) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &SummonSSPanel::HandleSummonSS);
+  ClickOnData(&SummonSSPanel::ShowSkill);
+  ClickOn("btn_recharge", &SummonSSPanel::Buy);
 }
-
-void SummonSSPanel::OnShow() { UpdateUI(); }
 
 void SummonSSPanel::HandleSummonSS() {
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
@@ -184,7 +173,7 @@ void SummonSSPanel::HandleSummonSS() {
   SetActive("btn_reward", gift->buy_outtime());
 }
 
-void SummonSSPanel::UpdateUI() {
+void SummonSSPanel::OnRefresh() {
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift);
   if (!gift) {
     Log::LogError("GiftBaseList find GIFT_ID_SUMMONSS gift null");
@@ -214,16 +203,10 @@ void SummonSSPanel::UpdateUI() {
                       PluginMM::activity_open->model->GetActivityEndTime(ACTIVITY_OPEN_SORT_GIFT, kSummonSSGift));
 }
 
-void SummonSSPanel::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroInfo>()) {
-    PluginMM::hero->ShowSkillTip(hero);
-    return;
-  }
-  if (id == "btn_recharge") {
-    if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift)) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_reward") {
-    PlayHide();
-  }
+void SummonSSPanel::ShowSkill(const Ref<HeroInfo>& hero) { PluginMM::hero->ShowSkillTip(hero); }
+
+void SummonSSPanel::Buy() {
+  if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(kSummonSSGift)) ChargeUtils::DoPay(gift, "");
 }
 
 // The multi-gift group.
@@ -233,6 +216,8 @@ MultiGiftPanel::MultiGiftPanel(SharedArray<Ref<entity::GiftBase>> giftlist)
       showgiftlist(std::move(giftlist)),
       expire(showgiftlist[0]->GetNextFreshTimeSec()) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  ClickOnData<entity::EquipItem>(&GiftOffer::ShowRewardTip);
+  ClickOn("btn_buy", &MultiGiftPanel::Buy);
 }
 
 Ref<MyPanel2> MultiGiftPanel::ShowPanel(const SharedArray<Ref<entity::GiftBase>>& giftlist) {
@@ -262,11 +247,8 @@ void MultiGiftPanel::updateview() {
   }
 }
 
-void MultiGiftPanel::OnClick(const std::string& id) {
-  if (ShowRewardTip(SenderData<entity::EquipItem>())) return;
-  if (id == "btn_buy") {
-    if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
-  }
+void MultiGiftPanel::Buy() {
+  if (const auto gift = SenderData<entity::GiftBase>()) ChargeUtils::DoPay(gift, "");
 }
 
 }  // namespace dravik

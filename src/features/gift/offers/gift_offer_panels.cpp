@@ -55,20 +55,20 @@ const EquipChargePanel::Kind kEquipSS{68, "bg_equip_ss_gift", "equp_ss_showtime"
 // The equipment offers.
 
 EquipChargePanel::EquipChargePanel(const Kind& kind)
-    : MyPanel2({.tree = "equip_ss_gift_panel", .mode = ShowMode::Modal}), _kind(kind) {
+    : MyPanel2({.tree = "equip_ss_gift_panel", .mode = ShowMode::Modal, .closes_on = {"btn_reward"}}), _kind(kind) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate, &EquipChargePanel::HandleGiftUpdate);
+  ClickOnData<entity::EquipItem>(&GiftOffer::ShowRewardTip);
+  ClickOnData<entity::EquipBase>([](const Ref<entity::EquipBase>& piece) { PluginMM::package->ShowTip(piece->id); });
+  ClickOn("btn_recharge", &EquipChargePanel::Buy);
 }
 
 EquipSChargePanel::EquipSChargePanel() : EquipChargePanel(kEquipS) {}
 
 EquipSSChargePanel::EquipSSChargePanel() : EquipChargePanel(kEquipSS) {}
 
-void EquipChargePanel::OnShow() {
-  UpdateUI();
-  MyPlayerPrefs::SetInt(_kind.setting, TimeUtils::GetServerTimeSec());
-}
+void EquipChargePanel::OnShow() { MyPlayerPrefs::SetInt(_kind.setting, TimeUtils::GetServerTimeSec()); }
 
-void EquipChargePanel::UpdateUI() {
+void EquipChargePanel::OnRefresh() {
   const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id);
   if (!gift) {
     Log::LogError(_kind.missing_error);
@@ -120,14 +120,8 @@ void EquipChargePanel::HandleGiftUpdate() {
   SetActive("btn_reward", gift->buy_outtime());
 }
 
-void EquipChargePanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (const auto piece = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(piece->id);
-  if (id == "btn_recharge") {
-    if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id)) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_reward") {
-    PlayHide();
-  }
+void EquipChargePanel::Buy() {
+  if (const Ref<entity::GiftBase> gift = GiftOffer::FirstRow(_kind.gift_id)) ChargeUtils::DoPay(gift, "");
 }
 
 // The gift offer.
@@ -138,6 +132,8 @@ CommonGiftChargePanel::CommonGiftChargePanel(int32_t gift_id, int32_t expire, st
       expire(expire),
       m_panelname(std::move(panelname)) {
   RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  ClickOnData<entity::EquipItem>(&GiftOffer::ShowRewardTip);
+  ClickOn("btn_get", &CommonGiftChargePanel::Buy);
 }
 
 Ref<MyPanel2> CommonGiftChargePanel::ShowPanel(const Ref<entity::GiftBase>& gift) {
@@ -207,14 +203,11 @@ void CommonGiftChargePanel::OnRefresh() {
   }
 }
 
-void CommonGiftChargePanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "btn_get") {
-    const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(gift_id);
-    if (!gift) return Log::LogError("gift info null id {0}", gift_id);
-    ChargeUtils::DoPay(gift, "");
-    PlayHide();
-  }
+void CommonGiftChargePanel::Buy() {
+  const Ref<entity::GiftBase> gift = GiftOffer::GiftRow(gift_id);
+  if (!gift) return Log::LogError("gift info null id {0}", gift_id);
+  ChargeUtils::DoPay(gift, "");
+  PlayHide();
 }
 
 // The advert gift.
@@ -222,7 +215,11 @@ void CommonGiftChargePanel::OnClick(const std::string& id) {
 AdsGiftChargePanel::AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo)
     : MyPanel2(Dialog("ads_gift_tips")), adsinfo(std::move(adsinfo)) {
   ClickOn(CompId::BTN_EXIT, &AdsGiftChargePanel::exitFun);
-  PluginMM::gift->model->OnGiftUpdate.AddLisenter(this, &AdsGiftChargePanel::updateview);
+  ClickOnData<ItemBoxInfo>([](const Ref<ItemBoxInfo>& info) { PluginMM::package->ShowTip(info->baseinfo); });
+  ClickOn("btn_buy", &AdsGiftChargePanel::Buy);
+  ClickOn("btn_ads", &AdsGiftChargePanel::PlayAdvert);
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  // Heard while hidden too: an advert watched meanwhile still earns the discount.
   PluginMM::mainCity->EventAdsWatched.AddLisenter(this,
                                                   [this](AdsViewType type) { adsWatchEvent(static_cast<int>(type)); });
 }
@@ -231,8 +228,8 @@ Ref<entity::GiftBase> AdsGiftChargePanel::ShownGift() {
   return ads_watch_flag ? adsinfo->adsAfterGiftbase() : adsinfo->adsBeforeGiftbase();
 }
 
-void AdsGiftChargePanel::updateview() {
-  if (!Visible() || !adsinfo) return;
+void AdsGiftChargePanel::OnRefresh() {
+  if (!adsinfo) return;
   const Ref<entity::GiftBase> gift = ShownGift();
   if (!gift) return;
   const Weak<SceneObject> icon = FindChild("icon");
@@ -278,7 +275,7 @@ void AdsGiftChargePanel::updateview() {
 void AdsGiftChargePanel::adsWatchEvent(int type) {
   if (!adsinfo || type != adsinfo->id) return;
   ads_watch_flag = true;
-  updateview();
+  if (Visible()) OnRefresh();
 }
 
 void AdsGiftChargePanel::exitFun() {
@@ -296,15 +293,14 @@ bool AdsGiftChargePanel::OnPressBack() {
   return true;
 }
 
-void AdsGiftChargePanel::OnClick(const std::string& id) {
-  if (const auto info = SenderData<ItemBoxInfo>()) return PluginMM::package->ShowTip(info->baseinfo);
-  if (id == "btn_buy") {
-    if (const Ref<entity::GiftBase> gift = ShownGift()) ChargeUtils::DoPay(gift, "");
-  } else if (id == "btn_ads") {
-    const auto type = static_cast<AdsViewType>(adsinfo->id);
-    if (PluginMM::mainCity->CanPlayAds(type)) PluginMM::mainCity->PlayAds(type);
-    else BaseMM::notice->ShowTip(Lang::GetString("gift_ads_tip1"));
-  }
+void AdsGiftChargePanel::Buy() {
+  if (const Ref<entity::GiftBase> gift = ShownGift()) ChargeUtils::DoPay(gift, "");
+}
+
+void AdsGiftChargePanel::PlayAdvert() {
+  const auto type = static_cast<AdsViewType>(adsinfo->id);
+  if (PluginMM::mainCity->CanPlayAds(type)) PluginMM::mainCity->PlayAds(type);
+  else BaseMM::notice->ShowTip(Lang::GetString("gift_ads_tip1"));
 }
 
 }  // namespace dravik

@@ -24,9 +24,10 @@ class FirstChargePanel2 : public MyPanel2 {
   FirstChargePanel2();
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
-  void UpdateUI();
+  void OnRefresh() override;
+  void ShowLeaderSkill();
+  void ShowMainSkill();
+  void TakeReward();
   void HandleFirstCharge();
 
   Ref<HeroInfo> _hero;
@@ -40,7 +41,7 @@ class MultiLevelFirstChargePanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void Buy();
 };
 
 /// The summon offer, gift 60, around its featured hero.
@@ -49,13 +50,13 @@ class SummonSSPanel : public MyPanel2 {
   SummonSSPanel();
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
-  void UpdateUI();
+  void OnRefresh() override;
+  void ShowSkill(const Ref<HeroInfo>& hero);
+  void Buy();
   void HandleSummonSS();
 };
 
-/// A group of packs as levels, its tree chosen by the first pack; listens for life, idle while hidden.
+/// A group of packs as levels, its tree chosen by the first pack.
 class MultiGiftPanel : public MyPanel2 {
  public:
   /// The tree is the first pack's.
@@ -69,7 +70,7 @@ class MultiGiftPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void Buy();
   void updateview();
 };
 
@@ -81,8 +82,11 @@ class ChargeAchievePanel : public MyPanel2 {
   bool isplay = false;  ///< The reward animation runs.
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void ShowAwardHero();
+  void GoToTask();
+  void ClaimTask();
+  void ClaimHero();
   void UpdateHero();
   void UpdateData();
   void UpdateProgress();
@@ -102,10 +106,11 @@ class ChargeHeroSPanel : public MyPanel2 {
   int sel_heroid = 0;
 
  private:
-  void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void ShowSkill();
+  void ShowHero();
+  void Buy();
   void OnChange(const std::string& id) override;
-  void UpdateUI();
   void UpdateHero(bool from_change);
   void HandlePanelUpdate();
   bool SelectedOwned() const;
@@ -127,8 +132,8 @@ class EquipChargePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
-  void UpdateUI();
+  void OnRefresh() override;
+  void Buy();
   void HandleGiftUpdate();
 
   const Kind& _kind;
@@ -158,10 +163,10 @@ class CommonGiftChargePanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void Buy();
 };
 
-/// A pack, and after a watched advert a second one at a discount; listens for life, idle while hidden.
+/// A pack, and after a watched advert a second one at a discount.
 class AdsGiftChargePanel : public MyPanel2 {
  public:
   explicit AdsGiftChargePanel(Ref<entity::AdsConfig> adsinfo);
@@ -170,10 +175,10 @@ class AdsGiftChargePanel : public MyPanel2 {
   bool ads_watch_flag = false;
 
  private:
-  void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void Buy();
+  void PlayAdvert();
   bool OnPressBack() override;
-  void updateview();
   void adsWatchEvent(int type);
   /// Asks first when the advert's discount would be lost.
   void exitFun();

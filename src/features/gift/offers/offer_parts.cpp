@@ -1,9 +1,11 @@
 #include "features/gift/offers/offer_parts.h"
 
 #include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
 #include "data/db/tables/gift.h"
 #include "data/entity/item.h"
 #include "data/entity/store/gift.h"
+#include "features/bag/package_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
@@ -72,6 +74,8 @@ Routine UpdateTime(Weak<SceneObject> text, int64_t end_time, int wait_ms, Weak<S
   co_yield Task::Call(Countdown::Run(text, end_time, {}, wait_ms));
   if (hide) hide->SetActive(false);
 }
+
+void ShowRewardTip(const Ref<entity::EquipItem>& reward) { PluginMM::package->ShowTip(reward->equip_id); }
 
 void RunTimes(UILogic& window, int64_t end_time) {
   const bool running = TimeUtils::GetServerTimeSec() <= end_time;

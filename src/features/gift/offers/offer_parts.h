@@ -27,6 +27,8 @@ Ref<entity::GiftBase> GiftRow(int gift_id);
 /// Plays a hero picture's loop on the picture's "effect" child, which the layout sets beside the face, or on the
 /// picture when it has none, drawn on `canvas`; the loop played there before goes. None for an id of 0 or less.
 void PlayHeroLoop(const Weak<SceneObject>& picture, int effect_id, const Weak<Canvas>& canvas);
+/// A tap on a reward: its item's tip.
+void ShowRewardTip(const Ref<entity::EquipItem>& reward);
 /// The step of the offers' countdowns.
 inline constexpr int kCountdownStepMs = 300;
 /// Shows the seconds left until `end_time` on `text` every `wait_ms`; once the server time is past it, hides `hide`

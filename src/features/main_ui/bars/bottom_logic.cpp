@@ -47,19 +47,10 @@ void BottomLogic::InitInfos() {
   }
 }
 
-void BottomLogic::OnShow() {
-  MenuBar_Base::OnShow();
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &BottomLogic::UpdateBottom);
-  PluginMM::gang->model->RecvGangInfo.AddLisenter(this, &BottomLogic::UpdateBottom);
-  PluginMM::gang->model->RecvGangMemberLeave.AddLisenter(this, &BottomLogic::OnGangMemberLeave);
-  UpdateBottom();
-}
-
-void BottomLogic::OnHide() {
-  PluginMM::funopen->model->OpenChangeEvent.RemoveLisenter(this, &BottomLogic::UpdateBottom);
-  PluginMM::gang->model->RecvGangInfo.RemoveLisenter(this, &BottomLogic::UpdateBottom);
-  PluginMM::gang->model->RecvGangMemberLeave.RemoveLisenter(this, &BottomLogic::OnGangMemberLeave);
-  MenuBar_Base::OnHide();
+BottomLogic::BottomLogic() {
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  RefreshOn(PluginMM::gang->model->RecvGangInfo);
+  RefreshOn(PluginMM::gang->model->RecvGangMemberLeave);
 }
 
 void BottomLogic::OnUpdate() {
@@ -67,7 +58,7 @@ void BottomLogic::OnUpdate() {
   PluginMM::mainUI->bottom->PlayEffect(BottomMenuType::Risk, true);
 }
 
-void BottomLogic::UpdateBottom() {
+void BottomLogic::OnRefresh() {
   const bool open = IsFuncOpen(OpenFuncDefs::ID_MAOXIAN);
   for (const char* id : {"bg1", "bg2", "menu"}) SetActive(id, open);
 }

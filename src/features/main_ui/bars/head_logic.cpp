@@ -20,7 +20,14 @@ Ref<entity::Character> Role() { return PluginMM::character->model->Character; }
 
 }  // namespace
 
-HeadLogic::HeadLogic() { PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &HeadLogic::updateview); }
+HeadLogic::HeadLogic() {
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  ClickOn("head", [] {
+    BaseMM::sound->PlayUISound("click");
+    PluginMM::character->ShowRoleInfo("menu_player");
+    PluginMM::system->CheckShowBindTip();
+  });
+}
 
 void HeadLogic::updateHeadBox(const Weak<SceneObject>& go, int rolelevel, int exp) {
   mygui_ext::SetText(go, "level", rolelevel);
@@ -30,9 +37,9 @@ void HeadLogic::updateHeadBox(const Weak<SceneObject>& go, int rolelevel, int ex
   mygui_ext::FindChild<Image>(go, "slider")->set_fillAmount(fill);
 }
 
-void HeadLogic::updateview() {
+void HeadLogic::OnRefresh() {
   const Ref<entity::Character> role = Role();
-  if (!Visible() || !role) return;
+  if (!role) return;
   SetRawImage("icon", AtlasNameUtils::GetRoleHeadPic(role->head_id));
   SetSprite("head/border",
             AtlasNameUtils::GetRoleHeadFrame(role->gender, role->head_frame_id, role->head_frame_id_time));
@@ -53,13 +60,6 @@ void HeadLogic::OnFlyToTarget(int index, int total, int add_value) {
                                    : role->exp - add_value +
                                          static_cast<int>(std::ceil(static_cast<double>(add_value) / total * index));
   updateHeadBox(FindChild("head"), role->level, shown);
-}
-
-void HeadLogic::OnClick(const std::string& id) {
-  if (id != "head") return;
-  BaseMM::sound->PlayUISound("click");
-  PluginMM::character->ShowRoleInfo("menu_player");
-  PluginMM::system->CheckShowBindTip();
 }
 
 }  // namespace dravik

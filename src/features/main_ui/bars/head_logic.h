@@ -18,9 +18,7 @@ class HeadLogic : public UILogic, public IIconFlyInterface {
   void OnFlyToTarget(int index, int total, int add_value) override;
 
  private:
-  void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
-  void updateview();
+  void OnRefresh() override;
 };
 
 }  // namespace dravik

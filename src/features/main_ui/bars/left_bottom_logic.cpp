@@ -63,31 +63,24 @@ void LeftBottomLogic::InitInfos() {
   AddMenu(Gift_List, false, 0);
 }
 
-void LeftBottomLogic::Subscribe(bool on) {
+LeftBottomLogic::LeftBottomLogic() {
   ChargeModel& charge = *PluginMM::charge->model;
-  MyEvent<>& activities = PluginMM::period_activity->model->EventActivityUpdate;
-  if (on) {
-    charge.OnRecvVoucherAchieveUpdate.AddLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
-    charge.OnRecvVoucherAchieveInfo.AddLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
-    activities.AddLisenter(this, &LeftBottomLogic::HandleGiftList);
-  } else {
-    charge.OnRecvVoucherAchieveUpdate.RemoveLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
-    charge.OnRecvVoucherAchieveInfo.RemoveLisenter(this, &LeftBottomLogic::HandleChargeAchieve);
-    activities.RemoveLisenter(this, &LeftBottomLogic::HandleGiftList);
-  }
+  RefreshOn(charge.OnRecvVoucherAchieveUpdate, &LeftBottomLogic::HandleChargeAchieve);
+  RefreshOn(charge.OnRecvVoucherAchieveInfo, &LeftBottomLogic::HandleChargeAchieve);
+  RefreshOn(PluginMM::period_activity->model->EventActivityUpdate, &LeftBottomLogic::HandleGiftList);
 }
 
 void LeftBottomLogic::OnShow() {
   MenuBar_Base::OnShow();
   _shown = {};
   PluginMM::lantu->UpdateRedFlag(true);
+}
+
+void LeftBottomLogic::OnRefresh() {
   HandleChargeAchieve();
   HandleGiftList();
   PluginMM::gift->model->OpenOfferEntries(*this);
-  Subscribe(true);
 }
-
-void LeftBottomLogic::OnHide() { Subscribe(false); }
 
 void LeftBottomLogic::OnUpdate() {
   MenuBar_Base::OnUpdate();

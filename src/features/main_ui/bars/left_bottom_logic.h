@@ -17,9 +17,9 @@ NAMED_ENUM(LeftBottomMenuType, Lantu = 0, Activity_Gift = 1, Ads_Gift = 2, Day_G
 /// The main screen's left-bottom bar: the season track and the gift offers.
 class LeftBottomLogic : public mainui::MenuBar_Base<LeftBottomMenuType> {
  public:
-  static void AddRedFlags(LeftBottomMenuType type, bool add);
+  LeftBottomLogic();
 
- public:
+  static void AddRedFlags(LeftBottomMenuType type, bool add);
   /// The period activity whose gifts the bar offers, or null.
   static Ref<PackActive::ActiveList> CheckGiftList();
   static bool CheckChargeAchieve();
@@ -30,13 +30,13 @@ class LeftBottomLogic : public mainui::MenuBar_Base<LeftBottomMenuType> {
   void InitInfos() override;
   void OnClick(LeftBottomMenuType type) override;
   void OnShow() override;
-  /// Only the subscriptions go; the icons keep their effects.
-  void OnHide() override;
+  void OnRefresh() override;
+  /// The icons keep their effects.
+  void OnHide() override {}
   void OnUpdate() override;
   void OnUpdateUI() override;
 
  private:
-  void Subscribe(bool on);
   void ShowGift(LeftBottomMenuType type, std::string_view icon, const Ref<entity::GiftBase>& timed,
                 const Ref<entity::GiftBase>& pictured, std::string_view text_key);
 

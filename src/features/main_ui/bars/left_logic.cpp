@@ -66,15 +66,12 @@ void LeftLogic::InitInfos() {
 
 namespace dravik {
 
-void LeftLogic::OnShow() {
-  Town().EventTeamStatusUpdate.AddLisenter(this, &LeftLogic::HandleTeamStatusUpdate);
-  Town().model->EventGetSecondTeam.AddLisenter(this, &LeftLogic::OnGetSecondTeam);
-  HandleTeamStatusUpdate();
-}
-
-void LeftLogic::OnHide() {
-  Town().EventTeamStatusUpdate.RemoveLisenter(this, &LeftLogic::HandleTeamStatusUpdate);
-  Town().model->EventGetSecondTeam.RemoveLisenter(this, &LeftLogic::OnGetSecondTeam);
+LeftLogic::LeftLogic() {
+  RefreshOn(Town().EventTeamStatusUpdate);
+  RefreshOn(Town().model->EventGetSecondTeam, &LeftLogic::OnGetSecondTeam);
+  ClickOn("arrow", &LeftLogic::Fold);
+  ClickOn("item1", &LeftLogic::TapFirstTeam);
+  ClickOn("item2", &LeftLogic::TapSecondTeam);
 }
 
 void LeftLogic::HandleTeamStatusUpdate() {
@@ -122,19 +119,19 @@ void LeftLogic::UpdateUI(bool onshow) {
   if (!onshow) PlayAnim("content", isshow ? showanim : hideanim);
 }
 
-void LeftLogic::OnClick(const std::string& id) {
-  if (id == "arrow") {
-    isshow = !isshow;
-    UpdateUI(false);
-    return;
-  }
-  if (id != "item1" && id != "item2") return;
+void LeftLogic::Fold() {
+  isshow = !isshow;
+  UpdateUI(false);
+}
+
+void LeftLogic::TapFirstTeam() {
+  const auto& teams = Town().GetBuildingTeamStatus();
+  if (teams.size() == 2) Town().OnClickBuildingTeam(teams[0]);
+}
+
+void LeftLogic::TapSecondTeam() {
   const auto& teams = Town().GetBuildingTeamStatus();
   if (teams.size() != 2) return;
-  if (id == "item1") {
-    Town().OnClickBuildingTeam(teams[0]);
-    return;
-  }
   if (teams[1]->status != BuilddingTeamStatus::Status::unopen) {
     const int32_t left = Town().model->SecondTeamExpire - TimeUtils::GetServerTimeSec();
     const auto tip = CommonTipPanel2::ShowTip(LangUtils::GetTimeStr(left), sceneObject());

@@ -12,9 +12,9 @@ NAMED_ENUM(LeftMenuType, Item1 = 0, Item2 = 1, Count = 2, None = 3);
 /// The main screen's building-team bar: one item for each team.
 class LeftLogic : public mainui::MenuBar_Base<LeftMenuType> {
  public:
-  static void AddRedFlags(LeftMenuType type, bool add);
+  LeftLogic();
 
- public:
+  static void AddRedFlags(LeftMenuType type, bool add);
   /// Redraws both teams.
   void HandleTeamStatusUpdate();
   /// The effect that flies to the second team.
@@ -28,13 +28,17 @@ class LeftLogic : public mainui::MenuBar_Base<LeftMenuType> {
 
  protected:
   void InitInfos() override;
+  /// The teams are tapped by their objects' names.
   void OnClick(LeftMenuType type) override {}
-  /// Clicks by the object's name; the base's show and hide are not this bar's.
-  void OnClick(const std::string& id) override;
-  void OnShow() override;
-  void OnHide() override;
+  // The base's icons' state and effects are not this bar's.
+  void OnShow() override {}
+  void OnHide() override {}
+  void OnRefresh() override { HandleTeamStatusUpdate(); }
 
  private:
+  void Fold();
+  void TapFirstTeam();
+  void TapSecondTeam();
   void UpdateItem(const Weak<SceneObject>& item, const Ref<BuilddingTeamStatus>& data, int index);
   Routine _TimeDown(Weak<SceneObject> text, int32_t expire);
   Routine ticket_timedown(Ref<CommonTipPanel2> tip);

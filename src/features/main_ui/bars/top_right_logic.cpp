@@ -131,30 +131,29 @@ void TopRightLogic::InitInfos() {
   AddMenu(Addition_award, false, ID_CARNIVAL);
 }
 
-void TopRightLogic::Subscribe(bool on) {
-  const auto bind = [this, on](auto& event) {
-    if (on) event.AddLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
-    else event.RemoveLisenter(this, &TopRightLogic::HandleEventPoolListUpdate);
-  };
-  bind(PluginMM::hero_summon->model->EventPoolListUpdate);
-  bind(PluginMM::hero_summon->model->EventFreeInfoUpdate);
-  bind(PluginMM::package->model->OnRecvPackageGet);
-  bind(PluginMM::package->model->OnRecvPackageUpdate);
-  bind(PluginMM::charge->model->OnReceiveFirstCharge);
-  bind(PluginMM::tollgate->model->EventTollgateUpdate);
-  bind(PluginMM::riskway->model->EventTimeRewardInfoUpdate);
-  bind(PluginMM::riskway->model->EventRiskwayInfoUpdate);
-  bind(PluginMM::activity_open->model->EventActivityUpdate);
-  bind(PluginMM::funopen->model->OpenChangeEvent);
-  bind(PluginMM::gift->model->OnGiftUpdate);
-  bind(PluginMM::period_activity->model->EventActivityUpdate);
-  bind(PluginMM::mailbox->model->RecvAdditionAward);
+TopRightLogic::TopRightLogic() {
+  const auto redraw_on = [this](auto& event) { RefreshOn(event, &TopRightLogic::HandleEventPoolListUpdate); };
+  redraw_on(PluginMM::hero_summon->model->EventPoolListUpdate);
+  redraw_on(PluginMM::hero_summon->model->EventFreeInfoUpdate);
+  redraw_on(PluginMM::package->model->OnRecvPackageGet);
+  redraw_on(PluginMM::package->model->OnRecvPackageUpdate);
+  redraw_on(PluginMM::charge->model->OnReceiveFirstCharge);
+  redraw_on(PluginMM::tollgate->model->EventTollgateUpdate);
+  redraw_on(PluginMM::riskway->model->EventTimeRewardInfoUpdate);
+  redraw_on(PluginMM::riskway->model->EventRiskwayInfoUpdate);
+  redraw_on(PluginMM::activity_open->model->EventActivityUpdate);
+  redraw_on(PluginMM::funopen->model->OpenChangeEvent);
+  redraw_on(PluginMM::gift->model->OnGiftUpdate);
+  redraw_on(PluginMM::period_activity->model->EventActivityUpdate);
+  redraw_on(PluginMM::mailbox->model->RecvAdditionAward);
 }
 
 void TopRightLogic::OnShow() {
   MenuBar_Base::OnShow();
-  Subscribe(true);
   StartTask("_LateShowSummon", _LateShowSummon());
+}
+
+void TopRightLogic::OnRefresh() {
   HandleFirstCharge();
   HandleRiskWay();
   HandleGiftOffer(ChargeHero, 50, "chargehero", "_CommonUpdateEndTime_ChargeHero");
@@ -167,8 +166,6 @@ void TopRightLogic::OnShow() {
   // The sign-in's state may have come before the bar, as it does at login.
   PluginMM::sign->model->updateSignMainuiIcon(SignModel::kMainSignId);
 }
-
-void TopRightLogic::OnHide() { Subscribe(false); }
 
 void TopRightLogic::OnUpdate() {
   MenuBar_Base::OnUpdate();

@@ -15,6 +15,8 @@ NAMED_ENUM(TopRightMenuType, Summon = 0, Sign = 1, Activity = 2, FirstCharge = 3
 /// map carries a second one, on which only a few icons open.
 class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
  public:
+  TopRightLogic();
+
   /// Kept by class name, so the dot shows on every such bar.
   static void AddRedFlags(TopRightMenuType type, bool add);
   /// The summons that the pool allows, and the gauge's fill towards the next; a cost of 0 fills nothing.
@@ -52,12 +54,12 @@ class TopRightLogic : public mainui::MenuBar_Base<TopRightMenuType> {
   /// The sign-in's bubble beside its icon: the next day's caption and the time until it can be claimed.
   void UpdateSignBubble();
   void OnShow() override;
-  /// Only the subscriptions go; the icons keep their effects.
-  void OnHide() override;
+  void OnRefresh() override;
+  /// The icons keep their effects.
+  void OnHide() override {}
   void OnUpdate() override;
 
  private:
-  void Subscribe(bool on);
   void HandleFirstCharge();
   void HandleMultiLevel();
   void HandleGiftOffer(TopRightMenuType type, int32_t gift_id, std::string_view icon, std::string_view task);

@@ -33,16 +33,12 @@ Ref<PackReward::AwardAdditionList> CurrentAward() {
 
 }  // namespace
 
-void AdditionItemLogic::OnShow() {
-  Mailbox().RecvAdditionAward.AddLisenter(this, &AdditionItemLogic::HandleRecvAdditionAward);
-  UpdateUI();
+AdditionItemLogic::AdditionItemLogic() {
+  RefreshOn(Mailbox().RecvAdditionAward);
+  ClickOn("item1", &AdditionItemLogic::Explain);
 }
 
-void AdditionItemLogic::OnHide() {
-  Mailbox().RecvAdditionAward.RemoveLisenter(this, &AdditionItemLogic::HandleRecvAdditionAward);
-}
-
-void AdditionItemLogic::UpdateUI() {
+void AdditionItemLogic::OnRefresh() {
   const Ref<PackReward::AwardAdditionList> award = CurrentAward();
   SetActive("item1", award != nullptr);
   if (award) StartTask("_UpdateTime", _UpdateTime(FindChild("item1/Text"), award->end_time));
@@ -51,11 +47,10 @@ void AdditionItemLogic::UpdateUI() {
 Routine AdditionItemLogic::_UpdateTime(Weak<SceneObject> text, int32_t end_time) {
   co_yield Task::Call(Countdown::Run(text, end_time, {}, kStepMs));
   co_yield kStepMs;
-  UpdateUI();
+  OnRefresh();
 }
 
-void AdditionItemLogic::OnClick(const std::string& id) {
-  if (id != "item1") return;
+void AdditionItemLogic::Explain() {
   const Ref<PackReward::AwardAdditionList> award = CurrentAward();
   if (!award || !award->equip_id || !DB::EquipBaseDic.HasKey(*award->equip_id)) return;
   const auto item = DB::EquipBaseDic[*award->equip_id];

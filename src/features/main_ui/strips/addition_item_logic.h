@@ -11,13 +11,11 @@ struct AwardAdditionList;
 /// The main screen's item of the running stage bonus, with its time left; a tap explains it.
 class AdditionItemLogic : public UILogic {
  public:
-  void UpdateUI();
-  void HandleRecvAdditionAward() { UpdateUI(); }
+  AdditionItemLogic();
 
  private:
-  void OnShow() override;
-  void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override;
+  void Explain();
   Routine _UpdateTime(Weak<SceneObject> text, int32_t end_time);
 };
 

@@ -38,19 +38,14 @@ void WriteTimeLeft(std::string& out, int64_t left) {
 
 }  // namespace
 
-void NavigationLogic::OnShow() {
-  Town().EventSecondTeamUpdate.AddLisenter(this, &NavigationLogic::HandleSecondTeamUpdate);
-  UpdateUI(false);
-}
-
-void NavigationLogic::OnHide() {
-  Town().EventSecondTeamUpdate.RemoveLisenter(this, &NavigationLogic::HandleSecondTeamUpdate);
+NavigationLogic::NavigationLogic() {
+  RefreshOn(Town().EventSecondTeamUpdate, &NavigationLogic::HandleSecondTeamUpdate);
+  ClickOn("item", &NavigationLogic::Explain);
 }
 
 void NavigationLogic::HandleSecondTeamUpdate() { UpdateUI(Town().SecondTeamTotalTime > 0); }
 
-void NavigationLogic::OnClick(const std::string& id) {
-  if (id != "item") return;
+void NavigationLogic::Explain() {
   BaseMM::sound->PlayUISound("click");
   CommonTipPanel2::ShowTip(Lang::GetString("mainui_secondteam_tip"), _cur_sender->sceneObject());
 }

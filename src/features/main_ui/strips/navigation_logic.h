@@ -7,6 +7,8 @@ namespace dravik {
 /// The strip of the second building team: how long it remains, and the flight of a new grant into it.
 class NavigationLogic : public UILogic {
  public:
+  NavigationLogic();
+
   /// With the grant's presentation, or only the countdown.
   void UpdateUI(bool isupdate);
 
@@ -14,9 +16,8 @@ class NavigationLogic : public UILogic {
   Vector3 initpos;
 
  private:
-  void OnShow() override;
-  void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void OnRefresh() override { UpdateUI(false); }
+  void Explain();
   void HandleSecondTeamUpdate();
   Routine _TimeDown(int32_t expire);
   Routine _UpdateSecondTeam();

@@ -30,17 +30,16 @@ bool IsOpen() { return Activities().model->ActiveList && PluginMM::funopen->IsFu
 }  // namespace
 
 OpActiveLogic::OpActiveLogic() {
-  const Action<> refresh{this, [this] {
-    UpdateUI();
-    FirstShowGetActiveTollgateInfo();
-  }};
-  Activities().model->EventActivityUpdate.AddLisenter(refresh);
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(refresh);
+  RefreshOn(Activities().model->EventActivityUpdate);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
+  // Heard while hidden too: the stage lists are asked for once the activities are known.
+  Activities().model->EventActivityUpdate.AddLisenter(this, &OpActiveLogic::FirstShowGetActiveTollgateInfo);
+  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &OpActiveLogic::FirstShowGetActiveTollgateInfo);
   RefreshOn(Activities().EventReddotUpdate, &OpActiveLogic::UpdateRedDots);
 }
 
-void OpActiveLogic::UpdateUI() {
-  if (!Visible() || !IsOpen()) return;
+void OpActiveLogic::OnRefresh() {
+  if (!IsOpen()) return;
   const int32_t now = TimeUtils::GetServerTimeSec();
   Array<Ref<PackActive::ActiveList>> shown;
   for (const Ref<PackActive::ActiveList>& record : Activities().model->ActiveList) {
@@ -74,7 +73,7 @@ void OpActiveLogic::UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveLis
   mygui_ext::SetActive(item, "timer", running);
   if (running)
     StartTask(task, Countdown::Run(mygui_ext::FindChild(item, "timer"), *record->end_time, this,
-                                   &OpActiveLogic::UpdateUI, kStepMs));
+                                   &OpActiveLogic::OnRefresh, kStepMs));
   mygui_ext::SetActive(item, "redflag", Activities().HasRedDot(id));
 }
 

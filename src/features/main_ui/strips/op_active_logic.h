@@ -17,9 +17,8 @@ class OpActiveLogic : public UILogic {
   static inline bool hasget = false;
 
  private:
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void UpdateUI();
   void UpdateItem(Weak<SceneObject> item, Ref<PackActive::ActiveList> record);
   void UpdateRedDots();
   void FirstShowGetActiveTollgateInfo();

@@ -23,12 +23,11 @@ constexpr int32_t kSortStage = 2;
 }  // namespace
 
 TaskListLogic::TaskListLogic() {
-  PluginMM::task->model->OnTaskUpdate.AddLisenter(this, &TaskListLogic::UpdateUI);
-  PluginMM::funopen->model->OpenChangeEvent.AddLisenter(this, &TaskListLogic::UpdateUI);
+  RefreshOn(PluginMM::task->model->OnTaskUpdate);
+  RefreshOn(PluginMM::funopen->model->OpenChangeEvent);
 }
 
-void TaskListLogic::UpdateUI() {
-  if (!Visible() || !m_listgo) return;
+void TaskListLogic::OnRefresh() {
   const Weak<SceneObject> item = mygui_ext::FindChild(m_listgo, "taskitem");
   item->SetActive(false);
   if (!PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_TASK_PROCESS)) return;
@@ -45,8 +44,8 @@ void TaskListLogic::OnClick(const std::string& id) {
   if (id.starts_with("taskitem")) Clicked(_cur_sender->sceneObject());
 }
 
-void TaskListLogic::OutClick(const std::string& id) {
-  if (id == "taskitem" && m_listgo) Clicked(mygui_ext::FindChild(m_listgo, "taskitem"));
+void TaskListLogic::ClickFirstTask() {
+  if (m_listgo) Clicked(mygui_ext::FindChild(m_listgo, "taskitem"));
 }
 
 void TaskListLogic::Clicked(const Weak<SceneObject>& item) {

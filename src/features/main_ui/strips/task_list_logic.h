@@ -12,16 +12,15 @@ class TaskListLogic : public UILogic {
   TaskListLogic();
 
   /// The main panel's click on "taskitem".
-  void OutClick(const std::string& id);
+  void ClickFirstTask();
   void ClickTask(const Ref<ChTask>& taskinfo);
 
   Weak<SceneObject> m_listgo;
 
  private:
   void OnInit() override { m_listgo = FindChild("list"); }
-  void OnShow() override { UpdateUI(); }
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void UpdateUI();
   void Clicked(const Weak<SceneObject>& item);
 };
 

@@ -50,10 +50,14 @@ const Ref<PackMonthCard::month_card_info>& CardOf(int sort_id) {
 }  // namespace
 
 ChargeLogic::ChargeLogic() {
-  RefreshOn(Charge().OndataUpdate, &ChargeLogic::updateview);
-  RefreshOn(Charge().OnMonthUpdate, &ChargeLogic::updateview);
-  RefreshOn(PluginMM::gift->model->OnGiftUpdate, &ChargeLogic::updateview);
-  RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo, &ChargeLogic::updateview);
+  RefreshOn(Charge().OndataUpdate);
+  RefreshOn(Charge().OnMonthUpdate);
+  RefreshOn(PluginMM::gift->model->OnGiftUpdate);
+  RefreshOn(PluginMM::lantu->model->OnRecvLantuInfo);
+  ClickOn("btn_recharge", &ChargeLogic::Buy);
+  ClickOn("jiaobiao3", [] { PluginMM::shop->showMonthTip(); });
+  ClickOn("btn_total_reward", &ChargeLogic::ClickTotalReward);
+  ClickOn("btn_total_reward_pay", &ChargeLogic::ClickTotalPay);
 }
 
 int ChargeLogic::BonusPercent(int bonus_gold, int get_gold) {
@@ -84,14 +88,13 @@ void ChargeLogic::OnInit() { m_itemlist = FindChild<List>("itemlist"); }
 
 void ChargeLogic::OnShow() {
   // Subscribed on every showing, so that a price that arrives after an earlier hiding still redraws the page.
-  Charge().OnGoogleBillUpdate.Add(this, &ChargeLogic::updateview);
+  Charge().OnGoogleBillUpdate.Add(this, &ChargeLogic::OnRefresh);
   Charge().SendGetMonthInfo();
-  updateview();
 }
 
-void ChargeLogic::OnHide() { Charge().OnGoogleBillUpdate.Remove(this, &ChargeLogic::updateview); }
+void ChargeLogic::OnHide() { Charge().OnGoogleBillUpdate.Remove(this, &ChargeLogic::OnRefresh); }
 
-void ChargeLogic::updateview() {
+void ChargeLogic::OnRefresh() {
   const Ref<entity::GiftBase> gift = PluginMM::gift->model->GetGiftInfo(kTotalGift);
   SetActive("rechagre_site", gift != nullptr);
   if (gift) UpdateTotalSite(gift);
@@ -214,25 +217,23 @@ void ChargeLogic::UpdateMonthInfo(const Weak<SceneObject>& item, const Weak<Scen
   }
 }
 
-void ChargeLogic::OnClick(const std::string& id) {
-  if (id == "btn_recharge" || id.starts_with("charge_item")) {
-    if (const auto row = SenderData<entity::VoucherMallBase>()) ChargeUtils::DoPay0(row);
-  } else if (id == "jiaobiao3") {
-    PluginMM::shop->showMonthTip();
-  } else if (id == "btn_total_reward") {
-    ClickTotalReward(SenderData<entity::GiftBase>());
-  } else if (id == "btn_total_reward_pay") {
-    ClickTotalPay(SenderData<entity::GiftBase>());
-  }
+void ChargeLogic::Buy() {
+  if (const auto row = SenderData<entity::VoucherMallBase>()) ChargeUtils::DoPay0(row);
 }
 
-void ChargeLogic::ClickTotalReward(const Ref<entity::GiftBase>& gift) {
+void ChargeLogic::OnClick(const std::string& id) {
+  if (id.starts_with("charge_item")) Buy();
+}
+
+void ChargeLogic::ClickTotalReward() {
+  const auto gift = SenderData<entity::GiftBase>();
   if (!gift) return;
   if (gift->have_buy_total > kTotalTimes - 1) return PluginMM::gift->model->SendGetTotalReward(gift->id);
   CommonTipPanel::ShowTip(Lang::GetString("shop_item_tip9"), TextAnchor::MiddleCenter);
 }
 
-void ChargeLogic::ClickTotalPay(const Ref<entity::GiftBase>& gift) {
+void ChargeLogic::ClickTotalPay() {
+  const auto gift = SenderData<entity::GiftBase>();
   if (!gift) return;
   if (!gift->is_CanBuy()) return BaseMM::notice->ShowTip(Lang::GetString("shop_item_tip10"));
   if (gift->have_buy_total < kTotalTimes) return ChargeUtils::DoPay(gift, "");

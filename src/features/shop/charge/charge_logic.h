@@ -25,13 +25,14 @@ class ChargeLogic : public UILogic {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
+  void Buy();
   void UpdateTotalSite(const Ref<entity::GiftBase>& gift);
   void UpdateItem(Weak<SceneObject> item, Ref<entity::VoucherMallBase> row);
   void UpdateMonthInfo(const Weak<SceneObject>& item, const Weak<SceneObject>& box, const entity::VoucherMallBase& row);
-  void ClickTotalReward(const Ref<entity::GiftBase>& gift);
-  void ClickTotalPay(const Ref<entity::GiftBase>& gift);
+  void ClickTotalReward();
+  void ClickTotalPay();
 
   Weak<List> m_itemlist;
 };

@@ -25,14 +25,12 @@ constexpr int32_t kExchangeMoney = 98;
 
 }  // namespace
 
-ExchangeShopLogic::ExchangeShopLogic() {
-  PluginMM::shop->model->OnDataUpdate.AddLisenter(this, &ExchangeShopLogic::updateview);
-}
+ExchangeShopLogic::ExchangeShopLogic() { RefreshOn(PluginMM::shop->model->OnDataUpdate); }
 
 void ExchangeShopLogic::OnInit() { m_limitList = FindChild<List>("limit_list"); }
 
-void ExchangeShopLogic::updateview() {
-  if (!Visible() || !shopconfig) return;
+void ExchangeShopLogic::OnRefresh() {
+  if (!shopconfig) return;
   m_shopinfo = PluginMM::shop->model->GetShopInfo(ShopDefs::SHOP_TYPE_EXCHANGE);
   Array<Ref<entity::ShopEquipBasic>> entries =
       m_shopinfo->items->Where([&](const auto& entry) { return entry->group_id == shopconfig->groupid; });

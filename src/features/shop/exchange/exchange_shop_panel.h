@@ -22,9 +22,8 @@ class ExchangeShopLogic : public UILogic {
 
  private:
   void OnInit() override;
-  void OnShow() override { updateview(); }
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
 
   Weak<List> m_limitList;
 };

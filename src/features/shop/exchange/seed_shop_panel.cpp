@@ -39,7 +39,7 @@ bool OwnedHero(const Ref<entity::ShopEquipBasic>& entry) {
 }  // namespace
 
 SeedShopPanel::SeedShopPanel() : MyPanel2(Dialog("seed_shop", {.closes_on = {CompId::OUTSIDE}})) {
-  RefreshOn(Shops().OnDataUpdate, &SeedShopPanel::updateview);
+  RefreshOn(Shops().OnDataUpdate);
   _moneybar = AddChild<MoneyBarLogic>("money_bar");
   _moneybar->set_mask(static_cast<int32_t>(MoneyMask::Seed));
 }
@@ -61,12 +61,9 @@ bool SeedShopPanel::haveRandItem() {
   return !Shops().GetShopInfo(SHOP_TYPE_RAND_SEED)->items->empty();
 }
 
-void SeedShopPanel::OnShow() {
-  Shops().SendReq(Array<int32_t>{SHOP_TYPE_BASIC_SEED, SHOP_TYPE_RAND_SEED});
-  updateview();
-}
+void SeedShopPanel::OnShow() { Shops().SendReq(Array<int32_t>{SHOP_TYPE_BASIC_SEED, SHOP_TYPE_RAND_SEED}); }
 
-void SeedShopPanel::updateview() {
+void SeedShopPanel::OnRefresh() {
   const SharedArray<Ref<entity::ShopEquipBasic>> fixed = Shops().GetShopInfo(SHOP_TYPE_BASIC_SEED)->items;
   ShopUtils::SortByOrder(*fixed);
   const Array<Ref<entity::ShopEquipBasic>> shown = fixed->Where([](const auto& entry) { return entry->Canshow(); });

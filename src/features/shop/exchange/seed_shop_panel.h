@@ -24,8 +24,8 @@ class SeedShopPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void updateview();
   static void UpdateItem(Weak<SceneObject> item, Ref<entity::ShopEquipBasic> entry);
   static void Buy(const Ref<entity::ShopEquipBasic>& entry, int);
 

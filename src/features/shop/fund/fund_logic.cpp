@@ -23,7 +23,7 @@ constexpr int32_t kReadyEffect = 404292;
 
 }  // namespace
 
-FundLogic::FundLogic() { PluginMM::fund->model->OnDataUpdate.AddLisenter(this, &FundLogic::netrep); }
+FundLogic::FundLogic() { RefreshOn(PluginMM::fund->model->OnDataUpdate); }
 
 void FundLogic::OnInit() { m_list = FindChild<List>("fund_list"); }
 
@@ -33,11 +33,13 @@ void FundLogic::OnShow() {
     m_baseinfo->set_firstOpen(true);
     m_baseinfo->updateRedFlag();
   }
-  updateview(true);
+  _to_ready = true;
 }
 
-void FundLogic::updateview(bool moveflag) {
-  if (!Visible() || !m_baseinfo) return;
+void FundLogic::OnRefresh() {
+  // The first drawing of a showing scrolls to a goal that can be claimed.
+  const bool to_ready = std::exchange(_to_ready, false);
+  if (!m_baseinfo) return;
   entity::FundBase& fund = *m_baseinfo;
   const std::string price = ChargeUtils::GetPriceStr(fund.chargebase());
   SetText("title", fund.title);
@@ -47,7 +49,7 @@ void FundLogic::updateview(bool moveflag) {
   const SharedArray<Ref<entity::FundTask>> goals = fund.tasklist();
   goals->Sort([](const auto& a, const auto& b) { return a->id > b->id; });
   m_list->UpdateItems(goals, {this, &FundLogic::updateFunditem});
-  if (!moveflag) return;
+  if (!to_ready) return;
   const Ref<entity::FundTask> ready = goals->Find([](const auto& goal) { return goal->status == 1; });
   if (!ready) return;
   const Weak<SceneObject> item = m_list->FindItemByData(ready);

@@ -23,12 +23,12 @@ class FundLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnRefresh() override;
   void OnClick(const std::string& id) override;
-  void netrep() { updateview(false); }
-  void updateview(bool moveflag);
   void updateFunditem(Weak<SceneObject> item, Ref<entity::FundTask> goal);
 
   Weak<List> m_list;
+  bool _to_ready = false;
 };
 
 }  // namespace dravik

@@ -53,8 +53,17 @@ void PlayIfAnimated(const Weak<SceneObject>& node) {
 }  // namespace
 
 MonthCardLogic::MonthCardLogic() {
-  RefreshOn(Charge().OnMonthUpdate, &MonthCardLogic::updateview);
-  RefreshOn(Charge().OnGoldBagUpdate, &MonthCardLogic::updateview);
+  RefreshOn(Charge().OnMonthUpdate);
+  RefreshOn(Charge().OnGoldBagUpdate);
+  ClickOn("btn_get", &MonthCardLogic::TapGet);
+  ClickOn("icon_months", &MonthCardLogic::ShowLevels);
+  ClickOn("btn_go_invite", [] { PluginMM::mailbox->ShowFriendPanel(); });
+  ClickOn("btn_get_goldbag", [] { Charge().SendGetGoldBagReward(); });
+  ClickOn("btn_title_help", [] {
+    const int daily = Charge().goldbaginfo ? static_cast<int>(Charge().goldbaginfo->single_day_gold) : 0;
+    CommonTipPanel::ShowTip(Lang::GetString("goldbag_tip6"), "",
+                            Lang::GetString("goldbag_tip7", Charge().GetLeftDay(), daily), TextAnchor::MiddleCenter);
+  });
 }
 
 void MonthCardLogic::OnInit() {
@@ -67,10 +76,9 @@ void MonthCardLogic::OnInit() {
 void MonthCardLogic::OnShow() {
   m_timeout = false;
   Charge().SendGetMonthInfo();
-  updateview();
 }
 
-void MonthCardLogic::updateview() {
+void MonthCardLogic::OnRefresh() {
   mygui_ext::SetActive(m_yuekaGo, false);
   mygui_ext::SetActive(m_yuekaPlusGo, true);
   const Card& card = Charge().month_plusinfo;
@@ -238,30 +246,17 @@ void MonthCardLogic::AskAgainOnce() {
   Charge().SendGetMonthInfo();
 }
 
-void MonthCardLogic::OnClick(const std::string& id) {
-  ClickFun(id, _cur_sender ? &_cur_sender->OwningObject() : nullptr);
+void MonthCardLogic::TapGet() { TakeOrBuy(SenderData<PackMonthCard::month_card_info>()); }
+
+void MonthCardLogic::TakeOrBuy(const Card& card) {
+  if (!card) return;
+  if (card->can_get_reward_num < 1) return ChargeUtils::DoPay0(card->baseinfo);
+  if (card->can_get_reward_num == 1) return Charge().SendGetMonthReward(card);
+  CommonMessagePanel::ShowOk("", Lang::GetString("month_card_tip9"),
+                             Unowned([card] { PluginMM::charge->model->SendGetMonthReward(card); }), {}, 0,
+                             TextAnchor::UpperCenter);
 }
 
-void MonthCardLogic::ClickFun(const std::string& id, const Weak<SceneObject>& sender) {
-  if (id == "btn_get") {
-    const Card card = sender ? mygui_ext::FindData<PackMonthCard::month_card_info>(sender) : nullptr;
-    if (!card) return;
-    if (card->can_get_reward_num < 1) return ChargeUtils::DoPay0(card->baseinfo);
-    if (card->can_get_reward_num == 1) return Charge().SendGetMonthReward(card);
-    CommonMessagePanel::ShowOk("", Lang::GetString("month_card_tip9"),
-                               Unowned([card] { PluginMM::charge->model->SendGetMonthReward(card); }), {}, 0,
-                               TextAnchor::UpperCenter);
-  } else if (id == "icon_months") {
-    PluginMM::shop->showMonthTip();
-  } else if (id == "btn_go_invite") {
-    PluginMM::mailbox->ShowFriendPanel();
-  } else if (id == "btn_get_goldbag") {
-    Charge().SendGetGoldBagReward();
-  } else if (id == "btn_title_help") {
-    const int daily = Charge().goldbaginfo ? static_cast<int>(Charge().goldbaginfo->single_day_gold) : 0;
-    CommonTipPanel::ShowTip(Lang::GetString("goldbag_tip6"), "",
-                            Lang::GetString("goldbag_tip7", Charge().GetLeftDay(), daily), TextAnchor::MiddleCenter);
-  }
-}
+void MonthCardLogic::ShowLevels() { PluginMM::shop->showMonthTip(); }
 
 }  // namespace dravik

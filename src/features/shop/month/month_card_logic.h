@@ -17,8 +17,11 @@ class MonthCardLogic : public UILogic {
 
   MonthCardLogic();
 
-  /// The page's and the plus-card window's clicks; `sender` carries the card on "btn_get".
-  static void ClickFun(const std::string& id, const Weak<SceneObject>& sender);
+  /// The card's "btn_get", on the page and in the plus-card window: buys it, takes its one reward, or asks before
+  /// taking several.
+  static void TakeOrBuy(const Card& card);
+  /// "icon_months": the plus card's levels.
+  static void ShowLevels();
   /// Fill a card item; nothing without a card.
   static void updateMonthPlusItem(const Weak<SceneObject>& item, const Card& card);
   static void updateItem(const Weak<SceneObject>& item, const Card& card);
@@ -37,8 +40,8 @@ class MonthCardLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
-  void updateview();
+  void OnRefresh() override;
+  void TapGet();
   /// Once the day's countdown runs out, the card info is asked again, once a showing.
   void AskAgainOnce();
 };

@@ -38,7 +38,11 @@ void MonthTipPanel::OnRefresh() {
   }
 }
 
-MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) { RefreshOn(Charge().OnMonthUpdate); }
+MonthTip2Panel::MonthTip2Panel() : MyPanel2(TipSettings("yueka_plus_tips")) {
+  RefreshOn(Charge().OnMonthUpdate);
+  ClickOn("btn_get", &MonthTip2Panel::TapGet);
+  ClickOn("icon_months", &MonthCardLogic::ShowLevels);
+}
 
 void MonthTip2Panel::OnRefresh() {
   const auto& card = Charge().month_plusinfo;
@@ -46,8 +50,6 @@ void MonthTip2Panel::OnRefresh() {
   MonthCardLogic::RunDailyClock(*this, FindChild("box/times"), card);
 }
 
-void MonthTip2Panel::OnClick(const std::string& id) {
-  MonthCardLogic::ClickFun(id, _cur_sender ? &_cur_sender->OwningObject() : nullptr);
-}
+void MonthTip2Panel::TapGet() { MonthCardLogic::TakeOrBuy(SenderData<PackMonthCard::month_card_info>()); }
 
 }  // namespace dravik

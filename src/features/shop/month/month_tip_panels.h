@@ -25,7 +25,7 @@ class MonthTip2Panel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void TapGet();
 };
 
 }  // namespace dravik

@@ -20,9 +20,12 @@ void FillRow(const Weak<SceneObject>& row, std::string_view icon, int64_t left, 
 }  // namespace
 
 ConsumeDialog::ConsumeDialog(std::string res_name, Flags& skipped)
-    : MyPanel2(MyPanel2::Dialog(std::move(res_name),
-                                {.depth = PanelDepth::Alert, .effect = ShowEffect::CommonMessagePanel})),
-      _skipped(skipped) {}
+    : MyPanel2(MyPanel2::Dialog(
+          std::move(res_name),
+          {.depth = PanelDepth::Alert, .effect = ShowEffect::CommonMessagePanel, .closes_on = {"btn_no"}})),
+      _skipped(skipped) {
+  ClickOn("btn_yes", &ConsumeDialog::Confirm);
+}
 
 void ConsumeDialog::StartShowPanel(std::string desc, Action<> fn_ok, std::string dialogId) {
   _intro = std::move(desc);
@@ -41,9 +44,9 @@ void ConsumeDialog::OnChange(const std::string& id) {
   if (id == "toggle_item") _skipped.Set(_dialog_id, FindChild<Toggle>(id)->isOn());
 }
 
-void ConsumeDialog::OnClick(const std::string& id) {
-  if (id == "btn_yes") Guarded(_call_back);
-  if (id == "btn_yes" || id == "btn_no") PlayHide();
+void ConsumeDialog::Confirm() {
+  Guarded(_call_back);
+  PlayHide();
 }
 
 bool ConsumeDialog::OnPressBack() {

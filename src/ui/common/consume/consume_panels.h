@@ -21,7 +21,7 @@ class ConsumeDialog : public MyPanel2 {
 
  private:
   void OnChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
 
   Flags& _skipped;
   std::string _dialog_id;

@@ -16,7 +16,9 @@ constexpr int32_t kLastAdvisedStage = 106100;
 
 }  // namespace
 
-FightFailPanel::FightFailPanel() : MyPanel2(Dialog("fail_tip_panel", {.closes_on = {"btn_sure", CompId::OUTSIDE}})) {}
+FightFailPanel::FightFailPanel() : MyPanel2(Dialog("fail_tip_panel", {.closes_on = {"btn_sure", CompId::OUTSIDE}})) {
+  ClickOn("btn_goto", &FightFailPanel::GoTo);
+}
 
 Ref<FightFailPanel> FightFailPanel::ShowPanel(int32_t last_scene_sort_id) {
   const auto& role = PluginMM::character->model->Character;
@@ -45,8 +47,7 @@ void FightFailPanel::OnShow() {
   });
 }
 
-void FightFailPanel::OnClick(const std::string& id) {
-  if (id != "btn_goto") return;
+void FightFailPanel::GoTo() {
   if (const Ref<entity::StrongWay> way = SenderData<entity::StrongWay>()) PluginMM::funopen->GotoFunction(way->fun_id);
   PlayHide();
 }

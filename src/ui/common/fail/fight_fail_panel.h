@@ -21,7 +21,8 @@ class FightFailPanel : public MyPanel2 {
 
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  /// The way that the tapped row shows.
+  void GoTo();
 
   Weak<List> m_itemlist;
 };

@@ -25,6 +25,7 @@ CommonPlayerInfoPanel::CommonPlayerInfoPanel(Ref<OtherRoleInfo> data, int32_t wa
       ZhenrongView(AddChild<ZhenrongLogic>("team_box_logic")),
       _model(PluginMM::arena->model) {
   ZhenrongView->OnClosePanel = {this, [this] { PlayHide(); }};
+  ClickOn("btn_check", &CommonPlayerInfoPanel::ShowGang);
 }
 
 Ref<CommonPlayerInfoPanel> CommonPlayerInfoPanel::ShowPanel(const Ref<OtherRoleInfo>& data, int32_t wanfa_id,
@@ -119,10 +120,9 @@ void CommonPlayerInfoPanel::OnHold(const std::string& id, bool is_start) {
   if (position && position->ch_hero) PluginMM::hero->ShowInfoPanel(position->ch_hero);
 }
 
-void CommonPlayerInfoPanel::OnClick(const std::string& id) {
-  if (id == "btn_check" && playerinfo && playerinfo->appear) {
-    PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(playerinfo->appear->gang_id, playerinfo->unique_key);
-  }
+void CommonPlayerInfoPanel::ShowGang() {
+  if (!playerinfo || !playerinfo->appear) return;
+  PluginMM::gang->model->SendC2B_GANG_SIMPLE_INFO(playerinfo->appear->gang_id, playerinfo->unique_key);
 }
 
 }  // namespace dravik

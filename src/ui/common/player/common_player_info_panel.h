@@ -26,7 +26,8 @@ class CommonPlayerInfoPanel : public MyPanel2 {
  private:
   void OnShow() override { UpdateUI(); }
   void OnHold(const std::string& id, bool is_start) override;
-  void OnClick(const std::string& id) override;
+  /// The guild of the player shown.
+  void ShowGang();
   /// The name of the mode's line-up.
   std::string LineupName() const;
   Array<Ref<ZhenRongDetail>> LineupsToShow(Ref<ZhenRongDetail>& selected) const;

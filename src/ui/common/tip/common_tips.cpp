@@ -35,7 +35,14 @@ CommonTipPanel2::CommonTipPanel2()
     : MyPanel2({.tree = "common_tip2a",
                 .closes_on = {CompId::OUTSIDE},
                 .closes_on_press_below = true,
-                .uncheck_show_hide_time = true}) {}
+                .uncheck_show_hide_time = true}) {
+  ClickOn("item", &CommonTipPanel2::ShowRewardTip);
+  ClickOn("btn1", {this, [this] {
+    // Closed first, since the callback may show the next tip.
+    PlayHide();
+    Btn1Callback();
+  }});
+}
 
 Bubble CommonTipPanel2::ShowTip(std::string panelname, std::string title, std::string content, std::string btn1text,
                                 Items equiplist, Action<> btn1callback, Weak<SceneObject> align_go,
@@ -119,14 +126,11 @@ void CommonTipPanel2::UpdateReward(Weak<SceneObject> item, Ref<entity::EquipItem
   TollgateUtils::UpdateEquipItemV2(item->Child(0), data);
 }
 
-void CommonTipPanel2::OnClick(const std::string& id) {
-  if (id == "item") {
-    if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
-    return;
-  }
-  // Closed first, since the callback may show the next tip.
-  PlayHide();
-  if (id == "btn1") Btn1Callback();
+void CommonTipPanel2::ShowRewardTip() {
+  if (const auto item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
 }
+
+// Any other tap closes the tip.
+void CommonTipPanel2::OnClick(const std::string& /*id*/) { PlayHide(); }
 
 }  // namespace dravik

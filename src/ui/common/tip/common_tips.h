@@ -70,6 +70,7 @@ class CommonTipPanel2 : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void ShowRewardTip();
   void Place();
 
   // What is empty is not shown.

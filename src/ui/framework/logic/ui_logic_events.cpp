@@ -70,6 +70,10 @@ std::string UILogic::TranslateClickId(const std::string& id) const {
 }
 
 void UILogicHooks::RunClick(const std::string& id) {
+  // The call holds its own target, so a route added meanwhile does not pull it away.
+  for (const Callback<bool()>& by_data : _data_clicks) {
+    if (by_data()) return;
+  }
   if (const int route = _clicks.FindIndex([&](const ClickRoute& each) { return each.id == id; }); route >= 0) {
     // A copy, since the method may add a route.
     const Action<> method = _clicks[route].method;

@@ -42,8 +42,24 @@ class UILogicHooks : public UIEventHandler {
   /// The same for what belongs to no view, a function or a lambda without captures:
   /// `ClickOn("btn_fb", [] { PluginMM::sdk->OpenFacebook(); })`.
   void ClickOn(std::string id, Action<> action) { _clicks.push_back({std::move(id), std::move(action)}); }
-  /// A click on `id` as a tap gives it: the method that `ClickOn` gave it, or else the standard click, or else
-  /// `OnClick`.
+  /// From the constructor: a click on a widget that carries a `T`, or lies in a row that does, runs the action with
+  /// it before any route by id, as a reward's cell shows its item's tip whatever its parts are named; a click that
+  /// finds no `T` goes on by its id. The routes by data are tried in the order given. A function or a lambda names
+  /// its `T`: `ClickOnData<entity::EquipItem>(&ShowRewardTip)`.
+  template <class T>
+  void ClickOnData(Action<const Ref<T>&> action) {
+    _data_clicks.push_back(Callback<bool()>{this, [this, action] {
+      const Ref<T> data = mygui_ext::FindData<T>(_cur_sender);
+      if (data) action(data);
+      return data != nullptr;
+    }});
+  }
+  template <class T, class Self>
+  void ClickOnData(void (Self::*method)(const Ref<T>&)) {
+    ClickOnData<T>(Action<const Ref<T>&>{static_cast<Self*>(this), method});
+  }
+  /// A click on `id` as a tap gives it: the method that `ClickOnData` gave the data it carries, or else the one that
+  /// `ClickOn` gave the id, or else the standard click, or else `OnClick`.
   void RunClick(const std::string& id);
 
   /// Inside a hook: the `T` attached to the widget, or to the list item that it lies in.
@@ -65,6 +81,7 @@ class UILogicHooks : public UIEventHandler {
   };
 
   Array<ClickRoute> _clicks;
+  Array<Callback<bool()>> _data_clicks;
 };
 
 }  // namespace dravik
