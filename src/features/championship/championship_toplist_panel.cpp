@@ -57,6 +57,8 @@ void ChampionshipToplistPanel::OnRefresh() {
   const Weak<SceneObject> times = FindChild("times");
   times->SetActive(end_time >= TimeUtils::GetServerTimeSec());
   if (times->IsActiveSelf()) StartTask("_UpdateTime", _UpdateTime(times, end_time));
+  // The tab asked for opens whether or not the player has signed up for the season.
+  FindChild<ToggleGroup>("tap_group")->SelectItemById(tag);
   const auto& info = _model->info_data->ch_info;
   if (!info) {
     SetText("score/score", "-");
@@ -66,7 +68,6 @@ void ChampionshipToplistPanel::OnRefresh() {
   SetText("score/score", info->score);
   SetText("Text", PluginMM::championship->GetEvaluateRichText(info->evaluate) +
                       ChampionshipControl::GetRankStr(info->rank.value_or(0), info->player_num.value_or(0)));
-  FindChild<ToggleGroup>("tap_group")->SelectItemById(tag);
 }
 
 Routine ChampionshipToplistPanel::_UpdateTime(Weak<SceneObject> go_times, int32_t end_time) {
@@ -138,11 +139,15 @@ void ChampionshipToplistRewardLogic::OnRefresh() {
 }
 
 void ChampionshipToplistRewardLogic::UpdateRewards(Weak<SceneObject> item, Ref<entity::ChampionShipReward> row) {
-  mygui_ext::SetSprite(item, "bg", GetRewardBg(row->ranking));
+  // A tier by rank has no grade's colour: it takes the board's plain row.
+  const std::string bg = GetRewardBg(row->ranking);
+  mygui_ext::SetSprite(item, "bg", bg.empty() ? std::string("common/bg_common11") : bg);
   const Weak<SceneObject> label = mygui_ext::FindChild(item, "Text");
   for (const Ref<SceneObject>& child : label->Children()) child->SetActive(false);
-  mygui_ext::SetActive(label, "icon_pz", true);
-  mygui_ext::SetSprite(label, "icon_pz", AtlasNameUtils::GetEquipQualityIcon(row->ranking));
+  // A tier without a grade of its own (0) shows no grade's mark.
+  const bool graded = row->ranking >= 1 && row->ranking <= 5;
+  mygui_ext::SetActive(label, "icon_pz", graded);
+  if (graded) mygui_ext::SetSprite(label, "icon_pz", AtlasNameUtils::GetEquipQualityIcon(row->ranking));
   const bool by_rank = row->num_sort_id == kByRank;
   mygui_ext::SetActive(item, "title1", by_rank);
   mygui_ext::SetActive(item, "title2", !by_rank);

@@ -92,7 +92,7 @@ return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena"
       rewards(),
     }),
   }),
-  row("btnlist", { gap = 24,
+  row("btnlist", { gap = 16,
     node("ticket", { size = { 260, 96 }, tap = true,
       image("bg", "well", { fill = true }),
       text("money", "", { at = "top", pos = { 0, -8 }, w = 240, font = "body", rich = true }),
@@ -100,6 +100,6 @@ return page { title = "$arena_vs_title", close = "btn_exit", atlases = { "arena"
     }),
     button("btn_defense", "$arena_vs_defense", { style = "blue", w = 220 }),
     button("btn_change", "$arena_vs_change", { style = "blue", w = 220 }),
-    button("btn_fight", "$arena_vs_fight", { w = 280 }),
+    button("btn_fight", "$arena_vs_fight", { w = 260 }),
   }),
 }

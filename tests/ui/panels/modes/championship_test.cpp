@@ -311,6 +311,21 @@ PANEL_ROW(ChampionshipToplistPanel_Reward) {
   return ChampionshipToplistPanel::ShowPanel("reward");
 }
 
+// A player not signed up who asks for the rewards sees them: the tab was chosen only once a score had been shown, so
+// the window opened on no tab at all, over the board's empty note.
+TEST_F(Panels, ChampionshipToplistPanel_OpensTheTabAskedForWithoutAScore) {
+  SampleSeason(false);
+  const Ref<ChampionshipToplistPanel> panel = ChampionshipToplistPanel::ShowPanel("reward");
+  WaitUntilShown(panel);
+  EXPECT_TRUE(panel->FindChild("viewstack/reward")->IsActiveSelf());
+  EXPECT_FALSE(panel->FindChild("viewstack/toplist")->IsActiveSelf());
+  // The tiers by rank carry no grade, and their rows once had no background at all.
+  const Weak<SceneObject> first =
+      panel->FindChild("viewstack/reward/scroll_reward_item/reward_info/reward_info_item 0");
+  EXPECT_FALSE(mygui_ext::GetSpriteName(mygui_ext::FindChild<Image>(first, "bg")).empty());
+  EXPECT_FALSE(mygui_ext::FindChild(first, "Text/icon_pz")->IsActiveSelf());
+}
+
 Ref<PackReward::Reward> SampleSeasonReward(int32_t rank, int32_t total) {
   return Make<PackReward::Reward>([&](auto& r) {
     r.sort_id = 3;
