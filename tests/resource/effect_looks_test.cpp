@@ -37,6 +37,15 @@ TEST_F(EffectLooks, HaveTheChildrenThatTheBattleLooksUp) {
   for (const int id : {405026, 405027}) EXPECT_TRUE(root(id)->Find("Plane")->GetComponent<MeshRenderer>());
 }
 
+// An effect missing from the package plays as nothing, silently: the daily tasks' box and bar and the days to sign
+// showed no effect at all.
+TEST_F(EffectLooks, IncludeThoseTheTasksAndTheSignInsPlay) {
+  for (const int id :
+       {404112, 404090, 404138, 404139, 404152, 404251, 404133, 404321, 404325, 404351, 404352, 404353}) {
+    EXPECT_TRUE(effects->Load<Template>(ToText(id))) << id;
+  }
+}
+
 TEST_F(EffectLooks, AllDrawSomething) {
   constexpr int kColumns = 16;
   constexpr float kTile = 80;
@@ -65,13 +74,17 @@ TEST_F(EffectLooks, AllDrawSomething) {
     if (is_flat) effect->transform()->SetEulerAngles({0, 90, 45});
   }
 
+  // A few frames apart, since a sparse twinkle can stand between particles in any one frame, and the draws of each
+  // effect shift whenever an effect is added before it.
   Graphics::SetRasterising(false);
-  RunFor(0.16);
-  const Picture sheet = CaptureFrame();
-  SavePicture(sheet, "effects");
-  for (int i = 0; i < all.size(); ++i) {
-    EXPECT_LE(CountPixels(sheet, tile(i), kBackground), kTile * kTile - 5) << all[i]->name;
+  Array<int> blank(all.size(), TruncToInt(kTile * kTile));
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFor(0.16);
+    const Picture sheet = CaptureFrame();
+    if (frame == 0) SavePicture(sheet, "effects");
+    for (int i = 0; i < all.size(); ++i) blank[i] = std::min(blank[i], CountPixels(sheet, tile(i), kBackground));
   }
+  for (int i = 0; i < all.size(); ++i) EXPECT_LE(blank[i], kTile * kTile - 5) << all[i]->name;
 }
 
 }  // namespace

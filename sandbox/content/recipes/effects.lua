@@ -267,6 +267,11 @@ effect(404112, ui(looks.halo(GOLD), 150))
 effect(404090, ui(looks.rays(GOLD), 360))
 -- The milestone to fetch and the timed reward that is ready.
 effect({ 404148, 404151, 404163, 404413 }, ui(looks.twinkle(GOLD), CELL))
+-- The daily tasks' strip: a halo about a box whose reward waits, and a burst over the bar of the task dealt next.
+effect(404138, ui(looks.halo(GOLD), 90))
+effect(404139, ui(looks.blast(GOLD), 100))
+-- A day to sign: the monthly calendar's, the festival's and the sign-in window's.
+effect({ 404152, 404251 }, ui(looks.twinkle(GOLD), CELL))
 -- The line-up's leader.
 effect(404299, ui(looks.twinkle(GOLD), CELL))
 -- The store's: a product's own effect on its card, and the loyal buyer's pack near its bonus.
