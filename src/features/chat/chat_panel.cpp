@@ -202,9 +202,8 @@ void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
   if (IsOwn(*msg)) {
     m_text.clear();
     m_inputtext->set_text("");
-  } else if (!m_msglist->empty()) {
-    // Only a reader at the end follows the new line.
-    scroll = m_textlist->IsDataVisible(Value(m_msglist->back()), 0);
+  } else {
+    scroll = IsReadingTheEnd();
   }
   if (static_cast<int32_t>(m_msglist->size()) > kListRoom - 1) {
     LoadList();
@@ -217,6 +216,14 @@ void ChatContentLogic::OnNewMessage(Ref<ChatMessageItem> msg) {
   }
   if (m_send_mode == Gang_zhaomu_mode) m_send_mode = Normal_text_mode;
   updateSendBtn();
+}
+
+bool ChatContentLogic::IsReadingTheEnd() {
+  // Only a reader at the end follows a new line. The view's end tells it, or a move there for the line before: that
+  // line's row may not be laid out yet, or still slide into place, when lines come within a few frames of each other.
+  const Weak<ScrollRect> view = m_textlist->scrollRect();
+  if (!view) return m_msglist->empty() || m_textlist->IsDataVisible(Value(m_msglist->back()), 0);
+  return view->IsMoveTo() || view->IsAtBottom();
 }
 
 void ChatContentLogic::OnWorldLangChange() {

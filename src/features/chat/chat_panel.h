@@ -75,6 +75,7 @@ class ChatContentLogic : public UILogic {
   void LoadList();
   void Redraw(bool scroll_to_end);
   void OnNewMessage(Ref<ChatMessageItem> msg);
+  bool IsReadingTheEnd();
   void OnWorldLangChange();
   void OnVoiceRequestOk();
   /// A button that closes the faces' and the more-functions boxes before its method, as every other tap does.

@@ -24,6 +24,7 @@
 #include "ui/common/player/common_player_info_panel.h"
 #include "ui/text/input/input_field.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/scroll/scroll_rect.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -426,6 +427,46 @@ TEST_F(Chat, BroadcastsBecomeBannerLinesOnlyWhileTheBannerShows) {
   RunFor(3);
   EXPECT_EQ(line("nomralback"), "");
   EXPECT_EQ(line("activeback"), "");
+}
+
+// A reader at the end follows each new line, however close together lines come: in one frame, or while the line
+// before still slides into place. A reader who has scrolled back stays where they read.
+TEST_F(Chat, AReaderAtTheEndFollowsLinesThatComeTogetherAndAReaderFurtherBackStays) {
+  const Ref<ChatPanel> chat = OpenChat();
+  const auto send = [&](std::string text) {
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      session.Send(Make<B2C_CHAT>([&](auto& c) {
+        c.chat_content = text;
+        c.chat_type = 1;
+        c.chat_timestamp = TimeUtils::GetServerTimeSec();
+        c.lang_chat_id = PluginMM::chat->model->curlang();
+        c.sender = Make<CHAT_PERSON>([](auto& p) {
+          p.unique_key = std::string(kIlse);
+          p.nick = "Ilse";
+          p.level = 30;
+        });
+      }));
+    });
+  };
+  const auto shows_the_last = [&] { return Rows(chat)->IsDataVisible(Value(LastShown(chat)), 0.1F); };
+  for (const int frames_apart : {0, 1, 10}) {
+    Rows(chat)->MoveToLast(false);
+    RunFor(0.5);
+    send(Format("first, {0}", frames_apart));
+    Step(frames_apart);
+    send(Format("second, {0}", frames_apart));
+    WaitUntil("the second line", [&] { return Holds(chat, Format("second, {0}", frames_apart)); });
+    RunFor(0.5);
+    EXPECT_TRUE(shows_the_last()) << frames_apart << " frames apart";
+  }
+
+  Rows(chat)->MoveToFirst(false);
+  RunFor(0.5);
+  send("unread");
+  WaitUntil("the unread line", [&] { return Holds(chat, "unread"); });
+  RunFor(0.5);
+  EXPECT_FALSE(shows_the_last());
+  EXPECT_TRUE(Rows(chat)->scrollRect()->IsAtTop());
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ TEST_F(VoiceChat, ARelayedVoiceIdOfAnotherFolderPlaysAndTouchesNoFile) {
   FeedTone(1.2);
   Hold(VoiceButton(), 1.2);
   WaitUntil("the upload", [&] { return Uploads() == 1; });
+  // The player's own line comes first, so that no later row moves the other's from under the tap.
+  WaitUntil("the player's voice message", [&] { return LastVoiceBubble(chat) != nullptr; });
   const Bytes voice = *sandbox.voice.Requests<C2V_VOICE_CHAT_DATA>()[0]->voiceData;
   sandbox.voice.On<C2V_GET_VOICE_CHAT_DATA>(
       [voice](sandbox::Session& session, const Ref<C2V_GET_VOICE_CHAT_DATA>& request) {
