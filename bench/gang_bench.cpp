@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "bench/support/allocations.h"
 #include "bench/support/home_client.h"
 #include "core/module/plugin_mm.h"
@@ -225,15 +228,15 @@ void NewBossTabFrames(benchmark::State& state) {
   server.RecordRequests();
   ClientDriver::WaitUntil("the damage lines' request",
                           [&] { return !server.Requests<PackGangBossNew::C2B_GANG_BOSS_NEW_PK_HISTORY>().empty(); });
-  FramesWithinASecond(state);
+  FramesWithinASecond(state, true);
   CloseNewBossTab(panel);
 }
 BENCHMARK(NewBossTabFrames)->Iterations(20);
 
-/// A box of `packs` packs of 20 items each.
-Ref<entity::EquipBase> BoxOfPacks(int packs) {
+/// A box of `packs` packs of 20 items each, numbered from `first`.
+Ref<entity::EquipBase> BoxOfPacks(int first, int packs) {
   std::string drops;
-  for (int p = 0; p < packs; ++p) {
+  for (int p = first; p < first + packs; ++p) {
     const auto pack = New<entity::DropPackBase>();
     pack->id = 990'000 + p;
     pack->pack_proba = 1000;
@@ -246,7 +249,7 @@ Ref<entity::EquipBase> BoxOfPacks(int packs) {
     pack->equip_ids = ValueList(ids);
     pack->equip_probas = ValueList(probas);
     DB::DropPackBaseList.push_back(pack);
-    drops += Format("{0}[{1}, 1]", p == 0 ? "" : ", ", pack->id);
+    drops += Format("{0}[{1}, 1]", p == first ? "" : ", ", pack->id);
   }
   const auto box = New<entity::EquipBase>();
   box->function_type = 34;
@@ -254,24 +257,33 @@ Ref<entity::EquipBase> BoxOfPacks(int packs) {
   return box;
 }
 
-/// A box's contents worked out from `packs` packs of 20 items: 40 should cost at most 2.2 times as much as 20.
+/// A box's contents worked out from 20 and from 40 packs of 20 items, in turns, each at its best of three: 40 should
+/// cost at most 2.2 times as much as 20. A spike on the machine then falls on a round of both, not on one count alone.
 void BoxContents(benchmark::State& state) {
+  constexpr int kFew = 20;
   HomeClient();
-  const int packs = static_cast<int>(state.range(0));
   const size_t before = DB::DropPackBaseList.size();
-  const Ref<entity::EquipBase> box = BoxOfPacks(packs);
-  Timings timings;
+  const Ref<entity::EquipBase> few_box = BoxOfPacks(0, kFew);
+  const Ref<entity::EquipBase> many_box = BoxOfPacks(kFew, 2 * kFew);
+  Timings few;
+  Timings many;
   size_t lines = 0;
   for (auto _ : state) {
-    const auto start = ThreadCpuTime();
-    lines = GangBossNewBoxTipPanel::ContentLines(*box).size();
-    timings.Add(ThreadCpuTime() - start);
+    for (const auto& [box, timings] : {std::pair{few_box, &few}, std::pair{many_box, &many}}) {
+      auto best = std::chrono::nanoseconds::max();
+      for (int run = 0; run < 3; ++run) {
+        const auto start = ThreadCpuTime();
+        lines = GangBossNewBoxTipPanel::ContentLines(*box).size();
+        best = std::min(best, ThreadCpuTime() - start);
+      }
+      timings->Add(best);
+    }
   }
-  timings.Report(state);
+  ReportInTurns(state, few, many);
   state.counters["lines"] = static_cast<double>(lines);
   while (DB::DropPackBaseList.size() > before) DB::DropPackBaseList.pop_back();
 }
-BENCHMARK(BoxContents)->Arg(20)->Arg(40)->Iterations(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoxContents)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

@@ -96,8 +96,8 @@ void OfferedHeroesPickerInTurns(benchmark::State& state) {
   constexpr int kFew = 50;
   GiveRoster(3 * 2 * kFew);
   OpenExpeditions();
-  std::vector<double> few_us;
-  std::vector<double> many_us;
+  Timings few;
+  Timings many;
   double heroes = 0;
   for (auto _ : state) {
     for (const int offered : {kFew, 2 * kFew}) {
@@ -114,19 +114,13 @@ void OfferedHeroesPickerInTurns(benchmark::State& state) {
         task->Picker()->updateview();
         best = std::min(best, ThreadCpuTime() - start);
       }
-      (offered == kFew ? few_us : many_us).push_back(std::chrono::duration<double, std::micro>(best).count());
+      (offered == kFew ? few : many).Add(best);
       heroes = static_cast<double>(task->Picker()->ShowHeroList().size());
       task->Hide();
       ClientDriver::Step(5);
     }
   }
-  const auto median = [](std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-  };
-  state.counters["few_median_us"] = median(few_us);
-  state.counters["many_median_us"] = median(many_us);
-  state.counters["ratio"] = median(many_us) / median(few_us);
+  ReportInTurns(state, few, many);
   state.counters["heroes"] = heroes;
 }
 BENCHMARK(OfferedHeroesPickerInTurns)->Iterations(15)->Unit(benchmark::kMicrosecond);

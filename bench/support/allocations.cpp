@@ -13,8 +13,13 @@ AllocationCounter::~AllocationCounter() {
   _state.counters["allocs"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 
-void FramesWithinASecond(benchmark::State& state) {
+void FramesWithinASecond(benchmark::State& state, bool shown_for_long) {
   using sandbox::ClientDriver;
+  // A countdown under the window, such as a building's in the town, draws a digit for the first time at its size: the
+  // font keeps the glyph, one allocation that no later second makes again. Eleven seconds shown draw every digit of a
+  // second's place once, as a window shown for long has them.
+  constexpr double kEveryDigitDrawn = 11;
+  if (!shown_for_long) ClientDriver::RunFor(kEveryDigitDrawn);
   ClientDriver::Step(10);
   const int32_t second = TimeUtils::GetServerTimeSec();
   ClientDriver::WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
@@ -29,8 +34,7 @@ void FramesWithinASecond(benchmark::State& state) {
     allocated = AllocationsSoFar() - start;
   }
   state.counters["same_second"] = TimeUtils::GetServerTimeSec() == within ? 1 : 0;
-  // A countdown under the window, such as a building's in the town, draws a digit for the first time at its size: the
-  // font keeps the glyph, one allocation that no later second makes again.
+  // Whatever the font still draws for the first time is counted apart, so that a miss says which it is.
   const int64_t drawn = Font::GlyphsDrawn() - glyphs;
   state.counters["new_glyphs"] = static_cast<double>(drawn);
   state.counters["allocs_but_glyphs"] =

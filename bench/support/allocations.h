@@ -21,7 +21,8 @@ class AllocationCounter {
 /// Steps the client one frame an iteration, from just past the turn of a second of the server's clock, and reports the
 /// frames' allocations as "allocs" and as "same_second" whether all of them fell within that second, where no
 /// countdown of a second's steps writes anything; "new_glyphs" counts the glyphs that the font drew for the first
-/// time meanwhile, and "allocs_but_glyphs" the allocations besides their one each.
-void FramesWithinASecond(benchmark::State& state);
+/// time meanwhile, and "allocs_but_glyphs" the allocations besides their one each. Unless the caller has shown its
+/// window for that long, the client first runs the eleven seconds that draw every digit of the countdowns once.
+void FramesWithinASecond(benchmark::State& state, bool shown_for_long = false);
 
 }  // namespace dravik

@@ -27,6 +27,18 @@ void Timings::Add(std::chrono::nanoseconds spent) {
   _microseconds.push_back(std::chrono::duration<double, std::micro>(spent).count());
 }
 
+double Timings::MedianMicroseconds() const {
+  std::vector<double> sorted = _microseconds;
+  std::ranges::sort(sorted);
+  return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+}
+
+void ReportInTurns(benchmark::State& state, const Timings& few, const Timings& many) {
+  state.counters["few_median_us"] = few.MedianMicroseconds();
+  state.counters["many_median_us"] = many.MedianMicroseconds();
+  state.counters["ratio"] = many.MedianMicroseconds() / few.MedianMicroseconds();
+}
+
 void Timings::Report(benchmark::State& state) const {
   if (_microseconds.empty()) return;
   std::vector<double> sorted = _microseconds;

@@ -22,9 +22,14 @@ class Timings {
   void Add(std::chrono::nanoseconds spent);
   /// As the counters "median_us", "p99_us" and "most_us".
   void Report(benchmark::State& state) const;
+  double MedianMicroseconds() const;
 
  private:
   std::vector<double> _microseconds;
 };
+
+/// A size and twice that size timed in turns, so that both see the same load on the machine, which two benchmarks
+/// minutes apart do not: their medians as "few_median_us" and "many_median_us", and "ratio", the second over the first.
+void ReportInTurns(benchmark::State& state, const Timings& few, const Timings& many);
 
 }  // namespace dravik
