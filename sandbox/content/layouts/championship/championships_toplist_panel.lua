@@ -2,10 +2,11 @@
 -- board's players with their defences' heroes, and the rewards of the season's tier by rank or share of players.
 local function label(name, value, options) return text(name, value, { font = "small", color = "white", outline = true }, options or {}) end
 
-local hero = image("hero", "common2/hero_head1", { size = 96, solid = true, tap = true,
+-- Five to a row, clear of the row's right edge.
+local hero = image("hero", "common2/hero_head1", { size = 90, solid = true, tap = true,
   picture("icon", "head_10101", { fill = 8 }),
   image("icon_pz", "common/icon_quaility2_1", { at = "top_left", size = { 36, 24 }, active = false }),
-  label("level", "", { at = "bottom", size = { 90, 26 } }),
+  label("level", "", { at = "bottom", size = { 84, 26 } }),
   part("tupo_level_box", { at = "bottom", pos = { 0, -30 }, scale = 0.55 }),
 })
 
@@ -17,7 +18,7 @@ local player = item { size = { 960, 150 }, tap = true,
     text("Text2", "", { w = 300, align = "left", font = "small", shrink = true }),
     row { gap = 6, image("rank_up", "arrow_up", { size = 28, active = false }), image("rank_down", "arrow_down", { size = 28, active = false }) },
   },
-  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 500, h = 100, hero }),
+  list("hero_list", { horizontal = true, scroll = false, gap = 6, w = 474, h = 100, hero }),
 }
 
 local reward = item { size = { 960, 190 },
@@ -36,7 +37,7 @@ return page { title = "$championship_toplist_title", close = "btn_exit",
     text("Text", "", { font = "body", rich = true, w = 520, align = "left" }),
   },
   tabs("tap_group", { tab("toplist", "$championship_tab_toplist", { w = 440 }), tab("reward", "$championship_tab_reward", { w = 440 }) }),
-  node("viewstack", { w = 980, h = 1180, with = { component("ViewStack", { toggleGroup = ref "tap_group" }) },
+  node("viewstack", { w = 980, grow = true, with = { component("ViewStack", { toggleGroup = ref "tap_group" }) },
     node("toplist", { fill = true,
       text("no_info", "$championship_toplist_none", { fill = true, font = "body", color = "dim" }),
       node("scroll_toplist_item", { fill = true, list("content", { fill = true, gap = 8, dynamic = true, player }) }),

@@ -37,7 +37,8 @@ local board_row = node("item", { w = "wide", h = 150, tap = true,
 })
 
 return page { close = "btn_exit", atlases = { "toplist" },
-  node("titlebox", { w = "wide", h = 90, text("name", "", { fill = true, font = "title", color = "gold" }) }),
+  -- Until the first board comes, whose kind then names the window.
+  node("titlebox", { w = "wide", h = 90, text("name", "$toplist_title", { fill = true, font = "title", color = "gold" }) }),
   list("tap_bar", { horizontal = true, select = true, h = 150, gap = 10, tab }),
   node("board", { w = "wide", grow = true,
     list("content", { fill = true, gap = 10, board_row }),

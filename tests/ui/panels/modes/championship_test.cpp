@@ -259,6 +259,16 @@ PANEL_ROW(ChampionshipRecordPanel) {
   return ChampionshipRecordPanel::ShowPanel();
 }
 
+/// The defences' tab: today's grade and line-up above the defences fought, down to the window's foot.
+PANEL_ROW(ChampionshipRecordPanel_Defences) {
+  SampleSeason(true);
+  SampleHistory();
+  const Ref<ChampionshipRecordPanel> panel = ChampionshipRecordPanel::ShowPanel();
+  Panels::WaitUntilShown(panel);
+  panel->FindChild<ToggleGroup>("tap_group")->SelectItemByIndex(1);
+  return panel;
+}
+
 PANEL_ROW(ChampionshipDaySummaryPanel) {
   SampleSeason(true);
   SampleHistory();
