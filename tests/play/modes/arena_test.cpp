@@ -61,6 +61,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/tasks.h"
+#include "tests/play/modes/home_without_town.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -78,7 +79,6 @@ using namespace PackArena;
 constexpr int32_t kArenaCard = 2;
 /// A seed on which the careless player loses to the opponent preselected.
 constexpr uint32_t kLosingSeed = 3;
-constexpr int32_t kHomeWithoutTown = 10002;
 constexpr int32_t kFirstTitle = 1;
 /// The first title's "Win 2 arena battles", whose way is the arena.
 constexpr int32_t kArenaTask = 20013;
@@ -105,37 +105,12 @@ class ArenaPlay : public PlayTest {
 
   /// The first title's tasks with the two before the arena's claimed, so that the arena's is the map's current task.
   void HoldTheArenaTask() {
-    sandbox.game.ForEachSession([](sandbox::Session& session) {
-      sandbox::Titles& titles = sandbox::SubjectOf<sandbox::Titles>(session);
-      titles.peerage_id = kFirstTitle;
-      titles.tasks = Repeated<PackTask::Task>::Make();
-      for (const auto& [id, status] : {std::pair{20011, TaskModel::TASK_OVER_STATUS},
+    home_without_town::HoldTitleTasks(sandbox, kFirstTitle,
+                                      {{20011, TaskModel::TASK_OVER_STATUS},
                                        {20012, TaskModel::TASK_OVER_STATUS},
                                        {kArenaTask, TaskModel::TASK_NOT_DO_STATUS},
-                                       {20014, TaskModel::TASK_NOT_DO_STATUS}}) {
-        titles.tasks->push_back(Make<PackTask::Task>([&](auto& r) {
-          r.id = id;
-          r.value = status == TaskModel::TASK_OVER_STATUS ? 1 : 0;
-          r.target = 2;
-          r.status = status;
-        }));
-      }
-      session.Send(Make<PackTask::M2C_PEERAGE_INFO>([&](auto& r) {
-        r.peerage_id = titles.peerage_id;
-        r.tasks = titles.tasks.Copy();
-      }));
-    });
-    WaitUntil("the first title's tasks", [] { return PluginMM::task->model->GetChTask(kArenaTask) != nullptr; });
-  }
-
-  /// The map's task strip, which shows the current task and goes where it asks.
-  static void TapTheTaskStrip() {
-    const Weak<SceneObject> item = mygui_ext::FindChild(FindNode("tasklist"), "list/taskitem");
-    WaitUntil("the arena's task on the strip", [&] {
-      const Ref<ChTask> task = mygui_ext::FindData<ChTask>(item);
-      return item->IsActiveInHierarchy() && task && task->base_info->id == kArenaTask;
-    });
-    Tap(item);
+                                       {20014, TaskModel::TASK_NOT_DO_STATUS}},
+                                      2);
   }
 
   /// The season's carry-over, climbed to its end and closed, which reads its notice.
@@ -429,13 +404,10 @@ TEST_F(ArenaPlay, ATappedWinOverTheRobotReopensTheArenaWithTheFirstReward) {
 TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasTaskLeadsToTheArenaAndItsBattleToTheTown) {
   ReachHome();
   HoldTheArenaTask();
-  sandbox.game.ForEachSession([](sandbox::Session& session) { sandbox::SendEntry(session, kHomeWithoutTown); });
-  WaitUntil("home without the town", [] {
-    return PluginMM::scene->model->SceneBase->id == kHomeWithoutTown && PluginMM::scene->IsSceneLoaded();
-  });
+  home_without_town::Enter(sandbox);
   RunFor(1);
   EXPECT_FALSE(IsShown("risk"));
-  TapTheTaskStrip();
+  home_without_town::TapTaskStrip(kArenaTask);
   const Ref<ArenaJichengPanel> carry_over = WaitForPanel<ArenaJichengPanel>();
   WaitUntil("the carry-over shown", [&] { return carry_over->Visible(); });
   WaitUntil("the offer to climb", [] { return IsShown("btn_jicheng"); }, 3);
@@ -446,7 +418,7 @@ TEST_F(ArenaPlay, FromTheHomeWithoutTheTownTheArenasTaskLeadsToTheArenaAndItsBat
   Tap("btn_ok");
   WaitUntil("the carry-over gone", [&] { return !carry_over->IsShow(); });
   RunFor(1);
-  TapTheTaskStrip();
+  home_without_town::TapTaskStrip(kArenaTask);
   const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();
   WaitUntil("the arena shown", [&] { return home->Visible(); });
   Tap("btn_check");

@@ -26,6 +26,7 @@
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/modes.h"
+#include "tests/play/modes/home_without_town.h"
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/common/reward/common_reward_panel.h"
@@ -123,6 +124,38 @@ TEST_F(TowerPlay, AWonFloorMovesOnTiresTheTeamAndOpensTheNextFloorsLineUp) {
   WaitUntil("the editor closed", [&] { return !editor->IsShow(); });
   Tap(FindOne<BabelPanel>()->FindChild("btn_exit"));
   WaitUntil("home", [] { return IsHome(); });
+}
+
+/// From the home without the town the road is the map's task strip: its current task, the second title's visit of the
+/// tower, opens the tower and is done by it; a won floor goes on to the next floor's line-up over the tower.
+TEST_F(TowerPlay, FromTheHomeWithoutTheTownTheTowersTaskLeadsToTheTowerAndItsFloors) {
+  constexpr int32_t kSecondTitle = 2;
+  constexpr int32_t kTowerTask = 20021;
+  ReachHome();
+  sandbox::SeedFights(1);
+  home_without_town::HoldTitleTasks(sandbox, kSecondTitle, {{kTowerTask, TaskModel::TASK_NOT_DO_STATUS}}, 1);
+  home_without_town::Enter(sandbox);
+  RunFor(1);
+  const Weak<SceneObject> risk = FindNode("risk");
+  EXPECT_FALSE(risk && risk->IsActiveInHierarchy());
+  home_without_town::TapTaskStrip(kTowerTask);
+  const Ref<BabelPanel> tower = WaitForPanel<BabelPanel>();
+  WaitUntil("the tower shown", [&] { return tower->Visible(); });
+  // Done by the visit, and then claimed at once, as every title task is.
+  WaitUntil("the visit claimed",
+            [] { return PluginMM::task->model->GetChTask(kTowerTask)->status == TaskModel::TASK_OVER_STATUS; });
+
+  Tap("btn_enter");
+  WaitForPanel<ZhenrongPanel>();
+  Tap("btn2");
+  WaitUntil("the tower's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+  EXPECT_TRUE(sandbox::Player().PlayBattle().is_win);
+  const Ref<BabelResPanel> result = WaitForPanel<BabelResPanel>();
+  WaitUntil("the result shown", [&] { return result->Visible(); });
+  Tap("btn_next");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  WaitUntil("the editor over the tower", [&] { return editor->Visible() && FindOne<BabelPanel>()->Visible(); });
+  EXPECT_EQ(*Tower()->level, 2);
 }
 
 TEST_F(TowerPlay, ALostFloorGoesHomeWhichReopensTheTowerWithItsTeamDownAndRefused) {
