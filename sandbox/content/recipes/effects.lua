@@ -251,7 +251,10 @@ effect(404354, ui(looks.halo(GRAY), 120))
 effect(404321, ui(looks.twinkle(GOLD), 130))
 effect(404351, ui(looks.glow(GREEN), 130))
 effect(404352, ui(looks.glow(GOLD), 170))
-effect(404325, ui(looks.motes(WHITE, 4, 6, 4), 400))
+-- The clouds: a few soft, faint puffs drifting slowly up the screen, a fifth to a third of its width each.
+effect(404325, ui({ { name = "glow", components = { { component = "ParticleEmitter", sprites = { "fx_glow" },
+  materials = { "Alpha" }, color = WHITE, loop = true, prewarm = true, rate = 0.8, shape = "Box", box = { 4, 6, 0 },
+  speed = { 0.02, 0.05 }, lifetime = { 7, 10 }, size = { 0.9, 1.5 }, alpha_over_life = { 0, 0.14, 0.14, 0 } } } } }, 400))
 for _, line in ipairs({ { 404353, GOLD }, { 404355, ICE } }) do
   local id, color = line[1], line[2]
   templates[#templates + 1] = { "Template", tostring(id), { layer = UI, children = { { name = "Line", layer = UI,
