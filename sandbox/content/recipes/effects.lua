@@ -192,7 +192,10 @@ effect(420051, overlay(looks.blast(YELLOW), 420))
 -- The other screens
 
 effect({ 404025, 404053, 404056, 404057, 404067, 404074, 404128, 404160, 404446 }, ui(looks.hit(GOLD), 120))
-effect({ 404049, 404059, 404073, 404076, 404078, 404135, 404157, 404262, 404416, 404424 }, ui(looks.blast(GOLD)))
+effect({ 404049, 404059, 404073, 404076, 404078, 404135, 404157, 404262, 404416 }, ui(looks.blast(GOLD)))
+-- The season's wish track, looping on each row's wish reward and on the wish card's prompt: a burst's smoke hung over
+-- the rows.
+effect(404424, ui(looks.twinkle(GOLD), 90))
 effect({ 404075, 404077, 404264 }, ui(looks.lower(GRAY)))
 effect({ 404089, 404136 }, ui(looks.pointer(GOLD), CELL))
 effect(404102, field(looks.pointer(GOLD)))
@@ -201,7 +204,10 @@ effect(404161, ui(looks.trail(GOLD), 70))
 effect(404081, ui(looks.rays(GOLD)))
 effect(404082, ui(looks.glow(BLUE), 700))
 effect(404083, ui(looks.blast(GOLD), 140))
-effect({ 404064, 404088, 404149, 404162, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
+effect({ 404064, 404088, 404149, 404240, 404249, 404292, 404294 }, ui(looks.rays(GOLD)))
+-- A reward cell to claim, which its window scales by 1.5: twinkles within the cell, clear of its neighbours and over
+-- the item rather than hiding it.
+effect(404162, ui(looks.twinkle(GOLD), 90))
 effect({ 404070, 404071, 404103, 404109, 404347, 404425 }, ui(looks.halo(GOLD), 150))
 -- The tower: a twinkle about the arrow to the next floors, and rays over the tower while they open.
 effect(404153, ui(looks.twinkle(GOLD), 120))
