@@ -78,8 +78,8 @@ TEST_F(EffectLooks, AllDrawSomething) {
   // effect shift whenever an effect is added before it.
   Graphics::SetRasterising(false);
   Array<int> blank(all.size(), TruncToInt(kTile * kTile));
-  for (int frame = 0; frame < 3; ++frame) {
-    RunFor(0.16);
+  for (int frame = 0; frame < 8; ++frame) {
+    RunFor(frame == 0 ? 0.16 : 0.1);
     const Picture sheet = CaptureFrame();
     if (frame == 0) SavePicture(sheet, "effects");
     for (int i = 0; i < all.size(); ++i) blank[i] = std::min(blank[i], CountPixels(sheet, tile(i), kBackground));
