@@ -9,7 +9,6 @@
 #include "data/entity/equip.h"
 #include "data/entity/item.h"
 #include "data/entity/tollgate.h"
-#include "features/boss/world/world_boss_messages.h"
 #include "features/gang/boss_new/gang_boss_new_box_tip_panel.h"
 #include "features/gang/find/gang_list_panel.h"
 #include "features/gang/gang_boss_new_control.h"
@@ -25,6 +24,7 @@
 #include "net/records/character.h"
 #include "platform/json/json.h"
 #include "sandbox/player/client_driver.h"
+#include "tests/ui/panels/guild/gang_boss_new_samples.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
 
@@ -143,40 +143,7 @@ void KeepAGuild() {
 
 /// The new boss's state with a ranking of `rows` players of five heroes, open for an hour.
 Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> NewBossOf(int rows) {
-  using namespace PackGangBossNew;
-  const int32_t now = TimeUtils::GetServerTimeSec();
-  return Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
-    r.boss_base = Make<GangBossBase>([&](auto& b) {
-      b.max_star = 20;
-      b.star = 3;
-      b.next_star = 4;
-      b.end_time = now + 3600;
-      b.star_up_end_time = now + 3600;
-      b.next_time = now + 5400;
-      b.hp = int64_t{1'200'000};
-      b.max_hp = int64_t{2'000'000};
-      b.boss_id = 30305;
-      b.color = 3;
-    });
-    r.evaluate = 2;
-    auto& list = r.toplist.Ensure();
-    for (int rank = 1; rank <= rows; ++rank) {
-      list.push_back(Make<gangBossToplistItem>([&](auto& row) {
-        row.id = 500'000 + rank;
-        row.harm = int64_t{2'400'000} / rank;
-        row.rank = rank;
-        row.times = 1 + rank % 3;
-        row.nick = Format("Player {0}", rank);
-        row.uk = Format("p{0}", rank);
-        row.heros = Make<PackWorldBoss::Heros>([](auto& h) {
-          h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
-          h.hero_lvs = Array<int32_t>{30, 28, 25, 25, 22};
-          h.ch_hero_ids = Array<int32_t>{};
-        });
-        row.appear = Make<PackCharacter::CharacterAppearBreif>([](auto& a) { a.gender = 1; });
-      }));
-    }
-  });
+  return GangBossSamples::NewBoss({.boss_id = 30305, .rows = rows});
 }
 
 /// The guild window on the new boss's tab, its state answered with a ranking of `rows`.

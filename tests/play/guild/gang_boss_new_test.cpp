@@ -31,6 +31,7 @@
 #include "sandbox/server/mode_reward.h"
 #include "tests/play/guild/guild_member.h"
 #include "tests/play/play.h"
+#include "tests/ui/panels/guild/gang_boss_new_samples.h"
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/framework/panel/ui_manager.h"
@@ -93,25 +94,14 @@ TEST_F(GangBossNew, TheTabFollowsThePeriodsStates) {
       const int32_t second = TimeUtils::GetServerTimeSec();
       WaitUntil("a new second", [&] { return TimeUtils::GetServerTimeSec() != second; });
     }
-    const int32_t now = TimeUtils::GetServerTimeSec();
     // The state as the server would push it, drawn at once within the same second.
     OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
-                              Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
-      r.boss_base = Make<GangBossBase>([&](auto& b) {
-        b.max_star = 20;
-        b.star = 3;
-        b.next_star = 4;
-        b.end_time = now + c.end_after;
-        b.star_up_end_time = now + c.end_after;
-        b.next_time = now + 7200;
-        b.hp = int64_t{c.killed ? 0 : 2'000'000};
-        b.max_hp = int64_t{2'000'000};
-        b.boss_id = 30305;
-        b.color = 1;
-        if (c.is_first) b.is_first = 1;
-      });
-      r.evaluate = 2;
-    }));
+                              GangBossSamples::NewBoss({.color = 1,
+                                                        .boss_id = 30305,
+                                                        .hp = c.killed ? 0 : 2'000'000,
+                                                        .ends_in = c.end_after,
+                                                        .next_in = 7200,
+                                                        .is_first = c.is_first ? std::optional(1) : std::nullopt}));
     for (const std::string_view marker : {"state_isfirst", "state_kill", "state_time_up"}) {
       EXPECT_EQ(Tab(window, Format("monster_info/{0}", marker))->IsActiveSelf(), marker == c.marker)
           << c.state << ": " << marker;
@@ -142,23 +132,9 @@ TEST_F(GangBossNew, TheDotAndTheBadgeWaitForTheFirstBoss) {
     bool counted;
   };
   for (const Case c : {Case{std::nullopt, true}, Case{0, true}, Case{1, false}}) {
-    OpcodeMap::DispatchProbuf(static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
-                              Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
-      r.boss_base = Make<GangBossBase>([&](auto& b) {
-        const int32_t now = TimeUtils::GetServerTimeSec();
-        b.max_star = 5;
-        b.star = 3;
-        b.next_star = 4;
-        b.end_time = now + 3600;
-        b.star_up_end_time = now + 3600;
-        b.next_time = now + 7200;
-        b.hp = int64_t{2'000'000};
-        b.max_hp = int64_t{2'000'000};
-        b.boss_id = 30305;
-        b.color = 1;
-        if (c.is_first) b.is_first = *c.is_first;
-      });
-    }));
+    OpcodeMap::DispatchProbuf(
+        static_cast<uint32_t>(B2C_GANG_BOSS_NEW_INFO::kOpcode),
+        GangBossSamples::NewBoss({.color = 1, .boss_id = 30305, .hp = 2'000'000, .is_first = c.is_first}));
     RunFor(0.2);
     const std::string state = c.is_first ? ToText(*c.is_first) : "absent";
     EXPECT_EQ(PluginMM::gang->BossChallengesShown() > 0, c.counted) << state;

@@ -66,6 +66,13 @@ class SummonPlay : public PlayTest {
               [] { return model()->SummonPoolList && model()->SummonFreeInfo && PluginMM::package->model->HasBag(); });
   }
 
+  /// Holds the draws' answers back, or lets them go; meanwhile the fixed time step, which would wait for them, runs on.
+  void StallTheServer(bool stalled) {
+    sandbox.game.SetStalled(stalled);
+    Host::SetHoldForIo(!stalled);
+    waits_for_game_server = !stalled;
+  }
+
   /// By taps from home: the main screen's summon, and the hall's first pool.
   Ref<HeroSummonPanel> OpenTheFirstPoolsScreen() {
     Tap("summon");
@@ -350,17 +357,12 @@ TEST_F(SummonPlay, ATapWhileADrawWaitsForTheServerIsToldToWait) {
   EnterWithPools();
   OpenTheFirstPoolsScreen();
   RunFor(1.1);
-  sandbox.game.SetStalled(true);
-  // The fixed time step would otherwise wait for the stalled answer.
-  Host::SetHoldForIo(false);
-  waits_for_game_server = false;
+  StallTheServer(true);
   Tap("button_one");
   RunFor(1.1);
   Tap("button_ten");
   EXPECT_EQ(BaseMM::notice->LastTip(), Lang::GetString("summon_wait"));
-  sandbox.game.SetStalled(false);
-  Host::SetHoldForIo(true);
-  waits_for_game_server = true;
+  StallTheServer(false);
   WaitForPanel<HeroSummmonFanpaiPanel>();
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 1);
   EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());
@@ -372,16 +374,12 @@ TEST_F(SummonPlay, TheCloseTappedAtOnceAfterADrawClosesTheScreen) {
   const auto screen = OpenTheFirstPoolsScreen();
   RunFor(1.1);
   // Held back, the draw's answer cannot cover the screen before the close is tapped.
-  sandbox.game.SetStalled(true);
-  Host::SetHoldForIo(false);
-  waits_for_game_server = false;
+  StallTheServer(true);
   Tap("button_one");
   Tap("button_ten");
   Tap(screen->FindChild("btn_exit"));
   WaitUntil("the screen closed", [&] { return !screen->IsShow(); });
-  sandbox.game.SetStalled(false);
-  Host::SetHoldForIo(true);
-  waits_for_game_server = true;
+  StallTheServer(false);
   WaitForPanel<HeroSummmonFanpaiPanel>();
   EXPECT_EQ(sandbox.game.Requests<C2M_GET_HERO_ONE_HERO>().size(), 1);
   EXPECT_TRUE(sandbox.game.Requests<C2M_GET_HERO_TEN_HERO>().empty());

@@ -143,6 +143,19 @@ class ArenaPlay : public PlayTest {
     return home;
   }
 
+  /// From home, the arena's defence in its editor, and the editor's test against the attack line-up.
+  Ref<FightVsPanel> OpenTheDefencesTest() {
+    ReachHome();
+    OpenHome();
+    Tap("btn_edit");
+    const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+    WaitUntil("the editor", [&] { return editor->Visible(); });
+    Tap("btn_simulate");
+    const Ref<FightVsPanel> test = WaitForPanel<FightVsPanel>();
+    WaitUntil("the test's window", [&] { return test->Visible(); });
+    return test;
+  }
+
   Ref<ArenaVsPanel> OpenOpponents() {
     OpenHome();
     Tap("btn_check");
@@ -621,14 +634,7 @@ TEST_F(ArenaPlay, LeavingTheRecordMarksTheAttacksReadOnce) {
 /// The defence's editor tries the defence against the arena's attack line-up: not with four heroes, and with five as
 /// a test battle of the defence's mode.
 TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
-  ReachHome();
-  OpenHome();
-  Tap("btn_edit");
-  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
-  WaitUntil("the editor", [&] { return editor->Visible(); });
-  Tap("btn_simulate");
-  const Ref<FightVsPanel> test = WaitForPanel<FightVsPanel>();
-  WaitUntil("the test's window", [&] { return test->Visible(); });
+  const Ref<FightVsPanel> test = OpenTheDefencesTest();
   EXPECT_EQ(test->wanfa_id, WanFaDefs::WANFA_SORT_ID_ARENA_DEFENCE);
   EXPECT_EQ(mygui_ext::GetText(test->FindChild("state_vs/other/Text")), Lang::GetString("commonplayer_wanfa_title2"));
   const Ref<ZhenRongDetail> attack =
@@ -656,14 +662,7 @@ TEST_F(ArenaPlay, TheDefencesTestBattleNeedsFiveAttackingHeroes) {
 /// The test's attackers are a strip of the line-ups: a short swipe of a card snaps back to its line-up, a long one
 /// steps to its neighbour, whose tab lights and whose power shows.
 TEST_F(ArenaPlay, TheTestsLineUpsSnapBackOnAShortSwipeAndStepOnALongOne) {
-  ReachHome();
-  OpenHome();
-  Tap("btn_edit");
-  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
-  WaitUntil("the editor", [&] { return editor->Visible(); });
-  Tap("btn_simulate");
-  const Ref<FightVsPanel> test = WaitForPanel<FightVsPanel>();
-  WaitUntil("the test's window", [&] { return test->Visible(); });
+  const Ref<FightVsPanel> test = OpenTheDefencesTest();
   RunFor(1);
   const Array<Ref<ZhenRongDetail>> teams = PluginMM::zhenrong->model->zhenrongData->GetNormalZhenronglist();
   ASSERT_GE(teams.size(), 2);

@@ -78,6 +78,19 @@ class WorldBossPlay : public PlayTest {
     Tap("btn1");
     WaitUntil("the boss's battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
   }
+
+  /// From home, the boss at its last hit point fought until the kill's banner shows over the battle's bars.
+  Ref<WorldBossFightHpPanel> KillTheBoss() {
+    ReachHome();
+    sandbox::SeedFights(1);
+    OpenWorldBoss();
+    sandbox::SetWorldBossHp(1);
+    Attack();
+    const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
+    sandbox::Player().PlayBattle();
+    WaitUntil("the banner", [&] { return hud->FindChild("taofa_sucess")->IsActiveSelf(); });
+    return hud;
+  }
 };
 
 TEST_F(WorldBossPlay, AFightFromTheHubHurtsTheBossAndEndsInItsFinishWhoseReturnReopensTheBoss) {
@@ -131,14 +144,7 @@ TEST_F(WorldBossPlay, TheScreensRoomShowsTheBossesModel) {
 }
 
 TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlainBoss) {
-  ReachHome();
-  sandbox::SeedFights(1);
-  OpenWorldBoss();
-  sandbox::SetWorldBossHp(1);
-  Attack();
-  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
-  sandbox::Player().PlayBattle();
-  WaitUntil("the banner", [&] { return hud->FindChild("taofa_sucess")->IsActiveSelf(); });
+  const Ref<WorldBossFightHpPanel> hud = KillTheBoss();
   RunFor(0.8);
   EXPECT_FALSE(UIManager::FindPanel<WorldBossFinishPanel>()) << "within the banner's second";
   WaitUntil("the finish of the slain boss", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; },
@@ -154,14 +160,7 @@ TEST_F(WorldBossPlay, AKillShowsItsBannerWithTheKillerAndThenTheFinishOfTheSlain
 
 /// A tap on the kill's banner opens the finish at once, and the banner's second then opens no other.
 TEST_F(WorldBossPlay, ATapOnTheKillsBannerOpensTheFinishAtOnceAndOnlyOnce) {
-  ReachHome();
-  sandbox::SeedFights(1);
-  OpenWorldBoss();
-  sandbox::SetWorldBossHp(1);
-  Attack();
-  const Ref<WorldBossFightHpPanel> hud = PluginMM::world_boss->_fight_hp_panel;
-  sandbox::Player().PlayBattle();
-  WaitUntil("the banner", [&] { return hud->FindChild("taofa_sucess")->IsActiveSelf(); });
+  const Ref<WorldBossFightHpPanel> hud = KillTheBoss();
   const float shown = AppTime::realtimeSinceStartup;
   Tap(hud->FindChild("taofa_sucess"));
   WaitUntil("the finish", [] { return UIManager::FindPanel<WorldBossFinishPanel>() != nullptr; }, 0.5);

@@ -24,6 +24,7 @@
 #include "features/summon/reveal/summon_fanpai_panels.h"
 #include "features/task/task_guide_control.h"
 #include "resource/lang/lang.h"
+#include "sandbox/player/tour/roads.h"
 #include "sandbox/server/game/account.h"
 #include "tests/play/town/town_play.h"
 #include "ui/common/notice_control.h"
@@ -74,24 +75,6 @@ class DaxueWindows : public TownPlay {
     WaitUntil("the university's window", [&] { return panel->Visible(); });
     return panel;
   }
-  void Give(std::string_view field, int64_t amount, int32_t item = 0) {
-    sandbox.game.ForEachSession([&](sandbox::Session& session) {
-      sandbox::AccountChange change(session, sandbox::AccountOf(session));
-      if (!field.empty()) change.AddMoney(field, amount);
-      if (item != 0) change.AddItem(item, amount);
-      change.Send();
-    });
-    RunFor(0.3);
-  }
-  /// The speed-up window's gold, last of its choices, and the yes.
-  void BuyOut() {
-    const auto speedup = WaitForPanel<CityBuildingSpeedupPanel>();
-    WaitUntil("the speed-up window", [&] { return speedup->Visible(); });
-    const Weak<List> entries = speedup->FindChild<List>("content");
-    Tap(entries->GetItem(entries->ItemCount() - 1));
-    Tap("building_speedup_panel/btn_speedup");
-    Tap("btn1");
-  }
   /// Kael's charter researched and claimed through the model, as the town's head button would.
   void ResearchKael() {
     Give("gold", 100);
@@ -111,12 +94,7 @@ class DaxueWindows : public TownPlay {
   /// The mine's upgrade, finished with gold in its speed-up window, frees the town's one team.
   void FreeTheTeam() {
     PluginMM::mainCity->ShowSpeedupPanel(At(kMine), BuildingSpeedUpSort::build);
-    const auto panel = UILogic::FindLogic<CityBuildingSpeedupPanel>();
-    WaitUntil("the speed-up window", [&] { return panel->Visible(); });
-    const Weak<List> entries = panel->FindChild<List>("content");
-    Tap(entries->GetItem(entries->ItemCount() - 1));  // The gold, last.
-    Tap("btn_speedup");
-    Tap("btn1");
+    sandbox::Roads::SpeedUpWithGold(*this);
     WaitForStatus(kMine, BUILDINGS_POSITION_STATUS_FREE);
   }
 };
@@ -152,7 +130,7 @@ TEST_F(DaxueWindows, AResearchBoughtOutAndClaimedShowsItsMessage) {
   Tap("btn_forge");
   WaitUntil("the research", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU; });
   Tap(RowButton(kKaelCharter, "btn_skip"));
-  BuyOut();
+  sandbox::Roads::SpeedUpWithGold(*this);
   WaitUntil("the research done", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_YANJIU_DONE; });
   Tap(RowButton(kKaelCharter, "btn_done"));
   const auto message = WaitForPanel<DaxueMessagePanel>();
@@ -213,7 +191,7 @@ TEST_F(DaxueWindows, AHeroTrainedBoughtOutAndCollectedJoinsTheRosterBeforeItsCar
   EXPECT_EQ(sandbox.game.Requests<PackLianJinHouse::C2M_LIAN_JIN_HOUSE_ZHIZAO>().back()->num, 1);
 
   Tap(RowButton(kKaelCharter, "btn_skip"));
-  BuyOut();
+  sandbox::Roads::SpeedUpWithGold(*this);
   WaitUntil("the trained hero", [] { return WorkOf(kDaxue) == LianJinHouseDefs::LIAN_JIN_HOUSE_STATUS_ZHIZAO_DONE; });
   Tap(RowButton(kKaelCharter, "btn_collect"));
   const auto cards = WaitForPanel<HeroSummmonFanpaiPanel>();

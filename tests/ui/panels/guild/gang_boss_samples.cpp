@@ -25,12 +25,7 @@ namespace dravik::GangBossSamples {
 
 namespace {
 
-constexpr std::array kNicks{"Corin", "Elsbeth", "Marrow", "Tilde", "Brask", "Yven", "Odra", "Pell", "Quill", "Rhea"};
-
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
-
-/// The own player ranks second.
-int32_t IdAt(int rank) { return rank == 2 ? kOwnId : 800000 + rank; }
 
 Ref<PackChEquip::gift_equip> Gift(int32_t id, int32_t num) {
   return Make<PackChEquip::gift_equip>([&](auto& g) {
@@ -91,7 +86,7 @@ Ref<PackGangBoss::B2C_GANG_BOSS_INFO> OldBoss(const OldState& state) {
         row.score = int64_t{90'000} / rank;
         row.rank = rank;
         row.times = 3 - rank % 3;
-        row.nick = rank == 2 ? std::string("Ada") : std::string(kNicks[(rank - 1) % kNicks.size()]);
+        row.nick = NickAt(rank);
       }));
     }
   });
@@ -106,51 +101,6 @@ Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> OldFinish(const OldState& state) {
     r.gang_boss_info = OldBoss(state);
     r.is_kill = state.hp == 0;
     r.rewards = Array{Gift(21010485, 1), Gift(21011505, 300)};
-  });
-}
-
-Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> NewToplist(int rows) {
-  using namespace PackGangBossNew;
-  return Make<B2C_GANG_BOSS_NEW_TOPLIST>([&](auto& r) {
-    auto& list = r.toplist.Ensure();
-    for (int rank = 1; rank <= rows; ++rank) {
-      list.push_back(Make<gangBossToplistItem>([&](auto& row) {
-        row.id = IdAt(rank);
-        row.harm = int64_t{2'400'000} / rank;
-        row.rank = rank;
-        row.times = 1 + rank % 3;
-        row.nick = rank == 2 ? std::string("Ada") : std::string(kNicks[(rank - 1) % kNicks.size()]);
-        row.uk = rank == 2 ? std::string("own") : Format("player{0}", rank);
-        row.heros = Make<PackWorldBoss::Heros>([&](auto& h) {
-          h.hero_ids = Array<int32_t>{10101, 10102, 10103, 10104, 10105};
-          h.hero_lvs = Array<int32_t>{30, 28, 25, 25, 22};
-          h.ch_hero_ids = Array<int32_t>{};
-        });
-        row.appear = Make<PackCharacter::CharacterAppearBreif>([&](auto& a) { a.gender = 1; });
-      }));
-    }
-  });
-}
-
-Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> NewBoss(const NewState& state) {
-  using namespace PackGangBossNew;
-  return Make<B2C_GANG_BOSS_NEW_INFO>([&](auto& r) {
-    r.boss_base = Make<GangBossBase>([&](auto& b) {
-      b.max_star = 20;
-      b.star = state.star;
-      b.next_star = state.star + 1;
-      b.end_time = Now() + state.ends_in;
-      b.star_up_end_time = Now() + state.ends_in;
-      b.next_time = Now() + state.next_in;
-      if (state.is_first != 0) b.is_first = state.is_first;
-      b.hp = state.hp;
-      b.max_hp = 2'000'000;
-      b.boss_id = state.boss_id;
-      b.color = state.color;
-      b.is_rare = state.is_rare;
-    });
-    r.evaluate = state.evaluate;
-    r.toplist = NewToplist(state.rows)->toplist;
   });
 }
 

@@ -3,6 +3,7 @@
 // Sample states of the two guild bosses, as the server would send them, for the windows' rows and tests.
 
 #include "base/base.h"
+#include "tests/ui/panels/guild/gang_boss_new_samples.h"
 
 namespace dravik {
 
@@ -10,19 +11,11 @@ namespace PackGangBoss {
 struct B2C_GANG_BOSS_INFO;
 struct M2C_GANG_BOSS_FINISH;
 }  // namespace PackGangBoss
-namespace PackGangBossNew {
-struct B2C_GANG_BOSS_NEW_INFO;
-struct B2C_GANG_BOSS_NEW_TOPLIST;
-struct M2C_GANG_BOSS_NEW_FINISH;
-}  // namespace PackGangBossNew
 namespace PackReward {
 struct Reward;
 }
 
 namespace GangBossSamples {
-
-/// The player's own character id, which the rankings mark.
-inline constexpr int32_t kOwnId = 900001;
 
 /// A player in a guild, with every feature open, and the models of the bosses' room downloaded, as the game has them
 /// once its download after the start is done.
@@ -45,20 +38,6 @@ Ref<PackGangBoss::B2C_GANG_BOSS_INFO> OldBoss(const OldState& state = {});
 void KeepOldBoss(const OldState& state = {});
 Ref<PackGangBoss::M2C_GANG_BOSS_FINISH> OldFinish(const OldState& state = {});
 
-struct NewState {
-  int32_t star = 3;
-  int32_t color = 3;
-  int32_t is_rare = 0;
-  int32_t boss_id = 30311;
-  int64_t hp = 1'200'000;
-  int32_t ends_in = 3600;
-  int32_t next_in = 5400;
-  int32_t is_first = 0;
-  int32_t evaluate = 2;
-  int rows = 3;
-};
-Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_INFO> NewBoss(const NewState& state = {});
-Ref<PackGangBossNew::B2C_GANG_BOSS_NEW_TOPLIST> NewToplist(int rows);
 /// Kept with its ranking as the new boss's model keeps them, with attempts left of counter 8.
 void KeepNewBoss(const NewState& state = {}, int32_t attempts_left = 2);
 Ref<PackGangBossNew::M2C_GANG_BOSS_NEW_FINISH> NewFinish(const NewState& state = {}, int32_t old_evaluate = 1,
