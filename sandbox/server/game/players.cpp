@@ -5,12 +5,14 @@
 #include <set>
 
 #include "data/defs/common_defs.h"
+#include "features/boss/world/world_boss_messages.h"
 #include "features/hero/hero_messages.h"
 #include "features/lineup/zhenrong_messages.h"
 #include "net/records/ch_equip.h"
 #include "net/records/character.h"
 #include "platform/json/json.h"
 #include "sandbox/content_folder.h"
+#include "sandbox/server/game/mode_fight.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -108,6 +110,22 @@ Ref<PackZhenRong::ZhenRongDetail> OtherPlayer::LineupOf(int32_t mode) const {
     if (lineup->sort_id == mode) return lineup;
   }
   return nullptr;
+}
+
+Ref<PackWorldBoss::Heros> OtherPlayer::BoardHerosOf(int32_t mode) const {
+  Ref<PackZhenRong::ZhenRongDetail> lineup = LineupOf(mode);
+  if (!lineup) lineup = LineupOf(WanFaDefs::WANFA_SORT_ID_TOLLGATE);
+  return Make<PackWorldBoss::Heros>([&](auto& h) {
+    h.hero_ids = Array<int32_t>();
+    h.hero_lvs = Array<int32_t>();
+    h.ch_hero_ids = Array<int32_t>();
+    if (!lineup) return;
+    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(account, *lineup)) {
+      h.hero_ids->push_back(hero->hero_id);
+      h.hero_lvs->push_back(hero->level.value_or(1));
+      h.ch_hero_ids->push_back(hero->ch_hero_id);
+    }
+  });
 }
 
 const std::vector<OtherPlayer>& OtherPlayers() {

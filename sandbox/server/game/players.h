@@ -6,6 +6,12 @@
 
 #include "sandbox/server/game/account.h"
 
+namespace dravik {
+namespace PackWorldBoss {
+struct Heros;
+}
+}  // namespace dravik
+
 namespace dravik::sandbox {
 
 /// One of "players/*.json": a character, heroes, pieces, a line-up per mode, standings, lent heroes and chat lines.
@@ -26,6 +32,9 @@ struct OtherPlayer {
   const std::string& Key() const;
   /// The line-up that the player fights the mode with; null where it has none.
   Ref<PackZhenRong::ZhenRongDetail> LineupOf(int32_t mode) const;
+  /// The heroes of the line-up of the mode, or of the campaign's where it has none, as a board's row carries them:
+  /// their ids, levels and instances.
+  Ref<PackWorldBoss::Heros> BoardHerosOf(int32_t mode) const;
 };
 
 /// One of "players/guilds.json". A player of the roster is in a guild only by being in its `members`.

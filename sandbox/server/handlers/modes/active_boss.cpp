@@ -41,7 +41,6 @@ constexpr int32_t kBossFunction = 1;
 constexpr int32_t kRewardModule = 15;
 constexpr int32_t kRounds = 10;
 constexpr int32_t kFirstMode = 15;  ///< The line-up modes 15 to 17 of the difficulties 1 to 3.
-constexpr int32_t kCampaignMode = 2;
 constexpr int32_t kTopGrade = 5;
 constexpr int32_t kRanksByPlace = 1;
 constexpr int32_t kMaxStar = 10;
@@ -147,22 +146,6 @@ int32_t StandInPoints(const OtherPlayer& player, int32_t difficulty) {
   return static_cast<int32_t>(player.power / 20 * difficulty + 300);
 }
 
-Ref<PackWorldBoss::Heros> HerosOf(const OtherPlayer& player, int32_t difficulty) {
-  Ref<PackZhenRong::ZhenRongDetail> lineup = player.LineupOf(kFirstMode + difficulty - 1);
-  if (!lineup) lineup = player.LineupOf(kCampaignMode);
-  return Make<PackWorldBoss::Heros>([&](auto& h) {
-    h.hero_ids = Array<int32_t>();
-    h.hero_lvs = Array<int32_t>();
-    h.ch_hero_ids = Array<int32_t>();
-    if (!lineup) return;
-    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(player.account, *lineup)) {
-      h.hero_ids->push_back(hero->hero_id);
-      h.hero_lvs->push_back(hero->level.value_or(1));
-      h.ch_hero_ids->push_back(hero->ch_hero_id);
-    }
-  });
-}
-
 /// The board: the roster's stand-ins and the player with points, most points first.
 Array<Ref<pointRankData>> BoardOf(Session& session, int32_t active_id, int32_t difficulty) {
   Array<Ref<pointRankData>> board;
@@ -171,7 +154,7 @@ Array<Ref<pointRankData>> BoardOf(Session& session, int32_t active_id, int32_t d
       e.ch_name = *player.account.character->nick;
       e.unique_key = player.Key();
       e.value = StandInPoints(player, difficulty);
-      e.heros = HerosOf(player, difficulty);
+      e.heros = player.BoardHerosOf(kFirstMode + difficulty - 1);
     }));
   }
   const int32_t own = PointsOf(session, KeyOf(active_id, difficulty));

@@ -34,7 +34,6 @@ namespace {
 constexpr int32_t kScene = 80001;
 constexpr int32_t kTicketCounter = 2;
 constexpr int32_t kWorldBossMode = 6;
-constexpr int32_t kCampaignMode = 2;
 constexpr int32_t kOpenSeconds = 2 * 60 * 60;
 constexpr int32_t kRestSeconds = 60 * 60;
 constexpr int32_t kRounds = 10;
@@ -128,22 +127,6 @@ int32_t StandInHarm(const OtherPlayer& player, const Boss& boss) {
   return static_cast<int32_t>(player.power / 4 + 5000 * boss.star);
 }
 
-Ref<Heros> HerosOf(const OtherPlayer& player) {
-  Ref<PackZhenRong::ZhenRongDetail> lineup = player.LineupOf(kWorldBossMode);
-  if (!lineup) lineup = player.LineupOf(kCampaignMode);
-  return Make<Heros>([&](auto& h) {
-    h.hero_ids = Array<int32_t>();
-    h.hero_lvs = Array<int32_t>();
-    h.ch_hero_ids = Array<int32_t>();
-    if (!lineup) return;
-    for (const Ref<PackHero::HeroDetail>& hero : HeroesOf(player.account, *lineup)) {
-      h.hero_ids->push_back(hero->hero_id);
-      h.hero_lvs->push_back(hero->level.value_or(1));
-      h.ch_hero_ids->push_back(hero->ch_hero_id);
-    }
-  });
-}
-
 /// The board: the roster's stand-ins and the player, most damage first.
 Array<Ref<HarmTopllist>> BoardOf(Session& session, const Boss& boss) {
   Array<Ref<HarmTopllist>> board;
@@ -156,7 +139,7 @@ Array<Ref<HarmTopllist>> BoardOf(Session& session, const Boss& boss) {
       e.gang_title = guild ? guild->name : "";
       e.evaluate = GradeOf(boss.star, color, harm);
       e.harm = harm;
-      e.heros = HerosOf(player);
+      e.heros = player.BoardHerosOf(kWorldBossMode);
       e.unique_key = player.Key();
     }));
   }
