@@ -4,6 +4,7 @@
 #include "battle/director/battle.h"
 #include "core/app/app.h"
 #include "core/config/config.h"
+#include "core/log/log.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/scene/scene_model.h"
@@ -37,7 +38,9 @@
 #include "features/role/counter_model.h"
 #include "net/records/counters.h"
 #include "resource/lang/lang.h"
+#include "ui/common/lang_utils.h"
 #include "ui/common/notice_control.h"
+#include "ui/framework/helpers/mygui_ext.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -132,7 +135,7 @@ void ChampionshipControl::CheckChampionShipOpen() {
   }
 }
 
-void ChampionshipControl::OpenDefenceZhenrong() {
+void ChampionshipControl::OpenDefenceZhenrong(bool pick_at_once) {
   if (!model->global_info || !model->global_info->active) return;
   const auto& season = *model->global_info->active;
   // The defence stands once the fights have begun.
@@ -142,17 +145,30 @@ void ChampionshipControl::OpenDefenceZhenrong() {
   params->other_params = std::to_string(season.start_time);
   const Ref<ZhenRongDetail> defence = PluginMM::zhenrong->GetZhenrongByWanfa(
       ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
-  PluginMM::zhenrong->ShowMain(defence->id, {this, [params](const Ref<ZhenrongLogic>& view) {
+  PluginMM::zhenrong->ShowMain(defence->id, {this, [params, pick_at_once](const Ref<ZhenrongLogic>& view) {
     view->Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE;
     view->Btn1_text = Lang::GetString("championship_baoming_btn");
     view->NotHide = false;
     view->CanEditTeamName = false;
     view->Check_valid = true;
-    view->InitChangeHero = false;
+    view->InitChangeHero = pick_at_once;
     view->ShowJuanzhou = false;
     view->ShowSimulate = true;
     view->param = params;
   }});
+}
+
+Optional<int32_t> ChampionshipControl::ShowTickets(const Weak<SceneObject>& strip) {
+  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
+  if (!tickets) {
+    Log::LogError("counter COUNTER_BASE_ID_CHAMPION_SHIP get empty");
+    return std::nullopt;
+  }
+  mygui_ext::SetText(strip, "money",
+                     Format("{0}/{1}", tickets->now_storeup_count - tickets->count, tickets->now_storeup_count));
+  const bool refilling = tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec;
+  mygui_ext::SetActive(strip, "times", refilling);
+  return refilling ? tickets->update_sec : std::nullopt;
 }
 
 void ChampionshipControl::ShowDefenceTips(const Ref<ZhenRongDetail>& data) {
@@ -185,8 +201,7 @@ std::string ChampionshipControl::GetEvaluateRichText(int32_t evaluate) const {
       model->global_info && model->global_info->active ? int32_t{model->global_info->active->quality} : 0;
   for (const Ref<entity::ChampionShipReward>& row : DB::ChampionShipRewardList) {
     if (row->quality != quality || row->evaluate != evaluate) continue;
-    static constexpr std::array<std::string_view, 5> kIcons = {"#614", "#613", "#607", "#608", "#609"};
-    return std::string(row->ranking >= 1 && row->ranking <= 5 ? kIcons[row->ranking - 1] : "");
+    return LangUtils::GetQualityIcon(row->ranking);
   }
   Log::LogError(Format("evaluate {0} quality {1} reward empty", evaluate, quality));
   return "";

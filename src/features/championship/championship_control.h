@@ -5,6 +5,8 @@
 
 namespace dravik {
 
+class SceneObject;
+
 class ZhenRongDetail;
 struct ChampionshipZhenrongData;
 namespace PackReward {
@@ -39,12 +41,16 @@ class ChampionshipControl : public SceneBehavior {
   void HandleMailUpdate();
   /// After a campaign fight: the introduction when the stage unlocks the championship.
   void CheckChampionShipOpen();
-  /// The defence's editor under the season's rules, while it may still change.
-  void OpenDefenceZhenrong();
+  /// The defence's editor under the season's rules, while it may still change; with `pick_at_once` its hero picker
+  /// opens as it shows.
+  void OpenDefenceZhenrong(bool pick_at_once = false);
   /// The confirmation of a changed defence, which sends it.
   void ShowDefenceTips(const Ref<ZhenRongDetail>& data);
 
   /// "1st", "2nd", "3rd", else the number and "th".
+  /// Draws a window's ticket strip: "money" the tickets left, and "times" shown while the next is on its way. Gives
+  /// that next ticket's moment, which the window counts down to in its own text; none without a refill under way.
+  static Optional<int32_t> ShowTickets(const Weak<SceneObject>& strip);
   static std::string GetRankString(int32_t rank);
   /// As `GetRankString` to 10, then the share of players ahead.
   static std::string GetRankStr(int32_t rank, int32_t total);

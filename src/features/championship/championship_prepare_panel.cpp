@@ -15,7 +15,6 @@
 #include "features/hero/hero_control.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
@@ -120,29 +119,8 @@ void ChampionshipPreparePanel::SignUp() {
   HandleEditZhenrong();
 }
 
-/// The defence stands once the fights have begun; before, the editor opens on it under the season's rules.
-void ChampionshipPreparePanel::HandleEditZhenrong() {
-  const auto* season = SeasonOf(*_model);
-  if (!season) return;
-  const bool signed_up = _model->info_data && _model->info_data->ch_info;
-  if (signed_up && season->start_time < TimeUtils::GetServerTimeSec()) return;
-  const auto params = PluginMM::championship->GetZhenrongParams();
-  if (!params) return;
-  params->other_params = std::to_string(season->start_time);
-  const auto defence = PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK,
-                                                              WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE);
-  PluginMM::zhenrong->ShowMain(defence->id, {this, [params](const Ref<ZhenrongLogic>& view) {
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_CHAMPION_SHIP_DEFENCE;
-    view->Btn1_text = Lang::GetString("championship_baoming_btn");
-    view->NotHide = false;
-    view->CanEditTeamName = false;
-    view->Check_valid = true;
-    view->InitChangeHero = true;
-    view->ShowJuanzhou = false;
-    view->ShowSimulate = true;
-    view->param = params;
-  }});
-}
+/// The defence's editor, with its hero picker open.
+void ChampionshipPreparePanel::HandleEditZhenrong() { PluginMM::championship->OpenDefenceZhenrong(true); }
 
 Routine ChampionshipPreparePanel::_UpdateChampionshipTime(Weak<SceneObject> go, int32_t end_time, int32_t type) {
   const std::string key = type == 1 ? "championship_wanfa_endtime" : "championship_wanfa_starttime";

@@ -138,14 +138,8 @@ void ChampionshipVsPanel::UpdateSelfZhenrong() {
 }
 
 void ChampionshipVsPanel::UpdateBottom() {
-  const auto tickets = PluginMM::conter->GetCounter(CounterDefs::COUNTER_BASE_ID_CHAMPION_SHIP);
-  if (!tickets) return Log::LogError("counter COUNTER_BASE_ID_CHAMPION_SHIP get empty");
-  SetText("bg_bottom/btnlist/ticket/money",
-          Format("{0}/{1}", tickets->now_storeup_count - tickets->count, tickets->now_storeup_count));
-  const Weak<SceneObject> times = FindChild("bg_bottom/btnlist/ticket/times");
-  const bool refilling = tickets->update_sec && TimeUtils::GetServerTimeSec() < *tickets->update_sec;
-  times->SetActive(refilling);
-  if (refilling) StartTask("_UpdateTicketTime", _UpdateTicketTime(times, *tickets->update_sec));
+  const Optional<int32_t> refill = ChampionshipControl::ShowTickets(FindChild("bg_bottom/btnlist/ticket"));
+  if (refill) StartTask("_UpdateTicketTime", _UpdateTicketTime(FindChild("bg_bottom/btnlist/ticket/times"), *refill));
 }
 
 void ChampionshipVsPanel::OnClick(const std::string& /*id*/) {

@@ -13,6 +13,7 @@
 #include "features/gang/gang_boss_new_messages.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"
+#include "ui/common/lang_utils.h"
 
 namespace dravik {
 
@@ -54,16 +55,7 @@ Ref<PackReward::Reward> GangBossNewControl::GetEndReward() const {
   return nullptr;
 }
 
-std::string GangBossNewControl::GetEvaluateIcon(int32_t evaluate) {
-  switch (evaluate) {
-    case 1: return "#614";
-    case 2: return "#613";
-    case 3: return "#607";
-    case 4: return "#608";
-    case 5: return "#609";
-    default: return "";
-  }
-}
+std::string GangBossNewControl::GetEvaluateIcon(int32_t evaluate) { return LangUtils::GetQualityIcon(evaluate); }
 
 void GangBossNewControl::HandleRecvFinish() {
   // A result that comes after the battle's scene was left has no battle to return from.

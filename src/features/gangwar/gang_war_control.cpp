@@ -16,6 +16,9 @@
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/result/gang_war_finish_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
+#include "features/lineup/zhenrong_control.h"
+#include "features/lineup/zhenrong_logic.h"
+#include "features/lineup/zhenrong_utils.h"
 #include "features/mail/mail_box_control.h"
 #include "net/records/reward.h"
 #include "platform/json/json.h"
@@ -110,6 +113,22 @@ GangWarControl::TabBadge GangWarControl::GetTabBadge() const {
   }
   badge.dot = stage == GANG_WAR_STAGE_FOR_FIGHT && (!applied || attacks == 0);
   return badge;
+}
+
+void GangWarControl::EditDefence(Action<const Ref<ZhenRongDetail>&> confirmed) {
+  const Ref<ZhenRongDetail> lineup =
+      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE);
+  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [confirmed](const Ref<ZhenrongLogic>& view) {
+    view->Btn1_text = Lang::GetString("btn_ok");
+    view->Btn1_callback = confirmed;
+    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE;
+    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
+    view->InitChangeHero = false;
+    view->ShowJuanzhou = false;
+    view->Showvit = false;
+    view->ShowSimulate = false;
+    view->tollgateid = 0;
+  }});
 }
 
 Routine GangWarControl::_LeaveScene() {

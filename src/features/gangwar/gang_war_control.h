@@ -5,6 +5,7 @@
 
 namespace dravik {
 
+class ZhenRongDetail;
 namespace PackReward {
 struct Reward;
 }
@@ -39,6 +40,8 @@ class GangWarControl : public SceneBehavior {
     bool dot = false;
   };
   TabBadge GetTabBadge() const;
+  /// The line-up editor on the war's defence, which saves it itself and then hands it to `confirmed`.
+  void EditDefence(Action<const Ref<ZhenRongDetail>&> confirmed);
   /// Leaves a war battle's scene once its finish has had half a second to show.
   Routine _LeaveScene();
 

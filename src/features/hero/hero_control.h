@@ -4,6 +4,7 @@
 
 namespace dravik {
 
+class HeroIdLevel;
 class HeroInfoPanel;
 class HeroSkillUpPanel;
 class HeroStoryPanel;
@@ -34,6 +35,9 @@ class HeroControl : public Control {
   /// Pages through the line-up's filled positions.
   void ShowInfoPanel(const Ref<ZhenRongDetail>& zhenrong, const Ref<ZhenRongHeroInfo>& heroinfo);
   void ShowHeroInfoOfMy(int32_t ch_heroid);
+  /// A board's hero at the level the board shows: its owner's hero where the cell carries the instance, else one
+  /// built from its row, as the activities' boards carry none.
+  void ShowBoardHero(const HeroIdLevel& hero);
   void HideInfoPanel();
   void ShowStoryInfoPanel(const Ref<HeroInfo>& info);
   void ShowStoryInfoPanel(const Ref<HeroInfo>& info, const Array<Ref<HeroInfo>>& herolist);

@@ -26,16 +26,17 @@ constexpr Unit kDay{"timestring_d", 86400};
 struct Quality {
   std::string_view letter;
   TextStyleId style;
+  std::string_view icon;  ///< In a rich text.
 };
 
 Quality QualityOf(int32_t quality) {
   switch (quality) {
-    case 1: return {"C", TextStyleId::green1};
-    case 2: return {"B", TextStyleId::blue1};
-    case 3: return {"A", TextStyleId::purple1};
-    case 4: return {"S", TextStyleId::gold8};
-    case 5: return {"SS", TextStyleId::red1};
-    default: return {"", TextStyleId::white1};
+    case 1: return {"C", TextStyleId::green1, "#614"};
+    case 2: return {"B", TextStyleId::blue1, "#613"};
+    case 3: return {"A", TextStyleId::purple1, "#607"};
+    case 4: return {"S", TextStyleId::gold8, "#608"};
+    case 5: return {"SS", TextStyleId::red1, "#609"};
+    default: return {"", TextStyleId::white1, ""};
   }
 }
 
@@ -104,6 +105,7 @@ std::string GetNumStr(int64_t num) {
 }
 
 std::string GetQualityStr(int32_t quality) { return std::string(QualityOf(quality).letter); }
+std::string GetQualityIcon(int32_t quality) { return std::string(QualityOf(quality).icon); }
 int GetColorStyleByQuality(int32_t quality) { return ToInt(QualityOf(quality).style); }
 Color GetColorByQuality(int32_t quality) { return TextStyleUtils::GetColor(GetColorStyleByQuality(quality)); }
 

@@ -23,6 +23,8 @@ std::string GetNumStr(int64_t num);
 
 /// "C" to "SS" for 1 to 5, else empty.
 std::string GetQualityStr(int32_t quality);
+/// The grade's mark in a rich text, "#614" (C) to "#609" (SS) for 1 to 5, else empty.
+std::string GetQualityIcon(int32_t quality);
 int GetColorStyleByQuality(int32_t quality);
 Color GetColorByQuality(int32_t quality);
 

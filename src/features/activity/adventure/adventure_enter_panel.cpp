@@ -32,7 +32,6 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_id_level.h"
 #include "features/hero/hero_info.h"
-#include "features/hero/hero_model.h"
 #include "features/hero/utils/hero_fruit_capacity.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -42,7 +41,6 @@
 #include "features/role/character_control.h"
 #include "features/role/character_model.h"
 #include "features/role/other/other_player_control.h"
-#include "features/role/other/other_player_model.h"
 #include "features/shop/shop_utils.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
@@ -343,15 +341,9 @@ bool AdventureEnterPanel::HasCondition(const Ref<ZhenRongDetail>& zhenrong, std:
 
 void AdventureEnterPanel::OnClick(const std::string& id) {
   if (id.find("head_hero") != std::string::npos) {
-    const auto hero = SenderData<HeroIdLevel>();
-    if (!hero) return;
     // The board's heroes carry no instance id: they are built from their rows, at the board's level.
-    const Ref<HeroInfo> info =
-        hero->ch_hero_id != 0 ? PluginMM::other->model->GetHeroinfo(hero->ch_hero_id, hero->hero_id, hero->unique_key)
-                              : PluginMM::hero->model->CreateHeroInfoByHeroBase(hero->hero_id);
-    if (!info) return;
-    info->ch_info->level = hero->level;
-    return PluginMM::hero->ShowInfoPanel(info);
+    if (const auto hero = SenderData<HeroIdLevel>()) PluginMM::hero->ShowBoardHero(*hero);
+    return;
   }
   if (const auto person = SenderData<PackActivityTollgate::TollgatePerson>()) {
     return PluginMM::other->ShowOtherPlayerPanel(*person->unique_key, WANFA_SORT_ID_ADVENTURE,

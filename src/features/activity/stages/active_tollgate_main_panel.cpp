@@ -20,7 +20,6 @@
 #include "features/hero/hero_control.h"
 #include "features/hero/hero_id_level.h"
 #include "features/hero/hero_info.h"
-#include "features/hero/hero_model.h"
 #include "features/hero/hero_utils.h"
 #include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
@@ -28,7 +27,6 @@
 #include "features/lineup/zhenrong_utils.h"
 #include "features/role/character_control.h"
 #include "features/role/other/other_player_control.h"
-#include "features/role/other/other_player_model.h"
 #include "net/records/active.h"
 #include "net/records/character.h"
 #include "resource/lang/lang.h"
@@ -267,14 +265,7 @@ void ActiveTollgateMainPanel::OnChange(const std::string& id) {
 }
 
 void ActiveTollgateMainPanel::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroIdLevel>()) {
-    const Ref<HeroInfo> info =
-        hero->ch_hero_id != 0 ? PluginMM::other->model->GetHeroinfo(hero->ch_hero_id, hero->hero_id, hero->unique_key)
-                              : PluginMM::hero->model->CreateHeroInfoByHeroBase(hero->hero_id);
-    if (!info) return;
-    info->ch_info->level = hero->level;
-    return PluginMM::hero->ShowInfoPanel(info);
-  }
+  if (const auto hero = SenderData<HeroIdLevel>()) return PluginMM::hero->ShowBoardHero(*hero);
   if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
   const int mode = ActiveTollgateControl::WanfaOf(difficult);
   if (const auto person = SenderData<RankPerson>()) {

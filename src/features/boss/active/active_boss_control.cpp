@@ -29,6 +29,7 @@
 #include "net/records/reward.h"
 #include "resource/lang/lang.h"
 #include "ui/common/atlas_name_utils.h"
+#include "ui/common/lang_utils.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
 #include "util/time/time_utils.h"
@@ -132,16 +133,7 @@ std::string ActiveBossControl::GetRankBg(const Ref<entity::PointRank>& row) {
   return Format("championships/jifen_info{0}", kTopGrade + 1 - grade);
 }
 
-std::string ActiveBossControl::GetEvaluate(int32_t grade) {
-  switch (grade) {
-    case 1: return "C";
-    case 2: return "B";
-    case 3: return "A";
-    case 4: return "S";
-    case 5: return "SS";
-    default: return "";
-  }
-}
+std::string ActiveBossControl::GetEvaluate(int32_t grade) { return LangUtils::GetQualityStr(grade); }
 
 void ActiveBossControl::UpdateActiveInfo(const Weak<SceneObject>& root, int32_t active_id, int32_t difficult,
                                          bool show_tips) const {

@@ -1,7 +1,5 @@
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 
-#include <charconv>
-
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/battle.h"
 #include "data/db/tables/equip.h"
@@ -34,14 +32,6 @@ using namespace PackReward;
 namespace {
 
 constexpr int kRequiredVars = 8;
-
-/// A decimal integer, or nothing.
-Optional<int32_t> Parsed(const std::string& text) {
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return {};
-  return value;
-}
 
 /// The grade's icon and what it adds, by the grade and the outcome.
 std::string GradeText(int32_t evaluate, bool win) {
@@ -76,7 +66,7 @@ void GangBossNewEndRewardPanel::OnInit() {
   if (!incomes || incomes->vars.size() < kRequiredVars) return Log::LogError("reward invalid");
   Array<int32_t> values;
   for (int i = 0; i < kRequiredVars; ++i) {
-    const Optional<int32_t> value = Parsed(incomes->vars[i]);
+    const Optional<int32_t> value = TryParse<int32_t>(incomes->vars[i]);
     // A required value that is no number spoils the reward.
     if (!value) return Log::LogError("reward invalid");
     values.push_back(*value);
@@ -91,8 +81,8 @@ void GangBossNewEndRewardPanel::OnInit() {
   color = values[7];
   is_new_join = 0;
   next_star = star;
-  if (incomes->vars.size() > 8) is_new_join = Parsed(incomes->vars[8]).value_or(0);
-  if (incomes->vars.size() > 9) next_star = Parsed(incomes->vars[9]).value_or(0);
+  if (incomes->vars.size() > 8) is_new_join = TryParse<int32_t>(incomes->vars[8]).value_or(0);
+  if (incomes->vars.size() > 9) next_star = TryParse<int32_t>(incomes->vars[9]).value_or(0);
 }
 
 void GangBossNewEndRewardPanel::OnShow() {

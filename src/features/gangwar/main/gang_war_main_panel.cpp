@@ -20,9 +20,6 @@
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_map_logic.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
-#include "features/lineup/zhenrong_control.h"
-#include "features/lineup/zhenrong_logic.h"
-#include "features/lineup/zhenrong_utils.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
@@ -303,19 +300,7 @@ void GangWarMainPanel::EditDefence() {
   MyPlayerPrefs::SetInt(kCyclePref, _model->_enter_info->cycle);
   UILogic::RemoveFlag(kFindDot);
   UILogic::RemoveFlag(kApplyDot);
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("btn_ok");
-    view->Btn1_callback = {this, &GangWarMainPanel::HandleApply};
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->ShowSimulate = false;
-    view->tollgateid = 0;
-  }});
+  PluginMM::gangwar->EditDefence({this, &GangWarMainPanel::HandleApply});
 }
 
 void GangWarMainPanel::HandleAttack(const Ref<ZhenRongDetail>& /*zhenrong_data*/, int32_t occupy_id) {

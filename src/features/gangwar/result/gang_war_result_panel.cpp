@@ -1,7 +1,5 @@
 #include "features/gangwar/result/gang_war_result_panel.h"
 
-#include <charconv>
-
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -47,15 +45,6 @@ constexpr int32_t kRevealed = 8;
 /// Items whose shown amount the bag computes.
 constexpr int32_t kComputedAmountTypes[] = {32, 33};
 
-/// A decimal integer, or nothing.
-Optional<int32_t> Parsed(const Optional<std::string>& text) {
-  if (!text) return {};
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc() || end != text->data() + text->size()) return {};
-  return value;
-}
-
 /// A guild's badge, which carries its ranking for the tap.
 void DrawBadge(const Weak<SceneObject>& icon, const Ref<GangTopRankInfo>& gang) {
   mygui_ext::SetSprite(icon, "common/" + AtlasNameUtils::GetGangIcon(gang->badge_id));
@@ -84,8 +73,8 @@ Ref<GangWarResultPanel> GangWarResultPanel::ShowPanel(const Ref<PackReward::Rewa
 
 void GangWarResultPanel::OnShow() {
   const Ref<PackReward::RewardContent>& incomes = data->incomes;
-  const Optional<int32_t> cycle = incomes ? Parsed(incomes->var1) : Optional<int32_t>();
-  const Optional<int32_t> gang = incomes ? Parsed(incomes->var2) : Optional<int32_t>();
+  const Optional<int32_t> cycle = incomes && incomes->var1 ? TryParse<int32_t>(*incomes->var1) : Optional<int32_t>();
+  const Optional<int32_t> gang = incomes && incomes->var2 ? TryParse<int32_t>(*incomes->var2) : Optional<int32_t>();
   // Without the cycle and the guild there is no ranking to ask for; the items still show.
   if (!cycle || !gang) {
     Log::LogError("rewards empty");

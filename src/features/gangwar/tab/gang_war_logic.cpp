@@ -1,7 +1,5 @@
 #include "features/gangwar/tab/gang_war_logic.h"
 
-#include <charconv>
-
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
@@ -28,10 +26,7 @@
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gangwar_messages.h"
 #include "features/gangwar/main/gang_war_main_panel.h"
-#include "features/lineup/zhenrong_control.h"
 #include "features/lineup/zhenrong_info.h"
-#include "features/lineup/zhenrong_logic.h"
-#include "features/lineup/zhenrong_utils.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/partical_manager.h"
 #include "ui/common/atlas_name_utils.h"
@@ -74,14 +69,6 @@ int32_t Job() { return PluginMM::gang->SelfGangJob(); }
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
 void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key), false, false, 0); }
 
-/// A whole number written out alone, or none.
-Optional<int32_t> ParseInt(std::string_view text) {
-  int32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 /// The own side's share of the bar: even while neither has scored.
 float RateOf(int32_t own, int32_t enemy) {
   return own + enemy < 1 ? kEvenRate : static_cast<float>(own) / static_cast<float>(own + enemy);
@@ -91,7 +78,7 @@ float RateOf(int32_t own, int32_t enemy) {
 SharedArray<Ref<entity::EquipItem>> RewardsOf(const entity::OneInfoBase& row) {
   SharedArray<Ref<entity::EquipItem>> items = SharedArray<Ref<entity::EquipItem>>::Make();
   for (const Value& entry : row.values) {
-    const Optional<int32_t> id = ParseInt(entry.ToString());
+    const Optional<int32_t> id = TryParse<int32_t>(entry.ToString());
     if (!id) continue;
     items->push_back(Make<entity::EquipItem>([&](auto& item) {
       item.equip_id = *id;
@@ -354,19 +341,7 @@ void GangWarLogic::ClickApply() {
     return;
   }
   if (info.stage != GANG_WAR_STAGE_FOR_APPLY) return;
-  const Ref<ZhenRongDetail> lineup =
-      PluginMM::zhenrong->GetZhenrongByWanfa(ZhenrongUtils::ZHENRONG_ATTACK, WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE);
-  PluginMM::zhenrong->ShowMain(lineup ? lineup->id : 0, {this, [this](const Ref<ZhenrongLogic>& view) {
-    view->Btn1_text = Lang::GetString("btn_ok");
-    view->Btn1_callback = {this, [this](const Ref<ZhenRongDetail>& chosen) { HandleApply(chosen); }};
-    view->Wanfaid = WanFaDefs::WANFA_SORT_ID_GANG_WAR_DEFENCE;
-    view->show_zhenrong_type = ZhenrongUtils::ZHENRONG_ATTACK;
-    view->InitChangeHero = false;
-    view->ShowJuanzhou = false;
-    view->Showvit = false;
-    view->ShowSimulate = false;
-    view->tollgateid = 0;
-  }});
+  PluginMM::gangwar->EditDefence({this, &GangWarLogic::HandleApply});
 }
 
 void GangWarLogic::ClickChest() {

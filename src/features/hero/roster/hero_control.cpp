@@ -8,10 +8,13 @@
 #include "features/hero/book/hero_story_panel.h"
 #include "features/hero/book/hero_tujian_panel.h"
 #include "features/hero/card/hero_info_panel.h"
+#include "features/hero/hero_id_level.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/skill/hero_skill_up_panel.h"
 #include "features/hero/skill/skill_tip_panel.h"
 #include "features/lineup/zhenrong_info.h"
+#include "features/role/other/other_player_control.h"
+#include "features/role/other/other_player_model.h"
 #include "resource/managers/performance_manager.h"
 #include "ui/framework/panel/ui_manager.h"
 
@@ -90,6 +93,15 @@ void HeroControl::ShowHeroInfoOfMy(int32_t ch_heroid) {
   const Ref<HeroInfo> hero = model->GetHeroinfo(ch_heroid);
   if (!hero) return Log::LogError("自己没有这个英雄:{0}", ch_heroid);
   ShowInfoPanel(hero);
+}
+
+void HeroControl::ShowBoardHero(const HeroIdLevel& hero) {
+  const Ref<HeroInfo> info = hero.ch_hero_id != 0
+                                 ? PluginMM::other->model->GetHeroinfo(hero.ch_hero_id, hero.hero_id, hero.unique_key)
+                                 : model->CreateHeroInfoByHeroBase(hero.hero_id);
+  if (!info) return;
+  info->ch_info->level = hero.level;
+  ShowInfoPanel(info);
 }
 
 void HeroControl::HideInfoPanel() { UIManager::HidePanel<HeroInfoPanel>(); }

@@ -39,6 +39,7 @@
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/image.h"
 #include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -55,11 +56,6 @@ constexpr float kEffectSeconds = 3.0F;
 constexpr float kGreyAlpha = 0.8F;
 
 ActiveBossControl& Boss() { return *PluginMM::active_boss; }
-
-int32_t ParsedOr0(const Value& value) {
-  const Optional<int32_t> parsed = TryParse<int32_t>(value.ToString());
-  return parsed.value_or(0);
-}
 
 /// The activity's point rewards by level.
 Array<Ref<entity::ScoreAward>> RewardsOf(int32_t active_id) {
@@ -91,7 +87,7 @@ Ref<entity::ScoreAward> NextOf(const Array<Ref<entity::ScoreAward>>& rows, const
 void ShowRewardIcon(const Weak<SceneObject>& icon, const Ref<entity::ScoreAward>& row) {
   const ValueList& awards =
       PluginMM::charge->model->isPlusCardValid() ? row->month_card_plus_awards : row->normal_awards;
-  const int32_t item = awards && !awards->empty() ? ParsedOr0((*awards)[0][0]) : 0;
+  const int32_t item = awards && !awards->empty() ? ConvertUtils::ToInt((*awards)[0][0].ToString()) : 0;
   const Ref<entity::EquipBase> base = DB::EquipBaseDic.Find(item);
   if (!base) return;
   mygui_ext::SetRawImage(icon, AtlasNameUtils::GetItemIcon(base->pic_id));
@@ -121,7 +117,8 @@ Array<ActiveBossStarPair> ActiveBossStarPair::Of(int32_t active_id) {
   const Ref<entity::ActiveEntraceFunction> row = PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction);
   if (!row || !row->active_params) return pairs;
   int32_t star = 0;
-  for (const Value& points : *row->active_params) pairs.push_back(ActiveBossStarPair(++star, ParsedOr0(points)));
+  for (const Value& points : *row->active_params)
+    pairs.push_back(ActiveBossStarPair(++star, ConvertUtils::ToInt(points.ToString())));
   return pairs;
 }
 
@@ -473,7 +470,8 @@ void ActiveBossFinishPanel::PlayAgain() {
       PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
   if (tickets && *tickets->now_storeup_count == *tickets->count) {
     const Ref<entity::ActiveEntraceFunction> row = PluginMM::period_activity->GetAcitveDetail(active_id, kBossFunction);
-    if (row && row->tickets && !row->tickets->empty()) ShopUtils::UseItemOrBuy(ParsedOr0((*row->tickets)[0]));
+    if (row && row->tickets && !row->tickets->empty())
+      ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));
     return;
   }
   const Array<ActiveBossStarPair> pairs = ActiveBossStarPair::Of(active_id);

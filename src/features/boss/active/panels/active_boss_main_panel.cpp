@@ -53,6 +53,7 @@
 #include "ui/widgets/effects/clip_slider.h"
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/settings/my_player_prefs.h"
 #include "util/time/time_utils.h"
 
@@ -86,8 +87,6 @@ bool SameDay(int32_t a, int32_t b) {
   const DateTime second = TimeUtils::GetTimeFromStamp(b);
   return first.Year() == second.Year() && first.DayOfYear() == second.DayOfYear();
 }
-
-int32_t ParsedOr0(const Value& value) { return TryParse<int32_t>(value.ToString()).value_or(0); }
 
 int32_t DifficultyOfTab(const std::string& name, int32_t kept) {
   if (name == "level1") return 1;
@@ -395,7 +394,7 @@ void ActiveBossMainPanel::HandleTiaozhan() {
     const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
     if (row && row->active_params) {
       for (int i = 0; i < row->active_params->size(); ++i) {
-        if (ParsedOr0((*row->active_params)[i]) < value) unlocked = i + 1;
+        if (ConvertUtils::ToInt((*row->active_params)[i].ToString()) < value) unlocked = i + 1;
       }
     }
     if (*boss->star < unlocked) {
@@ -412,7 +411,8 @@ void ActiveBossMainPanel::EnterTickets() {
       PluginMM::conter->GetSubCounter(ActiveBossControl::kTicketCounter, active_id);
   if (tickets && *tickets->now_storeup_count - *tickets->count < 1) {
     const Ref<entity::ActiveEntraceFunction> row = Activities().GetAcitveDetail(active_id, kBossFunction);
-    if (row && row->tickets && !row->tickets->empty()) ShopUtils::UseItemOrBuy(ParsedOr0((*row->tickets)[0]));
+    if (row && row->tickets && !row->tickets->empty())
+      ShopUtils::UseItemOrBuy(ConvertUtils::ToInt((*row->tickets)[0].ToString()));
     return;
   }
   EnterZhenrong();

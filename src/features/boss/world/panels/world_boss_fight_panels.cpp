@@ -120,16 +120,7 @@ WorldBossFinishPanel::WorldBossFinishPanel()
   ClickOn("btn_play", &WorldBossFinishPanel::PlayAgain);
 }
 
-std::string WorldBossFinishPanel::GetEvaluate(int32_t evaluate) {
-  switch (evaluate) {
-    case 1: return "#614";
-    case 2: return "#613";
-    case 3: return "#607";
-    case 4: return "#608";
-    case 5: return "#609";
-    default: return "";
-  }
-}
+std::string WorldBossFinishPanel::GetEvaluate(int32_t evaluate) { return LangUtils::GetQualityIcon(evaluate); }
 
 void WorldBossFinishPanel::OnShow() {
   PluginMM::conter->model->CountersChangeEvent.Add(this, &WorldBossFinishPanel::UpdateCounter);

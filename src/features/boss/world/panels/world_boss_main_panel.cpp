@@ -1,6 +1,5 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/module/base_mm.h"
@@ -45,6 +44,7 @@
 #include "ui/widgets/image/raw_image.h"
 #include "ui/widgets/list/list.h"
 #include "ui/widgets/list/rows_in_place.h"
+#include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -62,13 +62,6 @@ constexpr int32_t kPauseStepMs = 300;
 constexpr int32_t kRedrawAfterCloseMs = 1000;
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
-
-int32_t ParsedOr0(const Optional<std::string>& text) {
-  if (!text) return 0;
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  return error == std::errc() && end == text->data() + text->size() ? value : 0;
-}
 
 }  // namespace
 
@@ -94,8 +87,8 @@ void WorldBossMainPanel::OnShow() {
   _model->SendC2B_WORLD_BOSS_TOPLIST();
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
-  const int32_t old_star = reward->incomes ? ParsedOr0(reward->incomes->var2) : 0;
-  const int32_t new_star = reward->incomes ? ParsedOr0(reward->incomes->var5) : 0;
+  const int32_t old_star = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var2.value_or("")) : 0;
+  const int32_t new_star = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;
   if (new_star != 0 && old_star < new_star) {
     WorldBossLevelUpPanel::ShowPanel(new_star);
   } else {
@@ -441,7 +434,7 @@ void WorldBossLevelUpPanel::OnShow() {
   BackKey::TakeWhileShown(this);
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward) return;
-  const int32_t stars = reward->incomes ? ParsedOr0(reward->incomes->var5) : 0;
+  const int32_t stars = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;
   const Weak<List> group = FindChild<List>("star_group");
   group->RemoveAllItems();
   for (int i = 0; i < stars; ++i) group->AddItem();

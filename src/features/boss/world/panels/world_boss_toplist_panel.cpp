@@ -1,7 +1,5 @@
 #include "features/boss/world/panels/world_boss_toplist_panel.h"
 
-#include <charconv>
-
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/task/task.h"
@@ -28,6 +26,7 @@
 #include "ui/common/time/countdown.h"
 #include "ui/framework/panel/ui_manager.h"
 #include "ui/widgets/list/list.h"
+#include "util/convert/convert_utils.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -41,13 +40,6 @@ constexpr int32_t kGradeS = 4;
 constexpr int32_t kGradeSS = 5;
 
 int32_t Now() { return TimeUtils::GetServerTimeSec(); }
-
-int32_t ParsedOr0(const Optional<std::string>& text) {
-  if (!text) return 0;
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  return error == std::errc() && end == text->data() + text->size() ? value : 0;
-}
 
 /// The highest star of the rows of that colour, or of every row.
 int32_t TopStar(Optional<int32_t> color) {
@@ -255,10 +247,10 @@ void WorldBossDailyReward::OnShow() {
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
   if (!reward || !reward->incomes) return;
   const Ref<PackReward::RewardContent>& incomes = reward->incomes;
-  const int32_t star = ParsedOr0(incomes->var2);
-  evaluate = ParsedOr0(incomes->var3);
-  color = ParsedOr0(incomes->var7);
-  harm = ParsedOr0(incomes->var6);
+  const int32_t star = ConvertUtils::ToInt(incomes->var2.value_or(""));
+  evaluate = ConvertUtils::ToInt(incomes->var3.value_or(""));
+  color = ConvertUtils::ToInt(incomes->var7.value_or(""));
+  harm = ConvertUtils::ToInt(incomes->var6.value_or(""));
   SetSprite("title/icon/img", AtlasNameUtils::GetWorldBossEvaluate(evaluate));
   const WorldBossGrades::Variant variant{.own_evaluate = evaluate, .own_harm = harm};
   FindChild<List>("result_info/toplist_info/content")
