@@ -4,6 +4,7 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
+#include "data/defs/gang_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "features/gang/boss_new/gang_boss_new_end_reward_panel.h"
 #include "features/gang/find/gang_apply_info_panel.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr int32_t kCounterGangBoss = 8;
 constexpr int32_t kCmdToGuild = 1;
 constexpr int32_t kCmdToWorld = 2;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 
 void ShowTip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 
@@ -136,7 +135,7 @@ bool GangControl::SendGangCmd(std::string_view cmd, int32_t type) {
     }
   }
   const int32_t job = SelfGangJob();
-  if (job != kJobMaster && job != kJobDeputyMaster) {
+  if (job != GangDefs::JOB_MASTER && job != GangDefs::JOB_DEPUTY_MASTER) {
     ShowTip("gang_cmd_no_right");
     return false;
   }

@@ -4,6 +4,7 @@
 #include "core/config/builder_config.h"
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/gang_defs.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/role/character_control.h"
@@ -21,7 +22,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kJobMaster = 4;
 constexpr uint8_t kCmdToGuild = 1;
 constexpr uint8_t kCmdToWorld = 2;
 
@@ -207,7 +207,7 @@ void GangModel::RecvB2C_GANG_REFUSE_APPLY(const Ref<B2C_GANG_REFUSE_APPLY>& data
 void GangModel::RecvB2C_GANG_APPOINT_JOB(const Ref<B2C_GANG_APPOINT_JOB>& data) {
   RecvAppointJob.Invoke(data);
   if (!IsOwnKey(data->member_unique_key)) return;
-  if (data->gang_job == kJobMaster) {
+  if (data->gang_job == GangDefs::JOB_MASTER) {
     ShowTip("gang_notice_zhuanranga_master");
   } else {
     ShowTip("gang_notice_change_job", GangControl::GetGangPosition(data->gang_job));

@@ -8,6 +8,7 @@
 #include "data/db/tables/equip.h"
 #include "data/db/tables/gang.h"
 #include "data/db/tables/skill.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/battle.h"
 #include "data/entity/equip.h"
 #include "data/entity/gang.h"
@@ -37,9 +38,6 @@ namespace dravik {
 using namespace PackGangBoss;
 
 namespace {
-
-constexpr int32_t kJobDeputy = 3;
-constexpr int32_t kJobMaster = 4;
 
 const Ref<B2C_GANG_BOSS_INFO>& BossInfo() { return PluginMM::gang_boss->model->_boss_info; }
 
@@ -211,7 +209,8 @@ void GangBossEditPanel::Confirm() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();
   if (!info) return;
   const int32_t job = PluginMM::gang->SelfGangJob();
-  if (job != kJobDeputy && job != kJobMaster) return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_fail"));
+  if (job != GangDefs::JOB_DEPUTY_MASTER && job != GangDefs::JOB_MASTER)
+    return BaseMM::notice->ShowTip(Lang::GetString("gangboss_edit_fail"));
   if (cur_star != info->boss_base->next_star) PluginMM::gang_boss->model->SendC2B_GANG_BOSS_SET_NEXT_STAR(cur_star);
   PlayHide();
 }

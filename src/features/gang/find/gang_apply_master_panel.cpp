@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/mode.h"
 #include "features/arena/arena_control.h"
 #include "features/gang/gang_control.h"
@@ -23,9 +24,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kJobFollower = 2;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr uint16_t kChangeDirectJoin = 3;
 constexpr uint16_t kChangeGrade = 4;
 /// The grades asked of applicants: none, or 2 to 8; grade 1 is skipped both ways.
@@ -105,15 +103,16 @@ void GangApplyMasterPanel::UpdateApplyList(Weak<SceneObject> item, Ref<JoinApply
 
 bool GangApplyMasterPanel::CheckValid() const {
   const int32_t job = PluginMM::gang->SelfGangJob();
-  if (job == kJobFollower || job == kJobDeputyMaster || job == kJobMaster) return true;
-  BaseMM::notice->ShowTip(Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(kJobFollower)));
+  if (job == GangDefs::JOB_FOLLOWER || job == GangDefs::JOB_DEPUTY_MASTER || job == GangDefs::JOB_MASTER) return true;
+  BaseMM::notice->ShowTip(
+      Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(GangDefs::JOB_FOLLOWER)));
   return false;
 }
 
 bool GangApplyMasterPanel::CanSet() const {
   if (!CheckValid()) return false;
   const int32_t job = PluginMM::gang->SelfGangJob();
-  if (job == kJobMaster || job == kJobDeputyMaster) return true;
+  if (job == GangDefs::JOB_MASTER || job == GangDefs::JOB_DEPUTY_MASTER) return true;
   BaseMM::notice->ShowTip(Lang::GetString("gang_apply_master_set_fail"));
   return false;
 }

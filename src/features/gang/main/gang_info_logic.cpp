@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/db/tables/mode.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/mode.h"
 #include "features/gang/find/gang_apply_master_panel.h"
 #include "features/gang/find/gang_flag_select_panel.h"
@@ -27,17 +28,14 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kJobFollower = 2;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr uint16_t kChangeBadge = 2;
 constexpr int32_t kMsgCommand = 1;
 constexpr int32_t kMsgWorld = 2;
 constexpr int32_t kGuildToplist = 209;
 
 int32_t Job() { return PluginMM::gang->SelfGangJob(); }
-bool Manages(int32_t job) { return job == kJobMaster || job == kJobDeputyMaster; }
-bool Officer(int32_t job) { return job == kJobFollower || Manages(job); }
+bool Manages(int32_t job) { return job == GangDefs::JOB_MASTER || job == GangDefs::JOB_DEPUTY_MASTER; }
+bool Officer(int32_t job) { return job == GangDefs::JOB_FOLLOWER || Manages(job); }
 
 void Tip(std::string_view key) { BaseMM::notice->ShowTip(Lang::GetString(key)); }
 void TipJobNeeded(int32_t job) {
@@ -63,11 +61,11 @@ GangInfoLogic::GangInfoLogic() : _model(PluginMM::gang->model) {
   });
   ClickOn("btn_gang_check", [] { GangViewListPanel::ShowPanel(); });
   ClickOn("btn_invite_list", [] {
-    if (!Officer(Job())) return TipJobNeeded(kJobFollower);
+    if (!Officer(Job())) return TipJobNeeded(GangDefs::JOB_FOLLOWER);
     GangApplyMasterPanel::ShowPanel();
   });
   ClickOn("btn_notice", [] {
-    if (!Manages(Job())) TipJobNeeded(kJobDeputyMaster);
+    if (!Manages(Job())) TipJobNeeded(GangDefs::JOB_DEPUTY_MASTER);
   });
 }
 
@@ -116,7 +114,7 @@ void GangInfoLogic::ChooseBadge() {
 }
 
 void GangInfoLogic::OpenMessage(int32_t type) {
-  if (!Officer(Job())) return TipJobNeeded(kJobFollower);
+  if (!Officer(Job())) return TipJobNeeded(GangDefs::JOB_FOLLOWER);
   GangSendMsgPanel::ShowPanel(type);
 }
 
@@ -142,7 +140,7 @@ void GangInfoLogic::Leave() {
   if (!_model->_gang_info) return;
   const GangData& gang = *_model->_gang_info->gang_info;
   std::string text = "gang_main_leave";
-  if (Job() == kJobMaster) {
+  if (Job() == GangDefs::JOB_MASTER) {
     if (!gang.arr_member || gang.arr_member->size() != 1) return Tip("gang_main_master_leave_fail");
     text = "gang_main_master_leave";
   }

@@ -3,6 +3,7 @@
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/func_open_control.h"
+#include "data/defs/gang_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "features/chat/chat_logic.h"
 #include "features/gang/boss/gang_boss_logic.h"
@@ -37,8 +38,6 @@ using namespace OpenFuncDefs;
 namespace {
 
 constexpr int32_t kChatTypeGang = 2;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 
 /// The chat strip goes with the two tabs about the guild's own people.
 bool ShowsChat(std::string_view tab) { return tab == "gang_member" || tab == "gang_info"; }
@@ -109,7 +108,7 @@ bool GangMainPanel::IsShowExplore() const { return SelectedTab() == "gang_expedi
 void GangMainPanel::OnPreChange(const std::string& id) {
   if (id != "gang_notice") return;
   const int32_t job = PluginMM::gang->SelfGangJob();
-  if (job != kJobMaster && job != kJobDeputyMaster) {
+  if (job != GangDefs::JOB_MASTER && job != GangDefs::JOB_DEPUTY_MASTER) {
     BaseMM::notice->ShowTip(Lang::GetString("gang_main_change_notice_fail"));
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/gang_defs.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -23,10 +24,6 @@ using namespace PackGang;
 
 namespace {
 
-constexpr int32_t kJobMember = 1;
-constexpr int32_t kJobFollower = 2;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr int32_t kDeputyMasterMax = 1;
 constexpr int32_t kFollowerMax = 3;
 /// The player's card opens on the arena's attack line-up.
@@ -85,29 +82,29 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
   SimpleMenuItems entries;
   const int32_t job = PluginMM::gang->SelfGangJob();
   const int32_t theirs = data->gang_job.value_or(0);
-  if (job == kJobMaster) {
+  if (job == GangDefs::JOB_MASTER) {
     int32_t deputies = 0;
     int32_t followers = 0;
     for (const Ref<GangMemberData>& member : _model->_gang_info->gang_info->arr_member) {
-      if (member->gang_job == kJobDeputyMaster) ++deputies;
-      if (member->gang_job == kJobFollower) ++followers;
+      if (member->gang_job == GangDefs::JOB_DEPUTY_MASTER) ++deputies;
+      if (member->gang_job == GangDefs::JOB_FOLLOWER) ++followers;
     }
-    if (theirs != kJobDeputyMaster) {
+    if (theirs != GangDefs::JOB_DEPUTY_MASTER) {
       entries.push_back(Entry(Lang::GetString("gang_main_menu1", deputies, kDeputyMasterMax), MemberMenu_1,
                               deputies < kDeputyMasterMax));
     }
-    if (theirs != kJobFollower) {
+    if (theirs != GangDefs::JOB_FOLLOWER) {
       entries.push_back(
           Entry(Lang::GetString("gang_main_menu2", followers, kFollowerMax), MemberMenu_2, followers < kFollowerMax));
     }
-    if (theirs != kJobMember) entries.push_back(Entry(Lang::GetString("gang_main_menu3"), MemberMenu_3));
+    if (theirs != GangDefs::JOB_MEMBER) entries.push_back(Entry(Lang::GetString("gang_main_menu3"), MemberMenu_3));
     entries.push_back(Entry(Lang::GetString("gang_main_menu4"), MemberMenu_4));
     entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
-  } else if (job == kJobDeputyMaster || job == kJobFollower) {
+  } else if (job == GangDefs::JOB_DEPUTY_MASTER || job == GangDefs::JOB_FOLLOWER) {
     entries.push_back(Entry(Lang::GetString("gang_main_menu5"), MemberMenu_5));
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
-  } else if (job == kJobMember) {
+  } else if (job == GangDefs::JOB_MEMBER) {
     entries.push_back(Entry(Lang::GetString("gang_main_menu6"), MemberMenu_6));
   }
   CommonMenuPanel::Show(std::move(entries),
@@ -118,9 +115,9 @@ void GangMemberLogic::ClickMember(const Weak<SceneObject>& item, const Ref<GangM
 void GangMemberLogic::Choose(const Ref<GangMemberData>& member, int32_t entry) {
   const std::string key = member->unique_key.value_or("");
   switch (entry) {
-    case MemberMenu_1: return _model->SendC2B_GANG_APPOINT_JOB(kJobDeputyMaster, key);
-    case MemberMenu_2: return _model->SendC2B_GANG_APPOINT_JOB(kJobFollower, key);
-    case MemberMenu_3: return _model->SendC2B_GANG_APPOINT_JOB(kJobMember, key);
+    case MemberMenu_1: return _model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_DEPUTY_MASTER, key);
+    case MemberMenu_2: return _model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_FOLLOWER, key);
+    case MemberMenu_3: return _model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_MEMBER, key);
     case MemberMenu_4: return HandOver(member);
     case MemberMenu_5:
       CommonMessagePanel::ShowYesNo("", Lang::GetString("gang_main_kick_member", member->nick.value_or("")),
@@ -137,7 +134,7 @@ void GangMemberLogic::HandOver(const Ref<GangMemberData>& member) {
   CommonInputPanel::ShowPanel("", Lang::GetString("gang_main_change_master", member->nick.value_or(""), code), 4, false,
                               code, [code, key](std::string typed, Ref<MyPanel2> input) {
     if (typed != code) return BaseMM::notice->ShowTip(Lang::GetString("gang_main_change_master_fail"));
-    PluginMM::gang->model->SendC2B_GANG_APPOINT_JOB(kJobMaster, key);
+    PluginMM::gang->model->SendC2B_GANG_APPOINT_JOB(GangDefs::JOB_MASTER, key);
     input->PlayHide();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
+#include "data/defs/gang_defs.h"
 #include "features/gang/gang_control.h"
 #include "features/gang/gang_messages.h"
 #include "features/gang/gang_model.h"
@@ -14,8 +15,6 @@ namespace dravik {
 namespace {
 
 constexpr int32_t kCommand = 1;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr int32_t kMessageLimit = 168;
 
 }  // namespace
@@ -40,8 +39,9 @@ void GangSendMsgPanel::UpdateUI() {
 
 void GangSendMsgPanel::Send() {
   const int32_t job = PluginMM::gang->SelfGangJob();
-  if (job != kJobMaster && job != kJobDeputyMaster) {
-    BaseMM::notice->ShowTip(Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(kJobDeputyMaster)));
+  if (job != GangDefs::JOB_MASTER && job != GangDefs::JOB_DEPUTY_MASTER) {
+    BaseMM::notice->ShowTip(
+        Lang::GetString("gang_main_invalid_job2", GangControl::GetGangPosition(GangDefs::JOB_DEPUTY_MASTER)));
     return;
   }
   _model->SendC2B_GANG_CMD(GetText("gang_notice/Text"), show_type);

@@ -4,6 +4,7 @@
 #include "core/task/task.h"
 #include "data/db/tables/gang.h"
 #include "data/db/tables/hero.h"
+#include "data/defs/gang_defs.h"
 #include "data/entity/gang.h"
 #include "data/entity/hero.h"
 #include "features/gang/gang_control.h"
@@ -33,8 +34,6 @@ constexpr int32_t kFullHp = 10000;
 constexpr int32_t kPkFree = 1;
 constexpr int32_t kPkAttacked = 2;
 constexpr int32_t kPkDead = 3;
-constexpr int32_t kJobDeputyMaster = 3;
-constexpr int32_t kJobMaster = 4;
 constexpr int32_t kFcStyle = 302;
 /// The fallen card's power, in plain grey.
 constexpr Color kFallenFc{0.6603F, 0.6510F, 0.6198F, 1};
@@ -72,8 +71,9 @@ const GangWarMapLogic::OccupyList& GangWarMapLogic::ChangeListOrder(const Occupy
   if (!datalist) return datalist;
   Array<Ref<OccupyInfo>>& list = *datalist;
   list.Sort([](const Ref<OccupyInfo>& a, const Ref<OccupyInfo>& b) { return a->gang_job > b->gang_job; });
-  const bool has_head =
-      list.Any([](const Ref<OccupyInfo>& o) { return o->gang_job == kJobMaster || o->gang_job == kJobDeputyMaster; });
+  const bool has_head = list.Any([](const Ref<OccupyInfo>& o) {
+    return o->gang_job == GangDefs::JOB_MASTER || o->gang_job == GangDefs::JOB_DEPUTY_MASTER;
+  });
   if (!has_head) return datalist;
   if (list.size() == 3) std::swap(list[0], list[1]);
   if (list.size() > 3) std::swap(list[0], list[2]);
