@@ -23,6 +23,7 @@
 #include "platform/scene/scene_object.h"
 #include "resource/lang/lang.h"
 #include "sandbox/server/game/account.h"
+#include "tests/play/heroes/hero_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -75,26 +76,8 @@ struct UpdateCount : Object {
   int count = 0;
 };
 
-class HeroGrowthTest : public PlayTest {
+class HeroGrowthTest : public HeroPlay {
  public:
-  HeroGrowthTest() { sandbox.game.RecordRequests(); }
-
-  static const Ref<HeroModel>& heroes() { return PluginMM::hero->model; }
-  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
-
-  Ref<HeroInfoPanel> OpenCard(int32_t ch_hero_id) {
-    ReachHome();
-    Tap("friend");
-    WaitForPanel<HeroPanel>();
-    Tap(Format("heroitem{0}", ch_hero_id));
-    const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
-    WaitUntil("the tapped hero in the middle", [&] {
-      const auto view = card->GetCurLogic();
-      return view && view->m_heroinfo->ch_heroid() == ch_hero_id;
-    });
-    return card;
-  }
-
   /// A node of the centred card: the pager holds its neighbours too.
   static void TapOnCard(const Ref<HeroInfoPanel>& card, std::string_view name) {
     WaitUntil("the centred card", [&] { return card->GetCurItem() != nullptr; });

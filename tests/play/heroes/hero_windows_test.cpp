@@ -31,6 +31,7 @@
 #include "resource/lang/lang.h"
 #include "resource/update/version_loader_control.h"
 #include "sandbox/server/game/account.h"
+#include "tests/play/heroes/hero_play.h"
 #include "tests/play/play.h"
 #include "ui/common/common_message_panel.h"
 #include "ui/common/notice_control.h"
@@ -54,26 +55,9 @@ constexpr int32_t kBrannTome = 21010401;
 constexpr int32_t kSeed = 21010344;
 constexpr int32_t kStarChart = 21011739;
 
-class HeroWindowsTest : public PlayTest {
+class HeroWindowsTest : public HeroPlay {
  public:
-  HeroWindowsTest() { sandbox.game.RecordRequests(); }
-
-  static const Ref<HeroModel>& heroes() { return PluginMM::hero->model; }
-  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
   static const Ref<entity::Character>& Role() { return PluginMM::character->model->Character; }
-
-  Ref<HeroInfoPanel> OpenCard(int32_t ch_hero_id) {
-    ReachHome();
-    Tap("friend");
-    WaitForPanel<HeroPanel>();
-    Tap(Format("heroitem{0}", ch_hero_id));
-    const Ref<HeroInfoPanel> card = WaitForPanel<HeroInfoPanel>();
-    WaitUntil("the tapped hero in the middle", [&] {
-      const auto view = card->GetCurLogic();
-      return view && view->m_heroinfo->ch_heroid() == ch_hero_id && card->GetCurItem();
-    });
-    return card;
-  }
 
   template <class Panel>
   static Ref<Panel> WaitForShown() {
