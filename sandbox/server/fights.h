@@ -5,6 +5,7 @@
 
 namespace dravik::PackFight {
 struct M2C_FIGHT_INFO;
+struct equip_info;
 }  // namespace dravik::PackFight
 
 namespace dravik::sandbox {
@@ -34,6 +35,8 @@ struct Fight : IPBData {
   FIELD(5, Required<bool>, under_way);
   /// Its mode may undo a loss by a revive.
   FIELD(6, Required<bool>, revives);
+  /// The battle items that the battle under way still carries, its four slots; absent or empty for none.
+  FIELD(7, Repeated<PackFight::equip_info>, items);
 
   /// In the practice scene, with no battle under way.
   static void Seed(Session& /*session*/, Fight& fight) {
@@ -43,6 +46,7 @@ struct Fight : IPBData {
     fight.replay_id = "";
     fight.under_way = false;
     fight.revives = false;
+    fight.items = nullptr;
   }
 };
 

@@ -22,7 +22,8 @@ using StageWaves = Array<Array<WaveEnemy>>;
 
 /// A battle of five heroes, one of each colour, against three waves with a boss in the last. Their values come from
 /// the sample tables. The seed decides the board, the ordinary enemies and both generators; `start_time` is new on
-/// every call. Its refills bring bubbles and ice, and its first board a little ice; it has no battle items.
+/// every call. Its refills bring bubbles and ice, and its first board a little ice; it carries no battle items, which a
+/// mode's fight adds from its line-up.
 Ref<PackFight::M2C_FIGHT_INFO> SampleFight(uint32_t seed);
 /// The same with the player's heroes, in position order (none: the five above), as their screens show them: each hero's
 /// level, stars, attributes, skill levels and power as the account holds them, and its energy, skills and size from its

@@ -10,7 +10,7 @@ function Interface:OpenLog(on) self.is_logging = on end
 
 function Interface:loadCsv()
   Tables = {}
-  for _, name in ipairs { "HeroBase", "MonsterBase", "SkillDetail", "BufferBase", "BattleDropBase" } do
+  for _, name in ipairs { "HeroBase", "MonsterBase", "SkillDetail", "BufferBase", "BattleDropBase", "EquipDJBase" } do
     Tables[name] = Csv.rows_by_id(assert(LuaHostUtils.getCsvData(name)[1], "the table " .. name .. " is missing"))
   end
 end
@@ -56,5 +56,4 @@ end
 
 function Interface:isCanUserSkill(id) return battle and Skills.is_ready(battle, battle.fighters[id]) and 1 or 0 end
 
--- The sample has no battle items.
-function Interface:isCanUseEquip() return 0 end
+function Interface:isCanUseEquip(equip_id) return battle and Skills.can_use_scroll(battle, equip_id) and 1 or 0 end

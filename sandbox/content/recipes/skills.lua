@@ -88,6 +88,10 @@ for color, release in ipairs { strike(1), bless(HEAL), bless(RAISE), sunburst(),
   enemy_skill(res_id, color, release)
 end
 
+-- The battle's scrolls, which no figure casts: by the `effect` of their items' rows.
+template("scroll_flame", { t.sound(0, "skill_cast"), t.group(0.1, strike(1)), t.finish(0.8) })
+template("scroll_tide", { t.group(0, bless(HEAL)), t.finish(0.8) })
+
 -- The room of the windows that show a hero's model: a camera, and the place "one" where the model stands.
 assets[#assets + 1] = { "Template", "hero_room", { layer = 20, children = {
   { name = "camera", position = { 0, 1.2, -6 }, components = { { component = "Camera", orthographic = true } } },

@@ -12,8 +12,10 @@
 #include "sandbox/content_folder.h"
 #include "sandbox/server/fights.h"
 #include "sandbox/server/game/account.h"
+#include "sandbox/server/game/items.h"
 #include "sandbox/server/game/players.h"
 #include "sandbox/server/sample_fight.h"
+#include "util/collections/hashtable_utils.h"
 
 namespace dravik::sandbox {
 
@@ -135,6 +137,26 @@ Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhen
   return heroes;
 }
 
+Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup) {
+  constexpr int kSlots = 4;
+  Array<Ref<PackFight::equip_info>> items;
+  if (!lineup) return items;
+  for (int index = 0; index < kSlots; ++index) {
+    const auto slot = New<PackFight::equip_info>();
+    slot->equip_id = slot->equip_num = 0;
+    const Ref<PackZhenRong::ZhenRongEquip> scroll =
+        index < lineup->juanzhou_equips.size() ? lineup->juanzhou_equips[index] : nullptr;
+    const Ref<entity::EquipBase> row = scroll && scroll->equip_num > 0 ? ItemOf(scroll->equip_id) : nullptr;
+    if (row) {
+      const int64_t most = HashtableUtils::GetInt(row->function_value2, "take_max_num");
+      slot->equip_num = static_cast<int32_t>(std::min(CountOf(account, row->id), most));
+      slot->equip_id = slot->equip_num > 0 ? row->id : 0;
+    }
+    items.push_back(slot);
+  }
+  return items;
+}
+
 Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode) {
   const auto lineup = player.LineupOf(mode);
   return lineup ? HeroesOf(player.account, *lineup) : Array<Ref<PackHero::HeroDetail>>{};
@@ -154,6 +176,14 @@ void BeginFight(Session& session, std::string_view mode, int32_t scene, const Fi
   recording.scene_id = scene;
   recording.set_up = set_up;
   fight.replay_id = *recording.replay_id;
+  // Copies, whose counts fall as the scrolls are used, while the recording keeps what the battle began with.
+  fight.items = Repeated<PackFight::equip_info>::Make();
+  for (const Ref<PackFight::equip_info>& slot : set_up->juanzhous) {
+    fight.items->push_back(Make<PackFight::equip_info>([&](auto& r) {
+      r.equip_id = slot->equip_id;
+      r.equip_num = slot->equip_num;
+    }));
+  }
 }
 
 FightSetUp StartModeFight(Session& session, ModeFight fight) {
@@ -161,6 +191,7 @@ FightSetUp StartModeFight(Session& session, ModeFight fight) {
     throw UsageError(Format("a battle of the kind {0}, which the finish has no step for", fight.mode));
   const FightSetUp set_up = fight.boss ? SampleBossFight(fight.seed, fight.line_up, fight.boss)
                                        : SampleFight(fight.seed, fight.line_up, fight.enemy, fight.waves);
+  if (!fight.items.empty()) set_up->juanzhous = fight.items;
   if (fight.rounds > 0) {
     set_up->fin_type = kRoundLimit;
     set_up->fin_param = fight.rounds;
@@ -189,14 +220,15 @@ void KeepModeFightOn(Session& session) {
   }
 }
 
-void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer) {
+bool RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer) {
   FightRecording* recording = CurrentRecording(session);
-  if (!recording || !answer || packet_seq_id <= recording->last_seq) return;
+  if (!recording || !answer || packet_seq_id <= recording->last_seq) return false;
   recording->last_seq = packet_seq_id;
   const auto message = New<RecordedMessage>();
   message->opcode = ToInt(opcode);
   message->payload = CPBEncode::ToPayload(*answer);
   recording->messages->push_back(message);
+  return true;
 }
 
 void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer) {

@@ -20,6 +20,7 @@ namespace dravik::PackFight {
 struct C2M_FIGHT_FINISH;
 struct M2C_FIGHT_FINISH;
 struct M2C_FIGHT_INFO;
+struct equip_info;
 }  // namespace dravik::PackFight
 namespace dravik::PackHero {
 struct HeroDetail;
@@ -40,6 +41,9 @@ struct ModeFight {
   std::string mode;   ///< Its kind: the name of its step of the finish.
   /// The player's heroes, in position order, as the account holds them.
   Array<Ref<PackHero::HeroDetail>> line_up;
+  /// The battle items that the line-up carries in, its four slots as `ItemsOf` gives them; none where the mode's
+  /// line-up takes no scrolls into its battles.
+  Array<Ref<PackFight::equip_info>> items;
   /// Another player's heroes, in position order, fought as enemy heroes; empty for the monster waves.
   Array<Ref<PackHero::HeroDetail>> enemy;
   /// Decides the board, the monsters and the generators; `TakeFightSeed()` gives a new one.
@@ -65,6 +69,10 @@ FightSetUp StartModeFight(Session& session, ModeFight fight);
 
 /// The heroes of the line-up's places as the account holds them, in order, its empty places left out.
 Array<Ref<PackHero::HeroDetail>> HeroesOf(const Account& account, const PackZhenRong::ZhenRongDetail& lineup);
+/// The four scroll slots of the line-up as its battle takes them in: of each scroll, as many as the bag holds, up to
+/// what the line-up takes of it (its item's "take_max_num"); a slot without one, or whose scroll is used up, is empty.
+/// None for no line-up.
+Array<Ref<PackFight::equip_info>> ItemsOf(const Account& account, const Ref<PackZhenRong::ZhenRongDetail>& lineup);
 /// The heroes of the roster player's line-up of the mode, to be fought as enemies; empty where it has none.
 Array<Ref<PackHero::HeroDetail>> EnemyOf(const OtherPlayer& player, int32_t mode);
 
@@ -76,8 +84,9 @@ void KeepModeFightOn(Session& session);
 /// login sends again, keeps its kind.
 void BeginFight(Session& session, std::string_view mode, int32_t scene, const FightSetUp& set_up);
 /// Records what the server would have answered a battle request of the battle under way: the answer that the client's
-/// own engine reported with it. A request sent again, or one of no battle, is not recorded twice.
-void RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer);
+/// own engine reported with it. A request sent again, or one of no battle, is not recorded twice: returns whether this
+/// one was.
+bool RecordMove(Session& session, int32_t packet_seq_id, OpCodes_S2C opcode, const Ref<IPBData>& answer);
 /// Records the answer to the battle's finish, and keeps the recording of a kind that offers replays for anyone to watch
 /// under its `replay_id`, while it is among its account's latest.
 void RecordFinish(Session& session, const Ref<PackFight::M2C_FIGHT_FINISH>& answer);

@@ -20,6 +20,15 @@ local function look_up(fighters, ids)
   return result[1] and result
 end
 
+local function battle_items(slots)
+  local result = {}
+  for index = 1, 4 do
+    local slot = (slots or {})[index] or {}
+    result[index] = { equip_id = slot.equip_id or 0, equip_num = slot.equip_num or 0 }
+  end
+  return result
+end
+
 -- Nil for a set-up that cannot be played.
 function Battle.new(info)
   if #(info.items or {}) < #Board.POSITIONS or #(info.waves or {}) == 0 then return nil end
@@ -41,6 +50,8 @@ function Battle.new(info)
     board = Board.new(info.items),
     random = Random.new(info.skill_random),
     drop_configs = info.drop_configs or {},
+    -- The four item slots, whose counts fall as the scrolls are used.
+    juanzhous = battle_items(info.juanzhous),
     drops = {},
     next_object_id = info.obj_id_start,
     first_packet_seq_id = math.max(1, info.packet_seq_id),

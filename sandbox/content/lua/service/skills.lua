@@ -62,7 +62,44 @@ function Skills.is_ready(battle, fighter)
     and #battle:living_enemies() > 0
 end
 
+-- The slot of the battle's items that holds one of that scroll at least, and the skill that it casts.
+local function scroll_of(battle, equip_id)
+  for _, slot in ipairs(battle.juanzhous) do
+    if slot.equip_id == equip_id and slot.equip_num > 0 then
+      local item = Tables.EquipDJBase[equip_id]
+      return slot, item and Tables.SkillDetail[item.function_value1]
+    end
+  end
+end
+
+-- A scroll is read by the team, and strikes or heals with the attack of its strongest living hero.
+local function reader_of(battle)
+  local best = 0
+  for _, hero in ipairs(battle:living_heroes()) do best = math.max(best, hero:attack()) end
+  return { id = 0, is_hero = true, attack = function() return best end }
+end
+
+function Skills.can_use_scroll(battle, equip_id)
+  local slot, skill = scroll_of(battle, equip_id)
+  if not slot or not skill or #battle:living_enemies() == 0 then return false end
+  local side = skill.target_zhenying == Side.OWN and battle:living_heroes() or battle:living_enemies()
+  return #side > 0
+end
+
+-- The use takes one from its slot, and the reply carries the four slots as they are left.
+local function use_scroll(battle, request)
+  if not Skills.can_use_scroll(battle, request.equip_id) then
+    return battle:unit(Op.MY_SKILL, { error = { err_id = FightError.NO_TARGET } })
+  end
+  local slot, skill = scroll_of(battle, request.equip_id)
+  slot.equip_num = slot.equip_num - 1
+  local use = Skills.cast(battle, reader_of(battle), skill, (request.attacked_aoi_ids or {})[1])
+  use.equip_id = request.equip_id
+  return battle:unit(Op.MY_SKILL, { op_skill = use, juanzhous = battle.juanzhous })
+end
+
 function Skills.use_by_player(battle, request)
+  if (request.equip_id or 0) > 0 then return use_scroll(battle, request) end
   local hero = battle.fighters[request.fighter_aoi_id]
   if not Skills.is_ready(battle, hero) or not hero.is_hero or hero.skill.id ~= request.skill_id then
     return battle:unit(Op.MY_SKILL, { error = { err_id = FightError.NO_TARGET } })

@@ -11,6 +11,7 @@
 #include "core/scene/scene_messages.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/fights.h"
+#include "sandbox/server/game/account.h"
 #include "sandbox/server/game/handler.h"
 #include "sandbox/server/game/mode_fight.h"
 #include "sandbox/server/home.h"
@@ -31,6 +32,24 @@ std::atomic<uint32_t> g_next_seed = std::random_device()();
 
 void Acknowledge(Session& session, int32_t packet_seq_id) {
   session.Send(Make<M2C_FIGHT_PACKET_RECV>([&](auto& r) { r.packet_seq_id = packet_seq_id; }));
+}
+
+/// A scroll that the battle carries in and the client's engine let the player use is spent from the bag, once however
+/// often the request comes, so that the line-up's window and the next battle count what is left.
+void SpendBattleItem(Session& session, const C2M_FIGHT_USE_SKILL& request) {
+  const int32_t equip_id = request.equip_id.value_or(0);
+  const Ref<FightUnit> use = request.client ? request.client->fight_result : nullptr;
+  if (!use || use->error) return;
+  Fight& fight = SubjectOf<Fight>(session);
+  for (const Ref<equip_info>& slot : fight.items) {
+    if (slot->equip_id != equip_id || slot->equip_num < 1) continue;
+    AccountChange change(session, AccountOf(session));
+    if (!change.TakeItem(equip_id, 1))
+      return Refuse(session, Format("the use of scroll {0}, which the bag lacks", equip_id));
+    slot->equip_num = slot->equip_num - 1;
+    return change.Send();
+  }
+  Refuse(session, Format("the use of scroll {0}, which the battle does not carry", equip_id));
 }
 
 }  // namespace
@@ -87,7 +106,8 @@ HANDLE(C2M_FIGHT_CHECK) {
   Acknowledge(session, request->packet_seq_id);
 }
 HANDLE(C2M_FIGHT_USE_SKILL) {
-  RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_USE_SKILL, request->client);
+  const bool is_new = RecordMove(session, request->packet_seq_id, S2C::M2C_FIGHT_USE_SKILL, request->client);
+  if (is_new && request->equip_id.value_or(0) > 0) SpendBattleItem(session, *request);
   Acknowledge(session, request->packet_seq_id);
 }
 HANDLE(C2M_FIGHT_OP_FIN) {

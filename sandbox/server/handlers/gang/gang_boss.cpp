@@ -171,6 +171,7 @@ void StartBossFight(Session& session, int32_t scene, int32_t sort, int32_t boss_
   StartModeFight(session, {.scene = scene,
                            .mode = "GuildBoss",
                            .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                           .items = ItemsOf(account, lineup),
                            .seed = TakeFightSeed(),
                            .boss = boss_id,
                            .send = [scene, sort](Session& player, const FightSetUp& set_up) {

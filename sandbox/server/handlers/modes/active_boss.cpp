@@ -372,6 +372,7 @@ HANDLE(C2M_WORLD_BOSS_ACTIVE_ENTRY) {
   const FightSetUp set_up = StartModeFight(session, {.scene = kScene,
                                                      .mode = "ActiveBoss",
                                                      .line_up = heroes,
+                                                     .items = ItemsOf(account, lineup),
                                                      .seed = TakeFightSeed(),
                                                      .boss = kBosses[difficulty - 1],
                                                      .rounds = kRounds,

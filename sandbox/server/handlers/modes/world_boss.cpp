@@ -285,6 +285,7 @@ HANDLE(C2B_WORLD_BOSS_ENTRY) {
       StartModeFight(session, {.scene = kScene,
                                .mode = "WorldBoss",
                                .line_up = lineup ? HeroesOf(account, *lineup) : Array<Ref<PackHero::HeroDetail>>{},
+                               .items = ItemsOf(account, lineup),
                                .seed = TakeFightSeed(),
                                .boss = boss_id,
                                .rounds = kRounds,

@@ -1,0 +1,166 @@
+// The scrolls that a line-up carries into a stage's battle: its item slots, a scroll used on a target, the count that
+// falls in the slot, in the bag and in the next battle, and a slot used up.
+
+#include "battle/control/fight_control.h"
+#include "battle/director/battle.h"
+#include "battle/fighter/enemy_wave.h"
+#include "battle/fighter/fighter.h"
+#include "battle/protocol/fight_info.h"
+#include "battle/protocol/fight_messages.h"
+#include "battle/screen/fight_panel.h"
+#include "core/module/plugin_mm.h"
+#include "core/scene/scene_control.h"
+#include "core/unlock/func_open_control.h"
+#include "data/defs/open_func_defs.h"
+#include "features/bag/package_control.h"
+#include "features/bag/package_model.h"
+#include "features/campaign/tollgate_control.h"
+#include "features/campaign/tollgate_model.h"
+#include "platform/host/screen.h"
+#include "sandbox/server/campaign.h"
+#include "sandbox/server/game/account.h"
+#include "tests/play/play.h"
+#include "tests/support/screen_rects.h"
+#include "ui/widgets/image/image.h"
+
+namespace dravik {
+namespace {
+
+constexpr int32_t kStage = 111010;
+constexpr int32_t kFlame = 21010401;  ///< Strikes one enemy; in the sample line-up's first slot, three of it.
+constexpr int32_t kTides = 21010402;  ///< Heals every hero; in the second slot.
+
+class BattleItems : public PlayTest {
+ public:
+  BattleItems() : PlayTest(DisplayForPictures()) { sandbox.game.RecordRequests(); }
+
+  /// The sample player with that many of each scroll in the bag.
+  void EnterWith(int64_t flames, int64_t tides) {
+    EnterGame();
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      sandbox::AccountChange change(session, sandbox::AccountOf(session));
+      for (const auto [scroll, count] : {std::pair{kFlame, flames}, std::pair{kTides, tides}}) {
+        change.TakeItem(scroll, sandbox::CountOf(sandbox::AccountOf(session), scroll) - count);
+      }
+      change.Send();
+    });
+    WaitUntil("the bag", [&] { return Held(kFlame) == flames && Held(kTides) == tides; });
+    ASSERT_TRUE(PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_ZHENRONG_JUANZHOU));
+  }
+
+  static int64_t Held(int32_t item) { return PluginMM::package->model->GetEquipNumberByID(item); }
+  int64_t HeldByTheServer(int32_t item) {
+    int64_t count = 0;
+    sandbox.game.ForEachSession(
+        [&](sandbox::Session& session) { count = sandbox::CountOf(sandbox::AccountOf(session), item); });
+    return count;
+  }
+
+  /// Enters the stage with the line-up that carries the scrolls, and waits for the player's turn.
+  void EnterStage() {
+    PluginMM::tollgate->model->SendC2M_TOLLGATE_ENTRY_NEW(kStage, 1, 0, false);
+    WaitUntil("the battle", [] { return PluginMM::fight->IsFighting && PluginMM::scene->IsSceneLoaded(); });
+    panel = UIManager::FindPanel<FightPanel>();
+    WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
+  }
+
+  void LeaveTheBattle() {
+    PluginMM::scene->LeaveCurrentScene();
+    WaitUntil("home", IsHome);
+  }
+
+  /// The slot's count as the battle shows it, "" for an empty one.
+  std::string CountShown(int slot) const { return mygui_ext::GetText(mygui_ext::FindChild(Slot(slot), "number")); }
+  /// Found by name: a slot moves to the highlight layer while its use is chosen.
+  Weak<SceneObject> Slot(int slot) const { return panel->FindChild(Format("item{0}", slot)); }
+
+  /// The scrolls that the set-up of the battle under way gave each slot, as "id*count".
+  Array<std::string> SetUpItems() {
+    Array<std::string> items;
+    sandbox.game.ForEachSession([&](sandbox::Session& session) {
+      for (const auto& slot : sandbox::SubjectOf<sandbox::Campaign>(session).set_up->juanzhous) {
+        items.push_back(Format("{0}*{1}", *slot->equip_id, *slot->equip_num));
+      }
+    });
+    return items;
+  }
+
+  /// The uses that the server was told of.
+  int UsesAnswered() const { return static_cast<int>(sandbox.game.Requests<PackFight::C2M_FIGHT_USE_SKILL>().size()); }
+
+  Ref<FightPanel> panel;
+};
+
+// The slots show the line-up's two scrolls and their counts. The flame scroll, tapped, marks the enemies it may strike;
+// the first marker's enemy is struck, the slot shows one fewer, the bag on both sides holds one fewer, and the next
+// battle carries what is left.
+TEST_F(BattleItems, AScrollUsedOnAnEnemyStrikesItAndTheNextBattleCarriesTheRest) {
+  EnterWith(3, 3);
+  EnterStage();
+  EXPECT_EQ(SetUpItems(), (Array<std::string>{"21010401*3", "21010402*3", "0*0", "0*0"}));
+  EXPECT_EQ(CountShown(1), "X3");
+  EXPECT_EQ(CountShown(2), "X3");
+  EXPECT_EQ(CountShown(3), "");
+  EXPECT_TRUE(panel->FindChild("item_group")->IsActiveInHierarchy());
+  if (WantsPictures()) {
+    for (const auto& [width, height] : kScreenShapes) {
+      Screen::SetResolution(width, height);
+      RunFor(0.5);
+      SavePicture(CaptureFrame(), Format("BattleItems_{0}x{1}", width, height));
+    }
+    Screen::SetResolution(kScreenShapes[0].first, kScreenShapes[0].second);
+    RunFor(0.5);
+  }
+
+  Tap(Slot(1));
+  WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
+  const Weak<SceneObject> marker = panel->FindChild("targte_choose_1");
+  ASSERT_TRUE(marker->IsActiveSelf());
+  if (WantsPictures()) {
+    RunFor(0.5);
+    SavePicture(CaptureFrame(), "BattleItems_Choice");
+  }
+  const Ref<fight::Fighter> target = mygui_ext::GetData(marker).Cast<fight::Fighter>();
+  ASSERT_TRUE(target);
+  const int64_t hp = target->hp;
+  Tap(marker);
+  WaitUntil("the strike", [&] { return CountShown(1) == "X2" && target->hp < hp; });
+  EXPECT_EQ(CountShown(2), "X3");
+  WaitUntil("the bag", [&] { return Held(kFlame) == 2; });
+  EXPECT_EQ(HeldByTheServer(kFlame), 2);
+  EXPECT_EQ(UsesAnswered(), 1);
+
+  LeaveTheBattle();
+  EnterStage();
+  EXPECT_EQ(SetUpItems(), (Array<std::string>{"21010401*2", "21010402*3", "0*0", "0*0"}));
+  EXPECT_EQ(CountShown(1), "X2");
+}
+
+// The last of a scroll, used on a hero, leaves its slot empty, which a tap no longer opens; the next battle brings the
+// slot in empty, and the bag holds none of it.
+TEST_F(BattleItems, TheLastOfAScrollLeavesItsSlotEmptyForTheRestOfTheBattleAndTheNext) {
+  EnterWith(3, 1);
+  EnterStage();
+  EXPECT_EQ(CountShown(2), "X1");
+  Tap(Slot(2));
+  WaitUntil("the choice", [&] { return panel->IsWaitingUseEquipChoose(); });
+  Tap(panel->FindChild("heros_item_3"));
+  WaitUntil("the slot emptied", [&] { return CountShown(2).empty(); });
+  EXPECT_TRUE(Slot(2)->GetComponent<Image>()->sprite()->name.ends_with("bg_item_empty2"));
+  WaitUntil("the bag", [&] { return Held(kTides) == 0; });
+  EXPECT_EQ(HeldByTheServer(kTides), 0);
+
+  WaitUntil("the player's turn", [&] { return panel->CanDrag() && !panel->IsChangingGrid(); });
+  Tap(Slot(2));
+  RunFor(0.5);
+  EXPECT_FALSE(panel->IsWaitingUseEquipChoose());
+  EXPECT_EQ(UsesAnswered(), 1);
+
+  LeaveTheBattle();
+  EnterStage();
+  EXPECT_EQ(SetUpItems(), (Array<std::string>{"21010401*3", "0*0", "0*0", "0*0"}));
+  EXPECT_EQ(CountShown(2), "");
+}
+
+}  // namespace
+}  // namespace dravik
