@@ -11,11 +11,13 @@
 #include "core/module/plugin_mm.h"
 #include "core/scene/scene_control.h"
 #include "core/unlock/func_open_control.h"
+#include "data/defs/battle_defs.h"
 #include "data/defs/open_func_defs.h"
 #include "features/bag/package_control.h"
 #include "features/bag/package_model.h"
 #include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_model.h"
+#include "net/dispatch/network.h"
 #include "platform/host/screen.h"
 #include "sandbox/server/campaign.h"
 #include "sandbox/server/game/account.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int32_t kStage = 111010;
 constexpr int32_t kFlame = 21010401;  ///< Strikes one enemy; in the sample line-up's first slot, three of it.
 constexpr int32_t kTides = 21010402;  ///< Heals every hero; in the second slot.
+constexpr int32_t kNoTarget = 1054;   ///< The engine's answer to a use that it refuses.
 
 class BattleItems : public PlayTest {
  public:
@@ -160,6 +163,46 @@ TEST_F(BattleItems, TheLastOfAScrollLeavesItsSlotEmptyForTheRestOfTheBattleAndTh
   EnterStage();
   EXPECT_EQ(SetUpItems(), (Array<std::string>{"21010401*3", "0*0", "0*0", "0*0"}));
   EXPECT_EQ(CountShown(2), "");
+}
+
+// The server spends a scroll once for each use that the client's engine allowed: a request sent again, a use that the
+// engine refused and one of a scroll that the battle does not carry spend nothing.
+TEST_F(BattleItems, OnlyAnAllowedUseOfACarriedScrollSpendsOneAndOnlyOnce) {
+  constexpr int32_t kNotCarried = 21010405;
+  EnterWith(3, 3);
+  sandbox.game.ForEachSession([&](sandbox::Session& session) {
+    sandbox::AccountChange change(session, sandbox::AccountOf(session));
+    change.AddItem(kNotCarried, 2);
+    change.Send();
+  });
+  EnterStage();
+  const int64_t not_carried = HeldByTheServer(kNotCarried);
+  ASSERT_GT(not_carried, 0);
+  const auto use = [](int32_t packet_seq_id, int32_t scroll, bool allowed) {
+    Network::SendProbuf(Make<PackFight::C2M_FIGHT_USE_SKILL>([&](auto& r) {
+      r.packet_seq_id = packet_seq_id;
+      r.skill_id = r.fighter_aoi_id = 0;
+      r.equip_id = scroll;
+      r.client = Make<PackFight::M2C_FIGHT_USE_SKILL>([&](auto& reply) {
+        reply.packet_seq_id = packet_seq_id;
+        reply.fight_result = Make<PackFight::FightUnit>([&](auto& unit) {
+          unit.fight_sequence_id = packet_seq_id;
+          unit.op = FightDefs::OP_MY_SKILL;
+          if (!allowed) unit.error = Make<PackFight::FightError>([&](auto& e) { e.err_id = kNoTarget; });
+        });
+      });
+    }));
+  };
+  use(1000, kFlame, true);
+  use(1000, kFlame, true);
+  use(1001, kTides, false);
+  use(1002, kNotCarried, true);
+  WaitUntil("the uses", [&] { return UsesAnswered() == 4; });
+  RunFor(0.5);
+  EXPECT_EQ(HeldByTheServer(kFlame), 2);
+  EXPECT_EQ(HeldByTheServer(kTides), 3);
+  EXPECT_EQ(HeldByTheServer(kNotCarried), not_carried);
+  WaitUntil("the bag", [&] { return Held(kFlame) == 2; });
 }
 
 }  // namespace
