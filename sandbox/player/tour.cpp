@@ -7,7 +7,9 @@
 #include "platform/render/picture.h"
 #include "sandbox/player/meter.h"
 #include "sandbox/player/source_classes.h"
+#include "sandbox/server/game/handler.h"
 #include "ui/framework/panel/my_panel2.h"
+#include "util/time/time_utils.h"
 
 namespace dravik::sandbox {
 namespace {
@@ -204,12 +206,12 @@ Weak<SceneObject> CloseButtonAbove(const MyPanel2& panel) {
 /// Closes the step's window, and then those that its road opened on the way, the topmost first, back to home. A window
 /// that one of `awaited`, the later steps of the same file, is named after stays for that step: the town's first entry
 /// shows its windows one after another, each once another has closed.
-void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& before,
+void CloseBackToHome(const Optional<Ref<MyPanel2>>& panel, const Array<Ref<MyPanel2>>& before,
                      const std::set<std::string>& awaited) {
   // A close may open another window, such as the tower's prompt opens the line-up editor, which builds its tree over a
   // few frames: the windows in the way are counted once it stands.
   constexpr double kOpenedByCloseSeconds = 0.25;
-  Close(panel);
+  if (panel) Close(*panel);
   ClientDriver::RunFor(kOpenedByCloseSeconds);
   // Effects and overlays that came up meanwhile stay: only a window that holds the screen, or one with a close button
   // such as a plain window that the step's dialog lay over, is in the way. The one on top is the one whose close button
@@ -233,10 +235,22 @@ void CloseBackToHome(const Ref<MyPanel2>& panel, const Array<Ref<MyPanel2>>& bef
       Close(top ? top : left.back());
       ClientDriver::RunFor(kOpenedByCloseSeconds);
     }
-    ClientDriver::WaitUntil(Format("home, after {0}", ClassNameOf(*panel)), ClientDriver::IsHome);
+    ClientDriver::WaitUntil(Format("home, after {0}", panel ? ClassNameOf(**panel) : "a new day"),
+                            ClientDriver::IsHome);
     ClientDriver::RunFor(kHomeSettleSeconds);
     if (in_the_way().empty()) break;
   }
+}
+
+/// A soak's day turns between its rounds, never within one, where the new day's pushes would meet a step half-way:
+/// when the next midnight would fall within a round as long as the last, by the server's clock, the clock moves on to
+/// it, and what the new day opens over home is closed as the player would.
+void TurnTheDayIfDue(ClientDriver& driver, int64_t round_seconds) {
+  const int64_t left = kDay - TimeUtils::GetServerTimeSec() % kDay;
+  if (left > 2 * round_seconds) return;
+  const Array<Ref<MyPanel2>> before = ShownWindows();
+  driver.AdvanceServerClock(left + 1);
+  CloseBackToHome(std::nullopt, before, {});
 }
 
 /// The classes of the windows that stand on the screen at the end of any frame while it lives: the layers under every
@@ -420,10 +434,14 @@ Tour::SoakResult Tour::Soak(ClientDriver& driver, double minutes, std::ostream& 
   SoakResult result;
   // The windows' lines are not kept: a record growing with every round would count against the memory.
   std::ostream windows(nullptr);
+  int64_t round_seconds = 0;
   while (result.rounds == 0 || wall() < minutes * 60) {
+    if (result.rounds > 0) TurnTheDayIfDue(driver, round_seconds);
     const double began = wall();
+    const int64_t server_began = TimeUtils::GetServerTimeSec();
     Array<std::string> opened;
     RunSteps(driver, result.rounds == 0 ? all : again, std::nullopt, windows, opened);
+    round_seconds = TimeUtils::GetServerTimeSec() - server_began;
     ++result.rounds;
     const Holdings now = settled();
     std::string change;

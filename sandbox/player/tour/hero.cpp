@@ -7,6 +7,8 @@
 #include "features/hero/card/hero_tupo_res_panel.h"
 #include "features/hero/growth/auto_eat_set_panel.h"
 #include "features/hero/hero_control.h"
+#include "features/hero/hero_model.h"
+#include "features/hero/hero_utils.h"
 #include "features/hero/roster/hero_panel.h"
 #include "features/hero/roster/hero_select_panel.h"
 #include "sandbox/player/tour.h"
@@ -28,7 +30,17 @@ void TapOnCard(ClientDriver& driver, const Ref<HeroInfoPanel>& card, std::string
   driver.Tap(mygui_ext::FindChild(card->GetCurItem(), name));
 }
 
-Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver, int ch_hero_id = kBrann) {
+/// Brann, whose card shows the level-up page until the battles of a soak's rounds have brought his team up to its
+/// breakthrough; then the first other hero of the roster's first row below one, as a player would pick.
+int BelowBreakthrough() {
+  for (const int ch_hero_id : {kBrann, 2, 3, 4, 5, 7}) {
+    const Ref<HeroInfo> hero = PluginMM::hero->model->GetHeroinfo(ch_hero_id);
+    if (hero && !HeroUtils::NeedTupo(hero)) return ch_hero_id;
+  }
+  throw Error("Every hero of the roster's first row waits at a breakthrough");
+}
+
+Ref<HeroInfoPanel> OpenLevelUp(ClientDriver& driver, int ch_hero_id = BelowBreakthrough()) {
   const Ref<HeroInfoPanel> card = Roads::OpenHeroCard(driver, ch_hero_id);
   TapOnCard(driver, card, "btn_switch_upgrade");
   return card;

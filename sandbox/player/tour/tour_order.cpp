@@ -315,7 +315,10 @@ const Array<std::string_view> kTourOrder = {
 // What a soak takes in its first round only: what the town shows on the first arrival, first rewards and first wins,
 // what the rounds' purchases, summons, claims and foundings use up or change for good, the campaign's first island,
 // which the console has since moved on from, the fights of a mode's daily tickets, the chat's first messages, which
-// later ones push out of view, and the world boss's window, which closes as the rounds' time goes by.
+// later ones push out of view, the world boss's window, which closes as the rounds' time goes by, and the
+// championship's introduction, which an account meets once and whose stage, won again each round, would spend the
+// energy faster than the rounds' time brings it back, and the championship's tip after the day's one defeat, which a
+// new day between rounds clears.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "ElementPoolAdvert",
     "InvitePanel",
@@ -409,6 +412,8 @@ const Array<std::string_view> kTourOrder = {
     "RoleUpgradeTipPanel",
     "ActiveGiftListPanel",
     "ActiveGiftCalenderPanel",
+    "ChampionshipIntroPanel",
+    "ChampionshipFailTipPanel",
 });
 
 }  // namespace
