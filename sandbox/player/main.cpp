@@ -259,6 +259,8 @@ bool Play(const Options& options, const Files::Path& data) {
   client.sandbox.newcomer = options.newcomer;
   // The tour opens the developers' windows too.
   client.sandbox.grant_gm = options.tour || soaks;
+  // Nothing here reads the content's requests back, which the tests do: kept, they would grow with every stage.
+  client.sandbox.web.KeepRequests(false);
   const Files::Path answered = data / "sandbox_answered.txt";
   if (options.keep_players) {
     client.sandbox.game.KeepPlayersIn(data / "sandbox_players.db");

@@ -124,6 +124,12 @@ class ContentServer::Listener {
     return std::exchange(_requests, {});
   }
 
+  void KeepRequests(bool keep) {
+    const std::scoped_lock lock(_mutex);
+    _keeps_requests = keep;
+    if (!keep) _requests = {};
+  }
+
   int port = 0;
 
  private:
@@ -145,8 +151,10 @@ class ContentServer::Listener {
   /// Records the request, and waits while it is to stall.
   Fault Admit(const Request& request) {
     std::unique_lock lock(_mutex);
-    if (_requests.size() == kKeptRequests) _requests.RemoveAt(0);
-    _requests.push_back(request);
+    if (_keeps_requests) {
+      if (_requests.size() == kKeptRequests) _requests.RemoveAt(0);
+      _requests.push_back(request);
+    }
     const auto fault = [&] { return Contains(request.path, _fault_path_part) ? _fault : Fault::kNone; };
     _fault_changed.wait(lock, [&] { return fault() != Fault::kStall; });
     return fault();
@@ -190,6 +198,7 @@ class ContentServer::Listener {
   std::condition_variable _fault_changed;
   Fault _fault = Fault::kNone;
   std::string _fault_path_part;
+  bool _keeps_requests = true;
   Array<Request> _requests;
 };
 
@@ -209,6 +218,8 @@ void ContentServer::AddEndpoint(std::string_view path, Endpoint endpoint) {
 void ContentServer::SetFault(Fault fault, std::string path_part) { _listener->SetFault(fault, std::move(path_part)); }
 
 Array<ContentServer::Request> ContentServer::TakeRequests() { return _listener->TakeRequests(); }
+
+void ContentServer::KeepRequests(bool keep) { _listener->KeepRequests(keep); }
 
 void ContentServer::Stop() { _listener->Stop(); }
 

@@ -44,8 +44,10 @@ class ContentServer {
 
   /// From now on, the requests whose path contains `path_part` fail in this way.
   void SetFault(Fault fault, std::string path_part = {});
-  /// The requests since the last call, oldest first. Only the latest thousand are kept.
+  /// The requests since the last call, oldest first. Only the latest ten thousand are kept.
   Array<Request> TakeRequests();
+  /// Off, no request is kept, for a long run that never takes them: each bundle's check would be kept otherwise.
+  void KeepRequests(bool keep);
   /// Closes the port, so that connections are refused.
   void Stop();
 

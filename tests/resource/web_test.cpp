@@ -46,6 +46,17 @@ TEST_F(Web, AFailingAddressIsTriedFiveTimesAndAMissingFileOnce) {
   EXPECT_EQ(server.TakeRequests().size(), 5);
 }
 
+TEST_F(Web, RequestsAreKeptUntilTakenOnlyWhileAskedFor) {
+  Wait(New<WWWLoader>(server.Url() + "a.txt"));
+  server.KeepRequests(false);
+  EXPECT_TRUE(server.TakeRequests().empty());  // What was kept goes too.
+  EXPECT_EQ(Wait(New<WWWLoader>(server.Url() + "a.txt"))->Text(), "content");
+  EXPECT_TRUE(server.TakeRequests().empty());
+  server.KeepRequests(true);
+  Wait(New<WWWLoader>(server.Url() + "a.txt"));
+  EXPECT_EQ(server.TakeRequests().size(), 1);
+}
+
 TEST_F(Web, APostGoesToTheBackupAddressFirstUnderTheHostsName) {
   server.AddEndpoint("/login", [](const auto& request) { return request.host + " " + request.params["name"]; });
   const std::string host = Format("login.invalid:{0}", server.Port());
