@@ -167,8 +167,11 @@ void GameServer::Register(Session& session, const Request& request) {
 
 void GameServer::KeepPlayersIn(const Files::Path& database) {
   const std::lock_guard lock(_mutex);
-  for (Session& session : _sessions) session.Close();
-  _sessions.clear();
+  // Each session is closed, for the server's thread to remove, and loses its player, which goes now.
+  for (Session& session : _sessions) {
+    session.Close();
+    session._player = nullptr;
+  }
   _players.clear();
   _store = nullptr;
   Guarded([&] { _store = std::make_unique<PlayerStore>(database); }, [&](const std::exception& error) {

@@ -98,6 +98,7 @@ class GameServer {
   /// Guards the rest; recursive, because a scripted handler may script the server further.
   mutable std::recursive_mutex _mutex;
   bool _is_stalled = false;
+  /// Added and removed on the server's thread alone, which waits on their sockets outside the lock.
   std::list<Session> _sessions;
   std::map<uint32_t, PlayerState> _players;
   OrderedMap<OpCodes_C2S, Handler> _scripted;
