@@ -1,7 +1,7 @@
 -- A sign-in activity's window: the featured reward above, with the hero that it gives and the time until it can be
 -- claimed, and eight days below, the page that holds the current day.
 local function day(k)
-  return node("signitem" .. k, { size = { 150, 200 }, tap = true,
+  return node("signitem" .. k, { size = { 150, 216 }, tap = true,
     image("bg", "card", { fill = true }),
     row("days", { at = "top", pos = { 0, -8 }, gap = 4, text("label", "$sign_day", { font = "small", color = "dim" }),
       text("number", "", { font = "small", color = "gold" }) }),
@@ -17,7 +17,7 @@ for k = 1, 8 do days[k] = day(k) end
 return dialog { title = "$sign_title", close = "btn_exit", w = 740,
   node("bg", { size = { 680, 420 },
     image("frame", "well", { fill = true }),
-    picture("img", "draw_10101", { at = "left", pos = { 20, 0 }, size = { 300, 400 } }),
+    picture("img", "draw_10101", { at = "center", pos = { -170, 0 }, size = { 300, 400 } }),
     node("skill_info", { at = "top_right", pos = { -40, -30 }, size = { 200, 160 }, active = false,
       part("skill_box", { name = "skillbox", at = "top" }),
       node("level", { at = "bottom", size = { 160, 30 }, text("Text", "", { fill = true, font = "small", color = "gold", outline = true }) }),
@@ -29,5 +29,5 @@ return dialog { title = "$sign_title", close = "btn_exit", w = 740,
     row("times", { at = "bottom", pos = { 0, 14 }, gap = 8,
       image("icon_clock", "clock", { size = 36 }), text("Text", "", { font = "small", color = "gold", outline = true }) }),
   }),
-  grid("signlist", { columns = 4, cell = { 150, 200 }, gap = 12, table.unpack(days) }),
+  grid("signlist", { columns = 4, cell = { 150, 216 }, gap = 12, table.unpack(days) }),
 }
