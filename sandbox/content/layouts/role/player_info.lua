@@ -14,8 +14,9 @@ local function tab_button(id, label)
 end
 
 -- The achievements: the normal ones, claimed or opening their feature, and the campaign's stage achievements.
+-- The level picture "starbox" keeps its pivot at its centre, where the claim's twinkle plays.
 local normal_item = item("normal_entry", { size = { 960, 170 }, tap = true,
-  picture("starbox", "achieve_level", { at = "left", pos = { 16, 0 }, size = 130,
+  picture("starbox", "achieve_level", { at = "center", pos = { -399, 0 }, size = 130,
     text("Text", "", { at = "bottom", size = { 130, 36 }, font = "small", outline = true }),
   }),
   column { at = "left", pos = { 170, 0 }, w = 480, gap = 6, align = "left",
