@@ -11,6 +11,7 @@
 #include "features/gangwar/main/gang_war_map_logic.h"
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "features/gangwar/result/gang_war_result_panel.h"
+#include "features/lineup/zhenrong_panel.h"
 #include "platform/scene/rect_transform.h"
 #include "resource/lang/lang.h"
 #include "sandbox/player/frame_driver.h"
@@ -19,6 +20,7 @@
 #include "ui/common/notice_control.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
+#include "util/settings/my_player_prefs.h"
 
 namespace dravik {
 namespace {
@@ -252,6 +254,36 @@ TEST_F(GangWarWindow, AFreeCardSlidesToTheMarkerAndOpensTheDetailOnceBothAreTher
   WaitUntil("the detail closed", [&] { return !detail->IsShow(); });
   EXPECT_FALSE(window->FindChild("black_mask")->IsActiveSelf());
   EXPECT_FALSE(map->IsShowDetail);
+}
+
+/// In the applications' stage the defence button keeps its dot, and the tab's apply button its own, until the button is
+/// pressed in that cycle; a new cycle brings them back.
+TEST_F(GangWarWindow, TheDefenceButtonsDotStaysUntilPressedInTheCycle) {
+  constexpr std::string_view kFindDot = "GangWarMainPanel/bottom/btn_box/btn_find";
+  constexpr std::string_view kApplyDot = "GangWarLogic/pvp_info/bottom/btn_apply";
+  MyPlayerPrefs::SetInt("gang_war_cycle", 0);
+  const auto reopen = [this](int32_t cycle) {
+    if (GangWarMainPanel::p) GangWarMainPanel::p->Hide();
+    return Open({.stage = 1, .is_apply = 0, .cycle = cycle});
+  };
+  reopen(3);
+  EXPECT_TRUE(UILogic::HasFlag(kFindDot));
+  reopen(3);
+  EXPECT_TRUE(UILogic::HasFlag(kFindDot)) << "another opening in the same cycle, not pressed";
+
+  UILogic::AddFlag(kApplyDot, -10, -10);
+  Tap("btn_find");
+  const Ref<ZhenrongPanel> editor = WaitForPanel<ZhenrongPanel>();
+  EXPECT_EQ(MyPlayerPrefs::GetInt("gang_war_cycle"), 3);
+  EXPECT_FALSE(UILogic::HasFlag(kFindDot));
+  EXPECT_FALSE(UILogic::HasFlag(kApplyDot));
+  editor->Hide();
+  RunFor(0.2);
+
+  reopen(3);
+  EXPECT_FALSE(UILogic::HasFlag(kFindDot)) << "pressed in this cycle";
+  reopen(4);
+  EXPECT_TRUE(UILogic::HasFlag(kFindDot)) << "a new cycle";
 }
 
 TEST_F(GangWarWindow, TheFightButtonPicksAFreeEnemyAndSaysWhenNoneIsLeft) {
