@@ -18,6 +18,7 @@
 #include "features/gang/main/gang_main_panel.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gangwar_messages.h"
+#include "features/gangwar/main/gang_war_main_panel.h"
 #include "features/lineup/zhenrong_logic.h"
 #include "features/lineup/zhenrong_panel.h"
 #include "features/wanfa/wanfa_main_panel.h"
@@ -239,6 +240,18 @@ TEST_F(GangWarPlay, TheAutomaticApplicationAndTheMastersQuit) {
   RunFor(0.3);
   EXPECT_EQ(Sent<C2B_GANG_WAR_QUIT>(), 1U);
   EXPECT_TRUE(window->FindChild("viewstack/gang_pvp/no_info")->IsActiveSelf());
+}
+
+/// The master's quit, wherever it comes from, closes a war window that is open: the state that follows says the war is
+/// closed.
+TEST_F(GangWarPlay, TheMastersQuitClosesAnOpenWarWindow) {
+  OpenWar();
+  Apply();
+  const Ref<GangWarMainPanel> window = WaitForPanel<GangWarMainPanel>();
+  WaitUntil("the war window shown", [&] { return window->Visible(); });
+  model().SendC2B_GANG_WAR_QUIT();
+  WaitUntil("the war window closed", [&] { return !window->IsShow(); });
+  EXPECT_EQ(War().open, 0);
 }
 
 TEST_F(GangWarPlay, TheScoreTipFollowsAWarBattleOnly) {
