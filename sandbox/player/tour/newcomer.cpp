@@ -20,6 +20,8 @@ namespace {
 
 /// The stage after the opening, which the map opens on.
 constexpr std::string_view kNextStage = "pass101020";
+/// The town guide's words that ask for the college.
+constexpr std::string_view kCollegesGuide = "taskguide_task50_0";
 
 Ref<ScenarioDialogPanel> Dialog() { return UIManager::FindPanel<ScenarioDialogPanel>(); }
 
@@ -97,6 +99,24 @@ NEWCOMER_STEP(TaskTipPanel) {
     return false;
   }, 180);
   return UIManager::FindPanel<TaskTipPanel>();
+}
+
+// On through the first island's last stages, the summons of the chest's task made, to the boss; home after it, the
+// college is the task, and the town's guide asks for it over the main screen.
+NEWCOMER_STEP(GuideTipPanel) {
+  Player player;
+  // The boss's story in the town is told first, and the tip then stands over the main screen.
+  const auto asks_for_the_college = [] {
+    const Ref<task_guide::GuideTipPanel> tip = UIManager::FindPanel<task_guide::GuideTipPanel>();
+    const Ref<ScenarioDialogPanel> dialog = Dialog();
+    return tip && tip->IsShow() && tip->langid == kCollegesGuide && !(dialog && dialog->IsPanelActive());
+  };
+  ClientDriver::WaitUntil("the town's guide", [&] {
+    if (asks_for_the_college()) return true;
+    player.Act();
+    return false;
+  }, 1200);
+  return UIManager::FindPanel<task_guide::GuideTipPanel>();
 }
 
 }  // namespace dravik::sandbox

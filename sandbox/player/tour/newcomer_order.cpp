@@ -17,6 +17,8 @@ const Array<std::string_view> kNewcomerOrder = {
     "TollgateMapPanel",
     "GuideArrowPanel",
     "TaskTipPanel",
+    // The first island's boss passed, home and the town's guide to the college.
+    "GuideTipPanel",
 };
 
 [[maybe_unused]] const bool kOrdered = Tour::NewcomerOrder(kNewcomerOrder);

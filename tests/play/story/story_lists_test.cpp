@@ -1,13 +1,20 @@
 // What the sandbox keeps of the tutorial: the played stories as the client last sent them whole, each reported guide
 // once, and a story's rune, given once with its film tasks counted.
 
+#include "core/module/base_mm.h"
+#include "core/module/plugin_mm.h"
 #include "features/bag/rune/rune_messages.h"
+#include "features/story/scenario_control.h"
+#include "features/story/triggers/trigger_manager.h"
+#include "features/story/triggers/trigger_runner.h"
 #include "features/task/guide/guide_messages.h"
 #include "features/task/task_messages.h"
 #include "net/dispatch/network.h"
+#include "sandbox/player/story_taps.h"
 #include "sandbox/server/game/account.h"
 #include "sandbox/server/story.h"
 #include "sandbox/server/tasks.h"
+#include "startup/loader/base_loader_control.h"
 #include "tests/play/play.h"
 
 namespace dravik {
@@ -28,6 +35,14 @@ class StoryLists : public PlayTest {
   bool HasRune(int32_t id) {
     return Subject<sandbox::Account>().runes->Any([&](const auto& rune) { return *rune->id == id; });
   }
+  /// A story is being told.
+  static bool Telling() {
+    if (!PluginMM::scenario || !PluginMM::scenario->Manager()) return false;
+    for (const Ref<scenario::TriggerRunner>& runner : PluginMM::scenario->Manager()->RunnerList()) {
+      if (runner->IsRunning()) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(StoryLists, ThePlayedListIsReplacedWholeAndAGuideIsKeptOnce) {
@@ -42,6 +57,28 @@ TEST_F(StoryLists, ThePlayedListIsReplacedWholeAndAGuideIsKeptOnce) {
   const Array<int32_t>& guides = *Subject<sandbox::CompletedGuides>().guides;
   EXPECT_EQ(guides.size(), 98) << "the 89 declared guides and 7 marks of the seed, and 4 and 1 once each";
   EXPECT_EQ(std::ranges::count(guides, 4), 1);
+}
+
+// The last passed stage's story, not played yet, is told at home, and the list goes back whole with that stage; the
+// next connection hears it, and tells the story no more.
+TEST_F(StoryLists, APassedStagesStoryIsToldAtHomeOnceAndNotAgainAfterAReconnection) {
+  ReachHome();
+  sandbox.game.ForEachSession([](sandbox::Session& session) {
+    sandbox::SubjectOf<sandbox::PlayedStories>(session).plots = Array<int32_t>{101050};
+  });
+  sandbox.game.RecordRequests();
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  WaitUntil("the story", Telling);
+  sandbox::TapStoriesOnUntil("the list sent back",
+                             [&] { return !sandbox.game.Requests<PackGuides::C2M_CLIENT_DATA_SET>().empty(); });
+  EXPECT_FALSE(Telling()) << "sent at the story's end";
+  EXPECT_EQ(*sandbox.game.Requests<PackGuides::C2M_CLIENT_DATA_SET>().back()->plots, (Array<int32_t>{101050, 101100}));
+  EXPECT_EQ(*Subject<sandbox::PlayedStories>().plots, (Array<int32_t>{101050, 101100}));
+
+  BaseMM::base_loader->Restart(RestartType::Reconnect, false);
+  ReachHome();
+  EXPECT_FALSE(RunUntil(Telling, 3)) << "told again";
+  EXPECT_EQ(sandbox.game.Requests<PackGuides::C2M_CLIENT_DATA_SET>().size(), 1) << "no second report";
 }
 
 TEST_F(StoryLists, AStorysRuneIsGivenOnceAndCountsTheOpenFilmTasks) {
