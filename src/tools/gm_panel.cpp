@@ -39,11 +39,7 @@ std::string SelectedName(const Weak<ToggleGroup>& group) {
 
 }  // namespace
 
-GMPanel::GMPanel()
-    : MyPanel2({.tree = "gm_panel",
-                .depth = PanelDepth::Top,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+GMPanel::GMPanel() : MyPanel2(Dialog("gm_panel", {.depth = PanelDepth::Top})) {
   ClickOn("btn_filter", &GMPanel::ApplyFilter);
   ClickOn("stat_setting", &GMPanel::SwitchStats);
   ClickOn("netlog_setting", &GMPanel::SwitchNetLog);

@@ -12,10 +12,7 @@
 namespace dravik {
 
 ArenaDailyRewardPanel::ArenaDailyRewardPanel()
-    : MyPanel2({.tree = "arena_first_reward_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_ok"}}) {
+    : MyPanel2(Dialog("arena_first_reward_panel", {.closes_on = {"btn_ok"}})) {
   RefreshOn(PluginMM::arena->model->OnRecvOverDayReward, &ArenaDailyRewardPanel::Hide);
 }
 

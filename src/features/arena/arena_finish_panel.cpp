@@ -41,6 +41,8 @@ ArenaFinishPanel::ArenaFinishPanel() : MyPanel2({.tree = "arena_finish_panel", .
   ClickOn("btn_confirm", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_fight_again", &ArenaFinishPanel::FightAgain);
   ClickOn("btn_exit", &ArenaFinishPanel::Exit);
+  ClickOn("box", &ArenaFinishPanel::OpenTaskBox);
+  ClickOnData(&ArenaFinishPanel::ShowReward);
 }
 
 Ref<ArenaFinishPanel> ArenaFinishPanel::ShowPanel() { return ShowNew<ArenaFinishPanel>(); }
@@ -52,11 +54,10 @@ bool ArenaFinishPanel::OnPressBack() {
   return true;
 }
 
-void ArenaFinishPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (id == "box") {
-    if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
-  }
+void ArenaFinishPanel::ShowReward(const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); }
+
+void ArenaFinishPanel::OpenTaskBox() {
+  if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
 }
 
 void ArenaFinishPanel::UpdateUI() {

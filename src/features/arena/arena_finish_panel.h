@@ -4,6 +4,10 @@
 
 namespace dravik {
 
+namespace entity {
+struct EquipItem;
+}
+
 /// The end of an arena fight: win or loss, the class before it, the rewards with honour first, the score's change, and
 /// after a defeat the re-fight while any is left. Leaving it leaves the arena's scene.
 class ArenaFinishPanel : public MyPanel2 {
@@ -13,13 +17,15 @@ class ArenaFinishPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   void UpdateUI();
   void UpdateReward();
   void UpdateTaskInfo();
   void HandleGetSpeedResp(int32_t index) { UpdateTaskInfo(); }
   void FightAgain();
+  void ShowReward(const Ref<entity::EquipItem>& item);
+  /// The daily task's chest: its reward, or its claim.
+  void OpenTaskBox();
   /// Leaves the arena's scene as the confirmation does, and closes.
   void Exit();
   Routine _UpdatePanel();

@@ -56,6 +56,7 @@ ArenaMainPanel::ArenaMainPanel() : MyPanel2({.tree = "arena_enter_panel", .mode 
   RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &ArenaMainPanel::HandleGetSpeedResp);
   ClickOn("btn_check", [] { PluginMM::arena->ShowArenaVsPanel(); });
   ClickOn("btn_edit", &ArenaMainPanel::EditDefence);
+  ClickOn("box", &ArenaMainPanel::OpenTaskBox);
   ClickOn("harbor",
           [] { PluginMM::mainCity->ShowArenaPanel(PluginMM::mainCity->model->GetBuildingDetail(kArenaBase)); });
   ClickOn("btn_shop", [] { PluginMM::shop->showShop("menu_shop"); });
@@ -77,10 +78,8 @@ void ArenaMainPanel::OnRefresh() { UpdateUI(); }
 
 void ArenaMainPanel::OnHide() { UILogic::RemoveFlag(kEditFlag); }
 
-void ArenaMainPanel::OnClick(const std::string& id) {
-  if (id == "box") {
-    if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
-  }
+void ArenaMainPanel::OpenTaskBox() {
+  if (const auto task = SenderData<DailyTaskInfo>()) DailyTaskLogic::OnclickBox(task);
 }
 
 void ArenaMainPanel::UpdateUI() {

@@ -25,7 +25,6 @@ class ArenaMainPanel : public MyPanel2 {
  private:
   void OnRefresh() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void UpdateUI();
   /// The player's score against the bound of the class shown.
   void UpdateProgressBar(const Ref<entity::ArenaLevel>& data);
@@ -41,6 +40,8 @@ class ArenaMainPanel : public MyPanel2 {
   void ShowHigherLevel() { ShowLevel(_current + 1); }
   void ShowOwnLevel() { ShowLevel(_own); }
   void EditDefence();
+  /// The daily task's chest: its reward, or its claim.
+  void OpenTaskBox();
 
   Ref<MoneyBarLogic> _money_bar;
   /// The classes by id, as the ladder lists them.

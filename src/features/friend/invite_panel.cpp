@@ -6,12 +6,13 @@
 
 namespace dravik {
 
-InvitePanel::InvitePanel() : MyPanel2(Dialog("friend_invite_tips", {.closes_on = {CompId::OUTSIDE}})) {}
+InvitePanel::InvitePanel() : MyPanel2(Dialog("friend_invite_tips", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_go", &InvitePanel::GoToFriends);
+}
 
 void InvitePanel::OnShow() { PluginMM::friend_->model->SendShowWindow(); }
 
-void InvitePanel::OnClick(const std::string& id) {
-  if (id != "btn_go") return;
+void InvitePanel::GoToFriends() {
   PluginMM::mailbox->ShowFriendPanel();
   PlayHide();
 }

@@ -11,7 +11,7 @@ class InvitePanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void GoToFriends();
 };
 
 }  // namespace dravik

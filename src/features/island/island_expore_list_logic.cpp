@@ -79,6 +79,7 @@ IslandExporeListLogic::IslandExporeListLogic() {
   ClickOn("btn_reward", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_tansuo", &IslandExporeListLogic::ClickRowsIsland);
   ClickOn("btn_zhuzhan", [] { PluginMM::island->ShowHelpPanel(); });
+  ClickOn("itembox", &IslandExporeListLogic::ShowTappedItem);
 }
 
 void IslandExporeListLogic::OnInit() { _team_list = FindChild<List>("team_list"); }
@@ -293,10 +294,11 @@ Routine IslandExporeListLogic::_UnLockTeam(int32_t team_id) {
 
 void IslandExporeListLogic::OnClick(const std::string& id) {
   if (id.find("island_item") != std::string::npos) return ClickRowsIsland();
-  if (id.find("team_item") != std::string::npos) return ClickTeam(SenderData<TeamList>());
-  if (id == "itembox") {
-    if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
-  }
+  if (id.find("team_item") != std::string::npos) ClickTeam(SenderData<TeamList>());
+}
+
+void IslandExporeListLogic::ShowTappedItem() {
+  if (const auto box = SenderData<ItemBoxInfo>(); box && box->baseinfo) PluginMM::package->ShowTip(box->baseinfo->id);
 }
 
 void IslandExporeListLogic::ClickRowsIsland() { ClickIsland(SenderData<IslandList>()); }

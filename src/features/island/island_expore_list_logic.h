@@ -24,6 +24,7 @@ class IslandExporeListLogic : public UILogic {
   void OnShow() override;
   void OnHide() override;
   void OnClick(const std::string& id) override;
+  void ShowTappedItem();
 
   void OnSelfHelpListUpdate();
   void OnTeamUnLock(int32_t team_id);

@@ -22,11 +22,7 @@ int32_t UnlockPrice() { return DB::IslandExploreTeamMap[kPricedTeam]->cost; }
 }  // namespace
 
 IslandYuekaTipsPanel::IslandYuekaTipsPanel(int32_t team_id)
-    : MyPanel2({.tree = "island_yueka_stips_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .closes_on_press_below = true}),
+    : MyPanel2(Dialog("island_yueka_stips_panel", {.closes_on = {CompId::OUTSIDE}, .closes_on_press_below = true})),
       TeamID(team_id) {
   ClickOn("btn_exit", &MyPanel2::PlayHide);
   ClickOn("btn_buy_plus", &IslandYuekaTipsPanel::BuyPlus);

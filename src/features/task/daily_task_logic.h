@@ -33,6 +33,7 @@ class DailyTaskLogic : public UILogic {
   void OnInit() override;
   void OnRefresh() override { updateview(); }
   void OnClick(const std::string& id) override;
+  void OpenBox();
   Routine _RefreshRsp(int32_t index);
 
   Ref<DailyTaskModel> m_model;

@@ -36,8 +36,7 @@ ToplistModel& Boards() { return *PluginMM::toplist->model; }
 
 int32_t ToplistRewardPanel::RewardItem::Status() const { return server_data->status.value_or(kUnreached); }
 
-ToplistRewardPanel::ToplistRewardPanel()
-    : MyPanel2({.tree = "reward_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {
+ToplistRewardPanel::ToplistRewardPanel() : MyPanel2(Dialog("reward_tips")) {
   RefreshOn(Boards().EventRewardUpdate, &ToplistRewardPanel::OnRewardUpdate);
   ClickOn("btn_all_get", &ToplistRewardPanel::FetchAll);
 }

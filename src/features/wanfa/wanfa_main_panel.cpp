@@ -105,18 +105,23 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode =
   // Made at the first showing, so that nothing was visible before.
   PerformanceManager::AddFullScreenPanel({this, [this] { return Visible(); }});
 
-  PluginMM::arena->model->OnRecvArenaInfo.AddLisenter(this, &WanfaMainPanel::HandleArenaChange);
-  PluginMM::msgnotice->model->RecvNoticeQueue.AddLisenter(this, &WanfaMainPanel::UpdateUI);
-  PluginMM::event_tollgate->model->OnDataUpdate.AddLisenter(this, &WanfaMainPanel::HanleEventChange);
-  PluginMM::event_tollgate->model->OnChangeResp.AddLisenter(this, &WanfaMainPanel::HanleEventChange);
-  PluginMM::babel->model->DataUpdate.AddLisenter(this, &WanfaMainPanel::HanleBabelChange);
-  PluginMM::championship->model->RecvChampionshipInfo.AddLisenter(this, &WanfaMainPanel::HandleChampionshipChange);
-  PluginMM::gangwar->model->RecvEnterInfo.AddLisenter(this, &WanfaMainPanel::HandleGangWar);
-  PluginMM::gang_bossnew->model->RecvBossInfo.AddLisenter(this, &WanfaMainPanel::HandleGangChange);
-  PluginMM::character->model->EventCharacterUpdate.AddLisenter(this, &WanfaMainPanel::HandleVitChange);
-  PluginMM::world_boss->model->RecvBossInfo.AddLisenter(this, &WanfaMainPanel::HandleWorldBossChange);
+  RefreshOn(PluginMM::arena->model->OnRecvArenaInfo, &WanfaMainPanel::HandleArenaChange);
+  RefreshOn(PluginMM::msgnotice->model->RecvNoticeQueue);
+  RefreshOn(PluginMM::event_tollgate->model->OnDataUpdate, &WanfaMainPanel::HanleEventChange);
+  RefreshOn(PluginMM::event_tollgate->model->OnChangeResp, &WanfaMainPanel::HanleEventChange);
+  RefreshOn(PluginMM::babel->model->DataUpdate, &WanfaMainPanel::HanleBabelChange);
+  RefreshOn(PluginMM::championship->model->RecvChampionshipInfo, &WanfaMainPanel::HandleChampionshipChange);
+  RefreshOn(PluginMM::gangwar->model->RecvEnterInfo, &WanfaMainPanel::HandleGangWar);
+  RefreshOn(PluginMM::gang_bossnew->model->RecvBossInfo, &WanfaMainPanel::HandleGangChange);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &WanfaMainPanel::HandleVitChange);
+  RefreshOn(PluginMM::world_boss->model->RecvBossInfo, &WanfaMainPanel::HandleWorldBossChange);
+  // Heard while hidden too.
   PluginMM::gang->model->RecvJoinShow.AddLisenter(this, &WanfaMainPanel::HandleJoinShow);
-  PluginMM::gang->model->RecvGangJoinApply.AddLisenter(this, &WanfaMainPanel::HandleRecvGangJoinApply);
+  RefreshOn(PluginMM::gang->model->RecvGangJoinApply, &WanfaMainPanel::HandleRecvGangJoinApply);
+  ClickOn("arena_reward", [] {
+    BaseMM::sound->PlayUISound("click");
+    ArenaHelpPanel::ShowPanel(0);
+  });
 }
 
 Ref<WanfaMainPanel> WanfaMainPanel::ShowPanel(int32_t wanfa_id) { return ShowOne<WanfaMainPanel>(wanfa_id); }
@@ -131,14 +136,12 @@ void WanfaMainPanel::OnShow() {
   PluginMM::world_boss->model->SendC2B_WORLD_BOSS_INFO();
   PluginMM::championship->model->SendC2M_CHAMPION_SHIP_GET_INFO();
   PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
-  UpdateUI();
   CheckJoinShow();
 }
 
 void WanfaMainPanel::OnHide() { PluginMM::conter->model->CountersChangeEvent.Remove(this, &WanfaMainPanel::UpdateUI); }
 
 void WanfaMainPanel::UpdateUI() {
-  if (!LocalVisible()) return;
   ++build_count;
   // Before the first progress push nothing is passed.
   const auto& progress = PluginMM::tollgate->model->_tollgote_info;
@@ -168,7 +171,6 @@ void WanfaMainPanel::UpdateUI() {
 }
 
 void WanfaMainPanel::HandleChange(int32_t wanfaid, CardFunction updatefun) {
-  if (!LocalVisible()) return;
   const std::string name = CardName(wanfaid);
   Weak<SceneObject> card;
   for (int index = 0; index < _list->ItemCount(); ++index) {
@@ -202,15 +204,11 @@ void WanfaMainPanel::UpdateWanfa(Weak<SceneObject> item, Ref<WanfaMain> row) {
 }
 
 void WanfaMainPanel::OnClick(const std::string& id) {
-  if (id.starts_with("wanfa")) {
-    const Ref<WanfaMain> row = SenderData<WanfaMain>();
-    if (!row) return;
-    BaseMM::sound->PlayUISound("click");
-    OpenMode(*row);
-  } else if (id == "arena_reward") {
-    BaseMM::sound->PlayUISound("click");
-    ArenaHelpPanel::ShowPanel(0);
-  }
+  if (!id.starts_with("wanfa")) return;
+  const Ref<WanfaMain> row = SenderData<WanfaMain>();
+  if (!row) return;
+  BaseMM::sound->PlayUISound("click");
+  OpenMode(*row);
 }
 
 bool WanfaMainPanel::CheckGang() const {
@@ -266,7 +264,7 @@ void WanfaMainPanel::HandleJoinShow() {
 }
 
 void WanfaMainPanel::HandleRecvGangJoinApply(const Ref<PackGang::B2C_GANG_JOIN_APPLY>& reply) {
-  if (!Visible() || !reply) return;
+  if (!reply) return;
   if (reply->is_direct_join == 1 && reply->is_success == 1) PluginMM::gang->ShowGangMainPanel("gang_info");
 }
 

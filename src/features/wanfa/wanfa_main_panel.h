@@ -42,7 +42,7 @@ class WanfaMainPanel : public MyPanel2 {
   /// Builds the card list: the modes that are not disabled, the open ones first, then those that a stage unlocks in
   /// the order of that stage, and the card of more modes last.
   void UpdateUI();
-  /// Redraws one card in place, while the hub is shown.
+  /// Redraws one card in place.
   void HandleChange(int32_t wanfaid, CardFunction updatefun);
   void UpdateWanfa(Weak<SceneObject> item, Ref<entity::WanfaMain> row);
 
@@ -71,6 +71,7 @@ class WanfaMainPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
+  void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
   void OnClick(const std::string& id) override;
 

@@ -8,7 +8,9 @@
 namespace dravik {
 
 SocialLikePanel::SocialLikePanel(std::string layout)
-    : MyPanel2(Dialog(std::move(layout), {.closes_on = {CompId::OUTSIDE}})) {}
+    : MyPanel2(Dialog(std::move(layout), {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_go", &SocialLikePanel::OpenPage);
+}
 
 Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
   const ServerConfigInfo& config = *BaseMM::login->model->ServerConfigInfo;
@@ -16,9 +18,8 @@ Ref<SocialLikePanel> SocialLikePanel::ShowPanel() {
   return ShowNew<SocialLikePanel>(config.social_panelname.empty() ? "social_tips" : config.social_panelname);
 }
 
-void SocialLikePanel::OnClick(const std::string& id) {
+void SocialLikePanel::OpenPage() {
   const std::string& url = BaseMM::login->model->ServerConfigInfo->social_url;
-  if (id != "btn_go") return;
   if (!url.empty()) PluginMM::sdk->ShowWeb(url);
   PlayHide();
 }

@@ -13,7 +13,7 @@ class SocialLikePanel : public MyPanel2 {
   static Ref<SocialLikePanel> ShowPanel();
 
  private:
-  void OnClick(const std::string& id) override;
+  void OpenPage();
 };
 
 }  // namespace dravik

@@ -82,12 +82,13 @@ std::string TitleOfStage(int32_t tollgate_id) {
 
 }  // namespace
 
-EventEnterPanel::EventEnterPanel(int eventid)
-    : MyPanel2({.tree = "event_enter", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      eventid(eventid) {
+EventEnterPanel::EventEnterPanel(int eventid) : MyPanel2(Dialog("event_enter")), eventid(eventid) {
   RefreshOn(Events().OnChangeResp, &EventEnterPanel::updateview);
   RefreshOn(Events().OnDataUpdate, &EventEnterPanel::updateview);
   ClickOn("btn_add", &EventEnterPanel::AddFightNum);
+  ClickOn("btn_fight", &EventEnterPanel::Fight);
+  ClickOn("btn_reward", &EventEnterPanel::FetchReward);
+  ClickOn("power", &EventEnterPanel::ShowPowerShort);
 }
 
 void EventEnterPanel::updateview() {
@@ -260,38 +261,37 @@ int EventEnterPanel::getCanAddNum() const {
 
 Ref<entity::EventTollgate> EventEnterPanel::SenderStage() const { return SenderData<entity::EventTollgate>(); }
 
-void EventEnterPanel::OnClick(const std::string& id) {
-  if (id == "btn_fight") {
-    if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
-    const Ref<entity::EventTollgate> stage = SenderStage();
-    if (!stage || !eventinfo) return;
-    const Ref<entity::TollgateBase> row = stage->tollgateinfo();
-    if (Reached() < row->pre_tollgate_id) {
-      CommonMessagePanel::ShowYesNo("", Lang::GetString("event_tip12", TitleOfStage(row->pre_tollgate_id)),
-                                    [] { PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_TOLLGATE, 0); });
-      return;
-    }
-    if (eventinfo->challenge_time < 1) return AddFightNum();
-    return GotoFight(stage);
-  }
-  if (id == "btn_reward") {
-    if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
-    if (const auto stage = SenderStage()) PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(stage->tollgate_id);
+void EventEnterPanel::Fight() {
+  if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
+  const Ref<entity::EventTollgate> stage = SenderStage();
+  if (!stage || !eventinfo) return;
+  const Ref<entity::TollgateBase> row = stage->tollgateinfo();
+  if (Reached() < row->pre_tollgate_id) {
+    CommonMessagePanel::ShowYesNo("", Lang::GetString("event_tip12", TitleOfStage(row->pre_tollgate_id)),
+                                  [] { PluginMM::funopen->GotoFunction(OpenFuncDefs::ID_TOLLGATE, 0); });
     return;
   }
+  if (eventinfo->challenge_time < 1) return AddFightNum();
+  GotoFight(stage);
+}
+
+void EventEnterPanel::FetchReward() {
+  if (!Events().CanEnter()) return BaseMM::notice->ShowTip(Lang::GetString("event_tip11"));
+  if (const auto stage = SenderStage()) PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(stage->tollgate_id);
+}
+
+void EventEnterPanel::ShowPowerShort() {
+  const Ref<entity::EventTollgate> stage = SenderStage();
+  if (!stage) return;
+  const int short_of = stage->tollgateinfo()->fight_capacity - m_zhenrongPower;
+  if (short_of > 0) CommonTipPanel2::ShowTip(Lang::GetString("event_tip33", short_of), _cur_sender->sceneObject());
+}
+
+void EventEnterPanel::OnClick(const std::string& id) {
   if (id.starts_with("itembox")) {
     if (const auto box = SenderData<ItemBoxInfo>()) PluginMM::package->ShowTip(box->baseinfo);
-    return;
-  }
-  if (id.starts_with("herostar")) {
+  } else if (id.starts_with("herostar")) {
     HeroStarSignTipPanel::ShowTip(_cur_sender->sceneObject(), StringUtils::SplitInt(id, "herostar"), 1, nullptr);
-    return;
-  }
-  if (id == "power") {
-    const Ref<entity::EventTollgate> stage = SenderStage();
-    if (!stage) return;
-    const int short_of = stage->tollgateinfo()->fight_capacity - m_zhenrongPower;
-    if (short_of > 0) CommonTipPanel2::ShowTip(Lang::GetString("event_tip33", short_of), _cur_sender->sceneObject());
   }
 }
 

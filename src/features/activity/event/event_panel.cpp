@@ -47,11 +47,7 @@ constexpr Key kPassKeys[kSlots] = {Key{'a'}, Key{'b'}, Key{'c'}};
 }  // namespace
 
 EventPanel::EventPanel()
-    : MyPanel2({.tree = "lottery_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .background_color = Color{0, 0, 0, 0.8F},
-                .ui_anim_autoplay = false}),
+    : MyPanel2(Dialog("lottery_panel", {.background_color = Color{0, 0, 0, 0.8F}, .ui_anim_autoplay = false})),
       m_model(PluginMM::event_tollgate->model) {
   m_moneybar = AddChild<MoneyBarLogic>("money_bar");
   m_moneybar->set_mask(kMoneyMask);
@@ -59,6 +55,8 @@ EventPanel::EventPanel()
   RefreshOn(m_model->OnDataUpdate);
   ClickOn("btn_go", &EventPanel::ClickRoll);
   ClickOn("reward_info", &EventPanel::NextTalkTip);
+  ClickOn("btn_go_fight", &EventPanel::GoToFight);
+  ClickOn("event_item", &EventPanel::ShowChallenges);
 }
 
 void EventPanel::OnShow() {
@@ -190,25 +188,25 @@ std::string EventPanel::UpdateEventTime(Weak<Text> text, Value /*data*/) {
   return left;
 }
 
+void EventPanel::GoToFight() {
+  if (roll_ani_start || !m_model->CanEnter()) return;
+  if (const auto row = SenderData<entity::EventBase>()) PluginMM::event_tollgate->GoToFight(row->id);
+}
+
+void EventPanel::ShowChallenges() {
+  const auto row = SenderData<entity::EventBase>();
+  const Ref<EventDetail> entry = row ? m_model->GetEventInfo(row->id) : nullptr;
+  if (!entry) return;
+  CommonTipPanel2::ShowTip(Lang::GetString("event_tip31", row->title, entry->challenge_time),
+                           _cur_sender->sceneObject());
+}
+
 void EventPanel::OnClick(const std::string& id) {
   const bool busy = roll_ani_start;
   if (id.starts_with("eventitem")) {
     if (busy || !m_model->CanEnter()) return;
     const Weak<SceneObject> frame = _cur_sender->sceneObject()->ParentObject()->ParentObject();
     return GoToSlot(StringUtils::SplitInt(frame->name, "rect_info"));
-  }
-  if (id == "btn_go_fight") {
-    if (busy || !m_model->CanEnter()) return;
-    if (const auto row = SenderData<entity::EventBase>()) PluginMM::event_tollgate->GoToFight(row->id);
-    return;
-  }
-  if (id == "event_item") {
-    const auto row = SenderData<entity::EventBase>();
-    const Ref<EventDetail> entry = row ? m_model->GetEventInfo(row->id) : nullptr;
-    if (!entry) return;
-    CommonTipPanel2::ShowTip(Lang::GetString("event_tip31", row->title, entry->challenge_time),
-                             _cur_sender->sceneObject());
-    return;
   }
   if (id.starts_with("next_eventitem")) {
     if (const auto row = SenderData<entity::EventBase>())

@@ -32,6 +32,9 @@ class EventPanel : public MyPanel2 {
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
   void ClickRoll();
+  void GoToFight();
+  /// The challenges left of the tapped event.
+  void ShowChallenges();
   void InitRollView();
   void udpateEventItem(Weak<SceneObject> item, Ref<entity::EventBase> row);
   void updateview();
@@ -79,6 +82,10 @@ class EventEnterPanel : public MyPanel2 {
   void AddFightNum();
   void GotoFight(const Ref<entity::EventTollgate>& stage);
   Ref<entity::EventTollgate> SenderStage() const;
+  void Fight();
+  void FetchReward();
+  /// The power that the tapped stage asks beyond the line-up's.
+  void ShowPowerShort();
 
   Ref<EventDetail> eventinfo;
   int m_curorder = 0;
@@ -97,7 +104,7 @@ class EventStarTipPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override;
-  void OnClick(const std::string& id) override;
+  void ShowTappedItem();
   void updateItemg(Weak<SceneObject> item, Ref<entity::EventBase> row);
 
   Ref<EventStarInfo> starinfo;

@@ -51,14 +51,12 @@ void ShowItemTip(const Ref<ItemBoxInfo>& box) {
 }  // namespace
 
 EventStarTipPanel::EventStarTipPanel(Ref<entity::EventBase> baseinfo, bool showchange)
-    : MyPanel2({.tree = "event_star_tip",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE, "btn_sure"}}),
+    : MyPanel2(Dialog("event_star_tip", {.closes_on = {CompId::OUTSIDE, "btn_sure"}})),
       baseinfo(std::move(baseinfo)),
       ShowChange(showchange) {
   RefreshOn(Events().OnDataUpdate);
   RefreshOn(Events().OnStarChange);
+  ClickOn("itembox2x", &EventStarTipPanel::ShowTappedItem);
 }
 
 void EventStarTipPanel::OnRefresh() {
@@ -91,15 +89,10 @@ void EventStarTipPanel::updateItemg(Weak<SceneObject> item, Ref<entity::EventBas
   }
 }
 
-void EventStarTipPanel::OnClick(const std::string& id) {
-  if (id == "itembox2x") ShowItemTip(SenderData<ItemBoxInfo>());
-}
+void EventStarTipPanel::ShowTappedItem() { ShowItemTip(SenderData<ItemBoxInfo>()); }
 
 EventUpgradePanelNew::EventUpgradePanelNew(Ref<EventStarInfo> last_starinfo, Ref<entity::EventBase> baseinfo)
-    : MyPanel2({.tree = "event_cleared_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE, "btn_ok"}}),
+    : MyPanel2(Dialog("event_cleared_panel", {.closes_on = {CompId::OUTSIDE, "btn_ok"}})),
       last_starinfo(std::move(last_starinfo)),
       baseinfo(std::move(baseinfo)) {}
 
@@ -110,11 +103,8 @@ void EventUpgradePanelNew::OnShow() {
 }
 
 EventUpgradePanel::EventUpgradePanel(Ref<EventStarInfo> last_starinfo, Ref<entity::EventBase> baseinfo)
-    : MyPanel2({.tree = "event_star_upgrade",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE},
-                .background_color = Color{0, 0, 0, 0.9F}}),
+    : MyPanel2(
+          Dialog("event_star_upgrade", {.closes_on = {CompId::OUTSIDE}, .background_color = Color{0, 0, 0, 0.9F}})),
       last_starinfo(std::move(last_starinfo)),
       baseinfo(std::move(baseinfo)) {
   ClickOn("btn_next", &EventUpgradePanel::ShowStars);
@@ -154,10 +144,7 @@ void EventUpgradePanel::OnClick(const std::string& id) {
 }
 
 EventUseCoinPanel::EventUseCoinPanel(Action<> okFun)
-    : MyPanel2({.tree = "event_coin_ues_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE, "btn_no"}}),
+    : MyPanel2(Dialog("event_coin_ues_tips", {.closes_on = {CompId::OUTSIDE, "btn_no"}})),
       OnOkCallback(std::move(okFun)) {
   RefreshOn(Events().OnChangeResp);
   RefreshOn(Events().OnDataUpdate);

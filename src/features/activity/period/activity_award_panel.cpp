@@ -59,6 +59,8 @@ ActivityAwardPanel::ActivityAwardPanel(int activity_id, int style_id)
   RefreshOn(PluginMM::charge->model->OnMonthUpdate, &ActivityAwardPanel::updateview);
   ClickOn("btn_yueka_buy", [] { ShowNew<MonthTip2Panel>(); });
   ClickOn("lock", [] { PluginMM::shop->showShop("menu_yueka"); });
+  ClickOn("normal_item", &ActivityAwardPanel::ClickNormalAward);
+  ClickOn("advance_item", &ActivityAwardPanel::ClickPlusAward);
 }
 
 void ActivityAwardPanel::OnShow() { PluginMM::activity_award->model->SendReq(activityid); }
@@ -165,14 +167,6 @@ void ActivityAwardPanel::ClickAward(bool plus) {
   if (!can_claim) return PluginMM::package->ShowTip(box->baseinfo);
   PluginMM::activity_award->model->SendGetReward(activityid, row->award_level,
                                                  plus ? AWARD_TYPE_PLUS : AWARD_TYPE_NORMAL);
-}
-
-void ActivityAwardPanel::OnClick(const std::string& id) {
-  if (id == "normal_item") {
-    ClickAward(false);
-  } else if (id == "advance_item") {
-    ClickAward(true);
-  }
 }
 
 }  // namespace dravik

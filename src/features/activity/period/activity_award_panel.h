@@ -18,10 +18,11 @@ class ActivityAwardPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void updateview();
   std::string updateLeftTime(Weak<Text> text, Value data);
   void ClickAward(bool plus);
+  void ClickNormalAward() { ClickAward(false); }
+  void ClickPlusAward() { ClickAward(true); }
 
   Ref<ActivityAwardInfo> m_datainfo;
   int m_activity_startTime = 0;

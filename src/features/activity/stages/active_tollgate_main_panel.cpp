@@ -97,6 +97,13 @@ ActiveTollgateMainPanel::ActiveTollgateMainPanel(int active_id, std::string tag,
   RefreshOn(_model->RecvRankInfo, &ActiveTollgateMainPanel::HandleRecvRankInfo);
   RefreshOn(_model->RecvGetReward, &ActiveTollgateMainPanel::HandleRecvGetReward);
   ClickOn("color_icon", &ActiveTollgateMainPanel::ShowColourTip);
+  ClickOnData(&ActiveTollgateMainPanel::ShowHero);
+  ClickOnData(&ActiveTollgateMainPanel::ShowItem);
+  ClickOnData(&ActiveTollgateMainPanel::ShowRanked);
+  ClickOnData(&ActiveTollgateMainPanel::ShowStagePlayer);
+  ClickOn("btn_get", &ActiveTollgateMainPanel::Claim);
+  for (const char* fold : {"head", "head_empty", "arrow"}) ClickOn(fold, &ActiveTollgateMainPanel::FoldTapped);
+  ClickOn("stage", &ActiveTollgateMainPanel::TapStageTapped);
 }
 
 void ActiveTollgateMainPanel::ShowColourTip() {
@@ -264,24 +271,27 @@ void ActiveTollgateMainPanel::OnChange(const std::string& id) {
   }
 }
 
-void ActiveTollgateMainPanel::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroIdLevel>()) return PluginMM::hero->ShowBoardHero(*hero);
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  const int mode = ActiveTollgateControl::WanfaOf(difficult);
-  if (const auto person = SenderData<RankPerson>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(person->unique_key, mode, ZhenrongUtils::ZHENRONG_ATTACK);
-  }
-  if (const auto person = SenderData<TollgatePerson>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(person->unique_key, mode, ZhenrongUtils::ZHENRONG_ATTACK);
-  }
-  if (id == "btn_get") return Claim();
-  if (id == "head" || id == "head_empty" || id == "arrow") {
-    if (const auto stage = SenderData<TollgateItem>()) Fold(stage);
-    return;
-  }
-  if (id == "stage") {
-    if (const auto stage = SenderData<TollgateItem>()) TapStage(stage);
-  }
+void ActiveTollgateMainPanel::ShowHero(const Ref<HeroIdLevel>& hero) { PluginMM::hero->ShowBoardHero(*hero); }
+
+void ActiveTollgateMainPanel::ShowItem(const Ref<entity::EquipItem>& item) {
+  PluginMM::package->ShowTip(item->equip_id);
+}
+
+void ActiveTollgateMainPanel::ShowPlayer(const std::string& unique_key) {
+  PluginMM::other->ShowOtherPlayerPanel(unique_key, ActiveTollgateControl::WanfaOf(difficult),
+                                        ZhenrongUtils::ZHENRONG_ATTACK);
+}
+
+void ActiveTollgateMainPanel::ShowRanked(const Ref<RankPerson>& person) { ShowPlayer(person->unique_key); }
+
+void ActiveTollgateMainPanel::ShowStagePlayer(const Ref<TollgatePerson>& person) { ShowPlayer(person->unique_key); }
+
+void ActiveTollgateMainPanel::FoldTapped() {
+  if (const auto stage = SenderData<TollgateItem>()) Fold(stage);
+}
+
+void ActiveTollgateMainPanel::TapStageTapped() {
+  if (const auto stage = SenderData<TollgateItem>()) TapStage(stage);
 }
 
 // The challenge tab.

@@ -39,8 +39,15 @@ class ActiveTollgateMainPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
+  void ShowHero(const Ref<HeroIdLevel>& hero);
+  void ShowItem(const Ref<entity::EquipItem>& item);
+  void ShowPlayer(const std::string& unique_key);
+  void ShowRanked(const Ref<PackActivityTollgate::RankPerson>& person);
+  void ShowStagePlayer(const Ref<PackActivityTollgate::TollgatePerson>& person);
+  /// A stage's head or arrow folds its row; the stage itself enters it.
+  void FoldTapped();
+  void TapStageTapped();
 
   void HandleRecvTollgate(int act_id, int level);
   void HandleRecvRankInfo(int act_id);

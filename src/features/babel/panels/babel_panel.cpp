@@ -57,11 +57,7 @@ bool CanApply(const PackBabel::Restore& restore) {
 
 }  // namespace
 
-BabelPanel::BabelPanel()
-    : MyPanel2({.tree = "douman_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+BabelPanel::BabelPanel() : MyPanel2(Dialog("douman_panel", {.closes_on = {CompId::OUTSIDE}})) {
   ClickOn("btn_exit", &BabelPanel::Exit);
   ClickOn("btn_reward", &BabelPanel::OpenReward);
   ClickOn("btn_toplist", &BabelPanel::OpenToplist);

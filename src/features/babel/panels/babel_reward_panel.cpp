@@ -15,11 +15,7 @@
 
 namespace dravik {
 
-BabelRewardPanel::BabelRewardPanel()
-    : MyPanel2({.tree = "douman_reward_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+BabelRewardPanel::BabelRewardPanel() : MyPanel2(Dialog("douman_reward_panel", {.closes_on = {CompId::OUTSIDE}})) {
   m_reward = AddChild<BabelRewardLogic>("viewstack/reward");
   m_help = AddChild<BabelHelpLogic>("viewstack/help");
 }

@@ -147,7 +147,6 @@ int BabelSelectHeroPanel::OwnedCount() const {
 }
 
 void BabelSelectHeroPanel::OnClick(const std::string& id) {
-  if (id == "empty_heroitem") return;
   if (!id.starts_with(kHeroPrefix)) return;
   if (const auto info = SenderData<HeroInfo>()) ChooseOrGiveUp(FindChild(id), info);
 }

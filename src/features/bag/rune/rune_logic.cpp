@@ -49,6 +49,7 @@ void RuneMainLogic::OnClick(const std::string& id) {
 
 RuneOtherLogic::RuneOtherLogic() : m_model(PluginMM::rune->model) {
   PluginMM::rune->model->OnDataUpdate.AddLisenter(this, &RuneOtherLogic::updateview);
+  ClickOn("runeitem", &RuneOtherLogic::ShowTappedRune);
 }
 
 void RuneOtherLogic::OnInit() { m_list = mygui_ext::FindChild<List>(sceneObject(), "runelist"); }
@@ -73,8 +74,7 @@ void RuneOtherLogic::updateview() {
                      Lang::GetString("rune_tip1", owned, runes.size(), RuneUtils::OwnedPercent(owned, runes.size())));
 }
 
-void RuneOtherLogic::OnClick(const std::string& id) {
-  if (id != "runeitem") return;
+void RuneOtherLogic::ShowTappedRune() {
   if (const auto rune = SenderData<entity::RuneBase>()) PluginMM::rune->ShowTip(rune);
 }
 

@@ -34,7 +34,7 @@ class RuneOtherLogic : public ChilditemLogic {
  private:
   void OnInit() override;
   void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void ShowTappedRune();
   void updateview();
 
   Weak<RuneModel> m_model;

@@ -94,6 +94,13 @@ TollgateEnterPanel::TollgateEnterPanel(int32_t tollgate_id, int32_t active_id)
   ClickOn("btn_enter", &TollgateEnterPanel::Enter);
   ClickOn("btn_sweep", &TollgateEnterPanel::Sweep);
   ClickOn("elements", &TollgateEnterPanel::ShowElementsTip);
+  ClickOn("item1", &TollgateEnterPanel::ShowAdditionTip);
+  ClickOnData<entity::EquipItem>(
+      [](const Ref<entity::EquipItem>& item) { PluginMM::package->ShowTip(item->equip_id); });
+  ClickOnData<entity::EquipBase>([](const Ref<entity::EquipBase>& item) { PluginMM::package->ShowTip(item->id); });
+  ClickOnData<entity::MonsterBase>([](const Ref<entity::MonsterBase>& monster) {
+    PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
+  });
   RefreshOn(PluginMM::character->model->EventCharacterUpdate, &TollgateEnterPanel::HandleUpdateRewards);
 }
 
@@ -313,15 +320,6 @@ void TollgateEnterPanel::UpdateRestraintAdvice(const entity::TollgateBase& stage
   const auto colour = [](int color) { return Lang::GetString(Format("element_color_{0}", color)); };
   CommonMessagePanel::ShowOk(
       "", Lang::GetString("tollgate_enter_failtip", colour(stage.tollgate_color), colour(restraint)), {});
-}
-
-void TollgateEnterPanel::OnClick(const std::string& id) {
-  if (const auto item = SenderData<entity::EquipItem>()) return PluginMM::package->ShowTip(item->equip_id);
-  if (const auto item = SenderData<entity::EquipBase>()) return PluginMM::package->ShowTip(item->id);
-  if (const auto monster = SenderData<entity::MonsterBase>()) {
-    return PluginMM::fight->ShowFighterTipsPanel(fight::FightUtils::FighterFormat(monster));
-  }
-  if (id == "item1") ShowAdditionTip();
 }
 
 void TollgateEnterPanel::ShowElementsTip() {

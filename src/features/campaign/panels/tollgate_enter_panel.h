@@ -39,7 +39,6 @@ class TollgateEnterPanel : public MyPanel2 {
  private:
   void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override;
   /// Closes at home; opened from a stage's scene, it leaves the scene.
   void Leave();

@@ -53,6 +53,7 @@ TollgatePassOKPanel::TollgatePassOKPanel() : MyPanel2({.tree = "tollgate_pass_ok
   });
   RefreshOn(PluginMM::hero->model->OnHeroUpdate, &TollgatePassOKPanel::HandleHeroUpdate);
   ClickOn("btn_next", &TollgatePassOKPanel::ShowReward);
+  ClickOn("hero_head", &TollgatePassOKPanel::TrainTappedHero);
 }
 
 void TollgatePassOKPanel::OnInit() { _model = PluginMM::tollgate->model; }
@@ -196,8 +197,7 @@ Routine TollgatePassOKPanel::_LevelUp(Weak<SceneObject> card, Ref<HeroInfo> hero
 
 void TollgatePassOKPanel::LeaveStage() { PluginMM::scene->LeaveCurrentScene(); }
 
-void TollgatePassOKPanel::OnClick(const std::string& id) {
-  if (id != "hero_head") return;
+void TollgatePassOKPanel::TrainTappedHero() {
   const auto slot = SenderData<ZhenRongHeroInfo>();
   if (slot && slot->ch_hero && HeroUtils::NeedTupo(slot->ch_hero)) PluginMM::college->TrainHero(slot->ch_hero);
 }

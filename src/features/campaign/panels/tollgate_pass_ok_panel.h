@@ -19,7 +19,7 @@ class TollgatePassOKPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void TrainTappedHero();
   void ShowReward();
   bool OnPressBack() override { return true; }
   void LeaveStage();

@@ -19,14 +19,17 @@ ChatVoicePanel::ChatVoicePanel()
 
 Ref<ChatVoicePanel> ChatVoicePanel::ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag) {
   const Ref<ChatVoicePanel> shown = FindOne<ChatVoicePanel>();
+  if (!shown || !shown->IsShow()) return ShowOne<ChatVoicePanel>(chattype, voicetype, cancelflag);
   // A shown overlay changes its look in place: a second showing would start a new recording.
-  const bool redraw = shown && shown->IsShow();
-  const Ref<ChatVoicePanel> panel = redraw ? shown : ShowOne<ChatVoicePanel>();
-  panel->chat_type = chattype;
-  panel->voice_type = voicetype;
-  panel->cancelflag = cancelflag;
-  if (redraw && panel->Visible()) panel->OnRefresh();
-  return panel;
+  shown->OpenWith(chattype, voicetype, cancelflag);
+  if (shown->Visible()) shown->OnRefresh();
+  return shown;
+}
+
+void ChatVoicePanel::OpenWith(int32_t chattype, int32_t voicetype, bool cancel_look) {
+  chat_type = chattype;
+  voice_type = voicetype;
+  cancelflag = cancel_look;
 }
 
 void ChatVoicePanel::HidePanel() {

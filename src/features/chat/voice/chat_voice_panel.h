@@ -13,15 +13,12 @@ class ChatVoicePanel : public MyPanel2 {
   /// Opens the one overlay (`ShowOne`), or redraws a shown one in the other look.
   static Ref<ChatVoicePanel> ShowPanel(int32_t chattype, int32_t voicetype, bool cancelflag);
   static void HidePanel();
+  void OpenWith(int32_t chattype, int32_t voicetype, bool cancel_look);
 
   /// The volume bars are 7; the seventh never lights.
   static constexpr int32_t kBars = 7;
   /// Milliseconds between two readings of the volume and the time.
   static constexpr int32_t kReadInterval = 500;
-
-  int32_t chat_type = 0;
-  int32_t voice_type = 0;
-  bool cancelflag = false;
 
  private:
   void OnInit() override;
@@ -35,6 +32,9 @@ class ChatVoicePanel : public MyPanel2 {
 
   Weak<SceneObject> m_voicestateGo;
   Weak<SceneObject> m_cancelStateGo;
+  int32_t chat_type = 0;
+  int32_t voice_type = 0;
+  bool cancelflag = false;
 };
 
 }  // namespace dravik

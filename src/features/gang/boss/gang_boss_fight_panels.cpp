@@ -66,9 +66,7 @@ void GangBossHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_HP_UPDATE>& data) {
 }
 
 GangFinishPanel::GangFinishPanel(Ref<M2C_GANG_BOSS_FINISH> finish_data)
-    : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      finish_data(std::move(finish_data)),
-      _model(PluginMM::gang->model) {
+    : MyPanel2(Dialog("gang_boss_result")), finish_data(std::move(finish_data)), _model(PluginMM::gang->model) {
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &GangFinishPanel::PlayAgain);
 }

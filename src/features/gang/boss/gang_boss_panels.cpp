@@ -45,8 +45,7 @@ int32_t Decimal(const Value& value) { return Value(value.ToString()).To<int32_t>
 
 }  // namespace
 
-GangBossInfoPanel::GangBossInfoPanel()
-    : MyPanel2({.tree = "gang_boss_info", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}) {}
+GangBossInfoPanel::GangBossInfoPanel() : MyPanel2(Dialog("gang_boss_info")) {}
 
 void GangBossInfoPanel::OnInit() {
   _model = PluginMM::gang->model;
@@ -163,9 +162,7 @@ void GangBossInfoPanel::UpdateReward(Weak<SceneObject> item, Ref<entity::GangBos
   }});
 }
 
-GangBossEditPanel::GangBossEditPanel()
-    : MyPanel2({.tree = "gang_boss_level_edit", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {
+GangBossEditPanel::GangBossEditPanel() : MyPanel2(Dialog("gang_boss_level_edit")), _model(PluginMM::gang->model) {
   ClickOn("btn_add", &GangBossEditPanel::RaiseStar);
   ClickOn("btn_del", &GangBossEditPanel::LowerStar);
   ClickOn("btn_yes", &GangBossEditPanel::Confirm);
@@ -216,9 +213,7 @@ void GangBossEditPanel::Confirm() {
 }
 
 GangBossToplistPanel::GangBossToplistPanel(Ref<B2C_GANG_BOSS_TOPLIST> topinfo)
-    : MyPanel2({.tree = "gang_boss_toplist", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      topinfo(std::move(topinfo)),
-      _model(PluginMM::gang->model) {}
+    : MyPanel2(Dialog("gang_boss_toplist")), topinfo(std::move(topinfo)), _model(PluginMM::gang->model) {}
 
 void GangBossToplistPanel::OnShow() {
   const Ref<B2C_GANG_BOSS_INFO>& info = BossInfo();

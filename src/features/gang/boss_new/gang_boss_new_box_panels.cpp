@@ -48,9 +48,7 @@ void DrawIcon(const Weak<SceneObject>& item, int32_t equip_id) {
 }  // namespace
 
 GangBossNewBoxRewardPanel::GangBossNewBoxRewardPanel()
-    : MyPanel2({.tree = "gang_boss_info", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model),
-      _bossmodel(PluginMM::gang_bossnew->model) {
+    : MyPanel2(Dialog("gang_boss_info")), _model(PluginMM::gang->model), _bossmodel(PluginMM::gang_bossnew->model) {
   ClickOn("btn_switch_right", {this, [this] { StepStar(1); }});
   ClickOn("btn_switch_left", {this, [this] { StepStar(-1); }});
 }
@@ -158,11 +156,7 @@ void GangBossNewBoxRewardPanel::StepStar(int32_t step) {
 }
 
 GangBossNewBoxTipPanel::GangBossNewBoxTipPanel(Ref<entity::EquipBase> equipBase)
-    : MyPanel2({.tree = "gang_boss_chest_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {"btn_ok"}}),
-      equipBase(std::move(equipBase)) {}
+    : MyPanel2(Dialog("gang_boss_chest_tips", {.closes_on = {"btn_ok"}})), equipBase(std::move(equipBase)) {}
 
 Array<Ref<entity::EquipItem>> GangBossNewBoxTipPanel::ContentLines(const entity::EquipBase& box) {
   std::map<int32_t, int32_t> chances;

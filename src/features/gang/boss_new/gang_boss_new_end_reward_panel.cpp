@@ -49,10 +49,7 @@ std::string GradeText(int32_t evaluate, bool win) {
 }  // namespace
 
 GangBossNewEndRewardPanel::GangBossNewEndRewardPanel(Ref<Reward> reward_info)
-    : MyPanel2({.tree = "gang_boss_result2",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .ui_anim_autoplay = false}),
+    : MyPanel2(Dialog("gang_boss_result2", {.ui_anim_autoplay = false})),
       reward_info(std::move(reward_info)),
       _model(PluginMM::gang->model),
       _bossmodel(PluginMM::gang_bossnew->model) {

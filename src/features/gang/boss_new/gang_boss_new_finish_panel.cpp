@@ -45,9 +45,7 @@ int32_t ChallengesLeft() {
 }  // namespace
 
 GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> finish_data)
-    : MyPanel2({.tree = "gang_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      finish_data(std::move(finish_data)),
-      _model(PluginMM::gang->model) {
+    : MyPanel2(Dialog("gang_boss_result")), finish_data(std::move(finish_data)), _model(PluginMM::gang->model) {
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &GangBossNewFinishPanel::PlayAgain);
 }

@@ -79,6 +79,10 @@ void WriteRefill(std::string& out, int64_t seconds) {
 
 GangBossNewLogic::GangBossNewLogic() {
   _danmu = AddChild<CommonDanmuLogic>("monster_info/chat_box");
+  const Ref<GangBossNewModel>& boss = PluginMM::gang_bossnew->model;
+  RefreshOn(boss->RecvBossInfo);
+  RefreshOn(boss->RecvHistoryInfo, &GangBossNewLogic::UpdateHistory);
+  RefreshOn(PluginMM::shop->model->OnDataUpdate, &GangBossNewLogic::UpdateCounter);
   ClickOn("one", &GangBossNewLogic::ShowBossTips);
   ClickOn("btn_rare", &GangBossNewLogic::ShowRareItem);
   ClickOn("btn_tips", [] { GangBossNewTipPanel::ShowPanel(); });
@@ -94,20 +98,13 @@ void GangBossNewLogic::OnInit() {
 
 void GangBossNewLogic::OnShow() {
   _tab_shown = true;
-  _bossmodel->RecvBossInfo.AddLisenter(this, &GangBossNewLogic::HandleRecvGangBossInfo);
-  _bossmodel->RecvHistoryInfo.AddLisenter(this, &GangBossNewLogic::UpdateHistory);
   PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewLogic::UpdateCounter);
-  PluginMM::shop->model->OnDataUpdate.AddLisenter(this, &GangBossNewLogic::UpdateCounter);
-  UpdateUI();
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
   if (info && info->is_new_join.value_or(0) == 1) BaseMM::notice->ShowTip(Lang::GetString("gangboss_is_new_join"));
 }
 
 void GangBossNewLogic::OnHide() {
-  _bossmodel->RecvBossInfo.RemoveLisenter({this, &GangBossNewLogic::HandleRecvGangBossInfo});
-  _bossmodel->RecvHistoryInfo.RemoveLisenter({this, &GangBossNewLogic::UpdateHistory});
   PluginMM::conter->model->CountersChangeEvent.Remove(this, &GangBossNewLogic::UpdateCounter);
-  PluginMM::shop->model->OnDataUpdate.RemoveLisenter({this, &GangBossNewLogic::UpdateCounter});
   ClearRoomImg();
 }
 

@@ -27,7 +27,7 @@ class GangBossNewLogic : public UILogic {
  public:
   GangBossNewLogic();
 
-  /// Redraws while shown, while the own guild and a state are known.
+  /// Redraws while shown and chosen, while the own guild and a state are known.
   void UpdateUI();
   /// The tab row chose this tab or another. A page that fades out stays active, so it stops drawing here: its room,
   /// its countdowns and its reports' requests go until the tab is chosen again.
@@ -41,6 +41,8 @@ class GangBossNewLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
+  /// After the showing's tip of a newcomer to the guild.
+  void OnRefresh() override { UpdateUI(); }
   void OnHide() override;
   void OnClick(const std::string& id) override;
   void ShowBossTips();
@@ -48,7 +50,6 @@ class GangBossNewLogic : public UILogic {
   /// Only while the period is open and past the first boss.
   void Challenge();
 
-  void HandleRecvGangBossInfo() { UpdateUI(); }
   void UpdateCounter() {
     if (_tab_shown) UpdateBottom();
   }

@@ -80,7 +80,7 @@ void GangBossNewHpPanel::UpdateHp(const Ref<M2C_GANG_BOSS_NEW_HP_UPDATE>& data) 
 }
 
 GangBossNewTipPanel::GangBossNewTipPanel()
-    : MyPanel2({.tree = "gang_boss_detail_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+    : MyPanel2(Dialog("gang_boss_detail_tips")),
       _model(PluginMM::gang->model),
       _bossmodel(PluginMM::gang_bossnew->model) {
   ClickOn("item1", &GangBossNewTipPanel::ShowColour);
@@ -115,10 +115,7 @@ void GangBossNewTipPanel::ShowTag(int32_t id) {
 
 GangBossNewKezhiPanel::GangBossNewKezhiPanel(Array<Ref<entity::HeroBase>> herolist, Ref<entity::HeroTagBase> tag_info,
                                              int32_t color)
-    : MyPanel2({.tree = "element_restrain_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}),
+    : MyPanel2(Dialog("element_restrain_tips", {.closes_on = {CompId::OUTSIDE}})),
       herolist(std::move(herolist)),
       tag_info(std::move(tag_info)),
       color(color),
@@ -149,8 +146,7 @@ void GangBossNewKezhiPanel::OnClick(const std::string& /*id*/) {
 }
 
 GangBossNewToplistPanel::GangBossNewToplistPanel()
-    : MyPanel2({.tree = "gang_boss_toplist", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {}
+    : MyPanel2(Dialog("gang_boss_toplist")), _model(PluginMM::gang->model) {}
 
 void GangBossNewToplistPanel::OnShow() {
   topinfo = PluginMM::gang_bossnew->model->_toplist_info;

@@ -54,9 +54,7 @@ bool IsOwn(std::string_view unique_key) { return unique_key == PluginMM::charact
 }  // namespace
 
 GangApplyInfoPanel::GangApplyInfoPanel()
-    : MyPanel2(
-          {.tree = "gang_application_info_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {
+    : MyPanel2(Dialog("gang_application_info_panel")), _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangJoinApply, &GangApplyInfoPanel::HandleRecvGangJoinApply);
   RefreshOn(_model->RecvGangSimpleInfo, &GangApplyInfoPanel::HandleRecvGangSimpleInfo);
   RefreshOn(_model->RecvAcceptApply, &GangApplyInfoPanel::HandleRecvAcceptApply);
@@ -68,6 +66,7 @@ GangApplyInfoPanel::GangApplyInfoPanel()
   ClickOn("btn_left_arrow", {this, [this] { Step(-1); }});
   ClickOn("btn_right_arrow", {this, [this] { Step(1); }});
   ClickOn("btn_tips", &GangApplyInfoPanel::ShowPrestige);
+  ClickOn("head", &GangApplyInfoPanel::ShowMember);
 }
 
 void GangApplyInfoPanel::OnInit() {
@@ -171,8 +170,7 @@ void GangApplyInfoPanel::OnChange(const std::string& id) {
   UpdateGangMember();
 }
 
-void GangApplyInfoPanel::OnClick(const std::string& id) {
-  if (id != "head") return;
+void GangApplyInfoPanel::ShowMember() {
   if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) {
     PluginMM::other->ShowOtherPlayerPanel(member->unique_key.value_or(""), kWanfaArena, kZhenrongAttack);
   }

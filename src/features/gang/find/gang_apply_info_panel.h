@@ -48,7 +48,7 @@ class GangApplyInfoPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnRefresh() override { ShowInfo(); }
-  void OnClick(const std::string& id) override;
+  void ShowMember();
   void OnChange(const std::string& id) override;
 
   void UpdateUI();

@@ -29,9 +29,7 @@ int32_t Price() { return GangChangePrice("gang_create"); }
 
 }  // namespace
 
-GangCreatePanel::GangCreatePanel()
-    : MyPanel2({.tree = "gang_creation_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {
+GangCreatePanel::GangCreatePanel() : MyPanel2(Dialog("gang_creation_panel")), _model(PluginMM::gang->model) {
   // Heard for the window's whole life, shown or not, as the founding's answer may come after a hide.
   _model->RecvGangCreate.AddLisenter(this, &GangCreatePanel::HandleGangCreate);
   ClickOn("btn_left", {this, [this] { StepLanguage(-1); }});

@@ -39,6 +39,10 @@ GangListPanel::GangListPanel()
   RefreshOn(model.RecvGangQuickJoin, &GangListPanel::HandleRecvGangQuickJoin);
   RefreshOn(model.RecvGangCreate, &GangListPanel::HandleRecvGangCreate);
   RefreshOn(model.RecvRefuseApply, &GangListPanel::HandleRecvRefuseApply);
+  ClickOn("btn_apply", &GangListPanel::Apply);
+  ClickOn("btn_add", &GangListPanel::Apply);
+  ClickOn("btn_delete", &GangListPanel::WithdrawApplication);
+  ClickOn("btn_check", &GangListPanel::ShowCard);
   RefreshOn(model.RecvAcceptApply, &GangListPanel::HandleRecvAcceptApply);
   RefreshOn(model.RecvGangSimpleInfo, &GangListPanel::HandleRecvGangSimpleInfo);
   ClickOn("btn_search", &GangListPanel::Search);
@@ -129,16 +133,20 @@ void GangListPanel::UpdateGangInfo(Weak<SceneObject> item, Ref<GangSimpleData> g
   mygui_ext::SetActive(item, "btn_apply", !applied && direct != 1);
 }
 
-void GangListPanel::OnClick(const std::string& id) {
+void GangListPanel::Apply() {
+  if (const Ref<GangSimpleData> gang = SenderData<GangSimpleData>()) Guilds().SendC2B_GANG_JOIN_APPLY(gang->id);
+}
+
+void GangListPanel::WithdrawApplication() {
+  if (const Ref<GangSimpleData> gang = SenderData<GangSimpleData>()) Guilds().SendC2B_GANG_DELETE_JOIN_APPLY(gang->id);
+}
+
+void GangListPanel::ShowCard() {
   const Ref<GangSimpleData> gang = SenderData<GangSimpleData>();
   if (!gang) return;
-  if (id == "btn_apply" || id == "btn_add") return Guilds().SendC2B_GANG_JOIN_APPLY(gang->id);
-  if (id == "btn_delete") return Guilds().SendC2B_GANG_DELETE_JOIN_APPLY(gang->id);
-  if (id == "btn_check") {
-    const Ref<B2C_GANG_GET_GANG_LIST>& shown = Shown();
-    const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(shown, shown->arr_gang->IndexOf(gang));
-    card->ShowInfo();
-  }
+  const Ref<B2C_GANG_GET_GANG_LIST>& shown = Shown();
+  const Ref<GangApplyInfoPanel> card = ShowOne<GangApplyInfoPanel>(shown, shown->arr_gang->IndexOf(gang));
+  card->ShowInfo();
 }
 
 void GangListPanel::OnScrollReachEdge(const std::string& id, MoveDirection dir) {

@@ -40,7 +40,6 @@ class GangListPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnScrollReachEdge(const std::string& id, MoveDirection dir) override;
 
   void HandleRecvGangList(const Ref<PackGang::B2C_GANG_GET_GANG_LIST>& data);
@@ -55,6 +54,10 @@ class GangListPanel : public MyPanel2 {
   void UpdateUI();
   void UpdateGangInfo(Weak<SceneObject> item, Ref<PackGang::GangSimpleData> gang);
   void ShowButtons(bool pages);
+  // A tapped row's guild: apply to it, take the application back, or open its card.
+  void Apply();
+  void WithdrawApplication();
+  void ShowCard();
   /// The entry of that id in the list on show, null when it has none.
   Ref<PackGang::GangSimpleData> ShownEntry(int32_t gang_id) const;
   void Redraw();

@@ -51,9 +51,7 @@ void SetBadge(const MyPanel2& panel, std::string_view node, int32_t number) {
 }  // namespace
 
 GangMainPanel::GangMainPanel(std::string tag)
-    : MyPanel2({.tree = "gang_info_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      tag(std::move(tag)),
-      _model(PluginMM::gang->model) {
+    : MyPanel2(Dialog("gang_info_panel")), tag(std::move(tag)), _model(PluginMM::gang->model) {
   chat = AddChild<ChatLogic>("chat_info");
   chat->ChatType = kChatTypeGang;
   chat->ShowChatBtn = false;

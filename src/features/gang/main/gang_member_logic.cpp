@@ -52,6 +52,11 @@ GangMemberLogic::GangMemberLogic() : _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvKickoutMember);
   RefreshOn(_model->RecvGangMemberLeave);
   RefreshOn(_model->RecvAcceptApply);
+  ClickOn("head", &GangMemberLogic::ShowTappedPlayer);
+}
+
+void GangMemberLogic::ShowTappedPlayer() {
+  if (const Ref<GangMemberData> member = SenderData<GangMemberData>()) ShowPlayer(*member);
 }
 
 void GangMemberLogic::OnRefresh() {
@@ -72,7 +77,6 @@ void GangMemberLogic::UpdateMemberData(Weak<SceneObject> item, Ref<GangMemberDat
 void GangMemberLogic::OnClick(const std::string& id) {
   const Ref<GangMemberData> member = SenderData<GangMemberData>();
   if (!member) return;
-  if (id == "head") return ShowPlayer(*member);
   const auto& own = PluginMM::character->model->Character;
   if (own && member->id == own->id) return;
   ClickMember(_cur_sender->sceneObject(), member);

@@ -26,7 +26,9 @@ class GangMemberLogic : public UILogic {
   GangMemberLogic();
 
  private:
+  /// A tap on a member's row, but for its head, offers what the player's job allows over that member.
   void OnClick(const std::string& id) override;
+  void ShowTappedPlayer();
 
   void OnRefresh() override;
   void UpdateGangMember();

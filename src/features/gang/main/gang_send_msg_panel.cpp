@@ -20,9 +20,7 @@ constexpr int32_t kMessageLimit = 168;
 }  // namespace
 
 GangSendMsgPanel::GangSendMsgPanel(int32_t show_type)
-    : MyPanel2({.tree = "gang_info_input_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model),
-      show_type(show_type) {
+    : MyPanel2(Dialog("gang_info_input_tips")), _model(PluginMM::gang->model), show_type(show_type) {
   ClickOn("btn_send", &GangSendMsgPanel::Send);
 }
 

@@ -47,9 +47,7 @@ int32_t TopGrade() { return DB::ArenaLevelList.empty() ? 0 : DB::ArenaLevelList.
 
 }  // namespace
 
-GangSetupPanel::GangSetupPanel()
-    : MyPanel2({.tree = "gang_setup", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::gang->model) {
+GangSetupPanel::GangSetupPanel() : MyPanel2(Dialog("gang_setup")), _model(PluginMM::gang->model) {
   RefreshOn(_model->RecvGangSet, &GangSetupPanel::HandleGangSet);
   ClickOn("btn_addlang", {this, [this] { StepLanguage(1); }});
   ClickOn("btn_dellang", {this, [this] { StepLanguage(-1); }});

@@ -36,6 +36,7 @@ GangWarRecordPanel::GangWarRecordPanel(std::string tag)
       _model(PluginMM::gangwar->model) {
   RefreshOn(_model->RecvGangScoreList);
   RefreshOn(_model->RecvGangRecordInfo);
+  ClickOn("btn_wathc_game", &GangWarRecordPanel::WatchReplay);
 }
 
 int32_t GangWarRecordPanel::OwnGangId() const {
@@ -147,8 +148,7 @@ void GangWarRecordPanel::UpdateMember(Weak<SceneObject> item, Ref<memberScore> m
   mygui_ext::SetText(item, "info_type1/Text", member->score);
 }
 
-void GangWarRecordPanel::OnClick(const std::string& id) {
-  if (id != "btn_wathc_game") return;
+void GangWarRecordPanel::WatchReplay() {
   const Ref<GangWarFightInfo> fight = SenderData<GangWarFightInfo>();
   if (fight && fight->replay_id) PluginMM::fight_replay->model->GetReplayData(*fight->replay_id, true);
 }

@@ -25,7 +25,7 @@ class GangWarRecordPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void WatchReplay();
   void OnChange(const std::string& id) override;
   void OnRefresh() override { UpdateUI(); }
 

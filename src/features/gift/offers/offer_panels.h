@@ -102,9 +102,6 @@ class ChargeHeroSPanel : public MyPanel2 {
  public:
   ChargeHeroSPanel();
 
-  Ref<entity::GiftBase> gift_info;
-  int sel_heroid = 0;
-
  private:
   void OnRefresh() override;
   void ShowSkill();
@@ -115,6 +112,10 @@ class ChargeHeroSPanel : public MyPanel2 {
   void HandlePanelUpdate();
   bool SelectedOwned() const;
   Ref<HeroInfo> SelectedHero() const;
+
+  Ref<entity::GiftBase> gift_info;
+  /// The hero chosen of the offer's list, the first until the player chooses.
+  int sel_heroid = 0;
 };
 
 /// The equipment offers: four pieces and the pack's items, the S pack (130) or the SS pack (68).

@@ -25,6 +25,7 @@ HeroTujianPanel::HeroTujianPanel() : MyPanel2(Dialog("hero_tujian")) {
   RefreshOn(PluginMM::hero->model->OnHeroTujianGetReward);
   RefreshOn(PluginMM::tujian->model->EventUpdate);
   RefreshOn(PluginMM::tujian->model->EventTujianUpdate);
+  ClickOn("btn_total_attrib", &HeroTujianPanel::ShowTotalEffect);
 }
 
 Ref<entity::Effects> HeroTujianPanel::GetTotalEffect() {
@@ -53,8 +54,7 @@ void HeroTujianPanel::OnRefresh() {
   SetActive("tap_list/item_star/red_dot", HeroStarRewardLogic::HaveGetRewardRedFlag());
 }
 
-void HeroTujianPanel::OnClick(const std::string& id) {
-  if (id != "btn_total_attrib") return;
+void HeroTujianPanel::ShowTotalEffect() {
   std::string effects = AttribUtils::GetEffectString(Value(PluginMM::tujian->GetTotalEffect()), "\n");
   if (effects.empty()) effects = Lang::GetString("mcity_zanwu");
   const std::string content =

@@ -26,7 +26,7 @@ class HeroTujianPanel : public MyPanel2 {
   /// The two pages' dots.
   void OnRefresh() override;
   void OnInitComp(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void ShowTotalEffect();
 };
 
 }  // namespace dravik

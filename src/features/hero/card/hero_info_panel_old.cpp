@@ -57,6 +57,7 @@ HeroInfoPanel_old::HeroInfoPanel_old()
   ClickOn("btn_story_check", &HeroInfoPanel_old::OpenStory);
   ClickOn("btn_share", &HeroInfoPanel_old::Share);
   ClickOn("attribox", &HeroInfoPanel_old::FoldSkill);
+  ClickOn("skillbox", &HeroInfoPanel_old::UpSkill);
 }
 
 void HeroInfoPanel_old::OnInit() {
@@ -250,12 +251,12 @@ void HeroInfoPanel_old::FoldSkill() {
 void HeroInfoPanel_old::OnClick(const std::string& id) {
   const Ref<HeroInfo> hero = CurHero();
   if (!hero) return;
-  if (id == "skillbox") {
-    const Ref<HeroInfo> owner = SenderData<HeroInfo>();
-    if (owner && owner->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(owner);
-  } else {
-    HeroUtils::ShowCommonTip(FindChild(id, false, false), id, hero);
-  }
+  HeroUtils::ShowCommonTip(FindChild(id, false, false), id, hero);
+}
+
+void HeroInfoPanel_old::UpSkill() {
+  const Ref<HeroInfo> owner = SenderData<HeroInfo>();
+  if (CurHero() && owner && owner->canUpSkillLevel()) PluginMM::hero->ShowSkillUpPanel(owner);
 }
 
 bool HeroInfoPanel_old::OnPressBack() {

@@ -31,7 +31,9 @@ class HeroInfoPanel_old : public MyPanel2 {
   void OnHide() override { ReleaseEffects(); }
   void OnUpdate() override;
   void OnScrollStop(const std::string& id) override;
+  /// Any other part shows its common tip.
   void OnClick(const std::string& id) override;
+  void UpSkill();
   void OnBeginDrag(const std::string& id) override;
   void OnDrag(const std::string& id) override;
   void OnEndDrag(const std::string& id) override;

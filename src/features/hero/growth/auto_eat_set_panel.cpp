@@ -11,8 +11,9 @@
 
 namespace dravik {
 
-AutoEatSetPanel::AutoEatSetPanel(ConfigType config_type)
-    : MyPanel2(Dialog("add_set_panel")), config_type(config_type) {}
+AutoEatSetPanel::AutoEatSetPanel(ConfigType config_type) : MyPanel2(Dialog("add_set_panel")), config_type(config_type) {
+  ClickOn("btn_sure", &AutoEatSetPanel::Save);
+}
 
 Ref<AutoEatSetPanel> AutoEatSetPanel::ShowPanel(ConfigType config_type) {
   return ShowNew<AutoEatSetPanel>(config_type);
@@ -40,8 +41,7 @@ void AutoEatSetPanel::FillTier(const Weak<SceneObject>& item, const Value& tier)
   mygui_ext::FindChild<Toggle>(item, "toggle")->set_isOn(index < selection.size() && (*selection)[index] == 1);
 }
 
-void AutoEatSetPanel::OnClick(const std::string& id) {
-  if (id != "btn_sure") return;
+void AutoEatSetPanel::Save() {
   auto& selection = PluginMM::system->model->sys_config->hero_up_set.Ensure();
   const Weak<List> list = FindChild<List>("scroll/list");
   for (int i = 0; i < list->ItemCount(); ++i) {

@@ -17,7 +17,7 @@ class AutoEatSetPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnClick(const std::string& id) override;
+  void Save();
   void FillTier(const Weak<SceneObject>& item, const Value& tier);
 };
 

@@ -35,8 +35,8 @@ HeroSelectPanel::HeroSelectPanel(SortFunc sort, WarnFunc warntexxt, IgnoreFunc i
       GetWarnFunc(std::move(warntexxt)),
       IgnoreHero(std::move(ignore)),
       SelectCallback(std::move(select)) {
-  RefreshOn(PluginMM::hero->model->OnHeroUpdate, &HeroSelectPanel::updateview);
-  RefreshOn(PluginMM::character->model->EventCharacterUpdate);
+  RefreshOn(PluginMM::hero->model->OnHeroUpdate);
+  RefreshOn(PluginMM::character->model->EventCharacterUpdate, &HeroSelectPanel::updateGuoShi);
   ClickOn("btn_guoshi_addmax", [] { HeroUtils::FruitMaxExtend(); });
   ClickOn("btn_guoshi_exp", [] { CollegeUtils::ShowFruitGet(); });
 }
@@ -57,7 +57,6 @@ void HeroSelectPanel::OnInit() { _rowlist = FindChild<List>("herolist"); }
 void HeroSelectPanel::OnShow() {
   SetActive("btn_filtrate", PluginMM::funopen->IsFuncOpen(OpenFuncDefs::ID_HERO_CAMP));
   if (_rowlist && !_rowlist->isDynamic()) _rowlist->set_isDynamic(true);
-  updateview();
 }
 
 void HeroSelectPanel::updateview() {

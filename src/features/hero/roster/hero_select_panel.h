@@ -38,7 +38,7 @@ class HeroSelectPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnRefresh() override { updateGuoShi(); }
+  void OnRefresh() override { updateview(); }
   void OnUpdate() override;
   void OnClick(const std::string& id) override;
   void OnHold(const std::string& id, bool is_start) override;

@@ -18,6 +18,7 @@ constexpr std::string_view kItem = "item";
 HeroSplitSettingPanel::HeroSplitSettingPanel()
     : MyPanel2(Dialog("hero_disband_setup", {.closes_on = {CompId::OUTSIDE}})) {
   RefreshOn(PluginMM::hero->model->OnHeroSplitSetUpdate);
+  ClickOn("btn_ok", &HeroSplitSettingPanel::Save);
 }
 
 Ref<HeroSplitSettingPanel> HeroSplitSettingPanel::showPanel() {
@@ -36,8 +37,7 @@ void HeroSplitSettingPanel::updateview() {
   }
 }
 
-void HeroSplitSettingPanel::OnClick(const std::string& id) {
-  if (id != "btn_ok") return;
+void HeroSplitSettingPanel::Save() {
   Array<Ref<PackHero::HeroDecomposeSet>> list;
   const Weak<SceneObject> setup = FindChild("disband_setup");
   for (int i = 0; i < setup->ChildCount(); ++i) {

@@ -15,7 +15,7 @@ class HeroSplitSettingPanel : public MyPanel2 {
 
  private:
   void OnRefresh() override { updateview(); }
-  void OnClick(const std::string& id) override;
+  void Save();
 };
 
 }  // namespace dravik

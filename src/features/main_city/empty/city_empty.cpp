@@ -32,7 +32,9 @@ std::string StageTitle(int tollgate_id) {
 REGISTER_COMPONENT(CityEmpty);
 
 CityEmptyHeadPanel::CityEmptyHeadPanel()
-    : MyPanel2({.tree = "unopen_headinfo_panel", .depth = PanelDepth::HeadInfo, .uncheck_show_hide_time = true}) {}
+    : MyPanel2({.tree = "unopen_headinfo_panel", .depth = PanelDepth::HeadInfo, .uncheck_show_hide_time = true}) {
+  ClickOn("btn_open", &CityEmptyHeadPanel::Open);
+}
 
 void CityEmptyHeadPanel::SetCanOpen(bool can_open) {
   _can_open = can_open;
@@ -71,8 +73,7 @@ void CityEmptyHeadPanel::UpdateUI() {
 
 void CityEmptyHeadPanel::ReleaseEffect() { ParticalInstance::ReleaseAndForget(_effect); }
 
-void CityEmptyHeadPanel::OnClick(const std::string& id) {
-  if (id != "btn_open") return;
+void CityEmptyHeadPanel::Open() {
   if (_can_open) return PluginMM::mainCity->model->OpenEmptyArea(TollgateID);
   const Ref<entity::TollgateBase> stage = DB::TollgateBaseMap.Find(TollgateID);
   BaseMM::notice->ShowTip(stage ? Lang::GetString("mcity_open_tips", stage->title)

@@ -25,7 +25,7 @@ class CityEmptyHeadPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
+  void Open();
   void UpdateUI();
   void ReleaseEffect();
 

@@ -30,7 +30,9 @@ int32_t CardPrice() { return PluginMM::equip->model->GetEquipPrice(kRenameCard);
 
 }  // namespace
 
-RoleChangeNamePanel::RoleChangeNamePanel() : MyPanel2(Dialog("change_name_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+RoleChangeNamePanel::RoleChangeNamePanel() : MyPanel2(Dialog("change_name_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_sure", &RoleChangeNamePanel::Rename);
+}
 
 void RoleChangeNamePanel::OnInit() {
   m_textgo = FindChild<InputField>("input");
@@ -52,8 +54,7 @@ RoleChangeNamePanel::Check RoleChangeNamePanel::CheckName(std::string_view typed
   return {.name = name};
 }
 
-void RoleChangeNamePanel::OnClick(const std::string& id) {
-  if (id != "btn_sure") return;
+void RoleChangeNamePanel::Rename() {
   const Check check = CheckName(m_textgo->text());
   if (!check.refusal.empty()) return BaseMM::notice->ShowTip(Lang::GetString(check.refusal));
   const auto send = [name = check.name] {
@@ -67,6 +68,7 @@ void RoleChangeNamePanel::OnClick(const std::string& id) {
 RoleChangeGenderPanel::RoleChangeGenderPanel()
     : MyPanel2(Dialog("change_gender_panel", {.depth = PanelDepth::Scenario})) {
   PluginMM::character->model->OnRandNameGet.AddLisenter(this, &RoleChangeGenderPanel::onRandName);
+  ClickOn("btn_sure", &RoleChangeGenderPanel::SendNameAndGender);
 }
 
 void RoleChangeGenderPanel::OnInit() {
@@ -83,8 +85,7 @@ void RoleChangeGenderPanel::onRandName(std::string nick) {
   if (Visible() && m_textgo) m_textgo->set_text(nick);
 }
 
-void RoleChangeGenderPanel::OnClick(const std::string& id) {
-  if (id != "btn_sure") return;
+void RoleChangeGenderPanel::SendNameAndGender() {
   // The first name is sent as typed.
   const std::string name = m_textgo->text();
   if (name.empty()) return BaseMM::notice->ShowTip(Lang::GetString("role_changename_tip2"));

@@ -27,7 +27,7 @@ class RoleChangeNamePanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override { updateview(); }
   void updateview();
-  void OnClick(const std::string& id) override;
+  void Rename();
 
   Weak<InputField> m_textgo;
 };
@@ -41,7 +41,7 @@ class RoleChangeGenderPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void onRandName(std::string nick);
-  void OnClick(const std::string& id) override;
+  void SendNameAndGender();
   void OnHold(const std::string& id, bool is_start) override;
   bool OnPressBack() override { return true; }
 

@@ -24,7 +24,9 @@ namespace dravik {
 
 using WorldConfig::AreaInfo;
 
-ChangeLanPanel::ChangeLanPanel() : MyPanel2(Dialog("language_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+ChangeLanPanel::ChangeLanPanel() : MyPanel2(Dialog("language_change_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_ok", &ChangeLanPanel::Confirm);
+}
 
 void ChangeLanPanel::OnInit() {
   m_langlist = FindChild("content");
@@ -55,13 +57,14 @@ void ChangeLanPanel::OnPreChange(const std::string& id) {
   }});
 }
 
-void ChangeLanPanel::OnClick(const std::string& id) {
-  if (id != "btn_ok") return;
+void ChangeLanPanel::Confirm() {
   BaseMM::notice->ShowTip(Lang::GetString("setting_lang_state", m_curlang ? m_curlang->title : std::string()));
   PlayHide();
 }
 
-RoleChangeAreaPanel::RoleChangeAreaPanel() : MyPanel2(Dialog("area_change_panel", {.closes_on = {CompId::OUTSIDE}})) {}
+RoleChangeAreaPanel::RoleChangeAreaPanel() : MyPanel2(Dialog("area_change_panel", {.closes_on = {CompId::OUTSIDE}})) {
+  ClickOn("btn_ok", &RoleChangeAreaPanel::Confirm);
+}
 
 void RoleChangeAreaPanel::OnInit() {
   m_arealistgo = FindChild("content");
@@ -110,8 +113,7 @@ void RoleChangeAreaPanel::OnPreChange(const std::string& id) {
   CommonMessagePanel::ShowYesNo("", Lang::GetString("setting_area_confirm"), {this, [this, info] { SetArea(info); }});
 }
 
-void RoleChangeAreaPanel::OnClick(const std::string& id) {
-  if (id != "btn_ok") return;
+void RoleChangeAreaPanel::Confirm() {
   const std::string name = m_curarea ? SystemControl::GetAreaName(m_curarea->id) : std::string();
   BaseMM::notice->ShowTip(Lang::GetString("setting_area_state", name));
   PlayHide();

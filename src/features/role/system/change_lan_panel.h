@@ -21,7 +21,7 @@ class ChangeLanPanel : public MyPanel2 {
   void OnInit() override;
   void OnRefresh() override;
   void OnPreChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
   void UpdateItem(Weak<SceneObject> go, Ref<LangInfo> info);
 
   Weak<SceneObject> m_langlist;
@@ -44,7 +44,7 @@ class RoleChangeAreaPanel : public MyPanel2 {
   void UpdateItem(Weak<SceneObject> go, Ref<WorldConfig::AreaInfo> info);
   void SetArea(const Ref<WorldConfig::AreaInfo>& info);
   void OnPreChange(const std::string& id) override;
-  void OnClick(const std::string& id) override;
+  void Confirm();
 
   Weak<SceneObject> m_arealistgo;
 };

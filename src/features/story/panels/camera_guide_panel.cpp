@@ -13,11 +13,7 @@ constexpr int32_t kCameraGuide = 2;
 }  // namespace
 
 CameraGuidePanel::CameraGuidePanel()
-    : MyPanel2({.tree = "new_player_tec",
-                .depth = PanelDepth::Vertical_Layer,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .hide_flag = HideFlag::HideUI}) {}
+    : MyPanel2(Dialog("new_player_tec", {.depth = PanelDepth::Vertical_Layer, .hide_flag = HideFlag::HideUI})) {}
 
 void CameraGuidePanel::OnInit() {
   _tect1 = FindChild("tec1");

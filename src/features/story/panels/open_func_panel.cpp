@@ -11,11 +11,7 @@ constexpr int kHideDelayMs = 50;
 }  // namespace
 
 OpenFuncPanel::OpenFuncPanel()
-    : MyPanel2({.tree = "function_open_prompt",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::Alpha,
-                .hide_flag = HideFlag::HideUI}) {
+    : MyPanel2(Dialog("function_open_prompt", {.effect = ShowEffect::Alpha, .hide_flag = HideFlag::HideUI})) {
   ClickOn("btn_confirm", &OpenFuncPanel::Confirm);
 }
 

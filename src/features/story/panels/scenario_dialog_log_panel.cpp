@@ -6,10 +6,7 @@
 namespace dravik {
 
 ScenarioDialogLogPanel::ScenarioDialogLogPanel()
-    : MyPanel2({.tree = "dialog_log_tips",
-                .depth = PanelDepth::Scenario,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {}
+    : MyPanel2(Dialog("dialog_log_tips", {.depth = PanelDepth::Scenario})) {}
 
 Ref<ScenarioDialogLogPanel> ScenarioDialogLogPanel::ShowLog(ScenarioDialogLogs logs) {
   Ref<ScenarioDialogLogPanel>& panel = detail::g_one_panel<ScenarioDialogLogPanel>;

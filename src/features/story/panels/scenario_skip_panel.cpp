@@ -11,11 +11,7 @@
 
 namespace dravik {
 
-ScenarioSkipPanel::ScenarioSkipPanel()
-    : MyPanel2({.tree = "juqing_pass_tips",
-                .depth = PanelDepth::ComfirmPanel,
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor}) {
+ScenarioSkipPanel::ScenarioSkipPanel() : MyPanel2(Dialog("juqing_pass_tips", {.depth = PanelDepth::ComfirmPanel})) {
   ClickOn("btn1", &ScenarioSkipPanel::Watch);
   ClickOn("btn2", &ScenarioSkipPanel::AskAgain);
   ClickOn("btn3", &ScenarioSkipPanel::StopAll);

@@ -52,6 +52,7 @@ DailyTaskLogic::DailyTaskLogic() {
   RefreshOn(PluginMM::dailytask->model->OnDataUpdate);
   RefreshOn(PluginMM::dailytask->model->OnSpeedResp, &DailyTaskLogic::RefreshRsp);
   RefreshOn(PluginMM::gang->model->RecvGangInfo);
+  ClickOn("box", &DailyTaskLogic::OpenBox);
 }
 
 void DailyTaskLogic::OnInit() {
@@ -166,10 +167,13 @@ void DailyTaskLogic::OnclickBox(const Ref<DailyTaskInfo>& info) {
   }
 }
 
+void DailyTaskLogic::OpenBox() {
+  if (const Ref<DailyTaskInfo> info = SenderData<DailyTaskInfo>()) OnclickBox(info);
+}
+
 void DailyTaskLogic::OnClick(const std::string& id) {
   const Ref<DailyTaskInfo> info = SenderData<DailyTaskInfo>();
   if (!info) return;
-  if (id == "box") return OnclickBox(info);
   if (!id.starts_with("taskitem") || !GangTaskEnter(info)) return;
   if (info->status == DailyTaskModel::STATUS_DONE) {
     m_model->SendGetReward(info->id);

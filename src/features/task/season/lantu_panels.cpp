@@ -38,16 +38,9 @@ constexpr int32_t kNoStarPrice = 99999;
 /// The function price is that of this many stars.
 constexpr float kStarsPriced = 100;
 
-PanelSettings SeasonWindow(std::string tree, PanelSettings rest = {}) {
-  rest.tree = std::move(tree);
-  rest.mode = ShowMode::Modal;
-  rest.background = BackgroundMode::SolidColor;
-  return rest;
-}
-
 }  // namespace
 
-LantuMainPanel::LantuMainPanel() : MyPanel2(SeasonWindow("lantu_panel")) {
+LantuMainPanel::LantuMainPanel() : MyPanel2(Dialog("lantu_panel")) {
   _tiaozhan = AddChild<LantuTiaozhanLogic>("viewstack/tiaozhan");
   _reward = AddChild<LantuRewardLogic>("viewstack/reward");
   _model = PluginMM::lantu->model;
@@ -97,7 +90,7 @@ Routine LantuMainPanel::_UpdateEndTime() {
   co_yield 0;
 }
 
-LantuBuyPanel::LantuBuyPanel() : MyPanel2(SeasonWindow("lantu_all_buy", {.closes_on = {"btn_no"}})) {
+LantuBuyPanel::LantuBuyPanel() : MyPanel2(Dialog("lantu_all_buy", {.closes_on = {"btn_no"}})) {
   _model = PluginMM::lantu->model;
   RefreshOn(_model->OnRecvMaidun, &LantuBuyPanel::PlayHide);
   ClickOn("btn_add", {this, [this] { StepLevel(+1); }});
@@ -156,7 +149,7 @@ void LantuBuyPanel::UpdateUI() {
   SetText("condition_info/tips", Lang::GetString("lantu_buy_tip", price));
 }
 
-LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(SeasonWindow("wish_card")) {
+LantuWishCardPanel::LantuWishCardPanel() : MyPanel2(Dialog("wish_card")) {
   _model = PluginMM::lantu->model;
   ClickOn("btn_buy", [] { ChargeUtils::DoPay0(DB::VoucherMallBaseMap[VOUCHER_LANTU_ID]); });
 }
@@ -203,6 +196,6 @@ void LantuWishCardPanel::OnClick(const std::string& id) {
   }
 }
 
-LantuTipPanel::LantuTipPanel() : MyPanel2(SeasonWindow("lantu_tips", {.closes_on = {"btn_no", CompId::OUTSIDE}})) {}
+LantuTipPanel::LantuTipPanel() : MyPanel2(Dialog("lantu_tips", {.closes_on = {"btn_no", CompId::OUTSIDE}})) {}
 
 }  // namespace dravik

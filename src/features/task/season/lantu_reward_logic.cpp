@@ -73,6 +73,9 @@ LantuRewardLogic::LantuRewardLogic() {
   ClickOn("btn_maiduan", &LantuRewardLogic::OpenBuy);
   ClickOn("title_right", &LantuRewardLogic::OpenWishCard);
   ClickOn("lock", &LantuRewardLogic::OpenWishCard);
+  ClickOn("wish_star", &LantuRewardLogic::ShowStarTip);
+  ClickOn("normal_item", &LantuRewardLogic::TapNormalReward);
+  ClickOn("advance_item", &LantuRewardLogic::TapAdvanceReward);
 }
 
 void LantuRewardLogic::OnInit() { _model = PluginMM::lantu->model; }
@@ -309,31 +312,36 @@ std::string LantuRewardLogic::StarTip(const entity::LantuVisionBase& row) const 
   return Lang::GetString("lantu_reward_star_tip2", rewards) + cond;
 }
 
-void LantuRewardLogic::OnClick(const std::string& id) {
+void LantuRewardLogic::ShowStarTip() {
   if (TooSoon()) return;
-  const auto& info = _model->_lantu_info;
+  if (const auto row = SenderData<entity::LantuVisionBase>()) {
+    CommonTipPanel2::ShowTipLeft(StarTip(*row), _cur_sender->sceneObject());
+  }
+}
+
+void LantuRewardLogic::TapNormalReward() {
+  if (TooSoon()) return;
   const Ref<entity::LantuVisionBase> row = SenderData<entity::LantuVisionBase>();
-  if (id == "wish_star") {
-    if (row) CommonTipPanel2::ShowTipLeft(StarTip(*row), _cur_sender->sceneObject());
-  } else if (id == "normal_item") {
-    if (!row) return;
-    if (const int32_t level = ClaimLevel(*row, info->vision->reward_level)) {
-      _model->SendC2M_LANTU_STAR_REWARD(level, false);
-    } else if (const Ref<entity::EquipItem> item = FirstItem(row->common_rewards)) {
-      PluginMM::package->ShowTip(item->equip_id);
-    }
-  } else if (id == "advance_item") {
-    if (!row) {
-      if (const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>())
-        PluginMM::package->ShowTip(item->equip_id);
-      return;
-    }
-    const int32_t level = ClaimLevel(*row, info->vision->vision_reward_level);
-    if (level && Bought()) {
-      _model->SendC2M_LANTU_STAR_REWARD(level, true);
-    } else if (const Ref<entity::EquipItem> item = FirstItem(row->vision_rewards)) {
-      PluginMM::package->ShowTip(item->equip_id);
-    }
+  if (!row) return;
+  if (const int32_t level = ClaimLevel(*row, _model->_lantu_info->vision->reward_level)) {
+    _model->SendC2M_LANTU_STAR_REWARD(level, false);
+  } else if (const Ref<entity::EquipItem> item = FirstItem(row->common_rewards)) {
+    PluginMM::package->ShowTip(item->equip_id);
+  }
+}
+
+void LantuRewardLogic::TapAdvanceReward() {
+  if (TooSoon()) return;
+  const Ref<entity::LantuVisionBase> row = SenderData<entity::LantuVisionBase>();
+  if (!row) {
+    if (const Ref<entity::EquipItem> item = SenderData<entity::EquipItem>()) PluginMM::package->ShowTip(item->equip_id);
+    return;
+  }
+  const int32_t level = ClaimLevel(*row, _model->_lantu_info->vision->vision_reward_level);
+  if (level && Bought()) {
+    _model->SendC2M_LANTU_STAR_REWARD(level, true);
+  } else if (const Ref<entity::EquipItem> item = FirstItem(row->vision_rewards)) {
+    PluginMM::package->ShowTip(item->equip_id);
   }
 }
 

@@ -25,12 +25,15 @@ class LantuRewardLogic : public UILogic {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnClick(const std::string& id) override;
   void OnScrollStop(const std::string& id) override;
   /// A press within the debounce of the last, or before the season has come, does nothing.
   bool TooSoon();
   void OpenBuy();
   void OpenWishCard();
+  void ShowStarTip();
+  /// A press on a track's cell claims its level, or shows the tip of its first reward.
+  void TapNormalReward();
+  void TapAdvanceReward();
 
   void HandleRecvLantuInfo() { UpdateUI(false); }
   void HandleOnRecvStarReward(const Ref<PackLantu::M2C_LANTU_STAR_REWARD>& record);

@@ -48,12 +48,13 @@ struct SignPanelNew::FeaturedCountdown : Object {
 
 SignPanelNew::SignPanelNew(std::function<void(SignPanelInfo&)> fill,
                            std::function<void(const Ref<entity::SignDetail>&)> claim, std::function<void()> time_out)
-    : MyPanel2({.tree = "sign_panel_new", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+    : MyPanel2(Dialog("sign_panel_new")),
       UpdateSignInfo(std::move(fill)),
       GetRewardCallback(std::move(claim)),
       TimeOutCallback(std::move(time_out)),
       signinfo(New<SignPanelInfo>()) {
   RefreshOn(PluginMM::sign->model->OnDataUpdate, &SignPanelNew::signupdate);
+  ClickOn("skillbox", &SignPanelNew::ShowSkillTip);
 }
 
 void SignPanelNew::OnShow() {
@@ -175,19 +176,18 @@ std::string SignPanelNew::updateSignTime(Weak<Text> text, Value data) {
 }
 
 void SignPanelNew::OnClick(const std::string& id) {
-  if (id.starts_with("signitem")) {
-    const Ref<entity::SignDetail> row = SenderData<entity::SignDetail>();
-    if (!row) return;
-    if (row->status == entity::SignDetail::CAN_GET_REWARD) {
-      if (GetRewardCallback) GetRewardCallback(row);
-    } else if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
-      PluginMM::package->ShowTip(reward->baseinfo->id);
-    }
-    return;
+  if (!id.starts_with("signitem")) return;
+  const Ref<entity::SignDetail> row = SenderData<entity::SignDetail>();
+  if (!row) return;
+  if (row->status == entity::SignDetail::CAN_GET_REWARD) {
+    if (GetRewardCallback) GetRewardCallback(row);
+  } else if (const Ref<ItemBoxInfo> reward = FirstReward(*row)) {
+    PluginMM::package->ShowTip(reward->baseinfo->id);
   }
-  if (id == "skillbox") {
-    if (const Ref<HeroInfo> hero = SenderData<HeroInfo>()) PluginMM::hero->ShowSkillTip(hero);
-  }
+}
+
+void SignPanelNew::ShowSkillTip() {
+  if (const Ref<HeroInfo> hero = SenderData<HeroInfo>()) PluginMM::hero->ShowSkillTip(hero);
 }
 
 }  // namespace dravik

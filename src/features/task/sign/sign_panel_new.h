@@ -24,6 +24,7 @@ class SignPanelNew : public MyPanel2 {
  private:
   void OnShow() override;
   void OnClick(const std::string& id) override;
+  void ShowSkillTip();
   void signupdate(int32_t signid);
   void updateview();
   int getCurDay() const;

@@ -54,12 +54,13 @@ void ShowBoxTip(const Ref<ItemBoxInfo>& box) {
 
 // TaskPanel
 
-TaskPanel::TaskPanel()
-    : MyPanel2({.tree = "task_main_panel", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      m_model(PluginMM::task->model) {
+TaskPanel::TaskPanel() : MyPanel2(Dialog("task_main_panel")), m_model(PluginMM::task->model) {
   RefreshOn(m_model->OnTaskUpdate);
   ClickOn("btn_update", &TaskPanel::ClickUpdate);
   ClickOn("btn_title_details", [] { PluginMM::task->ShowInfoPanel(); });
+  ClickOn("btn_get", &TaskPanel::ClaimTapped);
+  ClickOn("btn_goto", &TaskPanel::GoToTapped);
+  ClickOn("rewardbox", &TaskPanel::ShowTappedReward);
 }
 
 void TaskPanel::OnInit() {
@@ -161,19 +162,21 @@ void TaskPanel::ClickUpdate() {
 }
 
 void TaskPanel::OnClick(const std::string& id) {
-  if (id == "btn_get") {
-    if (const Ref<ChTask> task = SenderData<ChTask>()) m_model->SendGetReward(task->base_info->id);
-  } else if (id == "btn_goto") {
-    if (const Ref<ChTask> task = SenderData<ChTask>()) {
-      GoToTask(task);
-      PlayHide();
-    }
-  } else if (id == "rewardbox") {
-    ShowBoxTip(SenderData<ItemBoxInfo>());
-  } else if (id.starts_with("taskitem")) {
-    ClickItem(id);
+  if (id.starts_with("taskitem")) ClickItem(id);
+}
+
+void TaskPanel::ClaimTapped() {
+  if (const Ref<ChTask> task = SenderData<ChTask>()) m_model->SendGetReward(task->base_info->id);
+}
+
+void TaskPanel::GoToTapped() {
+  if (const Ref<ChTask> task = SenderData<ChTask>()) {
+    GoToTask(task);
+    PlayHide();
   }
 }
+
+void TaskPanel::ShowTappedReward() { ShowBoxTip(SenderData<ItemBoxInfo>()); }
 
 void TaskPanel::ClickItem(const std::string& id) {
   if (clickname.empty() || id == clickname) ++clicktime;
@@ -187,9 +190,11 @@ void TaskPanel::ClickItem(const std::string& id) {
 // TaskTipPanel
 
 TaskTipPanel::TaskTipPanel(Ref<entity::TollgateBase> tollgate, int32_t task_status)
-    : MyPanel2({.tree = "tollgate_stage_info_tips", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      tollgate(std::move(tollgate)),
-      task_status(task_status) {}
+    : MyPanel2(Dialog("tollgate_stage_info_tips")), tollgate(std::move(tollgate)), task_status(task_status) {
+  ClickOn("btn_get", &TaskTipPanel::FetchReward);
+  ClickOn("btn_go", &TaskTipPanel::GoToTapped);
+  ClickOn("rewardbox", &TaskTipPanel::ShowTappedReward);
+}
 
 void TaskTipPanel::updateview() {
   Ref<ChTask> task = PluginMM::task->model->GetChTask(tollgate->task_id);
@@ -219,18 +224,18 @@ void TaskTipPanel::updateview() {
   mygui_ext::SetData(FindChild("btn_go"), Value(task));
 }
 
-void TaskTipPanel::OnClick(const std::string& id) {
-  if (id == "btn_get") {
-    // The stage's chest holds the task's reward; the tip stays.
-    PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(tollgate->id);
-  } else if (id == "btn_go") {
-    if (const Ref<ChTask> task = SenderData<ChTask>()) {
-      GoToTask(task);
-      PlayHide();
-    }
-  } else if (id == "rewardbox") {
-    ShowBoxTip(SenderData<ItemBoxInfo>());
+void TaskTipPanel::FetchReward() {
+  // The stage's chest holds the task's reward; the tip stays.
+  PluginMM::tollgate->model->SendC2M_TOLLGATE_FETCH_REWARD(tollgate->id);
+}
+
+void TaskTipPanel::GoToTapped() {
+  if (const Ref<ChTask> task = SenderData<ChTask>()) {
+    GoToTask(task);
+    PlayHide();
   }
 }
+
+void TaskTipPanel::ShowTappedReward() { ShowBoxTip(SenderData<ItemBoxInfo>()); }
 
 }  // namespace dravik

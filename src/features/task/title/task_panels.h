@@ -27,6 +27,9 @@ class TaskPanel : public MyPanel2 {
   void updateview();
   void UpdateTaskItem(Weak<SceneObject> item, Ref<ChTask> task);
   void ClickUpdate();
+  void ClaimTapped();
+  void GoToTapped();
+  void ShowTappedReward();
   /// Five taps on one task's row open the developer console, for those allowed it.
   void ClickItem(const std::string& id);
 
@@ -54,8 +57,10 @@ class TaskTipPanel : public MyPanel2 {
 
  private:
   void OnShow() override { updateview(); }
-  void OnClick(const std::string& id) override;
   void updateview();
+  void FetchReward();
+  void GoToTapped();
+  void ShowTappedReward();
 };
 
 /// The bonuses held at each finished rank group and at the current title.

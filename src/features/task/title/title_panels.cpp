@@ -36,11 +36,7 @@ Ref<entity::PeerageBase> TitleOf(int32_t id) {
 
 // TitleInfoPanel
 
-TitleInfoPanel::TitleInfoPanel()
-    : MyPanel2({.tree = "title_detail_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .closes_on = {CompId::OUTSIDE}}) {
+TitleInfoPanel::TitleInfoPanel() : MyPanel2(Dialog("title_detail_panel", {.closes_on = {CompId::OUTSIDE}})) {
   addlogic = AddChild<TitleAddListLogic>("viewstack/tag_list");
   uplogic = AddChild<TitleUpgradeLogic>("viewstack/tag_upinfo");
 }
@@ -125,11 +121,7 @@ void TitleUpgradeLogic::OnShow() {
 // TitleGetPanel
 
 TitleGetPanel::TitleGetPanel(int32_t before_peerid, int32_t after_peerid, std::function<void()> FinishCallback)
-    : MyPanel2({.tree = "title_up_panel",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .background_color = Color{0, 0, 0, 0.9F},
-                .uncheck_show_hide_time = true}),
+    : MyPanel2(Dialog("title_up_panel", {.background_color = Color{0, 0, 0, 0.9F}, .uncheck_show_hide_time = true})),
       before_peerid(before_peerid),
       after_peerid(after_peerid),
       FinishCallback(std::move(FinishCallback)) {}

@@ -49,11 +49,6 @@ void ConsumeDialog::Confirm() {
   PlayHide();
 }
 
-bool ConsumeDialog::OnPressBack() {
-  PlayHide();
-  return true;
-}
-
 Dialog CommonConsumePanel::Ask(std::string desc, Row first, Row second, Action<> fn_ok, std::string dialogId) {
   const Dialog dialog = New<CommonConsumePanel>();
   dialog->_first = std::move(first);

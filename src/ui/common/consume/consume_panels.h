@@ -7,9 +7,6 @@ namespace dravik {
 /// Asks before something is spent. With a dialog id it offers not to ask again: later dialogs of that class and id
 /// confirm at once, and are not shown.
 class ConsumeDialog : public MyPanel2 {
- public:
-  bool OnPressBack() override;
-
  protected:
   using Flags = OrderedMap<std::string, bool>;
 

@@ -229,7 +229,7 @@ void ActiveBossKillerPanel::OnShow() {
 }
 
 ActiveBossFinishPanel::ActiveBossFinishPanel(int32_t active_id, int32_t difficulty)
-    : MyPanel2({.tree = "period_act_1_boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
+    : MyPanel2(Dialog("period_act_1_boss_result")),
       active_id(active_id),
       difficulty(difficulty),
       _model(PluginMM::active_boss->model) {

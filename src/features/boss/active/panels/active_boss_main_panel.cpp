@@ -109,6 +109,12 @@ ActiveBossMainPanel::ActiveBossMainPanel(int32_t active_id, int32_t difficult)
   ClickOn("btn_star_up", &ActiveBossMainPanel::OpenStars);
   ClickOn("btn_toplist", &ActiveBossMainPanel::OpenToplist);
   ClickOn("btn_killer", &ActiveBossMainPanel::AskKillers);
+  ClickOn("btn_tips", &ActiveBossMainPanel::ShowBossTip);
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) { BossLines::ShowHero(*hero); });
+  ClickOnData(&ActiveBossMainPanel::ShowRanked);
+  ClickOnData<entity::HeroBase>([](const Ref<entity::HeroBase>& base) {
+    PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
+  });
 }
 
 void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
@@ -335,19 +341,13 @@ void ActiveBossMainPanel::UpdateSuitedHero(Weak<SceneObject> item, Ref<entity::H
   mygui_ext::SetSprite(item, "icon_pz", AtlasNameUtils::GetHeroQuality(hero->quality));
 }
 
-void ActiveBossMainPanel::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
-  if (const auto entry = SenderData<pointRankData>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(
-        *entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficulty), ZhenrongUtils::ZHENRONG_ATTACK);
-  }
-  if (const auto base = SenderData<entity::HeroBase>()) {
-    return PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
-  }
-  if (id == "btn_tips") {
-    if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
-    return;
-  }
+void ActiveBossMainPanel::ShowRanked(const Ref<pointRankData>& entry) {
+  PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, ActiveBossControl::GetWanfaIdByDifficult(difficulty),
+                                        ZhenrongUtils::ZHENRONG_ATTACK);
+}
+
+void ActiveBossMainPanel::ShowBossTip() {
+  if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
 }
 
 void ActiveBossMainPanel::OpenStars() {

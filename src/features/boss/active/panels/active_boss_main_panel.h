@@ -54,8 +54,9 @@ class ActiveBossMainPanel : public MyPanel2 {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnClick(const std::string& id) override;
   void OnChange(const std::string& id) override;
+  void ShowRanked(const Ref<PackPointRank::pointRankData>& entry);
+  void ShowBossTip();
 
   void ChooseDifficulty(int32_t asked);
   void ShowDailyTip();

@@ -113,9 +113,7 @@ void WorldBossFightHpPanel::OpenFinish() {
   WorldBossFinishPanel::ShowPanel();
 }
 
-WorldBossFinishPanel::WorldBossFinishPanel()
-    : MyPanel2({.tree = "boss_result", .mode = ShowMode::Modal, .background = BackgroundMode::SolidColor}),
-      _model(PluginMM::world_boss->model) {
+WorldBossFinishPanel::WorldBossFinishPanel() : MyPanel2(Dialog("boss_result")), _model(PluginMM::world_boss->model) {
   ClickOn("btn_return", &WorldBossFinishPanel::Leave);
   ClickOn("btn_play", &WorldBossFinishPanel::PlayAgain);
 }

@@ -73,6 +73,9 @@ WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _mo
   ClickOn("btn_tiaozhan", &WorldBossMainPanel::HandleTiaozhan);
   ClickOn("btn_toplist", [] { static_cast<void>(WorldBossToplistPanel::ShowPanel()); });
   ClickOn("btn_killer", &WorldBossMainPanel::AskKillers);
+  ClickOn("btn_tips", &WorldBossMainPanel::ShowBossTip);
+  ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) { BossLines::ShowHero(*hero); });
+  ClickOnData(&WorldBossMainPanel::ShowRanked);
 }
 
 Ref<WorldBossMainPanel> WorldBossMainPanel::ShowPanel() { return ShowNew<WorldBossMainPanel>(); }
@@ -271,16 +274,13 @@ void WorldBossMainPanel::UpdateRoomForTest(int32_t new_res_id) {
   _room.UpdateRoom(FindChild<RawImage>("monster_info/raw_img"), new_res_id);
 }
 
-void WorldBossMainPanel::OnClick(const std::string& id) {
-  if (const auto hero = SenderData<HeroIdLevel>()) return BossLines::ShowHero(*hero);
-  if (const auto entry = SenderData<HarmTopllist>()) {
-    return PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
-                                                 ZhenrongUtils::ZHENRONG_ATTACK);
-  }
-  if (id == "btn_tips") {
-    if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
-    return;
-  }
+void WorldBossMainPanel::ShowRanked(const Ref<HarmTopllist>& entry) {
+  PluginMM::other->ShowOtherPlayerPanel(*entry->unique_key, WanFaDefs::WANFA_SORT_ID_WORLD_BOSS,
+                                        ZhenrongUtils::ZHENRONG_ATTACK);
+}
+
+void WorldBossMainPanel::ShowBossTip() {
+  if (const auto monster = SenderData<entity::MonsterBase>()) WorldBossTipPanel::ShowPanel(monster->id);
 }
 
 void WorldBossMainPanel::AskKillers() { _model->SendC2B_WORLD_BOSS_GET_KILLERS_INFO(); }

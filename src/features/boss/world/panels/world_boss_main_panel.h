@@ -41,7 +41,8 @@ class WorldBossMainPanel : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnRefresh() override { UpdateUI(); }
-  void OnClick(const std::string& id) override;
+  void ShowRanked(const Ref<PackWorldBoss::HarmTopllist>& entry);
+  void ShowBossTip();
 
   void UpdateBoss(const entity::MonsterBase* monster);
   void UpdateHp(int32_t color, int64_t hp, int64_t max_hp);

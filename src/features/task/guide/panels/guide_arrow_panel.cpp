@@ -48,7 +48,10 @@ GuideArrowPanel::GuideArrowPanel(bool is_lock, int32_t depth)
     : MyPanel2({.tree = "arrow_tip_panel",
                 .depth = depth,
                 .mode = is_lock ? ShowMode::Modal : ShowMode::Effect,
-                .uncheck_show_hide_time = true}) {}
+                .uncheck_show_hide_time = true}) {
+  ClickOn("btn_click", &GuideArrowPanel::PressTarget);
+  ClickOn("dialog1", &GuideArrowPanel::TapDialog);
+}
 
 void GuideArrowPanel::SetInfo(Weak<SceneObject> target, Ref<RegisterClickInfo> info, Ref<IPanel> panel, int32_t height,
                               GuideId id) {
@@ -229,20 +232,19 @@ Routine GuideArrowPanel::_StartShowTypeC() {
   }
 }
 
-void GuideArrowPanel::OnClick(const std::string& id) {
-  const GuideShowType type = _register_info->showtype;
-  if (id == "btn_click") {
-    copy_pressed = true;
-    StopTask("_StartShowTypeC");
-    SetTargetAlpha(1);
-    if (_register_info->callback && guideid != GuideId::TaskGuide_Zhenrong_41_4) {
-      _register_info->callback(_target ? _target->name : std::string());
-    }
-    _bg->SetActive(false);
-    PlayHideAnim();
-  } else if (id == "dialog1" && type == GuideShowType::SHOWTYPE_D) {
-    PlayHideAnim();
+void GuideArrowPanel::PressTarget() {
+  copy_pressed = true;
+  StopTask("_StartShowTypeC");
+  SetTargetAlpha(1);
+  if (_register_info->callback && guideid != GuideId::TaskGuide_Zhenrong_41_4) {
+    _register_info->callback(_target ? _target->name : std::string());
   }
+  _bg->SetActive(false);
+  PlayHideAnim();
+}
+
+void GuideArrowPanel::TapDialog() {
+  if (_register_info->showtype == GuideShowType::SHOWTYPE_D) PlayHideAnim();
 }
 
 void GuideArrowPanel::HandleHide(const Ref<MyPanel2>& panel) {

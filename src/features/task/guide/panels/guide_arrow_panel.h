@@ -45,10 +45,12 @@ class GuideArrowPanel final : public MyPanel2 {
   void OnShow() override;
   void OnHide() override;
   void OnUpdate() override;
-  void OnClick(const std::string& id) override;
   bool OnPressBack() override { return true; }
 
  private:
+  /// The copy of the pointed button: the guide's step goes on.
+  void PressTarget();
+  void TapDialog();
   void UpdateUI();
   void ChangeNode(bool show);
   void PlayPointerEffect();

@@ -44,9 +44,6 @@ void TaskJobGuidePanel::UpdateBottom(bool is_init) {
 Routine TaskJobGuidePanel::UpdateModel() { co_yield 0; }
 
 TaskJobGuideTipPanel::TaskJobGuideTipPanel()
-    : MyPanel2({.tree = "jobs_guide_tips",
-                .mode = ShowMode::Modal,
-                .background = BackgroundMode::SolidColor,
-                .effect = ShowEffect::Alpha | ShowEffect::Slide}) {}
+    : MyPanel2(Dialog("jobs_guide_tips", {.effect = ShowEffect::Alpha | ShowEffect::Slide})) {}
 
 }  // namespace dravik::task_guide
