@@ -46,7 +46,7 @@ void ArenaControl::OnAppInit() {
   PluginMM::scene->RegisterBehavior(SceneDefs::SCENE_SORT_ID_ARENA, this);
   PluginMM::scene->FirstEnterScene.AddLisenter(this, &ArenaControl::GetArenaInfo);
   model->OnRecvBattleFin.AddLisenter(this, &ArenaControl::ShowFinishPanel);
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &ArenaControl::updateRedflag);
+  PluginMM::conter->model->CountersChangeEvent.AddLisenter(this, &ArenaControl::updateRedflag);
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_AREA, {this, [this](int32_t) { ShowArenaPanel(); }});
   PluginMM::funopen->AddDestination(OpenFuncDefs::ID_AREA_SEASON,
                                     {this, [](int32_t) { WanfaMainPanel::ShowPanel(Wanfa_Arena); }});

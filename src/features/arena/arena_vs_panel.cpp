@@ -129,6 +129,7 @@ ArenaVsPanel::ArenaVsPanel(Ref<ArenaEnemy> enemy, Ref<FanjiInfo> fanji, bool isr
   ClickOn("ticket", &ArenaVsPanel::ShowTicketTip);
   ClickOn("player_head", &ArenaVsPanel::ShowEnemyPlayer);
   ClickOn("power", &ArenaVsPanel::ComparePower);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ArenaVsPanel::UpdateCounter);
 }
 
 Ref<ArenaVsPanel> ArenaVsPanel::ShowPanel() { return ShowNew<ArenaVsPanel>(); }
@@ -138,7 +139,6 @@ Ref<ArenaVsPanel> ArenaVsPanel::ShowVsPanel(const Ref<ArenaEnemy>& enemy, const 
 }
 
 void ArenaVsPanel::OnShow() {
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &ArenaVsPanel::UpdateCounter);
   _page_status = kShown;
   if (_enemy_data) {
     UpdateArenaVs(true);
@@ -154,10 +154,7 @@ void ArenaVsPanel::OnShow() {
   }
 }
 
-void ArenaVsPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ArenaVsPanel::UpdateCounter);
-  UILogic::RemoveFlag(kReplaceFlag);
-}
+void ArenaVsPanel::OnHide() { UILogic::RemoveFlag(kReplaceFlag); }
 
 void ArenaVsPanel::UpdateArenaVsEnemy(Ref<ArenaEnemy> new_enemy) {
   StartTask("UpdateArenaVsEnemy", _UpdateArenaVsEnemy(std::move(new_enemy)));

@@ -80,20 +80,13 @@ ChampionshipEnterPanel::ChampionshipEnterPanel()
   ClickOn("btn_tiaozhan", &ChampionshipEnterPanel::Attack);
   ClickOn("btn_protect_zr", &ChampionshipEnterPanel::ToggleDefence);
   ClickOn("zhenrong_info", &ChampionshipEnterPanel::CloseDefence);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent);
 }
 
 void ChampionshipEnterPanel::OnShow() {
   show_reward_effect = true;
-  // The counters' change is a plain multicast, heard while the window is shown.
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &ChampionshipEnterPanel::RefreshCounters);
   model->SendC2M_CHAMPION_SHIP_GET_INFO();
 }
-
-void ChampionshipEnterPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ChampionshipEnterPanel::RefreshCounters);
-}
-
-void ChampionshipEnterPanel::RefreshCounters() { OnRefresh(); }
 
 void ChampionshipEnterPanel::OnRefresh() {
   if (!model->global_info || !model->global_info->active || !model->info_data) return;

@@ -23,8 +23,6 @@ class ChampionshipEnterPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
-  void RefreshCounters();
   void OnRefresh() override;
   void OnClick(const std::string& id) override;
   void UpdateRewardList();

@@ -26,7 +26,7 @@ class CounterModel : public Model {
   std::unordered_map<int32_t, Ref<PackCounters::counter>> counters;
   /// By "counter-sub", such as "8-3".
   std::unordered_map<std::string, Ref<PackCounters::SubCounter>> subcounters;
-  Multicast<> CountersChangeEvent;
+  MyEvent<> CountersChangeEvent;
   /// The counter that a watched advert reset.
   MyEvent<int32_t> RecvAdReset;
 };

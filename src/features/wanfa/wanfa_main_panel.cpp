@@ -107,6 +107,7 @@ WanfaMainPanel::WanfaMainPanel() : MyPanel2({.tree = "wanfa_main_panel", .mode =
 
   RefreshOn(PluginMM::arena->model->OnRecvArenaInfo, &WanfaMainPanel::HandleArenaChange);
   RefreshOn(PluginMM::msgnotice->model->RecvNoticeQueue);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent);
   RefreshOn(PluginMM::event_tollgate->model->OnDataUpdate, &WanfaMainPanel::HanleEventChange);
   RefreshOn(PluginMM::event_tollgate->model->OnChangeResp, &WanfaMainPanel::HanleEventChange);
   RefreshOn(PluginMM::babel->model->DataUpdate, &WanfaMainPanel::HanleBabelChange);
@@ -130,7 +131,6 @@ bool WanfaMainPanel::IsPanelVisable() { return FindOne<WanfaMainPanel>() && Find
 
 void WanfaMainPanel::OnShow() {
   PluginMM::event_tollgate->model->SendGetList();
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &WanfaMainPanel::UpdateUI);
   PluginMM::arena->model->SendC2M_ARENA_GET_ARENA_INFO();
   PluginMM::gang_bossnew->model->SendC2B_GANG_BOSS_NEW_INFO(false);
   PluginMM::world_boss->model->SendC2B_WORLD_BOSS_INFO();
@@ -138,8 +138,6 @@ void WanfaMainPanel::OnShow() {
   PluginMM::gangwar->model->SendC2B_GANG_WAR_ENTER_INFO();
   CheckJoinShow();
 }
-
-void WanfaMainPanel::OnHide() { PluginMM::conter->model->CountersChangeEvent.Remove(this, &WanfaMainPanel::UpdateUI); }
 
 void WanfaMainPanel::UpdateUI() {
   ++build_count;

@@ -72,7 +72,6 @@ class WanfaMainPanel : public MyPanel2 {
  private:
   void OnShow() override;
   void OnRefresh() override { UpdateUI(); }
-  void OnHide() override;
   void OnClick(const std::string& id) override;
 
   void OpenMode(const entity::WanfaMain& row);

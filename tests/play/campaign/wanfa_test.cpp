@@ -195,7 +195,7 @@ TEST_F(Hub, ACounterChangeBuildsTheHubOnceAndAModelEventRedrawsOneCard) {
   // Shown twice, it still hears the counters once.
   Close();
   hub = OpenByRisk();
-  const auto& counters = PluginMM::conter->model->CountersChangeEvent;
+  auto& counters = PluginMM::conter->model->CountersChangeEvent;
   int32_t builds = hub->build_count;
   int32_t cards = hub->card_count;
   counters.Invoke();

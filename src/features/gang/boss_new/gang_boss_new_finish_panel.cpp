@@ -48,16 +48,10 @@ GangBossNewFinishPanel::GangBossNewFinishPanel(Ref<M2C_GANG_BOSS_NEW_FINISH> fin
     : MyPanel2(Dialog("gang_boss_result")), finish_data(std::move(finish_data)), _model(PluginMM::gang->model) {
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &GangBossNewFinishPanel::PlayAgain);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangBossNewFinishPanel::UpdateCounter);
 }
 
-void GangBossNewFinishPanel::OnShow() {
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewFinishPanel::UpdateCounter);
-  UpdateUI();
-}
-
-void GangBossNewFinishPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &GangBossNewFinishPanel::UpdateCounter);
-}
+void GangBossNewFinishPanel::OnShow() { UpdateUI(); }
 
 bool GangBossNewFinishPanel::OnPressBack() {
   PluginMM::scene->LeaveCurrentScene();

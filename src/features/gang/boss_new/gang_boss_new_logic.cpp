@@ -89,6 +89,7 @@ GangBossNewLogic::GangBossNewLogic() {
   ClickOn("btn_toplist", [] { GangBossNewToplistPanel::ShowPanel(); });
   ClickOn("btn_tiaozhan", &GangBossNewLogic::Challenge);
   ClickOn("btn_reward", [] { GangBossNewBoxRewardPanel::ShowPanel(); });
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangBossNewLogic::UpdateCounter);
 }
 
 void GangBossNewLogic::OnInit() {
@@ -98,15 +99,11 @@ void GangBossNewLogic::OnInit() {
 
 void GangBossNewLogic::OnShow() {
   _tab_shown = true;
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &GangBossNewLogic::UpdateCounter);
   const Ref<B2C_GANG_BOSS_NEW_INFO>& info = _bossmodel->_boss_info;
   if (info && info->is_new_join.value_or(0) == 1) BaseMM::notice->ShowTip(Lang::GetString("gangboss_is_new_join"));
 }
 
-void GangBossNewLogic::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &GangBossNewLogic::UpdateCounter);
-  ClearRoomImg();
-}
+void GangBossNewLogic::OnHide() { ClearRoomImg(); }
 
 void GangBossNewLogic::ShowTab(bool shown) {
   if (std::exchange(_tab_shown, shown) == shown) return;

@@ -68,12 +68,12 @@ GangMainPanel::GangMainPanel(std::string tag)
   RefreshOn(PluginMM::gangwar->model->RecvEnterInfo);
   RefreshOn(PluginMM::gangwar->model->RecvOccupyInfo);
   RefreshOn(PluginMM::island->model->EventRreshGangReddot);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &GangMainPanel::UpdateGangBossCounter);
 }
 
 void GangMainPanel::OnInit() { toggle_tag = FindChild<ToggleGroup>("tags"); }
 
 void GangMainPanel::OnShow() {
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &GangMainPanel::UpdateGangBossCounter);
   for (const Weak<Toggle>& toggle : toggle_tag->GetAllToggles()) {
     if (toggle->sceneObject()->name != tag) continue;
     toggle->set_isOn(true);
@@ -89,10 +89,6 @@ void GangMainPanel::OnShow() {
   if (const Ref<PackReward::Reward> reward = PluginMM::gang_bossnew->GetEndReward()) {
     GangBossNewEndRewardPanel::ShowPanel(reward);
   }
-}
-
-void GangMainPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &GangMainPanel::UpdateGangBossCounter);
 }
 
 std::string GangMainPanel::SelectedTab() const {

@@ -36,7 +36,6 @@ class GangMainPanel : public MyPanel2 {
  private:
   void OnInit() override;
   void OnShow() override;
-  void OnHide() override;
   void OnPreChange(const std::string& id) override;
   void OnChange(const std::string& id) override;
 

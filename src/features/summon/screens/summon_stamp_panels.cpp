@@ -90,15 +90,10 @@ void HeroSummonStampPanel::FillSignList(const Weak<SceneObject>& node, const Arr
 
 // The card browser.
 
-HeroSummonStampPanel::HeroSummonStampPanel(std::string tree) : MyPanel2(Dialog(std::move(tree))) {}
-
-Ref<HeroSummonStampPanel> HeroSummonStampPanel::ShowPanel(int32_t pool_id, int32_t type) {
-  const auto panel = ShowNew<HeroSummonStampPanel>(type == HeroPoolStampDefs::POOL_TYPE_EQUIP ? "equip_stamp_panel"
-                                                                                              : "summon_stamp_panel");
-  panel->PoolID = pool_id;
-  panel->TypeID = type;
-  return panel;
-}
+HeroSummonStampPanel::HeroSummonStampPanel(int32_t pool_id, int32_t type)
+    : MyPanel2(Dialog(type == HeroPoolStampDefs::POOL_TYPE_EQUIP ? "equip_stamp_panel" : "summon_stamp_panel")),
+      PoolID(pool_id),
+      TypeID(type) {}
 
 int32_t HeroSummonStampPanel::StampsOn(const entity::HeroPoolStamp& card) const {
   const auto held = _server_stamps.Copy().Find([&](const auto& c) { return c->stamp_suite_id == card.id; });

@@ -23,13 +23,15 @@ class HeroSummonStampPanel : public MyPanel2 {
     bool got = false;
   };
 
-  explicit HeroSummonStampPanel(std::string tree);
   /// The cards of a pool of that type, `HeroPoolStampDefs::POOL_TYPE_*`, in the tree of its type.
-  static Ref<HeroSummonStampPanel> ShowPanel(int32_t pool_id, int32_t type);
+  HeroSummonStampPanel(int32_t pool_id, int32_t type);
+  static Ref<HeroSummonStampPanel> ShowPanel(int32_t pool_id, int32_t type) {
+    return ShowNew<HeroSummonStampPanel>(pool_id, type);
+  }
 
-  int32_t PoolID = 0;
+  const int32_t PoolID;
   /// `HeroPoolStampDefs::POOL_TYPE_*`
-  int32_t TypeID = 1;
+  const int32_t TypeID;
 
   /// The card shown large.
   int SelectIndex() const { return _select_index; }

@@ -235,10 +235,10 @@ ActiveBossFinishPanel::ActiveBossFinishPanel(int32_t active_id, int32_t difficul
       _model(PluginMM::active_boss->model) {
   ClickOn("btn_return", [] { PluginMM::scene->LeaveCurrentScene(); });
   ClickOn("btn_play", &ActiveBossFinishPanel::PlayAgain);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ActiveBossFinishPanel::UpdateCounter);
 }
 
 void ActiveBossFinishPanel::OnShow() {
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &ActiveBossFinishPanel::UpdateCounter);
   show_addi = show_addi_win = show_change = show_score = false;
   if (!_model->FindFinish(active_id) || !_model->_boss_info.Contains(active_id) ||
       PluginMM::conter->model->counters.empty()) {
@@ -252,10 +252,6 @@ void ActiveBossFinishPanel::OnShow() {
   FillProgress();
   UpdateCounter();
   StartTask("_UpdatePanel", _UpdatePanel());
-}
-
-void ActiveBossFinishPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ActiveBossFinishPanel::UpdateCounter);
 }
 
 int32_t ActiveBossFinishPanel::PointsBefore() const {

@@ -115,6 +115,7 @@ ActiveBossMainPanel::ActiveBossMainPanel(int32_t active_id, int32_t difficult)
   ClickOnData<entity::HeroBase>([](const Ref<entity::HeroBase>& base) {
     PluginMM::hero->ShowInfoPanel(PluginMM::hero->model->CreateHeroInfoByHeroBase(base));
   });
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &ActiveBossMainPanel::UpdateCounter);
 }
 
 void ActiveBossMainPanel::ChooseDifficulty(int32_t asked) {
@@ -154,7 +155,6 @@ void ActiveBossMainPanel::OnInit() {
 void ActiveBossMainPanel::OnShow() {
   danmufirstshow = false;
   _room.ClearRoomImg();
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &ActiveBossMainPanel::UpdateCounter);
   UpdateUI();
   _model->SendC2B_WORLD_BOSS_ACTIVE_INFO(active_id);
   _model->SendC2B_GET_SCORE_RANK_INFO_NEW(active_id, difficulty);
@@ -179,10 +179,7 @@ void ActiveBossMainPanel::ShowDailyTip() {
   MyPlayerPrefs::SetInt(kOpenStamp, now);
 }
 
-void ActiveBossMainPanel::OnHide() {
-  _room.ClearRoomImg();
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &ActiveBossMainPanel::UpdateCounter);
-}
+void ActiveBossMainPanel::OnHide() { _room.ClearRoomImg(); }
 
 void ActiveBossMainPanel::HandleRecvBossInfo(int32_t id) {
   if (id == active_id) UpdateUI();

@@ -116,18 +116,12 @@ void WorldBossFightHpPanel::OpenFinish() {
 WorldBossFinishPanel::WorldBossFinishPanel() : MyPanel2(Dialog("boss_result")), _model(PluginMM::world_boss->model) {
   ClickOn("btn_return", &WorldBossFinishPanel::Leave);
   ClickOn("btn_play", &WorldBossFinishPanel::PlayAgain);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &WorldBossFinishPanel::UpdateCounter);
 }
 
 std::string WorldBossFinishPanel::GetEvaluate(int32_t evaluate) { return LangUtils::GetQualityIcon(evaluate); }
 
-void WorldBossFinishPanel::OnShow() {
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &WorldBossFinishPanel::UpdateCounter);
-  UpdateUI();
-}
-
-void WorldBossFinishPanel::OnHide() {
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &WorldBossFinishPanel::UpdateCounter);
-}
+void WorldBossFinishPanel::OnShow() { UpdateUI(); }
 
 void WorldBossFinishPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_FINISH> finish = _model->_finish_info;

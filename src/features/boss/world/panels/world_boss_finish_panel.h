@@ -18,7 +18,6 @@ class WorldBossFinishPanel : public MyPanel2 {
 
  private:
   void OnShow() override;
-  void OnHide() override;
   bool OnPressBack() override { return true; }
   void OnClick(const std::string& id) override;
   void UpdateUI();

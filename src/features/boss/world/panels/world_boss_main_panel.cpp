@@ -76,6 +76,7 @@ WorldBossMainPanel::WorldBossMainPanel() : MyPanel2({.tree = "boss_panel"}), _mo
   ClickOn("btn_tips", &WorldBossMainPanel::ShowBossTip);
   ClickOnData<HeroIdLevel>([](const Ref<HeroIdLevel>& hero) { BossLines::ShowHero(*hero); });
   ClickOnData(&WorldBossMainPanel::ShowRanked);
+  RefreshOn(PluginMM::conter->model->CountersChangeEvent, &WorldBossMainPanel::UpdateCounter);
 }
 
 Ref<WorldBossMainPanel> WorldBossMainPanel::ShowPanel() { return ShowNew<WorldBossMainPanel>(); }
@@ -85,7 +86,6 @@ void WorldBossMainPanel::OnInit() { _danmu = AddChild<CommonDanmuLogic>("monster
 void WorldBossMainPanel::OnShow() {
   danmufirstshow = false;
   _room.ClearRoomImg();
-  PluginMM::conter->model->CountersChangeEvent.Add(this, &WorldBossMainPanel::UpdateCounter);
   _model->SendC2B_WORLD_BOSS_INFO();
   _model->SendC2B_WORLD_BOSS_TOPLIST();
   const Ref<PackReward::Reward> reward = PluginMM::world_boss->GetWorldBossDailyReward();
@@ -99,10 +99,7 @@ void WorldBossMainPanel::OnShow() {
   }
 }
 
-void WorldBossMainPanel::OnHide() {
-  _room.ClearRoomImg();
-  PluginMM::conter->model->CountersChangeEvent.Remove(this, &WorldBossMainPanel::UpdateCounter);
-}
+void WorldBossMainPanel::OnHide() { _room.ClearRoomImg(); }
 
 void WorldBossMainPanel::UpdateUI() {
   const Ref<B2C_WORLD_BOSS_INFO> boss = _model->_boss_info;
