@@ -317,8 +317,8 @@ const Array<std::string_view> kTourOrder = {
 // which the console has since moved on from, the fights of a mode's daily tickets, the chat's first messages, which
 // later ones push out of view, the world boss's window, which closes as the rounds' time goes by, and the
 // championship's introduction, which an account meets once and whose stage, won again each round, would spend the
-// energy faster than the rounds' time brings it back, and the championship's tip after the day's one defeat, which a
-// new day between rounds clears.
+// energy faster than the rounds' time brings it back, as the campaign's next two stages would, and the championship's
+// tip after the day's one defeat, which a new day between rounds clears.
 [[maybe_unused]] const bool kFirstRoundOnly = Tour::FirstRoundOnly({
     "ElementPoolAdvert",
     "InvitePanel",
@@ -414,6 +414,8 @@ const Array<std::string_view> kTourOrder = {
     "ActiveGiftCalenderPanel",
     "ChampionshipIntroPanel",
     "ChampionshipFailTipPanel",
+    "StageRewards",
+    "StageRating",
 });
 
 }  // namespace
