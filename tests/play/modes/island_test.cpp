@@ -2,6 +2,8 @@
 // its like and its reward, the points that unlock a team, a task's heroes, chance and start until its result, the lent
 // heroes' edits and log, and the month card's team.
 
+#include <algorithm>
+
 #include "core/module/plugin_mm.h"
 #include "features/gang/main/gang_main_panel.h"
 #include "features/hero/hero_control.h"
@@ -168,6 +170,63 @@ TEST_F(IslandPlay, ATaskCountsItsConditionsRefusesARestingLentHeroAndItsTeamCome
   WaitUntil("the result shown", [&] { return result->Visible(); });
   EXPECT_EQ(result->Result->team_id, 1);
   EXPECT_FALSE(result->FindChild("btn_zan")->IsActiveSelf());  // No lent hero went.
+}
+
+/// The picker's cards that carry a hero's name, and whether every one of them is shown.
+std::vector<Weak<SceneObject>> NamedCards(const ZhenrongSelectHeroLogic& picker, bool& all_shown) {
+  std::vector<Weak<SceneObject>> cards;
+  all_shown = true;
+  const Ref<List> rows = picker.RowListGo().Lock();
+  for (int r = 0; rows && r < rows->ItemCount(); ++r) {
+    const Weak<List> row = mygui_ext::FindChild<List>(rows->GetItem(r), "list", false, false);
+    for (int c = 0; row && c < row->ItemCount(); ++c) {
+      const Weak<SceneObject> card = row->GetItem(c);
+      if (!card->name.starts_with("heroitem")) continue;
+      cards.push_back(card);
+      all_shown = all_shown && card->IsActiveSelf() && rows->GetItem(r)->IsActiveSelf();
+    }
+  }
+  return cards;
+}
+
+TEST_F(IslandPlay, ThePickersRedrawRefillsItsCardsInPlaceAndKeepsTheRestingMarkWithTheHeroShown) {
+  OpenTab();
+  Tap("btn_tansuo");
+  const Ref<IslandExporeTaskPanel> task = WaitForPanel<IslandExporeTaskPanel>();
+  WaitUntil("the task shown", [&] { return task->Visible(); });
+  const Ref<ZhenrongSelectHeroLogic>& picker = task->Picker();
+  bool all_shown = false;
+
+  // The heroes on offer, then the player's own, fewer: the cards left over name no hero.
+  Tap(task->FindChild("hero_item_4"));
+  RunFor(0.3);
+  const size_t offered = picker->ShowHeroList().size();
+  const auto cards = NamedCards(*picker, all_shown);
+  EXPECT_EQ(cards.size(), offered);
+  EXPECT_TRUE(all_shown);
+  Tap(task->FindChild("hero_item_1"));
+  RunFor(0.3);
+  const size_t own = picker->ShowHeroList().size();
+  ASSERT_GT(offered, own);
+  EXPECT_EQ(NamedCards(*picker, all_shown).size(), own);
+  EXPECT_TRUE(all_shown);
+  Tap(task->FindChild("hero_item_4"));
+  RunFor(0.3);
+
+  // Back on offer, and again on a redraw, the same cards are filled, and the resting hero's keeps its mark.
+  picker->updateview();
+  const auto again = NamedCards(*picker, all_shown);
+  ASSERT_EQ(again.size(), cards.size());
+  for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(again[i].get(), cards[i].get());
+  const auto resting = model().HelpHeroList->Find([](const auto& h) { return h->next_use_time.value_or(0) > 0; });
+  ASSERT_TRUE(resting);
+  const auto card = std::ranges::find_if(again, [&](const Weak<SceneObject>& c) {
+    const Ref<HeroInfo> hero = mygui_ext::GetData(c).As<HeroInfo>();
+    return hero && hero->ch_heroid() == resting->datail_base->ch_hero_id && hero->other_unikey == *resting->unique_key;
+  });
+  ASSERT_NE(card, again.end());
+  EXPECT_TRUE(mygui_ext::FindChild(*card, "limit")->IsActiveSelf());
+  EXPECT_EQ((*card)->name, Format("heroitem{0}", resting->datail_base->ch_hero_id));
 }
 
 TEST_F(IslandPlay, TheLentHeroesRefuseASixthKeepTheServersListUntilConfirmedAndCollectTheLogsRewards) {

@@ -22,6 +22,7 @@
 #include "ui/layout/linear_layout_group.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/list/list.h"
+#include "ui/widgets/list/rows_in_place.h"
 #include "ui/widgets/scroll/scroll_rect.h"
 #include "util/text/string_utils.h"
 #include "util/time/time_utils.h"
@@ -34,6 +35,7 @@ using namespace ZhenrongUtils;
 constexpr std::string_view kClickKey = "zhenrongselect_hero";
 constexpr int32_t kClickGapMs = 200;
 constexpr std::string_view kTabPrefix = "tap_";
+constexpr std::string_view kEmptyCard = "empty_heroitem";
 
 int32_t PowerOf(const Ref<HeroInfo>& hero) { return hero->ch_info ? hero->ch_info->fight_capacity : 0; }
 
@@ -74,7 +76,7 @@ void ZhenrongSelectHeroLogic::OnShow() {
 void ZhenrongSelectHeroLogic::updateview() {
   if (!HasShow()) return;
   BuildList();
-  if (m_herolist) m_herolist->UpdateItems(m_herorows, {this, &ZhenrongSelectHeroLogic::updateRow});
+  updateHeros();
   PluginMM::task_guide->RecvGuideUpdate.Invoke();
 }
 
@@ -107,19 +109,42 @@ void ZhenrongSelectHeroLogic::BuildList() {
   m_herorows = HeroUtils::GetHeroRows(m_showHeroList, default_col, 0);
 }
 
+// A redraw refills the rows and cards already built and builds only those missing, so that its cost follows the
+// heroes shown rather than the objects made and freed.
 void ZhenrongSelectHeroLogic::updateHeros() {
-  if (m_herolist) m_herolist->UpdateItems(m_herorows, {this, &ZhenrongSelectHeroLogic::updateRow});
+  if (!m_herolist) return;
+  DrawRowsInPlace(*m_herolist.get(), m_herorows, {this, &ZhenrongSelectHeroLogic::updateRow});
+  // The cards of a row hidden beyond the shown ones keep no hero's name, for a tap or a guide to find.
+  for (int index = m_herorows.size(); index < m_herolist->ItemCount(); ++index) {
+    if (const Weak<List> cards = mygui_ext::FindChild<List>(m_herolist->GetItem(index), "list", false, false)) {
+      HideCardsFrom(*cards.get(), 0);
+    }
+  }
+}
+
+void ZhenrongSelectHeroLogic::HideCardsFrom(List& cards, int first) {
+  for (int index = first; index < cards.ItemCount(); ++index) {
+    const Weak<SceneObject> card = cards.GetItem(index);
+    if (card->name == kEmptyCard) continue;
+    card->name = kEmptyCard;
+    card->SetActive(false);
+    card->GetOrAddComponent<UIState>()->ClearTmpGo();
+  }
 }
 
 void ZhenrongSelectHeroLogic::updateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row) {
   mygui_ext::SetData(go, row);
   if (const Weak<List> cards = mygui_ext::FindChild<List>(go, "list", false, false)) {
-    cards->UpdateItems(row->herolist, {this, &ZhenrongSelectHeroLogic::updateHero});
+    DrawRowsInPlace(*cards.get(), row->herolist, {this, &ZhenrongSelectHeroLogic::updateHero});
+    HideCardsFrom(*cards.get(), row->herolist.size());
   }
 }
 
 void ZhenrongSelectHeroLogic::updateHero(Weak<SceneObject> go, Ref<HeroInfo> info) {
-  go->name = Format("heroitem{0}", info->ch_heroid());
+  const std::string name = Format("heroitem{0}", info->ch_heroid());
+  // A card drawn for another hero loses that hero's marks.
+  if (go->name != name) go->GetOrAddComponent<UIState>()->ClearTmpGo();
+  go->name = name;
   mygui_ext::SetData(go, info);
   mygui_ext::SetActive(go, "hero_box_light", false, false);
   mygui_ext::SetActive(go, "hp_info", false, false);

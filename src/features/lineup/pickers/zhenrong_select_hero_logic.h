@@ -62,6 +62,8 @@ class ZhenrongSelectHeroLogic : public UILogic {
  private:
   void updateRow(Weak<SceneObject> go, Ref<HeroInfoRow> row);
   void updateHero(Weak<SceneObject> go, Ref<HeroInfo> info);
+  /// Hides the cards of a row from `first` on, each without a hero's name or marks.
+  static void HideCardsFrom(List& cards, int first);
   void selectMenu(Ref<SimpleMenuItem> item);
   int measureCol() const;
 
