@@ -37,11 +37,11 @@ TEST_F(EffectLooks, HaveTheChildrenThatTheBattleLooksUp) {
   for (const int id : {405026, 405027}) EXPECT_TRUE(root(id)->Find("Plane")->GetComponent<MeshRenderer>());
 }
 
-// An effect missing from the package plays as nothing, silently: the daily tasks' box and bar and the days to sign
-// showed no effect at all.
+// An effect missing from the package plays as nothing, silently: the daily tasks' box and bar, the days to sign, the
+// building teams' slots and the main screen's other icons showed no effect at all.
 TEST_F(EffectLooks, IncludeThoseTheTasksAndTheSignInsPlay) {
-  for (const int id :
-       {404112, 404090, 404138, 404139, 404152, 404251, 404133, 404321, 404325, 404351, 404352, 404353}) {
+  for (const int id : {404112, 404090, 404138, 404139, 404152, 404251, 404133, 404321, 404325, 404351, 404352, 404353,
+                       404218, 404219, 404232, 404280}) {
     EXPECT_TRUE(effects->Load<Template>(ToText(id))) << id;
   }
 }

@@ -223,7 +223,12 @@ local function raised(nodes, height)
   for _, node in ipairs(nodes) do node.position[2] = height end
   return nodes
 end
-effect({ 404106, 404154, 404274, 404296, 404411, 404414 }, raised(ui(looks.twinkle(GOLD), 56), 44))
+effect({ 404106, 404154, 404274, 404296, 404411, 404414, 404280 }, raised(ui(looks.twinkle(GOLD), 56), 44))
+-- The building teams' slots on the left bar and in the city's team window: a halo while a team stands free, turning
+-- rays while it works; the second team won glows and twinkles as it flies from the screen's middle to its slot.
+effect(404219, ui(looks.halo(GOLD), 110))
+effect(404218, ui(looks.rays(GOLD), 110))
+effect(404232, ui(join(looks.glow(GOLD), looks.twinkle(GOLD)), 140))
 effect(404137, raised(ui(looks.twinkle(GOLD), 100), 22))
 -- The plus card's mark on a shop cell or a pack: twinkles about the mark alone, which sits on the cell's corner, clear
 -- of the next cell and of the texts above.
