@@ -1,4 +1,3 @@
-#include <chrono>
 #include <iostream>
 
 #include "features/arena/arena_control.h"
@@ -20,6 +19,7 @@
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
+#include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "util/time/time_utils.h"
@@ -235,7 +235,7 @@ PANEL_ROW(ArenaDailyRewardPanel) {
   return ArenaDailyRewardPanel::ShowPanel();
 }
 
-/// The best of seven redraws of the record's list of that many fights.
+/// The best of three redraws of the record's list of that many fights.
 double RecordRedrawSeconds(int fights) {
   PushStanding(1, 700);
   const Ref<ArenaRecordPanel> record = ArenaRecordPanel::ShowPanel(SilverTower());
@@ -245,20 +245,15 @@ double RecordRedrawSeconds(int fights) {
     for (int index = 0; index < fights; ++index) logs.push_back(SampleLog()[index % 3]);
     r.pk_logs = logs;
   });
-  double best = 1e9;
-  for (int run = 0; run < 7; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    Push(log);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
+  const double best = BestSeconds(3, [&] { Push(log); });
   record->Hide();
   return best;
 }
 
 TEST_F(Panels, ArenaRecordPanel_TwoHundredFightsRedrawInAboutTwiceTheTimeOfAHundred) {
   SampleBag({{21010005, 1}});
-  const double half = RecordRedrawSeconds(100);
-  const double whole = RecordRedrawSeconds(200);
+  const auto [half, whole] =
+      BestInTurns(3, [] { return RecordRedrawSeconds(100); }, [] { return RecordRedrawSeconds(200); });
   std::cout << "record: " << whole * 1000 << " ms for 200, " << half * 1000 << " ms for 100\n";
   EXPECT_LE(whole, 2.2 * half) << whole << " s for 200, " << half << " s for 100";
 }
