@@ -64,7 +64,12 @@ TEST_F(DailyTasks, AClaimCoolsItsSlotAndASkipForGoldDealsTheNextTask) {
   EXPECT_TRUE(SkipMark()->IsActiveInHierarchy());
   const int32_t left = Slot2().next_refresh_time - TimeUtils::GetServerTimeSec();
   EXPECT_NEAR(left, 2 * 60 * 60, 2);
-  EXPECT_EQ(TextOf(std::string(kDoneSlot) + "/timeout"), TimeUtils::Format_Time_By_Seconds(left, true));
+  // The label is written twice a second, so it may still show the second before: within half a second it shows the
+  // time left as it then stands.
+  WaitUntil("the cool-down's time", [] {
+    const int32_t now_left = Slot2().next_refresh_time - TimeUtils::GetServerTimeSec();
+    return TextOf(std::string(kDoneSlot) + "/timeout") == TimeUtils::Format_Time_By_Seconds(now_left, true);
+  }, 1);
 
   SetGold(100);
   Tap(std::string(kDoneSlot) + "/box");
