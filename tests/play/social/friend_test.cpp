@@ -61,7 +61,9 @@ class Invitation : public TwoPlayers {
     }
     return nullptr;
   }
+  /// False while the window's tree is still on the way: a window is found as soon as it is asked for.
   static bool Shown(const Ref<MailBoxPanel>& mailbox, std::string_view path) {
+    if (!mailbox->Visible()) return false;
     const Weak<SceneObject> node = mailbox->FindChild(path, false, false);
     return node && node->IsActiveInHierarchy();
   }
