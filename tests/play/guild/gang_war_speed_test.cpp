@@ -2,8 +2,6 @@
 // steps, a redraw of the same strongholds makes no card or slot anew and grows with their number, and the record's
 // dynamic list grows less than its rows.
 
-#include <chrono>
-
 #include "core/module/plugin_mm.h"
 #include "features/gangwar/gang_war_control.h"
 #include "features/gangwar/gang_war_model.h"
@@ -12,6 +10,7 @@
 #include "features/gangwar/record/gang_war_record_panel.h"
 #include "tests/play/play.h"
 #include "tests/support/allocations.h"
+#include "tests/support/timing.h"
 #include "tests/ui/panels/guild/gang_war_samples.h"
 #include "ui/framework/helpers/mygui_ext.h"
 #include "ui/widgets/list/list.h"
@@ -23,19 +22,9 @@ namespace {
 using namespace GangWarSamples;
 
 constexpr int kRedraws = 3;
-constexpr int kTries = 31;
-
-/// The shortest of a few runs, in real seconds: the host's clocks are simulated here.
-template <class Run>
-double BestSeconds(Run run) {
-  double best = 1e9;
-  for (int i = 0; i < kTries; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
+constexpr int kTries = 11;
+/// Rounds of the two sizes taken in turns.
+constexpr int kRounds = 5;
 
 class GangWarSpeed : public PlayTest {
  protected:
@@ -65,7 +54,7 @@ class GangWarSpeed : public PlayTest {
     Array<Ref<PackGangWar::B2C_GANG_WAR_OCCUPY_INFO>> states;
     for (int i = 0; i < kRedraws * kTries; ++i) states.push_back(Strongholds(per_side, false));
     int next = 0;
-    const double seconds = BestSeconds([&] {
+    const double seconds = BestSeconds(kTries, [&] {
       for (int i = 0; i < kRedraws; ++i) {
         PluginMM::gangwar->model->_occupy_info = states[next++];
         PluginMM::gangwar->model->RecvOccupyInfo.Invoke();
@@ -110,12 +99,12 @@ TEST_F(GangWarSpeed, ARedrawOfTheSameStrongholdsKeepsItsCardsAndGrowsWithTheirNu
   window->Hide();
   RunFor(0.1);
 
-  const double thirty = RedrawSeconds(15);
-  const double sixty = RedrawSeconds(30);
+  const auto [thirty, sixty, ratio] =
+      BestInTurns(kRounds, [] { return RedrawSeconds(15); }, [] { return RedrawSeconds(30); });
   RecordProperty("redraw_30_ms", Format("{0:f3}", thirty * 1000 / kRedraws));
   RecordProperty("redraw_60_ms", Format("{0:f3}", sixty * 1000 / kRedraws));
   EXPECT_GT(thirty, 0);
-  EXPECT_LE(sixty, 2.2 * thirty) << "thirty " << thirty << " s, sixty " << sixty << " s";
+  EXPECT_LE(ratio, 2.2) << "thirty " << thirty << " s, sixty " << sixty << " s";
 }
 
 TEST_F(GangWarSpeed, FourHundredFightsDrawInAtMost2Point2TimesTheTimeOfTwoHundred) {
@@ -125,17 +114,18 @@ TEST_F(GangWarSpeed, FourHundredFightsDrawInAtMost2Point2TimesTheTimeOfTwoHundre
   RunFor(0.5);
   const auto draw = [](int rows) {
     const Ref<PackGangWar::B2C_FIGHT_RECORD_INFOS> records = Records(rows);
-    return BestSeconds([&] {
-      PluginMM::gangwar->model->_gang_record_info = records;
-      PluginMM::gangwar->model->RecvGangRecordInfo.Invoke();
-    });
+    return [records] {
+      return BestSeconds(kTries, [&] {
+        PluginMM::gangwar->model->_gang_record_info = records;
+        PluginMM::gangwar->model->RecvGangRecordInfo.Invoke();
+      });
+    };
   };
-  const double two_hundred = draw(200);
-  const double four_hundred = draw(400);
+  const auto [two_hundred, four_hundred, ratio] = BestInTurns(kRounds, draw(200), draw(400));
   RecordProperty("record_200_ms", Format("{0:f3}", two_hundred * 1000));
   RecordProperty("record_400_ms", Format("{0:f3}", four_hundred * 1000));
   EXPECT_GT(two_hundred, 0);
-  EXPECT_LE(four_hundred, 2.2 * two_hundred) << two_hundred << " s, " << four_hundred << " s";
+  EXPECT_LE(ratio, 2.2) << two_hundred << " s, " << four_hundred << " s";
 }
 
 }  // namespace

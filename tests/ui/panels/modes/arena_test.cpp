@@ -252,10 +252,10 @@ double RecordRedrawSeconds(int fights) {
 
 TEST_F(Panels, ArenaRecordPanel_TwoHundredFightsRedrawInAboutTwiceTheTimeOfAHundred) {
   SampleBag({{21010005, 1}});
-  const auto [half, whole] =
+  const auto [half, whole, ratio] =
       BestInTurns(3, [] { return RecordRedrawSeconds(100); }, [] { return RecordRedrawSeconds(200); });
   std::cout << "record: " << whole * 1000 << " ms for 200, " << half * 1000 << " ms for 100\n";
-  EXPECT_LE(whole, 2.2 * half) << whole << " s for 200, " << half << " s for 100";
+  EXPECT_LE(ratio, 2.2) << whole << " s for 200, " << half << " s for 100";
 }
 
 /// A won fight: honour first though the message lists it last.
