@@ -17,6 +17,8 @@ class WorldBossControl : public SceneBehavior {
   /// The ticket of the fights, counter 2.
   static constexpr int32_t kTicketCounter = 2;
   static constexpr int32_t kTicketItem = 21010270;
+  /// The most stars a star row draws, whatever star a reward's text or a reply names.
+  static constexpr int32_t kMostStars = 10;
 
   /// Also the world boss's jump opens its window.
   void OnAppInit() override;

@@ -5,6 +5,7 @@
 #include "net/records/gift_equip.h"
 #include "tests/ui/panels/modes/world_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
+#include "ui/widgets/list/list.h"
 
 namespace dravik {
 namespace {
@@ -112,6 +113,22 @@ PANEL_ROW(WorldBossKillerPanel) {
     })};
   });
   return WorldBossKillerPanel::ShowPanel();
+}
+
+// A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
+// million would have built a million items.
+TEST_F(Panels, WorldBossStarRowsDrawAtMostTenStars) {
+  SampleWorldBossDailyReward(1'000'000);
+  const Ref<WorldBossLevelUpPanel> rise = WorldBossLevelUpPanel::ShowPanel(1'000'000);
+  WaitUntilShown(rise);
+  EXPECT_EQ(rise->FindChild<List>("star_group")->ItemCount(), WorldBossControl::kMostStars);
+  rise->Hide();
+
+  SampleWorldBoss()->star = 1'000'000;
+  SampleFinish(1'200'000);
+  const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
+  WaitUntilShown(finish);
+  EXPECT_EQ(finish->FindChild<List>("boss_info/star_group")->ItemCount(), WorldBossControl::kMostStars);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "core/module/base_mm.h"
@@ -149,7 +150,7 @@ void WorldBossFinishPanel::UpdateUI() {
   }
   const Weak<List> stars = mygui_ext::FindChild<List>(block, "star_group");
   stars->RemoveAllItems();
-  for (int i = 0; i < *boss->star; ++i) stars->AddItem();
+  for (int i = 0; i < std::min(*boss->star, WorldBossControl::kMostStars); ++i) stars->AddItem();
 
   std::string damage = Lang::GetString("world_boss_finish_harm", *finish->harm);
   if (finish->evaluate.value_or(0) > 0) {

@@ -1,5 +1,6 @@
 #include "features/boss/world/panels/world_boss_main_panel.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/module/base_mm.h"
@@ -434,7 +435,7 @@ void WorldBossLevelUpPanel::OnShow() {
   const int32_t stars = reward->incomes ? ConvertUtils::ToInt(reward->incomes->var5.value_or("")) : 0;
   const Weak<List> group = FindChild<List>("star_group");
   group->RemoveAllItems();
-  for (int i = 0; i < stars; ++i) group->AddItem();
+  for (int i = 0; i < std::min(stars, WorldBossControl::kMostStars); ++i) group->AddItem();
   SetText("desc_info/desc_text/Text", Lang::GetString("world_boss_star_upgrade", stars));
 }
 
