@@ -8,6 +8,7 @@
 #include "features/arena/arena_messages.h"
 #include "features/arena/arena_vs_panel.h"
 #include "features/bag/package_control.h"
+#include "features/campaign/tollgate_control.h"
 #include "features/campaign/tollgate_utils.h"
 #include "features/task/daily/daily_task_control.h"
 #include "features/task/daily_task_logic.h"
@@ -30,6 +31,8 @@ constexpr int32_t kScoreEffect = 404416;
 constexpr float kEffectSeconds = 3;
 constexpr int kStepMs = 300;
 constexpr std::string_view kRefight = "bg_bottom/btn_group/btn_fight_again";
+constexpr std::string_view kRewards = "reward/win/rewards/list";
+constexpr int32_t kRewardsInView = 8;
 
 ArenaModel& Arena() { return *PluginMM::arena->model; }
 
@@ -102,9 +105,11 @@ void ArenaFinishPanel::UpdateReward() {
       items.push_back(item);
     }
   }
-  FindChild<List>("reward/win/rewards/list")
-      ->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
-    TollgateUtils::UpdateEquipItemV3(cell, item);
+  FindChild<List>(kRewards)->UpdateItems(items, Unowned([](Weak<SceneObject> cell, Ref<entity::EquipItem> item) {
+    // Hidden until the reveal shows it.
+    const Weak<SceneObject> box = mygui_ext::FindChild(cell, "itembox");
+    TollgateUtils::UpdateEquipItemV3(box, item);
+    mygui_ext::SetActive(box, false);
   }));
 }
 
@@ -137,6 +142,8 @@ Routine ArenaFinishPanel::_UpdatePanel() {
   BaseMM::partical->PlayOnceEffect(won ? kWinEffect : kLoseEffect,
                                    FindChild(won ? "title_win" : "title_lose")->transform(), {}, kEffectSeconds);
   co_yield kStepMs;
+  // The rewards appear one after another; a loss has none to reveal.
+  co_yield Task::Call(TollgateControl::_PlayListAnim(FindChild<List>(kRewards), true, kRewardsInView));
   co_yield kStepMs;
   co_yield Task::Call(_PlayScoreUp());
 }

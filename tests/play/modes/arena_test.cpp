@@ -3,7 +3,9 @@
 
 #include "sandbox/server/arena.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "battle/control/fight_control.h"
 #include "battle/director/battle.h"
@@ -359,6 +361,24 @@ TEST_F(ArenaPlay, AWonAttackMovesTheStandingAndUsesATicket) {
   // The finish shows the score's rise, and its confirmation leaves for the town, which opens the arena again with the
   // class's first reward.
   const Ref<ArenaFinishPanel> result = WaitForPanel<ArenaFinishPanel>();
+  // The rewards come hidden, and are revealed one after another in their order before the score rises.
+  const Weak<List> rewards = result->FindChild<List>("reward/win/rewards/list");
+  ASSERT_GE(rewards->ItemCount(), 2);
+  std::vector<int> revealed;  // How many lead the list shown, each time that changes; only a lead is ever shown.
+  WaitUntil("every reward revealed", [&] {
+    int lead = 0;
+    for (int i = 0; i < rewards->ItemCount(); ++i) {
+      const bool shown = mygui_ext::FindChild(rewards->GetItem(i), "itembox")->IsActiveSelf();
+      EXPECT_TRUE(!shown || lead == i) << "reward " << i << " shown before the one ahead of it";
+      if (shown) ++lead;
+    }
+    if (revealed.empty() || revealed.back() != lead) revealed.push_back(lead);
+    EXPECT_TRUE(lead == rewards->ItemCount() || TextOf("jifen_info/Text").empty());
+    return lead == rewards->ItemCount();
+  });
+  // A slow frame may take several steps of the reveal at once, so only the start and the growth are sure.
+  EXPECT_EQ(revealed.front(), 0);
+  EXPECT_TRUE(std::is_sorted(revealed.begin(), revealed.end()));
   WaitUntil("the score's rise", [] { return TextOf("jifen_info/Text") == "+300"; });
   Tap("btn_confirm");
   const Ref<ArenaMainPanel> home = WaitForPanel<ArenaMainPanel>();

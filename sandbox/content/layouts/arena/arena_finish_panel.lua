@@ -1,5 +1,5 @@
 -- The end of an arena fight: its title, the class fought from, the score's change as it rises, the rewards of a win
--- or the word of a loss, the arena's daily task, and after a loss the re-fight with the count left.
+-- or the word of a loss (the rewards revealed one by one), the arena's daily task, and after a loss the re-fight with the count left.
 return page { close = "btn_exit", w = 1000,
   node("titles", { size = { 900, 160 },
     text("title_win", "$arena_result_win", { fill = true, font = "huge", color = "gold", outline = true, active = false }),
@@ -21,7 +21,8 @@ return page { close = "btn_exit", w = 1000,
   node("reward", { size = { 940, 300 },
     image("bg", "well", { fill = true }),
     node("win", { fill = true, active = false,
-      node("rewards", { fill = 20, list("list", { horizontal = true, scroll = false, gap = 16, at = "center", part("item_box", { name = "itembox" }) }) }) }),
+      list("list", { view = "rewards", horizontal = true, fill = 20, bg = false, gap = 16,
+        node("entry", { size = { 150, 150 }, part("item_box", { name = "itembox", at = "center" }) }) }) }),
     text("no_info", "$arena_result_no_reward", { fill = 20, color = "dim", wrap = true, active = false }),
   }),
   part("daily_task_item", { name = "detail" }),

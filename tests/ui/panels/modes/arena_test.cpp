@@ -19,6 +19,7 @@
 #include "features/notice/notice_messages.h"
 #include "net/dispatch/opcode_map.h"
 #include "net/records/counters.h"
+#include "sandbox/player/frame_driver.h"
 #include "tests/support/timing.h"
 #include "tests/ui/panels/campaign/lineup_samples.h"
 #include "tests/ui/panels/panel_rows.h"
@@ -261,7 +262,11 @@ TEST_F(Panels, ArenaRecordPanel_TwoHundredFightsRedrawInAboutTwiceTheTimeOfAHund
 /// A won fight: honour first though the message lists it last.
 PANEL_ROW(ArenaFinishPanel) {
   Push(Finish(true));
-  return ArenaFinishPanel::ShowPanel();
+  const Ref<ArenaFinishPanel> panel = ArenaFinishPanel::ShowPanel();
+  // After the rewards' reveal and the score's rise.
+  Panels::WaitUntilShown(panel);
+  sandbox::FrameDriver::RunFor(2.5);
+  return panel;
 }
 
 /// A lost fight with both of the day's re-fights left.
