@@ -117,13 +117,14 @@ PANEL_ROW(WorldBossKillerPanel) {
 
 // A star row is drawn one item a star, and the star comes from a reward's text or the server's reply: a star of a
 // million would have built a million items.
-TEST_F(Panels, WorldBossStarRowsDrawAtMostTenStars) {
+TEST_F(Panels, WorldBossLevelUpPanel_AMillionStarsDrawTen) {
   SampleWorldBossDailyReward(1'000'000);
   const Ref<WorldBossLevelUpPanel> rise = WorldBossLevelUpPanel::ShowPanel(1'000'000);
   WaitUntilShown(rise);
   EXPECT_EQ(rise->FindChild<List>("star_group")->ItemCount(), WorldBossControl::kMostStars);
-  rise->Hide();
+}
 
+TEST_F(Panels, WorldBossFinishPanel_AMillionStarsDrawTen) {
   SampleWorldBoss()->star = 1'000'000;
   SampleFinish(1'200'000);
   const Ref<WorldBossFinishPanel> finish = WorldBossFinishPanel::ShowPanel();
