@@ -20,6 +20,7 @@
 #include "tests/play/play.h"
 #include "ui/common/notice_control.h"
 #include "ui/text/text.h"
+#include "ui/widgets/controls/selectable.h"
 #include "ui/widgets/controls/toggle.h"
 #include "ui/widgets/light/light_list.h"
 #include "ui/widgets/list/list.h"
@@ -298,6 +299,9 @@ TEST_F(BagWindowTest, ASlotOpensThePickerWhoseChoiceFillsTheSlots) {
   for (int i = 0; i < 2; ++i) Tap(candidates->GetItem(i));
   Tap(picker->FindChild("btn_add"));
   WaitUntil("the slots", [&] { return upgrade->fed().size() == 2; });
+  // The slot drops a second tap within its click cool-down, and the frames' time may have stood still for most of it
+  // while the picker's files were read.
+  RunFor(Selectable::default_click_cd);
   Tap("additem1");  // A filled slot gives its piece back.
   EXPECT_EQ(upgrade->fed().size(), 1);
 }
