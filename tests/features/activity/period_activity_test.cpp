@@ -1,4 +1,3 @@
-#include <chrono>
 #include <iostream>
 
 #include "core/module/plugin_mm.h"
@@ -8,6 +7,7 @@
 #include "features/activity/score_award_messages.h"
 #include "net/records/active.h"
 #include "tests/support/test.h"
+#include "tests/support/timing.h"
 #include "util/time/time_utils.h"
 
 namespace dravik {
@@ -113,13 +113,11 @@ void ManyFunctions(int suits) {
   DB::PostLoad();
 }
 
-/// The seconds of the fastest of several rounds of the red dots' look-ups: each activity and sort, as a bag update
-/// asks.
+/// The thread's processor seconds of the fastest of several rounds of the red dots' look-ups: each activity and sort,
+/// as a bag update asks. The wall clock would count the time other processes held the core.
 double RedDotSeconds(const PeriodActivityControl& activities) {
   constexpr int kRounds = 200;
-  double best = 1e9;
-  for (int tries = 0; tries < 5; ++tries) {
-    const auto start = std::chrono::steady_clock::now();
+  return BestSeconds(5, [&] {
     int found = 0;
     for (int round = 0; round < kRounds; ++round) {
       for (int id = 1; id <= 20; ++id) {
@@ -127,9 +125,7 @@ double RedDotSeconds(const PeriodActivityControl& activities) {
       }
     }
     EXPECT_EQ(found, kRounds * 200);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
+  });
 }
 
 // A bag update asks each function of every activity for its red dot: one look-up of the index each, so that a table of
