@@ -1,5 +1,7 @@
 #include "tests/ui/panels/panel_rows.h"
 
+#include <algorithm>
+
 #include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "core/unlock/open_func_messages.h"
@@ -14,7 +16,9 @@
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
+#include "resource/files/cache_manager.h"
 #include "resource/screens/loading_screen_control.h"
+#include "resource/update/version_loader_control.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
 #include "ui/text/text.h"
@@ -138,6 +142,15 @@ void Panels::ExpectTheEnergysCountdownReads(Opener open, std::string_view name,
     panel->Hide();
     Step(2);
   }
+}
+
+void Panels::WaitForModels(std::initializer_list<int32_t> res_ids) {
+  const auto all_there = [&] {
+    return std::ranges::all_of(res_ids, [](int32_t id) { return CacheManager::IsCached(Format("role/{0}.ab", id)); });
+  };
+  if (all_there()) return;
+  BaseMM::versionloader->CheckLostResourceOnBG();
+  WaitUntil("the background download", all_there, 60);
 }
 
 void OpenEveryFeature() {

@@ -32,6 +32,9 @@ class Panels : public PlayTest {
   /// on the screen and clear of the bar's other entries and of the window's nodes named.
   void ExpectTheEnergysCountdownReads(Opener open, std::string_view name,
                                       std::initializer_list<std::string_view> clear_of = {});
+  /// Waits until the download that follows the start-up has brought the models: a login that stops before the
+  /// characters' list never starts it, and a window places only the models already there.
+  static void WaitForModels(std::initializer_list<int32_t> res_ids);
 
  private:
   void SetUp() override;

@@ -1,4 +1,3 @@
-#include "core/module/base_mm.h"
 #include "core/module/plugin_mm.h"
 #include "data/entity/character.h"
 #include "data/entity/item.h"
@@ -22,11 +21,9 @@
 #include "net/records/reward.h"
 #include "platform/host/screen.h"
 #include "platform/scene/scene.h"
-#include "resource/files/cache_manager.h"
 #include "resource/lang/lang.h"
 #include "resource/managers/gui_room_image.h"
 #include "resource/managers/partical_instance.h"
-#include "resource/update/version_loader_control.h"
 #include "sandbox/player/frame_driver.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen_rects.h"
@@ -135,14 +132,6 @@ PANEL_ROW(TollgateMapPanel_Island) {
   return OpenMap(true);
 }
 
-/// The boss's model comes with the download that follows the start-up.
-void WaitForBossModel() {
-  constexpr std::string_view kModel = "role/12201.ab";
-  if (CacheManager::IsCached(kModel)) return;
-  BaseMM::versionloader->CheckLostResourceOnBG();
-  Panels::WaitUntil("the background download", [&] { return CacheManager::IsCached(kModel); }, 60);
-}
-
 /// A role with most of its energy and a fruit store partly filled, whose gauge lies under the reward's box; the money
 /// bar shows the energy alone.
 void Role() {
@@ -155,7 +144,7 @@ void Role() {
 }
 
 PANEL_ROW(TollgateEnterPanel) {
-  WaitForBossModel();
+  Panels::WaitForModels({12201});
   Progress(0);
   Bonuses({Bonus(2, -60, 3600, {{21010119, 0.5F}})});
   Role();

@@ -68,12 +68,14 @@ void SampleAll() {
 void TipShownToday() { MyPlayerPrefs::SetInt(ActiveBossMainPanel::kOpenStamp, TimeUtils::GetServerTimeSec()); }
 
 PANEL_ROW(ActiveBossMainPanel) {
+  Panels::WaitForModels({12101});
   SampleAll();
   TipShownToday();
   return ActiveBossMainPanel::ShowPanel(kSampleActivity, 1);
 }
 
 PANEL_ROW(ActiveBossMainPanel_BeforeStart) {
+  Panels::WaitForModels({12102});
   TipShownToday();
   SampleActivity(true);
   SampleActiveBosses();

@@ -31,12 +31,14 @@ void SampleFinish(int64_t hp) {
 }
 
 PANEL_ROW(WorldBossMainPanel) {
+  Panels::WaitForModels({12201});
   SampleWorldBoss();
   SampleWorldBossBoard();
   return WorldBossMainPanel::ShowPanel();
 }
 
 PANEL_ROW(WorldBossMainPanel_Resting) {
+  Panels::WaitForModels({21060, 21061, 21062});
   SampleWorldBoss(true);
   return WorldBossMainPanel::ShowPanel();
 }
