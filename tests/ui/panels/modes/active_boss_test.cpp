@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include "features/boss/active/active_boss_control.h"
 #include "features/boss/active/panels/active_boss_finish_panel.h"
 #include "features/boss/active/panels/active_boss_hp_panel.h"
 #include "features/boss/active/panels/active_boss_killer_panel.h"
@@ -11,6 +12,7 @@
 #include "features/boss/active/panels/active_boss_top_list_panel.h"
 #include "features/boss/active/panels/active_boss_top_list_tip_panel.h"
 #include "net/records/reward.h"
+#include "resource/lang/lang.h"
 #include "tests/ui/panels/modes/active_boss_samples.h"
 #include "tests/ui/panels/panel_rows.h"
 #include "ui/common/atlas_name_utils.h"
@@ -192,6 +194,20 @@ TEST_F(ActiveBossLooks, TheRankTipsMarkerClimbsFromCAndEndsOnTheGradeHeld) {
   EXPECT_NEAR(below(), 0.325F, 0.01F);
   EXPECT_EQ(icon(), grade(kGradeA));
   EXPECT_EQ(mygui_ext::GetText(text), ActiveBossControl::GetRankStr(14, 40));
+}
+
+/// A reply that counts no ranked players gives every share of them as nought: the rank's text, and the climb that the
+/// finish keeps for the day's tip.
+TEST_F(ActiveBossLooks, WithNoPlayersCountedEveryShareOfThemIsNought) {
+  EXPECT_EQ(ActiveBossControl::GetRankStr(15, 0), Lang::GetString("period_act_boss_rank", "0.0%"));
+  EXPECT_EQ(ActiveBossControl::GetRankStr(15, 40), Lang::GetString("period_act_boss_rank", "35.0%"));
+  SampleAll();
+  SampleFinish(400'000);
+  PluginMM::active_boss->model->FindFinish(kSampleActivity)->active_result->total_player_num = 0;
+  const Ref<ActiveBossFinishPanel> finish = ActiveBossFinishPanel::ShowPanel(kSampleActivity, 2);
+  WaitUntilShown(finish);
+  // Rank 14 before, 2 now: a climb of twelve places among none.
+  EXPECT_EQ(PluginMM::active_boss->addrankrecord.at(ActiveBossControl::GetRecordKey(kSampleActivity, 2)), 0.0F);
 }
 
 /// Every object under the node, itself included.
